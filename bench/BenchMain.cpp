@@ -1,0 +1,1 @@
+// Benchmarks register themselves; benchmark_main supplies main().

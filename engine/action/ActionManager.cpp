@@ -1,0 +1,152 @@
+#include "action/ActionManager.h"
+
+#include <algorithm>
+
+#include "action/Action.h"
+#include "scene/Node.h"
+
+namespace engine {
+
+struct ActionManager::Element {
+    Node* target = nullptr;
+    std::vector<Action*> actions;  // null slots are removed actions, swept after the step
+    bool paused = false;
+};
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    Element* element = find(target);
+    if (!element) {
+        auto fresh = std::make_unique<Element>();
+        fresh->target = target;
+        fresh->paused = paused;
+        target->retain();
+        element = fresh.get();
+        _byTarget[target] = element;
+        _elements.push_back(std::move(fresh));
+    }
+    action->retain();
+    element->actions.push_back(action);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeSlot(Element& element, size_t index) {
+    Action* action = element.actions[index];
+    if (!action) return;
+    element.actions[index] = nullptr;
+    action->release();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    for (auto& element : _elements) {
+        auto it = std::find(element->actions.begin(), element->actions.end(), action);
+        if (it != element->actions.end()) {
+            removeSlot(*element, static_cast<size_t>(it - element->actions.begin()));
+            break;
+        }
+    }
+    if (!_updating) releaseEmpty();
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+    Element* element = find(target);
+    if (!element) return;
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        if (element->actions[i] && element->actions[i]->getTag() == tag) {
+            removeSlot(*element, i);
+            break;
+        }
+    }
+    if (!_updating) releaseEmpty();
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    Element* element = find(target);
+    if (!element) return;
+    for (size_t i = 0; i < element->actions.size(); ++i) removeSlot(*element, i);
+    if (!_updating) releaseEmpty();
+}
+
+void ActionManager::removeAllActions() {
+    for (auto& element : _elements)
+        for (size_t i = 0; i < element->actions.size(); ++i) removeSlot(*element, i);
+    if (!_updating) releaseEmpty();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    Element* element = find(target);
+    if (!element) return nullptr;
+    for (Action* action : element->actions)
+        if (action && action->getTag() == tag) return action;
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    Element* element = find(target);
+    if (!element) return 0;
+    return static_cast<size_t>(std::count_if(element->actions.begin(), element->actions.end(),
+                                             [](const Action* a) { return a != nullptr; }));
+}
+
+void ActionManager::pauseTarget(const Node* target) {
+    if (Element* element = find(target)) element->paused = true;
+}
+
+void ActionManager::resumeTarget(const Node* target) {
+    if (Element* element = find(target)) element->paused = false;
+}
+
+void ActionManager::update(float dt) {
+    _updating = true;
+    // Elements added during the step are appended and wait for the next one.
+    size_t count = _elements.size();
+    for (size_t e = 0; e < count; ++e) {
+        Element* element = _elements[e].get();
+        if (element->paused) continue;
+        for (size_t i = 0; i < element->actions.size(); ++i) {
+            Action* action = element->actions[i];
+            if (!action) continue;
+            action->retain();
+            action->step(dt);
+            // The step may have removed the action, or others of this target.
+            auto it = std::find(element->actions.begin(), element->actions.end(), action);
+            if (it != element->actions.end() && action->isDone()) {
+                action->stop();
+                removeSlot(*element, static_cast<size_t>(it - element->actions.begin()));
+            }
+            action->release();
+        }
+    }
+    _updating = false;
+    releaseEmpty();
+}
+
+void ActionManager::releaseEmpty() {
+    std::vector<Node*> released;
+    for (auto& element : _elements) {
+        auto& actions = element->actions;
+        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+        if (actions.empty()) {
+            _byTarget.erase(element->target);
+            released.push_back(element->target);
+            element->target = nullptr;
+        }
+    }
+    _elements.erase(std::remove_if(_elements.begin(), _elements.end(),
+                                   [](const std::unique_ptr<Element>& e) { return e->target == nullptr; }),
+                    _elements.end());
+    // Releasing a target may destroy it, and its destructor comes back here.
+    for (Node* target : released) target->release();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Runs the actions of every node; a node with actions is retained until they finish or are removed.
+// Actions may be added or removed from inside an action's step.
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsFromTarget(const Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+
+    void update(float dt);
+
+private:
+    struct Element;
+
+    Element* find(const Node* target) const;
+    void removeSlot(Element& element, size_t index);
+    void releaseEmpty();
+
+    std::vector<std::unique_ptr<Element>> _elements;
+    std::unordered_map<const Node*, Element*> _byTarget;
+    bool _updating = false;
+};
+
+}  // namespace engine

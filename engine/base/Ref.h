@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Intrusive reference count. A new object holds one reference owned by its creator.
+class Ref {
+public:
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    // Hands the creator's reference to the current autorelease pool.
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return _referenceCount; }
+
+protected:
+    Ref() = default;
+    Ref(const Ref&) : _referenceCount(1) {}
+    Ref& operator=(const Ref&) { return *this; }
+
+private:
+    unsigned int _referenceCount = 1;
+};
+
+// The end of every create(): autoreleases an initialised object, deletes a failed one.
+template <typename T>
+T* autoreleasedOrNull(T* object, bool initialised) {
+    if (!initialised) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "event/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "event/Touch.h"
+#include "platform/Director.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace engine {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    auto* listener = new EventListenerTouchOneByOne();
+    listener->autorelease();
+    return listener;
+}
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    auto* listener = new EventListenerKeyboard();
+    listener->autorelease();
+    return listener;
+}
+
+namespace {
+
+// Visits a tree in drawing order: children below zero, the node, the other children.
+void visitInDrawingOrder(Node* node, std::unordered_map<const Node*, unsigned int>& order, unsigned int& next) {
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitInDrawingOrder(children[i], order, next);
+    order[node] = next++;
+    for (; i < children.size(); ++i) visitInDrawingOrder(children[i], order, next);
+}
+
+bool isDescendantOrSelf(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node || listener->_registered) return;
+    listener->retain();
+    listener->_registered = true;
+    listener->_node = node;
+    listener->_fixedPriority = 0;
+    listener->_paused = !node->isRunning();
+    listener->_order = _nextOrder++;
+    (_dispatching ? _pending : _listeners).push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener || priority == 0 || listener->_registered) return;
+    listener->retain();
+    listener->_registered = true;
+    listener->_node = nullptr;
+    listener->_fixedPriority = priority;
+    listener->_paused = false;
+    listener->_order = _nextOrder++;
+    (_dispatching ? _pending : _listeners).push_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->_registered) return;
+    listener->_registered = false;
+    if (_dispatching) return;  // swept after the dispatch
+    for (auto* list : {&_listeners, &_pending}) {
+        auto it = std::find(list->begin(), list->end(), listener);
+        if (it != list->end()) {
+            list->erase(it);
+            listener->release();
+            return;
+        }
+    }
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    std::vector<EventListener*> doomed;
+    for (auto* list : {&_listeners, &_pending})
+        for (EventListener* l : *list)
+            if (l->_registered && l->_node &&
+                (l->_node == node || (recursive && isDescendantOrSelf(l->_node, node))))
+                doomed.push_back(l);
+    for (EventListener* l : doomed) removeEventListener(l);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<EventListener*> all = _listeners;
+    all.insert(all.end(), _pending.begin(), _pending.end());
+    for (EventListener* l : all) removeEventListener(l);
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    for (auto* list : {&_listeners, &_pending})
+        for (EventListener* l : *list)
+            if (l->_node && (l->_node == node || (recursive && isDescendantOrSelf(l->_node, node)))) l->_paused = true;
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    for (auto* list : {&_listeners, &_pending})
+        for (EventListener* l : *list)
+            if (l->_node && (l->_node == node || (recursive && isDescendantOrSelf(l->_node, node)))) l->_paused = false;
+}
+
+size_t EventDispatcher::listenerCount() const {
+    size_t n = 0;
+    for (const auto* list : {&_listeners, &_pending})
+        for (const EventListener* l : *list)
+            if (l->_registered) ++n;
+    return n;
+}
+
+bool EventDispatcher::hasListener(const EventListener* listener) const {
+    return listener && listener->_registered;
+}
+
+std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) {
+    std::vector<EventListener*> fixedLow, graph, fixedHigh;
+    for (EventListener* l : _listeners) {
+        if (l->_type != type || !l->_registered) continue;
+        if (l->_fixedPriority < 0)
+            fixedLow.push_back(l);
+        else if (l->_fixedPriority > 0)
+            fixedHigh.push_back(l);
+        else
+            graph.push_back(l);
+    }
+    auto byPriority = [](const EventListener* a, const EventListener* b) {
+        return a->_fixedPriority != b->_fixedPriority ? a->_fixedPriority < b->_fixedPriority : a->_order < b->_order;
+    };
+    std::stable_sort(fixedLow.begin(), fixedLow.end(), byPriority);
+    std::stable_sort(fixedHigh.begin(), fixedHigh.end(), byPriority);
+
+    if (!graph.empty()) {
+        std::unordered_map<const Node*, unsigned int> order;
+        unsigned int next = 1;
+        if (Scene* scene = Director::getInstance()->getRunningScene()) visitInDrawingOrder(scene, order, next);
+        graph.erase(std::remove_if(graph.begin(), graph.end(),
+                                   [&](const EventListener* l) { return order.find(l->_node) == order.end(); }),
+                    graph.end());
+        // Topmost first; of two listeners on one node the later one first.
+        std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
+            unsigned int oa = order[a->_node], ob = order[b->_node];
+            return oa != ob ? oa > ob : a->_order > b->_order;
+        });
+    }
+    std::vector<EventListener*> sorted = std::move(fixedLow);
+    sorted.insert(sorted.end(), graph.begin(), graph.end());
+    sorted.insert(sorted.end(), fixedHigh.begin(), fixedHigh.end());
+    return sorted;
+}
+
+void EventDispatcher::dispatchEvent(Event* event) {
+    if (!_enabled || !event) return;
+    ++_dispatching;
+    if (event->getType() == Event::Type::TOUCH)
+        dispatchTouchEvent(static_cast<EventTouch*>(event));
+    else if (event->getType() == Event::Type::KEYBOARD)
+        dispatchKeyboardEvent(static_cast<EventKeyboard*>(event));
+    --_dispatching;
+    if (_dispatching == 0) commitPending();
+}
+
+void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
+    std::vector<EventListener*> listeners = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    for (EventListener* l : listeners) l->retain();
+    for (Touch* touch : event->getTouches()) {
+        for (EventListener* base : listeners) {
+            auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+            if (!l->_registered || !l->_enabled || l->_paused) continue;
+            event->setCurrentTarget(l->_node);
+            bool claimed = false;
+            auto& claimedTouches = l->_claimedTouches;
+            auto it = std::find(claimedTouches.begin(), claimedTouches.end(), touch);
+            switch (event->getEventCode()) {
+                case EventTouch::EventCode::BEGAN:
+                    if (l->onTouchBegan && l->onTouchBegan(touch, event)) {
+                        claimed = true;
+                        if (l->_registered) claimedTouches.push_back(touch);
+                    }
+                    break;
+                case EventTouch::EventCode::MOVED:
+                    if (it != claimedTouches.end()) {
+                        claimed = true;
+                        if (l->onTouchMoved) l->onTouchMoved(touch, event);
+                    }
+                    break;
+                case EventTouch::EventCode::ENDED:
+                case EventTouch::EventCode::CANCELLED:
+                    if (it != claimedTouches.end()) {
+                        claimed = true;
+                        claimedTouches.erase(it);
+                        auto& callback = event->getEventCode() == EventTouch::EventCode::ENDED ? l->onTouchEnded
+                                                                                                : l->onTouchCancelled;
+                        if (callback) callback(touch, event);
+                    }
+                    break;
+            }
+            if (event->isStopped()) break;
+            if (claimed && l->_swallowTouches) break;
+        }
+        if (event->isStopped()) break;
+    }
+    event->setCurrentTarget(nullptr);
+    for (EventListener* l : listeners) l->release();
+}
+
+void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
+    std::vector<EventListener*> listeners = sortedListeners(EventListener::Type::KEYBOARD);
+    for (EventListener* l : listeners) l->retain();
+    for (EventListener* base : listeners) {
+        auto* l = static_cast<EventListenerKeyboard*>(base);
+        if (!l->_registered || !l->_enabled || l->_paused) continue;
+        event->setCurrentTarget(l->_node);
+        auto& callback = event->isPressed() ? l->onKeyPressed : l->onKeyReleased;
+        if (callback) callback(event->getKeyCode(), event);
+        if (event->isStopped()) break;
+    }
+    event->setCurrentTarget(nullptr);
+    for (EventListener* l : listeners) l->release();
+}
+
+void EventDispatcher::commitPending() {
+    std::vector<EventListener*> kept;
+    std::unordered_set<EventListener*> seen;
+    kept.reserve(_listeners.size() + _pending.size());
+    for (auto* list : {&_listeners, &_pending}) {
+        for (EventListener* l : *list) {
+            // A listener removed and added again during the dispatch stands twice.
+            if (l->_registered && seen.insert(l).second)
+                kept.push_back(l);
+            else
+                l->release();
+        }
+    }
+    _listeners.swap(kept);
+    _pending.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "event/EventListener.h"
+
+namespace engine {
+
+class Event;
+class Node;
+
+// Delivers touches and keys to listeners in priority order: fixed priorities below 0 (lowest
+// first), then scene-graph listeners from the topmost node in drawing order down, then fixed
+// priorities above 0. Scene-graph listeners are paused with their node and only hear events while
+// their node is in the running scene. Listeners added during a dispatch join after it; removed ones
+// are skipped at once.
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+
+    // The dispatcher retains the listener until it is removed.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // priority must not be 0.
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node, bool recursive = false);
+    void removeAllEventListeners();
+    void pauseEventListenersForTarget(Node* node, bool recursive = false);
+    void resumeEventListenersForTarget(Node* node, bool recursive = false);
+
+    void setEnabled(bool enabled) { _enabled = enabled; }
+    bool isEnabled() const { return _enabled; }
+
+    void dispatchEvent(Event* event);
+
+    // Registered listeners, for tests and diagnostics.
+    size_t listenerCount() const;
+    bool hasListener(const EventListener* listener) const;
+
+private:
+    std::vector<EventListener*> sortedListeners(EventListener::Type type);
+    void dispatchTouchEvent(EventTouch* event);
+    void dispatchKeyboardEvent(EventKeyboard* event);
+    void commitPending();
+
+    std::vector<EventListener*> _listeners;
+    std::vector<EventListener*> _pending;
+    int _dispatching = 0;
+    bool _enabled = true;
+    unsigned int _nextOrder = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Plays nothing; records what would be heard so that tests can check it.
+class AudioEngine {
+public:
+    static AudioEngine* getInstance();
+    static void end();
+
+    void preloadBackgroundMusic(const std::string& file);
+    void playBackgroundMusic(const std::string& file, bool loop = false);
+    void stopBackgroundMusic(bool releaseData = false);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    bool isBackgroundMusicPlaying() const;
+    const std::string& getBackgroundMusic() const { return _music; }
+    float getBackgroundMusicVolume() const { return _musicVolume; }
+    void setBackgroundMusicVolume(float volume) { _musicVolume = volume; }
+
+    // Returns the effect's id (from 1).
+    unsigned int playEffect(const std::string& file, bool loop = false);
+    void pauseEffect(unsigned int id);
+    void resumeEffect(unsigned int id);
+    void stopEffect(unsigned int id);
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void stopAllEffects();
+    void preloadEffect(const std::string& file);
+    void unloadEffect(const std::string& file);
+    float getEffectsVolume() const { return _effectsVolume; }
+    void setEffectsVolume(float volume) { _effectsVolume = volume; }
+
+    // Every call so far, as "verb file-or-id" texts, e.g. "playBackgroundMusic a.mp3", "pauseAllEffects".
+    const std::vector<std::string>& history() const { return _history; }
+    void clearHistory() { _history.clear(); }
+
+private:
+    enum class MusicState { STOPPED, PLAYING, PAUSED };
+
+    struct Effect {
+        unsigned int id;
+        std::string file;
+        bool loop;
+        bool paused;
+    };
+
+    std::string _music;
+    MusicState _musicState = MusicState::STOPPED;
+    float _musicVolume = 1;
+    float _effectsVolume = 1;
+    unsigned int _nextEffectId = 1;
+    std::vector<Effect> _effects;
+    std::vector<std::string> _preloaded;
+    std::vector<std::string> _history;
+};
+
+}  // namespace engine

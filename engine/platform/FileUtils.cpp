@@ -1,0 +1,127 @@
+#include "platform/FileUtils.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string withSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+}  // namespace
+
+FileUtils::FileUtils() : _writablePath(withSlash(fs::temp_directory_path().string())) {}
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils* files = new FileUtils();
+    return files;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths.clear();
+    for (const std::string& path : paths) _searchPaths.push_back(withSlash(path));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::string p = withSlash(path);
+    for (const std::string& existing : _searchPaths)
+        if (existing == p) return;
+    if (front)
+        _searchPaths.insert(_searchPaths.begin(), p);
+    else
+        _searchPaths.push_back(p);
+}
+
+void FileUtils::setWritablePath(const std::string& path) { _writablePath = withSlash(path); }
+
+bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (isAbsolutePath(filename)) return filename;
+    std::error_code ec;
+    for (const std::string& dir : _searchPaths) {
+        std::string candidate = dir + filename;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return filename;
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    std::error_code ec;
+    return fs::is_regular_file(fullPathForFilename(filename), ec);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool FileUtils::removeDirectory(const std::string& path) const {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    return !ec;
+}
+
+long FileUtils::getFileSize(const std::string& filename) const {
+    std::error_code ec;
+    auto size = fs::file_size(fullPathForFilename(filename), ec);
+    return ec ? -1 : static_cast<long>(size);
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    std::ifstream in(fullPathForFilename(filename), std::ios::binary);
+    if (!in) return "";
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::string text = getStringFromFile(filename);
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
+    std::string temporary = fullPath + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    fs::rename(temporary, fullPath, ec);
+    if (!ec) return true;
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return false;
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
+    return writeStringToFile(std::string(data.begin(), data.end()), fullPath);
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    std::error_code ec;
+    return fs::remove(fullPath, ec);
+}
+
+bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
+    std::error_code ec;
+    fs::rename(oldFullPath, newFullPath, ec);
+    return !ec;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Files by relative name through search paths, and the writable folder.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // Search paths are tried in order; each ends with '/'. The writable folder is not searched
+    // unless added.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // A setting of the process (tests give each test its own folder); ends with '/'.
+    void setWritablePath(const std::string& path);
+    const std::string& getWritablePath() const { return _writablePath; }
+
+    // The first existing file under the search paths; an absolute name as it is; the name itself
+    // when nothing is found.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    bool isAbsolutePath(const std::string& path) const;
+    bool isDirectoryExist(const std::string& path) const;
+    bool createDirectory(const std::string& path) const;
+    bool removeDirectory(const std::string& path) const;
+    long getFileSize(const std::string& filename) const;
+
+    // Empty when the file cannot be read.
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+    // Writes through a temporary file and a rename, so readers never see half a file.
+    bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    bool removeFile(const std::string& fullPath) const;
+    bool renameFile(const std::string& oldFullPath, const std::string& newFullPath) const;
+
+private:
+    FileUtils();
+
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+};
+
+}  // namespace engine

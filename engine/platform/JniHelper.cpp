@@ -1,0 +1,100 @@
+#include "platform/JniHelper.h"
+
+#include <atomic>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<JavaVM*> g_vm{nullptr};
+}
+
+void JniHelper::setJavaVM(JavaVM* vm) { g_vm = vm; }
+
+JavaVM* JniHelper::getJavaVM() { return g_vm; }
+
+JNIEnv* JniHelper::getEnv() {
+    JavaVM* vm = g_vm;
+    if (!vm) return nullptr;
+    JNIEnv* env = nullptr;
+    jint status = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    if (status == JNI_EDETACHED) {
+        if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
+    } else if (status != JNI_OK) {
+        return nullptr;
+    }
+    return env;
+}
+
+bool JniHelper::checkException(JNIEnv* env) {
+    if (!env || !env->ExceptionCheck()) return false;
+    env->ExceptionDescribe();
+    env->ExceptionClear();
+    return true;
+}
+
+static bool lookUp(JniMethodInfo& info, const char* className, const char* methodName, const char* signature,
+                   bool isStatic) {
+    JNIEnv* env = JniHelper::getEnv();
+    if (!env) return false;
+    jclass classID = env->FindClass(className);
+    if (!classID) {
+        JniHelper::checkException(env);
+        logMessage("JniHelper: class %s not found", className);
+        return false;
+    }
+    jmethodID methodID = isStatic ? env->GetStaticMethodID(classID, methodName, signature)
+                                  : env->GetMethodID(classID, methodName, signature);
+    if (!methodID) {
+        JniHelper::checkException(env);
+        env->DeleteLocalRef(classID);
+        logMessage("JniHelper: method %s%s of %s not found", methodName, signature, className);
+        return false;
+    }
+    info.env = env;
+    info.classID = classID;
+    info.methodID = methodID;
+    return true;
+}
+
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature) {
+    return lookUp(info, className, methodName, signature, true);
+}
+
+bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                              const char* signature) {
+    return lookUp(info, className, methodName, signature, false);
+}
+
+std::string JniHelper::jstring2string(JNIEnv* env, jstring text) {
+    if (!env || !text) return "";
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) return "";
+    std::string result(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return result;
+}
+
+bool JniHelper::callStaticVoidMethod(const char* className, const char* methodName) {
+    JniMethodInfo info;
+    if (!getStaticMethodInfo(info, className, methodName, "()V")) return false;
+    info.env->CallStaticVoidMethod(info.classID, info.methodID);
+    checkException(info.env);
+    info.env->DeleteLocalRef(info.classID);
+    return true;
+}
+
+std::string JniHelper::callStaticStringMethod(const char* className, const char* methodName) {
+    JniMethodInfo info;
+    if (!getStaticMethodInfo(info, className, methodName, "()Ljava/lang/String;")) return "";
+    auto text = static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
+    checkException(info.env);
+    std::string result = jstring2string(info.env, text);
+    if (text) info.env->DeleteLocalRef(text);
+    info.env->DeleteLocalRef(info.classID);
+    return result;
+}
+
+}  // namespace engine

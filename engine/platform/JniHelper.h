@@ -1,0 +1,39 @@
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+
+namespace engine {
+
+struct JniMethodInfo {
+    JNIEnv* env = nullptr;
+    jclass classID = nullptr;
+    jmethodID methodID = nullptr;
+};
+
+// Calls into the Java side. Without a Java VM, or when a class or method is missing, a look-up
+// answers false and the call is skipped.
+class JniHelper {
+public:
+    static void setJavaVM(JavaVM* vm);
+    static JavaVM* getJavaVM();
+    // The calling thread's environment, attaching the thread when needed; null without a VM.
+    static JNIEnv* getEnv();
+
+    // On success the caller deletes info.classID as a local reference after the call.
+    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature);
+    static bool getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                              const char* signature);
+
+    static std::string jstring2string(JNIEnv* env, jstring text);
+    // Clears and logs a pending Java exception; true when there was one.
+    static bool checkException(JNIEnv* env);
+
+    // Convenience calls of static methods; skipped (false, empty) when the method is missing.
+    static bool callStaticVoidMethod(const char* className, const char* methodName);
+    static std::string callStaticStringMethod(const char* className, const char* methodName);
+};
+
+}  // namespace engine

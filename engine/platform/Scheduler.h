@@ -1,0 +1,76 @@
+#pragma once
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Per-frame updates by priority, interval timers, one-shot timers and the run-on-main-thread queue.
+// Callbacks may schedule or unschedule anything during a step: removals take effect at once,
+// additions start with the next step.
+class Scheduler {
+public:
+    using Callback = std::function<void(float)>;
+    static constexpr unsigned int REPEAT_FOREVER = UINT_MAX - 1;
+
+    Scheduler();
+    ~Scheduler();
+
+    // Fires after `delay`, then every `interval` seconds (every step when 0); `repeat` more times
+    // after the first, or forever. Scheduling a key again changes its interval.
+    void schedule(const Callback& callback, const void* target, float interval, unsigned int repeat, float delay,
+                  bool paused, const std::string& key);
+    void schedule(const Callback& callback, const void* target, float interval, bool paused, const std::string& key);
+    void scheduleOnce(const Callback& callback, const void* target, float delay, const std::string& key);
+    // One per-frame callback per target; lower priorities run first.
+    void scheduleUpdate(const void* target, int priority, bool paused, const Callback& callback);
+
+    void unschedule(const std::string& key, const void* target);
+    void unscheduleUpdate(const void* target);
+    void unscheduleAllForTarget(const void* target);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key, const void* target) const;
+    bool isUpdateScheduled(const void* target) const;
+
+    // Paused targets keep their callbacks but neither run nor count time.
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    // Thread-safe: the function runs on the main thread at the next step.
+    void runOnMainThread(std::function<void()> function);
+    void runMainThreadFunctions();
+
+    // One step: per-frame updates (by priority), then timers (in scheduling order).
+    void update(float dt);
+
+    size_t timerCount() const;
+
+private:
+    struct Target;
+    struct UpdateEntry;
+    struct Timer;
+
+    Target& targetFor(const void* target, bool paused);
+    Target* findTarget(const void* target) const;
+    void purge();
+    void fireTimer(Timer& timer, float dt);
+
+    std::unordered_map<const void*, std::unique_ptr<Target>> _targets;
+    std::vector<std::shared_ptr<UpdateEntry>> _updates;
+    std::vector<std::shared_ptr<Timer>> _timers;
+    std::vector<std::shared_ptr<UpdateEntry>> _pendingUpdates;
+    std::vector<std::shared_ptr<Timer>> _pendingTimers;
+    bool _updating = false;
+    bool _dirty = false;
+
+    std::mutex _mainThreadMutex;
+    std::vector<std::function<void()>> _mainThreadFunctions;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+// The key-value store: a file "UserDefault.json" in the writable folder. Every set is written
+// through, so values survive the process; flush() is kept for callers that ask for it.
+class UserDefault {
+public:
+    // Opens the file of the current writable folder on first use.
+    static UserDefault* getInstance();
+    // Forgets the open store; the next getInstance() reads the file again (for tests).
+    static void destroyInstance();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    float getFloatForKey(const std::string& key, float defaultValue = 0) const;
+    double getDoubleForKey(const std::string& key, double defaultValue = 0) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    void deleteValueForKey(const std::string& key);
+    bool hasKey(const std::string& key) const;
+
+    void flush();
+    const std::string& getFilePath() const { return _filePath; }
+
+private:
+    explicit UserDefault(std::string filePath);
+    void load();
+    void save() const;
+    void set(const std::string& key, std::string value);
+
+    std::string _filePath;
+    mutable std::mutex _mutex;
+    std::map<std::string, std::string> _values;
+};
+
+}  // namespace engine

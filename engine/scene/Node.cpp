@@ -1,0 +1,364 @@
+#include "scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "action/ActionManager.h"
+#include "event/EventDispatcher.h"
+#include "event/Touch.h"
+#include "platform/Director.h"
+#include "platform/Scheduler.h"
+
+namespace engine {
+
+namespace {
+unsigned int g_nextOrderOfArrival = 1;
+constexpr float kPi = 3.14159265358979323846f;
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->release();
+    }
+    _children.clear();
+    if (_userObject) _userObject->release();
+    // A node destroyed without clean-up still leaves nothing behind in the engine.
+    Director* director = Director::getInstance();
+    director->getScheduler()->unscheduleAllForTarget(this);
+    director->getActionManager()->removeAllActionsFromTarget(this);
+    director->getEventDispatcher()->removeEventListenersForTarget(this);
+}
+
+Node* Node::create() {
+    auto* node = new Node();
+    return autoreleasedOrNull(node, node->init());
+}
+
+bool Node::init() { return true; }
+
+// --- tree ---
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0, child ? child->_tag : INVALID_TAG); }
+
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : INVALID_TAG); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child || child->_parent || child == this) return;
+    child->_tag = tag;
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child || child->_parent || child == this) return;
+    child->_name = name;
+    insertChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int z) {
+    child->retain();
+    child->_localZOrder = z;
+    child->_orderOfArrival = g_nextOrderOfArrival++;
+    auto pos = std::upper_bound(_children.begin(), _children.end(), z,
+                                [](int zz, const Node* n) { return zz < n->_localZOrder; });
+    _children.insert(pos, child);
+    child->_parent = this;
+    child->updateDisplayedOpacity(_cascadeOpacity ? _displayedOpacity : 255);
+    child->updateDisplayedColor(_cascadeColor ? _displayedColor : Color3B::WHITE);
+    if (_running) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : _children)
+        if (child->_tag == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : _children)
+        if (child->_name == name) return child;
+    return nullptr;
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->_parent != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    if (_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    // onExit may already have taken the child out of the tree.
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    _children.erase(it);
+    child->_parent = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!_children.empty()) detachChild(_children.back(), cleanup);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->_parent != this) return;
+    auto it = std::find(_children.begin(), _children.end(), child);
+    _children.erase(it);
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = g_nextOrderOfArrival++;
+    auto pos = std::upper_bound(_children.begin(), _children.end(), localZOrder,
+                                [](int zz, const Node* n) { return zz < n->_localZOrder; });
+    _children.insert(pos, child);
+}
+
+Node* Node::getRoot() {
+    Node* node = this;
+    while (node->_parent) node = node->_parent;
+    return node;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (_parent)
+        _parent->reorderChild(this, z);
+    else
+        _localZOrder = z;
+}
+
+// --- geometry ---
+
+void Node::setPosition(const Vec2& position) { _position = position; }
+
+void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
+}
+
+void Node::setContentSize(const Size& size) { _contentSize = size; }
+
+AffineTransform Node::getNodeToParentTransform() const {
+    Vec2 anchor = getAnchorPointInPoints();
+    Vec2 position = _position;
+    if (_ignoreAnchorPointForPosition) position += anchor;
+    float radians = -_rotation * kPi / 180.0f;
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    AffineTransform t;
+    t.a = c * _scaleX;
+    t.b = s * _scaleX;
+    t.c = -s * _scaleY;
+    t.d = c * _scaleY;
+    t.tx = position.x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = position.y - (t.b * anchor.x + t.d * anchor.y);
+    return t;
+}
+
+AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform().concat(t);
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+
+Rect Node::getBoundingBox() const {
+    AffineTransform t = getNodeToParentTransform();
+    Vec2 corners[4] = {t.apply({0, 0}), t.apply({_contentSize.width, 0}), t.apply({0, _contentSize.height}),
+                       t.apply({_contentSize.width, _contentSize.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// --- look ---
+
+void Node::setOpacity(uint8_t opacity) {
+    _opacity = opacity;
+    updateDisplayedOpacity(_parent && _parent->_cascadeOpacity ? _parent->_displayedOpacity : 255);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    _displayedOpacity = static_cast<uint8_t>(_opacity * parentOpacity / 255);
+    if (_cascadeOpacity)
+        for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+}
+
+void Node::setColor(const Color3B& color) {
+    _color = color;
+    updateDisplayedColor(_parent && _parent->_cascadeColor ? _parent->_displayedColor : Color3B::WHITE);
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    _displayedColor = Color3B(static_cast<uint8_t>(_color.r * parentColor.r / 255),
+                              static_cast<uint8_t>(_color.g * parentColor.g / 255),
+                              static_cast<uint8_t>(_color.b * parentColor.b / 255));
+    if (_cascadeColor)
+        for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+}
+
+void Node::setUserObject(Ref* object) {
+    if (object) object->retain();
+    if (_userObject) _userObject->release();
+    _userObject = object;
+}
+
+// --- life cycle ---
+
+void Node::onEnter() {
+    _running = true;
+    // Children may leave the tree while entering; walk a retained snapshot.
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        if (child->_parent == this && !child->_running) child->onEnter();
+        child->release();
+    }
+    resume();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        if (child->_parent == this) child->onEnterTransitionDidFinish();
+        child->release();
+    }
+}
+
+void Node::onExitTransitionDidStart() {
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        if (child->_parent == this) child->onExitTransitionDidStart();
+        child->release();
+    }
+}
+
+void Node::onExit() {
+    pause();
+    _running = false;
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        if (child->_parent == this && child->_running) child->onExit();
+        child->release();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    for (Node* child : _children) child->cleanup();
+}
+
+// --- actions ---
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    getActionManager()->addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
+void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
+size_t Node::getNumberOfRunningActions() const { return getActionManager()->getNumberOfRunningActionsInTarget(this); }
+
+// --- scheduling ---
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    getScheduler()->scheduleUpdate(this, priority, !_running, [this](float dt) { update(dt); });
+}
+
+void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+
+void Node::update(float) {}
+
+void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
+    schedule(callback, 0, Scheduler::REPEAT_FOREVER, 0, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, const std::string& key) {
+    schedule(callback, interval, Scheduler::REPEAT_FOREVER, 0, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
+    getScheduler()->schedule(callback, this, interval, repeat, delay, !_running, key);
+}
+
+void Node::scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
+    schedule(callback, 0, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+
+bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
+
+void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+
+void Node::pause() {
+    getScheduler()->pauseTarget(this);
+    getActionManager()->pauseTarget(this);
+    getEventDispatcher()->pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+    getScheduler()->resumeTarget(this);
+    getActionManager()->resumeTarget(this);
+    getEventDispatcher()->resumeEventListenersForTarget(this);
+}
+
+Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace engine

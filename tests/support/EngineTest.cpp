@@ -1,0 +1,39 @@
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace engine;
+
+std::string makeTempDir(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+    char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) + "/" : std::string();
+}
+
+void EngineTest::SetUp() {
+    Director* director = Director::getInstance();
+    director->end();
+    GLView* glView = GLView::create("test");
+    glView->setFrameSize(640, 852);
+    glView->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
+    director->setOpenGLView(glView);
+    writableDir = makeTempDir("hvr-test-");
+    FileUtils::getInstance()->setWritablePath(writableDir);
+    FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
+    UserDefault::destroyInstance();
+    AudioEngine::end();
+    director->runWithScene(Scene::create());
+}
+
+void EngineTest::TearDown() {
+    Director::getInstance()->end();
+    UserDefault::destroyInstance();
+    AudioEngine::end();
+    std::error_code ec;
+    std::filesystem::remove_all(writableDir, ec);
+}
+
+void EngineTest::step(float dt, int frames) {
+    for (int i = 0; i < frames; ++i) Director::getInstance()->mainLoop(dt);
+}

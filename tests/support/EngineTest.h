@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine.h"
+
+// A fresh engine for every test: an empty director with a 640 x 852 fixed-width window, a running
+// empty scene, and a writable folder of the test's own (so the key-value store starts empty).
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Steps the director `frames` times by dt seconds.
+    void step(float dt = 1.0f / 48, int frames = 1);
+
+    engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
+    engine::GLView* view() const { return engine::Director::getInstance()->getOpenGLView(); }
+
+    std::string writableDir;
+};
+
+// A unique empty folder under the system's temporary folder, removed by the caller.
+std::string makeTempDir(const std::string& prefix);
