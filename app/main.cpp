@@ -1,1 +1,61 @@
-int main() { return 0; }
+// The headless client: starts the library as the app would and reports what stands on screen.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "AppDelegate.h"
+#include "Engine.h"
+#include "controller/HVRSceneController.h"
+#include "model/HVRGlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+void printTree(const Node* node, int depth) {
+    for (const Node* child : node->getChildren()) {
+        std::printf("%*s- %s tag %d%s\n", depth * 2, "", child->getDescription().c_str(), child->getTag(),
+                    child->isVisible() ? "" : " (hidden)");
+        printTree(child, depth + 1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+
+    FileUtils* files = FileUtils::getInstance();
+    files->setSearchPaths({HVR_RESOURCES_DIR});
+    const char* writable = std::getenv("HVR_WRITABLE_PATH");
+    std::string writablePath = writable ? writable : files->getWritablePath() + "hvr-client/";
+    files->createDirectory(writablePath);
+    files->setWritablePath(writablePath);
+
+    // The host creates the window before the library starts, as the Java activity does.
+    GLView* view = GLView::create("Halvaren");
+    view->setFrameSize(720, 1280);
+    Director::getInstance()->setOpenGLView(view);
+
+    AppDelegate app;
+    app.applicationDidFinishLaunching();
+
+    Director* director = Director::getInstance();
+    int frames = static_cast<int>(seconds / director->getAnimationInterval());
+    for (int i = 0; i < frames; ++i) director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+
+    Size win = director->getWinSize();
+    std::printf("channel %s, window %.0f x %.0f points, %u frames (%.2f s of game time)\n",
+                HVRGlobalData::shared()->publishRegion.c_str(), win.width, win.height, director->getTotalFrames(),
+                director->getTotalTime());
+    std::printf("scene %d in %s\n", HVRSceneController::getInstance()->getCurrentSceneId(),
+                director->getRunningScene()->getDescription().c_str());
+    for (int level = 0; level <= 10; ++level) {
+        Node* levelNode = HVRSceneController::getInstance()->getLevelNode(level);
+        std::printf("level %d: %zu child(ren)\n", level, levelNode ? levelNode->getChildrenCount() : 0);
+        if (levelNode) printTree(levelNode, 1);
+    }
+    director->end();
+    return 0;
+}

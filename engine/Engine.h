@@ -2,6 +2,9 @@
 
 // Everything the game code uses of the engine.
 #include "action/Action.h"
+#include "action/ActionEase.h"
+#include "action/ActionInstant.h"
+#include "action/ActionInterval.h"
 #include "action/ActionManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/Geometry.h"
@@ -11,6 +14,7 @@
 #include "event/EventDispatcher.h"
 #include "event/EventListener.h"
 #include "event/Touch.h"
+#include "layout/AnimationManager.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
@@ -19,7 +23,9 @@
 #include "platform/Log.h"
 #include "platform/MessageQueueThread.h"
 #include "platform/Scheduler.h"
+#include "platform/ScriptEngine.h"
 #include "platform/UserDefault.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "ui/TableViewCell.h"

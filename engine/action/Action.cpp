@@ -17,7 +17,8 @@ void Action::step(float) {}
 void Action::update(float) {}
 
 bool ActionInterval::initWithDuration(float duration) {
-    _duration = duration;
+    // A negative (or NaN) duration means at once; containers add durations up.
+    _duration = duration > 0 ? duration : 0;
     _elapsed = 0;
     return true;
 }

@@ -9,8 +9,23 @@ namespace engine {
 
 struct ActionManager::Element {
     Node* target = nullptr;
-    std::vector<Action*> actions;  // null slots are removed actions, swept after the step
+    std::vector<Action*> actions;  // null slots are removed actions, swept when the manager is idle
     bool paused = false;
+};
+
+// Keeps elements in place while actions run or stop (either may call back into the manager);
+// the outermost guard sweeps the emptied elements.
+class ActionManager::Busy {
+public:
+    explicit Busy(ActionManager& manager) : _manager(manager) { ++_manager._busy; }
+    ~Busy() {
+        if (--_manager._busy == 0) _manager.releaseEmpty();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    ActionManager& _manager;
 };
 
 ActionManager::ActionManager() = default;
@@ -23,7 +38,7 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) return;
+    if (!action || !target || action->getTarget()) return;
     Element* element = find(target);
     if (!element) {
         auto fresh = std::make_unique<Element>();
@@ -43,44 +58,46 @@ void ActionManager::removeSlot(Element& element, size_t index) {
     Action* action = element.actions[index];
     if (!action) return;
     element.actions[index] = nullptr;
+    action->stop();
     action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (auto& element : _elements) {
-        auto it = std::find(element->actions.begin(), element->actions.end(), action);
-        if (it != element->actions.end()) {
-            removeSlot(*element, static_cast<size_t>(it - element->actions.begin()));
+    Busy busy(*this);
+    for (size_t e = 0; e < _elements.size(); ++e) {
+        Element& element = *_elements[e];
+        auto it = std::find(element.actions.begin(), element.actions.end(), action);
+        if (it != element.actions.end()) {
+            removeSlot(element, static_cast<size_t>(it - element.actions.begin()));
             break;
         }
     }
-    if (!_updating) releaseEmpty();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     Element* element = find(target);
     if (!element) return;
+    Busy busy(*this);
     for (size_t i = 0; i < element->actions.size(); ++i) {
         if (element->actions[i] && element->actions[i]->getTag() == tag) {
             removeSlot(*element, i);
             break;
         }
     }
-    if (!_updating) releaseEmpty();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     Element* element = find(target);
     if (!element) return;
+    Busy busy(*this);
     for (size_t i = 0; i < element->actions.size(); ++i) removeSlot(*element, i);
-    if (!_updating) releaseEmpty();
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& element : _elements)
-        for (size_t i = 0; i < element->actions.size(); ++i) removeSlot(*element, i);
-    if (!_updating) releaseEmpty();
+    Busy busy(*this);
+    for (size_t e = 0; e < _elements.size(); ++e)
+        for (size_t i = 0; i < _elements[e]->actions.size(); ++i) removeSlot(*_elements[e], i);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -107,28 +124,23 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    _updating = true;
-    // Elements added during the step are appended and wait for the next one.
+    Busy busy(*this);
+    // Elements and actions added during the step wait for the next one.
     size_t count = _elements.size();
     for (size_t e = 0; e < count; ++e) {
         Element* element = _elements[e].get();
-        if (element->paused) continue;
-        for (size_t i = 0; i < element->actions.size(); ++i) {
+        size_t actionCount = element->actions.size();
+        // An action may pause its target (taking it off the tree) during the step.
+        for (size_t i = 0; i < actionCount && !element->paused; ++i) {
             Action* action = element->actions[i];
             if (!action) continue;
             action->retain();
             action->step(dt);
             // The step may have removed the action, or others of this target.
-            auto it = std::find(element->actions.begin(), element->actions.end(), action);
-            if (it != element->actions.end() && action->isDone()) {
-                action->stop();
-                removeSlot(*element, static_cast<size_t>(it - element->actions.begin()));
-            }
+            if (element->actions[i] == action && action->isDone()) removeSlot(*element, i);
             action->release();
         }
     }
-    _updating = false;
-    releaseEmpty();
 }
 
 void ActionManager::releaseEmpty() {

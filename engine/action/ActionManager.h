@@ -10,13 +10,16 @@ class Action;
 class Node;
 
 // Runs the actions of every node; a node with actions is retained until they finish or are removed.
-// Actions may be added or removed from inside an action's step.
+// Actions may be added or removed from inside an action's step: a removed action is stopped at once,
+// an added one takes its first step with the next update.
 class ActionManager {
 public:
     ActionManager();
     ~ActionManager();
 
+    // Ignores an action that is already running.
     void addAction(Action* action, Node* target, bool paused);
+    // Removing stops the action.
     void removeAction(Action* action);
     void removeActionByTag(int tag, const Node* target);
     void removeAllActionsFromTarget(const Node* target);
@@ -31,6 +34,7 @@ public:
 
 private:
     struct Element;
+    class Busy;
 
     Element* find(const Node* target) const;
     void removeSlot(Element& element, size_t index);
@@ -38,7 +42,8 @@ private:
 
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
-    bool _updating = false;
+    // Depth of update and removal calls; empty elements are swept when it returns to 0.
+    int _busy = 0;
 };
 
 }  // namespace engine

@@ -71,6 +71,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->_registered) return;
     listener->_registered = false;
+    if (listener->_type == EventListener::Type::TOUCH_ONE_BY_ONE)
+        static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.clear();
     if (_dispatching) return;  // swept after the dispatch
     for (auto* list : {&_listeners, &_pending}) {
         auto it = std::find(list->begin(), list->end(), listener);
@@ -209,8 +211,24 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
         }
         if (event->isStopped()) break;
     }
+    // A finished touch is forgotten by everyone, also by claimers that were paused, disabled or
+    // skipped: its address may come back with a later touch.
+    if (event->getEventCode() == EventTouch::EventCode::ENDED ||
+        event->getEventCode() == EventTouch::EventCode::CANCELLED) {
+        for (Touch* touch : event->getTouches()) forgetTouch(touch);
+    }
     event->setCurrentTarget(nullptr);
     for (EventListener* l : listeners) l->release();
+}
+
+void EventDispatcher::forgetTouch(const Touch* touch) {
+    for (auto* list : {&_listeners, &_pending}) {
+        for (EventListener* l : *list) {
+            if (l->_type != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+            auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->_claimedTouches;
+            claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
+        }
+    }
 }
 
 void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {

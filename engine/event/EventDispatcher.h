@@ -8,6 +8,7 @@ namespace engine {
 
 class Event;
 class Node;
+class Touch;
 
 // Delivers touches and keys to listeners in priority order: fixed priorities below 0 (lowest
 // first), then scene-graph listeners from the topmost node in drawing order down, then fixed
@@ -42,6 +43,7 @@ private:
     std::vector<EventListener*> sortedListeners(EventListener::Type type);
     void dispatchTouchEvent(EventTouch* event);
     void dispatchKeyboardEvent(EventKeyboard* event);
+    void forgetTouch(const Touch* touch);
     void commitPending();
 
     std::vector<EventListener*> _listeners;

@@ -51,6 +51,18 @@ unsigned int AudioEngine::playEffect(const std::string& file, bool loop) {
     return id;
 }
 
+bool AudioEngine::isEffectPlaying(unsigned int id) const {
+    for (const Effect& e : _effects)
+        if (e.id == id) return !e.paused;
+    return false;
+}
+
+bool AudioEngine::isEffectPaused(unsigned int id) const {
+    for (const Effect& e : _effects)
+        if (e.id == id) return e.paused;
+    return false;
+}
+
 void AudioEngine::pauseEffect(unsigned int id) {
     for (Effect& e : _effects)
         if (e.id == id) e.paused = true;

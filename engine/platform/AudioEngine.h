@@ -31,6 +31,9 @@ public:
     void stopAllEffects();
     void preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
+    // Only looping effects last; a one-shot is over when playEffect returns.
+    bool isEffectPlaying(unsigned int id) const;
+    bool isEffectPaused(unsigned int id) const;
     float getEffectsVolume() const { return _effectsVolume; }
     void setEffectsVolume(float volume) { _effectsVolume = volume; }
 

@@ -52,7 +52,8 @@ void Director::replaceScene(Scene* scene) {
     _runningScene = scene;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
-    if (old) old->release();
+    // Callbacks of the old scene may be what replaced it: it lives to the end of the frame.
+    if (old) old->autorelease();
     crashLog("scene", scene->getDescription());
 }
 
@@ -104,6 +105,8 @@ void Director::end() {
     _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();
     _scheduler->runMainThreadFunctions();
+    // What is still queued for the main thread is handled now, not in the next director's frame.
+    MessageQueueThread::mainThread()->drain();
     AutoreleasePool::getInstance()->clear();
     setOpenGLView(nullptr);
     AutoreleasePool::getInstance()->clear();

@@ -32,7 +32,8 @@ public:
     double getAnimationInterval() const { return _animationInterval; }
     void setAnimationInterval(double interval) { _animationInterval = interval; }
 
-    // The scene enters at once and stays until replaced or end().
+    // The scene enters at once and stays until replaced or end(). The old scene exits at once and
+    // is released with the frame's pool, so its own callbacks may replace it.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return _runningScene; }

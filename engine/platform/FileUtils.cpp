@@ -1,9 +1,9 @@
 #include "platform/FileUtils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -31,8 +31,12 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::string p = withSlash(path);
-    for (const std::string& existing : _searchPaths)
-        if (existing == p) return;
+    auto existing = std::find(_searchPaths.begin(), _searchPaths.end(), p);
+    if (existing != _searchPaths.end()) {
+        if (!front) return;
+        // Asked to come first: an earlier place is given up.
+        _searchPaths.erase(existing);
+    }
     if (front)
         _searchPaths.insert(_searchPaths.begin(), p);
     else
@@ -83,9 +87,19 @@ long FileUtils::getFileSize(const std::string& filename) const {
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
-    std::ifstream in(fullPathForFilename(filename), std::ios::binary);
-    if (!in) return "";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // stdio, not streams: a stream throws when the name is a folder or the read fails.
+    std::string path = fullPathForFilename(filename);
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) return "";
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "";
+    std::string text;
+    char buffer[64 * 1024];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? std::string() : text;
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {

@@ -14,6 +14,7 @@ public:
     // Search paths are tried in order; each ends with '/'. The writable folder is not searched
     // unless added.
     void setSearchPaths(const std::vector<std::string>& paths);
+    // A path already present stays where it is, unless it is added to the front.
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 

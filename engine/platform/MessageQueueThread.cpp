@@ -39,8 +39,12 @@ void MessageQueueThread::registerHandler(MessageHandler* handler) {
 }
 
 void MessageQueueThread::unregisterHandler(MessageHandler* handler) {
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::unique_lock<std::mutex> lock(_mutex);
     _handlers.erase(std::remove(_handlers.begin(), _handlers.end(), handler), _handlers.end());
+    // From another thread, wait until the handler is out of its current call: the caller may free
+    // it next. On the handling thread the call in progress is the caller's own.
+    if (std::this_thread::get_id() != _threadId)
+        _handlerDone.wait(lock, [&] { return _calling != handler; });
 }
 
 size_t MessageQueueThread::handlerCount() const {
@@ -67,8 +71,21 @@ void MessageQueueThread::handle(const ThreadMessage& message) {
         std::lock_guard<std::mutex> lock(_mutex);
         handlers = _handlers;
     }
-    for (MessageHandler* handler : handlers)
-        if (handler->handleMessage(message)) break;
+    for (MessageHandler* handler : handlers) {
+        {
+            // Skips a handler unregistered since the offer began (perhaps already freed).
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (std::find(_handlers.begin(), _handlers.end(), handler) == _handlers.end()) continue;
+            _calling = handler;
+        }
+        bool handled = handler->handleMessage(message);
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _calling = nullptr;
+        }
+        _handlerDone.notify_all();
+        if (handled) break;
+    }
 }
 
 void MessageQueueThread::run() {

@@ -34,6 +34,8 @@ public:
 
     const std::string& getName() const { return _name; }
     void registerHandler(MessageHandler* handler);
+    // After it returns the handler is not called again, so it may be freed (from another thread
+    // this waits for a call in progress to end).
     void unregisterHandler(MessageHandler* handler);
     size_t handlerCount() const;
 
@@ -55,10 +57,12 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _idle;
+    std::condition_variable _handlerDone;
     std::deque<ThreadMessage> _queue;
     std::vector<MessageHandler*> _handlers;
     bool _stopping = false;
     bool _busy = false;
+    MessageHandler* _calling = nullptr;  ///< the handler being called on the handling thread
     std::thread _thread;
     std::thread::id _threadId;
 };

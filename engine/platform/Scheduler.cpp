@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace {
+// Frame deltas are floats: sums of 1/60 land a hair below a whole second. Time this close to the
+// deadline counts as reached.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
 struct Scheduler::Target {
     bool paused = false;
     int entries = 0;
@@ -24,7 +30,7 @@ struct Scheduler::Timer {
     unsigned int repeat;
     float delay;
     bool useDelay;
-    float elapsed = 0;
+    double elapsed = 0;  ///< time counted towards the next fire; double so long runs do not drift
     unsigned int timesExecuted = 0;
     bool deleted = false;
 };
@@ -185,7 +191,7 @@ void Scheduler::fireTimer(Timer& timer, float dt) {
         }
     };
     if (timer.useDelay) {
-        if (timer.elapsed < timer.delay) return;
+        if (timer.elapsed + kTimeTolerance < timer.delay) return;
         timer.elapsed -= timer.delay;
         timer.useDelay = false;
         fire(timer.delay);
@@ -200,7 +206,7 @@ void Scheduler::fireTimer(Timer& timer, float dt) {
         return;
     }
     // Catch up on whole intervals, so long steps keep real time.
-    while (timer.elapsed >= timer.interval && !timer.deleted) {
+    while (timer.elapsed + kTimeTolerance >= timer.interval && !timer.deleted) {
         timer.elapsed -= timer.interval;
         fire(timer.interval);
     }

@@ -49,7 +49,10 @@ void UserDefault::load() {
 void UserDefault::save() const {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) document[key] = value;
-    if (!FileUtils::getInstance()->writeStringToFile(document.dump(1), _filePath))
+    // Bytes that are not UTF-8 (a text cut inside a character) are written as U+FFFD instead of
+    // making the JSON writer throw; this process keeps the exact bytes.
+    std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!FileUtils::getInstance()->writeStringToFile(text, _filePath))
         logMessage("UserDefault: cannot write %s", _filePath.c_str());
 }
 

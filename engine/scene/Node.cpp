@@ -68,18 +68,23 @@ void Node::insertChild(Node* child, int z) {
     child->updateDisplayedOpacity(_cascadeOpacity ? _displayedOpacity : 255);
     child->updateDisplayedColor(_cascadeColor ? _displayedColor : Color3B::WHITE);
     if (_running) {
+        // The child may leave the tree while entering.
+        child->retain();
         child->onEnter();
-        child->onEnterTransitionDidFinish();
+        if (child->_parent == this) child->onEnterTransitionDidFinish();
+        child->release();
     }
 }
 
 Node* Node::getChildByTag(int tag) const {
+    if (tag == INVALID_TAG) return nullptr;
     for (Node* child : _children)
         if (child->_tag == tag) return child;
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+    if (name.empty()) return nullptr;
     for (Node* child : _children)
         if (child->_name == name) return child;
     return nullptr;
@@ -87,20 +92,32 @@ Node* Node::getChildByName(const std::string& name) const {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->_parent != this) return;
+    // A child already on its way out (its onExit asks again) is finished by the first removal;
+    // a clean-up asked for now still happens.
+    if (child->_detaching) {
+        if (cleanup) child->cleanup();
+        return;
+    }
     detachChild(child, cleanup);
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    if (_running) {
+    // Kept alive until the end: onExit may drop every other reference.
+    child->retain();
+    child->_detaching = true;
+    // The child's own flag decides: a parent that is itself exiting is no longer running.
+    if (child->_running) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    // onExit may already have taken the child out of the tree.
+    child->_detaching = false;
     auto it = std::find(_children.begin(), _children.end(), child);
-    if (it == _children.end()) return;
-    _children.erase(it);
-    child->_parent = nullptr;
+    if (it != _children.end()) {
+        _children.erase(it);
+        child->_parent = nullptr;
+        child->release();
+    }
     child->release();
 }
 
@@ -293,7 +310,12 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (Node* child : _children) child->cleanup();
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        child->cleanup();
+        child->release();
+    }
 }
 
 // --- actions ---

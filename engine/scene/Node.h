@@ -30,6 +30,7 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    // The first child in drawing order; INVALID_TAG and the empty name find nothing.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     // Children in drawing order: by local z-order, then order of arrival.
@@ -196,6 +197,7 @@ private:
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
     bool _running = false;
+    bool _detaching = false;  ///< being removed from its parent; a second removal only adds its clean-up
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return &cache;
 }
 
+SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) return;
     frame->retain();

@@ -27,6 +27,8 @@ private:
 class SpriteFrameCache {
 public:
     static SpriteFrameCache* getInstance();
+    // Releases the frames it holds (otherwise lost at exit and reported as leaks).
+    ~SpriteFrameCache();
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;

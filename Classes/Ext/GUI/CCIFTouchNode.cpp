@@ -1,0 +1,39 @@
+#include "Ext/GUI/CCIFTouchNode.h"
+
+using namespace engine;
+
+CCIFTouchNode::CCIFTouchNode()
+    : m_touch(this, true, [this](EventListenerTouchOneByOne* listener) {
+          listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+          listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+          listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+          listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+      }) {}
+
+CCIFTouchNode::~CCIFTouchNode() = default;
+
+CCIFTouchNode* CCIFTouchNode::create() {
+    auto* node = new CCIFTouchNode();
+    return autoreleasedOrNull(node, node->init());
+}
+
+void CCIFTouchNode::sendScriptTouch(int action, Touch* touch, Event* event) {
+    if (!m_lua) return;
+    if (ScriptEngineProtocol* script = ScriptEngineManager::getInstance()->getScriptEngine())
+        script->sendTouchEvent(action, this, touch, event);
+}
+
+bool CCIFTouchNode::onTouchBegan(Touch* touch, Event* event) {
+    sendScriptTouch(SCRIPT_TOUCH_BEGAN, touch, event);
+    return true;
+}
+
+void CCIFTouchNode::onTouchMoved(Touch* touch, Event* event) { sendScriptTouch(SCRIPT_TOUCH_MOVED, touch, event); }
+
+void CCIFTouchNode::onTouchEnded(Touch* touch, Event* event) { sendScriptTouch(SCRIPT_TOUCH_ENDED, touch, event); }
+
+void CCIFTouchNode::onRetainTouchEnded(Touch* touch, Event* event) { onTouchEnded(touch, event); }
+
+void CCIFTouchNode::onTouchCancelled(Touch* touch, Event* event) {
+    sendScriptTouch(SCRIPT_TOUCH_CANCELLED, touch, event);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine.h"
+
+// Hit tests of the program's touch handlers.
+
+// Whether the touch falls on the node's bounding box, edges included. The touch is taken into the
+// parent's coordinates by a ray cast through the default camera, so nodes with a z position are
+// hit where they appear. False for a null node or one without a parent.
+bool isTouchInside(engine::Node* node, engine::Touch* touch);
+
+// Whether a world point lies on the node's bounding box by the plain 2D conversion. False for a
+// null node or one without a parent.
+bool isPointInsideNode(engine::Node* node, const engine::Vec2& point);
+
+// True only when the node and every ancestor up to the root are visible; false for null.
+bool isNodeVisible(engine::Node* node);
+
+// A screen point (points, origin bottom left) in the coordinates of the node's parent, where the
+// ray from the default camera's eye through the point meets the plane of the node (z = the node's
+// z position in the parent). The default camera looks down -z from above the window centre and
+// shows the plane z = 0 exactly as the window. Null or parentless nodes give the point unchanged.
+engine::Vec2 get3DLocalPostionFrom2DGLSpace(engine::Node* node, const engine::Vec2& glPoint);

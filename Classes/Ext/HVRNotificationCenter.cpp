@@ -1,0 +1,127 @@
+#include "Ext/HVRNotificationCenter.h"
+
+#include <jni.h>
+
+#include <vector>
+
+#include "base/Values.h"
+#include "platform/Director.h"
+#include "platform/JniHelper.h"
+#include "platform/MessageQueueThread.h"
+#include "platform/Scheduler.h"
+
+using namespace engine;
+
+namespace {
+HVRNotificationCenter* g_center = nullptr;
+}  // namespace
+
+HVRNotificationObserver::HVRNotificationObserver(const void* target, Callback callback, std::string name,
+                                                 Ref* sender)
+    : m_target(target), m_callback(std::move(callback)), m_name(std::move(name)), m_sender(sender) {}
+
+void HVRNotificationObserver::performSelector(Ref* object, const std::string&) {
+    if (m_callback) m_callback(object);
+}
+
+HVRNameNotificationObserver::HVRNameNotificationObserver(const void* target, NameCallback callback,
+                                                         std::string name, Ref* sender)
+    : HVRNotificationObserver(target, nullptr, std::move(name), sender), m_nameCallback(std::move(callback)) {}
+
+void HVRNameNotificationObserver::performSelector(Ref* object, const std::string& name) {
+    if (m_nameCallback) m_nameCallback(object, name);
+}
+
+HVRNotificationCenter* HVRNotificationCenter::sharedNotificationCenter() {
+    if (!g_center) g_center = new HVRNotificationCenter();
+    return g_center;
+}
+
+void HVRNotificationCenter::purgeNotificationCenter() {
+    HVRNotificationCenter* center = g_center;
+    g_center = nullptr;
+    delete center;
+}
+
+HVRNotificationCenter::~HVRNotificationCenter() {
+    for (auto& entry : m_observers) {
+        entry.second->markRemoved();
+        entry.second->release();
+    }
+    m_observers.clear();
+}
+
+void HVRNotificationCenter::addObserverEntry(HVRNotificationObserver* observer) {
+    if (observerExistedByKey(observer->getTarget(), observer->getName())) {
+        observer->release();
+        return;
+    }
+    // A multimap keeps equal keys in insertion order.
+    m_observers.emplace(observer->getName(), observer);
+}
+
+void HVRNotificationCenter::removeObserverByKey(const void* target, const std::string& name) {
+    auto range = m_observers.equal_range(name);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second->getTarget() != target) continue;
+        HVRNotificationObserver* observer = it->second;
+        m_observers.erase(it);
+        observer->markRemoved();
+        observer->release();
+        return;
+    }
+}
+
+bool HVRNotificationCenter::observerExistedByKey(const void* target, const std::string& name) const {
+    auto range = m_observers.equal_range(name);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second->getTarget() == target) return true;
+    return false;
+}
+
+void HVRNotificationCenter::postNotification(const std::string& name, Ref* object) {
+    // Callbacks may add or remove observers, or purge the centre: walk a retained copy and touch
+    // no member after the first call.
+    std::vector<HVRNotificationObserver*> snapshot;
+    auto range = m_observers.equal_range(name);
+    for (auto it = range.first; it != range.second; ++it) {
+        it->second->retain();
+        snapshot.push_back(it->second);
+    }
+    const std::string postedName = name;  // the caller's text may belong to a removed observer
+    for (HVRNotificationObserver* observer : snapshot) {
+        if (observer->isRemoved()) continue;
+        Ref* sender = observer->getSender();
+        if (sender && object && sender != object) continue;
+        observer->performSelector(object ? object : sender, postedName);
+    }
+    for (HVRNotificationObserver* observer : snapshot) observer->release();
+}
+
+void HVRNotificationCenter::postFromHost(const std::string& name, const std::string& argument, bool hasArgument) {
+    // The engine objects are made on the main thread, where the autorelease pool lives.
+    auto post = [name, argument, hasArgument] {
+        Ref* object = hasArgument ? String::create(argument) : nullptr;
+        sharedNotificationCenter()->postNotification(name, object);
+    };
+    Director* director = Director::getInstance();
+    if (MessageQueueThread::mainThread()->isCurrentThread()) {
+        post();
+        return;
+    }
+    director->getScheduler()->runOnMainThread(post);
+}
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativePostNotification(JNIEnv* env, jclass, jstring name) {
+    HVRNotificationCenter::postFromHost(JniHelper::jstring2string(env, name), std::string(), false);
+}
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativePostNotificationArgs(JNIEnv* env, jclass, jstring name,
+                                                                             jstring argument) {
+    HVRNotificationCenter::postFromHost(JniHelper::jstring2string(env, name),
+                                        JniHelper::jstring2string(env, argument), true);
+}
+
+}  // extern "C"

@@ -1,0 +1,12 @@
+#include "controller/HVRGATrackingController.h"
+
+namespace {
+std::vector<std::string>& events() {
+    static std::vector<std::string> sent;
+    return sent;
+}
+}  // namespace
+
+void HVRGATrackingController::sendEvent(const std::string& name) { events().push_back(name); }
+
+const std::vector<std::string>& HVRGATrackingController::sentEvents() { return events(); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine.h"
+
+// The world map scene layer; the map itself comes with the world map.
+class HVRWorldScene : public engine::Layer {
+public:
+    static HVRWorldScene* create(const engine::Vec2& tilePoint);
+    // The world scene while it exists, else null.
+    static HVRWorldScene* instance();
+    ~HVRWorldScene() override;
+
+    // Closes the open tile pop-up.
+    void clearPopupView();
+    int clearPopupCount() const { return m_clearPopupCount; }
+    std::string getDescription() const override { return "HVRWorldScene"; }
+
+private:
+    HVRWorldScene() = default;
+    int m_clearPopupCount = 0;
+};

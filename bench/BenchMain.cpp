@@ -1,1 +1,0 @@
-// Benchmarks register themselves; benchmark_main supplies main().

@@ -1,0 +1,333 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+extern char** environ;
+
+using namespace engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeRaw(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class FileUtilsTest : public EngineTest {
+protected:
+    FileUtils* files() const { return FileUtils::getInstance(); }
+    // A folder of its own under the test's writable folder, with the given files.
+    std::string folder(const std::string& name, const std::vector<std::pair<std::string, std::string>>& contents) {
+        std::string dir = writableDir + name;
+        fs::create_directories(dir);
+        for (const auto& [file, text] : contents) {
+            fs::create_directories(fs::path(dir + "/" + file).parent_path());
+            writeRaw(dir + "/" + file, text);
+        }
+        return dir;  // no trailing slash on purpose
+    }
+};
+
+class UserDefaultTest : public EngineTest {
+protected:
+    UserDefault* store() const { return UserDefault::getInstance(); }
+    // Forgets the open store so the next use reads the file again.
+    UserDefault* reopen() const {
+        UserDefault::destroyInstance();
+        return UserDefault::getInstance();
+    }
+};
+
+}  // namespace
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
+    std::string first = folder("first", {{"both.txt", "first"}, {"sub/deep.txt", "deep"}});
+    std::string second = folder("second/", {{"both.txt", "second"}, {"only.txt", "only"}});
+    files()->setSearchPaths({first, second});
+    EXPECT_EQ(files()->getSearchPaths(), (std::vector<std::string>{first + "/", second}));
+    EXPECT_EQ(files()->fullPathForFilename("both.txt"), first + "/both.txt");
+    EXPECT_EQ(files()->getStringFromFile("both.txt"), "first");
+    EXPECT_EQ(files()->getStringFromFile("only.txt"), "only");
+    EXPECT_EQ(files()->getStringFromFile("sub/deep.txt"), "deep");
+    EXPECT_TRUE(files()->isFileExist("only.txt"));
+    EXPECT_FALSE(files()->isFileExist("sub")) << "a folder is not a file";
+
+    files()->addSearchPath(second, true);  // already there, now first
+    EXPECT_EQ(files()->getSearchPaths(), (std::vector<std::string>{second, first + "/"}));
+    EXPECT_EQ(files()->getStringFromFile("both.txt"), "second");
+    files()->addSearchPath(first);  // already there: stays where it is
+    EXPECT_EQ(files()->getSearchPaths().size(), 2u);
+    std::string third = folder("third", {{"both.txt", "third"}, {"third.txt", "3"}});
+    files()->addSearchPath(third);
+    EXPECT_EQ(files()->getStringFromFile("both.txt"), "second");
+    EXPECT_EQ(files()->getStringFromFile("third.txt"), "3");
+
+    // Not found anywhere: the name itself comes back, and reading gives nothing.
+    EXPECT_EQ(files()->fullPathForFilename("missing.txt"), "missing.txt");
+    EXPECT_FALSE(files()->isFileExist("missing.txt"));
+    EXPECT_EQ(files()->getStringFromFile("missing.txt"), "");
+    EXPECT_TRUE(files()->getDataFromFile("missing.txt").empty());
+    EXPECT_EQ(files()->getFileSize("missing.txt"), -1);
+    EXPECT_EQ(files()->fullPathForFilename(""), "");
+
+    // The writable folder is searched only when added.
+    files()->writeStringToFile("saved", files()->getWritablePath() + "saved.txt");
+    files()->setSearchPaths({first});
+    EXPECT_FALSE(files()->isFileExist("saved.txt"));
+    files()->addSearchPath(files()->getWritablePath());
+    EXPECT_EQ(files()->getStringFromFile("saved.txt"), "saved");
+}
+
+TEST_F(FileUtilsTest, AbsolutePathsAreTakenAsTheyAre) {
+    std::string dir = folder("abs", {{"a.txt", "absolute"}});
+    files()->setSearchPaths({folder("elsewhere", {{"a.txt", "relative"}})});
+    EXPECT_TRUE(files()->isAbsolutePath(dir + "/a.txt"));
+    EXPECT_FALSE(files()->isAbsolutePath("a.txt"));
+    EXPECT_FALSE(files()->isAbsolutePath(""));
+    EXPECT_EQ(files()->fullPathForFilename(dir + "/a.txt"), dir + "/a.txt");
+    EXPECT_EQ(files()->getStringFromFile(dir + "/a.txt"), "absolute");
+    EXPECT_EQ(files()->getStringFromFile("a.txt"), "relative");
+    EXPECT_EQ(files()->fullPathForFilename("/no/such/file"), "/no/such/file");
+}
+
+TEST_F(FileUtilsTest, WriteReadRenameAndRemove) {
+    std::string path = files()->getWritablePath() + "data.bin";
+    std::string bytes("a\0b\xff\n", 5);
+    ASSERT_TRUE(files()->writeStringToFile(bytes, path));
+    EXPECT_EQ(files()->getStringFromFile(path), bytes);
+    EXPECT_EQ(files()->getFileSize(path), 5);
+    EXPECT_EQ(files()->getDataFromFile(path), (std::vector<uint8_t>{'a', 0, 'b', 0xff, '\n'}));
+
+    ASSERT_TRUE(files()->writeDataToFile({1, 2, 3}, path));
+    EXPECT_EQ(files()->getDataFromFile(path), (std::vector<uint8_t>{1, 2, 3}));
+    ASSERT_TRUE(files()->writeStringToFile("", path));
+    EXPECT_EQ(files()->getFileSize(path), 0);
+    EXPECT_FALSE(fs::exists(path + ".tmp")) << "no temporary file is left";
+
+    std::string moved = files()->getWritablePath() + "moved.bin";
+    EXPECT_TRUE(files()->renameFile(path, moved));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(files()->renameFile(path, moved));
+    EXPECT_TRUE(files()->removeFile(moved));
+    EXPECT_FALSE(files()->removeFile(moved));
+
+    // A folder that does not exist: the write fails and leaves nothing.
+    std::string nowhere = files()->getWritablePath() + "no/such/folder/file.txt";
+    EXPECT_FALSE(files()->writeStringToFile("x", nowhere));
+    EXPECT_FALSE(fs::exists(nowhere + ".tmp"));
+
+    std::string nested = files()->getWritablePath() + "a/b/c";
+    EXPECT_FALSE(files()->isDirectoryExist(nested));
+    EXPECT_TRUE(files()->createDirectory(nested));
+    EXPECT_TRUE(files()->isDirectoryExist(nested));
+    EXPECT_TRUE(files()->createDirectory(nested)) << "already there is fine";
+    ASSERT_TRUE(files()->writeStringToFile("deep", nested + "/f.txt"));
+    EXPECT_EQ(files()->getStringFromFile(nested + "/f.txt"), "deep");
+    EXPECT_EQ(files()->getStringFromFile(nested), "") << "a folder reads as nothing";
+    EXPECT_TRUE(files()->removeDirectory(files()->getWritablePath() + "a"));
+    EXPECT_FALSE(files()->isDirectoryExist(nested));
+}
+
+TEST_F(FileUtilsTest, TheWritableFolderEndsWithASlash) {
+    EXPECT_EQ(files()->getWritablePath(), writableDir);
+    std::string other = folder("other", {});
+    files()->setWritablePath(other);
+    EXPECT_EQ(files()->getWritablePath(), other + "/");
+    files()->setWritablePath(other + "/");
+    EXPECT_EQ(files()->getWritablePath(), other + "/");
+}
+
+TEST_F(UserDefaultTest, ValuesOfEveryTypeWithDefaults) {
+    EXPECT_EQ(store()->getFilePath(), writableDir + "UserDefault.json");
+    EXPECT_FALSE(store()->getBoolForKey("b"));
+    EXPECT_TRUE(store()->getBoolForKey("b", true));
+    EXPECT_EQ(store()->getIntegerForKey("i"), 0);
+    EXPECT_EQ(store()->getIntegerForKey("i", -3), -3);
+    EXPECT_EQ(store()->getFloatForKey("f", 1.5f), 1.5f);
+    EXPECT_EQ(store()->getDoubleForKey("d", 2.5), 2.5);
+    EXPECT_EQ(store()->getStringForKey("s"), "");
+    EXPECT_EQ(store()->getStringForKey("s", "fallback"), "fallback");
+    EXPECT_FALSE(store()->hasKey("s"));
+
+    const std::string text = "quotes \" and \\ and\nnew line, \xc3\xa9t\xc3\xa9 \xe4\xb8\xad";
+    store()->setBoolForKey("b", false);
+    store()->setIntegerForKey("i", -2147483647 - 1);
+    store()->setFloatForKey("f", 0.1f);
+    store()->setDoubleForKey("d", 0.1 + 0.2);
+    store()->setStringForKey("s", text);
+    store()->setStringForKey("empty", "");
+    for (bool reread : {false, true}) {
+        SCOPED_TRACE(reread ? "read again from the file" : "as set");
+        UserDefault* ud = reread ? reopen() : store();
+        EXPECT_FALSE(ud->getBoolForKey("b", true)) << "a stored false beats the default";
+        EXPECT_EQ(ud->getIntegerForKey("i", 5), -2147483647 - 1);
+        EXPECT_EQ(ud->getFloatForKey("f"), 0.1f);
+        EXPECT_EQ(ud->getDoubleForKey("d"), 0.1 + 0.2);
+        EXPECT_EQ(ud->getStringForKey("s"), text);
+        EXPECT_TRUE(ud->hasKey("empty"));
+        EXPECT_EQ(ud->getStringForKey("empty", "default"), "");
+    }
+
+    store()->setBoolForKey("b", true);
+    EXPECT_TRUE(store()->getBoolForKey("b"));
+    store()->setIntegerForKey("i", 7);
+    EXPECT_EQ(store()->getStringForKey("i"), "7");
+    EXPECT_EQ(store()->getIntegerForKey("s", 9), 0) << "a text that is no number reads as 0";
+
+    store()->deleteValueForKey("s");
+    store()->deleteValueForKey("never there");
+    EXPECT_FALSE(store()->hasKey("s"));
+    EXPECT_EQ(reopen()->getStringForKey("s", "gone"), "gone");
+    EXPECT_EQ(store()->getIntegerForKey("i"), 7);
+}
+
+TEST_F(UserDefaultTest, EveryStoreHasItsOwnFolder) {
+    store()->setStringForKey("k", "here");
+    std::string other = makeTempDir("hvr-store-");
+    FileUtils::getInstance()->setWritablePath(other);
+    EXPECT_FALSE(reopen()->hasKey("k"));
+    store()->setStringForKey("k", "there");
+    FileUtils::getInstance()->setWritablePath(writableDir);
+    EXPECT_EQ(reopen()->getStringForKey("k"), "here");
+    fs::remove_all(other);
+}
+
+TEST_F(UserDefaultTest, ACorruptStoreFileGivesAnEmptyStore) {
+    std::string path = writableDir + "UserDefault.json";
+    const std::vector<std::string> corrupt = {
+        "not json at all",
+        "{\"half\": ",
+        "[\"an\", \"array\"]",
+        "\"just a text\"",
+        "42",
+        std::string("\x00\xff\xfe garbage", 11),
+        "{\"bad utf-8\": \"\xff\xfe\"}",
+        std::string(200000, '['),
+        std::string(100000, '[') + std::string(100000, ']'),
+        "",
+    };
+    for (const std::string& bytes : corrupt) {
+        SCOPED_TRACE("content of " + std::to_string(bytes.size()) + " bytes: " + bytes.substr(0, 20));
+        writeRaw(path, bytes);
+        UserDefault* ud = reopen();
+        EXPECT_FALSE(ud->hasKey("half"));
+        EXPECT_EQ(ud->getIntegerForKey("x", 3), 3);
+        ud->setStringForKey("fresh", "value");
+        EXPECT_EQ(reopen()->getStringForKey("fresh"), "value") << "the store works again and is saved";
+    }
+
+    // Values that are not texts are skipped; the texts beside them stay.
+    writeRaw(path, "{\"number\": 5, \"nested\": {\"a\": \"b\"}, \"text\": \"kept\", \"nothing\": null}");
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getStringForKey("text"), "kept");
+    EXPECT_FALSE(ud->hasKey("number"));
+    EXPECT_FALSE(ud->hasKey("nested"));
+    EXPECT_FALSE(ud->hasKey("nothing"));
+}
+
+TEST_F(UserDefaultTest, TextThatIsNotUtf8IsStoredWithoutCrashing) {
+    // Server texts cut in the middle of a character end up here too.
+    store()->setStringForKey("name", "cut \xe4\xb8");
+    store()->setStringForKey("\xff key", "value");
+    store()->setStringForKey("other", "fine");
+    EXPECT_EQ(store()->getStringForKey("name"), "cut \xe4\xb8") << "this process keeps the bytes";
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getStringForKey("other"), "fine") << "the rest of the store survives";
+    EXPECT_TRUE(ud->hasKey("name"));
+    EXPECT_EQ(ud->getStringForKey("name").rfind("cut ", 0), 0u);
+}
+
+// --- persistence across processes ---
+// The parent runs this same binary again with only the child test selected; the child test exists
+// only in that run, when the environment names the folder and the value to expect.
+
+namespace {
+
+const char* const kChildDir = "HVR_STORE_CHILD_DIR";
+const char* const kChildExpect = "HVR_STORE_CHILD_EXPECT";
+
+class StoreChild : public EngineTest {
+public:
+    void TestBody() override {
+        FileUtils::getInstance()->setWritablePath(std::getenv(kChildDir));
+        UserDefault::destroyInstance();
+        UserDefault* ud = UserDefault::getInstance();
+        EXPECT_EQ(ud->getStringForKey("greeting"), std::getenv(kChildExpect));
+        EXPECT_EQ(ud->getIntegerForKey("count"), 41);
+        EXPECT_TRUE(ud->getBoolForKey("flag"));
+        EXPECT_EQ(ud->getDoubleForKey("ratio"), 1.0 / 3);
+        ud->setIntegerForKey("count", 42);
+        ud->setStringForKey("reply", "hello from the child");
+        UserDefault::destroyInstance();
+    }
+};
+
+const bool g_storeChildRegistered = [] {
+    if (!std::getenv(kChildDir) || !std::getenv(kChildExpect)) return false;
+    ::testing::RegisterTest("StoreChild", "ReadsWhatTheParentWrote", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> EngineTest* { return new StoreChild(); });
+    return true;
+}();
+
+// Runs this binary with the child test; returns its exit status, or -1.
+int runChild(const std::string& dir, const std::string& expected, const std::string& outputFile) {
+    std::vector<std::string> args = {"/proc/self/exe", "--gtest_filter=StoreChild.*"};
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("GTEST_", 0) == 0) continue;  // the parent's gtest settings are not the child's
+        env.push_back(entry);
+    }
+    env.push_back(std::string(kChildDir) + "=" + dir);
+    env.push_back(std::string(kChildExpect) + "=" + expected);
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            dup2(fd, STDOUT_FILENO);
+            dup2(fd, STDERR_FILENO);
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+TEST_F(UserDefaultTest, AValueWrittenByOneProcessIsReadByTheNext) {
+    ASSERT_FALSE(g_storeChildRegistered) << "the parent run has no child test";
+    store()->setStringForKey("greeting", "hello from the parent");
+    store()->setIntegerForKey("count", 41);
+    store()->setBoolForKey("flag", true);
+    store()->setDoubleForKey("ratio", 1.0 / 3);
+    // No flush and no destroy: every set is already on disk.
+
+    std::string output = writableDir + "child-output.txt";
+    int status = runChild(writableDir, "hello from the parent", output);
+    EXPECT_EQ(status, 0) << FileUtils::getInstance()->getStringFromFile(output);
+
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getStringForKey("reply"), "hello from the child");
+    EXPECT_EQ(ud->getIntegerForKey("count"), 42);
+    EXPECT_EQ(ud->getStringForKey("greeting"), "hello from the parent");
+}

@@ -1,0 +1,242 @@
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts its own destruction so tests can see exactly when the last reference goes.
+class Probe : public Ref {
+public:
+    explicit Probe(int* destroyed) : _destroyed(destroyed) {}
+    ~Probe() override { ++*_destroyed; }
+
+private:
+    int* _destroyed;
+};
+
+}  // namespace
+
+using ValuesTest = EngineTest;
+
+TEST_F(ValuesTest, TextConversions) {
+    struct Case {
+        const char* text;
+        int asInt;
+        unsigned int asUint;
+        long long asLong;
+        double asDouble;
+        bool asBool;
+    };
+    const Case cases[] = {
+        {"", 0, 0, 0, 0.0, false},
+        {"0", 0, 0, 0, 0.0, false},
+        {"false", 0, 0, 0, 0.0, false},
+        {"12", 12, 12, 12, 12.0, true},
+        {"-7", -7, 0, -7, -7.0, true},
+        {"12abc", 12, 12, 12, 12.0, true},
+        {"1.9", 1, 1, 1, 1.9, true},
+        {"-1.9", -1, 0, -1, -1.9, true},
+        {"abc", 0, 0, 0, 0.0, true},
+        {"true", 0, 0, 0, 0.0, true},
+        {"False", 0, 0, 0, 0.0, true},
+        {"00", 0, 0, 0, 0.0, true},
+        {" 5", 5, 5, 5, 5.0, true},
+        {"99999999999", INT_MAX, UINT_MAX, 99999999999LL, 99999999999.0, true},
+        {"-99999999999", INT_MIN, 0, -99999999999LL, -99999999999.0, true},
+        {"4000000000", INT_MAX, 4000000000u, 4000000000LL, 4000000000.0, true},
+        {"999999999999999999999999", INT_MAX, UINT_MAX, LLONG_MAX, 1e24, true},
+        {"-999999999999999999999999", INT_MIN, 0, LLONG_MIN, -1e24, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        String* s = String::create(c.text);
+        EXPECT_EQ(s->intValue(), c.asInt);
+        EXPECT_EQ(s->uintValue(), c.asUint);
+        EXPECT_EQ(s->longValue(), c.asLong);
+        EXPECT_DOUBLE_EQ(s->doubleValue(), c.asDouble);
+        EXPECT_FLOAT_EQ(s->floatValue(), static_cast<float>(c.asDouble));
+        EXPECT_EQ(s->boolValue(), c.asBool);
+    }
+}
+
+TEST_F(ValuesTest, FormatAndCompare) {
+    String* s = String::createWithFormat("%s-%03d", "id", 7);
+    EXPECT_EQ(s->getString(), "id-007");
+    EXPECT_STREQ(s->getCString(), "id-007");
+    EXPECT_EQ(s->length(), 6u);
+    EXPECT_TRUE(String::createWithFormat("%s", "")->empty());
+    std::string longText(5000, 'x');
+    EXPECT_EQ(String::createWithFormat("%s!", longText.c_str())->length(), 5001u);
+    EXPECT_TRUE(s->isEqual(String::create("id-007")));
+    EXPECT_FALSE(s->isEqual(String::create("id-008")));
+    EXPECT_FALSE(s->isEqual(nullptr));
+}
+
+TEST_F(ValuesTest, DictionaryKeepsInsertionOrderAndReplacesInPlace) {
+    Dictionary* dict = Dictionary::create();
+    for (const char* key : {"zeta", "alpha", "mid", "beta"}) dict->setObject(String::create(key), key);
+    EXPECT_EQ(dict->allKeys(), (std::vector<std::string>{"zeta", "alpha", "mid", "beta"}));
+
+    int destroyed = 0;
+    auto* old = new Probe(&destroyed);
+    dict->setObject(old, "alpha");
+    old->release();
+    EXPECT_EQ(old->getReferenceCount(), 1u);
+    dict->setObject(String::create("new"), "alpha");
+    EXPECT_EQ(destroyed, 1) << "the replaced object is released";
+    EXPECT_EQ(dict->allKeys(), (std::vector<std::string>{"zeta", "alpha", "mid", "beta"}));
+    EXPECT_EQ(dict->valueForKey("alpha")->getString(), "new");
+
+    std::vector<std::string> iterated;
+    for (const auto& entry : *dict) iterated.push_back(entry.first);
+    EXPECT_EQ(iterated, dict->allKeys());
+
+    dict->removeObjectForKey("mid");
+    dict->removeObjectForKey("missing");
+    EXPECT_EQ(dict->allKeys(), (std::vector<std::string>{"zeta", "alpha", "beta"}));
+    dict->setObject(String::create("again"), "mid");
+    EXPECT_EQ(dict->allKeys(), (std::vector<std::string>{"zeta", "alpha", "beta", "mid"}));
+    EXPECT_EQ(dict->count(), 4u);
+
+    dict->setObject(nullptr, "zeta");
+    EXPECT_EQ(dict->objectForKey("zeta"), nullptr);
+    EXPECT_EQ(dict->count(), 3u);
+}
+
+TEST_F(ValuesTest, DictionarySettingTheSameObjectAgainKeepsIt) {
+    int destroyed = 0;
+    auto* probe = new Probe(&destroyed);
+    Dictionary* dict = Dictionary::create();
+    dict->setObject(probe, "k");
+    probe->release();
+    dict->setObject(probe, "k");
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_EQ(probe->getReferenceCount(), 1u);
+    EXPECT_EQ(dict->objectForKey("k"), probe);
+    step();
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(ValuesTest, ValueForKeyIsEmptyTextWhenMissingOrNotText) {
+    Dictionary* dict = Dictionary::create();
+    dict->setObject(Integer::create(5), "number");
+    dict->setObject(Dictionary::create(), "nested");
+    dict->setObject(String::create("7"), "text");
+    for (const char* key : {"missing", "number", "nested"}) {
+        SCOPED_TRACE(key);
+        const String* value = dict->valueForKey(key);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->getString(), "");
+        EXPECT_EQ(value->intValue(), 0);
+        EXPECT_FALSE(value->boolValue());
+    }
+    EXPECT_EQ(dict->valueForKey("text")->intValue(), 7);
+    EXPECT_EQ(dynamic_cast<Integer*>(dict->objectForKey("number"))->getValue(), 5);
+}
+
+TEST_F(ValuesTest, ContainersRetainWhatTheyHoldAndReleaseItOnce) {
+    int destroyed = 0;
+    auto* a = new Probe(&destroyed);
+    auto* b = new Probe(&destroyed);
+    {
+        auto* array = new Array();
+        array->addObject(a);
+        array->addObject(b);
+        array->addObject(a);
+        array->addObject(nullptr);
+        EXPECT_EQ(array->count(), 3u);
+        EXPECT_EQ(a->getReferenceCount(), 3u);
+        EXPECT_EQ(array->indexOfObject(a), 0);
+        EXPECT_EQ(array->indexOfObject(b), 1);
+        array->removeObject(a);
+        EXPECT_EQ(a->getReferenceCount(), 2u);
+        EXPECT_EQ(array->objectAtIndex(0), b);
+        EXPECT_EQ(array->objectAtIndex(5), nullptr);
+        array->insertObject(b, 100);
+        EXPECT_EQ(array->lastObject(), b);
+        array->insertObject(a, 0);
+        EXPECT_EQ(array->objectAtIndex(0), a);
+        array->removeObjectAtIndex(42);
+        array->removeLastObject();
+        EXPECT_EQ(b->getReferenceCount(), 2u);
+        EXPECT_EQ(array->count(), 3u);
+        array->release();
+    }
+    EXPECT_EQ(a->getReferenceCount(), 1u);
+    EXPECT_EQ(b->getReferenceCount(), 1u);
+    EXPECT_EQ(destroyed, 0);
+
+    auto* dict = new Dictionary();
+    dict->setObject(a, "a");
+    dict->setObject(b, "b");
+    a->release();
+    b->release();
+    EXPECT_EQ(destroyed, 0);
+    dict->release();
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST_F(ValuesTest, AutoreleasePoolDrainsAtTheEndOfTheFrame) {
+    int destroyed = 0;
+    auto* kept = new Probe(&destroyed);
+    kept->autorelease();
+    kept->retain();
+    auto* dropped = new Probe(&destroyed);
+    dropped->autorelease();
+    EXPECT_TRUE(AutoreleasePool::getInstance()->contains(kept));
+    EXPECT_EQ(kept->getReferenceCount(), 2u);
+
+    Array* array = Array::create();
+    array->addObject(kept);
+    EXPECT_EQ(kept->getReferenceCount(), 3u);
+    array->retain();
+
+    step();
+    EXPECT_EQ(destroyed, 1) << "the object nobody retained goes with the drain";
+    EXPECT_EQ(kept->getReferenceCount(), 2u);
+    EXPECT_FALSE(AutoreleasePool::getInstance()->contains(kept));
+    EXPECT_EQ(array->getReferenceCount(), 1u);
+
+    array->release();
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    kept->release();
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST_F(ValuesTest, ObjectsAutoreleasedWhileDrainingWaitForTheNextDrain) {
+    int destroyed = 0;
+    // Its destructor autoreleases a new object, as a container holding the last reference would.
+    class Chain : public Ref {
+    public:
+        Chain(int* destroyed, bool spawn) : _destroyed(destroyed), _spawn(spawn) {}
+        ~Chain() override {
+            ++*_destroyed;
+            if (_spawn) (new Chain(_destroyed, false))->autorelease();
+        }
+
+    private:
+        int* _destroyed;
+        bool _spawn;
+    };
+    (new Chain(&destroyed, true))->autorelease();
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(AutoreleasePool::getInstance()->size(), 1u);
+    step();
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST_F(ValuesTest, CreateHelperDeletesAFailedObject) {
+    int destroyed = 0;
+    EXPECT_EQ(autoreleasedOrNull(new Probe(&destroyed), false), nullptr);
+    EXPECT_EQ(destroyed, 1);
+    Probe* made = autoreleasedOrNull(new Probe(&destroyed), true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(AutoreleasePool::getInstance()->contains(made));
+    step();
+    EXPECT_EQ(destroyed, 2);
+}
