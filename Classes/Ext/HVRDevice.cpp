@@ -7,10 +7,29 @@
 using engine::JniHelper;
 using engine::JniMethodInfo;
 
-std::string HVRDevice::getPublishRegion() {
-    if (JniHelper::getJavaVM()) return JniHelper::callStaticStringMethod("org/tarvel/ext/CppCallJava", "getPublishRegion");
-    const char* region = std::getenv("HVR_PUBLISH_REGION");
-    return region ? region : "common";
+namespace {
+
+// A device fact from the Java side, or from the host's setting while no Java side runs.
+std::string deviceFact(const char* method, const char* setting, const char* fallback) {
+    if (JniHelper::getJavaVM()) return JniHelper::callStaticStringMethod("org/tarvel/ext/CppCallJava", method);
+    const char* value = std::getenv(setting);
+    return value ? value : fallback;
+}
+
+}  // namespace
+
+std::string HVRDevice::getPublishRegion() { return deviceFact("getPublishRegion", "HVR_PUBLISH_REGION", "market_global"); }
+
+std::string HVRDevice::getLanguage() {
+    static std::string language;
+    if (language.empty()) language = deviceFact("getLanguage", "HVR_DEVICE_LANGUAGE", "en");
+    return language;
+}
+
+std::string HVRDevice::getVersionName() {
+    static std::string version;
+    if (version.empty()) version = deviceFact("getVersionName", "HVR_VERSION_NAME", "1.0.0");
+    return version;
 }
 
 void HVRDevice::cancelNotice(int id) {

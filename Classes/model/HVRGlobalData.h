@@ -28,10 +28,16 @@ public:
     bool resumedFromBackground = false;  ///< set on every return to the foreground
     int backgroundTime = 0;              ///< world time when the app last went to the background
 
+    // The player's force (`shili` of the player record); 0 before the login data arrive.
+    int playerForce() const { return m_playerForce; }
+    void setPlayerForce(int force) { m_playerForce = force; }
+
     int serverTimeAtSync = 0;  ///< server time in seconds at the last clock sync
     int localTimeAtSync = 0;   ///< device seconds read at that sync
     int timeZoneHours = 0;     ///< the server's zone offset
 
 private:
     HVRGlobalData() = default;
+
+    int m_playerForce = 0;
 };

@@ -46,7 +46,7 @@ TEST_F(StartupTest, LaunchBuildsTheContainerAndTheLoadingScene) {
     EXPECT_EQ(director->getWinSize().width, 640);
     EXPECT_EQ(director->getOpenGLView()->getResolutionPolicy(), ResolutionPolicy::FIXED_WIDTH);
     EXPECT_TRUE(TextureCache::getPVRImagesHavePremultipliedAlpha());
-    EXPECT_EQ(HVRGlobalData::shared()->publishRegion, "common");
+    EXPECT_EQ(HVRGlobalData::shared()->publishRegion, "market_global");
     EXPECT_TRUE(HVRLuaController::getInstance()->isStarted());
 
     auto* container = dynamic_cast<HVRSceneContainer*>(director->getRunningScene());
