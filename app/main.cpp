@@ -6,6 +6,9 @@
 
 #include "AppDelegate.h"
 #include "Engine.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRXMLParser.h"
+#include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 
@@ -40,6 +43,10 @@ int main(int argc, char** argv) {
 
     AppDelegate app;
     app.applicationDidFinishLaunching();
+    HVRLocalController* local = HVRLocalController::shared();
+    std::printf("language %s: %zu text keys, %zu database items\n", local->getLanguageFileName().c_str(),
+                local->TextINIManager() ? local->TextINIManager()->size() : 0,
+                local->DBXMLManager() ? local->DBXMLManager()->itemCount() : 0);
 
     Director* director = Director::getInstance();
     int frames = static_cast<int>(seconds / director->getAnimationInterval());

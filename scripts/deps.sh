@@ -4,8 +4,9 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
+  clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev librapidxml-dev libssl-dev
   openjdk-17-jdk-headless
 )
 

@@ -1,12 +1,33 @@
 #include "Ext/HVRCommonUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 
-#include "Ext/HVRXMLParser.h"
-#include "controller/HVRLocalController.h"
+#include "Ext/HVRDevice.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRUtf8Utils.h"
 #include "model/HVRGlobalData.h"
 
+// Text helpers, dictionaries and the account check; the other families of HVRCommonUtils live in
+// the HVRCommonUtils*.cpp files beside this one.
+
 using namespace engine;
+
+namespace {
+
+// Exactly three components of decimal digits each.
+bool parseVersion(const std::string& text, std::vector<long>& components) {
+    std::vector<std::string> pieces;
+    HVRCommonUtils::splitString(text, ".", pieces);
+    if (pieces.size() != 3) return false;
+    for (const std::string& piece : pieces) {
+        if (piece.size() > 9 || piece.find_first_not_of("0123456789") != std::string::npos) return false;
+        components.push_back(std::strtol(piece.c_str(), nullptr, 10));
+    }
+    return true;
+}
+
+}  // namespace
 
 void HVRCommonUtils::splitString(const std::string& text, const std::string& separator,
                                  std::vector<std::string>& pieces) {
@@ -31,6 +52,39 @@ void HVRCommonUtils::splitString(const std::string& text, const std::string& sep
     }
 }
 
+Array* HVRCommonUtils::split(const std::string& text, const std::string& separator) {
+    Array* parts = Array::create();
+    std::vector<std::string> pieces;
+    HVRIniParser::splitString(text, separator, pieces);
+    for (const std::string& piece : pieces) parts->addObject(String::create(piece));
+    return parts;
+}
+
+std::string HVRCommonUtils::replaceString(const std::string& text, const std::string& search,
+                                          const std::string& replacement) {
+    std::string result = text;
+    return StringReplace(result, search, replacement);
+}
+
+std::string& HVRCommonUtils::StringReplace(std::string& text, const std::string& search,
+                                           const std::string& replacement) {
+    HVRIniParser::stringReplace(text, search, replacement);
+    return text;
+}
+
+Vec2 HVRCommonUtils::getPointByString(const std::string& text, const std::string& separator) {
+    std::vector<std::string> pieces;
+    splitString(text, separator, pieces);
+    if (pieces.empty()) return Vec2::ZERO;
+    return Vec2(static_cast<float>(std::strtod(pieces.front().c_str(), nullptr)),
+                static_cast<float>(std::strtod(pieces.back().c_str(), nullptr)));
+}
+
+std::string HVRCommonUtils::subStrByUtf8(const std::string& text, int start, int count) {
+    if (start < 0 || static_cast<size_t>(start) >= HVRUtf8Utils::strlen(text)) return "";
+    return HVRUtf8Utils::utf8sub(text, start, count);
+}
+
 int HVRCommonUtils::compareVersion(const std::string& a, const std::string& b) {
     std::vector<std::string> left, right;
     splitString(a, ".", left);
@@ -44,15 +98,21 @@ int HVRCommonUtils::compareVersion(const std::string& a, const std::string& b) {
     return 0;
 }
 
+bool HVRCommonUtils::checkVersion(const std::string& version) {
+    return checkVersion(version, HVRDevice::getVersionName());
+}
+
+bool HVRCommonUtils::checkVersion(const std::string& version, const std::string& appVersion) {
+    std::vector<long> wanted, running;
+    if (!parseVersion(version, wanted) || !parseVersion(appVersion, running)) return false;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        if (running[i] != wanted[i]) return running[i] > wanted[i];
+    return true;
+}
+
 Dictionary* HVRCommonUtils::castDict(Ref* object) {
     if (auto* dictionary = dynamic_cast<Dictionary*>(object)) return dictionary;
     return Dictionary::create();
-}
-
-std::string HVRCommonUtils::getPropById(const std::string& id, const std::string& attribute) {
-    HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
-    if (!database) return "";
-    return database->getObjectByKey(id)->valueForKey(attribute)->getString();
 }
 
 bool HVRCommonUtils::accountNeedBind() {

@@ -1,25 +1,153 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Engine.h"
 
-// Shared static helpers of every feature.
+// Shared static helpers of every feature; no instances.
+// Texts come from the text table, items from the game database; both answer empty when missing.
 class HVRCommonUtils {
 public:
+    // --- time stamps (seconds since 1970 UTC) ---
+    // "%Y-%m-%d  %H:%M:%S" (two blanks) in UTC.
+    static std::string timeStampToUTCDate(const int32_t& timeStamp);
+    // "%H:%M:%S" in UTC.
+    static std::string timeStampToUTCHSM(const int32_t& timeStamp);
+    // The device's local time: "%Y-%m-%d  %H:%M:%S", "%H:%M:%S", "%Y-%m-%d  %H:%M", "%Y-%m-%d",
+    // "%H:%M" and "%m-%d".
+    static std::string timeStampToDate(const int32_t& timeStamp);
+    static std::string timeStampToHMS(const int32_t& timeStamp);
+    static std::string timeStampToDHM(const int32_t& timeStamp);
+    static std::string timeStampToYMD(const int32_t& timeStamp);
+    static std::string timeStampToHour(const int32_t& timeStamp);
+    static std::string timeStampToMD(const int32_t& timeStamp);
+    // Parses "%Y-%m-%d-%H-%M-%S" as local date and time; fields the text does not give are 0.
+    static int32_t UTCDataToTimeStamp(const std::string& text);
+    // The device clock in milliseconds since 1970.
+    static uint64_t getCurrTime();
+    static bool checkDayTime() { return true; }
+
+    // --- durations ---
+    // Days alone ("2d"), else hours and minutes ("1h:1m", "1h") or minutes ("5m"), with the unit
+    // words of the text table; anything under a minute shows as one minute.
+    static std::string changeTimeAddUnit(int seconds);
+    // Hours (not wrapped at 24), minutes and seconds, two digits at least, joined by the
+    // separator; negative counts as 0.
+    static std::string timeLeftToCountDown(int seconds, const std::string& separator = ":");
+
+    // --- numbers ---
+    // Decimal with "," before every group of three digits; negative counts as 0.
+    static std::string getResourceStr(int64_t amount);
+    // "1.5K", "2.0M" (in the region "common": "1.5万", "1.2亿"); plain decimal below 1,000
+    // (10,000). The text lives until the end of the current frame.
+    static const char* ITOA_K(int value);
+    static const char* ITOA_K(double value);
+    // The decimal text of n, formatted once per value and kept for the life of the process.
+    // Main thread only.
+    static const char* itoa(int n);
+    // printf-style formatting into a text of any length; empty on a formatting error.
+    static std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    // The same, assigned to `text` and returned; a null format leaves `text` unchanged.
+    static std::string& format(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // "I" to "X" for 1 to 10; empty text otherwise.
+    static std::string getRomannum(int n);
+
     // --- text ---
     // Appends the non-empty pieces between any of the separator's characters (separators at both
     // ends are dropped first).
     static void splitString(const std::string& text, const std::string& separator, std::vector<std::string>& pieces);
+    // The parts between whole occurrences of the separator, empty parts included, as an
+    // autoreleased array of engine strings.
+    static engine::Array* split(const std::string& text, const std::string& separator);
+    // Every occurrence replaced, scanning on after each replacement.
+    static std::string replaceString(const std::string& text, const std::string& search, const std::string& replacement);
+    // The same in place; returns `text`.
+    static std::string& StringReplace(std::string& text, const std::string& search, const std::string& replacement);
+    // x from the first piece, y from the last (strtod; not a number reads 0); (0, 0) without pieces.
+    static engine::Vec2 getPointByString(const std::string& text, const std::string& separator);
+    // `count` characters from character `start`; empty when start is past the end.
+    static std::string subStrByUtf8(const std::string& text, int start, int count);
     // Compares dot-separated versions component by component as numbers: <0, 0 or >0.
     static int compareVersion(const std::string& a, const std::string& b);
+    // True when the app's version is at least `version`; both must be three numeric components.
+    static bool checkVersion(const std::string& version);
+    // The test of checkVersion against a given app version.
+    static bool checkVersion(const std::string& version, const std::string& appVersion);
 
-    // --- dictionaries and look-ups ---
+    // --- dictionaries and look-ups by id ---
     // The object as a dictionary; a new empty autoreleased dictionary otherwise. Never null.
     static engine::Dictionary* castDict(engine::Ref* object);
     // An attribute of a game-database item; empty when missing.
     static std::string getPropById(const std::string& id, const std::string& attribute);
+    // The item's "price"; 0 when missing.
+    static int getGoldBuyItem(const std::string& id);
+    // key + "_" + force for a force above 0, else the key.
+    static std::string getLangKey(const std::string& key, int force);
+    // The text of the item's name key (its force variant for a force above 0).
+    static std::string getNameById(const std::string& id, int force = 0);
+    // "icon" + ".png", "icon" + "_" + force + ".png", "icon" + "_bust.png".
+    static std::string getIcon(const std::string& id);
+    static std::string getIconByShili(const std::string& id, int force);
+    static std::string getGeneralPicById(const std::string& id);
+    static std::string getGeneralBustPicById(const std::string& id);
+    // The gold-store goods of a shop category open at the main building's level, largest
+    // "order_num" first. The caller owns the array.
+    static engine::Array* getTypeArray(int category);
+    // The honour rank: the index of the first threshold above the value (-1: the player's honour).
+    static int getHonorRank(int honour = -1);
+    // The bonus of the player's official position for an effect number; 0 when none.
+    static int getOfficerValueByNum(int effectNumber);
+    // The summed bonus of the running kingdom-facility buffs for an effect number; 0 when none.
+    static float getFacilitiesValueByNum(int effectNumber);
+    // The stored preferred language, else the device's language code.
+    static std::string getLanguage();
+    // The shown name of a language code.
+    static std::string getLanguageFNByLocalSN(const std::string& code);
+
+    // --- resources, queues and soldiers by type ---
+    // Shown names; empty text for types outside the tables.
+    static std::string getResourceNameByType(int type);
+    static std::string getResourceProductByType(int type);
+    static std::string getQueueNameByType(int type);
+    // The display position of a queue type; 0 above 14.
+    static int getQueueSortByType(int type);
+    // The queue type a building kind (item id, a multiple of 1,000) works in; -1 for none.
+    static int getQueueTypeByBuildType(int buildType);
+    // The player's amount of wood, stone, iron, food or silver (0 to 4); 0 otherwise.
+    static int getCurResourceByType(int type);
+    // Whether the player has `needed` of a type 0 to 5 (5 is gold); false for other types.
+    static bool isEnoughResourceByType(int type, int needed);
+    // How much of a type 0 to 5 is missing for `needed`; 0 when enough or for other types.
+    static int getNeedCountByTypeAndCurrNum(int type, int needed);
+    static bool isLackOfGold(int gold);
+    // The march load of one unit of a resource type; 1 for other types.
+    static int getResourceLoadByType(int type);
+    // Sprite frame names; empty text for types outside the tables.
+    static std::string getResourceBigIconByType(int type);
+    static std::string getResourceIconByType(int type);
+    static std::string getQueueIconByType(int type);
+    static std::string getArmIconByType(int type);
+    // "ico" + id + "_" + force (+ "_small") + ".png"; a force of 0 or below is the player's.
+    static std::string getSoldierBodyIcon(const std::string& soldierId, int force);
+    static std::string getSoldierHeadIcon(const std::string& soldierId, int force);
+
+    // --- head pictures ---
+    // An empty name or "0" becomes "g044"; then name + ".png", "_bust.png" or "_middle.png".
+    static std::string getUserHeadPic(const std::string& name);
+    static std::string getUserBustPic(const std::string& name);
+    static std::string getUserMiddlePic(const std::string& name);
+    // The address of an uploaded head picture; empty for an empty uid.
+    static std::string getCustomPicUrl(const std::string& uid, int version);
+    // True for a version 1 to 999999 while custom pictures are switched on.
+    static bool isUseCustomPic(int version);
+
+    // --- login sections of the events ---
+    // "activity": the score activity, the event list, the social mine and the gold mine.
+    static void initActivity(engine::Dictionary* loginData);
+    // "act7DayTaskInfo": the running 7-day task activities; at login each one's tasks are asked for.
+    static void initAct7DayTaskInfo(engine::Dictionary* data, bool atLogin);
 
     // --- account ---
     // False in "wesmoor", "common" and "tencent"; elsewhere true while no social-network account

@@ -16,20 +16,27 @@ std::string deviceFact(const char* method, const char* setting, const char* fall
     return value ? value : fallback;
 }
 
+// The first answers, kept for the life of the process.
+std::string g_language;
+std::string g_versionName;
+
 }  // namespace
 
 std::string HVRDevice::getPublishRegion() { return deviceFact("getPublishRegion", "HVR_PUBLISH_REGION", "market_global"); }
 
 std::string HVRDevice::getLanguage() {
-    static std::string language;
-    if (language.empty()) language = deviceFact("getLanguage", "HVR_DEVICE_LANGUAGE", "en");
-    return language;
+    if (g_language.empty()) g_language = deviceFact("getLanguage", "HVR_DEVICE_LANGUAGE", "en");
+    return g_language;
 }
 
 std::string HVRDevice::getVersionName() {
-    static std::string version;
-    if (version.empty()) version = deviceFact("getVersionName", "HVR_VERSION_NAME", "1.0.0");
-    return version;
+    if (g_versionName.empty()) g_versionName = deviceFact("getVersionName", "HVR_VERSION_NAME", "1.0.0");
+    return g_versionName;
+}
+
+void HVRDevice::setFactsForTesting(const std::string& language, const std::string& versionName) {
+    g_language = language;
+    g_versionName = versionName;
 }
 
 void HVRDevice::cancelNotice(int id) {

@@ -12,6 +12,9 @@ public:
     static std::string getLanguage();
     // The app's version name, three numbers separated by "." (default "1.0.0").
     static std::string getVersionName();
+    // Tests: replaces the cached language and version name; empty texts forget the cache, so the
+    // next call reads the settings again.
+    static void setFactsForTesting(const std::string& language, const std::string& versionName);
     // Cancels a scheduled local notice; -1 cancels all.
     static void cancelNotice(int id);
 };

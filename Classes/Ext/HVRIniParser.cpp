@@ -1,6 +1,6 @@
 #include "Ext/HVRIniParser.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "model/HVRGlobalData.h"
 
@@ -8,13 +8,32 @@ using namespace engine;
 
 namespace {
 
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+// What a line of blanks only holds.
+const char kBlanks[] = " \t";
+
 // The force whose wording applies: the player's, or the stored one before the login data arrive.
 int currentForce() {
     int force = HVRGlobalData::shared()->playerForce();
     return force > 0 ? force : UserDefault::getInstance()->getIntegerForKey("user_shili", 0);
 }
 
-void expandLineBreaks(std::string& text) { HVRIniParser::stringReplace(text, "\\n", "\n"); }
+bool isLineEnd(char c) { return c == '\n' || c == '\r' || c == '\0'; }
+
+// The argument index of a placeholder "{%d}" starting at text[at]; -1 when there is none. `length`
+// receives the placeholder's length.
+long placeholderAt(const std::string& text, size_t at, size_t& length) {
+    size_t digits = at + 1;
+    size_t end = digits;
+    while (end < text.size() && end - digits < 9 && text[end] >= '0' && text[end] <= '9') ++end;
+    // "{%d}" writes no sign and no leading zero.
+    if (end == digits || end >= text.size() || text[end] != '}') return -1;
+    if (text[digits] == '0' && end - digits > 1) return -1;
+    long index = 0;
+    for (size_t i = digits; i < end; ++i) index = index * 10 + (text[i] - '0');
+    length = end + 1 - at;
+    return index;
+}
 
 }  // namespace
 
@@ -25,35 +44,38 @@ HVRIniParser* HVRIniParser::parseWithFile(const std::string& firstPath, const st
     return nullptr;
 }
 
+HVRIniParser* HVRIniParser::create() { return autoreleasedOrNull(new HVRIniParser(), true); }
+
 bool HVRIniParser::initWithFile(const std::string& path) {
-    FileUtils* files = FileUtils::getInstance();
-    if (!files->isFileExist(path)) return false;
-    parseText(files->getStringFromFile(path));
+    std::string text = FileUtils::getInstance()->getStringFromFile(path);
+    if (text.empty()) return false;
+    parseText(text);
     return true;
 }
 
 void HVRIniParser::parseText(const std::string& text) {
-    size_t start = 0;
-    // A leading byte-order mark is not part of the first key.
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
-    auto addLine = [this](const std::string& line) {
-        if (line.find_first_not_of(" \t") == std::string::npos) return;
-        std::vector<std::string> pieces;
-        splitString(line, "=", pieces);
-        if (pieces.size() >= 2) m_texts[pieces[0]] = pieces[1];
-    };
-    std::string line;
-    for (size_t i = start; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\n' || c == '\r' || c == '\0') {
-            addLine(line);
-            line.clear();
-        } else {
-            line += c;
-        }
+    const char* p = text.data();
+    const char* end = p + text.size();
+    if (text.compare(0, 3, kByteOrderMark) == 0) p += 3;
+    while (p < end) {
+        const char* lineEnd = p;
+        while (lineEnd < end && !isLineEnd(*lineEnd)) ++lineEnd;
+        // The last line needs no line end.
+        std::string_view line(p, static_cast<size_t>(lineEnd - p));
+        p = lineEnd < end ? lineEnd + 1 : end;
+
+        if (line.find_first_not_of(kBlanks) == std::string_view::npos) continue;
+        size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        std::string_view value = line.substr(equals + 1);
+        value = value.substr(0, value.find('='));
+        auto key = line.substr(0, equals);
+        auto it = m_texts.find(key);
+        if (it == m_texts.end())
+            m_texts.emplace(std::string(key), std::string(value));
+        else
+            it->second.assign(value);
     }
-    // A last line without a line end counts too.
-    addLine(line);
 }
 
 std::string HVRIniParser::getLang(const std::string& key) const {
@@ -69,7 +91,7 @@ std::string HVRIniParser::getLang(const std::string& key) const {
 std::string HVRIniParser::getObjectByKey(const std::string& key) const {
     if (key.empty()) return "";
     std::string text = getLang(key);
-    expandLineBreaks(text);
+    stringReplace(text, "\\n", "\n");
     return text;
 }
 
@@ -77,22 +99,22 @@ std::string HVRIniParser::getObjectByKey(const std::string& key, const std::vect
     if (key.empty()) return "";
     std::string text = getLang(key);
     if (text.empty()) return "";
-    expandLineBreaks(text);
-    // One pass over the template: inserted arguments are never read as placeholders or escapes.
+    // One pass over the stored text: inserted arguments are never read as placeholders or escapes.
     std::string result;
-    result.reserve(text.size());
+    result.reserve(text.size() + 16 * arguments.size());
     for (size_t i = 0; i < text.size();) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            result += '\n';
+            i += 2;
+            continue;
+        }
         if (text[i] == '{') {
-            size_t close = text.find('}', i + 1);
-            if (close != std::string::npos && close > i + 1 && close - i <= 10 &&
-                std::all_of(text.begin() + static_cast<long>(i) + 1, text.begin() + static_cast<long>(close),
-                            [](char d) { return d >= '0' && d <= '9'; })) {
-                size_t index = std::stoul(text.substr(i + 1, close - i - 1));
-                if (index < arguments.size()) {
-                    result += arguments[index];
-                    i = close + 1;
-                    continue;
-                }
+            size_t length = 0;
+            long index = placeholderAt(text, i, length);
+            if (index >= 0 && static_cast<size_t>(index) < arguments.size()) {
+                result += arguments[static_cast<size_t>(index)];
+                i += length;
+                continue;
             }
         }
         result += text[i++];
@@ -107,7 +129,8 @@ void HVRIniParser::stringReplace(std::string& text, const std::string& from, con
     }
 }
 
-void HVRIniParser::splitString(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
+void HVRIniParser::splitString(const std::string& text, const std::string& separator,
+                               std::vector<std::string>& pieces) {
     if (separator.empty()) {
         pieces.push_back(text);
         return;

@@ -7,21 +7,27 @@
 #include "Engine.h"
 
 // The text table of one language: texts by key, with a variant per player force ("key_force").
-// File format: one "key=value" per line; blanks are kept; no sections or comments.
+// File format: one "key=value" per line (LF, CR or NUL ends a line); blanks are kept; text after a
+// second "=" is dropped; lines without "=" or of blanks only are skipped; a leading byte-order mark
+// is not part of the first key; the last key of a repeated one wins. No sections or comments.
 class HVRIniParser : public engine::Ref {
 public:
     // Reads the first path, else the second; null when neither reads. The caller owns the table.
     static HVRIniParser* parseWithFile(const std::string& firstPath, const std::string& secondPath);
+    // An empty table, autoreleased.
+    static HVRIniParser* create();
 
+    // False when the file cannot be read or is empty.
     bool initWithFile(const std::string& path);
-    // Parses table text (the file's content).
+    // Parses table text (the file's content) into the table.
     void parseText(const std::string& text);
 
     // The raw value with the force rule; empty when missing.
     std::string getLang(const std::string& key) const;
     // The text of a key with "\n" turned into line breaks; empty when missing.
     std::string getObjectByKey(const std::string& key) const;
-    // The same with the placeholders {0}, {1}, ... filled by the arguments, in one pass.
+    // The same with the placeholders {0}, {1}, ... filled by the arguments, in one pass over the
+    // stored text: inserted arguments are kept as they are. A placeholder without an argument stays.
     std::string getObjectByKey(const std::string& key, const std::vector<std::string>& arguments) const;
 
     size_t size() const { return m_texts.size(); }
@@ -34,5 +40,6 @@ public:
 private:
     HVRIniParser() = default;
 
-    std::map<std::string, std::string> m_texts;
+    // key -> value, both exactly as in the file.
+    std::map<std::string, std::string, std::less<>> m_texts;
 };

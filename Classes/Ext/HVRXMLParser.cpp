@@ -1,9 +1,80 @@
 #include "Ext/HVRXMLParser.h"
 
 #include <rapidxml/rapidxml.hpp>
-#include <vector>
+
+#include <cstring>
+#include <exception>
 
 using namespace engine;
+
+namespace {
+
+// rapidxml recurses once per nesting level; the database nests three deep.
+const int kMaxNesting = 256;
+
+// The first occurrence of `pattern` in [p, end), or end.
+const char* findText(const char* p, const char* end, const char* pattern) {
+    size_t length = std::strlen(pattern);
+    for (; static_cast<size_t>(end - p) >= length; ++p)
+        if (std::memcmp(p, pattern, length) == 0) return p;
+    return end;
+}
+
+bool startsWith(const char* p, const char* end, const char* prefix) {
+    size_t length = std::strlen(prefix);
+    return static_cast<size_t>(end - p) >= length && std::memcmp(p, prefix, length) == 0;
+}
+
+// Whether no element of the text nests deeper than `limit`. Comments, CDATA, processing
+// instructions and declarations are skipped the way rapidxml skips them, so their content never
+// lowers the count; the scan may overcount odd texts, never undercount.
+bool nestingWithin(const char* p, const char* end, int limit) {
+    int depth = 0;
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+        if (!p) return true;
+        ++p;
+        if (p >= end) return true;
+        if (*p == '/') {
+            if (depth > 0) --depth;
+            ++p;
+        } else if (*p == '?') {
+            p = findText(p, end, "?>");
+        } else if (startsWith(p, end, "!--")) {
+            p = findText(p, end, "-->");
+        } else if (startsWith(p, end, "![CDATA[")) {
+            p = findText(p, end, "]]>");
+        } else if (*p == '!') {
+            // A document type declaration may hold an internal subset in brackets.
+            int brackets = 0;
+            for (; p < end && (brackets > 0 || *p != '>'); ++p) {
+                if (*p == '[') ++brackets;
+                if (*p == ']' && brackets > 0) --brackets;
+            }
+        } else {
+            // A start tag: find its end outside quoted attribute values.
+            char quote = 0;
+            const char* q = p;
+            for (; q < end; ++q) {
+                if (quote) {
+                    if (*q == quote) quote = 0;
+                } else if (*q == '"' || *q == '\'') {
+                    quote = *q;
+                } else if (*q == '>') {
+                    break;
+                }
+            }
+            if (q >= end) return true;
+            if (q[-1] != '/' && ++depth > limit) return false;
+            p = q + 1;
+        }
+    }
+    return true;
+}
+
+std::string text(const char* data, size_t size) { return std::string(data, size); }
+
+}  // namespace
 
 HVRXMLParser::HVRXMLParser() : m_items(new Dictionary()), m_groups(new Dictionary()) {}
 
@@ -19,53 +90,76 @@ HVRXMLParser* HVRXMLParser::parseWithFile(const std::string& firstPath, const st
     return nullptr;
 }
 
+HVRXMLParser* HVRXMLParser::create() { return autoreleasedOrNull(new HVRXMLParser(), true); }
+
 bool HVRXMLParser::initWithFile(const std::string& path) {
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(path);
-    if (!files->isFileExist(fullPath)) return false;
-    std::string text = files->getStringFromFile(fullPath);
-    if (text.empty()) return false;
-    if (!initWithText(std::move(text))) {
+    std::string content = files->getStringFromFile(fullPath);
+    if (content.empty()) return false;
+    if (!initWithText(std::move(content))) {
         logMessage("HVRXMLParser: %s is not a readable database", fullPath.c_str());
         return false;
     }
     return true;
 }
 
-bool HVRXMLParser::initWithText(std::string text) {
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
+bool HVRXMLParser::initWithText(std::string content) {
+    if (!nestingWithin(content.data(), content.data() + content.size(), kMaxNesting)) {
+        logMessage("HVRXMLParser: elements nest deeper than %d", kMaxNesting);
+        return false;
+    }
+    // rapidxml parses in place up to a NUL; the added one bounds every read, embedded ones end the text.
+    content.push_back('\0');
     rapidxml::xml_document<> document;
     try {
-        document.parse<0>(buffer.data());
+        document.parse<0>(&content[0]);
     } catch (const rapidxml::parse_error& error) {
-        logMessage("HVRXMLParser: parse error: %s", error.what());
+        logMessage("HVRXMLParser: parse error at byte %ld: %s", static_cast<long>(error.where<char>() - content.data()),
+                   error.what());
+        return false;
+    } catch (const std::exception& error) {
+        logMessage("HVRXMLParser: %s", error.what());
         return false;
     }
     rapidxml::xml_node<>* root = document.first_node();
-    if (!root) return false;
-    for (rapidxml::xml_node<>* group = root->first_node(); group; group = group->next_sibling()) {
-        if (group->type() != rapidxml::node_element || std::string(group->name(), group->name_size()) != "Group")
-            continue;
-        auto* groupItems = Dictionary::create();
-        if (rapidxml::xml_attribute<>* nameAttribute = group->first_attribute()) {
-            m_currentGroupName.assign(nameAttribute->value(), nameAttribute->value_size());
-            m_groups->setObject(groupItems, m_currentGroupName);
-        }
-        for (rapidxml::xml_node<>* item = group->first_node(); item; item = item->next_sibling()) {
-            if (item->type() != rapidxml::node_element) continue;
-            auto* fields = Dictionary::create();
-            for (rapidxml::xml_attribute<>* a = item->first_attribute(); a; a = a->next_attribute()) {
-                fields->setObject(String::create(std::string(a->value(), a->value_size())),
-                                  std::string(a->name(), a->name_size()));
-            }
-            const String* id = fields->valueForKey("id");
-            if (id->empty()) continue;  // an item without an id cannot be looked up
-            m_items->setObject(fields, id->getString());
-            groupItems->setObject(fields, id->getString());
-        }
+    while (root && root->type() != rapidxml::node_element) root = root->next_sibling();
+    if (!root) {
+        logMessage("HVRXMLParser: no root element");
+        return false;
+    }
+    for (rapidxml::xml_node<>* child = root->first_node(); child; child = child->next_sibling()) {
+        if (child->type() == rapidxml::node_element && text(child->name(), child->name_size()) == "Group")
+            startElement(child);
     }
     return true;
+}
+
+void HVRXMLParser::startElement(rapidxml::xml_node<char>* group) {
+    // Plain references, not autoreleased: a database may be read outside the frame loop.
+    auto* groupItems = new Dictionary();
+    // The group is named by its first attribute, whatever that attribute is called.
+    if (rapidxml::xml_attribute<>* nameAttribute = group->first_attribute()) {
+        m_currentGroupName = text(nameAttribute->value(), nameAttribute->value_size());
+        m_groups->setObject(groupItems, m_currentGroupName);
+    }
+    for (rapidxml::xml_node<>* item = group->first_node(); item; item = item->next_sibling()) {
+        if (item->type() != rapidxml::node_element) continue;
+        auto* fields = new Dictionary();
+        for (rapidxml::xml_attribute<>* a = item->first_attribute(); a; a = a->next_attribute()) {
+            auto* value = new String(text(a->value(), a->value_size()));
+            fields->setObject(value, text(a->name(), a->name_size()));
+            value->release();
+        }
+        // An item without an id cannot be looked up.
+        std::string id = fields->valueForKey("id")->getString();
+        if (!id.empty()) {
+            m_items->setObject(fields, id);
+            groupItems->setObject(fields, id);
+        }
+        fields->release();
+    }
+    groupItems->release();
 }
 
 Dictionary* HVRXMLParser::getObjectByKey(const std::string& id) const {

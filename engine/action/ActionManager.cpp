@@ -125,11 +125,14 @@ void ActionManager::resumeTarget(const Node* target) {
 
 void ActionManager::update(float dt) {
     Busy busy(*this);
-    // Elements and actions added during the step wait for the next one.
+    // Elements and actions added during the step wait for the next one, also those added to an
+    // element the step has not reached yet (slots keep their places until the sweep).
     size_t count = _elements.size();
+    std::vector<size_t> actionCounts(count);
+    for (size_t e = 0; e < count; ++e) actionCounts[e] = _elements[e]->actions.size();
     for (size_t e = 0; e < count; ++e) {
         Element* element = _elements[e].get();
-        size_t actionCount = element->actions.size();
+        size_t actionCount = actionCounts[e];
         // An action may pause its target (taking it off the tree) during the step.
         for (size_t i = 0; i < actionCount && !element->paused; ++i) {
             Action* action = element->actions[i];

@@ -1,11 +1,54 @@
 #include "scene/Sprite.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+
 namespace engine {
 
+namespace {
+
+// Live frames per texture name (main thread only). Never destroyed: frames are still released
+// while the caches go at exit.
+std::unordered_map<std::string, size_t>& liveFrames() {
+    static auto* counts = new std::unordered_map<std::string, size_t>();
+    return *counts;
+}
+
+}  // namespace
+
+SpriteFrame::SpriteFrame(std::string textureName, const Rect& rect, bool rotated, const Vec2& offset,
+                         const Size& originalSize)
+    : _textureName(std::move(textureName)), _rect(rect), _rotated(rotated), _offset(offset),
+      _originalSize(originalSize) {
+    ++liveFrames()[_textureName];
+}
+
+SpriteFrame::~SpriteFrame() {
+    auto& counts = liveFrames();
+    auto it = counts.find(_textureName);
+    if (it != counts.end() && --it->second == 0) counts.erase(it);
+}
+
 SpriteFrame* SpriteFrame::create(const std::string& textureName, const Rect& rect) {
-    auto* frame = new SpriteFrame(textureName, rect);
+    return create(textureName, rect, false, Vec2::ZERO, rect.size);
+}
+
+SpriteFrame* SpriteFrame::create(const std::string& textureName, const Rect& rect, bool rotated, const Vec2& offset,
+                                 const Size& originalSize) {
+    auto* frame = new SpriteFrame(textureName, rect, rotated, offset, originalSize);
     frame->autorelease();
     return frame;
+}
+
+size_t SpriteFrame::liveFramesOnTexture(const std::string& textureName) {
+    auto& counts = liveFrames();
+    auto it = counts.find(textureName);
+    return it == counts.end() ? 0 : it->second;
 }
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -17,6 +60,8 @@ SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) return;
+    forgetOwner(name);
+    if (frame->_name.empty()) frame->_name = name;
     frame->retain();
     auto [it, inserted] = _frames.emplace(name, frame);
     if (!inserted) {
@@ -31,16 +76,183 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    forgetOwner(name);
     auto it = _frames.find(name);
     if (it == _frames.end()) return;
-    it->second->release();
+    SpriteFrame* frame = it->second;
     _frames.erase(it);
+    frame->release();
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    for (auto& [name, frame] : _frames) frame->release();
-    _frames.clear();
+    std::unordered_map<std::string, SpriteFrame*> frames;
+    frames.swap(_frames);
+    for (auto& [name, frame] : frames) frame->release();
+    _sheets.clear();
+    _sheetOrder.clear();
+    _frameOwner.clear();
 }
+
+void SpriteFrameCache::forgetOwner(const std::string& frameName) { _frameOwner.erase(frameName); }
+
+namespace {
+
+using Json = nlohmann::json;
+
+// n numbers from an array [a, b, ...] or a text such as "{a,b}" or "{{a,b},{c,d}}".
+bool readNumbers(const Json& value, float* out, size_t n) {
+    if (value.is_array()) {
+        if (value.size() != n) return false;
+        for (size_t i = 0; i < n; ++i) {
+            if (!value[i].is_number()) return false;
+            out[i] = value[i].get<float>();
+        }
+        return true;
+    }
+    if (!value.is_string()) return false;
+    std::string text = value.get<std::string>();
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
+    const char* cursor = text.c_str();
+    for (size_t i = 0; i < n; ++i) {
+        char* end = nullptr;
+        out[i] = std::strtof(cursor, &end);
+        if (end == cursor) return false;
+        cursor = end;
+    }
+    while (*cursor == ' ') ++cursor;
+    return *cursor == '\0';
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The sheet's name with ".png" in place of its extension.
+std::string defaultTextureName(const std::string& sheetFile) {
+    size_t slash = sheetFile.rfind('/');
+    size_t dot = sheetFile.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return sheetFile + ".png";
+    return sheetFile.substr(0, dot) + ".png";
+}
+
+// Width and height from a PNG file's header; 0 by 0 when it is not a PNG.
+Size pngSize(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return Size::ZERO;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    bool isPng = std::equal(kSignature, kSignature + 8, header) &&
+                 std::string(reinterpret_cast<char*>(header) + 12, 4) == "IHDR";
+    if (!isPng) return Size::ZERO;
+    auto be32 = [&](int at) {
+        return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) |
+               uint32_t(header[at + 3]);
+    };
+    return Size(static_cast<float>(be32(16)), static_cast<float>(be32(20)));
+}
+
+}  // namespace
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile) { return addSheet(sheetFile, nullptr); }
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, const std::string& textureName) {
+    return addSheet(sheetFile, &textureName);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& sheetFile, const std::string* textureName) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(sheetFile);
+    if (_sheets.count(fullPath)) return true;
+    if (sheetFile.empty() || !files->isFileExist(fullPath)) {
+        logMessage("sprite sheet not found: %s", sheetFile.c_str());
+        return false;
+    }
+    Json doc = Json::parse(files->getStringFromFile(fullPath), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("frames") || !doc["frames"].is_object()) {
+        logMessage("sprite sheet unreadable: %s", sheetFile.c_str());
+        return false;
+    }
+
+    std::string texture;
+    if (textureName) {
+        texture = *textureName;
+    } else {
+        std::string named;
+        if (doc.contains("texture") && doc["texture"].is_string()) {
+            named = doc["texture"].get<std::string>();
+        } else if (doc.contains("metadata") && doc["metadata"].is_object()) {
+            const Json& metadata = doc["metadata"];
+            if (metadata.contains("textureFileName") && metadata["textureFileName"].is_string())
+                named = metadata["textureFileName"].get<std::string>();
+        }
+        if (named.empty())
+            texture = defaultTextureName(sheetFile);
+        else
+            texture = files->isAbsolutePath(named) ? named : folderOf(sheetFile) + named;
+    }
+
+    std::vector<std::string> names;
+    float extentW = 0, extentH = 0;
+    for (const auto& [name, entry] : doc["frames"].items()) {
+        float rect[4];
+        if (!entry.is_object() || !entry.contains("rect") || !readNumbers(entry["rect"], rect, 4) || rect[2] < 0 ||
+            rect[3] < 0) {
+            logMessage("sprite sheet %s: frame %s has no rect", sheetFile.c_str(), name.c_str());
+            continue;
+        }
+        bool rotated = entry.contains("rotated") && entry["rotated"].is_boolean() && entry["rotated"].get<bool>();
+        float offset[2] = {0, 0};
+        if (entry.contains("offset")) readNumbers(entry["offset"], offset, 2);
+        float source[2] = {rect[2], rect[3]};
+        if (entry.contains("sourceSize") && !readNumbers(entry["sourceSize"], source, 2)) {
+            source[0] = rect[2];
+            source[1] = rect[3];
+        }
+        SpriteFrame* frame = SpriteFrame::create(texture, Rect(rect[0], rect[1], rect[2], rect[3]), rotated,
+                                                 Vec2(offset[0], offset[1]), Size(source[0], source[1]));
+        addSpriteFrame(frame, name);
+        _frameOwner[name] = fullPath;
+        names.push_back(name);
+        // A rotated frame lies turned in the atlas.
+        extentW = std::max(extentW, rect[0] + (rotated ? rect[3] : rect[2]));
+        extentH = std::max(extentH, rect[1] + (rotated ? rect[2] : rect[3]));
+    }
+
+    TextureCache* textures = TextureCache::getInstance();
+    if (!textures->hasImage(texture) && files->isFileExist(texture)) {
+        Size size = pngSize(files->fullPathForFilename(texture));
+        float declared[2];
+        if (size == Size::ZERO && doc.contains("size") && readNumbers(doc["size"], declared, 2))
+            size = Size(declared[0], declared[1]);
+        if (size == Size::ZERO) size = Size(extentW, extentH);
+        textures->addSheetImage(texture, size);
+    }
+
+    _sheets[fullPath] = std::move(names);
+    _sheetOrder.push_back(fullPath);
+    return true;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheetFile) {
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(sheetFile);
+    auto sheet = _sheets.find(fullPath);
+    if (sheet == _sheets.end()) return;
+    std::vector<std::string> names = std::move(sheet->second);
+    _sheets.erase(sheet);
+    _sheetOrder.erase(std::remove(_sheetOrder.begin(), _sheetOrder.end(), fullPath), _sheetOrder.end());
+    for (const std::string& name : names) {
+        auto owner = _frameOwner.find(name);
+        if (owner != _frameOwner.end() && owner->second == fullPath) removeSpriteFrameByName(name);
+    }
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& sheetFile) const {
+    return _sheets.count(FileUtils::getInstance()->fullPathForFilename(sheetFile)) != 0;
+}
+
+std::vector<std::string> SpriteFrameCache::getLoadedSheets() const { return _sheetOrder; }
 
 namespace {
 bool g_pvrPremultiplied = false;
@@ -54,7 +266,17 @@ TextureCache* TextureCache::getInstance() {
 void TextureCache::setPVRImagesHavePremultipliedAlpha(bool premultiplied) { g_pvrPremultiplied = premultiplied; }
 bool TextureCache::getPVRImagesHavePremultipliedAlpha() { return g_pvrPremultiplied; }
 
-void TextureCache::addImage(const std::string& path, const Size& size) { _images[path] = size; }
+void TextureCache::addImage(const std::string& path, const Size& size) {
+    _images[path] = size;
+    _sheetImages.erase(path);
+}
+
+void TextureCache::addSheetImage(const std::string& path, const Size& size) {
+    if (hasImage(path)) return;
+    _images[path] = size;
+    _sheetImages.insert(path);
+}
+
 bool TextureCache::hasImage(const std::string& path) const { return _images.count(path) != 0; }
 
 Size TextureCache::imageSize(const std::string& path) const {
@@ -62,8 +284,26 @@ Size TextureCache::imageSize(const std::string& path) const {
     return it == _images.end() ? Size::ZERO : it->second;
 }
 
-void TextureCache::removeTextureForKey(const std::string& path) { _images.erase(path); }
-void TextureCache::removeAllTextures() { _images.clear(); }
+void TextureCache::removeTextureForKey(const std::string& path) {
+    _images.erase(path);
+    _sheetImages.erase(path);
+}
+
+void TextureCache::removeAllTextures() {
+    _images.clear();
+    _sheetImages.clear();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = _sheetImages.begin(); it != _sheetImages.end();) {
+        if (SpriteFrame::liveFramesOnTexture(*it) == 0) {
+            _images.erase(*it);
+            it = _sheetImages.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 Sprite::Sprite() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
 
@@ -107,7 +347,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame->retain();
     if (_frame) _frame->release();
     _frame = frame;
-    _displayName = frame->getTextureName();
+    _displayName = frame->getName().empty() ? frame->getTextureName() : frame->getName();
     setContentSize(frame->getOriginalSize());
 }
 

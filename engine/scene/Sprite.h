@@ -2,6 +2,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "scene/Node.h"
 
@@ -11,19 +13,49 @@ namespace engine {
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(const std::string& textureName, const Rect& rect);
+    // rotated: the atlas holds the rectangle turned by 90 degrees; offset: of the trimmed rectangle's
+    // centre from the untrimmed picture's centre; originalSize: the untrimmed picture.
+    static SpriteFrame* create(const std::string& textureName, const Rect& rect, bool rotated, const Vec2& offset,
+                               const Size& originalSize);
+    ~SpriteFrame() override;
 
     const std::string& getTextureName() const { return _textureName; }
+    // The name the frame cache first took it under; empty for a frame never cached.
+    const std::string& getName() const { return _name; }
     const Rect& getRect() const { return _rect; }
-    const Size& getOriginalSize() const { return _rect.size; }
+    bool isRotated() const { return _rotated; }
+    const Vec2& getOffset() const { return _offset; }
+    // The untrimmed picture's size (the rectangle's size unless the sheet says otherwise).
+    const Size& getOriginalSize() const { return _originalSize; }
+
+    // How many frames on the texture are alive (cached or held by sprites).
+    static size_t liveFramesOnTexture(const std::string& textureName);
 
 private:
-    SpriteFrame(std::string textureName, const Rect& rect) : _textureName(std::move(textureName)), _rect(rect) {}
+    friend class SpriteFrameCache;
+    SpriteFrame(std::string textureName, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
 
     std::string _textureName;
+    std::string _name;
     Rect _rect;
+    bool _rotated = false;
+    Vec2 _offset;
+    Size _originalSize;
 };
 
-// Sprite frames by name.
+// Sprite frames by name, and the sheets they came from.
+//
+// A sheet file (the ".plist" names the game uses) holds JSON:
+//   {"texture": "Common_0.png",
+//    "frames": {"name.png": {"rect": [x, y, w, h], "rotated": false, "offset": [0, 0],
+//                            "sourceSize": [w, h]}},
+//    "size": [w, h]}
+// "texture" is relative to the sheet's folder; without it the sheet's name with ".png" in place of
+// its extension is used ("metadata": {"textureFileName": ...} is read as well). "rect" is required;
+// "rotated" (false), "offset" (0, 0), "sourceSize" (the rectangle's size) and "size" are optional.
+// Points and sizes may also be written as text: "{x,y}", "{w,h}", "{{x,y},{w,h}}". The texture file
+// need not exist: the frames are made all the same. When it exists it is made known to the texture
+// cache (its size from the PNG header, else "size", else the extent of the frames).
 class SpriteFrameCache {
 public:
     static SpriteFrameCache* getInstance();
@@ -33,11 +65,32 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);
+    // Every frame and every sheet record.
     void removeSpriteFrames();
     size_t count() const { return _frames.size(); }
 
+    // Adds the frames of a sheet; a frame of the same name is replaced. A sheet already loaded is
+    // not read again (true). False, with a log line and nothing added, when the file is missing,
+    // is not JSON or has no "frames" object; frames without a usable "rect" are skipped.
+    bool addSpriteFramesWithFile(const std::string& sheetFile);
+    // The same with the texture named by the caller instead of the sheet's own.
+    bool addSpriteFramesWithFile(const std::string& sheetFile, const std::string& textureName);
+    // Removes the frames the sheet added that are still the sheet's own (not since replaced by
+    // another sheet or by addSpriteFrame) and forgets the sheet. Nothing for a sheet not loaded.
+    void removeSpriteFramesFromFile(const std::string& sheetFile);
+    bool isSpriteFramesWithFileLoaded(const std::string& sheetFile) const;
+    // Sheets loaded, by full path, in loading order.
+    std::vector<std::string> getLoadedSheets() const;
+
 private:
+    bool addSheet(const std::string& sheetFile, const std::string* textureName);
+    void forgetOwner(const std::string& frameName);
+
     std::unordered_map<std::string, SpriteFrame*> _frames;
+    // Full sheet path -> the frame names it added, and frame name -> full sheet path.
+    std::unordered_map<std::string, std::vector<std::string>> _sheets;
+    std::vector<std::string> _sheetOrder;
+    std::unordered_map<std::string, std::string> _frameOwner;
 };
 
 // Which images are known and how large they are; no pixels are kept.
@@ -52,9 +105,15 @@ public:
     Size imageSize(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
+    // Drops the textures that sheets made known and that no live sprite frame uses any more.
+    void removeUnusedTextures();
 
 private:
+    friend class SpriteFrameCache;
+    void addSheetImage(const std::string& path, const Size& size);
+
     std::unordered_map<std::string, Size> _images;
+    std::unordered_set<std::string> _sheetImages;  ///< made known by sheet loading
 };
 
 // A picture: a texture or a sprite frame, remembered by name.
@@ -69,7 +128,8 @@ public:
 
     void setSpriteFrame(SpriteFrame* frame);
     bool setSpriteFrame(const std::string& frameName);
-    // The frame or texture name the sprite shows; empty when none.
+    // The frame or texture name the sprite shows (for a frame given by object: its cache name, or
+    // its texture's name when it was never cached); empty when none.
     const std::string& getDisplayName() const { return _displayName; }
     SpriteFrame* getSpriteFrame() const { return _frame; }
     bool isFlippedX() const { return _flippedX; }

@@ -79,7 +79,7 @@ TEST_F(StartupTest, BackgroundPausesEverythingAndRecordsTheTime) {
     audio->playBackgroundMusic("bg.mp3", true);
     HVRGlobalData* data = HVRGlobalData::shared();
 
-    data->setWorldTime(0, 1000);
+    data->setWorldTime(1000, 0);
     app.applicationDidEnterBackground();
     EXPECT_TRUE(data->inBackground);
     EXPECT_FALSE(Director::getInstance()->isAnimating());
@@ -89,7 +89,7 @@ TEST_F(StartupTest, BackgroundPausesEverythingAndRecordsTheTime) {
     EXPECT_GE(first, 1000);
 
     // A second edge without a return in between moves the time on.
-    data->setWorldTime(0, 5000);
+    data->setWorldTime(5000, 0);
     app.applicationDidEnterBackground();
     EXPECT_GE(data->backgroundTime, 5000);
 }

@@ -6,3 +6,8 @@ HVRWorldController* HVRWorldController::getInstance() {
 }
 
 void HVRWorldController::doWhenBackToGame(engine::Array*, bool) { ++m_backToGameCount; }
+
+engine::Vec2 HVRWorldController::getPointByIndex(int index) const {
+    if (index < 1 || index > kMapWidth * kMapWidth) return engine::Vec2(1, 1);
+    return engine::Vec2(static_cast<float>((index - 1) % kMapWidth), static_cast<float>((index - 1) / kMapWidth));
+}

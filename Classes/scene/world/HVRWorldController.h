@@ -12,6 +12,11 @@ public:
     // How many times doWhenBackToGame ran (nothing is cached yet to forget).
     int backToGameCount() const { return m_backToGameCount; }
 
+    // Tiles of the 1201 x 1201 map are numbered x + y * 1201 + 1.
+    static constexpr int kMapWidth = 1201;
+    // The tile of an index 1 to 1442401; (1, 1) for any other index.
+    engine::Vec2 getPointByIndex(int index) const;
+
 private:
     HVRWorldController() = default;
     int m_backToGameCount = 0;

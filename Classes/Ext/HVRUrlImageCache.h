@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "Engine.h"
+
+// The file cache of web pictures (custom head pictures and friends' pictures).
+class HVRUrlImageCache : public engine::Ref {
+public:
+    static HVRUrlImageCache* shared();
+
+    // The cache file of an address: "cache_" + the lower-case hexadecimal MD5 of the address,
+    // in the writable folder.
+    std::string getCachePath(const std::string& url) const;
+
+    bool useCache = true;  ///< when false no cached file is used
+
+private:
+    HVRUrlImageCache() = default;
+};

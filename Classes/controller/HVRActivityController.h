@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+#include "model/HVRActivityEventInfo.h"
+
+// The timed events: the score activity and the list of activities.
+class HVRActivityController {
+public:
+    static HVRActivityController* getInstance();
+    static void purgeData();
+
+    // Replaces the activity list by one HVRActivityEventObj per dictionary of the array.
+    void paraseEventObj(const engine::Array* list);
+
+    HVRActivityEventInfo& getScoreActivity() { return m_scoreActivity; }
+    // HVRActivityEventObj entries in display order, or null before the first list.
+    engine::Array* getActivityList() const { return m_activityList.get(); }
+
+private:
+    HVRActivityController() = default;
+
+    HVRActivityEventInfo m_scoreActivity;
+    HVRSafeObject<engine::Array> m_activityList;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The 7-day task activities: which run and whether a reward waits in each.
+class HVRCompTimeForPlayController {
+public:
+    static HVRCompTimeForPlayController* getInstance();
+    static void purgeData();
+
+    std::vector<std::pair<std::string, bool>> actRewardFlags;  ///< (activity id, reward waiting)
+
+private:
+    HVRCompTimeForPlayController() = default;
+};

@@ -1,0 +1,59 @@
+#include "model/HVRAchievementInfo.h"
+
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "controller/HVRBuildingController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRRecordHelpers.h"
+
+using R = HVRDictReader;
+
+const char* const MSG_ACHIEVEMENT_VISIBLE_CHANGE = "achievementVisibleChange";
+
+void HVRAchievementInfo::initData(const std::string& itemId) { setXmlData(itemId); }
+
+void HVRAchievementInfo::setXmlData(const std::string& itemId) { setXmlData(HVRRecordHelpers::dbItem(itemId)); }
+
+void HVRAchievementInfo::setXmlData(const engine::Dictionary* item) {
+    if (!item) return;
+    id = R::getString(item, "id");
+    series = R::getInt(item, "series");
+    target = R::getDouble(item, "para1");
+    show = R::getInt(item, "show");
+    level = R::getInt(item, "level");
+    medal = R::getString(item, "medal");
+    iconMain = R::getString(item, "icon_main") + ".png";
+    iconSub = R::getString(item, "icon_sub") + ".png";
+    name = HVRRecordHelpers::text(R::getString(item, "name"));
+    description = HVRRecordHelpers::text(R::getString(item, "dialog"), {HVRCommonUtils::ITOA_K(target)});
+}
+
+void HVRAchievementInfo::updateData(const engine::Dictionary* d) {
+    if (!d) return;
+    if (R::has(d, "id")) setXmlData(R::getString(d, "id"));
+    if (R::has(d, "num")) currentValue = R::getDouble(d, "num");
+    if (R::has(d, "state")) state = R::getInt(d, "state");
+    if (hasReachedTarget()) claimable = 1;
+    // The server sends the whole reward list: it replaces the one kept.
+    if (R::has(d, "reward")) {
+        engine::Array* list = engine::Array::create();
+        for (engine::Ref* entry : *R::getArray(d, "reward"))
+            if (dynamic_cast<engine::Dictionary*>(entry)) list->addObject(entry);
+        rewards = list;
+    }
+}
+
+void HVRAchievementInfo::updateNumData(const engine::Dictionary* d) {
+    if (R::has(d, "num")) currentValue = R::getDouble(d, "num");
+    if (visible && claimable != 1 && hasReachedTarget()) {
+        claimable = 1;
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(MSG_ACHIEVEMENT_VISIBLE_CHANGE);
+    }
+}
+
+bool HVRAchievementInfo::refreshVisibleFlag() {
+    bool nowVisible = HVRBuildingController::getInstance()->getMainCityLv(true) >= level;
+    bool changed = nowVisible != visible;
+    visible = nowVisible;
+    return changed;
+}

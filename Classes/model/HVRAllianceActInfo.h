@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The alliance monster-siege activity.
+class HVRAllianceActInfo {
+public:
+    HVRAllianceActInfo();
+
+    // Applies the keys present; a null dictionary changes nothing.
+    void parse(const engine::Dictionary* dict);
+
+    double activityST = 0;      ///< "activityST", world clock
+    double activityET = 0;      ///< "activityET", world clock
+    double siegeST = 0;         ///< "siegeST", world clock
+    double siegeET = 0;         ///< "siegeET", world clock
+    double nextRoundTime = 0;   ///< "nextRoundTime", world clock
+    double rewardTime = 0;      ///< "rewardTime", world clock
+    int round = 0;              ///< "round"
+    int x = 0;                  ///< "x"
+    int y = 0;                  ///< "y"
+    int monsterId = 0;          ///< "monsterId"
+    int count = 0;              ///< "count"
+    int userKill = 0;           ///< "userKill"
+    int userRank = 0;           ///< "userRank"
+    int allKill = 0;            ///< "allKill"
+    int allRank = 0;            ///< "allRank"
+    int state = 0;              ///< "state"
+    int userState = 0;          ///< "userState"
+    HVRSafeObject<engine::Array> monsterInfo;  ///< "monsterInfo" entries
+};

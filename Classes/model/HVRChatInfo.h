@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "Engine.h"
+
+// Post kinds of a chat message ("post").
+enum HVRChatPostKind {
+    CHAT_POST_PLAIN = 0,           ///< an ordinary message
+    CHAT_POST_BATTLE_REPORT = 4,   ///< a shared battle report
+    CHAT_POST_REPORT_WITH_UID = 5, ///< a shared report that carries its uid
+    CHAT_POST_EQUIPMENT = 7,       ///< an equipment show
+    CHAT_POST_RALLY = 9,           ///< a rally invitation
+    CHAT_POST_LOTTERY = 10,        ///< a lottery share
+};
+
+// One message of the kingdom (type 0) or alliance (type 2) channel. A plain value, copied into
+// the chat controller's lists.
+class HVRChatInfo {
+public:
+    HVRChatInfo() = default;
+    // Reads the server dictionary; a null dictionary reads as an empty one.
+    explicit HVRChatInfo(const engine::Dictionary* dict);
+
+    // A name without "g0" or with ".png" is kept, an empty one becomes "g026.png", any other
+    // goes through the head-picture name rule.
+    void setSenderPic(const std::string& pic);
+
+    std::string senderUid;          ///< "senderUid"
+    int type = 0;                   ///< "type": 0 kingdom, 2 alliance
+    std::string senderName;         ///< "senderName", "name"; uid 3000002 names the system
+    std::string msg;                ///< "msg", "message"; composed for reports and notices
+    int time = 0;                   ///< "time" in seconds
+    int constant = 1;               ///< always 1
+    std::string asn;                ///< "asn", "abbr": alliance tag
+    int vip = 0;                    ///< "vip"
+    std::string translationMsg;     ///< "translationMsg", "translate"
+    std::string originalLang;       ///< "originalLang", "lang"
+    int post = 0;                   ///< "post": HVRChatPostKind
+    int gmFlag = 0;                 ///< "gmFlag"
+    int banTime = 0;                ///< "banTime", world clock
+    std::string banGmName;          ///< "banGmName"
+    int stateA = 0;                 ///< kept at 0
+    std::string spareText;          ///< kept empty
+    int stateB = 0;                 ///< kept at 0
+    std::string officer;            ///< "officer"
+    std::string allianceId;         ///< "allianceId"
+    std::string senderAllianceId;   ///< "senderAllianceId"
+    int typeCopy = 0;               ///< "type" again, only when sent
+    int itemId = 0;                 ///< "itemId"
+    int senderPicVer = 0;           ///< "senderPicVer"
+    std::string sendLocalTime;      ///< "sendLocalTime"
+    int seqId = 0;                  ///< "seqId"
+    int lastUpdateTime = 0;         ///< "lastUpdateTime"
+    int reserved = 0;               ///< filled by nothing
+    std::string reportAtt;          ///< "reportAtt": attacker of a shared report
+    std::string reportDef;          ///< "reportDef": defender
+    std::string reportLang;         ///< "reportLang": text key of the report line
+    std::string reportUid;          ///< "reportUid"
+    std::string reportAttAbbr;      ///< "reportAttAbbr"
+    std::string reportDefAbbr;      ///< "reportDefAbbr"
+    std::string sharedReportUid;    ///< post 5: "reportUid"
+    bool reservedFlag = false;      ///< filled by nothing
+    bool isNotice = false;          ///< an alliance notice (message marker)
+    int equipId = 0;                ///< post 7: "equipId"
+    std::string teamUuid;           ///< post 9: "teamUuid"
+    std::string lotteryInfo;        ///< post 10: "lotteryInfo"
+    int shili = 0;                  ///< "shili"; else the own faction on the alliance channel
+    int honor = 0;                  ///< "honor"
+    std::string senderPic;          ///< "senderPic" through setSenderPic, "icon" as received
+
+private:
+    void composeMessage();
+};

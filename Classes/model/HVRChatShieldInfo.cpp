@@ -1,0 +1,59 @@
+#include "model/HVRChatShieldInfo.h"
+
+#include "model/HVRDictReader.h"
+#include "model/HVRShieldInfo.h"
+
+using R = HVRDictReader;
+
+HVRChatShieldInfo::HVRChatShieldInfo() : m_list(engine::Array::create()) {}
+
+bool HVRChatShieldInfo::isReachLimit() const {
+    return m_list && static_cast<long>(m_list->count()) >= static_cast<long>(maxCount);
+}
+
+bool HVRChatShieldInfo::isShield(const std::string& uid) const { return getShieldInfo(uid) != nullptr; }
+
+std::string HVRChatShieldInfo::getUuid(const std::string& uid) const {
+    HVRShieldInfo* info = getShieldInfo(uid);
+    return info ? info->uuid : std::string();
+}
+
+HVRShieldInfo* HVRChatShieldInfo::getShieldInfo(const std::string& uid) const {
+    if (!m_list) return nullptr;
+    for (engine::Ref* object : *m_list) {
+        auto* info = dynamic_cast<HVRShieldInfo*>(object);
+        if (info && info->uid == uid) return info;
+    }
+    return nullptr;
+}
+
+void HVRChatShieldInfo::removeFromList(const std::string& uid) {
+    if (HVRShieldInfo* info = getShieldInfo(uid)) m_list->removeObject(info);
+}
+
+void HVRChatShieldInfo::addToList(const engine::Dictionary* d) {
+    if (!d) return;
+    std::string uid = R::getString(d, "other");
+    if (isShield(uid)) return;
+    HVRShieldInfo* info = HVRShieldInfo::create();
+    info->uid = uid;
+    info->uuid = R::getString(d, "uuid");
+    std::string name = R::getString(d, "name");
+    if (!name.empty()) info->name = name;
+    if (!R::getString(d, "repLevel").empty()) info->repLevel = R::getInt(d, "repLevel");
+    info->pic = R::getString(d, "pic");
+    info->picVer = R::getInt(d, "picVer");
+    info->power = R::getInt(d, "power");
+    info->abbr = R::getString(d, "abbr");
+    if (!m_list) m_list = engine::Array::create();
+    m_list->addObject(info);
+}
+
+void HVRChatShieldInfo::parse(const engine::Array* list) {
+    if (m_list) m_list->removeAllObjects();
+    if (!list) return;
+    for (engine::Ref* object : *list) {
+        if (!object) break;
+        if (auto* entry = dynamic_cast<engine::Dictionary*>(object)) addToList(entry);
+    }
+}

@@ -1,0 +1,16 @@
+#include "model/HVRDailyActBoxInfo.h"
+
+#include "model/HVRDictReader.h"
+#include "model/HVRRecordHelpers.h"
+
+using R = HVRDictReader;
+
+HVRDailyActBoxInfo* HVRDailyActBoxInfo::create() { return engine::autoreleasedOrNull(new HVRDailyActBoxInfo(), true); }
+
+void HVRDailyActBoxInfo::initData(const std::string& id) { updateData(HVRRecordHelpers::dbItem(id)); }
+
+void HVRDailyActBoxInfo::updateData(const engine::Dictionary* d) {
+    if (!d) return;
+    if (R::has(d, "point")) point = R::getInt(d, "point");
+    if (R::has(d, "info")) info = d->objectForKey("info");
+}

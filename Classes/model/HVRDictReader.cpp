@@ -1,0 +1,94 @@
+#include "model/HVRDictReader.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+const Ref* lookUp(const Dictionary* dict, const std::string& key) { return dict ? dict->objectForKey(key) : nullptr; }
+
+int clampToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+bool HVRDictReader::has(const Dictionary* dict, const std::string& key) { return lookUp(dict, key) != nullptr; }
+
+int HVRDictReader::toInt(const Ref* value) {
+    if (auto* text = dynamic_cast<const String*>(value)) return text->intValue();
+    if (auto* number = dynamic_cast<const Integer*>(value)) return number->getValue();
+    if (auto* number = dynamic_cast<const Double*>(value)) return clampToInt(number->getValue());
+    if (auto* number = dynamic_cast<const Float*>(value)) return clampToInt(number->getValue());
+    if (auto* flag = dynamic_cast<const Bool*>(value)) return flag->getValue() ? 1 : 0;
+    return 0;
+}
+
+int64_t HVRDictReader::toInt64(const Ref* value) {
+    if (auto* text = dynamic_cast<const String*>(value)) return text->longValue();
+    if (auto* number = dynamic_cast<const Integer*>(value)) return number->getValue();
+    double d = toDouble(value);
+    if (std::isnan(d)) return 0;
+    if (d >= 9.2e18) return INT64_MAX;
+    if (d <= -9.2e18) return INT64_MIN;
+    return static_cast<int64_t>(d);
+}
+
+double HVRDictReader::toDouble(const Ref* value) {
+    if (auto* text = dynamic_cast<const String*>(value)) return text->doubleValue();
+    if (auto* number = dynamic_cast<const Integer*>(value)) return number->getValue();
+    if (auto* number = dynamic_cast<const Double*>(value)) return number->getValue();
+    if (auto* number = dynamic_cast<const Float*>(value)) return number->getValue();
+    if (auto* flag = dynamic_cast<const Bool*>(value)) return flag->getValue() ? 1 : 0;
+    return 0;
+}
+
+bool HVRDictReader::toBool(const Ref* value) {
+    if (auto* text = dynamic_cast<const String*>(value)) return text->boolValue();
+    if (auto* flag = dynamic_cast<const Bool*>(value)) return flag->getValue();
+    if (dynamic_cast<const Integer*>(value) || dynamic_cast<const Double*>(value) || dynamic_cast<const Float*>(value))
+        return toDouble(value) != 0;
+    return false;
+}
+
+std::string HVRDictReader::toString(const Ref* value) {
+    if (auto* text = dynamic_cast<const String*>(value)) return text->getString();
+    if (auto* number = dynamic_cast<const Integer*>(value)) return std::to_string(number->getValue());
+    if (auto* flag = dynamic_cast<const Bool*>(value)) return flag->getValue() ? "true" : "false";
+    if (dynamic_cast<const Double*>(value) || dynamic_cast<const Float*>(value)) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.15g", toDouble(value));
+        return buffer;
+    }
+    return "";
+}
+
+int HVRDictReader::getInt(const Dictionary* dict, const std::string& key) { return toInt(lookUp(dict, key)); }
+int64_t HVRDictReader::getInt64(const Dictionary* dict, const std::string& key) { return toInt64(lookUp(dict, key)); }
+double HVRDictReader::getDouble(const Dictionary* dict, const std::string& key) { return toDouble(lookUp(dict, key)); }
+float HVRDictReader::getFloat(const Dictionary* dict, const std::string& key) {
+    double value = toDouble(lookUp(dict, key));
+    if (std::isnan(value)) return 0;
+    // Out-of-range values saturate instead of overflowing the float.
+    return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+bool HVRDictReader::getBool(const Dictionary* dict, const std::string& key) { return toBool(lookUp(dict, key)); }
+std::string HVRDictReader::getString(const Dictionary* dict, const std::string& key) { return toString(lookUp(dict, key)); }
+
+Dictionary* HVRDictReader::getDict(const Dictionary* dict, const std::string& key) {
+    if (auto* inner = dynamic_cast<Dictionary*>(const_cast<Ref*>(lookUp(dict, key)))) return inner;
+    return Dictionary::create();
+}
+
+Array* HVRDictReader::getArray(const Dictionary* dict, const std::string& key) {
+    if (auto* inner = dynamic_cast<Array*>(const_cast<Ref*>(lookUp(dict, key)))) return inner;
+    return Array::create();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Engine.h"
+
+// Reads server values out of a dictionary. Values arrive as text and are converted here; numbers
+// and booleans that arrive as value objects convert too. A missing key, or a value of the wrong
+// kind (a dictionary or an array where a value is expected), reads as 0, false or empty.
+class HVRDictReader {
+public:
+    static bool has(const engine::Dictionary* dict, const std::string& key);
+
+    static int getInt(const engine::Dictionary* dict, const std::string& key);
+    static int64_t getInt64(const engine::Dictionary* dict, const std::string& key);
+    static double getDouble(const engine::Dictionary* dict, const std::string& key);
+    static float getFloat(const engine::Dictionary* dict, const std::string& key);
+    // False for a missing value, "", "0" and "false".
+    static bool getBool(const engine::Dictionary* dict, const std::string& key);
+    static std::string getString(const engine::Dictionary* dict, const std::string& key);
+
+    // The dictionary under the key; an empty autoreleased one otherwise. Never null.
+    static engine::Dictionary* getDict(const engine::Dictionary* dict, const std::string& key);
+    // The array under the key; an empty autoreleased one otherwise. Never null.
+    static engine::Array* getArray(const engine::Dictionary* dict, const std::string& key);
+
+    // The same conversions for one value object.
+    static int toInt(const engine::Ref* value);
+    static int64_t toInt64(const engine::Ref* value);
+    static double toDouble(const engine::Ref* value);
+    static bool toBool(const engine::Ref* value);
+    static std::string toString(const engine::Ref* value);
+};

@@ -1,0 +1,97 @@
+#include "model/HVREQUMinfo.h"
+
+#include <set>
+
+#include "controller/HVREQUMController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRRecordHelpers.h"
+
+using R = HVRDictReader;
+using HVRRecordHelpers::parseInt;
+using HVRRecordHelpers::split;
+
+HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* d) {
+    if (!d) return;
+    resetFields();
+    std::string item = R::getString(d, "itemId");
+    if (!item.empty()) {
+        itemId = R::getInt(d, "itemId");
+        readItem(HVRRecordHelpers::dbItem(item), "isAnalysis", "forging");
+    }
+    if (!R::getString(d, "uuid").empty()) uuid = R::getString(d, "uuid");
+    if (!R::getString(d, "heroid").empty()) heroId = R::getInt(d, "heroid");
+    if (!R::getString(d, "sta").empty()) state = R::getBool(d, "sta");
+    if (!R::getString(d, "power").empty()) power = R::getInt(d, "power");
+    std::string attr = R::getString(d, "attr");
+    if (attr.empty()) return;
+    for (const std::string& part : split(attr, "|")) {
+        std::vector<std::string> pieces = split(part, ",");
+        if (pieces.size() != 2) continue;
+        int effectId = parseInt(pieces[0]);
+        if (attributes.count(effectId)) continue;
+        attributes[effectId] = {HVREQUMController::getInstance()->getNameByEffectId(effectId),
+                                HVRRecordHelpers::parseFloat(pieces[1])};
+    }
+}
+
+HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* item, bool) {
+    if (!item) return;
+    itemId = R::getInt(item, "id");
+    readItem(item, "isaAnalysis", "forgoing");
+}
+
+void HVREQUMinfo::resetFields() {
+    uuid.clear();
+    heroId = itemId = color = power = heroLevelLimit = 0;
+    costType0 = costType1 = costType2 = costType3 = 0;
+    forgingTime = 0;
+    forgeValue = -1;
+    canAnalysis = true;
+    state = false;
+    position = 0;
+    name.clear();
+    description.clear();
+    icon.clear();
+    attributes.clear();
+    forging.clear();
+}
+
+void HVREQUMinfo::readItem(const engine::Dictionary* item, const char* analysisKey, const char* forgingKey) {
+    heroLevelLimit = R::getInt(item, "heroLevelLimit");
+    position = R::getInt(item, "position");
+    color = R::getInt(item, "color");
+    name = R::getString(item, "name");
+    description = R::getString(item, "des");
+    icon = R::getString(item, "icon");
+    for (const std::string& part : split(R::getString(item, "cost"), "|")) {
+        std::vector<std::string> pieces = split(part, ";");
+        if (pieces.size() != 2) continue;
+        int amount = parseInt(pieces[1]);
+        if (pieces[0] == "0") costType0 = amount;
+        else if (pieces[0] == "1") costType1 = amount;
+        else if (pieces[0] == "2") costType2 = amount;
+        else if (pieces[0] == "3") costType3 = amount;
+    }
+    canAnalysis = R::getBool(item, analysisKey);
+    forgingTime = R::getInt(item, "fogoingtime");
+    forgeValue = R::getInt(item, "FMCvalue");
+    forging.clear();
+    for (const std::string& part : split(R::getString(item, forgingKey), "|")) {
+        std::vector<std::string> pieces = split(part, ";");
+        if (pieces.size() == 2) forging.emplace_back(parseInt(pieces[0]), parseInt(pieces[1]));
+    }
+}
+
+engine::Color3B HVREQUMinfo::getColorByType() const { return HVREQUMController::getInstance()->getColorByType(color); }
+
+std::string HVREQUMinfo::getQualityByColor() const {
+    return HVREQUMController::getInstance()->getQualityByColor(color);
+}
+
+std::vector<std::pair<std::string, float>> HVREQUMinfo::getShowEffect() const {
+    std::vector<std::pair<std::string, float>> shown;
+    std::set<std::string> names;
+    for (const auto& entry : attributes)
+        if (names.insert(entry.second.name).second) shown.emplace_back(entry.second.name, entry.second.value);
+    return shown;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Engine.h"
+
+class HVRGoldExchangeItem : public engine::Ref {};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// One monster-search result: kept in a mail of type 12 and by the world controller.
+class HVRMonsterSearchResultInfo : public engine::Ref {
+public:
+    static HVRMonsterSearchResultInfo* create();
+    HVRMonsterSearchResultInfo() = default;
+
+    int type = 0;                        ///< "t"
+    int time = 0;                        ///< "time"
+    int fr = 0;                          ///< "fr"
+    int wp = 0;                          ///< "wp": camp tile index
+    HVRSafeObject<engine::Ref> dead;     ///< "dead": soldier id to count
+    std::string itemId;                  ///< "itemId"
+    std::string npcId;                   ///< "npcId"
+    std::string fid;                     ///< "fid": battle report id
+    std::string description;             ///< display line
+    int exp = 0;                         ///< "exp"
+};

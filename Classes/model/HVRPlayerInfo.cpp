@@ -1,0 +1,336 @@
+#include "model/HVRPlayerInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRXMLParser.h"
+#include "Ext/VipUtil.h"
+#include "controller/HVRLocalController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGeneralInfo.h"
+#include "model/HVRGlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+using R = HVRDictReader;
+
+// A double truncated toward zero into the int range.
+int truncToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+    if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+    return static_cast<int>(value);
+}
+
+int clampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+void readInt(const Dictionary* d, const char* key, int& field) {
+    if (R::has(d, key)) field = R::getInt(d, key);
+}
+void readDouble(const Dictionary* d, const char* key, double& field) {
+    if (R::has(d, key)) field = R::getDouble(d, key);
+}
+void readText(const Dictionary* d, const char* key, std::string& field) {
+    if (R::has(d, key)) field = R::getString(d, key);
+}
+
+// "ndr" arrives in milliseconds when above 1.
+int nextDayReward(double value) { return truncToInt(value <= 1 ? value : value / 1000 + 1); }
+
+// Stores a text setting when it differs from the stored one.
+void storeIfChanged(UserDefault* store, const std::string& key, const std::string& value) {
+    if (store->getStringForKey(key) != value) store->setStringForKey(key, value);
+}
+
+}  // namespace
+
+HVRPlayerInfo::HVRPlayerInfo() = default;
+HVRPlayerInfo::HVRPlayerInfo(const HVRPlayerInfo& other) = default;
+HVRPlayerInfo& HVRPlayerInfo::operator=(const HVRPlayerInfo& other) = default;
+HVRPlayerInfo::~HVRPlayerInfo() = default;
+
+std::string HVRPlayerInfo::getAllianceId() const { return m_allianceId; }
+void HVRPlayerInfo::setAllianceId(const std::string& allianceId) { m_allianceId = allianceId; }
+
+Array* HVRPlayerInfo::getGenerals() const { return m_generals.get(); }
+void HVRPlayerInfo::setGenerals(Array* generals) { m_generals = generals; }
+
+Array* HVRPlayerInfo::getClickZombieRw() const { return m_clickZombieRw.get(); }
+void HVRPlayerInfo::setClickZombieRw(Array* rewards) {
+    if (rewards == m_clickZombieRw.get()) return;
+    m_clickZombieRw = rewards;
+}
+
+int HVRPlayerInfo::recommendedShiliFromUid(const std::string& uid) {
+    int digit = 0;
+    if (uid.size() >= 7) {
+        char c = uid[uid.size() - 7];
+        if (c >= '0' && c <= '9') digit = c - '0';
+    }
+    return digit % 2 + 1;
+}
+
+void HVRPlayerInfo::parseLogin(const Dictionary* d) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    const Dictionary* u = R::getDict(d, "user");
+
+    data->newAccount = R::getBool(d, "newAccount");
+    data->showCdKey = R::getBool(d, "isShowCDkey");
+
+    readInt(u, "serverId", serverId);
+    if (!data->resumedFromBackground || viewServerId == -1) viewServerId = serverId;
+
+    readInt(u, "chNameCount", chNameCount);
+    level = R::getInt(u, "level");
+    exp = R::getInt(u, "exp");
+    maxExp = R::getInt(u, "maxExp");
+    gold = R::getInt(u, "gold");
+    payTotal = R::getInt(u, "payTotal");
+    name = R::getString(u, "name");
+    nickName = R::getString(u, "nickName");
+    uid = R::getString(u, "uid");
+    pic = R::getString(u, "pic");
+    country = R::getInt(u, "country");
+    countryFlag = R::getString(u, "countryflag");
+    openedSystem = R::getString(u, "openedSystem");
+    gmFlag = R::getInt(u, "gmFlag");
+    isfirstJoin = R::getInt(u, "isfirstJoin");
+    bindFlag = R::getBool(u, "bindFlag");
+    inviCode = R::getString(u, "inviCode");
+    regCountry = R::getString(u, "regCountry");
+    officer = R::getString(u, "officer");
+    relinquishFlag = R::getBool(u, "relinquishFlag");
+    relinquishEndTime = R::getDouble(u, "relinquishEndTime");
+    payDollerTotal = R::getDouble(u, "payDollerTotal");
+    regTime = R::getInt(u, "regTime");
+    alivedays = R::getInt(u, "alivedays");
+    thismonthsigndays = R::getString(u, "thismonthsigndays");
+    currentday = R::getInt(u, "currentday");
+    alsignrewardlog = R::getString(u, "alsignrewardlog");
+    todayLoginTimes = R::getInt(u, "todayLoginTimes");
+
+    if (R::has(u, "allianceId")) setAllianceId(R::getString(u, "allianceId"));
+
+    // The server sends the three rewards rotated by one; a missing one reads "0".
+    std::string zombieLog = R::getString(u, "zombieEventLog");
+    Array* rewards = Array::create();
+    if (zombieLog.empty()) {
+        for (int i = 0; i < 3; ++i) rewards->addObject(String::create("0"));
+    } else {
+        std::vector<std::string> parts;
+        HVRIniParser::splitString(zombieLog, ",", parts);
+        parts.resize(std::max<size_t>(parts.size(), 3));
+        for (size_t index : {1u, 2u, 0u}) rewards->addObject(String::create(parts[index].empty() ? "0" : parts[index]));
+    }
+    setClickZombieRw(rewards);
+
+    readInt(u, "lastUpdateTime", lastUpdateTime);
+    readInt(u, "picVer", picVer);
+    readInt(u, "deviceBindTimes", data->deviceBindTimes);
+
+    if (auto* alliance = dynamic_cast<const Dictionary*>(d ? d->objectForKey("alliance") : nullptr))
+        allianceInfo.updateAllianceInfo(alliance);
+
+    const auto* playerData = dynamic_cast<const Dictionary*>(d ? d->objectForKey("playerInfo") : nullptr);
+    if (playerData) updateInfo(playerData);
+
+    data->recommendShiLi = 0;
+    if (data->newAccount) {
+        readInt(d, "recommendShiLi", data->recommendShiLi);
+        if (data->recommendShiLi == 0) data->recommendShiLi = recommendedShiliFromUid(uid);
+    }
+
+    UserDefault* store = UserDefault::getInstance();
+    if (store->getIntegerForKey("user_shili") != shili) store->setIntegerForKey("user_shili", shili);
+    storeIfChanged(store, "googlePlayID", R::getString(u, "googlePlay"));
+    storeIfChanged(store, "googlePlayName", R::getString(u, "googleAccountName"));
+    storeIfChanged(store, "facebookUserID", R::getString(u, "facebook"));
+    storeIfChanged(store, "FaceBook_Name", R::getString(u, "facebookAccountName"));
+    storeIfChanged(store, "device_uid", R::getString(u, "deviceId"));
+    storeIfChanged(store, "custom_uid", R::getString(u, "email"));
+    int emailConfirm = R::getInt(u, "emailConfirm");
+    if (store->getIntegerForKey("email_Confirm") != emailConfirm) store->setIntegerForKey("email_Confirm", emailConfirm);
+
+    roomName.clear();
+    readText(d, "roomName", roomName);
+    data->attentionTarget = -1;
+    data->artStyle = 2;
+    store->setStringForKey("account_uuid", R::getString(u, "uuid"));
+    if (!uid.empty()) store->setStringForKey("game_uid", uid);
+    store->flush();
+
+    if (const auto* vip = dynamic_cast<const Dictionary*>(d ? d->objectForKey("vip") : nullptr)) {
+        vipPoints = R::getInt(vip, "score");
+        int64_t endSeconds = R::getInt64(vip, "vipEndTime") / 1000;
+        vipEndTime = endSeconds > 0 ? clampToInt(data->changeTime(endSeconds)) : 0;
+        nextDayScore = R::getInt(vip, "nextDayScore");
+        vipLoginDays = R::getInt(vip, "loginDays");
+        updateVipEffect(true);
+    }
+    if (R::has(d, "firstPayReward")) data->firstPay.parse(d);
+
+    // Unlike updateInfo, the login keeps the earlier value for an "ndr" of 1 or less.
+    if (playerData && R::has(playerData, "ndr")) {
+        double value = R::getDouble(playerData, "ndr");
+        if (value > 1) ndr = nextDayReward(value);
+    }
+}
+
+void HVRPlayerInfo::updateInfo(const Dictionary* d) {
+    if (!d) return;
+    powerBeforeUpdate = getTotalPower();
+    int oldVipPoints = vipPoints;
+
+    readText(d, "serverName", serverName);
+    readInt(d, "serverId", serverId);
+    readDouble(d, "sciencePower", sciencePower);
+    readInt(d, "battleLose", battleLose);
+    readInt(d, "armyDead", armyDead);
+    readDouble(d, "armyPower", armyPower);
+    readDouble(d, "fortPower", fortPower);
+    readDouble(d, "equipPower", equipPower);
+    readDouble(d, "heroEquipPower", heroEquipPower);
+    readInt(d, "armyCure", armyCure);
+    readInt(d, "zombieBattleWin", zombieBattleWin);
+    readInt(d, "moveCityTotal", moveCityTotal);
+    readInt(d, "battleWin", battleWin);
+    readDouble(d, "playerPower", playerPower);
+    readInt(d, "armyKill", armyKill);
+    readDouble(d, "buildingPower", buildingPower);
+    readInt(d, "defenseWin", defenseWin);
+    readDouble(d, "heroPower", heroPower);
+    readInt(d, "attackLose", attackLose);
+    readInt(d, "detectNum", detectNum);
+    readInt(d, "cityDes", cityDes);
+    readInt(d, "attackWin", attackWin);
+    readDouble(d, "questpower", questpower);
+    readText(d, "name", name);
+    readText(d, "uid", uid);
+    readInt(d, "alivedays", alivedays);
+    readInt(d, "score", vipPoints);
+    readDouble(d, "power", power);
+    if (R::has(d, "isApplied")) isApplied = R::getInt(d, "isApplied") != 0;
+    readInt(d, "rank", rank);
+    readInt(d, "pointId", pointId);
+    if (R::has(d, "invited")) invited = R::getBool(d, "invited");
+    readText(d, "playerName", name);
+    readText(d, "playerId", uid);
+    readInt(d, "exp", exp);
+    readInt(d, "maxExp", maxExp);
+    readInt(d, "level", level);
+    readInt(d, "mainCityLv", mainCityLv);
+    readText(d, "pic", pic);
+    readText(d, "countryFlag", countryFlag);
+    readText(d, "regCountry", regCountry);
+
+    if (vipPoints > oldVipPoints && uid == HVRGlobalData::shared()->playerInfo.uid) updateVipEffect(false);
+    if (pic.empty() || pic == "0") pic = "g044";
+
+    if (R::has(d, "userGenerals")) {
+        // A new list, so copies of this record keep theirs.
+        Array* generals = Array::create();
+        for (Ref* item : *R::getArray(d, "userGenerals")) {
+            if (auto* general = dynamic_cast<Dictionary*>(item)) generals->addObject(HVRGeneralInfo::create(general));
+        }
+        setGenerals(generals);
+    }
+    readInt(d, "picVer", picVer);
+    // The faction is always 1 after an update, whatever "shili" says.
+    shili = 1;
+    readInt(d, "buildingColor", buildingColor);
+    readInt(d, "honor", honor);
+    if (R::has(d, "ndr")) ndr = nextDayReward(R::getDouble(d, "ndr"));
+
+    powerAfterUpdate = getTotalPower();
+}
+
+void HVRPlayerInfo::updateVipEffect(bool reloadDefinitions) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->vipEffects.clear();
+    HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
+    int vipLevel = VipUtil::getVipLevel(vipPoints);
+    std::string effects = HVRCommonUtils::getPropById(std::to_string(vipLevel + 6999), "effect");
+    std::vector<std::string> entries;
+    HVRIniParser::splitString(effects, "|", entries);
+    for (const std::string& entry : entries) {
+        std::vector<std::string> parts;
+        HVRIniParser::splitString(entry, ";", parts);
+        if (parts.size() != 2) continue;
+        data->vipEffects[String(parts[0]).intValue()] = String(parts[1]).intValue();
+    }
+    if (reloadDefinitions && database) {
+        for (const auto& item : *database->getGroupByKey("vip")) {
+            auto* definition = dynamic_cast<Dictionary*>(item.second);
+            if (definition) data->vipItems[R::getInt(definition, "id")] = definition;
+        }
+    }
+}
+
+double HVRPlayerInfo::getTotalPower() const {
+    double total = buildingPower + sciencePower + armyPower + fortPower + questpower + playerPower + heroPower +
+                   equipPower + heroEquipPower;
+    return total > 0 ? total : 0;  // negative (or not a number) counts as none
+}
+
+int HVRPlayerInfo::getAttributeByKey(const std::string& key) const {
+    if (key == "war_win") return battleWin;
+    if (key == "war_lose") return battleLose;
+    if (key == "attack_win") return attackWin;
+    if (key == "attack_lose") return attackLose;
+    if (key == "defense_win") return defenseWin;
+    if (key == "win_rate") {
+        int64_t divisor = static_cast<int64_t>(battleWin) + attackLose;
+        return divisor == 0 ? 0 : clampToInt(static_cast<int64_t>(battleWin) * 100 / divisor);
+    }
+    if (key == "scout_num") return detectNum;
+    if (key == "kill_troops") return armyKill;
+    if (key == "loss_troops") return armyDead;
+    if (key == "heal_troops") return armyCure;
+    if (key == "power_sum")
+        return truncToInt(playerPower + armyPower + buildingPower + sciencePower + fortPower + equipPower +
+                          heroEquipPower);
+    if (key == "power_lord") return truncToInt(playerPower);
+    if (key == "power_troops") return truncToInt(armyPower);
+    if (key == "power_build") return truncToInt(buildingPower);
+    if (key == "power_science") return truncToInt(sciencePower);
+    if (key == "power_trap") return truncToInt(fortPower);
+    if (key == "power_equip") return truncToInt(equipPower);
+    if (key == "power_hero_equip") return truncToInt(heroEquipPower);
+    return -1;
+}
+
+int HVRPlayerInfo::getPayLevel() const {
+    double paid = payDollerTotal;
+    if (paid > 0 && paid < 25) return 1;
+    if (paid >= 25 && paid < 150) return 2;
+    if (paid >= 150 && paid < 500) return 3;
+    if (paid >= 500 && paid < 1000) return 4;
+    if (paid >= 1000 && paid < 3000) return 5;
+    if (paid >= 3000) return 6;
+    return 0;
+}
+
+void HVRPlayerInfo::initFacilitiesBuffInfo(int32_t itemId, int slot, int effectId, float effectValue,
+                                           int32_t endTime) {
+    if (slot < 0 || slot >= kFacilitiesBuffSlots) return;
+    facilitiesBuff[slot] = HVRFacilitiesBuff{itemId, effectId, effectValue, endTime};
+}
+
+void HVRPlayerInfo::parseGenerals(const Array* generals) {
+    if (!generals || generals->count() == 0) return;
+    Array* list = Array::create();
+    for (Ref* item : *generals) {
+        if (auto* general = dynamic_cast<Dictionary*>(item)) list->addObject(HVRGeneralInfo::create(general));
+    }
+    setGenerals(list);
+}
+
+std::string HVRPlayerInfo::getPic() const { return HVRCommonUtils::getUserHeadPic(pic); }
+std::string HVRPlayerInfo::getBodyPic() const { return HVRCommonUtils::getUserMiddlePic(pic); }
+std::string HVRPlayerInfo::getCustomPicUrl() const { return HVRCommonUtils::getCustomPicUrl(uid, picVer); }
+bool HVRPlayerInfo::isUseCustomPic() const { return HVRCommonUtils::isUseCustomPic(picVer); }

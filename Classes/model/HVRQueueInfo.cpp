@@ -1,0 +1,3 @@
+#include "model/HVRQueueInfo.h"
+
+HVRQueueInfo::~HVRQueueInfo() = default;

@@ -1,0 +1,9 @@
+#include "model/HVRRankListInfo.h"
+
+using engine::Array;
+
+HVRRankListInfo::HVRRankListInfo()
+    : allianceRanks(Array::create()),
+      playerRanks(Array::create()),
+      localEquipRanks(Array::create()),
+      globalEquipRanks(Array::create()) {}

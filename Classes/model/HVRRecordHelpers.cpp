@@ -1,0 +1,55 @@
+#include "model/HVRRecordHelpers.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRXMLParser.h"
+#include "controller/HVRLocalController.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRPlayerInfo.h"
+
+namespace HVRRecordHelpers {
+
+std::string text(const std::string& key) {
+    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
+    return table ? table->getObjectByKey(key) : std::string();
+}
+
+std::string text(const std::string& key, const std::vector<std::string>& arguments) {
+    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
+    return table ? table->getObjectByKey(key, arguments) : std::string();
+}
+
+engine::Dictionary* dbItem(const std::string& id) {
+    HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
+    return database ? database->getObjectByKey(id) : engine::Dictionary::create();
+}
+
+HVRPlayerInfo& ownPlayer() { return HVRGlobalData::shared()->playerInfo; }
+
+int clampInt(int64_t value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+int parseInt(const std::string& text) { return clampInt(std::strtoll(text.c_str(), nullptr, 10)); }
+
+float parseFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+
+std::vector<std::string> split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> pieces;
+    HVRCommonUtils::splitString(text, separator, pieces);
+    return pieces;
+}
+
+int secondsFromMs(int64_t milliseconds) { return clampInt(milliseconds / 1000); }
+
+int worldTimeFromMs(int64_t milliseconds) {
+    if (milliseconds <= 0) return 0;
+    return clampInt(static_cast<int64_t>(HVRGlobalData::shared()->changeTime(milliseconds / 1000)));
+}
+
+}  // namespace HVRRecordHelpers

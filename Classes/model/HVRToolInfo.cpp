@@ -1,0 +1,5 @@
+#include "model/HVRToolInfo.h"
+
+HVRToolInfo::HVRToolInfo() = default;
+
+HVRToolInfo::~HVRToolInfo() = default;

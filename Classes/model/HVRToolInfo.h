@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Engine.h"
+
+// One item of the game: its definition and the count the player owns.
+class HVRToolInfo : public engine::Ref {
+public:
+    // Every number 0 except the value (1), prices 0.0, texts and the parameter map empty.
+    HVRToolInfo();
+    ~HVRToolInfo() override;
+
+    int getCNT() const { return cnt; }
+
+    int itemId = 0;              ///< "id"
+    std::string name;            ///< "name": text key
+    std::string icon;            ///< "icon"
+    std::string des;             ///< "description": text key
+    int page = 0;                ///< "page"
+    int use = 0;                 ///< "use"
+    int orderNum = 0;            ///< "order_num"
+    int color = 0;               ///< "color": quality
+    int type = 0;                ///< "type"
+    int type2 = 0;               ///< "type2"
+    double price = 0.0;          ///< "price"
+    double priceAll = 0.0;       ///< "price_all"
+    int onsale = 0;              ///< "onsale"
+    int lv = 0;                  ///< "lv"
+    std::string sales;           ///< "sales"
+    int lvLimit = 0;             ///< "lv_limit"
+    int useall = 0;              ///< "useall"
+    int priceHot = 0;            ///< "price_hot"
+    int isShow = 0;              ///< "is_show"
+    bool notGift = false;        ///< "is_gift" not 1
+    int pages = 0;               ///< "pages": store pages
+    int storeOrder = 0;          ///< "store_order"
+    int allianceOrder = 0;       ///< "alliance_order"
+    int pagehot = 0;             ///< "pagehot"
+    int seriesId = 0;            ///< "seriesId"
+    int value = 1;               ///< "value"
+    std::string version;         ///< "version"
+    int make1 = 0;               ///< recipe, first number of "make"
+    int make2 = 0;               ///< recipe, second number
+    int make3 = 0;               ///< recipe, third number
+    int cnt = 0;                 ///< owned count, never negative
+    std::string uuid;            ///< the server's id of the owned stack
+    int counter1 = 0;            ///< first further counter
+    int counter2 = 0;            ///< second further counter
+    bool flag1 = false;          ///< first further flag
+    bool flag2 = false;          ///< second further flag
+    std::string para;            ///< "para"
+    std::map<int, std::string> paraMap;  ///< parameters by index from 1
+};

@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRXMLParser.h"
+#include "model/HVRGlobalData.h"
+
+namespace {
+
+// A writable folder of the run's own, so the key-value store starts empty; removed at exit.
+struct BenchFolder {
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hvr-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern + "/";
+        engine::FileUtils::getInstance()->setWritablePath(path);
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+BenchFolder& benchFolder() {
+    static BenchFolder folder;
+    return folder;
+}
+
+// A database of `count` items in 40 groups, each item with the attributes of a shop good.
+std::string generatedDatabase(int count) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Database>\n";
+    const int groups = 40;
+    for (int g = 0; g < groups; ++g) {
+        text += "  <Group name=\"group" + std::to_string(g) + "\">\n";
+        for (int i = g; i < count; i += groups) {
+            std::string id = std::to_string(100000 + i);
+            text += "    <ItemSpec id=\"" + id + "\" name=\"" + std::to_string(200000 + i) + "\" icon=\"icon_" + id +
+                    "\" type=\"4\" type2=\"" + std::to_string(i % 7) + "\" lv=\"" + std::to_string(i % 30) +
+                    "\" order_num=\"" + std::to_string(i % 100) + "\" price=\"" + std::to_string(i * 5) + "\"/>\n";
+        }
+        text += "  </Group>\n";
+    }
+    return text + "</Database>\n";
+}
+
+}  // namespace
+
+// Reading, parsing and indexing a database file of N items.
+static void BM_DatabaseLoadAndIndex(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::string path = benchFolder().path + "bench.database.xml";
+    std::string text = generatedDatabase(count);
+    engine::FileUtils::getInstance()->writeStringToFile(text, path);
+    for (auto _ : state) {
+        HVRXMLParser* database = HVRXMLParser::parseWithFile(path, path);
+        if (!database || database->itemCount() != static_cast<size_t>(count)) {
+            state.SkipWithError("the generated database did not read");
+            break;
+        }
+        database->release();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_DatabaseLoadAndIndex)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// 100,000 look-ups with two placeholders in a table of 5,000 texts; the argument is the player's
+// force (0: the stored force is read too; 2: the "_2" variant is searched first).
+static void BM_TextLookUpsWithPlaceholders(benchmark::State& state) {
+    benchFolder();
+    const int keys = 5000;
+    const int lookUps = 100000;
+    std::string text;
+    for (int k = 0; k < keys; ++k)
+        text += std::to_string(100000 + k) + "=Use {0} to gain {1} of item " + std::to_string(k) + ".\\nReally?\n";
+    HVRIniParser* table = HVRIniParser::create();
+    table->retain();
+    table->parseText(text);
+    std::vector<std::string> keyTexts;
+    for (int k = 0; k < keys; ++k) keyTexts.push_back(std::to_string(100000 + (k * 7919) % keys));
+    const std::vector<std::string> arguments = {"a Wood Crate", "1,000"};
+    HVRGlobalData::shared()->setPlayerForce(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        size_t total = 0;
+        for (int i = 0; i < lookUps; ++i) total += table->getObjectByKey(keyTexts[i % keys], arguments).size();
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * lookUps);
+    HVRGlobalData::shared()->setPlayerForce(0);
+    table->release();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+BENCHMARK(BM_TextLookUpsWithPlaceholders)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,93 @@
+#include "base/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Decodes the well-formed sequence at text[pos]; 0 bytes when there is none.
+size_t decodeOne(const unsigned char* text, size_t length, size_t pos, char32_t& codePoint) {
+    unsigned char lead = text[pos];
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    size_t size;
+    char32_t value;
+    char32_t minimum;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2;
+        value = lead & 0x1F;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        size = 3;
+        value = lead & 0x0F;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4;
+        value = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return 0;  // continuation byte, overlong two-byte lead, or beyond U+10FFFF
+    }
+    if (length - pos < size) return 0;
+    for (size_t i = 1; i < size; ++i) {
+        unsigned char byte = text[pos + i];
+        if ((byte & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (byte & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    codePoint = value;
+    return size;
+}
+
+}  // namespace
+
+bool isValidUtf8(const char* text, size_t length) {
+    if (!text) return length == 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    char32_t codePoint;
+    for (size_t pos = 0; pos < length;) {
+        size_t size = decodeOne(bytes, length, pos, codePoint);
+        if (size == 0) return false;
+        pos += size;
+    }
+    return true;
+}
+
+bool isValidUtf8(const std::string& text) { return isValidUtf8(text.data(), text.size()); }
+
+std::u32string utf8ToUtf32(const std::string& text) {
+    std::u32string out;
+    out.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t codePoint = kReplacement;
+        size_t size = decodeOne(bytes, text.size(), pos, codePoint);
+        out.push_back(size ? codePoint : kReplacement);
+        pos += size ? size : 1;
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,406 @@
+#include "layout/LayoutReader.h"
+
+#include <exception>
+
+#include "layout/AnimationManager.h"
+#include "layout/MemberVariableAssigner.h"
+#include "layout/NodeLoader.h"
+#include "layout/NodeLoaderLibrary.h"
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+#include "scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+const char* const kExtension = ".ccbi";
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+const LayoutJson& emptyList() {
+    static const LayoutJson list = LayoutJson::array();
+    return list;
+}
+
+const LayoutJson* member(const LayoutJson& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool propertyNamed(const std::string& name, AnimationManager::Property& out) {
+    using Property = AnimationManager::Property;
+    static const std::pair<const char*, Property> kNames[] = {
+        {"position", Property::Position}, {"scale", Property::Scale},     {"opacity", Property::Opacity},
+        {"rotation", Property::Rotation}, {"visible", Property::Visible}, {"color", Property::Color},
+    };
+    for (const auto& [text, property] : kNames)
+        if (name == text) {
+            out = property;
+            return true;
+        }
+    return false;
+}
+
+bool easingNamed(const std::string& name, AnimationManager::Easing& out) {
+    using Easing = AnimationManager::Easing;
+    static const std::pair<const char*, Easing> kNames[] = {
+        {"linear", Easing::Linear},   {"instant", Easing::Instant},       {"in", Easing::In},
+        {"out", Easing::Out},         {"inout", Easing::InOut},           {"sinein", Easing::SineIn},
+        {"sineout", Easing::SineOut}, {"sineinout", Easing::SineInOut},   {"backin", Easing::BackIn},
+        {"backout", Easing::BackOut}, {"elasticout", Easing::ElasticOut}, {"bounceout", Easing::BounceOut},
+    };
+    for (const auto& [text, easing] : kNames)
+        if (name == text) {
+            out = easing;
+            return true;
+        }
+    return false;
+}
+
+// A keyframe value in the property's shape, as written (positions in the node's units).
+bool keyframeValue(const LayoutJson& json, AnimationManager::Property property, AnimationManager::Value& out) {
+    using Property = AnimationManager::Property;
+    switch (property) {
+        case Property::Position: return LayoutValue::toVec2(json, out.vec);
+        case Property::Scale: return LayoutValue::toScale(json, out.vec);
+        case Property::Rotation: return LayoutValue::toFloat(json, out.number);
+        case Property::Visible: return LayoutValue::toBool(json, out.flag);
+        case Property::Color: return LayoutValue::toColor3B(json, out.color);
+        case Property::Opacity: {
+            uint8_t opacity = 255;
+            if (!LayoutValue::toByte(json, opacity)) return false;
+            out.number = opacity;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+LayoutReader* LayoutReader::create(NodeLoaderLibrary* library) {
+    auto* reader = new LayoutReader(library ? library : NodeLoaderLibrary::getInstance());
+    reader->autorelease();
+    return reader;
+}
+
+LayoutReader::LayoutReader(NodeLoaderLibrary* library) : _library(library) {}
+
+LayoutReader::~LayoutReader() {
+    if (_animationManager) _animationManager->release();
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner) {
+    return readNodeGraphFromFile(path, owner, Director::getInstance()->getWinSize());
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, const Size& parentSize) {
+    reset();
+    _fileName = endsWith(path, kExtension) ? path : path + kExtension;
+    FileUtils* files = FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(_fileName);
+    if (_fileName.size() == std::string(kExtension).size() || !files->isFileExist(fullPath)) {
+        logMessage("LayoutReader: no layout file \"%s\"", _fileName.c_str());
+        return nullptr;
+    }
+    return load(files->getStringFromFile(fullPath), owner, parentSize);
+}
+
+Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner, const Size& parentSize) {
+    reset();
+    _fileName = "(text)";
+    return load(text, owner, parentSize);
+}
+
+void LayoutReader::reset() {
+    if (_animationManager) {
+        _animationManager->release();
+        _animationManager = nullptr;
+    }
+    _owner = nullptr;
+    _fileName.clear();
+    _parentSize = Size::ZERO;
+    _error.clear();
+    _members.clear();
+    _memberNodes.clear();
+    _namedNodes.clear();
+    _placements.clear();
+}
+
+bool LayoutReader::fail(const std::string& why) {
+    if (_error.empty()) _error = why;
+    return false;
+}
+
+Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parentSize) {
+    _owner = owner;
+    Node* root = nullptr;
+    AnimationManager* manager = nullptr;
+    // The JSON library's exceptions stop here; a document of the wrong shape is a failed load.
+    try {
+        LayoutJson document = LayoutJson::parse(text, nullptr, false);
+        if (document.is_discarded()) {
+            fail("not valid JSON");
+        } else if (!document.is_object()) {
+            fail("the document is not an object");
+        } else if (const LayoutJson* rootJson = member(document, "root"); !rootJson) {
+            fail("no \"root\" node");
+        } else {
+            root = loadNode(*rootJson, nullptr, parentSize, 0);
+            if (root) {
+                manager = AnimationManager::create();
+                manager->setRootNode(root);
+                if (!loadTimelines(document, manager)) root = nullptr;
+            }
+        }
+    } catch (const std::exception& error) {
+        fail(std::string("unreadable: ") + error.what());
+        root = nullptr;
+    }
+    if (!root) {
+        logMessage("LayoutReader: cannot load \"%s\": %s", _fileName.c_str(), _error.c_str());
+        _owner = nullptr;
+        return nullptr;
+    }
+    root->setUserObject(manager);
+    manager->retain();
+    _animationManager = manager;
+    bindMembers();
+    resolveCallbacks(manager);
+    _owner = nullptr;
+    if (!manager->getAutoPlaySequence().empty()) manager->runAnimationsForSequenceNamed(manager->getAutoPlaySequence());
+    return root;
+}
+
+Node* LayoutReader::loadNode(const LayoutJson& json, Node* parent, const Size& parentSize, int depth) {
+    auto failed = [this](const std::string& why) -> Node* {
+        fail(why);
+        return nullptr;
+    };
+    if (depth > kMaxDepth) return failed("nodes nested too deep");
+    if (!json.is_object()) return failed("a node that is not an object");
+    std::string className;
+    const LayoutJson* classJson = member(json, "class");
+    if (!classJson || !LayoutValue::toString(*classJson, className)) return failed("a node without \"class\"");
+    NodeLoader* loader = _library->getNodeLoader(className);
+    if (!loader) return failed("unknown class \"" + className + "\"");
+
+    std::string name;
+    std::string memberName;
+    const LayoutJson* nameJson = member(json, "name");
+    if (nameJson && !LayoutValue::toString(*nameJson, name)) return failed("a \"name\" that is not text");
+    const LayoutJson* memberJson = member(json, "member");
+    if (memberJson && !LayoutValue::toString(*memberJson, memberName)) return failed("a \"member\" that is not text");
+    const LayoutJson* properties = member(json, "properties");
+    if (properties && !properties->is_object()) return failed("\"properties\" that are not an object");
+    const LayoutJson* children = member(json, "children");
+    if (children && !children->is_array()) return failed("\"children\" that are not a list");
+
+    Node* node = loader->createNode(parent, this);
+    if (!node) return failed("class \"" + className + "\" made no node");
+    if (!name.empty()) node->setName(name);
+
+    Placement placement;
+    placement.parentSize = parentSize;
+    if (properties) {
+        const LayoutJson* positionType = member(*properties, "positionType");
+        placement.percentPosition = positionType && positionType->is_string() && *positionType == "percent";
+        _parentSize = parentSize;
+        loader->setProperties(node, *properties, this);
+    }
+    _placements[node] = placement;
+    if (!memberName.empty()) {
+        _members.emplace_back(memberName, node);
+        _memberNodes.emplace(memberName, node);
+    }
+    if (!name.empty()) _namedNodes.emplace(name, node);
+
+    if (children) {
+        for (const LayoutJson& childJson : *children) {
+            Node* child = loadNode(childJson, node, node->getContentSize(), depth + 1);
+            if (!child) return nullptr;
+            node->addChild(child);
+        }
+    }
+    loader->onNodeLoaded(node, this);
+    return node;
+}
+
+Node* LayoutReader::findNode(const std::string& name) const {
+    auto it = _memberNodes.find(name);
+    if (it != _memberNodes.end()) return it->second;
+    it = _namedNodes.find(name);
+    return it == _namedNodes.end() ? nullptr : it->second;
+}
+
+bool LayoutReader::loadTimelines(const LayoutJson& document, AnimationManager* manager) {
+    const LayoutJson* timelines = member(document, "timelines");
+    if (timelines && !timelines->is_array()) return fail("\"timelines\" that are not a list");
+    std::vector<std::string> nextNames;
+    for (const LayoutJson& json : timelines ? *timelines : emptyList()) {
+        AnimationManager::Timeline timeline;
+        if (!readTimeline(json, timeline)) return false;
+        if (!timeline.next.empty()) nextNames.push_back(timeline.next);
+        // The manager checks names, keyframe order and times against the duration.
+        if (!manager->addTimeline(timeline)) return fail("timeline \"" + timeline.name + "\" refused (logged before)");
+    }
+    for (const std::string& next : nextNames)
+        if (manager->getSequenceId(next) < 0) return fail("no timeline \"" + next + "\" to go on with");
+    if (const LayoutJson* autoPlay = member(document, "autoPlay")) {
+        std::string name;
+        if (!LayoutValue::toString(*autoPlay, name)) return fail("an \"autoPlay\" that is not text");
+        if (!name.empty() && manager->getSequenceId(name) < 0) return fail("no timeline \"" + name + "\" to play");
+        manager->setAutoPlaySequence(name);
+    }
+    return true;
+}
+
+bool LayoutReader::readTimeline(const LayoutJson& json, AnimationManager::Timeline& timeline) {
+    if (!json.is_object()) return fail("a timeline that is not an object");
+    const LayoutJson* name = member(json, "name");
+    if (!name || !LayoutValue::toString(*name, timeline.name) || timeline.name.empty())
+        return fail("a timeline without \"name\"");
+    const std::string where = "timeline \"" + timeline.name + "\": ";
+    const LayoutJson* duration = member(json, "duration");
+    if (!duration || !LayoutValue::toFloat(*duration, timeline.duration) || timeline.duration < 0)
+        return fail(where + "no \"duration\" of 0 or more");
+    if (const LayoutJson* next = member(json, "next"); next && !LayoutValue::toString(*next, timeline.next))
+        return fail(where + "a \"next\" that is not text");
+
+    const LayoutJson* tracks = member(json, "tracks");
+    if (tracks && !tracks->is_array()) return fail(where + "\"tracks\" that are not a list");
+    for (const LayoutJson& trackJson : tracks ? *tracks : emptyList()) {
+        AnimationManager::Track track;
+        if (!readTrack(trackJson, where, track)) return false;
+        timeline.tracks.push_back(std::move(track));
+    }
+
+    const LayoutJson* callbacks = member(json, "callbacks");
+    if (callbacks && !callbacks->is_array()) return fail(where + "\"callbacks\" that are not a list");
+    for (const LayoutJson& callbackJson : callbacks ? *callbacks : emptyList()) {
+        AnimationManager::Callback callback;
+        const LayoutJson* time = callbackJson.is_object() ? member(callbackJson, "time") : nullptr;
+        const LayoutJson* selector = callbackJson.is_object() ? member(callbackJson, "selector") : nullptr;
+        if (!time || !LayoutValue::toFloat(*time, callback.time) || !selector ||
+            !LayoutValue::toString(*selector, callback.selector) || callback.selector.empty())
+            return fail(where + "a callback without \"time\" and \"selector\"");
+        timeline.callbacks.push_back(std::move(callback));
+    }
+    return true;
+}
+
+bool LayoutReader::readTrack(const LayoutJson& json, const std::string& where, AnimationManager::Track& track) {
+    std::string nodeName;
+    std::string propertyName;
+    const LayoutJson* nodeJson = json.is_object() ? member(json, "node") : nullptr;
+    if (!nodeJson || !LayoutValue::toString(*nodeJson, nodeName)) return fail(where + "a track without \"node\"");
+    track.node = findNode(nodeName);
+    if (!track.node) return fail(where + "no node \"" + nodeName + "\"");
+    const LayoutJson* propertyJson = member(json, "property");
+    if (!propertyJson || !LayoutValue::toString(*propertyJson, propertyName) ||
+        !propertyNamed(propertyName, track.property))
+        return fail(where + "a track of node \"" + nodeName + "\" without a known \"property\"");
+    const std::string trackWhere = where + "track " + nodeName + "." + propertyName + ": ";
+    const LayoutJson* keyframes = member(json, "keyframes");
+    if (!keyframes || !keyframes->is_array() || keyframes->empty()) return fail(trackWhere + "no \"keyframes\"");
+
+    const Placement& placement = _placements[track.node];
+    for (const LayoutJson& keyJson : *keyframes) {
+        AnimationManager::Keyframe key;
+        if (!keyJson.is_object()) return fail(trackWhere + "a keyframe that is not an object");
+        const LayoutJson* time = member(keyJson, "time");
+        if (!time || !LayoutValue::toFloat(*time, key.time)) return fail(trackWhere + "a keyframe without \"time\"");
+        const LayoutJson* value = member(keyJson, "value");
+        if (!value || !keyframeValue(*value, track.property, key.value))
+            return fail(trackWhere + "a keyframe without a \"value\" of the property's shape");
+        if (track.property == AnimationManager::Property::Position && placement.percentPosition)
+            key.value.vec = Vec2(key.value.vec.x * placement.parentSize.width / 100,
+                                 key.value.vec.y * placement.parentSize.height / 100);
+        if (const LayoutJson* easing = member(keyJson, "easing")) {
+            std::string easingName;
+            if (!LayoutValue::toString(*easing, easingName) || !easingNamed(easingName, key.easing))
+                return fail(trackWhere + "an unknown \"easing\"");
+        }
+        if (const LayoutJson* rate = member(keyJson, "rate")) {
+            if (!LayoutValue::toFloat(*rate, key.rate) || key.rate <= 0)
+                return fail(trackWhere + "a \"rate\" that is not above 0");
+        }
+        track.keyframes.push_back(key);
+    }
+    return true;
+}
+
+void LayoutReader::bindMembers() {
+    if (!_owner) return;
+    auto* assigner = dynamic_cast<MemberVariableAssigner*>(_owner);
+    for (const auto& [name, node] : _members) {
+        bool taken = assigner && assigner->onAssignCCBMemberVariable(_owner, name, node);
+        if (!taken) reportUnbound(Unbound::Member, name);
+    }
+}
+
+void LayoutReader::resolveCallbacks(AnimationManager* manager) {
+    auto* resolver = dynamic_cast<SelectorResolver*>(_owner);
+    if (!resolver) return;
+    Node* root = manager->getRootNode();
+    for (const AnimationManager::Timeline& timeline : manager->getTimelines()) {
+        for (const AnimationManager::Callback& callback : timeline.callbacks) {
+            if (manager->hasCallFunc(callback.selector)) continue;
+            SelectorResolver::CallFuncHandler handler =
+                resolver->onResolveCCBCCCallFuncSelector(_owner, callback.selector);
+            if (handler) manager->setCallFunc(callback.selector, [handler, root] { handler(root); });
+        }
+    }
+}
+
+SelectorResolver::ControlHandler LayoutReader::resolveControlSelector(const std::string& selectorName) {
+    if (!_owner) return {};
+    auto* resolver = dynamic_cast<SelectorResolver*>(_owner);
+    SelectorResolver::ControlHandler handler;
+    if (resolver) handler = resolver->onResolveCCBCCControlSelector(_owner, selectorName);
+    if (!handler) reportUnbound(Unbound::ControlSelector, selectorName);
+    return handler;
+}
+
+SelectorResolver::MenuItemHandler LayoutReader::resolveMenuItemSelector(const std::string& selectorName) {
+    if (!_owner) return {};
+    auto* resolver = dynamic_cast<SelectorResolver*>(_owner);
+    SelectorResolver::MenuItemHandler handler;
+    if (resolver) handler = resolver->onResolveCCBCCMenuItemSelector(_owner, selectorName);
+    if (!handler) reportUnbound(Unbound::MenuItemSelector, selectorName);
+    return handler;
+}
+
+void LayoutReader::reportUnbound(Unbound kind, const std::string& name) const {
+    if (_unboundHook) {
+        _unboundHook(kind, name, _fileName);
+        return;
+    }
+    const char* what = kind == Unbound::Member            ? "member"
+                       : kind == Unbound::ControlSelector ? "control selector"
+                                                          : "menu item selector";
+    logMessage("LayoutReader: %s: %s \"%s\" is not bound", _fileName.c_str(), what, name.c_str());
+}
+
+std::string LayoutReader::describe(const Node* node) const {
+    std::string text = node ? node->getDescription() : std::string("?");
+    if (node && !node->getName().empty()) text += " \"" + node->getName() + "\"";
+    return text;
+}
+
+void LayoutReader::reportBadProperty(const Node* node, const std::string& property, const std::string& why) const {
+    logMessage("LayoutReader: %s: %s: property \"%s\" %s", _fileName.c_str(), describe(node).c_str(), property.c_str(),
+               why.c_str());
+}
+
+void LayoutReader::reportUnknownProperty(const Node* node, const std::string& property) const {
+    logMessage("LayoutReader: %s: %s: unknown property \"%s\"", _fileName.c_str(), describe(node).c_str(),
+               property.c_str());
+}
+
+}  // namespace engine

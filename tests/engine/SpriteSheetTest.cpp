@@ -1,0 +1,205 @@
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// Sheets from tests/fixtures/sheets, found through a search path as the game finds its own.
+class SpriteSheetTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        clearCaches();
+        FileUtils::getInstance()->addSearchPath(std::string(HVR_FIXTURES_DIR) + "/sheets/");
+        setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    }
+    void TearDown() override {
+        setLogSink(nullptr);
+        clearCaches();
+        EngineTest::TearDown();
+    }
+    static void clearCaches() {
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+    }
+    SpriteFrameCache* frames() const { return SpriteFrameCache::getInstance(); }
+    // The texture of a cached frame; "none" when the frame is missing.
+    std::string textureOf(const std::string& frameName) const {
+        SpriteFrame* frame = frames()->getSpriteFrameByName(frameName);
+        return frame ? frame->getTextureName() : "none";
+    }
+
+    std::vector<std::string> logLines;
+};
+
+}  // namespace
+
+TEST_F(SpriteSheetTest, LoadsFramesWithTheirGeometry) {
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("Common/Common_0.plist"));
+    EXPECT_TRUE(frames()->isSpriteFramesWithFileLoaded("Common/Common_0.plist"));
+
+    SpriteFrame* button = frames()->getSpriteFrameByName("btn_green_1_2.png");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTextureName(), "Common/Common_0.png");
+    EXPECT_EQ(button->getRect(), Rect(0, 0, 40, 20));
+    EXPECT_FALSE(button->isRotated());
+    EXPECT_EQ(button->getOffset(), Vec2(1, -1));
+    EXPECT_EQ(button->getOriginalSize(), Size(44, 24));
+    SpriteFrame* gold = frames()->getSpriteFrameByName("ui_gold.png");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->isRotated());
+
+    // The frame without a rect is skipped and reported.
+    EXPECT_EQ(frames()->getSpriteFrameByName("no_rect.png"), nullptr);
+    EXPECT_EQ(frames()->count(), 2u);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("no_rect.png"), std::string::npos);
+
+    // The atlas exists: the texture cache knows it at the PNG's size.
+    EXPECT_TRUE(TextureCache::getInstance()->hasImage("Common/Common_0.png"));
+    EXPECT_EQ(TextureCache::getInstance()->imageSize("Common/Common_0.png"), Size(64, 32));
+
+    // Sprites take the untrimmed size.
+    Sprite* sprite = Sprite::createWithSpriteFrameName("btn_green_1_2.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(44, 24));
+    // A frame given by object shows under its cache name; a frame never cached under its texture.
+    EXPECT_EQ(Sprite::createWithSpriteFrame(gold)->getDisplayName(), "ui_gold.png");
+    EXPECT_EQ(Scale9Sprite::createWithSpriteFrame(gold)->getDisplayName(), "ui_gold.png");
+    EXPECT_EQ(Sprite::createWithSpriteFrame(SpriteFrame::create("loose.png", Rect(0, 0, 2, 2)))->getDisplayName(),
+              "loose.png");
+
+    // A second load is not a second read: the frames stay the same objects.
+    EXPECT_TRUE(frames()->addSpriteFramesWithFile("Common/Common_0.plist"));
+    EXPECT_EQ(frames()->getSpriteFrameByName("btn_green_1_2.png"), button);
+    EXPECT_EQ(frames()->getLoadedSheets().size(), 1u);
+}
+
+TEST_F(SpriteSheetTest, MissingOrBrokenSheetsLoadNothing) {
+    for (const char* sheet : {"Common/Common_99.plist", "Broken.plist", "NoFrames.plist", ""}) {
+        logLines.clear();
+        EXPECT_FALSE(frames()->addSpriteFramesWithFile(sheet)) << sheet;
+        EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded(sheet)) << sheet;
+        EXPECT_EQ(logLines.size(), 1u) << sheet;
+    }
+    EXPECT_EQ(frames()->count(), 0u);
+    EXPECT_TRUE(frames()->getLoadedSheets().empty());
+    // Removing a sheet that was never loaded is harmless.
+    frames()->removeSpriteFramesFromFile("Common/Common_99.plist");
+}
+
+TEST_F(SpriteSheetTest, FramesNeedNoTextureFile) {
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("NoPixels.plist"));
+    SpriteFrame* ghost = frames()->getSpriteFrameByName("ghost.png");
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->getTextureName(), "NoPixels.png");
+    EXPECT_FALSE(TextureCache::getInstance()->hasImage("NoPixels.png"));
+    // Only the rect given: no offset, the rect's size as the original size.
+    SpriteFrame* shadow = frames()->getSpriteFrameByName("shadow.png");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->getOffset(), Vec2::ZERO);
+    EXPECT_EQ(shadow->getOriginalSize(), Size(6, 6));
+    ASSERT_NE(Sprite::createWithSpriteFrameName("ghost.png"), nullptr);
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("ghost.png")->getContentSize(), Size(10, 12));
+
+    // Text forms, and the texture named after the sheet when it names none.
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("TextForms.plist"));
+    SpriteFrame* dot = frames()->getSpriteFrameByName("dot.png");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->getTextureName(), "TextForms.png");
+    EXPECT_EQ(dot->getRect(), Rect(2, 4, 8, 6));
+    EXPECT_EQ(dot->getOffset(), Vec2(1, 2));
+    EXPECT_EQ(dot->getOriginalSize(), Size(16, 16));
+
+    // A texture the caller names.
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("Override.plist", "Other/atlas.png"));
+    EXPECT_EQ(textureOf("ui_gold.png"), "Other/atlas.png");
+}
+
+TEST_F(SpriteSheetTest, RemovingASheetRemovesOnlyWhatIsStillItsOwn) {
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("Common/Common_0.plist"));
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("Override.plist"));  // replaces ui_gold.png
+    frames()->addSpriteFrame(SpriteFrame::create("mine.png", Rect(0, 0, 1, 1)), "btn_green_1_2.png");
+
+    frames()->removeSpriteFramesFromFile("Common/Common_0.plist");
+    EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded("Common/Common_0.plist"));
+    EXPECT_EQ(textureOf("ui_gold.png"), "Override.png");
+    EXPECT_EQ(textureOf("btn_green_1_2.png"), "mine.png");
+    EXPECT_EQ(frames()->getLoadedSheets(), (std::vector<std::string>{
+                                               FileUtils::getInstance()->fullPathForFilename("Override.plist")}));
+
+    frames()->removeSpriteFramesFromFile("Override.plist");
+    EXPECT_EQ(frames()->getSpriteFrameByName("ui_gold.png"), nullptr);
+    EXPECT_EQ(frames()->count(), 1u);  // the frame added by hand
+    // Loading again reads the sheet again.
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("Common/Common_0.plist"));
+    EXPECT_EQ(textureOf("btn_green_1_2.png"), "Common/Common_0.png");
+}
+
+TEST_F(SpriteSheetTest, UnusedSheetTexturesAreDroppedOnlyWhenNoFrameLives) {
+    TextureCache* textures = TextureCache::getInstance();
+    textures->addImage("loose.png", Size(8, 8));  // made known by hand: never dropped
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("Common/Common_0.plist"));
+    Sprite* held = Sprite::createWithSpriteFrameName("ui_gold.png");
+    held->retain();
+    frames()->removeSpriteFramesFromFile("Common/Common_0.plist");
+    step();  // drains the pool: only the sprite keeps a frame alive
+
+    textures->removeUnusedTextures();
+    EXPECT_TRUE(textures->hasImage("Common/Common_0.png"));
+    held->release();
+    textures->removeUnusedTextures();
+    EXPECT_FALSE(textures->hasImage("Common/Common_0.png"));
+    EXPECT_TRUE(textures->hasImage("loose.png"));
+}
+
+TEST_F(SpriteSheetTest, NinePatchFromASheetFrame) {
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("Common/Common_0.plist"));
+    EXPECT_EQ(Scale9Sprite::createWithSpriteFrameName("missing.png"), nullptr);
+    EXPECT_EQ(Scale9Sprite::createWithSpriteFrame(nullptr), nullptr);
+    EXPECT_EQ(Scale9Sprite::create("unknown.png"), nullptr);
+
+    Scale9Sprite* patch = Scale9Sprite::createWithSpriteFrameName("btn_green_1_2.png", Rect(10, 6, 24, 12));
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->getDisplayName(), "btn_green_1_2.png");
+    EXPECT_EQ(patch->getOriginalSize(), Size(44, 24));
+    EXPECT_EQ(patch->getPreferredSize(), Size(44, 24));
+    EXPECT_EQ(patch->getContentSize(), Size(44, 24));
+    EXPECT_EQ(patch->getAnchorPoint(), Vec2::ANCHOR_MIDDLE);
+    EXPECT_EQ(patch->getInsetLeft(), 10);
+    EXPECT_EQ(patch->getInsetTop(), 6);
+    EXPECT_EQ(patch->getInsetRight(), 10);
+    EXPECT_EQ(patch->getInsetBottom(), 6);
+
+    patch->setPreferredSize(Size(200, 50));
+    EXPECT_EQ(patch->getContentSize(), Size(200, 50));
+    patch->setContentSize(Size(120, 40));
+    EXPECT_EQ(patch->getPreferredSize(), Size(120, 40));
+    // A new picture keeps the size that was set, and the insets follow it.
+    ASSERT_TRUE(patch->setSpriteFrame("ui_gold.png"));
+    EXPECT_EQ(patch->getOriginalSize(), Size(24, 24));
+    EXPECT_EQ(patch->getPreferredSize(), Size(120, 40));
+    EXPECT_EQ(patch->getCapInsets(), Rect(10, 6, 24, 12));
+    EXPECT_FALSE(patch->setSpriteFrame("missing.png"));
+
+    // Insets set one by one rebuild the rectangle, and survive a change of picture.
+    Scale9Sprite* bar = Scale9Sprite::create();
+    bar->setInsetLeft(5);
+    bar->setInsetRight(5);
+    bar->setInsetTop(2);
+    bar->setInsetBottom(2);
+    bar->setSpriteFrame(frames()->getSpriteFrameByName("btn_green_1_2.png"));
+    EXPECT_EQ(bar->getCapInsets(), Rect(5, 2, 34, 20));
+    EXPECT_EQ(bar->getContentSize(), Size(44, 24));
+    bar->setCapInsets(Rect::ZERO);
+    EXPECT_EQ(bar->getInsetLeft(), 0);
+
+    Scale9Sprite* copy = patch->resizableSpriteWithCapInsets(Rect(4, 4, 16, 16));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getSpriteFrame(), patch->getSpriteFrame());
+    EXPECT_EQ(copy->getPreferredSize(), Size(24, 24));
+    EXPECT_EQ(copy->getInsetRight(), 4);
+}

@@ -1,0 +1,100 @@
+#include "model/RecordsFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "controller/HVRLocalController.h"
+#include "controller/HVRScienceController.h"
+#include "model/HVRGlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kTexts =
+    "115312=Territory {0}\n"
+    "115376=Farm\n"
+    "115377=Sawmill\n"
+    "115378=Mine\n"
+    "115379=Quarry\n"
+    "115225=[{0}] gathered {1} at {2} from {3}\n"
+    "115226=[{0}] scouted {1} of {2}\n"
+    "115227=[{0}] donated {1}\n"
+    "115228=[{0}] joined\n"
+    "115229=[{0}] left\n"
+    "133080=[{0}] bought {1}\n"
+    "115401=[{0}] lost {1}\n"
+    "115402=[{0}] took {1}\n"
+    "108577=Stone\n"
+    "name_107001=Spearman\n"
+    "desc_107001=Fights in front\n";
+
+const char* const kDatabase =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<tables>\n"
+    "  <Group id=\"soldier\">\n"
+    "    <ItemSpec id=\"107001\" name=\"name_107001\" nameshort=\"Spear\" description=\"desc_107001\""
+    " typeicon=\"type_inf\" flag=\"flag_inf\" featureicon=\"f1;f2\" featuredescription=\"t1;d1|t2\"/>\n"
+    "  </Group>\n"
+    "  <Group id=\"goods\">\n"
+    "    <ItemSpec id=\"200100\" name=\"name_107001\"/>\n"
+    "  </Group>\n"
+    "  <Group id=\"vip\">\n"
+    "    <ItemSpec id=\"6999\" effect=\"\"/>\n"
+    "    <ItemSpec id=\"7000\" point=\"100\" effect=\"501;10|502;20\"/>\n"
+    "    <ItemSpec id=\"7001\" point=\"500\" effect=\"501;30|7|1;2;3\"/>\n"
+    "  </Group>\n"
+    "</tables>\n";
+
+void writeFile(const std::string& path, const char* text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+}  // namespace
+
+void RecordsTest::SetUp() {
+    EngineTest::SetUp();
+    std::filesystem::create_directories(writableDir + "local");
+    writeFile(writableDir + "local/text_en.ini", kTexts);
+    writeFile(writableDir + "local/database.local.xml", kDatabase);
+    FileUtils::getInstance()->setSearchPaths({writableDir});
+    HVRLocalController::purge();
+    HVRGlobalData::purgeData();
+    HVRScienceController::purgeData();
+}
+
+void RecordsTest::TearDown() {
+    HVRScienceController::purgeData();
+    HVRGlobalData::purgeData();
+    HVRLocalController::purge();
+    EngineTest::TearDown();
+}
+
+const char* badValueName(BadValue kind) {
+    switch (kind) {
+        case BadValue::Dictionary: return "dictionary";
+        case BadValue::Array: return "array";
+        case BadValue::Huge: return "huge";
+        case BadValue::HugeNegative: return "huge negative";
+        case BadValue::NotANumber: return "not a number";
+    }
+    return "";
+}
+
+Ref* makeBadValue(BadValue kind) {
+    switch (kind) {
+        case BadValue::Dictionary: return makeDict({{"x", "1"}});
+        case BadValue::Array: return makeArray({"1", "2"});
+        case BadValue::Huge: return String::create("99999999999999999999999999999999");
+        case BadValue::HugeNegative: return String::create("-1e308");
+        case BadValue::NotANumber: return String::create("nan");
+    }
+    return nullptr;
+}
+
+Dictionary* makeBadDict(std::initializer_list<const char*> keys, BadValue kind) {
+    Dictionary* dict = Dictionary::create();
+    for (const char* key : keys) dict->setObject(makeBadValue(kind), key);
+    return dict;
+}
