@@ -11,6 +11,7 @@
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
+#include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
 
@@ -21,6 +22,14 @@ void printTree(const Node* node, int depth) {
         std::printf("%*s- %s tag %d%s\n", depth * 2, "", child->getDescription().c_str(), child->getTag(),
                     child->isVisible() ? "" : " (hidden)");
         printTree(child, depth + 1);
+    }
+}
+
+void printLevels() {
+    for (int level = 0; level <= 10; ++level) {
+        Node* levelNode = HVRSceneController::getInstance()->getLevelNode(level);
+        std::printf("level %d: %zu child(ren)\n", level, levelNode ? levelNode->getChildrenCount() : 0);
+        if (levelNode) printTree(levelNode, 1);
     }
 }
 
@@ -58,10 +67,23 @@ int main(int argc, char** argv) {
                 director->getTotalTime());
     std::printf("scene %d in %s\n", HVRSceneController::getInstance()->getCurrentSceneId(),
                 director->getRunningScene()->getDescription().c_str());
-    for (int level = 0; level <= 10; ++level) {
-        Node* levelNode = HVRSceneController::getInstance()->getLevelNode(level);
-        std::printf("level %d: %zu child(ren)\n", level, levelNode ? levelNode->getChildrenCount() : 0);
-        if (levelNode) printTree(levelNode, 1);
+    printLevels();
+
+    // A confirmation dialog opened, answered and gone, as a player would see it.
+    HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(
+        HVRLocalController::shared()->TextINIManager()->getObjectByKey("dialog_message_exit_confirm"), false,
+        [] { std::printf("confirmation answered with OK\n"); });
+    if (confirmation) {
+        float interval = static_cast<float>(director->getAnimationInterval());
+        for (int i = 0; i < 15; ++i) director->mainLoop(interval);
+        std::printf("\nwith the confirmation dialog open (view id %d):\n", confirmation->getViewID());
+        printLevels();
+        confirmation->keyPressedBtnOk();
+        for (int i = 0; i < 5; ++i) director->mainLoop(interval);
+        std::printf("\nafter OK and 5 frames:\n");
+        printLevels();
+    } else {
+        std::printf("the confirmation dialog could not be opened\n");
     }
     director->end();
     return 0;

@@ -40,6 +40,7 @@
 #include "platform/UserDefault.h"
 #include "scene/Label.h"
 #include "scene/Node.h"
+#include "scene/RenderTexture.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "ui/Control.h"

@@ -122,6 +122,9 @@ public:
     // How much of a type 0 to 5 is missing for `needed`; 0 when enough or for other types.
     static int getNeedCountByTypeAndCurrNum(int type, int needed);
     static bool isLackOfGold(int gold);
+    // Analytics hook for the wood, iron, stone and food amounts of a reply; changes no game data.
+    // No analytics kit reports amounts yet, so nothing is sent.
+    static void resourceChange(const engine::Dictionary* dict);
     // The march load of one unit of a resource type; 1 for other types.
     static int getResourceLoadByType(int type);
     // Sprite frame names; empty text for types outside the tables.
@@ -132,6 +135,10 @@ public:
     // "ico" + id + "_" + force (+ "_small") + ".png"; a force of 0 or below is the player's.
     static std::string getSoldierBodyIcon(const std::string& soldierId, int force);
     static std::string getSoldierHeadIcon(const std::string& soldierId, int force);
+
+    // --- flags ---
+    // The flag code "TW" becomes "CN"; other codes stay unchanged.
+    static std::string filterTWFlag(const std::string& code);
 
     // --- head pictures ---
     // An empty name or "0" becomes "g044"; then name + ".png", "_bust.png" or "_middle.png".
@@ -153,4 +160,20 @@ public:
     // False in "wesmoor", "common" and "tencent"; elsewhere true while no social-network account
     // is stored.
     static bool accountNeedBind();
+
+    // --- hint card ---
+    // Shows a floating hint card (a node named kFlyHintName in the running scene, replacing one
+    // shown before) with the picture, title and text for `seconds`: at the window's centre when
+    // centred, else at heightFraction of the window height when that is above 0, else at the
+    // card's own place above the centre. The full card comes with the hint-card work.
+    static constexpr const char* kFlyHintName = "FlyHint";
+    static void flyHint(const std::string& icon, const std::string& title, const std::string& text, int type = 0,
+                        float seconds = 3.0f, float offset = 0, bool centred = false, float heightFraction = 0);
+
+    // --- gold prices and recharge ---
+    // The gold that finishes a remaining time: 0 for 0 s (or less); otherwise
+    // truncate(s / (k1 * (s / 3600)^(k2 / 100))) with k1, k2 of "cd_gold", at least 1.
+    static int getGoldByTime(int seconds);
+    // False in "common"; in "wesmoor" the game data's recharge switch; true elsewhere.
+    static bool isRechargeAble();
 };

@@ -22,3 +22,5 @@ std::string HVRCommonUtils::getCustomPicUrl(const std::string& uid, int version)
 bool HVRCommonUtils::isUseCustomPic(int version) {
     return version >= 1 && version <= 999999 && HVRUploadImageController::shared()->getUploadImageFlag() != 0;
 }
+
+std::string HVRCommonUtils::filterTWFlag(const std::string& code) { return code == "TW" ? "CN" : code; }

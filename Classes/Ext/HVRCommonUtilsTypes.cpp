@@ -137,3 +137,5 @@ std::string HVRCommonUtils::getSoldierBodyIcon(const std::string& soldierId, int
 std::string HVRCommonUtils::getSoldierHeadIcon(const std::string& soldierId, int force) {
     return "ico" + soldierId + "_" + std::to_string(ownForceIfUnset(force)) + "_small.png";
 }
+
+void HVRCommonUtils::resourceChange(const engine::Dictionary*) {}

@@ -1,5 +1,11 @@
 #include "controller/HVRBuildingController.h"
 
+#include <cstdint>
+
+#include "model/HVRDictReader.h"
+#include "model/HVRFunBuildInfo.h"
+#include "model/HVRGlobalData.h"
+
 namespace {
 HVRBuildingController* g_buildingController = nullptr;
 }
@@ -22,4 +28,46 @@ int HVRBuildingController::getMainCityLv(bool ownCity) const {
 
 void HVRBuildingController::setBuildingLevel(bool ownCity, int key, int level) {
     (ownCity ? m_ownLevels : m_visitedLevels)[key] = level;
+}
+
+bool HVRBuildingController::isExistBuildByTypeLv(int type, int level) const {
+    for (const auto& entry : HVRGlobalData::shared()->buildings) {
+        const HVRFunBuildInfo& info = entry.second;
+        if (info.type == type && info.level >= level &&
+            (info.state == FUN_BUILD_IDLE || info.state == FUN_BUILD_UPGRADING))
+            return true;
+    }
+    return false;
+}
+
+int HVRBuildingController::getMaxLvBuildByType(int type, int levelLimit) const {
+    int bestKey = 0;
+    int bestLevel = -1;
+    for (const auto& entry : HVRGlobalData::shared()->buildings) {
+        const HVRFunBuildInfo& info = entry.second;
+        if (info.type != type || info.level >= levelLimit || info.level <= bestLevel) continue;
+        bestLevel = info.level;
+        bestKey = entry.first;
+    }
+    return bestKey;
+}
+
+void HVRBuildingController::initSetUpBuildingInfo(const engine::Dictionary* dict) {
+    int key = getBuildKey(HVRDictReader::getInt(dict, "itemId"), HVRDictReader::getInt(dict, "pos"));
+    HVRFunBuildInfo& next = HVRGlobalData::shared()->buildingsUnderWay[key];
+    next.SetInfoFromServer(dict);
+    next.updateTime = 0;
+}
+
+void HVRBuildingController::pushBuildQueue(engine::Dictionary* itemObj) {
+    if (!itemObj) return;
+    int64_t key = static_cast<int64_t>(HVRDictReader::getInt(itemObj, "itemId")) * 1000 +
+                  HVRDictReader::getInt(itemObj, "pos");
+    if (key < INT32_MIN || key > INT32_MAX) return;
+    m_buildQueueStates[static_cast<int>(key)] = itemObj;
+}
+
+engine::Dictionary* HVRBuildingController::getBuildQueueState(int key) const {
+    auto it = m_buildQueueStates.find(key);
+    return it == m_buildQueueStates.end() ? nullptr : it->second.get();
 }

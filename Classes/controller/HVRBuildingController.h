@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
-// The player's city buildings. For now it keeps only the building levels by building key, in two
-// tables: the own city and the city being visited.
+// The player's city buildings. For now it keeps the building levels by building key, in two
+// tables: the own city and the city being visited; the building records live in the game data
+// (`buildings`, `buildingsUnderWay`).
 class HVRBuildingController : public engine::Ref {
 public:
     static constexpr int kMainBuildingKey = 400000000;  ///< building key of the main building
@@ -14,8 +17,11 @@ public:
     // Destroys the singleton; the next getInstance() starts empty.
     static void purgeData();
 
-    // The building key of a building type at a position: type x 1000 + position.
-    static int getBuildKey(int type, int position) { return type * 1000 + position; }
+    // The building key of a building type at a position: type x 1000 + position, clamped to int.
+    static int getBuildKey(int type, int position) {
+        int64_t key = static_cast<int64_t>(type) * 1000 + position;
+        return key > INT32_MAX ? INT32_MAX : key < INT32_MIN ? INT32_MIN : static_cast<int>(key);
+    }
 
     // The main building's level in the own city (true) or the visited city (false); 1 when that
     // table holds no main building.
@@ -26,9 +32,26 @@ public:
     // Empties the visited city's table.
     void clearVisitedCity() { m_visitedLevels.clear(); }
 
+    // Stores the server state of a building whose job runs (a building queue's item object
+    // {"itemId", "pos", ...}) under its building key; a key out of the int range is ignored.
+    void pushBuildQueue(engine::Dictionary* itemObj);
+    // The state pushBuildQueue stored under a building key; null when none.
+    engine::Dictionary* getBuildQueueState(int key) const;
+
+    // True when the city holds a building of the type at that level or higher that is idle or
+    // upgrading.
+    bool isExistBuildByTypeLv(int type, int level) const;
+    // The key of the city's highest building of the type below the level limit (the first found
+    // keeps a tie); 0 when there is none. Callers pass 999 for any level.
+    int getMaxLvBuildByType(int type, int levelLimit) const;
+    // Records the next level of a building under way: the server dictionary ("itemId", "pos") goes
+    // into the game data's `buildingsUnderWay` and the stored record's finish time is cleared.
+    void initSetUpBuildingInfo(const engine::Dictionary* dict);
+
 private:
     HVRBuildingController() = default;
 
     std::map<int, int> m_ownLevels;      ///< own city: building key to level
     std::map<int, int> m_visitedLevels;  ///< visited city: building key to level
+    std::map<int, HVRSafeObject<engine::Dictionary>> m_buildQueueStates;  ///< building key to running job state
 };

@@ -1,24 +1,41 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "Engine.h"
 
+class HVRBuildingScene;
 class HVRSceneContainer;
 
-// Knows the one scene container and switches what stands on its level 0.
+// Knows the one scene container and switches what stands on its level 0: the loading scene (0),
+// the own city (1), the battle replay (2), another player's city (10), the world map (11), the
+// tutorial world (13) and the titan mini-game (14). Scene layers carry the tag
+// id + 1000 (keep) + 2000 (clean up); 6 names the main screen, tag 2006 on level 3.
+//
+// A switch asked for while the cloud transition runs waits in arrival order and is carried out,
+// with every rule of gotoScene applied then, once the transition has ended.
 class HVRSceneController : public engine::Ref {
 public:
-    static HVRSceneController* getInstance();
+    static constexpr int kGameUITag = 2006;  ///< the main screen on level 3
 
-    // Set by the container's init.
+    static HVRSceneController* getInstance();
+    // Forgets the container, the current scene and the waiting switches (the process starts
+    // again; for tests).
+    static void purge();
+    ~HVRSceneController() override;
+
+    // Set by the container's init (not retained).
     void setContainer(HVRSceneContainer* container) { m_container = container; }
     HVRSceneContainer* getContainer() const { return m_container; }
 
     // The container's child with that tag.
     engine::Node* getLevelNode(int level) const;
-    // The first child of the level as a layer; a new empty layer when the level is empty.
+    // The first child of the level as a layer (null when it is not one); a new empty layer when
+    // the level is empty.
     engine::Layer* getCurrentLayerByLevel(int level);
+    // The level-0 layer when it is the city scene, else null.
+    HVRBuildingScene* getBuildingScene() const;
 
     int getCurrentSceneId() const { return m_currentSceneId; }
 
@@ -31,19 +48,65 @@ public:
     void setVisitUuid(const std::string& uid) { m_visitUid = uid; }
     const std::string& getVisitUuid() const { return m_visitUid; }
 
+    // The picture of the screen kept across a reload (retained), or null.
+    engine::RenderTexture* getScreenSnapshot() const { return m_screenSnapshot; }
+    void setScreenSnapshot(engine::RenderTexture* snapshot);
+    // Releases the kept picture and clears the member.
+    void releaseScreenSnapshot() { setScreenSnapshot(nullptr); }
+
+    // --- the main screen ---
+    // Adds the main screen to level 3 with tag 2006 unless a child with that tag is there.
+    void addGUI();
+    // Removes the main screen from level 3 and destroys it.
+    void removeGUI();
+    // When the first child of the level carries that scene id, empties the level with clean-up.
+    void clearLayerByLevelAndSceneId(int level, int id);
+
+    // --- switching ---
     void gotoLoading(bool force);
     void gotoScene(int id, bool keep, bool cleanup, int index);
+    // Builds and shows a scene (the fourth argument is not read).
     void doSceneInit(int id, bool keep, bool cleanup, bool flag, int index);
+    // Clears the scene that is left for nextId.
     void doLastSceneClear(int nextId);
+    // After the last dialog has closed.
     void backToSceneView();
 
-    // Forgets the container and the current scene (the process starts again; for tests).
-    static void purge();
+    // The cloud transition has ended: the waiting switches are carried out.
+    void transitionEnded();
+    // The reply to "visit.other" has come: a visit waiting behind the clouds goes on.
+    void onVisitOtherReply();
+    // A visit has asked for the other player's city and its reply has not come yet.
+    bool isVisitReplyPending() const { return m_visitReplyPending; }
+    size_t pendingSwitchCount() const { return m_pendingSwitches.size(); }
+
+    // --- the city ---
+    void stopBuildingShadow(int buildingId, engine::Touch* touch, engine::Event* event);
+    void onFlyOutPut(int buildingId, int amount);
+    void updateSubSceneBuild() {}
+    void updateSubSceneBuildUI() {}
+    void updateSubSceneBuildPic() {}
+    void upBuildingFlyBall() {}
+    void upAutoBtnState() {}
+    void updateBuildings() {}
 
 private:
+    struct SwitchRequest {
+        int id;
+        bool keep;
+        bool cleanup;
+        int index;
+    };
+
     HVRSceneController() = default;
+    // The first child of a level, without creating one.
+    engine::Node* firstChildOfLevel(int level) const;
+    void emptyLevel(int level);
 
     int m_currentSceneId = -1;
+    engine::RenderTexture* m_screenSnapshot = nullptr;  ///< retained
     HVRSceneContainer* m_container = nullptr;
     std::string m_visitUid;
+    bool m_visitReplyPending = false;
+    std::deque<SwitchRequest> m_pendingSwitches;  ///< asked for while a transition ran
 };

@@ -23,6 +23,11 @@ int clampToInt(double value) {
 
 bool HVRDictReader::has(const Dictionary* dict, const std::string& key) { return lookUp(dict, key) != nullptr; }
 
+bool HVRDictReader::hasValue(const Dictionary* dict, const std::string& key) {
+    const Ref* value = lookUp(dict, key);
+    return value && !dynamic_cast<const Dictionary*>(value) && !dynamic_cast<const Array*>(value);
+}
+
 int HVRDictReader::toInt(const Ref* value) {
     if (auto* text = dynamic_cast<const String*>(value)) return text->intValue();
     if (auto* number = dynamic_cast<const Integer*>(value)) return number->getValue();

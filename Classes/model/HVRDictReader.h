@@ -11,6 +11,9 @@
 class HVRDictReader {
 public:
     static bool has(const engine::Dictionary* dict, const std::string& key);
+    // A value is under the key: present and neither a dictionary nor an array, which count as
+    // missing where a value belongs.
+    static bool hasValue(const engine::Dictionary* dict, const std::string& key);
 
     static int getInt(const engine::Dictionary* dict, const std::string& key);
     static int64_t getInt64(const engine::Dictionary* dict, const std::string& key);

@@ -30,13 +30,13 @@ int truncToInt(double value) {
 int clampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 void readInt(const Dictionary* d, const char* key, int& field) {
-    if (R::has(d, key)) field = R::getInt(d, key);
+    if (R::hasValue(d, key)) field = R::getInt(d, key);
 }
 void readDouble(const Dictionary* d, const char* key, double& field) {
-    if (R::has(d, key)) field = R::getDouble(d, key);
+    if (R::hasValue(d, key)) field = R::getDouble(d, key);
 }
 void readText(const Dictionary* d, const char* key, std::string& field) {
-    if (R::has(d, key)) field = R::getString(d, key);
+    if (R::hasValue(d, key)) field = R::getString(d, key);
 }
 
 // "ndr" arrives in milliseconds when above 1.
@@ -214,10 +214,10 @@ void HVRPlayerInfo::updateInfo(const Dictionary* d) {
     readInt(d, "alivedays", alivedays);
     readInt(d, "score", vipPoints);
     readDouble(d, "power", power);
-    if (R::has(d, "isApplied")) isApplied = R::getInt(d, "isApplied") != 0;
+    if (R::hasValue(d, "isApplied")) isApplied = R::getInt(d, "isApplied") != 0;
     readInt(d, "rank", rank);
     readInt(d, "pointId", pointId);
-    if (R::has(d, "invited")) invited = R::getBool(d, "invited");
+    if (R::hasValue(d, "invited")) invited = R::getBool(d, "invited");
     readText(d, "playerName", name);
     readText(d, "playerId", uid);
     readInt(d, "exp", exp);
@@ -228,13 +228,14 @@ void HVRPlayerInfo::updateInfo(const Dictionary* d) {
     readText(d, "countryFlag", countryFlag);
     readText(d, "regCountry", regCountry);
 
-    if (vipPoints > oldVipPoints && uid == HVRGlobalData::shared()->playerInfo.uid) updateVipEffect(false);
+    // Any change of the own points rebuilds the effects: a fall (expired points) lowers the level too.
+    if (vipPoints != oldVipPoints && uid == HVRGlobalData::shared()->playerInfo.uid) updateVipEffect(false);
     if (pic.empty() || pic == "0") pic = "g044";
 
-    if (R::has(d, "userGenerals")) {
+    if (auto* sent = dynamic_cast<const Array*>(d->objectForKey("userGenerals"))) {
         // A new list, so copies of this record keep theirs.
         Array* generals = Array::create();
-        for (Ref* item : *R::getArray(d, "userGenerals")) {
+        for (Ref* item : *sent) {
             if (auto* general = dynamic_cast<Dictionary*>(item)) generals->addObject(HVRGeneralInfo::create(general));
         }
         setGenerals(generals);
@@ -244,7 +245,7 @@ void HVRPlayerInfo::updateInfo(const Dictionary* d) {
     shili = 1;
     readInt(d, "buildingColor", buildingColor);
     readInt(d, "honor", honor);
-    if (R::has(d, "ndr")) ndr = nextDayReward(R::getDouble(d, "ndr"));
+    if (R::hasValue(d, "ndr")) ndr = nextDayReward(R::getDouble(d, "ndr"));
 
     powerAfterUpdate = getTotalPower();
 }

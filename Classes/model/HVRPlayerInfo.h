@@ -37,7 +37,9 @@ public:
 
     // The login section "user" of the login data set d, applied to this record (the own player's).
     void parseLogin(const engine::Dictionary* loginData);
-    // Applies each key present in a server dictionary of the player.
+    // Applies each key present in a server dictionary of the player (a dictionary or an array
+    // where a value belongs counts as absent); a change of the own player's VIP points rebuilds the
+    // VIP effects.
     void updateInfo(const engine::Dictionary* dict);
     // Rebuilds the game data's VIP effects from item 6999 + VIP level.
     void updateVipEffect(bool reloadDefinitions);

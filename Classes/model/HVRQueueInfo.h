@@ -7,10 +7,27 @@
 // One time queue (building, research, training, ...); the game data keeps them by queue id.
 class HVRQueueInfo : public engine::Ref {
 public:
+    static constexpr int kTypeBuilding = 0;  ///< building queue: keyed by building key
+    static constexpr int kTypeMarch = 5;     ///< march queue: runs on the world clock in milliseconds
+    static constexpr int kLastKeyedType = 14;
+
     HVRQueueInfo() = default;
+    // From a server queue {"qid", "type", "uuid", "startTime", "updateTime", "endTime" (ms),
+    // "isHelped", "itemObj" {"itemId", "pos"}}. A building queue hands its item object to the
+    // building controller.
+    explicit HVRQueueInfo(const engine::Dictionary* dict);
     HVRQueueInfo(const HVRQueueInfo& other) = default;
     HVRQueueInfo& operator=(const HVRQueueInfo& other) = default;
     ~HVRQueueInfo() override;
+
+    // qid + sort(type) x 1000 + (type + 1) x 100, clamped to int.
+    static int makeQueueId(int qid, int type);
+
+    // The time the queue runs against: the world controller's milliseconds for a march queue,
+    // the world clock's seconds otherwise.
+    double getTime() const;
+    const std::string& getKey() const { return key; }
+    void setKey(const std::string& queueKey) { key = queueKey; }
 
     int qid = 0;              ///< queue id
     int type = 0;             ///< queue type

@@ -1,3 +1,25 @@
 #pragma once
 
-struct HVRServerInfo {};
+#include <string>
+
+#include "Engine.h"
+
+// One entry of the server list.
+struct HVRServerInfo {
+    // An entry with every number -1 and every text empty.
+    HVRServerInfo() = default;
+    // Reads one entry of the server list reply; a value whose text is empty counts as missing.
+    explicit HVRServerInfo(const engine::Dictionary* dict);
+
+    int id = -1;              ///< "id"; -1 when missing
+    std::string name;         ///< "name"
+    bool recommend = false;   ///< "bRecommend"
+    bool isNew = false;       ///< "bNew"
+    std::string zone;         ///< "zone"
+    std::string ip;           ///< "ip"
+    int port = -1;            ///< "port"; -1 when missing
+    std::string platformId;   ///< "platformId"
+    std::string nickName;     ///< "nickName": the player's name on that server
+    int level = -1;           ///< "level": the player's level there; -1 when missing
+    std::string gameUid;      ///< "gameUid": the player's uid there
+};

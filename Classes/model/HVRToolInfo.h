@@ -10,9 +10,33 @@ class HVRToolInfo : public engine::Ref {
 public:
     // Every number 0 except the value (1), prices 0.0, texts and the parameter map empty.
     HVRToolInfo();
+    // The definition from the item's database entry; the recipe numbers are -1 unless "make"
+    // has three parts, and "para" fills the parameter map from index 1. A null item gives the
+    // empty record with the recipe at -1.
+    explicit HVRToolInfo(const engine::Dictionary* item);
+    static HVRToolInfo* create(const engine::Dictionary* item);
     ~HVRToolInfo() override;
 
+    // Applies the server state: "count" (directly when silent, else through setCNT), "uuid" when
+    // sent, and "para1", "para2", ... up to the first missing index into the parameter map.
+    void SetInfoFromServer(const engine::Dictionary* dict, bool silent);
+
     int getCNT() const { return cnt; }
+    // Sets the owned count (a negative count stores 0). A rise marks the item as newly received
+    // in the item controller; a count of 0 or less removes the mark.
+    void setCNT(int count);
+
+    // The shown name: for type 3 with a parameter of digits only, the name text with the number
+    // (thousands separated) in its first placeholder; otherwise the name text.
+    std::string getName() const;
+    // The name text for types 7 and 9, getName() for the others.
+    std::string getNameWithoutLv() const;
+    // "itemId", "cnt", "name" (the name key) and "des" (the description key) as engine texts, in
+    // a new autoreleased dictionary.
+    engine::Dictionary* toDic() const;
+    // The item's "para" and "version" texts.
+    const std::string& getPara() const { return para; }
+    const std::string& getVersion() const { return version; }
 
     int itemId = 0;              ///< "id"
     std::string name;            ///< "name": text key

@@ -1,5 +1,7 @@
 #include "view/HVRGameUI.h"
 
+#include "model/HVRGlobalData.h"
+
 namespace {
 HVRGameUI* g_gameUI = nullptr;
 }
@@ -8,6 +10,8 @@ HVRGameUI* HVRGameUI::getInstance() {
     if (!g_gameUI) {
         g_gameUI = new HVRGameUI();
         g_gameUI->init();
+        g_gameUI->setContentSize(engine::Director::getInstance()->getWinSize());
+        HVRGlobalData::shared()->hudCreated = true;
     }
     return g_gameUI;
 }
@@ -17,4 +21,5 @@ void HVRGameUI::purgeData() {
     g_gameUI->removeFromParent();
     g_gameUI->release();
     g_gameUI = nullptr;
+    HVRGlobalData::shared()->hudCreated = false;
 }

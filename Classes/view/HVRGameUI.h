@@ -12,9 +12,23 @@ public:
     // Opens the account-binding view.
     void showBindView() { ++m_bindViewRequests; }
     int bindViewRequests() const { return m_bindViewRequests; }
+
+    // Switches the frame for a full-screen view of that kind (0 none, 1 arc menu, 3 mail, 4 store,
+    // 5 maps, 6 sacrifice and merchant, 7 month card, 8 events); the look comes with the main screen.
+    void showPopupView(int mode) { m_popupFrameMode = mode; }
+    int getPopupFrameMode() const { return m_popupFrameMode; }
+    // The title of the frame.
+    void setPopupTitleName(const std::string& title) { m_popupTitleName = title; }
+    const std::string& getPopupTitleName() const { return m_popupTitleName; }
+    // Counted up by the frame handler while no dialog opens; the dialog controller resets it.
+    int getQuestHintIdleCount() const { return m_questHintIdleCount; }
+    void setQuestHintIdleCount(int count) { m_questHintIdleCount = count; }
     std::string getDescription() const override { return "HVRGameUI"; }
 
 private:
     HVRGameUI() = default;
     int m_bindViewRequests = 0;
+    int m_popupFrameMode = 0;
+    std::string m_popupTitleName;
+    int m_questHintIdleCount = 0;
 };

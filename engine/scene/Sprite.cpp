@@ -271,6 +271,13 @@ void TextureCache::addImage(const std::string& path, const Size& size) {
     _sheetImages.erase(path);
 }
 
+bool TextureCache::addImage(const std::string& path) {
+    FileUtils* files = FileUtils::getInstance();
+    if (path.empty() || !files->isFileExist(path)) return false;
+    if (!hasImage(path)) addImage(path, pngSize(files->fullPathForFilename(path)));
+    return true;
+}
+
 void TextureCache::addSheetImage(const std::string& path, const Size& size) {
     if (hasImage(path)) return;
     _images[path] = size;

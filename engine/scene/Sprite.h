@@ -101,6 +101,9 @@ public:
     static bool getPVRImagesHavePremultipliedAlpha();
 
     void addImage(const std::string& path, const Size& size);
+    // Makes a picture file known under its name, its size from the PNG header (0 by 0 for another
+    // format); false when the file does not exist.
+    bool addImage(const std::string& path);
     bool hasImage(const std::string& path) const;
     Size imageSize(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
@@ -114,6 +117,19 @@ private:
 
     std::unordered_map<std::string, Size> _images;
     std::unordered_set<std::string> _sheetImages;  ///< made known by sheet loading
+};
+
+// How a picture's pixels combine with those beneath (GL blend factors); only recorded.
+struct BlendFunc {
+    static constexpr uint32_t ZERO = 0;
+    static constexpr uint32_t ONE = 1;
+    static constexpr uint32_t SRC_ALPHA = 0x0302;
+    static constexpr uint32_t ONE_MINUS_SRC_ALPHA = 0x0303;
+
+    uint32_t src = ONE;
+    uint32_t dst = ONE_MINUS_SRC_ALPHA;
+
+    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
 };
 
 // A picture: a texture or a sprite frame, remembered by name.
@@ -136,6 +152,8 @@ public:
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     bool isFlippedY() const { return _flippedY; }
     void setFlippedY(bool flipped) { _flippedY = flipped; }
+    const BlendFunc& getBlendFunc() const { return _blendFunc; }
+    void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     std::string getDescription() const override { return "Sprite"; }
 
     ~Sprite() override;
@@ -148,6 +166,7 @@ private:
     std::string _displayName;
     bool _flippedX = false;
     bool _flippedY = false;
+    BlendFunc _blendFunc;
 };
 
 }  // namespace engine

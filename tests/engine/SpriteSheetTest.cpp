@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         clearCaches();
-        FileUtils::getInstance()->addSearchPath(std::string(HVR_FIXTURES_DIR) + "/sheets/");
+        // The fixtures shadow the shipped sheets of the same names.
+        FileUtils::getInstance()->addSearchPath(std::string(HVR_FIXTURES_DIR) + "/sheets/", true);
         setLogSink([this](const std::string& line) { logLines.push_back(line); });
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "JsonToDict.h"
@@ -46,6 +47,17 @@
 #include "model/HVRYuanJunInfo.h"
 
 namespace {
+
+// Parsers of the blocks appended at the end register here; each runs on every dictionary that
+// parseAll sees and leaves nothing behind between inputs.
+using ExtraParser = void (*)(engine::Dictionary*);
+std::vector<ExtraParser>& extraParsers() {
+    static std::vector<ExtraParser> parsers;
+    return parsers;
+}
+struct RegisterParser {
+    explicit RegisterParser(ExtraParser parser) { extraParsers().push_back(parser); }
+};
 
 void parseAll(engine::Dictionary* d) {
     HVRChatInfo chat(d);
@@ -103,6 +115,8 @@ void parseAll(engine::Dictionary* d) {
 
     HVRAffairInfo::create()->parse(d);
     HVREnemyInfo::create(d);
+
+    for (ExtraParser parser : extraParsers()) parser(d);
 }
 
 }  // namespace
@@ -135,3 +149,250 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Gold-store offers, month cards, small records, player updates, ranking and search rows, quests,
+// queues, resources, reward items and push settings.
+// ---------------------------------------------------------------------------------------------
+
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRQueueController.h"
+#include "model/HVRGCMRewardInfo.h"
+#include "model/HVRGoldExchangeItem.h"
+#include "model/HVRMaterialInfo.h"
+#include "model/HVRMedalInfo.h"
+#include "model/HVRMonthCardInfo.h"
+#include "model/HVROfficeInfo.h"
+#include "model/HVRPlayerInfo.h"
+#include "model/HVRPlayerRankInfo.h"
+#include "model/HVRPlayerSearchInfo.h"
+#include "model/HVRPushSettingInfo.h"
+#include "model/HVRQuestInfo.h"
+#include "model/HVRQueueInfo.h"
+#include "model/HVRResourceInfo.h"
+#include "model/HVRRewardItem.h"
+
+namespace {
+
+void parseOffersAndSmallRecords(engine::Dictionary* d) {
+    HVRGoldExchangeItem* offer = HVRGoldExchangeItem::create(d);
+    offer->toString();
+    offer->toJson();
+    HVRMonthCardInfo* card = HVRMonthCardInfo::create(d);
+    card->addTime();
+    card->resetCard();
+    card->isAlreadyReward();
+    card->buyCard();
+    card->setServerInfo(nullptr);
+    HVRFirstPayInfo::create()->parse(d);
+
+    HVRMaterialInfo material(d);
+    material.getQualityByColor();
+    HVRMedalInfo medal;
+    medal.setXmlData(d);
+    HVROfficeInfo::create()->parse(d);
+    HVRGCMRewardInfo notice(d);
+
+    HVRPlayerInfo player;
+    player.uid = "someone else";
+    player.updateInfo(d);
+    for (const char* key : {"win_rate", "power_sum", "war_win"}) player.getAttributeByKey(key);
+    player.getPayLevel();
+    HVRPlayerRankInfo::create()->update(d, 0);
+    HVRPlayerSearchInfo::create(d);
+
+    HVRQuestInfo* quest = HVRQuestInfo::create();
+    quest->parse(d);
+    quest->parseServerDic(d);
+    quest->parseServerDic(d);
+    quest->getName();
+    quest->getIcon1();
+    HVRQueueInfo queue(d);
+    HVRQueueInfo copy(queue);
+    copy.getTime();
+    HVRGlobalData::shared()->resources.setResourceData(d);
+    HVRRewardItem::create(HVRDictReader::getInt(d, "type"), HVRDictReader::getInt(d, "itemId"))->getItemName();
+    HVRPushSettingInfo::create()->parse(d);
+
+    HVRBuildingController::purgeData();
+    HVRQueueController::purgeData();
+}
+
+const RegisterParser registerOffersAndSmallRecords(parseOffersAndSmallRecords);
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Pray, science, alliance science and scrolls; server list, talents, tavern and city tiles; the
+// titan; items, merchant offers and item rewards; training, hospital, reinforcement and
+// equipment definitions.
+// ---------------------------------------------------------------------------------------------
+
+#include "controller/HVRArmyController.h"
+#include "controller/HVRScienceController.h"
+#include "controller/HVRTalentController.h"
+#include "controller/HVRToolController.h"
+#include "model/EquipmentInfo.h"
+#include "model/HVRAllianceScienceInfo.h"
+#include "model/HVRBigTileInfo.h"
+#include "model/HVRSacrificeInfo.h"
+#include "model/HVRScienceInfo.h"
+#include "model/HVRScienceItemInfo.h"
+#include "model/HVRScrollsInfo.h"
+#include "model/HVRServerInfo.h"
+#include "model/HVRTalentInfo.h"
+#include "model/HVRTavernConfig.h"
+#include "model/HVRTavernInfo.h"
+#include "model/HVRTileInfo.h"
+#include "model/HVRTitanHeroInfo.h"
+#include "model/HVRTitanLevelInfo.h"
+#include "model/HVRTitanSkillInfo.h"
+#include "model/HVRToolInfo.h"
+#include "model/HVRTrainInfo.h"
+#include "model/HVRTreatInfo.h"
+#include "model/MerchantToolInfo.h"
+#include "model/ToolRewardInfo.h"
+#include "scene/Titan/HVRTitanController.h"
+
+namespace {
+
+void parseScienceItemAndTrainingRecords(engine::Dictionary* d) {
+    HVRSacrificeInfo pray;
+    pray.parse(d);
+    pray.getLeftFreeCount();
+    pray.canPray();
+    pray.canFreePray();
+
+    HVRScienceItemInfo science(d);
+    science.initItemInfo(d);
+    science.getCondition();
+    science.CanResearch();
+    science.getPositionIndex();
+    science.getLine();
+    HVRScienceInfo tree;
+    tree.initScienceState(HVRDictReader::getArray(d, "list"));
+    HVRAllianceScienceInfo* alliance = HVRAllianceScienceInfo::create(d);
+    alliance->SetInfoFromServer(d, false);
+    alliance->UpdatePushInfo(d);
+    alliance->SetInfoFromServer(d, true);
+    HVRScrollsInfo::create(d)->getNamePng();
+
+    HVRServerInfo server(d);
+    HVRTalentInfo* talent = HVRTalentInfo::create(d);
+    HVRTalentController::getInstance()->talents[talent->id] = talent;
+    talent->isLock();
+    HVRTavernConfig tavern;
+    tavern.parse(d);
+    HVRTavernInfo hero;
+    hero.parse(d);
+    HVRTileInfo::create(d)->SetInfoFromXml(d);
+    HVRBigTileInfo::create(d)->SetInfoFromXml(d);
+
+    HVRTitanHeroInfo titan("fuzz");
+    titan.initSkills(d);
+    for (const auto& entry : titan.getSkills()) titan.setSkillLevel(entry.first, 1);
+    titan.updateDPS();
+    titan.updateClickDamage();
+    HVRTitanSkillInfo skill("fuzz");
+    skill.initBuffs(d);
+    skill.initPrices(d);
+    skill.initBaseDamages(d);
+    for (const auto& buff : skill.getBuffs()) buff->setUnlocked(true);
+    skill.setCurLevel(static_cast<unsigned>(HVRDictReader::getInt(d, "level")));
+    skill.getDamage();
+    skill.getPrice(skill.getCurLevel());
+    HVRTitanLevelInfo level;
+    level.init(HVRDictReader::getInt(d, "level"));
+
+    HVRToolInfo* tool = HVRToolInfo::create(d);
+    tool->SetInfoFromServer(d, false);
+    tool->SetInfoFromServer(d, true);
+    tool->setCNT(HVRDictReader::getInt(d, "cnt"));
+    tool->getName();
+    tool->getNameWithoutLv();
+    tool->toDic();
+    MerchantToolInfo::create(d);
+    ToolRewardInfo::create(d);
+
+    HVRTrainInfo::create(d)->updateTrainInfo(d);
+    HVRTreatInfo treat(d);
+    EquipmentInfo::create(d)->SetInfoFromServer(d);
+
+    HVRScienceController::purgeData();
+    HVRTalentController::purgeData();
+    HVRToolController::purgeData();
+    HVRArmyController::purgeData();
+    HVRTitanController::destroyInstance();
+}
+
+const RegisterParser registerScienceItemAndTrainingRecords(parseScienceItemAndTrainingRecords);
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Building records, generals with their skills, cool-downs and attributes, altar heroes and
+// captured lords.
+// ---------------------------------------------------------------------------------------------
+
+#include "controller/HVRGeneralManager.h"
+#include "model/HVRAttributeInfo.h"
+#include "model/HVRFunBuildInfo.h"
+#include "model/HVRGeneralInfo.h"
+#include "model/HVRGeneralSkillInfo.h"
+#include "model/HVRHeroInfo.h"
+#include "model/HVRLeaderInfo.h"
+#include "model/HVRSkillCDInfo.h"
+
+namespace {
+
+void parseBuildingsGeneralsAndHeroes(engine::Dictionary* d) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    HVRFunBuildInfo building(d);
+    // The main building writes the key-value store, a file: keep the fuzzed record off it.
+    if (building.type == HVRFunBuildInfo::kMainBuildingType) building.type = 0;
+    building.SetInfoFromServer(d);
+    building.isUnLock();
+    building.getInfomationByLv(HVRDictReader::getInt(d, "level"));
+    building.getInfomationByLv(1);
+    data->buildings[building.itemId] = building;
+    HVRFunBuildInfo copy(building);
+    copy.isUnLock();
+
+    HVRGeneralInfo general(d);
+    general.updateGeneralData(d);
+    general.getAbilityIndex(HVRDictReader::getString(d, "id"));
+    general.getUsePoint("50000");
+    general.checkHaveStudy(HVRDictReader::getString(d, "skillId"));
+    general.getAbilityBySkillId(HVRDictReader::getString(d, "skillId"));
+    data->generals[general.uuid] = general;
+    for (const auto& tree : general.skillTrees)
+        for (const auto& skill : tree.second) {
+            skill.second->isLocked();
+            skill.second->canConnect(HVRDictReader::getString(d, "skillId"));
+        }
+    HVRGeneralInfo unowned;
+    unowned.setXMLGeneralInfo(HVRDictReader::getString(d, "generalId"));
+    HVRGeneralInfo::parseCDTime(d);
+    HVRSkillCDInfo::create()->parse(d);
+    HVRAttributeInfo::create(d);
+
+    HVRHeroInfo hero(d);
+    hero.setHeroInfo(d);
+    hero.setFinishiTime(d);
+    hero.getHeroStatus();
+    hero.setEndTime(HVRDictReader::getDouble(d, "et"), true);
+    HVRHeroInfo heroCopy(hero);
+    heroCopy.isLock();
+    HVRLeaderInfo leader(d);
+    leader.update(d);
+
+    data->buildings.clear();
+    data->buildingsUnderWay.clear();
+    data->generals.clear();
+    HVRGeneralManager::purgeData();
+    HVRBuildingController::purgeData();
+}
+
+const RegisterParser registerBuildingsGeneralsAndHeroes(parseBuildingsGeneralsAndHeroes);
+
+}  // namespace

@@ -49,8 +49,9 @@ TEST_F(ClockTest, DeviceClockCanBeSetMovedAndGivenBack) {
     int64_t before = static_cast<int64_t>(std::time(nullptr));
     int64_t now = HVRClock::deviceSeconds();
     int64_t after = static_cast<int64_t>(std::time(nullptr));
+    // time() reads a coarse clock that may trail the precise one by a tick.
     EXPECT_GE(now, before);
-    EXPECT_LE(now, after);
+    EXPECT_LE(now, after + 1);
 }
 
 TEST_F(ClockTest, BeforeTheFirstSyncTheClockIsTheDevicesOwn) {

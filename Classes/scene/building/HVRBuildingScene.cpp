@@ -5,3 +5,7 @@ HVRBuildingScene* HVRBuildingScene::create(int sceneId) {
     scene->m_sceneId = sceneId;
     return engine::autoreleasedOrNull(scene, scene->init());
 }
+
+void HVRBuildingScene::onFlyOutPut(int buildingKey, int amount, int type) {
+    m_flyOuts.push_back(FlyOut{buildingKey, amount, type});
+}

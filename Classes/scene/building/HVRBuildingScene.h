@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine.h"
 
 // The city scene layer (own city 1, a visited city 10); the city comes with the city scene.
@@ -7,9 +9,28 @@ class HVRBuildingScene : public engine::Layer {
 public:
     static HVRBuildingScene* create(int sceneId);
     int getSceneId() const { return m_sceneId; }
+
+    // Hides the quest arrow and stops its timer.
+    void removeArrowOnQuest() { ++m_questArrowRemovals; }
+    int questArrowRemovals() const { return m_questArrowRemovals; }
+    // Ends the shadow highlight of the building with that key.
+    void stopShadow(int buildingKey) { m_lastShadowStopped = buildingKey; }
+    int lastShadowStopped() const { return m_lastShadowStopped; }
+    // Plays the harvest of a building: icons fly from it to the counters (type -1 also tells the
+    // building itself).
+    void onFlyOutPut(int buildingKey, int amount, int type);
+    struct FlyOut {
+        int buildingKey;
+        int amount;
+        int type;
+    };
+    const std::vector<FlyOut>& flyOuts() const { return m_flyOuts; }
     std::string getDescription() const override { return "HVRBuildingScene"; }
 
 private:
     HVRBuildingScene() = default;
     int m_sceneId = 1;
+    int m_questArrowRemovals = 0;
+    int m_lastShadowStopped = 0;
+    std::vector<FlyOut> m_flyOuts;  ///< the harvests played, oldest first
 };

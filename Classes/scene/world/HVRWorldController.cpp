@@ -1,5 +1,7 @@
 #include "scene/world/HVRWorldController.h"
 
+#include "model/HVRClock.h"
+
 HVRWorldController* HVRWorldController::getInstance() {
     static HVRWorldController* controller = new HVRWorldController();
     return controller;
@@ -10,4 +12,12 @@ void HVRWorldController::doWhenBackToGame(engine::Array*, bool) { ++m_backToGame
 engine::Vec2 HVRWorldController::getPointByIndex(int index) const {
     if (index < 1 || index > kMapWidth * kMapWidth) return engine::Vec2(1, 1);
     return engine::Vec2(static_cast<float>((index - 1) % kMapWidth), static_cast<float>((index - 1) / kMapWidth));
+}
+
+double HVRWorldController::getTime() const {
+    return static_cast<double>(HVRClock::deviceMilliseconds()) + m_timeOffset;
+}
+
+void HVRWorldController::resetTime(double serverMilliseconds) {
+    m_timeOffset = serverMilliseconds - static_cast<double>(HVRClock::deviceMilliseconds());
 }

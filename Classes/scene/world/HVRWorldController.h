@@ -17,7 +17,13 @@ public:
     // The tile of an index 1 to 1442401; (1, 1) for any other index.
     engine::Vec2 getPointByIndex(int index) const;
 
+    // The server time in milliseconds: the device clock plus the offset of the last resetTime.
+    double getTime() const;
+    // Stores the offset of the server time (milliseconds) from the device clock.
+    void resetTime(double serverMilliseconds);
+
 private:
     HVRWorldController() = default;
     int m_backToGameCount = 0;
+    double m_timeOffset = 0;  ///< server milliseconds minus device milliseconds
 };

@@ -13,9 +13,15 @@ public:
     // Closes the open tile pop-up.
     void clearPopupView();
     int clearPopupCount() const { return m_clearPopupCount; }
+    // Shows (true) or hides the main screen over the map.
+    void updateGUI(bool showGUI) { m_guiShown = showGUI; ++m_updateGUICount; }
+    bool isGUIShown() const { return m_guiShown; }
+    int updateGUICount() const { return m_updateGUICount; }
     std::string getDescription() const override { return "HVRWorldScene"; }
 
 private:
     HVRWorldScene() = default;
     int m_clearPopupCount = 0;
+    bool m_guiShown = true;
+    int m_updateGUICount = 0;
 };

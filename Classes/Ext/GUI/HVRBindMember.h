@@ -1,0 +1,93 @@
+#pragma once
+
+// Binding of layout members and handlers, so that a screen's callbacks read like a table:
+//
+//   bool HVRYesNoDlg::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
+//                                               engine::Node* node) {
+//       HVR_BIND_TARGET_CHECK();
+//       HVR_BIND_MEMBER("m_titleLabel", HVRLabel*, m_titleLabel);
+//       HVR_BIND_MEMBER("m_okBtn", engine::ControlButton*, m_okBtn);
+//       return false;
+//   }
+//
+//   engine::SelectorResolver::ControlHandler HVRYesNoDlg::onResolveCCBCCControlSelector(
+//           engine::Ref* target, const std::string& selectorName) {
+//       HVR_BIND_SELECTOR_TARGET_CHECK();
+//       HVR_BIND_CONTROL_SELECTOR("onOkClick", onOkClick);
+//       return {};
+//   }
+//
+// The macros use the parameter names of the engine's interfaces: `target`, `memberName` and
+// `node` (MemberVariableAssigner), `target` and `selectorName` (SelectorResolver).
+//
+// HVR_BIND_MEMBER compares the name exactly; on a match it casts the node to the type with a
+// checked cast, stores the result in the HVRSafeObject member (retaining it, releasing the old
+// one) and answers true. A node that is null or of another type leaves the member null, logs the
+// source file, function and line of the binding, and still answers true.
+
+#include <string>
+#include <type_traits>
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+namespace hvr_bind {
+
+// Writes the failed binding to the error log: member name, file, function, line, node class.
+void reportBadMember(const std::string& memberName, const engine::Node* node, const char* file,
+                     const char* function, int line);
+
+// Stores `node` cast to `Cast` in the holder; false (and a log line) when the cast gives null.
+template <typename Cast, typename Held>
+bool assign(HVRSafeObject<Held>& holder, engine::Node* node, const std::string& memberName, const char* file,
+            const char* function, int line) {
+    static_assert(std::is_pointer<Cast>::value, "the member type is a pointer type, e.g. engine::Label*");
+    using Target = std::remove_cv_t<std::remove_pointer_t<Cast>>;
+    static_assert(std::is_base_of<engine::Node, Target>::value, "layout members are nodes");
+    static_assert(std::is_convertible<Target*, Held*>::value, "the member's holder cannot hold this type");
+    Target* cast = dynamic_cast<Target*>(node);
+    holder = cast;
+    if (!cast) {
+        reportBadMember(memberName, node, file, function, line);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hvr_bind
+
+// Answers "not taken" for another target (first line of onAssignCCBMemberVariable).
+#define HVR_BIND_TARGET_CHECK()                   \
+    do {                                          \
+        if (target != this) return false;         \
+    } while (0)
+
+// One member row: name in the layout, declared type (a pointer type), HVRSafeObject member.
+#define HVR_BIND_MEMBER(NAME, TYPE, MEMBER)                                                     \
+    do {                                                                                        \
+        if (memberName == (NAME)) {                                                             \
+            ::hvr_bind::assign<TYPE>(MEMBER, node, memberName, __FILE__, __func__, __LINE__);   \
+            return true;                                                                        \
+        }                                                                                       \
+    } while (0)
+
+// Answers "no handler" for another target (first line of onResolveCCBCCControlSelector).
+#define HVR_BIND_SELECTOR_TARGET_CHECK()          \
+    do {                                          \
+        if (target != this) return {};            \
+    } while (0)
+
+// One handler row: selector name in the layout, member function (sender, control event) of this.
+#define HVR_BIND_CONTROL_SELECTOR(NAME, METHOD)                                                 \
+    do {                                                                                        \
+        if (selectorName == (NAME))                                                             \
+            return [this](engine::Ref* sender, engine::Control::EventType event) {              \
+                this->METHOD(sender, event);                                                    \
+            };                                                                                  \
+    } while (0)
+
+// One handler row of onResolveCCBCCMenuItemSelector: member function (sender) of this.
+#define HVR_BIND_MENU_SELECTOR(NAME, METHOD)                                                    \
+    do {                                                                                        \
+        if (selectorName == (NAME)) return [this](engine::Ref* sender) { this->METHOD(sender); }; \
+    } while (0)

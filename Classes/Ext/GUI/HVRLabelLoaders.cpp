@@ -1,0 +1,125 @@
+#include "Ext/GUI/HVRLabelLoaders.h"
+
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRLabelBMFont.h"
+#include "Ext/GUI/HVRLabelTTF.h"
+
+using namespace engine;
+
+namespace {
+
+bool alignmentNamed(const std::string& name, TextHAlignment& out) {
+    if (name == "left")
+        out = TextHAlignment::LEFT;
+    else if (name == "center")
+        out = TextHAlignment::CENTER;
+    else if (name == "right")
+        out = TextHAlignment::RIGHT;
+    else
+        return false;
+    return true;
+}
+
+// The properties the three label classes read alike; false for a name they leave to the node.
+template <typename T>
+bool handleLabelProperty(T* label, const std::string& name, const LayoutJson& value, LayoutReader* reader) {
+    Color3B color;
+    uint8_t opacity = 255;
+    float number = 0;
+    Size size;
+    std::string text;
+    if (name == "string" || name == "text" || name == "fontName" || name == "font" ||
+        name == "verticalAlignment" || name == "blendFunc") {
+        // Layout texts are never shown; the fonts are the label facade's.
+    } else if (name == "color") {
+        if (LayoutValue::toColor3B(value, color))
+            label->setColor(color);
+        else
+            reader->reportBadProperty(label, name, "expects [r, g, b] from 0 to 255");
+    } else if (name == "opacity") {
+        if (LayoutValue::toByte(value, opacity))
+            label->setOpacity(opacity);
+        else
+            reader->reportBadProperty(label, name, "expects a number from 0 to 255");
+    } else if (name == "fontSize") {
+        if (LayoutValue::toFloat(value, number) && number > 0)
+            label->setFontSize(number);
+        else
+            reader->reportBadProperty(label, name, "expects a number above 0");
+    } else if (name == "horizontalAlignment" || name == "alignment") {
+        TextHAlignment alignment = TextHAlignment::LEFT;
+        if (LayoutValue::toString(value, text) && alignmentNamed(text, alignment))
+            label->setAlignment(alignment);
+        else
+            reader->reportBadProperty(label, name, "expects \"left\", \"center\" or \"right\"");
+    } else if (name == "dimensions") {
+        if (LayoutValue::toSize(value, size))
+            label->setDimensions(size);
+        else
+            reader->reportBadProperty(label, name, "expects [width, height], not negative");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// HVRLabel keeps cascading on its renderer; the node loader would set the label node's own.
+bool handleCascade(HVRLabel* label, const std::string& name, const LayoutJson& value, LayoutReader* reader) {
+    if (name != "cascadeOpacity" && name != "cascadeColor") return false;
+    bool flag = false;
+    if (!LayoutValue::toBool(value, flag))
+        reader->reportBadProperty(label, name, "expects a boolean");
+    else if (name == "cascadeOpacity")
+        label->setCascadeOpacityEnabled(flag);
+    else
+        label->setCascadeColorEnabled(flag);
+    return true;
+}
+
+}  // namespace
+
+HVRLabelLoader* HVRLabelLoader::loader() {
+    auto* loader = new HVRLabelLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* HVRLabelLoader::createNode(Node*, LayoutReader*) { return HVRLabel::create(); }
+
+bool HVRLabelLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value,
+                                      LayoutReader* reader) {
+    auto* label = dynamic_cast<HVRLabel*>(node);
+    if (label && (handleLabelProperty(label, name, value, reader) || handleCascade(label, name, value, reader)))
+        return true;
+    return NodeLoader::onHandleProperty(node, name, value, reader);
+}
+
+HVRLabelBMFontLoader* HVRLabelBMFontLoader::loader() {
+    auto* loader = new HVRLabelBMFontLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* HVRLabelBMFontLoader::createNode(Node*, LayoutReader*) { return HVRLabelBMFont::create(); }
+
+bool HVRLabelBMFontLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value,
+                                            LayoutReader* reader) {
+    auto* label = dynamic_cast<HVRLabelBMFont*>(node);
+    if (label && handleLabelProperty(label, name, value, reader)) return true;
+    return NodeLoader::onHandleProperty(node, name, value, reader);
+}
+
+HVRLabelTTFLoader* HVRLabelTTFLoader::loader() {
+    auto* loader = new HVRLabelTTFLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* HVRLabelTTFLoader::createNode(Node*, LayoutReader*) { return HVRLabelTTF::create(); }
+
+bool HVRLabelTTFLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value,
+                                         LayoutReader* reader) {
+    auto* label = dynamic_cast<HVRLabelTTF*>(node);
+    if (label && handleLabelProperty(label, name, value, reader)) return true;
+    return NodeLoader::onHandleProperty(node, name, value, reader);
+}

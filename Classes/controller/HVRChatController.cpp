@@ -1,0 +1,6 @@
+#include "controller/HVRChatController.h"
+
+HVRChatController* HVRChatController::getInstance() {
+    static HVRChatController* controller = new HVRChatController();
+    return controller;
+}

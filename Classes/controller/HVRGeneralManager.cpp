@@ -1,0 +1,31 @@
+#include "controller/HVRGeneralManager.h"
+
+#include "Ext/HVRNotificationCenter.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGeneralInfo.h"
+#include "model/HVRGeneralSkillInfo.h"
+#include "model/HVRRecordHelpers.h"
+#include "model/HVRSkillCDInfo.h"
+
+namespace {
+HVRGeneralManager* g_generalManager = nullptr;
+}  // namespace
+
+HVRGeneralManager* HVRGeneralManager::getInstance() {
+    if (!g_generalManager) g_generalManager = new HVRGeneralManager();
+    return g_generalManager;
+}
+
+void HVRGeneralManager::purgeData() {
+    if (g_generalManager) g_generalManager->release();
+    g_generalManager = nullptr;
+}
+
+void HVRGeneralManager::addGeneralAbility(HVRGeneralInfo& general, const std::string& treeId) {
+    std::vector<std::string> skills =
+        HVRRecordHelpers::split(HVRDictReader::getString(HVRRecordHelpers::dbItem(treeId), "skill"), "|");
+    if (skills.empty()) return;
+    auto& tree = general.skillTrees[treeId];
+    for (const std::string& skillId : skills) tree[skillId] = HVRGeneralSkillInfo::create(skillId, 0, general.uuid, treeId);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification("generalAbilityChoose");
+}

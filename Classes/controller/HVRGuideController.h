@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine.h"
+
+// The new-player tutorial. Only the questions other parts ask exist so far; the guide itself
+// comes with the main screen and tutorial.
+class HVRGuideController : public engine::Ref {
+public:
+    static HVRGuideController* getInstance();
+    // The same singleton under the name the tutorial's callers use.
+    static HVRGuideController* share() { return getInstance(); }
+
+    // True while the first step of the new-player guide is still to come and the stored key
+    // "Guide_Fake" is empty or "start_1".
+    bool needGuide() const;
+    // Whether the first guide step is still to come (the guide's own state sets it).
+    void setFirstStepPending(bool pending) { m_firstStepPending = pending; }
+
+    // Puts the tutorial light around the node, in the node's parent above it (z-order 10), and
+    // remembers it; the flame particles come with the tutorial. Null node: nothing.
+    void showGuideLightOnNode(engine::Node* node, int direction);
+    // Removes the light node from its parent, if any, and forgets it.
+    void removeGuideLightNode();
+    engine::Node* getGuideLightNode() const { return m_lightNode; }
+
+private:
+    HVRGuideController() = default;
+
+    bool m_firstStepPending = false;  ///< the guide's first step has not been shown yet
+    engine::Node* m_lightNode = nullptr;  ///< retained while shown
+};

@@ -1,0 +1,118 @@
+#include "model/HVRGoldExchangeItem.h"
+
+#include <cstdio>
+
+#include "Ext/HVRCommonUtils.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+
+using R = HVRDictReader;
+
+namespace {
+
+// Channels whose purchases may be confirmed by mail.
+bool mailsPurchases(const std::string& channel) {
+    for (const char* name : {"market_global", "AppStore", "AppStoreCn", "tstore", "nstore", "amazon"})
+        if (channel == name) return true;
+    return false;
+}
+
+void readText(const engine::Dictionary* d, const char* key, std::string& field) {
+    if (R::hasValue(d, key)) field = R::getString(d, key);
+}
+
+// One CSV field: quoted, with quotes doubled, when it holds a separator, a quote or a line break.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// A Lua string literal of the text, quotes included.
+std::string luaString(const std::string& text) {
+    std::string literal = "\"";
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': literal += "\\\""; break;
+            case '\\': literal += "\\\\"; break;
+            case '\n': literal += "\\n"; break;
+            case '\r': literal += "\\r"; break;
+            case '\t': literal += "\\t"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7f) {
+                    // Three digits always, so a following digit cannot join the escape.
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\%03u", static_cast<unsigned>(byte));
+                    literal += escape;
+                } else {
+                    literal += c;
+                }
+        }
+    }
+    return literal + '"';
+}
+
+}  // namespace
+
+HVRGoldExchangeItem* HVRGoldExchangeItem::create(const engine::Dictionary* dict) {
+    return engine::autoreleasedOrNull(new HVRGoldExchangeItem(dict), true);
+}
+
+HVRGoldExchangeItem::HVRGoldExchangeItem(const engine::Dictionary* d) {
+    readText(d, "id", id);
+    readText(d, "type", type);
+    readText(d, "gold_doller", goldDoller);
+    readText(d, "dollar", dollar);
+    if (HVRGlobalData::isRMBPay()) readText(d, "RMB", dollar);
+    readText(d, "name_doller", nameDoller);
+    readText(d, "gift", gift);
+    readText(d, "item", item);
+    readText(d, "percent", percent);
+    readText(d, "price", price);
+    popupImage = R::hasValue(d, "popup_image") ? R::getString(d, "popup_image") : "1";
+    readText(d, "name", name);
+    readText(d, "product_id", productId);
+    readText(d, "total_gold_value", totalGoldValue);
+    start = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "start"));
+    end = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "end"));
+    time = type == kTypeLimitedSale ? 0 : R::getInt(d, "time");
+    bought = R::getBool(d, "bought");
+    popup = R::getInt(d, "popup");
+    priceValue = static_cast<float>(R::getInt(d, "price"));
+    sendMail = R::hasValue(d, "send_mail") && mailsPurchases(HVRGlobalData::shared()->publishRegion) &&
+               !R::getString(d, "send_mail").empty();
+    readText(d, "md5", md5);
+    readText(d, "md5_v3", md5V3);
+    readText(d, "equipment", equipment);
+}
+
+std::string HVRGoldExchangeItem::toString() {
+    std::string line;
+    for (const std::string* field : {&id, &type, &goldDoller, &dollar, &nameDoller, &gift, &item, &percent, &price,
+                                     &name, &productId})
+        line += csvField(*field) + ",";
+    line += HVRCommonUtils::format("%d,%d,%d,%s,%d,%.f,%s,", start, end, time, bought ? "1" : "0", popup,
+                                   static_cast<double>(priceValue), saleBought ? "1" : "0");
+    line += csvField(popupImage) + ",";
+    line += csvField(equipment) + ",";
+    line += sendMail ? "1," : "0,";
+    line += csvField(totalGoldValue) + ",";
+    newFlag = "0";
+    return line + csvField(newFlag);
+}
+
+std::string HVRGoldExchangeItem::toJson() const {
+    return "{id=" + luaString(id) + ", type=" + luaString(type) + ", gold_doller=" + luaString(goldDoller) +
+           ", dollar=" + luaString(dollar) + ", name_doller=" + luaString(nameDoller) + ", gift=" + luaString(gift) +
+           ", item=" + luaString(item) + ", percent=" + luaString(percent) + ", oldprice=" + luaString(price) +
+           ", popup_image=" + luaString(popupImage) + ", name=" + luaString(name) +
+           ", product_id=" + luaString(productId) +
+           HVRCommonUtils::format(", start=%d, end=%d, time=%d, popup=%d, price=%.2f}", start, end, time, popup,
+                                  static_cast<double>(priceValue));
+}

@@ -1,0 +1,95 @@
+#include "model/HVRScienceItemInfo.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "controller/HVRBuildingController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+
+using R = HVRDictReader;
+namespace H = HVRRecordHelpers;
+
+namespace {
+
+// The first two numbers of a ";"-separated text; a missing number is 0.
+std::pair<int, int> twoNumbers(const std::string& text) {
+    std::vector<std::string> pieces = H::split(text, ";");
+    return {pieces.size() > 0 ? H::parseInt(pieces[0]) : 0, pieces.size() > 1 ? H::parseInt(pieces[1]) : 0};
+}
+
+}  // namespace
+
+HVRScienceItemInfo::HVRScienceItemInfo(const engine::Dictionary* d) {
+    if (!d) return;
+    id = R::getInt(d, "id");
+    tab = R::getInt(d, "tab");
+    show = R::getInt(d, "show");
+    std::pair<int, int> position = twoNumbers(R::getString(d, "position"));
+    positionX = position.first;
+    positionY = position.second;
+    relation = R::getString(d, "relation");
+}
+
+void HVRScienceItemInfo::initItemInfo(const engine::Dictionary* d) {
+    if (R::has(d, "level")) {
+        int value = R::getInt(d, "level");
+        level = value >= 1 ? value : 0;
+    }
+    if (R::has(d, "max_lv")) maxLevel = R::getInt(d, "max_lv");
+    if (R::has(d, "time_research")) researchTime = R::getInt(d, "time_research");
+    if (R::has(d, "research_need")) researchNeed = R::getString(d, "research_need");
+    if (R::has(d, "building_condition")) buildingCondition = R::getString(d, "building_condition");
+    if (R::has(d, "para1")) para1 = R::getString(d, "para1");
+    if (R::has(d, "para2")) para2 = R::getString(d, "para2");
+    if (R::has(d, "nextPara2")) nextPara2 = R::getString(d, "nextPara2");
+    if (R::has(d, "science_condition")) scienceCondition = R::getString(d, "science_condition");
+    if (R::has(d, "cd")) {
+        int64_t milliseconds = R::getInt64(d, "cd");
+        // After the epoch: whole seconds on the world clock; otherwise the seconds as sent.
+        if (milliseconds > 0) cdTime = H::worldTimeFromMs(milliseconds);
+        else cdTime = static_cast<double>(milliseconds) / 1000;
+    }
+}
+
+std::string HVRScienceItemInfo::getName() const { return H::text(R::getString(H::dbItem(std::to_string(id)), "name")); }
+
+std::string HVRScienceItemInfo::getDescription() const {
+    return H::text(R::getString(H::dbItem(std::to_string(id)), "description"));
+}
+
+std::string HVRScienceItemInfo::getIcon() const { return R::getString(H::dbItem(std::to_string(id)), "icon") + ".png"; }
+
+std::string HVRScienceItemInfo::getLine() const {
+    engine::Dictionary* item = H::dbItem(std::to_string(id));
+    return R::has(item, "relation") ? R::getString(item, "relation") + ".png" : std::string();
+}
+
+std::vector<int> HVRScienceItemInfo::getPositionIndex() const {
+    std::pair<int, int> position = twoNumbers(R::getString(H::dbItem(std::to_string(id)), "position"));
+    return {position.second, position.first};
+}
+
+int HVRScienceItemInfo::getCondition() const {
+    const std::map<int, HVRScienceItemInfo>& sciences = HVRGlobalData::shared()->science.scienceMap;
+    int unmet = 0;
+    for (const std::string& piece : H::split(scienceCondition, ";")) {
+        int value = H::parseInt(piece);
+        int needLevel = value % 100;
+        auto it = sciences.find(value - needLevel);
+        if (it == sciences.end() || it->second.level < needLevel) ++unmet;
+    }
+    return unmet;
+}
+
+bool HVRScienceItemInfo::CanResearch() const {
+    if (getCondition() > 0) return false;
+    HVRBuildingController* buildings = HVRBuildingController::getInstance();
+    for (const std::string& piece : H::split(buildingCondition, "|")) {
+        int value = H::parseInt(piece);
+        int needLevel = value % 1000;
+        if (!buildings->isExistBuildByTypeLv(value - needLevel, needLevel)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "model/HVRTitanCharacterInfo.h"
+
+HVRTitanCharacterInfo::~HVRTitanCharacterInfo() = default;

@@ -1,0 +1,3 @@
+#include "model/HVRTitanEnemyInfo.h"
+
+HVRTitanEnemyInfo::~HVRTitanEnemyInfo() = default;

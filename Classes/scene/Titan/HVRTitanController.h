@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The titan mini-game. So far it holds only the number reading of the titan's database items;
+// the game state, the scene and the titan commands come with the titan.
+class HVRTitanController {
+public:
+    static HVRTitanController* getInstance();
+    // Deletes the singleton; the next getInstance() builds a fresh one.
+    static void destroyInstance();
+
+    // A number of a database attribute, possibly in scientific notation ("1.5e3"); the leading
+    // number of the text, 0 when there is none. Values beyond the double range saturate and a
+    // text that reads as not-a-number gives 0.
+    static double getDoubleNumFromSciNum(const std::string& text);
+
+private:
+    HVRTitanController() = default;
+};

@@ -1,0 +1,6 @@
+#include "scene/battle/HVRBattleObjectManager.h"
+
+HVRBattleObjectManager* HVRBattleObjectManager::shared() {
+    static HVRBattleObjectManager* manager = new HVRBattleObjectManager();
+    return manager;
+}

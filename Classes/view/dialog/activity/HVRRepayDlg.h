@@ -1,0 +1,13 @@
+#pragma once
+
+#include "view/dialog/HVRBaseDialog.h"
+
+// The pay-back event view; its content comes with the events.
+class HVRRepayDlg : public HVRBaseDialog {
+public:
+    static HVRRepayDlg* create();
+    std::string getDescription() const override { return "HVRRepayDlg"; }
+
+private:
+    HVRRepayDlg() = default;
+};

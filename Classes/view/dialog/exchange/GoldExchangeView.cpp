@@ -1,0 +1,6 @@
+#include "view/dialog/exchange/GoldExchangeView.h"
+
+GoldExchangeView* GoldExchangeView::create() {
+    auto* view = new GoldExchangeView();
+    return engine::autoreleasedOrNull(view, view->init());
+}

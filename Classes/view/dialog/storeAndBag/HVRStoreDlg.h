@@ -1,0 +1,19 @@
+#pragma once
+
+#include "view/dialog/HVRBaseDialog.h"
+
+// The store window (store type 0) and the item bag (1); its content comes with the store.
+class HVRStoreDlg : public HVRBaseDialog {
+public:
+    // storeType: 0 store, 1 item bag; resourceFilter: -1 none.
+    static HVRStoreDlg* create(int storeType = 0, int resourceFilter = -1);
+    int getStoreType() const { return m_storeType; }
+    int getResourceFilter() const { return m_resourceFilter; }
+    std::string getDescription() const override { return "HVRStoreDlg"; }
+
+private:
+    HVRStoreDlg() = default;
+
+    int m_storeType = 0;
+    int m_resourceFilter = -1;
+};

@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Engine.h"
+#include "controller/HVRGameController.h"
+#include "model/HVRGlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+struct TickCounter : Ref {
+    void onTick(Ref*, int left) { sum += left; }
+    long sum = 0;
+};
+
+}  // namespace
+
+// One game tick over 5,000 running time stamps and 100 observers; the observers are spread over
+// state.range(0) stamp types (100 types: each stamp tells one observer; 10 types: each tells ten).
+static void BM_GameTick(benchmark::State& state) {
+    Director::getInstance()->end();
+    HVRGameController::purge();
+    HVRGlobalData::purgeData();
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->setWorldTime(1'700'000'000, 0);
+    const int types = static_cast<int>(state.range(0));
+    for (int id = 0; id < 5000; ++id) data->timeStamps[id] = TimeStamp{id % types, 2'000'000'000};
+
+    HVRGameController* game = HVRGameController::getInstance();
+    std::vector<TickCounter> observers(100);
+    for (size_t i = 0; i < observers.size(); ++i)
+        game->addTimeObserver(static_cast<int>(i) % types, &observers[i], timetick_selector(TickCounter::onTick),
+                              nullptr, nullptr, nullptr);
+
+    for (auto _ : state) game->onTime(1.0f);
+
+    long total = 0;
+    for (const TickCounter& observer : observers) total += observer.sum;
+    benchmark::DoNotOptimize(total);
+    state.SetItemsProcessed(state.iterations() * 5000);
+    HVRGameController::purge();
+    HVRGlobalData::purgeData();
+    Director::getInstance()->end();
+}
+BENCHMARK(BM_GameTick)->Arg(100)->Arg(10)->Unit(benchmark::kMicrosecond);

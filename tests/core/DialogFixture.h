@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Ext/HVRNotificationCenter.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRSceneController.h"
+#include "model/HVRGlobalData.h"
+#include "scene/HVRSceneContainer.h"
+#include "support/EngineTest.h"
+#include "view/HVRGameUI.h"
+
+// Records the notifications of the dialog framework in the order they are posted, with the
+// integer a "msg_popup_close_event" carries.
+class NotificationLog : public engine::Ref {
+public:
+    static constexpr const char* kNames[] = {"popup_view_in",
+                                             "popup_view_out",
+                                             "scene_changed",
+                                             "msg_main_scence_goback",
+                                             "msg_main_scence_remove_tmpbuild",
+                                             "msg_popup_close_event"};
+
+    NotificationLog() {
+        for (const char* name : kNames)
+            HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &NotificationLog::onPost, name);
+    }
+    ~NotificationLog() override {
+        for (const char* name : kNames) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, name);
+    }
+    void onPost(engine::Ref* object, const std::string& name) {
+        if (name == "msg_popup_close_event") {
+            if (auto* id = dynamic_cast<engine::Integer*>(object)) closedIds.push_back(id->getValue());
+            return;
+        }
+        names.push_back(name);
+    }
+    int count(const std::string& name) const {
+        int n = 0;
+        for (const std::string& posted : names) n += posted == name;
+        return n;
+    }
+
+    std::vector<std::string> names;
+    std::vector<int> closedIds;  ///< view ids of destroyed dialogs
+};
+
+// A scene container on a fresh engine with a fresh dialog controller, in a channel with sound.
+class DialogTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        HVRDialogController::purge();
+        HVRSceneController::purge();
+        HVRGlobalData::purgeData();
+        HVRGlobalData::shared()->publishRegion = "market_global";
+        container = HVRSceneContainer::create();
+        engine::Director::getInstance()->replaceScene(container);
+        step();
+    }
+    void TearDown() override {
+        HVRDialogController::purge();
+        EngineTest::TearDown();
+        HVRGameUI::purgeData();
+        HVRSceneController::purge();
+        HVRGlobalData::purgeData();
+    }
+
+    HVRDialogController* dialogs() const { return HVRDialogController::getInstance(); }
+    engine::Node* levelLayer(int level) const {
+        return HVRSceneController::getInstance()->getCurrentLayerByLevel(level);
+    }
+    // Runs the director for the given seconds in frames of 1/60 s.
+    void run(float seconds) {
+        int frames = static_cast<int>(seconds * 60 + 0.5f);
+        step(1.0f / 60, frames);
+    }
+
+    HVRSceneContainer* container = nullptr;
+};
