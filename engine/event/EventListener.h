@@ -63,6 +63,16 @@ private:
     std::vector<Touch*> _claimedTouches;
 };
 
+// Binds the listener's four callbacks to the handler's onTouchBegan, onTouchMoved, onTouchEnded
+// and onTouchCancelled, so overrides in derived classes receive the touches.
+template <typename T>
+void bindTouchHandlers(EventListenerTouchOneByOne* listener, T* handler) {
+    listener->onTouchBegan = [handler](Touch* touch, Event* event) { return handler->onTouchBegan(touch, event); };
+    listener->onTouchMoved = [handler](Touch* touch, Event* event) { handler->onTouchMoved(touch, event); };
+    listener->onTouchEnded = [handler](Touch* touch, Event* event) { handler->onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [handler](Touch* touch, Event* event) { handler->onTouchCancelled(touch, event); };
+}
+
 class EventListenerKeyboard : public EventListener {
 public:
     static EventListenerKeyboard* create();

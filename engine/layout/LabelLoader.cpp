@@ -4,9 +4,7 @@
 
 namespace engine {
 
-namespace {
-
-bool horizontalNamed(const std::string& name, TextHAlignment& out) {
+bool horizontalAlignmentNamed(const std::string& name, TextHAlignment& out) {
     if (name == "left")
         out = TextHAlignment::LEFT;
     else if (name == "center")
@@ -18,7 +16,7 @@ bool horizontalNamed(const std::string& name, TextHAlignment& out) {
     return true;
 }
 
-bool verticalNamed(const std::string& name, TextVAlignment& out) {
+bool verticalAlignmentNamed(const std::string& name, TextVAlignment& out) {
     if (name == "top")
         out = TextVAlignment::TOP;
     else if (name == "center")
@@ -29,8 +27,6 @@ bool verticalNamed(const std::string& name, TextVAlignment& out) {
         return false;
     return true;
 }
-
-}  // namespace
 
 LabelLoader* LabelLoader::loader(Label::Type type) {
     auto* loader = new LabelLoader(type);
@@ -81,13 +77,13 @@ bool LabelLoader::onHandleProperty(Node* node, const std::string& name, const La
             reader->reportBadProperty(node, name, "expects a number");
     } else if (name == "alignment" || name == "horizontalAlignment") {
         TextHAlignment alignment = TextHAlignment::LEFT;
-        if (LayoutValue::toString(value, text) && horizontalNamed(text, alignment))
+        if (LayoutValue::toString(value, text) && horizontalAlignmentNamed(text, alignment))
             label->setHorizontalAlignment(alignment);
         else
             reader->reportBadProperty(node, name, "expects \"left\", \"center\" or \"right\"");
     } else if (name == "verticalAlignment") {
         TextVAlignment alignment = TextVAlignment::TOP;
-        if (LayoutValue::toString(value, text) && verticalNamed(text, alignment))
+        if (LayoutValue::toString(value, text) && verticalAlignmentNamed(text, alignment))
             label->setVerticalAlignment(alignment);
         else
             reader->reportBadProperty(node, name, "expects \"top\", \"center\" or \"bottom\"");

@@ -25,4 +25,9 @@ private:
     Label::Type _type;
 };
 
+// The alignment a layout names ("left", "center", "right" / "top", "center", "bottom"); false
+// for any other name.
+bool horizontalAlignmentNamed(const std::string& name, TextHAlignment& out);
+bool verticalAlignmentNamed(const std::string& name, TextVAlignment& out);
+
 }  // namespace engine

@@ -126,10 +126,7 @@ void ScrollView::registerListener() {
     _listener = EventListenerTouchOneByOne::create();
     _listener->retain();
     _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    _listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    _listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    _listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+    bindTouchHandlers(_listener, this);
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
 }
 

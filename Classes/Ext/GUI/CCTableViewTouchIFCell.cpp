@@ -4,10 +4,7 @@ using namespace engine;
 
 CCTableViewTouchIFCell::CCTableViewTouchIFCell()
     : m_touch(this, false, [this](EventListenerTouchOneByOne* listener) {
-          listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-          listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-          listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-          listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+          bindTouchHandlers(listener, this);
       }) {}
 
 CCTableViewTouchIFCell::~CCTableViewTouchIFCell() = default;

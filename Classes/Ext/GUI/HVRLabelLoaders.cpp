@@ -8,18 +8,6 @@ using namespace engine;
 
 namespace {
 
-bool alignmentNamed(const std::string& name, TextHAlignment& out) {
-    if (name == "left")
-        out = TextHAlignment::LEFT;
-    else if (name == "center")
-        out = TextHAlignment::CENTER;
-    else if (name == "right")
-        out = TextHAlignment::RIGHT;
-    else
-        return false;
-    return true;
-}
-
 // The properties the three label classes read alike; false for a name they leave to the node.
 template <typename T>
 bool handleLabelProperty(T* label, const std::string& name, const LayoutJson& value, LayoutReader* reader) {
@@ -48,7 +36,7 @@ bool handleLabelProperty(T* label, const std::string& name, const LayoutJson& va
             reader->reportBadProperty(label, name, "expects a number above 0");
     } else if (name == "horizontalAlignment" || name == "alignment") {
         TextHAlignment alignment = TextHAlignment::LEFT;
-        if (LayoutValue::toString(value, text) && alignmentNamed(text, alignment))
+        if (LayoutValue::toString(value, text) && horizontalAlignmentNamed(text, alignment))
             label->setAlignment(alignment);
         else
             reader->reportBadProperty(label, name, "expects \"left\", \"center\" or \"right\"");
