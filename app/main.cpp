@@ -6,11 +6,14 @@
 
 #include "AppDelegate.h"
 #include "Engine.h"
+#include "Ext/HVRDevice.h"
+#include "HVRNatives.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRXMLParser.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
+#include "platform/JvmHost.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
@@ -49,6 +52,20 @@ int main(int argc, char** argv) {
     GLView* view = GLView::create("Halvaren");
     view->setFrameSize(720, 1280);
     Director::getInstance()->setOpenGLView(view);
+
+    // The app's Java part runs first, as on a phone: the VM with the host jar, the natives registered.
+    JvmHost::Options jvm;
+    const char* jar = std::getenv("HVR_HOST_JAR");
+    jvm.classPath = jar ? jar : HVR_HOST_JAR;
+    if (const char* settings = std::getenv("HVR_HOST_PROPERTIES")) {
+        jvm.options.push_back(std::string("-Dhvr.host.properties=") + settings);
+    }
+    if (!JvmHost::start(jvm, &hvrRegisterNatives)) {
+        std::fprintf(stderr, "the Java host did not start (class path %s)\n", jvm.classPath.c_str());
+        return 1;
+    }
+    std::printf("java host: channel %s, language %s\n", HVRDevice::getPublishRegion().c_str(),
+                HVRDevice::getLanguage().c_str());
 
     AppDelegate app;
     app.applicationDidFinishLaunching();

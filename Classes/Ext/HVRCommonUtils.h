@@ -176,4 +176,68 @@ public:
     static int getGoldByTime(int seconds);
     // False in "common"; in "wesmoor" the game data's recharge switch; true elsewhere.
     static bool isRechargeAble();
+
+    // --- configuration and effect values (HVRCommonUtilsConfig.cpp, HVRCommonUtilsEffect.cpp) ---
+    // Step 19: switches and tuning values of "dataConfig" and a few top-level keys.
+    static void initConfigData(engine::Dictionary* loginData);
+    // Steps 3, 6 and 7: base effects, status end times, status effects.
+    static void initEffect(engine::Dictionary* loginData);
+    static void initEffectState(engine::Dictionary* loginData);
+    static void initStatus(engine::Dictionary* loginData);
+    // The total value of an effect; without all, general skills and territory bonuses are left out.
+    static float getEffectValueByNum(int effect, bool all = true);
+    static float getVipEffectValueByNum(int effect);
+    // Pure reads; effect 65 counts only while the inspected tile lies in the alliance's territory.
+    static float getTerritoryEffectValueByNum(int effect);
+    static float getTerritoryNegativeEffectValueByNum(int effect);
+    // Called by the tile dialog when it closes: the tile is no longer inspected.
+    static void resetTerritoryTileFlag();
+    // The gold that buys an amount of a resource type (0 to 3); at least 1.
+    static int getResGlodByType(int resourceType, int amount);
+
+    // --- the login data set (HVRCommonUtilsLogin.cpp) ---
+    // Empties the per-account state a previous login left and marks a load as running.
+    static void resetData(engine::Dictionary* loginData);
+    // Runs step 1 to 46 on the login data set; any other number does nothing.
+    static void initOperation(int step, engine::Dictionary* loginData);
+    // The reply road: resetData and every step in one call. Ignored while a load runs.
+    static void parseData(engine::Dictionary* loginData);
+    // True from resetData until the last step of that load has run.
+    static bool isLoginDataLoading();
+    // Ends a load after its last step: posts the completion notification and sets the flags.
+    static void finishLoginLoad();
+    static void refreshOpenUUID(engine::Dictionary* loginData);
+    static void initTime(engine::Dictionary* loginData);
+    static void initTranslation(engine::Dictionary* loginData);
+    static void initGaid(engine::Dictionary* loginData);
+    static void initWorld(engine::Dictionary* loginData);
+    static void initPray(engine::Dictionary* loginData);
+    static void initLord(engine::Dictionary* loginData);
+    static void initPushSetting(engine::Dictionary* loginData);
+    static void initMonthLyCards(engine::Dictionary* loginData);
+    static void initPlayerInfo(engine::Dictionary* loginData);
+    static void initMails(engine::Dictionary* loginData);
+    static void initTrain(engine::Dictionary* loginData);
+    static void initResource(engine::Dictionary* loginData);
+    static void initUserHeroes2(engine::Dictionary* loginData);
+    static void initArmy(engine::Dictionary* loginData);
+    static void initFort(engine::Dictionary* loginData);
+    static void initMissile(engine::Dictionary* loginData);
+    static void initTreat(engine::Dictionary* loginData);
+    static void initExchange(engine::Dictionary* loginData);
+    static void initScience(engine::Dictionary* loginData);
+    static void initServerStopTime(engine::Dictionary* loginData);
+    // Whole minutes from the world clock to a server stop time in milliseconds.
+    static int getServerStopMinutes(double stopMilliseconds);
+    static void initMixInfo(engine::Dictionary* loginData);
+    static void initFBShare(engine::Dictionary* loginData);
+    static void doWhenInitComplete(engine::Dictionary* loginData);
+    static void initFacilities(engine::Dictionary* loginData);
+    static void initBusinessMan(engine::Dictionary* loginData);
+    static void initQueue(engine::Dictionary* loginData);
+    static void initBuilding(engine::Dictionary* loginData);
+    static void initAllianceSceice(engine::Dictionary* loginData);
+    static void initItems(engine::Dictionary* loginData);
+    static void initTalent(engine::Dictionary* loginData);
+    static bool isServerCrossOpen() { return true; }
 };

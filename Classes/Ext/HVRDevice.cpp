@@ -10,8 +10,8 @@ using engine::JniMethodInfo;
 namespace {
 
 // A device fact from the Java side, or from the host's setting while no Java side runs.
-std::string deviceFact(const char* method, const char* setting, const char* fallback) {
-    if (JniHelper::getJavaVM()) return JniHelper::callStaticStringMethod("org/tarvel/ext/CppCallJava", method);
+std::string deviceFact(const char* className, const char* method, const char* setting, const char* fallback) {
+    if (JniHelper::getJavaVM()) return JniHelper::callStaticStringMethod(className, method);
     const char* value = std::getenv(setting);
     return value ? value : fallback;
 }
@@ -22,15 +22,21 @@ std::string g_versionName;
 
 }  // namespace
 
-std::string HVRDevice::getPublishRegion() { return deviceFact("getPublishRegion", "HVR_PUBLISH_REGION", "market_global"); }
+std::string HVRDevice::getPublishRegion() {
+    return deviceFact("org/tarvel/ext/CppCallJava", "getPublishRegion", "HVR_PUBLISH_REGION", "market_global");
+}
 
 std::string HVRDevice::getLanguage() {
-    if (g_language.empty()) g_language = deviceFact("getLanguage", "HVR_DEVICE_LANGUAGE", "en");
+    if (g_language.empty()) {
+        g_language = deviceFact("org/tarvel/ext/Device", "getLanguage", "HVR_DEVICE_LANGUAGE", "en");
+    }
     return g_language;
 }
 
 std::string HVRDevice::getVersionName() {
-    if (g_versionName.empty()) g_versionName = deviceFact("getVersionName", "HVR_VERSION_NAME", "1.0.0");
+    if (g_versionName.empty()) {
+        g_versionName = deviceFact("org/tarvel/ext/Device", "getVersionName", "HVR_VERSION_NAME", "1.0.0");
+    }
     return g_versionName;
 }
 

@@ -48,10 +48,16 @@ public:
     // into the game data's `buildingsUnderWay` and the stored record's finish time is cleared.
     void initSetUpBuildingInfo(const engine::Dictionary* dict);
 
+    // Login step 25: the city's buildings.
+    void retDataFromServer(engine::Dictionary* loginData) { m_loginData = loginData; }
+    // The login data set last handed over.
+    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+
 private:
     HVRBuildingController() = default;
 
     std::map<int, int> m_ownLevels;      ///< own city: building key to level
     std::map<int, int> m_visitedLevels;  ///< visited city: building key to level
     std::map<int, HVRSafeObject<engine::Dictionary>> m_buildQueueStates;  ///< building key to running job state
+    HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 // The player's time queues. For now only the queue key exists.
 class HVRQueueController : public engine::Ref {
@@ -14,6 +15,13 @@ public:
     // The key of a queue working on an item: item id x 100 + type, in decimal.
     static std::string getKey(int itemId, int type);
 
+    // Login step 23: the queue list, then the queues finished while away.
+    void initQueueData(engine::Dictionary* loginData) { m_loginData = loginData; }
+    void initLoginFinishQueues(engine::Dictionary* loginData) { m_loginData = loginData; }
+    // The login data set last handed over.
+    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+
 private:
     HVRQueueController() = default;
+    HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
 };

@@ -19,6 +19,12 @@ public:
 
     std::map<int, HVRSafeObject<HVRTalentInfo>> talents;  ///< the talent table by talent id
 
+    // Login step 37: the lord talents.
+    void initTalentData(engine::Dictionary* loginData) { m_loginData = loginData; }
+    // The login data set last handed over.
+    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+
 private:
     HVRTalentController() = default;
+    HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
 };

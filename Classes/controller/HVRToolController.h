@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 // The player's items. So far it keeps only the marks of newly received items (shown as new in
 // the bag); the item table and the item commands come with the bag.
@@ -19,8 +20,18 @@ public:
     bool isNewGoods(int itemId) const { return m_newGoods.count(itemId) != 0; }
     const std::set<int>& getNewGoodsList() const { return m_newGoods; }
 
+    // Login steps 35 and 12: owned items, store rewards and the travelling merchant.
+    void initToolData(engine::Dictionary* loginData) { m_loginData = loginData; }
+    void initToolReward(engine::Dictionary* loginData) { m_loginData = loginData; }
+    void initMerchanteInfo(engine::Dictionary* merchant) { m_merchant = merchant; }
+    engine::Dictionary* getMerchant() const { return m_merchant.get(); }
+    // The login data set last handed over.
+    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+
 private:
     HVRToolController() = default;
 
     std::set<int> m_newGoods;  ///< item ids marked as newly received
+    HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
+    HVRSafeObject<engine::Dictionary> m_merchant;
 };

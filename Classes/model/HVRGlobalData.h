@@ -212,6 +212,9 @@ public:
     double lastCityDefTime = 0;       ///< "lastCityDefTime"
     int gridType = 0;                 ///< "gridType": 2 outside the relic zone; selects the burn rate
     int cityDefInterval = 0;          ///< "cityDefInterval": repair interval
+    int marchGeneralMax = 1;          ///< "march" k1: most generals of one march; 1 without the group
+    int allianceTerritoryK3 = 0;      ///< "alliance_territory" k3
+    bool crossServerOpen = false;     ///< "cross_open"
 
     // ===================== switches and tuning of the login configuration =====================
     HVRGeneralConfig generalConfig;   ///< general (hero) tuning

@@ -8,7 +8,16 @@ namespace engine {
 
 namespace {
 std::atomic<JavaVM*> g_vm{nullptr};
-}
+
+// Detaches, when the thread ends, a thread that getEnv attached.
+struct AttachGuard {
+    JavaVM* vm = nullptr;
+    ~AttachGuard() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local AttachGuard t_attached;
+}  // namespace
 
 void JniHelper::setJavaVM(JavaVM* vm) { g_vm = vm; }
 
@@ -21,6 +30,7 @@ JNIEnv* JniHelper::getEnv() {
     jint status = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     if (status == JNI_EDETACHED) {
         if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
+        t_attached.vm = vm;
     } else if (status != JNI_OK) {
         return nullptr;
     }
@@ -39,17 +49,16 @@ static bool lookUp(JniMethodInfo& info, const char* className, const char* metho
     JNIEnv* env = JniHelper::getEnv();
     if (!env) return false;
     jclass classID = env->FindClass(className);
+    // A missing class or method is a skipped call, not an error: its exception is cleared quietly.
     if (!classID) {
-        JniHelper::checkException(env);
-        logMessage("JniHelper: class %s not found", className);
+        env->ExceptionClear();
         return false;
     }
     jmethodID methodID = isStatic ? env->GetStaticMethodID(classID, methodName, signature)
                                   : env->GetMethodID(classID, methodName, signature);
     if (!methodID) {
-        JniHelper::checkException(env);
+        env->ExceptionClear();
         env->DeleteLocalRef(classID);
-        logMessage("JniHelper: method %s%s of %s not found", methodName, signature, className);
         return false;
     }
     info.env = env;

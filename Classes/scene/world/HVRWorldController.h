@@ -1,6 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include "Engine.h"
+
+// The state of one timed world activity: state 2 counts down to endTime (world milliseconds).
+struct WorldActivityRecord {
+    int state = 0;
+    double endTime = 0;
+};
 
 // The world map's controller. Only the return-to-game hook exists so far.
 class HVRWorldController : public engine::Ref {
@@ -21,9 +29,22 @@ public:
     double getTime() const;
     // Stores the offset of the server time (milliseconds) from the device clock.
     void resetTime(double serverMilliseconds);
+    // The map shown next (0 the normal map).
+    void enterMap(int mapType) { m_mapType = mapType; }
+    int getMapType() const { return m_mapType; }
+    // The own city's tile; (-1, -1) when the player has none.
+    void setSelfPoint(const engine::Vec2& point) { m_selfPoint = point; }
+    const engine::Vec2& getSelfPoint() const { return m_selfPoint; }
+    // The march stamina of the login data and the time of its last recovery.
+    int stamina = 0;
+    // Timed world activities by activity type.
+    std::map<int, WorldActivityRecord> activities;
+    double lastStaminaTime = 0;
 
 private:
     HVRWorldController() = default;
     int m_backToGameCount = 0;
     double m_timeOffset = 0;  ///< server milliseconds minus device milliseconds
+    int m_mapType = 0;
+    engine::Vec2 m_selfPoint{-1, -1};
 };

@@ -1,0 +1,42 @@
+#include "Ext/DataParse.h"
+
+#include "Ext/HVRCommonUtils.h"
+
+using namespace engine;
+
+DataParse* DataParse::s_running = nullptr;
+
+DataParse::~DataParse() {
+    if (s_running == this) s_running = nullptr;
+}
+
+void DataParse::parseObject(Dictionary* loginData) {
+    m_data = loginData;
+    m_step = 0;
+    s_running = this;
+    HVRCommonUtils::resetData(loginData);
+    update(0);
+    Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [this](float dt) { update(dt); });
+}
+
+void DataParse::update(float) {
+    if (m_step > kLastStep) {
+        Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+        m_data = nullptr;
+        s_running = nullptr;
+        release();
+        return;
+    }
+    HVRCommonUtils::initOperation(m_step, m_data.get());
+    if (m_step == kLastStep) HVRCommonUtils::finishLoginLoad();
+    ++m_step;
+}
+
+void DataParse::cancelRunning() {
+    DataParse* running = s_running;
+    if (!running) return;
+    Director::getInstance()->getScheduler()->unscheduleAllForTarget(running);
+    s_running = nullptr;
+    running->m_data = nullptr;
+    running->release();
+}

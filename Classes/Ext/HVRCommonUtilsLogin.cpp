@@ -1,0 +1,415 @@
+// The login data set: the loader's reset and step table, and the sections it applies.
+
+#include <cmath>
+#include <string>
+
+#include "Ext/DataParse.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRXMLParser.h"
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRLocalController.h"
+#include "controller/HVRQueueController.h"
+#include "controller/HVRScienceController.h"
+#include "controller/HVRTalentController.h"
+#include "controller/HVRToolController.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRTimerController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRGoldExchangeItem.h"
+#include "model/HVRMonthCardInfo.h"
+#include "model/HVRPushSettingInfo.h"
+#include "model/HVRTrainInfo.h"
+#include "scene/world/HVRWorldController.h"
+
+using namespace engine;
+using R = HVRDictReader;
+
+namespace {
+
+// The completion notification of the running load, posted once its last step has run.
+std::string s_pendingCompletion;
+
+void post(const std::string& name) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name); }
+
+}  // namespace
+
+// --- the loader ---
+
+bool HVRCommonUtils::isLoginDataLoading() { return HVRGlobalData::shared()->initPending; }
+
+void HVRCommonUtils::resetData(Dictionary*) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    g->initPending = true;
+    s_pendingCompletion.clear();
+    g->harvestEffectKey.clear();
+    g->fortSkillEffectKey.clear();
+    g->friendsData.clear();
+    g->inviteFriends.clear();
+    g->playerInfo.setAllianceId("");
+    g->playerInfo.countryFlag.clear();
+    HVRTimerController::getInstance();
+    UserDefault::getInstance()->setStringForKey("alliance_member_btn_status", "");
+}
+
+void HVRCommonUtils::initOperation(int step, Dictionary* d) {
+    if (!d) return;
+    switch (step) {
+        case 1: refreshOpenUUID(d); break;
+        case 2: initTime(d); break;
+        case 3: initEffect(d); break;
+        case 4: initTranslation(d); break;
+        case 5: initGaid(d); break;
+        case 6: initEffectState(d); break;
+        case 7: initStatus(d); break;
+        case 8: initWorld(d); break;
+        case 9: initPray(d); break;
+        case 10: initLord(d); break;
+        case 11: initPushSetting(d); break;
+        case 12: initBusinessMan(d); break;
+        case 13: initMonthLyCards(d); break;
+        case 14: initPlayerInfo(d); break;
+        case 15: initMails(d); break;
+        case 16: initTrain(d); break;
+        case 17: initResource(d); break;
+        case 18: break;  // initEnemyInfo: the enemy-info controller
+        case 19: initConfigData(d); break;
+        case 20: break;  // initAffair
+        case 21: break;  // initWall
+        case 22: initActivity(d); break;
+        case 23: initQueue(d); break;
+        case 24: initUserHeroes2(d); break;
+        case 25: initBuilding(d); break;
+        case 26: break;  // initHVRAppLibHelper
+        case 27: break;  // initGeneral
+        case 28: initAllianceSceice(d); break;
+        case 29: initArmy(d); break;
+        case 30: initFort(d); break;
+        case 31: initMissile(d); break;
+        case 32: initTreat(d); break;
+        case 33: initExchange(d); break;
+        case 34: break;  // initEquip
+        case 35: initItems(d); break;
+        case 36: initScience(d); break;
+        case 37: initTalent(d); break;
+        case 38: break;  // initGCMReward
+        case 39: break;  // initTask
+        case 40: initServerStopTime(d); break;
+        case 41: initMixInfo(d); break;
+        case 42: initFBShare(d); break;
+        case 43: doWhenInitComplete(d); break;
+        case 44: break;  // getGameDataAfterInit
+        case 45: initFacilities(d); break;
+        case 46: initAct7DayTaskInfo(R::getDict(d, "act7DayTaskInfo"), true); break;
+        default: break;
+    }
+}
+
+void HVRCommonUtils::parseData(Dictionary* d) {
+    // One load at a time: a reply during a running load would reset the data mid-way.
+    if (isLoginDataLoading() || DataParse::getRunning()) return;
+    resetData(d);
+    for (int step = 0; step <= DataParse::kLastStep; ++step) initOperation(step, d);
+    finishLoginLoad();
+}
+
+void HVRCommonUtils::finishLoginLoad() {
+    std::string name;
+    name.swap(s_pendingCompletion);
+    if (!name.empty()) post(name);
+    HVRGlobalData* g = HVRGlobalData::shared();
+    if (!g->initPending) return;
+    g->initDone = true;
+    g->pushInitDone = true;
+    g->initPending = false;
+}
+
+void HVRCommonUtils::doWhenInitComplete(Dictionary*) {
+    // Tracking of the store, registration and logins belongs to the platform bridge.
+    s_pendingCompletion = HVRSceneController::getInstance()->getCurrentSceneId() == 0 ? "InitFinish"
+                                                                                      : "city_resources_update";
+    // Inside a load the notification waits for its last step; a lone call completes at once.
+    if (isLoginDataLoading()) return;
+    HVRGlobalData::shared()->initPending = true;
+    finishLoginLoad();
+}
+
+// --- clock, world, lord and server notice ---
+
+void HVRCommonUtils::refreshOpenUUID(Dictionary*) {}
+
+void HVRCommonUtils::initTime(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    g->setWorldTime(R::getInt64(d, "db_utc_timestamp"), R::getInt(d, "db_timezone_offset"));
+    TimeStamp& stamp = g->timeStamps[0];
+    stamp.type = TIME_STAMP_EVERY_SECOND;
+    stamp.end = 2147483646;
+}
+
+void HVRCommonUtils::initWorld(Dictionary* d) {
+    Dictionary* world = dynamic_cast<Dictionary*>(d->objectForKey("world"));
+    if (!world) return;
+    HVRGlobalData* g = HVRGlobalData::shared();
+    HVRWorldController* wc = HVRWorldController::getInstance();
+    wc->enterMap(0);
+    int point = R::getInt(world, "point");
+    wc->setSelfPoint(point != 0 ? wc->getPointByIndex(point) : Vec2(-1, -1));
+    wc->resetTime(R::getDouble(d, "db_timezone_offset") * 1000);
+    g->cityDefValue = R::getInt(world, "cityDefValue");
+    g->cityFireTime = R::getDouble(world, "ft");
+    g->cityFireSyncTime = wc->getTime();
+    g->lastCityDefTime = R::getDouble(world, "lastCityDefTime");
+    g->gridType = R::getInt(world, "gridType");
+    const Vec2& p = wc->getSelfPoint();
+    if (g->gridType == 0 && (p.x < 574 || p.x > 626 || p.y < 574 || p.y > 626)) g->gridType = 2;
+    if (R::has(world, "stamina")) wc->stamina = R::getInt(world, "stamina");
+    if (R::has(world, "lastStaminaTime")) wc->lastStaminaTime = R::getDouble(world, "lastStaminaTime");
+}
+
+void HVRCommonUtils::initPray(Dictionary* d) {
+    if (Dictionary* pray = dynamic_cast<Dictionary*>(d->objectForKey("pray")))
+        HVRGlobalData::shared()->sacrifice.parse(pray);
+}
+
+void HVRCommonUtils::initLord(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    Dictionary* lord = R::getDict(d, "lord");
+    g->buyGeneralTimes = R::getInt(lord, "buyGeneralTimes");
+    g->medalId = R::getString(lord, "medal");
+    g->lastAcceptEnergyTime = static_cast<int>(R::getInt64(lord, "lastAcceptEnergyTime") / 1000);
+    if (R::has(lord, "levelUp")) g->levelUpReward = R::getInt(lord, "levelUp");
+    g->loginAward = R::getBool(lord, "loginAward");
+    g->energy = R::getInt(lord, "energy");
+    g->nextEnergyRecoverTime = R::getDouble(lord, "nextEnergyRecoverTime");
+    g->buyEnergyTimesDaily = R::getInt(lord, "buyEnergyTimesDaily");
+    if (R::has(lord, "feedCount")) g->feedCount = R::getInt(lord, "feedCount");
+}
+
+int HVRCommonUtils::getServerStopMinutes(double stopMilliseconds) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    double stop = static_cast<double>(g->changeTime(static_cast<int64_t>(stopMilliseconds / 1000)));
+    return static_cast<int>(std::floor(stop - g->getWorldTime())) / 60;
+}
+
+void HVRCommonUtils::initServerStopTime(Dictionary* d) {
+    if (!R::has(d, "serverStoptime")) return;
+    int minutes = getServerStopMinutes(R::getDouble(d, "serverStoptime"));
+    HVRIniParser* texts = HVRLocalController::shared()->TextINIManager();
+    std::string text = texts ? texts->getObjectByKey("105324", {std::to_string(minutes)}) : std::string();
+    // The maintenance banner itself belongs to the hint cards.
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification("serverStopNotice", String::create(text));
+}
+
+// --- switches ---
+
+void HVRCommonUtils::initTranslation(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    if (R::has(d, "translation")) g->translationOn = R::getBool(d, "translation");
+    g->mailTranslationOn = R::getBool(d, "mail_translation");
+}
+
+void HVRCommonUtils::initGaid(Dictionary* d) {
+    if (R::has(d, "gaid")) HVRGlobalData::shared()->gaid = R::getString(d, "gaid");
+}
+
+void HVRCommonUtils::initMixInfo(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    g->scoreSwitch = false;
+    if (Dictionary* mixed = dynamic_cast<Dictionary*>(d->objectForKey("mixedInfo")))
+        g->scoreSwitch = R::getBool(mixed, "scoreSwitch");
+}
+
+void HVRCommonUtils::initPushSetting(Dictionary* d) {
+    Array* list = dynamic_cast<Array*>(d->objectForKey("pushSetting"));
+    if (!list) return;
+    HVRGlobalData* g = HVRGlobalData::shared();
+    // A second data set replaces the list instead of appending to it.
+    g->pushSettings.clear();
+    for (Ref* item : *list) {
+        Dictionary* entry = dynamic_cast<Dictionary*>(item);
+        if (!entry) continue;
+        HVRPushSettingInfo* info = HVRPushSettingInfo::create();
+        info->parse(entry);
+        g->pushSettings.emplace_back(info);
+    }
+}
+
+// --- city, economy and heroes ---
+
+void HVRCommonUtils::initMonthLyCards(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    g->tomorrowTime = R::getDouble(d, "tomorrow");
+    g->monthCards.clear();
+    Array* cards = dynamic_cast<Array*>(d->objectForKey("monthLyCards"));
+    if (!cards) return;
+    for (Ref* item : *cards) {
+        Dictionary* entry = castDict(item);
+        if (R::getString(entry, "itemId").empty()) continue;
+        if (HVRMonthCardInfo* card = HVRMonthCardInfo::create(entry)) g->monthCards[card->getItemId()] = card;
+    }
+}
+
+void HVRCommonUtils::initPlayerInfo(Dictionary* d) { HVRGlobalData::shared()->playerInfo.parseLogin(d); }
+
+void HVRCommonUtils::initMails(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    Dictionary* count = R::getDict(d, "mailCount");
+    HVRMailCountObj& c = g->mailCount;
+    c.saveR = R::getInt(count, "saveR");
+    c.perR = R::getInt(count, "perR");
+    c.sysR = R::getInt(count, "sysR");
+    c.saveT = R::getInt(count, "saveT");
+    c.sysT = R::getInt(count, "sysT");
+    c.perT = R::getInt(count, "perT");
+    c.upR = R::getInt(count, "upR");
+    c.studioR = R::getInt(count, "studioR");
+    c.studioT = R::getInt(count, "studioT");
+    c.fightR = R::getInt(count, "fightR");
+    c.fightT = R::getInt(count, "fightT");
+    c.modR = R::getInt(count, "modR");
+    c.modT = R::getInt(count, "modT");
+    c.total = R::getInt(count, "total");
+    post("mailListChange");
+}
+
+void HVRCommonUtils::initTrain(Dictionary* d) {
+    Array* list = dynamic_cast<Array*>(d->objectForKey("train"));
+    if (!list) return;
+    HVRGlobalData* g = HVRGlobalData::shared();
+    for (Ref* item : *list) {
+        Dictionary* entry = dynamic_cast<Dictionary*>(item);
+        if (!entry) break;
+        std::string id = R::getString(entry, "id");
+        if (HVRTrainInfo* train = HVRTrainInfo::create(entry)) g->trains[id] = train;
+    }
+}
+
+void HVRCommonUtils::initResource(Dictionary* d) {
+    Dictionary* res = R::getDict(d, "resource");
+    HVRResourceInfo& r = HVRGlobalData::shared()->resources;
+    r.silver = R::getInt(res, "silver");
+    r.wood = R::getInt(res, "wood");
+    r.iron = R::getInt(res, "iron");
+    r.stone = R::getInt(res, "stone");
+    r.food = R::getInt(res, "food");
+    r.chip = R::getInt(res, "chip");
+    r.diamond = R::getInt(res, "diamond");
+}
+
+void HVRCommonUtils::initUserHeroes2(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    g->heroes.clear();
+    HVRXMLParser* db = HVRLocalController::shared()->DBXMLManager();
+    Dictionary* group = db ? db->getGroupByKey("hero") : nullptr;
+    for (Ref* item : *R::getArray(d, "altarHeros")) {
+        Dictionary* entry = dynamic_cast<Dictionary*>(item);
+        if (!entry) break;
+        std::string id = R::getString(entry, "heroId");
+        HVRHeroInfo& hero = g->heroes[id];
+        hero = HVRHeroInfo(entry);
+        if (Dictionary* xml = group ? dynamic_cast<Dictionary*>(group->objectForKey(id)) : nullptr) hero.setHeroInfo(xml);
+    }
+}
+
+void HVRCommonUtils::initArmy(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    HVRArmyInfo::initFromLoginList(R::getArray(d, "army"), HVRArmyInfo::Kind::Soldier, g->soldiers,
+                                   &g->soldierStatMaxima);
+}
+
+void HVRCommonUtils::initFort(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    HVRArmyInfo::initFromLoginList(R::getArray(d, "fort"), HVRArmyInfo::Kind::Fort, g->forts, &g->fortStatMaxima);
+}
+
+void HVRCommonUtils::initMissile(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    HVRArmyInfo::initFromLoginList(R::getArray(d, "missile"), HVRArmyInfo::Kind::Missile, g->missiles, nullptr);
+}
+
+void HVRCommonUtils::initTreat(Dictionary* d) {
+    Array* list = dynamic_cast<Array*>(d->objectForKey("hospital"));
+    if (!list) return;
+    HVRGlobalData* g = HVRGlobalData::shared();
+    for (Ref* item : *list) {
+        if (!item) break;
+        HVRTreatInfo treat(castDict(item));
+        g->treats[treat.id] = treat;
+    }
+}
+
+void HVRCommonUtils::initExchange(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    if (!g->goldExchange.empty()) return;
+    for (Ref* item : *R::getArray(d, "exchange")) {
+        Dictionary* entry = dynamic_cast<Dictionary*>(item);
+        if (!entry) break;
+        if (HVRGoldExchangeItem* offer = HVRGoldExchangeItem::create(entry)) g->goldExchange[offer->id] = offer;
+    }
+    g->exchangeLoadTime = g->getWorldTime();
+}
+
+void HVRCommonUtils::initScience(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    g->science.initSelf();
+    if (R::has(d, "science")) g->science.initScienceState(R::getArray(d, "science"));
+}
+
+void HVRCommonUtils::initFBShare(Dictionary* d) {
+    Array* list = dynamic_cast<Array*>(d->objectForKey("fbShare"));
+    if (!list) return;
+    HVRGlobalData* g = HVRGlobalData::shared();
+    for (Ref* item : *list) {
+        Dictionary* entry = castDict(item);
+        std::string id = R::getString(entry, "id");
+        if (!id.empty()) g->fbShareItems[id] = entry;
+    }
+}
+
+void HVRCommonUtils::initFacilities(Dictionary* d) {
+    Array* list = dynamic_cast<Array*>(d->objectForKey("facilities_effect_list"));
+    if (!list) return;
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    int slot = 0;
+    for (Ref* item : *list) {
+        if (slot > 3) break;
+        Dictionary* entry = castDict(item);
+        player.initFacilitiesBuffInfo(static_cast<int32_t>(R::getInt64(entry, "itemId")), slot,
+                                      R::getInt(entry, "effectId"), R::getFloat(entry, "effectVal"),
+                                      static_cast<int32_t>(R::getInt64(entry, "effectEndTime")));
+        ++slot;
+    }
+    for (; slot <= 3; ++slot) player.initFacilitiesBuffInfo(0, slot, 0, 0, 0);
+}
+
+void HVRCommonUtils::initBusinessMan(Dictionary* d) {
+    if (R::has(d, "businessMan"))
+        HVRToolController::getInstance()->initMerchanteInfo(dynamic_cast<Dictionary*>(d->objectForKey("businessMan")));
+}
+
+void HVRCommonUtils::initQueue(Dictionary* d) {
+    HVRQueueController* queues = HVRQueueController::getInstance();
+    queues->initQueueData(d);
+    queues->initLoginFinishQueues(d);
+}
+
+void HVRCommonUtils::initBuilding(Dictionary* d) {
+    // The visit data of the tutorial and the food shop of "effectState" come with their controllers.
+    HVRBuildingController::getInstance()->retDataFromServer(d);
+}
+
+void HVRCommonUtils::initAllianceSceice(Dictionary* d) {
+    HVRScienceController::getInstance()->initAllianceScienceData(dynamic_cast<Array*>(d->objectForKey("allianceScience")));
+}
+
+void HVRCommonUtils::initItems(Dictionary* d) {
+    HVRToolController* tools = HVRToolController::getInstance();
+    if (R::has(d, "items")) tools->initToolData(d);
+    if (R::has(d, "store")) tools->initToolReward(d);
+}
+
+void HVRCommonUtils::initTalent(Dictionary* d) {
+    if (R::has(d, "talent")) HVRTalentController::getInstance()->initTalentData(d);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine.h"
+
+// The "init" push: the login data set in its "params".
+class PushInit {
+public:
+    // Posts "LoginInit"; unless the data are applied already or a load runs, starts a DataParse.
+    static void handleResponse(engine::Dictionary* message);
+};

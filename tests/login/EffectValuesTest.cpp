@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRXMLParser.h"
+#include "controller/HVRLocalController.h"
+#include "login/LoginFixture.h"
+
+namespace {
+
+class EffectValuesTest : public LoginTest {};
+
+TEST_F(EffectValuesTest, GoldByTime) {
+    EXPECT_EQ(HVRCommonUtils::getGoldByTime(0), 0);
+    // No "cd_gold" at all: no division by zero, the least price.
+    EXPECT_EQ(HVRCommonUtils::getGoldByTime(3600), 1);
+    data()->goldByTimeTable.cdGold = {{"k1", 1000.f}, {"k2", 50.f}};
+    EXPECT_EQ(HVRCommonUtils::getGoldByTime(1), 1);
+    HVRCommonUtils::initConfigData(loadFixture("config.json"));  // k1 0.5, k2 50
+    // 3600 / (0.5 * 1^0.5) = 7200; 14400 / (0.5 * 4^0.5) = 14400.
+    EXPECT_EQ(HVRCommonUtils::getGoldByTime(3600), 7200);
+    EXPECT_EQ(HVRCommonUtils::getGoldByTime(14400), 14400);
+}
+
+TEST_F(EffectValuesTest, EffectStateSetsProtectionEndAndStatusTimes) {
+    HVRCommonUtils::initEffectState(loadFixture("config-without-dataconfig.json"));
+    EXPECT_DOUBLE_EQ(data()->playerInfo.protectTimeStamp, 1700000200000.0);
+    EXPECT_DOUBLE_EQ(data()->playerInfo.effect501051End, 0.0);
+    EXPECT_DOUBLE_EQ(data()->statusEndTimes.at(501051), 0.0);
+    EXPECT_DOUBLE_EQ(data()->statusEndTimes.at(500004),
+                     static_cast<double>(data()->changeTime(1700000200)));
+}
+
+TEST_F(EffectValuesTest, StatusEffectsCountWhileTheirStatusRuns) {
+    HVRCommonUtils::initStatus(parseJson(R"({"status": [
+        {"effNum": "7", "effVal": "10", "stateId": "1"},
+        {"effNum": "7", "effVal": "20", "stateId": "2"},
+        {"effNum": "7", "effVal": "40", "stateId": "3"}]})"));
+    const double now = data()->getWorldTime();
+    data()->statusEndTimes[1] = now + 100;
+    data()->statusEndTimes[2] = now - 1;  // over; state 3 has no time at all
+    data()->effects[7] = 5.f;
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(7, false), 15.f);
+}
+
+TEST_F(EffectValuesTest, EffectKeepsIntegerPartAndOtherEntries) {
+    data()->effects[9] = 3.f;
+    HVRCommonUtils::initEffect(parseJson(R"({"effect": {"4": "12.7"}})"));
+    EXPECT_FLOAT_EQ(data()->effects.at(4), 12.f);
+    EXPECT_FLOAT_EQ(data()->effects.at(9), 3.f);
+}
+
+TEST_F(EffectValuesTest, TerritoryTileReadIsPure) {
+    HVRLocalController* local = HVRLocalController::shared();
+    ASSERT_NE(local->DBXMLManager(), nullptr);
+    ASSERT_TRUE(local->DBXMLManager()->initWithText(
+        "<tables><Group id=\"territory_effect\">"
+        "<ItemSpec id=\"1\" k1=\"65\" k2=\"30\"/>"
+        "<ItemSpec id=\"2\" k1=\"10;11;12;13\" k2=\"5\"/>"
+        "<ItemSpec id=\"3\" k1=\"20;21\" k2=\"9\"/>"
+        "</Group></tables>"));
+    data()->territoryPositiveEffect = 2;
+    data()->territoryNegativeEffect = 3;
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getTerritoryEffectValueByNum(11), 10.f);
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getTerritoryEffectValueByNum(20), 0.f);  // two numbers: ignored
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getTerritoryNegativeEffectValueByNum(13), 15.f);
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getTerritoryEffectValueByNum(65), 0.f);  // not on a territory tile
+    data()->territoryEffectCached = 1;
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getTerritoryEffectValueByNum(65), 30.f);
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getTerritoryEffectValueByNum(65), 30.f);
+    EXPECT_EQ(data()->territoryEffectCached, 1);
+    HVRCommonUtils::resetTerritoryTileFlag();
+    EXPECT_EQ(data()->territoryEffectCached, 0);
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getTerritoryEffectValueByNum(65), 0.f);
+    HVRLocalController::purge();
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "command/PushInit.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRSceneController.h"
+#include "login/LoginFixture.h"
+#include "scene/HVRSceneContainer.h"
+#include "view/HVRGameUI.h"
+
+using namespace engine;
+
+namespace {
+
+struct PostRecorder : Ref {
+    std::vector<std::string> names;
+    void onPost(Ref*, const std::string& name) { names.push_back(name); }
+    int count(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : names) n += s == name;
+        return n;
+    }
+};
+
+const char* const kWatched[] = {"LoginInit", "InitFinish", "city_resources_update"};
+
+class LoaderTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        HVRSceneController::purge();
+        for (const char* name : kWatched)
+            HVRNotificationCenter::sharedNotificationCenter()->addObserver(&posts, &PostRecorder::onPost, name);
+    }
+    void TearDown() override {
+        for (const char* name : kWatched) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&posts, name);
+        HVRDialogController::getInstance()->removeAllDialog();
+        LoginTest::TearDown();
+        HVRSceneController::purge();
+        HVRGameUI::purgeData();
+    }
+    void push(Dictionary* params) {
+        Dictionary* message = Dictionary::create();
+        message->setObject(params, "params");
+        PushInit::handleResponse(message);
+    }
+    PostRecorder posts;
+};
+
+TEST_F(LoaderTest, PushRunsOneStepPerFrameAndReleasesOnTheFrameAfterTheLast) {
+    push(loadFixture("full.json"));
+    ASSERT_NE(DataParse::getRunning(), nullptr);
+    EXPECT_TRUE(data()->initPending);
+    EXPECT_EQ(posts.count("LoginInit"), 1);
+
+    step(1.f / 48, 16);  // steps 1 to 16
+    EXPECT_EQ(data()->resources.silver, 0);
+    EXPECT_EQ(data()->gaid, "ad-1234");  // step 5 ran
+    step();                               // step 17
+    EXPECT_EQ(data()->resources.silver, 1500);
+    EXPECT_FALSE(data()->scoreSwitch);
+    step(1.f / 48, 24);  // steps 18 to 41
+    EXPECT_TRUE(data()->scoreSwitch);
+    step(1.f / 48, 2);  // steps 42, 43: completion waits for the last step
+    EXPECT_TRUE(posts.names.size() == 1);
+    EXPECT_FALSE(data()->initDone);
+    step(1.f / 48, 3);  // steps 44 to 46
+    EXPECT_EQ(posts.count("city_resources_update"), 1);
+    EXPECT_TRUE(data()->initDone);
+    EXPECT_TRUE(data()->pushInitDone);
+    EXPECT_FALSE(data()->initPending);
+    EXPECT_NE(DataParse::getRunning(), nullptr);
+    step();  // the 47th frame
+    EXPECT_EQ(DataParse::getRunning(), nullptr);
+    step(1.f / 48, 3);
+    EXPECT_EQ(posts.count("city_resources_update"), 1);
+}
+
+TEST_F(LoaderTest, ReplyRoadRunsEveryStepInOneCall) {
+    Dictionary* full = loadFixture("full.json");
+    HVRCommonUtils::parseData(full);
+    EXPECT_EQ(HVRQueueController::getInstance()->getLoginData(), full);
+    EXPECT_EQ(HVRBuildingController::getInstance()->getLoginData(), full);
+    EXPECT_EQ(DataParse::getRunning(), nullptr);
+    EXPECT_EQ(data()->resources.food, 5000);
+    EXPECT_EQ(data()->pushSettings.size(), 2u);
+    EXPECT_EQ(data()->treats.count("107000"), 1u);
+    EXPECT_TRUE(data()->initDone);
+    EXPECT_FALSE(data()->initPending);
+    EXPECT_EQ(posts.count("city_resources_update"), 1);
+
+    // A second reply applies again; lists are replaced, not appended to.
+    HVRCommonUtils::parseData(loadFixture("full.json"));
+    EXPECT_EQ(data()->pushSettings.size(), 2u);
+    EXPECT_EQ(posts.count("city_resources_update"), 2);
+}
+
+TEST_F(LoaderTest, PushWhileDataAppliedOnlyPostsLoginInit) {
+    data()->initDone = true;
+    push(loadFixture("full.json"));
+    EXPECT_EQ(DataParse::getRunning(), nullptr);
+    EXPECT_FALSE(data()->initPending);
+    EXPECT_EQ(data()->resources.silver, 0);
+    EXPECT_EQ(posts.names, std::vector<std::string>{"LoginInit"});
+}
+
+TEST_F(LoaderTest, SecondDataSetDuringALoadDoesNotRestartIt) {
+    push(loadFixture("full.json"));
+    DataParse* driver = DataParse::getRunning();
+    step(1.f / 48, 20);
+    ASSERT_EQ(data()->resources.silver, 1500);
+
+    push(loadFixture("minimal.json"));
+    HVRCommonUtils::parseData(loadFixture("minimal.json"));
+    EXPECT_EQ(DataParse::getRunning(), driver);
+    EXPECT_EQ(data()->resources.silver, 1500);
+    EXPECT_EQ(posts.count("LoginInit"), 2);
+
+    step(1.f / 48, 26);  // steps 21 to 46 of the first load
+    EXPECT_TRUE(data()->initDone);
+    EXPECT_EQ(posts.count("city_resources_update"), 1);
+    step();
+    EXPECT_EQ(DataParse::getRunning(), nullptr);
+}
+
+TEST_F(LoaderTest, CompletionPostsInitFinishOnlyInTheLoadingScene) {
+    Director::getInstance()->replaceScene(HVRSceneContainer::create());
+    HVRSceneController::getInstance()->gotoLoading(false);
+    ASSERT_EQ(HVRSceneController::getInstance()->getCurrentSceneId(), 0);
+    HVRCommonUtils::parseData(loadFixture("minimal.json"));
+    EXPECT_EQ(posts.count("InitFinish"), 1);
+    EXPECT_EQ(posts.count("city_resources_update"), 0);
+    EXPECT_TRUE(data()->initDone);
+
+    // A lone step 43 completes at once.
+    data()->initDone = false;
+    HVRCommonUtils::initOperation(43, loadFixture("minimal.json"));
+    EXPECT_EQ(posts.count("InitFinish"), 2);
+    EXPECT_TRUE(data()->initDone);
+    EXPECT_TRUE(data()->pushInitDone);
+}
+
+TEST_F(LoaderTest, StepsOutsideTheTableDoNothing) {
+    Dictionary* d = loadFixture("full.json");
+    for (int step : {-1, 0, 47, 100}) HVRCommonUtils::initOperation(step, d);
+    HVRCommonUtils::initOperation(17, nullptr);
+    EXPECT_EQ(data()->resources.silver, 0);
+    EXPECT_TRUE(posts.names.empty());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controller/HVRTimerController.h"
+#include "model/HVRClock.h"
+#include "scene/world/HVRWorldController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class TimerControllerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        HVRClock::setDeviceTime(1700000000);
+        world()->resetTime(static_cast<double>(HVRClock::deviceMilliseconds()));
+        world()->activities.clear();
+        HVRTimerController::getInstance()->setAnnouncer(
+            [this](double end, const std::string&) { ends.push_back(end); });
+    }
+    void TearDown() override {
+        HVRTimerController::purgeData();
+        world()->activities.clear();
+        EngineTest::TearDown();
+        HVRClock::useSystemClock();
+    }
+    static HVRWorldController* world() { return HVRWorldController::getInstance(); }
+    // Sets the activity to end `secondsLeft` (plus a fraction) from now.
+    void watch(int type, int state, double secondsLeft) {
+        world()->activities[type] = {state, world()->getTime() + secondsLeft * 1000};
+    }
+    // One second of device time and one scheduler tick.
+    void tick(int seconds = 1) {
+        HVRClock::advanceDeviceTime(seconds);
+        step(static_cast<float>(seconds), 1);
+    }
+    std::vector<double> ends;
+};
+
+TEST_F(TimerControllerTest, AnnouncesOnceWhenTheFifteenMinuteMarkIsReached) {
+    watch(0, 2, 902.5);
+    tick();  // 901 s left
+    EXPECT_TRUE(ends.empty());
+    tick();  // 900 s
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_DOUBLE_EQ(ends[0], world()->getTime() + 59000);
+    tick();
+    EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST_F(TimerControllerTest, SkippedTicksStillAnnounceTheLatestCrossing) {
+    watch(0, 2, 905.5);
+    tick();  // 904 s
+    tick(310);  // 594 s: the 10-minute mark was passed between ticks
+    EXPECT_EQ(ends.size(), 1u);
+    tick(300);  // 294 s
+    EXPECT_EQ(ends.size(), 2u);
+    tick(240);  // 54 s: the last minute
+    EXPECT_EQ(ends.size(), 3u);
+    tick(10);
+    EXPECT_EQ(ends.size(), 3u);
+}
+
+TEST_F(TimerControllerTest, OnlyCountdownsInStateTwoAreWatched) {
+    watch(7, 1, 900.5);
+    tick();
+    EXPECT_TRUE(ends.empty());
+    watch(8, 2, 601.5);
+    tick();  // type 8 names three activities
+    EXPECT_EQ(ends.size(), 3u);
+}
+
+TEST_F(TimerControllerTest, SystemNoticesOnlyForStateThree) {
+    HVRTimerController* timer = HVRTimerController::getInstance();
+    timer->showSystemNotice(21, 2);
+    timer->showSystemNotice(2);
+    EXPECT_TRUE(ends.empty());
+    timer->showSystemNotice(25, 3);
+    timer->showSystemNotice(3);
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+}  // namespace
