@@ -11,6 +11,22 @@ JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativePostNotification(JNIEnv*
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativePostNotificationArgs(JNIEnv* env, jclass, jstring name,
                                                                              jstring argument);
 JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetCrashInfo(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_HVR_onGetBranchLinkData(JNIEnv* env, jclass, jstring data);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_HVR_networkAvailable(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_CppCallJava_onBranchLinkUrlCreated(JNIEnv* env, jclass, jstring url);
+JNIEXPORT void JNICALL Java_org_tarvel_lib_TarvelRenderer_FBLikeResult(JNIEnv* env, jclass, jint result);
+JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeCCDictionary(JNIEnv* env, jclass);
+JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeCCArray(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddStringToCCDictionary(JNIEnv* env, jclass, jlong dictionary,
+                                                                              jstring key, jstring value);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCDictionary(JNIEnv* env, jclass,
+                                                                                jlong dictionary, jstring key,
+                                                                                jlong object);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddStringToCCArray(JNIEnv* env, jclass, jlong array,
+                                                                         jstring value);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray(JNIEnv* env, jclass, jlong array,
+                                                                           jlong object);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeOnResponse(JNIEnv* env, jclass, jlong dictionary);
 }
 
 namespace {
@@ -30,8 +46,45 @@ const JNINativeMethod kNativeMethods[] = {
      reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetCrashInfo)},
 };
 
+const JNINativeMethod kNetNativeMethods[] = {
+    {const_cast<char*>("nativeCCDictionary"), const_cast<char*>("()J"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeCCDictionary)},
+    {const_cast<char*>("nativeCCArray"), const_cast<char*>("()J"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeCCArray)},
+    {const_cast<char*>("nativeAddStringToCCDictionary"), const_cast<char*>("(JLjava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeAddStringToCCDictionary)},
+    {const_cast<char*>("nativeAddCCObjectToCCDictionary"), const_cast<char*>("(JLjava/lang/String;J)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCDictionary)},
+    {const_cast<char*>("nativeAddStringToCCArray"), const_cast<char*>("(JLjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeAddStringToCCArray)},
+    {const_cast<char*>("nativeAddCCObjectToCCArray"), const_cast<char*>("(JJ)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray)},
+    {const_cast<char*>("nativeOnResponse"), const_cast<char*>("(J)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeOnResponse)},
+};
+
+// Device bridge.
+const JNINativeMethod kHvrMethods[] = {
+    {const_cast<char*>("onGetBranchLinkData"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_HVR_onGetBranchLinkData)},
+    {const_cast<char*>("networkAvailable"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_HVR_networkAvailable)},
+};
+const JNINativeMethod kCppCallJavaMethods[] = {
+    {const_cast<char*>("onBranchLinkUrlCreated"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_CppCallJava_onBranchLinkUrlCreated)},
+};
+const JNINativeMethod kTarvelRendererMethods[] = {
+    {const_cast<char*>("FBLikeResult"), const_cast<char*>("(I)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_lib_TarvelRenderer_FBLikeResult)},
+};
+
 const NativeClass kNativeClasses[] = {
     {"org/tarvel/ext/Native", kNativeMethods, static_cast<jint>(std::size(kNativeMethods))},
+    {"org/fernwick/hvr/HVR", kHvrMethods, static_cast<jint>(std::size(kHvrMethods))},
+    {"org/tarvel/ext/CppCallJava", kCppCallJavaMethods, static_cast<jint>(std::size(kCppCallJavaMethods))},
+    {"org/tarvel/lib/TarvelRenderer", kTarvelRendererMethods, static_cast<jint>(std::size(kTarvelRendererMethods))},
+    {"org/fernwick/hvr/Net", kNetNativeMethods, static_cast<jint>(std::size(kNetNativeMethods))},
 };
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <jni.h>
+
+#include <functional>
+
+#include "base/Values.h"
+
+// Command parameters to the Java client's parameter objects, and the reply entry points the Java
+// client builds replies with. Each conversion returns a local reference the caller deletes, or
+// null when the Java side cannot make the object.
+jobject toSFSObject(JNIEnv* env, const engine::Dictionary* dictionary);
+jobject toSFSArray(JNIEnv* env, const engine::Array* array);
+jobject toSFSIntArray(JNIEnv* env, const engine::Array* array);
+
+// Receives every reply dictionary handed in by nativeOnResponse; the dictionary is released when
+// the hook returns, so a hook keeping a part of it retains that part. Without a hook the reply is
+// dropped.
+using HVRReplyHook = std::function<void(engine::Dictionary* reply)>;
+void setReplyHook(HVRReplyHook hook);

@@ -1,0 +1,20 @@
+package com.halvaren.util;
+
+import org.tarvel.ext.HostRecord;
+
+/** Google Play games sign-in of the host; calls are recorded. */
+public final class MyGooglePlusUtil {
+    private MyGooglePlusUtil() {}
+
+    public static void GooglePlusLogin() {
+        HostRecord.call("GooglePlusLogin");
+    }
+
+    public static void GooglePlusLogout() {
+        HostRecord.call("GooglePlusLogout");
+    }
+
+    public static boolean GooglePlusIsLogin() {
+        return HostRecord.flag("GooglePlusIsLogin", "googlePlusLogin");
+    }
+}

@@ -1,0 +1,46 @@
+package org.fernwick.hvr;
+
+import com.smartfoxserver.v2.entities.data.ISFSArray;
+import com.smartfoxserver.v2.entities.data.ISFSObject;
+
+/** Test helpers: read back converted parameters, and build replies the way the client does. */
+public final class NetTest {
+    private NetTest() {}
+
+    /** A parameter object, array or integer collection as text; "null" for none. */
+    public static String describe(Object value) {
+        if (value instanceof ISFSObject) return ((ISFSObject) value).describe();
+        if (value instanceof ISFSArray) return ((ISFSArray) value).describe();
+        return String.valueOf(value);
+    }
+
+    /**
+     * Hands in {"cmd": cmd, "params": {"gold": "100", "items": ["a", {"id": "7"}, []], "name": name}}
+     * built through the native entry points.
+     */
+    public static void sendReply(String cmd, String name) {
+        long reply = Net.nativeCCDictionary();
+        Net.nativeAddStringToCCDictionary(reply, "cmd", cmd);
+        long params = Net.nativeCCDictionary();
+        Net.nativeAddStringToCCDictionary(params, "gold", "100");
+        long items = Net.nativeCCArray();
+        Net.nativeAddStringToCCArray(items, "a");
+        long item = Net.nativeCCDictionary();
+        Net.nativeAddStringToCCDictionary(item, "id", "7");
+        Net.nativeAddCCObjectToCCArray(items, item);
+        Net.nativeAddCCObjectToCCArray(items, Net.nativeCCArray());
+        Net.nativeAddCCObjectToCCDictionary(params, "items", items);
+        Net.nativeAddStringToCCDictionary(params, "name", name);
+        Net.nativeAddCCObjectToCCDictionary(reply, "params", params);
+        Net.nativeOnResponse(reply);
+    }
+
+    /** Hands in a flat reply of size texts, for counting. */
+    public static void sendFlatReply(int size) {
+        long reply = Net.nativeCCDictionary();
+        long list = Net.nativeCCArray();
+        for (int i = 0; i < size; ++i) Net.nativeAddStringToCCArray(list, Integer.toString(i));
+        Net.nativeAddCCObjectToCCDictionary(reply, "list", list);
+        Net.nativeOnResponse(reply);
+    }
+}
