@@ -15,6 +15,15 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_HVR_onGetBranchLinkData(JNIEnv* env
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_HVR_networkAvailable(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_org_tarvel_ext_CppCallJava_onBranchLinkUrlCreated(JNIEnv* env, jclass, jstring url);
 JNIEXPORT void JNICALL Java_org_tarvel_lib_TarvelRenderer_FBLikeResult(JNIEnv* env, jclass, jint result);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsLogin(JNIEnv* env, jclass, jboolean flag, jstring uid, jstring name);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsFBFan(JNIEnv* env, jclass, jboolean flag);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetRequestResult(JNIEnv* env, jclass, jint result, jstring id);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFeedDialogResult(JNIEnv* env, jclass, jint result);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFBUID(JNIEnv* env, jclass, jstring uid);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendFriendsList(JNIEnv* env, jclass, jstring list);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendInviteFriendsList(JNIEnv* env, jclass, jstring list);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendRequestFriendsList(JNIEnv* env, jclass, jstring list);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendHeadImgUrl(JNIEnv* env, jclass, jstring address);
 JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeCCDictionary(JNIEnv* env, jclass);
 JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeCCArray(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddStringToCCDictionary(JNIEnv* env, jclass, jlong dictionary,
@@ -27,6 +36,21 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddStringToCCArray(JNIEnv
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray(JNIEnv* env, jclass, jlong array,
                                                                            jlong object);
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeOnResponse(JNIEnv* env, jclass, jlong dictionary);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeConnectMode(JNIEnv* env, jclass, jstring mode);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetConfig(JNIEnv* env, jclass, jstring key, jstring value);
+JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetConfig(JNIEnv* env, jclass, jstring key);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeAPPLink(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetGcmRegisterId(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetParseRegisterId(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetAdReferrer(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetFromCountry(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetStartType(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetPlatformToken(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeIsGooglePlayAvailable(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetGaid(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetPlatformUID(JNIEnv* env, jclass, jstring text);
+JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetGoogleEncodedPublickey(JNIEnv* env, jclass);
+JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetZBClientSecret(JNIEnv* env, jclass);
 }
 
 namespace {
@@ -44,6 +68,35 @@ const JNINativeMethod kNativeMethods[] = {
      reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativePostNotificationArgs)},
     {const_cast<char*>("nativeGetCrashInfo"), const_cast<char*>("()Ljava/lang/String;"),
      reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetCrashInfo)},
+    // Configuration and device facts.
+    {const_cast<char*>("nativeSetConfig"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetConfig)},
+    {const_cast<char*>("nativeGetConfig"), const_cast<char*>("(Ljava/lang/String;)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetConfig)},
+    {const_cast<char*>("nativeAPPLink"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeAPPLink)},
+    {const_cast<char*>("nativeSetGcmRegisterId"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetGcmRegisterId)},
+    {const_cast<char*>("nativeSetParseRegisterId"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetParseRegisterId)},
+    {const_cast<char*>("nativeSetAdReferrer"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetAdReferrer)},
+    {const_cast<char*>("nativeSetFromCountry"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetFromCountry)},
+    {const_cast<char*>("nativeSetStartType"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetStartType)},
+    {const_cast<char*>("nativeSetPlatformToken"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetPlatformToken)},
+    {const_cast<char*>("nativeIsGooglePlayAvailable"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeIsGooglePlayAvailable)},
+    {const_cast<char*>("nativeSetGaid"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetGaid)},
+    {const_cast<char*>("nativeSetPlatformUID"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetPlatformUID)},
+    {const_cast<char*>("nativeGetGoogleEncodedPublickey"), const_cast<char*>("()Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetGoogleEncodedPublickey)},
+    {const_cast<char*>("nativeGetZBClientSecret"), const_cast<char*>("()Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetZBClientSecret)},
 };
 
 const JNINativeMethod kNetNativeMethods[] = {
@@ -61,6 +114,8 @@ const JNINativeMethod kNetNativeMethods[] = {
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray)},
     {const_cast<char*>("nativeOnResponse"), const_cast<char*>("(J)V"),
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeOnResponse)},
+    {const_cast<char*>("nativeConnectMode"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeConnectMode)},
 };
 
 // Device bridge.
@@ -79,12 +134,35 @@ const JNINativeMethod kTarvelRendererMethods[] = {
      reinterpret_cast<void*>(&Java_org_tarvel_lib_TarvelRenderer_FBLikeResult)},
 };
 
+// Social-network bridge.
+const JNINativeMethod kFBUtilMethods[] = {
+    {const_cast<char*>("nativeSetIsLogin"), const_cast<char*>("(ZLjava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsLogin)},
+    {const_cast<char*>("nativeSetIsFBFan"), const_cast<char*>("(Z)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsFBFan)},
+    {const_cast<char*>("nativeSetRequestResult"), const_cast<char*>("(ILjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetRequestResult)},
+    {const_cast<char*>("nativeSetFeedDialogResult"), const_cast<char*>("(I)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFeedDialogResult)},
+    {const_cast<char*>("nativeSetFBUID"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFBUID)},
+    {const_cast<char*>("nativeSendFriendsList"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendFriendsList)},
+    {const_cast<char*>("nativeSendInviteFriendsList"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendInviteFriendsList)},
+    {const_cast<char*>("nativeSendRequestFriendsList"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendRequestFriendsList)},
+    {const_cast<char*>("nativeSendHeadImgUrl"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendHeadImgUrl)},
+};
+
 const NativeClass kNativeClasses[] = {
     {"org/tarvel/ext/Native", kNativeMethods, static_cast<jint>(std::size(kNativeMethods))},
     {"org/fernwick/hvr/HVR", kHvrMethods, static_cast<jint>(std::size(kHvrMethods))},
     {"org/tarvel/ext/CppCallJava", kCppCallJavaMethods, static_cast<jint>(std::size(kCppCallJavaMethods))},
     {"org/tarvel/lib/TarvelRenderer", kTarvelRendererMethods, static_cast<jint>(std::size(kTarvelRendererMethods))},
     {"org/fernwick/hvr/Net", kNetNativeMethods, static_cast<jint>(std::size(kNetNativeMethods))},
+    {"org/fernwick/drav/tesmar/sns/FBUtil", kFBUtilMethods, static_cast<jint>(std::size(kFBUtilMethods))},
 };
 
 }  // namespace

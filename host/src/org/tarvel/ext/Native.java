@@ -9,4 +9,32 @@ public final class Native {
     public static native void nativePostNotificationArgs(String name, String argument);
 
     public static native String nativeGetCrashInfo();
+
+    public static native void nativeSetConfig(String key, String value);
+
+    public static native String nativeGetConfig(String key);
+
+    public static native void nativeAPPLink(String link);
+
+    public static native void nativeSetGcmRegisterId(String id);
+
+    public static native void nativeSetParseRegisterId(String id);
+
+    public static native void nativeSetAdReferrer(String referrer);
+
+    public static native void nativeSetFromCountry(String country);
+
+    public static native void nativeSetStartType(String type);
+
+    public static native void nativeSetPlatformToken(String token);
+
+    public static native void nativeIsGooglePlayAvailable(String available);
+
+    public static native void nativeSetGaid(String gaid);
+
+    public static native void nativeSetPlatformUID(String uid);
+
+    public static native String nativeGetGoogleEncodedPublickey();
+
+    public static native String nativeGetZBClientSecret();
 }
