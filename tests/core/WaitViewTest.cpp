@@ -5,39 +5,12 @@
 #include "Ext/GUI/HVRModelLayerColor.h"
 #include "Ext/HVRSafeObject.h"
 #include "support/EngineTest.h"
+#include "support/TouchCounter.h"
 #include "view/guiExt/HVRWaitView.h"
 
 using namespace engine;
 
 namespace {
-
-// A node under the wait view that counts the touches reaching it.
-class TouchCounter : public Node {
-public:
-    static TouchCounter* create() {
-        auto* node = new TouchCounter();
-        return autoreleasedOrNull(node, node->init());
-    }
-    ~TouchCounter() override {
-        getEventDispatcher()->removeEventListener(m_listener);
-        m_listener->release();
-    }
-    bool init() override {
-        if (!Node::init()) return false;
-        m_listener = EventListenerTouchOneByOne::create();
-        m_listener->retain();
-        m_listener->onTouchBegan = [this](Touch*, Event*) {
-            ++began;
-            return true;
-        };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener, this);
-        return true;
-    }
-    int began = 0;
-
-private:
-    EventListenerTouchOneByOne* m_listener = nullptr;
-};
 
 class WaitViewTest : public EngineTest {
 protected:
