@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Engine.h"
+#include "Ext/HVRJniCall.h"
 #include "Ext/HVRNotificationCenter.h"
 
 using engine::JniHelper;
@@ -26,80 +27,21 @@ const char* const kHalvarenJni = "com/halvaren/jni/Jni";
 const char* const kGooglePlus = "com/halvaren/util/MyGooglePlusUtil";
 const char* const kStringResult = "()Ljava/lang/String;";
 
-// One static Java call: the look-up, its arguments as jvalues, and the local references to delete.
-class StaticCall {
-public:
-    StaticCall(const char* className, const char* method, const char* signature)
-        : _found(JniHelper::getStaticMethodInfo(_info, className, method, signature)) {}
-    ~StaticCall() {
-        if (!_found) return;
-        for (jobject local : _locals) _info.env->DeleteLocalRef(local);
-        _info.env->DeleteLocalRef(_info.classID);
-    }
-    StaticCall(const StaticCall&) = delete;
-    StaticCall& operator=(const StaticCall&) = delete;
-
-    bool found() const { return _found; }
-    JNIEnv* env() const { return _info.env; }
-    jclass classID() const { return _info.classID; }
-    jmethodID methodID() const { return _info.methodID; }
-
-    jvalue arg(const std::string& text) {
-        jvalue value{};
-        jstring local = _info.env->NewStringUTF(text.c_str());
-        if (local) _locals.push_back(local);
-        value.l = local;
-        return value;
-    }
-    jvalue arg(int number) {
-        jvalue value{};
-        value.i = static_cast<jint>(number);
-        return value;
-    }
-    // True when the call raised a Java exception (described and cleared).
-    bool failed() const { return JniHelper::checkException(_info.env); }
-
-private:
-    JniMethodInfo _info;
-    bool _found;
-    std::vector<jobject> _locals;
-};
-
 template <typename... Args>
 void callVoid(const char* className, const char* method, const char* signature, const Args&... args) {
-    StaticCall call(className, method, signature);
-    if (!call.found()) return;
-    jvalue values[] = {call.arg(args)..., jvalue{}};
-    call.env()->CallStaticVoidMethodA(call.classID(), call.methodID(), values);
-    call.failed();
+    HVRJniCall::callStaticVoid(className, method, signature, args...);
 }
 
 template <typename... Args>
 bool callBool(bool fallback, const char* className, const char* method, const char* signature,
               const Args&... args) {
-    StaticCall call(className, method, signature);
-    if (!call.found()) return fallback;
-    jvalue values[] = {call.arg(args)..., jvalue{}};
-    jboolean answer = call.env()->CallStaticBooleanMethodA(call.classID(), call.methodID(), values);
-    if (call.failed()) return fallback;
-    return answer == JNI_TRUE;
+    return HVRJniCall::callStaticBool(fallback, className, method, signature, args...);
 }
 
-// The returned text; `fallback` when the method is missing or raised an exception.
 template <typename... Args>
 std::string callString(const std::string& fallback, const char* className, const char* method,
                        const char* signature, const Args&... args) {
-    StaticCall call(className, method, signature);
-    if (!call.found()) return fallback;
-    jvalue values[] = {call.arg(args)..., jvalue{}};
-    auto text = static_cast<jstring>(call.env()->CallStaticObjectMethodA(call.classID(), call.methodID(), values));
-    if (call.failed()) {
-        if (text) call.env()->DeleteLocalRef(text);
-        return fallback;
-    }
-    std::string result = JniHelper::jstring2string(call.env(), text);
-    if (text) call.env()->DeleteLocalRef(text);
-    return result;
+    return HVRJniCall::callStaticString(fallback, className, method, signature, args...);
 }
 
 std::string stringFact(const char* className, const char* method) {
@@ -232,12 +174,13 @@ void HVRDevice::createBranchLinkUrl(const std::string& data) {
 std::string HVRDevice::getDeviceModel() { return callString("unknown", kTarvelHelper, "getDeviceModel", kStringResult); }
 
 std::string HVRDevice::getOSVersion() {
-    StaticCall call(kTarvelHelper, "getOSVersion", kStringResult);
-    if (!call.found()) return "";
-    auto text = static_cast<jstring>(call.env()->CallStaticObjectMethod(call.classID(), call.methodID()));
-    bool failed = call.failed();
-    std::string version = failed ? "" : JniHelper::jstring2string(call.env(), text);
-    if (text) call.env()->DeleteLocalRef(text);
+    JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, kTarvelHelper, "getOSVersion", kStringResult)) return "";
+    auto text = static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
+    bool failed = JniHelper::checkException(info.env);
+    std::string version = failed ? "" : JniHelper::jstring2string(info.env, text);
+    if (text) info.env->DeleteLocalRef(text);
+    info.env->DeleteLocalRef(info.classID);
     return failed ? "" : "Android" + version;
 }
 

@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include "Engine.h"
+#include "Ext/HVRJniCall.h"
 #include "Ext/HVRNotificationCenter.h"
 
 using engine::JniHelper;
@@ -14,62 +15,16 @@ const char* const kFBUtil = "org/fernwick/drav/tesmar/sns/FBUtil";
 const char* const kFriendPoj = "org/fernwick/drav/tesmar/sns/FBFriendPoj";
 const char* const kSNSHelper = "org/fernwick/hvr/sns/SNSHelper";
 
-// The arguments of one Java call as jvalues, with the local references they made.
-class Args {
-public:
-    explicit Args(JNIEnv* env) : _env(env) {}
-    ~Args() {
-        for (jobject local : _locals) _env->DeleteLocalRef(local);
-    }
-    Args(const Args&) = delete;
-    Args& operator=(const Args&) = delete;
-
-    jvalue make(const std::string& text) {
-        jvalue value{};
-        value.l = keep(_env->NewStringUTF(text.c_str()));
-        return value;
-    }
-    jvalue make(int number) {
-        jvalue value{};
-        value.i = static_cast<jint>(number);
-        return value;
-    }
-    jobject keep(jobject local) {
-        if (local) _locals.push_back(local);
-        return local;
-    }
-
-private:
-    JNIEnv* _env;
-    std::vector<jobject> _locals;
-};
+using HVRJniCall::JniArgs;
 
 template <typename... Values>
 void callVoid(const char* method, const char* signature, const Values&... values) {
-    JniMethodInfo info;
-    if (!JniHelper::getStaticMethodInfo(info, kFBUtil, method, signature)) return;
-    {
-        Args args(info.env);
-        jvalue list[] = {args.make(values)..., jvalue{}};
-        info.env->CallStaticVoidMethodA(info.classID, info.methodID, list);
-        JniHelper::checkException(info.env);
-    }
-    info.env->DeleteLocalRef(info.classID);
+    HVRJniCall::callStaticVoid(kFBUtil, method, signature, values...);
 }
 
 template <typename... Values>
 bool callBool(const char* method, const char* signature, const Values&... values) {
-    JniMethodInfo info;
-    if (!JniHelper::getStaticMethodInfo(info, kFBUtil, method, signature)) return false;
-    jboolean answer = JNI_FALSE;
-    {
-        Args args(info.env);
-        jvalue list[] = {args.make(values)..., jvalue{}};
-        answer = info.env->CallStaticBooleanMethodA(info.classID, info.methodID, list);
-        if (JniHelper::checkException(info.env)) answer = JNI_FALSE;
-    }
-    info.env->DeleteLocalRef(info.classID);
-    return answer == JNI_TRUE;
+    return HVRJniCall::callStaticBool(false, kFBUtil, method, signature, values...);
 }
 
 // A void call on the feed helper; nothing when the helper or the method is missing.
@@ -89,7 +44,7 @@ void callFeed(const char* method, const char* signature, const Values&... values
     JniMethodInfo info;
     if (JniHelper::getMethodInfo(info, kSNSHelper, method, signature)) {
         {
-            Args args(env);
+            JniArgs args(env);
             jvalue list[] = {args.make(values)..., jvalue{}};
             env->CallVoidMethodA(helper, info.methodID, list);
             JniHelper::checkException(env);
@@ -180,7 +135,7 @@ void HVRFBUtilies::postFBSelectedFriendList(const std::vector<std::string>& ids,
         return;
     JNIEnv* env = info.env;
     if (jobject list = friendList(env, ids)) {
-        Args args(env);
+        JniArgs args(env);
         args.keep(list);
         jvalue values[3];
         values[0].l = list;

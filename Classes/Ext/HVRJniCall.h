@@ -1,0 +1,93 @@
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+
+// Calls of static Java methods with text and integer arguments: look-up by class, name and
+// signature, a fallback when the method is missing or raises an exception (described and cleared),
+// and every local reference deleted.
+namespace HVRJniCall {
+
+// The arguments of one call as jvalues, holding the local references they made.
+class JniArgs {
+public:
+    explicit JniArgs(JNIEnv* env) : _env(env) {}
+    ~JniArgs() {
+        for (jobject local : _locals) _env->DeleteLocalRef(local);
+    }
+    JniArgs(const JniArgs&) = delete;
+    JniArgs& operator=(const JniArgs&) = delete;
+
+    jvalue make(const std::string& text) {
+        jvalue value{};
+        value.l = keep(_env->NewStringUTF(text.c_str()));
+        return value;
+    }
+    jvalue make(int number) {
+        jvalue value{};
+        value.i = static_cast<jint>(number);
+        return value;
+    }
+    // Deletes the local reference with the others.
+    jobject keep(jobject local) {
+        if (local) _locals.push_back(local);
+        return local;
+    }
+
+private:
+    JNIEnv* _env;
+    std::vector<jobject> _locals;
+};
+
+template <typename... Args>
+void callStaticVoid(const char* className, const char* method, const char* signature, const Args&... args) {
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) return;
+    {
+        JniArgs values(info.env);
+        jvalue list[] = {values.make(args)..., jvalue{}};
+        info.env->CallStaticVoidMethodA(info.classID, info.methodID, list);
+        engine::JniHelper::checkException(info.env);
+    }
+    info.env->DeleteLocalRef(info.classID);
+}
+
+template <typename... Args>
+bool callStaticBool(bool fallback, const char* className, const char* method, const char* signature,
+                    const Args&... args) {
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) return fallback;
+    bool answer = fallback;
+    {
+        JniArgs values(info.env);
+        jvalue list[] = {values.make(args)..., jvalue{}};
+        jboolean result = info.env->CallStaticBooleanMethodA(info.classID, info.methodID, list);
+        if (!engine::JniHelper::checkException(info.env)) answer = result == JNI_TRUE;
+    }
+    info.env->DeleteLocalRef(info.classID);
+    return answer;
+}
+
+// The returned text; `fallback` when the method is missing or raised an exception.
+template <typename... Args>
+std::string callStaticString(const std::string& fallback, const char* className, const char* method,
+                             const char* signature, const Args&... args) {
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) return fallback;
+    std::string answer = fallback;
+    {
+        JniArgs values(info.env);
+        jvalue list[] = {values.make(args)..., jvalue{}};
+        auto text = static_cast<jstring>(info.env->CallStaticObjectMethodA(info.classID, info.methodID, list));
+        if (!engine::JniHelper::checkException(info.env)) answer = engine::JniHelper::jstring2string(info.env, text);
+        if (text) info.env->DeleteLocalRef(text);
+    }
+    info.env->DeleteLocalRef(info.classID);
+    return answer;
+}
+
+}  // namespace HVRJniCall
