@@ -57,16 +57,21 @@ protected:
     static bool callHost(const char* method, const char* signature, const std::vector<std::string>& texts) {
         JniMethodInfo info;
         if (!JniHelper::getStaticMethodInfo(info, kHostTest, method, signature)) return false;
-        std::vector<jstring> args;
-        for (const std::string& text : texts) args.push_back(info.env->NewStringUTF(text.c_str()));
-        bool answer = true;
-        if (args.size() == 1) {
-            info.env->CallStaticVoidMethod(info.classID, info.methodID, args[0]);
-        } else {
-            answer = info.env->CallStaticBooleanMethod(info.classID, info.methodID, args[0], args[1]);
+        std::vector<jvalue> args;
+        for (const std::string& text : texts) {
+            jvalue value{};
+            value.l = info.env->NewStringUTF(text.c_str());
+            args.push_back(value);
         }
+        // The call follows the method's own return type: a void method answers true when it returns.
+        bool answer = true;
+        std::string sig(signature);
+        if (sig.back() == 'V')
+            info.env->CallStaticVoidMethodA(info.classID, info.methodID, args.data());
+        else
+            answer = info.env->CallStaticBooleanMethodA(info.classID, info.methodID, args.data()) == JNI_TRUE;
         if (JniHelper::checkException(info.env)) answer = false;
-        for (jstring arg : args) info.env->DeleteLocalRef(arg);
+        for (const jvalue& arg : args) info.env->DeleteLocalRef(arg.l);
         info.env->DeleteLocalRef(info.classID);
         return answer;
     }
