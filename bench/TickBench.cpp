@@ -21,7 +21,7 @@ struct TickCounter : Ref {
 // state.range(0) stamp types (100 types: each stamp tells one observer; 10 types: each tells ten).
 static void BM_GameTick(benchmark::State& state) {
     Director::getInstance()->end();
-    HVRGameController::purge();
+    HVRGameController::purgeData();
     HVRGlobalData::purgeData();
     HVRGlobalData* data = HVRGlobalData::shared();
     data->setWorldTime(1'700'000'000, 0);
@@ -40,7 +40,7 @@ static void BM_GameTick(benchmark::State& state) {
     for (const TickCounter& observer : observers) total += observer.sum;
     benchmark::DoNotOptimize(total);
     state.SetItemsProcessed(state.iterations() * 5000);
-    HVRGameController::purge();
+    HVRGameController::purgeData();
     HVRGlobalData::purgeData();
     Director::getInstance()->end();
 }

@@ -7,6 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev librapidxml-dev libssl-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libgoogle-gson-java
   openjdk-17-jdk-headless
 )
 

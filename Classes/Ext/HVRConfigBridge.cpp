@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "command/CommandBase.h"
+#include "command/UserBindGaidCommand.h"
 #include "model/HVRGlobalData.h"
 #include "platform/Director.h"
 #include "platform/JniHelper.h"
@@ -64,9 +64,7 @@ void setGaid(const std::string& gaid) {
     HVRGlobalData* data = HVRGlobalData::shared();
     if (data->gaid == "missed") {
         data->recordedGaid = gaid;
-        auto* command = new CommandBase("bind.gaid", 0);
-        command->putParam("gaid", engine::String::create(gaid));
-        command->sendAndRelease();
+        (new UserBindGaidCommand(gaid))->sendAndRelease();
     } else {
         data->gaid = gaid;
     }

@@ -1,24 +1,66 @@
 #include "command/CommandBase.h"
 
-#include <utility>
+#include <cstdio>
 
-namespace {
-CommandBase::Sender& sender() {
-    static CommandBase::Sender s;
-    return s;
+#include "controller/HVRNetController.h"
+#include "model/HVRGlobalData.h"
+
+using namespace engine;
+
+CommandBase::CommandBase(const std::string& command, int checkType, Dictionary* checkDict)
+    : m_command(command), m_checkType(checkType), m_data(Dictionary::create()), m_checkDict(checkDict) {
+    char seconds[24];
+    std::snprintf(seconds, sizeof seconds, "%ld", static_cast<long>(HVRGlobalData::shared()->getWorldTime()));
+    putParam("cmdBaseTime", String::create(seconds));
 }
-}  // namespace
 
-CommandBase::CommandBase(const std::string& commandName, int checkType)
-    : m_commandName(commandName), m_checkType(checkType), m_data(engine::Dictionary::create()) {}
+CommandBase::~CommandBase() {
+    m_failCallback = nullptr;
+    m_successCallback = nullptr;
+    m_checkDict = nullptr;
+    m_data = nullptr;
+}
 
-void CommandBase::putParam(const std::string& key, engine::Ref* object) { m_data->setObject(object, key); }
+void CommandBase::send() { HVRNetController::shared()->send(this); }
+
+void CommandBase::putParam(const std::string& key, Ref* object) { m_data->setObject(object, key); }
 
 void CommandBase::sendAndRelease() {
-    if (sender()) sender()(this);
+    send();
     release();
 }
 
-bool CommandBase::handleRecieve(engine::Dictionary*) { return false; }
+void CommandBase::setCallback(CallFuncO* callback) {
+    setSuccessCallback(callback);
+    setFailCallback(callback);
+}
 
-void CommandBase::setSender(Sender s) { sender() = std::move(s); }
+void CommandBase::cancel() {
+    setSuccessCallback(nullptr);
+    setFailCallback(nullptr);
+}
+
+namespace {
+
+// Runs a callback taken out of its slot; the reference keeps it alive while it runs.
+void run(const HVRSafeObject<CallFuncO>& callback, Ref* result) {
+    callback->setObject(result);
+    callback->execute();
+}
+
+}  // namespace
+
+// The slot is cleared before the call, so a callback fires once even if it sends or cancels again.
+void CommandBase::callSuccess(Ref* result) {
+    HVRSafeObject<CallFuncO> callback(getSuccessCallback());
+    if (!callback) return;
+    setSuccessCallback(nullptr);
+    run(callback, result);
+}
+
+void CommandBase::callFail(Ref* result) {
+    HVRSafeObject<CallFuncO> callback(getFailCallback());
+    if (!callback) return;
+    setFailCallback(nullptr);
+    run(callback, result);
+}

@@ -22,7 +22,7 @@ HVRGameController* HVRGameController::getInstance() {
     return g_gameController;
 }
 
-void HVRGameController::purge() {
+void HVRGameController::purgeData() {
     HVRGameController* old = g_gameController;
     g_gameController = nullptr;
     if (old) old->release();

@@ -21,7 +21,7 @@ public:
     static HVRGameController* getInstance();
     // Destroys the singleton and its tick; the next getInstance() starts afresh (a new director's
     // scheduler, in tests).
-    static void purge();
+    static void purgeData();
     ~HVRGameController() override;
 
     // --- time observers ---

@@ -1,23 +1,125 @@
 #pragma once
 
-#include "Engine.h"
+#include <list>
+#include <string>
 
-// The connection to the game server through the Java network client; connecting, sending and the
-// request queue come with the server connection.
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+class CommandBase;
+class NetResult;
+
+// The one game-server session of the process: where the server is, the connection through the
+// Java client, the queue of commands that wait, the commands in flight and the routing of replies.
+// Everything runs on the main thread.
 class HVRNetController : public engine::Ref {
 public:
     static constexpr const char* kNetClass = "org/fernwick/hvr/Net";
     static constexpr const char* kHostUtilityClass = "org/fernwick/hvr/Jni";
 
+    // Created on first use with the saved address.
     static HVRNetController* shared();
+    // Unschedules everything of the singleton and releases it (tests; nothing else calls it).
+    static void purgeShared();
+    ~HVRNetController() override;
 
-    // The Java network client reports an open connection ("isConnected", "()Z"); false when the
-    // method cannot be found.
+    // --- request half ---
+    // The only road by which a command leaves the client.
+    void send(CommandBase* command);
+    void doSend(CommandBase* command);
+    void doLogin(CommandBase* loginCommand);
+    void doLogout(CommandBase* logoutCommand);
+    // Offers a reply to the commands in flight, oldest first; unclaimed, it goes to the push
+    // dispatcher.
+    void handleRecieve(engine::Dictionary* reply);
+    bool checkIsAlreadyInQueue(int checkType, const std::string& name, engine::Dictionary* checkDict);
+    void onSendPendRequest(float dt);
+    void onLoginFinish(engine::Ref* object);
+    void checkSendTimeout(float dt);
+    // Fails (code 25) and empties the waiting queue.
+    void clearRequestQueue();
+    // Drops the callbacks whose target is the object.
+    void cancelForTarget(engine::Ref* target);
+    bool isProcessing() const { return m_processing; }
+
+    const std::list<HVRSafeObject<CommandBase>>& getSentQueue() const { return m_sentQueue; }
+    const std::list<HVRSafeObject<CommandBase>>& getRequestQueue() const { return m_requestQueue; }
+
+    // --- connection half ---
+    void connect();
+    void doConnect(engine::Ref* sender = nullptr);
+    void disconnect();
     bool isConnected() const;
-    // The device has a network ("isNetworkAvailable", "()Z" of the host utility); false when the
-    // method cannot be found.
     bool isConnectedToNetwork() const;
+    bool isWifiEnabled() const;
+    std::string getRealIp() const;
+    int getRealPort() const { return getPort(); }
+    std::string getRealServerListIp() const;
+    bool isChina() const;
+    bool canUseAgent() const;
+    void toggleUseAgent();
+    static std::string getIpByType(int type);
+
+    void onConnection(engine::Ref* sender);
+    void onConnectionLost(engine::Ref* sender);
+    void onReLogin(engine::Ref* sender);
+    void checkSFSConnectTimeout(float dt);
+    void checkReConnection(float dt);
+    void doReconnection(engine::Ref* sender);
+    void onLoginFailed(engine::Ref* result);
+    void checkNetWork(const std::string& reason);
+    void getServerStatus();
+    void funRetry(engine::Ref* sender = nullptr);
+    void funQuitGame(engine::Ref* sender = nullptr);
+    void funFeedBack(engine::Ref* sender = nullptr);
+    void clickOK(engine::Ref* sender);
+
+    int connectErrorTimes = 0;
+    const std::string& getCheckLog() const { return m_checkLog; }
+    int getReconnectTries() const { return m_reconnectTries; }
+    bool getIsRetryShown() const { return m_isRetryShown; }
+    bool getUseAgent() const { return m_useAgent; }
+
+    virtual int getConnectTimes() const { return m_connectTimes; }
+    virtual void setConnectTimes(int times) { m_connectTimes = times; }
+    virtual const std::string& getIp() const { return m_ip; }
+    virtual void setIp(const std::string& ip) { m_ip = ip; }
+    virtual int getPort() const { return m_port; }
+    virtual void setPort(int port) { m_port = port; }
+    virtual const std::string& getZone() const { return m_zone; }
+    virtual void setZone(const std::string& zone) { m_zone = zone; }
+    virtual int getServerId() const { return m_serverId; }
+    virtual void setServerId(int serverId) { m_serverId = serverId; }
+    virtual bool getIsChangingServer() const { return m_isChangingServer; }
+    virtual void setIsChangingServer(bool changing) { m_isChangingServer = changing; }
+    virtual bool getIsLogout() const { return m_isLogout; }
+    virtual void setIsLogout(bool logout) { m_isLogout = logout; }
+    virtual bool getFirstReconnect() const { return m_firstReconnect; }
+    virtual void setFirstReconnect(bool first) { m_firstReconnect = first; }
+    virtual bool getIsConnecting() const { return m_isConnecting; }
+    virtual void setIsConnecting(bool connecting) { m_isConnecting = connecting; }
 
 private:
-    HVRNetController() = default;
+    HVRNetController();
+    // Starts a fresh login with the stored game uid; its failure goes to onLoginFailed.
+    void startAutoLogin();
+    // Closes the newest confirmation dialog outside the loading scene, every dialog in it.
+    void cleanUpDialogs();
+
+    std::list<HVRSafeObject<CommandBase>> m_sentQueue;
+    std::list<HVRSafeObject<CommandBase>> m_requestQueue;
+    bool m_processing = false;
+    int m_connectTimes = 0;
+    std::string m_ip;
+    int m_port = 9933;
+    std::string m_zone = "HVR1";
+    int m_serverId = 1;
+    bool m_isChangingServer = false;
+    bool m_isLogout = false;
+    bool m_firstReconnect = true;
+    bool m_isConnecting = false;
+    bool m_isRetryShown = false;
+    int m_reconnectTries = 0;
+    bool m_useAgent = true;
+    std::string m_checkLog;
 };

@@ -41,14 +41,14 @@ class GameTickTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        HVRGameController::purge();
+        HVRGameController::purgeData();
         HVRGlobalData::purgeData();
         HVRClock::setDeviceTime(1'000'000);
         setWorldTime(10 * kDay + 3600);
         game = HVRGameController::getInstance();
     }
     void TearDown() override {
-        HVRGameController::purge();
+        HVRGameController::purgeData();
         EngineTest::TearDown();
         HVRClock::useSystemClock();
         HVRGlobalData::purgeData();

@@ -6,6 +6,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSafeObject.h"
 #include "command/CommandBase.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
@@ -42,15 +43,14 @@ protected:
         HVRGuideController::getInstance()->setFirstStepPending(false);
         HVRBattleObjectManager::shared()->getResourceDict()->removeAllObjects();
         Director::getInstance()->replaceScene(HVRSceneContainer::create());
-        CommandBase::setSender([this](CommandBase* command) { sent.emplace_back(command); });
+        HVRNetController::purgeShared();
         for (const char* name : {"scene_changed", "msgSceneChangeFinish", "check_titanScene_btns"})
             HVRNotificationCenter::sharedNotificationCenter()->addObserver(&posts, &PostRecorder::onPost, name);
     }
     void TearDown() override {
         for (const char* name : {"scene_changed", "msgSceneChangeFinish", "check_titanScene_btns"})
             HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&posts, name);
-        CommandBase::setSender(nullptr);
-        sent.clear();
+        HVRNetController::purgeShared();
         HVRDialogController::getInstance()->removeAllDialog();
         EngineTest::TearDown();
         HVRSceneController::purge();
@@ -77,7 +77,11 @@ protected:
         return n;
     }
 
-    std::vector<HVRSafeObject<CommandBase>> sent;
+    // The commands sent so far: without a Java client they wait in the network controller's queue.
+    static std::vector<HVRSafeObject<CommandBase>> sent() {
+        const auto& queue = HVRNetController::shared()->getRequestQueue();
+        return {queue.begin(), queue.end()};
+    }
     PostRecorder posts;
 };
 
@@ -212,16 +216,16 @@ TEST_F(SceneControllerTest, TheCurrentSceneIsNotBuiltAgainExceptTheBattle) {
 TEST_F(SceneControllerTest, AVisitNeedsAUidAndWaitsForTheReplyBehindTheClouds) {
     enterCity();
     scenes()->gotoScene(10, false, true, -1);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(sent().empty());
     EXPECT_EQ(cloud(), nullptr);
 
     scenes()->setVisitUuid("u-42");
     scenes()->gotoScene(10, false, true, -1);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]->getCommandName(), "visit.other");
-    EXPECT_EQ(sent[0]->getCheckType(), 0);
-    EXPECT_EQ(sent[0]->getData()->count(), 1u);
-    EXPECT_EQ(sent[0]->getData()->valueForKey("uuid")->getString(), "u-42");
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0]->getCommand(), "visit.other");
+    EXPECT_EQ(sent()[0]->getCheckType(), 0);
+    EXPECT_EQ(sent()[0]->getData()->count(), 2u);  // and "cmdBaseTime"
+    EXPECT_EQ(sent()[0]->getData()->valueForKey("uuid")->getString(), "u-42");
     EXPECT_EQ(scenes()->getVisitUuid(), "");
 
     // Covered, the clouds wait for the reply.
@@ -232,25 +236,25 @@ TEST_F(SceneControllerTest, AVisitNeedsAUidAndWaitsForTheReplyBehindTheClouds) {
 
     Dictionary* other = Dictionary::create();
     other->setObject(String::create("city.info"), "cmd");
-    EXPECT_FALSE(sent[0]->handleRecieve(other));
+    EXPECT_FALSE(sent()[0]->handleRecieve(other));
     Dictionary* reply = Dictionary::create();
     reply->setObject(String::create("visit.other"), "cmd");
-    EXPECT_TRUE(sent[0]->handleRecieve(reply));
+    EXPECT_TRUE(sent()[0]->handleRecieve(reply));
     EXPECT_EQ(scenes()->getCurrentSceneId(), 10);
     EXPECT_EQ(sceneLayer()->getTag(), 2010);
     finishTransition();
     EXPECT_EQ(cloud(), nullptr);
-    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent().size(), 1u);
 }
 
 TEST_F(SceneControllerTest, AReplyBeforeTheCloudsCoverLetsTheVisitGoOnAtOnce) {
     enterCity();
     scenes()->setVisitUuid("u-7");
     scenes()->gotoScene(10, false, true, -1);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent().size(), 1u);
     Dictionary* reply = Dictionary::create();
     reply->setObject(String::create("visit.other"), "cmd");
-    sent[0]->handleRecieve(reply);
+    sent()[0]->handleRecieve(reply);
     step(0.5f);
     EXPECT_EQ(scenes()->getCurrentSceneId(), 10);
 }
@@ -259,7 +263,7 @@ TEST_F(SceneControllerTest, InTheTutorialAVisitSwitchesAtOnceWithoutAUid) {
     enterCity();
     HVRGuideController::getInstance()->setFirstStepPending(true);
     scenes()->gotoScene(10, true, false, -1);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(sent().empty());
     EXPECT_EQ(cloud(), nullptr);
     EXPECT_EQ(scenes()->getCurrentSceneId(), 10);
     EXPECT_EQ(sceneLayer()->getTag(), 2010);  // always built without keep, with clean-up
@@ -432,7 +436,7 @@ TEST_F(SceneControllerTest, CityHooksReachTheCityOnlyWhileItIsShown) {
     scenes()->gotoScene(10, false, true, -1);
     Dictionary* reply = Dictionary::create();
     reply->setObject(String::create("visit.other"), "cmd");
-    sent.back()->handleRecieve(reply);
+    sent().back()->handleRecieve(reply);
     finishTransition();
     HVRBuildingScene* visited = scenes()->getBuildingScene();
     ASSERT_NE(visited, nullptr);

@@ -7,6 +7,7 @@
 #include "JvmEnvironment.h"
 #include "Ext/HVRNetBridge.h"
 #include "command/CommandBase.h"
+#include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
 #include "platform/JniHelper.h"
 #include "platform/JvmHost.h"
@@ -27,16 +28,13 @@ protected:
         EngineTest::SetUp();
         ASSERT_TRUE(JvmHost::isRunning());
         HVRGlobalData::purgeData();
-        CommandBase::setSender([this](CommandBase* command) {
-            sent.push_back(command->getCommandName() + ":" +
-                           command->getData()->valueForKey("gaid")->getCString());
-        });
+        HVRNetController::purgeShared();
         setLogSink([this](const std::string& line) { logLines.push_back(line); });
         step();
     }
     void TearDown() override {
         setLogSink(nullptr);
-        CommandBase::setSender(nullptr);
+        HVRNetController::purgeShared();
         HVRGlobalData::purgeData();
         jvmtest::writeSettings("market_global", "en", "1.0.0");
         EngineTest::TearDown();
@@ -72,7 +70,13 @@ protected:
         return JniHelper::callStaticStringMethod(kConfigTest, method);
     }
 
-    std::vector<std::string> sent;
+    // The commands sent so far as "name:gaid": without a connection they wait in the queue.
+    static std::vector<std::string> sent() {
+        std::vector<std::string> commands;
+        for (const auto& command : HVRNetController::shared()->getRequestQueue())
+            commands.push_back(command->getCommand() + ":" + command->getData()->valueForKey("gaid")->getCString());
+        return commands;
+    }
     std::vector<std::string> logLines;
 };
 
@@ -104,13 +108,13 @@ TEST_F(ConfigBridgeTest, PlatformUidKeepsOrForgetsTheStoredAccount) {
 TEST_F(ConfigBridgeTest, GaidIsStoredBeforeMissedAndReportedOnceAfter) {
     callText(kNative, "nativeSetGaid", "ad-1");
     EXPECT_EQ(HVRGlobalData::shared()->gaid, "ad-1");
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(sent().empty());
 
     HVRGlobalData::shared()->gaid = "missed";
     callText(kNative, "nativeSetGaid", "ad-2");
     EXPECT_EQ(HVRGlobalData::shared()->recordedGaid, "ad-2");
     EXPECT_EQ(HVRGlobalData::shared()->gaid, "missed");
-    EXPECT_EQ(sent, std::vector<std::string>{"bind.gaid:ad-2"});
+    EXPECT_EQ(sent(), std::vector<std::string>{"bind.gaid:ad-2"});
 }
 
 TEST_F(ConfigBridgeTest, JavaThreadChangesGameDataOnlyAtTheNextStep) {
@@ -135,7 +139,7 @@ TEST_F(ConfigBridgeTest, JavaThreadChangesGameDataOnlyAtTheNextStep) {
     EXPECT_EQ(data->country, "");
     EXPECT_EQ(data->connectMode, "");
     EXPECT_EQ(store->getStringForKey("game_uid"), "g-77");
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(sent().empty());
 
     step();
     EXPECT_EQ(data->platformUid, "pf-9");
@@ -144,7 +148,7 @@ TEST_F(ConfigBridgeTest, JavaThreadChangesGameDataOnlyAtTheNextStep) {
     EXPECT_EQ(data->country, "DE");
     EXPECT_EQ(data->connectMode, "tcp");
     EXPECT_EQ(store->getStringForKey("game_uid"), "");
-    EXPECT_EQ(sent, std::vector<std::string>{"bind.gaid:ad-3"});
+    EXPECT_EQ(sent(), std::vector<std::string>{"bind.gaid:ad-3"});
 }
 
 TEST_F(ConfigBridgeTest, ConfigFromAJavaThreadReadsItsOwnWriteAndLandsAtTheStep) {

@@ -50,15 +50,15 @@ TEST_F(ActivityInfoTest, SevenDayTasksAtLoginAndFromTheReply) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        sent.clear();
+        clearSent();
         flags() = {{"stale", true}};
         int posts = adCells.count;
         HVRCommonUtils::initAct7DayTaskInfo(makeDict({{"act7DayTaskInfo", c.text}}), c.atLogin);
         EXPECT_EQ(flags(), c.expected);
-        ASSERT_EQ(sent.size(), c.commands);
-        for (size_t i = 0; i < sent.size(); ++i) {
-            EXPECT_EQ(sent[i].name, "show.task7day.info");
-            EXPECT_EQ(sent[i].actId, c.expected[i].first);
+        ASSERT_EQ(sent().size(), c.commands);
+        for (size_t i = 0; i < sent().size(); ++i) {
+            EXPECT_EQ(sent()[i].name, "show.task7day.info");
+            EXPECT_EQ(sent()[i].actId, c.expected[i].first);
         }
         EXPECT_EQ(adCells.count, posts + 1);
         EXPECT_EQ(gameUi.count, adCells.count);
@@ -71,14 +71,14 @@ TEST_F(ActivityInfoTest, SevenDayTasksAtLoginAndFromTheReply) {
     EXPECT_EQ(adCells.count, 5);
 
     // The information command's reply reads the same section, without asking again.
-    sent.clear();
+    clearSent();
     auto* command = new CompTimeForPlayInfoCommand("1001");
     EXPECT_FALSE(command->handleRecieve(makeDict({{"cmd", "other"}})));
     EXPECT_TRUE(command->handleRecieve(
         makeDict({{"cmd", "show.task7day.info"}, {"params", makeDict({{"act7DayTaskInfo", "1005,1"}})}})));
     command->release();
     EXPECT_EQ(flags(), (Flags{{"1005", true}}));
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(ActivityInfoTest, ActivitySectionLeavesTheGoldMineAloneWithoutItsKey) {
@@ -292,7 +292,7 @@ TEST_F(ActivityInfoTest, BadValuesGiveTheDefaults) {
             EXPECT_EQ(achievement.state, 0);
             EXPECT_TRUE(achievement.rewards->count() == 0);
             EXPECT_TRUE(flags().empty());
-            EXPECT_TRUE(sent.empty());
+            EXPECT_TRUE(sent().empty());
         }
         if (kind == BadValue::Huge) {
             EXPECT_EQ(score.curPhase, INT_MAX);

@@ -7,6 +7,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
 #include "command/CommandBase.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRCompTimeForPlayController.h"
@@ -32,13 +33,11 @@ protected:
         ASSERT_NE(local->DBXMLManager(), nullptr);
         local->TextINIManager()->parseText(kTexts);
         ASSERT_TRUE(local->DBXMLManager()->initWithText(kDatabase));
-        CommandBase::setSender([this](CommandBase* command) {
-            sent.push_back({command->getCommandName(), command->getData()->valueForKey("actId")->getString()});
-        });
+        HVRNetController::purgeShared();
     }
 
     void TearDown() override {
-        CommandBase::setSender({});
+        HVRNetController::purgeShared();
         purgeControllers();
         RecordsTest::TearDown();
     }
@@ -62,7 +61,14 @@ protected:
         std::string name;
         std::string actId;
     };
-    std::vector<SentCommand> sent;
+    // The commands sent so far: without a Java client they wait in the network controller's queue.
+    static std::vector<SentCommand> sent() {
+        std::vector<SentCommand> commands;
+        for (const auto& command : HVRNetController::shared()->getRequestQueue())
+            commands.push_back({command->getCommand(), command->getData()->valueForKey("actId")->getString()});
+        return commands;
+    }
+    static void clearSent() { HVRNetController::purgeShared(); }
 
     static constexpr const char* kTexts =
         "3000002=System\n"
