@@ -15,6 +15,7 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_HVR_onGetBranchLinkData(JNIEnv* env
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_HVR_networkAvailable(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_org_tarvel_ext_CppCallJava_onBranchLinkUrlCreated(JNIEnv* env, jclass, jstring url);
 JNIEXPORT void JNICALL Java_org_tarvel_lib_TarvelRenderer_FBLikeResult(JNIEnv* env, jclass, jint result);
+JNIEXPORT void JNICALL Java_org_tarvel_lib_TarvelHelper_nativeRunOnGLThread(JNIEnv* env, jclass, jobject runnable);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsLogin(JNIEnv* env, jclass, jboolean flag, jstring uid, jstring name);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsFBFan(JNIEnv* env, jclass, jboolean flag);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetRequestResult(JNIEnv* env, jclass, jint result, jstring id);
@@ -51,6 +52,22 @@ JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetGaid(JNIEnv* env, jcl
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetPlatformUID(JNIEnv* env, jclass, jstring text);
 JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetGoogleEncodedPublickey(JNIEnv* env, jclass);
 JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetZBClientSecret(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeLogOut(JNIEnv* env, jclass);
+JNIEXPORT jint JNICALL Java_org_tarvel_ext_Native_nativeGetServerId(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetPingResult(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_quitGame(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeClearGuideData(JNIEnv* env, jclass);
+JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetAFKText(JNIEnv* env, jclass);
+JNIEXPORT jint JNICALL Java_org_tarvel_ext_Native_nativeGetAbFlag(JNIEnv* env, jclass);
+JNIEXPORT jboolean JNICALL Java_org_tarvel_ext_Native_nativeIsGECLogEnable(JNIEnv* env, jclass);
+JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetMultiLangText(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetConnectConfig(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetABTestConfig(JNIEnv* env, jclass, jstring text);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeShowLoginPanel(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeCloseLoginPanel(JNIEnv* env, jclass);
+JNIEXPORT jint JNICALL Java_org_fernwick_hvr_Jni_nativeGetAppId(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeShowWaitInterface(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeRemoveWaitInterface(JNIEnv* env, jclass);
 }
 
 namespace {
@@ -97,6 +114,38 @@ const JNINativeMethod kNativeMethods[] = {
      reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetGoogleEncodedPublickey)},
     {const_cast<char*>("nativeGetZBClientSecret"), const_cast<char*>("()Ljava/lang/String;"),
      reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetZBClientSecret)},
+    // Session, tutorial and the entry points the host only asks.
+    {const_cast<char*>("nativeLogOut"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeLogOut)},
+    {const_cast<char*>("nativeGetServerId"), const_cast<char*>("()I"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetServerId)},
+    {const_cast<char*>("nativeSetPingResult"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetPingResult)},
+    {const_cast<char*>("quitGame"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_quitGame)},
+    {const_cast<char*>("nativeClearGuideData"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeClearGuideData)},
+    {const_cast<char*>("nativeGetAFKText"), const_cast<char*>("()Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetAFKText)},
+    {const_cast<char*>("nativeGetAbFlag"), const_cast<char*>("()I"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetAbFlag)},
+    {const_cast<char*>("nativeIsGECLogEnable"), const_cast<char*>("()Z"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeIsGECLogEnable)},
+    {const_cast<char*>("nativeGetMultiLangText"), const_cast<char*>("()Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeGetMultiLangText)},
+    {const_cast<char*>("nativeSetConnectConfig"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetConnectConfig)},
+    {const_cast<char*>("nativeSetABTestConfig"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeSetABTestConfig)},
+    {const_cast<char*>("nativeShowLoginPanel"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeShowLoginPanel)},
+    {const_cast<char*>("nativeCloseLoginPanel"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeCloseLoginPanel)},
+    // The game controller's wait spinner.
+    {const_cast<char*>("nativeShowWaitInterface"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeShowWaitInterface)},
+    {const_cast<char*>("nativeRemoveWaitInterface"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeRemoveWaitInterface)},
 };
 
 const JNINativeMethod kNetNativeMethods[] = {
@@ -118,6 +167,12 @@ const JNINativeMethod kNetNativeMethods[] = {
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeConnectMode)},
 };
 
+// Host utility.
+const JNINativeMethod kJniMethods[] = {
+    {const_cast<char*>("nativeGetAppId"), const_cast<char*>("()I"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Jni_nativeGetAppId)},
+};
+
 // Device bridge.
 const JNINativeMethod kHvrMethods[] = {
     {const_cast<char*>("onGetBranchLinkData"), const_cast<char*>("(Ljava/lang/String;)V"),
@@ -132,6 +187,11 @@ const JNINativeMethod kCppCallJavaMethods[] = {
 const JNINativeMethod kTarvelRendererMethods[] = {
     {const_cast<char*>("FBLikeResult"), const_cast<char*>("(I)V"),
      reinterpret_cast<void*>(&Java_org_tarvel_lib_TarvelRenderer_FBLikeResult)},
+};
+// Main-thread hand-over of the host (engine/platform/JniMainThread.cpp).
+const JNINativeMethod kTarvelHelperMethods[] = {
+    {const_cast<char*>("nativeRunOnGLThread"), const_cast<char*>("(Ljava/lang/Runnable;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_lib_TarvelHelper_nativeRunOnGLThread)},
 };
 
 // Social-network bridge.
@@ -161,7 +221,9 @@ const NativeClass kNativeClasses[] = {
     {"org/fernwick/hvr/HVR", kHvrMethods, static_cast<jint>(std::size(kHvrMethods))},
     {"org/tarvel/ext/CppCallJava", kCppCallJavaMethods, static_cast<jint>(std::size(kCppCallJavaMethods))},
     {"org/tarvel/lib/TarvelRenderer", kTarvelRendererMethods, static_cast<jint>(std::size(kTarvelRendererMethods))},
+    {"org/tarvel/lib/TarvelHelper", kTarvelHelperMethods, static_cast<jint>(std::size(kTarvelHelperMethods))},
     {"org/fernwick/hvr/Net", kNetNativeMethods, static_cast<jint>(std::size(kNetNativeMethods))},
+    {"org/fernwick/hvr/Jni", kJniMethods, static_cast<jint>(std::size(kJniMethods))},
     {"org/fernwick/drav/tesmar/sns/FBUtil", kFBUtilMethods, static_cast<jint>(std::size(kFBUtilMethods))},
 };
 

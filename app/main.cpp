@@ -1,16 +1,26 @@
 // The headless client: starts the library as the app would and reports what stands on screen.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <thread>
 
 #include "AppDelegate.h"
+#include "DevServer.h"
 #include "Engine.h"
 #include "Ext/HVRDevice.h"
 #include "HVRNatives.h"
 #include "Ext/HVRIniParser.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
+#include "command/LoginCommands.h"
+#include "controller/HVRNetController.h"
+#include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
+#include "controller/HVRMailController.h"
+#include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "platform/JvmHost.h"
@@ -34,6 +44,49 @@ void printLevels() {
         std::printf("level %d: %zu child(ren)\n", level, levelNode ? levelNode->getChildrenCount() : 0);
         if (levelNode) printTree(levelNode, 1);
     }
+}
+
+// Counts the posts of the notifications the login road goes through.
+class RoadObserver : public Ref {
+public:
+    void observe(const char* name) {
+        HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &RoadObserver::onPost, name);
+    }
+    void onPost(Ref*, const std::string& name) {
+        std::printf("  notification \"%s\" (frame %u)\n", name.c_str(), Director::getInstance()->getTotalFrames());
+        ++posts[name];
+    }
+    std::map<std::string, int> posts;
+};
+
+// Steps frames until the notification was posted or the game-time limit passed.
+bool runUntil(const RoadObserver& road, const char* name, double seconds) {
+    Director* director = Director::getInstance();
+    float interval = static_cast<float>(director->getAnimationInterval());
+    for (int frame = 0; frame < static_cast<int>(seconds / interval); ++frame) {
+        if (road.posts.count(name)) return true;
+        director->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the socket threads run meanwhile
+    }
+    return road.posts.count(name) != 0;
+}
+
+void printPlayer() {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    const HVRResourceInfo& r = data->resources;
+    std::printf("player %s (uid %s), level %d\n", data->playerInfo.name.c_str(), data->playerInfo.uid.c_str(),
+                data->playerInfo.level);
+    std::printf("resources: silver %d, food %d, wood %d, stone %d, iron %d\n", r.silver, r.food, r.wood, r.stone,
+                r.iron);
+    // The city's sections wait in their controllers until those controllers are built.
+    auto countOf = [](Dictionary* loginData, const char* key) {
+        Array* list = loginData ? dynamic_cast<Array*>(loginData->objectForKey(key)) : nullptr;
+        return list ? list->count() : 0;
+    };
+    Dictionary* mails = HVRMailController::getInstance()->getMails();
+    std::printf("city: %zu buildings, %zu queues, %zu mails\n",
+                countOf(HVRBuildingController::getInstance()->getLoginData(), "building"),
+                countOf(HVRQueueController::getInstance()->getLoginData(), "queue"), mails ? mails->count() : 0);
 }
 
 }  // namespace
@@ -102,6 +155,44 @@ int main(int argc, char** argv) {
     } else {
         std::printf("the confirmation dialog could not be opened\n");
     }
+
+    // The login road: the development server runs in this process unless one listens on its port.
+    HVRNetController* net = HVRNetController::shared();
+    DevServer server;
+    if (!server.loadFixtures(DevServer::defaultFixturesDir()) || !server.loadLoginData(DevServer::defaultLoginDataFile()))
+        std::printf("\nthe development server's fixtures could not be read\n");
+    if (server.start(net->getPort())) {
+        std::printf("\ndevelopment server started on 127.0.0.1:%d\n", server.port());
+    } else {
+        std::printf("\na server listens on port %d already: using it\n", net->getPort());
+    }
+    const char* const roadNotifications[] = {"NConnected", "NConnectionLost", "LoginSucess", "LoginInit", "InitFinish"};
+    RoadObserver road;
+    for (const char* name : roadNotifications) road.observe(name);
+    std::printf("login to %s:%d, zone %s\n", net->getRealIp().c_str(), net->getRealPort(), net->getZone().c_str());
+    auto* login = new LoginCommand(5, false);
+    login->setDefaultUserName();
+    login->sendAndRelease();
+    int status = 0;
+    if (!runUntil(road, "LoginSucess", 15.0)) {
+        std::printf("no login reply\n");
+        status = 1;
+    } else {
+        HVRGlobalData* data = HVRGlobalData::shared();
+        std::printf("logged in: server version %s, database version %s, update type %d\n",
+                    data->serverVersion.c_str(), data->xmlVersion.c_str(), data->updateType);
+        unsigned int start = director->getTotalFrames();
+        if (runUntil(road, "InitFinish", 15.0)) {
+            std::printf("login data set applied in %u frames\n", director->getTotalFrames() - start);
+            printPlayer();
+        } else {
+            std::printf("the login data set did not arrive\n");
+            status = 1;
+        }
+    }
+    for (const char* name : roadNotifications) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&road, name);
+    net->disconnect();
+    server.stop();
     director->end();
-    return 0;
+    return status;
 }

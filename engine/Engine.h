@@ -28,6 +28,7 @@
 #include "layout/Scale9SpriteLoader.h"
 #include "layout/SelectorResolver.h"
 #include "layout/SpriteLoader.h"
+#include "network/HttpClient.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"

@@ -61,6 +61,8 @@ public:
     // The parts between whole occurrences of the separator, empty parts included, as an
     // autoreleased array of engine strings.
     static engine::Array* split(const std::string& text, const std::string& separator);
+    // Lower-case hexadecimal MD5 of the bytes (OpenSSL); empty when the digest fails.
+    static std::string md5Hex(const std::string& text);
     // Every occurrence replaced, scanning on after each replacement.
     static std::string replaceString(const std::string& text, const std::string& search, const std::string& replacement);
     // The same in place; returns `text`.
@@ -169,6 +171,15 @@ public:
     static constexpr const char* kFlyHintName = "FlyHint";
     static void flyHint(const std::string& icon, const std::string& title, const std::string& text, int type = 0,
                         float seconds = 3.0f, float offset = 0, bool centred = false, float heightFraction = 0);
+    // Floats the text (font size 32, in the colour) up from the position on the parent and fades
+    // it; without a parent a notice dialog shows it (HVRCommonUtilsFly.cpp).
+    static void flyTextOnParent(const std::string& text, engine::Node* parent, const engine::Vec2& position,
+                                const engine::Color3B& colour);
+
+    // A message in a one-button notice (HVRYesNoDlg::showYesDialog); dropped while the new-player
+    // tutorial runs. Colour and seconds are not read.
+    static void flyText(const std::string& text, const engine::Color3B& colour = engine::Color3B::RED,
+                        float seconds = 0.5f);
 
     // --- gold prices and recharge ---
     // The gold that finishes a remaining time: 0 for 0 s (or less); otherwise
@@ -239,5 +250,15 @@ public:
     static void initAllianceSceice(engine::Dictionary* loginData);
     static void initItems(engine::Dictionary* loginData);
     static void initTalent(engine::Dictionary* loginData);
+    static void initEnemyInfo(engine::Dictionary* loginData);
+    static void initAffair(engine::Dictionary* loginData);
+    static void initWall(engine::Dictionary* loginData);
+    static void initHVRAppLibHelper(engine::Dictionary* loginData);
+    static void initGeneral(engine::Dictionary* loginData);
+    static void initEquip(engine::Dictionary* loginData);
+    static void initGCMReward(engine::Dictionary* loginData);
+    static void initTask(engine::Dictionary* loginData);
+    // Step 44: the requests that follow a login and the heads-up display.
+    static void getGameDataAfterInit();
     static bool isServerCrossOpen() { return true; }
 };

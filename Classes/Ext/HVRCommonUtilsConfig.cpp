@@ -1,10 +1,26 @@
 #include <algorithm>
+#include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/ChatService/ChatServiceTarvel.h"
+#include "controller/HVRAchievementController.h"
+#include "controller/HVRAprilFoolActController.h"
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRChatController.h"
+#include "controller/HVRDailyActiveController.h"
+#include "controller/HVREQUMController.h"
+#include "controller/HVREquipmentController.h"
 #include "controller/HVRGoldMineController.h"
+#include "controller/HVRLotteryController.h"
+#include "controller/HVRLuaController.h"
+#include "controller/HVRMailController.h"
+#include "controller/HVRUploadImageController.h"
+#include "controller/PortActController.h"
+#include "controller/RepayController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 
@@ -158,7 +174,11 @@ void readCdTable(const Dictionary* cfg, HVRGlobalData::GoldByTimeTable& table) {
 }
 
 void readBuildingsAndHeroes(const Dictionary* loginData, const Dictionary* cfg, HVRGlobalData* data) {
+    HVRBuildingController* buildings = HVRBuildingController::getInstance();
+    readInts(group(cfg, "building_base"), buildings->buildingBase, range(1, 9));
     data->freeSpeedupSeconds = R::getInt(cfg, "freeSpdT");
+    buildings->freeSpeedUpTime = data->freeSpeedupSeconds;
+    buildings->checkFreeTime(false);
     readInts(group(cfg, "mail"), data->mailConfig, range(1, 3));
 
     HVRGeneralConfig& general = data->generalConfig;
@@ -166,6 +186,7 @@ void readBuildingsAndHeroes(const Dictionary* loginData, const Dictionary* cfg, 
     readInts(hero, general.soulExchangeNeed, range(1, 3));
     general.heroValue4 = R::getInt(hero, "k4");
     general.heroValue5 = R::getFloat(hero, "k5");
+    HVREquipmentController::getInstance()->retInitConf(group(cfg, "equip_setting"));
     Dictionary* heroUp = group(cfg, "hero_up");
     general.attackBase = R::getFloat(heroUp, "k1");
     general.defenceBase = R::getFloat(heroUp, "k2");
@@ -207,13 +228,21 @@ void readBuildingsAndHeroes(const Dictionary* loginData, const Dictionary* cfg, 
     readInts(group(cfg, "essence"), data->essenceConfig, range(1, 3));
     data->quickEndBattle = R::getInt(cfg, "quickEndBattle");
     data->recruitedGeneralCount = R::getInt(loginData, "recruitedGeneralCount");
-    data->feedMaxCount = R::getInt(group(cfg, "serverConfig"), "feed_maxCount");
+    Dictionary* serverConfig = group(cfg, "serverConfig");
+    HVRChatController::getInstance()->chatInterval = R::getInt(serverConfig, "chat_interval");
+    data->feedMaxCount = R::getInt(serverConfig, "feed_maxCount");
     Dictionary* heroAbility = group(cfg, "hero_ability");
     for (int i = 0; i < 6; ++i) general.abilityCounts[i] = R::getInt(heroAbility, subKey(i + 1));
     Dictionary* abilityLevels = group(cfg, "ability_lv");
     for (int i = 1; R::has(abilityLevels, subKey(i)); ++i) general.abilityOpenLevels[R::getInt(abilityLevels, subKey(i))] = i;
     Dictionary* skillPoints = group(cfg, "hero_skillpoint");
     for (int i = 0; i < 6; ++i) general.skillPointSteps[i] = R::getInt(skillPoints, subKey(i + 1));
+
+    PortActController* port = PortActController::getInstance();
+    port->parseTimeDiv(group(cfg, "online_reward"));
+    Dictionary* cargo = group(loginData, "cargo");
+    if (R::has(cargo, "rewardTime")) port->cargoRewardTime = static_cast<int>(R::getDouble(cargo, "rewardTime") / 1000);
+    if (R::has(cargo, "rewardInfo")) port->cargoRewardInfo = R::getString(cargo, "rewardInfo");
 
     Dictionary* flushAttr = group(loginData, "flushAttr");
     data->recruitConfig = {R::getInt(flushAttr, "freeTimes"), R::getInt(flushAttr, "goldTimes"), R::getInt(flushAttr, "time")};
@@ -225,15 +254,80 @@ void readCapsAndShield(const Dictionary* cfg, HVRGlobalData* data) {
     if (R::has(cfg, "shield_base_2")) data->shieldBase = R::getInt(cfg, "shield_base_2");
 }
 
-void readLateSwitches(const Dictionary* login, const Dictionary* cfg, HVRGlobalData* data) {
+// "chat_switch": the Java chat's translation, mail list, mail screens and sort order.
+void readChatSwitch(const Dictionary* cfg) {
+    if (!R::has(cfg, "chat_switch")) return;
+    Dictionary* g = group(cfg, "chat_switch");
+    if (R::has(g, "k1")) ChatServiceTarvel::m_autoTranslateWithGoogle = R::getInt(g, "k1");
+    if (R::has(g, "k3")) {
+        std::vector<std::string> items;
+        HVRCommonUtils::splitString(R::getString(g, "k3"), "|", items);
+        if (!items.empty() && items[0] == "0") {
+            HVRMailController::getInstance()->setIsNewMailListEnable(false);
+            ChatServiceTarvel::setIsNewMailListEnable(false);
+        } else if (!items.empty() && items[0] == "1") {
+            ChatServiceTarvel::setIsNewMailListEnable(true);
+        }
+    }
+    if (R::has(g, "k6")) {
+        std::vector<std::string> items;
+        HVRCommonUtils::splitString(R::getString(g, "k6"), "|", items);
+        if (!items.empty()) {
+            const std::string& first = items[0];
+            const bool on = first == "1" || (first != "0" && HVRCommonUtils::checkVersion(first));
+            ChatServiceTarvel::setMailNewUIEnable(on);
+            HVRMailController::getInstance()->setIsNewMailUIEnable(on);
+        }
+    }
+    if (R::has(g, "k8")) ChatServiceTarvel::setMailSortType(R::getInt(g, "k8"));
+    if (R::has(g, "k10")) {
+        const int value = R::getInt(g, "k10");
+        if (value == 0 || value == 1) ChatServiceTarvel::setDefaultTranslateEnable(value == 1);
+    }
+}
+
+// "function_on" and "function_on2", then the mail switch-off that follows them at every login.
+void readFunctionSwitches(const Dictionary* cfg, HVRGlobalData* data) {
     if (R::has(cfg, "function_on")) {
         Dictionary* g = group(cfg, "function_on");
         data->nativeMailSwitch = R::getInt(g, "k2");
+        ChatServiceTarvel::enableNativeChat = data->nativeMailSwitch != 0;
+        HVRLotteryController::shared()->setOpenFlag(R::getInt(g, "k3"));
+        PortActController::getInstance()->dailyRewardOpen = R::getBool(g, "k4");
+        HVRLotteryController::shared()->setOpenFlag2(R::getInt(g, "k6"));
+        HVRLotteryController::shared()->setOpenFlag2_ko(R::getInt(g, "k8"));
+        HVRAchievementController::getInstance()->setOpenFlag(R::getInt(g, "k9"));
     } else {
         data->nativeMailSwitch = 0;
+        ChatServiceTarvel::enableNativeChat = false;
     }
-    // The native mail interface ends up off after every login; "common" has no native chat.
-    if (data->publishRegion == "common") data->nativeMailSwitch = 0;
+    if (R::has(cfg, "function_on2")) {
+        Dictionary* g = group(cfg, "function_on2");
+        if (R::has(g, "k10")) {
+            HVRUploadImageController* upload = HVRUploadImageController::shared();
+            upload->setUploadImageFlag(R::getInt(g, "k10"));
+            if (data->publishRegion == "common") upload->setUploadImageFlag(0);
+        }
+    }
+    ChatServiceTarvel::setMailNewUIEnable(false);
+    ChatServiceTarvel::setIsNewMailListEnable(false);
+    HVRMailController* mail = HVRMailController::getInstance();
+    mail->setIsNewMailUIEnable(false);
+    mail->setIsNewMailListEnable(false);
+    mail->setChatRoomEnable(false);
+    ChatServiceTarvel::enableNativeMail = false;
+    if (data->publishRegion == "common") {
+        data->nativeMailSwitch = 0;
+        ChatServiceTarvel::enableNativeChat = false;
+    }
+}
+
+void readLateSwitches(const Dictionary* login, const Dictionary* cfg, HVRGlobalData* data) {
+    readChatSwitch(cfg);
+    HVRAprilFoolActController* aprilFool = HVRAprilFoolActController::getInstance();
+    aprilFool->purge();
+    if (R::has(cfg, "activityOn")) aprilFool->setIsAprilFoolActOpen(R::getInt(cfg, "activityOn"));
+    readFunctionSwitches(cfg, data);
 
     data->agentSelected = UserDefault::getInstance()->getBoolForKey("agent", false);
     if (R::has(cfg, "function_on3")) {
@@ -245,11 +339,22 @@ void readLateSwitches(const Dictionary* login, const Dictionary* cfg, HVRGlobalD
             UserDefault::getInstance()->setBoolForKey("agent", false);
             UserDefault::getInstance()->flush();
         }
+        if (R::has(g, "k3")) HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(R::getInt(g, "k3"));
         UserDefault::getInstance()->setStringForKey("connectHKServer", R::getString(g, "k9"));
     }
+    if (R::has(cfg, "notice")) {
+        Dictionary* g = group(cfg, "notice");
+        HVRChatController* chat = HVRChatController::getInstance();
+        chat->setNoticeShowTime(static_cast<int>(R::getDouble(g, "k1") / 1000));
+        chat->setNoticeCharMax(R::getInt(g, "k2"));
+        chat->setNoticePrice(R::getInt(g, "k3"));
+    }
+    HVRLotteryController::shared()->parseLotteryData(group(login, "lottery"));
+    HVRLotteryController::shared()->parseLotteryData2(const_cast<Dictionary*>(cfg));
 
     if (auto* shield = dynamic_cast<engine::Array*>(login->objectForKey("chatShield"))) data->chatShield.parse(shield);
     if (R::has(cfg, "chatShieldMax")) data->chatShield.maxCount = R::getInt(cfg, "chatShieldMax");
+    if (R::has(cfg, "equip")) HVREQUMController::getInstance()->retInitConf(group(cfg, "equip"));
     if (R::has(cfg, "equip_switch")) {
         Dictionary* g = group(cfg, "equip_switch");
         for (int i = 0; i < 3; ++i) data->equipSwitch[static_cast<size_t>(i)] = R::getBool(g, subKey(i + 1));
@@ -259,6 +364,12 @@ void readLateSwitches(const Dictionary* login, const Dictionary* cfg, HVRGlobalD
     if (R::has(cfg, "missile_switch")) data->missileSwitch = R::getBool(group(cfg, "missile_switch"), "k1");
     if (R::has(cfg, "hung")) data->hungSwitch = isTextOne(cfg, "hung");
     data->tavernConfig.parse(group(cfg, "tavern_base"));
+    if (auto* gifts = dynamic_cast<engine::Array*>(login->objectForKey("exchange_gift")))
+        HVRLuaController::getInstance()->initExchangeGiftInfo(gifts);
+    if (R::has(login, "repayinfo"))
+        RepayController::getInstance()->initRepayInfo(group(login, "repayinfo"));
+    else
+        RepayController::getInstance()->testInfoInit();
     if (R::has(cfg, "next_day_reward_switch")) data->nextDayRewardSwitch = R::getBool(cfg, "next_day_reward_switch");
     if (R::has(cfg, "Alliance_switch")) {
         // The current data set's steps only: the lists are filled afresh.

@@ -6,6 +6,8 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRXMLParser.h"
+#include "controller/HVREQUMController.h"
+#include "controller/HVRGeneralManager.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRScienceController.h"
 #include "model/HVRDictReader.h"
@@ -97,8 +99,8 @@ float HVRCommonUtils::getEffectValueByNum(int effect, bool all) {
     auto base = data->effects.find(effect);
     float value = base == data->effects.end() ? 0.f : base->second;
     value += getVipEffectValueByNum(effect) + static_cast<float>(getOfficerValueByNum(effect));
-    if (all) value += getTerritoryEffectValueByNum(effect);
-    float total = status + (value + getFacilitiesValueByNum(effect));
+    if (all) value += HVRGeneralManager::getInstance()->getValueByEffect(effect) + getTerritoryEffectValueByNum(effect);
+    float total = status + (value + getFacilitiesValueByNum(effect)) + HVREQUMController::getInstance()->getEQUMEffect(effect);
     if (data->playerInfo.isInAlliance()) {
         const std::map<int, float>& science = HVRScienceController::getInstance()->effectMap;
         auto it = science.find(effect);

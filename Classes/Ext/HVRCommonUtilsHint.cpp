@@ -1,5 +1,8 @@
 #include "Ext/HVRCommonUtils.h"
 
+#include "controller/HVRGuideController.h"
+#include "view/dialog/HVRYesNoDlg.h"
+
 using namespace engine;
 
 void HVRCommonUtils::flyHint(const std::string& icon, const std::string& title, const std::string& text, int type,
@@ -25,4 +28,9 @@ void HVRCommonUtils::flyHint(const std::string& icon, const std::string& title, 
         card->setPosition(window.width / 2, window.height / 2 + 140 + offset);
     scene->addChild(card, 0, kFlyHintName);
     card->runAction(Sequence::create({DelayTime::create(seconds > 0 ? seconds : 0), RemoveSelf::create()}));
+}
+
+void HVRCommonUtils::flyText(const std::string& text, const Color3B&, float) {
+    if (HVRGuideController::getInstance()->needGuide()) return;
+    HVRYesNoDlg::showYesDialog(text, false, nullptr);
 }

@@ -2,12 +2,31 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "Ext/DataParse.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/ChatService/ChatServiceTarvel.h"
+#include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRXMLParser.h"
+#include "command/LoginFollowUpCommands.h"
+#include "controller/HVRAchievementController.h"
+#include "controller/HVRAffairsController.h"
+#include "controller/HVRChatController.h"
+#include "controller/HVRDailyActiveController.h"
+#include "controller/HVREQUMController.h"
+#include "controller/HVREnemyInfoController.h"
+#include "controller/HVRFoodShopController.h"
+#include "controller/HVRGCMRdController.h"
+#include "controller/HVRGeneralManager.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRMailController.h"
+#include "controller/HVRPayController.h"
+#include "controller/HVRTaskController.h"
+#include "controller/HVRTroopsController.h"
+#include "controller/PortActController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRQueueController.h"
@@ -17,12 +36,16 @@
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTimerController.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRGoldExchangeItem.h"
+#include "model/HVRMailInfo.h"
 #include "model/HVRMonthCardInfo.h"
 #include "model/HVRPushSettingInfo.h"
 #include "model/HVRTrainInfo.h"
+#include "scene/world/HVRTimeUpMarchProcesser.h"
 #include "scene/world/HVRWorldController.h"
+#include "view/HVRGameUI.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -50,6 +73,22 @@ void HVRCommonUtils::resetData(Dictionary*) {
     g->inviteFriends.clear();
     g->playerInfo.setAllianceId("");
     g->playerInfo.countryFlag.clear();
+
+    HVRChatController* chat = HVRChatController::getInstance();
+    chat->chatMessages()->removeAllObjects();
+    ChatServiceTarvel::resetPlayerIsInAlliance();
+    ChatServiceTarvel::clearCountryMsg();
+    ChatServiceTarvel::onPlayerChanged();
+    ChatServiceTarvel::notifyChangeLanguage();
+    ChatServiceTarvel::m_curSendChatIndex = 0;
+    ChatServiceTarvel::m_curSendMailIndex = 0;
+    for (int channel : {0, 2, 3}) ChatServiceTarvel::postChannelNoMoreData(channel, false);
+    chat->resetAccountState();
+
+    HVRMailController::getInstance()->getMails()->removeAllObjects();
+    PortActController* port = PortActController::getInstance();
+    port->dailyRewards.clear();
+    port->timeRewards.clear();
     HVRTimerController::getInstance();
     UserDefault::getInstance()->setStringForKey("alliance_member_btn_status", "");
 }
@@ -74,33 +113,33 @@ void HVRCommonUtils::initOperation(int step, Dictionary* d) {
         case 15: initMails(d); break;
         case 16: initTrain(d); break;
         case 17: initResource(d); break;
-        case 18: break;  // initEnemyInfo: the enemy-info controller
+        case 18: initEnemyInfo(d); break;
         case 19: initConfigData(d); break;
-        case 20: break;  // initAffair
-        case 21: break;  // initWall
+        case 20: initAffair(d); break;
+        case 21: initWall(d); break;
         case 22: initActivity(d); break;
         case 23: initQueue(d); break;
         case 24: initUserHeroes2(d); break;
         case 25: initBuilding(d); break;
-        case 26: break;  // initHVRAppLibHelper
-        case 27: break;  // initGeneral
+        case 26: initHVRAppLibHelper(d); break;
+        case 27: initGeneral(d); break;
         case 28: initAllianceSceice(d); break;
         case 29: initArmy(d); break;
         case 30: initFort(d); break;
         case 31: initMissile(d); break;
         case 32: initTreat(d); break;
         case 33: initExchange(d); break;
-        case 34: break;  // initEquip
+        case 34: initEquip(d); break;
         case 35: initItems(d); break;
         case 36: initScience(d); break;
         case 37: initTalent(d); break;
-        case 38: break;  // initGCMReward
-        case 39: break;  // initTask
+        case 38: initGCMReward(d); break;
+        case 39: initTask(d); break;
         case 40: initServerStopTime(d); break;
         case 41: initMixInfo(d); break;
         case 42: initFBShare(d); break;
         case 43: doWhenInitComplete(d); break;
-        case 44: break;  // getGameDataAfterInit
+        case 44: getGameDataAfterInit(); break;
         case 45: initFacilities(d); break;
         case 46: initAct7DayTaskInfo(R::getDict(d, "act7DayTaskInfo"), true); break;
         default: break;
@@ -126,10 +165,25 @@ void HVRCommonUtils::finishLoginLoad() {
     g->initPending = false;
 }
 
-void HVRCommonUtils::doWhenInitComplete(Dictionary*) {
-    // Tracking of the store, registration and logins belongs to the platform bridge.
-    s_pendingCompletion = HVRSceneController::getInstance()->getCurrentSceneId() == 0 ? "InitFinish"
-                                                                                      : "city_resources_update";
+void HVRCommonUtils::doWhenInitComplete(Dictionary* d) {
+    if (HVRSceneController::getInstance()->getCurrentSceneId() != 0) {
+        s_pendingCompletion = "city_resources_update";
+    } else {
+        if (HVRGlobalData::isGoogle()) HVRPayController::getInstance()->initGoogle();
+        const std::string& uid = HVRGlobalData::shared()->playerInfo.uid;
+        if (R::has(d, "first_login")) {
+            HVRAppLibHelper::fbEventCompletedRegistration();
+            HVRAppLibHelper::ryEventRegister(uid);
+            HVRAppLibHelper::sendAdjustTrack("register");
+        } else {
+            HVRAppLibHelper::ryEventLoginSuccess(uid);
+        }
+        if (R::has(d, "two_days_login")) {
+            HVRAppLibHelper::sendAdjustTrack("two_days_login");
+            HVRAppLibHelper::fbEventTrack("two_days_login");
+        }
+        s_pendingCompletion = "InitFinish";
+    }
     // Inside a load the notification waits for its last step; a lone call completes at once.
     if (isLoginDataLoading()) return;
     HVRGlobalData::shared()->initPending = true;
@@ -149,6 +203,7 @@ void HVRCommonUtils::initTime(Dictionary* d) {
 }
 
 void HVRCommonUtils::initWorld(Dictionary* d) {
+    HVRTimeUpMarchProcesser::getInstance()->clear();
     Dictionary* world = dynamic_cast<Dictionary*>(d->objectForKey("world"));
     if (!world) return;
     HVRGlobalData* g = HVRGlobalData::shared();
@@ -164,6 +219,8 @@ void HVRCommonUtils::initWorld(Dictionary* d) {
     g->gridType = R::getInt(world, "gridType");
     const Vec2& p = wc->getSelfPoint();
     if (g->gridType == 0 && (p.x < 574 || p.x > 626 || p.y < 574 || p.y > 626)) g->gridType = 2;
+    wc->ownerThread = std::this_thread::get_id();
+    wc->initMarchInfo(dynamic_cast<Array*>(world->objectForKey("m")));
     if (R::has(world, "stamina")) wc->stamina = R::getInt(world, "stamina");
     if (R::has(world, "lastStaminaTime")) wc->lastStaminaTime = R::getDouble(world, "lastStaminaTime");
 }
@@ -176,8 +233,17 @@ void HVRCommonUtils::initPray(Dictionary* d) {
 void HVRCommonUtils::initLord(Dictionary* d) {
     HVRGlobalData* g = HVRGlobalData::shared();
     Dictionary* lord = R::getDict(d, "lord");
+    g->singleRndGenFreeNum = R::getInt(lord, "singleRndGenFreeNum");
+    g->firstRndGenFlag = R::getInt(lord, "firstRndGenFlag");
     g->buyGeneralTimes = R::getInt(lord, "buyGeneralTimes");
+    HVRWorldController::getInstance()->pveLevel = R::getInt(lord, "pveLevel");
     g->medalId = R::getString(lord, "medal");
+    HVRToolController* tools = HVRToolController::getInstance();
+    if (R::has(lord, "nextDay")) {
+        const int64_t nextDay = R::getInt64(lord, "nextDay") / 1000;
+        if (nextDay > 0) tools->nextDayTime = static_cast<int>(g->changeTime(nextDay));
+    }
+    if (R::has(lord, "exchange")) tools->exchangeFlag = R::getBool(lord, "exchange");
     g->lastAcceptEnergyTime = static_cast<int>(R::getInt64(lord, "lastAcceptEnergyTime") / 1000);
     if (R::has(lord, "levelUp")) g->levelUpReward = R::getInt(lord, "levelUp");
     g->loginAward = R::getBool(lord, "loginAward");
@@ -255,6 +321,13 @@ void HVRCommonUtils::initPlayerInfo(Dictionary* d) { HVRGlobalData::shared()->pl
 
 void HVRCommonUtils::initMails(Dictionary* d) {
     HVRGlobalData* g = HVRGlobalData::shared();
+    HVRMailController* mailBox = HVRMailController::getInstance();
+    Array* mails = dynamic_cast<Array*>(d->objectForKey("mails"));
+    if (mails && mails->count() > 0) {
+        g->mails.clear();
+        for (Ref* item : *mails)
+            if (Dictionary* mail = dynamic_cast<Dictionary*>(item)) mailBox->addMail(mail, false, false);
+    }
     Dictionary* count = R::getDict(d, "mailCount");
     HVRMailCountObj& c = g->mailCount;
     c.saveR = R::getInt(count, "saveR");
@@ -271,6 +344,7 @@ void HVRCommonUtils::initMails(Dictionary* d) {
     c.modR = R::getInt(count, "modR");
     c.modT = R::getInt(count, "modT");
     c.total = R::getInt(count, "total");
+    if (mailBox->getIsNewMailListEnable()) ChatServiceTarvel::setGlobalMailCount(c.saveR, c.studioR, c.fightR, c.modR);
     post("mailListChange");
 }
 
@@ -396,8 +470,12 @@ void HVRCommonUtils::initQueue(Dictionary* d) {
 }
 
 void HVRCommonUtils::initBuilding(Dictionary* d) {
-    // The visit data of the tutorial and the food shop of "effectState" come with their controllers.
-    HVRBuildingController::getInstance()->retDataFromServer(d);
+    HVRBuildingController* buildings = HVRBuildingController::getInstance();
+    buildings->retDataFromServer(d);
+    if (HVRGuideController::getInstance()->needGuide()) buildings->parseVisitInfo(d);
+    if (Dictionary* states = dynamic_cast<Dictionary*>(d->objectForKey("effectState")))
+        if (Dictionary* shop = dynamic_cast<Dictionary*>(states->objectForKey("20150820")))
+            HVRFoodShopController::getInstance()->initData(shop);
 }
 
 void HVRCommonUtils::initAllianceSceice(Dictionary* d) {
@@ -412,4 +490,70 @@ void HVRCommonUtils::initItems(Dictionary* d) {
 
 void HVRCommonUtils::initTalent(Dictionary* d) {
     if (R::has(d, "talent")) HVRTalentController::getInstance()->initTalentData(d);
+}
+
+void HVRCommonUtils::initEnemyInfo(Dictionary* d) {
+    HVREnemyInfoController::getInstance()->initEnemyData(R::getDict(d, "world"));
+}
+
+void HVRCommonUtils::initAffair(Dictionary* d) {
+    HVRAffairsController* affairs = HVRAffairsController::getInstance();
+    if (Array* list = dynamic_cast<Array*>(d->objectForKey("affairs"))) affairs->addAffairs(list);
+    Dictionary* value = R::getDict(d, "affairsValue");
+    affairs->reward = R::getString(value, "reward");
+    affairs->people = R::getInt(value, "people");
+    const int refresh = static_cast<int>(R::getInt64(value, "time") / 1000);
+    affairs->setRefreshTime(refresh, 1);
+    affairs->setRefreshTime(refresh, 2);
+}
+
+void HVRCommonUtils::initWall(Dictionary* d) {
+    Dictionary* wall = R::getDict(d, "wall");
+    HVRTroopsController* troops = HVRTroopsController::getInstance();
+    if (R::has(wall, "autoType")) troops->autoWallType = R::getInt(wall, "autoType");
+    if (R::has(wall, "defense")) troops->initDefenceData(castDict(wall->objectForKey("defense")));
+}
+
+void HVRCommonUtils::initHVRAppLibHelper(Dictionary*) {
+    const int level = HVRBuildingController::getInstance()->getMainCityLv(true);
+    HVRAppLibHelper::fbEventMainBuildingLevel(level);
+    HVRAppLibHelper::updatePlatformScore(level);
+}
+
+void HVRCommonUtils::initGeneral(Dictionary* d) {
+    Array* list = dynamic_cast<Array*>(d->objectForKey("userGenerals"));
+    if (!list || !HVRGlobalData::shared()->generals.empty()) return;
+    HVRGeneralManager* manager = HVRGeneralManager::getInstance();
+    manager->clearGenerals();
+    for (Ref* item : *list)
+        if (Dictionary* general = dynamic_cast<Dictionary*>(item)) manager->addGeneral(general);
+    Dictionary* first = list->count() > 0 ? dynamic_cast<Dictionary*>(list->objectAtIndex(0)) : nullptr;
+    if (first && R::has(first, "skill")) HVRGeneralInfo::parseCDTime(first);
+    manager->resetGeneralSkillEffectValue();
+}
+
+void HVRCommonUtils::initEquip(Dictionary* d) { HVREQUMController::getInstance()->retInitData(d); }
+
+void HVRCommonUtils::initGCMReward(Dictionary* d) { HVRGCMRdController::getInstance()->initGCMRewardData(d); }
+
+void HVRCommonUtils::initTask(Dictionary* d) {
+    HVRTaskController::getInstance()->initQuest(dynamic_cast<Array*>(d->objectForKey("task")));
+}
+
+void HVRCommonUtils::getGameDataAfterInit() {
+    if (isServerCrossOpen()) HVRWorldController::getInstance()->getServerList();
+    (new WorldActivityGetCommand())->sendAndRelease();
+    (new ShowStatusItemCommand())->sendAndRelease();
+    HVRAchievementController::purgeData();
+    HVRAchievementController* achievements = HVRAchievementController::getInstance();
+    achievements->getDataFromServer();
+    achievements->getMedalDataFormServer();
+    HVRDailyActiveController::getInstance()->getDataFormServer();
+    HVRGameUI::getInstance();
+    ChatServiceTarvel::setGameLanguage();
+    ChatServiceTarvel::setAutoTranlateEnable();
+    if (ChatServiceTarvel::enableNativeChat) {
+        HVRChatController::getInstance()->getNewMsg(ChatServiceTarvel::getChannelInfo());
+        ChatServiceTarvel::m_channelType = HVRGlobalData::shared()->playerInfo.isInAlliance() ? 1 : 0;
+    }
 }

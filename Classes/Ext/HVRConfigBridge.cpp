@@ -6,7 +6,12 @@
 #include <mutex>
 #include <utility>
 
+#include "Ext/HVRNotificationCenter.h"
+#include "command/LoginCommands.h"
 #include "command/UserBindGaidCommand.h"
+#include "controller/HVRGameController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
 #include "platform/Director.h"
 #include "platform/JniHelper.h"
@@ -67,6 +72,18 @@ void setGaid(const std::string& gaid) {
         (new UserBindGaidCommand(gaid))->sendAndRelease();
     } else {
         data->gaid = gaid;
+    }
+}
+
+// The channel account logged out: forget it and reload, through the server when connected.
+void logOut() {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->platformUid.clear();
+    data->platformToken.clear();
+    if (HVRNetController::shared()->isConnected()) {
+        (new LogoutCommand())->sendAndRelease();
+    } else {
+        LogoutCommand::reloadLocally("hvr", true);
     }
 }
 
@@ -192,6 +209,47 @@ JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetGoogleEncodedPubli
 JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetZBClientSecret(JNIEnv* env, jclass) {
     return newJavaString(env, HVRConfigBridge::hostSetting(kZBClientSecretSetting));
 }
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeLogOut(JNIEnv*, jclass) {
+    HVRConfigBridge::runOnMainThread(logOut);
+}
+
+JNIEXPORT jint JNICALL Java_org_tarvel_ext_Native_nativeGetServerId(JNIEnv*, jclass) {
+    return HVRNetController::shared()->getServerId();
+}
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetPingResult(JNIEnv* env, jclass, jstring result) {
+    std::string text = JniHelper::jstring2string(env, result);
+    if (!text.empty()) HVRNotificationCenter::postFromHost("ping_result", text, true);
+}
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_quitGame(JNIEnv*, jclass) {
+    HVRConfigBridge::runOnMainThread([] { HVRGameController::getInstance()->quitGame(nullptr); });
+}
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeClearGuideData(JNIEnv*, jclass) {
+    HVRConfigBridge::runOnMainThread([] { HVRGuideController::getInstance()->clearGuideData(); });
+}
+
+JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetAFKText(JNIEnv* env, jclass) {
+    return newJavaString(env, "You have a free chance on the lottery. Click it to try your luck!");
+}
+
+JNIEXPORT jint JNICALL Java_org_tarvel_ext_Native_nativeGetAbFlag(JNIEnv*, jclass) { return 0; }
+
+JNIEXPORT jboolean JNICALL Java_org_tarvel_ext_Native_nativeIsGECLogEnable(JNIEnv*, jclass) { return JNI_FALSE; }
+
+JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetMultiLangText(JNIEnv*, jclass) { return nullptr; }
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetConnectConfig(JNIEnv*, jclass, jstring) {}
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetABTestConfig(JNIEnv*, jclass, jstring) {}
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeShowLoginPanel(JNIEnv*, jclass) {}
+
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeCloseLoginPanel(JNIEnv*, jclass) {}
+
+JNIEXPORT jint JNICALL Java_org_fernwick_hvr_Jni_nativeGetAppId(JNIEnv*, jclass) { return 0; }
 
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeConnectMode(JNIEnv* env, jclass, jstring mode) {
     setGlobalText(&HVRGlobalData::connectMode, JniHelper::jstring2string(env, mode));

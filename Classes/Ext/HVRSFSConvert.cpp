@@ -5,6 +5,7 @@
 
 #include "command/CCBoolean.h"
 #include "command/CCIntArray.h"
+#include "controller/HVRNetController.h"
 #include "platform/JniHelper.h"
 
 using engine::JniHelper;
@@ -212,6 +213,7 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeOnResponse(JNIEnv*, jclas
     auto* reply = fromAddress<engine::Dictionary>(dictionary);
     if (!reply) return;
     if (replyHook()) replyHook()(reply);
+    else HVRNetController::shared()->handleRecieve(reply);
     reply->release();
 }
 

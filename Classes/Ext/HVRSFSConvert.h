@@ -13,8 +13,8 @@ jobject toSFSObject(JNIEnv* env, const engine::Dictionary* dictionary);
 jobject toSFSArray(JNIEnv* env, const engine::Array* array);
 jobject toSFSIntArray(JNIEnv* env, const engine::Array* array);
 
-// Receives every reply dictionary handed in by nativeOnResponse; the dictionary is released when
-// the hook returns, so a hook keeping a part of it retains that part. Without a hook the reply is
-// dropped.
+// Receives every reply dictionary handed in by nativeOnResponse in place of the network controller;
+// the dictionary is released when the hook returns, so a hook keeping a part of it retains that
+// part. Without a hook the reply goes to HVRNetController::handleRecieve.
 using HVRReplyHook = std::function<void(engine::Dictionary* reply)>;
 void setReplyHook(HVRReplyHook hook);

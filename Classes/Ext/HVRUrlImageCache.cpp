@@ -1,24 +1,6 @@
 #include "Ext/HVRUrlImageCache.h"
 
-#include <openssl/evp.h>
-
-namespace {
-
-std::string md5Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr)) return "";
-    static const char* const kHex = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0x0f];
-    }
-    return hex;
-}
-
-}  // namespace
+#include "Ext/HVRCommonUtils.h"
 
 HVRUrlImageCache* HVRUrlImageCache::shared() {
     static HVRUrlImageCache* cache = new HVRUrlImageCache();
@@ -26,5 +8,5 @@ HVRUrlImageCache* HVRUrlImageCache::shared() {
 }
 
 std::string HVRUrlImageCache::getCachePath(const std::string& url) const {
-    return engine::FileUtils::getInstance()->getWritablePath() + "cache_" + md5Hex(url);
+    return engine::FileUtils::getInstance()->getWritablePath() + "cache_" + HVRCommonUtils::md5Hex(url);
 }

@@ -50,9 +50,13 @@ public:
     bool handleRecieve(engine::Dictionary* reply) override;
     // The full reset back to the loading scene.
     void doReload(float dt);
+    // Without the server: hands a new command the reply {"cmd": "logout", "params": {"zoneName":
+    // zone[, "isReLogin": "true"]}}, which runs the reload.
+    static void reloadLocally(const std::string& zoneName, bool isReLogin);
 
 private:
     HVRSafeObject<engine::Dictionary> m_params;
+    bool m_reloadPending = false;  ///< doReload is scheduled and holds a reference
 };
 
 // "new_account": forgets the account on this device.

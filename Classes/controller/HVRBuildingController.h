@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 
@@ -50,6 +51,16 @@ public:
 
     // Login step 25: the city's buildings.
     void retDataFromServer(engine::Dictionary* loginData) { m_loginData = loginData; }
+    // Login step 25 during the tutorial: the city shown on the visit.
+    void parseVisitInfo(engine::Dictionary* loginData) { m_visitData = loginData; }
+    engine::Dictionary* getVisitData() const { return m_visitData.get(); }
+    // Sets the free speed-up threshold: the VIP value while the VIP period runs (it comes with the
+    // VIP), otherwise `freeSpeedUpTime`.
+    void checkFreeTime(bool) { freeSpeedUpThreshold = freeSpeedUpTime; }
+
+    std::array<int, 9> buildingBase{};  ///< "building_base" k1 to k9
+    int freeSpeedUpTime = 0;            ///< "freeSpdT" in seconds
+    int freeSpeedUpThreshold = 0;       ///< a job with at most this many seconds left finishes free
     // The login data set last handed over.
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
 
@@ -60,4 +71,5 @@ private:
     std::map<int, int> m_visitedLevels;  ///< visited city: building key to level
     std::map<int, HVRSafeObject<engine::Dictionary>> m_buildQueueStates;  ///< building key to running job state
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
+    HVRSafeObject<engine::Dictionary> m_visitData;
 };

@@ -182,7 +182,7 @@ int HVRDialogController::getPopupFrameMode(HVRBaseDialog* dialog) {
 
 void HVRDialogController::refreshWorldGUI() {
     HVRWorldScene* world = HVRWorldScene::instance();
-    if (world && HVRSceneController::getInstance()->getCurrentSceneId() == 11) world->updateGUI(true);
+    if (world && HVRSceneController::getInstance()->getCurrentSceneId() == HVRSceneController::kWorldSceneId) world->updateGUI(true);
 }
 
 void HVRDialogController::resetQuestHint() {

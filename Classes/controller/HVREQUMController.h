@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 // The hero-equipment forge: the looks of quality grades and the names of equipment effects.
 class HVREQUMController {
@@ -18,6 +20,20 @@ public:
     // item; empty when unknown.
     std::string getNameByEffectId(int effectId) const;
 
+    // Login step 34: the whole login data set; the configuration's "equip" group.
+    void retInitData(engine::Dictionary* loginData) { m_loginData = loginData; }
+    void retInitConf(engine::Dictionary* config) { m_config = config; }
+    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+    engine::Dictionary* getConfig() const { return m_config.get(); }
+    // The worn hero equipment's bonus of an effect number; 0 when none.
+    float getEQUMEffect(int effect) const {
+        auto it = effectValues.find(effect);
+        return it == effectValues.end() ? 0.f : it->second;
+    }
+    std::map<int, float> effectValues;  ///< effect number to the worn equipment's summed value
+
 private:
     HVREQUMController() = default;
+    HVRSafeObject<engine::Dictionary> m_loginData;
+    HVRSafeObject<engine::Dictionary> m_config;
 };

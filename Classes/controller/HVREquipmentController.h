@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
 // The lord's equipment workshop: the equipment entries shown by chat equipment posts.
 class HVREquipmentController {
 public:
@@ -20,8 +23,13 @@ public:
     EquipEntry& getEquipEntry(int equipId) { return m_entries[equipId]; }
     bool hasEquipEntry(int equipId) const { return m_entries.count(equipId) > 0; }
 
+    // The configuration's "equip_setting" group (empty when missing).
+    void retInitConf(engine::Dictionary* config) { m_config = config; }
+    engine::Dictionary* getConfig() const { return m_config.get(); }
+
 private:
     HVREquipmentController() = default;
 
     std::map<int, EquipEntry> m_entries;
+    HVRSafeObject<engine::Dictionary> m_config;
 };

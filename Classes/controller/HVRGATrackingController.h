@@ -9,4 +9,8 @@ public:
     static void sendEvent(const std::string& name);
     // Events sent so far in this process.
     static const std::vector<std::string>& sentEvents();
+    // Tells the analytics the server ("S" and the server id).
+    static void initUserServer(const std::string& server);
+    // The server last given to initUserServer.
+    static const std::string& userServer();
 };

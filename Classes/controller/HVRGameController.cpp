@@ -1,8 +1,30 @@
 #include "controller/HVRGameController.h"
 
-#include <cstdint>
+#include <sys/time.h>
 
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "Ext/HVRAppLibHelper.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDevice.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSettings.h"
+#include "command/LoginCommands.h"
+#include "command/PushBase.h"
+#include "command/PushRecordCommand.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRNetController.h"
+#include "controller/HVRPayController.h"
+#include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+#include "scene/battle/HVRBattleManager.h"
+#include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/vip/HVRUserUpgradeDlg.h"
 
 using namespace engine;
 
@@ -14,6 +36,39 @@ constexpr int kSecondsPerDay = 86400;
 constexpr float kMidnightRetryDelay = 3.0f;
 const char* const kTickKey = "HVRGameController::onTime";
 const char* const kMidnightKey = "HVRGameController::addMidnightObserver";
+const char* const kWaitRemoveKey = "HVRGameController::onTimer_remove";
+const char* const kReceiptCheckKey = "HVRGameController::checkPurchaseInfoList";
+const char* const kRedoPushKey = "HVRGameController::redoPushData";
+const char* const kDelayConnectKey = "HVRGameController::delayConnect";
+
+constexpr float kReceiptCheckInterval = 5.0f;
+constexpr float kRedoPushInterval = 5.0f;
+constexpr float kDelayConnectSeconds = 0.2f;
+constexpr int kPopupLevel = 4;  ///< scene level of the pop-up dialogs
+
+constexpr int kLoadingSceneId = HVRSceneController::kLoadingSceneId;
+constexpr int kBattleSceneId = HVRSceneController::kBattleSceneId;
+
+const char* const kPlayerLevelup = "PlayerLevelup";
+const char* const kConnectionLost = "msg_command_connection_lost";
+const char* const kFlyTextNotice = "msg_fly_text";
+const char* const kForeground = "applicationWillEnterForeground";
+const char* const kConnectError = "sfs_connect_error";
+const char* const kSceneChanged = "scene_changed";
+const char* const kShowLoadingsFaq = "msg_show_loadings_fqa";
+
+HVRNotificationCenter* notifications() { return HVRNotificationCenter::sharedNotificationCenter(); }
+Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+
+// Opens the address in the device browser (or its store page with a package), when it is a web
+// address.
+void openAddress(const std::string& url, const std::string& package) {
+    if (!HVRGameController::isOpenableUrl(url)) {
+        logMessage("HVRGameController: refused to open \"%s\"", url.c_str());
+        return;
+    }
+    HVRDevice::updateVersion(url, package);
+}
 
 }  // namespace
 
@@ -25,14 +80,59 @@ HVRGameController* HVRGameController::getInstance() {
 void HVRGameController::purgeData() {
     HVRGameController* old = g_gameController;
     g_gameController = nullptr;
-    if (old) old->release();
+    if (!old) return;
+    old->dropUpdateManager();
+    old->release();
 }
 
-HVRGameController::HVRGameController() {
-    Director::getInstance()->getScheduler()->schedule([this](float dt) { onTime(dt); }, this, 1.0f, false, kTickKey);
+HVRGameController::HVRGameController() : m_lastLogTime(millisecondNow()) {
+    scheduler()->schedule([this](float dt) { onTime(dt); }, this, 1.0f, false, kTickKey);
+    HVRNotificationCenter* centre = notifications();
+    centre->addObserver(this, &HVRGameController::doUserLevelUp, kPlayerLevelup);
+    centre->addObserver(this, &HVRGameController::doCmdConnectionLost, kConnectionLost);
+    centre->addObserver(this, &HVRGameController::doFlyText, kFlyTextNotice);
+    centre->addObserver(this, &HVRGameController::doAppForegroundEvent, kForeground);
+    centre->addObserver(this, &HVRGameController::onConnectError, kConnectError);
 }
 
-HVRGameController::~HVRGameController() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+HVRGameController::~HVRGameController() {
+    HVRNotificationCenter* centre = notifications();
+    for (const char* name :
+         {kPlayerLevelup, kConnectionLost, kFlyTextNotice, kForeground, kConnectError, kSceneChanged})
+        centre->removeObserver(this, name);
+    scheduler()->unscheduleAllForTarget(this);
+    if (m_waitView) m_waitView->remove();
+    m_waitView = nullptr;
+    dropUpdateManager();
+}
+
+// --- update reports ---
+
+void HVRGameController::setUpdateManager(HVRUpdateManager* manager) {
+    if (manager == m_updateManager) return;
+    dropUpdateManager();
+    m_updateManager = manager;
+    if (m_updateManager) m_updateManager->setDelegate(this);
+}
+
+void HVRGameController::dropUpdateManager() {
+    if (!m_updateManager) return;
+    m_updateManager->setDelegate(nullptr);
+    delete m_updateManager;
+    m_updateManager = nullptr;
+}
+
+void HVRGameController::onError(UMErrorCode code) {
+    logMessage("HVRGameController: update error %d", static_cast<int>(code));
+    dropUpdateManager();
+}
+
+void HVRGameController::onProgress(int percent) { logMessage("HVRGameController: update %d%%", percent); }
+
+void HVRGameController::onSuccess() {
+    logMessage("HVRGameController: update done");
+    dropUpdateManager();
+}
 
 // --- time observers ---
 
@@ -165,12 +265,258 @@ void HVRGameController::midnightUpdate(Ref*) {
                                                           kMidnightRetryDelay, kMidnightKey);
 }
 
+// --- diagnostic logs ---
+
+int32_t HVRGameController::millisecondNow() {
+    struct timeval now {};
+    gettimeofday(&now, nullptr);
+    // Unsigned arithmetic wraps instead of overflowing; the low 32 bits are kept.
+    uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_usec) / 1000u;
+    return static_cast<int32_t>(static_cast<uint32_t>(ms));
+}
+
+void HVRGameController::setLoadingLog(const std::string& step, const std::string& value) {
+    int32_t now = millisecondNow();
+    long elapsed = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(m_lastLogTime));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "=%ld; ", elapsed);
+    m_loadingLog += step + ":" + value + buffer;
+    m_lastLogTime = now;
+}
+
+void HVRGameController::setLoginErrorLog(const std::string& key, const std::string& value) {
+    std::string entry = key + ":" + value + "; ";
+    m_loginErrorLog += entry;
+    logMessage("LoginErrorLog:%s", entry.c_str());
+}
+
+// --- the wait spinner ---
+
+void HVRGameController::showWaitInterface() {
+    if (m_waitView) return;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    Size window = Director::getInstance()->getWinSize();
+    m_waitView = HVRWaitView::show(scene, Vec2(window.width / 2, window.height / 2), window, kWaitMaskOpacity, 0);
+    if (!m_waitView) return;
+    scheduler()->scheduleOnce([this](float dt) { onTimer_remove(dt); }, this, kWaitViewLifetime, kWaitRemoveKey);
+}
+
+void HVRGameController::removeWaitInterface() {
+    scheduler()->unschedule(kWaitRemoveKey, this);
+    if (!m_waitView) return;
+    // Forgotten first: the removal may run code that asks for the spinner again.
+    HVRSafeObject<HVRWaitView> view = std::move(m_waitView);
+    m_waitView = nullptr;
+    view->remove();
+}
+
+void HVRGameController::onTimer_remove(float) { removeWaitInterface(); }
+
+HVRWaitView* HVRGameController::showWaitInterface(Node* node, int maskOpacity) {
+    if (!node || !node->getParent()) return nullptr;
+    return HVRWaitView::show(node->getParent(), node->getPosition(), node->getContentSize(), maskOpacity, 0);
+}
+
+// --- purchases and pushes ---
+
+void HVRGameController::enableQueryHistoryPurchase() {
+    if (m_receiptCheckRunning) return;
+    m_receiptCheckRunning = true;
+    scheduler()->schedule([this](float dt) { checkPurchaseInfoList(dt); }, this, kReceiptCheckInterval, false,
+                          kReceiptCheckKey);
+}
+
+void HVRGameController::checkPurchaseInfoList(float) {
+    if (!HVRNetController::shared()->isConnected()) return;
+    scheduler()->unschedule(kReceiptCheckKey, this);
+    HVRPayController::getInstance()->checkPurchaseInfoList();
+    m_receiptCheckRunning = false;
+}
+
+void HVRGameController::recordPushData() {
+    std::string data = HVRDevice::getPushClickData();
+    if (data.empty()) return;
+    (new PushRecordCommand("", data))->sendAndRelease();
+}
+
+void HVRGameController::redoPushData(float) {
+    HVRGlobalData* global = HVRGlobalData::shared();
+    if (!global->pendingPayPush) return;
+    // Taken out first: the handler may hold a new push.
+    HVRSafeObject<Dictionary> push = std::move(global->pendingPayPush);
+    global->pendingPayPush = nullptr;
+    PushBase::handleResponse(push.get());
+}
+
+// --- web pages and support ---
+
+bool HVRGameController::isOpenableUrl(const std::string& url) {
+    // The scheme, case-insensitive, then at least one character of address.
+    auto startsWith = [&url](const char* scheme) {
+        size_t length = std::char_traits<char>::length(scheme);
+        if (url.size() <= length) return false;
+        for (size_t i = 0; i < length; ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+void HVRGameController::updateVersion(Ref*) {
+    HVRGlobalData* global = HVRGlobalData::shared();
+    openAddress(global->downloadUrl, global->packageName);
+}
+
+void HVRGameController::goTurntoUrl(const std::string& url) { openAddress(url, ""); }
+
+void HVRGameController::gotoFaceBookLike() { openAddress(HVRSettings::get("facebookPageUrl"), ""); }
+
+void HVRGameController::platformCollectUserInfo(const std::string& uid, const std::string& name,
+                                                const std::string& level) {
+    HVRDevice::doPlatformCollectUserInfo(uid, name, level);
+}
+
+// --- system events ---
+
+void HVRGameController::doCmdConnectionLost(Ref*) {
+    HVRYesNoDlg::showVariableTitle(HVRRecordHelpers::text("E100048"), [this] { reConnect(); },
+                                   HVRRecordHelpers::text("105248"), true, 0, true);
+}
+
+void HVRGameController::reConnect() { HVRNetController::shared()->connect(); }
+
+int HVRGameController::addressTypeForAttempt(int attempts) {
+    int slot = attempts % 6;
+    return slot == 4 || slot == 5 || slot == -4 || slot == -5 ? 1 : 0;
+}
+
+void HVRGameController::onConnectError(Ref*) {
+    setLoginErrorLog("HVRGameController", "onConnectError");
+    HVRNetController* net = HVRNetController::shared();
+    UserDefault* store = UserDefault::getInstance();
+    net->disconnect();
+
+    int port = net->getPort() == kPrimaryPort ? kSecondaryPort : kPrimaryPort;
+    net->setPort(port);
+    store->setIntegerForKey("account_port", port);
+
+    std::string address = HVRNetController::getIpByType(addressTypeForAttempt(net->connectErrorTimes));
+    if (HVRGlobalData::shared()->publishRegion == "common") {
+        store->setIntegerForKey("account_port", kCommonPort);
+        store->setStringForKey("account_zone", "HVR0");
+        net->setZone("HVR0");
+        net->setPort(kCommonPort);
+        address = HVRSettings::get("gameServerHostCommon");
+    }
+    store->setStringForKey("account_ip", address);
+    net->setIp(address);
+    ++net->connectErrorTimes;
+    store->setBoolForKey("agent", false);
+    store->flush();
+
+    if (m_connectRetries == 1) notifications()->postNotification(kShowLoadingsFaq);
+    scheduler()->scheduleOnce([this](float dt) { delayConnect(dt); }, this, kDelayConnectSeconds, kDelayConnectKey);
+}
+
+void HVRGameController::delayConnect(float) {
+    ++m_connectRetries;
+    HVRNetController::shared()->connect();
+}
+
+void HVRGameController::doAppForegroundEvent(Ref*) {
+    HVRGlobalData* global = HVRGlobalData::shared();
+    HVRNetController* net = HVRNetController::shared();
+    const std::string& region = global->publishRegion;
+
+    // The channel account is gone: nothing of the old session may go on.
+    if ((region == "wesmoor" || region == "tencent") && global->platformUid.empty()) {
+        HVRDialogController::getInstance()->removeAllDialog();
+        global->pendingPayPush = nullptr;
+        net->clearRequestQueue();
+        global->outsideViewOpen = false;
+        global->paymentRunning = false;
+        return;
+    }
+    if (global->playerInfo.shili == 0) return;
+
+    if (!HVRGuideController::getInstance()->isInTutorial() && !global->outsideViewOpen && !global->uploadingHeadPic)
+        HVRDialogController::getInstance()->removeAllDialog();
+
+    int away = global->getWorldTime() - global->backgroundTime;
+    bool onLoading = HVRSceneController::getInstance()->getCurrentSceneId() == kLoadingSceneId;
+    if (!global->outsideViewOpen && !global->paymentRunning && !onLoading && away > kForegroundReloadSeconds) {
+        if (net->isConnected()) {
+            (new LogoutCommand())->sendAndRelease();
+        } else {
+            // The reply a logout would get: the command reloads the client at once.
+            LogoutCommand::reloadLocally("HVR", true);
+        }
+    } else if (!global->playerInfo.uid.empty() && !global->paymentRunning) {
+        net->clearRequestQueue();
+        (new InitCommand())->sendAndRelease();
+        recordPushData();
+    }
+
+    if (HVRGlobalData::isGoogle()) HVRPayController::getInstance()->initGoogle();
+    global->outsideViewOpen = false;
+    global->paymentRunning = false;
+    if (global->pendingPayPush) {
+        scheduler()->schedule([this](float dt) { redoPushData(dt); }, this, kRedoPushInterval, 1, kRedoPushInterval,
+                              false, kRedoPushKey);
+    }
+}
+
+bool HVRGameController::isBattleRunning() {
+    return HVRSceneController::getInstance()->getCurrentSceneId() == kBattleSceneId ||
+           HVRBattleManager::shared()->isBattleRunning();
+}
+
+void HVRGameController::doUserLevelUp(Ref* object) {
+    if (isBattleRunning()) {
+        notifications()->addObserver(this, &HVRGameController::delayLevelUp, kSceneChanged);
+        return;
+    }
+    delayLevelUp(object);
+}
+
+void HVRGameController::delayLevelUp(Ref*) {
+    if (isBattleRunning()) return;
+    // A deferred level-up shows once.
+    notifications()->removeObserver(this, kSceneChanged);
+    if (HVRGlobalData::shared()->publishRegion == "common") return;
+    HVRUserUpgradeDlg* dialog = HVRUserUpgradeDlg::create();
+    if (!dialog) return;
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    if (HVRGuideController::getInstance()->isInTutorial()) {
+        HVRGuideController::getInstance()->addLevelUpPop(dialog);
+    } else if (dialogs->getCurrDlgCount() > 0) {
+        dialogs->pushDialog(dialog, false);
+    } else {
+        dialogs->addDialog(dialog, false, true);
+    }
+}
+
+void HVRGameController::doFlyText(Ref* object) {
+    auto* text = dynamic_cast<String*>(object);
+    if (!text) return;
+    Layer* layer = HVRSceneController::getInstance()->getCurrentLayerByLevel(kPopupLevel);
+    if (!layer) return;
+    Size window = Director::getInstance()->getWinSize();
+    HVRCommonUtils::flyTextOnParent(text->getString(), layer, Vec2(window.width / 2, window.height / 2),
+                                    Color3B::RED);
+}
+
 // --- lifecycle ---
 
 void HVRGameController::platformQuit() { quitGame(nullptr); }
 
 void HVRGameController::quitGame(Ref*) {
     ++m_quitRequests;
-    JniHelper::callStaticVoidMethod("org/fernwick/hvr/Jni", "finishGame");
+    HVRNetController* net = HVRNetController::shared();
+    if (net->isConnected()) net->disconnect();
+    HVRAppLibHelper::ZBGameCenterLogout();
+    HVRDevice::finishGame();
+    // Without animation no frame runs again.
     Director::getInstance()->stopAnimation();
 }

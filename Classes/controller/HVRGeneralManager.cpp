@@ -1,9 +1,12 @@
 #include "controller/HVRGeneralManager.h"
 
+#include <tuple>
+
 #include "Ext/HVRNotificationCenter.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRGeneralSkillInfo.h"
+#include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRSkillCDInfo.h"
 
@@ -29,3 +32,14 @@ void HVRGeneralManager::addGeneralAbility(HVRGeneralInfo& general, const std::st
     for (const std::string& skillId : skills) tree[skillId] = HVRGeneralSkillInfo::create(skillId, 0, general.uuid, treeId);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification("generalAbilityChoose");
 }
+
+void HVRGeneralManager::addGeneral(const engine::Dictionary* dict) {
+    if (!dict) return;
+    const std::string uuid = HVRDictReader::getString(dict, "uuid");
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->generals.erase(uuid);
+    auto added = data->generals.emplace(std::piecewise_construct, std::forward_as_tuple(uuid), std::forward_as_tuple(dict));
+    ++data->generalCounts[added.first->second.generalId];
+}
+
+void HVRGeneralManager::clearGenerals() { HVRGlobalData::shared()->generals.clear(); }

@@ -21,10 +21,27 @@ public:
     // entry of its "skill" list ("|"-separated), replacing skills held under the same ids; posts
     // "generalAbilityChoose". A tree without skills changes nothing and posts nothing.
     void addGeneralAbility(HVRGeneralInfo& general, const std::string& treeId);
+    // A general the player gained: built from its server dictionary into the game data's generals
+    // under its "uuid" (replacing one held there) and counted under its "generalId".
+    void addGeneral(const engine::Dictionary* dict);
 
     // The skill cool-downs by skill id (HVRGeneralInfo::parseCDTime rebuilds it).
     std::map<std::string, HVRSafeObject<HVRSkillCDInfo>> skillCDs;
 
+    // Drops every general of the game data.
+    void clearGenerals();
+    // Rebuilds the effect values of the generals' learnt skills (their rules come with the
+    // generals; until then the table keeps what is set in it).
+    void resetGeneralSkillEffectValue() { ++m_skillEffectResets; }
+    int skillEffectResets() const { return m_skillEffectResets; }
+    // The generals' skill bonus of an effect number; 0 when none.
+    float getValueByEffect(int effect) const {
+        auto it = skillEffectValues.find(effect);
+        return it == skillEffectValues.end() ? 0.f : it->second;
+    }
+    std::map<int, float> skillEffectValues;  ///< effect number to the skills' summed value
+
 private:
     HVRGeneralManager() = default;
+    int m_skillEffectResets = 0;  ///< calls of resetGeneralSkillEffectValue
 };

@@ -1,8 +1,31 @@
 #include "controller/HVRGuideController.h"
 
+#include "model/HVRGlobalData.h"
+
+namespace {
+HVRGuideController* g_guideController = nullptr;
+}  // namespace
+
 HVRGuideController* HVRGuideController::getInstance() {
-    static HVRGuideController* controller = new HVRGuideController();
-    return controller;
+    if (!g_guideController) g_guideController = new HVRGuideController();
+    return g_guideController;
+}
+
+void HVRGuideController::purgeData() {
+    if (!g_guideController) return;
+    g_guideController->removeGuideLightNode();
+    engine::UserDefault::getInstance()->setStringForKey("ForecastGuide", "");
+    g_guideController->release();
+    g_guideController = nullptr;
+}
+
+void HVRGuideController::clearGuideData() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey(HVRGlobalData::shared()->playerInfo.uid + "guideStep", "");
+    store->setStringForKey("Guide_Fake", "");
+    store->setStringForKey("ForecastGuide", "");
+    store->setBoolForKey("TASK_TIPS_ON", true);
+    store->flush();
 }
 
 bool HVRGuideController::needGuide() const {

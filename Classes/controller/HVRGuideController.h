@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 // The new-player tutorial. Only the questions other parts ask exist so far; the guide itself
 // comes with the main screen and tutorial.
@@ -9,6 +12,13 @@ public:
     static HVRGuideController* getInstance();
     // The same singleton under the name the tutorial's callers use.
     static HVRGuideController* share() { return getInstance(); }
+    // The logout reset: removes the light node and releases the singleton; the next share()
+    // builds a new one.
+    static void purgeData();
+
+    // Forgets the saved tutorial progress: the player uid + "guideStep", "Guide_Fake" and
+    // "ForecastGuide" become empty, "TASK_TIPS_ON" true; flushed.
+    void clearGuideData();
 
     // True while the first step of the new-player guide is still to come and the stored key
     // "Guide_Fake" is empty or "start_1".
@@ -23,9 +33,18 @@ public:
     void removeGuideLightNode();
     engine::Node* getGuideLightNode() const { return m_lightNode; }
 
+    // True while a tutorial step is current (its step id is not empty).
+    bool isInTutorial() const { return !m_currentStepId.empty(); }
+    void setCurrentStepId(const std::string& stepId) { m_currentStepId = stepId; }
+    // Holds the level-up dialog (retained, replacing an earlier one) until the tutorial shows it.
+    void addLevelUpPop(engine::Node* dialog) { m_levelUpPop = dialog; }
+    engine::Node* getLevelUpPop() const { return m_levelUpPop.get(); }
+
 private:
     HVRGuideController() = default;
 
     bool m_firstStepPending = false;  ///< the guide's first step has not been shown yet
     engine::Node* m_lightNode = nullptr;  ///< retained while shown
+    std::string m_currentStepId;  ///< the tutorial step shown now; empty outside the tutorial
+    HVRSafeObject<engine::Node> m_levelUpPop;  ///< the level-up dialog the tutorial shows later
 };

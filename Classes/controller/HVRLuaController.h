@@ -1,15 +1,41 @@
 #pragma once
 
-#include "Engine.h"
+#include <string>
 
-// The Lua engine and the game's Lua bindings; they come with the scripting.
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The Lua engine and the game's Lua bindings; they come with the scripting. What the scripts send
+// and receive passes through here already.
 class HVRLuaController : public engine::Ref {
 public:
     static HVRLuaController* getInstance();
     bool initLua();
     bool isStarted() const { return m_started; }
 
+    // A script's request: builds a LuaCommand and sends it.
+    static void sendCMD(const std::string& name, engine::Dictionary* info);
+    // A script command's reply, kept for the Lua side (the latest one).
+    static void backCMD(const std::string& name, engine::Dictionary* params);
+    const std::string& getLastBackName() const { return m_lastBackName; }
+    engine::Dictionary* getLastBackParams() const { return m_lastBackParams.get(); }
+
+    // The Lua packs offered by the login reply.
+    std::string luaVersion;    ///< "luaVersion"
+    std::string luaVersionV3;  ///< "luaVersion_v3"
+    std::string luaCode;       ///< "luaCode": MD5 of the pack
+    std::string luaCodeV3;     ///< "luaCode_v3"
+    int luaZipSize = 0;        ///< "luazipSize"
+    int luaSize = 0;           ///< "luaSize"
+
+    // The configuration's "exchange_gift" array: the gold-store gifts of the notice bar.
+    void initExchangeGiftInfo(engine::Array* gifts) { m_exchangeGifts = gifts; }
+    engine::Array* getExchangeGiftInfo() const { return m_exchangeGifts.get(); }
+
 private:
     HVRLuaController() = default;
     bool m_started = false;
+    std::string m_lastBackName;
+    HVRSafeObject<engine::Dictionary> m_lastBackParams;
+    HVRSafeObject<engine::Array> m_exchangeGifts;
 };

@@ -1,31 +1,85 @@
 #include "controller/HVRNetController.h"
 
-#include "command/CommandBase.h"
+#include <algorithm>
+#include <vector>
 
-using engine::JniHelper;
-using engine::JniMethodInfo;
+#include "Ext/HVRNetBridge.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "command/CCBoolean.h"
+#include "command/CommandBase.h"
+#include "command/HVRAsyncTask.h"
+#include "command/LoginCommands.h"
+#include "command/NetResult.h"
+#include "command/PushBase.h"
+#include "model/HVRClock.h"
+#include "model/HVRGlobalData.h"
+
+using namespace engine;
 
 namespace {
 
 HVRNetController* g_shared = nullptr;
 
-// A static boolean query of a Java class; false when it cannot be called.
-bool callStaticBoolean(const char* className, const char* methodName) {
-    JniMethodInfo info;
-    if (!JniHelper::getStaticMethodInfo(info, className, methodName, "()Z")) return false;
-    jboolean answer = info.env->CallStaticBooleanMethod(info.classID, info.methodID);
-    bool failed = JniHelper::checkException(info.env);
-    info.env->DeleteLocalRef(info.classID);
-    return !failed && answer == JNI_TRUE;
+constexpr int kReplyTimeoutSeconds = 60;
+constexpr float kPendingSendInterval = 0.5f;
+
+using CommandList = std::list<HVRSafeObject<CommandBase>>;
+
+bool contains(const CommandList& list, CommandBase* command) {
+    return std::find(list.begin(), list.end(), command) != list.end();
+}
+
+// The value of an engine boolean or of the program's own boolean; false when it is neither.
+bool readBoolean(Ref* value, bool& out) {
+    if (auto* flag = dynamic_cast<Bool*>(value)) {
+        out = flag->getValue();
+        return true;
+    }
+    if (auto* flag = dynamic_cast<CCBoolean*>(value)) {
+        out = flag->getValue();
+        return true;
+    }
+    return false;
+}
+
+// Equal values of the same kind: integers, booleans, strings or doubles. Anything else differs.
+bool sameValue(Ref* a, Ref* b) {
+    if (!a || !b) return false;
+    auto* intA = dynamic_cast<Integer*>(a);
+    auto* intB = dynamic_cast<Integer*>(b);
+    if (intA && intB) return intA->getValue() == intB->getValue();
+    bool boolA = false;
+    bool boolB = false;
+    if (readBoolean(a, boolA) && readBoolean(b, boolB)) return boolA == boolB;
+    auto* textA = dynamic_cast<String*>(a);
+    auto* textB = dynamic_cast<String*>(b);
+    if (textA && textB) return textA->getString() == textB->getString();
+    auto* doubleA = dynamic_cast<Double*>(a);
+    auto* doubleB = dynamic_cast<Double*>(b);
+    if (doubleA && doubleB) return doubleA->getValue() == doubleB->getValue();
+    return false;
+}
+
+// Check type 2: every entry of the new check dictionary but "cmdBaseTime" equals the queued
+// command's parameter of that key.
+bool paramsMatch(CommandBase* queued, Dictionary* checkDict) {
+    Dictionary* params = queued->getData();
+    if (!params) return checkDict == nullptr;
+    if (!checkDict) return false;
+    for (const Dictionary::Entry& entry : *checkDict) {
+        if (entry.first == "cmdBaseTime") continue;
+        if (!sameValue(entry.second, params->objectForKey(entry.first))) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-HVRNetController::HVRNetController() = default;
-HVRNetController::~HVRNetController() = default;
-
 HVRNetController* HVRNetController::shared() {
-    if (!g_shared) g_shared = new HVRNetController();
+    if (!g_shared) {
+        g_shared = new HVRNetController();
+        g_shared->loadStartAddress();
+    }
     return g_shared;
 }
 
@@ -33,14 +87,182 @@ void HVRNetController::purgeShared() {
     if (!g_shared) return;
     HVRNetController* controller = g_shared;
     g_shared = nullptr;
+    // Callbacks of queued commands may keep the object a while: it stops listening and ticking now.
+    controller->detach();
+    // The queued commands go after the controller's own reference: the automatic login's fail
+    // callback holds the controller, and the last holder frees it.
+    CommandList sent;
+    CommandList waiting;
+    sent.swap(controller->m_sentQueue);
+    waiting.swap(controller->m_requestQueue);
     controller->release();
 }
 
-// Until the connection exists every command waits.
-void HVRNetController::send(CommandBase* command) { m_requestQueue.emplace_back(command); }
+HVRNetController::~HVRNetController() { detach(); }
 
-bool HVRNetController::isConnected() const { return callStaticBoolean(kNetClass, "isConnected"); }
+void HVRNetController::detach() {
+    Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    for (const char* name : {"NConnected", "NConnectionLost", "LoginInit", "LoginKick"})
+        center->removeObserver(this, name);
+}
 
-bool HVRNetController::isConnectedToNetwork() const {
-    return callStaticBoolean(kHostUtilityClass, "isNetworkAvailable");
+// --- sending ---
+
+void HVRNetController::send(CommandBase* command) {
+    if (!command) return;
+    m_processing = true;
+    HVRSafeObject<CommandBase> keep(command);
+    route(command);
+    m_processing = false;
+}
+
+void HVRNetController::route(CommandBase* command) {
+    if (checkIsAlreadyInQueue(command->getCheckType(), command->getCommand(), command->getCheckDict())) return;
+    if (!isConnected()) {
+        m_requestQueue.emplace_back(command);
+        doConnect();
+        return;
+    }
+    const std::string& name = command->getCommand();
+    const bool loginStep = name == "login" || name == "login.init";
+    if (!HVRGlobalData::shared()->initDone && !loginStep) {
+        m_requestQueue.emplace_back(command);
+        return;
+    }
+    m_handedOver = false;
+    if (name == "login") {
+        doLogin(command);
+    } else if (getIsLogout()) {
+        // Logged out: nothing but the login leaves.
+        return;
+    } else if (name == "logout") {
+        doLogout(command);
+    } else {
+        doSend(command);
+    }
+    if (!m_handedOver) return;
+    command->setTimeSended(static_cast<long>(HVRClock::monotonicSeconds()));
+    m_sentQueue.emplace_back(command);
+}
+
+void HVRNetController::doSend(CommandBase* command) {
+    if (!command) return;
+    if (!isConnected()) {
+        m_requestQueue.emplace_back(command);
+        doConnect();
+        return;
+    }
+    HVRNetBridge::send(command->getCommand(), command->getData());
+    m_handedOver = true;
+}
+
+void HVRNetController::doLogin(CommandBase* loginCommand) {
+    if (!loginCommand) return;
+    auto* login = dynamic_cast<LoginCommand*>(loginCommand);
+    HVRNetBridge::login(loginCommand->getData(), login ? login->getUsername() : std::string(),
+                        login ? login->getPassword() : std::string());
+    m_handedOver = true;
+}
+
+void HVRNetController::doLogout(CommandBase* logoutCommand) {
+    if (!logoutCommand) return;
+    if (!isConnected()) {
+        m_requestQueue.emplace_back(logoutCommand);
+        doConnect();
+        return;
+    }
+    HVRNetBridge::logout();
+    m_handedOver = true;
+}
+
+bool HVRNetController::checkIsAlreadyInQueue(int checkType, const std::string& name, Dictionary* checkDict) {
+    if (checkType != CommandBase::kCheckName && checkType != CommandBase::kCheckParams) return false;
+    for (const CommandList* list : {&m_requestQueue, &m_sentQueue}) {
+        for (const auto& queued : *list) {
+            if (queued->getCommand() != name) continue;
+            if (checkType == CommandBase::kCheckName || paramsMatch(queued.get(), checkDict)) return true;
+        }
+    }
+    return false;
+}
+
+// --- replies ---
+
+void HVRNetController::handleRecieve(Dictionary* reply) {
+    if (!reply) return;
+    HVRSafeObject<Dictionary> keepReply(reply);
+    // A handler may send or drop commands: walk a copy and skip what has left the list since.
+    const CommandList inFlight = m_sentQueue;
+    for (const auto& command : inFlight) {
+        if (!contains(m_sentQueue, command.get())) continue;
+        if (!command->handleRecieve(reply)) continue;
+        auto it = std::find(m_sentQueue.begin(), m_sentQueue.end(), command.get());
+        if (it != m_sentQueue.end()) m_sentQueue.erase(it);
+        return;
+    }
+    PushBase::handleResponse(reply);
+}
+
+// --- the waiting queue ---
+
+void HVRNetController::onLoginFinish(Ref*) {
+    if (m_requestQueue.empty()) return;
+    Director::getInstance()->getScheduler()->schedule([this](float dt) { onSendPendRequest(dt); }, this,
+                                                      kPendingSendInterval, false, "onSendPendRequest");
+}
+
+void HVRNetController::onSendPendRequest(float) {
+    if (!isConnected() || m_requestQueue.empty()) {
+        Director::getInstance()->getScheduler()->unschedule("onSendPendRequest", this);
+        return;
+    }
+    HVRSafeObject<CommandBase> front = m_requestQueue.front();
+    m_requestQueue.pop_front();
+    // The posted call holds the command until it has gone through send() again.
+    HVRAsyncTask::sharedTaskManager()->push(CallFunc::create(front.get(), &CommandBase::send));
+}
+
+void HVRNetController::checkSendTimeout(float) {
+    if (getIsLogout()) return;
+    const long limit = static_cast<long>(HVRClock::monotonicSeconds()) - kReplyTimeoutSeconds;
+    HVRAsyncTask* tasks = HVRAsyncTask::sharedTaskManager();
+    for (auto it = m_sentQueue.begin(); it != m_sentQueue.end();) {
+        CommandBase* command = it->get();
+        if (command->getTimeSended() >= limit) {
+            ++it;
+            continue;
+        }
+        if (command->getCommand() == "login.init") tasks->push(CallFunc::create(command, &CommandBase::send));
+        else tasks->push(failCall(command));
+        it = m_sentQueue.erase(it);
+    }
+}
+
+void HVRNetController::clearRequestQueue() {
+    HVRAsyncTask* tasks = HVRAsyncTask::sharedTaskManager();
+    for (const auto& command : m_requestQueue) tasks->push(failCall(command.get()));
+    m_requestQueue.clear();
+}
+
+void HVRNetController::failSentQueue() {
+    HVRAsyncTask* tasks = HVRAsyncTask::sharedTaskManager();
+    for (const auto& command : m_sentQueue) tasks->push(failCall(command.get()));
+    m_sentQueue.clear();
+}
+
+CallFunc* HVRNetController::failCall(CommandBase* command) {
+    return CallFuncO::create(command, &CommandBase::callFail, NetResult::create(NetResult::kTimeout, nullptr));
+}
+
+void HVRNetController::cancelForTarget(Ref* target) {
+    if (!target) return;
+    for (const CommandList* list : {&m_requestQueue, &m_sentQueue}) {
+        for (const auto& command : *list) {
+            CallFuncO* success = command->getSuccessCallback();
+            if (success && success->getTargetCallback() == target) command->setSuccessCallback(nullptr);
+            CallFuncO* fail = command->getFailCallback();
+            if (fail && fail->getTargetCallback() == target) command->setFailCallback(nullptr);
+        }
+    }
 }

@@ -69,6 +69,7 @@ public:
     void onLoginFailed(engine::Ref* result);
     void checkNetWork(const std::string& reason);
     void getServerStatus();
+    void getServerStatusBack(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     void funRetry(engine::Ref* sender = nullptr);
     void funQuitGame(engine::Ref* sender = nullptr);
     void funFeedBack(engine::Ref* sender = nullptr);
@@ -101,6 +102,21 @@ public:
 
 private:
     HVRNetController();
+    // Drops every schedule and observer of the object.
+    void detach();
+    // The saved address, or the built-in one of the publish region.
+    void loadStartAddress();
+    // send() without the processing flag.
+    void route(CommandBase* command);
+    // Posts a fail call with code 25 for every command in flight and empties the list.
+    void failSentQueue();
+    static engine::CallFunc* failCall(CommandBase* command);
+    // The loading scene: no scene above 0 is current.
+    bool isInLoadingScene() const;
+    // The newest open dialog is a confirmation dialog.
+    bool isConfirmDialogOpen() const;
+    // The retry dialog of a reachable server, or the quit dialog of a server that is down.
+    void showServerDialog(bool serverDown, const std::string& message);
     // Starts a fresh login with the stored game uid; its failure goes to onLoginFailed.
     void startAutoLogin();
     // Closes the newest confirmation dialog outside the loading scene, every dialog in it.
@@ -122,4 +138,5 @@ private:
     int m_reconnectTries = 0;
     bool m_useAgent = true;
     std::string m_checkLog;
+    bool m_handedOver = false;  ///< the last hand-over reached the Java client
 };

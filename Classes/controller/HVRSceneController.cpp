@@ -25,14 +25,14 @@ namespace {
 HVRSceneController* g_sceneController = nullptr;
 
 // Scene ids.
-constexpr int kLoading = 0;
-constexpr int kCity = 1;
-constexpr int kBattle = 2;
-constexpr int kGameUI = 6;
-constexpr int kVisit = 10;
-constexpr int kWorld = 11;
-constexpr int kTutorialWorld = 13;
-constexpr int kTitan = 14;
+constexpr int kLoading = HVRSceneController::kLoadingSceneId;
+constexpr int kCity = HVRSceneController::kCitySceneId;
+constexpr int kBattle = HVRSceneController::kBattleSceneId;
+constexpr int kGameUI = HVRSceneController::kGameUISceneId;
+constexpr int kVisit = HVRSceneController::kVisitSceneId;
+constexpr int kWorld = HVRSceneController::kWorldSceneId;
+constexpr int kTutorialWorld = HVRSceneController::kTutorialWorldSceneId;
+constexpr int kTitan = HVRSceneController::kTitanSceneId;
 
 // Levels.
 constexpr int kSceneLevel = 0;

@@ -18,6 +18,15 @@ class HVRSceneContainer;
 class HVRSceneController : public engine::Ref {
 public:
     static constexpr int kGameUITag = 2006;  ///< the main screen on level 3
+    // Scene ids.
+    static constexpr int kLoadingSceneId = 0;
+    static constexpr int kCitySceneId = 1;
+    static constexpr int kBattleSceneId = 2;
+    static constexpr int kGameUISceneId = 6;
+    static constexpr int kVisitSceneId = 10;
+    static constexpr int kWorldSceneId = 11;
+    static constexpr int kTutorialWorldSceneId = 13;
+    static constexpr int kTitanSceneId = 14;
 
     static HVRSceneController* getInstance();
     // Forgets the container, the current scene and the waiting switches (the process starts

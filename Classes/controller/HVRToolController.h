@@ -24,6 +24,8 @@ public:
     void initToolData(engine::Dictionary* loginData) { m_loginData = loginData; }
     void initToolReward(engine::Dictionary* loginData) { m_loginData = loginData; }
     void initMerchanteInfo(engine::Dictionary* merchant) { m_merchant = merchant; }
+    int nextDayTime = 0;        ///< the lord's "nextDay" in world seconds
+    bool exchangeFlag = false;  ///< the lord's "exchange"
     engine::Dictionary* getMerchant() const { return m_merchant.get(); }
     // The login data set last handed over.
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }

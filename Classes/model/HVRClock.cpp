@@ -13,6 +13,14 @@ HVRClock::Source g_source;
 bool g_fixed = false;
 int64_t g_fixedMilliseconds = 0;
 
+HVRClock::Source g_monotonicSource;
+int64_t g_monotonicOffsetMilliseconds = 0;
+
+int64_t steadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 int64_t systemMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -55,6 +63,23 @@ void HVRClock::advanceDeviceTime(int64_t seconds) {
 }
 
 void HVRClock::useSystemClock() { setDeviceTimeSource(nullptr); }
+
+int64_t HVRClock::monotonicSeconds() {
+    std::lock_guard<std::mutex> lock(g_sourceMutex);
+    int64_t base = g_monotonicSource ? g_monotonicSource() : steadyMilliseconds();
+    return floorSeconds(base + g_monotonicOffsetMilliseconds);
+}
+
+void HVRClock::setMonotonicSource(Source source) {
+    std::lock_guard<std::mutex> lock(g_sourceMutex);
+    g_monotonicSource = std::move(source);
+    g_monotonicOffsetMilliseconds = 0;
+}
+
+void HVRClock::advanceMonotonic(int64_t seconds) {
+    std::lock_guard<std::mutex> lock(g_sourceMutex);
+    g_monotonicOffsetMilliseconds += seconds * 1000;
+}
 
 int HVRClock::timeStamp(int serverTimeAtSync, int localTimeAtSync) {
     return clampToInt(static_cast<int64_t>(serverTimeAtSync) + (deviceSeconds() - localTimeAtSync));

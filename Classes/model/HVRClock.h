@@ -22,6 +22,15 @@ public:
     static void advanceDeviceTime(int64_t seconds);
     static void useSystemClock();
 
+    // Seconds of a clock that never jumps with the device clock (the system's steady clock unless
+    // a source is set); only differences mean anything. Ages of requests in flight use it.
+    static int64_t monotonicSeconds();
+    // Replaces the steady clock (milliseconds) and forgets earlier advances; an empty source
+    // restores the steady clock.
+    static void setMonotonicSource(Source source);
+    // Moves the monotonic clock on by the seconds (tests).
+    static void advanceMonotonic(int64_t seconds);
+
     // Server UTC seconds now: the server time at the last sync plus device seconds since.
     static int timeStamp(int serverTimeAtSync, int localTimeAtSync);
     // A server UTC stamp in seconds moved into the server's zone; 0 for a stamp of 0 or less.

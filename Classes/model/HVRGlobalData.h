@@ -183,6 +183,8 @@ public:
     std::array<int, 4> energyConfig{};  ///< "physical" k1 to k4
     int lastAcceptEnergyTime = 0;     ///< "lastAcceptEnergyTime"
     int buyGeneralTimes = 0;          ///< "buyGeneralTimes"
+    int singleRndGenFreeNum = 0;      ///< the lord's free single draws of the general lottery
+    int firstRndGenFlag = 0;          ///< the lord's first-draw flag of the general lottery
     bool loginAward = false;          ///< "loginAward": a log-in reward waits
     int feedMaxCount = 0;             ///< "serverConfig" "feed_maxCount"
     int feedCount = 0;                ///< "feedCount"; 0 at midnight
@@ -203,6 +205,7 @@ public:
                                                             {-1, -1, -1, -1, -1},
                                                             {-1, -1, -1, -1, -1},
                                                             {-1, -1, -1, -1, -1}}};  ///< five amounts per reel
+    std::array<int, 2> loginLotteryTotals{};  ///< "loginAward.receive": "total" of entries "1" and "2"
 
     // ===================== city defence and world =====================
     HVRWorldConfig worldConfig;       ///< world and march tuning

@@ -46,14 +46,14 @@ void UserDefault::load() {
         if (it.value().is_string()) _values[it.key()] = it.value().get<std::string>();
 }
 
-void UserDefault::save() const {
+void UserDefault::save() {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) document[key] = value;
     // Bytes that are not UTF-8 (a text cut inside a character) are written as U+FFFD instead of
     // making the JSON writer throw; this process keeps the exact bytes.
     std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!FileUtils::getInstance()->writeStringToFile(text, _filePath))
-        logMessage("UserDefault: cannot write %s", _filePath.c_str());
+    _unsaved = !FileUtils::getInstance()->writeStringToFile(text, _filePath);
+    if (_unsaved) logMessage("UserDefault: cannot write %s", _filePath.c_str());
 }
 
 void UserDefault::set(const std::string& key, std::string value) {
@@ -113,7 +113,8 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 void UserDefault::flush() {
     std::lock_guard<std::mutex> lock(_mutex);
-    save();
+    // Every change is written at once; flush only retries a write that failed.
+    if (_unsaved) save();
 }
 
 }  // namespace engine

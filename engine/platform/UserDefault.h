@@ -35,12 +35,14 @@ public:
 private:
     explicit UserDefault(std::string filePath);
     void load();
-    void save() const;
+    // Writes every value to the file; a failed write leaves the store marked unsaved.
+    void save();
     void set(const std::string& key, std::string value);
 
     std::string _filePath;
     mutable std::mutex _mutex;
     std::map<std::string, std::string> _values;
+    bool _unsaved = true;  ///< the file may differ from the values; flush() writes only then
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "Ext/ChatService/ChatServiceTarvel.h"
 
+#include "controller/HVRLocalController.h"
+
 int ChatServiceTarvel::s_disableInputCount = 0;
 bool ChatServiceTarvel::isChatShowing = false;
 bool ChatServiceTarvel::isForumShowing = false;
+bool ChatServiceTarvel::isAccountChanged = false;
 int ChatServiceTarvel::s_exitChatCount = 0;
 std::vector<std::string> ChatServiceTarvel::s_flyHintTexts;
 
@@ -16,3 +19,36 @@ void ChatServiceTarvel::exitChatActivityFromTarvel() {
 void ChatServiceTarvel::flyHint(const std::string&, const std::string&, const std::string& text, float, float, bool) {
     s_flyHintTexts.push_back(text);
 }
+
+bool ChatServiceTarvel::enableNativeChat = false;
+bool ChatServiceTarvel::enableNativeMail = false;
+int ChatServiceTarvel::m_autoTranslateWithGoogle = 0;
+int ChatServiceTarvel::m_curSendChatIndex = 0;
+int ChatServiceTarvel::m_curSendMailIndex = 0;
+int ChatServiceTarvel::m_channelType = 0;
+ChatServiceTarvel::HostState ChatServiceTarvel::s_host;
+
+// The Java chat keeps its own per-account state; nothing of it lives here yet.
+void ChatServiceTarvel::resetPlayerIsInAlliance() {}
+void ChatServiceTarvel::clearCountryMsg() {}
+void ChatServiceTarvel::onPlayerChanged() {}
+void ChatServiceTarvel::notifyChangeLanguage() { ++s_host.resets; }
+
+void ChatServiceTarvel::postChannelNoMoreData(int channel, bool noMore) {
+    if (!noMore) s_host.noMoreDataChannels.push_back(channel);
+}
+
+void ChatServiceTarvel::setGlobalMailCount(int save, int studio, int fight, int mod) {
+    s_host.mailCounts[0] = save;
+    s_host.mailCounts[1] = studio;
+    s_host.mailCounts[2] = fight;
+    s_host.mailCounts[3] = mod;
+}
+
+void ChatServiceTarvel::setGameLanguage() {
+    if (enableNativeChat) s_host.gameLanguage = HVRLocalController::shared()->getLanguageFileName();
+}
+
+void ChatServiceTarvel::setAutoTranlateEnable() {}
+
+std::string ChatServiceTarvel::getChannelInfo() { return std::string(); }

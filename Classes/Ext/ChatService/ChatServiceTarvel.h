@@ -13,6 +13,8 @@ public:
 
     // True while the Java chat screen is in front.
     static bool isChatShowing;
+    // The account changed; the Java chat service reads and clears it at its next start.
+    static bool isAccountChanged;
     // True while the Java forum screen is in front.
     static bool isForumShowing;
     // Closes the Java chat screen (the flag drops at once here: nothing stays open on the host).
@@ -23,8 +25,44 @@ public:
                         float seconds = 3.0f, float offset = 0, bool centred = false);
     static const std::vector<std::string>& flyHintTexts() { return s_flyHintTexts; }
 
+    // --- what the login data set and the configuration hand over ---
+    static bool enableNativeChat;          ///< the Java chat and mail screens are in use
+    static bool enableNativeMail;          ///< the Java mail screens are in use
+    static int m_autoTranslateWithGoogle;  ///< "chat_switch" k1
+    static int m_curSendChatIndex;         ///< send counter of chat messages
+    static int m_curSendMailIndex;         ///< send counter of mails
+    static int m_channelType;              ///< the Java chat's channel: 0 kingdom, 1 alliance
+    // The state last forwarded to the Java chat.
+    struct HostState {
+        bool newMailListEnabled = false;
+        bool mailNewUIEnabled = false;
+        int mailSortType = 0;
+        bool defaultTranslateEnabled = false;
+        std::vector<int> noMoreDataChannels;  ///< channels told they may have more history
+        int mailCounts[4] = {0, 0, 0, 0};     ///< save, studio, fight, mod unread
+        std::string gameLanguage;
+        int resets = 0;                       ///< calls of the per-account reset sequence
+    };
+    static HostState& hostState() { return s_host; }
+    static void resetPlayerIsInAlliance();
+    static void clearCountryMsg();
+    static void onPlayerChanged();
+    static void notifyChangeLanguage();
+    static void postChannelNoMoreData(int channel, bool noMore);
+    static void setIsNewMailListEnable(bool on) { s_host.newMailListEnabled = on; }
+    static void setMailNewUIEnable(bool on) { s_host.mailNewUIEnabled = on; }
+    static void setMailSortType(int type) { s_host.mailSortType = type; }
+    static void setDefaultTranslateEnable(bool on) { s_host.defaultTranslateEnabled = on; }
+    static void setGlobalMailCount(int save, int studio, int fight, int mod);
+    // When the Java chat is in use: the chosen language code; the automatic translation mode.
+    static void setGameLanguage();
+    static void setAutoTranlateEnable();
+    // The Java chat's channel description; empty while the Java chat is not in use.
+    static std::string getChannelInfo();
+
 private:
     static int s_disableInputCount;
     static int s_exitChatCount;
     static std::vector<std::string> s_flyHintTexts;
+    static HostState s_host;
 };

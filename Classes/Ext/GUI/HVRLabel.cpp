@@ -168,7 +168,7 @@ void HVRLabel::setString(const char* text) {
 
 void HVRLabel::setString(const std::string& text) { applyString(text); }
 
-void HVRLabel::setString(const char* format, bool formatted, ...) {
+void HVRLabel::setString(const char* format, int formatted, ...) {
     if (!format) return;
     if (!formatted) {
         applyString(format);

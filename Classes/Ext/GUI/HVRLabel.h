@@ -111,7 +111,8 @@ public:
     void setString(const char* text);
     void setString(const std::string& text) override;
     // Null format: nothing. Not formatted: the format is the text. Formatted: printf-style.
-    void setString(const char* format, bool formatted, ...) __attribute__((format(printf, 2, 4)));
+    // The flag is an int: va_start after a parameter that undergoes promotion (bool) is undefined.
+    void setString(const char* format, int formatted, ...) __attribute__((format(printf, 2, 4)));
     const std::string& getString() const override { return m_text; }
 
     // --- font and box ---

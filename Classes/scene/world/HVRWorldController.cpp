@@ -1,5 +1,7 @@
 #include "scene/world/HVRWorldController.h"
 
+#include "command/LoginFollowUpCommands.h"
+
 #include "model/HVRClock.h"
 
 HVRWorldController* HVRWorldController::getInstance() {
@@ -21,3 +23,5 @@ double HVRWorldController::getTime() const {
 void HVRWorldController::resetTime(double serverMilliseconds) {
     m_timeOffset = serverMilliseconds - static_cast<double>(HVRClock::deviceMilliseconds());
 }
+
+void HVRWorldController::getServerList() { (new CrossServerListCommand())->sendAndRelease(); }

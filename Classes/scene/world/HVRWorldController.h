@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <thread>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 // The state of one timed world activity: state 2 counts down to endTime (world milliseconds).
 struct WorldActivityRecord {
@@ -40,10 +42,18 @@ public:
     // Timed world activities by activity type.
     std::map<int, WorldActivityRecord> activities;
     double lastStaminaTime = 0;
+    int pveLevel = 0;                 ///< the lord's "pveLevel": the adventure level
+    std::thread::id ownerThread;      ///< the thread that applied the login data's world section
+    // The login data's marches ("world" "m"); the march records come with the world map.
+    void initMarchInfo(engine::Array* marches) { m_marches = marches; }
+    engine::Array* getMarchInfo() const { return m_marches.get(); }
+    // Sends "cross.server.ls", the list of all servers.
+    void getServerList();
 
 private:
     HVRWorldController() = default;
     int m_backToGameCount = 0;
+    HVRSafeObject<engine::Array> m_marches;
     double m_timeOffset = 0;  ///< server milliseconds minus device milliseconds
     int m_mapType = 0;
     engine::Vec2 m_selfPoint{-1, -1};

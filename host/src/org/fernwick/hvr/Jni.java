@@ -41,4 +41,20 @@ public final class Jni {
     public static void sendEvent(String name) {
         HostRecord.call("sendEvent", name);
     }
+
+    /** Any network; the setting "networkAvailable" (true unless it reads "false"). */
+    public static boolean isNetworkAvailable() {
+        return onUnlessFalse("isNetworkAvailable", "networkAvailable");
+    }
+
+    /** The setting "wifiEnabled" (true unless it reads "false"). */
+    public static boolean isWifiEnabled() {
+        return onUnlessFalse("isWifiEnabled", "wifiEnabled");
+    }
+
+    private static boolean onUnlessFalse(String method, String key) {
+        return !"false".equalsIgnoreCase(HostRecord.fact(method, key).trim());
+    }
+
+    public static native int nativeGetAppId();
 }

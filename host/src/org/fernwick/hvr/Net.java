@@ -1,44 +1,86 @@
 package org.fernwick.hvr;
 
+import com.google.gson.JsonArray;
+import com.google.gson.JsonElement;
+import com.google.gson.JsonObject;
+import com.google.gson.JsonParseException;
+import com.google.gson.JsonParser;
 import com.smartfoxserver.v2.entities.data.ISFSArray;
 import com.smartfoxserver.v2.entities.data.ISFSObject;
+import java.io.BufferedInputStream;
+import java.io.BufferedOutputStream;
+import java.io.DataInputStream;
+import java.io.DataOutputStream;
+import java.io.IOException;
+import java.net.InetSocketAddress;
+import java.net.Socket;
+import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.Collection;
+import java.util.Map;
+import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.atomic.AtomicBoolean;
 import org.tarvel.ext.HostRecord;
+import org.tarvel.ext.Native;
+import org.tarvel.lib.TarvelHelper;
 
-/** The network class: parameter objects for the native library and its reply entry points. */
+/**
+ * The network class: the game-server client, parameter objects for the native library and its reply
+ * entry points. A frame on the wire is a 4-byte big-endian length and that many bytes of UTF-8 JSON
+ * (devserver/README.md). The socket is read on its own thread; every message and connection event
+ * is handed to the main thread with TarvelHelper.runOnGLThread, in order.
+ */
 public final class Net {
     private Net() {}
 
-    private static boolean connected;
+    /** Longer frames close the connection; longer messages are not sent. */
+    static final int MAX_FRAME = 16 * 1024 * 1024;
+    /** Messages nested deeper are dropped: the reply tree is built recursively on the main thread. */
+    static final int MAX_DEPTH = 64;
+    private static final int CONNECT_TIMEOUT_MS = 10000;
 
-    /** Records the call; the socket counts as open until disconnect. */
+    private static Connection current;
+
+    /** Opens the socket on its own thread; an open or opening socket is closed first, without a post. */
     public static synchronized void connect(String host, int port, String zone) {
         HostRecord.call("connect", host, port, zone);
-        connected = true;
+        if (current != null) current.close();
+        current = new Connection(host, port, zone);
+        current.start();
     }
 
+    /** Closes the socket; nothing is posted, and what it still had queued for the main thread is dropped. */
     public static synchronized void disconnect() {
         HostRecord.call("disconnect");
-        connected = false;
+        if (current != null) current.close();
+        current = null;
     }
 
     public static synchronized boolean isConnected() {
-        return connected;
+        return current != null && current.isOpen();
     }
 
     public static void login(ISFSObject params, String user, String password) {
         // The password is not recorded.
         HostRecord.call("login", params == null ? "null" : params.describe(), user,
                 password == null || password.isEmpty() ? "no-password" : "password");
+        JsonObject frame = new JsonObject();
+        frame.addProperty("cmd", "login");
+        frame.addProperty("zone", currentZone());
+        frame.addProperty("user", user == null ? "" : user);
+        frame.addProperty("password", password == null ? "" : password);
+        frame.add("params", params == null ? new JsonObject() : params.toJson());
+        write(frame);
     }
 
     public static void logout() {
         HostRecord.call("logout");
+        write(command("logout", null));
     }
 
     public static void send(String command, ISFSObject params) {
         HostRecord.call("send", command, params == null ? "null" : params.describe());
+        write(command(command == null ? "" : command, params));
     }
 
     public static void joinRoom(String room) {
@@ -59,6 +101,224 @@ public final class Net {
 
     public static void addToIntArray(Collection<Integer> array, int value) {
         array.add(value);
+    }
+
+    private static JsonObject command(String name, ISFSObject params) {
+        JsonObject frame = new JsonObject();
+        frame.addProperty("cmd", name);
+        frame.add("params", params == null ? new JsonObject() : params.toJson());
+        return frame;
+    }
+
+    private static synchronized String currentZone() {
+        return current == null || current.zone == null ? "" : current.zone;
+    }
+
+    /** Queues a frame on the current socket; without one it is dropped. */
+    private static synchronized void write(JsonObject frame) {
+        if (current == null) {
+            System.err.println("Net: not connected, " + frame.get("cmd") + " dropped");
+            return;
+        }
+        current.send(frame);
+    }
+
+    /** One reply or push as engine objects: objects, arrays, and every scalar as its text; nulls are skipped. */
+    static long toDictionary(JsonObject object) {
+        long dictionary = nativeCCDictionary();
+        for (Map.Entry<String, JsonElement> entry : object.entrySet()) {
+            JsonElement value = entry.getValue();
+            if (value.isJsonObject()) {
+                nativeAddCCObjectToCCDictionary(dictionary, entry.getKey(), toDictionary(value.getAsJsonObject()));
+            } else if (value.isJsonArray()) {
+                nativeAddCCObjectToCCDictionary(dictionary, entry.getKey(), toArray(value.getAsJsonArray()));
+            } else if (value.isJsonPrimitive()) {
+                nativeAddStringToCCDictionary(dictionary, entry.getKey(), value.getAsString());
+            }
+        }
+        return dictionary;
+    }
+
+    static long toArray(JsonArray array) {
+        long result = nativeCCArray();
+        for (JsonElement value : array) {
+            if (value.isJsonObject()) {
+                nativeAddCCObjectToCCArray(result, toDictionary(value.getAsJsonObject()));
+            } else if (value.isJsonArray()) {
+                nativeAddCCObjectToCCArray(result, toArray(value.getAsJsonArray()));
+            } else if (value.isJsonPrimitive()) {
+                nativeAddStringToCCArray(result, value.getAsString());
+            }
+        }
+        return result;
+    }
+
+    /** Whether the value nests objects and arrays deeper than levels; looks no deeper than that. */
+    static boolean deeperThan(JsonElement value, int levels) {
+        if (!value.isJsonObject() && !value.isJsonArray()) return false;
+        if (levels == 0) return true;
+        Iterable<JsonElement> children = value.isJsonObject() ? value.getAsJsonObject().asMap().values()
+                                                              : value.getAsJsonArray();
+        for (JsonElement child : children) {
+            if (deeperThan(child, levels - 1)) return true;
+        }
+        return false;
+    }
+
+    /** One socket: connected and read on its own thread, written by a second one. */
+    private static final class Connection implements Runnable {
+        private static final byte[] STOP = new byte[0];
+
+        final String zone;
+        private final String host;
+        private final int port;
+        private final Socket socket = new Socket();
+        private final LinkedBlockingQueue<byte[]> outgoing = new LinkedBlockingQueue<>();
+        private volatile boolean open;
+        // Set on disconnect by the library: nothing more of this socket reaches the main thread.
+        private volatile boolean closedByLibrary;
+        // Set when the socket ends, so that its loss is posted once.
+        private final AtomicBoolean ended = new AtomicBoolean();
+
+        Connection(String host, int port, String zone) {
+            this.host = host;
+            this.port = port;
+            this.zone = zone;
+        }
+
+        void start() {
+            Thread reader = new Thread(this, "hvr-net-read");
+            reader.setDaemon(true);
+            reader.start();
+        }
+
+        boolean isOpen() {
+            return open;
+        }
+
+        void close() {
+            closedByLibrary = true;
+            end();
+        }
+
+        void send(JsonObject frame) {
+            byte[] body = frame.toString().getBytes(StandardCharsets.UTF_8);
+            if (body.length > MAX_FRAME) {
+                System.err.println("Net: " + frame.get("cmd") + " is longer than a frame may be, not sent");
+                return;
+            }
+            if (!ended.get()) outgoing.offer(body);
+        }
+
+        @Override
+        public void run() {
+            try {
+                socket.connect(new InetSocketAddress(host, port), CONNECT_TIMEOUT_MS);
+            } catch (IOException | IllegalArgumentException | SecurityException e) {
+                lost();
+                return;
+            }
+            open = true;
+            if (ended.get()) {
+                // Closed while the connect ran.
+                open = false;
+                closeSocket();
+                return;
+            }
+            post(() -> Native.nativePostNotification("NConnected"));
+            Thread writer = new Thread(this::writeLoop, "hvr-net-write");
+            writer.setDaemon(true);
+            writer.start();
+            try {
+                DataInputStream in = new DataInputStream(new BufferedInputStream(socket.getInputStream()));
+                for (;;) {
+                    int size = in.readInt();
+                    if (size < 0 || size > MAX_FRAME) {
+                        System.err.println("Net: the server sent a frame longer than a frame may be");
+                        break;
+                    }
+                    byte[] body = new byte[size];
+                    in.readFully(body);
+                    dispatch(new String(body, StandardCharsets.UTF_8));
+                }
+            } catch (IOException e) {
+                // The peer closed the socket or it broke: the connection is lost.
+            }
+            lost();
+        }
+
+        private void writeLoop() {
+            try {
+                DataOutputStream out = new DataOutputStream(new BufferedOutputStream(socket.getOutputStream()));
+                for (;;) {
+                    byte[] body = outgoing.take();
+                    if (body == STOP) return;
+                    out.writeInt(body.length);
+                    out.write(body);
+                    if (outgoing.isEmpty()) out.flush();
+                }
+            } catch (IOException e) {
+                lost();
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        }
+
+        private void dispatch(String text) {
+            JsonElement message;
+            try {
+                message = JsonParser.parseString(text);
+            } catch (JsonParseException e) {
+                System.err.println("Net: a message that is not JSON was dropped");
+                return;
+            }
+            if (!message.isJsonObject()) {
+                System.err.println("Net: a message that is not a JSON object was dropped");
+                return;
+            }
+            JsonObject object = message.getAsJsonObject();
+            if (deeperThan(object, MAX_DEPTH)) {
+                System.err.println("Net: a message nested deeper than " + MAX_DEPTH + " levels was dropped");
+                return;
+            }
+            JsonElement cmd = object.get("cmd");
+            if (cmd != null && cmd.isJsonPrimitive() && "$kick".equals(cmd.getAsString())) {
+                post(() -> Native.nativePostNotification("LoginKick"));
+                return;
+            }
+            post(() -> nativeOnResponse(toDictionary(object)));
+        }
+
+        /** Ends the socket; the first end not asked for by the library posts "NConnectionLost". */
+        private void lost() {
+            if (end() && !closedByLibrary) post(() -> Native.nativePostNotification("NConnectionLost"));
+        }
+
+        /** Closes the socket and stops the writer; true for the first call. */
+        private boolean end() {
+            open = false;
+            if (!ended.compareAndSet(false, true)) return false;
+            closeSocket();
+            outgoing.clear();
+            outgoing.offer(STOP);
+            return true;
+        }
+
+        private void closeSocket() {
+            try {
+                socket.close();
+            } catch (IOException e) {
+                // Closing is all that is left to do.
+            }
+        }
+
+        /** Runs the event on the main thread unless the library has closed this socket by then. */
+        private void post(Runnable event) {
+            if (closedByLibrary) return;
+            TarvelHelper.runOnGLThread(() -> {
+                if (!closedByLibrary) event.run();
+            });
+        }
     }
 
     public static native long nativeCCDictionary();

@@ -2,6 +2,8 @@ package org.fernwick.hvr;
 
 import com.smartfoxserver.v2.entities.data.ISFSArray;
 import com.smartfoxserver.v2.entities.data.ISFSObject;
+import org.tarvel.ext.HostRecord;
+import org.tarvel.lib.TarvelHelper;
 
 /** Test helpers: read back converted parameters, and build replies the way the client does. */
 public final class NetTest {
@@ -42,5 +44,23 @@ public final class NetTest {
         for (int i = 0; i < size; ++i) Net.nativeAddStringToCCArray(list, Integer.toString(i));
         Net.nativeAddCCObjectToCCDictionary(reply, "list", list);
         Net.nativeOnResponse(reply);
+    }
+
+    /**
+     * From a new thread, queues count tasks for the main thread that record "task|i|<thread name>",
+     * the second one throwing after it recorded; returns once they are queued.
+     */
+    public static void queueTasksFromThread(int count) throws InterruptedException {
+        Thread thread = new Thread(() -> {
+            for (int i = 0; i < count; ++i) {
+                final int index = i;
+                TarvelHelper.runOnGLThread(() -> {
+                    HostRecord.record("task|" + index + "|" + Thread.currentThread().getName());
+                    if (index == 1) throw new IllegalStateException("task failed on request");
+                });
+            }
+        }, "hvr-test-queue");
+        thread.start();
+        thread.join();
     }
 }

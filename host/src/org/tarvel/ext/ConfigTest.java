@@ -6,7 +6,8 @@ import org.fernwick.hvr.Net;
 public final class ConfigTest {
     private ConfigTest() {}
 
-    private static boolean onThread(Runnable call) throws InterruptedException {
+    /** Runs the call on a new Java thread and waits for it; true when it returned. */
+    static boolean onThread(Runnable call) throws InterruptedException {
         final boolean[] done = {false};
         Thread thread = new Thread(() -> {
             call.run();

@@ -37,4 +37,34 @@ public final class Native {
     public static native String nativeGetGoogleEncodedPublickey();
 
     public static native String nativeGetZBClientSecret();
+
+    public static native void nativeShowWaitInterface();
+
+    public static native void nativeRemoveWaitInterface();
+
+    public static native void nativeLogOut();
+
+    public static native int nativeGetServerId();
+
+    public static native void nativeSetPingResult(String result);
+
+    public static native void quitGame();
+
+    public static native void nativeClearGuideData();
+
+    public static native String nativeGetAFKText();
+
+    public static native int nativeGetAbFlag();
+
+    public static native boolean nativeIsGECLogEnable();
+
+    public static native String nativeGetMultiLangText();
+
+    public static native void nativeSetConnectConfig(String config);
+
+    public static native void nativeSetABTestConfig(String config);
+
+    public static native void nativeShowLoginPanel();
+
+    public static native void nativeCloseLoginPanel();
 }

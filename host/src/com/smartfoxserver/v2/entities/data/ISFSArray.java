@@ -1,5 +1,8 @@
 package com.smartfoxserver.v2.entities.data;
 
+import com.google.gson.JsonArray;
+import com.google.gson.JsonElement;
+import com.google.gson.JsonPrimitive;
 import java.util.ArrayList;
 import java.util.Collection;
 import java.util.List;
@@ -44,5 +47,33 @@ public class ISFSArray {
         if (value instanceof ISFSObject) return ((ISFSObject) value).describe();
         if (value instanceof ISFSArray) return ((ISFSArray) value).describe();
         return String.valueOf(value);
+    }
+
+    /** The array as the wire's JSON array; values JSON cannot hold (NaN, infinite floats) are left out. */
+    public JsonArray toJson() {
+        JsonArray json = new JsonArray();
+        for (Object value : values) {
+            JsonElement element = jsonValue(value);
+            if (element != null) json.add(element);
+        }
+        return json;
+    }
+
+    /** One typed value as JSON; null when JSON cannot hold it. */
+    static JsonElement jsonValue(Object value) {
+        if (value instanceof ISFSObject) return ((ISFSObject) value).toJson();
+        if (value instanceof ISFSArray) return ((ISFSArray) value).toJson();
+        if (value instanceof Float && !Float.isFinite((Float) value)) return null;
+        if (value instanceof Number) return new JsonPrimitive((Number) value);
+        if (value instanceof Boolean) return new JsonPrimitive((Boolean) value);
+        if (value instanceof String) return new JsonPrimitive((String) value);
+        if (value instanceof Collection) {
+            JsonArray numbers = new JsonArray();
+            for (Object number : (Collection<?>) value) {
+                if (number instanceof Integer) numbers.add(new JsonPrimitive((Integer) number));
+            }
+            return numbers;
+        }
+        return null;
     }
 }

@@ -1,5 +1,7 @@
 package com.smartfoxserver.v2.entities.data;
 
+import com.google.gson.JsonElement;
+import com.google.gson.JsonObject;
 import java.util.ArrayList;
 import java.util.Collection;
 import java.util.LinkedHashMap;
@@ -41,5 +43,15 @@ public class ISFSObject {
             out.append(ISFSArray.describeValue(entry.getValue()));
         }
         return out.append('}').toString();
+    }
+
+    /** The object as the wire's JSON object; values JSON cannot hold (NaN, infinite floats) are left out. */
+    public JsonObject toJson() {
+        JsonObject json = new JsonObject();
+        for (Map.Entry<String, Object> entry : values.entrySet()) {
+            JsonElement value = ISFSArray.jsonValue(entry.getValue());
+            if (value != null) json.add(entry.getKey(), value);
+        }
+        return json;
     }
 }

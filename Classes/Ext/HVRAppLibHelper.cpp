@@ -1,0 +1,31 @@
+#include "Ext/HVRAppLibHelper.h"
+
+#include "platform/Log.h"
+
+namespace {
+int g_gameCenterLogouts = 0;  ///< calls of ZBGameCenterLogout
+std::vector<std::string> g_trackedCalls;  ///< tracking calls in order
+}
+
+void HVRAppLibHelper::ZBGameCenterLogout() {
+    ++g_gameCenterLogouts;
+    engine::logMessage("HVRAppLibHelper::ZBGameCenterLogout");
+}
+
+int HVRAppLibHelper::gameCenterLogouts() { return g_gameCenterLogouts; }
+
+void HVRAppLibHelper::fbEventCompletedRegistration() { g_trackedCalls.emplace_back("fbEventCompletedRegistration"); }
+void HVRAppLibHelper::fbEventTrack(const std::string& event) { g_trackedCalls.push_back("fbEventTrack:" + event); }
+void HVRAppLibHelper::fbEventMainBuildingLevel(int level) {
+    g_trackedCalls.push_back("fbEventMainBuildingLevel:" + std::to_string(level));
+}
+void HVRAppLibHelper::updatePlatformScore(int score) {
+    g_trackedCalls.push_back("updatePlatformScore:" + std::to_string(score));
+}
+void HVRAppLibHelper::ryEventRegister(const std::string& uid) { g_trackedCalls.push_back("ryEventRegister:" + uid); }
+void HVRAppLibHelper::ryEventLoginSuccess(const std::string& uid) {
+    g_trackedCalls.push_back("ryEventLoginSuccess:" + uid);
+}
+void HVRAppLibHelper::sendAdjustTrack(const std::string& event) { g_trackedCalls.push_back("sendAdjustTrack:" + event); }
+const std::vector<std::string>& HVRAppLibHelper::trackedCalls() { return g_trackedCalls; }
+void HVRAppLibHelper::clearTrackedCalls() { g_trackedCalls.clear(); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Channel, analytics and game-centre calls handed to the Java side. So far only the game-centre
+// logout; the others come with the purchases and the social networks.
+class HVRAppLibHelper {
+public:
+    // Logs the player out of the channel's game centre.
+    static void ZBGameCenterLogout();
+    static int gameCenterLogouts();
+
+    // Tracking events of the login; each call is recorded as "name" or "name:argument".
+    static void fbEventCompletedRegistration();
+    static void fbEventTrack(const std::string& event);
+    static void fbEventMainBuildingLevel(int level);
+    static void updatePlatformScore(int score);
+    static void ryEventRegister(const std::string& uid);
+    static void ryEventLoginSuccess(const std::string& uid);
+    static void sendAdjustTrack(const std::string& event);
+    static const std::vector<std::string>& trackedCalls();
+    static void clearTrackedCalls();
+};

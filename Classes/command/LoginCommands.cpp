@@ -1,0 +1,402 @@
+#include "command/LoginCommands.h"
+
+#include "Ext/ChatService/ChatServiceTarvel.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDevice.h"
+#include "Ext/HVRFBUtilies.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSettings.h"
+#include "command/CommonCommands.h"
+#include "command/NetResult.h"
+#include "controller/ChristmasActController.h"
+#include "controller/HVRAchievementController.h"
+#include "controller/HVRActivityController.h"
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRChatController.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRDynamicResourceController.h"
+#include "controller/HVREnemyInfoController.h"
+#include "controller/HVRFoodShopController.h"
+#include "controller/HVRGATrackingController.h"
+#include "controller/HVRGMController.h"
+#include "controller/HVRGameController.h"
+#include "controller/HVRGeneralManager.h"
+#include "controller/HVRGoldMineController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRLocalController.h"
+#include "controller/HVRLuaController.h"
+#include "controller/HVRNetController.h"
+#include "controller/HVRQueueController.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRScienceController.h"
+#include "controller/HVRTaskController.h"
+#include "controller/HVRTimerController.h"
+#include "controller/HVRToolController.h"
+#include "controller/PortActController.h"
+#include "controller/RepayController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "platform/Log.h"
+#include "scene/Titan/HVRTitanController.h"
+#include "scene/world/HVRWorldController.h"
+#include "view/HVRGameUI.h"
+#include "view/dialog/HVRYesNoDlg.h"
+
+using namespace engine;
+
+namespace {
+
+const char kLogin[] = "login";
+const char kInit[] = "login.init";
+const char kLoginReward[] = "loginAward.receive";
+const char kLogout[] = "logout";
+const char kNewAccount[] = "new_account";
+const char kUserCleanPost[] = "user.clean.post";
+const char kReloadKey[] = "LogoutCommand::doReload";
+// The configuration key of the constant shared with the server for "SecurityCode".
+const char kSigningKeySetting[] = "loginSigningKey";
+
+// The reply's params when its "cmd" is the name; null when the reply is another command's.
+Dictionary* paramsIfNamed(Dictionary* reply, const char* name) {
+    if (!reply || HVRDictReader::getString(reply, "cmd") != name) return nullptr;
+    return HVRCommonUtils::castDict(reply->objectForKey("params"));
+}
+
+UserDefault* store() { return UserDefault::getInstance(); }
+
+void post(const std::string& name) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name); }
+
+std::string iniText(const std::string& key) {
+    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
+    return table ? table->getObjectByKey(key) : std::string();
+}
+
+// The stored account is not valid any more.
+void forgetStoredAccount() {
+    store()->setStringForKey("game_uid", "");
+    store()->setStringForKey("account_uuid", "");
+    store()->flush();
+}
+
+}  // namespace
+
+// --- LoginCommand ---
+
+LoginCommand::LoginCommand(int, bool flag) : CommandBase(kLogin, 0), m_flag(flag) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    const std::string gameUid = store()->getStringForKey("game_uid");
+    if (gameUid.empty()) {
+        // The first login on this device.
+        data->loginCountry = 1;
+        putParam("country", Integer::create(data->loginCountry));
+        putParam("suggestCountry", Bool::create(false));
+        putParam("mt", String::create(HVRDevice::getHandSetInfo()));
+        Size frame;
+        if (GLView* view = Director::getInstance()->getOpenGLView()) frame = view->getFrameSize();
+        putParam("phone_screen", String::createWithFormat("%f*%f", frame.width, frame.height));
+        putParam("gcmRegisterId", String::create(data->gcmRegisterId));
+        putParam("referrer", String::create(data->adReferrer));
+    }
+
+    const std::string deviceUid = HVRDevice::getDeviceUid();
+    putParam("deviceId", String::create(deviceUid));
+    store()->setStringForKey("device_uid", deviceUid);
+
+    const std::string baseTime = getData()->valueForKey("cmdBaseTime")->getString();
+    putParam("SecurityCode",
+             String::create(HVRCommonUtils::md5Hex(baseTime + HVRSettings::get(kSigningKeySetting) + gameUid)));
+    putParam("googlePlay", String::create(HVRDevice::getAccountInfo()));
+
+    putParam("pf", String::create(data->publishRegion));
+    putParam("pfId", String::create(data->platformUid));
+    putParam("fromCountry", String::create(data->getCountry()));
+    putParam("parseRegisterId", String::create(data->parseRegisterId));
+    putParam("platform", String::create("1"));
+
+    const std::string serverId = store()->getStringForKey("server_id");
+    putParam("gameUid", String::create(gameUid));
+    putParam("uuid", String::create(store()->getStringForKey("account_uuid")));
+    putParam("appVersion", String::create(HVRDevice::getVersionName()));
+    putParam("versionCode", String::create(HVRDevice::getVersionCode()));
+    putParam("lang", String::create(HVRCommonUtils::getLanguage()));
+    putParam("serverId", String::create(serverId));
+    HVRGATrackingController::initUserServer("S" + serverId);
+
+    HVRGMController* gm = HVRGMController::getInstance();
+    putParam("gmLogin", Integer::create(gm->isGMLogin() ? 1 : 0));
+    gm->setGMLogin(false);
+    store()->flush();
+    logMessage("LoginCommand__gameUid:%s", gameUid.c_str());
+}
+
+void LoginCommand::setDefaultUserName() { m_username = store()->getStringForKey("game_uid"); }
+
+void LoginCommand::setAccountInfo() {
+    const std::string info = store()->getStringForKey("account_info");
+    if (!info.empty()) putParam("mailLoginId", String::create(info));
+}
+
+bool LoginCommand::handleRecieve(Dictionary* reply) {
+    Dictionary* params = paramsIfNamed(reply, kLogin);
+    if (!params) return false;
+
+    if (HVRDictReader::has(params, "errorMessage")) {
+        const std::string message = HVRDictReader::getString(params, "errorMessage");
+        if (message == "4") {
+            HVRYesNoDlg::show("Your account has been banned!",
+                              [] { HVRGameController::getInstance()->quitGame(nullptr); }, 0, false);
+            return true;
+        }
+        if (message == "E001") {
+            forgetStoredAccount();
+            post("msg_onRelogin");
+            return true;
+        }
+        if (message == "E002") {
+            forgetStoredAccount();
+            HVRNetController::shared()->disconnect();
+            (new LogoutCommand())->sendAndRelease();
+            return true;
+        }
+        if (message == "110093") {
+            HVRYesNoDlg::show(iniText("110093"), nullptr, 0, false);
+            return true;
+        }
+    }
+
+    HVRGlobalData* data = HVRGlobalData::shared();
+    if (auto* url = dynamic_cast<String*>(params->objectForKey("downloadurl"))) {
+        data->downloadUrl = url->getString();
+        data->updateType = HVRDictReader::getInt(params, "updateType");
+    } else {
+        data->updateType = 0;
+    }
+    data->downloadUrlCdn = HVRDictReader::getString(params, "downloadurlcdn");
+    if (data->downloadUrlCdn.empty()) data->downloadUrlCdn = data->downloadUrl;
+    data->fbLikeUrl = HVRDictReader::getString(params, "fblikeutil");
+    data->xmlVersion = HVRDictReader::getString(params, "xmlVersion");
+    data->serverVersion = HVRDictReader::getString(params, "serverVersion");
+
+    HVRLuaController* lua = HVRLuaController::getInstance();
+    const std::string luaVersion = HVRDictReader::getString(params, "luaVersion");
+    const std::string luaVersionV3 = HVRDictReader::getString(params, "luaVersion_v3");
+    if (!luaVersion.empty()) lua->luaVersion = luaVersion;
+    if (!luaVersionV3.empty()) lua->luaVersionV3 = luaVersionV3;
+    lua->luaCode = HVRDictReader::getString(params, "luaCode");
+    lua->luaCodeV3 = HVRDictReader::getString(params, "luaCode_v3");
+    lua->luaZipSize = HVRDictReader::getInt(params, "luazipSize");
+    lua->luaSize = HVRDictReader::getInt(params, "luaSize");
+    logMessage("luaVersion:%s---luaMD5Code:%s", lua->luaVersion.c_str(), lua->luaCode.c_str());
+    logMessage("luaVersion:%s---luaMD5Code_v3:%s", lua->luaVersionV3.c_str(), lua->luaCodeV3.c_str());
+
+    HVRDynamicResourceController::getInstance()->initGoodsInfo(nullptr);
+    HVRDynamicResourceController::getInstance()->initMonsterInfo(nullptr);
+    logMessage("xmlVersion = %s", data->xmlVersion.c_str());
+    logMessage("fblikeutil = %s", data->fbLikeUrl.c_str());
+    HVRFBUtilies::fbCreateLikeButton();
+
+    callSuccess(NetResult::create(NetResult::kSuccess, nullptr));
+    HVRNetController::shared()->setIsLogout(false);
+    HVRGATrackingController::sendEvent("Login");
+    post("LoginSucess");
+    return true;
+}
+
+// --- InitCommand ---
+
+InitCommand::InitCommand() : CommandBase(kInit, 0) {}
+
+bool InitCommand::handleRecieve(Dictionary* reply) {
+    Dictionary* params = paramsIfNamed(reply, kInit);
+    if (!params) return false;
+    logMessage("InitCommand::handleRecieve");
+    // A reply with an error stays unclaimed: the time-out sends the command again.
+    if (!HVRDictReader::getString(params, "errorCode").empty()) return false;
+    HVRCommonUtils::parseData(params);
+    return true;
+}
+
+// --- LoginRewardCommand ---
+
+LoginRewardCommand::LoginRewardCommand() : CommandBase(kLoginReward, 0) {}
+
+namespace {
+
+// The day number of a params key ("1", "2", ...); 0 for any other key.
+size_t dayOfKey(const std::string& key) {
+    if (key.empty() || key.size() > 3 || key.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return static_cast<size_t>(std::stoi(key));
+}
+
+}  // namespace
+
+bool LoginRewardCommand::handleRecieve(Dictionary* reply) {
+    Dictionary* params = paramsIfNamed(reply, kLoginReward);
+    if (!params) return false;
+    if (HVRDictReader::has(params, "errorCode")) {
+        callFail(NetResult::createWithFail(params));
+        return true;
+    }
+
+    HVRGlobalData* data = HVRGlobalData::shared();
+    for (const auto& entry : *params) {
+        const size_t day = dayOfKey(entry.first);
+        auto* dayDict = dynamic_cast<Dictionary*>(entry.second);
+        // Days outside the table are not shown; they are left out.
+        if (day == 0 || day > data->loginLotteryGrades.size() || !dayDict) continue;
+        data->loginLotteryGrades[day - 1] = HVRDictReader::getInt(dayDict, "type") - 1;
+        auto& amounts = data->loginLotteryAmounts[day - 1];
+        Array* values = HVRDictReader::getArray(dayDict, "values");
+        for (size_t i = 0; i < amounts.size() && i < values->count(); ++i) {
+            Ref* value = values->objectAtIndex(i);
+            if (!value) break;
+            amounts[i] = HVRDictReader::toInt(value);
+        }
+    }
+    data->loginLotteryTotals[0] = HVRDictReader::getInt(HVRDictReader::getDict(params, "1"), "total");
+    data->loginLotteryTotals[1] = HVRDictReader::getInt(HVRDictReader::getDict(params, "2"), "total");
+    for (Ref* general : *HVRDictReader::getArray(HVRDictReader::getDict(params, "3"), "gens")) {
+        if (auto* dict = dynamic_cast<Dictionary*>(general)) HVRGeneralManager::getInstance()->addGeneral(dict);
+    }
+    callSuccess(NetResult::create(NetResult::kSuccess, nullptr));
+    return true;
+}
+
+// --- LogoutCommand ---
+
+LogoutCommand::LogoutCommand() : CommandBase(kLogout, 0) {}
+
+LogoutCommand::~LogoutCommand() { m_params = nullptr; }
+
+bool LogoutCommand::handleRecieve(Dictionary* reply) {
+    Dictionary* params = paramsIfNamed(reply, kLogout);
+    if (!params) return false;
+    if (!HVRDictReader::has(params, "zoneName")) return true;
+    m_params = params;
+    // A second reply before the reload ran changes nothing: one reload, one reference.
+    if (m_reloadPending) return true;
+    m_reloadPending = true;
+    retain();
+    Director::getInstance()->getScheduler()->scheduleOnce([this](float dt) { doReload(dt); }, this, 0.02f,
+                                                          kReloadKey);
+    return true;
+}
+
+void LogoutCommand::doReload(float) {
+    Director::getInstance()->getScheduler()->unschedule(kReloadKey, this);
+    ChatServiceTarvel::isAccountChanged = true;
+    callSuccess(NetResult::create(NetResult::kSuccess, nullptr));
+
+    HVRNetController* net = HVRNetController::shared();
+    net->disconnect();
+    net->setIsChangingServer(true);
+    net->setIsLogout(true);
+
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    scenes->gotoLoading(HVRDictReader::has(m_params.get(), "tencent"));
+
+    HVRGlobalData::shared()->playerInfo.allianceInfo.reset();
+    HVRActivityController::getInstance()->getScoreActivity().reset();
+    HVRDialogController::getInstance()->removeAllDialog();
+    scenes->clearLayerByLevelAndSceneId(3, 6);
+
+    RepayController::purgeData();
+    HVRBuildingController::purgeData();
+    HVRToolController::purgeData();
+    HVRChatController::purgeData();
+    ChristmasActController::purgeData();
+    HVRScienceController::purgeData();
+    HVRQueueController::purgeData();
+    HVRTaskController::purgeData();
+    HVRTimerController::purgeData();
+    HVRGoldMineController::purgeData();
+    HVRTitanController::destroyInstance();
+
+    HVRGlobalData::resetForRelogin();
+
+    HVRGuideController::purgeData();
+    HVRGameController::purgeData();
+    HVRGameUI::purgeData();
+    HVRAchievementController::purgeData();
+    PortActController::purgeData();
+    HVRWorldController::getInstance()->doWhenBackToGame(nullptr, true);
+    HVREnemyInfoController::purgeData();
+    HVRFoodShopController::getInstance()->clearFoodShop();
+    if (Layer* layer = scenes->getCurrentLayerByLevel(2)) layer->setPositionY(0);
+
+    m_reloadPending = false;
+    release();
+}
+
+void LogoutCommand::reloadLocally(const std::string& zoneName, bool isReLogin) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(String::create(zoneName), "zoneName");
+    if (isReLogin) params->setObject(String::create("true"), "isReLogin");
+    Dictionary* reply = Dictionary::create();
+    reply->setObject(String::create(kLogout), "cmd");
+    reply->setObject(params, "params");
+    auto* command = new LogoutCommand();
+    command->handleRecieve(reply);
+    command->release();
+}
+
+// --- NewACCCommand ---
+
+NewACCCommand::NewACCCommand(int old, int mode) : CommandBase(kNewAccount, 0) {
+    putParam("old", Integer::create(old));
+    if (mode == 2) putParam("confirm", Integer::create(1));
+}
+
+bool NewACCCommand::handleRecieve(Dictionary* reply) {
+    Dictionary* params = paramsIfNamed(reply, kNewAccount);
+    if (!params) return false;
+    if (HVRDictReader::has(params, "errorCode")) {
+        post("msg_ret_waring_acc");
+        return true;
+    }
+
+    ChatServiceTarvel::isAccountChanged = true;
+    UserDefault* values = store();
+    if (HVRFBUtilies::fbIsLogin()) {
+        HVRFBUtilies::fbLogout();
+        values->setIntegerForKey("fun_build_main_level", 0);
+    }
+
+    for (const char* key : {"account_uuid", "server_id", "game_uid", "account_ip", "account_zone", "account_info",
+                            "BranchLinkData"}) {
+        values->setStringForKey(key, "");
+    }
+    values->setIntegerForKey("account_port", 0);
+    SimpleCommand::markBranchHandled(g_theBranchLinkData);
+    SimpleCommand::markBranchHandled(g_theBranchLinkUrl);
+    g_theBranchLinkData.clear();
+    g_theBranchLinkUrl.clear();
+
+    for (const char* key : {"Guide_Fake", "zombieGuide", "onZombieGuide", "firstOpenAlliance", "Rescued",
+                            "ForecastGuide"}) {
+        values->setStringForKey(key, "");
+    }
+    values->setStringForKey("onFixWatchTower", "watchTowerUnFixed");
+    values->setStringForKey("hideQuestGuide", "hideQuest");
+    values->setStringForKey("firstEquipment", "firstEquipment");
+    values->setStringForKey("firstGoWorld", "firstGoWorld");
+    values->setStringForKey("firstEnterBook", "firstEnterBook");
+    values->setBoolForKey("TASK_TIPS_ON", true);
+    values->setIntegerForKey("user_shili", 0);
+    values->flush();
+
+    HVRDevice::cancelNotice(-1);
+    logMessage("cancel all notice , new account !");
+
+    (new UserCleanPostCommand())->sendAndRelease();
+    HVRNetController::shared()->disconnect();
+    LogoutCommand::reloadLocally("HVR", false);
+    return true;
+}
+
+// --- UserCleanPostCommand ---
+
+UserCleanPostCommand::UserCleanPostCommand() : CommandBase(kUserCleanPost, 0) {}
+
+bool UserCleanPostCommand::handleRecieve(Dictionary* reply) { return paramsIfNamed(reply, kUserCleanPost) != nullptr; }

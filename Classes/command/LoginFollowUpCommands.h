@@ -1,0 +1,42 @@
+#pragma once
+
+#include "command/CommonCommands.h"
+
+// The requests sent right after the login data set is applied. Each claims the reply of its own
+// name and keeps its params; what the replies carry is applied by the features that own them.
+
+// "act.ls": the world activities.
+class WorldActivityGetCommand : public SimpleCommand {
+public:
+    WorldActivityGetCommand() : SimpleCommand("act.ls") {}
+};
+
+// "show.status.item": the running status items.
+class ShowStatusItemCommand : public SimpleCommand {
+public:
+    ShowStatusItemCommand() : SimpleCommand("show.status.item") {}
+};
+
+// "achieve.ls": the achievements.
+class AchievementListCommand : public SimpleCommand {
+public:
+    AchievementListCommand() : SimpleCommand("achieve.ls") {}
+};
+
+// "medal.list": the medals.
+class MedalListCommand : public SimpleCommand {
+public:
+    MedalListCommand() : SimpleCommand("medal.list") {}
+};
+
+// "daily.quest.ls": the daily activity.
+class DailyQuestListCommand : public SimpleCommand {
+public:
+    DailyQuestListCommand() : SimpleCommand("daily.quest.ls") {}
+};
+
+// "cross.server.ls": the list of all servers.
+class CrossServerListCommand : public SimpleCommand {
+public:
+    CrossServerListCommand() : SimpleCommand("cross.server.ls") {}
+};

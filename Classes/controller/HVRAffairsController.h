@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The city affairs (small timed tasks with a reward). So far it keeps what the login data set
+// hands over; the affair panels come with the city economy.
+class HVRAffairsController : public engine::Ref {
+public:
+    static HVRAffairsController* getInstance();
+    // Destroys the singleton; the next getInstance() starts empty.
+    static void purgeData();
+
+    // Login step 20: the "affairs" array.
+    void addAffairs(engine::Array* affairs) { m_affairs = affairs; }
+    engine::Array* getAffairs() const { return m_affairs.get(); }
+    // The refresh time (seconds) of affair panel 1 or 2; other panels are ignored.
+    void setRefreshTime(int seconds, int panel);
+    int getRefreshTime(int panel) const;
+
+    std::string reward;  ///< "affairsValue" "reward"
+    int people = 0;      ///< "affairsValue" "people"
+
+private:
+    HVRAffairsController() = default;
+    HVRSafeObject<engine::Array> m_affairs;
+    std::array<int, 2> m_refreshTimes{};  ///< panels 1 and 2
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Engine.h"
+
+// The april-fool event. So far its switch and the reset of its data; the event comes with the
+// events.
+class HVRAprilFoolActController : public engine::Ref {
+public:
+    static HVRAprilFoolActController* getInstance();
+    // Destroys the singleton; the next getInstance() starts empty.
+    static void purgeData();
+
+    // Forgets the event: no activity, refresh time 0, level -1, no rewards.
+    void purge();
+
+    virtual int getIsAprilFoolActOpen() const { return m_open; }
+    virtual void setIsAprilFoolActOpen(int open) { m_open = open; }
+
+    std::string activityId;                   ///< the running activity; empty for none
+    double refreshTime = 0;                   ///< next refresh
+    int level = -1;                           ///< the player's level in the event
+    std::map<int, std::string> rewards;       ///< rewards by level
+
+private:
+    HVRAprilFoolActController() = default;
+    int m_open = 0;  ///< "activityOn"
+};

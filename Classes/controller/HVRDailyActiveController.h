@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The daily activity. So far its switch and the request of the login; the records and views come
+// with the quests and daily activity.
+class HVRDailyActiveController : public engine::Ref {
+public:
+    static HVRDailyActiveController* getInstance();
+    // Destroys the singleton; the next getInstance() starts empty.
+    static void purgeData();
+
+    virtual int getDailyActiveOpenFlag() const { return m_openFlag; }
+    virtual void setDailyActiveOpenFlag(int flag) { m_openFlag = flag; }
+
+    // When the switch is 1: forgets the kept data and sends "daily.quest.ls"; otherwise nothing.
+    void getDataFormServer();
+    // The daily-activity data kept from the last reply; null when none.
+    engine::Dictionary* getData() const { return m_data.get(); }
+    void setData(engine::Dictionary* data) { m_data = data; }
+
+private:
+    HVRDailyActiveController() = default;
+    int m_openFlag = 0;  ///< "function_on3" k3
+    HVRSafeObject<engine::Dictionary> m_data;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The records of incoming enemy marches; they come with the world map.
+class HVREnemyInfoController : public engine::Ref {
+public:
+    static HVREnemyInfoController* getInstance();
+    // Deletes the singleton (the logout reload); the next getInstance() starts empty.
+    static void purgeData();
+
+    // Login step 18: the "world" dictionary (empty when the data set has none).
+    void initEnemyData(engine::Dictionary* world) { m_world = world; }
+    engine::Dictionary* getEnemyData() const { return m_world.get(); }
+
+private:
+    HVREnemyInfoController() = default;
+    HVRSafeObject<engine::Dictionary> m_world;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The cafeteria's boost period; its building, timer and commands come with the city economy.
+class HVRFoodShopController : public engine::Ref {
+public:
+    static HVRFoodShopController* getInstance();
+
+    // Back to the initial state: the times, the food reduce and the time last zeroed, the building
+    // released, the timer node forgotten (not removed).
+    void clearFoodShop();
+
+    void setFoodShopBuild(engine::Node* building) { m_building = building; }
+    engine::Node* getFoodShopBuild() const { return m_building.get(); }
+    void setUpdateNode(engine::Node* node) { m_updateNode = node; }
+    engine::Node* getUpdateNode() const { return m_updateNode; }
+
+    double startTime = 0;  ///< world seconds the period began
+    double endTime = 0;    ///< world seconds it ends
+    int foodReduce = 0;    ///< food upkeep saved while it runs
+    int timeLast = 0;      ///< seconds the period lasts
+
+    // Login step 25: the entry "20150820" of the login data's "effectState".
+    void initData(engine::Dictionary* data) { m_loginData = data; }
+    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+
+private:
+    HVRFoodShopController() = default;
+    HVRSafeObject<engine::Dictionary> m_loginData;
+
+    HVRSafeObject<engine::Node> m_building;
+    engine::Node* m_updateNode = nullptr;  ///< not retained
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The lotteries. So far the open flags and the configuration groups of the login data set; the
+// lottery views come with the events.
+class HVRLotteryController : public engine::Ref {
+public:
+    static HVRLotteryController* shared();
+    static HVRLotteryController* getInstance() { return shared(); }
+    // Destroys the singleton; the next shared() starts empty.
+    static void purgeData();
+
+    virtual int getOpenFlag() const { return m_openFlag; }
+    virtual void setOpenFlag(int flag) { m_openFlag = flag; }
+    virtual int getOpenFlag2() const { return m_openFlag2; }
+    virtual void setOpenFlag2(int flag) { m_openFlag2 = flag; }
+    virtual int getOpenFlag2_ko() const { return m_openFlag2Ko; }
+    virtual void setOpenFlag2_ko(int flag) { m_openFlag2Ko = flag; }
+
+    // The top-level "lottery" group (empty when missing).
+    void parseLotteryData(engine::Dictionary* group) { m_lottery = group; }
+    // The whole configuration section.
+    void parseLotteryData2(engine::Dictionary* config) { m_config = config; }
+    engine::Dictionary* getLotteryData() const { return m_lottery.get(); }
+    engine::Dictionary* getLotteryData2() const { return m_config.get(); }
+
+private:
+    HVRLotteryController() = default;
+    int m_openFlag = 0;    ///< "function_on" k3
+    int m_openFlag2 = 0;   ///< "function_on" k6
+    int m_openFlag2Ko = 0; ///< "function_on" k8
+    HVRSafeObject<engine::Dictionary> m_lottery;
+    HVRSafeObject<engine::Dictionary> m_config;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The mail box. So far it keeps the mails of the login data set by uid and the mail switches of
+// the configuration; the mail records and views come with the mail box.
+class HVRMailController : public engine::Ref {
+public:
+    static HVRMailController* getInstance();
+    // Destroys the singleton; the next getInstance() starts empty.
+    static void purgeData();
+
+    // Stores one server mail under its "uid" (a mail without uid is dropped). The flags (a new
+    // mail, a pushed mail) are kept for the mail records.
+    void addMail(engine::Dictionary* mail, bool isNew, bool isPush);
+    // Mail uid to server dictionary.
+    engine::Dictionary* getMails() const { return m_mails.get(); }
+
+    virtual bool getIsNewMailListEnable() const { return m_newMailList; }
+    virtual void setIsNewMailListEnable(bool on) { m_newMailList = on; }
+    virtual bool getIsNewMailUIEnable() const { return m_newMailUI; }
+    virtual void setIsNewMailUIEnable(bool on) { m_newMailUI = on; }
+    virtual bool getChatRoomEnable() const { return m_chatRoom; }
+    virtual void setChatRoomEnable(bool on) { m_chatRoom = on; }
+
+private:
+    HVRMailController();
+    HVRSafeObject<engine::Dictionary> m_mails;
+    bool m_newMailList = false;  ///< mails listed by the Java chat
+    bool m_newMailUI = false;    ///< the new mail screens
+    bool m_chatRoom = false;     ///< chat rooms in the mail box
+};

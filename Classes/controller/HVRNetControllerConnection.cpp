@@ -1,0 +1,469 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Ext/HVRDevice.h"
+#include "Ext/HVRJniCall.h"
+#include "Ext/HVRNetBridge.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSettings.h"
+#include "command/HVRAsyncTask.h"
+#include "command/LoginCommands.h"
+#include "command/NetResult.h"
+#include "command/PushUserOff.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRGameController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRLocalController.h"
+#include "controller/HVRNetController.h"
+#include "controller/HVRSceneController.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+#include "view/dialog/HVRYesNoDlg.h"
+
+using namespace engine;
+using engine::network::HttpClient;
+using engine::network::HttpRequest;
+using engine::network::HttpResponse;
+
+namespace {
+
+constexpr int kDefaultPort = 9933;
+constexpr int kCommonPort = 9943;
+constexpr int kFallbackPort = 8088;
+constexpr const char* kDefaultZone = "HVR1";
+constexpr const char* kCommonZone = "HVR0";
+constexpr float kConnectWatchdogDelay = 30.0f;
+constexpr float kReconnectInterval = 5.0f;
+constexpr float kSendTimeoutInterval = 5.0f;
+constexpr int kProbeConnectTimeout = 10;
+constexpr int kSilentReconnectTries = 2;  ///< tries above this count give up and check the network
+
+Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+
+std::string lang(const std::string& key) { return HVRRecordHelpers::text(key); }
+
+// The number of a zone name after its three-letter prefix ("HVR12" gives 12).
+int zoneNumber(const std::string& zone) { return zone.size() > 3 ? std::atoi(zone.c_str() + 3) : 0; }
+
+// A query value with everything but the unreserved characters percent-encoded.
+std::string encodeQueryValue(const std::string& text) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool javaConnectExists() {
+    JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, HVRNetController::kNetClass, "connect",
+                                        "(Ljava/lang/String;ILjava/lang/String;)V")) {
+        return false;
+    }
+    info.env->DeleteLocalRef(info.classID);
+    return true;
+}
+
+bool tutorialOrBackground() {
+    return HVRGuideController::getInstance()->isInTutorial() || HVRGlobalData::shared()->inBackground;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+HVRNetController::HVRNetController() {
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    center->addObserver(this, &HVRNetController::onConnectionLost, "NConnectionLost");
+    center->addObserver(this, &HVRNetController::onLoginFinish, "LoginInit");
+    center->addObserver(this, &HVRNetController::onReLogin, "LoginKick");
+}
+
+void HVRNetController::loadStartAddress() {
+    UserDefault* store = UserDefault::getInstance();
+    const std::string savedIp = store->getStringForKey("account_ip");
+    store->setStringForKey("account_ip", savedIp);
+    store->flush();
+    const std::string savedZone = store->getStringForKey("account_zone");
+    const int savedPort = store->getIntegerForKey("account_port");
+
+    std::string ip = HVRSettings::get("gameServerHost");
+    std::string zone = kDefaultZone;
+    int port = kDefaultPort;
+    if (!savedIp.empty()) {
+        ip = savedIp;
+        if (!savedZone.empty()) zone = savedZone;
+        if (savedPort > 0) port = savedPort;
+    }
+    if (HVRGlobalData::shared()->publishRegion == "common") {
+        ip = HVRSettings::get("gameServerHostCommon");
+        zone = kCommonZone;
+        port = kCommonPort;
+    }
+    setIp(ip);
+    setPort(port);
+    setZone(zone);
+}
+
+// --- address ---
+
+bool HVRNetController::isChina() const {
+    const std::string country = HVRGlobalData::shared()->getCountry();
+    return country == "CN" || country == "zh_CN" || country == "cn";
+}
+
+bool HVRNetController::canUseAgent() const { return m_useAgent && isChina(); }
+
+std::string HVRNetController::getRealIp() const {
+    const std::string& zone = getZone();
+    if (!canUseAgent() || zone.empty()) return getIp();
+    // The pattern is configuration: its "%d" is replaced as text, never used as a format.
+    std::string host = HVRSettings::get("agentGameServerHostPattern");
+    const size_t mark = host.find("%d");
+    if (mark != std::string::npos) host.replace(mark, 2, std::to_string(zoneNumber(zone)));
+    return host;
+}
+
+std::string HVRNetController::getRealServerListIp() const {
+    return HVRSettings::get(canUseAgent() ? "agentWebHost" : "webHost");
+}
+
+void HVRNetController::toggleUseAgent() {
+    if (getIsConnecting()) return;
+    m_useAgent = !m_useAgent;
+    logMessage("HVRNetController::toggleUseAgent web:%s ip:%s port:%d zone:%s", getRealServerListIp().c_str(),
+               getRealIp().c_str(), getRealPort(), getZone().c_str());
+}
+
+std::string HVRNetController::getIpByType(int) { return UserDefault::getInstance()->getStringForKey("account_ip"); }
+
+// --- Java client ---
+
+bool HVRNetController::isConnected() const { return HVRNetBridge::isConnected(); }
+
+bool HVRNetController::isConnectedToNetwork() const {
+    return HVRJniCall::callStaticBool(false, kHostUtilityClass, "isNetworkAvailable", "()Z");
+}
+
+bool HVRNetController::isWifiEnabled() const {
+    return HVRJniCall::callStaticBool(false, kHostUtilityClass, "isWifiEnabled", "()Z");
+}
+
+void HVRNetController::connect() {
+    if (!isConnected()) doConnect(nullptr);
+}
+
+void HVRNetController::doConnect(Ref*) {
+    if (getIsConnecting()) {
+        logMessage("HVRNetController::doConnecting");
+        return;
+    }
+    const std::string host = getRealIp();
+    if (host.empty() || host == "-1") {
+        setIsConnecting(false);
+        return;
+    }
+    m_isRetryShown = false;
+    if (!javaConnectExists()) return;
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRNetController::onConnection,
+                                                                   "NConnected");
+    scheduler()->unschedule("checkSFSConnectTimeout", this);
+    scheduler()->scheduleOnce([this](float dt) { checkSFSConnectTimeout(dt); }, this, kConnectWatchdogDelay,
+                              "checkSFSConnectTimeout");
+    setIsConnecting(true);
+    HVRNetBridge::connect(host, getRealPort(), getZone());
+}
+
+void HVRNetController::disconnect() {
+    setIsConnecting(false);
+    HVRNetBridge::disconnect();
+}
+
+void HVRNetController::checkSFSConnectTimeout(float) {
+    scheduler()->unschedule("checkSFSConnectTimeout", this);
+    if (isConnected()) return;
+    HVRGameController::getInstance()->setLoadingLog("NetController", "checkSFSConnectTimeout_onConnectError");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification("sfs_connect_error");
+}
+
+// --- scenes and dialogs ---
+
+bool HVRNetController::isInLoadingScene() const { return HVRSceneController::getInstance()->getCurrentSceneId() <= 0; }
+
+bool HVRNetController::isConfirmDialogOpen() const {
+    return dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog()) != nullptr;
+}
+
+void HVRNetController::cleanUpDialogs() {
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    if (!isInLoadingScene()) {
+        if (auto* confirm = dynamic_cast<HVRYesNoDlg*>(dialogs->getCurrentDialog())) dialogs->removeDialog(confirm);
+        return;
+    }
+    dialogs->removeAllDialog();
+}
+
+// --- connection events ---
+
+void HVRNetController::onConnection(Ref*) {
+    setConnectTimes(0);
+    cleanUpDialogs();
+    m_checkLog.clear();
+    HVRGameController::getInstance()->setLoadingLog("HVRNetController", "onConnection");
+    setIsChangingServer(false);
+    connectErrorTimes = 0;
+
+    UserDefault* store = UserDefault::getInstance();
+    if (store->getStringForKey("account_zone") != getZone()) {
+        store->setStringForKey("account_ip", getIp());
+        store->setStringForKey("account_zone", getZone());
+        store->setIntegerForKey("account_port", getPort());
+        store->flush();
+    }
+
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, "NConnected");
+    scheduler()->schedule([this](float dt) { checkSendTimeout(dt); }, this, kSendTimeoutInterval, false,
+                          "checkSendTimeout");
+
+    for (auto it = m_requestQueue.begin(); it != m_requestQueue.end(); ++it) {
+        if ((*it)->getCommand() != "login") continue;
+        HVRAsyncTask::sharedTaskManager()->push(CallFunc::create(it->get(), &CommandBase::send));
+        m_requestQueue.erase(it);
+        return;
+    }
+    if (!getIsLogout()) startAutoLogin();
+}
+
+void HVRNetController::startAutoLogin() {
+    HVRGlobalData::shared()->loginSent = false;
+    auto* login = new LoginCommand(5, false);
+    login->setDefaultUserName();
+    login->setFailCallback(CallFuncO::create(this, &HVRNetController::onLoginFailed, nullptr));
+    login->sendAndRelease();
+}
+
+void HVRNetController::onConnectionLost(Ref*) {
+    setIsConnecting(false);
+    HVRGameController::getInstance()->setLoadingLog("HVRNetController", "onConnectionLost");
+    if (getIsChangingServer()) return;
+
+    scheduler()->unschedule("checkSendTimeout", this);
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, "NConnected");
+    failSentQueue();
+
+    if (!isConnectedToNetwork()) {
+        checkNetWork("onConnectionLost2");
+        return;
+    }
+    if (m_isRetryShown || tutorialOrBackground() || m_reconnectTries != 0) return;
+
+    m_isRetryShown = true;
+    const bool confirmOpen = isConfirmDialogOpen();
+    if (!isInLoadingScene()) {
+        scheduler()->schedule([this](float dt) { checkReConnection(dt); }, this, kReconnectInterval, false,
+                              "checkReConnection");
+        return;
+    }
+    if (confirmOpen || isConnected()) return;
+    setPort(getPort() == kDefaultPort ? kFallbackPort : kDefaultPort);
+    UserDefault::getInstance()->setIntegerForKey("account_port", getPort());
+    UserDefault::getInstance()->flush();
+    checkNetWork("onConnectionLost");
+}
+
+void HVRNetController::onReLogin(Ref*) { PushUserOff::handleResponse(Dictionary::create()); }
+
+void HVRNetController::checkReConnection(float) {
+    auto stop = [this] {
+        m_reconnectTries = 0;
+        scheduler()->unschedule("checkReConnection", this);
+    };
+    if (getIsLogout()) {
+        stop();
+        return;
+    }
+    if (!isConnected() && isConnectedToNetwork()) {
+        doConnect(nullptr);
+        if (isConnected()) {
+            stop();
+            return;
+        }
+    }
+    if (isConnected()) {
+        stop();
+        return;
+    }
+    if (m_reconnectTries > kSilentReconnectTries) {
+        m_reconnectTries = 0;
+        if (!tutorialOrBackground() && !isConnected()) {
+            scheduler()->unschedule("checkReConnection", this);
+            checkNetWork("checkReConnection");
+            return;
+        }
+    }
+    ++m_reconnectTries;
+}
+
+void HVRNetController::doReconnection(Ref*) {
+    m_isRetryShown = false;
+    startAutoLogin();
+}
+
+void HVRNetController::onLoginFailed(Ref* result) {
+    auto* outcome = dynamic_cast<NetResult*>(result);
+    char entry[48];
+    std::snprintf(entry, sizeof entry, "onLoginFailed, code:%d", outcome ? static_cast<int>(outcome->getErrorCode()) : 0);
+    HVRGameController::getInstance()->setLoginErrorLog("HVRNetController", entry);
+    if (m_isRetryShown || tutorialOrBackground() || isConnected()) return;
+    m_isRetryShown = true;
+    checkNetWork("login 2");
+}
+
+// --- the network check ---
+
+void HVRNetController::checkNetWork(const std::string& reason) {
+    logMessage("checkNetWork:%s", reason.c_str());
+    m_checkLog += ";" + reason;
+    if (isConnectedToNetwork()) {
+        getServerStatus();
+        return;
+    }
+    cleanUpDialogs();
+    if (isConfirmDialogOpen()) return;
+    HVRYesNoDlg* dialog = HVRYesNoDlg::show2BtnsDiaLog(
+        lang("E100087"), CallFunc::create([] { HVRNetController::shared()->funRetry(); }),
+        CallFunc::create([] { HVRNetController::shared()->funQuitGame(); }), lang("105248"), lang("E100089"));
+    if (dialog) dialog->showCancelButton();
+}
+
+void HVRNetController::getServerStatus() {
+    UserDefault* store = UserDefault::getInstance();
+    std::string url = getRealServerListIp() + "/probe.php?uuid=" + encodeQueryValue(HVRDevice::getDeviceUid()) +
+                      "&loginFlag=1&country=" + encodeQueryValue(HVRGlobalData::shared()->getCountry()) +
+                      "&gameuid=" + encodeQueryValue(store->getStringForKey("game_uid")) +
+                      "&lang=" + encodeQueryValue(HVRLocalController::shared()->getLanguageFileName()) +
+                      "&serverId=" + encodeQueryValue(store->getStringForKey("server_id")) +
+                      "&serverIp=" + encodeQueryValue(store->getStringForKey("account_ip"));
+    auto* request = new HttpRequest();
+    request->setRequestType(HttpRequest::Type::GET);
+    request->setUrl(url);
+    request->setTag("get_server_status");
+    request->setResponseCallback(this, [this](HttpClient* client, HttpResponse* response) {
+        getServerStatusBack(client, response);
+    });
+    HttpClient* client = HttpClient::getInstance();
+    client->setTimeoutForConnect(kProbeConnectTimeout);
+    client->send(request);
+    request->release();
+}
+
+void HVRNetController::getServerStatusBack(HttpClient*, HttpResponse* response) {
+    std::string message = lang("E100069");
+    setConnectTimes(getConnectTimes() + 1);
+    bool down;
+    if (!response) {
+        down = !canUseAgent();
+    } else if (response->isSucceed()) {
+        const std::vector<char>& body = *response->getResponseData();
+        nlohmann::json answer = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+        down = false;
+        if (answer.is_object()) {
+            long code = 0;
+            auto found = answer.find("code");
+            if (found != answer.end()) {
+                if (found->is_number()) code = found->get<long>();
+                else if (found->is_string()) code = std::atol(found->get<std::string>().c_str());
+            }
+            if (code != 0 && code != 200) {
+                down = true;
+                auto text = answer.find("message");
+                if (text != answer.end() && text->is_string()) message = text->get<std::string>();
+            }
+        }
+    } else if (canUseAgent()) {
+        down = false;
+    } else if (isConnected() || getConnectTimes() > 3 || !isInLoadingScene()) {
+        down = true;
+    } else {
+        HVRGameController::getInstance()->setLoadingLog("HVRNetController:getServerStatusBack", "isSucceedFalse");
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification("sfs_connect_error");
+        return;
+    }
+    if (isConnected()) return;
+    cleanUpDialogs();
+    showServerDialog(down, message);
+}
+
+void HVRNetController::showServerDialog(bool serverDown, const std::string& message) {
+    if (serverDown) {
+        HVRYesNoDlg* dialog = HVRYesNoDlg::showVariableTitle(
+            message, CallFunc::create([] { HVRNetController::shared()->funQuitGame(); }), lang(HVRYesNoDlg::kConfirmKey));
+        if (dialog) dialog->setNoButtonTitle(lang("E100089"));
+        return;
+    }
+    HVRDevice::testNetworkAndSendToHelpshift(HVRDevice::getDeviceUid(), getRealIp());
+    if (isConfirmDialogOpen()) return;
+    HVRYesNoDlg* dialog = HVRYesNoDlg::show2BtnsDiaLog(
+        lang("E100088"), CallFunc::create([] { HVRNetController::shared()->funRetry(); }),
+        CallFunc::create([] { HVRNetController::shared()->funFeedBack(); }), lang("105248"), lang("E100075"));
+    if (dialog) dialog->showCancelButton();
+}
+
+// --- dialog buttons ---
+
+void HVRNetController::funRetry(Ref*) {
+    toggleUseAgent();
+    doReconnection(nullptr);
+}
+
+void HVRNetController::funQuitGame(Ref*) { HVRGameController::getInstance()->quitGame(nullptr); }
+
+void HVRNetController::funFeedBack(Ref*) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    nlohmann::json tags = nlohmann::json::array();
+    tags.push_back("loading");
+    if (data->publishRegion != "market_global") tags.push_back(data->publishRegion);
+    if (!getZone().empty()) tags.push_back("s" + getZone().substr(std::min<size_t>(3, getZone().size())));
+    tags.push_back(lowerCase(data->getCountry()));
+    char serverInfo[256];
+    std::snprintf(serverInfo, sizeof serverInfo, "ip:%s,port:%d,zone:%s,country:%s", getRealIp().c_str(),
+                  getRealPort(), getZone().c_str(), data->getCountry().c_str());
+    nlohmann::json config = {
+        {"hs-tags", tags},
+        {"hs-custom-metadata",
+         {{"serverinfo", serverInfo},
+          {"checkLog", m_checkLog},
+          {"loadingLog", HVRGameController::getInstance()->getLoadingLogString()}}}};
+    m_checkLog.clear();
+    // The host has no support kit yet: the conversation request is logged.
+    logMessage("HVRNetController::funFeedBack showConversation %s", config.dump().c_str());
+    data->outsideViewOpen = true;
+}
+
+void HVRNetController::clickOK(Ref*) {
+    auto* logout = new LogoutCommand();
+    Dictionary* reply = Dictionary::create();
+    Dictionary* params = Dictionary::create();
+    params->setObject(String::create("HVR"), "zoneName");
+    params->setObject(String::create("true"), "isReLogin");
+    reply->setObject(String::create("logout"), "cmd");
+    reply->setObject(params, "params");
+    logout->handleRecieve(reply);
+    logout->release();
+    m_isRetryShown = true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The port (daily sign-in) event; its data and screens come with the events.
+class PortActController : public engine::Ref {
+public:
+    static PortActController* getInstance();
+    // Deletes the singleton (the logout reload); the next getInstance() starts empty.
+    static void purgeData();
+
+    // "online_reward": the steps "k1", "k2", ... while present, at most 99, replacing the old ones.
+    void parseTimeDiv(engine::Dictionary* group);
+    const std::vector<int>& getTimeDiv() const { return m_timeDiv; }
+
+    bool dailyRewardOpen = false;   ///< "function_on" k4
+    int cargoRewardTime = 0;        ///< "cargo" "rewardTime" in seconds
+    std::string cargoRewardInfo;    ///< "cargo" "rewardInfo"
+    std::map<int, std::string> dailyRewards;  ///< sign-in rewards by day; emptied at each login
+    std::map<int, std::string> timeRewards;   ///< online rewards by step; emptied at each login
+
+private:
+    PortActController() = default;
+    std::vector<int> m_timeDiv;  ///< online-reward steps in seconds
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+
+// The pay-back event; its data and screens come with the events.
+class RepayController : public engine::Ref {
+public:
+    static RepayController* getInstance();
+    // Deletes the singleton (the logout reload); the next getInstance() starts empty.
+    static void purgeData();
+
+    // The event's server data ("repayinfo").
+    void initRepayInfo(engine::Dictionary* info) {
+        m_info = info;
+        m_testInfo = false;
+    }
+    // The event without server data.
+    void testInfoInit() {
+        m_info = nullptr;
+        m_testInfo = true;
+    }
+    engine::Dictionary* getRepayInfo() const { return m_info.get(); }
+    bool isTestInfo() const { return m_testInfo; }
+
+private:
+    RepayController() = default;
+    HVRSafeObject<engine::Dictionary> m_info;
+    bool m_testInfo = false;  ///< testInfoInit ran last
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine.h"
+
+// The battles. So far only whether one runs; the battle itself comes with the battles and titan.
+class HVRBattleManager : public engine::Ref {
+public:
+    static HVRBattleManager* shared();
+    // Destroys the singleton (tests).
+    static void purgeData();
+
+    bool isBattleRunning() const { return m_battleRunning; }
+    void setBattleRunning(bool running) { m_battleRunning = running; }
+
+private:
+    HVRBattleManager() = default;
+
+    bool m_battleRunning = false;  ///< a battle is being fought
+};

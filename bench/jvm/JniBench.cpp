@@ -1,0 +1,137 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Engine.h"
+#include "Ext/HVRSFSConvert.h"
+#include "HVRNatives.h"
+#include "command/CCBoolean.h"
+#include "platform/JniHelper.h"
+#include "platform/JvmHost.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kNetBench = "org/fernwick/hvr/NetBench";
+constexpr int kTreeItems = 250;  // eight nodes an item, four more for the frame: 2,004 nodes
+
+// 200 keys: integers, texts and CCBooleans, with four nested dictionaries and four arrays.
+Dictionary* makeParameters() {
+    auto* params = Dictionary::create();
+    for (int i = 0; i < 200; ++i) {
+        std::string key = "key" + std::to_string(i);
+        if (i % 50 == 10) {
+            auto* nested = Dictionary::create();
+            nested->setObject(Integer::create(i), "id");
+            nested->setObject(String::create("nested"), "name");
+            nested->setObject(CCBoolean::create(true), "on");
+            nested->setObject(Integer::create(-i), "delta");
+            params->setObject(nested, key);
+        } else if (i % 50 == 35) {
+            auto* list = Array::create();
+            for (int j = 0; j < 5; ++j) list->addObject(j % 2 ? static_cast<Ref*>(String::create("v"))
+                                                              : static_cast<Ref*>(Integer::create(j)));
+            params->setObject(list, key);
+        } else if (i % 3 == 0) {
+            params->setObject(Integer::create(i * 1000), key);
+        } else if (i % 3 == 1) {
+            params->setObject(String::create("value" + std::to_string(i)), key);
+        } else {
+            params->setObject(CCBoolean::create(i % 2 == 0), key);
+        }
+    }
+    return params;
+}
+
+void BM_ToSFSObject200Keys(benchmark::State& state) {
+    JNIEnv* env = JniHelper::getEnv();
+    Dictionary* params = makeParameters();
+    params->retain();
+    AutoreleasePool::getInstance()->clear();
+    for (auto _ : state) {
+        jobject object = toSFSObject(env, params);
+        if (!object) {
+            state.SkipWithError("toSFSObject gave no object");
+            break;
+        }
+        env->DeleteLocalRef(object);
+    }
+    params->release();
+}
+BENCHMARK(BM_ToSFSObject200Keys)->Unit(benchmark::kMicrosecond);
+
+// Java builds the reply through the natives and hands it in; the hook sees the finished tree.
+void BM_ReplyTreeThroughNatives(benchmark::State& state) {
+    JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, kNetBench, "sendTreeReply", "(I)V")) {
+        state.SkipWithError("NetBench.sendTreeReply not found");
+        return;
+    }
+    unsigned int items = 0;
+    setReplyHook([&items](Dictionary* reply) {
+        auto* params = dynamic_cast<Dictionary*>(reply->objectForKey("params"));
+        auto* list = params ? dynamic_cast<Array*>(params->objectForKey("list")) : nullptr;
+        items = list ? static_cast<unsigned int>(list->count()) : 0;
+    });
+    for (auto _ : state) {
+        info.env->CallStaticVoidMethod(info.classID, info.methodID, static_cast<jint>(kTreeItems));
+        AutoreleasePool::getInstance()->clear();
+    }
+    setReplyHook(nullptr);
+    if (JniHelper::checkException(info.env)) state.SkipWithError("Java exception");
+    if (items != kTreeItems) state.SkipWithError("the reply tree arrived incomplete");
+    info.env->DeleteLocalRef(info.classID);
+}
+BENCHMARK(BM_ReplyTreeThroughNatives)->Unit(benchmark::kMicrosecond);
+
+// The same tree built in C++ with the same engine calls the natives make.
+void BM_ReplyTreeNative(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* reply = new Dictionary();
+        reply->setObject(String::create("bench"), "cmd");
+        auto* params = new Dictionary();
+        auto* list = new Array();
+        for (int i = 0; i < kTreeItems; ++i) {
+            auto* item = new Dictionary();
+            std::string id = std::to_string(i);
+            item->setObject(String::create(id), "id");
+            item->setObject(String::create("member" + id), "name");
+            item->setObject(String::create("12"), "level");
+            item->setObject(String::create("123456"), "power");
+            item->setObject(String::create("300"), "x");
+            auto* tags = new Array();
+            tags->addObject(String::create("t"));
+            item->setObject(tags, "tags");
+            tags->release();
+            list->addObject(item);
+            item->release();
+        }
+        params->setObject(list, "list");
+        list->release();
+        reply->setObject(params, "params");
+        params->release();
+        benchmark::DoNotOptimize(reply);
+        reply->release();
+        AutoreleasePool::getInstance()->clear();
+    }
+}
+BENCHMARK(BM_ReplyTreeNative)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The VM starts once, before any benchmark, with the host jar and the library's natives.
+int main(int argc, char** argv) {
+    JvmHost::Options options;
+    options.classPath = HVR_HOST_CLASSPATH;
+    if (!JvmHost::start(options, &hvrRegisterNatives)) {
+        std::fprintf(stderr, "the Java VM did not start (class path %s)\n", HVR_HOST_CLASSPATH);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,380 @@
+#include "DevServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+using nlohmann::json;
+
+struct DevServer::Client {
+    explicit Client(int socket) : fd(socket) {}
+    const int fd;                     // closed by the reader thread only, when it ends
+    std::mutex writeMutex;            // one frame at a time; guards closed
+    bool closed = false;              // no more frames go out
+    std::atomic<bool> finished{false};  // the reader thread has ended
+    std::string zone;                 // of the login; reader thread only
+    std::thread reader;
+};
+
+namespace {
+
+bool readExact(int fd, char* buffer, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t got = ::recv(fd, buffer + done, size - done, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t sent = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        done += static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+// The JSON of a file; a discarded value when it is missing or malformed.
+json readJsonFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return json(json::value_t::discarded);
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str(), nullptr, false);
+}
+
+json message(const std::string& cmd, json params) {
+    return json{{"cmd", cmd}, {"params", std::move(params)}};
+}
+
+}  // namespace
+
+DevServer::DevServer() = default;
+
+DevServer::~DevServer() { stop(); }
+
+std::string DevServer::defaultFixturesDir() { return HVR_DEVSERVER_FIXTURES_DIR; }
+
+std::string DevServer::defaultLoginDataFile() { return HVR_DEVSERVER_LOGIN_DATA; }
+
+bool DevServer::start(int port) {
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    if (m_listenFd >= 0 || port < 0 || port > 65535) return false;
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    socklen_t length = sizeof(address);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 16) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
+        ::close(fd);
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_listenFd = fd;
+        m_port = ntohs(address.sin_port);
+        m_running = true;
+    }
+    m_acceptThread = std::thread(&DevServer::acceptLoop, this);
+    m_delayThread = std::thread(&DevServer::delayLoop, this);
+    return true;
+}
+
+int DevServer::port() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_port;
+}
+
+void DevServer::stop() {
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    if (m_listenFd < 0) return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running = false;
+    }
+    m_delayedChanged.notify_all();
+    const char wake = 'x';
+    while (::write(m_wakePipe[1], &wake, 1) < 0 && errno == EINTR) {
+    }
+    m_acceptThread.join();
+    m_delayThread.join();
+    dropConnections();
+    std::vector<std::shared_ptr<Client>> clients;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        clients.swap(m_clients);
+        m_delayed.clear();
+        m_port = 0;
+    }
+    for (auto& client : clients) client->reader.join();
+    ::close(m_listenFd);
+    ::close(m_wakePipe[0]);
+    ::close(m_wakePipe[1]);
+    m_listenFd = m_wakePipe[0] = m_wakePipe[1] = -1;
+}
+
+bool DevServer::loadFixtures(const std::string& dir) {
+    std::string folder = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    json loginReply = readJsonFile(folder + "login_reply.json");
+    json replies = readJsonFile(folder + "replies.json");
+    if (!loginReply.is_object() || !replies.is_object()) return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loginReply = std::move(loginReply);
+    for (auto& [cmd, params] : replies.items()) {
+        if (cmd == "login") m_loginReply = params;
+        else m_replies[cmd] = params;
+    }
+    return true;
+}
+
+void DevServer::setLoginData(const json& data) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loginData = data;
+}
+
+bool DevServer::loadLoginData(const std::string& file) {
+    json data = readJsonFile(file);
+    if (!data.is_object()) return false;
+    setLoginData(data);
+    return true;
+}
+
+void DevServer::setPushInitOnLogin(bool push) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pushInit = push;
+}
+
+void DevServer::setReply(const std::string& cmd, const json& params) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (cmd == "login") m_loginReply = params;
+    else m_replies[cmd] = params;
+}
+
+void DevServer::setDelay(const std::string& cmd, int milliseconds) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (milliseconds > 0) m_delays[cmd] = milliseconds;
+    else m_delays.erase(cmd);
+}
+
+void DevServer::setSilent(const std::string& cmd, bool silent) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (silent) m_silent.insert(cmd);
+    else m_silent.erase(cmd);
+}
+
+void DevServer::push(const json& message) {
+    for (auto& client : openClients()) sendFrame(*client, message);
+}
+
+void DevServer::kick() { push(json{{"cmd", "$kick"}}); }
+
+void DevServer::dropConnections() {
+    for (auto& client : openClients()) {
+        std::lock_guard<std::mutex> write(client->writeMutex);
+        if (client->closed) continue;
+        client->closed = true;
+        // Wakes the reader, which closes the socket.
+        ::shutdown(client->fd, SHUT_RDWR);
+    }
+}
+
+std::vector<json> DevServer::received() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+bool DevServer::waitForReceived(const std::string& cmd, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_receivedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        for (const json& frame : m_received) {
+            auto found = frame.find("cmd");
+            if (found != frame.end() && *found == cmd) return true;
+        }
+        return false;
+    });
+}
+
+int DevServer::connectionCount() const {
+    int count = 0;
+    for (auto& client : openClients()) {
+        std::lock_guard<std::mutex> write(client->writeMutex);
+        if (!client->closed) ++count;
+    }
+    return count;
+}
+
+std::vector<std::shared_ptr<DevServer::Client>> DevServer::openClients() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::shared_ptr<Client>> open;
+    for (const auto& client : m_clients) {
+        if (!client->finished) open.push_back(client);
+    }
+    return open;
+}
+
+void DevServer::reapFinished() {
+    for (auto it = m_clients.begin(); it != m_clients.end();) {
+        if ((*it)->finished) {
+            (*it)->reader.join();
+            it = m_clients.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void DevServer::acceptLoop() {
+    for (;;) {
+        pollfd watched[2] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
+        int ready = ::poll(watched, 2, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || watched[1].revents != 0) return;
+        if (!(watched[0].revents & POLLIN)) continue;
+        int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        // A client that stops reading cannot hold a writer (and so stop()) for ever.
+        timeval timeout{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+        auto client = std::make_shared<Client>(fd);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        reapFinished();
+        m_clients.push_back(client);
+        client->reader = std::thread(&DevServer::readLoop, this, client);
+    }
+}
+
+void DevServer::readLoop(std::shared_ptr<Client> client) {
+    std::string body;
+    for (;;) {
+        unsigned char header[4];
+        if (!readExact(client->fd, reinterpret_cast<char*>(header), sizeof(header))) break;
+        uint32_t size = (uint32_t(header[0]) << 24) | (uint32_t(header[1]) << 16) | (uint32_t(header[2]) << 8) |
+                        uint32_t(header[3]);
+        if (size > kMaxFrameSize) {
+            std::fprintf(stderr, "devserver: frame of %u bytes refused, connection closed\n", size);
+            break;
+        }
+        body.resize(size);
+        if (!readExact(client->fd, body.data(), size)) break;
+        json frame = json::parse(body, nullptr, false);
+        if (!frame.is_object()) {
+            std::fprintf(stderr, "devserver: a frame that is not a JSON object was ignored\n");
+            continue;
+        }
+        handle(client, frame);
+    }
+    {
+        std::lock_guard<std::mutex> write(client->writeMutex);
+        client->closed = true;
+        ::close(client->fd);
+    }
+    client->finished = true;
+}
+
+void DevServer::handle(const std::shared_ptr<Client>& client, const json& frame) {
+    {
+        json logged = frame;
+        if (logged.contains("password")) logged["password"] = "***";
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_received.push_back(std::move(logged));
+    }
+    m_receivedChanged.notify_all();
+    auto cmd = frame.find("cmd");
+    if (cmd == frame.end() || !cmd->is_string()) return;
+    const std::string name = cmd->get<std::string>();
+    if (name == "login") {
+        auto zone = frame.find("zone");
+        client->zone = zone != frame.end() && zone->is_string() ? zone->get<std::string>() : std::string();
+    }
+    reply(client, name, answer(client, name));
+}
+
+std::vector<json> DevServer::answer(const std::shared_ptr<Client>& client, const std::string& cmd) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_silent.count(cmd)) return {};
+    if (cmd == "login") {
+        std::vector<json> messages{message("login", m_loginReply)};
+        if (m_pushInit) messages.push_back(message("init", m_loginData));
+        return messages;
+    }
+    auto scripted = m_replies.find(cmd);
+    if (scripted != m_replies.end()) return {message(cmd, scripted->second)};
+    if (cmd == "login.init") return {message(cmd, m_loginData)};
+    if (cmd == "logout") return {message(cmd, json{{"zoneName", client->zone}})};
+    return {message(cmd, json::object())};
+}
+
+void DevServer::reply(const std::shared_ptr<Client>& client, const std::string& cmd, std::vector<json> messages) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto delay = m_delays.find(cmd);
+        if (delay != m_delays.end()) {
+            auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay->second);
+            for (json& held : messages) m_delayed.insert(Delayed{due, m_delayOrder++, client, std::move(held)});
+            messages.clear();
+        }
+    }
+    m_delayedChanged.notify_all();
+    for (const json& out : messages) sendFrame(*client, out);
+}
+
+void DevServer::delayLoop() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (m_running) {
+        if (m_delayed.empty()) {
+            m_delayedChanged.wait(lock);
+            continue;
+        }
+        auto first = m_delayed.begin();
+        if (std::chrono::steady_clock::now() < first->due) {
+            m_delayedChanged.wait_until(lock, first->due);
+            continue;
+        }
+        Delayed due = *first;
+        m_delayed.erase(first);
+        lock.unlock();
+        if (auto client = due.client.lock()) sendFrame(*client, due.message);
+        lock.lock();
+    }
+}
+
+bool DevServer::sendFrame(Client& client, const json& message) {
+    std::string body = message.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (body.size() > kMaxFrameSize) {
+        std::fprintf(stderr, "devserver: a message of %zu bytes is too long to send\n", body.size());
+        return false;
+    }
+    uint32_t size = static_cast<uint32_t>(body.size());
+    const char header[4] = {static_cast<char>(size >> 24), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
+                            static_cast<char>(size)};
+    std::lock_guard<std::mutex> write(client.writeMutex);
+    if (client.closed) return false;
+    if (writeAll(client.fd, header, sizeof(header)) && writeAll(client.fd, body.data(), body.size())) return true;
+    // A failed write leaves a broken frame behind: the connection cannot go on.
+    client.closed = true;
+    ::shutdown(client.fd, SHUT_RDWR);
+    return false;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// A game-server stand-in on loopback for the client and its tests: it answers the login, serves a
+// login data set and scripted replies, and can push, kick, drop and hold back messages on request.
+// It holds no game rules. The wire format is described in devserver/README.md. Every member is
+// thread-safe.
+class DevServer {
+public:
+    // Frames longer than this close the connection.
+    static constexpr uint32_t kMaxFrameSize = 16u * 1024u * 1024u;
+
+    DevServer();
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // The fixture folder and login data file built into the server.
+    static std::string defaultFixturesDir();
+    static std::string defaultLoginDataFile();
+
+    // Listens on 127.0.0.1:port (0 picks a free port). False when already started or the port is taken.
+    bool start(int port = 0);
+    // The listening port; 0 when not started.
+    int port() const;
+    // Closes every connection and the listening socket and joins the server's threads.
+    void stop();
+
+    // Reads "login_reply.json" (params of the "login" reply) and "replies.json" (command name ->
+    // params of its reply) from dir. False, with nothing changed, when a file is missing or malformed.
+    bool loadFixtures(const std::string& dir);
+    // The login data set: params of the "login.init" reply and of the "init" push.
+    void setLoginData(const nlohmann::json& data);
+    bool loadLoginData(const std::string& file);
+    // Whether a login is followed by the "init" push (default true).
+    void setPushInitOnLogin(bool push);
+
+    // Test controls. A scripted reply for "login" replaces the login reply.
+    void setReply(const std::string& cmd, const nlohmann::json& params);
+    // Holds the replies to cmd back by milliseconds (0 answers at once); other replies are not held.
+    void setDelay(const std::string& cmd, int milliseconds);
+    // A silent command is never answered.
+    void setSilent(const std::string& cmd, bool silent);
+    // Sends message to every connected client.
+    void push(const nlohmann::json& message);
+    // Tells every client the account was logged in elsewhere ({"cmd": "$kick"}).
+    void kick();
+    // Closes every client socket.
+    void dropConnections();
+
+    // Every frame received, in order, with a "password" field replaced by "***".
+    std::vector<nlohmann::json> received() const;
+    // True once a frame with the command has been received, waiting at most timeoutMs.
+    bool waitForReceived(const std::string& cmd, int timeoutMs);
+    // The number of open client connections.
+    int connectionCount() const;
+
+private:
+    struct Client;
+    struct Delayed {
+        std::chrono::steady_clock::time_point due;
+        uint64_t order;
+        std::weak_ptr<Client> client;
+        nlohmann::json message;
+        bool operator<(const Delayed& other) const {
+            return due != other.due ? due < other.due : order < other.order;
+        }
+    };
+
+    void acceptLoop();
+    void readLoop(std::shared_ptr<Client> client);
+    void delayLoop();
+    void handle(const std::shared_ptr<Client>& client, const nlohmann::json& frame);
+    // The messages answering one command; none for a silent command.
+    std::vector<nlohmann::json> answer(const std::shared_ptr<Client>& client, const std::string& cmd);
+    void reply(const std::shared_ptr<Client>& client, const std::string& cmd, std::vector<nlohmann::json> messages);
+    static bool sendFrame(Client& client, const nlohmann::json& message);
+    std::vector<std::shared_ptr<Client>> openClients() const;
+    void reapFinished();
+
+    std::mutex m_lifeMutex;      // serialises start and stop
+    mutable std::mutex m_mutex;  // guards everything below
+    std::condition_variable m_receivedChanged;
+    std::condition_variable m_delayedChanged;
+
+    int m_listenFd = -1;
+    int m_wakePipe[2] = {-1, -1};
+    int m_port = 0;
+    bool m_running = false;
+    std::thread m_acceptThread;
+    std::thread m_delayThread;
+    std::vector<std::shared_ptr<Client>> m_clients;
+
+    nlohmann::json m_loginReply = nlohmann::json::object();
+    nlohmann::json m_loginData = nlohmann::json::object();
+    std::map<std::string, nlohmann::json> m_replies;
+    std::map<std::string, int> m_delays;
+    std::set<std::string> m_silent;
+    bool m_pushInit = true;
+
+    std::vector<nlohmann::json> m_received;
+    std::multiset<Delayed> m_delayed;
+    uint64_t m_delayOrder = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+
+namespace engine {
+namespace network {
+
+class HttpRequest;
+
+// The outcome of one request, built on the main thread when it is delivered.
+class HttpResponse : public engine::Ref {
+public:
+    // Retains the request.
+    explicit HttpResponse(HttpRequest* request);
+    ~HttpResponse() override;
+
+    HttpRequest* getHttpRequest() const { return _request; }
+
+    // True when the transfer completed and the server answered 200.
+    bool isSucceed() const { return _succeed; }
+    void setSucceed(bool succeed) { _succeed = succeed; }
+
+    // The HTTP status, 0 when no answer arrived.
+    long getResponseCode() const { return _responseCode; }
+    void setResponseCode(long code) { _responseCode = code; }
+
+    std::vector<char>* getResponseData() { return &_data; }
+    // The raw header lines as received, of the final answer after redirects.
+    std::vector<char>* getResponseHeader() { return &_header; }
+
+    // Why the request failed; empty on success.
+    const std::string& getErrorBuffer() const { return _error; }
+    void setErrorBuffer(const std::string& error) { _error = error; }
+
+private:
+    HttpRequest* _request;
+    bool _succeed = false;
+    long _responseCode = 0;
+    std::vector<char> _data;
+    std::vector<char> _header;
+    std::string _error;
+};
+
+}  // namespace network
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace network {
+
+// One request as plain data: safe to hand to another thread.
+struct HttpTransferRequest {
+    std::string method = "GET";        ///< "GET", "POST", "PUT" or "DELETE"
+    std::string url;                   ///< http or https only
+    std::vector<std::string> headers;  ///< whole lines, "Name: value"
+    std::vector<char> body;            ///< sent for every method but GET
+    bool followRedirects = false;      ///< GET follows redirects
+    long connectTimeoutSeconds = 30;   ///< connection set-up limit
+    long readTimeoutSeconds = 60;      ///< longest wait without any data moving
+    const std::atomic<bool>* cancel = nullptr;  ///< when set and true, the transfer stops soon
+};
+
+// What came back, as plain data.
+struct HttpTransferResult {
+    bool transferred = false;  ///< the exchange completed (any status)
+    long responseCode = 0;     ///< 0 when no answer arrived
+    std::vector<char> body;
+    std::vector<char> header;  ///< the raw header lines
+    std::string error;         ///< empty when transferred
+};
+
+// Sets up curl's process-wide state once. Call it on the main thread before any thread
+// transfers; performHttpTransfer() calls it too.
+void initHttpTransfer();
+
+// True for an http:// or https:// URL (scheme case-insensitive).
+bool isHttpUrl(const std::string& url);
+
+// Performs one request with curl on the calling thread. `handle` is a CURL* that is reset and
+// reused (nullptr: a handle just for this call). Blocks until the transfer ends or times out.
+HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& request);
+
+}  // namespace network
+}  // namespace engine

@@ -1,0 +1,33 @@
+package org.fernwick.hvr;
+
+/** Benchmark helper: builds a reply tree through the native entry points, as the client does. */
+public final class NetBench {
+    private NetBench() {}
+
+    /**
+     * Hands in {"cmd": "bench", "params": {"list": [item x items]}} where each item is a dictionary
+     * of five texts and a one-text array: eight nodes an item.
+     */
+    public static void sendTreeReply(int items) {
+        long reply = Net.nativeCCDictionary();
+        Net.nativeAddStringToCCDictionary(reply, "cmd", "bench");
+        long params = Net.nativeCCDictionary();
+        long list = Net.nativeCCArray();
+        for (int i = 0; i < items; ++i) {
+            long item = Net.nativeCCDictionary();
+            String id = Integer.toString(i);
+            Net.nativeAddStringToCCDictionary(item, "id", id);
+            Net.nativeAddStringToCCDictionary(item, "name", "member" + id);
+            Net.nativeAddStringToCCDictionary(item, "level", "12");
+            Net.nativeAddStringToCCDictionary(item, "power", "123456");
+            Net.nativeAddStringToCCDictionary(item, "x", "300");
+            long tags = Net.nativeCCArray();
+            Net.nativeAddStringToCCArray(tags, "t");
+            Net.nativeAddCCObjectToCCDictionary(item, "tags", tags);
+            Net.nativeAddCCObjectToCCArray(list, item);
+        }
+        Net.nativeAddCCObjectToCCDictionary(params, "list", list);
+        Net.nativeAddCCObjectToCCDictionary(reply, "params", params);
+        Net.nativeOnResponse(reply);
+    }
+}

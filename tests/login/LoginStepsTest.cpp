@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Ext/ChatService/ChatServiceTarvel.h"
+#include "Ext/HVRAppLibHelper.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "command/CommandBase.h"
+#include "controller/HVRAchievementController.h"
+#include "controller/HVRAffairsController.h"
+#include "controller/HVRAprilFoolActController.h"
+#include "controller/HVRChatController.h"
+#include "controller/HVRDailyActiveController.h"
+#include "controller/HVREQUMController.h"
+#include "controller/HVREnemyInfoController.h"
+#include "controller/HVREquipmentController.h"
+#include "controller/HVRFoodShopController.h"
+#include "controller/HVRGCMRdController.h"
+#include "controller/HVRGeneralManager.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRLotteryController.h"
+#include "controller/HVRLuaController.h"
+#include "controller/HVRMailController.h"
+#include "controller/HVRNetController.h"
+#include "controller/HVRPayController.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRTaskController.h"
+#include "controller/HVRTroopsController.h"
+#include "controller/HVRUploadImageController.h"
+#include "controller/PortActController.h"
+#include "controller/RepayController.h"
+#include "login/LoginFixture.h"
+#include "model/HVRDictReader.h"
+#include "scene/HVRSceneContainer.h"
+#include "scene/world/HVRTimeUpMarchProcesser.h"
+#include "scene/world/HVRWorldController.h"
+#include "view/HVRGameUI.h"
+
+using namespace engine;
+
+namespace {
+
+// The steps of the login data set that hand their sections to feature controllers.
+class LoginStepsTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        HVRNetController::purgeShared();
+        HVRAppLibHelper::clearTrackedCalls();
+        HVRSceneController::purge();
+    }
+    void TearDown() override {
+        HVRNetController::purgeShared();
+        HVREnemyInfoController::purgeData();
+        HVRAffairsController::purgeData();
+        HVRTroopsController::purgeData();
+        HVRGCMRdController::purgeData();
+        HVRTaskController::purgeData();
+        HVRMailController::purgeData();
+        PortActController::purgeData();
+        RepayController::purgeData();
+        HVRDailyActiveController::purgeData();
+        HVRLotteryController::purgeData();
+        HVRAprilFoolActController::purgeData();
+        HVRGeneralManager::purgeData();
+        HVREQUMController::purgeData();
+        HVREquipmentController::purgeData();
+        HVRChatController::purgeData();
+        HVRTimeUpMarchProcesser::purgeData();
+        HVRPayController::purgeData();
+        HVRUploadImageController::purgeData();
+        ChatServiceTarvel::enableNativeChat = false;
+        ChatServiceTarvel::hostState() = ChatServiceTarvel::HostState();
+        LoginTest::TearDown();
+        HVRSceneController::purge();
+        HVRGameUI::purgeData();
+    }
+    // The names of the commands waiting to be sent, in order.
+    static std::vector<std::string> queuedCommands() {
+        std::vector<std::string> names;
+        for (const auto& command : HVRNetController::shared()->getRequestQueue()) names.push_back(command->getCommand());
+        return names;
+    }
+    static void showLoadingScene() {
+        Director::getInstance()->replaceScene(HVRSceneContainer::create());
+        HVRSceneController::getInstance()->gotoLoading(false);
+    }
+};
+
+TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
+    Dictionary* d = loadFixture("full.json");
+    for (int step : {18, 20, 21, 34, 38, 39}) HVRCommonUtils::initOperation(step, d);
+
+    EXPECT_EQ(HVREnemyInfoController::getInstance()->getEnemyData(), d->objectForKey("world"));
+    HVRAffairsController* affairs = HVRAffairsController::getInstance();
+    ASSERT_NE(affairs->getAffairs(), nullptr);
+    EXPECT_EQ(affairs->getAffairs()->count(), 2u);
+    EXPECT_EQ(affairs->reward, "food;100");
+    EXPECT_EQ(affairs->people, 3);
+    EXPECT_EQ(affairs->getRefreshTime(1), 1700003600);  // milliseconds truncated to seconds
+    EXPECT_EQ(affairs->getRefreshTime(2), 1700003600);
+    HVRTroopsController* troops = HVRTroopsController::getInstance();
+    EXPECT_EQ(troops->autoWallType, 1);
+    ASSERT_NE(troops->getDefenceData(), nullptr);
+    EXPECT_EQ(HVRDictReader::getInt(troops->getDefenceData(), "trap"), 20);
+    EXPECT_EQ(HVREQUMController::getInstance()->getLoginData(), d);
+    EXPECT_EQ(HVRGCMRdController::getInstance()->getLoginData(), d);
+    ASSERT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
+    EXPECT_EQ(HVRTaskController::getInstance()->getQuests()->count(), 2u);
+
+    // Sections that are missing: an empty "world", no quests, the wall left as it was.
+    Dictionary* empty = parseJson("{}");
+    for (int step : {18, 21, 39}) HVRCommonUtils::initOperation(step, empty);
+    EXPECT_EQ(HVREnemyInfoController::getInstance()->getEnemyData()->count(), 0u);
+    EXPECT_EQ(HVRTaskController::getInstance()->getQuests(), nullptr);
+    EXPECT_EQ(troops->autoWallType, 1);
+}
+
+TEST_F(LoginStepsTest, GeneralsAreFilledOnlyWhileNoneAreHeld) {
+    HVRCommonUtils::initGeneral(loadFixture("full.json"));
+    ASSERT_EQ(data()->generals.size(), 2u);
+    EXPECT_EQ(data()->generals.at("gen-1").level, 5);
+    EXPECT_EQ(HVRGeneralManager::getInstance()->skillEffectResets(), 1);
+
+    // A second data set keeps the first one's generals.
+    HVRCommonUtils::initGeneral(parseJson(R"({"userGenerals": [{"uuid": "gen-9", "level": "1"}]})"));
+    EXPECT_EQ(data()->generals.size(), 2u);
+    EXPECT_EQ(data()->generals.count("gen-9"), 0u);
+    EXPECT_EQ(HVRGeneralManager::getInstance()->skillEffectResets(), 1);
+}
+
+TEST_F(LoginStepsTest, MainBuildingLevelIsReported) {
+    HVRCommonUtils::initHVRAppLibHelper(loadFixture("full.json"));
+    HVRBuildingController::getInstance()->setBuildingLevel(true, HVRBuildingController::kMainBuildingKey, 12);
+    HVRCommonUtils::initHVRAppLibHelper(loadFixture("full.json"));
+    EXPECT_EQ(HVRAppLibHelper::trackedCalls(),
+              (std::vector<std::string>{"fbEventMainBuildingLevel:1", "updatePlatformScore:1",
+                                        "fbEventMainBuildingLevel:12", "updatePlatformScore:12"}));
+}
+
+TEST_F(LoginStepsTest, WorldStepEmptiesTimeUpMarchesAndKeepsTheMarches) {
+    HVRTimeUpMarchProcesser::getInstance()->add("old");
+    HVRCommonUtils::initWorld(parseJson("{}"));
+    EXPECT_TRUE(HVRTimeUpMarchProcesser::getInstance()->getMarches().empty());
+
+    HVRTimeUpMarchProcesser::getInstance()->add("old");
+    HVRCommonUtils::initWorld(loadFixture("full.json"));
+    HVRWorldController* world = HVRWorldController::getInstance();
+    EXPECT_TRUE(HVRTimeUpMarchProcesser::getInstance()->getMarches().empty());
+    ASSERT_NE(world->getMarchInfo(), nullptr);
+    EXPECT_EQ(world->getMarchInfo()->count(), 1u);
+    EXPECT_EQ(world->ownerThread, std::this_thread::get_id());
+    EXPECT_EQ(world->stamina, 40);
+}
+
+TEST_F(LoginStepsTest, LordCountersAndNextDay) {
+    HVRCommonUtils::initTime(loadFixture("full.json"));
+    HVRCommonUtils::initLord(loadFixture("full.json"));
+    HVRToolController* tools = HVRToolController::getInstance();
+    EXPECT_EQ(data()->singleRndGenFreeNum, 1);
+    EXPECT_EQ(data()->firstRndGenFlag, 1);
+    EXPECT_EQ(data()->levelUpReward, 12);
+    EXPECT_EQ(HVRWorldController::getInstance()->pveLevel, 8);
+    EXPECT_EQ(tools->nextDayTime, data()->changeTime(1700050000));
+    EXPECT_TRUE(tools->exchangeFlag);
+
+    // Without "nextDay", or with 0, the next-day time stays.
+    for (const char* lord : {R"({"lord": {}})", R"({"lord": {"nextDay": "0", "exchange": "0"}})"})
+        HVRCommonUtils::initLord(parseJson(lord));
+    EXPECT_EQ(tools->nextDayTime, data()->changeTime(1700050000));
+    EXPECT_FALSE(tools->exchangeFlag);
+}
+
+TEST_F(LoginStepsTest, MailsGoToTheMailBox) {
+    HVRMailController* mailBox = HVRMailController::getInstance();
+    mailBox->setIsNewMailListEnable(true);
+    HVRCommonUtils::initMails(loadFixture("full.json"));
+    ASSERT_EQ(mailBox->getMails()->count(), 2u);
+    EXPECT_NE(mailBox->getMails()->objectForKey("mail-2"), nullptr);
+    const auto& counts = ChatServiceTarvel::hostState().mailCounts;
+    EXPECT_EQ(std::vector<int>(counts, counts + 4), (std::vector<int>{1, 0, 1, 0}));
+
+    // An empty list keeps what the box holds; without the new list the Java chat hears nothing.
+    mailBox->setIsNewMailListEnable(false);
+    HVRCommonUtils::initMails(parseJson(R"({"mails": [], "mailCount": {"saveR": "7"}})"));
+    EXPECT_EQ(mailBox->getMails()->count(), 2u);
+    EXPECT_EQ(ChatServiceTarvel::hostState().mailCounts[0], 1);
+    EXPECT_EQ(data()->mailCount.saveR, 7);
+}
+
+TEST_F(LoginStepsTest, BuildingStepFeedsFoodShopAndTutorialVisit) {
+    HVRFoodShopController* shop = HVRFoodShopController::getInstance();
+    shop->initData(nullptr);
+    HVRCommonUtils::initBuilding(parseJson(R"({"effectState": {"500001": "1"}})"));
+    EXPECT_EQ(shop->getLoginData(), nullptr);
+    EXPECT_EQ(HVRBuildingController::getInstance()->getVisitData(), nullptr);
+
+    Dictionary* d = loadFixture("full.json");
+    HVRGuideController::getInstance()->setFirstStepPending(true);
+    UserDefault::getInstance()->setStringForKey("Guide_Fake", "");
+    HVRCommonUtils::initBuilding(d);
+    HVRGuideController::getInstance()->setFirstStepPending(false);
+    ASSERT_NE(shop->getLoginData(), nullptr);
+    EXPECT_EQ(HVRDictReader::getInt(shop->getLoginData(), "foodReduce"), 10);
+    EXPECT_EQ(HVRBuildingController::getInstance()->getVisitData(), d);
+    shop->initData(nullptr);
+}
+
+TEST_F(LoginStepsTest, CompletionTracksLoginsOnlyInTheLoadingScene) {
+    data()->playerInfo.uid = "10001";
+    HVRCommonUtils::doWhenInitComplete(parseJson(R"({"two_days_login": "1"})"));  // no scene yet: id -1
+    EXPECT_TRUE(HVRAppLibHelper::trackedCalls().empty());
+    EXPECT_TRUE(data()->initDone);
+
+    showLoadingScene();
+    struct Case {
+        const char* json;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {R"({"first_login": "1"})", {"fbEventCompletedRegistration", "ryEventRegister:10001", "sendAdjustTrack:register"}},
+        {R"({"two_days_login": "1"})",
+         {"ryEventLoginSuccess:10001", "sendAdjustTrack:two_days_login", "fbEventTrack:two_days_login"}},
+    };
+    for (const Case& c : cases) {
+        HVRAppLibHelper::clearTrackedCalls();
+        HVRCommonUtils::doWhenInitComplete(parseJson(c.json));
+        EXPECT_EQ(HVRAppLibHelper::trackedCalls(), c.calls) << c.json;
+    }
+    EXPECT_EQ(HVRPayController::getInstance()->billingInits(), 0);
+    data()->publishRegion = "market_global";
+    HVRGlobalData::s_isGooglePlayAvailable = true;
+    HVRCommonUtils::doWhenInitComplete(parseJson("{}"));
+    HVRGlobalData::s_isGooglePlayAvailable = false;
+    EXPECT_EQ(HVRPayController::getInstance()->billingInits(), 1);
+}
+
+TEST_F(LoginStepsTest, AfterInitRequestsFollowTheLogin) {
+    HVRAchievementController::getInstance()->setAchievements(Dictionary::create());
+    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRCommonUtils::initOperation(44, loadFixture("full.json"));
+    EXPECT_EQ(queuedCommands(),
+              (std::vector<std::string>{"cross.server.ls", "act.ls", "show.status.item", "achieve.ls", "medal.list"}));
+    EXPECT_EQ(HVRAchievementController::getInstance()->achievements(), nullptr);
+    EXPECT_EQ(HVRChatController::getInstance()->getLastNewMsgRequest(), "");
+
+    // With the daily activity on and the Java chat in use, a player in an alliance.
+    HVRNetController::purgeShared();
+    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(1);
+    ChatServiceTarvel::enableNativeChat = true;
+    ChatServiceTarvel::m_channelType = 0;
+    data()->playerInfo.setAllianceId("a1");
+    HVRCommonUtils::getGameDataAfterInit();
+    EXPECT_EQ(queuedCommands().back(), "daily.quest.ls");
+    EXPECT_EQ(ChatServiceTarvel::m_channelType, 1);
+    EXPECT_FALSE(ChatServiceTarvel::hostState().gameLanguage.empty());
+    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRAchievementController::getInstance()->setOpenFlag(0);
+}
+
+TEST_F(LoginStepsTest, ResetEmptiesChatMailAndPortState) {
+    HVRChatController* chat = HVRChatController::getInstance();
+    chat->chatMessages()->addObject(String::create("m"));
+    chat->allianceMessages()->addObject(String::create("a"));
+    chat->channelData()->setObject(String::create("x"), "0");
+    chat->mayHaveMoreHistory[1] = false;
+    ChatServiceTarvel::m_curSendChatIndex = 4;
+    ChatServiceTarvel::m_curSendMailIndex = 2;
+    HVRMailController::getInstance()->addMail(parseJson(R"({"uid": "m1"})"), false, false);
+    PortActController::getInstance()->dailyRewards[1] = "gold;10";
+    PortActController::getInstance()->timeRewards[2] = "food;5";
+
+    HVRCommonUtils::resetData(nullptr);
+    EXPECT_EQ(chat->chatMessages()->count(), 0u);
+    EXPECT_EQ(chat->allianceMessages()->count(), 0u);
+    EXPECT_EQ(chat->channelData()->count(), 0u);
+    EXPECT_TRUE(chat->mayHaveMoreHistory[1]);
+    EXPECT_EQ(ChatServiceTarvel::m_curSendChatIndex, 0);
+    EXPECT_EQ(ChatServiceTarvel::m_curSendMailIndex, 0);
+    EXPECT_EQ(ChatServiceTarvel::hostState().noMoreDataChannels, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), 0u);
+    EXPECT_TRUE(PortActController::getInstance()->dailyRewards.empty());
+    EXPECT_TRUE(PortActController::getInstance()->timeRewards.empty());
+    data()->initPending = false;
+}
+
+TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
+    HVRCommonUtils::initConfigData(loadFixture("full.json"));
+    HVRBuildingController* buildings = HVRBuildingController::getInstance();
+    EXPECT_EQ(buildings->buildingBase[1], 500);
+    EXPECT_EQ(buildings->buildingBase[8], 9);
+    EXPECT_EQ(buildings->freeSpeedUpTime, 300);
+    EXPECT_EQ(buildings->freeSpeedUpThreshold, 300);
+    EXPECT_EQ(HVRChatController::getInstance()->chatInterval, 5);
+    EXPECT_EQ(HVRChatController::getInstance()->getNoticeShowTime(), 30);
+    EXPECT_EQ(HVRChatController::getInstance()->getNoticeCharMax(), 120);
+    EXPECT_EQ(HVRChatController::getInstance()->getNoticePrice(), 50);
+    PortActController* port = PortActController::getInstance();
+    EXPECT_EQ(port->getTimeDiv(), (std::vector<int>{300, 900, 1800}));
+    EXPECT_EQ(port->cargoRewardTime, 1700003600);
+    EXPECT_EQ(port->cargoRewardInfo, "goods;200001;1");
+    EXPECT_TRUE(port->dailyRewardOpen);
+    HVRLotteryController* lottery = HVRLotteryController::shared();
+    EXPECT_EQ(lottery->getOpenFlag(), 1);
+    EXPECT_EQ(lottery->getOpenFlag2(), 1);
+    EXPECT_EQ(lottery->getOpenFlag2_ko(), 0);
+    EXPECT_EQ(HVRDictReader::getInt(lottery->getLotteryData(), "k1"), 1);
+    EXPECT_NE(lottery->getLotteryData2(), nullptr);
+    EXPECT_EQ(HVRAchievementController::getInstance()->getOpenFlag(), 1);
+    EXPECT_EQ(HVRDailyActiveController::getInstance()->getDailyActiveOpenFlag(), 1);
+    EXPECT_EQ(HVRUploadImageController::shared()->getUploadImageFlag(), 1);
+    EXPECT_EQ(HVRAprilFoolActController::getInstance()->getIsAprilFoolActOpen(), 1);
+    EXPECT_EQ(HVRDictReader::getInt(HVREquipmentController::getInstance()->getConfig(), "k1"), 10);
+    EXPECT_EQ(HVRDictReader::getInt(HVREQUMController::getInstance()->getConfig(), "k1"), 3);
+    ASSERT_NE(HVRLuaController::getInstance()->getExchangeGiftInfo(), nullptr);
+    EXPECT_EQ(HVRLuaController::getInstance()->getExchangeGiftInfo()->count(), 1u);
+    EXPECT_FALSE(RepayController::getInstance()->isTestInfo());
+    EXPECT_EQ(ChatServiceTarvel::m_autoTranslateWithGoogle, 1);
+    EXPECT_EQ(ChatServiceTarvel::hostState().mailSortType, 2);
+    HVRLuaController::getInstance()->initExchangeGiftInfo(nullptr);
+    HVRAchievementController::getInstance()->setOpenFlag(0);
+    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+
+    // Without the groups: the pay-back event without server data, the read-as-empty ones at 0.
+    HVRCommonUtils::initConfigData(loadFixture("config-without-dataconfig.json"));
+    EXPECT_TRUE(RepayController::getInstance()->isTestInfo());
+    EXPECT_EQ(buildings->buildingBase[1], 0);
+    EXPECT_EQ(HVRChatController::getInstance()->chatInterval, 0);
+    EXPECT_TRUE(port->getTimeDiv().empty());
+    EXPECT_EQ(lottery->getLotteryData()->count(), 0u);
+    EXPECT_EQ(HVRDictReader::getInt(HVREquipmentController::getInstance()->getConfig(), "k1"), 0);
+    EXPECT_EQ(HVRChatController::getInstance()->getNoticePrice(), 50);  // "notice" is tested: kept
+}
+
+TEST_F(LoginStepsTest, MailScreensEndUpOffAndCommonHasNoNativeChat) {
+    data()->publishRegion = "google";
+    HVRCommonUtils::initConfigData(parseJson(R"({"dataConfig": {
+        "chat_switch": {"k3": "1|x", "k6": "1", "k10": "1"}, "function_on": {"k2": "1"},
+        "function_on2": {"k10": "1"}}})"));
+    const ChatServiceTarvel::HostState& host = ChatServiceTarvel::hostState();
+    EXPECT_FALSE(host.newMailListEnabled);
+    EXPECT_FALSE(host.mailNewUIEnabled);
+    EXPECT_TRUE(host.defaultTranslateEnabled);
+    EXPECT_FALSE(HVRMailController::getInstance()->getIsNewMailUIEnable());
+    EXPECT_FALSE(ChatServiceTarvel::enableNativeMail);
+    EXPECT_TRUE(ChatServiceTarvel::enableNativeChat);
+    EXPECT_EQ(HVRUploadImageController::shared()->getUploadImageFlag(), 1);
+
+    data()->publishRegion = "common";
+    HVRCommonUtils::initConfigData(parseJson(R"({"dataConfig": {"function_on": {"k2": "1"},
+        "function_on2": {"k10": "1"}, "chat_switch": {"k10": "5"}}})"));
+    EXPECT_FALSE(ChatServiceTarvel::enableNativeChat);
+    EXPECT_EQ(data()->nativeMailSwitch, 0);
+    EXPECT_EQ(HVRUploadImageController::shared()->getUploadImageFlag(), 0);
+    EXPECT_TRUE(host.defaultTranslateEnabled);  // 5 is neither 0 nor 1
+}
+
+TEST_F(LoginStepsTest, EffectTotalsAddGeneralSkillsOnlyWithAllAndEquipmentAlways) {
+    data()->effects[30] = 10.f;
+    HVRGeneralManager::getInstance()->skillEffectValues[30] = 4.f;
+    HVREQUMController::getInstance()->effectValues[30] = 2.5f;
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(30, true), 16.5f);
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(30, false), 12.5f);
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(31, true), 0.f);
+}
+
+TEST_F(LoginStepsTest, FullDataSetOnTheReplyRoadReachesEveryController) {
+    showLoadingScene();
+    HVRCommonUtils::parseData(loadFixture("full.json"));
+    EXPECT_TRUE(data()->initDone);
+    EXPECT_EQ(data()->generals.size(), 2u);
+    EXPECT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
+    EXPECT_NE(HVRGCMRdController::getInstance()->getLoginData(), nullptr);
+    EXPECT_EQ(HVRAffairsController::getInstance()->people, 3);
+    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), 2u);
+    EXPECT_FLOAT_EQ(data()->effects.at(101), 25.f);
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(101, false), 40.f);  // status 410 still runs
+    const std::vector<std::string> queued = queuedCommands();
+    EXPECT_NE(std::find(queued.begin(), queued.end(), "act.ls"), queued.end());
+    EXPECT_NE(std::find(queued.begin(), queued.end(), "daily.quest.ls"), queued.end());
+    EXPECT_NE(HVRFoodShopController::getInstance()->getLoginData(), nullptr);
+    HVRFoodShopController::getInstance()->initData(nullptr);
+    HVRAchievementController::getInstance()->setOpenFlag(0);
+    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRLuaController::getInstance()->initExchangeGiftInfo(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "command/CCBoolean.h"
+#include "command/CCIntArray.h"
+#include "net/NetFixture.h"
+#include "net/RawSocket.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+class NetClientTest : public NetFixture {};
+
+TEST_F(NetClientTest, ConnectPostsNConnectedOnTheMainThread) {
+    EXPECT_FALSE(HVRNetBridge::isConnected());
+    ASSERT_TRUE(connectToServer());
+    EXPECT_TRUE(HVRNetBridge::isConnected());
+    EXPECT_EQ(posted("NConnected"), 1);
+    EXPECT_EQ(posted("NConnectionLost"), 0);
+    EXPECT_TRUE(postsOnMainThread());
+}
+
+TEST_F(NetClientTest, SendCarriesEachParameterTypeAsItsJsonType) {
+    ASSERT_TRUE(connectToServer());
+    Dictionary* nested = Dictionary::create();
+    nested->setObject(Integer::create(-2), "n");
+    Array* list = Array::create();
+    list->addObject(Integer::create(3));
+    list->addObject(String::create("s"));
+    list->addObject(CCBoolean::create(false));
+    list->addObject(CCIntArray::create({4, 5}));
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(17), "int");
+    params->setObject(CCBoolean::create(true), "flag");
+    params->setObject(Float::create(1.5f), "ratio");
+    params->setObject(String::create("t\xC3\xA9xt"), "text");
+    params->setObject(nested, "nested");
+    params->setObject(CCIntArray::create({1, 2}), "ints");
+    params->setObject(list, "list");
+    params->setObject(Bool::create(true), "engineBool");  // not sent
+    params->setObject(Float::create(std::nanf("")), "nan");  // JSON has no NaN: left out
+    HVRNetBridge::send("typed.cmd", params);
+    ASSERT_TRUE(server.waitForReceived("typed.cmd", 3000));
+
+    json frame = server.received().back();
+    EXPECT_EQ(frame["cmd"], "typed.cmd");
+    const json& sent = frame["params"];
+    EXPECT_TRUE(sent["int"].is_number_integer());
+    EXPECT_EQ(sent["int"], 17);
+    EXPECT_EQ(sent["flag"], true);
+    EXPECT_TRUE(sent["ratio"].is_number_float());
+    EXPECT_EQ(sent["ratio"], 1.5);
+    EXPECT_EQ(sent["text"], "t\xC3\xA9xt");
+    EXPECT_EQ(sent["nested"], json({{"n", -2}}));
+    EXPECT_EQ(sent["ints"], json({1, 2}));
+    EXPECT_EQ(sent["list"], json({3, "s", false, {4, 5}}));
+    EXPECT_FALSE(sent.contains("engineBool"));
+    EXPECT_FALSE(sent.contains("nan"));
+}
+
+TEST_F(NetClientTest, LoginFrameThenItsReplyAndTheInitPushReachTheReplyHook) {
+    ASSERT_TRUE(connectToServer("HVR3"));
+    Dictionary* params = Dictionary::create();
+    params->setObject(String::create("en"), "lang");
+    HVRNetBridge::login(params, "player", "pw");
+    ASSERT_TRUE(pumpUntil([&] { return repliesFor("init").size() == 1; }));
+
+    json frame = server.received().front();
+    EXPECT_EQ(frame["cmd"], "login");
+    EXPECT_EQ(frame["zone"], "HVR3");
+    EXPECT_EQ(frame["user"], "player");
+    EXPECT_EQ(frame["password"], "***");  // the server's log hides it; it was sent
+    EXPECT_EQ(frame["params"], json({{"lang", "en"}}));
+
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0]["cmd"], "login");
+    EXPECT_EQ(replies[0]["params"]["uid"], "10001");
+    EXPECT_EQ(replies[1]["params"]["user"]["uid"], "10001");
+    for (const std::thread::id& thread : replyThreads) EXPECT_EQ(thread, mainThread);
+
+    HVRNetBridge::logout();
+    ASSERT_TRUE(pumpUntil([&] { return !repliesFor("logout").empty(); }));
+    EXPECT_EQ(repliesFor("logout")[0]["params"], json({{"zoneName", "HVR3"}}));
+}
+
+TEST_F(NetClientTest, PushArrivesInOrderAsEngineObjectsWithEveryScalarAsText) {
+    ASSERT_TRUE(connectToServer());
+    server.push(json{{"cmd", "push.first"}, {"params", json::object()}});
+    server.push(json{{"cmd", "push.sample"},
+                     {"params",
+                      {{"count", 17},
+                       {"ratio", 1.5},
+                       {"big", 12345678901234LL},
+                       {"ok", true},
+                       {"off", false},
+                       {"none", nullptr},
+                       {"list", {1, nullptr, "a", {{"b", false}}, json::array()}},
+                       {"obj", {{"n", -3}}}}}});
+    server.push(json{{"cmd", "push.last"}, {"params", json::object()}});
+    ASSERT_TRUE(pumpUntil([&] { return replies.size() == 3; }));
+
+    EXPECT_EQ(replies[0]["cmd"], "push.first");
+    EXPECT_EQ(replies[2]["cmd"], "push.last");
+    json expected = {{"cmd", "push.sample"},
+                     {"params",
+                      {{"count", "17"},
+                       {"ratio", "1.5"},
+                       {"big", "12345678901234"},
+                       {"ok", "true"},
+                       {"off", "false"},
+                       {"list", {"1", "a", {{"b", "false"}}, json::array()}},
+                       {"obj", {{"n", "-3"}}}}}};
+    EXPECT_EQ(replies[1], expected);
+}
+
+TEST_F(NetClientTest, DroppedConnectionPostsNConnectionLostOnce) {
+    ASSERT_TRUE(connectToServer());
+    server.dropConnections();
+    ASSERT_TRUE(pumpUntil([&] { return posted("NConnectionLost") > 0; }));
+    EXPECT_FALSE(HVRNetBridge::isConnected());
+    // A send on the lost socket posts nothing more.
+    HVRNetBridge::send("after.drop", nullptr);
+    pumpFrames(20);
+    EXPECT_EQ(posted("NConnectionLost"), 1);
+    EXPECT_TRUE(postsOnMainThread());
+}
+
+TEST_F(NetClientTest, KickPostsLoginKickAndHandsNothingIn) {
+    ASSERT_TRUE(connectToServer());
+    server.kick();
+    server.push(json{{"cmd", "after.kick"}, {"params", json::object()}});
+    ASSERT_TRUE(pumpUntil([&] { return !repliesFor("after.kick").empty(); }));
+    EXPECT_EQ(posted("LoginKick"), 1);
+    EXPECT_EQ(replies.size(), 1u);
+}
+
+TEST_F(NetClientTest, ConnectToAClosedPortPostsNConnectionLost) {
+    int closedPort;
+    {
+        RawListener listener;
+        closedPort = listener.port();
+    }
+    HVRNetBridge::connect("127.0.0.1", closedPort, "HVR0");
+    ASSERT_TRUE(pumpUntil([&] { return posted("NConnectionLost") == 1; }));
+    EXPECT_EQ(posted("NConnected"), 0);
+    EXPECT_FALSE(HVRNetBridge::isConnected());
+}
+
+TEST_F(NetClientTest, DisconnectPostsNothingAndDropsWhatWasStillQueued) {
+    ASSERT_TRUE(connectToServer());
+    HVRNetBridge::send("ping", nullptr);
+    ASSERT_TRUE(server.waitForReceived("ping", 3000));
+    // The reply may already wait for the main thread; after disconnect it is not handed in.
+    HVRNetBridge::disconnect();
+    EXPECT_FALSE(HVRNetBridge::isConnected());
+    ASSERT_TRUE(pumpUntil([&] { return server.connectionCount() == 0; }));
+    pumpFrames(10);
+    EXPECT_EQ(posted("NConnectionLost"), 0);
+    EXPECT_TRUE(repliesFor("ping").empty());
+}
+
+TEST_F(NetClientTest, ConnectWhileOpenReplacesTheSocketWithoutAPost) {
+    ASSERT_TRUE(connectToServer());
+    ASSERT_TRUE(connectToServer());
+    ASSERT_TRUE(pumpUntil([&] { return server.connectionCount() == 1; }));
+    pumpFrames(10);
+    EXPECT_EQ(posted("NConnected"), 2);
+    EXPECT_EQ(posted("NConnectionLost"), 0);
+    EXPECT_TRUE(HVRNetBridge::isConnected());
+}
+
+TEST_F(NetClientTest, OversizeOrBrokenFramesFromTheServer) {
+    // A hand-played server: the frame length it announces is over the limit.
+    RawListener listener;
+    HVRNetBridge::connect("127.0.0.1", listener.port(), "HVR0");
+    RawSocket peer(listener.accept());
+    ASSERT_GE(peer.fd(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return posted("NConnected") == 1; }));
+    // A message that is not JSON is dropped; the connection goes on.
+    const std::string junk = "{not json";
+    ASSERT_TRUE(peer.sendRaw(RawSocket::header(junk.size()) + junk));
+    // So is one nested too deep to build.
+    json deep = json::array();
+    for (int level = 0; level < 200; ++level) deep = json::array({deep});
+    ASSERT_TRUE(peer.sendFrame(json{{"cmd", "too.deep"}, {"params", {{"deep", deep}}}}));
+    ASSERT_TRUE(peer.sendFrame(json{{"cmd", "still.open"}}));
+    ASSERT_TRUE(pumpUntil([&] { return replies.size() == 1; }));
+    EXPECT_EQ(replies[0]["cmd"], "still.open");
+    EXPECT_EQ(posted("NConnectionLost"), 0);
+
+    ASSERT_TRUE(peer.sendRaw(RawSocket::header(DevServer::kMaxFrameSize + 1)));
+    ASSERT_TRUE(pumpUntil([&] { return posted("NConnectionLost") == 1; }));
+    EXPECT_TRUE(peer.closedByPeer());
+    EXPECT_FALSE(HVRNetBridge::isConnected());
+}
+
+}  // namespace

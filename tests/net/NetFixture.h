@@ -1,0 +1,127 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "Ext/HVRNetBridge.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSFSConvert.h"
+#include "platform/JvmHost.h"
+#include "support/EngineTest.h"
+
+// An engine reply tree as JSON: dictionaries as objects, arrays as arrays, strings as strings;
+// any other value shows as "<other>", so a scalar that is not a string stands out.
+inline nlohmann::json engineValueToJson(const engine::Ref* value) {
+    if (auto* text = dynamic_cast<const engine::String*>(value)) return text->getCString();
+    if (auto* dictionary = dynamic_cast<const engine::Dictionary*>(value)) {
+        nlohmann::json object = nlohmann::json::object();
+        for (const auto& entry : *dictionary) object[entry.first] = engineValueToJson(entry.second);
+        return object;
+    }
+    if (auto* array = dynamic_cast<const engine::Array*>(value)) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const engine::Ref* element : *array) list.push_back(engineValueToJson(element));
+        return list;
+    }
+    return "<other>";
+}
+
+// A test with the engine, the one Java VM of the process (started by tests/jni/JvmEnvironment.cpp)
+// and a development server on a free loopback port with the default fixtures. It records the
+// connection notifications and every reply the Java client hands in (through setReplyHook).
+class NetFixture : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(engine::JvmHost::isRunning());
+        ASSERT_TRUE(server.loadFixtures(DevServer::defaultFixturesDir()));
+        ASSERT_TRUE(server.loadLoginData(DevServer::defaultLoginDataFile()));
+        ASSERT_TRUE(server.start(0));
+        mainThread = std::this_thread::get_id();
+        for (const char* name : {"NConnected", "NConnectionLost", "LoginKick"}) observe(name);
+        setReplyHook([this](engine::Dictionary* reply) {
+            replies.push_back(engineValueToJson(reply));
+            replyThreads.push_back(std::this_thread::get_id());
+        });
+    }
+
+    void TearDown() override {
+        HVRNetBridge::disconnect();
+        setReplyHook(nullptr);
+        for (const std::string& name : observed) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&log, name);
+        server.stop();
+        EngineTest::TearDown();
+    }
+
+    // Steps the director by 1/60 s until done() holds, at most maxFrames frames, giving the socket
+    // threads a moment between frames. True when done() held.
+    bool pumpUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) return true;
+            engine::Director::getInstance()->mainLoop(1 / 60.f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+
+    // Steps frames without waiting for anything (to let a wrong post show).
+    void pumpFrames(int frames) {
+        pumpUntil([] { return false; }, frames);
+    }
+
+    // Also records posts of this notification name.
+    void observe(const std::string& name) {
+        HVRNotificationCenter::sharedNotificationCenter()->addObserver(&log, &NotificationLog::onPost, name);
+        observed.push_back(name);
+    }
+
+    // How often the name was posted, and whether every post ran on the main thread.
+    int posted(const std::string& name) const {
+        int count = 0;
+        for (const std::string& seen : log.names) count += seen == name;
+        return count;
+    }
+    bool postsOnMainThread() const {
+        for (const std::thread::id& thread : log.threads)
+            if (thread != mainThread) return false;
+        return true;
+    }
+
+    // Connects the Java client to the server and waits for "NConnected".
+    bool connectToServer(const std::string& zone = "HVR0") {
+        int before = posted("NConnected");
+        HVRNetBridge::connect("127.0.0.1", server.port(), zone);
+        return pumpUntil([&] { return posted("NConnected") > before; });
+    }
+
+    // The replies handed in with this "cmd", in order of arrival.
+    std::vector<nlohmann::json> repliesFor(const std::string& cmd) const {
+        std::vector<nlohmann::json> found;
+        for (const nlohmann::json& reply : replies)
+            if (reply.value("cmd", std::string()) == cmd) found.push_back(reply);
+        return found;
+    }
+
+    struct NotificationLog {
+        void onPost(engine::Ref*, const std::string& name) {
+            names.push_back(name);
+            threads.push_back(std::this_thread::get_id());
+        }
+        std::vector<std::string> names;
+        std::vector<std::thread::id> threads;
+    };
+
+    DevServer server;
+    NotificationLog log;
+    std::vector<std::string> observed;
+    std::vector<nlohmann::json> replies;  // every reply handed in, as JSON (see engineValueToJson)
+    std::vector<std::thread::id> replyThreads;
+    std::thread::id mainThread;
+};
