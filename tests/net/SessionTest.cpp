@@ -130,9 +130,8 @@ TEST_F(SessionTest, TwoCommandsOfOneNameAreAnsweredOldestFirst) {
 
 TEST_F(SessionTest, ReplyNobodyClaimsGoesToThePushDispatcher) {
     ASSERT_TRUE(openSession());
-    ProbeCommand* waiting = newProbe("user.lv");
-    waiting->sendAndRelease();
-    server.setSilent("user.lv", true);
+    server.setSilent("user.lv", true);  // before the send: the server answers at once
+    newProbe("user.lv")->sendAndRelease();
     server.push({{"cmd", "init"}, {"params", json::object()}});
     ASSERT_TRUE(pumpUntil([this] { return posted("LoginInit") == 1; }));
     // The command in flight was offered the push first and left it.
