@@ -1,4 +1,5 @@
-// The headless client: starts the library as the app would and reports what stands on screen.
+// The headless client: starts the library as the app would, against the development server, and
+// prints the road from the loading scene to the city.
 
 #include <chrono>
 #include <cstdio>
@@ -10,16 +11,18 @@
 #include "AppDelegate.h"
 #include "DevServer.h"
 #include "Engine.h"
+#include "Ext/DataParse.h"
 #include "Ext/HVRDevice.h"
-#include "HVRNatives.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSettings.h"
 #include "Ext/HVRXMLParser.h"
-#include "command/LoginCommands.h"
-#include "controller/HVRNetController.h"
+#include "HVRNatives.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRGameController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRMailController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
@@ -46,29 +49,63 @@ void printLevels() {
     }
 }
 
-// Counts the posts of the notifications the login road goes through.
-class RoadObserver : public Ref {
+unsigned int frame() { return Director::getInstance()->getTotalFrames(); }
+
+// Prints what the road goes through: notifications, the loading log's entries and the login steps.
+class RoadPrinter : public Ref {
 public:
-    void observe(const char* name) {
-        HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &RoadObserver::onPost, name);
+    static constexpr const char* kNotifications[] = {"NConnected", "NConnectionLost", "LoginSucess", "LoginInit",
+                                                     "InitFinish", "scene_changed"};
+
+    RoadPrinter() {
+        for (const char* name : kNotifications)
+            HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &RoadPrinter::onPost, name);
     }
+    ~RoadPrinter() override {
+        for (const char* name : kNotifications) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, name);
+    }
+
     void onPost(Ref*, const std::string& name) {
-        std::printf("  notification \"%s\" (frame %u)\n", name.c_str(), Director::getInstance()->getTotalFrames());
+        printSteps();
+        std::printf("frame %4u  notification \"%s\"", frame(), name.c_str());
+        if (name == "scene_changed") std::printf(": scene %d", HVRSceneController::getInstance()->getCurrentSceneId());
+        if (DataParse* loader = DataParse::getRunning()) std::printf(" (in login step %d)", loader->getStep());
+        std::printf("\n");
         ++posts[name];
     }
+
+    // After each frame: new loading-log entries ("step:value=ms; ") and the login steps run.
+    void afterFrame() {
+        const std::string& log = HVRGameController::getInstance()->getLoadingLogString();
+        if (log.size() < m_logPrinted) m_logPrinted = 0;
+        for (size_t end; (end = log.find("; ", m_logPrinted)) != std::string::npos; m_logPrinted = end + 2)
+            std::printf("frame %4u  loading log %s\n", frame(), log.substr(m_logPrinted, end - m_logPrinted).c_str());
+        printSteps();
+    }
+
     std::map<std::string, int> posts;
+
+private:
+    // The login steps that have run since the last call.
+    void printSteps() {
+        DataParse* loader = DataParse::getRunning();
+        int next = loader ? loader->getStep() : (m_stepsRunning ? DataParse::kLastStep + 1 : m_nextStep);
+        for (; m_nextStep < next; ++m_nextStep) std::printf("frame %4u  login step %d\n", frame(), m_nextStep);
+        m_stepsRunning = loader != nullptr;
+        if (!loader) m_nextStep = 0;
+    }
+
+    size_t m_logPrinted = 0;
+    int m_nextStep = 0;
+    bool m_stepsRunning = false;
 };
 
-// Steps frames until the notification was posted or the game-time limit passed.
-bool runUntil(const RoadObserver& road, const char* name, double seconds) {
-    Director* director = Director::getInstance();
-    float interval = static_cast<float>(director->getAnimationInterval());
-    for (int frame = 0; frame < static_cast<int>(seconds / interval); ++frame) {
-        if (road.posts.count(name)) return true;
-        director->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the socket threads run meanwhile
-    }
-    return road.posts.count(name) != 0;
+// The port of an address such as "http://127.0.0.1:8080"; the fallback when it names none.
+int portOf(const std::string& address, int fallback) {
+    size_t colon = address.rfind(':');
+    if (colon == std::string::npos || colon < address.find("//")) return fallback;
+    int port = std::atoi(address.c_str() + colon + 1);
+    return port > 0 ? port : fallback;
 }
 
 void printPlayer() {
@@ -92,12 +129,20 @@ void printPlayer() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    double limit = argc > 1 ? std::atof(argv[1]) : 60.0;  // game seconds for the road
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // in step with the library's log on stderr
 
     FileUtils* files = FileUtils::getInstance();
     files->setSearchPaths({HVR_RESOURCES_DIR});
-    const char* writable = std::getenv("HVR_WRITABLE_PATH");
-    std::string writablePath = writable ? writable : files->getWritablePath() + "hvr-client/";
+    // A fresh device unless a writable folder is given: the road starts with the server list.
+    std::string writablePath;
+    if (const char* writable = std::getenv("HVR_WRITABLE_PATH")) {
+        writablePath = writable;
+    } else {
+        char folder[] = "/tmp/hvr-client-XXXXXX";
+        if (!mkdtemp(folder)) return 1;
+        writablePath = std::string(folder) + "/";
+    }
     files->createDirectory(writablePath);
     files->setWritablePath(writablePath);
 
@@ -120,6 +165,18 @@ int main(int argc, char** argv) {
     std::printf("java host: channel %s, language %s\n", HVRDevice::getPublishRegion().c_str(),
                 HVRDevice::getLanguage().c_str());
 
+    // The development server runs in this process unless servers listen on its ports already.
+    DevServer server;
+    if (!server.loadFixtures(DevServer::defaultFixturesDir()) || !server.loadLoginData(DevServer::defaultLoginDataFile()))
+        std::printf("the development server's fixtures could not be read\n");
+    const int gamePort = HVRNetController::shared()->getPort();
+    const int webPort = portOf(HVRSettings::get("webHost"), 8080);
+    if (server.start(gamePort)) std::printf("development game server on 127.0.0.1:%d\n", server.port());
+    else std::printf("a game server listens on port %d already: using it\n", gamePort);
+    if (server.startWeb(webPort)) std::printf("development web server on 127.0.0.1:%d\n", server.webPort());
+    else std::printf("a web server listens on port %d already: using it\n", webPort);
+
+    RoadPrinter road;
     AppDelegate app;
     app.applicationDidFinishLaunching();
     HVRLocalController* local = HVRLocalController::shared();
@@ -127,16 +184,28 @@ int main(int argc, char** argv) {
                 local->TextINIManager() ? local->TextINIManager()->size() : 0,
                 local->DBXMLManager() ? local->DBXMLManager()->itemCount() : 0);
 
+    // Frames until the scene controller has left the loading scene, or the limit.
     Director* director = Director::getInstance();
-    int frames = static_cast<int>(seconds / director->getAnimationInterval());
-    for (int i = 0; i < frames; ++i) director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+    const float interval = static_cast<float>(director->getAnimationInterval());
+    road.afterFrame();
+    for (int i = 0; i < static_cast<int>(limit / interval); ++i) {
+        director->mainLoop(interval);
+        road.afterFrame();
+        if (HVRSceneController::getInstance()->getCurrentSceneId() > 0 && road.posts.count("scene_changed")) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the socket threads run meanwhile
+    }
 
-    Size win = director->getWinSize();
-    std::printf("channel %s, window %.0f x %.0f points, %u frames (%.2f s of game time)\n",
-                HVRGlobalData::shared()->publishRegion.c_str(), win.width, win.height, director->getTotalFrames(),
-                director->getTotalTime());
-    std::printf("scene %d in %s\n", HVRSceneController::getInstance()->getCurrentSceneId(),
-                director->getRunningScene()->getDescription().c_str());
+    HVRGlobalData* data = HVRGlobalData::shared();
+    const int scene = HVRSceneController::getInstance()->getCurrentSceneId();
+    std::printf("\n%u frames (%.2f s of game time), scene %d in %s\n", director->getTotalFrames(), director->getTotalTime(),
+                scene, director->getRunningScene()->getDescription().c_str());
+    std::printf("server: %s:%d zone %s (server id %d), server version %s, database version %s\n",
+                HVRNetController::shared()->getRealIp().c_str(), HVRNetController::shared()->getRealPort(),
+                HVRNetController::shared()->getZone().c_str(), HVRNetController::shared()->getServerId(),
+                data->serverVersion.c_str(), data->xmlVersion.c_str());
+    printPlayer();
+    const bool arrived = scene > 0 && data->initDone;
+    if (!arrived) std::printf("the road did not reach a game scene\n");
     printLevels();
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
@@ -144,55 +213,17 @@ int main(int argc, char** argv) {
         HVRLocalController::shared()->TextINIManager()->getObjectByKey("dialog_message_exit_confirm"), false,
         [] { std::printf("confirmation answered with OK\n"); });
     if (confirmation) {
-        float interval = static_cast<float>(director->getAnimationInterval());
         for (int i = 0; i < 15; ++i) director->mainLoop(interval);
-        std::printf("\nwith the confirmation dialog open (view id %d):\n", confirmation->getViewID());
-        printLevels();
+        std::printf("\nwith the confirmation dialog open (view id %d): level 4 holds %zu\n", confirmation->getViewID(),
+                    HVRSceneController::getInstance()->getLevelNode(4)->getChildrenCount());
         confirmation->keyPressedBtnOk();
         for (int i = 0; i < 5; ++i) director->mainLoop(interval);
-        std::printf("\nafter OK and 5 frames:\n");
-        printLevels();
-    } else {
-        std::printf("the confirmation dialog could not be opened\n");
+        std::printf("after OK and 5 frames: level 4 holds %zu\n",
+                    HVRSceneController::getInstance()->getLevelNode(4)->getChildrenCount());
     }
 
-    // The login road: the development server runs in this process unless one listens on its port.
-    HVRNetController* net = HVRNetController::shared();
-    DevServer server;
-    if (!server.loadFixtures(DevServer::defaultFixturesDir()) || !server.loadLoginData(DevServer::defaultLoginDataFile()))
-        std::printf("\nthe development server's fixtures could not be read\n");
-    if (server.start(net->getPort())) {
-        std::printf("\ndevelopment server started on 127.0.0.1:%d\n", server.port());
-    } else {
-        std::printf("\na server listens on port %d already: using it\n", net->getPort());
-    }
-    const char* const roadNotifications[] = {"NConnected", "NConnectionLost", "LoginSucess", "LoginInit", "InitFinish"};
-    RoadObserver road;
-    for (const char* name : roadNotifications) road.observe(name);
-    std::printf("login to %s:%d, zone %s\n", net->getRealIp().c_str(), net->getRealPort(), net->getZone().c_str());
-    auto* login = new LoginCommand(5, false);
-    login->setDefaultUserName();
-    login->sendAndRelease();
-    int status = 0;
-    if (!runUntil(road, "LoginSucess", 15.0)) {
-        std::printf("no login reply\n");
-        status = 1;
-    } else {
-        HVRGlobalData* data = HVRGlobalData::shared();
-        std::printf("logged in: server version %s, database version %s, update type %d\n",
-                    data->serverVersion.c_str(), data->xmlVersion.c_str(), data->updateType);
-        unsigned int start = director->getTotalFrames();
-        if (runUntil(road, "InitFinish", 15.0)) {
-            std::printf("login data set applied in %u frames\n", director->getTotalFrames() - start);
-            printPlayer();
-        } else {
-            std::printf("the login data set did not arrive\n");
-            status = 1;
-        }
-    }
-    for (const char* name : roadNotifications) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&road, name);
-    net->disconnect();
+    HVRNetController::shared()->disconnect();
     server.stop();
     director->end();
-    return status;
+    return arrived ? 0 : 1;
 }

@@ -8,6 +8,9 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <httplib.h>
+#include <openssl/evp.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -60,19 +63,78 @@ json readJsonFile(const std::string& path) {
     return json::parse(text.str(), nullptr, false);
 }
 
+// The largest upload the web listener takes.
+constexpr size_t kMaxWebBody = 8u * 1024u * 1024u;
+
+std::string md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr)) return "";
+    static const char* const kHex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 15];
+    }
+    return out;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Percent escapes decoded; a "+" stays a "+", since clients put Base64 text in unencoded.
+std::string decodeQueryValue(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        int high = 0;
+        int low = 0;
+        if (text[i] == '%' && i + 2 < text.size() && (high = hexValue(text[i + 1])) >= 0 &&
+            (low = hexValue(text[i + 2])) >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The query's values by key; the first of a repeated key counts.
+std::map<std::string, std::string> parseQuery(const std::string& query) {
+    std::map<std::string, std::string> values;
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos) end = query.size();
+        std::string pair = query.substr(start, end - start);
+        size_t equals = pair.find('=');
+        std::string key = decodeQueryValue(pair.substr(0, equals));
+        std::string value = equals == std::string::npos ? "" : decodeQueryValue(pair.substr(equals + 1));
+        if (!key.empty()) values.emplace(std::move(key), std::move(value));
+        start = end + 1;
+    }
+    return values;
+}
+
 json message(const std::string& cmd, json params) {
     return json{{"cmd", cmd}, {"params", std::move(params)}};
 }
 
 }  // namespace
 
-DevServer::DevServer() = default;
+DevServer::DevServer() { loadSettings(defaultSettingsFile()); }
 
 DevServer::~DevServer() { stop(); }
 
 std::string DevServer::defaultFixturesDir() { return HVR_DEVSERVER_FIXTURES_DIR; }
 
 std::string DevServer::defaultLoginDataFile() { return HVR_DEVSERVER_LOGIN_DATA; }
+
+std::string DevServer::defaultSettingsFile() { return HVR_DEVSERVER_SETTINGS; }
 
 bool DevServer::start(int port) {
     std::lock_guard<std::mutex> life(m_lifeMutex);
@@ -110,6 +172,13 @@ int DevServer::port() const {
 
 void DevServer::stop() {
     std::lock_guard<std::mutex> life(m_lifeMutex);
+    if (m_web) {
+        m_web->stop();
+        m_webThread.join();
+        m_web.reset();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_webPort = 0;
+    }
     if (m_listenFd < 0) return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -368,13 +437,133 @@ bool DevServer::sendFrame(Client& client, const json& message) {
         return false;
     }
     uint32_t size = static_cast<uint32_t>(body.size());
+    // Header and body in one write: a lone 4-byte header would hold the body back until the peer's
+    // delayed acknowledgement (about 40 ms a reply).
     const char header[4] = {static_cast<char>(size >> 24), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
                             static_cast<char>(size)};
+    body.insert(0, header, sizeof(header));
     std::lock_guard<std::mutex> write(client.writeMutex);
     if (client.closed) return false;
-    if (writeAll(client.fd, header, sizeof(header)) && writeAll(client.fd, body.data(), body.size())) return true;
+    if (writeAll(client.fd, body.data(), body.size())) return true;
     // A failed write leaves a broken frame behind: the connection cannot go on.
     client.closed = true;
     ::shutdown(client.fd, SHUT_RDWR);
     return false;
+}
+
+// --- web endpoints ---
+
+bool DevServer::startWeb(int port) {
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    if (m_web || port < 0 || port > 65535) return false;
+    auto server = std::make_unique<httplib::Server>();
+    server->set_payload_max_length(kMaxWebBody);
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        std::map<std::string, std::string> files;
+        for (const auto& [name, file] : request.files) files.emplace(name, file.content);
+        int status = 200;
+        std::string answer;
+        serveWeb(request.method, request.target, request.is_multipart_form_data() ? std::string() : request.body,
+                 std::move(files), status, answer);
+        response.status = status;
+        response.set_content(answer, "application/json");
+    };
+    server->Get(".*", handler);
+    server->Post(".*", handler);
+    int bound = port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) return false;
+    httplib::Server* running = server.get();
+    m_webThread = std::thread([running] { running->listen_after_bind(); });
+    // stop() only reaches a server that is running.
+    while (!running->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_web = std::move(server);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_webPort = bound;
+    return true;
+}
+
+int DevServer::webPort() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_webPort;
+}
+
+bool DevServer::loadSettings(const std::string& file) {
+    json settings = readJsonFile(file);
+    if (!settings.is_object()) return false;
+    auto salt = settings.find("serverListSalt");
+    if (salt == settings.end() || !salt->is_string()) return false;
+    setServerListSalt(salt->get<std::string>());
+    return true;
+}
+
+void DevServer::setServerListSalt(const std::string& salt) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_serverListSalt = salt;
+}
+
+void DevServer::setWebAnswer(const std::string& path, int status, const std::string& body) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (status <= 0) m_webAnswers.erase(path);
+    else m_webAnswers[path] = {status, body};
+}
+
+std::vector<DevServer::WebRequest> DevServer::webRequests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_webRequests;
+}
+
+void DevServer::serveWeb(const std::string& method, const std::string& target, const std::string& body,
+                         std::map<std::string, std::string> files, int& status, std::string& answer) {
+    const size_t mark = target.find('?');
+    WebRequest request{method, target.substr(0, mark), mark == std::string::npos ? "" : target.substr(mark + 1), body,
+                       std::move(files)};
+    const std::map<std::string, std::string> query = parseQuery(request.query);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_webRequests.push_back(request);
+        auto scripted = m_webAnswers.find(request.path);
+        if (scripted != m_webAnswers.end()) {
+            status = scripted->second.first;
+            answer = scripted->second.second;
+            return;
+        }
+    }
+    if (request.path == "/getserverlist.php" && method == "GET") {
+        answer = serverListAnswer(query, status);
+    } else if (request.path == "/probe.php" && method == "GET") {
+        answer = json{{"code", 200}}.dump();
+    } else if (request.path == "/newupload.php" && method == "POST") {
+        auto file = request.files.find("file");
+        const bool complete = query.count("uid") && !query.at("uid").empty() && query.count("pvr") &&
+                              file != request.files.end() && !file->second.empty();
+        status = complete ? 200 : 400;
+        answer = json{{"status", complete ? 1 : 0}}.dump();
+    } else {
+        status = 404;
+        answer = json{{"error", "not found"}}.dump();
+    }
+}
+
+std::string DevServer::serverListAnswer(const std::map<std::string, std::string>& query, int& status) {
+    auto value = [&query](const char* key) {
+        auto found = query.find(key);
+        return found == query.end() ? std::string() : found->second;
+    };
+    const std::string uuid = value("uuid");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Without a salt no request can be trusted.
+    const bool signedWell = !m_serverListSalt.empty() && query.count("sig") &&
+                            value("sig") == md5Hex(uuid + value("t") + value("accList") + m_serverListSalt);
+    if (!signedWell) {
+        status = 403;
+        return json{{"error", "bad sig"}}.dump();
+    }
+    auto uid = m_loginReply.find("uid");
+    std::string gameUid;
+    if (uid != m_loginReply.end()) gameUid = uid->is_string() ? uid->get<std::string>() : uid->dump();
+    json server = {{"ip", "127.0.0.1"}, {"port", std::to_string(m_port)}, {"zone", "HVR1"}, {"gameUid", gameUid},
+                   {"uuid", uuid},      {"stop", "0"},                     {"state", "0"}};
+    status = 200;
+    return json{{"serverList", json::array({server})}, {"country", "1"}, {"target", ""}}.dump(
+        -1, ' ', false, json::error_handler_t::replace);
 }

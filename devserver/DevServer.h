@@ -13,6 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace httplib {
+class Server;
+}
+
 // A game-server stand-in on loopback for the client and its tests: it answers the login, serves a
 // login data set and scripted replies, and can push, kick, drop and hold back messages on request.
 // It holds no game rules. The wire format is described in devserver/README.md. Every member is
@@ -27,9 +31,10 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
-    // The fixture folder and login data file built into the server.
+    // The fixture folder, login data file and settings file built into the server.
     static std::string defaultFixturesDir();
     static std::string defaultLoginDataFile();
+    static std::string defaultSettingsFile();
 
     // Listens on 127.0.0.1:port (0 picks a free port). False when already started or the port is taken.
     bool start(int port = 0);
@@ -60,6 +65,32 @@ public:
     // Closes every client socket.
     void dropConnections();
 
+    // --- the web endpoints (HTTP on 127.0.0.1) ---
+    // One web request as received.
+    struct WebRequest {
+        std::string method;
+        std::string path;                          ///< "/getserverlist.php"
+        std::string query;                         ///< the raw text after "?"
+        std::string body;                          ///< empty for a multipart form
+        std::map<std::string, std::string> files;  ///< multipart part name -> content
+    };
+
+    // Serves "/getserverlist.php", "/probe.php" and "/newupload.php" on 127.0.0.1:port (0 picks a
+    // free port). False when already serving or the port is taken. stop() ends it too.
+    bool startWeb(int port = 0);
+    // The web listener's port; 0 when not serving.
+    int webPort() const;
+    // The server-list signing salt: the setting "serverListSalt" of a settings file (by default
+    // Resources/settings.json, read at construction). False, with nothing changed, when the file
+    // holds no such text.
+    bool loadSettings(const std::string& file);
+    void setServerListSalt(const std::string& salt);
+    // Answers every request for path with status and body (JSON) instead of the built-in answer;
+    // a status of 0 or below removes the script.
+    void setWebAnswer(const std::string& path, int status, const std::string& body);
+    // Every web request, in order.
+    std::vector<WebRequest> webRequests() const;
+
     // Every frame received, in order, with a "password" field replaced by "***".
     std::vector<nlohmann::json> received() const;
     // True once a frame with the command has been received, waiting at most timeoutMs.
@@ -89,6 +120,9 @@ private:
     static bool sendFrame(Client& client, const nlohmann::json& message);
     std::vector<std::shared_ptr<Client>> openClients() const;
     void reapFinished();
+    void serveWeb(const std::string& method, const std::string& target, const std::string& body,
+                  std::map<std::string, std::string> files, int& status, std::string& answer);
+    std::string serverListAnswer(const std::map<std::string, std::string>& query, int& status);
 
     std::mutex m_lifeMutex;      // serialises start and stop
     mutable std::mutex m_mutex;  // guards everything below
@@ -109,6 +143,13 @@ private:
     std::map<std::string, int> m_delays;
     std::set<std::string> m_silent;
     bool m_pushInit = true;
+
+    std::unique_ptr<httplib::Server> m_web;
+    std::thread m_webThread;
+    int m_webPort = 0;
+    std::string m_serverListSalt;
+    std::map<std::string, std::pair<int, std::string>> m_webAnswers;
+    std::vector<WebRequest> m_webRequests;
 
     std::vector<nlohmann::json> m_received;
     std::multiset<Delayed> m_delayed;

@@ -19,6 +19,8 @@ public:
 
     // The driver that runs now, or null.
     static DataParse* getRunning() { return s_running; }
+    // The index of the next step.
+    int getStep() const { return m_step; }
     // Stops and releases a running driver without finishing its load (tests, teardown).
     static void cancelRunning();
 

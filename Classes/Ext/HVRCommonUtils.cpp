@@ -1,6 +1,7 @@
 #include "Ext/HVRCommonUtils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "Ext/HVRDevice.h"
@@ -58,6 +59,11 @@ Array* HVRCommonUtils::split(const std::string& text, const std::string& separat
     HVRIniParser::splitString(text, separator, pieces);
     for (const std::string& piece : pieces) parts->addObject(String::create(piece));
     return parts;
+}
+
+std::string HVRCommonUtils::lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 std::string HVRCommonUtils::replaceString(const std::string& text, const std::string& search,

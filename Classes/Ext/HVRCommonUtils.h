@@ -63,6 +63,8 @@ public:
     static engine::Array* split(const std::string& text, const std::string& separator);
     // Lower-case hexadecimal MD5 of the bytes (OpenSSL); empty when the digest fails.
     static std::string md5Hex(const std::string& text);
+    // ASCII letters in lower case; other bytes unchanged.
+    static std::string lowerCase(std::string text);
     // Every occurrence replaced, scanning on after each replacement.
     static std::string replaceString(const std::string& text, const std::string& search, const std::string& replacement);
     // The same in place; returns `text`.
@@ -162,6 +164,8 @@ public:
     // False in "wesmoor", "common" and "tencent"; elsewhere true while no social-network account
     // is stored.
     static bool accountNeedBind();
+    // Reports a tutorial or funnel step ("stat.tt"); an empty name is not sent.
+    static void recordStep(const std::string& name);
 
     // --- hint card ---
     // Shows a floating hint card (a node named kFlyHintName in the running scene, replacing one
@@ -171,6 +175,10 @@ public:
     static constexpr const char* kFlyHintName = "FlyHint";
     static void flyHint(const std::string& icon, const std::string& title, const std::string& text, int type = 0,
                         float seconds = 3.0f, float offset = 0, bool centred = false, float heightFraction = 0);
+    // A system-update notice (type 0: the maintenance countdown to the server stamp countDown, in
+    // ms) for the chat-notice bar; for now it is only logged, the bar comes with the notice work.
+    static void flySystemUpdateHint(double countDown, bool isLogin, const std::string& tip, int type,
+                                    const std::string& icon);
     // Floats the text (font size 32, in the colour) up from the position on the parent and fades
     // it; without a parent a notice dialog shows it (HVRCommonUtilsFly.cpp).
     static void flyTextOnParent(const std::string& text, engine::Node* parent, const engine::Vec2& position,

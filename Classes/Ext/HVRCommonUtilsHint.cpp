@@ -34,3 +34,9 @@ void HVRCommonUtils::flyText(const std::string& text, const Color3B&, float) {
     if (HVRGuideController::getInstance()->needGuide()) return;
     HVRYesNoDlg::showYesDialog(text, false, nullptr);
 }
+
+void HVRCommonUtils::flySystemUpdateHint(double countDown, bool isLogin, const std::string& tip, int type,
+                                         const std::string& icon) {
+    logMessage("HVRCommonUtils::flySystemUpdateHint %s (type %d, at %.0f, login %d, icon \"%s\")", tip.c_str(), type,
+               countDown, isLogin ? 1 : 0, icon.c_str());
+}

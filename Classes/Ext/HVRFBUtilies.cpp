@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "Ext/HVRJniCall.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSettings.h"
 
 using engine::JniHelper;
 using engine::JniMethodInfo;
@@ -312,3 +313,18 @@ JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendHeadIm
 }
 
 }  // extern "C"
+
+void HVRFBUtilies::getFriendsData() {
+    const std::string token = HVRSettings::get("socialAccessToken");
+    const std::string address = HVRSettings::get("socialAppPictureUrl");
+    if (token.empty() || address.empty()) return;
+    auto* request = new engine::network::HttpRequest();
+    request->setRequestType(engine::network::HttpRequest::Type::GET);
+    const char separator = address.find('?') == std::string::npos ? '?' : '&';
+    request->setUrl(address + separator + "access_token=" + engine::network::encodeQueryValue(token));
+    request->setTag("social_app_picture");
+    // The answer is not read; the token never reaches a log.
+    request->setResponseCallback(nullptr, [](engine::network::HttpClient*, engine::network::HttpResponse*) {});
+    engine::network::HttpClient::getInstance()->send(request);
+    request->release();
+}

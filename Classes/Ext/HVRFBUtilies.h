@@ -50,4 +50,7 @@ public:
     static void postFeed_market();
 
     static std::string getFacebookRewardKey() { return "FacebookLoginReward"; }
+    // With an access token set ("socialAccessToken"), asks the social network for the app's small
+    // picture ("socialAppPictureUrl", https, certificates checked) and drops the answer.
+    static void getFriendsData();
 };

@@ -6,10 +6,14 @@
 
 using namespace engine;
 
+void showQuitNotice(const std::string& textKey, const std::string& buttonKey) {
+    CallFunc* quit = CallFunc::create([] { HVRGameController::getInstance()->quitGame(nullptr); });
+    HVRYesNoDlg::showVariableTitle(HVRRecordHelpers::text(textKey), quit, HVRRecordHelpers::text(buttonKey), true, 0,
+                                   false);
+}
+
 void PushUserOff::handleResponse(Dictionary* message) {
     if (!message) return;
     Director::getInstance()->pause();
-    CallFunc* quit = CallFunc::create([] { HVRGameController::getInstance()->quitGame(nullptr); });
-    HVRYesNoDlg::showVariableTitle(HVRRecordHelpers::text("E100083"), quit,
-                                   HVRRecordHelpers::text(HVRYesNoDlg::kConfirmKey), true, 0, false);
+    showQuitNotice("E100083", HVRYesNoDlg::kConfirmKey);
 }

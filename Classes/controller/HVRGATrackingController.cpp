@@ -21,3 +21,19 @@ std::string& server() {
 void HVRGATrackingController::initUserServer(const std::string& name) { server() = name; }
 
 const std::string& HVRGATrackingController::userServer() { return server(); }
+
+namespace {
+std::vector<std::string>& timings() {
+    static std::vector<std::string> ended;
+    return ended;
+}
+}  // namespace
+
+void HVRGATrackingController::startTiming(const std::string&, const std::string&, const std::string&) {}
+
+void HVRGATrackingController::endTiming(const std::string& category, const std::string& name,
+                                        const std::string& label) {
+    timings().push_back(category + "/" + name + "/" + label);
+}
+
+const std::vector<std::string>& HVRGATrackingController::endedTimings() { return timings(); }

@@ -13,4 +13,9 @@ public:
     static void initUserServer(const std::string& server);
     // The server last given to initUserServer.
     static const std::string& userServer();
+    // Analytics timing of one category, name and label; endTiming records "category/name/label".
+    static void startTiming(const std::string& category, const std::string& name, const std::string& label);
+    static void endTiming(const std::string& category, const std::string& name, const std::string& label);
+    // The timings ended so far in this process.
+    static const std::vector<std::string>& endedTimings();
 };

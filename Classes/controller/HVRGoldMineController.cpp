@@ -1,5 +1,8 @@
 #include "controller/HVRGoldMineController.h"
 
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRNotificationCenter.h"
+
 namespace {
 HVRGoldMineController* g_goldMine = nullptr;
 }
@@ -12,4 +15,17 @@ HVRGoldMineController* HVRGoldMineController::getInstance() {
 void HVRGoldMineController::purgeData() {
     delete g_goldMine;
     g_goldMine = nullptr;
+}
+
+void HVRGoldMineController::handleResponse(engine::Dictionary* message) {
+    if (!message || !friendSwitch) return;
+    engine::logMessage("HVRGoldMineController::handleResponse %s", message->valueForKey("cmd")->getString().c_str());
+}
+
+void HVRGoldMineController::handleFriendOnline(engine::Dictionary* message) {
+    if (!message) return;
+    const std::string uid = HVRCommonUtils::castDict(message->objectForKey("params"))->valueForKey("uid")->getString();
+    if (uid.empty()) return;
+    m_onlineFriends.insert(uid);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification("HVR_REFRESH_FRIENDS_STATE");
 }

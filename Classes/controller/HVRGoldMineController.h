@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 
@@ -12,6 +15,14 @@ public:
     void parseGoldMine(engine::Dictionary* goldMine) { m_goldMine = goldMine; }
     engine::Dictionary* getGoldMineData() const { return m_goldMine.get(); }
 
+    // The friend pushes "push.hvr.friend.accepted", ".apply", ".delete" and ".refuse"; ignored
+    // while the friends feature is off. Until the friend lists exist they are only logged.
+    void handleResponse(engine::Dictionary* message);
+    // "push.hvr.friend.online": marks the friend "params"."uid" online and posts
+    // "HVR_REFRESH_FRIENDS_STATE".
+    void handleFriendOnline(engine::Dictionary* message);
+    bool isFriendOnline(const std::string& uid) const { return m_onlineFriends.count(uid) > 0; }
+
     bool friendSwitch = false;    ///< "friend_gold" k1
     bool goldMineSwitch = false;  ///< "friend_gold" k3
 
@@ -19,4 +30,5 @@ private:
     HVRGoldMineController() = default;
 
     HVRSafeObject<engine::Dictionary> m_goldMine;
+    std::set<std::string> m_onlineFriends;  ///< uids the server reported online
 };

@@ -192,13 +192,18 @@ bool HVRNetController::checkIsAlreadyInQueue(int checkType, const std::string& n
 void HVRNetController::handleRecieve(Dictionary* reply) {
     if (!reply) return;
     HVRSafeObject<Dictionary> keepReply(reply);
-    // A handler may send or drop commands: walk a copy and skip what has left the list since.
+    // A handler may send or drop commands: walk a copy and skip what has left the list since (only
+    // looked up once something was removed).
     const CommandList inFlight = m_sentQueue;
+    const unsigned int erasures = m_sentQueueErasures;
     for (const auto& command : inFlight) {
-        if (!contains(m_sentQueue, command.get())) continue;
+        if (m_sentQueueErasures != erasures && !contains(m_sentQueue, command.get())) continue;
         if (!command->handleRecieve(reply)) continue;
         auto it = std::find(m_sentQueue.begin(), m_sentQueue.end(), command.get());
-        if (it != m_sentQueue.end()) m_sentQueue.erase(it);
+        if (it != m_sentQueue.end()) {
+            m_sentQueue.erase(it);
+            ++m_sentQueueErasures;
+        }
         return;
     }
     PushBase::handleResponse(reply);
@@ -236,6 +241,7 @@ void HVRNetController::checkSendTimeout(float) {
         if (command->getCommand() == "login.init") tasks->push(CallFunc::create(command, &CommandBase::send));
         else tasks->push(failCall(command));
         it = m_sentQueue.erase(it);
+        ++m_sentQueueErasures;
     }
 }
 
@@ -249,6 +255,7 @@ void HVRNetController::failSentQueue() {
     HVRAsyncTask* tasks = HVRAsyncTask::sharedTaskManager();
     for (const auto& command : m_sentQueue) tasks->push(failCall(command.get()));
     m_sentQueue.clear();
+    ++m_sentQueueErasures;
 }
 
 CallFunc* HVRNetController::failCall(CommandBase* command) {

@@ -69,6 +69,8 @@ public:
     void onLoginFailed(engine::Ref* result);
     void checkNetWork(const std::string& reason);
     void getServerStatus();
+    // The status page with the probe query (every value URL-encoded) for the server id.
+    std::string getServerStatusUrl(const std::string& serverId) const;
     void getServerStatusBack(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     void funRetry(engine::Ref* sender = nullptr);
     void funQuitGame(engine::Ref* sender = nullptr);
@@ -123,6 +125,7 @@ private:
     void cleanUpDialogs();
 
     std::list<HVRSafeObject<CommandBase>> m_sentQueue;
+    unsigned int m_sentQueueErasures = 0;  ///< counts removals from m_sentQueue
     std::list<HVRSafeObject<CommandBase>> m_requestQueue;
     bool m_processing = false;
     int m_connectTimes = 0;

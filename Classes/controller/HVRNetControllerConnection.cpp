@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRJniCall.h"
 #include "Ext/HVRNetBridge.h"
@@ -23,12 +24,14 @@
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "network/HttpTransfer.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
 using engine::network::HttpClient;
 using engine::network::HttpRequest;
 using engine::network::HttpResponse;
+using engine::network::encodeQueryValue;
 
 namespace {
 
@@ -50,22 +53,6 @@ std::string lang(const std::string& key) { return HVRRecordHelpers::text(key); }
 // The number of a zone name after its three-letter prefix ("HVR12" gives 12).
 int zoneNumber(const std::string& zone) { return zone.size() > 3 ? std::atoi(zone.c_str() + 3) : 0; }
 
-// A query value with everything but the unreserved characters percent-encoded.
-std::string encodeQueryValue(const std::string& text) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
 bool javaConnectExists() {
     JniMethodInfo info;
     if (!JniHelper::getStaticMethodInfo(info, HVRNetController::kNetClass, "connect",
@@ -78,11 +65,6 @@ bool javaConnectExists() {
 
 bool tutorialOrBackground() {
     return HVRGuideController::getInstance()->isInTutorial() || HVRGlobalData::shared()->inBackground;
-}
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 }  // namespace
@@ -351,14 +333,18 @@ void HVRNetController::checkNetWork(const std::string& reason) {
     if (dialog) dialog->showCancelButton();
 }
 
-void HVRNetController::getServerStatus() {
+std::string HVRNetController::getServerStatusUrl(const std::string& serverId) const {
     UserDefault* store = UserDefault::getInstance();
-    std::string url = getRealServerListIp() + "/probe.php?uuid=" + encodeQueryValue(HVRDevice::getDeviceUid()) +
-                      "&loginFlag=1&country=" + encodeQueryValue(HVRGlobalData::shared()->getCountry()) +
-                      "&gameuid=" + encodeQueryValue(store->getStringForKey("game_uid")) +
-                      "&lang=" + encodeQueryValue(HVRLocalController::shared()->getLanguageFileName()) +
-                      "&serverId=" + encodeQueryValue(store->getStringForKey("server_id")) +
-                      "&serverIp=" + encodeQueryValue(store->getStringForKey("account_ip"));
+    return getRealServerListIp() + "/probe.php?uuid=" + encodeQueryValue(HVRDevice::getDeviceUid()) +
+           "&loginFlag=1&country=" + encodeQueryValue(HVRGlobalData::shared()->getCountry()) +
+           "&gameuid=" + encodeQueryValue(store->getStringForKey("game_uid")) +
+           "&lang=" + encodeQueryValue(HVRLocalController::shared()->getLanguageFileName()) +
+           "&serverId=" + encodeQueryValue(serverId) +
+           "&serverIp=" + encodeQueryValue(store->getStringForKey("account_ip"));
+}
+
+void HVRNetController::getServerStatus() {
+    const std::string url = getServerStatusUrl(UserDefault::getInstance()->getStringForKey("server_id"));
     auto* request = new HttpRequest();
     request->setRequestType(HttpRequest::Type::GET);
     request->setUrl(url);
@@ -439,7 +425,7 @@ void HVRNetController::funFeedBack(Ref*) {
     tags.push_back("loading");
     if (data->publishRegion != "market_global") tags.push_back(data->publishRegion);
     if (!getZone().empty()) tags.push_back("s" + getZone().substr(std::min<size_t>(3, getZone().size())));
-    tags.push_back(lowerCase(data->getCountry()));
+    tags.push_back(HVRCommonUtils::lowerCase(data->getCountry()));
     char serverInfo[256];
     std::snprintf(serverInfo, sizeof serverInfo, "ip:%s,port:%d,zone:%s,country:%s", getRealIp().c_str(),
                   getRealPort(), getZone().c_str(), data->getCountry().c_str());

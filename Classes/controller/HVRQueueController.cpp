@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Ext/HVRCommonUtils.h"
+
 namespace {
 HVRQueueController* g_queueController = nullptr;
 }
@@ -18,4 +20,11 @@ void HVRQueueController::purgeData() {
 
 std::string HVRQueueController::getKey(int itemId, int type) {
     return std::to_string(static_cast<int64_t>(itemId) * 100 + type);
+}
+
+void HVRQueueController::pushQueue(engine::Dictionary* message) {
+    if (!message) return;
+    engine::Dictionary* params = HVRCommonUtils::castDict(message->objectForKey("params"));
+    m_lastOpenedQueue = HVRCommonUtils::castDict(params->objectForKey("vq"));
+    engine::logMessage("HVRQueueController::pushQueue %s", message->valueForKey("cmd")->getString().c_str());
 }

@@ -21,7 +21,13 @@ public:
     // The login data set last handed over.
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
 
+    // "push.vip.queue.open": the queue in "params"."vq" was opened. Kept (and logged) until the
+    // queue records take it.
+    void pushQueue(engine::Dictionary* message);
+    engine::Dictionary* getLastOpenedQueue() const { return m_lastOpenedQueue.get(); }
+
 private:
     HVRQueueController() = default;
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
+    HVRSafeObject<engine::Dictionary> m_lastOpenedQueue;  ///< the "vq" of the last queue-open push
 };

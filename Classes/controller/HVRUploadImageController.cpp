@@ -1,15 +1,138 @@
 #include "controller/HVRUploadImageController.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDevice.h"
+#include "Ext/HVRHttpClient.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSettings.h"
+#include "command/UpdatePicCommand.h"
+#include "controller/HVRGameController.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+
+using namespace engine;
+
 namespace {
+
 HVRUploadImageController* g_upload = nullptr;
-}
+
+const char kCommandName[] = "user/UploadPhoto";
+
+// The version the next upload carries: the last one's count below a million, plus one.
+int nextVersion(int current) { return current % 1000000 + 1; }
+
+}  // namespace
 
 HVRUploadImageController* HVRUploadImageController::shared() {
     if (!g_upload) g_upload = new HVRUploadImageController();
     return g_upload;
 }
 
-void HVRUploadImageController::purgeData() {
-    delete g_upload;
+void HVRUploadImageController::purge() {
+    if (!g_upload) return;
+    HVRUploadImageController* upload = g_upload;
     g_upload = nullptr;
+    upload->release();
+}
+
+HVRUploadImageController::~HVRUploadImageController() {
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGetHeadImgUrl);
+    if (g_upload == this) g_upload = nullptr;
+}
+
+void HVRUploadImageController::onUploadImage(int source) {
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRUploadImageController::getHeadImgBack,
+                                                                   kGetHeadImgUrl);
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->uploadingHeadPic = true;
+    HVRDevice::onUploadPhoto(data->playerInfo.uid, source, 1);
+}
+
+std::string HVRUploadImageController::makeUploadBody(const std::string& uid, int version) {
+    const std::string seq = std::to_string(version);
+    std::string signature = HVRCommonUtils::md5Hex(HVRSettings::get("uploadKey") + "data0commandName" + kCommandName +
+                                                   "params0" + "gameuid" + uid + "photo_seq" + seq);
+    std::transform(signature.begin(), signature.end(), signature.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    // Every value is a JSON string, the uid too: nothing in it can change the document.
+    nlohmann::ordered_json params = {{"photo_seq", seq}, {"gameuid", uid}};
+    nlohmann::ordered_json command = {{"commandName", kCommandName}, {"params", nlohmann::ordered_json::array({params})}};
+    nlohmann::ordered_json body = {{"data", nlohmann::ordered_json::array({command})}, {"authkey", signature}};
+    return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string HVRUploadImageController::makeUploadUrl(const std::string& uid, int version) const {
+    const std::string base = picServerUrl.empty() ? HVRSettings::get("webHost") + "/" : picServerUrl;
+    return base + "newupload.php?uid=" + network::encodeQueryValue(uid) + "&pvr=" + std::to_string(version);
+}
+
+void HVRUploadImageController::getHeadImgBack(Ref* object) {
+    HVRGameController::getInstance()->showWaitInterface();
+    // One path per flow: whatever arrived, the observer goes.
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGetHeadImgUrl);
+    auto* path = dynamic_cast<String*>(object);
+    if (path && path->getString().empty()) {
+        // Nothing was picked: an upload without a file would only be refused.
+        onLoadHeadImgFail(failure(false));
+    } else if (path) {
+        const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+        const int version = nextVersion(player.picVer);
+        auto* request = new HVRHttpRequest();
+        request->setRequestType(network::HttpRequest::Type::POST);
+        request->setUrl(makeUploadUrl(player.uid, version));
+        request->setTag(kUploadTag);
+        request->setResponseCallback(this, [this](HVRHttpClient* client, HVRHttpResponse* response) {
+            onHttpRequestCompleted(client, response);
+        });
+        request->setUploadFile(FileUtils::getInstance()->fullPathForFilename(path->getString()));
+        request->setHeaders({"Expect:"});
+        const std::string body = makeUploadBody(player.uid, version);
+        request->setRequestData(body.data(), body.size());
+        HVRHttpClient::getInstance()->send(request);
+        request->release();
+    }
+}
+
+void HVRUploadImageController::onHttpRequestCompleted(HVRHttpClient*, HVRHttpResponse* response) {
+    if (response && response->isSucceed()) {
+        onLoadHeadCmd(parseResponseData(*response->getResponseData()));
+    } else {
+        onLoadHeadImgFail(failure(false));
+    }
+}
+
+Dictionary* HVRUploadImageController::failure(bool withMessage) {
+    Dictionary* result = Dictionary::create();
+    result->setObject(String::create("-1"), "errorCode");
+    if (withMessage) result->setObject(String::create("Invalid Response data!"), "errorMsg");
+    return result;
+}
+
+Dictionary* HVRUploadImageController::parseResponseData(const std::vector<char>& bytes) const {
+    nlohmann::json answer = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    int status = -1;
+    if (answer.is_object()) {
+        auto found = answer.find("status");
+        if (found != answer.end() && found->is_number_integer()) status = found->get<int>();
+    }
+    return status == 1 ? Dictionary::create() : failure(true);
+}
+
+void HVRUploadImageController::onLoadHeadCmd(Dictionary* result) {
+    if (result && result->objectForKey("errorCode")) {
+        onLoadHeadImgFail(result);
+        return;
+    }
+    (new UpdatePicCommand())->sendAndRelease();
+}
+
+void HVRUploadImageController::onLoadHeadImgFail(Dictionary* result) {
+    if (!result || !result->objectForKey("errorCode")) return;
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("4100004"));
+    HVRGameController::getInstance()->removeWaitInterface();
 }

@@ -1,22 +1,54 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// The custom head-picture switch: whether players' own uploaded pictures may be shown.
-class HVRUploadImageController {
+#include "Engine.h"
+
+class HVRHttpClient;
+class HVRHttpResponse;
+
+// The custom head picture: the switch that lets players' own pictures show, and the upload flow
+// (the Java side picks a photo, the picture server takes the file, the game server the version).
+class HVRUploadImageController : public engine::Ref {
 public:
+    static constexpr const char* kGetHeadImgUrl = "MSG_GetHeadImgUrl";         ///< posted by the Java side with the path
+    static constexpr const char* kUploadImageBack = "MSG_UPLOADIMAGE_BACK";    ///< the new version is stored
+    static constexpr const char* kChangePlayerPic = "msg_change_player_pic";  ///< the own picture changed
+    static constexpr const char* kUploadTag = "UploadPhoto";
+
     static HVRUploadImageController* shared();
-    static void purgeData();
-    virtual ~HVRUploadImageController() = default;
+    // Releases the singleton.
+    static void purge();
+    static void purgeData() { purge(); }
+    ~HVRUploadImageController() override;
 
     virtual int getUploadImageFlag() const { return m_uploadImageFlag; }
     virtual void setUploadImageFlag(int flag) { m_uploadImageFlag = flag; }
 
-    // Base address of the picture server (a configuration value), ending in "/".
+    // Asks the Java side to let the player pick a photo from the source.
+    void onUploadImage(int source);
+    // The picked file's path (an engine string) arrives: uploads it. An empty path ends the flow
+    // with the failure hint.
+    void getHeadImgBack(engine::Ref* object);
+    void onHttpRequestCompleted(HVRHttpClient* client, HVRHttpResponse* response);
+    // An empty dictionary for an answer {"status": 1}; otherwise "errorCode" "-1" and "errorMsg".
+    engine::Dictionary* parseResponseData(const std::vector<char>& bytes) const;
+    void onLoadHeadCmd(engine::Dictionary* result);
+    void onLoadHeadImgFail(engine::Dictionary* result);
+
+    // The upload's body: {"data":[{"commandName":"user/UploadPhoto","params":[{"photo_seq":"<version>",
+    // "gameuid":"<uid>"}]}],"authkey":"<signature>"}, signed with the setting "uploadKey".
+    static std::string makeUploadBody(const std::string& uid, int version);
+    // The address of the upload: the picture server's base followed by "newupload.php?uid=...&pvr=...".
+    std::string makeUploadUrl(const std::string& uid, int version) const;
+
+    // Base address of the picture server, ending in "/"; when empty the setting "webHost" + "/".
     std::string picServerUrl;
 
 private:
     HVRUploadImageController() = default;
+    static engine::Dictionary* failure(bool withMessage);
 
     int m_uploadImageFlag = 0;  ///< non-zero when custom pictures are shown
 };

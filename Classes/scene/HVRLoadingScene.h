@@ -21,6 +21,8 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    // Releases the sprite sheets of scene 0.
+    void cleanup() override;
     std::string getDescription() const override { return "HVRLoadingScene"; }
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -74,11 +76,21 @@ public:
     int getHttpResponseCode() const { return httpResponseCode; }
     bool getIsWaitingLogin() const { return isWaitingLogin; }
     const std::string& getTempUuid() const { return tempUuid; }
+    void setTempUuid(const std::string& uuid) { tempUuid = uuid; }
     const std::string& getAccountInfo() const { return accountInfo; }
     void setAccountInfo(const std::string& info) { accountInfo = info; }
     bool getUseAccountInfo() const { return useAccountInfo; }
+    engine::Label* getTipsLabel() const { return tipsLabel.get(); }
+    engine::Label* getFaqLinkLabel() const { return faqLinkLabel.get(); }
+    engine::Node* getFaqTouchArea() const { return faqTouchArea.get(); }
+    engine::Node* getProgressClip() const { return progressClip.get(); }
+    const std::vector<HVRSafeObject<engine::Node>>& getParticleBatches() const { return particleBatches; }
 
 private:
+    // Schedule keys shared by the screen and the login.
+    static constexpr const char* kSelectLoginKey = "selectLogin";
+    static constexpr const char* kOnLoginTimeoutKey = "onLoginTimeout";
+
     HVRLoadingScene() = default;
 
     int httpResponseCode = 0;
@@ -99,4 +111,5 @@ private:
     std::vector<HVRSafeObject<engine::Node>> particleBatches;
     std::string accountInfo;
     bool useAccountInfo = false;
+    engine::EventListenerTouchOneByOne* touchListener = nullptr;  ///< retained while the scene is on screen
 };

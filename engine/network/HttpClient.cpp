@@ -14,16 +14,6 @@ HttpClient* s_instance = nullptr;
 
 const char* const kDeliveryKey = "engine.network.HttpClient.deliver";
 
-const char* methodName(HttpRequest::Type type) {
-    switch (type) {
-        case HttpRequest::Type::GET: return "GET";
-        case HttpRequest::Type::POST: return "POST";
-        case HttpRequest::Type::PUT: return "PUT";
-        case HttpRequest::Type::DELETE_: return "DELETE";
-    }
-    return "GET";
-}
-
 }  // namespace
 
 // Plain data shared by the main thread and the worker.
@@ -86,11 +76,7 @@ int HttpClient::getTimeoutForRead() const { return _timeoutForRead; }
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     auto job = std::make_shared<Job>();
-    job->request.method = methodName(request->getRequestType());
-    job->request.url = request->getUrl();
-    job->request.headers = request->getHeaders();
-    if (request->getRequestType() != HttpRequest::Type::GET) job->request.body = request->getRequestData();
-    job->request.followRedirects = request->getRequestType() == HttpRequest::Type::GET;
+    job->request = makeTransferRequest(*request);
     job->request.connectTimeoutSeconds = _timeoutForConnect;
     job->request.readTimeoutSeconds = _timeoutForRead;
     job->request.cancel = &_cancel;
@@ -149,16 +135,7 @@ void HttpClient::deliverOne() {
     _pending.pop_front();
 
     auto* response = new HttpResponse(pending.request);
-    HttpTransferResult& result = job->result;
-    response->setResponseCode(result.responseCode);
-    response->setSucceed(result.transferred && result.responseCode == 200);
-    *response->getResponseData() = std::move(result.body);
-    *response->getResponseHeader() = std::move(result.header);
-    if (!result.transferred) {
-        response->setErrorBuffer(result.error);
-    } else if (result.responseCode != 200) {
-        response->setErrorBuffer("HTTP status " + std::to_string(result.responseCode));
-    }
+    applyTransferResult(job->result, *response);
 
     // A copy: the callback may replace the request's callback while it runs.
     HttpRequest::Callback callback = pending.request->getCallback();

@@ -1,5 +1,8 @@
 #include "network/HttpTransfer.h"
 
+#include "network/HttpRequest.h"
+#include "network/HttpResponse.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -31,6 +34,16 @@ int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return cancel && cancel->load() ? 1 : 0;
 }
 
+const char* methodName(HttpRequest::Type type) {
+    switch (type) {
+        case HttpRequest::Type::GET: return "GET";
+        case HttpRequest::Type::POST: return "POST";
+        case HttpRequest::Type::PUT: return "PUT";
+        case HttpRequest::Type::DELETE_: return "DELETE";
+    }
+    return "GET";
+}
+
 bool hasScheme(const std::string& url, const char* scheme) {
     size_t length = std::char_traits<char>::length(scheme);
     if (url.size() <= length) return false;
@@ -48,6 +61,22 @@ void initHttpTransfer() {
 }
 
 bool isHttpUrl(const std::string& url) { return hasScheme(url, "http://") || hasScheme(url, "https://"); }
+
+std::string encodeQueryValue(const std::string& text) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
 
 HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& request) {
     HttpTransferResult result;
@@ -96,6 +125,10 @@ HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& 
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancel);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(request.cancel));
 
+    if (request.acceptAnyEncoding) curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+
+    curl_mime* form = nullptr;
+    std::string setupError;
     if (request.method == "GET") {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
         if (request.followRedirects) {
@@ -103,19 +136,28 @@ HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& 
             curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
         }
     } else {
-        if (request.method == "POST") {
+        if (request.method == "POST" && !request.uploadFile.empty()) {
+            form = curl_mime_init(curl);
+            curl_mimepart* part = form ? curl_mime_addpart(form) : nullptr;
+            if (!part || curl_mime_name(part, "file") != CURLE_OK ||
+                curl_mime_filedata(part, request.uploadFile.c_str()) != CURLE_OK) {
+                setupError = "cannot attach the upload file " + request.uploadFile;
+            }
+            curl_easy_setopt(curl, CURLOPT_MIMEPOST, form);
+        } else if (request.method == "POST") {
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
         } else {
             curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
-        if (request.method != "DELETE" || !request.body.empty()) {
+        if (!form && (request.method != "DELETE" || !request.body.empty())) {
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.empty() ? "" : request.body.data());
         }
     }
 
-    CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK) {
+    if (!setupError.empty()) {
+        result.error = setupError;
+    } else if (CURLcode code = curl_easy_perform(curl); code == CURLE_OK) {
         result.transferred = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.responseCode);
     } else {
@@ -132,9 +174,33 @@ HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& 
     // The handle must not keep pointers into this call's buffers.
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    if (form) curl_easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
+    curl_mime_free(form);
     curl_slist_free_all(headers);
     if (own) curl_easy_cleanup(own);
     return result;
+}
+
+HttpTransferRequest makeTransferRequest(const HttpRequest& request) {
+    HttpTransferRequest plain;
+    plain.method = methodName(request.getRequestType());
+    plain.url = request.getUrl();
+    plain.headers = request.getHeaders();
+    if (request.getRequestType() != HttpRequest::Type::GET) plain.body = request.getRequestData();
+    plain.followRedirects = request.getRequestType() == HttpRequest::Type::GET;
+    return plain;
+}
+
+void applyTransferResult(HttpTransferResult& result, HttpResponse& response) {
+    response.setResponseCode(result.responseCode);
+    response.setSucceed(result.transferred && result.responseCode == 200);
+    *response.getResponseData() = std::move(result.body);
+    *response.getResponseHeader() = std::move(result.header);
+    if (!result.transferred) {
+        response.setErrorBuffer(result.error);
+    } else if (result.responseCode != 200) {
+        response.setErrorBuffer("HTTP status " + std::to_string(result.responseCode));
+    }
 }
 
 }  // namespace network

@@ -7,12 +7,17 @@
 namespace engine {
 namespace network {
 
+class HttpRequest;
+class HttpResponse;
+
 // One request as plain data: safe to hand to another thread.
 struct HttpTransferRequest {
     std::string method = "GET";        ///< "GET", "POST", "PUT" or "DELETE"
     std::string url;                   ///< http or https only
     std::vector<std::string> headers;  ///< whole lines, "Name: value"
-    std::vector<char> body;            ///< sent for every method but GET
+    std::vector<char> body;            ///< sent for every method but GET (not with an upload file)
+    std::string uploadFile;            ///< POST only: when set, a multipart form with this file as part "file"
+    bool acceptAnyEncoding = false;    ///< offers every content encoding curl can decode
     bool followRedirects = false;      ///< GET follows redirects
     long connectTimeoutSeconds = 30;   ///< connection set-up limit
     long readTimeoutSeconds = 60;      ///< longest wait without any data moving
@@ -35,9 +40,21 @@ void initHttpTransfer();
 // True for an http:// or https:// URL (scheme case-insensitive).
 bool isHttpUrl(const std::string& url);
 
+// The text with everything but the unreserved characters (letters, digits, "-_.~") percent-encoded,
+// for a query value or a path segment.
+std::string encodeQueryValue(const std::string& text);
+
 // Performs one request with curl on the calling thread. `handle` is a CURL* that is reset and
 // reused (nullptr: a handle just for this call). Blocks until the transfer ends or times out.
 HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& request);
+
+// The plain copy of a request for a worker thread: method, URL, header lines and, for every method
+// but GET, the request data; GET follows redirects. Time-outs and cancel stay at their defaults.
+HttpTransferRequest makeTransferRequest(const HttpRequest& request);
+
+// Moves the result into the response: success for a completed exchange answered 200, the code, the
+// body and header bytes, and the error text (curl's, or "HTTP status N" for another status).
+void applyTransferResult(HttpTransferResult& result, HttpResponse& response);
 
 }  // namespace network
 }  // namespace engine

@@ -240,8 +240,8 @@ TEST_F(ConnectionTest, PushDispatcherHoldsPaymentsInTheBackgroundAndGatesBeforeT
     EXPECT_FALSE(logged("no handler"));
 
     data->initDone = true;
-    PushBase::handleResponse(push("push.chat"));
-    EXPECT_TRUE(logged("PushBase: no handler for push.chat"));
+    PushBase::handleResponse(push("push.no.such.name"));  // no route: dropped without a trace
+    EXPECT_FALSE(logged("push.no.such.name"));
     PushBase::handleResponse(push("user.same"));
     EXPECT_TRUE(Director::getInstance()->isPaused());
     EXPECT_EQ(currentMessage(), "Logged in elsewhere");

@@ -49,7 +49,8 @@ protected:
         EXPECT_EQ(data->country, "DE");
         EXPECT_EQ(data->artStyle, 2);
         EXPECT_EQ(data->publishRegion, "market_global");
-        EXPECT_EQ(data->clientVersion, "1.2.3");
+        // The loading scene that the reload builds stores the app's version name again.
+        EXPECT_EQ(data->clientVersion, HVRDevice::getVersionName());
         EXPECT_TRUE(data->loginSent);
         EXPECT_EQ(data->platformUid, "pf-9");
         EXPECT_EQ(data->energy, 0);

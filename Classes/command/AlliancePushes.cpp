@@ -1,0 +1,22 @@
+#include "command/AlliancePushes.h"
+
+#include "command/PendingPush.h"
+
+HVR_PENDING_PUSH(AlliacnePushSignRewardCount)
+HVR_PENDING_PUSH(AlliacnePushDailyActRewardCount)
+HVR_PENDING_PUSH(AlliacnePushDailyActGroupRewardCount)
+HVR_PENDING_PUSH(AlliacnePushDailycontrPresonCount)
+HVR_PENDING_PUSH(AlliacnePushDailycontrbutionPerson)
+HVR_PENDING_PUSH(AllianceJoinPush)
+HVR_PENDING_PUSH(PushAllianceUpdate)
+HVR_PENDING_PUSH(AllianceLeavelPush)
+HVR_PENDING_PUSH(AlliacnePushHelpUpdate)
+HVR_PENDING_PUSH(AlliacnePushHelpNew)
+HVR_PENDING_PUSH(AllianceDismissPush)
+HVR_PENDING_PUSH(PushAllianceLeaderTrans)
+HVR_PENDING_PUSH(PushPlayerAllianceRank)
+HVR_PENDING_PUSH(PushAllianceScience)
+HVR_PENDING_PUSH(PushAllianceFightBulletin)
+HVR_PENDING_PUSH(AllianceShopPush)
+HVR_PENDING_PUSH(AlliancePointPush)
+HVR_PENDING_PUSH(AllianceEventPush)

@@ -1,0 +1,18 @@
+#include "command/KingdomPushes.h"
+
+#include "command/PendingPush.h"
+
+HVR_PENDING_PUSH(PushKingdomName)
+HVR_PENDING_PUSH(OfficerClearPush)
+HVR_PENDING_PUSH(OfficerAddPush)
+HVR_PENDING_PUSH(PushKingdomKing)
+HVR_PENDING_PUSH(PushFacilitiesBuffInfo)
+HVR_PENDING_PUSH(PushKingdomThroneOwne)
+HVR_PENDING_PUSH(PushLittleKingdomThroneOwne)
+HVR_PENDING_PUSH(PushKingdomThroneOwnerCountdown)
+HVR_PENDING_PUSH(PushLittleKingdomThroneOwnerCountdown)
+HVR_PENDING_PUSH(PushKingdomWinner)
+HVR_PENDING_PUSH(PushLittleKingdomWinner)
+HVR_PENDING_PUSH(PushKingdomThronePic)
+HVR_PENDING_PUSH(PushKingdomBanner)
+HVR_PENDING_PUSH(PushKingdomRes)

@@ -1,0 +1,8 @@
+#include "command/PushInitError.h"
+
+#include "Ext/HVRNotificationCenter.h"
+
+void PushInitError::handleResponse(engine::Dictionary* message) {
+    if (!message) return;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification("LoginInitError");
+}

@@ -1,0 +1,543 @@
+// The command road on loopback: a command through the network controller, the Java client, TCP and
+// the development server and back, and each of its layers on its own.
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "Ext/HVRNetBridge.h"
+#include "Ext/HVRSFSConvert.h"
+#include "Ext/HVRSettings.h"
+#include "command/CCBoolean.h"
+#include "command/CommandBase.h"
+#include "command/HVRAsyncTask.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRGameController.h"
+#include "controller/HVRNetController.h"
+#include "controller/HVRSceneController.h"
+#include "model/HVRGlobalData.h"
+#include "platform/JniHelper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRoadCommands = 10000;
+// The reply the development server gives "user.lv", as its JSON frame.
+const char* const kReplyJson = R"({"cmd":"user.lv","params":{"lv":"12"}})";
+
+// Claims the replies whose "cmd" is its own name, as the game's commands do, and counts them.
+class RoadCommand : public CommandBase {
+public:
+    RoadCommand(const std::string& name, int* answered) : CommandBase(name), m_answered(answered) {}
+    bool handleRecieve(Dictionary* reply) override {
+        if (reply->valueForKey("cmd")->getString() != getCommand()) return false;
+        if (m_answered) ++*m_answered;
+        return true;
+    }
+
+private:
+    int* m_answered;
+};
+
+// Sends a command named name with one integer parameter.
+void sendRoadCommand(const std::string& name, int id, int* answered) {
+    auto* command = new RoadCommand(name, answered);
+    command->putParam("id", Integer::create(id));
+    command->sendAndRelease();
+}
+
+// The host records every network call; the record is dropped now and then so it does not grow.
+void forgetHostRecord() { JniHelper::callStaticStringMethod("org/tarvel/ext/HostRecord", "take"); }
+
+// One director step by the real time since the last one, so that the session's watchdogs see the
+// time the sockets take (a busy loop of 1/60 s steps would fire the connect watchdog at once).
+void stepRealTime() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point last = Clock::now();
+    const Clock::time_point now = Clock::now();
+    const float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    Director::getInstance()->mainLoop(dt > 0 ? dt : 1e-6f);
+}
+
+// Steps the director until done() holds or the seconds of real time are over; true when it held.
+bool pumpUntil(const std::function<bool()>& done, double seconds = 30) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        stepRealTime();
+    }
+    return true;
+}
+
+// A loopback listener that reads and drops whatever its one client sends (no replies, nothing kept).
+class DrainServer {
+public:
+    DrainServer() {
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            int client = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) return;
+            m_client = client;
+            char buffer[65536];
+            while (::recv(client, buffer, sizeof buffer, 0) > 0) {
+            }
+        });
+    }
+    ~DrainServer() {
+        // Shutting the listener and the client down wakes the thread wherever it waits.
+        if (m_listen >= 0) ::shutdown(m_listen, SHUT_RDWR);
+        if (m_client >= 0) ::shutdown(m_client, SHUT_RDWR);
+        if (m_thread.joinable()) m_thread.join();
+        if (m_client >= 0) ::close(m_client);
+        if (m_listen >= 0) ::close(m_listen);
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_listen = -1;
+    std::atomic<int> m_client{-1};
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+// The engine and the game singletons as a fresh client has them, with a writable folder of its own;
+// the session's address is on loopback and the network check probes nothing outside.
+class Stage {
+public:
+    Stage() {
+        Director* director = Director::getInstance();
+        director->end();
+        GLView* view = GLView::create("bench");
+        view->setFrameSize(640, 852);
+        view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
+        director->setOpenGLView(view);
+        m_dir = (std::filesystem::temp_directory_path() / ("hvr-netbench-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(m_dir);
+        FileUtils::getInstance()->setWritablePath(m_dir + "/");
+        FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
+        UserDefault::destroyInstance();
+        director->runWithScene(Scene::create());
+        HVRSettings::reload();
+        HVRSettings::set("webHost", "http://127.0.0.1:9");
+        HVRGlobalData::purgeData();
+        HVRNetController::purgeShared();
+        HVRAsyncTask::purgeTaskManager();
+        setReplyHook(nullptr);
+    }
+    ~Stage() {
+        HVRNetBridge::disconnect();
+        setReplyHook(nullptr);
+        HVRNetController::purgeShared();
+        HVRAsyncTask::purgeTaskManager();
+        HVRDialogController::purge();
+        HVRSceneController::purge();
+        HVRGameController::purgeData();
+        HVRGlobalData::purgeData();
+        HVRSettings::reload();
+        forgetHostRecord();
+        Director::getInstance()->end();
+        UserDefault::destroyInstance();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    static HVRNetController* net() { return HVRNetController::shared(); }
+
+    // Connects the Java client straight to a loopback port (no login) and waits for the socket.
+    static bool connectTo(int port) {
+        HVRNetBridge::connect("127.0.0.1", port, "HVR0");
+        if (!pumpUntil([] { return HVRNetBridge::isConnected(); }, 10)) return false;
+        stepRealTime();  // delivers "NConnected"
+        return true;
+    }
+
+    // A session with the development server: connect, our own login answered, login data applied.
+    static bool openSession(DevServer& server) {
+        server.setPushInitOnLogin(false);
+        net()->setIp("127.0.0.1");
+        net()->setPort(server.port());
+        net()->setZone("HVR0");
+        int answered = 0;
+        auto* login = new RoadCommand("login", &answered);
+        login->sendAndRelease();
+        if (!pumpUntil([&] { return answered == 1 && net()->getSentQueue().empty(); }, 10)) return false;
+        HVRGlobalData::shared()->initDone = true;
+        return net()->isConnected();
+    }
+
+private:
+    std::string m_dir;
+};
+
+// A stage whose Java client is connected to a drain: commands leave and nothing answers. The drain
+// is made first, so the stage disconnects the Java client before the drain closes.
+struct DrainedStage {
+    DrainServer drain;
+    Stage stage;
+    // False, with the benchmark skipped, when the Java client did not connect.
+    bool connect(benchmark::State& state) {
+        if (drain.port() && Stage::connectTo(drain.port())) return true;
+        state.SkipWithError("no connection to the loopback drain");
+        return false;
+    }
+};
+
+// --- the whole road ---
+
+// 10,000 "user.lv" commands from the C++ command to its handleRecieve and back, with at most
+// window commands in flight (1: one after another; 10,000: all sent at once).
+void BM_CommandRoundTrip(benchmark::State& state) {
+    const int window = static_cast<int>(state.range(0));
+    DevServer server;  // before the stage: the Java client disconnects before the server stops
+    Stage stage;
+    if (!server.loadFixtures(DevServer::defaultFixturesDir()) || !server.start(0)) {
+        state.SkipWithError("the development server did not start");
+        return;
+    }
+    if (!Stage::openSession(server)) {
+        state.SkipWithError("no session with the development server");
+        return;
+    }
+    for (auto _ : state) {
+        int answered = 0;
+        int sent = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (answered < kRoadCommands) {
+            while (sent < kRoadCommands && sent - answered < window) sendRoadCommand("user.lv", sent++, &answered);
+            stepRealTime();
+            if (std::chrono::steady_clock::now() > end) break;
+        }
+        if (answered != kRoadCommands || !Stage::net()->getSentQueue().empty()) {
+            state.SkipWithError("not every command got its reply");
+            break;
+        }
+        state.PauseTiming();
+        forgetHostRecord();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRoadCommands);
+    state.counters["per_command"] = benchmark::Counter(static_cast<double>(state.iterations() * kRoadCommands),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CommandRoundTrip)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// --- the layers ---
+
+// C++ side of a send: the command made, routed by the controller (its duplicate check, the
+// connection query), its parameters converted to the Java object and handed to Net.send, which
+// writes the frame's JSON and queues it for the socket's writer.
+void BM_CommandHandOver(benchmark::State& state) {
+    DrainedStage stage;
+    if (!stage.connect(state)) return;
+    HVRGlobalData::shared()->initDone = true;
+    int sent = 0;
+    for (auto _ : state) {
+        sendRoadCommand("user.lv", sent, nullptr);
+        if (++sent % 1024 == 0) {
+            // Nothing answers: the commands in flight go with the controller.
+            state.PauseTiming();
+            HVRNetController::purgeShared();
+            AutoreleasePool::getInstance()->clear();
+            forgetHostRecord();
+            state.ResumeTiming();
+        }
+    }
+    if (Stage::net()->getSentQueue().size() != static_cast<size_t>(sent % 1024))
+        state.SkipWithError("a command did not reach the Java client");
+}
+BENCHMARK(BM_CommandHandOver)->Unit(benchmark::kMicrosecond);
+
+// A plain socket speaking the wire format with the development server.
+class RawClient {
+public:
+    explicit RawClient(int port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawClient() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    bool ok() const { return m_fd >= 0; }
+
+    // Header and body in one write, as the Java writer flushes them.
+    bool sendFrame(const std::string& body) {
+        std::string frame(4, '\0');
+        const auto size = static_cast<uint32_t>(body.size());
+        for (int i = 0; i < 4; ++i) frame[static_cast<size_t>(i)] = static_cast<char>(size >> (24 - 8 * i));
+        frame += body;
+        return writeAll(frame.data(), frame.size());
+    }
+    bool readFrame(std::string& body) {
+        unsigned char header[4];
+        if (!readAll(reinterpret_cast<char*>(header), 4)) return false;
+        const uint32_t size = (uint32_t(header[0]) << 24) | (uint32_t(header[1]) << 16) | (uint32_t(header[2]) << 8) |
+                              uint32_t(header[3]);
+        if (size > DevServer::kMaxFrameSize) return false;
+        body.resize(size);
+        return readAll(body.data(), size);
+    }
+
+private:
+    bool writeAll(const char* data, size_t size) {
+        while (size > 0) {
+            ssize_t done = ::send(m_fd, data, size, MSG_NOSIGNAL);
+            if (done <= 0) return false;
+            data += done;
+            size -= static_cast<size_t>(done);
+        }
+        return true;
+    }
+    bool readAll(char* data, size_t size) {
+        while (size > 0) {
+            ssize_t done = ::recv(m_fd, data, size, 0);
+            if (done <= 0) return false;
+            data += done;
+            size -= static_cast<size_t>(done);
+        }
+        return true;
+    }
+
+    int m_fd = -1;
+};
+
+// The frame the Java client writes for sendRoadCommand's command.
+std::string commandFrame(int id) { return R"({"cmd":"user.lv","params":{"id":)" + std::to_string(id) + "}}"; }
+
+// The wire: a frame over TCP, the server's parse and answer, the answer read back; with at most
+// window frames on the way (1: the latency of one command; 10,000: sent by a second thread at once).
+void BM_WireFrames(benchmark::State& state) {
+    const int window = static_cast<int>(state.range(0));
+    DevServer server;
+    if (!server.loadFixtures(DevServer::defaultFixturesDir()) || !server.start(0)) {
+        state.SkipWithError("the development server did not start");
+        return;
+    }
+    RawClient client(server.port());
+    if (!client.ok()) {
+        state.SkipWithError("no connection to the development server");
+        return;
+    }
+    const int frames = window == 1 ? 1 : kRoadCommands;
+    std::string reply;
+    bool failed = false;
+    for (auto _ : state) {
+        if (window == 1) {
+            failed = !client.sendFrame(commandFrame(0)) || !client.readFrame(reply);
+        } else {
+            std::atomic<bool> writeFailed{false};
+            std::thread writer([&] {
+                for (int i = 0; i < frames; ++i)
+                    if (!client.sendFrame(commandFrame(i))) {
+                        writeFailed = true;
+                        return;
+                    }
+            });
+            for (int i = 0; i < frames && !failed; ++i) failed = !client.readFrame(reply);
+            writer.join();
+            failed = failed || writeFailed;
+        }
+        if (failed || reply.find("\"lv\"") == std::string::npos) {
+            state.SkipWithError("the server's answer did not come");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
+    state.counters["per_command"] = benchmark::Counter(static_cast<double>(state.iterations() * frames),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    server.stop();
+}
+BENCHMARK(BM_WireFrames)->Arg(1)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The reply's JSON parsed by the Java reader (Gson), before it goes to the main thread.
+void BM_ReplyParseInJava(benchmark::State& state) {
+    JniMethodInfo parse;
+    if (!JniHelper::getStaticMethodInfo(parse, "com/google/gson/JsonParser", "parseString",
+                                        "(Ljava/lang/String;)Lcom/google/gson/JsonElement;")) {
+        state.SkipWithError("JsonParser.parseString not found");
+        return;
+    }
+    JNIEnv* env = parse.env;
+    jstring text = env->NewStringUTF(kReplyJson);
+    for (auto _ : state) {
+        jobject element = env->CallStaticObjectMethod(parse.classID, parse.methodID, text);
+        if (!element) {
+            JniHelper::checkException(env);
+            state.SkipWithError("the reply did not parse");
+            break;
+        }
+        env->DeleteLocalRef(element);
+    }
+    env->DeleteLocalRef(text);
+    env->DeleteLocalRef(parse.classID);
+}
+BENCHMARK(BM_ReplyParseInJava)->Unit(benchmark::kMicrosecond);
+
+// The parsed reply turned into engine objects through the natives (Net.toDictionary) and handed in
+// with nativeOnResponse; a reply hook takes it in place of the routing, measured apart.
+void BM_ReplyTreeOfOneCommand(benchmark::State& state) {
+    JniMethodInfo parse;
+    JniMethodInfo build;
+    JniMethodInfo handIn;
+    if (!JniHelper::getStaticMethodInfo(parse, "com/google/gson/JsonParser", "parseString",
+                                        "(Ljava/lang/String;)Lcom/google/gson/JsonElement;") ||
+        !JniHelper::getStaticMethodInfo(build, HVRNetController::kNetClass, "toDictionary",
+                                        "(Lcom/google/gson/JsonObject;)J") ||
+        !JniHelper::getStaticMethodInfo(handIn, HVRNetController::kNetClass, "nativeOnResponse", "(J)V")) {
+        state.SkipWithError("a method of the reply road was not found");
+        return;
+    }
+    JNIEnv* env = parse.env;
+    jstring text = env->NewStringUTF(kReplyJson);
+    jobject reply = env->CallStaticObjectMethod(parse.classID, parse.methodID, text);
+    if (!reply) {
+        JniHelper::checkException(env);
+        env->DeleteLocalRef(text);
+        state.SkipWithError("the reply did not parse");
+        return;
+    }
+    std::string seen;
+    setReplyHook([&seen](Dictionary* dictionary) { seen = dictionary->valueForKey("cmd")->getString(); });
+    for (auto _ : state) {
+        jlong dictionary = env->CallStaticLongMethod(build.classID, build.methodID, reply);
+        env->CallStaticVoidMethod(handIn.classID, handIn.methodID, dictionary);
+        AutoreleasePool::getInstance()->clear();
+    }
+    setReplyHook(nullptr);
+    if (JniHelper::checkException(env) || seen != "user.lv") state.SkipWithError("the reply did not arrive whole");
+    for (jobject ref : {static_cast<jobject>(text), reply, static_cast<jobject>(parse.classID),
+                        static_cast<jobject>(build.classID), static_cast<jobject>(handIn.classID)})
+        if (ref) env->DeleteLocalRef(ref);
+}
+BENCHMARK(BM_ReplyTreeOfOneCommand)->Unit(benchmark::kMicrosecond);
+
+// The reply routing in C++ with N commands in flight, each of its own name (so each compares).
+// Mode 0: the oldest claims the reply (the usual case); 1: the newest claims it; 2: nobody does
+// (a push, dropped by the push dispatcher).
+void BM_ReplyRouting(benchmark::State& state) {
+    const int inFlight = static_cast<int>(state.range(0));
+    const int mode = static_cast<int>(state.range(1));
+    DrainedStage stage;
+    if (!stage.connect(state)) return;
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->initDone = true;
+    HVRNetController* net = Stage::net();
+    int next = 0;
+    auto sendNext = [&next] { sendRoadCommand("road." + std::to_string(next++), 0, nullptr); };
+    for (int i = 0; i < inFlight; ++i) sendNext();
+    if (net->getSentQueue().size() != static_cast<size_t>(inFlight)) {
+        state.SkipWithError("the commands are not in flight");
+        return;
+    }
+    // A push nobody claims is dropped quietly before the login data is applied.
+    if (mode == 2) data->initDone = false;
+    auto* reply = new Dictionary();
+    auto* params = new Dictionary();
+    params->setObject(String::create("12"), "lv");
+    reply->setObject(params, "params");
+    params->release();
+    reply->setObject(String::create("push.unclaimed"), "cmd");
+    // Only the routing is timed (manual time): the claimed command's replacement is sent outside it.
+    using Clock = std::chrono::steady_clock;
+    int handled = 0;
+    for (auto _ : state) {
+        if (mode != 2) {
+            const auto& sentQueue = net->getSentQueue();
+            const CommandBase* claimer = mode == 0 ? sentQueue.front().get() : sentQueue.back().get();
+            reply->setObject(String::create(claimer->getCommand()), "cmd");
+        }
+        const Clock::time_point start = Clock::now();
+        net->handleRecieve(reply);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (mode != 2) {
+            sendNext();
+            if (++handled % 4096 == 0) {
+                AutoreleasePool::getInstance()->clear();
+                forgetHostRecord();
+            }
+        }
+    }
+    reply->release();
+    if (net->getSentQueue().size() != static_cast<size_t>(inFlight)) state.SkipWithError("a reply went astray");
+    AutoreleasePool::getInstance()->clear();
+}
+BENCHMARK(BM_ReplyRouting)
+    ->ArgsProduct({{1, 100, 1000}, {0, 1, 2}})
+    ->ArgNames({"in_flight", "mode"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// --- the duplicate check ---
+
+// checkIsAlreadyInQueue over 500 waiting commands, none matching. Type 1: a name no waiting
+// command has (same length as theirs). Type 2: every waiting command has the name and all check
+// entries but the last equal its parameters.
+void BM_DuplicateCheck500(benchmark::State& state) {
+    const int checkType = static_cast<int>(state.range(0));
+    DrainedStage stage;
+    if (!stage.connect(state)) return;
+    // Before the login data is applied every command waits in the queue.
+    HVRGlobalData::shared()->initDone = false;
+    HVRNetController* net = Stage::net();
+    for (int i = 0; i < 500; ++i) {
+        auto* command = new RoadCommand(checkType == 1 ? "world.view." + std::to_string(100 + i) : "world.view", nullptr);
+        command->putParam("serverId", Integer::create(1));
+        command->putParam("page", String::create("3"));
+        command->putParam("mode", CCBoolean::create(false));
+        command->putParam("x", Integer::create(i));
+        command->sendAndRelease();
+    }
+    AutoreleasePool::getInstance()->clear();
+    if (net->getRequestQueue().size() != 500) {
+        state.SkipWithError("the commands do not wait in the queue");
+        return;
+    }
+    auto* check = new Dictionary();
+    check->setObject(Integer::create(1), "serverId");
+    check->setObject(Integer::create(123456), "cmdBaseTime");
+    check->setObject(String::create("3"), "page");
+    check->setObject(CCBoolean::create(false), "mode");
+    check->setObject(Integer::create(-1), "x");
+    const std::string name = checkType == 1 ? "world.view.999" : "world.view";
+    bool found = false;
+    for (auto _ : state) {
+        found = net->checkIsAlreadyInQueue(checkType, name, check);
+        benchmark::DoNotOptimize(found);
+    }
+    check->release();
+    if (found) state.SkipWithError("the check found a match");
+}
+BENCHMARK(BM_DuplicateCheck500)->Arg(1)->Arg(2)->ArgName("type")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

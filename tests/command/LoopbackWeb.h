@@ -1,0 +1,92 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A cpp-httplib server on 127.0.0.1 that records every request and answers from a script per path
+// (status 404 and an empty body for a path without one).
+class LoopbackWeb {
+public:
+    struct Seen {
+        std::string method;
+        std::string path;
+        std::map<std::string, std::string> query;
+        std::string body;                          ///< empty for a multipart form
+        std::map<std::string, std::string> files;  ///< part name -> content
+        std::map<std::string, std::string> fileNames;
+        bool multipart = false;
+        bool hasExpect = false;  ///< an "Expect" header arrived
+        std::chrono::steady_clock::time_point at;
+    };
+
+    LoopbackWeb() {
+        auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+            Seen seen;
+            seen.method = req.method;
+            seen.path = req.path;
+            for (const auto& [key, value] : req.params) seen.query.emplace(key, value);
+            seen.multipart = req.is_multipart_form_data();
+            if (!seen.multipart) seen.body = req.body;
+            for (const auto& [name, file] : req.files) {
+                seen.files.emplace(name, file.content);
+                seen.fileNames.emplace(name, file.filename);
+            }
+            seen.hasExpect = req.has_header("Expect");
+            seen.at = std::chrono::steady_clock::now();
+            std::pair<int, std::string> answer{404, ""};
+            int delayMs = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                auto scripted = m_answers.find(req.path);
+                if (scripted != m_answers.end()) answer = scripted->second;
+                auto delay = m_delays.find(req.path);
+                if (delay != m_delays.end()) delayMs = delay->second;
+                m_seen.push_back(seen);
+            }
+            if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            res.status = answer.first;
+            res.set_content(answer.second, "application/json");
+        };
+        m_server.Get(".*", handler);
+        m_server.Post(".*", handler);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // stop() only reaches a server that is running.
+        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackWeb() {
+        m_server.stop();
+        m_thread.join();
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+    void answer(const std::string& path, int status, const std::string& body) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_answers[path] = {status, body};
+    }
+    // Holds the answers to path back (for ordering checks).
+    void delay(const std::string& path, int milliseconds) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_delays[path] = milliseconds;
+    }
+    std::vector<Seen> seen() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_seen;
+    }
+
+private:
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::map<std::string, std::pair<int, std::string>> m_answers;
+    std::map<std::string, int> m_delays;
+    std::vector<Seen> m_seen;
+};

@@ -1,0 +1,487 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Ext/DataParse.h"
+#include "Ext/HVRIniParser.h"
+#include "command/CommandFixture.h"
+#include "command/PlayerPushes.h"
+#include "command/PushBase.h"
+#include "command/PushInitError.h"
+#include "command/PushUserGmOff.h"
+#include "command/ServerStop.h"
+#include "command/SystemUpdatePush.h"
+#include "controller/HVRGoldMineController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRLocalController.h"
+#include "controller/HVRQueueController.h"
+#include "controller/HVRSceneController.h"
+#include "model/HVRClock.h"
+#include "scene/HVRSceneContainer.h"
+#include "view/dialog/HVRYesNoDlg.h"
+
+using namespace engine;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// The server clock of every test: this many server seconds at the sync, in zone UTC+8.
+constexpr int64_t kServerNow = 1700000000;
+constexpr int kZoneHours = 8;
+
+// Records what the push handlers leave behind, in order: their log lines ("Class::function ...",
+// not the layout reader's) and the notifications they post.
+class TraceRecorder : public Ref {
+public:
+    static constexpr const char* kWatched[] = {"LoginInit", "LoginInitError", "HVR_REFRESH_FRIENDS_STATE"};
+
+    void start() {
+        setLogSink([this](const std::string& line) {
+            if (line.find("::") < line.find(' ')) events.push_back("log " + line);
+        });
+        for (const char* name : kWatched)
+            HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &TraceRecorder::onPost, name);
+    }
+    void stop() {
+        setLogSink(nullptr);
+        for (const char* name : kWatched) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, name);
+    }
+    void onPost(Ref*, const std::string& name) { events.push_back("posted " + name); }
+
+    Trace events;
+};
+
+Trace pending(const std::string& handler, const std::string& cmd) {
+    return {"log " + handler + "::handleResponse " + cmd};
+}
+Trace logged(const std::string& line) { return {"log " + line}; }
+Trace posted(const std::string& name) { return {"posted " + name}; }
+
+std::string maintenanceLine(const std::string& minutes, const std::string& stopMilliseconds) {
+    return "log HVRCommonUtils::flySystemUpdateHint Maintenance in " + minutes + " minutes (type 0, at " +
+           stopMilliseconds + ", login 0, icon \"\")";
+}
+// The countdown of a stop `minutes` ahead of the fixture's clock.
+Trace maintenance(int minutes) {
+    return {maintenanceLine(std::to_string(minutes), std::to_string((kServerNow + minutes * 60) * 1000))};
+}
+
+const Trace kUserOff = {"paused", "notice Logged in elsewhere"};
+const Trace kGmOff = {"paused", "notice Removed by a game master"};
+const Trace kServerDown = {"notice Server down"};
+
+class PushDispatchTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        HVRSceneController::purge();
+        HVRGuideController::getInstance()->setCurrentStepId("");
+        HVRLocalController::shared()->TextINIManager()->parseText(
+            "E100083=Logged in elsewhere\nE100048=Removed by a game master\nE100069=Server down\n"
+            "confirm=OK\n105248=Leave\n105324=Maintenance in {0} minutes\n");
+        Director::getInstance()->replaceScene(HVRSceneContainer::create());
+        step();
+        HVRClock::setDeviceTime(5000);
+        data()->setWorldTime(kServerNow, kZoneHours);
+        data()->initDone = true;
+        data()->territorySwitch = 1;
+        data()->territoryResourceSwitch = 2;
+        HVRGoldMineController::getInstance()->friendSwitch = true;
+        recorder = make<TraceRecorder>();
+        recorder->start();
+    }
+    void TearDown() override {
+        recorder->stop();
+        DataParse::cancelRunning();
+        Director::getInstance()->resume();
+        HVRDialogController::getInstance()->removeAllDialog();
+        HVRGoldMineController::purgeData();
+        HVRQueueController::purgeData();
+        HVRSceneController::purge();
+        HVRLocalController::purge();
+        HVRGuideController::getInstance()->setCurrentStepId("");
+        SessionFixture::TearDown();
+    }
+
+    static HVRGlobalData* data() { return HVRGlobalData::shared(); }
+
+    // A push message; the parameters serve the handlers that read any: a server stop now, a
+    // maintenance stop 30 minutes ahead and a friend.
+    static Dictionary* message(const std::string& cmd) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(String::create("1"), "t");
+        params->setObject(String::create(std::to_string((kServerNow + 1800) * 1000)), "time");
+        params->setObject(String::create("friend-7"), "uid");
+        return message(cmd, params);
+    }
+    static Dictionary* message(const std::string& cmd, Dictionary* params) {
+        Dictionary* push = Dictionary::create();
+        push->setObject(String::create(cmd), "cmd");
+        if (params) push->setObject(params, "params");
+        return push;
+    }
+
+    // What handling the message left behind: the log lines and posts, then a paused engine, the
+    // open notice and a running login loader. The engine and dialogs are reset afterwards.
+    Trace dispatch(Dictionary* push) { return handle([push] { PushBase::handleResponse(push); }); }
+    Trace dispatch(const std::string& cmd) { return dispatch(message(cmd)); }
+
+    template <typename Action>
+    Trace handle(Action action) {
+        recorder->events.clear();
+        action();
+        Trace trace = recorder->events;
+        if (Director::getInstance()->isPaused()) trace.push_back("paused");
+        if (auto* dialog = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog()))
+            trace.push_back("notice " + dialog->getMessageLabel()->getString());
+        if (DataParse::getRunning()) trace.push_back("loader");
+        Director::getInstance()->resume();
+        HVRDialogController::getInstance()->removeAllDialog();
+        return trace;
+    }
+
+    TraceRecorder* recorder = nullptr;
+};
+
+struct RouteCase {
+    const char* cmd;
+    Trace reached;
+};
+
+TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
+    const RouteCase cases[] = {
+        {"init.error", posted("LoginInitError")},
+        {"init", posted("LoginInit")},
+        {"push.city.refresh", pending("ResourcesPush", "push.city.refresh")},
+        {"push.pcounter", pending("BattlePush", "push.pcounter")},
+        {"push.chat", pending("ChatPush", "push.chat")},
+        {"push.user.update", pending("UserDataUpdatePush", "push.user.update")},
+        {"push.mail", pending("MailPush", "push.mail")},
+        {"push.adreward", pending("AdRewardPush", "push.adreward")},
+        {"task.push", pending("QuestDataPush", "task.push")},
+        {"lord.recover.energy", pending("EnergyPush", "lord.recover.energy")},
+        {"achieve.push", pending("AchievementPush", "achieve.push")},
+        {"push.enemy.report", pending("EnemyReportPush", "push.enemy.report")},
+        {"push.world.march", pending("WorldMarchPush", "push.world.march")},
+        {"push.world.march.win", pending("WorldMarchWinPush", "push.world.march.win")},
+        {"push.world.march.fail", pending("WorldMarchLosePush", "push.world.march.fail")},
+        // The monster-siege rows cross over: a won defence goes to the lost-march handler.
+        {"push.monster.siege.def.win", pending("WorldMarchLosePush", "push.monster.siege.def.win")},
+        {"push.monster.siege.def.fail", pending("WorldMarchWinPush", "push.monster.siege.def.fail")},
+        {"push.world.march.spd", pending("WorldMarchSpeedUpPush", "push.world.march.spd")},
+        {"push.world.march.retreat", pending("WorldMarchCancelPush", "push.world.march.retreat")},
+        {"army.food", pending("ArmyFoodPush", "army.food")},
+        {"push.world.mv", pending("WorldTeleportPush", "push.world.mv")},
+        {"push.territory.create", pending("WorldAllianceAreaPush", "push.territory.create")},
+        {"push.territory.cancel", pending("WorldAllianceAreaCancelPush", "push.territory.cancel")},
+        {"push.territory.update", pending("TerritoryInformationPush", "push.territory.update")},
+        {"push.territory.resource.create", pending("WolrdSuperMinePush", "push.territory.resource.create")},
+        {"push.territory.resource.cancel", pending("WolrdSuperMineCancelPush", "push.territory.resource.cancel")},
+        {"push.territory.resource.update", pending("TerritoryResourcePush", "push.territory.resource.update")},
+        {"push.world.march.compete", pending("WorldMarchCompetePush", "push.world.march.compete")},
+        {"push.world.user.crash", pending("WorldCrashPush", "push.world.user.crash")},
+        {"push.world.injured", pending("BeenAttackedPush", "push.world.injured")},
+        {"affairs.push", pending("AffairsPush", "affairs.push")},
+        {"alliance.affair", pending("LeagueAffairsPush", "alliance.affair")},
+        {"push.task.complete", pending("QuestDataPush", "push.task.complete")},
+        {"push.task.new", pending("QuestDataPush", "push.task.new")},
+        {"tavern.push", pending("TavernPush", "tavern.push")},
+        {"world.refresh", pending("WorldRefreshPush", "world.refresh")},
+        {"player.info", pending("PlayerInfoPush", "player.info")},
+        {"push.world.relic.reset.time", pending("WorldRelicUpdatePush", "push.world.relic.reset.time")},
+        {"push.world.relic.finish", pending("WorldRelicFinishPush", "push.world.relic.finish")},
+        {"push.world.tower", pending("WorldTowerPush", "push.world.tower")},
+        {"act.score.gcm", pending("ActivityPush", "act.score.gcm")},
+        {"push.score.update", pending("ActivityScorePush", "push.score.update")},
+        {"push.stamina.rollback", pending("StaminaRollbackPush", "push.stamina.rollback")},
+        {"push.bs", pending("EmailConfirmPush", "push.bs")},
+        {"push.al.sign", pending("AlliacnePushSignRewardCount", "push.al.sign")},
+        {"push.al.active", pending("AlliacnePushDailyActRewardCount", "push.al.active")},
+        {"push.al.active.mission", pending("AlliacnePushDailyActGroupRewardCount", "push.al.active.mission")},
+        {"push.al.contribution.num", pending("AlliacnePushDailycontrPresonCount", "push.al.contribution.num")},
+        {"push.al.contribution.cur", pending("AlliacnePushDailycontrbutionPerson", "push.al.contribution.cur")},
+        {"push.al.join", pending("AllianceJoinPush", "push.al.join")},
+        {"push.al.update", pending("PushAllianceUpdate", "push.al.update")},
+        {"push.al.leave", pending("AllianceLeavelPush", "push.al.leave")},
+        {"defence.push", pending("DefencePush", "defence.push")},
+        {"hospital.receive", pending("HospitalReceivePush", "hospital.receive")},
+        {"genInfo.push", pending("GeneralPush", "genInfo.push")},
+        {"push.item.add", pending("ItemAddPush", "push.item.add")},
+        {"push.item.del", pending("ItemDelPush", "push.item.del")},
+        {"army.open", pending("ArmyOpenPush", "army.open")},
+        {"fort.open", pending("FortOpenPush", "fort.open")},
+        {"push.pay", pending("PayPush", "push.pay")},
+        {"push.world.explore", pending("ExplorePush", "push.world.explore")},
+        {"army.up", pending("GeneralUpdateDataPush", "army.up")},
+        {"army.info", pending("ArmyInfoPush", "army.info")},
+        {"push.server.stop", kServerDown},
+        {"push.al.help.update", pending("AlliacnePushHelpUpdate", "push.al.help.update")},
+        {"push.al.help.new", pending("AlliacnePushHelpNew", "push.al.help.new")},
+        {"push.al.dismiss", pending("AllianceDismissPush", "push.al.dismiss")},
+        {"push.al.leader.trans", pending("PushAllianceLeaderTrans", "push.al.leader.trans")},
+        {"player.rank", pending("PushPlayerAllianceRank", "player.rank")},
+        {"push.al.science", pending("PushAllianceScience", "push.al.science")},
+        {"push.user.off", kUserOff},
+        {"user.same", kUserOff},
+        {"push.user.gm.off", kGmOff},
+        {"push.al.fight.bulletin", pending("PushAllianceFightBulletin", "push.al.fight.bulletin")},
+        {"push.alliance.march.spd", pending("PushAllianceMarchSpd", "push.alliance.march.spd")},
+        {"push.alliance.num", pending("PushAllianceNum", "push.alliance.num")},
+        {"push.world.al.flush", pending("WorldAllianceRefreshPush", "push.world.al.flush")},
+        {"al.shop.update", pending("AllianceShopPush", "al.shop.update")},
+        {"al.point.push", pending("AlliancePointPush", "al.point.push")},
+        {"exchange.new", pending("GoldExchangePush", "exchange.new")},
+        {"push.server.tostop", maintenance(30)},
+        {"resource.time.refresh", pending("ResBuildingsPush", "resource.time.refresh")},
+        {"push.world.res.spd", pending("ResourceSpeedPush", "push.world.res.spd")},
+        {"push.al.event", pending("AllianceEventPush", "push.al.event")},
+        {"push.chat.ban", pending("ChatBanPush", "push.chat.ban")},
+        {"push.world.get", pending("WorldProtectUpdatePush", "push.world.get")},
+        {"push.world.resource.prt", pending("WorldResourceProtectUpdatePush", "push.world.resource.prt")},
+        {"mine.help.push", pending("MineHelpPush", "mine.help.push")},
+        {"mine.call.push", pending("MineCallHelpPush", "mine.call.push")},
+        {"push.act.time", pending("WorldActivityPush", "push.act.time")},
+        {"push.sock.new", pending("ChristmasPush", "push.sock.new")},
+        {"push.kingdom.name", pending("PushKingdomName", "push.kingdom.name")},
+        {"push.world.march.del", pending("WorldMarchDeletePush", "push.world.march.del")},
+        {"push.kingdom.trebuchet.att", pending("WorldTrebuchetAttPush", "push.kingdom.trebuchet.att")},
+        {"push.world.march.add", pending("WorldMarchAddPush", "push.world.march.add")},
+        {"push.kingdom.officer.cls", pending("OfficerClearPush", "push.kingdom.officer.cls")},
+        {"push.kingdom.officer.add", pending("OfficerAddPush", "push.kingdom.officer.add")},
+        {"push.kingdom.king", pending("PushKingdomKing", "push.kingdom.king")},
+        {"push.facilities.buff.info", pending("PushFacilitiesBuffInfo", "push.facilities.buff.info")},
+        {"push.kingdom.throne.owner", pending("PushKingdomThroneOwne", "push.kingdom.throne.owner")},
+        {"push.kingdom.facilities.owner", pending("PushLittleKingdomThroneOwne", "push.kingdom.facilities.owner")},
+        {"push.kingdom.throne.owner.countdown",
+         pending("PushKingdomThroneOwnerCountdown", "push.kingdom.throne.owner.countdown")},
+        {"push.kingdom.owner.facilities.countdown",
+         pending("PushLittleKingdomThroneOwnerCountdown", "push.kingdom.owner.facilities.countdown")},
+        {"push.kingdom.winner", pending("PushKingdomWinner", "push.kingdom.winner")},
+        {"push.kingdom.facilities.winner", pending("PushLittleKingdomWinner", "push.kingdom.facilities.winner")},
+        {"push.businessman.refresh", pending("MerchantePush", "push.businessman.refresh")},
+        {"push.kingdom.throne.pic", pending("PushKingdomThronePic", "push.kingdom.throne.pic")},
+        {"push.kingdom.banner", pending("PushKingdomBanner", "push.kingdom.banner")},
+        {"push.kingdom.res", pending("PushKingdomRes", "push.kingdom.res")},
+        {"push.achieve.complete", pending("AchieveCompletePush", "push.achieve.complete")},
+        {"push.monster.attack", pending("MonsterAttackPush", "push.monster.attack")},
+        {"push.picVer.update", pending("CustomPicPush", "push.picVer.update")},
+        {"push.daily.quest", pending("DailyActivePush", "push.daily.quest")},
+        {"push.chat.room.msg", pending("ChatRoomMsgPush", "push.chat.room.msg")},
+        {"push.popup.5star", pending("Popup5starPush", "push.popup.5star")},
+        {"push.hvr.friend.accepted", logged("HVRGoldMineController::handleResponse push.hvr.friend.accepted")},
+        {"push.hvr.friend.apply", logged("HVRGoldMineController::handleResponse push.hvr.friend.apply")},
+        {"push.hvr.friend.delete", logged("HVRGoldMineController::handleResponse push.hvr.friend.delete")},
+        {"push.hvr.friend.refuse", logged("HVRGoldMineController::handleResponse push.hvr.friend.refuse")},
+        {"push.hvr.friend.online", posted("HVR_REFRESH_FRIENDS_STATE")},
+        {"push.vip.queue.open", logged("HVRQueueController::pushQueue push.vip.queue.open")},
+        {"push.nextday.reward", pending("HVRNextDayRewardPush", "push.nextday.reward")},
+        {"push.task7day.complete", pending("CompTimeForPlayPush", "push.task7day.complete")},
+    };
+    for (const RouteCase& route : cases) EXPECT_EQ(dispatch(route.cmd), route.reached) << route.cmd;
+}
+
+TEST_F(PushDispatchTest, NamesWithoutARouteAreDroppedWithoutATrace) {
+    for (const char* cmd : {"", "push.no.such", "PUSH.CHAT", "push.chat ", "push", "init.error.x"})
+        EXPECT_EQ(dispatch(cmd), Trace{}) << '"' << cmd << '"';
+    Dictionary* nameless = Dictionary::create();
+    EXPECT_EQ(dispatch(nameless), Trace{});
+    EXPECT_EQ(dispatch(nullptr), Trace{});
+}
+
+TEST_F(PushDispatchTest, InTheBackgroundOnlyTheNewestPayPushIsHeldAndReplayedOnce) {
+    data()->inBackground = true;
+    // Kept by the test too: the frames below drain the autorelease pool.
+    const HVRSafeObject<Dictionary> firstPay = message("push.pay");
+    const HVRSafeObject<Dictionary> secondPay = message("push.pay");
+    const unsigned int unheld = firstPay->getReferenceCount();
+    EXPECT_EQ(dispatch("push.mail"), Trace{});
+    EXPECT_EQ(dispatch("push.user.off"), Trace{});
+    EXPECT_EQ(dispatch(firstPay.get()), Trace{});
+    EXPECT_EQ(data()->pendingPayPush.get(), firstPay);
+    EXPECT_EQ(firstPay->getReferenceCount(), unheld + 1);
+    EXPECT_EQ(dispatch(secondPay.get()), Trace{});
+    EXPECT_EQ(data()->pendingPayPush.get(), secondPay);
+    EXPECT_EQ(firstPay->getReferenceCount(), unheld);  // the replaced push is let go
+
+    // Back in the foreground (a player of a kingdom, a few seconds away) the held push is replayed
+    // about 5 s later, once.
+    data()->inBackground = false;
+    data()->playerInfo.shili = 1;
+    data()->backgroundTime = data()->getWorldTime();
+    EXPECT_EQ(handle([this] {
+                  HVRGameController::getInstance()->doAppForegroundEvent(nullptr);
+                  step(0.5f, 9);
+              }),
+              Trace{});
+    EXPECT_EQ(handle([this] { step(0.5f, 2); }), pending("PayPush", "push.pay"));
+    EXPECT_EQ(data()->pendingPayPush, nullptr);
+    EXPECT_EQ(secondPay->getReferenceCount(), 1u);  // only the test holds it now
+    EXPECT_EQ(handle([this] { step(1.0f, 12); }), Trace{});
+    EXPECT_EQ(handle([] { HVRGameController::getInstance()->redoPushData(0); }), Trace{});
+    EXPECT_EQ(dispatch("push.pay"), pending("PayPush", "push.pay"));  // in the foreground it is routed
+}
+
+TEST_F(PushDispatchTest, BeforeTheLoginDataOnlyTheDataSetAndItsErrorPass) {
+    data()->initDone = false;
+    for (const char* cmd : {"push.chat", "push.pay", "push.user.off", "push.server.stop", "push.server.tostop"})
+        EXPECT_EQ(dispatch(cmd), Trace{}) << cmd;
+    EXPECT_EQ(dispatch("init.error"), posted("LoginInitError"));
+
+    // The data set starts the loader; a second one while it runs only announces itself.
+    recorder->events.clear();
+    PushBase::handleResponse(message("init", Dictionary::create()));
+    DataParse* loader = DataParse::getRunning();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(data()->initPending);
+    PushBase::handleResponse(message("init", Dictionary::create()));
+    EXPECT_EQ(DataParse::getRunning(), loader);
+    EXPECT_EQ(recorder->events, Trace({"posted LoginInit", "posted LoginInit"}));
+    DataParse::cancelRunning();
+}
+
+TEST_F(PushDispatchTest, InitAfterTheDataSetOnlyAnnouncesIt) {
+    EXPECT_EQ(dispatch(message("init", Dictionary::create())), posted("LoginInit"));
+    EXPECT_EQ(dispatch(message("init", nullptr)), posted("LoginInit"));
+}
+
+TEST_F(PushDispatchTest, TerritoryRoutesFollowTheirSwitches) {
+    struct Case {
+        int territory;
+        int resource;
+        bool areas;      ///< the alliance-territory rows are taken
+        bool resources;  ///< the resource-territory rows are taken
+    };
+    const Case cases[] = {
+        {0, 0, false, false}, {1, 0, true, false}, {2, 1, false, false},
+        {1, 2, true, true},   {0, 2, false, true}, {3, 3, false, false},
+    };
+    const RouteCase areaRows[] = {
+        {"push.territory.create", pending("WorldAllianceAreaPush", "push.territory.create")},
+        {"push.territory.cancel", pending("WorldAllianceAreaCancelPush", "push.territory.cancel")},
+        {"push.territory.update", pending("TerritoryInformationPush", "push.territory.update")},
+    };
+    const RouteCase resourceRows[] = {
+        {"push.territory.resource.create", pending("WolrdSuperMinePush", "push.territory.resource.create")},
+        {"push.territory.resource.cancel", pending("WolrdSuperMineCancelPush", "push.territory.resource.cancel")},
+        {"push.territory.resource.update", pending("TerritoryResourcePush", "push.territory.resource.update")},
+    };
+    for (const Case& c : cases) {
+        data()->territorySwitch = c.territory;
+        data()->territoryResourceSwitch = c.resource;
+        for (const RouteCase& row : areaRows)
+            EXPECT_EQ(dispatch(row.cmd), c.areas ? row.reached : Trace{}) << row.cmd << " at " << c.territory;
+        for (const RouteCase& row : resourceRows)
+            EXPECT_EQ(dispatch(row.cmd), c.resources ? row.reached : Trace{}) << row.cmd << " at " << c.resource;
+        // The switches gate only their own rows.
+        EXPECT_EQ(dispatch("push.world.al.flush"), pending("WorldAllianceRefreshPush", "push.world.al.flush"));
+    }
+}
+
+TEST_F(PushDispatchTest, ServerStopShowsItsNoticeOnlyForTOne) {
+    struct Case {
+        const char* t;  ///< null: no "t"
+        Trace reached;
+    };
+    const Case cases[] = {{"1", kServerDown}, {"0", {}}, {"2", {}}, {"-1", {}}, {"yes", {}}, {nullptr, {}}};
+    for (const Case& c : cases) {
+        Dictionary* params = Dictionary::create();
+        if (c.t) params->setObject(String::create(c.t), "t");
+        EXPECT_EQ(dispatch(message("push.server.stop", params)), c.reached) << (c.t ? c.t : "none");
+    }
+    EXPECT_EQ(dispatch(message("push.server.stop", nullptr)), Trace{});
+}
+
+TEST_F(PushDispatchTest, ForcedEndNoticesOnlyQuit) {
+    struct Case {
+        const char* cmd;
+        const char* t;
+        bool paused;
+        const char* text;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"push.user.off", "0", true, "Logged in elsewhere", "OK"},
+        {"push.user.gm.off", "0", true, "Removed by a game master", "Leave"},
+        {"push.server.stop", "1", false, "Server down", "OK"},
+    };
+    for (const Case& c : cases) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(String::create(c.t), "t");
+        PushBase::handleResponse(message(c.cmd, params));
+        EXPECT_EQ(Director::getInstance()->isPaused(), c.paused) << c.cmd;
+        auto* notice = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
+        ASSERT_NE(notice, nullptr) << c.cmd;
+        EXPECT_EQ(notice->getMessageLabel()->getString(), c.text);
+        EXPECT_EQ(notice->getBtnOK()->getTitleForState(Control::State::NORMAL), c.button) << c.cmd;
+        EXPECT_FALSE(notice->getBtnCancel()->isVisible()) << c.cmd;
+        EXPECT_NE(notice->getCloseCallback(), nullptr) << c.cmd;  // closing quits as well
+        const int quits = HVRGameController::getInstance()->quitRequests();
+        notice->keyPressedBtnOk();
+        EXPECT_EQ(HVRGameController::getInstance()->quitRequests(), quits + 1) << c.cmd;
+        Director::getInstance()->resume();
+        HVRDialogController::getInstance()->removeAllDialog();
+    }
+}
+
+TEST_F(PushDispatchTest, MaintenanceCountdownShowsTheWholeMinutesLeft) {
+    struct Case {
+        std::string time;  ///< "time" of the push: server milliseconds
+        std::string minutes;
+    };
+    const std::string now = std::to_string(kServerNow * 1000);
+    const Case cases[] = {
+        {std::to_string((kServerNow + 1800) * 1000), "30"},
+        {std::to_string((kServerNow + 1800) * 1000 + 999), "30"},  // milliseconds are cut off
+        {std::to_string((kServerNow + 1799) * 1000), "29"},
+        {std::to_string((kServerNow + 59) * 1000), "0"},
+        {now, "0"},
+        {std::to_string((kServerNow - 59) * 1000), "0"},  // cut toward zero
+        {std::to_string((kServerNow - 600) * 1000), "-10"},
+    };
+    for (const Case& c : cases) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(String::create(c.time), "time");
+        EXPECT_EQ(dispatch(message("push.server.tostop", params)), Trace({maintenanceLine(c.minutes, c.time)}))
+            << c.time;
+    }
+}
+
+TEST_F(PushDispatchTest, MaintenanceCountdownSurvivesTimesThatAreNoDate) {
+    // A missing, unreadable or absurd stop reads as stamp 0: the count is far in the past.
+    const std::string farPast = std::to_string(-(kServerNow + kZoneHours * 3600) / 60);
+    for (const char* time : {"", "soon", "1e400", "-1e400", "nan", "9e18", "-9e18"}) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(String::create(time), "time");
+        Trace trace = dispatch(message("push.server.tostop", params));
+        ASSERT_EQ(trace.size(), 1u) << time;
+        EXPECT_NE(trace[0].find("Maintenance in " + farPast + " minutes"), std::string::npos) << trace[0];
+    }
+}
+
+TEST_F(PushDispatchTest, FriendAndQueueEntryPointsTakeTheirPushes) {
+    HVRGoldMineController* friends = HVRGoldMineController::getInstance();
+    friends->friendSwitch = false;
+    EXPECT_EQ(dispatch("push.hvr.friend.apply"), Trace{});
+    EXPECT_EQ(dispatch("push.hvr.friend.online"), posted("HVR_REFRESH_FRIENDS_STATE"));
+    EXPECT_TRUE(friends->isFriendOnline("friend-7"));
+    EXPECT_FALSE(friends->isFriendOnline("friend-8"));
+    EXPECT_EQ(dispatch(message("push.hvr.friend.online", nullptr)), Trace{});  // no uid: nobody is marked
+
+    Dictionary* queue = Dictionary::create();
+    queue->setObject(String::create("q-3"), "qid");
+    Dictionary* params = Dictionary::create();
+    params->setObject(queue, "vq");
+    dispatch(message("push.vip.queue.open", params));
+    EXPECT_EQ(HVRQueueController::getInstance()->getLastOpenedQueue(), queue);
+}
+
+TEST_F(PushDispatchTest, SessionHandlersIgnoreANullMessage) {
+    using Handler = void (*)(Dictionary*);
+    for (Handler handler : {&PushInitError::handleResponse, &PushUserGmOff::handleResponse,
+                            &ServerStop::handleResponse, &SystemUpdatePush::handleResponse, &PayPush::handleResponse})
+        EXPECT_EQ(handle([handler] { handler(nullptr); }), Trace{});
+}
+
+}  // namespace
