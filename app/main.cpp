@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
     files->setSearchPaths({HVR_RESOURCES_DIR});
     // A fresh device unless a writable folder is given: the road starts with the server list.
     std::string writablePath;
-    if (const char* writable = std::getenv("HVR_WRITABLE_PATH")) {
+    const char* writable = std::getenv("HVR_WRITABLE_PATH");
+    if (writable && *writable) {
         writablePath = writable;
     } else {
         char folder[] = "/tmp/hvr-client-XXXXXX";
