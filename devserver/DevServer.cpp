@@ -458,6 +458,7 @@ bool DevServer::startWeb(int port) {
     if (m_web || port < 0 || port > 65535) return false;
     auto server = std::make_unique<httplib::Server>();
     server->set_payload_max_length(kMaxWebBody);
+    server->set_tcp_nodelay(true);  // answers go out at once, not after the peer's delayed acknowledgement
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         std::map<std::string, std::string> files;
         for (const auto& [name, file] : request.files) files.emplace(name, file.content);
