@@ -28,6 +28,7 @@
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "platform/JniHelper.h"
+#include "JvmBenchSupport.h"
 
 using namespace engine;
 
@@ -58,18 +59,12 @@ void sendRoadCommand(const std::string& name, int id, int* answered) {
     command->sendAndRelease();
 }
 
-// The host records every network call; the record is dropped now and then so it does not grow.
-void forgetHostRecord() { JniHelper::callStaticStringMethod("org/tarvel/ext/HostRecord", "take"); }
+using jvmbench::forgetHostRecord;
 
-// One director step by the real time since the last one, so that the session's watchdogs see the
-// time the sockets take (a busy loop of 1/60 s steps would fire the connect watchdog at once).
+// One director step by the real time since the previous one.
 void stepRealTime() {
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point last = Clock::now();
-    const Clock::time_point now = Clock::now();
-    const float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    Director::getInstance()->mainLoop(dt > 0 ? dt : 1e-6f);
+    static jvmbench::RealTimeStepper stepper;
+    stepper.step();
 }
 
 // Steps the director until done() holds or the seconds of real time are over; true when it held.

@@ -26,6 +26,7 @@
 #include "model/HVRGlobalData.h"
 #include "platform/JniHelper.h"
 #include "view/HVRGameUI.h"
+#include "JvmBenchSupport.h"
 
 using namespace engine;
 
@@ -74,9 +75,6 @@ private:
     size_t m_logRead = 0;
 };
 
-// The host records every network call; the record is dropped between runs so it does not grow.
-void forgetHostRecord() { JniHelper::callStaticStringMethod("org/tarvel/ext/HostRecord", "take"); }
-
 // The client as a first start on a device finds it: no session, no singletons with game state, an
 // empty key-value store (so the road begins with the server list), and a window but no scene.
 void freshClient(const std::string& writableDir, int webPort) {
@@ -98,7 +96,7 @@ void freshClient(const std::string& writableDir, int webPort) {
     HVRNotificationCenter::purgeNotificationCenter();
     UserDefault::destroyInstance();
     AudioEngine::end();
-    forgetHostRecord();
+    jvmbench::forgetHostRecord();
 
     std::error_code ec;
     std::filesystem::remove_all(writableDir, ec);
@@ -112,15 +110,6 @@ void freshClient(const std::string& writableDir, int webPort) {
     GLView* view = GLView::create("bench");
     view->setFrameSize(720, 1280);
     director->setOpenGLView(view);
-}
-
-// One director step by the real time since the last one, so that the road's timers and watchdogs
-// see the time the sockets and the web request take.
-void stepRealTime(Clock::time_point& last) {
-    const Clock::time_point now = Clock::now();
-    const float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    Director::getInstance()->mainLoop(dt > 0 ? dt : 1e-6f);
 }
 
 double secondsBetween(Clock::time_point from, Clock::time_point to) {
@@ -150,13 +139,13 @@ void BM_StartupToInitFinish(benchmark::State& state) {
         {
             RoadMarks marks;
             AppDelegate app;
+            jvmbench::RealTimeStepper stepper;
             const Clock::time_point start = Clock::now();
             app.applicationDidFinishLaunching();
             marks.readLog();
-            Clock::time_point last = start;
             const Clock::time_point giveUp = start + std::chrono::seconds(60);
             while (!marks.has("InitFinish") && Clock::now() < giveUp) {
-                stepRealTime(last);
+                stepper.step();
                 ++runFrames;
                 marks.readLog();
             }
