@@ -112,10 +112,7 @@ HVRLoadingScene* HVRLoadingScene::create() {
 }
 
 HVRLoadingScene::~HVRLoadingScene() {
-    if (touchListener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
-        touchListener->release();
-    }
+    Director::getInstance()->getEventDispatcher()->removeRetainedListener(touchListener);
 }
 
 // --- the screen ---
@@ -269,11 +266,9 @@ void HVRLoadingScene::onEnter() {
     centre->addObserver(this, &HVRLoadingScene::doGotoMainScene, "Manhua_end");
     centre->addObserver(this, &HVRLoadingScene::onTempView, "onTempView");
     if (!touchListener) {
-        touchListener = EventListenerTouchOneByOne::create();
-        touchListener->retain();
+        touchListener = getEventDispatcher()->addRetainedTouchListener(this, false);
         touchListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
         touchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
     }
 
     HVRGlobalData* data = HVRGlobalData::shared();
@@ -315,11 +310,7 @@ void HVRLoadingScene::onExit() {
     unscheduleAllCallbacks();
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
     for (const char* name : kObservedNames) centre->removeObserver(this, name);
-    if (touchListener) {
-        getEventDispatcher()->removeEventListener(touchListener);
-        touchListener->release();
-        touchListener = nullptr;
-    }
+    getEventDispatcher()->removeRetainedListener(touchListener);
     Layer::onExit();
 }
 

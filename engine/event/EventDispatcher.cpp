@@ -68,6 +68,14 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     (_dispatching ? _pending : _listeners).push_back(listener);
 }
 
+EventListenerTouchOneByOne* EventDispatcher::addRetainedTouchListener(Node* node, bool swallowTouches) {
+    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
+    listener->retain();
+    listener->setSwallowTouches(swallowTouches);
+    addEventListenerWithSceneGraphPriority(listener, node);
+    return listener;
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->_registered) return;
     listener->_registered = false;

@@ -25,6 +25,17 @@ public:
     // priority must not be 0.
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     void removeEventListener(EventListener* listener);
+    // A one-by-one touch listener registered with the node's scene-graph priority and retained once
+    // more for the caller, who sets its callbacks and gives it back with removeRetainedListener.
+    EventListenerTouchOneByOne* addRetainedTouchListener(Node* node, bool swallowTouches);
+    // Removes the listener, drops the caller's reference and empties the slot; nothing when empty.
+    template <typename L>
+    void removeRetainedListener(L*& listener) {
+        if (!listener) return;
+        removeEventListener(listener);
+        listener->release();
+        listener = nullptr;
+    }
     void removeEventListenersForTarget(Node* node, bool recursive = false);
     void removeAllEventListeners();
     void pauseEventListenersForTarget(Node* node, bool recursive = false);

@@ -119,18 +119,10 @@ void Control::onExit() {
 
 void Control::registerListener() {
     if (_listener) return;
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->retain();
-    _listener->setSwallowTouches(_swallowTouches);
+    _listener = getEventDispatcher()->addRetainedTouchListener(this, _swallowTouches);
     bindTouchHandlers(_listener, this);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
 }
 
-void Control::dropListener() {
-    if (!_listener) return;
-    getEventDispatcher()->removeEventListener(_listener);
-    _listener->release();
-    _listener = nullptr;
-}
+void Control::dropListener() { getEventDispatcher()->removeRetainedListener(_listener); }
 
 }  // namespace engine

@@ -123,18 +123,10 @@ void ScrollView::onExit() {
 
 void ScrollView::registerListener() {
     if (_listener) return;
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->retain();
-    _listener->setSwallowTouches(true);
+    _listener = getEventDispatcher()->addRetainedTouchListener(this, true);
     bindTouchHandlers(_listener, this);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
 }
 
-void ScrollView::dropListener() {
-    if (!_listener) return;
-    getEventDispatcher()->removeEventListener(_listener);
-    _listener->release();
-    _listener = nullptr;
-}
+void ScrollView::dropListener() { getEventDispatcher()->removeRetainedListener(_listener); }
 
 }  // namespace engine
