@@ -4,9 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DHVR_SANITIZE=ON >/dev/null
-cmake --build build/asan -j "$(nproc)"
+jobs="${HVR_JOBS:-$(nproc)}"
+cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build/asan
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "$jobs"
 ../../scripts/run-fuzz.sh
