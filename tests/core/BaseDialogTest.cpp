@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/DialogFixture.h"
+#include "support/DialogFixture.h"
 #include "view/dialog/HVRArcBaseDlg.h"
 #include "view/dialog/HVRBaseDialog.h"
 #include "view/dialog/chat/ChatView.h"

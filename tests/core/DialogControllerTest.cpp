@@ -6,8 +6,8 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/GUI/TouchSprite.h"
-#include "core/DialogFixture.h"
 #include "scene/world/HVRWorldScene.h"
+#include "support/DialogFixture.h"
 #include "view/dialog/Christmas/ChristmasAndNewYearView.h"
 #include "view/dialog/HVRArcBaseDlg.h"
 #include "view/dialog/Lottery/LotteryAct2View.h"

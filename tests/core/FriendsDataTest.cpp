@@ -6,8 +6,8 @@
 #include "Engine.h"
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRSettings.h"
-#include "command/LoopbackWeb.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackWeb.h"
 
 namespace {
 

@@ -12,9 +12,10 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRNetController.h"
 #include "controller/HVRPayController.h"
-#include "core/DialogFixture.h"
 #include "model/HVRClock.h"
 #include "scene/battle/HVRBattleManager.h"
+#include "support/DialogFixture.h"
+#include "support/PostLog.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/vip/HVRUserUpgradeDlg.h"
 #include "view/guiExt/HVRWaitView.h"
@@ -22,18 +23,6 @@
 using namespace engine;
 
 namespace {
-
-// Counts the posts of one notification.
-struct PostCounter : Ref {
-    explicit PostCounter(std::string name) : name(std::move(name)) {
-        HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &PostCounter::onPost, this->name);
-    }
-    ~PostCounter() override { HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, name); }
-    void onPost(Ref*) { ++count; }
-
-    std::string name;
-    int count = 0;
-};
 
 // A command that waits in the request queue and claims nothing.
 struct ProbeCommand : CommandBase {
@@ -147,11 +136,11 @@ TEST_F(GameServicesTest, ConnectErrorsSwitchThePortBackAndForth) {
 }
 
 TEST_F(GameServicesTest, OnlyTheSecondConnectErrorOffersHelp) {
-    PostCounter help("msg_show_loadings_fqa");
+    PostLog help({"msg_show_loadings_fqa"});
     std::vector<int> counts;
     for (int i = 0; i < 3; ++i) {
         connectError();
-        counts.push_back(help.count);
+        counts.push_back(help.count());
     }
     EXPECT_EQ(counts, (std::vector<int>{0, 1, 1}));
 }

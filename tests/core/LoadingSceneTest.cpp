@@ -21,6 +21,7 @@
 #include "scene/HVRLoadingScene.h"
 #include "scene/HVRSceneContainer.h"
 #include "support/EngineTest.h"
+#include "support/LocalTables.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRLoginDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -54,20 +55,13 @@ const char* const kDatabase =
     "  </Group>\n"
     "</tables>\n";
 
-void writeFile(const std::string& path, const char* text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
 constexpr float kFrame = 1.0f / 48;
 
 class LoadingSceneTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        std::filesystem::create_directories(writableDir + "local");
-        writeFile(writableDir + "local/text_en.ini", kTexts);
-        writeFile(writableDir + "local/database.local.xml", kDatabase);
+        writeLocalTables(writableDir, kTexts, kDatabase);
         FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
         HVRDialogController::purge();
         HVRLocalController::purge();

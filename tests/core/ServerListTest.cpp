@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <openssl/evp.h>
-
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -12,12 +10,13 @@
 
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRIniParser.h"
-#include "command/CommandFixture.h"
-#include "command/LoopbackWeb.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
 #include "scene/HVRLoadingScene.h"
 #include "scene/HVRSceneContainer.h"
+#include "support/LoopbackWeb.h"
+#include "support/Md5.h"
+#include "support/SessionFixture.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
@@ -26,20 +25,6 @@ namespace {
 
 constexpr const char* kSalt = "test-salt-0123456789abcdefghijklmnopqrs";
 constexpr int64_t kNow = 1700000000;
-
-// MD5 in lower-case hexadecimal, straight from OpenSSL.
-std::string md5(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-    std::string hex;
-    char pair[3];
-    for (unsigned int i = 0; i < size; ++i) {
-        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-        hex += pair;
-    }
-    return hex;
-}
 
 using Query = std::map<std::string, std::string>;
 
@@ -161,7 +146,7 @@ TEST_F(ServerListTest, SignedQueryArrivesAsSeparateParameters) {
         EXPECT_EQ(param(query, "t"), t);
         EXPECT_EQ(param(query, "pfId"), "<missing>");
         EXPECT_EQ(param(query, "token"), "<missing>");
-        EXPECT_EQ(param(query, "sig"), md5(uuid + t + "" + kSalt));
+        EXPECT_EQ(param(query, "sig"), referenceMd5(uuid + t + "" + kSalt));
     }
 
     // The same second signs the same; the next second signs differently.
@@ -172,7 +157,7 @@ TEST_F(ServerListTest, SignedQueryArrivesAsSeparateParameters) {
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(param(sent[1], "sig"), param(sent[0], "sig"));
     EXPECT_NE(param(sent[2], "sig"), param(sent[0], "sig"));
-    EXPECT_EQ(param(sent[2], "sig"), md5(uuid + std::to_string(kNow + 1) + kSalt));
+    EXPECT_EQ(param(sent[2], "sig"), referenceMd5(uuid + std::to_string(kNow + 1) + kSalt));
 }
 
 TEST_F(ServerListTest, PlatformAccountSendsItsTokenButNeverLogsIt) {

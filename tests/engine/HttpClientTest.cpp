@@ -11,7 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/EndProbe.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+#include "support/Pump.h"
 
 using namespace engine;
 using namespace engine::network;
@@ -31,33 +34,23 @@ struct Delivery {
     unsigned int frame = 0;
 };
 
-// A Ref that reports its own end.
-class Probe : public Ref {
-public:
-    explicit Probe(bool* destroyed) : _destroyed(destroyed) {}
-    ~Probe() override { *_destroyed = true; }
-
-private:
-    bool* _destroyed;
-};
-
 // A loopback server with the answers the tests need; /stall holds its answer until release().
 class TestServer {
 public:
     TestServer() {
-        _server.Get("/hello", [this](const httplib::Request&, httplib::Response& res) {
+        _server.http.Get("/hello", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello", "text/plain");
             ++_served;
         });
-        _server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        _server.http.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             res.set_content("slow", "text/plain");
         });
-        _server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
-        _server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+        _server.http.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        _server.http.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
-        _server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+        _server.http.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock<std::mutex> lock(_mutex);
             _stalled = true;
             _cv.notify_all();
@@ -71,22 +64,18 @@ public:
             _lastHeader = req.get_header_value("X-Probe");
             res.set_content(req.method + ":" + req.body, "text/plain");
         };
-        _server.Post("/echo", echo);
-        _server.Put("/echo", echo);
-        _server.Delete("/echo", echo);
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        // stop() only reaches a server that is running.
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _server.http.Post("/echo", echo);
+        _server.http.Put("/echo", echo);
+        _server.http.Delete("/echo", echo);
+        _server.listen();
     }
 
     ~TestServer() {
         release();
         _server.stop();
-        _thread.join();
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string url(const std::string& path) const { return _server.url(path); }
 
     void release() {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -116,9 +105,6 @@ public:
     }
 
 private:
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
     std::mutex _mutex;
     std::condition_variable _cv;
     bool _stalled = false;
@@ -127,6 +113,7 @@ private:
     std::string _lastMethod;
     std::string _lastBody;
     std::string _lastHeader;
+    LoopbackServer _server;  // last: stops before what its handlers use
 };
 
 class HttpClientTest : public EngineTest {
@@ -159,15 +146,9 @@ protected:
         return req;
     }
 
-    // Steps frames until `count` responses have arrived (bounded by a generous wall-clock limit).
+    // Steps frames until `count` responses have arrived.
     bool pumpUntil(size_t count) {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (deliveries.size() < count) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return pumpUntilDelivered([&] { return deliveries.size() >= count; });
     }
 
     Delivery fetch(HttpRequest* req) {
@@ -290,8 +271,8 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsUrlsAreFetched) {
 }
 
 TEST_F(HttpClientTest, TargetAndRequestLiveUntilDelivery) {
-    bool destroyed = false;
-    auto* target = new Probe(&destroyed);
+    int destroyed = 0;
+    auto* target = new EndProbe(&destroyed);
     HttpRequest* req = request(server.url("/hello"), "", HttpRequest::Type::GET, target);
     bool targetAliveInCallback = false;
     auto inner = req->getCallback();
@@ -309,8 +290,8 @@ TEST_F(HttpClientTest, TargetAndRequestLiveUntilDelivery) {
 }
 
 TEST_F(HttpClientTest, DestroyWithARequestInFlightDropsIt) {
-    bool destroyed = false;
-    auto* target = new Probe(&destroyed);
+    int destroyed = 0;
+    auto* target = new EndProbe(&destroyed);
     HttpClient::getInstance()->send(request(server.url("/stall"), "", HttpRequest::Type::GET, target));
     HttpClient::getInstance()->send(request(server.url("/hello")));
     target->release();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/EndProbe.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -49,15 +50,6 @@ public:
 private:
     explicit HookNode(std::vector<std::string>* log) : _log(log) {}
     std::vector<std::string>* _log;
-};
-
-class Probe : public Ref {
-public:
-    explicit Probe(int* destroyed) : _destroyed(destroyed) {}
-    ~Probe() override { ++*_destroyed; }
-
-private:
-    int* _destroyed;
 };
 
 std::vector<std::string> namesOf(const Node* parent) {
@@ -527,8 +519,8 @@ TEST_F(NodeTest, SpaceConversionsThroughThreeLevels) {
 
 TEST_F(NodeTest, UserObjectIsRetainedAndReleased) {
     int destroyed = 0;
-    auto* first = new Probe(&destroyed);
-    auto* second = new Probe(&destroyed);
+    auto* first = new EndProbe(&destroyed);
+    auto* second = new EndProbe(&destroyed);
     Node* node = Node::create();
     node->retain();
     node->setUserObject(first);
@@ -544,7 +536,7 @@ TEST_F(NodeTest, UserObjectIsRetainedAndReleased) {
     EXPECT_EQ(destroyed, 2);
 
     Node* cleared = Node::create();
-    auto* third = new Probe(&destroyed);
+    auto* third = new EndProbe(&destroyed);
     cleared->setUserObject(third);
     third->release();
     cleared->setUserObject(nullptr);

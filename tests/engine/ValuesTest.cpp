@@ -2,21 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "support/EndProbe.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
-
-// Counts its own destruction so tests can see exactly when the last reference goes.
-class Probe : public Ref {
-public:
-    explicit Probe(int* destroyed) : _destroyed(destroyed) {}
-    ~Probe() override { ++*_destroyed; }
-
-private:
-    int* _destroyed;
-};
 
 }  // namespace
 
@@ -82,7 +73,7 @@ TEST_F(ValuesTest, DictionaryKeepsInsertionOrderAndReplacesInPlace) {
     EXPECT_EQ(dict->allKeys(), (std::vector<std::string>{"zeta", "alpha", "mid", "beta"}));
 
     int destroyed = 0;
-    auto* old = new Probe(&destroyed);
+    auto* old = new EndProbe(&destroyed);
     dict->setObject(old, "alpha");
     old->release();
     EXPECT_EQ(old->getReferenceCount(), 1u);
@@ -109,7 +100,7 @@ TEST_F(ValuesTest, DictionaryKeepsInsertionOrderAndReplacesInPlace) {
 
 TEST_F(ValuesTest, DictionarySettingTheSameObjectAgainKeepsIt) {
     int destroyed = 0;
-    auto* probe = new Probe(&destroyed);
+    auto* probe = new EndProbe(&destroyed);
     Dictionary* dict = Dictionary::create();
     dict->setObject(probe, "k");
     probe->release();
@@ -140,8 +131,8 @@ TEST_F(ValuesTest, ValueForKeyIsEmptyTextWhenMissingOrNotText) {
 
 TEST_F(ValuesTest, ContainersRetainWhatTheyHoldAndReleaseItOnce) {
     int destroyed = 0;
-    auto* a = new Probe(&destroyed);
-    auto* b = new Probe(&destroyed);
+    auto* a = new EndProbe(&destroyed);
+    auto* b = new EndProbe(&destroyed);
     {
         auto* array = new Array();
         array->addObject(a);
@@ -182,10 +173,10 @@ TEST_F(ValuesTest, ContainersRetainWhatTheyHoldAndReleaseItOnce) {
 
 TEST_F(ValuesTest, AutoreleasePoolDrainsAtTheEndOfTheFrame) {
     int destroyed = 0;
-    auto* kept = new Probe(&destroyed);
+    auto* kept = new EndProbe(&destroyed);
     kept->autorelease();
     kept->retain();
-    auto* dropped = new Probe(&destroyed);
+    auto* dropped = new EndProbe(&destroyed);
     dropped->autorelease();
     EXPECT_TRUE(AutoreleasePool::getInstance()->contains(kept));
     EXPECT_EQ(kept->getReferenceCount(), 2u);
@@ -232,9 +223,9 @@ TEST_F(ValuesTest, ObjectsAutoreleasedWhileDrainingWaitForTheNextDrain) {
 
 TEST_F(ValuesTest, CreateHelperDeletesAFailedObject) {
     int destroyed = 0;
-    EXPECT_EQ(autoreleasedOrNull(new Probe(&destroyed), false), nullptr);
+    EXPECT_EQ(autoreleasedOrNull(new EndProbe(&destroyed), false), nullptr);
     EXPECT_EQ(destroyed, 1);
-    Probe* made = autoreleasedOrNull(new Probe(&destroyed), true);
+    EndProbe* made = autoreleasedOrNull(new EndProbe(&destroyed), true);
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(AutoreleasePool::getInstance()->contains(made));
     step();

@@ -10,21 +10,12 @@
 #include "controller/HVRSceneController.h"
 #include "login/LoginFixture.h"
 #include "scene/HVRSceneContainer.h"
+#include "support/PostLog.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;
 
 namespace {
-
-struct PostRecorder : Ref {
-    std::vector<std::string> names;
-    void onPost(Ref*, const std::string& name) { names.push_back(name); }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const auto& s : names) n += s == name;
-        return n;
-    }
-};
 
 const char* const kWatched[] = {"LoginInit", "InitFinish", "city_resources_update"};
 
@@ -33,11 +24,9 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         HVRSceneController::purge();
-        for (const char* name : kWatched)
-            HVRNotificationCenter::sharedNotificationCenter()->addObserver(&posts, &PostRecorder::onPost, name);
+        for (const char* name : kWatched) posts.observe(name);
     }
     void TearDown() override {
-        for (const char* name : kWatched) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&posts, name);
         HVRDialogController::getInstance()->removeAllDialog();
         LoginTest::TearDown();
         HVRSceneController::purge();
@@ -48,7 +37,7 @@ protected:
         message->setObject(params, "params");
         PushInit::handleResponse(message);
     }
-    PostRecorder posts;
+    PostLog posts;
 };
 
 TEST_F(LoaderTest, PushRunsOneStepPerFrameAndReleasesOnTheFrameAfterTheLast) {

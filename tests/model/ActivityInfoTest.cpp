@@ -10,6 +10,7 @@
 #include "model/HVRDailyActItemInfo.h"
 #include "model/HVRFirstPayInfo.h"
 #include "model/RecordTablesFixture.h"
+#include "support/PostLog.h"
 
 using namespace engine;
 
@@ -21,17 +22,16 @@ class ActivityInfoTest : public RecordTablesTest {
 protected:
     void SetUp() override {
         RecordTablesTest::SetUp();
-        HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
-        center->addObserver(&adCells, &PostCounter::onPost, "exciting_events_ad_cell_refresh");
-        center->addObserver(&gameUi, &PostCounter::onPost, "exciting_events_gameui_refresh");
-        center->addObserver(&claimable, &PostCounter::onPost, MSG_ACHIEVEMENT_VISIBLE_CHANGE);
+        adCells.observe("exciting_events_ad_cell_refresh");
+        gameUi.observe("exciting_events_gameui_refresh");
+        claimable.observe(MSG_ACHIEVEMENT_VISIBLE_CHANGE);
     }
 
     static Flags& flags() { return HVRCompTimeForPlayController::getInstance()->actRewardFlags; }
 
-    PostCounter adCells;
-    PostCounter gameUi;
-    PostCounter claimable;
+    PostLog adCells;
+    PostLog gameUi;
+    PostLog claimable;
 };
 
 TEST_F(ActivityInfoTest, SevenDayTasksAtLoginAndFromTheReply) {
@@ -52,7 +52,7 @@ TEST_F(ActivityInfoTest, SevenDayTasksAtLoginAndFromTheReply) {
         SCOPED_TRACE(c.text);
         clearSent();
         flags() = {{"stale", true}};
-        int posts = adCells.count;
+        int posts = adCells.count();
         HVRCommonUtils::initAct7DayTaskInfo(makeDict({{"act7DayTaskInfo", c.text}}), c.atLogin);
         EXPECT_EQ(flags(), c.expected);
         ASSERT_EQ(sent().size(), c.commands);
@@ -60,15 +60,15 @@ TEST_F(ActivityInfoTest, SevenDayTasksAtLoginAndFromTheReply) {
             EXPECT_EQ(sent()[i].name, "show.task7day.info");
             EXPECT_EQ(sent()[i].actId, c.expected[i].first);
         }
-        EXPECT_EQ(adCells.count, posts + 1);
-        EXPECT_EQ(gameUi.count, adCells.count);
+        EXPECT_EQ(adCells.count(), posts + 1);
+        EXPECT_EQ(gameUi.count(), adCells.count());
     }
 
     // Without the key nothing changes and nothing is posted.
     flags() = {{"kept", true}};
     HVRCommonUtils::initAct7DayTaskInfo(makeDict({}), true);
     EXPECT_EQ(flags(), (Flags{{"kept", true}}));
-    EXPECT_EQ(adCells.count, 5);
+    EXPECT_EQ(adCells.count(), 5);
 
     // The information command's reply reads the same section, without asking again.
     clearSent();
@@ -161,13 +161,13 @@ TEST_F(ActivityInfoTest, AchievementBecomesClaimableOnlyAtItsTarget) {
     // Progress below the target leaves it closed, and says nothing.
     achievement.updateNumData(makeDict({{"num", "1499"}}));
     EXPECT_EQ(achievement.claimable, 0);
-    EXPECT_EQ(claimable.count, 0);
+    EXPECT_EQ(claimable.count(), 0);
     achievement.updateNumData(makeDict({{"num", "1500"}}));
     EXPECT_EQ(achievement.claimable, 1);
-    EXPECT_EQ(claimable.count, 1);
+    EXPECT_EQ(claimable.count(), 1);
     // Once claimable, no second notice.
     achievement.updateNumData(makeDict({{"num", "2000"}}));
-    EXPECT_EQ(claimable.count, 1);
+    EXPECT_EQ(claimable.count(), 1);
 
     // A hidden achievement is not opened by progress pushes.
     HVRAchievementInfo hidden;

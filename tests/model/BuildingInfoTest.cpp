@@ -10,6 +10,7 @@
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/RecordsFixture.h"
+#include "support/LocalTables.h"
 
 using namespace engine;
 
@@ -20,11 +21,11 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         HVRBuildingController::purgeData();
-        ASSERT_NE(HVRLocalController::shared()->TextINIManager(), nullptr);
-        HVRLocalController::shared()->TextINIManager()->parseText(
+        loadLocalTables(
             "info_a=Farm output\n"
             "info_b=Output {0}\n"
-            "info_c={0} to {1}\n");
+            "info_c={0} to {1}\n",
+            nullptr);
         HVRGlobalData::shared()->setWorldTime(1450000000, 8);
     }
 

@@ -13,15 +13,12 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRSkillCDInfo.h"
 #include "model/RecordsFixture.h"
+#include "support/LocalTables.h"
+#include "support/PostLog.h"
 
 using namespace engine;
 
 namespace {
-
-struct PostCounter {
-    void onPost(Ref*) { ++count; }
-    int count = 0;
-};
 
 class GeneralInfoTest : public RecordsTest {
 protected:
@@ -29,14 +26,10 @@ protected:
         RecordsTest::SetUp();
         HVRNotificationCenter::purgeNotificationCenter();
         HVRGeneralManager::purgeData();
-        HVRLocalController* local = HVRLocalController::shared();
-        ASSERT_NE(local->TextINIManager(), nullptr);
-        ASSERT_NE(local->DBXMLManager(), nullptr);
-        local->TextINIManager()->parseText(
+        loadLocalTables(
             "gen_name=Arthur\n"
             "gen_desc=Brave\n"
-            "108639=Gold\n108640=Wood\n108641=Stone\n108642=Iron\n108643=Food\n108644=Soul stones\n");
-        ASSERT_TRUE(local->DBXMLManager()->initWithText(
+            "108639=Gold\n108640=Wood\n108641=Stone\n108642=Iron\n108643=Food\n108644=Soul stones\n",
             "<tables>\n"
             "  <Group id=\"general\">\n"
             "    <ItemSpec id=\"100001\" name=\"gen_name\" description=\"gen_desc\" color=\"3\" captain=\"500\""
@@ -57,7 +50,7 @@ protected:
             "    <ItemSpec id=\"51004\" condition_skill=\"52001;1\"/>\n"
             "    <ItemSpec id=\"52001\" condition_skill=\"51001;3\"/>\n"
             "  </Group>\n"
-            "</tables>\n"));
+            "</tables>\n");
         HVRGlobalData::shared()->setWorldTime(1450000000, 8);
     }
 
@@ -82,8 +75,7 @@ protected:
 };
 
 TEST_F(GeneralInfoTest, ServerGeneralReadsKeysTreesAndAbilities) {
-    PostCounter chosen;
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(&chosen, &PostCounter::onPost, "generalAbilityChoose");
+    PostLog chosen({"generalAbilityChoose"});
     HVRGeneralInfo general(makeDict(
         {{"uuid", "g1"}, {"generalId", "100001"}, {"level", "7"}, {"att", "8"}, {"defence", "9"}, {"exp", "10"},
          {"maxExp", "11"}, {"status", "1"}, {"maxForces", "12"}, {"pos", "2"}, {"hp", "13"}, {"num", "14"},
@@ -109,7 +101,7 @@ TEST_F(GeneralInfoTest, ServerGeneralReadsKeysTreesAndAbilities) {
     EXPECT_EQ(general.rank, 15);
     EXPECT_EQ(general.color, 0);  // only updates read the colour
 
-    EXPECT_EQ(chosen.count, 3);
+    EXPECT_EQ(chosen.count(), 3);
     ASSERT_EQ(general.skillTrees.size(), 3u);
     EXPECT_EQ(general.skillTrees["50000"].size(), 4u);
     HVRGeneralSkillInfo* skill = general.getSkill("50000", "51001");
@@ -202,12 +194,11 @@ TEST_F(GeneralInfoTest, QueriesOverAbilitiesAndTrees) {
     EXPECT_EQ(HVRGeneralInfo::getCostName(-1), "");
 
     // A tree without skills adds nothing and announces nothing.
-    PostCounter chosen;
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(&chosen, &PostCounter::onPost, "generalAbilityChoose");
+    PostLog chosen({"generalAbilityChoose"});
     HVRGeneralManager::getInstance()->addGeneralAbility(general, "50009");
     HVRGeneralManager::getInstance()->addGeneralAbility(general, "nope");
     EXPECT_EQ(general.skillTrees.count("50009"), 0u);
-    EXPECT_EQ(chosen.count, 0);
+    EXPECT_EQ(chosen.count(), 0);
 }
 
 TEST_F(GeneralInfoTest, SkillReadsItsDefinitionLastValueFirst) {

@@ -14,6 +14,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRMailInfo.h"
 #include "support/EngineTest.h"
+#include "support/LocalTables.h"
 
 using namespace engine;
 
@@ -42,11 +43,9 @@ protected:
 
     // A game database of the test's own; the local controller reads it on its next start.
     void writeDatabase(const std::string& items) {
-        std::filesystem::create_directories(writableDir + "local");
-        std::ofstream out(writableDir + "local/database.local.xml", std::ios::binary);
-        out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"honor\">\n" << items
-            << "  </Group>\n</tables>\n";
-        out.close();
+        std::string database = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"honor\">\n" +
+                               items + "  </Group>\n</tables>\n";
+        writeLocalTables(writableDir, nullptr, database.c_str());
         HVRLocalController::purge();
     }
 };

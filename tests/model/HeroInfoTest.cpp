@@ -12,6 +12,7 @@
 #include "model/HVRHeroInfo.h"
 #include "model/HVRLeaderInfo.h"
 #include "model/RecordsFixture.h"
+#include "support/LocalTables.h"
 
 using namespace engine;
 
@@ -22,14 +23,12 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         HVRBuildingController::purgeData();
-        HVRLocalController* local = HVRLocalController::shared();
-        ASSERT_NE(local->TextINIManager(), nullptr);
-        ASSERT_NE(local->DBXMLManager(), nullptr);
-        local->TextINIManager()->parseText(
+        loadLocalTables(
             "hero_name=Ranger\n"
             "hero_des=Shoots from afar\n"
             "sk_b=Deals {0} damage\n"
-            "103675=Your hero is ready\n");
+            "103675=Your hero is ready\n",
+            nullptr);
         HVRGlobalData::shared()->setWorldTime(1450000000, 8);
     }
 

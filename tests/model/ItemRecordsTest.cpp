@@ -11,6 +11,7 @@
 #include "model/MerchantToolInfo.h"
 #include "model/RecordsFixture.h"
 #include "model/ToolRewardInfo.h"
+#include "support/LocalTables.h"
 
 using namespace engine;
 
@@ -25,8 +26,7 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         HVRToolController::purgeData();
-        ASSERT_NE(HVRLocalController::shared()->TextINIManager(), nullptr);
-        HVRLocalController::shared()->TextINIManager()->parseText(kTexts);
+        loadLocalTables(kTexts, nullptr);
     }
 
     void TearDown() override {

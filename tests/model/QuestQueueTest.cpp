@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRQueueController.h"
-#include "Ext/HVRIniParser.h"
-#include "Ext/HVRNotificationCenter.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRPushSettingInfo.h"
@@ -16,6 +16,8 @@
 #include "model/HVRRewardItem.h"
 #include "model/RecordsFixture.h"
 #include "scene/world/HVRWorldController.h"
+#include "support/LocalTables.h"
+#include "support/PostLog.h"
 
 using namespace engine;
 
@@ -27,11 +29,10 @@ protected:
         RecordsTest::SetUp();
         HVRClock::setDeviceTime(1000);
         HVRGlobalData::shared()->setWorldTime(1000, 8);
-        HVRLocalController* local = HVRLocalController::shared();
-        ASSERT_NE(local->TextINIManager(), nullptr);
-        local->TextINIManager()->parseText(
+        loadLocalTables(
             "quest_name=Train {0} soldiers\nquest_target=Go to the barracks\n"
-            "105003=Food\n105005=Iron\n105002=Wood\n105115=Gold\n");
+            "105003=Food\n105005=Iron\n105002=Wood\n105115=Gold\n",
+            nullptr);
         HVRBuildingController::purgeData();
         HVRQueueController::purgeData();
         HVRNotificationCenter::purgeNotificationCenter();
@@ -57,11 +58,6 @@ std::vector<int> rewardTypes(const HVRQuestInfo* quest) {
     for (Ref* entry : *quest->reward) types.push_back(static_cast<Dictionary*>(entry)->valueForKey("type")->intValue());
     return types;
 }
-
-struct PostCounter {
-    void onPost(Ref*) { ++count; }
-    int count = 0;
-};
 
 TEST_F(QuestQueueTest, QuestFromItsItem) {
     HVRGlobalData::shared()->playerInfo.shili = 2;
@@ -238,9 +234,7 @@ TEST_F(QuestQueueTest, QueueCopiesAndClocks) {
 }
 
 TEST_F(QuestQueueTest, ResourcesKeepEmptyTextsAndAnnounceTheUpdate) {
-    PostCounter posts;
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(&posts, &PostCounter::onPost,
-                                                                   "city_resources_update");
+    PostLog posts({"city_resources_update"});
     HVRResourceInfo& resources = HVRGlobalData::shared()->resources;
     resources.food = 70;
     resources.stone = 5;
@@ -253,10 +247,10 @@ TEST_F(QuestQueueTest, ResourcesKeepEmptyTextsAndAnnounceTheUpdate) {
     EXPECT_EQ(resources.stone, 5);
     EXPECT_EQ(resources.chip, 6);
     EXPECT_EQ(resources.diamond, 7);
-    EXPECT_EQ(posts.count, 1);
+    EXPECT_EQ(posts.count(), 1);
     resources.setResourceData(nullptr);
     EXPECT_EQ(resources.wood, 3);
-    EXPECT_EQ(posts.count, 2);
+    EXPECT_EQ(posts.count(), 2);
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&posts, "city_resources_update");
 }
 

@@ -7,7 +7,6 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
 #include "command/CommandBase.h"
-#include "controller/HVRNetController.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRCompTimeForPlayController.h"
@@ -15,11 +14,13 @@
 #include "controller/HVREquipmentController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRLocalController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRRewardController.h"
 #include "controller/HVRSocialController.h"
 #include "controller/HVRUploadImageController.h"
 #include "model/HVRGlobalData.h"
 #include "model/RecordsFixture.h"
+#include "support/LocalTables.h"
 
 // The records test with the texts and database items of the chat, equipment, activity, alliance
 // war and small records added, fresh feature controllers, and a recorder of sent commands.
@@ -28,11 +29,7 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         purgeControllers();
-        HVRLocalController* local = HVRLocalController::shared();
-        ASSERT_NE(local->TextINIManager(), nullptr);
-        ASSERT_NE(local->DBXMLManager(), nullptr);
-        local->TextINIManager()->parseText(kTexts);
-        ASSERT_TRUE(local->DBXMLManager()->initWithText(kDatabase));
+        loadLocalTables(kTexts, kDatabase);
         HVRNetController::purgeShared();
     }
 
@@ -113,10 +110,4 @@ protected:
         "    <ItemSpec id=\"57000\" name=\"act_name\"/>\n"
         "  </Group>\n"
         "</tables>\n";
-};
-
-// Counts the posts of one notification.
-struct PostCounter {
-    void onPost(engine::Ref*) { ++count; }
-    int count = 0;
 };

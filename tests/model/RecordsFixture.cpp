@@ -1,11 +1,9 @@
 #include "model/RecordsFixture.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "controller/HVRLocalController.h"
 #include "controller/HVRScienceController.h"
 #include "model/HVRGlobalData.h"
+#include "support/LocalTables.h"
 
 using namespace engine;
 
@@ -46,18 +44,11 @@ const char* const kDatabase =
     "  </Group>\n"
     "</tables>\n";
 
-void writeFile(const std::string& path, const char* text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
 }  // namespace
 
 void RecordsTest::SetUp() {
     EngineTest::SetUp();
-    std::filesystem::create_directories(writableDir + "local");
-    writeFile(writableDir + "local/text_en.ini", kTexts);
-    writeFile(writableDir + "local/database.local.xml", kDatabase);
+    writeLocalTables(writableDir, kTexts, kDatabase);
     FileUtils::getInstance()->setSearchPaths({writableDir});
     HVRLocalController::purge();
     HVRGlobalData::purgeData();

@@ -15,6 +15,7 @@
 #include "model/HVRScienceItemInfo.h"
 #include "model/HVRScrollsInfo.h"
 #include "model/RecordsFixture.h"
+#include "support/LocalTables.h"
 
 using namespace engine;
 
@@ -41,11 +42,7 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         HVRBuildingController::purgeData();
-        HVRLocalController* local = HVRLocalController::shared();
-        ASSERT_NE(local->TextINIManager(), nullptr);
-        ASSERT_NE(local->DBXMLManager(), nullptr);
-        local->TextINIManager()->parseText(kTexts);
-        ASSERT_TRUE(local->DBXMLManager()->initWithText(kDatabase));
+        loadLocalTables(kTexts, kDatabase);
         data()->setWorldTime(1000, 1);  // world clock = server seconds + 3600
     }
 

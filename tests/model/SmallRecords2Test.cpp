@@ -12,6 +12,7 @@
 #include "model/HVRMedalInfo.h"
 #include "model/HVROfficeInfo.h"
 #include "model/RecordsFixture.h"
+#include "support/LocalTables.h"
 
 using namespace engine;
 
@@ -22,19 +23,14 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         HVRGlobalData::shared()->setWorldTime(1000, 8);
-        HVRLocalController* local = HVRLocalController::shared();
-        ASSERT_NE(local->TextINIManager(), nullptr);
-        ASSERT_NE(local->DBXMLManager(), nullptr);
-        local->TextINIManager()->parseText(
-            "medal_1=First blood\noffice_king=King\noffice_cook=Cook\n77009003=Epic\n");
-        ASSERT_TRUE(local->DBXMLManager()->initWithText(
-            "<tables>\n"
-            "  <Group id=\"medal\">\n"
-            "    <ItemSpec id=\"5100\" name=\"medal_1\" icon_main=\"m_main\" icon_base=\"m_base\""
-            " achievement=\"2000;2001\" icon_sub=\"3\"/>\n"
-            "    <ItemSpec id=\"5101\" name=\"medal_1\" icon_main=\"\"/>\n"
-            "  </Group>\n"
-            "</tables>\n"));
+        loadLocalTables("medal_1=First blood\noffice_king=King\noffice_cook=Cook\n77009003=Epic\n",
+                        "<tables>\n"
+                        "  <Group id=\"medal\">\n"
+                        "    <ItemSpec id=\"5100\" name=\"medal_1\" icon_main=\"m_main\" icon_base=\"m_base\""
+                        " achievement=\"2000;2001\" icon_sub=\"3\"/>\n"
+                        "    <ItemSpec id=\"5101\" name=\"medal_1\" icon_main=\"\"/>\n"
+                        "  </Group>\n"
+                        "</tables>\n");
         HVREQUMController::purgeData();
     }
     void TearDown() override {

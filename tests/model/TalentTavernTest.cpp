@@ -13,6 +13,7 @@
 #include "model/HVRTavernInfo.h"
 #include "model/HVRTileInfo.h"
 #include "model/RecordsFixture.h"
+#include "support/LocalTables.h"
 
 using namespace engine;
 
@@ -37,11 +38,7 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         HVRTalentController::purgeData();
-        HVRLocalController* local = HVRLocalController::shared();
-        ASSERT_NE(local->TextINIManager(), nullptr);
-        ASSERT_NE(local->DBXMLManager(), nullptr);
-        local->TextINIManager()->parseText(kTexts);
-        ASSERT_TRUE(local->DBXMLManager()->initWithText(kDatabase));
+        loadLocalTables(kTexts, kDatabase);
     }
 
     void TearDown() override {

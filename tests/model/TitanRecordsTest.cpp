@@ -13,6 +13,7 @@
 #include "model/HVRTitanSkillInfo.h"
 #include "model/RecordsFixture.h"
 #include "scene/Titan/HVRTitanController.h"
+#include "support/LocalTables.h"
 
 using namespace engine;
 
@@ -48,11 +49,7 @@ class TitanRecordsTest : public RecordsTest {
 protected:
     void SetUp() override {
         RecordsTest::SetUp();
-        HVRLocalController* local = HVRLocalController::shared();
-        ASSERT_NE(local->TextINIManager(), nullptr);
-        ASSERT_NE(local->DBXMLManager(), nullptr);
-        local->TextINIManager()->parseText(kTexts);
-        ASSERT_TRUE(local->DBXMLManager()->initWithText(kDatabase));
+        loadLocalTables(kTexts, kDatabase);
     }
 
     void TearDown() override {

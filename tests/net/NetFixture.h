@@ -15,6 +15,8 @@
 #include "Ext/HVRSFSConvert.h"
 #include "platform/JvmHost.h"
 #include "support/EngineTest.h"
+#include "support/PostLog.h"
+#include "support/Pump.h"
 
 // An engine reply tree as JSON: dictionaries as objects, arrays as arrays, strings as strings;
 // any other value shows as "<other>", so a scalar that is not a string stands out.
@@ -55,38 +57,18 @@ protected:
     void TearDown() override {
         HVRNetBridge::disconnect();
         setReplyHook(nullptr);
-        for (const std::string& name : observed) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&log, name);
         server.stop();
         EngineTest::TearDown();
     }
 
-    // Steps the director by 1/60 s until done() holds, at most maxFrames frames, giving the socket
-    // threads a moment between frames. True when done() held.
-    bool pumpUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            engine::Director::getInstance()->mainLoop(1 / 60.f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    }
-
-    // Steps frames without waiting for anything (to let a wrong post show).
-    void pumpFrames(int frames) {
-        pumpUntil([] { return false; }, frames);
-    }
-
     // Also records posts of this notification name.
     void observe(const std::string& name) {
-        HVRNotificationCenter::sharedNotificationCenter()->addObserver(&log, &NotificationLog::onPost, name);
-        observed.push_back(name);
+        log.observe(name);
     }
 
     // How often the name was posted, and whether every post ran on the main thread.
     int posted(const std::string& name) const {
-        int count = 0;
-        for (const std::string& seen : log.names) count += seen == name;
-        return count;
+        return log.count(name);
     }
     bool postsOnMainThread() const {
         for (const std::thread::id& thread : log.threads)
@@ -109,18 +91,8 @@ protected:
         return found;
     }
 
-    struct NotificationLog {
-        void onPost(engine::Ref*, const std::string& name) {
-            names.push_back(name);
-            threads.push_back(std::this_thread::get_id());
-        }
-        std::vector<std::string> names;
-        std::vector<std::thread::id> threads;
-    };
-
     DevServer server;
-    NotificationLog log;
-    std::vector<std::string> observed;
+    PostLog log;
     std::vector<nlohmann::json> replies;  // every reply handed in, as JSON (see engineValueToJson)
     std::vector<std::thread::id> replyThreads;
     std::thread::id mainThread;

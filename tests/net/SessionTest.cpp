@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Ext/HVRSettings.h"
-#include "command/CommandFixture.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "jni/JvmEnvironment.h"
 #include "net/NetFixture.h"
+#include "support/SessionFixture.h"
 
 using namespace engine;
 using nlohmann::json;

@@ -8,6 +8,7 @@
 #include "controller/HVRLocalController.h"
 #include "model/HVRGlobalData.h"
 #include "support/EngineTest.h"
+#include "support/LocalTables.h"
 
 // A small English text table and game database installed as the packaged files of a search folder
 // of the test's own, loaded by a fresh localisation controller; fresh game data; TZ set per test.
@@ -23,11 +24,9 @@ protected:
 
         engine::FileUtils* files = engine::FileUtils::getInstance();
         m_resources = writableDir + "fixture-res/";
-        files->createDirectory(m_resources + "local");
         files->setSearchPaths({m_resources});
         // The only table there is English, so the controller settles on it whatever the device says.
-        files->writeStringToFile(kTexts, m_resources + "local/text_en.ini");
-        files->writeStringToFile(kDatabase, m_resources + "local/database.local.xml");
+        writeLocalTables(m_resources, kTexts, kDatabase);
         HVRLocalController::shared();
     }
 

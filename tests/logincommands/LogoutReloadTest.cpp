@@ -4,11 +4,11 @@
 #include "Ext/HVRDevice.h"
 #include "command/CommonCommands.h"
 #include "command/LoginCommands.h"
-#include "commands/CommandsFixture.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRFoodShopController.h"
 #include "controller/HVRSceneController.h"
+#include "logincommands/LoginCommandsFixture.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "command/CommandFixture.h"
+#include "support/SessionFixture.h"
 
 using namespace engine;
 

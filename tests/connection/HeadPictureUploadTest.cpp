@@ -8,33 +8,22 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRHttpClient.h"
-#include "command/CommandFixture.h"
-#include "command/LoopbackWeb.h"
 #include "command/UpdatePicCommand.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRUploadImageController.h"
 #include "model/HVRRecordHelpers.h"
+#include "support/LoopbackWeb.h"
+#include "support/PostLog.h"
+#include "support/Pump.h"
+#include "support/SessionFixture.h"
 
 using namespace engine;
 
 namespace {
 
-// Records the notifications the upload posts, by name.
-class PostRecorder : public Ref {
-public:
-    PostRecorder() {
-        for (const char* name : kNames)
-            HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &PostRecorder::onPost, name);
-    }
-    ~PostRecorder() override {
-        for (const char* name : kNames) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, name);
-    }
-    void onPost(Ref*, const std::string& name) { posted.push_back(name); }
-
-    static constexpr const char* kNames[] = {HVRUploadImageController::kUploadImageBack,
-                                             HVRUploadImageController::kChangePlayerPic};
-    std::vector<std::string> posted;
-};
+// The notifications the upload posts.
+const std::vector<std::string> kUploadPosts = {HVRUploadImageController::kUploadImageBack,
+                                               HVRUploadImageController::kChangePlayerPic};
 
 class HeadPictureUploadTest : public SessionFixture {
 protected:
@@ -80,14 +69,8 @@ protected:
     }
 
     // Steps frames until the upload has been answered and delivered.
-    bool pumpUntilDelivered() {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (HVRHttpClient::getInstance()->getRequestQueueSize() > 0) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+    static bool pumpUntilAnswered() {
+        return pumpUntilDelivered([] { return HVRHttpClient::getInstance()->getRequestQueueSize() == 0; });
     }
 
     LoopbackWeb web;
@@ -129,7 +112,7 @@ TEST_F(HeadPictureUploadTest, PickedPictureIsUploadedThenTheVersionGoesToTheGame
         pick(pictureFile());
         EXPECT_TRUE(HVRGlobalData::shared()->uploadingHeadPic);
         EXPECT_NE(game()->getWaitView(), nullptr);
-        ASSERT_TRUE(pumpUntilDelivered());
+        ASSERT_TRUE(pumpUntilAnswered());
 
         auto seen = web.seen();
         ASSERT_EQ(seen.size(), before + 1);
@@ -159,7 +142,7 @@ TEST_F(HeadPictureUploadTest, RefusedOrBrokenAnswersEndWithTheFailureHint) {
         SCOPED_TRACE(c.body);
         web.answer("/newupload.php", c.status, c.body);
         pick(pictureFile());
-        ASSERT_TRUE(pumpUntilDelivered());
+        ASSERT_TRUE(pumpUntilAnswered());
         EXPECT_EQ(hintText(), HVRRecordHelpers::text("4100004"));
         EXPECT_FALSE(hintText().empty());
         EXPECT_EQ(game()->getWaitView(), nullptr);
@@ -198,7 +181,7 @@ TEST_F(HeadPictureUploadTest, VersionReplyStoresItPostsAndShowsTheHintOfItsRange
         SCOPED_TRACE(c.version);
         scene()->removeChildByName(HVRCommonUtils::kFlyHintName);
         game()->showWaitInterface();
-        PostRecorder posts;
+        PostLog posts(kUploadPosts);
         auto* command = new UpdatePicCommand();
         auto* params = Dictionary::create();
         params->setObject(String::create(c.version), "picVer");
@@ -207,7 +190,7 @@ TEST_F(HeadPictureUploadTest, VersionReplyStoresItPostsAndShowsTheHintOfItsRange
         reply->setObject(params, "params");
         EXPECT_TRUE(command->handleRecieve(reply));
         EXPECT_EQ(HVRGlobalData::shared()->playerInfo.picVer, std::stoi(c.version));
-        EXPECT_EQ(posts.posted, (std::vector<std::string>{"MSG_UPLOADIMAGE_BACK", "msg_change_player_pic"}));
+        EXPECT_EQ(posts.names, (std::vector<std::string>{"MSG_UPLOADIMAGE_BACK", "msg_change_player_pic"}));
         EXPECT_EQ(hintText(), *c.hint ? HVRRecordHelpers::text(c.hint) : std::string());
         EXPECT_EQ(game()->getWaitView(), nullptr);
         command->release();
@@ -216,7 +199,7 @@ TEST_F(HeadPictureUploadTest, VersionReplyStoresItPostsAndShowsTheHintOfItsRange
 
 TEST_F(HeadPictureUploadTest, VersionCommandClaimsOnlyItsOwnReplyAndKeepsTheVersionOnRefusal) {
     HVRGlobalData::shared()->playerInfo.picVer = 4;
-    PostRecorder posts;
+    PostLog posts(kUploadPosts);
     auto reply = [](const char* cmd, const char* key, const char* value, bool withParams = true) {
         auto* dict = Dictionary::create();
         dict->setObject(String::create(cmd), "cmd");
@@ -234,7 +217,7 @@ TEST_F(HeadPictureUploadTest, VersionCommandClaimsOnlyItsOwnReplyAndKeepsTheVers
     EXPECT_TRUE(command->handleRecieve(reply("user.update.picVer", "other", "1")));
     command->release();
     EXPECT_EQ(HVRGlobalData::shared()->playerInfo.picVer, 4);
-    EXPECT_TRUE(posts.posted.empty());
+    EXPECT_TRUE(posts.names.empty());
 }
 
 }  // namespace

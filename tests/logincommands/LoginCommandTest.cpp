@@ -1,36 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <openssl/evp.h>
-
-#include <cstdio>
-
 #include "Ext/HVRSettings.h"
 #include "command/CCBoolean.h"
 #include "command/LoginCommands.h"
-#include "commands/CommandsFixture.h"
 #include "controller/HVRGATrackingController.h"
 #include "controller/HVRGMController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRLuaController.h"
+#include "logincommands/LoginCommandsFixture.h"
 #include "model/HVRClock.h"
+#include "support/Md5.h"
 
 using namespace engine;
 
 namespace {
-
-// MD5 of the text as lower-case hexadecimal, computed here without the library's helper.
-std::string referenceMd5(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EXPECT_EQ(EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr), 1);
-    std::string hex;
-    char byte[3];
-    for (unsigned int i = 0; i < length; ++i) {
-        std::snprintf(byte, sizeof byte, "%02x", digest[i]);
-        hex += byte;
-    }
-    return hex;
-}
 
 class LoginCommandTest : public CommandsTest {
 protected:

@@ -4,8 +4,8 @@
 #include "Ext/HVRDevice.h"
 #include "command/CommonCommands.h"
 #include "command/UserBindGaidCommand.h"
-#include "commands/CommandsFixture.h"
 #include "controller/HVRLuaController.h"
+#include "logincommands/LoginCommandsFixture.h"
 #include "model/HVRClock.h"
 
 using namespace engine;

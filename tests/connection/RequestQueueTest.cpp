@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "command/CommandFixture.h"
 #include "command/CCBoolean.h"
 #include "command/PushBase.h"
+#include "support/SessionFixture.h"
 
 using namespace engine;
 

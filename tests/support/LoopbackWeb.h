@@ -1,13 +1,13 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/LoopbackServer.h"
 
 // A cpp-httplib server on 127.0.0.1 that records every request and answers from a script per path
 // (status 404 and an empty body for a path without one).
@@ -53,19 +53,12 @@ public:
             res.status = answer.first;
             res.set_content(answer.second, "application/json");
         };
-        m_server.Get(".*", handler);
-        m_server.Post(".*", handler);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        // stop() only reaches a server that is running.
-        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackWeb() {
-        m_server.stop();
-        m_thread.join();
+        m_server.http.Get(".*", handler);
+        m_server.http.Post(".*", handler);
+        m_server.listen();
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    std::string url(const std::string& path) const { return m_server.url(path); }
 
     void answer(const std::string& path, int status, const std::string& body) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -82,11 +75,9 @@ public:
     }
 
 private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
     std::mutex m_mutex;
     std::map<std::string, std::pair<int, std::string>> m_answers;
     std::map<std::string, int> m_delays;
     std::vector<Seen> m_seen;
+    LoopbackServer m_server;  // last: stops before the records its handler writes
 };

@@ -6,8 +6,10 @@
 
 #include "Engine.h"
 #include "Ext/HVRHttpClient.h"
-#include "command/LoopbackWeb.h"
+#include "support/EndProbe.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackWeb.h"
+#include "support/Pump.h"
 
 using namespace engine;
 
@@ -24,16 +26,6 @@ struct Delivery {
     std::string error;
     unsigned int frame = 0;
     bool sameRequest = false;  ///< getRequest() and getHttpRequest() agree
-};
-
-// A Ref that reports its own end.
-class Probe : public Ref {
-public:
-    explicit Probe(bool* destroyed) : m_destroyed(destroyed) {}
-    ~Probe() override { *m_destroyed = true; }
-
-private:
-    bool* m_destroyed;
 };
 
 class HVRHttpClientTest : public EngineTest {
@@ -67,15 +59,9 @@ protected:
         return req;
     }
 
-    // Steps frames until `count` responses have arrived (bounded by a generous wall-clock limit).
+    // Steps frames until `count` responses have arrived.
     bool pumpUntil(size_t count) {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (deliveries.size() < count) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return pumpUntilDelivered([&] { return deliveries.size() >= count; });
     }
 
     Delivery fetch(HVRHttpRequest* req) {
@@ -206,16 +192,16 @@ TEST_F(HVRHttpClientTest, MissingUploadFileFailsWithoutReachingTheServer) {
 }
 
 TEST_F(HVRHttpClientTest, UserDataIsHeldUntilReplacedOrTheRequestEnds) {
-    bool firstGone = false;
-    bool secondGone = false;
+    int firstGone = 0;
+    int secondGone = 0;
     auto* req = new HVRHttpRequest();
-    auto* first = new Probe(&firstGone);
+    auto* first = new EndProbe(&firstGone);
     req->setUserData(first);
     first->release();
     EXPECT_FALSE(firstGone);
     req->setUserData(req->getUserData());  // the same object again keeps it
     EXPECT_FALSE(firstGone);
-    auto* second = new Probe(&secondGone);
+    auto* second = new EndProbe(&secondGone);
     req->setUserData(second);
     second->release();
     EXPECT_TRUE(firstGone);
@@ -227,8 +213,8 @@ TEST_F(HVRHttpClientTest, UserDataIsHeldUntilReplacedOrTheRequestEnds) {
 TEST_F(HVRHttpClientTest, TargetLivesUntilDeliveryAndDestroyDropsWhatIsPending) {
     web.answer("/ok", 200, "ok");
     web.delay("/slow", 300);
-    bool deliveredGone = false;
-    auto* delivered = new Probe(&deliveredGone);
+    int deliveredGone = 0;
+    auto* delivered = new EndProbe(&deliveredGone);
     client()->send(request("/ok", "ok", network::HttpRequest::Type::GET, delivered));
     delivered->release();
     step();
@@ -236,8 +222,8 @@ TEST_F(HVRHttpClientTest, TargetLivesUntilDeliveryAndDestroyDropsWhatIsPending) 
     ASSERT_TRUE(pumpUntil(1));
     EXPECT_TRUE(deliveredGone);
 
-    bool droppedGone = false;
-    auto* dropped = new Probe(&droppedGone);
+    int droppedGone = 0;
+    auto* dropped = new EndProbe(&droppedGone);
     client()->send(request("/slow", "slow", network::HttpRequest::Type::GET, dropped));
     client()->send(request("/ok", "after"));
     dropped->release();

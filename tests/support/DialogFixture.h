@@ -9,11 +9,12 @@
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
 #include "support/EngineTest.h"
+#include "support/PostLog.h"
 #include "view/HVRGameUI.h"
 
 // Records the notifications of the dialog framework in the order they are posted, with the
 // integer a "msg_popup_close_event" carries.
-class NotificationLog : public engine::Ref {
+class NotificationLog : public PostLog {
 public:
     static constexpr const char* kNames[] = {"popup_view_in",
                                              "popup_view_out",
@@ -23,27 +24,19 @@ public:
                                              "msg_popup_close_event"};
 
     NotificationLog() {
-        for (const char* name : kNames)
-            HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &NotificationLog::onPost, name);
+        for (const char* name : kNames) observe(name);
     }
-    ~NotificationLog() override {
-        for (const char* name : kNames) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, name);
-    }
-    void onPost(engine::Ref* object, const std::string& name) {
+
+    std::vector<int> closedIds;  ///< view ids of destroyed dialogs
+
+protected:
+    void onPost(engine::Ref* object, const std::string& name) override {
         if (name == "msg_popup_close_event") {
             if (auto* id = dynamic_cast<engine::Integer*>(object)) closedIds.push_back(id->getValue());
             return;
         }
-        names.push_back(name);
+        PostLog::onPost(object, name);
     }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const std::string& posted : names) n += posted == name;
-        return n;
-    }
-
-    std::vector<std::string> names;
-    std::vector<int> closedIds;  ///< view ids of destroyed dialogs
 };
 
 // A scene container on a fresh engine with a fresh dialog controller, in a channel with sound.

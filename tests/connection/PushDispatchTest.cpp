@@ -5,7 +5,6 @@
 
 #include "Ext/DataParse.h"
 #include "Ext/HVRIniParser.h"
-#include "command/CommandFixture.h"
 #include "command/PlayerPushes.h"
 #include "command/PushBase.h"
 #include "command/PushInitError.h"
@@ -19,6 +18,7 @@
 #include "controller/HVRSceneController.h"
 #include "model/HVRClock.h"
 #include "scene/HVRSceneContainer.h"
+#include "support/SessionFixture.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;

@@ -10,12 +10,13 @@
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/CommandBase.h"
-#include "command/CommandFixture.h"
 #include "command/NetResult.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRNetController.h"
-#include "core/DialogFixture.h"
 #include "platform/Log.h"
+#include "support/DialogFixture.h"
+#include "support/PostLog.h"
+#include "support/SessionFixture.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 // A server reply as the Java side builds it: objects become dictionaries, arrays arrays and every
@@ -49,29 +50,6 @@ public:
     engine::CallFuncO* callback() { return engine::CallFuncO::create(this, &ResultLog::onCalled, nullptr); }
 
     std::function<void()> whenCalled;
-};
-
-// Counts the notifications of the given names.
-class PostLog : public engine::Ref {
-public:
-    explicit PostLog(std::vector<std::string> names) : m_names(std::move(names)) {
-        for (const std::string& name : m_names)
-            HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &PostLog::onPost, name);
-    }
-    ~PostLog() override {
-        for (const std::string& name : m_names) HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, name);
-    }
-    void onPost(engine::Ref*, const std::string& name) { posted.push_back(name); }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const std::string& one : posted) n += one == name;
-        return n;
-    }
-
-    std::vector<std::string> posted;
-
-private:
-    std::vector<std::string> m_names;
 };
 
 // A fresh engine, scene container, dialog controller, session and game data; the log lines kept.

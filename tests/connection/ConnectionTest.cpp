@@ -9,24 +9,20 @@
 
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRIniParser.h"
-#include "command/CommandFixture.h"
 #include "command/PushBase.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
 #include "scene/HVRSceneContainer.h"
+#include "support/LoopbackServer.h"
+#include "support/PostLog.h"
+#include "support/SessionFixture.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
 
 namespace {
-
-// Counts the posts of one notification.
-struct PostCounter : Ref {
-    void onPost(Ref*) { ++count; }
-    int count = 0;
-};
 
 class ConnectionTest : public SessionFixture {
 protected:
@@ -253,29 +249,21 @@ TEST_F(ConnectionTest, PushDispatcherHoldsPaymentsInTheBackgroundAndGatesBeforeT
 class ProbeServer {
 public:
     ProbeServer() {
-        server.Get("/probe.php", [this](const httplib::Request& request, httplib::Response& response) {
+        server.http.Get("/probe.php", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard<std::mutex> lock(mutex);
             queries.push_back(request.params);
             response.status = status;
             response.set_content(body, "application/json");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.listen();
     }
-    ~ProbeServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string url() const { return server.url(); }
 
-    httplib::Server server;
     std::mutex mutex;
     std::vector<httplib::Params> queries;
     std::string body;
     int status = 200;
-    int port = 0;
-    std::thread thread;
+    LoopbackServer server;  // last: stops before what its handler uses
 };
 
 class ProbeTest : public ConnectionTest {
@@ -347,17 +335,15 @@ TEST_F(ProbeTest, AnswersDecideBetweenUpAndDown) {
 }
 
 TEST_F(ProbeTest, FailedProbeOnTheLoadingSceneReportsAConnectError) {
-    PostCounter& errors = *make<PostCounter>();
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(&errors, &PostCounter::onPost, "sfs_connect_error");
+    PostLog errors({"sfs_connect_error"});
     probe.status = 500;
     for (int attempt = 1; attempt <= 3; ++attempt) ASSERT_TRUE(probeAndWait());
-    EXPECT_EQ(errors.count, 3);
+    EXPECT_EQ(errors.count(), 3);
     // The fourth failure in a row is reported as a server that is down.
     showContainer();
     ASSERT_TRUE(probeAndWait());
-    EXPECT_EQ(errors.count, 3);
+    EXPECT_EQ(errors.count(), 3);
     EXPECT_EQ(currentMessage(), "Server down");
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&errors, "sfs_connect_error");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "command/LoginCommands.h"
-#include "commands/CommandsFixture.h"
+#include "logincommands/LoginCommandsFixture.h"
 
 using namespace engine;
 
