@@ -1,7 +1,7 @@
 #include "Ext/HVRCommonUtils.h"
 
 #include "Ext/HVRNotificationCenter.h"
-#include "command/CompTimeForPlayInfoCommand.h"
+#include "command/EventCommands.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRCompTimeForPlayController.h"
 #include "controller/HVRGoldMineController.h"

@@ -1,5 +1,5 @@
 #include "Ext/HVRCommonUtils.h"
-#include "command/GuideRecordCommand.h"
+#include "command/EventCommands.h"
 
 void HVRCommonUtils::recordStep(const std::string& name) {
     if (name.empty()) return;

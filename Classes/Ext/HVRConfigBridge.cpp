@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "Ext/HVRNotificationCenter.h"
+#include "command/CommonCommands.h"
 #include "command/LoginCommands.h"
-#include "command/UserBindGaidCommand.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRNetController.h"

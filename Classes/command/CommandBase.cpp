@@ -2,8 +2,13 @@
 
 #include <cstdio>
 
+#include "Ext/HVRCommonUtils.h"
+#include "command/NetResult.h"
+#include "controller/HVRGameController.h"
 #include "controller/HVRNetController.h"
+#include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 
 using namespace engine;
 
@@ -63,4 +68,45 @@ void CommandBase::callFail(Ref* result) {
     if (!callback) return;
     setFailCallback(nullptr);
     run(callback, result);
+}
+
+// --- replies ---
+
+bool CommandBase::handleRecieve(Dictionary* reply) {
+    if (!reply || HVRDictReader::getString(reply, "cmd") != replyName()) return false;
+    Dictionary* params = HVRCommonUtils::castDict(reply->objectForKey("params"));
+    if (!matchesReply(reply, params)) return false;
+    const ErrorTest test = errorTest();
+    const bool failed = (test == kErrorCodeText && !errorCode(params).empty()) ||
+                        (test == kErrorCodeKey && HVRDictReader::has(params, "errorCode"));
+    if (!failed) {
+        onSuccess(params);
+        return true;
+    }
+    // The spinner goes first: the error is shown above nothing, and a callback may show a new one.
+    removeWaitInterface();
+    HVRSafeObject<NetResult> result(onError(params));
+    if (result) callFail(result.get());
+    return true;
+}
+
+bool CommandBase::matchesReply(Dictionary*, Dictionary*) const { return true; }
+
+void CommandBase::onSuccess(Dictionary* params) { callSuccess(NetResult::createWithSuccess(params)); }
+
+NetResult* CommandBase::onError(Dictionary* params) {
+    showErrorText(params);
+    return nullptr;
+}
+
+std::string CommandBase::errorCode(Dictionary* params) { return HVRDictReader::getString(params, "errorCode"); }
+
+void CommandBase::showErrorText(Dictionary* params) {
+    HVRCommonUtils::flyText(HVRRecordHelpers::text(errorCode(params)), Color3B::RED, 0.5f);
+}
+
+void CommandBase::showRawError(Dictionary* params) { HVRCommonUtils::flyText(errorCode(params), Color3B::RED, 0.5f); }
+
+void CommandBase::removeWaitInterface() {
+    if (HVRGameController* game = HVRGameController::existingInstance()) game->removeWaitInterface();
 }

@@ -5,10 +5,25 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 
+class NetResult;
+
 // A server request: a name, a duplicate policy, a parameter dictionary and the callbacks that
 // receive its outcome. A feature builds it with new, puts its parameters and fires it with
 // sendAndRelease(); the network controller keeps it from then on and offers it every reply until
 // handleRecieve() claims one.
+//
+// handleRecieve() holds the one rule for replies, and command classes do not override it: a reply
+// is the command's when its "cmd" is replyName() and matchesReply() agrees; its "params" read as a
+// dictionary (empty when missing); errorTest() tells an error from a success. An error removes the
+// wait spinner, goes to onError() and hands what that returns to the fail callback; a success goes
+// to onSuccess(). Both are claimed. A command class states only what differs, in its family's file
+// (one header and source per family of requests):
+//   - the constructor: the request's name and its parameters;
+//   - replyName(), matchesReply(): another reply name, or an extra match (a time stamp, a place);
+//   - errorTest(): when only the key "errorCode" counts, or replies carry no error;
+//   - onSuccess(), onError(): what the reply does (defaults: the params to the success callback;
+//     the error's text shown and nobody called back).
+// A request that only hands its reply on is one short class (see LoginFollowUpCommands.h).
 class CommandBase : public engine::Ref {
 public:
     // Duplicate policy at send time: 0 always queued; 1 dropped while a command of the same name
@@ -19,8 +34,15 @@ public:
     CommandBase(const std::string& command, int checkType = 0, engine::Dictionary* checkDict = nullptr);
     ~CommandBase() override;
 
+    // How an error reply is told from a success.
+    enum ErrorTest {
+        kErrorCodeText,  ///< "errorCode" is a text other than the empty text
+        kErrorCodeKey,   ///< "errorCode" is present, whatever it holds
+        kNoErrorTest,    ///< every reply of the command is a success
+    };
+
     // True when the reply is this command's; it is then offered to no other command.
-    virtual bool handleRecieve(engine::Dictionary* reply) = 0;
+    virtual bool handleRecieve(engine::Dictionary* reply);
     // Hands the command to the network controller.
     virtual void send();
 
@@ -51,6 +73,27 @@ public:
     // Each runs its callback once (firing clears it) with the object; nothing without a callback.
     void callSuccess(engine::Ref* result);
     void callFail(engine::Ref* result);
+
+protected:
+    // The "cmd" of the command's replies; the name it was sent with.
+    virtual const std::string& replyName() const { return getCommand(); }
+    // A reply of the name is the command's only when this holds too.
+    virtual bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const;
+    virtual ErrorTest errorTest() const { return kErrorCodeText; }
+    // Applies a success; by default hands the params to the success callback.
+    virtual void onSuccess(engine::Dictionary* params);
+    // Reports an error; the result goes to the fail callback (null: nobody is called). By default
+    // the error's text is shown and nobody is called.
+    virtual NetResult* onError(engine::Dictionary* params);
+
+    // The params' "errorCode" as text.
+    static std::string errorCode(engine::Dictionary* params);
+    // The text-table entry of "errorCode" in a notice.
+    static void showErrorText(engine::Dictionary* params);
+    // "errorCode" itself in a notice, not looked up.
+    static void showRawError(engine::Dictionary* params);
+    // Removes the full-screen wait spinner when one is shown.
+    static void removeWaitInterface();
 
 private:
     std::string m_command;

@@ -27,14 +27,13 @@ LuaCommand::LuaCommand(const std::string& name, Dictionary* info)
     }
 }
 
-bool LuaCommand::handleRecieve(Dictionary* reply) {
-    if (!reply || HVRDictReader::getString(reply, "cmd") != m_name || !reply->objectForKey("params")) return false;
-    Dictionary* params = HVRCommonUtils::castDict(reply->objectForKey("params"));
+bool LuaCommand::matchesReply(Dictionary* reply, Dictionary*) const { return HVRDictReader::has(reply, "params"); }
+
+void LuaCommand::onSuccess(Dictionary* params) {
     params->setObject(m_info.get(), "infoDic");
     params->setObject(String::createWithFormat("%ld", static_cast<long>(HVRGlobalData::shared()->getTimeStamp())),
                       "addingTime");
     HVRLuaController::backCMD(m_name, params);
-    return true;
 }
 
 // --- SimpleCommand ---
@@ -51,16 +50,15 @@ void SimpleCommand::markBranchHandled(const std::string& text) {
     UserDefault::getInstance()->setStringForKey(branchMarkKey(text), "OK");
 }
 
-bool SimpleCommand::handleRecieve(Dictionary* reply) {
-    if (!reply || HVRDictReader::getString(reply, "cmd") != m_name) return false;
-    m_params = HVRCommonUtils::castDict(reply->objectForKey("params"));
-    const std::string errorCode = HVRDictReader::getString(m_params.get(), "errorCode");
-    if (!errorCode.empty()) {
-        HVRCommonUtils::flyText(errorCode);
-        // A failure never reaches the caller as code 0.
-        callFail(NetResult::create(NetResult::kServerError, nullptr));
-        return true;
-    }
+NetResult* SimpleCommand::onError(Dictionary* params) {
+    m_params = params;
+    showRawError(params);
+    // A failure never reaches the caller as code 0.
+    return NetResult::create(NetResult::kServerError, nullptr);
+}
+
+void SimpleCommand::onSuccess(Dictionary* params) {
+    m_params = params;
     UserDefault* store = UserDefault::getInstance();
     if (m_name == kBranchLinkData) {
         store->setStringForKey("BranchLinkData", "");
@@ -70,7 +68,6 @@ bool SimpleCommand::handleRecieve(Dictionary* reply) {
         markBranchHandled(g_theBranchLinkUrl);
         store->flush();
     }
-    callSuccess(NetResult::createWithSuccess(m_params.get()));
+    callSuccess(NetResult::createWithSuccess(params));
     if (!m_notifyKey.empty()) HVRNotificationCenter::sharedNotificationCenter()->postNotification(m_notifyKey);
-    return true;
 }

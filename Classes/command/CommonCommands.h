@@ -10,9 +10,14 @@ class LuaCommand : public CommandBase {
 public:
     // Every entry of info with a key and a value becomes a parameter; null info counts as empty.
     LuaCommand(const std::string& name, engine::Dictionary* info);
-    bool handleRecieve(engine::Dictionary* reply) override;
 
     engine::Dictionary* getInfo() const { return m_info.get(); }
+
+protected:
+    // Only a reply that carries "params"; the script decides what an error means.
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
 
 private:
     std::string m_name;
@@ -24,7 +29,6 @@ private:
 class SimpleCommand : public CommandBase {
 public:
     SimpleCommand(const std::string& name, int checkType = 0, engine::Dictionary* checkDict = nullptr);
-    bool handleRecieve(engine::Dictionary* reply) override;
 
     void setNotifyKey(const std::string& key) { m_notifyKey = key; }
     const std::string& getNotifyKey() const { return m_notifyKey; }
@@ -37,8 +41,32 @@ public:
     // Stores "OK" under branchMarkKey(text) (not flushed); nothing for an empty text.
     static void markBranchHandled(const std::string& text);
 
+protected:
+    // The params to the success callback, then the notification.
+    void onSuccess(engine::Dictionary* params) override;
+    // The code itself is shown; the caller gets code 4 without data.
+    NetResult* onError(engine::Dictionary* params) override;
+
 private:
     std::string m_name;
     std::string m_notifyKey;
     HVRSafeObject<engine::Dictionary> m_params;
+};
+
+// A request whose reply is only claimed: nothing is applied and nobody is called back.
+class ClaimOnlyCommand : public CommandBase {
+public:
+    explicit ClaimOnlyCommand(const std::string& name) : CommandBase(name, kNoCheck) {}
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary*) override {}
+};
+
+// "bind.gaid": reports the advertising id.
+class UserBindGaidCommand : public ClaimOnlyCommand {
+public:
+    explicit UserBindGaidCommand(const std::string& gaid) : ClaimOnlyCommand("bind.gaid") {
+        putParam("gaid", engine::String::create(gaid));
+    }
 };

@@ -52,16 +52,9 @@ const char kInit[] = "login.init";
 const char kLoginReward[] = "loginAward.receive";
 const char kLogout[] = "logout";
 const char kNewAccount[] = "new_account";
-const char kUserCleanPost[] = "user.clean.post";
 const char kReloadKey[] = "LogoutCommand::doReload";
 // The configuration key of the constant shared with the server for "SecurityCode".
 const char kSigningKeySetting[] = "loginSigningKey";
-
-// The reply's params when its "cmd" is the name; null when the reply is another command's.
-Dictionary* paramsIfNamed(Dictionary* reply, const char* name) {
-    if (!reply || HVRDictReader::getString(reply, "cmd") != name) return nullptr;
-    return HVRCommonUtils::castDict(reply->objectForKey("params"));
-}
 
 UserDefault* store() { return UserDefault::getInstance(); }
 
@@ -137,31 +130,28 @@ void LoginCommand::setAccountInfo() {
     if (!info.empty()) putParam("mailLoginId", String::create(info));
 }
 
-bool LoginCommand::handleRecieve(Dictionary* reply) {
-    Dictionary* params = paramsIfNamed(reply, kLogin);
-    if (!params) return false;
-
+void LoginCommand::onSuccess(Dictionary* params) {
     if (HVRDictReader::has(params, "errorMessage")) {
         const std::string message = HVRDictReader::getString(params, "errorMessage");
         if (message == "4") {
             HVRYesNoDlg::show("Your account has been banned!",
                               [] { HVRGameController::getInstance()->quitGame(nullptr); }, 0, false);
-            return true;
+            return;
         }
         if (message == "E001") {
             forgetStoredAccount();
             post("msg_onRelogin");
-            return true;
+            return;
         }
         if (message == "E002") {
             forgetStoredAccount();
             HVRNetController::shared()->disconnect();
             (new LogoutCommand())->sendAndRelease();
-            return true;
+            return;
         }
         if (message == "110093") {
             HVRYesNoDlg::show(iniText("110093"), nullptr, 0, false);
-            return true;
+            return;
         }
     }
 
@@ -200,22 +190,18 @@ bool LoginCommand::handleRecieve(Dictionary* reply) {
     HVRNetController::shared()->setIsLogout(false);
     HVRGATrackingController::sendEvent("Login");
     post("LoginSucess");
-    return true;
 }
 
 // --- InitCommand ---
 
 InitCommand::InitCommand() : CommandBase(kInit, 0) {}
 
-bool InitCommand::handleRecieve(Dictionary* reply) {
-    Dictionary* params = paramsIfNamed(reply, kInit);
-    if (!params) return false;
+bool InitCommand::matchesReply(Dictionary*, Dictionary* params) const {
     logMessage("InitCommand::handleRecieve");
-    // A reply with an error stays unclaimed: the time-out sends the command again.
-    if (!HVRDictReader::getString(params, "errorCode").empty()) return false;
-    HVRCommonUtils::parseData(params);
-    return true;
+    return errorCode(params).empty();
 }
+
+void InitCommand::onSuccess(Dictionary* params) { HVRCommonUtils::parseData(params); }
 
 // --- LoginRewardCommand ---
 
@@ -231,14 +217,9 @@ size_t dayOfKey(const std::string& key) {
 
 }  // namespace
 
-bool LoginRewardCommand::handleRecieve(Dictionary* reply) {
-    Dictionary* params = paramsIfNamed(reply, kLoginReward);
-    if (!params) return false;
-    if (HVRDictReader::has(params, "errorCode")) {
-        callFail(NetResult::createWithFail(params));
-        return true;
-    }
+NetResult* LoginRewardCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }
 
+void LoginRewardCommand::onSuccess(Dictionary* params) {
     HVRGlobalData* data = HVRGlobalData::shared();
     for (const auto& entry : *params) {
         const size_t day = dayOfKey(entry.first);
@@ -260,7 +241,6 @@ bool LoginRewardCommand::handleRecieve(Dictionary* reply) {
         if (auto* dict = dynamic_cast<Dictionary*>(general)) HVRGeneralManager::getInstance()->addGeneral(dict);
     }
     callSuccess(NetResult::create(NetResult::kSuccess, nullptr));
-    return true;
 }
 
 // --- LogoutCommand ---
@@ -269,18 +249,15 @@ LogoutCommand::LogoutCommand() : CommandBase(kLogout, 0) {}
 
 LogoutCommand::~LogoutCommand() { m_params = nullptr; }
 
-bool LogoutCommand::handleRecieve(Dictionary* reply) {
-    Dictionary* params = paramsIfNamed(reply, kLogout);
-    if (!params) return false;
-    if (!HVRDictReader::has(params, "zoneName")) return true;
+void LogoutCommand::onSuccess(Dictionary* params) {
+    if (!HVRDictReader::has(params, "zoneName")) return;
     m_params = params;
     // A second reply before the reload ran changes nothing: one reload, one reference.
-    if (m_reloadPending) return true;
+    if (m_reloadPending) return;
     m_reloadPending = true;
     retain();
     Director::getInstance()->getScheduler()->scheduleOnce([this](float dt) { doReload(dt); }, this, 0.02f,
                                                           kReloadKey);
-    return true;
 }
 
 void LogoutCommand::doReload(float) {
@@ -348,14 +325,12 @@ NewACCCommand::NewACCCommand(int old, int mode) : CommandBase(kNewAccount, 0) {
     if (mode == 2) putParam("confirm", Integer::create(1));
 }
 
-bool NewACCCommand::handleRecieve(Dictionary* reply) {
-    Dictionary* params = paramsIfNamed(reply, kNewAccount);
-    if (!params) return false;
-    if (HVRDictReader::has(params, "errorCode")) {
-        post("msg_ret_waring_acc");
-        return true;
-    }
+NetResult* NewACCCommand::onError(Dictionary*) {
+    post("msg_ret_waring_acc");
+    return nullptr;
+}
 
+void NewACCCommand::onSuccess(Dictionary*) {
     ChatServiceTarvel::isAccountChanged = true;
     UserDefault* values = store();
     if (HVRFBUtilies::fbIsLogin()) {
@@ -392,11 +367,4 @@ bool NewACCCommand::handleRecieve(Dictionary* reply) {
     (new UserCleanPostCommand())->sendAndRelease();
     HVRNetController::shared()->disconnect();
     LogoutCommand::reloadLocally("HVR", false);
-    return true;
 }
-
-// --- UserCleanPostCommand ---
-
-UserCleanPostCommand::UserCleanPostCommand() : CommandBase(kUserCleanPost, 0) {}
-
-bool UserCleanPostCommand::handleRecieve(Dictionary* reply) { return paramsIfNamed(reply, kUserCleanPost) != nullptr; }

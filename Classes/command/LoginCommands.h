@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "command/CommandBase.h"
+#include "command/CommonCommands.h"
 
 // "login": opens the session with the stored account.
 class LoginCommand : public CommandBase {
 public:
     // The type is not read; the flag is kept.
     LoginCommand(int type, bool flag);
-
-    bool handleRecieve(engine::Dictionary* reply) override;
 
     virtual const std::string& getUsername() const { return m_username; }
     virtual void setUsername(const std::string& name) { m_username = name; }
@@ -22,6 +20,12 @@ public:
     // Adds "mailLoginId" when an "account_info" is stored.
     void setAccountInfo();
 
+protected:
+    // The reply's "errorMessage" decides; "errorCode" is not read and nobody is called back on a
+    // refusal.
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+
 private:
     bool m_flag;
     std::string m_username;
@@ -32,14 +36,23 @@ private:
 class InitCommand : public CommandBase {
 public:
     InitCommand();
-    bool handleRecieve(engine::Dictionary* reply) override;
+
+protected:
+    // A reply with an error is not this command's: the time-out sends the command again.
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    void onSuccess(engine::Dictionary* params) override;
 };
 
 // "loginAward.receive": the log-in reward table.
 class LoginRewardCommand : public CommandBase {
 public:
     LoginRewardCommand();
-    bool handleRecieve(engine::Dictionary* reply) override;
+
+protected:
+    // Any "errorCode" fails with code 4 and its text; nothing is shown.
+    ErrorTest errorTest() const override { return kErrorCodeKey; }
+    NetResult* onError(engine::Dictionary* params) override;
+    void onSuccess(engine::Dictionary* params) override;
 };
 
 // "logout": its reply with a "zoneName" reloads the whole client.
@@ -47,12 +60,15 @@ class LogoutCommand : public CommandBase {
 public:
     LogoutCommand();
     ~LogoutCommand() override;
-    bool handleRecieve(engine::Dictionary* reply) override;
     // The full reset back to the loading scene.
     void doReload(float dt);
     // Without the server: hands a new command the reply {"cmd": "logout", "params": {"zoneName":
     // zone[, "isReLogin": "true"]}}, which runs the reload.
     static void reloadLocally(const std::string& zoneName, bool isReLogin);
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
 
 private:
     HVRSafeObject<engine::Dictionary> m_params;
@@ -63,12 +79,16 @@ private:
 class NewACCCommand : public CommandBase {
 public:
     NewACCCommand(int old, int mode);
-    bool handleRecieve(engine::Dictionary* reply) override;
+
+protected:
+    // Any "errorCode" only posts "msg_ret_waring_acc".
+    ErrorTest errorTest() const override { return kErrorCodeKey; }
+    NetResult* onError(engine::Dictionary* params) override;
+    void onSuccess(engine::Dictionary* params) override;
 };
 
 // "user.clean.post": sent by a new account, no reply handling.
-class UserCleanPostCommand : public CommandBase {
+class UserCleanPostCommand : public ClaimOnlyCommand {
 public:
-    UserCleanPostCommand();
-    bool handleRecieve(engine::Dictionary* reply) override;
+    UserCleanPostCommand() : ClaimOnlyCommand("user.clean.post") {}
 };

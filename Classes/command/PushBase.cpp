@@ -1,5 +1,6 @@
 #include "command/PushBase.h"
 
+#include <iterator>
 #include <string>
 
 #include "command/AlliancePushes.h"
@@ -27,15 +28,6 @@ using namespace engine;
 
 namespace {
 
-using Handler = void (*)(Dictionary*);
-using Condition = bool (*)();
-
-struct Route {
-    const char* cmd;
-    Handler handler;
-    Condition condition = nullptr;  ///< null: always taken
-};
-
 void friendPush(Dictionary* message) { HVRGoldMineController::getInstance()->handleResponse(message); }
 void friendOnline(Dictionary* message) { HVRGoldMineController::getInstance()->handleFriendOnline(message); }
 void vipQueueOpen(Dictionary* message) { HVRQueueController::getInstance()->pushQueue(message); }
@@ -43,8 +35,8 @@ void vipQueueOpen(Dictionary* message) { HVRQueueController::getInstance()->push
 bool territoryOn() { return HVRGlobalData::shared()->territorySwitch == 1; }
 bool resourceTerritoryOn() { return HVRGlobalData::shared()->territoryResourceSwitch == 2; }
 
-// Compared from the top; the first row with the name decides. The most frequent pushes come first.
-const Route kRoutes[] = {
+// One row per name; a second row of a name is refused when the table is checked (PushRouteTable).
+const PushRoute kRoutes[] = {
     {"init.error", &PushInitError::handleResponse},
     {"init", &PushInit::handleResponse},
     {"push.city.refresh", &ResourcesPush::handleResponse},
@@ -182,9 +174,11 @@ void PushBase::handleResponse(Dictionary* message) {
         return;
     }
     if (!data->initDone && cmd != "init" && cmd != "init.error") return;
-    for (const Route& route : kRoutes) {
-        if (cmd != route.cmd) continue;
-        if (!route.condition || route.condition()) route.handler(message);
-        return;
-    }
+    const PushRoute* route = routes().find(cmd);
+    if (route && (!route->condition || route->condition())) route->handler(message);
+}
+
+const PushRouteTable& PushBase::routes() {
+    static const PushRouteTable table(kRoutes, std::size(kRoutes));
+    return table;
 }

@@ -2,7 +2,6 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "controller/HVRGameController.h"
 #include "controller/HVRUploadImageController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -10,15 +9,10 @@
 
 using namespace engine;
 
-bool UpdatePicCommand::handleRecieve(Dictionary* reply) {
-    if (!reply || HVRDictReader::getString(reply, "cmd") != kName || !HVRDictReader::has(reply, "params")) return false;
-    Dictionary* params = HVRDictReader::getDict(reply, "params");
-    const std::string errorCode = HVRDictReader::getString(params, "errorCode");
-    if (!errorCode.empty()) {
-        HVRCommonUtils::flyText(HVRRecordHelpers::text(errorCode), Color3B::RED, 0.5f);
-        return true;
-    }
-    if (!HVRDictReader::has(params, "picVer")) return true;
+bool UpdatePicCommand::matchesReply(Dictionary* reply, Dictionary*) const { return HVRDictReader::has(reply, "params"); }
+
+void UpdatePicCommand::onSuccess(Dictionary* params) {
+    if (!HVRDictReader::has(params, "picVer")) return;
 
     const int version = HVRDictReader::getInt(params, "picVer");
     HVRGlobalData::shared()->playerInfo.picVer = version;
@@ -28,6 +22,5 @@ bool UpdatePicCommand::handleRecieve(Dictionary* reply) {
     // A card for versions up to 999999 and above 2000000 up to 3000000; none for the others.
     const char* hint = version <= 999999 ? "4100010" : version > 2000000 && version <= 3000000 ? "4100007" : nullptr;
     if (hint) HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text(hint));
-    HVRGameController::getInstance()->removeWaitInterface();
-    return true;
+    removeWaitInterface();
 }

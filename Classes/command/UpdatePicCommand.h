@@ -9,6 +9,9 @@ public:
     static constexpr const char* kName = "user.update.picVer";
 
     UpdatePicCommand() : CommandBase(kName, kNoCheck) {}
-    // Claims only a "user.update.picVer" reply that carries "params".
-    bool handleRecieve(engine::Dictionary* reply) override;
+
+protected:
+    // Only a reply that carries "params"; an error shows its text and calls nobody.
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    void onSuccess(engine::Dictionary* params) override;
 };

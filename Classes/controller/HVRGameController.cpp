@@ -14,7 +14,7 @@
 #include "Ext/HVRSettings.h"
 #include "command/LoginCommands.h"
 #include "command/PushBase.h"
-#include "command/PushRecordCommand.h"
+#include "command/QuestNoticeCommands.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRNetController.h"
@@ -76,6 +76,8 @@ HVRGameController* HVRGameController::getInstance() {
     if (!g_gameController) g_gameController = new HVRGameController();
     return g_gameController;
 }
+
+HVRGameController* HVRGameController::existingInstance() { return g_gameController; }
 
 void HVRGameController::purgeData() {
     HVRGameController* old = g_gameController;

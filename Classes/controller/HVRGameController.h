@@ -34,6 +34,8 @@ public:
     static constexpr int kCommonPort = 9943;
 
     static HVRGameController* getInstance();
+    // The singleton when it exists; null otherwise (nothing is created).
+    static HVRGameController* existingInstance();
     // Detaches the update manager and destroys the singleton with its tick, timers and
     // observations; the next getInstance() starts afresh (a new director's scheduler, in tests).
     static void purgeData();

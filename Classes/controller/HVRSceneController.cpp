@@ -2,7 +2,7 @@
 
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "command/VisitOtherCommand.h"
+#include "command/AccountCommands.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"

@@ -42,10 +42,10 @@ const char* const kReplyJson = R"({"cmd":"user.lv","params":{"lv":"12"}})";
 class RoadCommand : public CommandBase {
 public:
     RoadCommand(const std::string& name, int* answered) : CommandBase(name), m_answered(answered) {}
-    bool handleRecieve(Dictionary* reply) override {
-        if (reply->valueForKey("cmd")->getString() != getCommand()) return false;
+
+protected:
+    void onSuccess(Dictionary*) override {
         if (m_answered) ++*m_answered;
-        return true;
     }
 
 private:

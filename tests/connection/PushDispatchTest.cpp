@@ -8,6 +8,7 @@
 #include "command/PlayerPushes.h"
 #include "command/PushBase.h"
 #include "command/PushInitError.h"
+#include "command/PushRouteTable.h"
 #include "command/PushUserGmOff.h"
 #include "command/ServerStop.h"
 #include "command/SystemUpdatePush.h"
@@ -482,6 +483,32 @@ TEST_F(PushDispatchTest, SessionHandlersIgnoreANullMessage) {
     for (Handler handler : {&PushInitError::handleResponse, &PushUserGmOff::handleResponse,
                             &ServerStop::handleResponse, &SystemUpdatePush::handleResponse, &PayPush::handleResponse})
         EXPECT_EQ(handle([handler] { handler(nullptr); }), Trace{});
+}
+
+// Each route of the table is taken by one name only.
+TEST(PushRouteTableTest, ANameRoutedTwiceIsRefusedAndTheFirstRowKeepsIt) {
+    EXPECT_EQ(PushBase::routes().refused(), std::vector<std::string>{}) << "the dispatcher's table";
+
+    const PushRoute::Handler handler = [](Dictionary*) {};
+    const PushRoute rows[] = {
+        {"push.a", handler}, {"push.b", handler}, {"push.a", handler}, {"push.b", handler, [] { return true; }},
+        {"push.a", handler},
+    };
+    std::vector<std::string> lines;
+    setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    const PushRouteTable table(rows, std::size(rows));
+    setLogSink(nullptr);
+
+    EXPECT_EQ(table.refused(), (std::vector<std::string>{"push.a", "push.b", "push.a"}));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("\"push.a\" is routed again by row 3"), std::string::npos) << lines[0];
+    for (const char* cmd : {"push.a", "push.b"}) {
+        const PushRoute* route = table.find(cmd);
+        ASSERT_NE(route, nullptr) << cmd;
+        EXPECT_EQ(route, cmd == std::string("push.a") ? &rows[0] : &rows[1]);
+    }
+    EXPECT_EQ(table.find("push.c"), nullptr);
+    EXPECT_EQ(table.find(""), nullptr);
 }
 
 }  // namespace

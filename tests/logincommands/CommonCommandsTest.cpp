@@ -3,7 +3,6 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
 #include "command/CommonCommands.h"
-#include "command/UserBindGaidCommand.h"
 #include "controller/HVRLuaController.h"
 #include "logincommands/LoginCommandsFixture.h"
 #include "model/HVRClock.h"

@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "Ext/HVRCommonUtils.h"
-#include "command/CompTimeForPlayInfoCommand.h"
+#include "command/EventCommands.h"
 #include "model/HVRAchievementInfo.h"
 #include "model/HVRActivityEventInfo.h"
 #include "model/HVRActivityEventObj.h"

@@ -4,12 +4,15 @@
 
 #include "command/CommandBase.h"
 
+// Account, level-up, visit and hero requests.
+
 // "visit.other": asks for the city of the player with that uid (parameter "uuid").
 class VisitOtherCommand : public CommandBase {
 public:
-    static constexpr const char* kName = "visit.other";
-
     explicit VisitOtherCommand(const std::string& uid);
-    // Claims the reply of "visit.other"; the cloud transition waiting for it goes on.
-    bool handleRecieve(engine::Dictionary* reply) override;
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    // The cloud transition waiting for the reply goes on.
+    void onSuccess(engine::Dictionary* params) override;
 };

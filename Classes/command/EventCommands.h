@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "command/CommonCommands.h"
+
+// Event, reward and record requests.
+
+// "show.task7day.info": the tasks of one 7-day task activity; the reply's task information is read.
+class CompTimeForPlayInfoCommand : public CommandBase {
+public:
+    explicit CompTimeForPlayInfoCommand(const std::string& actId);
+
+    const std::string& getActId() const { return m_actId; }
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_actId;
+};
+
+// "stat.tt": reports a tutorial or funnel step by its id.
+class GuideRecordCommand : public ClaimOnlyCommand {
+public:
+    explicit GuideRecordCommand(const std::string& id) : ClaimOnlyCommand("stat.tt") {
+        putParam("id", engine::String::create(id));
+    }
+};

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "Ext/ChatService/ChatServiceTarvel.h"
+#include "command/AccountCommands.h"
+#include "command/CommonCommands.h"
+#include "command/EventCommands.h"
+#include "command/LoginCommands.h"
+#include "command/LoginFollowUpCommands.h"
+#include "command/QuestNoticeCommands.h"
+#include "command/UpdatePicCommand.h"
+#include "controller/HVRGameController.h"
+#include "controller/HVRLuaController.h"
+#include "logincommands/LoginCommandsFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// What a reply of the command's name with a non-empty "errorCode" does.
+enum class OnError {
+    kErrorRoad,  ///< claimed as an error: spinner removed, the fail callback as the row says
+    kSuccess,    ///< the command has no error test: claimed as a success, the spinner stays
+    kUnclaimed,  ///< not the command's reply: offered on, the spinner stays
+};
+
+// One command class: how it is built, the name it is sent with, what an error reply does and,
+// where it has one, a reply of its name that its extra match refuses.
+struct CommandRow {
+    const char* name;
+    CommandBase* (*make)();
+    OnError onError;
+    int failCode;               ///< the fail callback's code on the error road; -1: nobody is called
+    const char* refusedReply;   ///< JSON of a reply of the name that is not the command's, or null
+};
+
+void PrintTo(const CommandRow& row, std::ostream* out) { *out << row.name; }
+
+const CommandRow kRows[] = {
+    {"login", []() -> CommandBase* { return new LoginCommand(5, false); }, OnError::kSuccess, -1, nullptr},
+    {"login.init", []() -> CommandBase* { return new InitCommand(); }, OnError::kUnclaimed, -1, nullptr},
+    {"loginAward.receive", []() -> CommandBase* { return new LoginRewardCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"logout", []() -> CommandBase* { return new LogoutCommand(); }, OnError::kSuccess, -1, nullptr},
+    {"new_account", []() -> CommandBase* { return new NewACCCommand(0, 1); }, OnError::kErrorRoad, -1, nullptr},
+    {"user.clean.post", []() -> CommandBase* { return new UserCleanPostCommand(); }, OnError::kSuccess, -1, nullptr},
+    {"lua.shop.buy", []() -> CommandBase* { return new LuaCommand("lua.shop.buy", nullptr); }, OnError::kSuccess, -1,
+     R"({"cmd": "lua.shop.buy"})"},
+    {"alliance.sign", []() -> CommandBase* { return new SimpleCommand("alliance.sign"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"bind.gaid", []() -> CommandBase* { return new UserBindGaidCommand("ad-1"); }, OnError::kSuccess, -1, nullptr},
+    {"user.update.picVer", []() -> CommandBase* { return new UpdatePicCommand(); }, OnError::kErrorRoad, -1,
+     R"({"cmd": "user.update.picVer"})"},
+    {"stat.tt", []() -> CommandBase* { return new GuideRecordCommand("step-1"); }, OnError::kSuccess, -1, nullptr},
+    {"push.record", []() -> CommandBase* { return new PushRecordCommand("", "tap"); }, OnError::kSuccess, -1, nullptr},
+    {"visit.other", []() -> CommandBase* { return new VisitOtherCommand("u-7"); }, OnError::kSuccess, -1, nullptr},
+    {"show.task7day.info", []() -> CommandBase* { return new CompTimeForPlayInfoCommand("1001"); }, OnError::kSuccess,
+     -1, nullptr},
+    {"act.ls", []() -> CommandBase* { return new WorldActivityGetCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"show.status.item", []() -> CommandBase* { return new ShowStatusItemCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"achieve.ls", []() -> CommandBase* { return new AchievementListCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"medal.list", []() -> CommandBase* { return new MedalListCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"daily.quest.ls", []() -> CommandBase* { return new DailyQuestListCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"cross.server.ls", []() -> CommandBase* { return new CrossServerListCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+};
+
+class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {
+protected:
+    void TearDown() override {
+        // A new account's reload runs 0.02 s after its reply.
+        step(0.1f, 3);
+        HVRLuaController::backCMD("", nullptr);
+        HVRGameController::purgeData();
+        CommandsTest::TearDown();
+    }
+
+    // A new command of the row with a result log as both callbacks.
+    CommandBase* make(ResultLog* log) const {
+        CommandBase* command = GetParam().make();
+        command->setCallback(log->callback());
+        return command;
+    }
+    static Dictionary* reply(const std::string& cmd, const nlohmann::json& params) {
+        return makeReply({{"cmd", cmd}, {"params", params}});
+    }
+    static HVRGameController* game() { return HVRGameController::getInstance(); }
+};
+
+TEST_P(CommandTableTest, ClaimsTheRepliesOfItsNameOnly) {
+    const CommandRow& row = GetParam();
+    auto* log = new ResultLog();
+    CommandBase* command = make(log);
+    EXPECT_EQ(command->getCommand(), row.name);
+
+    std::string shouted = row.name;
+    for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& other : {std::string(row.name) + ".other", shouted, std::string()})
+        EXPECT_FALSE(command->handleRecieve(reply(other, nlohmann::json::object()))) << '"' << other << '"';
+    EXPECT_FALSE(command->handleRecieve(nullptr));
+    if (row.refusedReply) {
+        EXPECT_FALSE(command->handleRecieve(makeReply(nlohmann::json::parse(row.refusedReply))));
+    }
+    EXPECT_TRUE(log->codes.empty());
+
+    EXPECT_TRUE(command->handleRecieve(reply(row.name, nlohmann::json::object())));
+    for (int code : log->codes) EXPECT_EQ(code, NetResult::kSuccess);
+    command->release();
+    log->release();
+}
+
+TEST_P(CommandTableTest, ErrorReplyEndsOnTheOneErrorRoad) {
+    const CommandRow& row = GetParam();
+    auto* log = new ResultLog();
+    CommandBase* command = make(log);
+    game()->showWaitInterface();
+    ASSERT_NE(game()->getWaitView(), nullptr);
+
+    const bool claimed = command->handleRecieve(reply(row.name, {{"errorCode", "E100001"}}));
+    EXPECT_EQ(claimed, row.onError != OnError::kUnclaimed);
+    const bool errorRoad = row.onError == OnError::kErrorRoad;
+    EXPECT_EQ(game()->getWaitView() == nullptr, errorRoad);
+    if (errorRoad) {
+        // Once, and only the fail callback: setCallback put the log in both slots.
+        EXPECT_EQ(log->codes, row.failCode < 0 ? std::vector<int>{} : std::vector<int>{row.failCode});
+        // A second error reply finds the fail callback used.
+        EXPECT_TRUE(command->handleRecieve(reply(row.name, {{"errorCode", "E100001"}})));
+        EXPECT_EQ(log->codes.size(), row.failCode < 0 ? 0u : 1u);
+    } else {
+        // Taken as a success, or left to the next command: the fail callback never runs.
+        for (int code : log->codes) EXPECT_EQ(code, NetResult::kSuccess);
+        if (!claimed) {
+            EXPECT_TRUE(log->codes.empty());
+        }
+    }
+    command->release();
+    log->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandTableTest, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<CommandRow>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+}  // namespace
