@@ -25,6 +25,7 @@
 #include "scene/battle/HVRBattleManager.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/vip/HVRUserUpgradeDlg.h"
+#include "view/guiExt/HVRWaitView.h"
 
 using namespace engine;
 

@@ -12,7 +12,8 @@
 #include "Ext/HVRUpdateManager.h"
 #include "controller/TimeStampObserver.h"
 #include "model/TimeStamp.h"
-#include "view/guiExt/HVRWaitView.h"
+
+class HVRWaitView;
 
 // The one-second game tick and the game's connection and lifecycle services.
 //

@@ -1,8 +1,7 @@
 #include "controller/HVRQueueController.h"
 
-#include <cstdint>
-
 #include "Ext/HVRCommonUtils.h"
+#include "model/HVRQueueInfo.h"
 
 namespace {
 HVRQueueController* g_queueController = nullptr;
@@ -18,9 +17,7 @@ void HVRQueueController::purgeData() {
     g_queueController = nullptr;
 }
 
-std::string HVRQueueController::getKey(int itemId, int type) {
-    return std::to_string(static_cast<int64_t>(itemId) * 100 + type);
-}
+std::string HVRQueueController::getKey(int itemId, int type) { return HVRQueueInfo::makeKey(itemId, type); }
 
 void HVRQueueController::pushQueue(engine::Dictionary* message) {
     if (!message) return;

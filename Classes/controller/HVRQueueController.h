@@ -12,7 +12,7 @@ public:
     // Destroys the singleton; the next getInstance() starts fresh.
     static void purgeData();
 
-    // The key of a queue working on an item: item id x 100 + type, in decimal.
+    // The key of a queue working on an item (HVRQueueInfo::makeKey).
     static std::string getKey(int itemId, int type);
 
     // Login step 23: the queue list, then the queues finished while away.

@@ -5,7 +5,6 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRBuildingController.h"
-#include "controller/HVRQueueController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -33,6 +32,10 @@ int HVRQueueInfo::makeQueueId(int qid, int type) {
     return HVRRecordHelpers::clampInt(id);
 }
 
+std::string HVRQueueInfo::makeKey(int itemId, int type) {
+    return std::to_string(static_cast<int64_t>(itemId) * 100 + type);
+}
+
 HVRQueueInfo::HVRQueueInfo(const engine::Dictionary* d) {
     type = R::getInt(d, "type");
     qid = makeQueueId(R::getInt(d, "qid"), type);
@@ -53,7 +56,7 @@ HVRQueueInfo::HVRQueueInfo(const engine::Dictionary* d) {
         key = std::to_string(HVRBuildingController::getBuildKey(itemId, R::getInt(itemObj, "pos")));
         HVRBuildingController::getInstance()->pushBuildQueue(itemObj);
     } else if (type > 0 && type <= kLastKeyedType && type != kTypeMarch) {
-        key = HVRQueueController::getKey(itemId, type);
+        key = makeKey(itemId, type);
     }
 }
 

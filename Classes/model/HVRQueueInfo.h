@@ -22,6 +22,8 @@ public:
 
     // qid + sort(type) x 1000 + (type + 1) x 100, clamped to int.
     static int makeQueueId(int qid, int type);
+    // The key of a queue working on an item: item id x 100 + type, in decimal.
+    static std::string makeKey(int itemId, int type);
 
     // The time the queue runs against: the world controller's milliseconds for a march queue,
     // the world clock's seconds otherwise.

@@ -1,6 +1,8 @@
 #include "model/HVRRecordHelpers.h"
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "Ext/HVRCommonUtils.h"
@@ -38,6 +40,13 @@ int clampInt(int64_t value) {
 int parseInt(const std::string& text) { return clampInt(std::strtoll(text.c_str(), nullptr, 10)); }
 
 float parseFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+
+double parseSciNumber(const std::string& text) {
+    double value = std::strtod(text.c_str(), nullptr);
+    if (std::isnan(value)) return 0;
+    if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
+    return value;
+}
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;

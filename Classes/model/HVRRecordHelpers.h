@@ -34,6 +34,9 @@ int clampInt(int64_t value);
 int parseInt(const std::string& text);
 // The leading decimal number of a text; 0 when there is none.
 float parseFloat(const std::string& text);
+// The leading number of a text, possibly in scientific notation ("1.5e3"); 0 when there is none.
+// Values beyond the double range saturate and a text that reads as not-a-number gives 0.
+double parseSciNumber(const std::string& text);
 // Splits at the separator; empty pieces are dropped.
 std::vector<std::string> split(const std::string& text, const std::string& separator);
 

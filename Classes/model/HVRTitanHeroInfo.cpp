@@ -2,7 +2,6 @@
 
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/Titan/HVRTitanController.h"
 
 using R = HVRDictReader;
 namespace H = HVRRecordHelpers;
@@ -13,8 +12,8 @@ HVRTitanHeroInfo::~HVRTitanHeroInfo() = default;
 
 void HVRTitanHeroInfo::init() {
     engine::Dictionary* item = H::dbItem(m_id);
-    m_baseDps = HVRTitanController::getDoubleNumFromSciNum(R::getString(item, "hung_harm"));
-    m_baseClickDamage = HVRTitanController::getDoubleNumFromSciNum(R::getString(item, "point_harm"));
+    m_baseDps = H::parseSciNumber(R::getString(item, "hung_harm"));
+    m_baseClickDamage = H::parseSciNumber(R::getString(item, "point_harm"));
     initSkills(item);
 }
 

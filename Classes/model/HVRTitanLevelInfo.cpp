@@ -4,7 +4,6 @@
 
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/Titan/HVRTitanController.h"
 
 using R = HVRDictReader;
 namespace H = HVRRecordHelpers;
@@ -12,7 +11,7 @@ namespace H = HVRRecordHelpers;
 namespace {
 
 double numberOf(const engine::Dictionary* item, const char* key) {
-    return HVRTitanController::getDoubleNumFromSciNum(R::getString(item, key));
+    return H::parseSciNumber(R::getString(item, key));
 }
 
 // Hit points, category, picture and drop of an enemy or the boss.

@@ -2,7 +2,6 @@
 
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/Titan/HVRTitanController.h"
 
 using R = HVRDictReader;
 
@@ -15,8 +14,8 @@ void HVRTitanSkillBuffInfo::init() {
     engine::Dictionary* item = HVRRecordHelpers::dbItem(m_id);
     m_icon = R::getString(item, "icon");
     m_effectType = R::getInt(item, "type");
-    m_effect = HVRTitanController::getDoubleNumFromSciNum(R::getString(item, "effect"));
-    m_price = HVRTitanController::getDoubleNumFromSciNum(R::getString(item, "price"));
+    m_effect = HVRRecordHelpers::parseSciNumber(R::getString(item, "effect"));
+    m_price = HVRRecordHelpers::parseSciNumber(R::getString(item, "price"));
     m_nameKey = R::getString(item, "name");
     m_descriptionKey = R::getString(item, "description");
 }

@@ -2,7 +2,6 @@
 
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/Titan/HVRTitanController.h"
 
 using R = HVRDictReader;
 namespace H = HVRRecordHelpers;
@@ -13,7 +12,7 @@ namespace {
 std::vector<double> numberList(const engine::Dictionary* item, const char* key) {
     std::vector<double> numbers;
     for (const std::string& piece : H::split(R::getString(item, key), ";"))
-        numbers.push_back(HVRTitanController::getDoubleNumFromSciNum(piece));
+        numbers.push_back(H::parseSciNumber(piece));
     return numbers;
 }
 

@@ -1,8 +1,6 @@
 #include "scene/Titan/HVRTitanController.h"
 
-#include <cfloat>
-#include <cmath>
-#include <cstdlib>
+#include "model/HVRRecordHelpers.h"
 
 namespace {
 HVRTitanController* g_titanController = nullptr;
@@ -19,8 +17,5 @@ void HVRTitanController::destroyInstance() {
 }
 
 double HVRTitanController::getDoubleNumFromSciNum(const std::string& text) {
-    double value = std::strtod(text.c_str(), nullptr);
-    if (std::isnan(value)) return 0;
-    if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
-    return value;
+    return HVRRecordHelpers::parseSciNumber(text);
 }

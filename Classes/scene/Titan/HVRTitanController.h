@@ -10,9 +10,8 @@ public:
     // Deletes the singleton; the next getInstance() builds a fresh one.
     static void destroyInstance();
 
-    // A number of a database attribute, possibly in scientific notation ("1.5e3"); the leading
-    // number of the text, 0 when there is none. Values beyond the double range saturate and a
-    // text that reads as not-a-number gives 0.
+    // A number of a database attribute, possibly in scientific notation ("1.5e3"), as
+    // HVRRecordHelpers::parseSciNumber reads it (the titan records read theirs there).
     static double getDoubleNumFromSciNum(const std::string& text);
 
 private:
