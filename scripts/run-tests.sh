@@ -2,6 +2,8 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The folder directions first: a wrong include fails in a second, before the long build.
+scripts/check-includes.sh
 scripts/deps.sh
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DHVR_SANITIZE=ON >/dev/null
 jobs="${HVR_JOBS:-$(nproc)}"
