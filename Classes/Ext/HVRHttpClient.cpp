@@ -7,8 +7,6 @@ using engine::network::HttpRequest;
 
 namespace {
 
-HVRHttpClient* s_instance = nullptr;
-
 const char* const kDeliveryKey = "HVRHttpClient.dispatchResponseCallbacks";
 
 }  // namespace
@@ -20,15 +18,7 @@ struct HVRHttpClient::Job {
     bool persist = true;  ///< runs on the shared curl handle
 };
 
-HVRHttpClient* HVRHttpClient::getInstance() {
-    if (!s_instance) s_instance = new HVRHttpClient();
-    return s_instance;
-}
-
-void HVRHttpClient::destroyInstance() {
-    if (!s_instance) return;
-    HVRHttpClient* client = s_instance;
-    s_instance = nullptr;
+void HVRHttpClient::destroySingleton(HVRHttpClient* client) {
     client->shutdown();
     client->release();
 }
@@ -42,7 +32,6 @@ HVRHttpClient::HVRHttpClient() {
 
 HVRHttpClient::~HVRHttpClient() {
     shutdown();
-    if (s_instance == this) s_instance = nullptr;
 }
 
 void HVRHttpClient::shutdown() {

@@ -10,6 +10,7 @@
 #include "Engine.h"
 #include "Ext/HVRHttpRequest.h"
 #include "Ext/HVRHttpResponse.h"
+#include "Ext/HVRSingleton.h"
 
 // The program's own HTTP client, for what the engine's cannot send: a file upload as a multipart
 // form. One worker thread runs the requests one at a time in the order sent; the responses are
@@ -17,10 +18,9 @@
 // plain copies of the requests: engine objects are made and released on the main thread.
 class HVRHttpClient : public engine::Ref {
 public:
-    static HVRHttpClient* getInstance();
     // Stops and joins the worker, frees the shared curl handle and releases the singleton;
     // requests not yet delivered are dropped with their targets released.
-    static void destroyInstance();
+    HVR_SINGLETON(HVRHttpClient, getInstance, destroyInstance)
     ~HVRHttpClient() override;
 
     virtual bool getUsePersistConnection() const { return m_usePersistConnection; }
@@ -46,6 +46,7 @@ private:
     };
 
     HVRHttpClient();
+    static void destroySingleton(HVRHttpClient* client);
     // Starts the worker on the first send.
     void lazyInitThreadSemphore();
     void workerLoop();

@@ -12,10 +12,6 @@
 
 using namespace engine;
 
-namespace {
-HVRNotificationCenter* g_center = nullptr;
-}  // namespace
-
 HVRNotificationObserver::HVRNotificationObserver(const void* target, Callback callback, std::string name,
                                                  Ref* sender)
     : m_target(target), m_callback(std::move(callback)), m_name(std::move(name)), m_sender(sender) {}
@@ -30,17 +26,6 @@ HVRNameNotificationObserver::HVRNameNotificationObserver(const void* target, Nam
 
 void HVRNameNotificationObserver::performSelector(Ref* object, const std::string& name) {
     if (m_nameCallback) m_nameCallback(object, name);
-}
-
-HVRNotificationCenter* HVRNotificationCenter::sharedNotificationCenter() {
-    if (!g_center) g_center = new HVRNotificationCenter();
-    return g_center;
-}
-
-void HVRNotificationCenter::purgeNotificationCenter() {
-    HVRNotificationCenter* center = g_center;
-    g_center = nullptr;
-    delete center;
 }
 
 HVRNotificationCenter::~HVRNotificationCenter() {

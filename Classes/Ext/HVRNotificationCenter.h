@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Ext/HVRSingleton.h"
 #include "base/Ref.h"
 
 // One registration: a member function of the target under a notification name, with an optional
@@ -50,9 +51,8 @@ private:
 // postFromHost, which hands them to the main thread.
 class HVRNotificationCenter {
 public:
-    static HVRNotificationCenter* sharedNotificationCenter();
     // Releases every observer and destroys the centre; the next use starts empty.
-    static void purgeNotificationCenter();
+    HVR_SINGLETON(HVRNotificationCenter, sharedNotificationCenter, purgeNotificationCenter)
 
     // Registers target->method(object). Ignored when the target already observes the name.
     template <typename T, typename C>

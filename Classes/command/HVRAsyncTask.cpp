@@ -9,21 +9,8 @@
 using namespace engine;
 
 namespace {
-HVRAsyncTask* g_taskManager = nullptr;
-
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 }  // namespace
-
-HVRAsyncTask* HVRAsyncTask::sharedTaskManager() {
-    if (!g_taskManager) g_taskManager = new HVRAsyncTask();
-    return g_taskManager;
-}
-
-void HVRAsyncTask::purgeTaskManager() {
-    HVRAsyncTask* manager = g_taskManager;
-    g_taskManager = nullptr;
-    if (manager) manager->release();
-}
 
 HVRAsyncTask::HVRAsyncTask() : m_queue(new Array()) {
     scheduler()->scheduleUpdate(this, 0, true, [this](float dt) { update(dt); });
@@ -50,7 +37,7 @@ void HVRAsyncTask::push(CallFunc* call) {
     }
     if (!wasEmpty) return;
     scheduler()->runOnMainThread([] {
-        if (g_taskManager) g_taskManager->resumeUpdate();
+        if (HVRAsyncTask* manager = HVRSingleton<HVRAsyncTask>::existing()) manager->resumeUpdate();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Ext/HVRSingleton.h"
 #include "base/Ref.h"
 
 namespace engine {
@@ -13,9 +14,8 @@ class CallFunc;
 // per-frame update is paused while the queue is empty.
 class HVRAsyncTask : public engine::Ref {
 public:
-    static HVRAsyncTask* sharedTaskManager();
     // Drops the queued calls without running them and destroys the singleton (tests).
-    static void purgeTaskManager();
+    HVR_SINGLETON(HVRAsyncTask, sharedTaskManager, purgeTaskManager)
 
     // Appends the call (retained until it has run) and wakes the per-frame update.
     void push(engine::CallFunc* call);

@@ -2,12 +2,13 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The achievements and medals. So far the open flag, the requests of the login and the replies'
 // data; the records and views come with the quests and achievements.
 class HVRAchievementController : public engine::Ref {
 public:
-    static HVRAchievementController* getInstance();
+    HVR_SINGLETON_ACCESSOR(HVRAchievementController, getInstance)
     // Forgets every achievement and medal; the open flag of the configuration stays.
     static void purgeData();
 

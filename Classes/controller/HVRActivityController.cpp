@@ -3,17 +3,6 @@
 #include "model/HVRActivityEventObj.h"
 
 namespace {
-HVRActivityController* g_activity = nullptr;
-}
-
-HVRActivityController* HVRActivityController::getInstance() {
-    if (!g_activity) g_activity = new HVRActivityController();
-    return g_activity;
-}
-
-void HVRActivityController::purgeData() {
-    delete g_activity;
-    g_activity = nullptr;
 }
 
 void HVRActivityController::paraseEventObj(const engine::Array* list) {

@@ -2,13 +2,13 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 #include "model/HVRActivityEventInfo.h"
 
 // The timed events: the score activity and the list of activities.
 class HVRActivityController {
 public:
-    static HVRActivityController* getInstance();
-    static void purgeData();
+    HVR_SINGLETON(HVRActivityController, getInstance, purgeData)
 
     // Replaces the activity list by one HVRActivityEventObj per dictionary of the array.
     void paraseEventObj(const engine::Array* list);

@@ -5,14 +5,14 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The city affairs (small timed tasks with a reward). So far it keeps what the login data set
 // hands over; the affair panels come with the city economy.
 class HVRAffairsController : public engine::Ref {
 public:
-    static HVRAffairsController* getInstance();
     // Destroys the singleton; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRAffairsController, getInstance, purgeData)
 
     // Login step 20: the "affairs" array.
     void addAffairs(engine::Array* affairs) { m_affairs = affairs; }

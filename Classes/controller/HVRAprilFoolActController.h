@@ -4,14 +4,14 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 // The april-fool event. So far its switch and the reset of its data; the event comes with the
 // events.
 class HVRAprilFoolActController : public engine::Ref {
 public:
-    static HVRAprilFoolActController* getInstance();
     // Destroys the singleton; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRAprilFoolActController, getInstance, purgeData)
 
     // Forgets the event: no activity, refresh time 0, level -1, no rewards.
     void purge();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 // The player's troops. So far it keeps only the hospital's healing times; training, the army
 // tables' refreshes and the healing commands come with the city economy.
 class HVRArmyController : public engine::Ref {
 public:
-    static HVRArmyController* getInstance();
     // Destroys the singleton; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRArmyController, getInstance, purgeData)
 
     // The healing finish time in whole seconds (the server's milliseconds / 1000).
     void setTreatFinishTime(int seconds) { m_treatFinishTime = seconds; }

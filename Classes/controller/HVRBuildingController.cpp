@@ -7,17 +7,6 @@
 #include "model/HVRGlobalData.h"
 
 namespace {
-HVRBuildingController* g_buildingController = nullptr;
-}
-
-HVRBuildingController* HVRBuildingController::getInstance() {
-    if (!g_buildingController) g_buildingController = new HVRBuildingController();
-    return g_buildingController;
-}
-
-void HVRBuildingController::purgeData() {
-    if (g_buildingController) g_buildingController->release();
-    g_buildingController = nullptr;
 }
 
 int HVRBuildingController::getMainCityLv(bool ownCity) const {

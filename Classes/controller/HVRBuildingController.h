@@ -6,6 +6,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The player's city buildings. For now it keeps the building levels by building key, in two
 // tables: the own city and the city being visited; the building records live in the game data
@@ -14,9 +15,8 @@ class HVRBuildingController : public engine::Ref {
 public:
     static constexpr int kMainBuildingKey = 400000000;  ///< building key of the main building
 
-    static HVRBuildingController* getInstance();
     // Destroys the singleton; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRBuildingController, getInstance, purgeData)
 
     // The building key of a building type at a position: type x 1000 + position, clamped to int.
     static int getBuildKey(int type, int position) {

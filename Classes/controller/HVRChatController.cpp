@@ -1,19 +1,5 @@
 #include "controller/HVRChatController.h"
 
-namespace {
-HVRChatController* g_chatController = nullptr;
-}  // namespace
-
-HVRChatController* HVRChatController::getInstance() {
-    if (!g_chatController) g_chatController = new HVRChatController();
-    return g_chatController;
-}
-
-void HVRChatController::purgeData() {
-    if (g_chatController) g_chatController->release();
-    g_chatController = nullptr;
-}
-
 void HVRChatController::resetAccountState() {
     m_messages->removeAllObjects();
     for (bool& more : mayHaveMoreHistory) more = true;

@@ -4,13 +4,13 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The chat controller; its channels, messages and commands come with the chat.
 class HVRChatController : public engine::Ref {
 public:
-    static HVRChatController* getInstance();
     // Deletes the singleton; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRChatController, getInstance, purgeData)
 
     // The ban duration (seconds) that the next ban command sends.
     void setBanTime(int seconds) { m_banTime = seconds; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Ext/HVRSingleton.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,8 +9,7 @@
 // The 7-day task activities: which run and whether a reward waits in each.
 class HVRCompTimeForPlayController {
 public:
-    static HVRCompTimeForPlayController* getInstance();
-    static void purgeData();
+    HVR_SINGLETON(HVRCompTimeForPlayController, getInstance, purgeData)
 
     std::vector<std::pair<std::string, bool>> actRewardFlags;  ///< (activity id, reward waiting)
 

@@ -4,20 +4,6 @@
 
 #include "platform/JniHelper.h"
 
-namespace {
-HVRCrashController* g_crashController = nullptr;
-}  // namespace
-
-HVRCrashController* HVRCrashController::getInstance() {
-    if (!g_crashController) g_crashController = new HVRCrashController();
-    return g_crashController;
-}
-
-void HVRCrashController::destroyInstance() {
-    delete g_crashController;
-    g_crashController = nullptr;
-}
-
 void HVRCrashController::setLog(const std::string& key, const std::string& value) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_logs[key] = value;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Ext/HVRSingleton.h"
+
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -8,10 +10,8 @@
 class HVRCrashController {
 public:
     using LogMap = std::unordered_map<std::string, std::string>;
-
-    static HVRCrashController* getInstance();
     // Destroys the singleton (tests).
-    static void destroyInstance();
+    HVR_SINGLETON(HVRCrashController, getInstance, destroyInstance)
 
     // Replaces an earlier value of the key.
     void setLog(const std::string& key, const std::string& value);

@@ -2,14 +2,14 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The daily activity. So far its switch and the request of the login; the records and views come
 // with the quests and daily activity.
 class HVRDailyActiveController : public engine::Ref {
 public:
-    static HVRDailyActiveController* getInstance();
     // Destroys the singleton; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRDailyActiveController, getInstance, purgeData)
 
     virtual int getDailyActiveOpenFlag() const { return m_openFlag; }
     virtual void setDailyActiveOpenFlag(int flag) { m_openFlag = flag; }

@@ -35,7 +35,6 @@
 using namespace engine;
 
 namespace {
-HVRDialogController* g_dialogController = nullptr;
 
 constexpr int kFullScreenLevel = 2;
 constexpr int kPopupLevel = 4;
@@ -83,18 +82,6 @@ void restoreFrame(HVRBaseDialog* view) {
     }
 }
 }  // namespace
-
-HVRDialogController* HVRDialogController::getInstance() {
-    if (!g_dialogController) g_dialogController = new HVRDialogController();
-    return g_dialogController;
-}
-
-void HVRDialogController::purge() {
-    if (!g_dialogController) return;
-    HVRDialogController* controller = g_dialogController;
-    g_dialogController = nullptr;
-    controller->release();
-}
 
 HVRDialogController::HVRDialogController() {
     m_touchSprite = TouchSprite::create();

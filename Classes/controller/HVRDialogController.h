@@ -6,6 +6,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 class HVRBaseDialog;
 class TouchSprite;
@@ -31,10 +32,9 @@ public:
         kFrameEvent = 8,       ///< the pay-back and lottery events
     };
 
-    static HVRDialogController* getInstance();
     // Drops every dialog without closing animations or notifications and destroys the controller;
     // the next getInstance() starts afresh (the process starts again; for tests).
-    static void purge();
+    HVR_SINGLETON(HVRDialogController, getInstance, purge)
     ~HVRDialogController() override;
 
     // Opens a pop-up on level 4; centre places it in the middle of the window. The new view id, or

@@ -2,11 +2,6 @@
 
 using namespace engine;
 
-HVRDynamicResourceController* HVRDynamicResourceController::getInstance() {
-    static HVRDynamicResourceController* controller = new HVRDynamicResourceController();
-    return controller;
-}
-
 void HVRDynamicResourceController::loadNameTypeResource(const std::string& name, bool unload) {
     // The writable folder is read at each call: it is a setting of the process.
     const std::string& writable = FileUtils::getInstance()->getWritablePath();

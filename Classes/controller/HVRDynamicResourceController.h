@@ -3,13 +3,14 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 // Texture packs fetched after installation (the item pictures "goods", the world monsters
 // "monster"), unpacked into the writable folder under "dresource/". Only the loading of an
 // installed pack's frames exists so far; the download queue comes with the texture packs.
 class HVRDynamicResourceController : public engine::Ref {
 public:
-    static HVRDynamicResourceController* getInstance();
+    HVR_SINGLETON_ACCESSOR(HVRDynamicResourceController, getInstance)
 
     // The login data; nothing is recorded, so no pack is offered.
     void initGoodsInfo(engine::Dictionary* data) { (void)data; }

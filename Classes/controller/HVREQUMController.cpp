@@ -4,22 +4,11 @@
 #include "model/HVRRecordHelpers.h"
 
 namespace {
-HVREQUMController* g_equm = nullptr;
 
 const engine::Color3B kQualityColors[] = {
     {197, 197, 197}, {0, 234, 20}, {44, 196, 255}, {160, 0, 235}, {235, 103, 0}, {235, 23, 0},
 };
 }  // namespace
-
-HVREQUMController* HVREQUMController::getInstance() {
-    if (!g_equm) g_equm = new HVREQUMController();
-    return g_equm;
-}
-
-void HVREQUMController::purgeData() {
-    delete g_equm;
-    g_equm = nullptr;
-}
 
 engine::Color3B HVREQUMController::getColorByType(int quality) const {
     if (quality < 0 || quality > 5) return engine::Color3B(255, 255, 255);

@@ -5,12 +5,12 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The hero-equipment forge: the looks of quality grades and the names of equipment effects.
 class HVREQUMController {
 public:
-    static HVREQUMController* getInstance();
-    static void purgeData();
+    HVR_SINGLETON(HVREQUMController, getInstance, purgeData)
 
     // Text colour of a quality grade: 0 grey, 1 green, 2 blue, 3 purple, 4 orange, 5 red, else white.
     engine::Color3B getColorByType(int quality) const;

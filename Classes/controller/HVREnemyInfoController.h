@@ -2,13 +2,13 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The records of incoming enemy marches; they come with the world map.
 class HVREnemyInfoController : public engine::Ref {
 public:
-    static HVREnemyInfoController* getInstance();
     // Deletes the singleton (the logout reload); the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVREnemyInfoController, getInstance, purgeData)
 
     // Login step 18: the "world" dictionary (empty when the data set has none).
     void initEnemyData(engine::Dictionary* world) { m_world = world; }

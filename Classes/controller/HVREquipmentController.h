@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The lord's equipment workshop: the equipment entries shown by chat equipment posts.
 class HVREquipmentController {
@@ -15,9 +16,8 @@ public:
         std::string number;  ///< shown number
     };
 
-    static HVREquipmentController* getInstance();
     // Destroys the controller; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVREquipmentController, getInstance, purgeData)
 
     // The entry of an equipment id, created empty when missing.
     EquipEntry& getEquipEntry(int equipId) { return m_entries[equipId]; }

@@ -1,10 +1,5 @@
 #include "controller/HVRFoodShopController.h"
 
-HVRFoodShopController* HVRFoodShopController::getInstance() {
-    static HVRFoodShopController* controller = new HVRFoodShopController();
-    return controller;
-}
-
 void HVRFoodShopController::clearFoodShop() {
     startTime = 0;
     endTime = 0;

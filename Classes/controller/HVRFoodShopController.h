@@ -2,11 +2,12 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The cafeteria's boost period; its building, timer and commands come with the city economy.
 class HVRFoodShopController : public engine::Ref {
 public:
-    static HVRFoodShopController* getInstance();
+    HVR_SINGLETON_ACCESSOR(HVRFoodShopController, getInstance)
 
     // Back to the initial state: the times, the food reduce and the time last zeroed, the building
     // released, the timer node forgotten (not removed).

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Ext/HVRSingleton.h"
 #include "base/Ref.h"
 
 // The game-master flag: set before a game-master login, sent once as "gmLogin" by the next login.
 class HVRGMController : public engine::Ref {
 public:
-    static HVRGMController* getInstance();
     // Destroys the singleton (tests).
-    static void purgeData();
+    HVR_SINGLETON(HVRGMController, getInstance, purgeData)
 
     bool isGMLogin() const { return m_gmLogin; }
     void setGMLogin(bool gmLogin) { m_gmLogin = gmLogin; }

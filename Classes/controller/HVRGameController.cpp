@@ -31,8 +31,6 @@ using namespace engine;
 
 namespace {
 
-HVRGameController* g_gameController = nullptr;
-
 constexpr int kSecondsPerDay = 86400;
 constexpr float kMidnightRetryDelay = 3.0f;
 const char* const kTickKey = "HVRGameController::onTime";
@@ -73,19 +71,9 @@ void openAddress(const std::string& url, const std::string& package) {
 
 }  // namespace
 
-HVRGameController* HVRGameController::getInstance() {
-    if (!g_gameController) g_gameController = new HVRGameController();
-    return g_gameController;
-}
-
-HVRGameController* HVRGameController::existingInstance() { return g_gameController; }
-
-void HVRGameController::purgeData() {
-    HVRGameController* old = g_gameController;
-    g_gameController = nullptr;
-    if (!old) return;
-    old->dropUpdateManager();
-    old->release();
+void HVRGameController::destroySingleton(HVRGameController* controller) {
+    controller->dropUpdateManager();
+    controller->release();
 }
 
 HVRGameController::HVRGameController() : m_lastLogTime(millisecondNow()) {

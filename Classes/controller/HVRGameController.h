@@ -9,6 +9,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 #include "Ext/HVRUpdateManager.h"
 #include "controller/TimeStampObserver.h"
 #include "model/TimeStamp.h"
@@ -34,12 +35,11 @@ public:
     static constexpr int kSecondaryPort = 8088;
     static constexpr int kCommonPort = 9943;
 
-    static HVRGameController* getInstance();
-    // The singleton when it exists; null otherwise (nothing is created).
-    static HVRGameController* existingInstance();
     // Detaches the update manager and destroys the singleton with its tick, timers and
     // observations; the next getInstance() starts afresh (a new director's scheduler, in tests).
-    static void purgeData();
+    HVR_SINGLETON(HVRGameController, getInstance, purgeData)
+    // The singleton when it exists; null otherwise (nothing is created).
+    static HVRGameController* existingInstance() { return HVRSingleton<HVRGameController>::existing(); }
     ~HVRGameController() override;
 
     // --- update reports (text and configuration packs) ---
@@ -154,6 +154,7 @@ private:
     };
 
     HVRGameController();
+    static void destroySingleton(HVRGameController* controller);
     // Deletes the update manager after detaching it.
     void dropUpdateManager();
     static bool isBattleRunning();

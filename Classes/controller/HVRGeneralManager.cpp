@@ -10,20 +10,6 @@
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRSkillCDInfo.h"
 
-namespace {
-HVRGeneralManager* g_generalManager = nullptr;
-}  // namespace
-
-HVRGeneralManager* HVRGeneralManager::getInstance() {
-    if (!g_generalManager) g_generalManager = new HVRGeneralManager();
-    return g_generalManager;
-}
-
-void HVRGeneralManager::purgeData() {
-    if (g_generalManager) g_generalManager->release();
-    g_generalManager = nullptr;
-}
-
 void HVRGeneralManager::addGeneralAbility(HVRGeneralInfo& general, const std::string& treeId) {
     std::vector<std::string> skills =
         HVRRecordHelpers::split(HVRDictReader::getString(HVRRecordHelpers::dbItem(treeId), "skill"), "|");

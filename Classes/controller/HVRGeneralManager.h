@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 #include "model/HVRSkillCDInfo.h"
 
 class HVRGeneralInfo;
@@ -13,9 +14,8 @@ class HVRGeneralInfo;
 // keeps the skill cool-downs; the general screens come with their feature.
 class HVRGeneralManager : public engine::Ref {
 public:
-    static HVRGeneralManager* getInstance();
     // Destroys the singleton; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRGeneralManager, getInstance, purgeData)
 
     // Fills the general's tree `treeId` from the tree's database item: one skill of 0 points per
     // entry of its "skill" list ("|"-separated), replacing skills held under the same ids; posts

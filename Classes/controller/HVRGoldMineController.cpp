@@ -4,17 +4,6 @@
 #include "Ext/HVRNotificationCenter.h"
 
 namespace {
-HVRGoldMineController* g_goldMine = nullptr;
-}
-
-HVRGoldMineController* HVRGoldMineController::getInstance() {
-    if (!g_goldMine) g_goldMine = new HVRGoldMineController();
-    return g_goldMine;
-}
-
-void HVRGoldMineController::purgeData() {
-    delete g_goldMine;
-    g_goldMine = nullptr;
 }
 
 void HVRGoldMineController::handleResponse(engine::Dictionary* message) {

@@ -5,12 +5,12 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The friends' gold mine: keeps the login section "goldmine" for its screens.
 class HVRGoldMineController {
 public:
-    static HVRGoldMineController* getInstance();
-    static void purgeData();
+    HVR_SINGLETON(HVRGoldMineController, getInstance, purgeData)
 
     void parseGoldMine(engine::Dictionary* goldMine) { m_goldMine = goldMine; }
     engine::Dictionary* getGoldMineData() const { return m_goldMine.get(); }

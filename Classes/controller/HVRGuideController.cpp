@@ -2,21 +2,10 @@
 
 #include "model/HVRGlobalData.h"
 
-namespace {
-HVRGuideController* g_guideController = nullptr;
-}  // namespace
-
-HVRGuideController* HVRGuideController::getInstance() {
-    if (!g_guideController) g_guideController = new HVRGuideController();
-    return g_guideController;
-}
-
-void HVRGuideController::purgeData() {
-    if (!g_guideController) return;
-    g_guideController->removeGuideLightNode();
+void HVRGuideController::destroySingleton(HVRGuideController* guide) {
+    guide->removeGuideLightNode();
     engine::UserDefault::getInstance()->setStringForKey("ForecastGuide", "");
-    g_guideController->release();
-    g_guideController = nullptr;
+    guide->release();
 }
 
 void HVRGuideController::clearGuideData() {

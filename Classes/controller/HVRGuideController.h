@@ -4,17 +4,17 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The new-player tutorial. Only the questions other parts ask exist so far; the guide itself
 // comes with the main screen and tutorial.
 class HVRGuideController : public engine::Ref {
 public:
-    static HVRGuideController* getInstance();
-    // The same singleton under the name the tutorial's callers use.
-    static HVRGuideController* share() { return getInstance(); }
     // The logout reset: removes the light node and releases the singleton; the next share()
     // builds a new one.
-    static void purgeData();
+    HVR_SINGLETON(HVRGuideController, getInstance, purgeData)
+    // The same singleton under the name the tutorial's callers use.
+    static HVRGuideController* share() { return getInstance(); }
 
     // Forgets the saved tutorial progress: the player uid + "guideStep", "Guide_Fake" and
     // "ForecastGuide" become empty, "TASK_TIPS_ON" true; flushed.
@@ -42,6 +42,7 @@ public:
 
 private:
     HVRGuideController() = default;
+    static void destroySingleton(HVRGuideController* guide);
 
     bool m_firstStepPending = false;  ///< the guide's first step has not been shown yet
     engine::Node* m_lightNode = nullptr;  ///< retained while shown

@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-HVRLocalController* g_local = nullptr;
-
 const std::string kLocalFolder = HVRStaticTables::kLocalFolder;
 const std::string kDatabaseFile = HVRStaticTables::kDatabaseFileName;
 
@@ -46,19 +44,6 @@ bool isChineseRegion(const std::string& region) {
 HVRLocalController::HVRLocalController() : m_writablePath(FileUtils::getInstance()->getWritablePath()) {}
 
 HVRLocalController::~HVRLocalController() { purgeData(); }
-
-HVRLocalController* HVRLocalController::shared() {
-    if (!g_local) {
-        g_local = new HVRLocalController();
-        g_local->init();
-    }
-    return g_local;
-}
-
-void HVRLocalController::purge() {
-    if (g_local) g_local->release();
-    g_local = nullptr;
-}
 
 void HVRLocalController::purgeData() {
     if (m_textTable) m_textTable->release();

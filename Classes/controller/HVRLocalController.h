@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 class HVRIniParser;
 class HVRXMLParser;
@@ -12,9 +13,8 @@ class HVRXMLParser;
 // were fetched for this app version or a newer one.
 class HVRLocalController : public engine::Ref {
 public:
-    static HVRLocalController* shared();
     // Destroys the singleton (a new process, for tests).
-    static void purge();
+    HVR_SINGLETON(HVRLocalController, shared, purge)
     ~HVRLocalController() override;
 
     // (Re)loads both tables. When neither copy of a table reads, an empty table is held (and the
@@ -34,6 +34,8 @@ public:
 
 private:
     HVRLocalController();
+    // A new singleton reads its tables.
+    void initSingleton() { init(); }
 
     std::string m_writablePath;              ///< the writable folder at creation, ending in '/'
     HVRXMLParser* m_database = nullptr;      ///< one reference held; null until init

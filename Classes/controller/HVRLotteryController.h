@@ -2,15 +2,15 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The lotteries. So far the open flags and the configuration groups of the login data set; the
 // lottery views come with the events.
 class HVRLotteryController : public engine::Ref {
 public:
-    static HVRLotteryController* shared();
-    static HVRLotteryController* getInstance() { return shared(); }
     // Destroys the singleton; the next shared() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRLotteryController, shared, purgeData)
+    static HVRLotteryController* getInstance() { return shared(); }
 
     virtual int getOpenFlag() const { return m_openFlag; }
     virtual void setOpenFlag(int flag) { m_openFlag = flag; }

@@ -4,12 +4,13 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The Lua engine and the game's Lua bindings; they come with the scripting. What the scripts send
 // and receive passes through here already.
 class HVRLuaController : public engine::Ref {
 public:
-    static HVRLuaController* getInstance();
+    HVR_SINGLETON_ACCESSOR(HVRLuaController, getInstance)
     bool initLua();
     bool isStarted() const { return m_started; }
 

@@ -2,20 +2,6 @@
 
 #include "model/HVRDictReader.h"
 
-namespace {
-HVRMailController* g_instance = nullptr;
-}  // namespace
-
-HVRMailController* HVRMailController::getInstance() {
-    if (!g_instance) g_instance = new HVRMailController();
-    return g_instance;
-}
-
-void HVRMailController::purgeData() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
-
 HVRMailController::HVRMailController() : m_mails(engine::Dictionary::create()) {}
 
 void HVRMailController::addMail(engine::Dictionary* mail, bool, bool) {

@@ -2,14 +2,14 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The mail box. So far it keeps the mails of the login data set by uid and the mail switches of
 // the configuration; the mail records and views come with the mail box.
 class HVRMailController : public engine::Ref {
 public:
-    static HVRMailController* getInstance();
     // Destroys the singleton; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRMailController, getInstance, purgeData)
 
     // Stores one server mail under its "uid" (a mail without uid is dropped). The flags (a new
     // mail, a pushed mail) are kept for the mail records.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Ext/HVRSingleton.h"
+
 namespace engine {
 class Dictionary;
 }
@@ -7,9 +9,8 @@ class Dictionary;
 // The moderator's gold reward state, filled by the moderator view.
 class HVRModController {
 public:
-    static HVRModController* getInstance();
     // Zeroes the figures and destroys the singleton.
-    static void purgeData();
+    HVR_SINGLETON(HVRModController, getInstance, purgeData)
 
     // Does nothing: the moderator view fills the figures itself.
     void parseData(engine::Dictionary* data);

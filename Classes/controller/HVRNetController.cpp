@@ -18,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-HVRNetController* g_shared = nullptr;
-
 constexpr int kReplyTimeoutSeconds = 60;
 constexpr float kPendingSendInterval = 0.5f;
 
@@ -75,18 +73,7 @@ bool paramsMatch(CommandBase* queued, Dictionary* checkDict) {
 
 }  // namespace
 
-HVRNetController* HVRNetController::shared() {
-    if (!g_shared) {
-        g_shared = new HVRNetController();
-        g_shared->loadStartAddress();
-    }
-    return g_shared;
-}
-
-void HVRNetController::purgeShared() {
-    if (!g_shared) return;
-    HVRNetController* controller = g_shared;
-    g_shared = nullptr;
+void HVRNetController::destroySingleton(HVRNetController* controller) {
     // Callbacks of queued commands may keep the object a while: it stops listening and ticking now.
     controller->detach();
     // The queued commands go after the controller's own reference: the automatic login's fail

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 class CommandBase;
 class NetResult;
@@ -18,9 +19,8 @@ public:
     static constexpr const char* kHostUtilityClass = "org/fernwick/hvr/Jni";
 
     // Created on first use with the saved address.
-    static HVRNetController* shared();
     // Unschedules everything of the singleton and releases it (tests; nothing else calls it).
-    static void purgeShared();
+    HVR_SINGLETON(HVRNetController, shared, purgeShared)
     ~HVRNetController() override;
 
     // --- request half ---
@@ -104,6 +104,10 @@ public:
 
 private:
     HVRNetController();
+    // A new singleton starts from the saved address; its end stops listening and ticking, and
+    // frees the queued commands after its own reference (a callback may hold the controller).
+    void initSingleton() { loadStartAddress(); }
+    static void destroySingleton(HVRNetController* controller);
     // Drops every schedule and observer of the object.
     void detach();
     // The saved address, or the built-in one of the publish region.

@@ -5,18 +5,6 @@
 using namespace engine;
 
 namespace {
-HVRPayController* g_payController = nullptr;
-}
-
-HVRPayController* HVRPayController::getInstance() {
-    if (!g_payController) g_payController = new HVRPayController();
-    return g_payController;
-}
-
-void HVRPayController::purgeData() {
-    HVRPayController* old = g_payController;
-    g_payController = nullptr;
-    if (old) old->release();
 }
 
 void HVRPayController::checkPurchaseInfoList() {

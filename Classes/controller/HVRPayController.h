@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 // The store purchases. So far only what the game controller calls; the purchase flows come with
 // the purchases and gold store.
@@ -8,10 +9,9 @@ class HVRPayController : public engine::Ref {
 public:
     static constexpr const char* kPayClass = "org/fernwick/hvr/Payment";
 
-    static HVRPayController* getInstance();
-    static HVRPayController* shared() { return getInstance(); }
     // Destroys the singleton (tests).
-    static void purgeData();
+    HVR_SINGLETON(HVRPayController, getInstance, purgeData)
+    static HVRPayController* shared() { return getInstance(); }
 
     // Re-sends the cached purchase receipts to the game server.
     void checkPurchaseInfoList();

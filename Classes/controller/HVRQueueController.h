@@ -4,13 +4,13 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The player's time queues. For now only the queue key exists.
 class HVRQueueController : public engine::Ref {
 public:
-    static HVRQueueController* getInstance();
     // Destroys the singleton; the next getInstance() starts fresh.
-    static void purgeData();
+    HVR_SINGLETON(HVRQueueController, getInstance, purgeData)
 
     // The key of a queue working on an item (HVRQueueInfo::makeKey).
     static std::string getKey(int itemId, int type);

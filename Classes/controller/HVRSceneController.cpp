@@ -22,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-HVRSceneController* g_sceneController = nullptr;
 
 // Scene ids.
 constexpr int kLoading = HVRSceneController::kLoadingSceneId;
@@ -42,17 +41,6 @@ constexpr int kHintLevel = 5;
 void post(const char* name) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name); }
 
 }  // namespace
-
-HVRSceneController* HVRSceneController::getInstance() {
-    if (!g_sceneController) g_sceneController = new HVRSceneController();
-    return g_sceneController;
-}
-
-void HVRSceneController::purge() {
-    HVRSceneController* old = g_sceneController;
-    g_sceneController = nullptr;
-    if (old) old->release();
-}
 
 HVRSceneController::~HVRSceneController() {
     if (m_screenSnapshot) m_screenSnapshot->release();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 class HVRBuildingScene;
 class HVRSceneContainer;
@@ -28,10 +29,9 @@ public:
     static constexpr int kTutorialWorldSceneId = 13;
     static constexpr int kTitanSceneId = 14;
 
-    static HVRSceneController* getInstance();
     // Forgets the container, the current scene and the waiting switches (the process starts
     // again; for tests).
-    static void purge();
+    HVR_SINGLETON(HVRSceneController, getInstance, purge)
     ~HVRSceneController() override;
 
     // Set by the container's init (not retained).

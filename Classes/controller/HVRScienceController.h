@@ -4,14 +4,14 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // Research of the city and of the alliance. Holds the alliance science table the alliance record
 // hands over; the research screens come with the city economy.
 class HVRScienceController : public engine::Ref {
 public:
-    static HVRScienceController* getInstance();
     // Destroys the singleton (tests).
-    static void purgeData();
+    HVR_SINGLETON(HVRScienceController, getInstance, purgeData)
 
     // Keeps the alliance science entries sent with the player's own alliance.
     void initAllianceScienceData(engine::Array* sciences);

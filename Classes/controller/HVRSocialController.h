@@ -2,12 +2,12 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The social mine: keeps the login section "mine" for its screens.
 class HVRSocialController {
 public:
-    static HVRSocialController* getInstance();
-    static void purgeData();
+    HVR_SINGLETON(HVRSocialController, getInstance, purgeData)
 
     void parse(engine::Dictionary* mine) { m_mine = mine; }
     engine::Dictionary* getMineData() const { return m_mine.get(); }

@@ -4,11 +4,6 @@
 
 using namespace engine;
 
-HVRSoundController* HVRSoundController::sharedSound() {
-    static HVRSoundController* sound = new HVRSoundController();
-    return sound;
-}
-
 void HVRSoundController::playEffects(const std::string& name) { playEffects(name, false); }
 
 unsigned int HVRSoundController::playEffects(const std::string& name, bool loop) {

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 // Plays the game's sounds by short name; music and preloading come with the sound controller.
 class HVRSoundController : public engine::Ref {
 public:
-    static HVRSoundController* sharedSound();
+    HVR_SINGLETON_ACCESSOR(HVRSoundController, sharedSound)
 
     // Plays "sounds/effects/" + name + ".ogg" once; nothing in the region "common" or with the
     // "isEffectOn" switch off.

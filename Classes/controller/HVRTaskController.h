@@ -2,13 +2,13 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The quests; the quest lists come with the quests and achievements.
 class HVRTaskController : public engine::Ref {
 public:
-    static HVRTaskController* getInstance();
     // Deletes the singleton (the logout reload); the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRTaskController, getInstance, purgeData)
 
     // Login step 39: the "task" array (null when the data set has none).
     void initQuest(engine::Array* tasks) { m_tasks = tasks; }

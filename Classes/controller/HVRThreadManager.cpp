@@ -7,21 +7,6 @@
 
 using namespace engine;
 
-namespace {
-HVRThreadManager* g_threadManager = nullptr;
-}  // namespace
-
-HVRThreadManager* HVRThreadManager::getInstance() {
-    if (!g_threadManager) g_threadManager = new HVRThreadManager();
-    return g_threadManager;
-}
-
-void HVRThreadManager::purge() {
-    HVRThreadManager* manager = g_threadManager;
-    g_threadManager = nullptr;
-    if (manager) manager->release();
-}
-
 HVRThreadManager::HVRThreadManager() {
     for (int i = 1; i <= kThreadCount; ++i) {
         char name[32];

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Ext/HVRSingleton.h"
 #include "base/Ref.h"
 #include "platform/MessageQueueThread.h"
 
@@ -31,9 +32,8 @@ public:
     };
     static constexpr int kThreadCount = 5;
 
-    static HVRThreadManager* getInstance();
     // Runs what is still queued, stops the workers and destroys the singleton.
-    static void purge();
+    HVR_SINGLETON(HVRThreadManager, getInstance, purge)
 
     template <typename T, typename C>
     void runInNewThread(T* target, void (C::*method)(engine::Ref*), engine::Ref* argument) {

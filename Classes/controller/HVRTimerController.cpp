@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-HVRTimerController* s_instance = nullptr;
 const char* const kScheduleKey = "HVRTimerController";
 constexpr int kThresholds[] = {900, 600, 300, 59};
 
@@ -22,18 +21,6 @@ std::string text(const std::string& key, const std::vector<std::string>& args = 
 }
 
 }  // namespace
-
-HVRTimerController* HVRTimerController::getInstance() {
-    if (!s_instance) s_instance = new HVRTimerController();
-    return s_instance;
-}
-
-void HVRTimerController::purgeData() {
-    if (!s_instance) return;
-    HVRTimerController* instance = s_instance;
-    s_instance = nullptr;
-    instance->release();
-}
 
 HVRTimerController::HVRTimerController() {
     Director::getInstance()->getScheduler()->schedule([this](float dt) { onEnterFrame(dt); }, this, 1.0f, false,

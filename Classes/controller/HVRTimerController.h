@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 // Announces the approach of the timed world activities 15, 10 and 5 minutes before their end and
 // in the last minute, checking once a second.
@@ -13,8 +14,7 @@ public:
     // Receives each announcement: the end of its countdown (world ms) and its text.
     using Announcer = std::function<void(double endMilliseconds, const std::string& text)>;
 
-    static HVRTimerController* getInstance();
-    static void purgeData();
+    HVR_SINGLETON(HVRTimerController, getInstance, purgeData)
     ~HVRTimerController() override;
 
     void onEnterFrame(float dt);

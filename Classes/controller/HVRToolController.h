@@ -4,14 +4,14 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The player's items. So far it keeps only the marks of newly received items (shown as new in
 // the bag); the item table and the item commands come with the bag.
 class HVRToolController : public engine::Ref {
 public:
-    static HVRToolController* getInstance();
     // Destroys the singleton; the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(HVRToolController, getInstance, purgeData)
 
     // Marks the item as newly received; a second mark changes nothing.
     void addToNewGoodsList(int itemId) { m_newGoods.insert(itemId); }

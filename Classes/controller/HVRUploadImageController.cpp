@@ -19,8 +19,6 @@ using namespace engine;
 
 namespace {
 
-HVRUploadImageController* g_upload = nullptr;
-
 const char kCommandName[] = "user/UploadPhoto";
 
 // The version the next upload carries: the last one's count below a million, plus one.
@@ -28,21 +26,8 @@ int nextVersion(int current) { return current % 1000000 + 1; }
 
 }  // namespace
 
-HVRUploadImageController* HVRUploadImageController::shared() {
-    if (!g_upload) g_upload = new HVRUploadImageController();
-    return g_upload;
-}
-
-void HVRUploadImageController::purge() {
-    if (!g_upload) return;
-    HVRUploadImageController* upload = g_upload;
-    g_upload = nullptr;
-    upload->release();
-}
-
 HVRUploadImageController::~HVRUploadImageController() {
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGetHeadImgUrl);
-    if (g_upload == this) g_upload = nullptr;
 }
 
 void HVRUploadImageController::onUploadImage(int source) {

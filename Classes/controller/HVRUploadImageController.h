@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 class HVRHttpClient;
 class HVRHttpResponse;
@@ -17,9 +18,8 @@ public:
     static constexpr const char* kChangePlayerPic = "msg_change_player_pic";  ///< the own picture changed
     static constexpr const char* kUploadTag = "UploadPhoto";
 
-    static HVRUploadImageController* shared();
     // Releases the singleton.
-    static void purge();
+    HVR_SINGLETON(HVRUploadImageController, shared, purge)
     static void purgeData() { purge(); }
     ~HVRUploadImageController() override;
 

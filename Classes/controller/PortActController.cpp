@@ -2,20 +2,6 @@
 
 #include "model/HVRDictReader.h"
 
-namespace {
-PortActController* g_portActController = nullptr;
-}  // namespace
-
-PortActController* PortActController::getInstance() {
-    if (!g_portActController) g_portActController = new PortActController();
-    return g_portActController;
-}
-
-void PortActController::purgeData() {
-    if (g_portActController) g_portActController->release();
-    g_portActController = nullptr;
-}
-
 void PortActController::parseTimeDiv(engine::Dictionary* group) {
     m_timeDiv.clear();
     for (int i = 1; i <= 99; ++i) {

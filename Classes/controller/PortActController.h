@@ -6,13 +6,13 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The port (daily sign-in) event; its data and screens come with the events.
 class PortActController : public engine::Ref {
 public:
-    static PortActController* getInstance();
     // Deletes the singleton (the logout reload); the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(PortActController, getInstance, purgeData)
 
     // "online_reward": the steps "k1", "k2", ... while present, at most 99, replacing the old ones.
     void parseTimeDiv(engine::Dictionary* group);

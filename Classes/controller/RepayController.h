@@ -2,13 +2,13 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The pay-back event; its data and screens come with the events.
 class RepayController : public engine::Ref {
 public:
-    static RepayController* getInstance();
     // Deletes the singleton (the logout reload); the next getInstance() starts empty.
-    static void purgeData();
+    HVR_SINGLETON(RepayController, getInstance, purgeData)
 
     // The event's server data ("repayinfo").
     void initRepayInfo(engine::Dictionary* info) {

@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-HVRGlobalData* g_globalData = nullptr;
-
 // The generator of lrand48: x' = (a x + c) mod 2^48.
 constexpr uint64_t kRandMultiplier = 0x5DEECE66DULL;
 constexpr uint64_t kRandIncrement = 0xB;
@@ -42,19 +40,7 @@ HVRGlobalData::HVRGlobalData() = default;
 
 HVRGlobalData::~HVRGlobalData() = default;
 
-HVRGlobalData* HVRGlobalData::shared() {
-    if (!g_globalData) {
-        g_globalData = new HVRGlobalData();
-        g_globalData->initRand();
-    }
-    return g_globalData;
-}
-
-void HVRGlobalData::purgeData() {
-    HVRGlobalData* old = g_globalData;
-    g_globalData = nullptr;
-    if (old) old->release();
-}
+void HVRGlobalData::initSingleton() { initRand(); }
 
 HVRGlobalData* HVRGlobalData::resetForRelogin() {
     HVRGlobalData* old = shared();

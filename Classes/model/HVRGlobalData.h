@@ -8,6 +8,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 #include "model/HVRAchievementInfo.h"
 #include "model/HVRArmyInfo.h"
 #include "model/HVRChatShieldInfo.h"
@@ -46,9 +47,8 @@ class HVRTrainInfo;
 // and write. Main thread only; the device clock behind it is HVRClock.
 class HVRGlobalData : public engine::Ref {
 public:
-    static HVRGlobalData* shared();
     // Destroys the game data; the next shared() builds a fresh one.
-    static void purgeData();
+    HVR_SINGLETON(HVRGlobalData, shared, purgeData)
     // The logout reload: rebuilds the game data keeping only the channel, the country, the client
     // version, the platform uid, the push registration id, the server id, the art style and the
     // login-sent flag. Returns the new game data.
@@ -328,6 +328,8 @@ public:
 
 private:
     HVRGlobalData();
+    // A new singleton seeds its generator.
+    void initSingleton();
 
     uint64_t m_randState = 0;  ///< the 48-bit generator
 };

@@ -2,24 +2,14 @@
 
 #include "model/HVRGlobalData.h"
 
-namespace {
-HVRGameUI* g_gameUI = nullptr;
+void HVRGameUI::initSingleton() {
+    init();
+    setContentSize(engine::Director::getInstance()->getWinSize());
+    HVRGlobalData::shared()->hudCreated = true;
 }
 
-HVRGameUI* HVRGameUI::getInstance() {
-    if (!g_gameUI) {
-        g_gameUI = new HVRGameUI();
-        g_gameUI->init();
-        g_gameUI->setContentSize(engine::Director::getInstance()->getWinSize());
-        HVRGlobalData::shared()->hudCreated = true;
-    }
-    return g_gameUI;
-}
-
-void HVRGameUI::purgeData() {
-    if (!g_gameUI) return;
-    g_gameUI->removeFromParent();
-    g_gameUI->release();
-    g_gameUI = nullptr;
+void HVRGameUI::destroySingleton(HVRGameUI* gameUI) {
+    gameUI->removeFromParent();
+    gameUI->release();
     HVRGlobalData::shared()->hudCreated = false;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 // The heads-up display shared by the city and the world; its screen comes with the main screen.
 class HVRGameUI : public engine::Layer {
 public:
-    static HVRGameUI* getInstance();
     // Destroys the singleton.
-    static void purgeData();
+    HVR_SINGLETON(HVRGameUI, getInstance, purgeData)
 
     // Opens the account-binding view.
     void showBindView() { ++m_bindViewRequests; }
@@ -27,6 +27,10 @@ public:
 
 private:
     HVRGameUI() = default;
+    // A new singleton fills the window and marks the display as made; its end takes it off the
+    // screen and clears the mark.
+    void initSingleton();
+    static void destroySingleton(HVRGameUI* gameUI);
     int m_bindViewRequests = 0;
     int m_popupFrameMode = 0;
     std::string m_popupTitleName;

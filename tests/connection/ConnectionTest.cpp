@@ -42,11 +42,6 @@ protected:
     }
     void TearDown() override {
         setLogSink(nullptr);
-        network::HttpClient::destroyInstance();
-        HVRNetController::purgeShared();
-        HVRDialogController::purge();
-        HVRSceneController::purge();
-        HVRLocalController::purge();
         HVRGuideController::getInstance()->setCurrentStepId("");
         SessionFixture::TearDown();
     }

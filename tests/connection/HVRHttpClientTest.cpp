@@ -30,10 +30,6 @@ struct Delivery {
 
 class HVRHttpClientTest : public EngineTest {
 protected:
-    void TearDown() override {
-        HVRHttpClient::destroyInstance();
-        EngineTest::TearDown();
-    }
 
     static HVRHttpClient* client() { return HVRHttpClient::getInstance(); }
 

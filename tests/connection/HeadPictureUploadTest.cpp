@@ -38,12 +38,6 @@ protected:
         player.picVer = 0;
         upload()->picServerUrl = web.url("/");
     }
-    void TearDown() override {
-        HVRHttpClient::destroyInstance();
-        HVRUploadImageController::purge();
-        HVRLocalController::purge();
-        SessionFixture::TearDown();
-    }
 
     static HVRUploadImageController* upload() { return HVRUploadImageController::shared(); }
     static HVRGameController* game() { return HVRGameController::getInstance(); }

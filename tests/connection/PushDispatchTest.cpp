@@ -98,10 +98,6 @@ protected:
         DataParse::cancelRunning();
         Director::getInstance()->resume();
         HVRDialogController::getInstance()->removeAllDialog();
-        HVRGoldMineController::purgeData();
-        HVRQueueController::purgeData();
-        HVRSceneController::purge();
-        HVRLocalController::purge();
         HVRGuideController::getInstance()->setCurrentStepId("");
         SessionFixture::TearDown();
     }

@@ -23,10 +23,6 @@ protected:
         EngineTest::SetUp();
         HVRAsyncTask::purgeTaskManager();
     }
-    void TearDown() override {
-        HVRAsyncTask::purgeTaskManager();
-        EngineTest::TearDown();
-    }
 
     HVRAsyncTask* tasks() { return HVRAsyncTask::sharedTaskManager(); }
     CallFunc* record(int value) {

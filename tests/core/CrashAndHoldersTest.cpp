@@ -5,17 +5,14 @@
 #include "controller/HVRCrashController.h"
 #include "controller/HVRGMController.h"
 #include "controller/HVRModController.h"
+#include "support/EngineTest.h"
 
 namespace {
 
 class CrashAndHoldersTest : public ::testing::Test {
 protected:
-    void SetUp() override { HVRCrashController::destroyInstance(); }
-    void TearDown() override {
-        HVRCrashController::destroyInstance();
-        HVRGMController::purgeData();
-        HVRModController::purgeData();
-    }
+    void SetUp() override { resetSingletons(); }
+    void TearDown() override { resetSingletons(); }
     HVRCrashController* crash() { return HVRCrashController::getInstance(); }
 };
 

@@ -19,7 +19,6 @@ protected:
         HVRSettings::set("socialAppPictureUrl", web.url("/app/picture?type=small"));
     }
     void TearDown() override {
-        engine::network::HttpClient::destroyInstance();
         HVRSettings::reload();
         EngineTest::TearDown();
     }

@@ -46,11 +46,6 @@ protected:
     }
     void TearDown() override {
         setLogSink(nullptr);
-        HVRGameController::purgeData();
-        HVRNetController::purgeShared();
-        HVRBattleManager::purgeData();
-        HVRPayController::purgeData();
-        HVRGuideController::purgeData();
         HVRSettings::reload();
         Director::getInstance()->startAnimation();
         DialogTest::TearDown();

@@ -48,10 +48,8 @@ protected:
         game = HVRGameController::getInstance();
     }
     void TearDown() override {
-        HVRGameController::purgeData();
         EngineTest::TearDown();
         HVRClock::useSystemClock();
-        HVRGlobalData::purgeData();
     }
 
     static void setWorldTime(int seconds) { HVRGlobalData::shared()->setWorldTime(seconds, 0); }

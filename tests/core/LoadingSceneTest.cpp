@@ -76,13 +76,7 @@ protected:
     void TearDown() override {
         HVRDialogController::getInstance()->removeAllDialog();
         EngineTest::TearDown();
-        HVRSceneController::purge();
-        HVRGameUI::purgeData();
-        HVRNetController::purgeShared();
-        HVRGameController::purgeData();
         HVRGuideController::getInstance()->setFirstStepPending(false);
-        HVRGlobalData::purgeData();
-        HVRLocalController::purge();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
     }
 

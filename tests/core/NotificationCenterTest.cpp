@@ -44,10 +44,6 @@ protected:
         EngineTest::SetUp();
         HVRNotificationCenter::purgeNotificationCenter();
     }
-    void TearDown() override {
-        HVRNotificationCenter::purgeNotificationCenter();
-        EngineTest::TearDown();
-    }
 
     HVRNotificationCenter* center() { return HVRNotificationCenter::sharedNotificationCenter(); }
     std::vector<std::string> log;

@@ -29,9 +29,6 @@ protected:
     void TearDown() override {
         HVRDialogController::getInstance()->removeAllDialog();
         EngineTest::TearDown();
-        HVRGameUI::purgeData();
-        HVRSceneController::purge();
-        HVRGlobalData::purgeData();
     }
     void showScene(int id) { HVRSceneController::getInstance()->doSceneInit(id, false, true, true, -1); }
     void pressBack() { view()->keyReleased(KeyCode::KEY_BACK); }

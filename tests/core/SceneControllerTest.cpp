@@ -50,11 +50,8 @@ protected:
     void TearDown() override {
         for (const char* name : {"scene_changed", "msgSceneChangeFinish", "check_titanScene_btns"})
             HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&posts, name);
-        HVRNetController::purgeShared();
         HVRDialogController::getInstance()->removeAllDialog();
         EngineTest::TearDown();
-        HVRSceneController::purge();
-        HVRGameUI::purgeData();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
     }
     HVRSceneController* scenes() { return HVRSceneController::getInstance(); }

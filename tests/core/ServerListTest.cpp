@@ -59,12 +59,7 @@ protected:
     }
     void TearDown() override {
         setLogSink(nullptr);
-        network::HttpClient::destroyInstance();
         scene = nullptr;
-        HVRNetController::purgeShared();
-        HVRDialogController::purge();
-        HVRSceneController::purge();
-        HVRLocalController::purge();
         SessionFixture::TearDown();
     }
 

@@ -30,7 +30,6 @@ protected:
     void TearDown() override {
         setLogSink(nullptr);
         clearCaches();
-        HVRGlobalData::purgeData();
         EngineTest::TearDown();
     }
     static void clearCaches() {

@@ -33,8 +33,6 @@ protected:
     void TearDown() override {
         HVRDialogController::getInstance()->removeAllDialog();
         EngineTest::TearDown();
-        HVRSceneController::purge();
-        HVRGlobalData::purgeData();
     }
     AppDelegate app;
 };

@@ -64,7 +64,6 @@ protected:
     void TearDown() override {
         manager->waitForWorkers();
         step();  // releases handed back by the workers
-        HVRThreadManager::purge();
         EngineTest::TearDown();
     }
 

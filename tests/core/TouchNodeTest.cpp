@@ -264,10 +264,6 @@ protected:
         container = HVRSceneContainer::create();
         Director::getInstance()->replaceScene(container);
     }
-    void TearDown() override {
-        TouchNodeTest::TearDown();
-        HVRSceneController::purge();
-    }
     // A button of 100 x 100 at (100, 100) on the pop-up level.
     ButtonNode* addButton() {
         ButtonNode* button = ButtonNode::create();

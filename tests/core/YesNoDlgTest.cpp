@@ -47,7 +47,6 @@ protected:
         ChatServiceTarvel::isChatShowing = false;
         ChatServiceTarvel::isForumShowing = false;
         HVRClock::useSystemClock();
-        HVRLocalController::purge();
         DialogTest::TearDown();
         for (int sheet = 0; sheet < 4; ++sheet) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
     }

@@ -119,7 +119,6 @@ private:
 class HttpClientTest : public EngineTest {
 protected:
     void TearDown() override {
-        HttpClient::destroyInstance();
         server.release();
         EngineTest::TearDown();
     }

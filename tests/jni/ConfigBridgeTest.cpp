@@ -34,8 +34,6 @@ protected:
     }
     void TearDown() override {
         setLogSink(nullptr);
-        HVRNetController::purgeShared();
-        HVRGlobalData::purgeData();
         jvmtest::writeSettings("market_global", "en", "1.0.0");
         EngineTest::TearDown();
     }

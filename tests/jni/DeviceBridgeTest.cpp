@@ -40,7 +40,6 @@ protected:
         takeCalls();
     }
     void TearDown() override {
-        HVRNotificationCenter::purgeNotificationCenter();
         jvmtest::writeSettings("market_global", "en", "1.0.0");
         HVRDevice::resetCachesForTesting();
         JniHelper::callStaticVoidMethod("org/tarvel/ext/Device", "resetClipboard");

@@ -47,8 +47,6 @@ protected:
         step();
     }
     void TearDown() override {
-        HVRNotificationCenter::purgeNotificationCenter();
-        HVRCrashController::destroyInstance();
         jvmtest::writeSettings("market_global", "en", "1.0.0");
         EngineTest::TearDown();
     }

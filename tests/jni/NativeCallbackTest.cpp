@@ -46,10 +46,6 @@ protected:
         step();
     }
     void TearDown() override {
-        HVRDialogController::purge();
-        HVRSceneController::purge();
-        HVRNetController::purgeShared();
-        HVRGlobalData::purgeData();
         jvmtest::writeSettings("market_global", "en", "1.0.0");
         EngineTest::TearDown();
     }

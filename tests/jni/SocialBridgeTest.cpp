@@ -40,7 +40,6 @@ protected:
         takeCalls();
     }
     void TearDown() override {
-        HVRNotificationCenter::purgeNotificationCenter();
         takeCalls();
         EngineTest::TearDown();
     }

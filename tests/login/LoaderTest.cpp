@@ -29,8 +29,6 @@ protected:
     void TearDown() override {
         HVRDialogController::getInstance()->removeAllDialog();
         LoginTest::TearDown();
-        HVRSceneController::purge();
-        HVRGameUI::purgeData();
     }
     void push(Dictionary* params) {
         Dictionary* message = Dictionary::create();

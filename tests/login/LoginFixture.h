@@ -25,17 +25,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         HVRClock::setDeviceTime(1700000000);
-        HVRGlobalData::purgeData();
     }
     void TearDown() override {
         DataParse::cancelRunning();
-        HVRTimerController::purgeData();
-        HVRQueueController::purgeData();
-        HVRBuildingController::purgeData();
-        HVRToolController::purgeData();
-        HVRScienceController::purgeData();
         EngineTest::TearDown();
-        HVRGlobalData::purgeData();
         HVRClock::useSystemClock();
     }
     static engine::Dictionary* loadFixture(const std::string& name) {

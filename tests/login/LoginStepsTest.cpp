@@ -53,30 +53,9 @@ protected:
         HVRSceneController::purge();
     }
     void TearDown() override {
-        HVRNetController::purgeShared();
-        HVREnemyInfoController::purgeData();
-        HVRAffairsController::purgeData();
-        HVRTroopsController::purgeData();
-        HVRGCMRdController::purgeData();
-        HVRTaskController::purgeData();
-        HVRMailController::purgeData();
-        PortActController::purgeData();
-        RepayController::purgeData();
-        HVRDailyActiveController::purgeData();
-        HVRLotteryController::purgeData();
-        HVRAprilFoolActController::purgeData();
-        HVRGeneralManager::purgeData();
-        HVREQUMController::purgeData();
-        HVREquipmentController::purgeData();
-        HVRChatController::purgeData();
-        HVRTimeUpMarchProcesser::purgeData();
-        HVRPayController::purgeData();
-        HVRUploadImageController::purgeData();
         ChatServiceTarvel::enableNativeChat = false;
         ChatServiceTarvel::hostState() = ChatServiceTarvel::HostState();
         LoginTest::TearDown();
-        HVRSceneController::purge();
-        HVRGameUI::purgeData();
     }
     // The names of the commands waiting to be sent, in order.
     static std::vector<std::string> queuedCommands() {

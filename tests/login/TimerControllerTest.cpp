@@ -20,7 +20,6 @@ protected:
             [this](double end, const std::string&) { ends.push_back(end); });
     }
     void TearDown() override {
-        HVRTimerController::purgeData();
         world()->activities.clear();
         EngineTest::TearDown();
         HVRClock::useSystemClock();

@@ -31,7 +31,6 @@ protected:
     }
     void TearDown() override {
         HVRSettings::reload();
-        HVRGMController::purgeData();
         HVRClock::useSystemClock();
         CommandsTest::TearDown();
     }

@@ -68,8 +68,6 @@ protected:
     void TearDown() override {
         engine::setLogSink(nullptr);
         HVRYesNoDlg::clearDeferredDialogs();
-        HVRNetController::purgeShared();
-        HVRLocalController::purge();
         DialogTest::TearDown();
     }
 

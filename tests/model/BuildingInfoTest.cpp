@@ -29,10 +29,6 @@ protected:
         HVRGlobalData::shared()->setWorldTime(1450000000, 8);
     }
 
-    void TearDown() override {
-        HVRBuildingController::purgeData();
-        RecordsTest::TearDown();
-    }
 
     // A building of the own city.
     static void addBuilding(int type, int position, int level, int state) {

@@ -18,7 +18,6 @@ protected:
         HVRGlobalData::purgeData();
     }
     void TearDown() override {
-        HVRGlobalData::purgeData();
         HVRClock::useSystemClock();
         EngineTest::TearDown();
     }

@@ -54,11 +54,6 @@ protected:
         HVRGlobalData::shared()->setWorldTime(1450000000, 8);
     }
 
-    void TearDown() override {
-        HVRGeneralManager::purgeData();
-        HVRNotificationCenter::purgeNotificationCenter();
-        RecordsTest::TearDown();
-    }
 
     // A general of the player's table.
     static HVRGeneralInfo& addGeneral(const std::string& uuid) {

@@ -33,8 +33,6 @@ protected:
     void TearDown() override {
         setLogSink(nullptr);
         HVRGlobalData::s_isGooglePlayAvailable = false;
-        HVRGlobalData::purgeData();
-        HVRLocalController::purge();
         HVRClock::useSystemClock();
         EngineTest::TearDown();
     }

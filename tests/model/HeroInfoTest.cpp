@@ -32,10 +32,6 @@ protected:
         HVRGlobalData::shared()->setWorldTime(1450000000, 8);
     }
 
-    void TearDown() override {
-        HVRBuildingController::purgeData();
-        RecordsTest::TearDown();
-    }
 
     static Dictionary* heroItem() {
         return makeDict({{"name", "hero_name"}, {"order", "2"}, {"time", "3600"}, {"icon", "hero2"},

@@ -29,10 +29,6 @@ protected:
         loadLocalTables(kTexts, nullptr);
     }
 
-    void TearDown() override {
-        HVRToolController::purgeData();
-        RecordsTest::TearDown();
-    }
 
     static HVRToolController* tools() { return HVRToolController::getInstance(); }
 

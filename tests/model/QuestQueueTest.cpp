@@ -38,9 +38,6 @@ protected:
         HVRNotificationCenter::purgeNotificationCenter();
     }
     void TearDown() override {
-        HVRNotificationCenter::purgeNotificationCenter();
-        HVRBuildingController::purgeData();
-        HVRQueueController::purgeData();
         HVRClock::useSystemClock();
         RecordsTest::TearDown();
     }

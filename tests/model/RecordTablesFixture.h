@@ -28,28 +28,7 @@ class RecordTablesTest : public RecordsTest {
 protected:
     void SetUp() override {
         RecordsTest::SetUp();
-        purgeControllers();
         loadLocalTables(kTexts, kDatabase);
-        HVRNetController::purgeShared();
-    }
-
-    void TearDown() override {
-        HVRNetController::purgeShared();
-        purgeControllers();
-        RecordsTest::TearDown();
-    }
-
-    static void purgeControllers() {
-        HVRNotificationCenter::purgeNotificationCenter();
-        HVRActivityController::purgeData();
-        HVRCompTimeForPlayController::purgeData();
-        HVRGoldMineController::purgeData();
-        HVRSocialController::purgeData();
-        HVREquipmentController::purgeData();
-        HVREQUMController::purgeData();
-        HVRRewardController::purgeData();
-        HVRUploadImageController::purgeData();
-        HVRBuildingController::purgeData();
     }
 
     static HVRGlobalData* data() { return HVRGlobalData::shared(); }

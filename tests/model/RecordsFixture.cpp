@@ -1,8 +1,5 @@
 #include "model/RecordsFixture.h"
 
-#include "controller/HVRLocalController.h"
-#include "controller/HVRScienceController.h"
-#include "model/HVRGlobalData.h"
 #include "support/LocalTables.h"
 
 using namespace engine;
@@ -50,16 +47,6 @@ void RecordsTest::SetUp() {
     EngineTest::SetUp();
     writeLocalTables(writableDir, kTexts, kDatabase);
     FileUtils::getInstance()->setSearchPaths({writableDir});
-    HVRLocalController::purge();
-    HVRGlobalData::purgeData();
-    HVRScienceController::purgeData();
-}
-
-void RecordsTest::TearDown() {
-    HVRScienceController::purgeData();
-    HVRGlobalData::purgeData();
-    HVRLocalController::purge();
-    EngineTest::TearDown();
 }
 
 const char* badValueName(BadValue kind) {

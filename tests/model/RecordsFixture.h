@@ -31,7 +31,6 @@ inline engine::Array* makeArray(std::initializer_list<DictValue> items) {
 class RecordsTest : public EngineTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 };
 
 // Wrong kinds of value for every key of a parser: a dictionary, an array, a huge number, a huge

@@ -46,10 +46,6 @@ protected:
         data()->setWorldTime(1000, 1);  // world clock = server seconds + 3600
     }
 
-    void TearDown() override {
-        HVRBuildingController::purgeData();
-        RecordsTest::TearDown();
-    }
 
     static HVRGlobalData* data() { return HVRGlobalData::shared(); }
     static HVRScienceInfo& science() { return data()->science; }

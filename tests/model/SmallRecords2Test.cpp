@@ -33,10 +33,6 @@ protected:
                         "</tables>\n");
         HVREQUMController::purgeData();
     }
-    void TearDown() override {
-        HVREQUMController::purgeData();
-        RecordsTest::TearDown();
-    }
 };
 
 TEST_F(SmallRecords2Test, OfficesFromTheKingToTheServants) {

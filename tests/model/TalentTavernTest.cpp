@@ -41,10 +41,6 @@ protected:
         loadLocalTables(kTexts, kDatabase);
     }
 
-    void TearDown() override {
-        HVRTalentController::purgeData();
-        RecordsTest::TearDown();
-    }
 
     // Puts a talent at a level into the talent controller's table.
     static void learn(int id, int level) {

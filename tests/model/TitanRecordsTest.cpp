@@ -52,10 +52,6 @@ protected:
         loadLocalTables(kTexts, kDatabase);
     }
 
-    void TearDown() override {
-        HVRTitanController::destroyInstance();
-        RecordsTest::TearDown();
-    }
 
     // Unlocks the skill's buffs of the given ids.
     static void unlock(HVRTitanSkillInfo& skill, std::initializer_list<const char*> ids) {

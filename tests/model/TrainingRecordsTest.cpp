@@ -31,7 +31,6 @@ protected:
     }
 
     void TearDown() override {
-        HVRArmyController::purgeData();
         HVRClock::useSystemClock();
         RecordsTest::TearDown();
     }

@@ -191,11 +191,6 @@ protected:
         HVRSettings::set("webHost", "http://127.0.0.1:" + std::to_string(server.webPort()));
     }
     void TearDown() override {
-        HVRHttpClient::destroyInstance();
-        HVRUploadImageController::purge();
-        HVRNetController::purgeShared();
-        HVRGlobalData::purgeData();
-        HVRNotificationCenter::purgeNotificationCenter();
         HVRSettings::reload();
         EngineTest::TearDown();
     }

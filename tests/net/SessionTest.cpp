@@ -36,12 +36,6 @@ protected:
         net()->setZone("HVR0");
     }
     void TearDown() override {
-        HVRNetController::purgeShared();
-        network::HttpClient::destroyInstance();
-        HVRAsyncTask::purgeTaskManager();
-        HVRDialogController::purge();
-        HVRGameController::purgeData();
-        HVRGlobalData::purgeData();
         HVRClock::setMonotonicSource(nullptr);
         HVRSettings::reload();
         jvmtest::writeSettings("market_global", "en", "1.0.0");

@@ -88,12 +88,10 @@ protected:
     void TearDown() override {
         HVRNetBridge::disconnect();
         forgetGameState();
-        network::HttpClient::destroyInstance();
         HVRSettings::reload();
         jvmtest::writeSettings("market_global", "en", "1.0.0");
         JniHelper::callStaticStringMethod("org/tarvel/ext/HostRecord", "take");
         NetFixture::TearDown();
-        HVRNotificationCenter::purgeNotificationCenter();
     }
 
     // Drops every singleton the road fills, so each case starts as a first launch.

@@ -44,20 +44,10 @@ class DialogTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        HVRDialogController::purge();
-        HVRSceneController::purge();
-        HVRGlobalData::purgeData();
         HVRGlobalData::shared()->publishRegion = "market_global";
         container = HVRSceneContainer::create();
         engine::Director::getInstance()->replaceScene(container);
         step();
-    }
-    void TearDown() override {
-        HVRDialogController::purge();
-        EngineTest::TearDown();
-        HVRGameUI::purgeData();
-        HVRSceneController::purge();
-        HVRGlobalData::purgeData();
     }
 
     HVRDialogController* dialogs() const { return HVRDialogController::getInstance(); }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Ext/HVRSingleton.h"
+
 using namespace engine;
 
 std::string makeTempDir(const std::string& prefix) {
@@ -11,7 +13,13 @@ std::string makeTempDir(const std::string& prefix) {
     return made ? std::string(made) + "/" : std::string();
 }
 
+void resetSingletons() {
+    HVRSingletonRegistry::purgeAll();
+    network::HttpClient::destroyInstance();
+}
+
 void EngineTest::SetUp() {
+    resetSingletons();
     Director* director = Director::getInstance();
     director->end();
     GLView* glView = GLView::create("test");
@@ -27,6 +35,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    resetSingletons();
     Director::getInstance()->end();
     UserDefault::destroyInstance();
     AudioEngine::end();

@@ -7,7 +7,8 @@
 #include "Engine.h"
 
 // A fresh engine for every test: an empty director with a 640 x 852 fixed-width window, a running
-// empty scene, and a writable folder of the test's own (so the key-value store starts empty).
+// empty scene, and a writable folder of the test's own (so the key-value store starts empty). No
+// singleton of the game exists when a test starts, and every one made is gone when it ends.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -21,6 +22,10 @@ protected:
 
     std::string writableDir;
 };
+
+// Ends every singleton of the game library, the newest first (each registers when it is made), and
+// the engine's HTTP client.
+void resetSingletons();
 
 // A unique empty folder under the system's temporary folder, removed by the caller.
 std::string makeTempDir(const std::string& prefix);

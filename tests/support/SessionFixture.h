@@ -63,18 +63,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         HVRSettings::reload();
-        HVRGlobalData::purgeData();
-        HVRNetController::purgeShared();
-        HVRAsyncTask::purgeTaskManager();
         ProbeCommand::destroyed() = 0;
     }
     void TearDown() override {
-        HVRNetController::purgeShared();
-        HVRAsyncTask::purgeTaskManager();
-        HVRDialogController::purge();
-        HVRGameController::purgeData();
-        HVRGlobalData::purgeData();
-        HVRNotificationCenter::purgeNotificationCenter();
         HVRSettings::reload();
         HVRClock::setMonotonicSource(nullptr);
         HVRClock::useSystemClock();

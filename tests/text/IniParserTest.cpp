@@ -12,10 +12,6 @@ namespace {
 
 class IniParserTest : public EngineTest {
 protected:
-    void TearDown() override {
-        HVRGlobalData::purgeData();
-        EngineTest::TearDown();
-    }
 
     // Writes the table text into the test's folder and reads it back through the file path.
     HVRIniParser* load(const std::string& content) {

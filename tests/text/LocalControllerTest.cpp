@@ -26,9 +26,7 @@ protected:
         setLogSink([this](const std::string& line) { logged.push_back(line); });
     }
     void TearDown() override {
-        HVRLocalController::purge();
         HVRDevice::setFactsForTesting("", "");
-        HVRGlobalData::purgeData();
         setLogSink(nullptr);
         EngineTest::TearDown();
     }

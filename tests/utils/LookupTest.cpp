@@ -17,10 +17,6 @@ protected:
         UtilsTest::SetUp();
         HVRBuildingController::purgeData();
     }
-    void TearDown() override {
-        HVRBuildingController::purgeData();
-        UtilsTest::TearDown();
-    }
 
     static std::vector<std::string> idsOf(Array* items) {
         std::vector<std::string> ids;

@@ -19,8 +19,6 @@ protected:
         const char* zone = std::getenv("TZ");
         m_hadZone = zone != nullptr;
         if (zone) m_savedZone = zone;
-        HVRGlobalData::purgeData();
-        HVRLocalController::purge();
 
         engine::FileUtils* files = engine::FileUtils::getInstance();
         m_resources = writableDir + "fixture-res/";
@@ -31,8 +29,6 @@ protected:
     }
 
     void TearDown() override {
-        HVRLocalController::purge();
-        HVRGlobalData::purgeData();
         if (m_hadZone)
             setenv("TZ", m_savedZone.c_str(), 1);
         else

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "Ext/HVRSingleton.h"
+
 #include <string>
 
 // The titan mini-game. So far it holds only the number reading of the titan's database items;
 // the game state, the scene and the titan commands come with the titan.
 class HVRTitanController {
 public:
-    static HVRTitanController* getInstance();
     // Deletes the singleton; the next getInstance() builds a fresh one.
-    static void destroyInstance();
+    HVR_SINGLETON(HVRTitanController, getInstance, destroyInstance)
 
     // A number of a database attribute, possibly in scientific notation ("1.5e3"), as
     // HVRRecordHelpers::parseSciNumber reads it (the titan records read theirs there).

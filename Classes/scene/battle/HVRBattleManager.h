@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 // The battles. So far only whether one runs; the battle itself comes with the battles and titan.
 class HVRBattleManager : public engine::Ref {
 public:
-    static HVRBattleManager* shared();
     // Destroys the singleton (tests).
-    static void purgeData();
+    HVR_SINGLETON(HVRBattleManager, shared, purgeData)
 
     bool isBattleRunning() const { return m_battleRunning; }
     void setBattleRunning(bool running) { m_battleRunning = running; }

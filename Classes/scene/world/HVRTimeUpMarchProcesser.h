@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Ext/HVRSingleton.h"
+
 #include <set>
 #include <string>
 
@@ -7,8 +9,7 @@
 // with the world map.
 class HVRTimeUpMarchProcesser {
 public:
-    static HVRTimeUpMarchProcesser* getInstance();
-    static void purgeData();
+    HVR_SINGLETON(HVRTimeUpMarchProcesser, getInstance, purgeData)
 
     void add(const std::string& marchId) { m_marches.insert(marchId); }
     // Forgets every waiting march.

@@ -4,11 +4,6 @@
 
 #include "model/HVRClock.h"
 
-HVRWorldController* HVRWorldController::getInstance() {
-    static HVRWorldController* controller = new HVRWorldController();
-    return controller;
-}
-
 void HVRWorldController::doWhenBackToGame(engine::Array*, bool) { ++m_backToGameCount; }
 
 engine::Vec2 HVRWorldController::getPointByIndex(int index) const {

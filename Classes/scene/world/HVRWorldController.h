@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 
 // The state of one timed world activity: state 2 counts down to endTime (world milliseconds).
 struct WorldActivityRecord {
@@ -15,7 +16,7 @@ struct WorldActivityRecord {
 // The world map's controller. Only the return-to-game hook exists so far.
 class HVRWorldController : public engine::Ref {
 public:
-    static HVRWorldController* getInstance();
+    HVR_SINGLETON_ACCESSOR(HVRWorldController, getInstance)
 
     // After a return to the foreground: forgets cached marches and asks for the map again.
     void doWhenBackToGame(engine::Array* marches, bool flag);

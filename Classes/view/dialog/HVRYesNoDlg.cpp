@@ -66,11 +66,6 @@ HVRYesNoDlg::HVRYesNoDlg() = default;
 
 HVRYesNoDlg::~HVRYesNoDlg() = default;
 
-HVRYesNoDlg* HVRYesNoDlg::getInstance() {
-    static HVRYesNoDlg* instance = new HVRYesNoDlg();
-    return instance;
-}
-
 HVRYesNoDlg* HVRYesNoDlg::create(const std::string& message, const std::string& okTitle, int seconds,
                                  bool networkCheck) {
     auto* dialog = new HVRYesNoDlg();

@@ -9,6 +9,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 #include "ui/ScrollView.h"
 #include "view/dialog/HVRBaseDialog.h"
 
@@ -55,7 +56,7 @@ public:
 
     // --- creation ---
     // A dialog that was never opened; only the target of the deferred-show timer.
-    static HVRYesNoDlg* getInstance();
+    HVR_SINGLETON_ACCESSOR(HVRYesNoDlg, getInstance)
     // A message dialog with OK titled okTitle; null when the layout cannot be loaded.
     static HVRYesNoDlg* create(const std::string& message, const std::string& okTitle, int seconds = 0,
                                bool networkCheck = false);
