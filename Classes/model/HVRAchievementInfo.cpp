@@ -31,8 +31,8 @@ void HVRAchievementInfo::setXmlData(const engine::Dictionary* item) {
 void HVRAchievementInfo::updateData(const engine::Dictionary* d) {
     if (!d) return;
     if (R::has(d, "id")) setXmlData(R::getString(d, "id"));
-    if (R::has(d, "num")) currentValue = R::getDouble(d, "num");
-    if (R::has(d, "state")) state = R::getInt(d, "state");
+    R::readIfPresent(d, "num", currentValue);
+    R::readIfPresent(d, "state", state);
     if (hasReachedTarget()) claimable = 1;
     // The server sends the whole reward list: it replaces the one kept.
     if (R::has(d, "reward")) {
@@ -44,7 +44,7 @@ void HVRAchievementInfo::updateData(const engine::Dictionary* d) {
 }
 
 void HVRAchievementInfo::updateNumData(const engine::Dictionary* d) {
-    if (R::has(d, "num")) currentValue = R::getDouble(d, "num");
+    R::readIfPresent(d, "num", currentValue);
     if (visible && claimable != 1 && hasReachedTarget()) {
         claimable = 1;
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(MSG_ACHIEVEMENT_VISIBLE_CHANGE);

@@ -1,6 +1,5 @@
 #include "model/HVRAllianceInfo.h"
 
-
 #include "controller/HVRScienceController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -12,23 +11,6 @@ using namespace engine;
 namespace {
 
 using R = HVRDictReader;
-
-// A power value with its fraction dropped, kept within the unsigned range.
-uint32_t toUnsigned(const Dictionary* dict, const char* key) {
-    double value = R::getDouble(dict, key);
-    if (!(value > 0)) return 0;
-    if (value >= 4294967295.0) return UINT32_MAX;
-    return static_cast<uint32_t>(value);
-}
-
-
-void readInt(const Dictionary* dict, const char* key, int& field) {
-    if (R::has(dict, key)) field = R::getInt(dict, key);
-}
-
-void readText(const Dictionary* dict, const char* key, std::string& field) {
-    if (R::has(dict, key)) field = R::getString(dict, key);
-}
 
 const char* const kRankKeys[5] = {"rankone", "ranktwo", "rankthree", "rankfour", "rankfive"};
 const char* const kGiftExpKeys[6] = {"giftexp1", "giftexp2", "giftexp3", "giftexp4", "giftexp5", "giftexp6"};
@@ -48,57 +30,57 @@ void HVRAllianceInfo::updateAllianceInfo(const Dictionary* d) {
     if (!d) return;
     if (firstUpdateStamp == 0) firstUpdateStamp = HVRGlobalData::shared()->getTimeStamp();
 
-    readText(d, "alliancename", name);
-    readText(d, "abbr", abbr);
-    readInt(d, "curMember", curMember);
-    readText(d, "language", language);
+    R::readIfPresent(d, "alliancename", name);
+    R::readIfPresent(d, "abbr", abbr);
+    R::readIfPresent(d, "curMember", curMember);
+    R::readIfPresent(d, "language", language);
     if (R::has(d, "applied")) applied = R::getInt(d, "applied") != 0;
-    if (R::has(d, "fightpower")) fightpower = R::getInt(d, "fightpower");
-    for (int i = 0; i < 6; ++i) readInt(d, kGiftExpKeys[i], giftexp[i]);
-    readText(d, "uid", uid);
-    readText(d, "icon", icon);
-    readText(d, "country", country);
-    readInt(d, "recruit", recruit);
-    readText(d, "learderUid", leaderUid);
-    readText(d, "learderName", leaderName);
-    readText(d, "learderPic", leaderPic);
-    readInt(d, "learderPicVer", leaderPicVer);
-    readInt(d, "rank", rank);
-    readInt(d, "giftlevel", giftlevel);
-    readInt(d, "giftlevel", giftlevelCopy);
-    readInt(d, "currentlevel", currentlevel);
-    readInt(d, "nextlevel", nextlevel);
-    readText(d, "intro", intro);
-    readText(d, "announce", announce);
-    if (R::has(d, "fightpower")) power = toUnsigned(d, "fightpower");
-    if (R::has(d, "apr")) apr = toUnsigned(d, "apr");
-    readInt(d, "maxMember", maxMember);
-    readInt(d, "abbrRename", abbrRename);
-    readInt(d, "helpcount", helpcount);
-    readInt(d, "reicon", reicon);
-    for (int i = 0; i < 5; ++i) readText(d, kRankKeys[i], rankNames[i]);
-    readInt(d, "militaryNum", militaryNum);
-    readInt(d, "allianceWageNum", allianceWageNum);
-    readInt(d, "allianceActiveRewardNum", allianceActiveRewardNum);
-    readInt(d, "allianceActiveGroupMissionNum", allianceActiveGroupMissionNum);
-    readInt(d, "yellow", yellow);
-    readInt(d, "allianceContributionRewardNum", allianceContributionRewardNum);
-    readInt(d, "allianceContributionNum", allianceContributionNum);
-    readInt(d, "green", green);
-    readInt(d, "allianceCurrentContribution", allianceCurrentContribution);
-    readText(d, "allianceContributionList", allianceContributionList);
-    readText(d, "allianceContributionRewardList", allianceContributionRewardList);
-    readInt(d, "greenState", greenState);
-    readInt(d, "serverId", serverId);
-    readInt(d, "point", point);
-    readInt(d, "accPoint", accPoint);
-    readInt(d, "donateAvailable", donateAvailable);
+    R::readIfPresent(d, "fightpower", fightpower);
+    for (int i = 0; i < 6; ++i) R::readIfPresent(d, kGiftExpKeys[i], giftexp[i]);
+    R::readIfPresent(d, "uid", uid);
+    R::readIfPresent(d, "icon", icon);
+    R::readIfPresent(d, "country", country);
+    R::readIfPresent(d, "recruit", recruit);
+    R::readIfPresent(d, "learderUid", leaderUid);
+    R::readIfPresent(d, "learderName", leaderName);
+    R::readIfPresent(d, "learderPic", leaderPic);
+    R::readIfPresent(d, "learderPicVer", leaderPicVer);
+    R::readIfPresent(d, "rank", rank);
+    R::readIfPresent(d, "giftlevel", giftlevel);
+    R::readIfPresent(d, "giftlevel", giftlevelCopy);
+    R::readIfPresent(d, "currentlevel", currentlevel);
+    R::readIfPresent(d, "nextlevel", nextlevel);
+    R::readIfPresent(d, "intro", intro);
+    R::readIfPresent(d, "announce", announce);
+    if (R::has(d, "fightpower")) power = HVRRecordHelpers::toUnsigned(R::getDouble(d, "fightpower"));
+    if (R::has(d, "apr")) apr = HVRRecordHelpers::toUnsigned(R::getDouble(d, "apr"));
+    R::readIfPresent(d, "maxMember", maxMember);
+    R::readIfPresent(d, "abbrRename", abbrRename);
+    R::readIfPresent(d, "helpcount", helpcount);
+    R::readIfPresent(d, "reicon", reicon);
+    for (int i = 0; i < 5; ++i) R::readIfPresent(d, kRankKeys[i], rankNames[i]);
+    R::readIfPresent(d, "militaryNum", militaryNum);
+    R::readIfPresent(d, "allianceWageNum", allianceWageNum);
+    R::readIfPresent(d, "allianceActiveRewardNum", allianceActiveRewardNum);
+    R::readIfPresent(d, "allianceActiveGroupMissionNum", allianceActiveGroupMissionNum);
+    R::readIfPresent(d, "yellow", yellow);
+    R::readIfPresent(d, "allianceContributionRewardNum", allianceContributionRewardNum);
+    R::readIfPresent(d, "allianceContributionNum", allianceContributionNum);
+    R::readIfPresent(d, "green", green);
+    R::readIfPresent(d, "allianceCurrentContribution", allianceCurrentContribution);
+    R::readIfPresent(d, "allianceContributionList", allianceContributionList);
+    R::readIfPresent(d, "allianceContributionRewardList", allianceContributionRewardList);
+    R::readIfPresent(d, "greenState", greenState);
+    R::readIfPresent(d, "serverId", serverId);
+    R::readIfPresent(d, "point", point);
+    R::readIfPresent(d, "accPoint", accPoint);
+    R::readIfPresent(d, "donateAvailable", donateAvailable);
     if (R::has(d, "donateCDTime")) donateCDTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "donateCDTime"));
     if (R::has(d, "jointime")) jointime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "jointime"));
-    readInt(d, "alliancepoint", alliancepoint);
-    readInt(d, "color", color);
-    readInt(d, "shili", shili);
-    readInt(d, "honor", honor);
+    R::readIfPresent(d, "alliancepoint", alliancepoint);
+    R::readIfPresent(d, "color", color);
+    R::readIfPresent(d, "shili", shili);
+    R::readIfPresent(d, "honor", honor);
 
     // The territory names are replaced only when the server sends them.
     if (R::has(d, "territory")) {

@@ -11,18 +11,6 @@ namespace {
 
 std::string alliancePic(const std::string& icon) { return icon.empty() ? "Allance_flay.png" : icon + ".png"; }
 
-void readText(const engine::Dictionary* d, const char* key, std::string& field) {
-    if (R::has(d, key)) field = R::getString(d, key);
-}
-
-void readInt(const engine::Dictionary* d, const char* key, int& field) {
-    if (R::has(d, key)) field = R::getInt(d, key);
-}
-
-void readWorldTime(const engine::Dictionary* d, const char* key, double& field) {
-    if (R::has(d, key)) field = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, key));
-}
-
 }  // namespace
 
 HVRAllianceTeamInfo* HVRAllianceTeamInfo::create() { return engine::autoreleasedOrNull(new HVRAllianceTeamInfo(), true); }
@@ -43,38 +31,38 @@ void HVRAllianceTeamInfo::parseInfo(const engine::Dictionary* d) {
     m_targetCityLevel = 1;
     m_monsterCount = 0;
     m_targetShili = 1;
-    readText(d, "attackUid", m_attackUid);
-    readText(d, "attackName", m_attackName);
-    readText(d, "attackAName", m_attackAName);
-    readText(d, "attackAAbbr", m_attackAAbb);
-    readText(d, "targetPic", m_targetPic);
+    R::readIfPresent(d, "attackUid", m_attackUid);
+    R::readIfPresent(d, "attackName", m_attackName);
+    R::readIfPresent(d, "attackAName", m_attackAName);
+    R::readIfPresent(d, "attackAAbbr", m_attackAAbb);
+    R::readIfPresent(d, "targetPic", m_targetPic);
     m_attackPicVer = R::getInt(d, "attackPicVer");
-    readText(d, "targetAIcon", m_targetAIcon);
-    readWorldTime(d, "waitTime", m_waitTime);
-    readWorldTime(d, "createTime", m_createTime);
-    readInt(d, "currSoldiers", m_currSoldiers);
-    readInt(d, "maxSoldiers", m_maxSoldiers);
-    readText(d, "targetUid", m_targetUid);
+    R::readIfPresent(d, "targetAIcon", m_targetAIcon);
+    HVRRecordHelpers::readWorldTimeIfPresent(d, "waitTime", m_waitTime);
+    HVRRecordHelpers::readWorldTimeIfPresent(d, "createTime", m_createTime);
+    R::readIfPresent(d, "currSoldiers", m_currSoldiers);
+    R::readIfPresent(d, "maxSoldiers", m_maxSoldiers);
+    R::readIfPresent(d, "targetUid", m_targetUid);
     m_targetPicVer = R::getInt(d, "targetPicVer");
-    readInt(d, "targetId", m_targetId);
-    readInt(d, "targetType", m_targetType);
-    readInt(d, "attackId", m_attackId);
-    readText(d, "targetName", m_targetName);
-    readText(d, "targetAName", m_targetAName);
-    readInt(d, "targetCityLevel", m_targetCityLevel);
-    readText(d, "targetAAbbr", m_targetAAbbr);
-    readInt(d, "type", m_type);
+    R::readIfPresent(d, "targetId", m_targetId);
+    R::readIfPresent(d, "targetType", m_targetType);
+    R::readIfPresent(d, "attackId", m_attackId);
+    R::readIfPresent(d, "targetName", m_targetName);
+    R::readIfPresent(d, "targetAName", m_targetAName);
+    R::readIfPresent(d, "targetCityLevel", m_targetCityLevel);
+    R::readIfPresent(d, "targetAAbbr", m_targetAAbbr);
+    R::readIfPresent(d, "type", m_type);
     m_teamId = R::getString(d, "teamId");
-    readText(d, "attackAIcon", m_attackAIcon);
-    readInt(d, "mySide", m_mySide);
+    R::readIfPresent(d, "attackAIcon", m_attackAIcon);
+    R::readIfPresent(d, "mySide", m_mySide);
     m_reinfoceCount = R::getInt(d, "reinfoceCount");
     m_reinforceMax = R::getInt(d, "reinforceMax");
-    readText(d, "pointItem", m_pointItem);
-    readText(d, "attackPic", m_attackPic);
-    readWorldTime(d, "marchTime", m_marchTime);
-    readText(d, "uuid", m_marchId);
-    readInt(d, "mType", m_marchType);
-    readInt(d, "dshili", m_targetShili);
+    R::readIfPresent(d, "pointItem", m_pointItem);
+    R::readIfPresent(d, "attackPic", m_attackPic);
+    HVRRecordHelpers::readWorldTimeIfPresent(d, "marchTime", m_marchTime);
+    R::readIfPresent(d, "uuid", m_marchId);
+    R::readIfPresent(d, "mType", m_marchType);
+    R::readIfPresent(d, "dshili", m_targetShili);
     parseTerritory(d);
 
     if (m_teamId.empty())
@@ -125,9 +113,9 @@ void HVRAllianceTeamInfo::parseTerritory(const engine::Dictionary* d) {
         m_territoryName = R::getString(territory, "name");
     else
         m_territoryName = HVRAllianceInfo::defaultTerritoryName(R::has(territory, "count") ? R::getInt(territory, "count") : 1);
-    if (R::has(territory, "pic")) m_territoryPic = R::getString(territory, "pic");
-    if (R::has(territory, "stat")) m_territoryStat = R::getInt(territory, "stat");
-    if (R::has(territory, "allianceAbbr")) m_territoryAlAbbr = R::getString(territory, "allianceAbbr");
+    R::readIfPresent(territory, "pic", m_territoryPic);
+    R::readIfPresent(territory, "stat", m_territoryStat);
+    R::readIfPresent(territory, "allianceAbbr", m_territoryAlAbbr);
     if (R::has(territory, "updateTime")) m_territoryCrashTime = HVRRecordHelpers::secondsFromMs(R::getInt64(territory, "updateTime"));
-    if (R::has(territory, "level")) m_territoryLevel = R::getInt(territory, "level");
+    R::readIfPresent(territory, "level", m_territoryLevel);
 }

@@ -25,31 +25,31 @@ HVRAllianceTerritoryInfo* HVRAllianceTerritoryInfo::create() {
 }
 
 void HVRAllianceTerritoryInfo::parseInfo(const engine::Dictionary* d) {
-    if (R::has(d, "uid")) uid = R::getString(d, "uid");
-    if (R::has(d, "allianceAbbr")) allianceAbbr = R::getString(d, "allianceAbbr");
-    if (R::has(d, "allianceName")) allianceName = R::getString(d, "allianceName");
-    if (R::has(d, "pic")) pic = R::getString(d, "pic");
-    if (R::has(d, "stat")) stat = R::getInt(d, "stat");
+    R::readIfPresent(d, "uid", uid);
+    R::readIfPresent(d, "allianceAbbr", allianceAbbr);
+    R::readIfPresent(d, "allianceName", allianceName);
+    R::readIfPresent(d, "pic", pic);
+    R::readIfPresent(d, "stat", stat);
     if (R::has(d, "name")) {
         name = R::getString(d, "name");
-        if (R::has(d, "count")) count = R::getInt(d, "count");
+        R::readIfPresent(d, "count", count);
         enterTerritory(count, uid, name);
     }
-    if (R::has(d, "type")) type = R::getInt(d, "type");
-    if (R::has(d, "resType")) resType = R::getInt(d, "resType");
+    R::readIfPresent(d, "type", type);
+    R::readIfPresent(d, "resType", resType);
     if (!R::has(d, "name")) {
         if (type == kTypeTower) {
             // A tower parsed before keeps its number when an update leaves "count" out.
-            if (R::has(d, "count")) count = R::getInt(d, "count");
+            R::readIfPresent(d, "count", count);
             name = HVRAllianceInfo::defaultTerritoryName(R::has(d, "count") || count > 0 ? count : 1);
             enterTerritory(count, uid, name);
         } else if (type == kTypeResource && resType >= 0 && resType <= 3) {
             name = HVRRecordHelpers::text(kResourcePointNames[resType]);
         }
     }
-    if (R::has(d, "level")) level = R::getInt(d, "level");
-    if (R::has(d, "curDef")) curDef = R::getInt(d, "curDef");
-    if (R::has(d, "tq")) tq = R::getInt(d, "tq");
+    R::readIfPresent(d, "level", level);
+    R::readIfPresent(d, "curDef", curDef);
+    R::readIfPresent(d, "tq", tq);
     pointId = R::has(d, "pointId") ? R::getInt(d, "pointId") : 0;
     owned = R::has(d, "owner");
     parsed = 1;

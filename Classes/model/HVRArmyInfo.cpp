@@ -12,16 +12,7 @@ using R = HVRDictReader;
 
 namespace {
 
-void readInt(const Dictionary* d, const char* key, int& field) {
-    if (R::has(d, key)) field = R::getInt(d, key);
-}
-
 int idModulo100(const std::string& id) { return String(id).intValue() % 100; }
-
-int truncToInt(double value) {
-    if (!(value == value)) return 0;
-    return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
-}
 
 void raise(std::map<std::string, int>& maxima, const char* stat, int value) {
     int& current = maxima[stat];
@@ -56,7 +47,7 @@ HVRArmyInfo::HVRArmyInfo(const Dictionary* d)
       speed(R::getInt(d, "speed")),
       march(R::getInt(d, "march")),
       health(R::getInt(d, "health")) {
-    readInt(d, "train", train);
+    R::readIfPresent(d, "train", train);
     idSuffix = idModulo100(id);
     finishTime = 0;
     isSoldier = true;
@@ -66,34 +57,34 @@ HVRArmyInfo::HVRArmyInfo(const Dictionary* d)
 HVRArmyInfo::~HVRArmyInfo() = default;
 
 void HVRArmyInfo::setArmyInfo(const Dictionary* d) {
-    readInt(d, "range", range);
+    R::readIfPresent(d, "range", range);
     if (R::has(d, "id")) {
         id = R::getString(d, "id");
         idSuffix = idModulo100(id);
     }
-    readInt(d, "heal_silver", healSilver);
-    readInt(d, "heal_res", healRes);
-    readInt(d, "heal_time", healTime);
-    readInt(d, "time", trainTime);
-    readInt(d, "free", free);
-    if (R::has(d, "upkeep")) upkeep = R::getFloat(d, "upkeep");
-    readInt(d, "defen", defence);
-    readInt(d, "move", move);
-    readInt(d, "attack", attack);
-    readInt(d, "defen", defenceValue);
-    readInt(d, "pve", pve);
-    readInt(d, "wood", wood);
-    readInt(d, "food", food);
-    readInt(d, "silver", silver);
-    readInt(d, "iron", iron);
-    readInt(d, "stone", stone);
-    readInt(d, "level", level);
-    readInt(d, "load", load);
-    if (R::has(d, "power")) power = R::getFloat(d, "power");
-    readInt(d, "speed", speed);
-    readInt(d, "train", train);
-    readInt(d, "march", march);
-    readInt(d, "health", health);
+    R::readIfPresent(d, "heal_silver", healSilver);
+    R::readIfPresent(d, "heal_res", healRes);
+    R::readIfPresent(d, "heal_time", healTime);
+    R::readIfPresent(d, "time", trainTime);
+    R::readIfPresent(d, "free", free);
+    R::readIfPresent(d, "upkeep", upkeep);
+    R::readIfPresent(d, "defen", defence);
+    R::readIfPresent(d, "move", move);
+    R::readIfPresent(d, "attack", attack);
+    R::readIfPresent(d, "defen", defenceValue);
+    R::readIfPresent(d, "pve", pve);
+    R::readIfPresent(d, "wood", wood);
+    R::readIfPresent(d, "food", food);
+    R::readIfPresent(d, "silver", silver);
+    R::readIfPresent(d, "iron", iron);
+    R::readIfPresent(d, "stone", stone);
+    R::readIfPresent(d, "level", level);
+    R::readIfPresent(d, "load", load);
+    R::readIfPresent(d, "power", power);
+    R::readIfPresent(d, "speed", speed);
+    R::readIfPresent(d, "train", train);
+    R::readIfPresent(d, "march", march);
+    R::readIfPresent(d, "health", health);
     if (R::has(d, "finish")) {
         finishTime = 0;
         setFinishiTime(d);
@@ -112,7 +103,7 @@ void HVRArmyInfo::setEndTime(double seconds, bool quiet) {
         if (!quiet) free = HVRRecordHelpers::clampInt(static_cast<int64_t>(free) + train);
         train = 0;
     }
-    finishTime = truncToInt(seconds);
+    finishTime = HVRRecordHelpers::truncToInt(seconds);
 }
 
 std::string HVRArmyInfo::getName() const { return HVRCommonUtils::getNameById(id); }

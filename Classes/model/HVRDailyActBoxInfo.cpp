@@ -11,6 +11,6 @@ void HVRDailyActBoxInfo::initData(const std::string& id) { updateData(HVRRecordH
 
 void HVRDailyActBoxInfo::updateData(const engine::Dictionary* d) {
     if (!d) return;
-    if (R::has(d, "point")) point = R::getInt(d, "point");
+    R::readIfPresent(d, "point", point);
     if (R::has(d, "info")) info = d->objectForKey("info");
 }

@@ -6,18 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/HVRRecordHelpers.h"
+
 using namespace engine;
 
 namespace {
 
 const Ref* lookUp(const Dictionary* dict, const std::string& key) { return dict ? dict->objectForKey(key) : nullptr; }
-
-int clampToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 }  // namespace
 
@@ -31,8 +26,8 @@ bool HVRDictReader::hasValue(const Dictionary* dict, const std::string& key) {
 int HVRDictReader::toInt(const Ref* value) {
     if (auto* text = dynamic_cast<const String*>(value)) return text->intValue();
     if (auto* number = dynamic_cast<const Integer*>(value)) return number->getValue();
-    if (auto* number = dynamic_cast<const Double*>(value)) return clampToInt(number->getValue());
-    if (auto* number = dynamic_cast<const Float*>(value)) return clampToInt(number->getValue());
+    if (auto* number = dynamic_cast<const Double*>(value)) return HVRRecordHelpers::truncToInt(number->getValue());
+    if (auto* number = dynamic_cast<const Float*>(value)) return HVRRecordHelpers::truncToInt(number->getValue());
     if (auto* flag = dynamic_cast<const Bool*>(value)) return flag->getValue() ? 1 : 0;
     return 0;
 }
@@ -97,3 +92,32 @@ Array* HVRDictReader::getArray(const Dictionary* dict, const std::string& key) {
     if (auto* inner = dynamic_cast<Array*>(const_cast<Ref*>(lookUp(dict, key)))) return inner;
     return Array::create();
 }
+
+namespace {
+
+// Sets the field from the getter when the test passed.
+template <typename T, typename Getter>
+bool readWhen(bool present, const Dictionary* dict, const std::string& key, T& field, Getter getter) {
+    if (present) field = getter(dict, key);
+    return present;
+}
+
+}  // namespace
+
+// The two readers of one field type.
+#define HVR_READERS(Type, getter)                                                                   \
+    bool HVRDictReader::readIfPresent(const Dictionary* dict, const std::string& key, Type& field) { \
+        return readWhen(has(dict, key), dict, key, field, getter);                                  \
+    }                                                                                               \
+    bool HVRDictReader::readIfValue(const Dictionary* dict, const std::string& key, Type& field) {   \
+        return readWhen(hasValue(dict, key), dict, key, field, getter);                             \
+    }
+
+HVR_READERS(int, getInt)
+HVR_READERS(int64_t, getInt64)
+HVR_READERS(double, getDouble)
+HVR_READERS(float, getFloat)
+HVR_READERS(bool, getBool)
+HVR_READERS(std::string, getString)
+
+#undef HVR_READERS

@@ -28,6 +28,24 @@ public:
     // The array under the key; an empty autoreleased one otherwise. Never null.
     static engine::Array* getArray(const engine::Dictionary* dict, const std::string& key);
 
+    // Keys that may be absent: the field is set only when the key is there and keeps its value
+    // otherwise; true when it was set.
+    // readIfPresent: the key is there at all; a dictionary or an array under it reads as 0, false
+    // or empty like any value of the wrong kind.
+    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, int& field);
+    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, int64_t& field);
+    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, double& field);
+    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, float& field);
+    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, bool& field);
+    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, std::string& field);
+    // readIfValue: a value is under the key (hasValue); a dictionary or an array counts as absent.
+    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, int& field);
+    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, int64_t& field);
+    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, double& field);
+    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, float& field);
+    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, bool& field);
+    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, std::string& field);
+
     // The same conversions for one value object.
     static int toInt(const engine::Ref* value);
     static int64_t toInt64(const engine::Ref* value);

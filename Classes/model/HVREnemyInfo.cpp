@@ -49,10 +49,10 @@ HVREnemyInfo::HVREnemyInfo(const engine::Dictionary* d) {
     picVer = R::getInt(d, "picVer");
     shili = R::getInt(d, "shili");
     marchTime = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "marchTime"));
-    if (R::has(d, "monsterCount")) monsterCount = R::getInt(d, "monsterCount");
-    if (R::has(d, "monsterArmyInfo")) monsterArmyInfo = R::getString(d, "monsterArmyInfo");
-    if (R::has(d, "monsterLevel")) monsterLevel = R::getInt(d, "monsterLevel");
-    if (R::has(d, "zombieTotalPower")) zombieTotalPower = R::getInt64(d, "zombieTotalPower");
+    R::readIfPresent(d, "monsterCount", monsterCount);
+    R::readIfPresent(d, "monsterArmyInfo", monsterArmyInfo);
+    R::readIfPresent(d, "monsterLevel", monsterLevel);
+    R::readIfPresent(d, "zombieTotalPower", zombieTotalPower);
     teamId = R::getString(d, "teamId");
     forEachEntry(d, "soldiers", [this](const engine::Dictionary* e) {
         soldiers.emplace_back(R::getString(e, "armyId"), R::getInt(e, "count"));

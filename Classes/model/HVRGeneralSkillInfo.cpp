@@ -36,13 +36,6 @@ const HVRGeneralInfo* generalOf(const std::string& uid) {
     return it == generals.end() ? nullptr : &it->second;
 }
 
-int truncatedInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<float>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<float>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 HVRGeneralSkillInfo* HVRGeneralSkillInfo::create(const std::string& skillId, int points, const std::string& generalUid,
@@ -66,7 +59,7 @@ bool HVRGeneralSkillInfo::init(const std::string& skill, int learnt, const std::
     pieces = H::split(R::getString(item, "add"), "|");
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) addValues.push_back(H::parseFloat(*it));
     pieces = H::split(R::getString(item, "para1"), "|");
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) para1Values.push_back(truncatedInt(H::parseFloat(*it)));
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) para1Values.push_back(H::truncToInt(H::parseFloat(*it)));
     desValues = H::split(R::getString(item, "des_value"), "|");
     return true;
 }

@@ -18,10 +18,6 @@ bool mailsPurchases(const std::string& channel) {
     return false;
 }
 
-void readText(const engine::Dictionary* d, const char* key, std::string& field) {
-    if (R::hasValue(d, key)) field = R::getString(d, key);
-}
-
 // One CSV field: quoted, with quotes doubled, when it holds a separator, a quote or a line break.
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -65,20 +61,20 @@ HVRGoldExchangeItem* HVRGoldExchangeItem::create(const engine::Dictionary* dict)
 }
 
 HVRGoldExchangeItem::HVRGoldExchangeItem(const engine::Dictionary* d) {
-    readText(d, "id", id);
-    readText(d, "type", type);
-    readText(d, "gold_doller", goldDoller);
-    readText(d, "dollar", dollar);
-    if (HVRGlobalData::isRMBPay()) readText(d, "RMB", dollar);
-    readText(d, "name_doller", nameDoller);
-    readText(d, "gift", gift);
-    readText(d, "item", item);
-    readText(d, "percent", percent);
-    readText(d, "price", price);
+    R::readIfValue(d, "id", id);
+    R::readIfValue(d, "type", type);
+    R::readIfValue(d, "gold_doller", goldDoller);
+    R::readIfValue(d, "dollar", dollar);
+    if (HVRGlobalData::isRMBPay()) R::readIfValue(d, "RMB", dollar);
+    R::readIfValue(d, "name_doller", nameDoller);
+    R::readIfValue(d, "gift", gift);
+    R::readIfValue(d, "item", item);
+    R::readIfValue(d, "percent", percent);
+    R::readIfValue(d, "price", price);
     popupImage = R::hasValue(d, "popup_image") ? R::getString(d, "popup_image") : "1";
-    readText(d, "name", name);
-    readText(d, "product_id", productId);
-    readText(d, "total_gold_value", totalGoldValue);
+    R::readIfValue(d, "name", name);
+    R::readIfValue(d, "product_id", productId);
+    R::readIfValue(d, "total_gold_value", totalGoldValue);
     start = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "start"));
     end = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "end"));
     time = type == kTypeLimitedSale ? 0 : R::getInt(d, "time");
@@ -87,9 +83,9 @@ HVRGoldExchangeItem::HVRGoldExchangeItem(const engine::Dictionary* d) {
     priceValue = static_cast<float>(R::getInt(d, "price"));
     sendMail = R::hasValue(d, "send_mail") && mailsPurchases(HVRGlobalData::shared()->publishRegion) &&
                !R::getString(d, "send_mail").empty();
-    readText(d, "md5", md5);
-    readText(d, "md5_v3", md5V3);
-    readText(d, "equipment", equipment);
+    R::readIfValue(d, "md5", md5);
+    R::readIfValue(d, "md5_v3", md5V3);
+    R::readIfValue(d, "equipment", equipment);
 }
 
 std::string HVRGoldExchangeItem::toString() {

@@ -19,22 +19,22 @@ HVRHeroInfo::HVRHeroInfo(const Dictionary* d)
 
 void HVRHeroInfo::setHeroInfo(const Dictionary* d) {
     if (R::has(d, "name")) name = H::text(R::getString(d, "name"));
-    if (R::has(d, "order")) order = R::getInt(d, "order");
-    if (R::has(d, "time")) time = R::getInt(d, "time");
-    if (R::has(d, "icon")) icon = R::getString(d, "icon");
-    if (R::has(d, "unlock_altar")) unlockAltar = R::getInt(d, "unlock_altar");
-    if (R::has(d, "unlock_vip")) unlockVip = R::getInt(d, "unlock_vip");
-    if (R::has(d, "unlock_horde")) unlockHorde = R::getInt(d, "unlock_horde");
+    R::readIfPresent(d, "order", order);
+    R::readIfPresent(d, "time", time);
+    R::readIfPresent(d, "icon", icon);
+    R::readIfPresent(d, "unlock_altar", unlockAltar);
+    R::readIfPresent(d, "unlock_vip", unlockVip);
+    R::readIfPresent(d, "unlock_horde", unlockHorde);
     if (R::has(d, "des")) des = H::text(R::getString(d, "des"));
-    if (R::has(d, "route")) route = R::getString(d, "route");
-    if (R::has(d, "skill")) skill = R::getString(d, "skill");
+    R::readIfPresent(d, "route", route);
+    R::readIfPresent(d, "skill", skill);
     if (R::has(d, "des_skill")) {
         // The second description entry, its {0} filled by the second skill entry.
         std::vector<std::string> descriptions = H::split(R::getString(d, "des_skill"), ";");
         std::vector<std::string> skills = H::split(skill, ";");
         if (descriptions.size() >= 2 && skills.size() >= 2) desSkill = H::text(descriptions[1], {skills[1]});
     }
-    if (R::has(d, "icon2")) icon2 = R::getString(d, "icon2");
+    R::readIfPresent(d, "icon2", icon2);
 }
 
 void HVRHeroInfo::setFinishiTime(const Dictionary* d) {

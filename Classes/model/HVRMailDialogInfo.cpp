@@ -21,17 +21,17 @@ void HVRMailDialogInfo::parse(const engine::Dictionary* d) {
     createTime = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "createTime"));
     pic = R::getString(d, "pic");
     picVer = R::getInt(d, "picVer");
-    if (R::has(d, "translationMsg")) translationMsg = R::getString(d, "translationMsg");
-    if (R::has(d, "originalLang")) originalLang = R::getString(d, "originalLang");
+    R::readIfPresent(d, "translationMsg", translationMsg);
+    R::readIfPresent(d, "originalLang", originalLang);
     sendLocalTime = R::getString(d, "sendLocalTime");
-    if (R::has(d, "title")) title = R::getString(d, "title");
-    if (R::has(d, "seqId")) seqId = R::getInt(d, "seqId");
-    if (R::has(d, "lastUpdateTime")) lastUpdateTime = R::getInt(d, "lastUpdateTime");
-    if (R::has(d, "tipFlag")) tipFlag = R::getInt(d, "tipFlag");
-    if (R::has(d, "fromName")) fromName = R::getString(d, "fromName");
-    if (R::has(d, "vip")) vip = R::getInt(d, "vip");
+    R::readIfPresent(d, "title", title);
+    R::readIfPresent(d, "seqId", seqId);
+    R::readIfPresent(d, "lastUpdateTime", lastUpdateTime);
+    R::readIfPresent(d, "tipFlag", tipFlag);
+    R::readIfPresent(d, "fromName", fromName);
+    R::readIfPresent(d, "vip", vip);
     if (R::has(d, "vipEndTime")) vipEndTime = HVRRecordHelpers::clampInt(R::getInt64(d, "vipEndTime"));
-    if (R::has(d, "asn")) asn = R::getString(d, "asn");
-    if (R::has(d, "allianceId")) allianceId = R::getString(d, "allianceId");
-    if (R::has(d, "status")) status = R::getInt(d, "status");
+    R::readIfPresent(d, "asn", asn);
+    R::readIfPresent(d, "allianceId", allianceId);
+    R::readIfPresent(d, "status", status);
 }

@@ -22,7 +22,7 @@ void HVRMonthCardInfo::setServerInfo(const engine::Dictionary* d) {
     itemId = R::getString(d, "itemId");
     times = R::getInt(d, "times");
     accepted = R::getBool(d, "accepted");
-    if (R::hasValue(d, "count")) count = R::getInt(d, "count");
+    R::readIfValue(d, "count", count);
     buy = R::getBool(d, "available");
     if (auto* rewards = dynamic_cast<engine::Array*>(d->objectForKey("reward"))) reward = rewards;
 }

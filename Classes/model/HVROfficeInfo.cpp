@@ -19,7 +19,7 @@ void HVROfficeInfo::parse(const engine::Dictionary* d) {
     if (!tipText.empty()) tips = HVRRecordHelpers::split(tipText, ";");
     std::string paramText = R::getString(d, "param");
     if (!paramText.empty()) params = HVRRecordHelpers::split(paramText, ";");
-    if (R::hasValue(d, "picVer")) picVer = R::getInt(d, "picVer");
+    R::readIfValue(d, "picVer", picVer);
     if (R::hasValue(d, "appointTime"))
         appointTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "appointTime"));
     isServant = id > kLastOfficialId;

@@ -12,6 +12,7 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 
 using namespace engine;
 
@@ -19,28 +20,8 @@ namespace {
 
 using R = HVRDictReader;
 
-// A double truncated toward zero into the int range.
-int truncToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
-    if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
-    return static_cast<int>(value);
-}
-
-int clampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
-
-void readInt(const Dictionary* d, const char* key, int& field) {
-    if (R::hasValue(d, key)) field = R::getInt(d, key);
-}
-void readDouble(const Dictionary* d, const char* key, double& field) {
-    if (R::hasValue(d, key)) field = R::getDouble(d, key);
-}
-void readText(const Dictionary* d, const char* key, std::string& field) {
-    if (R::hasValue(d, key)) field = R::getString(d, key);
-}
-
 // "ndr" arrives in milliseconds when above 1.
-int nextDayReward(double value) { return truncToInt(value <= 1 ? value : value / 1000 + 1); }
+int nextDayReward(double value) { return HVRRecordHelpers::truncToInt(value <= 1 ? value : value / 1000 + 1); }
 
 // Stores a text setting when it differs from the stored one.
 void storeIfChanged(UserDefault* store, const std::string& key, const std::string& value) {
@@ -82,10 +63,10 @@ void HVRPlayerInfo::parseLogin(const Dictionary* d) {
     data->newAccount = R::getBool(d, "newAccount");
     data->showCdKey = R::getBool(d, "isShowCDkey");
 
-    readInt(u, "serverId", serverId);
+    R::readIfValue(u, "serverId", serverId);
     if (!data->resumedFromBackground || viewServerId == -1) viewServerId = serverId;
 
-    readInt(u, "chNameCount", chNameCount);
+    R::readIfValue(u, "chNameCount", chNameCount);
     level = R::getInt(u, "level");
     exp = R::getInt(u, "exp");
     maxExp = R::getInt(u, "maxExp");
@@ -129,9 +110,9 @@ void HVRPlayerInfo::parseLogin(const Dictionary* d) {
     }
     setClickZombieRw(rewards);
 
-    readInt(u, "lastUpdateTime", lastUpdateTime);
-    readInt(u, "picVer", picVer);
-    readInt(u, "deviceBindTimes", data->deviceBindTimes);
+    R::readIfValue(u, "lastUpdateTime", lastUpdateTime);
+    R::readIfValue(u, "picVer", picVer);
+    R::readIfValue(u, "deviceBindTimes", data->deviceBindTimes);
 
     if (auto* alliance = dynamic_cast<const Dictionary*>(d ? d->objectForKey("alliance") : nullptr))
         allianceInfo.updateAllianceInfo(alliance);
@@ -141,7 +122,7 @@ void HVRPlayerInfo::parseLogin(const Dictionary* d) {
 
     data->recommendShiLi = 0;
     if (data->newAccount) {
-        readInt(d, "recommendShiLi", data->recommendShiLi);
+        R::readIfValue(d, "recommendShiLi", data->recommendShiLi);
         if (data->recommendShiLi == 0) data->recommendShiLi = recommendedShiliFromUid(uid);
     }
 
@@ -157,7 +138,7 @@ void HVRPlayerInfo::parseLogin(const Dictionary* d) {
     if (store->getIntegerForKey("email_Confirm") != emailConfirm) store->setIntegerForKey("email_Confirm", emailConfirm);
 
     roomName.clear();
-    readText(d, "roomName", roomName);
+    R::readIfValue(d, "roomName", roomName);
     data->attentionTarget = -1;
     data->artStyle = 2;
     store->setStringForKey("account_uuid", R::getString(u, "uuid"));
@@ -167,7 +148,7 @@ void HVRPlayerInfo::parseLogin(const Dictionary* d) {
     if (const auto* vip = dynamic_cast<const Dictionary*>(d ? d->objectForKey("vip") : nullptr)) {
         vipPoints = R::getInt(vip, "score");
         int64_t endSeconds = R::getInt64(vip, "vipEndTime") / 1000;
-        vipEndTime = endSeconds > 0 ? clampToInt(data->changeTime(endSeconds)) : 0;
+        vipEndTime = endSeconds > 0 ? HVRRecordHelpers::clampInt(data->changeTime(endSeconds)) : 0;
         nextDayScore = R::getInt(vip, "nextDayScore");
         vipLoginDays = R::getInt(vip, "loginDays");
         updateVipEffect(true);
@@ -186,47 +167,47 @@ void HVRPlayerInfo::updateInfo(const Dictionary* d) {
     powerBeforeUpdate = getTotalPower();
     int oldVipPoints = vipPoints;
 
-    readText(d, "serverName", serverName);
-    readInt(d, "serverId", serverId);
-    readDouble(d, "sciencePower", sciencePower);
-    readInt(d, "battleLose", battleLose);
-    readInt(d, "armyDead", armyDead);
-    readDouble(d, "armyPower", armyPower);
-    readDouble(d, "fortPower", fortPower);
-    readDouble(d, "equipPower", equipPower);
-    readDouble(d, "heroEquipPower", heroEquipPower);
-    readInt(d, "armyCure", armyCure);
-    readInt(d, "zombieBattleWin", zombieBattleWin);
-    readInt(d, "moveCityTotal", moveCityTotal);
-    readInt(d, "battleWin", battleWin);
-    readDouble(d, "playerPower", playerPower);
-    readInt(d, "armyKill", armyKill);
-    readDouble(d, "buildingPower", buildingPower);
-    readInt(d, "defenseWin", defenseWin);
-    readDouble(d, "heroPower", heroPower);
-    readInt(d, "attackLose", attackLose);
-    readInt(d, "detectNum", detectNum);
-    readInt(d, "cityDes", cityDes);
-    readInt(d, "attackWin", attackWin);
-    readDouble(d, "questpower", questpower);
-    readText(d, "name", name);
-    readText(d, "uid", uid);
-    readInt(d, "alivedays", alivedays);
-    readInt(d, "score", vipPoints);
-    readDouble(d, "power", power);
+    R::readIfValue(d, "serverName", serverName);
+    R::readIfValue(d, "serverId", serverId);
+    R::readIfValue(d, "sciencePower", sciencePower);
+    R::readIfValue(d, "battleLose", battleLose);
+    R::readIfValue(d, "armyDead", armyDead);
+    R::readIfValue(d, "armyPower", armyPower);
+    R::readIfValue(d, "fortPower", fortPower);
+    R::readIfValue(d, "equipPower", equipPower);
+    R::readIfValue(d, "heroEquipPower", heroEquipPower);
+    R::readIfValue(d, "armyCure", armyCure);
+    R::readIfValue(d, "zombieBattleWin", zombieBattleWin);
+    R::readIfValue(d, "moveCityTotal", moveCityTotal);
+    R::readIfValue(d, "battleWin", battleWin);
+    R::readIfValue(d, "playerPower", playerPower);
+    R::readIfValue(d, "armyKill", armyKill);
+    R::readIfValue(d, "buildingPower", buildingPower);
+    R::readIfValue(d, "defenseWin", defenseWin);
+    R::readIfValue(d, "heroPower", heroPower);
+    R::readIfValue(d, "attackLose", attackLose);
+    R::readIfValue(d, "detectNum", detectNum);
+    R::readIfValue(d, "cityDes", cityDes);
+    R::readIfValue(d, "attackWin", attackWin);
+    R::readIfValue(d, "questpower", questpower);
+    R::readIfValue(d, "name", name);
+    R::readIfValue(d, "uid", uid);
+    R::readIfValue(d, "alivedays", alivedays);
+    R::readIfValue(d, "score", vipPoints);
+    R::readIfValue(d, "power", power);
     if (R::hasValue(d, "isApplied")) isApplied = R::getInt(d, "isApplied") != 0;
-    readInt(d, "rank", rank);
-    readInt(d, "pointId", pointId);
-    if (R::hasValue(d, "invited")) invited = R::getBool(d, "invited");
-    readText(d, "playerName", name);
-    readText(d, "playerId", uid);
-    readInt(d, "exp", exp);
-    readInt(d, "maxExp", maxExp);
-    readInt(d, "level", level);
-    readInt(d, "mainCityLv", mainCityLv);
-    readText(d, "pic", pic);
-    readText(d, "countryFlag", countryFlag);
-    readText(d, "regCountry", regCountry);
+    R::readIfValue(d, "rank", rank);
+    R::readIfValue(d, "pointId", pointId);
+    R::readIfValue(d, "invited", invited);
+    R::readIfValue(d, "playerName", name);
+    R::readIfValue(d, "playerId", uid);
+    R::readIfValue(d, "exp", exp);
+    R::readIfValue(d, "maxExp", maxExp);
+    R::readIfValue(d, "level", level);
+    R::readIfValue(d, "mainCityLv", mainCityLv);
+    R::readIfValue(d, "pic", pic);
+    R::readIfValue(d, "countryFlag", countryFlag);
+    R::readIfValue(d, "regCountry", regCountry);
 
     // Any change of the own points rebuilds the effects: a fall (expired points) lowers the level too.
     if (vipPoints != oldVipPoints && uid == HVRGlobalData::shared()->playerInfo.uid) updateVipEffect(false);
@@ -240,11 +221,11 @@ void HVRPlayerInfo::updateInfo(const Dictionary* d) {
         }
         setGenerals(generals);
     }
-    readInt(d, "picVer", picVer);
+    R::readIfValue(d, "picVer", picVer);
     // The faction is always 1 after an update, whatever "shili" says.
     shili = 1;
-    readInt(d, "buildingColor", buildingColor);
-    readInt(d, "honor", honor);
+    R::readIfValue(d, "buildingColor", buildingColor);
+    R::readIfValue(d, "honor", honor);
     if (R::hasValue(d, "ndr")) ndr = nextDayReward(R::getDouble(d, "ndr"));
 
     powerAfterUpdate = getTotalPower();
@@ -286,22 +267,22 @@ int HVRPlayerInfo::getAttributeByKey(const std::string& key) const {
     if (key == "defense_win") return defenseWin;
     if (key == "win_rate") {
         int64_t divisor = static_cast<int64_t>(battleWin) + attackLose;
-        return divisor == 0 ? 0 : clampToInt(static_cast<int64_t>(battleWin) * 100 / divisor);
+        return divisor == 0 ? 0 : HVRRecordHelpers::clampInt(static_cast<int64_t>(battleWin) * 100 / divisor);
     }
     if (key == "scout_num") return detectNum;
     if (key == "kill_troops") return armyKill;
     if (key == "loss_troops") return armyDead;
     if (key == "heal_troops") return armyCure;
     if (key == "power_sum")
-        return truncToInt(playerPower + armyPower + buildingPower + sciencePower + fortPower + equipPower +
+        return HVRRecordHelpers::truncToInt(playerPower + armyPower + buildingPower + sciencePower + fortPower + equipPower +
                           heroEquipPower);
-    if (key == "power_lord") return truncToInt(playerPower);
-    if (key == "power_troops") return truncToInt(armyPower);
-    if (key == "power_build") return truncToInt(buildingPower);
-    if (key == "power_science") return truncToInt(sciencePower);
-    if (key == "power_trap") return truncToInt(fortPower);
-    if (key == "power_equip") return truncToInt(equipPower);
-    if (key == "power_hero_equip") return truncToInt(heroEquipPower);
+    if (key == "power_lord") return HVRRecordHelpers::truncToInt(playerPower);
+    if (key == "power_troops") return HVRRecordHelpers::truncToInt(armyPower);
+    if (key == "power_build") return HVRRecordHelpers::truncToInt(buildingPower);
+    if (key == "power_science") return HVRRecordHelpers::truncToInt(sciencePower);
+    if (key == "power_trap") return HVRRecordHelpers::truncToInt(fortPower);
+    if (key == "power_equip") return HVRRecordHelpers::truncToInt(equipPower);
+    if (key == "power_hero_equip") return HVRRecordHelpers::truncToInt(heroEquipPower);
     return -1;
 }
 

@@ -66,7 +66,7 @@ void HVRQuestInfo::parse(const engine::Dictionary* d) {
 
 void HVRQuestInfo::parseServerDic(const engine::Dictionary* d) {
     if (!d) return;
-    if (R::hasValue(d, "state")) state = R::getInt(d, "state");
+    R::readIfValue(d, "state", state);
     // Only a freshly read count is converted: a state update without "num" keeps the progress.
     if (R::hasValue(d, "num")) curNum = toQuestUnit(R::getInt(d, "num"));
 

@@ -3,12 +3,14 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRXMLParser.h"
 #include "controller/HVRLocalController.h"
+#include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRPlayerInfo.h"
 
@@ -37,6 +39,19 @@ int clampInt(int64_t value) {
     return static_cast<int>(value);
 }
 
+int truncToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+uint32_t toUnsigned(double value) {
+    if (!(value > 0)) return 0;
+    if (value >= 4294967295.0) return UINT32_MAX;
+    return static_cast<uint32_t>(value);
+}
+
 int parseInt(const std::string& text) { return clampInt(std::strtoll(text.c_str(), nullptr, 10)); }
 
 float parseFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
@@ -59,6 +74,12 @@ int secondsFromMs(int64_t milliseconds) { return clampInt(milliseconds / 1000); 
 int worldTimeFromMs(int64_t milliseconds) {
     if (milliseconds <= 0) return 0;
     return clampInt(static_cast<int64_t>(HVRGlobalData::shared()->changeTime(milliseconds / 1000)));
+}
+
+bool readWorldTimeIfPresent(const engine::Dictionary* dict, const std::string& key, double& field) {
+    if (!HVRDictReader::has(dict, key)) return false;
+    field = worldTimeFromMs(HVRDictReader::getInt64(dict, key));
+    return true;
 }
 
 }  // namespace HVRRecordHelpers

@@ -28,8 +28,17 @@ int secondsFromMs(int64_t milliseconds);
 // The own player record of the game data.
 HVRPlayerInfo& ownPlayer();
 
+// When the key is present, its server milliseconds as world-clock seconds (worldTimeFromMs);
+// otherwise the field keeps its value. True when it was set.
+bool readWorldTimeIfPresent(const engine::Dictionary* dict, const std::string& key, double& field);
+
 // Clamps to int.
 int clampInt(int64_t value);
+// Truncated toward zero and clamped to int; not-a-number gives 0.
+int truncToInt(double value);
+// A count with the fraction dropped, held in 32 unsigned bits: negative and not-a-number give 0,
+// larger values the top.
+uint32_t toUnsigned(double value);
 // The leading decimal integer of a text, clamped to int; 0 when there is none.
 int parseInt(const std::string& text);
 // The leading decimal number of a text; 0 when there is none.

@@ -5,26 +5,17 @@
 
 using R = HVRDictReader;
 
-namespace {
-
-// The integer under the key when present.
-void readIfPresent(const engine::Dictionary* d, const char* key, int& field) {
-    if (R::has(d, key)) field = R::getInt(d, key);
-}
-
-}  // namespace
-
 void HVRSacrificeInfo::parse(const engine::Dictionary* d) {
     ct = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "ct"));
-    readIfPresent(d, "prayCount", prayCount);
+    R::readIfPresent(d, "prayCount", prayCount);
     if (R::has(d, "freeFromItem")) setPrayCountFromItem(R::getInt(d, "freeFromItem"));
-    readIfPresent(d, "prayCountFree", prayCountFree);
-    readIfPresent(d, "prayCountMax", prayCountMax);
-    readIfPresent(d, "wood", woodPrice);
-    readIfPresent(d, "food", foodPrice);
-    readIfPresent(d, "iron", ironPrice);
-    readIfPresent(d, "silver", silverPrice);
-    readIfPresent(d, "steel", steelPrice);
+    R::readIfPresent(d, "prayCountFree", prayCountFree);
+    R::readIfPresent(d, "prayCountMax", prayCountMax);
+    R::readIfPresent(d, "wood", woodPrice);
+    R::readIfPresent(d, "food", foodPrice);
+    R::readIfPresent(d, "iron", ironPrice);
+    R::readIfPresent(d, "silver", silverPrice);
+    R::readIfPresent(d, "steel", steelPrice);
     goldFood = R::getInt(d, "goldfood");
     goldWood = R::getInt(d, "goldwood");
     goldSilver = R::getInt(d, "goldsilver");

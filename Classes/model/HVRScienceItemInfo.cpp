@@ -37,14 +37,14 @@ void HVRScienceItemInfo::initItemInfo(const engine::Dictionary* d) {
         int value = R::getInt(d, "level");
         level = value >= 1 ? value : 0;
     }
-    if (R::has(d, "max_lv")) maxLevel = R::getInt(d, "max_lv");
-    if (R::has(d, "time_research")) researchTime = R::getInt(d, "time_research");
-    if (R::has(d, "research_need")) researchNeed = R::getString(d, "research_need");
-    if (R::has(d, "building_condition")) buildingCondition = R::getString(d, "building_condition");
-    if (R::has(d, "para1")) para1 = R::getString(d, "para1");
-    if (R::has(d, "para2")) para2 = R::getString(d, "para2");
-    if (R::has(d, "nextPara2")) nextPara2 = R::getString(d, "nextPara2");
-    if (R::has(d, "science_condition")) scienceCondition = R::getString(d, "science_condition");
+    R::readIfPresent(d, "max_lv", maxLevel);
+    R::readIfPresent(d, "time_research", researchTime);
+    R::readIfPresent(d, "research_need", researchNeed);
+    R::readIfPresent(d, "building_condition", buildingCondition);
+    R::readIfPresent(d, "para1", para1);
+    R::readIfPresent(d, "para2", para2);
+    R::readIfPresent(d, "nextPara2", nextPara2);
+    R::readIfPresent(d, "science_condition", scienceCondition);
     if (R::has(d, "cd")) {
         int64_t milliseconds = R::getInt64(d, "cd");
         // After the epoch: whole seconds on the world clock; otherwise the seconds as sent.

@@ -8,10 +8,10 @@ using R = HVRDictReader;
 HVRSkillCDInfo* HVRSkillCDInfo::create() { return engine::autoreleasedOrNull(new HVRSkillCDInfo(), true); }
 
 void HVRSkillCDInfo::parse(const engine::Dictionary* d) {
-    if (R::has(d, "uuid")) uuid = R::getString(d, "uuid");
-    if (R::has(d, "ownerId")) ownerId = R::getString(d, "ownerId");
-    if (R::has(d, "skillId")) skillId = R::getString(d, "skillId");
+    R::readIfPresent(d, "uuid", uuid);
+    R::readIfPresent(d, "ownerId", ownerId);
+    R::readIfPresent(d, "skillId", skillId);
     startTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "startTime"));
     endTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "endTime"));
-    if (R::has(d, "stat")) stat = R::getInt(d, "stat");
+    R::readIfPresent(d, "stat", stat);
 }

@@ -10,10 +10,6 @@ namespace H = HVRRecordHelpers;
 
 namespace {
 
-void readIfPresent(const engine::Dictionary* d, const char* key, int& field) {
-    if (R::has(d, key)) field = R::getInt(d, key);
-}
-
 bool isDigitsOnly(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -46,13 +42,13 @@ HVRToolInfo::HVRToolInfo(const engine::Dictionary* d) {
 
     isShow = R::has(d, "is_show") ? R::getInt(d, "is_show") : 0;
     notGift = R::getInt(d, "is_gift") != 1;
-    readIfPresent(d, "pages", pages);
-    readIfPresent(d, "store_order", storeOrder);
-    readIfPresent(d, "alliance_order", allianceOrder);
-    if (R::has(d, "version")) version = R::getString(d, "version");
+    R::readIfPresent(d, "pages", pages);
+    R::readIfPresent(d, "store_order", storeOrder);
+    R::readIfPresent(d, "alliance_order", allianceOrder);
+    R::readIfPresent(d, "version", version);
     pagehot = R::has(d, "pagehot") ? R::getInt(d, "pagehot") : 0;
-    readIfPresent(d, "seriesId", seriesId);
-    readIfPresent(d, "value", value);
+    R::readIfPresent(d, "seriesId", seriesId);
+    R::readIfPresent(d, "value", value);
 
     if (R::has(d, "make")) {
         std::vector<std::string> recipe = H::split(R::getString(d, "make"), "|");
@@ -78,7 +74,7 @@ void HVRToolInfo::SetInfoFromServer(const engine::Dictionary* d, bool silent) {
     int count = R::getInt(d, "count");
     if (silent) cnt = count < 0 ? 0 : count;
     else setCNT(count);
-    if (R::has(d, "uuid")) uuid = R::getString(d, "uuid");
+    R::readIfPresent(d, "uuid", uuid);
     for (int n = 1; R::has(d, "para" + std::to_string(n)); ++n) paraMap[n] = R::getString(d, "para" + std::to_string(n));
 }
 

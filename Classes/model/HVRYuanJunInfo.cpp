@@ -12,16 +12,16 @@ HVRYuanJunInfo::HVRYuanJunInfo() : m_soldiers(engine::Array::create()), m_genera
 void HVRYuanJunInfo::parseInfo(const engine::Dictionary* d) {
     m_isLeader = false;
     m_canUse = true;
-    if (R::has(d, "uid")) m_uid = R::getString(d, "uid");
-    if (R::has(d, "uuid")) m_uuid = R::getString(d, "uuid");
-    if (R::has(d, "name")) m_name = R::getString(d, "name");
-    if (R::has(d, "pic")) m_pic = R::getString(d, "pic");
+    R::readIfPresent(d, "uid", m_uid);
+    R::readIfPresent(d, "uuid", m_uuid);
+    R::readIfPresent(d, "name", m_name);
+    R::readIfPresent(d, "pic", m_pic);
     m_picVer = R::has(d, "picVer") ? R::getInt(d, "picVer") : 0;
-    if (R::has(d, "power")) m_power = R::getInt(d, "power");
-    if (R::has(d, "totalTroops")) m_num = R::getInt(d, "totalTroops");
+    R::readIfPresent(d, "power", m_power);
+    R::readIfPresent(d, "totalTroops", m_num);
     m_arrivalTime = R::has(d, "arrivalTime") ? HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "arrivalTime")) : 0;
     m_startTime = R::has(d, "startTime") ? HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "startTime")) : 0;
-    if (R::has(d, "state")) m_state = R::getInt(d, "state");
+    R::readIfPresent(d, "state", m_state);
     if (R::has(d, "soldiers")) m_soldiers = R::getArray(d, "soldiers");
     if (R::has(d, "generals")) m_generals = R::getArray(d, "generals");
     if (!m_soldiers) m_soldiers = engine::Array::create();

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "model/HVRDictReader.h"
+#include "model/HVRRecordHelpers.h"
+#include "model/RecordsFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using R = HVRDictReader;
+using DictReaderTest = RecordsTest;
+
+// The two readers of an optional key: present at all, or present with a value that is no container.
+TEST_F(DictReaderTest, OptionalKeysReadByPresenceOrByValue) {
+    struct Case {
+        const char* name;
+        Ref* value;           // null: the key is missing
+        bool setIfPresent;    // readIfPresent sets the field
+        bool setIfValue;      // readIfValue sets the field
+        int number;           // what a set int field holds
+        std::string text;     // what a set text field holds
+    } cases[] = {
+        {"missing", nullptr, false, false, 0, ""},
+        {"text", String::create("42"), true, true, 42, "42"},
+        {"empty text", String::create(""), true, true, 0, ""},
+        {"integer object", Integer::create(-7), true, true, -7, "-7"},
+        {"dictionary", Dictionary::create(), true, false, 0, ""},
+        {"array", Array::create(), true, false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Dictionary* d = Dictionary::create();
+        if (c.value) d->setObject(c.value, "k");
+        int presentNumber = 99, valueNumber = 99;
+        std::string presentText = "kept", valueText = "kept";
+        EXPECT_EQ(R::readIfPresent(d, "k", presentNumber), c.setIfPresent) << c.name;
+        EXPECT_EQ(R::readIfValue(d, "k", valueNumber), c.setIfValue) << c.name;
+        R::readIfPresent(d, "k", presentText);
+        R::readIfValue(d, "k", valueText);
+        EXPECT_EQ(presentNumber, c.setIfPresent ? c.number : 99) << c.name;
+        EXPECT_EQ(valueNumber, c.setIfValue ? c.number : 99) << c.name;
+        EXPECT_EQ(presentText, c.setIfPresent ? c.text : "kept") << c.name;
+        EXPECT_EQ(valueText, c.setIfValue ? c.text : "kept") << c.name;
+    }
+
+    // The other field types convert as their getters do; a null dictionary sets nothing.
+    Dictionary* d = makeDict({{"big", "9000000000"}, {"half", "2.5"}, {"off", "0"}});
+    int64_t big = 0;
+    double half = 0;
+    float halfFloat = 0;
+    bool off = true;
+    EXPECT_TRUE(R::readIfValue(d, "big", big));
+    EXPECT_TRUE(R::readIfPresent(d, "half", half));
+    EXPECT_TRUE(R::readIfPresent(d, "half", halfFloat));
+    EXPECT_TRUE(R::readIfValue(d, "off", off));
+    EXPECT_EQ(big, 9000000000);
+    EXPECT_EQ(half, 2.5);
+    EXPECT_EQ(halfFloat, 2.5f);
+    EXPECT_FALSE(off);
+    EXPECT_FALSE(R::readIfPresent(nullptr, "big", big));
+    EXPECT_EQ(big, 9000000000);
+}
+
+TEST_F(DictReaderTest, SmallConvertersClampAndTruncate) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double value;
+        int truncated;
+        uint32_t count;
+    } cases[] = {
+        {0, 0, 0u},
+        {2.9, 2, 2u},
+        {-2.9, -2, 0u},
+        {3e9, INT32_MAX, 3000000000u},
+        {5e9, INT32_MAX, UINT32_MAX},
+        {-5e9, INT32_MIN, 0u},
+        {nan, 0, 0u},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HVRRecordHelpers::truncToInt(c.value), c.truncated) << c.value;
+        EXPECT_EQ(HVRRecordHelpers::toUnsigned(c.value), c.count) << c.value;
+    }
+
+    // World times of optional keys: milliseconds on the world clock, 0 for 0; a missing key keeps the field.
+    double time = 5;
+    EXPECT_FALSE(HVRRecordHelpers::readWorldTimeIfPresent(makeDict({}), "t", time));
+    EXPECT_EQ(time, 5);
+    EXPECT_TRUE(HVRRecordHelpers::readWorldTimeIfPresent(makeDict({{"t", "0"}}), "t", time));
+    EXPECT_EQ(time, 0);
+    EXPECT_TRUE(HVRRecordHelpers::readWorldTimeIfPresent(makeDict({{"t", "1700000000500"}}), "t", time));
+    EXPECT_EQ(time, HVRRecordHelpers::worldTimeFromMs(1700000000500));
+    EXPECT_GT(time, 0);
+}
+
+}  // namespace
