@@ -48,40 +48,17 @@ float valueOr0(const std::map<int, int>& table, int key) {
 }  // namespace
 
 void HVRCommonUtils::initEffect(Dictionary* loginData) {
-    if (!loginData || !R::has(loginData, "effect")) return;
-    std::map<int, float>& effects = HVRGlobalData::shared()->effects;
-    for (const Dictionary::Entry& entry : *castDict(loginData->objectForKey("effect")))
-        effects[std::atoi(entry.first.c_str())] = static_cast<float>(R::toInt(entry.second));
+    if (R::has(loginData, "effect")) HVRGlobalData::shared()->parseEffects(R::getDict(loginData, "effect"));
 }
 
 void HVRCommonUtils::initEffectState(Dictionary* loginData) {
     if (!loginData) return;
-    auto* states = dynamic_cast<Dictionary*>(loginData->objectForKey("effectState"));
-    if (!states) return;
-    HVRGlobalData* data = HVRGlobalData::shared();
-    for (const char* key : {"500000", "500001", "500002", "500003", "500004", "500009"})
-        if (R::has(states, key)) data->playerInfo.protectTimeStamp = R::getDouble(states, key);
-    data->playerInfo.effect501051End = R::getDouble(states, "501051");
-    for (const Dictionary::Entry& entry : *states) {
-        double t = R::toDouble(entry.second) / 1000;
-        if (t > 0) t = static_cast<double>(data->changeTime(static_cast<int64_t>(t)));
-        data->statusEndTimes[std::atoi(entry.first.c_str())] = t;
-    }
+    if (auto* states = dynamic_cast<Dictionary*>(loginData->objectForKey("effectState")))
+        HVRGlobalData::shared()->parseEffectStates(states);
 }
 
 void HVRCommonUtils::initStatus(Dictionary* loginData) {
-    if (!loginData || !R::has(loginData, "status")) return;
-    std::map<int, std::vector<stateEffect>>& table = HVRGlobalData::shared()->statusEffects;
-    table.clear();
-    Array* list = R::getArray(loginData, "status");
-    for (size_t i = 0; i < list->count(); ++i) {
-        Dictionary* item = castDict(list->objectAtIndex(i));
-        stateEffect effect;
-        effect.value = static_cast<float>(R::getInt(item, "effVal"));
-        effect.effectNum = R::getInt(item, "effNum");
-        effect.stateId = R::getInt(item, "stateId");
-        table[effect.effectNum].push_back(effect);
-    }
+    if (R::has(loginData, "status")) HVRGlobalData::shared()->parseStatusEffects(R::getArray(loginData, "status"));
 }
 
 float HVRCommonUtils::getEffectValueByNum(int effect, bool all) {

@@ -208,21 +208,14 @@ void HVRCommonUtils::initWorld(Dictionary* d) {
     if (!world) return;
     HVRGlobalData* g = HVRGlobalData::shared();
     HVRWorldController* wc = HVRWorldController::getInstance();
-    wc->enterMap(0);
-    int point = R::getInt(world, "point");
-    wc->setSelfPoint(point != 0 ? wc->getPointByIndex(point) : Vec2(-1, -1));
+    wc->initSelfPoint(world);
     wc->resetTime(R::getDouble(d, "db_timezone_offset") * 1000);
-    g->cityDefValue = R::getInt(world, "cityDefValue");
-    g->cityFireTime = R::getDouble(world, "ft");
+    g->parseCityDefence(world);
     g->cityFireSyncTime = wc->getTime();
-    g->lastCityDefTime = R::getDouble(world, "lastCityDefTime");
-    g->gridType = R::getInt(world, "gridType");
     const Vec2& p = wc->getSelfPoint();
     if (g->gridType == 0 && (p.x < 574 || p.x > 626 || p.y < 574 || p.y > 626)) g->gridType = 2;
     wc->ownerThread = std::this_thread::get_id();
-    wc->initMarchInfo(dynamic_cast<Array*>(world->objectForKey("m")));
-    if (R::has(world, "stamina")) wc->stamina = R::getInt(world, "stamina");
-    if (R::has(world, "lastStaminaTime")) wc->lastStaminaTime = R::getDouble(world, "lastStaminaTime");
+    wc->initMarchesAndStamina(world);
 }
 
 void HVRCommonUtils::initPray(Dictionary* d) {
@@ -231,26 +224,10 @@ void HVRCommonUtils::initPray(Dictionary* d) {
 }
 
 void HVRCommonUtils::initLord(Dictionary* d) {
-    HVRGlobalData* g = HVRGlobalData::shared();
     Dictionary* lord = R::getDict(d, "lord");
-    g->singleRndGenFreeNum = R::getInt(lord, "singleRndGenFreeNum");
-    g->firstRndGenFlag = R::getInt(lord, "firstRndGenFlag");
-    g->buyGeneralTimes = R::getInt(lord, "buyGeneralTimes");
-    HVRWorldController::getInstance()->pveLevel = R::getInt(lord, "pveLevel");
-    g->medalId = R::getString(lord, "medal");
-    HVRToolController* tools = HVRToolController::getInstance();
-    if (R::has(lord, "nextDay")) {
-        const int64_t nextDay = R::getInt64(lord, "nextDay") / 1000;
-        if (nextDay > 0) tools->nextDayTime = static_cast<int>(g->changeTime(nextDay));
-    }
-    if (R::has(lord, "exchange")) tools->exchangeFlag = R::getBool(lord, "exchange");
-    g->lastAcceptEnergyTime = static_cast<int>(R::getInt64(lord, "lastAcceptEnergyTime") / 1000);
-    if (R::has(lord, "levelUp")) g->levelUpReward = R::getInt(lord, "levelUp");
-    g->loginAward = R::getBool(lord, "loginAward");
-    g->energy = R::getInt(lord, "energy");
-    g->nextEnergyRecoverTime = R::getDouble(lord, "nextEnergyRecoverTime");
-    g->buyEnergyTimesDaily = R::getInt(lord, "buyEnergyTimesDaily");
-    if (R::has(lord, "feedCount")) g->feedCount = R::getInt(lord, "feedCount");
+    HVRGlobalData::shared()->parseLord(lord);
+    HVRWorldController::getInstance()->initLordData(lord);
+    HVRToolController::getInstance()->initLordData(lord);
 }
 
 int HVRCommonUtils::getServerStopMinutes(double stopMilliseconds) {
@@ -280,12 +257,7 @@ void HVRCommonUtils::initGaid(Dictionary* d) {
     if (R::has(d, "gaid")) HVRGlobalData::shared()->gaid = R::getString(d, "gaid");
 }
 
-void HVRCommonUtils::initMixInfo(Dictionary* d) {
-    HVRGlobalData* g = HVRGlobalData::shared();
-    g->scoreSwitch = false;
-    if (Dictionary* mixed = dynamic_cast<Dictionary*>(d->objectForKey("mixedInfo")))
-        g->scoreSwitch = R::getBool(mixed, "scoreSwitch");
-}
+void HVRCommonUtils::initMixInfo(Dictionary* d) { HVRGlobalData::shared()->parseMixedInfo(d->objectForKey("mixedInfo")); }
 
 void HVRCommonUtils::initPushSetting(Dictionary* d) {
     Array* list = dynamic_cast<Array*>(d->objectForKey("pushSetting"));
@@ -328,22 +300,8 @@ void HVRCommonUtils::initMails(Dictionary* d) {
         for (Ref* item : *mails)
             if (Dictionary* mail = dynamic_cast<Dictionary*>(item)) mailBox->addMail(mail, false, false);
     }
-    Dictionary* count = R::getDict(d, "mailCount");
-    HVRMailCountObj& c = g->mailCount;
-    c.saveR = R::getInt(count, "saveR");
-    c.perR = R::getInt(count, "perR");
-    c.sysR = R::getInt(count, "sysR");
-    c.saveT = R::getInt(count, "saveT");
-    c.sysT = R::getInt(count, "sysT");
-    c.perT = R::getInt(count, "perT");
-    c.upR = R::getInt(count, "upR");
-    c.studioR = R::getInt(count, "studioR");
-    c.studioT = R::getInt(count, "studioT");
-    c.fightR = R::getInt(count, "fightR");
-    c.fightT = R::getInt(count, "fightT");
-    c.modR = R::getInt(count, "modR");
-    c.modT = R::getInt(count, "modT");
-    c.total = R::getInt(count, "total");
+    g->mailCount = HVRMailCountObj(R::getDict(d, "mailCount"));
+    const HVRMailCountObj& c = g->mailCount;
     if (mailBox->getIsNewMailListEnable()) ChatServiceTarvel::setGlobalMailCount(c.saveR, c.studioR, c.fightR, c.modR);
     post("mailListChange");
 }
@@ -361,15 +319,7 @@ void HVRCommonUtils::initTrain(Dictionary* d) {
 }
 
 void HVRCommonUtils::initResource(Dictionary* d) {
-    Dictionary* res = R::getDict(d, "resource");
-    HVRResourceInfo& r = HVRGlobalData::shared()->resources;
-    r.silver = R::getInt(res, "silver");
-    r.wood = R::getInt(res, "wood");
-    r.iron = R::getInt(res, "iron");
-    r.stone = R::getInt(res, "stone");
-    r.food = R::getInt(res, "food");
-    r.chip = R::getInt(res, "chip");
-    r.diamond = R::getInt(res, "diamond");
+    HVRGlobalData::shared()->resources = HVRResourceInfo(R::getDict(d, "resource"));
 }
 
 void HVRCommonUtils::initUserHeroes2(Dictionary* d) {
@@ -443,19 +393,8 @@ void HVRCommonUtils::initFBShare(Dictionary* d) {
 }
 
 void HVRCommonUtils::initFacilities(Dictionary* d) {
-    Array* list = dynamic_cast<Array*>(d->objectForKey("facilities_effect_list"));
-    if (!list) return;
-    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    int slot = 0;
-    for (Ref* item : *list) {
-        if (slot > 3) break;
-        Dictionary* entry = castDict(item);
-        player.initFacilitiesBuffInfo(static_cast<int32_t>(R::getInt64(entry, "itemId")), slot,
-                                      R::getInt(entry, "effectId"), R::getFloat(entry, "effectVal"),
-                                      static_cast<int32_t>(R::getInt64(entry, "effectEndTime")));
-        ++slot;
-    }
-    for (; slot <= 3; ++slot) player.initFacilitiesBuffInfo(0, slot, 0, 0, 0);
+    if (Array* list = dynamic_cast<Array*>(d->objectForKey("facilities_effect_list")))
+        HVRGlobalData::shared()->playerInfo.initFacilitiesBuffList(list);
 }
 
 void HVRCommonUtils::initBusinessMan(Dictionary* d) {
@@ -499,20 +438,10 @@ void HVRCommonUtils::initEnemyInfo(Dictionary* d) {
 void HVRCommonUtils::initAffair(Dictionary* d) {
     HVRAffairsController* affairs = HVRAffairsController::getInstance();
     if (Array* list = dynamic_cast<Array*>(d->objectForKey("affairs"))) affairs->addAffairs(list);
-    Dictionary* value = R::getDict(d, "affairsValue");
-    affairs->reward = R::getString(value, "reward");
-    affairs->people = R::getInt(value, "people");
-    const int refresh = static_cast<int>(R::getInt64(value, "time") / 1000);
-    affairs->setRefreshTime(refresh, 1);
-    affairs->setRefreshTime(refresh, 2);
+    affairs->initAffairsValue(R::getDict(d, "affairsValue"));
 }
 
-void HVRCommonUtils::initWall(Dictionary* d) {
-    Dictionary* wall = R::getDict(d, "wall");
-    HVRTroopsController* troops = HVRTroopsController::getInstance();
-    if (R::has(wall, "autoType")) troops->autoWallType = R::getInt(wall, "autoType");
-    if (R::has(wall, "defense")) troops->initDefenceData(castDict(wall->objectForKey("defense")));
-}
+void HVRCommonUtils::initWall(Dictionary* d) { HVRTroopsController::getInstance()->initWall(R::getDict(d, "wall")); }
 
 void HVRCommonUtils::initHVRAppLibHelper(Dictionary*) {
     const int level = HVRBuildingController::getInstance()->getMainCityLv(true);

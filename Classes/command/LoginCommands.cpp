@@ -37,6 +37,7 @@
 #include "controller/RepayController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRLoginLotteryInfo.h"
 #include "platform/Log.h"
 #include "scene/Titan/HVRTitanController.h"
 #include "scene/world/HVRWorldController.h"
@@ -207,37 +208,11 @@ void InitCommand::onSuccess(Dictionary* params) { HVRCommonUtils::parseData(para
 
 LoginRewardCommand::LoginRewardCommand() : CommandBase(kLoginReward, 0) {}
 
-namespace {
-
-// The day number of a params key ("1", "2", ...); 0 for any other key.
-size_t dayOfKey(const std::string& key) {
-    if (key.empty() || key.size() > 3 || key.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return static_cast<size_t>(std::stoi(key));
-}
-
-}  // namespace
-
 NetResult* LoginRewardCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }
 
 void LoginRewardCommand::onSuccess(Dictionary* params) {
-    HVRGlobalData* data = HVRGlobalData::shared();
-    for (const auto& entry : *params) {
-        const size_t day = dayOfKey(entry.first);
-        auto* dayDict = dynamic_cast<Dictionary*>(entry.second);
-        // Days outside the table are not shown; they are left out.
-        if (day == 0 || day > data->loginLotteryGrades.size() || !dayDict) continue;
-        data->loginLotteryGrades[day - 1] = HVRDictReader::getInt(dayDict, "type") - 1;
-        auto& amounts = data->loginLotteryAmounts[day - 1];
-        Array* values = HVRDictReader::getArray(dayDict, "values");
-        for (size_t i = 0; i < amounts.size() && i < values->count(); ++i) {
-            Ref* value = values->objectAtIndex(i);
-            if (!value) break;
-            amounts[i] = HVRDictReader::toInt(value);
-        }
-    }
-    data->loginLotteryTotals[0] = HVRDictReader::getInt(HVRDictReader::getDict(params, "1"), "total");
-    data->loginLotteryTotals[1] = HVRDictReader::getInt(HVRDictReader::getDict(params, "2"), "total");
-    for (Ref* general : *HVRDictReader::getArray(HVRDictReader::getDict(params, "3"), "gens")) {
+    HVRGlobalData::shared()->loginLottery.update(params);
+    for (Ref* general : *HVRLoginLotteryInfo::newGenerals(params)) {
         if (auto* dict = dynamic_cast<Dictionary*>(general)) HVRGeneralManager::getInstance()->addGeneral(dict);
     }
     callSuccess(NetResult::create(NetResult::kSuccess, nullptr));

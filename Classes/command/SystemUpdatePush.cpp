@@ -25,7 +25,7 @@ void SystemUpdatePush::handleResponse(engine::Dictionary* message) {
     const double stopAt = params->valueForKey("time")->doubleValue();
     HVRGlobalData* data = HVRGlobalData::shared();
     const int64_t secondsLeft = data->changeTime(wholeSeconds(stopAt)) - data->getWorldTime();
-    const int minutes = HVRClock::clampToInt(secondsLeft / 60);
+    const int minutes = HVRRecordHelpers::clampInt(secondsLeft / 60);
     const std::string text = HVRRecordHelpers::text("105324", {std::to_string(minutes)});
     HVRCommonUtils::flySystemUpdateHint(stopAt, false, text, 0, "");
 }

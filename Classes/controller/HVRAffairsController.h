@@ -20,6 +20,9 @@ public:
     // The refresh time (seconds) of affair panel 1 or 2; other panels are ignored.
     void setRefreshTime(int seconds, int panel);
     int getRefreshTime(int panel) const;
+    // Login step 20: "affairsValue": "reward" (text), "people" (int) and "time" (milliseconds,
+    // truncated to seconds) as the refresh time of both panels; missing keys read as empty or 0.
+    void initAffairsValue(const engine::Dictionary* value);
 
     std::string reward;  ///< "affairsValue" "reward"
     int people = 0;      ///< "affairsValue" "people"

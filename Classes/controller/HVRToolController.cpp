@@ -1,2 +1,13 @@
 #include "controller/HVRToolController.h"
 
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+
+void HVRToolController::initLordData(const engine::Dictionary* lord) {
+    if (HVRDictReader::has(lord, "nextDay")) {
+        const int64_t nextDay = HVRDictReader::getInt64(lord, "nextDay") / 1000;
+        if (nextDay > 0) nextDayTime = HVRRecordHelpers::clampInt(HVRGlobalData::shared()->changeTime(nextDay));
+    }
+    HVRDictReader::readIfPresent(lord, "exchange", exchangeFlag);
+}

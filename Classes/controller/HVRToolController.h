@@ -24,6 +24,9 @@ public:
     void initToolData(engine::Dictionary* loginData) { m_loginData = loginData; }
     void initToolReward(engine::Dictionary* loginData) { m_loginData = loginData; }
     void initMerchanteInfo(engine::Dictionary* merchant) { m_merchant = merchant; }
+    // Login step 10, the item controller's keys of "lord": "nextDay" (milliseconds, truncated to
+    // seconds; when positive, on the world clock) and "exchange" (bool), each only when present.
+    void initLordData(const engine::Dictionary* lord);
     int nextDayTime = 0;        ///< the lord's "nextDay" in world seconds
     bool exchangeFlag = false;  ///< the lord's "exchange"
     engine::Dictionary* getMerchant() const { return m_merchant.get(); }

@@ -14,6 +14,9 @@ public:
     // Login step 21: the wall's "defense" dictionary.
     void initDefenceData(engine::Dictionary* defence) { m_defence = defence; }
     engine::Dictionary* getDefenceData() const { return m_defence.get(); }
+    // Login step 21: "wall": "autoType" when present sets autoWallType, "defense" when present
+    // (an empty dictionary for a value of another kind) goes to initDefenceData.
+    void initWall(const engine::Dictionary* wall);
 
     int autoWallType = 0;  ///< "wall" "autoType": the automatic wall mode
 

@@ -1,10 +1,10 @@
 #include "model/HVRClock.h"
 
-#include <algorithm>
 #include <chrono>
-#include <climits>
 #include <mutex>
 #include <utility>
+
+#include "model/HVRRecordHelpers.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void HVRClock::advanceMonotonic(int64_t seconds) {
 }
 
 int HVRClock::timeStamp(int serverTimeAtSync, int localTimeAtSync) {
-    return clampToInt(static_cast<int64_t>(serverTimeAtSync) + (deviceSeconds() - localTimeAtSync));
+    return HVRRecordHelpers::clampInt(static_cast<int64_t>(serverTimeAtSync) + (deviceSeconds() - localTimeAtSync));
 }
 
 int64_t HVRClock::toWorldSeconds(int64_t serverSeconds, int zoneHours) {
@@ -94,4 +94,3 @@ double HVRClock::toServerMilliseconds(double worldMilliseconds, int zoneHours) {
     return worldMilliseconds - static_cast<double>(zoneHours) * 3600000.0;
 }
 
-int HVRClock::clampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }

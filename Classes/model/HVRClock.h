@@ -37,7 +37,4 @@ public:
     static int64_t toWorldSeconds(int64_t serverSeconds, int zoneHours);
     // World milliseconds back to server UTC milliseconds.
     static double toServerMilliseconds(double worldMilliseconds, int zoneHours);
-
-    // Clamps to the 32-bit range the clock fields use.
-    static int clampToInt(int64_t value);
 };

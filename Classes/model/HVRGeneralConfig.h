@@ -3,8 +3,16 @@
 #include <array>
 #include <map>
 
+#include "Engine.h"
+
 // General (hero) tuning of the login configuration and the lord's recruiting state.
 struct HVRGeneralConfig {
+    // The hero groups of the configuration section "dataConfig" ("hero", "hero_up", "hero_max",
+    // "fight_number", "hero_number", "hero_soulstone", "flush_hero", "hero_ability", "ability_lv",
+    // "hero_skillpoint"); each is read as empty when missing, so its values become 0. The lord's
+    // recruiting state comes with the lord (HVRGlobalData::parseLord).
+    void parse(const engine::Dictionary* config);
+
     std::array<int, 3> soulExchangeNeed{};  ///< "hero" k1 to k3: soul stones of an exchange by colour 1 to 3
     int heroValue4 = 0;                     ///< "hero" k4
     float heroValue5 = 0.f;                 ///< "hero" k5

@@ -11,6 +11,7 @@
 #include "model/HVRMailInfo.h"
 #include "model/HVRMonthCardInfo.h"
 #include "model/HVRPushSettingInfo.h"
+#include "model/HVRRecordHelpers.h"
 #include "model/HVRTrainInfo.h"
 
 using namespace engine;
@@ -27,7 +28,7 @@ constexpr int kHonorCount = 14;
 
 // The leading decimal integer of a text, clamped to int; 0 when there is none.
 int leadingInt(const std::string& text) {
-    return HVRClock::clampToInt(static_cast<int64_t>(std::strtoll(text.c_str(), nullptr, 10)));
+    return HVRRecordHelpers::clampInt(static_cast<int64_t>(std::strtoll(text.c_str(), nullptr, 10)));
 }
 
 std::string giftShowNumKey(const std::string& uid) { return "2giftshownum_" + uid; }
@@ -71,7 +72,7 @@ HVRGlobalData* HVRGlobalData::resetForRelogin() {
 int HVRGlobalData::getTimeStamp() const { return HVRClock::timeStamp(serverTimeAtSync, localTimeAtSync); }
 
 int HVRGlobalData::getWorldTime() const {
-    return HVRClock::clampToInt(static_cast<int64_t>(getTimeStamp()) + static_cast<int64_t>(timeZoneHours) * 3600);
+    return HVRRecordHelpers::clampInt(static_cast<int64_t>(getTimeStamp()) + static_cast<int64_t>(timeZoneHours) * 3600);
 }
 
 int64_t HVRGlobalData::changeTime(int64_t serverSeconds) const {
@@ -83,8 +84,8 @@ double HVRGlobalData::renewTime(double worldMilliseconds) const {
 }
 
 void HVRGlobalData::setWorldTime(int64_t serverTime, int zoneHours) {
-    serverTimeAtSync = HVRClock::clampToInt(serverTime);
-    localTimeAtSync = HVRClock::clampToInt(HVRClock::deviceSeconds());
+    serverTimeAtSync = HVRRecordHelpers::clampInt(serverTime);
+    localTimeAtSync = HVRRecordHelpers::clampInt(HVRClock::deviceSeconds());
     timeZoneHours = zoneHours;
 }
 

@@ -18,6 +18,7 @@
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRHeroInfo.h"
 #include "model/HVRLeaderInfo.h"
+#include "model/HVRLoginLotteryInfo.h"
 #include "model/HVRMailCountObj.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRQueueInfo.h"
@@ -99,6 +100,29 @@ public:
     void setGiftShowNum(int n);
     // Resets the counter on the first log-in of the day.
     void initGiftShowNum();
+
+    // --- readers of the login data set's sections (step functions of HVRCommonUtils call them) ---
+    // "lord": the lord's counters and energy state, and the general draws of generalConfig;
+    // "levelUp" and "feedCount" only when present, every other key read as 0 or empty when missing.
+    void parseLord(const engine::Dictionary* lord);
+    // "world": the city's defence value, fire time ("ft"), last defence time and grid type as the
+    // server sends them.
+    void parseCityDefence(const engine::Dictionary* world);
+    // "mixedInfo": the score switch; false unless the value is a dictionary.
+    void parseMixedInfo(const engine::Ref* mixedInfo);
+    // "effect": base effect values by effect number; numbers the dictionary lacks keep theirs.
+    void parseEffects(const engine::Dictionary* effect);
+    // "effectState": the city protection end (the last of "500000" to "500004" and "500009"
+    // present) and the end of status 501051 in the player record, as received; every entry's
+    // server milliseconds as the world end time of its status id.
+    void parseEffectStates(const engine::Dictionary* states);
+    // "status": the status effects by effect number, replacing the table.
+    void parseStatusEffects(const engine::Array* status);
+    // The configuration step: the section "dataConfig" (config) and the data set's top-level
+    // configuration keys (loginData) into every switch and tuning value the game data holds, its
+    // configuration records included; the groups of the feature controllers are the step's.
+    // "agent" of the key-value store is read, and reset there when the agent entry is off.
+    void parseConfig(const engine::Dictionary* loginData, const engine::Dictionary* config);
 
     // The player's force (`shili` of the player record).
     int playerForce() const { return playerInfo.shili; }
@@ -183,8 +207,6 @@ public:
     std::array<int, 4> energyConfig{};  ///< "physical" k1 to k4
     int lastAcceptEnergyTime = 0;     ///< "lastAcceptEnergyTime"
     int buyGeneralTimes = 0;          ///< "buyGeneralTimes"
-    int singleRndGenFreeNum = 0;      ///< the lord's free single draws of the general lottery
-    int firstRndGenFlag = 0;          ///< the lord's first-draw flag of the general lottery
     bool loginAward = false;          ///< "loginAward": a log-in reward waits
     int feedMaxCount = 0;             ///< "serverConfig" "feed_maxCount"
     int feedCount = 0;                ///< "feedCount"; 0 at midnight
@@ -200,12 +222,7 @@ public:
     int exchangeLoadTime = 0;         ///< world time the gold-store offers were loaded
     double previousPower = 0;         ///< total power the main screen last showed
     double currentPower = 0;          ///< total power it animates to
-    std::array<int, 4> loginLotteryGrades{-1, -1, -1, -1};  ///< "loginAward.receive": grade per reel
-    std::array<std::array<int, 5>, 4> loginLotteryAmounts{{{-1, -1, -1, -1, -1},
-                                                            {-1, -1, -1, -1, -1},
-                                                            {-1, -1, -1, -1, -1},
-                                                            {-1, -1, -1, -1, -1}}};  ///< five amounts per reel
-    std::array<int, 2> loginLotteryTotals{};  ///< "loginAward.receive": "total" of entries "1" and "2"
+    HVRLoginLotteryInfo loginLottery;  ///< the "loginAward.receive" result
 
     // ===================== city defence and world =====================
     HVRWorldConfig worldConfig;       ///< world and march tuning
@@ -276,6 +293,8 @@ public:
         std::vector<int> cdCosts;                 ///< "cd_cost" k1, k2, ..., sorted
         std::map<std::string, float> cdGold;      ///< "cd_gold"
         std::array<float, 4> cdCostFactors{};     ///< "cd_cost" k1 to k4 as floats
+        // The four groups, each read as empty when missing.
+        void parse(const engine::Dictionary* config);
     } goldByTimeTable;
     // Resource-to-gold tiers of getResGlodByType.
     struct ResGoldTables {
@@ -283,6 +302,8 @@ public:
         std::map<std::string, float> resourceNum1;  ///< "resource_num1": lower-tier coefficients
         std::map<std::string, float> resourceNum2;  ///< "resource_num2": top-tier coefficients
         std::map<std::string, float> resourceNum3;  ///< "resource_num3": factor by resource type
+        // Every entry of the four groups as a float under its own key; entries not named stay.
+        void parse(const engine::Dictionary* config);
     } resGoldTables;
     std::map<std::string, int> physicalBug;  ///< "physical_bug"
     std::vector<HVRSafeObject<HVRPushSettingInfo>> pushSettings;  ///< "pushSetting", login order

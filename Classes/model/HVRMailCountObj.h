@@ -1,7 +1,13 @@
 #pragma once
 
+#include "Engine.h"
+
 // The mail counters of the login key "mailCount": unread (R) and total (T) per mail-box channel.
 struct HVRMailCountObj {
+    HVRMailCountObj() = default;
+    // From the "mailCount" dictionary; a missing counter is 0.
+    explicit HVRMailCountObj(const engine::Dictionary* dict);
+
     int saveR = 0;    ///< "saveR"
     int perR = 0;     ///< "perR"
     int sysR = 0;     ///< "sysR"

@@ -303,6 +303,20 @@ void HVRPlayerInfo::initFacilitiesBuffInfo(int32_t itemId, int slot, int effectI
     facilitiesBuff[slot] = HVRFacilitiesBuff{itemId, effectId, effectValue, endTime};
 }
 
+void HVRPlayerInfo::initFacilitiesBuffList(const Array* list) {
+    int slot = 0;
+    if (list) {
+        for (Ref* item : *list) {
+            if (slot >= kFacilitiesBuffSlots) break;
+            auto* entry = dynamic_cast<Dictionary*>(item);
+            initFacilitiesBuffInfo(static_cast<int32_t>(R::getInt64(entry, "itemId")), slot, R::getInt(entry, "effectId"),
+                                   R::getFloat(entry, "effectVal"), static_cast<int32_t>(R::getInt64(entry, "effectEndTime")));
+            ++slot;
+        }
+    }
+    for (; slot < kFacilitiesBuffSlots; ++slot) initFacilitiesBuffInfo(0, slot, 0, 0, 0);
+}
+
 void HVRPlayerInfo::parseGenerals(const Array* generals) {
     if (!generals || generals->count() == 0) return;
     Array* list = Array::create();

@@ -53,6 +53,10 @@ public:
     int getPayLevel() const;
     // Stores a buff in slot 0 to 3; other slots are ignored.
     void initFacilitiesBuffInfo(int32_t itemId, int slot, int effectId, float effectValue, int32_t endTime);
+    // Login step 45, "facilities_effect_list": element i fills slot i ("itemId", "effectId",
+    // "effectVal", "effectEndTime"), elements past the last slot are left out and the slots after
+    // the list are cleared.
+    void initFacilitiesBuffList(const engine::Array* list);
     // Replaces the generals by one record per dictionary; a missing or empty array changes nothing.
     void parseGenerals(const engine::Array* generals);
 

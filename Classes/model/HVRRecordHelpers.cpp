@@ -69,6 +69,16 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
     return pieces;
 }
 
+bool splitPair(const std::string& text, const std::string& separator, int& first, int& second) {
+    std::vector<std::string> pieces = split(text, separator);
+    if (pieces.size() < 2) return false;
+    first = parseInt(pieces[0]);
+    second = parseInt(pieces[1]);
+    return true;
+}
+
+std::string configKey(int number) { return "k" + std::to_string(number); }
+
 int secondsFromMs(int64_t milliseconds) { return clampInt(milliseconds / 1000); }
 
 int worldTimeFromMs(int64_t milliseconds) {

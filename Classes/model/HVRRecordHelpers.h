@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "Engine.h"
+#include "model/HVRDictReader.h"
 
 class HVRPlayerInfo;
 
@@ -48,5 +52,26 @@ float parseFloat(const std::string& text);
 double parseSciNumber(const std::string& text);
 // Splits at the separator; empty pieces are dropped.
 std::vector<std::string> split(const std::string& text, const std::string& separator);
+// The leading integers of the first two pieces of "a<separator>b"; false, and nothing stored, when
+// the text holds fewer than two pieces.
+bool splitPair(const std::string& text, const std::string& separator, int& first, int& second);
+
+// "k" followed by the number: the sub-keys of a group of the login configuration.
+std::string configKey(int number);
+// The integers of a configuration group's sub-keys, "k" + each number in turn, into the array's
+// places in order; a missing sub-key reads as 0.
+template <size_t N>
+void readConfigInts(const engine::Dictionary* group, std::array<int, N>& values, std::initializer_list<int> numbers) {
+    size_t place = 0;
+    for (int number : numbers) {
+        if (place == N) break;
+        values[place++] = HVRDictReader::getInt(group, configKey(number));
+    }
+}
+// The same for the sub-keys k1 to kN.
+template <size_t N>
+void readConfigInts(const engine::Dictionary* group, std::array<int, N>& values) {
+    for (size_t i = 0; i < N; ++i) values[i] = HVRDictReader::getInt(group, configKey(static_cast<int>(i) + 1));
+}
 
 }  // namespace HVRRecordHelpers

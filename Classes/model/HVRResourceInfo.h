@@ -4,8 +4,13 @@
 
 // The player's resource amounts; the game data holds one.
 struct HVRResourceInfo {
-    // Applies the amounts of a reply or push ("silver", "food", "wood", "iron", "stone", "chip",
-    // "diamond"; an empty or missing text keeps the amount), then posts "city_resources_update".
+    HVRResourceInfo() = default;
+    // The amounts of the login data's "resource" ("silver", "food", "wood", "iron", "stone",
+    // "chip", "diamond"); a missing amount is 0.
+    explicit HVRResourceInfo(const engine::Dictionary* dict);
+
+    // Applies the amounts of a reply or push (the same keys; an empty or missing text keeps the
+    // amount), then posts "city_resources_update".
     void setResourceData(const engine::Dictionary* dict);
 
     int silver = 0;

@@ -4,8 +4,14 @@
 #include <map>
 #include <vector>
 
+#include "Engine.h"
+
 // World and march tuning of the login configuration; each group is read only when present.
 struct HVRWorldConfig {
+    // From the configuration section "dataConfig": groups and keys that are missing leave their
+    // fields as they were.
+    void parse(const engine::Dictionary* config);
+
     std::array<double, 6> marchTimes{};  ///< "world_marchtime" k1 to k6; walk and march times read k1, k2, k4, k5
     std::array<int, 3> fire2Values{};    ///< "world_fire2" k1 to k3
     std::array<int, 4> fire1Values{};    ///< "world_fire1" k1 to k4: the city's burn rates with fire2Values

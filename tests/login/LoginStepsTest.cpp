@@ -139,8 +139,8 @@ TEST_F(LoginStepsTest, LordCountersAndNextDay) {
     HVRCommonUtils::initTime(loadFixture("full.json"));
     HVRCommonUtils::initLord(loadFixture("full.json"));
     HVRToolController* tools = HVRToolController::getInstance();
-    EXPECT_EQ(data()->singleRndGenFreeNum, 1);
-    EXPECT_EQ(data()->firstRndGenFlag, 1);
+    EXPECT_EQ(data()->generalConfig.singleRndGenFreeNum, 1);
+    EXPECT_EQ(data()->generalConfig.firstRndGenFlag, 1);
     EXPECT_EQ(data()->levelUpReward, 12);
     EXPECT_EQ(HVRWorldController::getInstance()->pveLevel, 8);
     EXPECT_EQ(tools->nextDayTime, data()->changeTime(1700050000));

@@ -26,15 +26,15 @@ TEST_F(LoginDataCommandsTest, RewardTableByDay) {
            {"9", {{"type", "4"}, {"values", {"1"}}}},
            {"day", {{"type", "4"}}}}}})));
 
-    EXPECT_EQ(data->loginLotteryGrades[0], 2);
-    EXPECT_EQ(data->loginLotteryGrades[1], 0);
-    EXPECT_EQ(data->loginLotteryGrades[2], 1);
-    EXPECT_EQ(data->loginLotteryGrades[3], -1);
+    EXPECT_EQ(data->loginLottery.grades[0], 2);
+    EXPECT_EQ(data->loginLottery.grades[1], 0);
+    EXPECT_EQ(data->loginLottery.grades[2], 1);
+    EXPECT_EQ(data->loginLottery.grades[3], -1);
     // At most five values a day.
-    EXPECT_EQ(data->loginLotteryAmounts[0], (std::array<int, 5>{10, 20, 30, 40, 50}));
-    EXPECT_EQ(data->loginLotteryAmounts[1][0], 5);
-    EXPECT_EQ(data->loginLotteryAmounts[1][1], -1);
-    EXPECT_EQ(data->loginLotteryTotals, (std::array<int, 2>{150, 5}));
+    EXPECT_EQ(data->loginLottery.amounts[0], (std::array<int, 5>{10, 20, 30, 40, 50}));
+    EXPECT_EQ(data->loginLottery.amounts[1][0], 5);
+    EXPECT_EQ(data->loginLottery.amounts[1][1], -1);
+    EXPECT_EQ(data->loginLottery.totals, (std::array<int, 2>{150, 5}));
     ASSERT_EQ(data->generals.count("g-1"), 1u);
     EXPECT_EQ(data->generals.at("g-1").generalId, "510001");
     EXPECT_EQ(data->generalCounts["510001"], 1);
@@ -54,7 +54,7 @@ TEST_F(LoginDataCommandsTest, RewardErrorFailsWithTheCodeEvenWhenEmpty) {
         auto* text = dynamic_cast<String*>(log->data[0].get());
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->getString(), code);
-        EXPECT_EQ(HVRGlobalData::shared()->loginLotteryGrades[0], -1);
+        EXPECT_EQ(HVRGlobalData::shared()->loginLottery.grades[0], -1);
         log->release();
     }
 }

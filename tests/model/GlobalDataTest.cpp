@@ -67,8 +67,8 @@ TEST_F(GlobalDataTest, AFreshObjectHasTheDocumentedStartValues) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->count(), 0u);
     }
-    for (int grade : d->loginLotteryGrades) EXPECT_EQ(grade, -1);
-    for (const auto& row : d->loginLotteryAmounts)
+    for (int grade : d->loginLottery.grades) EXPECT_EQ(grade, -1);
+    for (const auto& row : d->loginLottery.amounts)
         for (int amount : row) EXPECT_EQ(amount, -1);
 
     // Everything else starts at 0, false or empty; a sample from every group.
@@ -355,8 +355,8 @@ std::vector<MemberCase> droppedMembers() {
         {"mailCount", [](HVRGlobalData* d) { d->mailCount.sysR = 4; }, [](const HVRGlobalData* d) { return d->mailCount.sysR == 0; }},
         {"rankList", [](HVRGlobalData* d) { d->rankList.localEquipNeedsLoad = false; d->rankList.playerRanks->addObject(Dictionary::create()); },
          [](const HVRGlobalData* d) { return d->rankList.localEquipNeedsLoad && d->rankList.playerRanks->count() == 0; }},
-        {"loginLottery", [](HVRGlobalData* d) { d->loginLotteryGrades[0] = 2; d->loginLotteryAmounts[3][4] = 9; },
-         [](const HVRGlobalData* d) { return d->loginLotteryGrades[0] == -1 && d->loginLotteryAmounts[3][4] == -1; }},
+        {"loginLottery", [](HVRGlobalData* d) { d->loginLottery.grades[0] = 2; d->loginLottery.amounts[3][4] = 9; },
+         [](const HVRGlobalData* d) { return d->loginLottery.grades[0] == -1 && d->loginLottery.amounts[3][4] == -1; }},
         {"worldConfig", [](HVRGlobalData* d) { d->worldConfig.monsterCount = 100; d->worldConfig.pveTimes.push_back(1); },
          [](const HVRGlobalData* d) { return d->worldConfig.monsterCount == 0 && d->worldConfig.pveTimes.empty(); }},
         {"cityDefValue", [](HVRGlobalData* d) { d->cityDefValue = 3; d->gridType = 2; },

@@ -3,6 +3,7 @@
 #include "command/LoginFollowUpCommands.h"
 
 #include "model/HVRClock.h"
+#include "model/HVRDictReader.h"
 
 void HVRWorldController::doWhenBackToGame(engine::Array*, bool) { ++m_backToGameCount; }
 
@@ -20,3 +21,17 @@ void HVRWorldController::resetTime(double serverMilliseconds) {
 }
 
 void HVRWorldController::getServerList() { (new CrossServerListCommand())->sendAndRelease(); }
+
+void HVRWorldController::initSelfPoint(const engine::Dictionary* world) {
+    enterMap(0);
+    const int point = HVRDictReader::getInt(world, "point");
+    setSelfPoint(point != 0 ? getPointByIndex(point) : engine::Vec2(-1, -1));
+}
+
+void HVRWorldController::initMarchesAndStamina(const engine::Dictionary* world) {
+    initMarchInfo(dynamic_cast<engine::Array*>(world ? world->objectForKey("m") : nullptr));
+    HVRDictReader::readIfPresent(world, "stamina", stamina);
+    HVRDictReader::readIfPresent(world, "lastStaminaTime", lastStaminaTime);
+}
+
+void HVRWorldController::initLordData(const engine::Dictionary* lord) { pveLevel = HVRDictReader::getInt(lord, "pveLevel"); }

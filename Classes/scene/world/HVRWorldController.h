@@ -48,6 +48,14 @@ public:
     // The login data's marches ("world" "m"); the march records come with the world map.
     void initMarchInfo(engine::Array* marches) { m_marches = marches; }
     engine::Array* getMarchInfo() const { return m_marches.get(); }
+    // Login step 8, the world controller's keys of "world": enterMap(0) and the own city's tile
+    // from "point" ((-1, -1) for 0).
+    void initSelfPoint(const engine::Dictionary* world);
+    // Login step 8 again, after the game data took the city's state: the marches "m", and
+    // "stamina" and "lastStaminaTime", each only when present.
+    void initMarchesAndStamina(const engine::Dictionary* world);
+    // Login step 10: the lord's "pveLevel".
+    void initLordData(const engine::Dictionary* lord);
     // Sends "cross.server.ls", the list of all servers.
     void getServerList();
 

@@ -22,6 +22,7 @@
 #include "controller/HVRNetController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
 #include "view/dialog/exchange/GoldExchangeView.h"
 
@@ -623,7 +624,7 @@ bool HVRYesNoDlg::isNoticeChecked() const { return m_noticeSpr && m_noticeSpr->i
 
 // --- countdowns ---
 
-int HVRYesNoDlg::secondsUntil(int64_t end) { return HVRClock::clampToInt(end - HVRClock::deviceSeconds()); }
+int HVRYesNoDlg::secondsUntil(int64_t end) { return HVRRecordHelpers::clampInt(end - HVRClock::deviceSeconds()); }
 
 void HVRYesNoDlg::setCountdown(int seconds) {
     m_countdown = seconds;
