@@ -283,9 +283,8 @@ void HVRCommonUtils::initMonthLyCards(Dictionary* d) {
     Array* cards = dynamic_cast<Array*>(d->objectForKey("monthLyCards"));
     if (!cards) return;
     for (Ref* item : *cards) {
-        Dictionary* entry = castDict(item);
-        if (R::getString(entry, "itemId").empty()) continue;
-        if (HVRMonthCardInfo* card = HVRMonthCardInfo::create(entry)) g->monthCards[card->getItemId()] = card;
+        HVRMonthCardInfo* card = HVRMonthCardInfo::create(castDict(item));
+        if (card && !card->getItemId().empty()) g->monthCards[card->getItemId()] = card;
     }
 }
 
@@ -313,8 +312,7 @@ void HVRCommonUtils::initTrain(Dictionary* d) {
     for (Ref* item : *list) {
         Dictionary* entry = dynamic_cast<Dictionary*>(item);
         if (!entry) break;
-        std::string id = R::getString(entry, "id");
-        if (HVRTrainInfo* train = HVRTrainInfo::create(entry)) g->trains[id] = train;
+        if (HVRTrainInfo* train = HVRTrainInfo::create(entry)) g->trains[train->id] = train;
     }
 }
 
@@ -330,10 +328,10 @@ void HVRCommonUtils::initUserHeroes2(Dictionary* d) {
     for (Ref* item : *R::getArray(d, "altarHeros")) {
         Dictionary* entry = dynamic_cast<Dictionary*>(item);
         if (!entry) break;
-        std::string id = R::getString(entry, "heroId");
-        HVRHeroInfo& hero = g->heroes[id];
-        hero = HVRHeroInfo(entry);
-        if (Dictionary* xml = group ? dynamic_cast<Dictionary*>(group->objectForKey(id)) : nullptr) hero.setHeroInfo(xml);
+        HVRHeroInfo parsed(entry);
+        HVRHeroInfo& hero = g->heroes[parsed.heroId];
+        hero = parsed;
+        if (Dictionary* xml = group ? dynamic_cast<Dictionary*>(group->objectForKey(hero.heroId)) : nullptr) hero.setHeroInfo(xml);
     }
 }
 

@@ -396,3 +396,48 @@ void parseBuildingsGeneralsAndHeroes(engine::Dictionary* d) {
 const RegisterParser registerBuildingsGeneralsAndHeroes(parseBuildingsGeneralsAndHeroes);
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The login data set's sections: resources, mail counts, the login lottery, status effects, the
+// world and general configuration and the game data's own section readers.
+// ---------------------------------------------------------------------------------------------
+
+#include "model/HVRGeneralConfig.h"
+#include "model/HVRLoginLotteryInfo.h"
+#include "model/HVRMailCountObj.h"
+#include "model/HVRWorldConfig.h"
+#include "model/stateEffect.h"
+
+namespace {
+
+void parseLoginSections(engine::Dictionary* d) {
+    HVRResourceInfo resources(d);
+    HVRMailCountObj counts(d);
+    HVRLoginLotteryInfo lottery;
+    lottery.update(d);
+    HVRLoginLotteryInfo::newGenerals(d);
+    stateEffect effect(d);
+    HVRWorldConfig world;
+    world.parse(d);
+    HVRGeneralConfig general;
+    general.parse(d);
+    HVRGlobalData::GoldByTimeTable gold;
+    gold.parse(d);
+    HVRGlobalData::ResGoldTables tiers;
+    tiers.parse(d);
+
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->parseLord(d);
+    data->parseCityDefence(d);
+    data->parseMixedInfo(d);
+    data->parseEffects(d);
+    data->parseEffectStates(d);
+    data->parseStatusEffects(HVRDictReader::getArray(d, "status"));
+    data->effects.clear();
+    data->statusEndTimes.clear();
+    data->statusEffects.clear();
+}
+
+const RegisterParser registerLoginSections(parseLoginSections);
+
+}  // namespace
