@@ -22,7 +22,6 @@
 #include "model/HVRRecordHelpers.h"
 
 using engine::Dictionary;
-using engine::Ref;
 using engine::UserDefault;
 
 namespace {
@@ -56,15 +55,15 @@ void readBuildingsAndHeroes(const Dictionary* loginData, const Dictionary* cfg, 
     PortActController* port = PortActController::getInstance();
     port->parseTimeDiv(group(cfg, "online_reward"));
     Dictionary* cargo = group(loginData, "cargo");
-    if (R::has(cargo, "rewardTime")) port->cargoRewardTime = static_cast<int>(R::getDouble(cargo, "rewardTime") / 1000);
-    if (R::has(cargo, "rewardInfo")) port->cargoRewardInfo = R::getString(cargo, "rewardInfo");
+    if (R::has(cargo, "rewardTime")) port->cargoRewardTime = HVRRecordHelpers::truncToInt(R::getDouble(cargo, "rewardTime") / 1000);
+    R::readIfPresent(cargo, "rewardInfo", port->cargoRewardInfo);
 }
 
 // "chat_switch": the Java chat's translation, mail list, mail screens and sort order.
 void readChatSwitch(const Dictionary* cfg) {
     if (!R::has(cfg, "chat_switch")) return;
     Dictionary* g = group(cfg, "chat_switch");
-    if (R::has(g, "k1")) ChatServiceTarvel::m_autoTranslateWithGoogle = R::getInt(g, "k1");
+    R::readIfPresent(g, "k1", ChatServiceTarvel::m_autoTranslateWithGoogle);
     if (R::has(g, "k3")) {
         std::vector<std::string> items;
         HVRCommonUtils::splitString(R::getString(g, "k3"), "|", items);
@@ -135,7 +134,7 @@ void readLateSwitches(const Dictionary* login, const Dictionary* cfg, const HVRG
     if (R::has(cfg, "notice")) {
         Dictionary* g = group(cfg, "notice");
         HVRChatController* chat = HVRChatController::getInstance();
-        chat->setNoticeShowTime(static_cast<int>(R::getDouble(g, "k1") / 1000));
+        chat->setNoticeShowTime(HVRRecordHelpers::truncToInt(R::getDouble(g, "k1") / 1000));
         chat->setNoticeCharMax(R::getInt(g, "k2"));
         chat->setNoticePrice(R::getInt(g, "k3"));
     }

@@ -249,12 +249,12 @@ void HVRCommonUtils::initServerStopTime(Dictionary* d) {
 
 void HVRCommonUtils::initTranslation(Dictionary* d) {
     HVRGlobalData* g = HVRGlobalData::shared();
-    if (R::has(d, "translation")) g->translationOn = R::getBool(d, "translation");
+    R::readIfPresent(d, "translation", g->translationOn);
     g->mailTranslationOn = R::getBool(d, "mail_translation");
 }
 
 void HVRCommonUtils::initGaid(Dictionary* d) {
-    if (R::has(d, "gaid")) HVRGlobalData::shared()->gaid = R::getString(d, "gaid");
+    R::readIfPresent(d, "gaid", HVRGlobalData::shared()->gaid);
 }
 
 void HVRCommonUtils::initMixInfo(Dictionary* d) { HVRGlobalData::shared()->parseMixedInfo(d->objectForKey("mixedInfo")); }

@@ -93,31 +93,9 @@ Array* HVRDictReader::getArray(const Dictionary* dict, const std::string& key) {
     return Array::create();
 }
 
-namespace {
-
-// Sets the field from the getter when the test passed.
-template <typename T, typename Getter>
-bool readWhen(bool present, const Dictionary* dict, const std::string& key, T& field, Getter getter) {
-    if (present) field = getter(dict, key);
-    return present;
-}
-
-}  // namespace
-
-// The two readers of one field type.
-#define HVR_READERS(Type, getter)                                                                   \
-    bool HVRDictReader::readIfPresent(const Dictionary* dict, const std::string& key, Type& field) { \
-        return readWhen(has(dict, key), dict, key, field, getter);                                  \
-    }                                                                                               \
-    bool HVRDictReader::readIfValue(const Dictionary* dict, const std::string& key, Type& field) {   \
-        return readWhen(hasValue(dict, key), dict, key, field, getter);                             \
-    }
-
-HVR_READERS(int, getInt)
-HVR_READERS(int64_t, getInt64)
-HVR_READERS(double, getDouble)
-HVR_READERS(float, getFloat)
-HVR_READERS(bool, getBool)
-HVR_READERS(std::string, getString)
-
-#undef HVR_READERS
+void HVRDictReader::assign(const Dictionary* d, const std::string& key, int& field) { field = getInt(d, key); }
+void HVRDictReader::assign(const Dictionary* d, const std::string& key, int64_t& field) { field = getInt64(d, key); }
+void HVRDictReader::assign(const Dictionary* d, const std::string& key, double& field) { field = getDouble(d, key); }
+void HVRDictReader::assign(const Dictionary* d, const std::string& key, float& field) { field = getFloat(d, key); }
+void HVRDictReader::assign(const Dictionary* d, const std::string& key, bool& field) { field = getBool(d, key); }
+void HVRDictReader::assign(const Dictionary* d, const std::string& key, std::string& field) { field = getString(d, key); }

@@ -29,22 +29,23 @@ public:
     static engine::Array* getArray(const engine::Dictionary* dict, const std::string& key);
 
     // Keys that may be absent: the field is set only when the key is there and keeps its value
-    // otherwise; true when it was set.
+    // otherwise; true when it was set. Fields are int, int64_t, double, float, bool or text, each
+    // converted as by its getter above.
     // readIfPresent: the key is there at all; a dictionary or an array under it reads as 0, false
     // or empty like any value of the wrong kind.
-    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, int& field);
-    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, int64_t& field);
-    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, double& field);
-    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, float& field);
-    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, bool& field);
-    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, std::string& field);
+    template <typename Field>
+    static bool readIfPresent(const engine::Dictionary* dict, const std::string& key, Field& field) {
+        if (!has(dict, key)) return false;
+        assign(dict, key, field);
+        return true;
+    }
     // readIfValue: a value is under the key (hasValue); a dictionary or an array counts as absent.
-    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, int& field);
-    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, int64_t& field);
-    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, double& field);
-    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, float& field);
-    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, bool& field);
-    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, std::string& field);
+    template <typename Field>
+    static bool readIfValue(const engine::Dictionary* dict, const std::string& key, Field& field) {
+        if (!hasValue(dict, key)) return false;
+        assign(dict, key, field);
+        return true;
+    }
 
     // The same conversions for one value object.
     static int toInt(const engine::Ref* value);
@@ -52,4 +53,13 @@ public:
     static double toDouble(const engine::Ref* value);
     static bool toBool(const engine::Ref* value);
     static std::string toString(const engine::Ref* value);
+
+private:
+    // The getter of the field's type.
+    static void assign(const engine::Dictionary* dict, const std::string& key, int& field);
+    static void assign(const engine::Dictionary* dict, const std::string& key, int64_t& field);
+    static void assign(const engine::Dictionary* dict, const std::string& key, double& field);
+    static void assign(const engine::Dictionary* dict, const std::string& key, float& field);
+    static void assign(const engine::Dictionary* dict, const std::string& key, bool& field);
+    static void assign(const engine::Dictionary* dict, const std::string& key, std::string& field);
 };
