@@ -1,7 +1,5 @@
 #include "model/HVRAllianceRankInfo.h"
 
-#include <cmath>
-
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 

@@ -1,8 +1,5 @@
 #include "model/HVRGeneralSkillInfo.h"
 
-#include <climits>
-#include <cmath>
-
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"

@@ -1,7 +1,6 @@
 #include "model/HVRPlayerInfo.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
