@@ -48,12 +48,17 @@ void HVRBuildingController::initSetUpBuildingInfo(const engine::Dictionary* dict
     next.updateTime = 0;
 }
 
+bool HVRBuildingController::getBuildKey(const engine::Dictionary* itemObj, int& key) {
+    const int64_t wide = static_cast<int64_t>(HVRDictReader::getInt(itemObj, "itemId")) * 1000 +
+                         HVRDictReader::getInt(itemObj, "pos");
+    if (wide < INT32_MIN || wide > INT32_MAX) return false;
+    key = static_cast<int>(wide);
+    return true;
+}
+
 void HVRBuildingController::pushBuildQueue(engine::Dictionary* itemObj) {
-    if (!itemObj) return;
-    int64_t key = static_cast<int64_t>(HVRDictReader::getInt(itemObj, "itemId")) * 1000 +
-                  HVRDictReader::getInt(itemObj, "pos");
-    if (key < INT32_MIN || key > INT32_MAX) return;
-    m_buildQueueStates[static_cast<int>(key)] = itemObj;
+    int key = 0;
+    if (itemObj && getBuildKey(itemObj, key)) m_buildQueueStates[key] = itemObj;
 }
 
 engine::Dictionary* HVRBuildingController::getBuildQueueState(int key) const {

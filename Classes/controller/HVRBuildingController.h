@@ -23,6 +23,9 @@ public:
         int64_t key = static_cast<int64_t>(type) * 1000 + position;
         return key > INT32_MAX ? INT32_MAX : key < INT32_MIN ? INT32_MIN : static_cast<int>(key);
     }
+    // The building key of a queue's item object: "itemId" x 1000 + "pos"; false when it lies
+    // outside the int range, where it names no building.
+    static bool getBuildKey(const engine::Dictionary* itemObj, int& key);
 
     // The main building's level in the own city (true) or the visited city (false); 1 when that
     // table holds no main building.

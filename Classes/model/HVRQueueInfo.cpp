@@ -50,10 +50,9 @@ HVRQueueInfo::HVRQueueInfo(const engine::Dictionary* d) {
     itemId = R::getInt(itemObj, "itemId");
     if (itemId == 0) return;
     if (type == kTypeBuilding) {
-        int64_t buildKey = static_cast<int64_t>(itemId) * 1000 + R::getInt(itemObj, "pos");
-        // A building key out of the int range names no building.
-        if (buildKey != HVRRecordHelpers::clampInt(buildKey)) return;
-        key = std::to_string(HVRBuildingController::getBuildKey(itemId, R::getInt(itemObj, "pos")));
+        int buildKey = 0;
+        if (!HVRBuildingController::getBuildKey(itemObj, buildKey)) return;
+        key = std::to_string(buildKey);
         HVRBuildingController::getInstance()->pushBuildQueue(itemObj);
     } else if (type > 0 && type <= kLastKeyedType && type != kTypeMarch) {
         key = makeKey(itemId, type);
