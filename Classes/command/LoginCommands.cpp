@@ -157,27 +157,9 @@ void LoginCommand::onSuccess(Dictionary* params) {
     }
 
     HVRGlobalData* data = HVRGlobalData::shared();
-    if (auto* url = dynamic_cast<String*>(params->objectForKey("downloadurl"))) {
-        data->downloadUrl = url->getString();
-        data->updateType = HVRDictReader::getInt(params, "updateType");
-    } else {
-        data->updateType = 0;
-    }
-    data->downloadUrlCdn = HVRDictReader::getString(params, "downloadurlcdn");
-    if (data->downloadUrlCdn.empty()) data->downloadUrlCdn = data->downloadUrl;
-    data->fbLikeUrl = HVRDictReader::getString(params, "fblikeutil");
-    data->xmlVersion = HVRDictReader::getString(params, "xmlVersion");
-    data->serverVersion = HVRDictReader::getString(params, "serverVersion");
-
+    data->parseLoginReply(params);
     HVRLuaController* lua = HVRLuaController::getInstance();
-    const std::string luaVersion = HVRDictReader::getString(params, "luaVersion");
-    const std::string luaVersionV3 = HVRDictReader::getString(params, "luaVersion_v3");
-    if (!luaVersion.empty()) lua->luaVersion = luaVersion;
-    if (!luaVersionV3.empty()) lua->luaVersionV3 = luaVersionV3;
-    lua->luaCode = HVRDictReader::getString(params, "luaCode");
-    lua->luaCodeV3 = HVRDictReader::getString(params, "luaCode_v3");
-    lua->luaZipSize = HVRDictReader::getInt(params, "luazipSize");
-    lua->luaSize = HVRDictReader::getInt(params, "luaSize");
+    lua->initPackInfo(params);
     logMessage("luaVersion:%s---luaMD5Code:%s", lua->luaVersion.c_str(), lua->luaCode.c_str());
     logMessage("luaVersion:%s---luaMD5Code_v3:%s", lua->luaVersionV3.c_str(), lua->luaCodeV3.c_str());
 

@@ -1,6 +1,7 @@
 #include "controller/HVRLuaController.h"
 
 #include "command/CommonCommands.h"
+#include "model/HVRDictReader.h"
 
 bool HVRLuaController::initLua() {
     m_started = true;
@@ -15,4 +16,15 @@ void HVRLuaController::backCMD(const std::string& name, engine::Dictionary* para
     HVRLuaController* controller = getInstance();
     controller->m_lastBackName = name;
     controller->m_lastBackParams = params;
+}
+
+void HVRLuaController::initPackInfo(const engine::Dictionary* d) {
+    const std::string version = HVRDictReader::getString(d, "luaVersion");
+    const std::string versionV3 = HVRDictReader::getString(d, "luaVersion_v3");
+    if (!version.empty()) luaVersion = version;
+    if (!versionV3.empty()) luaVersionV3 = versionV3;
+    luaCode = HVRDictReader::getString(d, "luaCode");
+    luaCodeV3 = HVRDictReader::getString(d, "luaCode_v3");
+    luaZipSize = HVRDictReader::getInt(d, "luazipSize");
+    luaSize = HVRDictReader::getInt(d, "luaSize");
 }

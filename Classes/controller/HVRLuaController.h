@@ -21,7 +21,9 @@ public:
     const std::string& getLastBackName() const { return m_lastBackName; }
     engine::Dictionary* getLastBackParams() const { return m_lastBackParams.get(); }
 
-    // The Lua packs offered by the login reply.
+    // The Lua packs offered by the login reply: the two versions when not empty, the codes and
+    // sizes always (empty or 0 when missing).
+    void initPackInfo(const engine::Dictionary* loginReply);
     std::string luaVersion;    ///< "luaVersion"
     std::string luaVersionV3;  ///< "luaVersion_v3"
     std::string luaCode;       ///< "luaCode": MD5 of the pack

@@ -101,6 +101,11 @@ public:
     // Resets the counter on the first log-in of the day.
     void initGiftShowNum();
 
+    // The login reply: the new client's download addresses ("downloadurl", with "updateType" only
+    // beside it, else no update; "downloadurlcdn", the first address when empty), "fblikeutil",
+    // "xmlVersion" and "serverVersion".
+    void parseLoginReply(const engine::Dictionary* reply);
+
     // --- readers of the login data set's sections (step functions of HVRCommonUtils call them) ---
     // "lord": the lord's counters and energy state, and the general draws of generalConfig;
     // "levelUp" and "feedCount" only when present, every other key read as 0 or empty when missing.

@@ -1,4 +1,4 @@
-// The game data's readers of the login data set's sections.
+// The game data's readers of the login reply and of the login data set's sections.
 
 #include <algorithm>
 #include <cstdint>
@@ -141,6 +141,20 @@ void readLateSwitches(const Dictionary* login, const Dictionary* cfg, HVRGlobalD
 }
 
 }  // namespace
+
+void HVRGlobalData::parseLoginReply(const Dictionary* reply) {
+    if (auto* url = dynamic_cast<const engine::String*>(reply ? reply->objectForKey("downloadurl") : nullptr)) {
+        downloadUrl = url->getString();
+        updateType = R::getInt(reply, "updateType");
+    } else {
+        updateType = 0;
+    }
+    downloadUrlCdn = R::getString(reply, "downloadurlcdn");
+    if (downloadUrlCdn.empty()) downloadUrlCdn = downloadUrl;
+    fbLikeUrl = R::getString(reply, "fblikeutil");
+    xmlVersion = R::getString(reply, "xmlVersion");
+    serverVersion = R::getString(reply, "serverVersion");
+}
 
 void HVRGlobalData::parseLord(const Dictionary* lord) {
     generalConfig.singleRndGenFreeNum = R::getInt(lord, "singleRndGenFreeNum");

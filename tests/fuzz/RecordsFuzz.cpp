@@ -427,6 +427,7 @@ void parseLoginSections(engine::Dictionary* d) {
     tiers.parse(d);
 
     HVRGlobalData* data = HVRGlobalData::shared();
+    data->parseLoginReply(d);
     data->parseLord(d);
     data->parseCityDefence(d);
     data->parseMixedInfo(d);
