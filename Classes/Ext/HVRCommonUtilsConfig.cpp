@@ -93,6 +93,7 @@ void readChatSwitch(const Dictionary* cfg) {
 
 // "function_on" and "function_on2", then the mail switch-off that follows them at every login.
 void readFunctionSwitches(const Dictionary* cfg, const HVRGlobalData* data) {
+    // The Java chat follows the game data's switch ("function_on" k2, off in the "common" channel).
     ChatServiceTarvel::enableNativeChat = data->nativeMailSwitch != 0;
     if (R::has(cfg, "function_on")) {
         Dictionary* g = group(cfg, "function_on");
