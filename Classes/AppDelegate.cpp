@@ -4,6 +4,7 @@
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRCrashController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRLuaController.h"
@@ -70,7 +71,7 @@ void AppDelegate::applicationWillEnterForeground() {
     data->inBackground = false;
     data->resumedFromBackground = true;
     director->getScheduler()->runOnMainThread([] {
-        HVRNotificationCenter::sharedNotificationCenter()->postNotification("applicationWillEnterForeground");
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kAppWillEnterForeground);
         JniHelper::callStaticVoidMethod(kActivityClass, "SetContentView");
         HVRWorldController::getInstance()->doWhenBackToGame(nullptr, false);
     });

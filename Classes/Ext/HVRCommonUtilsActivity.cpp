@@ -1,5 +1,6 @@
 #include "Ext/HVRCommonUtils.h"
 
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/EventCommands.h"
 #include "controller/HVRActivityController.h"
@@ -30,6 +31,6 @@ void HVRCommonUtils::initAct7DayTaskInfo(engine::Dictionary* d, bool atLogin) {
         if (atLogin) (new CompTimeForPlayInfoCommand(pieces[0]))->sendAndRelease();
     }
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
-    center->postNotification("exciting_events_ad_cell_refresh");
-    center->postNotification("exciting_events_gameui_refresh");
+    center->postNotification(notice::kExcitingEventsAdCellRefresh);
+    center->postNotification(notice::kExcitingEventsGameUiRefresh);
 }

@@ -6,6 +6,8 @@
 
 #include "Ext/DataParse.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
@@ -167,7 +169,7 @@ void HVRCommonUtils::finishLoginLoad() {
 
 void HVRCommonUtils::doWhenInitComplete(Dictionary* d) {
     if (HVRSceneController::getInstance()->getCurrentSceneId() != 0) {
-        s_pendingCompletion = "city_resources_update";
+        s_pendingCompletion = notice::kCityResourcesUpdate;
     } else {
         if (HVRGlobalData::isGoogle()) HVRPayController::getInstance()->initGoogle();
         const std::string& uid = HVRGlobalData::shared()->playerInfo.uid;
@@ -182,7 +184,7 @@ void HVRCommonUtils::doWhenInitComplete(Dictionary* d) {
             HVRAppLibHelper::sendAdjustTrack("two_days_login");
             HVRAppLibHelper::fbEventTrack("two_days_login");
         }
-        s_pendingCompletion = "InitFinish";
+        s_pendingCompletion = notice::kInitFinish;
     }
     // Inside a load the notification waits for its last step; a lone call completes at once.
     if (isLoginDataLoading()) return;
@@ -242,7 +244,7 @@ void HVRCommonUtils::initServerStopTime(Dictionary* d) {
     HVRIniParser* texts = HVRLocalController::shared()->TextINIManager();
     std::string text = texts ? texts->getObjectByKey("105324", {std::to_string(minutes)}) : std::string();
     // The maintenance banner itself belongs to the hint cards.
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("serverStopNotice", String::create(text));
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kServerStopNotice, String::create(text));
 }
 
 // --- switches ---

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <utility>
 
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/CommonCommands.h"
 #include "command/LoginCommands.h"
@@ -220,7 +221,7 @@ JNIEXPORT jint JNICALL Java_org_tarvel_ext_Native_nativeGetServerId(JNIEnv*, jcl
 
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetPingResult(JNIEnv* env, jclass, jstring result) {
     std::string text = JniHelper::jstring2string(env, result);
-    if (!text.empty()) HVRNotificationCenter::postFromHost("ping_result", text, true);
+    if (!text.empty()) HVRNotificationCenter::postFromHost(notice::kPingResult, text, true);
 }
 
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_quitGame(JNIEnv*, jclass) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Engine.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRJniCall.h"
 #include "Ext/HVRNotificationCenter.h"
 
@@ -276,20 +277,20 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_HVR_onGetBranchLinkData(JNIEnv* env
     // Saved before the post, so observers read the new data from the store.
     engine::UserDefault::getInstance()->setStringForKey("BranchLinkData", g_theBranchLinkData);
     engine::UserDefault::getInstance()->flush();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("BranchLinkData");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBranchLinkData);
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_HVR_networkAvailable(JNIEnv*, jclass) {
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("NetworkAvailable");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kNetworkAvailable);
 }
 
 JNIEXPORT void JNICALL Java_org_tarvel_ext_CppCallJava_onBranchLinkUrlCreated(JNIEnv* env, jclass, jstring url) {
     g_theBranchLinkUrl = JniHelper::jstring2string(env, url);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("BranchLinkUrl");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBranchLinkUrl);
 }
 
 JNIEXPORT void JNICALL Java_org_tarvel_lib_TarvelRenderer_FBLikeResult(JNIEnv*, jclass, jint result) {
     g_nFBLikeResult = static_cast<int>(result);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("FBLikeResult");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kFBLikeResult);
 }
 }

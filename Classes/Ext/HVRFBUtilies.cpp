@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include "Engine.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRJniCall.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSettings.h"
@@ -266,12 +267,12 @@ JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsLogin
     store->setStringForKey("tmpFaceBook_Name", JniHelper::jstring2string(env, name));
     store->setStringForKey("tmpFaceBook_uid", uidText);
     store->flush();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("MFBLoginSucess",
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kFBLoginSucess,
                                                                         engine::String::create(uidText));
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsFBFan(JNIEnv*, jclass, jboolean flag) {
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("MFBFans",
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kFBFans,
                                                                         engine::Bool::create(flag == JNI_TRUE));
 }
 
@@ -279,37 +280,37 @@ JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetRequest
                                                                                        jint result, jstring id) {
     auto* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("FB_RequestResult", static_cast<int>(result));
-    storeAndPost("FB_RequestId", JniHelper::jstring2string(env, id), "MFBRequestResult");
+    storeAndPost("FB_RequestId", JniHelper::jstring2string(env, id), notice::kFBRequestResult);
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFeedDialogResult(JNIEnv*, jclass,
                                                                                           jint result) {
-    if (result == 1) HVRNotificationCenter::sharedNotificationCenter()->postNotification("MFBFeedDialogResult");
+    if (result == 1) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kFBFeedDialogResult);
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFBUID(JNIEnv* env, jclass, jstring uid) {
-    storeAndPost("FB_request_user_id", JniHelper::jstring2string(env, uid), "FB_request_user_id");
+    storeAndPost("FB_request_user_id", JniHelper::jstring2string(env, uid), notice::kFBRequestUserId);
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendFriendsList(JNIEnv* env, jclass,
                                                                                       jstring list) {
-    storeAndPost("installFriendsInfo", JniHelper::jstring2string(env, list), "MFBFriendsList");
+    storeAndPost("installFriendsInfo", JniHelper::jstring2string(env, list), notice::kFBFriendsList);
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendInviteFriendsList(JNIEnv* env, jclass,
                                                                                             jstring list) {
-    storeAndPost("inviteFriends", JniHelper::jstring2string(env, list), "MFBInviteFriends");
+    storeAndPost("inviteFriends", JniHelper::jstring2string(env, list), notice::kFBInviteFriends);
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendRequestFriendsList(JNIEnv* env, jclass,
                                                                                              jstring list) {
-    storeAndPost("appRequestFriends", JniHelper::jstring2string(env, list), "FB_app_request_FriendsList");
+    storeAndPost("appRequestFriends", JniHelper::jstring2string(env, list), notice::kFBAppRequestFriendsList);
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendHeadImgUrl(JNIEnv* env, jclass,
                                                                                      jstring address) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(
-        "MSG_GetHeadImgUrl", engine::String::create(JniHelper::jstring2string(env, address)));
+        notice::kGetHeadImgUrl, engine::String::create(JniHelper::jstring2string(env, address)));
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRIniParser.h"
@@ -141,7 +142,7 @@ void LoginCommand::onSuccess(Dictionary* params) {
         }
         if (message == "E001") {
             forgetStoredAccount();
-            post("msg_onRelogin");
+            post(notice::kOnRelogin);
             return;
         }
         if (message == "E002") {
@@ -172,7 +173,7 @@ void LoginCommand::onSuccess(Dictionary* params) {
     callSuccess(NetResult::create(NetResult::kSuccess, nullptr));
     HVRNetController::shared()->setIsLogout(false);
     HVRGATrackingController::sendEvent("Login");
-    post("LoginSucess");
+    post(notice::kLoginSucess);
 }
 
 // --- InitCommand ---
@@ -283,7 +284,7 @@ NewACCCommand::NewACCCommand(int old, int mode) : CommandBase(kNewAccount, 0) {
 }
 
 NetResult* NewACCCommand::onError(Dictionary*) {
-    post("msg_ret_waring_acc");
+    post(notice::kRetWarningAccount);
     return nullptr;
 }
 

@@ -1,8 +1,9 @@
 #include "command/PushInitError.h"
 
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 
 void PushInitError::handleResponse(engine::Dictionary* message) {
     if (!message) return;
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("LoginInitError");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kLoginInitError);
 }

@@ -1,6 +1,7 @@
 #include "command/UpdatePicCommand.h"
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRUploadImageController.h"
 #include "model/HVRDictReader.h"
@@ -17,8 +18,8 @@ void UpdatePicCommand::onSuccess(Dictionary* params) {
     const int version = HVRDictReader::getInt(params, "picVer");
     HVRGlobalData::shared()->playerInfo.picVer = version;
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
-    center->postNotification(HVRUploadImageController::kUploadImageBack);
-    center->postNotification(HVRUploadImageController::kChangePlayerPic);
+    center->postNotification(notice::kUploadImageBack);
+    center->postNotification(notice::kChangePlayerPic);
     // A card for versions up to 999999 and above 2000000 up to 3000000; none for the others.
     const char* hint = version <= 999999 ? "4100010" : version > 2000000 && version <= 3000000 ? "4100007" : nullptr;
     if (hint) HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text(hint));

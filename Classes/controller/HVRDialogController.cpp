@@ -7,6 +7,7 @@
 #include "Ext/GUI/TouchSprite.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
@@ -86,11 +87,11 @@ void restoreFrame(HVRBaseDialog* view) {
 HVRDialogController::HVRDialogController() {
     m_touchSprite = TouchSprite::create();
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRDialogController::onDlgCloseEvent,
-                                                                   "msg_popup_close_event");
+                                                                   notice::kPopupCloseEvent);
 }
 
 HVRDialogController::~HVRDialogController() {
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, "msg_popup_close_event");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kPopupCloseEvent);
     m_queued.clear();
     std::vector<HVRBaseDialog*> held;
     for (auto& entry : m_dialogs) held.push_back(entry.second);
@@ -213,7 +214,7 @@ int HVRDialogController::addDialog(HVRBaseDialog* dialog, bool useAnimation, boo
     } else {
         dialog->addToLayer(-1, -1);
     }
-    post("popup_view_in");
+    post(notice::kPopupViewIn);
     resetQuestHint();
     return id;
 }
@@ -234,7 +235,7 @@ int HVRDialogController::addDialogInView(HVRBaseDialog* dialog, bool fullScreen,
     layer->addChild(dialog);
     dialog->setUseAnimation(false);
     dialog->addToLayer(-1, -1);
-    post("popup_view_in");
+    post(notice::kPopupViewIn);
     resetQuestHint();
     return id;
 }
@@ -340,17 +341,17 @@ void HVRDialogController::removeDialog(HVRBaseDialog* dialog, bool notify) {
         dialog->removeFromLayer(false);
         dialog->release();
         updateCurrentId();
-        if (m_dialogs.empty() && notify) post("scene_changed");
+        if (m_dialogs.empty() && notify) post(notice::kSceneChanged);
     }
     if (id > 0) {
         auto back = m_goBackDialogs.find(goBackKey(id));
         if (back != m_goBackDialogs.end() && back->second == dialog) dropGoBackEntry(id);
     }
     HVRSoundController::sharedSound()->playEffects("ui_shut");
-    post("popup_view_out");
+    post(notice::kPopupViewOut);
     if (m_dialogs.empty() && m_goBackDialogs.empty()) {
-        post("msg_main_scence_goback");
-        post("msg_main_scence_remove_tmpbuild");
+        post(notice::kMainSceneGoBack);
+        post(notice::kMainSceneRemoveTmpBuild);
         showPushDialog();
         HVRSceneController::getInstance()->backToSceneView();
     }
@@ -380,10 +381,10 @@ void HVRDialogController::removeAllDialog() {
         entry.second->removeFromLayer(false);
         entry.second->release();
     }
-    post("popup_view_out");
-    post("scene_changed");
-    post("msg_main_scence_remove_tmpbuild");
-    post("msg_main_scence_goback");
+    post(notice::kPopupViewOut);
+    post(notice::kSceneChanged);
+    post(notice::kMainSceneRemoveTmpBuild);
+    post(notice::kMainSceneGoBack);
     showPushDialog();
     HVRSceneController::getInstance()->backToSceneView();
 }

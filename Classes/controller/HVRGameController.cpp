@@ -9,8 +9,11 @@
 
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRSettings.h"
 #include "command/LoginCommands.h"
 #include "command/PushBase.h"
@@ -48,14 +51,6 @@ constexpr int kPopupLevel = 4;  ///< scene level of the pop-up dialogs
 constexpr int kLoadingSceneId = HVRSceneController::kLoadingSceneId;
 constexpr int kBattleSceneId = HVRSceneController::kBattleSceneId;
 
-const char* const kPlayerLevelup = "PlayerLevelup";
-const char* const kConnectionLost = "msg_command_connection_lost";
-const char* const kFlyTextNotice = "msg_fly_text";
-const char* const kForeground = "applicationWillEnterForeground";
-const char* const kConnectError = "sfs_connect_error";
-const char* const kSceneChanged = "scene_changed";
-const char* const kShowLoadingsFaq = "msg_show_loadings_fqa";
-
 HVRNotificationCenter* notifications() { return HVRNotificationCenter::sharedNotificationCenter(); }
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 
@@ -79,17 +74,17 @@ void HVRGameController::destroySingleton(HVRGameController* controller) {
 HVRGameController::HVRGameController() : m_lastLogTime(millisecondNow()) {
     scheduler()->schedule([this](float dt) { onTime(dt); }, this, 1.0f, false, kTickKey);
     HVRNotificationCenter* centre = notifications();
-    centre->addObserver(this, &HVRGameController::doUserLevelUp, kPlayerLevelup);
-    centre->addObserver(this, &HVRGameController::doCmdConnectionLost, kConnectionLost);
-    centre->addObserver(this, &HVRGameController::doFlyText, kFlyTextNotice);
-    centre->addObserver(this, &HVRGameController::doAppForegroundEvent, kForeground);
-    centre->addObserver(this, &HVRGameController::onConnectError, kConnectError);
+    centre->addObserver(this, &HVRGameController::doUserLevelUp, notice::kPlayerLevelup);
+    centre->addObserver(this, &HVRGameController::doCmdConnectionLost, notice::kCommandConnectionLost);
+    centre->addObserver(this, &HVRGameController::doFlyText, notice::kFlyText);
+    centre->addObserver(this, &HVRGameController::doAppForegroundEvent, notice::kAppWillEnterForeground);
+    centre->addObserver(this, &HVRGameController::onConnectError, notice::kSfsConnectError);
 }
 
 HVRGameController::~HVRGameController() {
     HVRNotificationCenter* centre = notifications();
     for (const char* name :
-         {kPlayerLevelup, kConnectionLost, kFlyTextNotice, kForeground, kConnectError, kSceneChanged})
+         {notice::kPlayerLevelup, notice::kCommandConnectionLost, notice::kFlyText, notice::kAppWillEnterForeground, notice::kSfsConnectError, notice::kSceneChanged})
         centre->removeObserver(this, name);
     scheduler()->unscheduleAllForTarget(this);
     if (m_waitView) m_waitView->remove();
@@ -406,7 +401,7 @@ void HVRGameController::onConnectError(Ref*) {
     store->setBoolForKey("agent", false);
     store->flush();
 
-    if (m_connectRetries == 1) notifications()->postNotification(kShowLoadingsFaq);
+    if (m_connectRetries == 1) notifications()->postNotification(notice::kShowLoadingsFaq);
     scheduler()->scheduleOnce([this](float dt) { delayConnect(dt); }, this, kDelayConnectSeconds, kDelayConnectKey);
 }
 
@@ -465,7 +460,7 @@ bool HVRGameController::isBattleRunning() {
 
 void HVRGameController::doUserLevelUp(Ref* object) {
     if (isBattleRunning()) {
-        notifications()->addObserver(this, &HVRGameController::delayLevelUp, kSceneChanged);
+        notifications()->addObserver(this, &HVRGameController::delayLevelUp, notice::kSceneChanged);
         return;
     }
     delayLevelUp(object);
@@ -474,7 +469,7 @@ void HVRGameController::doUserLevelUp(Ref* object) {
 void HVRGameController::delayLevelUp(Ref*) {
     if (isBattleRunning()) return;
     // A deferred level-up shows once.
-    notifications()->removeObserver(this, kSceneChanged);
+    notifications()->removeObserver(this, notice::kSceneChanged);
     if (HVRGlobalData::shared()->publishRegion == "common") return;
     HVRUserUpgradeDlg* dialog = HVRUserUpgradeDlg::create();
     if (!dialog) return;

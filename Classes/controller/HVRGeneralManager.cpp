@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralInfo.h"
@@ -16,7 +17,7 @@ void HVRGeneralManager::addGeneralAbility(HVRGeneralInfo& general, const std::st
     if (skills.empty()) return;
     auto& tree = general.skillTrees[treeId];
     for (const std::string& skillId : skills) tree[skillId] = HVRGeneralSkillInfo::create(skillId, 0, general.uuid, treeId);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("generalAbilityChoose");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGeneralAbilityChoose);
 }
 
 void HVRGeneralManager::addGeneral(const engine::Dictionary* dict) {

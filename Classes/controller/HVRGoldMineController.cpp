@@ -1,6 +1,7 @@
 #include "controller/HVRGoldMineController.h"
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 
 namespace {
@@ -16,5 +17,5 @@ void HVRGoldMineController::handleFriendOnline(engine::Dictionary* message) {
     const std::string uid = HVRCommonUtils::castDict(message->objectForKey("params"))->valueForKey("uid")->getString();
     if (uid.empty()) return;
     m_onlineFriends.insert(uid);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("HVR_REFRESH_FRIENDS_STATE");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshFriendsState);
 }

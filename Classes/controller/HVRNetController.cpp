@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRNetBridge.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/CCBoolean.h"
@@ -90,7 +91,7 @@ HVRNetController::~HVRNetController() { detach(); }
 void HVRNetController::detach() {
     Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
-    for (const char* name : {"NConnected", "NConnectionLost", "LoginInit", "LoginKick"})
+    for (const char* name : {notice::kConnected, notice::kConnectionLost, notice::kLoginInit, notice::kLoginKick})
         center->removeObserver(this, name);
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRJniCall.h"
 #include "Ext/HVRNetBridge.h"
@@ -71,9 +72,9 @@ bool tutorialOrBackground() {
 
 HVRNetController::HVRNetController() {
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
-    center->addObserver(this, &HVRNetController::onConnectionLost, "NConnectionLost");
-    center->addObserver(this, &HVRNetController::onLoginFinish, "LoginInit");
-    center->addObserver(this, &HVRNetController::onReLogin, "LoginKick");
+    center->addObserver(this, &HVRNetController::onConnectionLost, notice::kConnectionLost);
+    center->addObserver(this, &HVRNetController::onLoginFinish, notice::kLoginInit);
+    center->addObserver(this, &HVRNetController::onReLogin, notice::kLoginKick);
 }
 
 void HVRNetController::loadStartAddress() {
@@ -163,7 +164,7 @@ void HVRNetController::doConnect(Ref*) {
     m_isRetryShown = false;
     if (!javaConnectExists()) return;
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRNetController::onConnection,
-                                                                   "NConnected");
+                                                                   notice::kConnected);
     scheduler()->unschedule("checkSFSConnectTimeout", this);
     scheduler()->scheduleOnce([this](float dt) { checkSFSConnectTimeout(dt); }, this, kConnectWatchdogDelay,
                               "checkSFSConnectTimeout");
@@ -180,7 +181,7 @@ void HVRNetController::checkSFSConnectTimeout(float) {
     scheduler()->unschedule("checkSFSConnectTimeout", this);
     if (isConnected()) return;
     HVRGameController::getInstance()->setLoadingLog("NetController", "checkSFSConnectTimeout_onConnectError");
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("sfs_connect_error");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kSfsConnectError);
 }
 
 // --- scenes and dialogs ---
@@ -218,7 +219,7 @@ void HVRNetController::onConnection(Ref*) {
         store->flush();
     }
 
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, "NConnected");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kConnected);
     scheduler()->schedule([this](float dt) { checkSendTimeout(dt); }, this, kSendTimeoutInterval, false,
                           "checkSendTimeout");
 
@@ -245,7 +246,7 @@ void HVRNetController::onConnectionLost(Ref*) {
     if (getIsChangingServer()) return;
 
     scheduler()->unschedule("checkSendTimeout", this);
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, "NConnected");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kConnected);
     failSentQueue();
 
     if (!isConnectedToNetwork()) {
@@ -387,7 +388,7 @@ void HVRNetController::getServerStatusBack(HttpClient*, HttpResponse* response) 
         down = true;
     } else {
         HVRGameController::getInstance()->setLoadingLog("HVRNetController:getServerStatusBack", "isSucceedFalse");
-        HVRNotificationCenter::sharedNotificationCenter()->postNotification("sfs_connect_error");
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kSfsConnectError);
         return;
     }
     if (isConnected()) return;

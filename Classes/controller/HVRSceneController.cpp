@@ -2,6 +2,7 @@
 
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "command/AccountCommands.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGATrackingController.h"
@@ -21,7 +22,6 @@
 using namespace engine;
 
 namespace {
-
 
 // Scene ids.
 constexpr int kLoading = HVRSceneController::kLoadingSceneId;
@@ -148,13 +148,13 @@ void HVRSceneController::doSceneInit(int id, bool keep, bool cleanup, bool, int 
     setLayerTag(layer, id, keep, cleanup);
     level->addChild(layer);
     m_currentSceneId = id;
-    post("msgSceneChangeFinish");
-    post("scene_changed");
+    post(notice::kSceneChangeFinish);
+    post(notice::kSceneChanged);
 }
 
 void HVRSceneController::doLastSceneClear(int nextId) {
     HVRDialogController::getInstance()->removeAllDialog();
-    post("city_gcmreward_update");
+    post(notice::kCityGcmRewardUpdate);
     Node* level = getLevelNode(kSceneLevel);
     auto* layer = dynamic_cast<Layer*>(firstChildOfLevel(kSceneLevel));
     if (!layer) return;
@@ -209,7 +209,7 @@ void HVRSceneController::gotoScene(int id, bool keep, bool cleanup, int index) {
     if (id == kBattle && index == 1) {
         doLastSceneClear(kBattle);
         doSceneInit(kBattle, keep, cleanup, false, -1);
-        post("scene_changed");
+        post(notice::kSceneChanged);
         return;
     }
 
@@ -269,7 +269,7 @@ void HVRSceneController::onVisitOtherReply() {
 }
 
 void HVRSceneController::backToSceneView() {
-    if (m_currentSceneId == kTitan) post("check_titanScene_btns");
+    if (m_currentSceneId == kTitan) post(notice::kCheckTitanSceneButtons);
 }
 
 // --- the city ---

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRLocalController.h"
@@ -95,5 +96,5 @@ void HVRTimerController::announce(double now, const std::string& message) {
         return;
     }
     // The system-update banner itself belongs to the hint cards.
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("system_update_hint", String::create(message));
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kSystemUpdateHint, String::create(message));
 }

@@ -7,6 +7,7 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRHttpClient.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSettings.h"
@@ -27,12 +28,12 @@ int nextVersion(int current) { return current % 1000000 + 1; }
 }  // namespace
 
 HVRUploadImageController::~HVRUploadImageController() {
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGetHeadImgUrl);
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kGetHeadImgUrl);
 }
 
 void HVRUploadImageController::onUploadImage(int source) {
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRUploadImageController::getHeadImgBack,
-                                                                   kGetHeadImgUrl);
+                                                                   notice::kGetHeadImgUrl);
     HVRGlobalData* data = HVRGlobalData::shared();
     data->uploadingHeadPic = true;
     HVRDevice::onUploadPhoto(data->playerInfo.uid, source, 1);
@@ -59,7 +60,7 @@ std::string HVRUploadImageController::makeUploadUrl(const std::string& uid, int 
 void HVRUploadImageController::getHeadImgBack(Ref* object) {
     HVRGameController::getInstance()->showWaitInterface();
     // One path per flow: whatever arrived, the observer goes.
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGetHeadImgUrl);
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kGetHeadImgUrl);
     auto* path = dynamic_cast<String*>(object);
     if (path && path->getString().empty()) {
         // Nothing was picked: an upload without a file would only be refused.

@@ -13,9 +13,6 @@ class HVRHttpResponse;
 // (the Java side picks a photo, the picture server takes the file, the game server the version).
 class HVRUploadImageController : public engine::Ref {
 public:
-    static constexpr const char* kGetHeadImgUrl = "MSG_GetHeadImgUrl";         ///< posted by the Java side with the path
-    static constexpr const char* kUploadImageBack = "MSG_UPLOADIMAGE_BACK";    ///< the new version is stored
-    static constexpr const char* kChangePlayerPic = "msg_change_player_pic";  ///< the own picture changed
     static constexpr const char* kUploadTag = "UploadPhoto";
 
     // Releases the singleton.

@@ -1,14 +1,13 @@
 #include "model/HVRAchievementInfo.h"
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRBuildingController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 
 using R = HVRDictReader;
-
-const char* const MSG_ACHIEVEMENT_VISIBLE_CHANGE = "achievementVisibleChange";
 
 void HVRAchievementInfo::initData(const std::string& itemId) { setXmlData(itemId); }
 
@@ -47,7 +46,7 @@ void HVRAchievementInfo::updateNumData(const engine::Dictionary* d) {
     R::readIfPresent(d, "num", currentValue);
     if (visible && claimable != 1 && hasReachedTarget()) {
         claimable = 1;
-        HVRNotificationCenter::sharedNotificationCenter()->postNotification(MSG_ACHIEVEMENT_VISIBLE_CHANGE);
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kAchievementVisibleChange);
     }
 }
 

@@ -5,9 +5,6 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 
-// Posted when an achievement becomes claimable through a progress update.
-extern const char* const MSG_ACHIEVEMENT_VISIBLE_CHANGE;
-
 // One achievement: its definition from the database and the player's progress from the server.
 class HVRAchievementInfo {
 public:

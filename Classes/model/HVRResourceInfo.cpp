@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "model/HVRDictReader.h"
 
@@ -27,5 +28,5 @@ void HVRResourceInfo::setResourceData(const engine::Dictionary* d) {
         std::string text = HVRDictReader::getString(d, amount.first);
         if (!text.empty()) this->*amount.second = HVRDictReader::getInt(d, amount.first);
     }
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("city_resources_update");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
 }

@@ -8,10 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRJniCall.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRSettings.h"
 #include "Ext/HVRXMLParser.h"
 #include "command/LoginCommands.h"
@@ -72,10 +76,10 @@ constexpr const char* kDoLoginInitKey = "doLoginInit";
 constexpr const char* kGotoMainSceneKey = "gotoMainScene";
 
 // Observed while the scene is on screen.
-constexpr const char* kObservedNames[] = {"LoginInitError",       "LoginSucess",     "InitFinish",
-                                          "msg_onRelogin",        "msg_show_loadings_fqa",
-                                          "NetworkAvailable",     "msg_update_shili", "Manhua_end",
-                                          "onTempView"};
+constexpr const char* kObservedNames[] = {notice::kLoginInitError,       notice::kLoginSucess,     notice::kInitFinish,
+                                          notice::kOnRelogin,        notice::kShowLoadingsFaq,
+                                          notice::kNetworkAvailable,     notice::kUpdateShili, notice::kManhuaEnd,
+                                          notice::kTempView};
 
 std::string lang(const std::string& key) { return HVRRecordHelpers::text(key); }
 
@@ -256,15 +260,15 @@ void HVRLoadingScene::cleanup() {
 void HVRLoadingScene::onEnter() {
     Layer::onEnter();
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
-    centre->addObserver(this, &HVRLoadingScene::doLoginInitError, "LoginInitError");
-    centre->addObserver(this, &HVRLoadingScene::doResourceUpdate, "LoginSucess");
-    centre->addObserver(this, &HVRLoadingScene::stepLoading, "InitFinish");
-    centre->addObserver(this, &HVRLoadingScene::onRelogin, "msg_onRelogin");
-    centre->addObserver(this, &HVRLoadingScene::onEnterFrame, "msg_show_loadings_fqa");
-    centre->addObserver(this, &HVRLoadingScene::onNetworkAvailable, "NetworkAvailable");
-    centre->addObserver(this, &HVRLoadingScene::doGotoMainScene, "msg_update_shili");
-    centre->addObserver(this, &HVRLoadingScene::doGotoMainScene, "Manhua_end");
-    centre->addObserver(this, &HVRLoadingScene::onTempView, "onTempView");
+    centre->addObserver(this, &HVRLoadingScene::doLoginInitError, notice::kLoginInitError);
+    centre->addObserver(this, &HVRLoadingScene::doResourceUpdate, notice::kLoginSucess);
+    centre->addObserver(this, &HVRLoadingScene::stepLoading, notice::kInitFinish);
+    centre->addObserver(this, &HVRLoadingScene::onRelogin, notice::kOnRelogin);
+    centre->addObserver(this, &HVRLoadingScene::onEnterFrame, notice::kShowLoadingsFaq);
+    centre->addObserver(this, &HVRLoadingScene::onNetworkAvailable, notice::kNetworkAvailable);
+    centre->addObserver(this, &HVRLoadingScene::doGotoMainScene, notice::kUpdateShili);
+    centre->addObserver(this, &HVRLoadingScene::doGotoMainScene, notice::kManhuaEnd);
+    centre->addObserver(this, &HVRLoadingScene::onTempView, notice::kTempView);
     if (!touchListener) {
         touchListener = getEventDispatcher()->addRetainedTouchListener(this, false);
         touchListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
@@ -481,7 +485,7 @@ void HVRLoadingScene::gotoMainScene(float) {
 void HVRLoadingScene::doGotoMainScene(Ref*) {
     // The switch below removes the scene; it stays alive until this call returns.
     HVRSafeObject<HVRLoadingScene> self(this);
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, "msg_update_shili");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kUpdateShili);
     HVRGlobalData* data = HVRGlobalData::shared();
     const bool guide = HVRGuideController::getInstance()->needGuide();
     if (guide) {

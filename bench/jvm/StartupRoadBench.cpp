@@ -13,6 +13,7 @@
 #include "DevServer.h"
 #include "Engine.h"
 #include "Ext/DataParse.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRNetBridge.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSettings.h"
@@ -38,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 const char* const kServerListSent = "HVRLoadingScene:sendCmdGetServerList";
 const char* const kServerListAnswered = "HVRLoadingScene:onGetServerList";
 const char* const kLoginSent = "HVRLoadingScene:doLogin";
-const char* const kNotifications[] = {"LoginSucess", "LoginInit", "InitFinish"};
+const char* const kNotifications[] = {notice::kLoginSucess, notice::kLoginInit, notice::kInitFinish};
 
 // When each mark of one run was first seen. Notifications are stamped as they are posted; the
 // log entries after the frame that wrote them.
@@ -144,22 +145,22 @@ void BM_StartupToInitFinish(benchmark::State& state) {
             app.applicationDidFinishLaunching();
             marks.readLog();
             const Clock::time_point giveUp = start + std::chrono::seconds(60);
-            while (!marks.has("InitFinish") && Clock::now() < giveUp) {
+            while (!marks.has(notice::kInitFinish) && Clock::now() < giveUp) {
                 stepper.step();
                 ++runFrames;
                 marks.readLog();
             }
-            arrived = marks.has("InitFinish") && marks.has(kServerListSent) && marks.has(kServerListAnswered) &&
-                      marks.has(kLoginSent) && marks.has("LoginSucess") && marks.has("LoginInit");
+            arrived = marks.has(notice::kInitFinish) && marks.has(kServerListSent) && marks.has(kServerListAnswered) &&
+                      marks.has(kLoginSent) && marks.has(notice::kLoginSucess) && marks.has(notice::kLoginInit);
             if (arrived) {
-                const double run = secondsBetween(start, marks.at("InitFinish"));
+                const double run = secondsBetween(start, marks.at(notice::kInitFinish));
                 state.SetIterationTime(run);
                 total += run;
                 launch += secondsBetween(start, marks.at(kServerListSent));
                 serverList += secondsBetween(marks.at(kServerListSent), marks.at(kServerListAnswered));
-                login += secondsBetween(marks.at(kLoginSent), marks.at("LoginSucess"));
-                transfer += secondsBetween(marks.at("LoginSucess"), marks.at("LoginInit"));
-                steps += secondsBetween(marks.at("LoginInit"), marks.at("InitFinish"));
+                login += secondsBetween(marks.at(kLoginSent), marks.at(notice::kLoginSucess));
+                transfer += secondsBetween(marks.at(notice::kLoginSucess), marks.at(notice::kLoginInit));
+                steps += secondsBetween(marks.at(notice::kLoginInit), marks.at(notice::kInitFinish));
                 frames += runFrames;
             }
         }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRIniParser.h"
 #include "command/PushBase.h"
@@ -179,12 +180,12 @@ TEST_F(ConnectionTest, LostConnectionWithoutNetworkShowsTheNetworkCheck) {
     showContainer();
     net()->setIsConnecting(true);
     net()->setIsChangingServer(true);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("NConnectionLost");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kConnectionLost);
     EXPECT_FALSE(net()->getIsConnecting());
     EXPECT_EQ(net()->getCheckLog(), "");  // a server switch is no failure
 
     net()->setIsChangingServer(false);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("NConnectionLost");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kConnectionLost);
     EXPECT_EQ(net()->getCheckLog(), ";onConnectionLost2");
     EXPECT_EQ(currentMessage(), "No network");
     EXPECT_NE(HVRGameController::getInstance()->getLoadingLogString().find("onConnectionLost"), std::string::npos);
@@ -193,7 +194,7 @@ TEST_F(ConnectionTest, LostConnectionWithoutNetworkShowsTheNetworkCheck) {
 TEST_F(ConnectionTest, LoginKickPausesAndOffersOnlyQuitting) {
     showContainer();
     net();  // the session observes the Java client from its creation
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("LoginKick");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kLoginKick);
     EXPECT_TRUE(Director::getInstance()->isPaused());
     HVRYesNoDlg* dialog = currentConfirm();
     ASSERT_NE(dialog, nullptr);
@@ -330,7 +331,7 @@ TEST_F(ProbeTest, AnswersDecideBetweenUpAndDown) {
 }
 
 TEST_F(ProbeTest, FailedProbeOnTheLoadingSceneReportsAConnectError) {
-    PostLog errors({"sfs_connect_error"});
+    PostLog errors({notice::kSfsConnectError});
     probe.status = 500;
     for (int attempt = 1; attempt <= 3; ++attempt) ASSERT_TRUE(probeAndWait());
     EXPECT_EQ(errors.count(), 3);

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRHttpClient.h"
 #include "command/UpdatePicCommand.h"
 #include "controller/HVRLocalController.h"
@@ -22,8 +24,8 @@ using namespace engine;
 namespace {
 
 // The notifications the upload posts.
-const std::vector<std::string> kUploadPosts = {HVRUploadImageController::kUploadImageBack,
-                                               HVRUploadImageController::kChangePlayerPic};
+const std::vector<std::string> kUploadPosts = {notice::kUploadImageBack,
+                                               notice::kChangePlayerPic};
 
 class HeadPictureUploadTest : public SessionFixture {
 protected:
@@ -58,7 +60,7 @@ protected:
     // Starts the flow and hands in the picked path as the Java side does.
     void pick(const std::string& path) {
         upload()->onUploadImage(2);
-        HVRNotificationCenter::sharedNotificationCenter()->postNotification(HVRUploadImageController::kGetHeadImgUrl,
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGetHeadImgUrl,
                                                                             String::create(path));
     }
 
@@ -121,7 +123,7 @@ TEST_F(HeadPictureUploadTest, PickedPictureIsUploadedThenTheVersionGoesToTheGame
         EXPECT_EQ(waiting(), std::vector<std::string>{UpdatePicCommand::kName});
     }
     // The observer went with the path: a second post starts nothing.
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(HVRUploadImageController::kGetHeadImgUrl,
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGetHeadImgUrl,
                                                                         String::create(pictureFile()));
     EXPECT_EQ(HVRHttpClient::getInstance()->getRequestQueueSize(), 0);
 }
@@ -184,7 +186,7 @@ TEST_F(HeadPictureUploadTest, VersionReplyStoresItPostsAndShowsTheHintOfItsRange
         reply->setObject(params, "params");
         EXPECT_TRUE(command->handleRecieve(reply));
         EXPECT_EQ(HVRGlobalData::shared()->playerInfo.picVer, std::stoi(c.version));
-        EXPECT_EQ(posts.names, (std::vector<std::string>{"MSG_UPLOADIMAGE_BACK", "msg_change_player_pic"}));
+        EXPECT_EQ(posts.names, (std::vector<std::string>{notice::kUploadImageBack, notice::kChangePlayerPic}));
         EXPECT_EQ(hintText(), *c.hint ? HVRRecordHelpers::text(c.hint) : std::string());
         EXPECT_EQ(game()->getWaitView(), nullptr);
         command->release();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Ext/DataParse.h"
+#include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRIniParser.h"
 #include "command/PlayerPushes.h"
 #include "command/PushBase.h"
@@ -36,7 +38,7 @@ constexpr int kZoneHours = 8;
 // not the layout reader's) and the notifications they post.
 class TraceRecorder : public Ref {
 public:
-    static constexpr const char* kWatched[] = {"LoginInit", "LoginInitError", "HVR_REFRESH_FRIENDS_STATE"};
+    static constexpr const char* kWatched[] = {notice::kLoginInit, notice::kLoginInitError, notice::kRefreshFriendsState};
 
     void start() {
         setLogSink([this](const std::string& line) {
@@ -149,8 +151,8 @@ struct RouteCase {
 
 TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
     const RouteCase cases[] = {
-        {"init.error", posted("LoginInitError")},
-        {"init", posted("LoginInit")},
+        {"init.error", posted(notice::kLoginInitError)},
+        {"init", posted(notice::kLoginInit)},
         {"push.city.refresh", pending("ResourcesPush", "push.city.refresh")},
         {"push.pcounter", pending("BattlePush", "push.pcounter")},
         {"push.chat", pending("ChatPush", "push.chat")},
@@ -271,7 +273,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.hvr.friend.apply", logged("HVRGoldMineController::handleResponse push.hvr.friend.apply")},
         {"push.hvr.friend.delete", logged("HVRGoldMineController::handleResponse push.hvr.friend.delete")},
         {"push.hvr.friend.refuse", logged("HVRGoldMineController::handleResponse push.hvr.friend.refuse")},
-        {"push.hvr.friend.online", posted("HVR_REFRESH_FRIENDS_STATE")},
+        {"push.hvr.friend.online", posted(notice::kRefreshFriendsState)},
         {"push.vip.queue.open", logged("HVRQueueController::pushQueue push.vip.queue.open")},
         {"push.nextday.reward", pending("HVRNextDayRewardPush", "push.nextday.reward")},
         {"push.task7day.complete", pending("CompTimeForPlayPush", "push.task7day.complete")},
@@ -324,7 +326,7 @@ TEST_F(PushDispatchTest, BeforeTheLoginDataOnlyTheDataSetAndItsErrorPass) {
     data()->initDone = false;
     for (const char* cmd : {"push.chat", "push.pay", "push.user.off", "push.server.stop", "push.server.tostop"})
         EXPECT_EQ(dispatch(cmd), Trace{}) << cmd;
-    EXPECT_EQ(dispatch("init.error"), posted("LoginInitError"));
+    EXPECT_EQ(dispatch("init.error"), posted(notice::kLoginInitError));
 
     // The data set starts the loader; a second one while it runs only announces itself.
     recorder->events.clear();
@@ -339,8 +341,8 @@ TEST_F(PushDispatchTest, BeforeTheLoginDataOnlyTheDataSetAndItsErrorPass) {
 }
 
 TEST_F(PushDispatchTest, InitAfterTheDataSetOnlyAnnouncesIt) {
-    EXPECT_EQ(dispatch(message("init", Dictionary::create())), posted("LoginInit"));
-    EXPECT_EQ(dispatch(message("init", nullptr)), posted("LoginInit"));
+    EXPECT_EQ(dispatch(message("init", Dictionary::create())), posted(notice::kLoginInit));
+    EXPECT_EQ(dispatch(message("init", nullptr)), posted(notice::kLoginInit));
 }
 
 TEST_F(PushDispatchTest, TerritoryRoutesFollowTheirSwitches) {
@@ -461,7 +463,7 @@ TEST_F(PushDispatchTest, FriendAndQueueEntryPointsTakeTheirPushes) {
     HVRGoldMineController* friends = HVRGoldMineController::getInstance();
     friends->friendSwitch = false;
     EXPECT_EQ(dispatch("push.hvr.friend.apply"), Trace{});
-    EXPECT_EQ(dispatch("push.hvr.friend.online"), posted("HVR_REFRESH_FRIENDS_STATE"));
+    EXPECT_EQ(dispatch("push.hvr.friend.online"), posted(notice::kRefreshFriendsState));
     EXPECT_TRUE(friends->isFriendOnline("friend-7"));
     EXPECT_FALSE(friends->isFriendOnline("friend-8"));
     EXPECT_EQ(dispatch(message("push.hvr.friend.online", nullptr)), Trace{});  // no uid: nobody is marked

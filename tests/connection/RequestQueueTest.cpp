@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ext/HVRConnectionNotifications.h"
 #include "command/CCBoolean.h"
 #include "command/PushBase.h"
 #include "support/SessionFixture.h"
@@ -112,7 +113,7 @@ TEST_F(RequestQueueTest, CancelForTargetDropsOnlyThatTargetsCallbacks) {
 
 TEST_F(RequestQueueTest, LoginFinishWhileDisconnectedKeepsTheQueue) {
     sendProbe("hero.list");
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("LoginInit");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kLoginInit);
     step(0.5f, 4);
     // Not connected: the tick stops and the command keeps waiting.
     EXPECT_EQ(waiting(), std::vector<std::string>{"hero.list"});
@@ -128,12 +129,12 @@ TEST_F(RequestQueueTest, UnclaimedReplyGoesToThePushDispatcher) {
     };
     Counter& counter = *make<Counter>();
     counter.count = &loginInits;
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(&counter, &Counter::onPost, "LoginInit");
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(&counter, &Counter::onPost, notice::kLoginInit);
     Dictionary* reply = dict("cmd", String::create("init"));
     HVRGlobalData::shared()->initDone = true;  // applied already: no loader starts
     net()->handleRecieve(reply);
     EXPECT_EQ(loginInits, 1);
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&counter, "LoginInit");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&counter, notice::kLoginInit);
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ TEST_F(RequestQueueTest, PurgeWithTheAutomaticLoginWaitingFreesAndSilencesTheSes
     ASSERT_EQ(waiting(), std::vector<std::string>{"login"});
     // The login's fail callback holds the controller; the purge still frees both (no leak).
     HVRNetController::purgeShared();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("LoginKick");
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kLoginKick);
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_TRUE(net()->getRequestQueue().empty());
 }

@@ -6,6 +6,7 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/GUI/TouchSprite.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "scene/world/HVRWorldScene.h"
 #include "support/DialogFixture.h"
 #include "view/dialog/Christmas/ChristmasAndNewYearView.h"
@@ -140,12 +141,12 @@ TEST_F(DialogControllerTest, BackWithNothingHiddenClosesTheNewest) {
 TEST_F(DialogControllerTest, ClosingTheLastDialogReturnsToTheScene) {
     NotificationLog log;
     HVRBaseDialog* view = openInView();
-    EXPECT_EQ(log.names, std::vector<std::string>{"popup_view_in"});
+    EXPECT_EQ(log.names, std::vector<std::string>{notice::kPopupViewIn});
     log.names.clear();
 
     dialogs()->removeDialog(view, true);
-    EXPECT_EQ(log.names, (std::vector<std::string>{"scene_changed", "popup_view_out", "msg_main_scence_goback",
-                                                   "msg_main_scence_remove_tmpbuild"}));
+    EXPECT_EQ(log.names, (std::vector<std::string>{notice::kSceneChanged, notice::kPopupViewOut, notice::kMainSceneGoBack,
+                                                   notice::kMainSceneRemoveTmpBuild}));
     EXPECT_EQ(shutSounds(), 1);
     EXPECT_EQ(dialogs()->getCurrentViewId(), -1);
     step();
@@ -157,7 +158,7 @@ TEST_F(DialogControllerTest, ClosingTheLastDialogReturnsToTheScene) {
     HVRBaseDialog* second = openInView();
     log.names.clear();
     dialogs()->removeDialog(second, false);
-    EXPECT_EQ(log.names, std::vector<std::string>{"popup_view_out"});
+    EXPECT_EQ(log.names, std::vector<std::string>{notice::kPopupViewOut});
 }
 
 TEST_F(DialogControllerTest, RemoveAllClosesOpenAndHiddenDialogs) {
@@ -170,8 +171,8 @@ TEST_F(DialogControllerTest, RemoveAllClosesOpenAndHiddenDialogs) {
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
     EXPECT_EQ(dialogs()->getGoBackDlgCount(), 0);
     EXPECT_EQ(dialogs()->getCurrentViewId(), -1);
-    EXPECT_EQ(log.names, (std::vector<std::string>{"popup_view_out", "scene_changed", "msg_main_scence_remove_tmpbuild",
-                                                   "msg_main_scence_goback"}));
+    EXPECT_EQ(log.names, (std::vector<std::string>{notice::kPopupViewOut, notice::kSceneChanged, notice::kMainSceneRemoveTmpBuild,
+                                                   notice::kMainSceneGoBack}));
     step();
     EXPECT_EQ(log.closedIds.size(), 3u);
 }
@@ -326,7 +327,7 @@ TEST_F(DialogControllerTest, ADestroyedDialogLeavesNoGoBackEntry) {
     openInView();
     ASSERT_EQ(dialogs()->getGoBackDlgCount(), 1);
     a->retain();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("msg_popup_close_event",
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPopupCloseEvent,
                                                                         Integer::create(a->getViewID()));
     EXPECT_EQ(dialogs()->getGoBackDlgCount(), 0);
     a->release();

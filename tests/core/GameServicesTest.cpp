@@ -5,7 +5,10 @@
 
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRSettings.h"
 #include "command/CommandBase.h"
 #include "controller/HVRGameController.h"
@@ -60,7 +63,7 @@ protected:
     }
     // A connect error and the delayed reconnection after it.
     void connectError() {
-        post("sfs_connect_error");
+        post(notice::kSfsConnectError);
         run(0.25f);
     }
     // A player who has logged in and left the app `seconds` ago.
@@ -68,7 +71,7 @@ protected:
         data()->playerInfo.shili = 1;
         data()->playerInfo.uid = "1000001";
         data()->backgroundTime = data()->getWorldTime() - seconds;
-        post("applicationWillEnterForeground");
+        post(notice::kAppWillEnterForeground);
     }
     static bool queued(const std::string& command) {
         for (const auto& waiting : net()->getRequestQueue())
@@ -131,7 +134,7 @@ TEST_F(GameServicesTest, ConnectErrorsSwitchThePortBackAndForth) {
 }
 
 TEST_F(GameServicesTest, OnlyTheSecondConnectErrorOffersHelp) {
-    PostLog help({"msg_show_loadings_fqa"});
+    PostLog help({notice::kShowLoadingsFaq});
     std::vector<int> counts;
     for (int i = 0; i < 3; ++i) {
         connectError();
@@ -159,7 +162,7 @@ TEST_F(GameServicesTest, ConnectErrorInTheCommonRegionUsesItsOwnServer) {
 }
 
 TEST_F(GameServicesTest, ConnectionLostOffersToConnectAgain) {
-    post("msg_command_connection_lost");
+    post(notice::kCommandConnectionLost);
     EXPECT_NE(dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog()), nullptr);
 }
 
@@ -194,7 +197,7 @@ TEST_F(GameServicesTest, ReturnAfterAPaymentNeitherReloadsNorAsksAndClearsTheFla
 TEST_F(GameServicesTest, ReturnWithoutPlayerDataDoesNothing) {
     data()->paymentRunning = true;
     data()->playerInfo.uid = "1000001";
-    post("applicationWillEnterForeground");
+    post(notice::kAppWillEnterForeground);
     EXPECT_FALSE(queued("login.init"));
     EXPECT_TRUE(data()->paymentRunning);
 }
@@ -278,7 +281,7 @@ TEST_F(GameServicesTest, PurgeRemovesTheSpinnerAndEveryObservation) {
     game->showWaitInterface();
     HVRGameController::purgeData();
     EXPECT_EQ(waitViewsInScene(), 0);
-    post("sfs_connect_error");
+    post(notice::kSfsConnectError);
     EXPECT_EQ(net()->getPort(), 9933);
     run(61.0f);
 }
@@ -287,42 +290,42 @@ TEST_F(GameServicesTest, PurgeRemovesTheSpinnerAndEveryObservation) {
 
 TEST_F(GameServicesTest, LevelUpDuringABattleShowsAtTheFirstSceneChangeAfterIt) {
     HVRBattleManager::shared()->setBattleRunning(true);
-    post("PlayerLevelup");
+    post(notice::kPlayerLevelup);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
-    post("scene_changed");
+    post(notice::kSceneChanged);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
 
     HVRBattleManager::shared()->setBattleRunning(false);
-    post("scene_changed");
+    post(notice::kSceneChanged);
     ASSERT_EQ(dialogs()->getCurrDlgCount(), 1);
     EXPECT_NE(dynamic_cast<HVRUserUpgradeDlg*>(dialogs()->getCurrentDialog()), nullptr);
 
     dialogs()->removeAllDialog();
     run(1.0f);
-    post("scene_changed");
+    post(notice::kSceneChanged);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
 }
 
 TEST_F(GameServicesTest, LevelUpGoesWhereTheScreenLetsIt) {
     // Nothing open: at once.
-    post("PlayerLevelup");
+    post(notice::kPlayerLevelup);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 1);
 
     // A dialog open: deferred until it closes.
-    post("PlayerLevelup");
+    post(notice::kPlayerLevelup);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 1);
     EXPECT_EQ(dialogs()->getPushDlgCount(), 1);
 
     // During the tutorial: held by the tutorial.
     HVRGuideController::getInstance()->setCurrentStepId("3");
-    post("PlayerLevelup");
+    post(notice::kPlayerLevelup);
     EXPECT_NE(dynamic_cast<HVRUserUpgradeDlg*>(HVRGuideController::getInstance()->getLevelUpPop()), nullptr);
     EXPECT_EQ(dialogs()->getPushDlgCount(), 1);
 }
 
 TEST_F(GameServicesTest, LevelUpIsNotShownInTheCommonRegion) {
     data()->publishRegion = "common";
-    post("PlayerLevelup");
+    post(notice::kPlayerLevelup);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
     EXPECT_EQ(dialogs()->getPushDlgCount(), 0);
 }
@@ -332,10 +335,10 @@ TEST_F(GameServicesTest, LevelUpIsNotShownInTheCommonRegion) {
 TEST_F(GameServicesTest, FlyTextFloatsRedOverThePopupLevel) {
     Node* layer = levelLayer(4);
     size_t before = layer->getChildrenCount();
-    post("msg_fly_text", Integer::create(7));
+    post(notice::kFlyText, Integer::create(7));
     EXPECT_EQ(layer->getChildrenCount(), before);
 
-    post("msg_fly_text", String::create("E100001"));
+    post(notice::kFlyText, String::create("E100001"));
     ASSERT_EQ(layer->getChildrenCount(), before + 1);
     auto* label = dynamic_cast<Label*>(layer->getChildren().back());
     ASSERT_NE(label, nullptr);

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "command/CommandBase.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGATrackingController.h"
@@ -144,8 +148,8 @@ TEST_F(LoadingSceneTest, EnteringObservesEveryNameAndCountsTheLoad) {
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("day_load_count"), 5);
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
-    const char* names[] = {"LoginInitError", "LoginSucess", "InitFinish", "msg_onRelogin", "msg_show_loadings_fqa",
-                           "NetworkAvailable", "msg_update_shili", "Manhua_end", "onTempView"};
+    const char* names[] = {notice::kLoginInitError, notice::kLoginSucess, notice::kInitFinish, notice::kOnRelogin, notice::kShowLoadingsFaq,
+                           notice::kNetworkAvailable, notice::kUpdateShili, notice::kManhuaEnd, notice::kTempView};
     for (const char* name : names) EXPECT_TRUE(centre->observerExisted(loading.get(), name)) << name;
     EXPECT_EQ(HVRGlobalData::shared()->clientVersion, "1.0.0");
 
@@ -168,7 +172,7 @@ TEST_F(LoadingSceneTest, LoginInitIsAskedEveryTenSecondsUntilTheDataSetIsApplied
         HVRGlobalData::purgeData();
         HVRGlobalData::shared()->publishRegion = "market_global";
         scenes()->gotoLoading(true);
-        post("LoginSucess");
+        post(notice::kLoginSucess);
         step(9.9f / 10, 10);
         EXPECT_EQ(sent("login.init").size(), 0u);
         step(0.2f, 1);
@@ -190,10 +194,10 @@ TEST_F(LoadingSceneTest, LoginInitIsAskedEveryTenSecondsUntilTheDataSetIsApplied
 
 TEST_F(LoadingSceneTest, LoginInitErrorShowsTheTextAndStopsTheRequests) {
     ASSERT_NE(enterLoading(), nullptr);
-    post("LoginSucess");
+    post(notice::kLoginSucess);
     step(10.0f, 1);
     ASSERT_EQ(sent("login.init").size(), 1u);
-    post("LoginInitError");
+    post(notice::kLoginInitError);
     HVRYesNoDlg* dialog = currentDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(messageOf(dialog), "The login data could not be loaded");
@@ -209,7 +213,7 @@ TEST_F(LoadingSceneTest, InitFinishWaitsForTheDataThenRunsTheBarOutAndOpensTheCi
     ASSERT_NE(loading, nullptr);
     step(kFrame, 4);
     HVRGlobalData::shared()->initDone = false;
-    post("InitFinish");
+    post(notice::kInitFinish);
     EXPECT_EQ(HVRGlobalData::shared()->platformName, "android");
     EXPECT_FALSE(HVRGlobalData::shared()->deviceLanguage.empty());
     // Without the data the bar stands still: the start animation has been stopped.
@@ -236,11 +240,11 @@ TEST_F(LoadingSceneTest, ASecondInitFinishOnlyReschedulesTheSwitch) {
     HVRLoadingScene* loading = enterLoading();
     ASSERT_NE(loading, nullptr);
     HVRGlobalData::shared()->initDone = true;
-    post("InitFinish");
+    post(notice::kInitFinish);
     step(kFrame, 2);
     const int counter = loading->getProgressCounter();
     ASSERT_GT(counter, 12);
-    post("InitFinish");
+    post(notice::kInitFinish);
     // One timer: six steps per frame, not twelve, and the counter is not set back.
     step(kFrame, 1);
     EXPECT_EQ(loading->getProgressCounter(), counter - 6);
@@ -252,7 +256,7 @@ TEST_F(LoadingSceneTest, AnOptionalUpdateDeclinedGoesOnToTheCity) {
     ASSERT_NE(enterLoading(), nullptr);
     HVRGlobalData::shared()->initDone = true;
     HVRGlobalData::shared()->updateType = 1;
-    post("InitFinish");
+    post(notice::kInitFinish);
     HVRYesNoDlg* dialog = currentDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(messageOf(dialog), "A new version is on GOOGLE");
@@ -282,7 +286,7 @@ TEST_F(LoadingSceneTest, AForcedUpdateOffersOnlyTheUpdateOrQuitting) {
         data->initDone = true;
         data->updateType = 2;
         data->downloadUrl = c.url;
-        post("InitFinish");
+        post(notice::kInitFinish);
         HVRYesNoDlg* dialog = currentDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(messageOf(dialog), "A new version is on GOOGLE");
@@ -323,7 +327,7 @@ TEST_F(LoadingSceneTest, AfterAWorldServerChangeTheSnapshotShowsAndTheWorldRetur
     EXPECT_EQ(snapshot->getParent(), loading);
 
     HVRGlobalData::shared()->initDone = true;
-    post("InitFinish");
+    post(notice::kInitFinish);
     runUntilSceneChanges(400);
     EXPECT_EQ(scenes()->getCurrentSceneId(), 11);
     EXPECT_EQ(scenes()->getScreenSnapshot(), nullptr);
@@ -336,7 +340,7 @@ TEST_F(LoadingSceneTest, ANewPlayerSeesTheComicFirstAndMeetsATutorialOpponent) {
     HVRGlobalData* data = HVRGlobalData::shared();
     data->playerInfo.shili = 1;
     data->initDone = true;
-    post("InitFinish");
+    post(notice::kInitFinish);
     step(kFrame, 20);
     EXPECT_EQ(scenes()->getCurrentSceneId(), 0);
     Node* comic = scene()->getChildByTag(380);
@@ -365,7 +369,7 @@ TEST_F(LoadingSceneTest, TheSupportLinkAppearsOnAConnectionErrorAndOpensSupport)
     touch.setTouchInfo(1, loading->getFaqTouchArea()->getPosition(), true);
     EXPECT_FALSE(loading->onTouchBegan(&touch, nullptr));  // hidden link: nothing
 
-    post("msg_show_loadings_fqa");
+    post(notice::kShowLoadingsFaq);
     EXPECT_TRUE(loading->getFaqLinkLabel()->isVisible());
     HVRYesNoDlg* dialog = currentDialog();
     ASSERT_NE(dialog, nullptr);

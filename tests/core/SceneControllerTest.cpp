@@ -5,6 +5,7 @@
 
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
 #include "controller/HVRDialogController.h"
@@ -44,11 +45,11 @@ protected:
         HVRBattleObjectManager::shared()->getResourceDict()->removeAllObjects();
         Director::getInstance()->replaceScene(HVRSceneContainer::create());
         HVRNetController::purgeShared();
-        for (const char* name : {"scene_changed", "msgSceneChangeFinish", "check_titanScene_btns"})
+        for (const char* name : {notice::kSceneChanged, notice::kSceneChangeFinish, notice::kCheckTitanSceneButtons})
             HVRNotificationCenter::sharedNotificationCenter()->addObserver(&posts, &PostRecorder::onPost, name);
     }
     void TearDown() override {
-        for (const char* name : {"scene_changed", "msgSceneChangeFinish", "check_titanScene_btns"})
+        for (const char* name : {notice::kSceneChanged, notice::kSceneChangeFinish, notice::kCheckTitanSceneButtons})
             HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&posts, name);
         HVRDialogController::getInstance()->removeAllDialog();
         EngineTest::TearDown();
@@ -179,12 +180,12 @@ TEST_F(SceneControllerTest, TheCurrentSceneIsNotBuiltAgainExceptTheBattle) {
     scenes()->gotoScene(11, false, true, -1);
     finishTransition();
     Node* world = sceneLayer();
-    size_t changes = count("scene_changed");
+    size_t changes = count(notice::kSceneChanged);
     scenes()->gotoScene(11, false, true, -1);
     EXPECT_EQ(cloud(), nullptr);
     finishTransition();
     EXPECT_EQ(sceneLayer(), world);
-    EXPECT_EQ(count("scene_changed"), changes);
+    EXPECT_EQ(count(notice::kSceneChanged), changes);
 
     // The battle with index 1 switches at once and tells "scene_changed" once more.
     scenes()->gotoScene(2, false, true, 1);
@@ -192,7 +193,7 @@ TEST_F(SceneControllerTest, TheCurrentSceneIsNotBuiltAgainExceptTheBattle) {
     EXPECT_EQ(cloud(), nullptr);
     ASSERT_GE(posts.names.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(posts.names.end() - 3, posts.names.end()),
-              (std::vector<std::string>{"msgSceneChangeFinish", "scene_changed", "scene_changed"}));
+              (std::vector<std::string>{notice::kSceneChangeFinish, notice::kSceneChanged, notice::kSceneChanged}));
     EXPECT_NE(dynamic_cast<BattleScene*>(sceneLayer()), nullptr);
 
     // The battle asked for again: the main screen goes at once, a new battle comes through the clouds.
@@ -322,7 +323,7 @@ TEST_F(SceneControllerTest, SwitchesAskedForDuringATransitionFollowInOrder) {
     EXPECT_EQ(scenes()->pendingSwitchCount(), 0u);
     std::vector<int> shown;
     for (size_t i = 0; i < posts.names.size(); ++i)
-        if (posts.names[i] == "msgSceneChangeFinish") shown.push_back(posts.sceneIds[i]);
+        if (posts.names[i] == notice::kSceneChangeFinish) shown.push_back(posts.sceneIds[i]);
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 11, 1, 14}));
     EXPECT_EQ(scenes()->getCurrentSceneId(), 14);
 }
@@ -393,29 +394,29 @@ TEST_F(SceneControllerTest, TheMainScreenIsAddedOnceAndRemovedWithItsSingleton) 
 TEST_F(SceneControllerTest, BuildingAnUnknownSceneChangesNothing) {
     enterCity();
     Node* city = sceneLayer();
-    size_t changes = count("scene_changed");
+    size_t changes = count(notice::kSceneChanged);
     scenes()->doSceneInit(5, false, true, true, -1);
     scenes()->gotoScene(5, false, true, -1);
     EXPECT_EQ(scenes()->getCurrentSceneId(), 1);
     EXPECT_EQ(sceneLayer(), city);
     EXPECT_EQ(cloud(), nullptr);
-    EXPECT_EQ(count("scene_changed"), changes);
+    EXPECT_EQ(count(notice::kSceneChanged), changes);
 }
 
 TEST_F(SceneControllerTest, ASceneIsAnnouncedAfterItIsShown) {
     scenes()->doSceneInit(14, true, false, true, -1);
-    ASSERT_EQ(posts.names, (std::vector<std::string>{"msgSceneChangeFinish", "scene_changed"}));
+    ASSERT_EQ(posts.names, (std::vector<std::string>{notice::kSceneChangeFinish, notice::kSceneChanged}));
     EXPECT_EQ(posts.sceneIds, (std::vector<int>{14, 14}));
     EXPECT_EQ(sceneLayer()->getTag(), 1014);
 
     // Back from the last dialog: only the titan scene hears of it.
     scenes()->backToSceneView();
-    EXPECT_EQ(count("check_titanScene_btns"), 1u);
+    EXPECT_EQ(count(notice::kCheckTitanSceneButtons), 1u);
     scenes()->doLastSceneClear(1);
     scenes()->doSceneInit(1, false, true, true, -1);
-    size_t told = count("check_titanScene_btns");
+    size_t told = count(notice::kCheckTitanSceneButtons);
     scenes()->backToSceneView();
-    EXPECT_EQ(count("check_titanScene_btns"), told);
+    EXPECT_EQ(count(notice::kCheckTitanSceneButtons), told);
 }
 
 TEST_F(SceneControllerTest, CityHooksReachTheCityOnlyWhileItIsShown) {

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRCrashController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRLuaController.h"
@@ -96,7 +97,7 @@ TEST_F(StartupTest, ForegroundResumesAndQueuesTheReturnJob) {
     app.applicationDidFinishLaunching();
     Recorder recorder;
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(&recorder, &Recorder::onForeground,
-                                                                   "applicationWillEnterForeground", nullptr);
+                                                                   notice::kAppWillEnterForeground, nullptr);
     AudioEngine::getInstance()->playBackgroundMusic("bg.mp3", true);
     int backCalls = HVRWorldController::getInstance()->backToGameCount();
 
@@ -112,7 +113,7 @@ TEST_F(StartupTest, ForegroundResumesAndQueuesTheReturnJob) {
     Director::getInstance()->mainLoop(1.0f / 48);
     EXPECT_EQ(recorder.calls, 1);
     EXPECT_EQ(HVRWorldController::getInstance()->backToGameCount(), backCalls + 1);
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&recorder, "applicationWillEnterForeground");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&recorder, notice::kAppWillEnterForeground);
 }
 
 TEST_F(StartupTest, MusicStaysPausedWhenTheSettingIsOff) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "JvmEnvironment.h"
 #include "platform/JniHelper.h"
@@ -293,7 +294,7 @@ TEST_F(DeviceBridgeTest, LoginedInfoKeepsTheNonEmptyTexts) {
 TEST_F(DeviceBridgeTest, BranchLinkDataIsPostedAndSavedUpTo250Bytes) {
     NoticeRecorder recorder;
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(&recorder, &NoticeRecorder::onNotice,
-                                                                   "BranchLinkData");
+                                                                   notice::kBranchLinkData);
     const std::string exact(250, 'd');
     callJavaText("org/fernwick/hvr/HVR", "onGetBranchLinkData", exact);
     EXPECT_EQ(g_theBranchLinkData, exact);
@@ -311,9 +312,9 @@ TEST_F(DeviceBridgeTest, BranchLinkDataIsPostedAndSavedUpTo250Bytes) {
 TEST_F(DeviceBridgeTest, HostEntryPointsStoreAndPost) {
     NoticeRecorder url, like, network;
     auto* center = HVRNotificationCenter::sharedNotificationCenter();
-    center->addObserver(&url, &NoticeRecorder::onNotice, "BranchLinkUrl");
-    center->addObserver(&like, &NoticeRecorder::onNotice, "FBLikeResult");
-    center->addObserver(&network, &NoticeRecorder::onNotice, "NetworkAvailable");
+    center->addObserver(&url, &NoticeRecorder::onNotice, notice::kBranchLinkUrl);
+    center->addObserver(&like, &NoticeRecorder::onNotice, notice::kFBLikeResult);
+    center->addObserver(&network, &NoticeRecorder::onNotice, notice::kNetworkAvailable);
 
     callJavaText("org/tarvel/ext/CppCallJava", "onBranchLinkUrlCreated", "https://link.example/x");
     EXPECT_EQ(g_theBranchLinkUrl, "https://link.example/x");

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "JvmEnvironment.h"
 #include "controller/HVRDialogController.h"
@@ -25,8 +26,8 @@ const char* const kHelper = "org/tarvel/ext/NativeCallbackTest";
 // Keeps what "ping_result" carried.
 class PingLog : public Ref {
 public:
-    PingLog() { HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &PingLog::onPing, "ping_result"); }
-    ~PingLog() override { HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, "ping_result"); }
+    PingLog() { HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &PingLog::onPing, notice::kPingResult); }
+    ~PingLog() override { HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kPingResult); }
     void onPing(Ref* object) {
         auto* text = dynamic_cast<String*>(object);
         results.push_back(text ? text->getString() : "<none>");

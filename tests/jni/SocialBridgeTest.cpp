@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Ext/HVRFBUtilies.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "JvmEnvironment.h"
 #include "platform/JniHelper.h"
@@ -170,7 +171,7 @@ TEST_F(SocialBridgeTest, JavaExceptionsAreClearedAfterEachCall) {
 }
 
 TEST_F(SocialBridgeTest, LoginResultIsStoredAndPostedWithTheUid) {
-    observe("MFBLoginSucess");
+    observe(notice::kFBLoginSucess);
     callNative("nativeSetIsLogin", "(ZLjava/lang/String;Ljava/lang/String;)V", {flag(false)}, {"u0", "nobody"});
     EXPECT_EQ(recorder.count, 0);
     callNative("nativeSetIsLogin", "(ZLjava/lang/String;Ljava/lang/String;)V", {flag(true)}, {"fb-42", "Ann"});
@@ -187,10 +188,10 @@ TEST_F(SocialBridgeTest, ListsFromJavaAreStoredThenPosted) {
         const char* notice;
     };
     const ListCase cases[] = {
-        {"nativeSendFriendsList", "installFriendsInfo", "MFBFriendsList"},
-        {"nativeSendInviteFriendsList", "inviteFriends", "MFBInviteFriends"},
-        {"nativeSendRequestFriendsList", "appRequestFriends", "FB_app_request_FriendsList"},
-        {"nativeSetFBUID", "FB_request_user_id", "FB_request_user_id"},
+        {"nativeSendFriendsList", "installFriendsInfo", notice::kFBFriendsList},
+        {"nativeSendInviteFriendsList", "inviteFriends", notice::kFBInviteFriends},
+        {"nativeSendRequestFriendsList", "appRequestFriends", notice::kFBAppRequestFriendsList},
+        {"nativeSetFBUID", "FB_request_user_id", notice::kFBRequestUserId},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
@@ -205,18 +206,18 @@ TEST_F(SocialBridgeTest, ListsFromJavaAreStoredThenPosted) {
 }
 
 TEST_F(SocialBridgeTest, ResultNativesPostWhatTheyCarry) {
-    observe("MFBFans");
+    observe(notice::kFBFans);
     callNative("nativeSetIsFBFan", "(Z)V", {flag(true)});
     EXPECT_EQ(recorder.flag, "true");
 
     NoticeRecorder feed;
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(
-        &feed, &NoticeRecorder::onNotice, "MFBFeedDialogResult", nullptr);
+        &feed, &NoticeRecorder::onNotice, notice::kFBFeedDialogResult, nullptr);
     callNative("nativeSetFeedDialogResult", "(I)V", {number(0)});
     EXPECT_EQ(feed.count, 0);
     callNative("nativeSetFeedDialogResult", "(I)V", {number(1)});
     EXPECT_EQ(feed.count, 1);
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&feed, "MFBFeedDialogResult");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&feed, notice::kFBFeedDialogResult);
 
     callNative("nativeSetRequestResult", "(ILjava/lang/String;)V", {number(5)}, {"req-9"});
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("FB_RequestResult"), 5);
@@ -224,10 +225,10 @@ TEST_F(SocialBridgeTest, ResultNativesPostWhatTheyCarry) {
 
     NoticeRecorder head;
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(
-        &head, &NoticeRecorder::onNotice, "MSG_GetHeadImgUrl", nullptr);
+        &head, &NoticeRecorder::onNotice, notice::kGetHeadImgUrl, nullptr);
     callNative("nativeSendHeadImgUrl", "(Ljava/lang/String;)V", {}, {"/sdcard/pic.png"});
     EXPECT_EQ(head.text, "/sdcard/pic.png");
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&head, "MSG_GetHeadImgUrl");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&head, notice::kGetHeadImgUrl);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/PushInit.h"
 #include "controller/HVRDialogController.h"
@@ -17,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kWatched[] = {"LoginInit", "InitFinish", "city_resources_update"};
+const char* const kWatched[] = {notice::kLoginInit, notice::kInitFinish, notice::kCityResourcesUpdate};
 
 class LoaderTest : public LoginTest {
 protected:
@@ -42,7 +44,7 @@ TEST_F(LoaderTest, PushRunsOneStepPerFrameAndReleasesOnTheFrameAfterTheLast) {
     push(loadFixture("full.json"));
     ASSERT_NE(DataParse::getRunning(), nullptr);
     EXPECT_TRUE(data()->initPending);
-    EXPECT_EQ(posts.count("LoginInit"), 1);
+    EXPECT_EQ(posts.count(notice::kLoginInit), 1);
 
     step(1.f / 48, 16);  // steps 1 to 16
     EXPECT_EQ(data()->resources.silver, 0);
@@ -56,7 +58,7 @@ TEST_F(LoaderTest, PushRunsOneStepPerFrameAndReleasesOnTheFrameAfterTheLast) {
     EXPECT_TRUE(posts.names.size() == 1);
     EXPECT_FALSE(data()->initDone);
     step(1.f / 48, 3);  // steps 44 to 46
-    EXPECT_EQ(posts.count("city_resources_update"), 1);
+    EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
     EXPECT_TRUE(data()->initDone);
     EXPECT_TRUE(data()->pushInitDone);
     EXPECT_FALSE(data()->initPending);
@@ -64,7 +66,7 @@ TEST_F(LoaderTest, PushRunsOneStepPerFrameAndReleasesOnTheFrameAfterTheLast) {
     step();  // the 47th frame
     EXPECT_EQ(DataParse::getRunning(), nullptr);
     step(1.f / 48, 3);
-    EXPECT_EQ(posts.count("city_resources_update"), 1);
+    EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
 }
 
 TEST_F(LoaderTest, ReplyRoadRunsEveryStepInOneCall) {
@@ -78,12 +80,12 @@ TEST_F(LoaderTest, ReplyRoadRunsEveryStepInOneCall) {
     EXPECT_EQ(data()->treats.count("107000"), 1u);
     EXPECT_TRUE(data()->initDone);
     EXPECT_FALSE(data()->initPending);
-    EXPECT_EQ(posts.count("city_resources_update"), 1);
+    EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
 
     // A second reply applies again; lists are replaced, not appended to.
     HVRCommonUtils::parseData(loadFixture("full.json"));
     EXPECT_EQ(data()->pushSettings.size(), 2u);
-    EXPECT_EQ(posts.count("city_resources_update"), 2);
+    EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 2);
 }
 
 TEST_F(LoaderTest, PushWhileDataAppliedOnlyPostsLoginInit) {
@@ -92,7 +94,7 @@ TEST_F(LoaderTest, PushWhileDataAppliedOnlyPostsLoginInit) {
     EXPECT_EQ(DataParse::getRunning(), nullptr);
     EXPECT_FALSE(data()->initPending);
     EXPECT_EQ(data()->resources.silver, 0);
-    EXPECT_EQ(posts.names, std::vector<std::string>{"LoginInit"});
+    EXPECT_EQ(posts.names, std::vector<std::string>{notice::kLoginInit});
 }
 
 TEST_F(LoaderTest, SecondDataSetDuringALoadDoesNotRestartIt) {
@@ -105,11 +107,11 @@ TEST_F(LoaderTest, SecondDataSetDuringALoadDoesNotRestartIt) {
     HVRCommonUtils::parseData(loadFixture("minimal.json"));
     EXPECT_EQ(DataParse::getRunning(), driver);
     EXPECT_EQ(data()->resources.silver, 1500);
-    EXPECT_EQ(posts.count("LoginInit"), 2);
+    EXPECT_EQ(posts.count(notice::kLoginInit), 2);
 
     step(1.f / 48, 26);  // steps 21 to 46 of the first load
     EXPECT_TRUE(data()->initDone);
-    EXPECT_EQ(posts.count("city_resources_update"), 1);
+    EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
     step();
     EXPECT_EQ(DataParse::getRunning(), nullptr);
 }
@@ -119,14 +121,14 @@ TEST_F(LoaderTest, CompletionPostsInitFinishOnlyInTheLoadingScene) {
     HVRSceneController::getInstance()->gotoLoading(false);
     ASSERT_EQ(HVRSceneController::getInstance()->getCurrentSceneId(), 0);
     HVRCommonUtils::parseData(loadFixture("minimal.json"));
-    EXPECT_EQ(posts.count("InitFinish"), 1);
-    EXPECT_EQ(posts.count("city_resources_update"), 0);
+    EXPECT_EQ(posts.count(notice::kInitFinish), 1);
+    EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 0);
     EXPECT_TRUE(data()->initDone);
 
     // A lone step 43 completes at once.
     data()->initDone = false;
     HVRCommonUtils::initOperation(43, loadFixture("minimal.json"));
-    EXPECT_EQ(posts.count("InitFinish"), 2);
+    EXPECT_EQ(posts.count(notice::kInitFinish), 2);
     EXPECT_TRUE(data()->initDone);
     EXPECT_TRUE(data()->pushInitDone);
 }

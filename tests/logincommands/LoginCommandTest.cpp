@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRSettings.h"
 #include "command/CCBoolean.h"
 #include "command/LoginCommands.h"
@@ -138,7 +139,7 @@ TEST_F(LoginCommandTest, SuccessAppliesTheReplyAndEndsTheLogout) {
     auto* log = new ResultLog();
     LoginCommand command(5, false);
     command.setCallback(log->callback());
-    PostLog posts({"LoginSucess"});
+    PostLog posts({notice::kLoginSucess});
     const size_t eventsBefore = HVRGATrackingController::sentEvents().size();
 
     EXPECT_FALSE(command.handleRecieve(makeReply({{"cmd", "login.init"}})));
@@ -167,7 +168,7 @@ TEST_F(LoginCommandTest, SuccessAppliesTheReplyAndEndsTheLogout) {
     EXPECT_FALSE(HVRNetController::shared()->getIsLogout());
     ASSERT_EQ(HVRGATrackingController::sentEvents().size(), eventsBefore + 1);
     EXPECT_EQ(HVRGATrackingController::sentEvents().back(), "Login");
-    EXPECT_EQ(posts.count("LoginSucess"), 1);
+    EXPECT_EQ(posts.count(notice::kLoginSucess), 1);
 
     // Without a download address the update type is 0; a cdn address of its own is kept.
     LoginCommand again(5, false);
@@ -198,16 +199,16 @@ TEST_P(LoginErrorTest, StopsTheLogin) {
     auto* log = new ResultLog();
     auto* command = new LoginCommand(5, false);
     command->setCallback(log->callback());
-    PostLog posts({"msg_onRelogin", "LoginSucess"});
+    PostLog posts({notice::kOnRelogin, notice::kLoginSucess});
     HVRNetController::shared()->setIsLogout(true);
 
     EXPECT_TRUE(command->handleRecieve(makeReply({{"cmd", "login"}, {"params", {{"errorMessage", c.message}}}})));
     EXPECT_TRUE(log->codes.empty()) << "no callback for a stopped login";
-    EXPECT_EQ(posts.count("LoginSucess"), 0);
+    EXPECT_EQ(posts.count(notice::kLoginSucess), 0);
     EXPECT_TRUE(HVRNetController::shared()->getIsLogout());
     EXPECT_EQ(store->getStringForKey("game_uid"), c.forgetsAccount ? "" : "1001");
     EXPECT_EQ(store->getStringForKey("account_uuid"), c.forgetsAccount ? "" : "uu-7");
-    EXPECT_EQ(posts.count("msg_onRelogin"), c.posted ? 1 : 0);
+    EXPECT_EQ(posts.count(notice::kOnRelogin), c.posted ? 1 : 0);
     EXPECT_EQ(waitingNames(), c.sendsLogout ? std::vector<std::string>{"logout"} : std::vector<std::string>{});
     EXPECT_EQ(dialogs()->getCurrDlgCount(), c.showsDialog ? 1 : 0);
     command->release();
@@ -216,7 +217,7 @@ TEST_P(LoginErrorTest, StopsTheLogin) {
 
 INSTANTIATE_TEST_SUITE_P(Messages, LoginErrorTest,
                          ::testing::Values(LoginErrorCase{"4", false, nullptr, false, true},
-                                           LoginErrorCase{"E001", true, "msg_onRelogin", false, false},
+                                           LoginErrorCase{"E001", true, notice::kOnRelogin, false, false},
                                            LoginErrorCase{"E002", true, nullptr, true, false},
                                            LoginErrorCase{"110093", false, nullptr, false, true}),
                          [](const ::testing::TestParamInfo<LoginErrorCase>& info) {

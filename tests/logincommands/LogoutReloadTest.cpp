@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
 #include "command/CommonCommands.h"
 #include "command/LoginCommands.h"
@@ -127,11 +128,11 @@ TEST_F(LogoutReloadTest, NewAccountConstructorSendsConfirmOnlyInModeTwo) {
 
 TEST_F(LogoutReloadTest, NewAccountErrorOnlyWarns) {
     UserDefault::getInstance()->setStringForKey("game_uid", "1001");
-    PostLog posts({"msg_ret_waring_acc"});
+    PostLog posts({notice::kRetWarningAccount});
     NewACCCommand command(1, 1);
     EXPECT_FALSE(command.handleRecieve(makeReply({{"cmd", "new_account.x"}})));
     EXPECT_TRUE(command.handleRecieve(makeReply({{"cmd", "new_account"}, {"params", {{"errorCode", ""}}}})));
-    EXPECT_EQ(posts.count("msg_ret_waring_acc"), 1);
+    EXPECT_EQ(posts.count(notice::kRetWarningAccount), 1);
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("game_uid"), "1001");
     EXPECT_TRUE(waiting().empty());
     step(0.03f);

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "command/EventCommands.h"
 #include "model/HVRAchievementInfo.h"
 #include "model/HVRActivityEventInfo.h"
@@ -22,9 +23,9 @@ class ActivityInfoTest : public RecordTablesTest {
 protected:
     void SetUp() override {
         RecordTablesTest::SetUp();
-        adCells.observe("exciting_events_ad_cell_refresh");
-        gameUi.observe("exciting_events_gameui_refresh");
-        claimable.observe(MSG_ACHIEVEMENT_VISIBLE_CHANGE);
+        adCells.observe(notice::kExcitingEventsAdCellRefresh);
+        gameUi.observe(notice::kExcitingEventsGameUiRefresh);
+        claimable.observe(notice::kAchievementVisibleChange);
     }
 
     static Flags& flags() { return HVRCompTimeForPlayController::getInstance()->actRewardFlags; }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
@@ -54,7 +55,6 @@ protected:
         HVRGlobalData::shared()->setWorldTime(1450000000, 8);
     }
 
-
     // A general of the player's table.
     static HVRGeneralInfo& addGeneral(const std::string& uuid) {
         auto& generals = HVRGlobalData::shared()->generals;
@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(GeneralInfoTest, ServerGeneralReadsKeysTreesAndAbilities) {
-    PostLog chosen({"generalAbilityChoose"});
+    PostLog chosen({notice::kGeneralAbilityChoose});
     HVRGeneralInfo general(makeDict(
         {{"uuid", "g1"}, {"generalId", "100001"}, {"level", "7"}, {"att", "8"}, {"defence", "9"}, {"exp", "10"},
          {"maxExp", "11"}, {"status", "1"}, {"maxForces", "12"}, {"pos", "2"}, {"hp", "13"}, {"num", "14"},
@@ -189,7 +189,7 @@ TEST_F(GeneralInfoTest, QueriesOverAbilitiesAndTrees) {
     EXPECT_EQ(HVRGeneralInfo::getCostName(-1), "");
 
     // A tree without skills adds nothing and announces nothing.
-    PostLog chosen({"generalAbilityChoose"});
+    PostLog chosen({notice::kGeneralAbilityChoose});
     HVRGeneralManager::getInstance()->addGeneralAbility(general, "50009");
     HVRGeneralManager::getInstance()->addGeneralAbility(general, "nope");
     EXPECT_EQ(general.skillTrees.count("50009"), 0u);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRBuildingController.h"
@@ -231,7 +232,7 @@ TEST_F(QuestQueueTest, QueueCopiesAndClocks) {
 }
 
 TEST_F(QuestQueueTest, ResourcesKeepEmptyTextsAndAnnounceTheUpdate) {
-    PostLog posts({"city_resources_update"});
+    PostLog posts({notice::kCityResourcesUpdate});
     HVRResourceInfo& resources = HVRGlobalData::shared()->resources;
     resources.food = 70;
     resources.stone = 5;
@@ -248,7 +249,7 @@ TEST_F(QuestQueueTest, ResourcesKeepEmptyTextsAndAnnounceTheUpdate) {
     resources.setResourceData(nullptr);
     EXPECT_EQ(resources.wood, 3);
     EXPECT_EQ(posts.count(), 2);
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&posts, "city_resources_update");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&posts, notice::kCityResourcesUpdate);
 }
 
 TEST_F(QuestQueueTest, RewardNamesByType) {

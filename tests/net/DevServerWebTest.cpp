@@ -9,6 +9,7 @@
 #include "DevServer.h"
 #include "Engine.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRHttpClient.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSettings.h"
@@ -205,7 +206,7 @@ TEST_F(DevServerUploadTest, PickedPictureArrivesAsTheFilePart) {
     std::ofstream(picture, std::ios::binary) << "jpeg";
 
     HVRUploadImageController::shared()->onUploadImage(1);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(HVRUploadImageController::kGetHeadImgUrl,
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGetHeadImgUrl,
                                                                         engine::String::create(picture));
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (HVRHttpClient::getInstance()->getRequestQueueSize() > 0 && std::chrono::steady_clock::now() < deadline) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Ext/HVRConnectionNotifications.h"
 #include "command/CCBoolean.h"
 #include "command/CCIntArray.h"
 #include "net/NetFixture.h"
@@ -18,8 +19,8 @@ TEST_F(NetClientTest, ConnectPostsNConnectedOnTheMainThread) {
     EXPECT_FALSE(HVRNetBridge::isConnected());
     ASSERT_TRUE(connectToServer());
     EXPECT_TRUE(HVRNetBridge::isConnected());
-    EXPECT_EQ(posted("NConnected"), 1);
-    EXPECT_EQ(posted("NConnectionLost"), 0);
+    EXPECT_EQ(posted(notice::kConnected), 1);
+    EXPECT_EQ(posted(notice::kConnectionLost), 0);
     EXPECT_TRUE(postsOnMainThread());
 }
 
@@ -119,12 +120,12 @@ TEST_F(NetClientTest, PushArrivesInOrderAsEngineObjectsWithEveryScalarAsText) {
 TEST_F(NetClientTest, DroppedConnectionPostsNConnectionLostOnce) {
     ASSERT_TRUE(connectToServer());
     server.dropConnections();
-    ASSERT_TRUE(pumpUntil([&] { return posted("NConnectionLost") > 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return posted(notice::kConnectionLost) > 0; }));
     EXPECT_FALSE(HVRNetBridge::isConnected());
     // A send on the lost socket posts nothing more.
     HVRNetBridge::send("after.drop", nullptr);
     pumpFrames(20);
-    EXPECT_EQ(posted("NConnectionLost"), 1);
+    EXPECT_EQ(posted(notice::kConnectionLost), 1);
     EXPECT_TRUE(postsOnMainThread());
 }
 
@@ -133,7 +134,7 @@ TEST_F(NetClientTest, KickPostsLoginKickAndHandsNothingIn) {
     server.kick();
     server.push(json{{"cmd", "after.kick"}, {"params", json::object()}});
     ASSERT_TRUE(pumpUntil([&] { return !repliesFor("after.kick").empty(); }));
-    EXPECT_EQ(posted("LoginKick"), 1);
+    EXPECT_EQ(posted(notice::kLoginKick), 1);
     EXPECT_EQ(replies.size(), 1u);
 }
 
@@ -144,8 +145,8 @@ TEST_F(NetClientTest, ConnectToAClosedPortPostsNConnectionLost) {
         closedPort = listener.port();
     }
     HVRNetBridge::connect("127.0.0.1", closedPort, "HVR0");
-    ASSERT_TRUE(pumpUntil([&] { return posted("NConnectionLost") == 1; }));
-    EXPECT_EQ(posted("NConnected"), 0);
+    ASSERT_TRUE(pumpUntil([&] { return posted(notice::kConnectionLost) == 1; }));
+    EXPECT_EQ(posted(notice::kConnected), 0);
     EXPECT_FALSE(HVRNetBridge::isConnected());
 }
 
@@ -158,7 +159,7 @@ TEST_F(NetClientTest, DisconnectPostsNothingAndDropsWhatWasStillQueued) {
     EXPECT_FALSE(HVRNetBridge::isConnected());
     ASSERT_TRUE(pumpUntil([&] { return server.connectionCount() == 0; }));
     pumpFrames(10);
-    EXPECT_EQ(posted("NConnectionLost"), 0);
+    EXPECT_EQ(posted(notice::kConnectionLost), 0);
     EXPECT_TRUE(repliesFor("ping").empty());
 }
 
@@ -167,8 +168,8 @@ TEST_F(NetClientTest, ConnectWhileOpenReplacesTheSocketWithoutAPost) {
     ASSERT_TRUE(connectToServer());
     ASSERT_TRUE(pumpUntil([&] { return server.connectionCount() == 1; }));
     pumpFrames(10);
-    EXPECT_EQ(posted("NConnected"), 2);
-    EXPECT_EQ(posted("NConnectionLost"), 0);
+    EXPECT_EQ(posted(notice::kConnected), 2);
+    EXPECT_EQ(posted(notice::kConnectionLost), 0);
     EXPECT_TRUE(HVRNetBridge::isConnected());
 }
 
@@ -178,7 +179,7 @@ TEST_F(NetClientTest, OversizeOrBrokenFramesFromTheServer) {
     HVRNetBridge::connect("127.0.0.1", listener.port(), "HVR0");
     RawSocket peer(listener.accept());
     ASSERT_GE(peer.fd(), 0);
-    ASSERT_TRUE(pumpUntil([&] { return posted("NConnected") == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return posted(notice::kConnected) == 1; }));
     // A message that is not JSON is dropped; the connection goes on.
     const std::string junk = "{not json";
     ASSERT_TRUE(peer.sendRaw(RawSocket::header(junk.size()) + junk));
@@ -189,10 +190,10 @@ TEST_F(NetClientTest, OversizeOrBrokenFramesFromTheServer) {
     ASSERT_TRUE(peer.sendFrame(json{{"cmd", "still.open"}}));
     ASSERT_TRUE(pumpUntil([&] { return replies.size() == 1; }));
     EXPECT_EQ(replies[0]["cmd"], "still.open");
-    EXPECT_EQ(posted("NConnectionLost"), 0);
+    EXPECT_EQ(posted(notice::kConnectionLost), 0);
 
     ASSERT_TRUE(peer.sendRaw(RawSocket::header(DevServer::kMaxFrameSize + 1)));
-    ASSERT_TRUE(pumpUntil([&] { return posted("NConnectionLost") == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return posted(notice::kConnectionLost) == 1; }));
     EXPECT_TRUE(peer.closedByPeer());
     EXPECT_FALSE(HVRNetBridge::isConnected());
 }

@@ -10,6 +10,7 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRNetBridge.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSFSConvert.h"
@@ -47,7 +48,7 @@ protected:
         ASSERT_TRUE(server.loadLoginData(DevServer::defaultLoginDataFile()));
         ASSERT_TRUE(server.start(0));
         mainThread = std::this_thread::get_id();
-        for (const char* name : {"NConnected", "NConnectionLost", "LoginKick"}) observe(name);
+        for (const char* name : {notice::kConnected, notice::kConnectionLost, notice::kLoginKick}) observe(name);
         setReplyHook([this](engine::Dictionary* reply) {
             replies.push_back(engineValueToJson(reply));
             replyThreads.push_back(std::this_thread::get_id());
@@ -78,9 +79,9 @@ protected:
 
     // Connects the Java client to the server and waits for "NConnected".
     bool connectToServer(const std::string& zone = "HVR0") {
-        int before = posted("NConnected");
+        int before = posted(notice::kConnected);
         HVRNetBridge::connect("127.0.0.1", server.port(), zone);
-        return pumpUntil([&] { return posted("NConnected") > before; });
+        return pumpUntil([&] { return posted(notice::kConnected) > before; });
     }
 
     // The replies handed in with this "cmd", in order of arrival.

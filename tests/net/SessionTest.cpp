@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRSettings.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
@@ -29,7 +30,7 @@ protected:
         HVRNetController::purgeShared();
         HVRAsyncTask::purgeTaskManager();
         HVRClock::setMonotonicSource([this] { return monotonicMs; });
-        observe("LoginInit");
+        observe(notice::kLoginInit);
         server.setPushInitOnLogin(false);
         net()->setIp("127.0.0.1");
         net()->setPort(server.port());
@@ -127,7 +128,7 @@ TEST_F(SessionTest, ReplyNobodyClaimsGoesToThePushDispatcher) {
     server.setSilent("user.lv", true);  // before the send: the server answers at once
     newProbe("user.lv")->sendAndRelease();
     server.push({{"cmd", "init"}, {"params", json::object()}});
-    ASSERT_TRUE(pumpUntil([this] { return posted("LoginInit") == 1; }));
+    ASSERT_TRUE(pumpUntil([this] { return posted(notice::kLoginInit) == 1; }));
     // The command in flight was offered the push first and left it.
     ASSERT_EQ(net()->getSentQueue().size(), 1u);
 }
@@ -141,7 +142,7 @@ TEST_F(SessionTest, CommandsWaitingForTheLoginDataLeaveOnePerHalfSecond) {
 
     HVRGlobalData::shared()->initDone = true;
     server.push({{"cmd", "init"}, {"params", json::object()}});
-    ASSERT_TRUE(pumpUntil([this] { return posted("LoginInit") == 1; }));
+    ASSERT_TRUE(pumpUntil([this] { return posted(notice::kLoginInit) == 1; }));
     advance(0.4f);
     EXPECT_EQ(net()->getRequestQueue().size(), 2u);
     advance(0.1f);
@@ -196,7 +197,7 @@ TEST_F(SessionTest, LostConnectionFailsCommandsInFlightAndFlipsThePortOnTheLoadi
     ASSERT_TRUE(net()->isConnectedToNetwork());
 
     server.dropConnections();
-    ASSERT_TRUE(pumpUntil([this] { return posted("NConnectionLost") == 1; }));
+    ASSERT_TRUE(pumpUntil([this] { return posted(notice::kConnectionLost) == 1; }));
     EXPECT_TRUE(net()->getSentQueue().empty());
     EXPECT_FALSE(net()->getIsConnecting());
     // On the loading scene: the other port, saved, and the network check.
@@ -222,7 +223,7 @@ TEST_F(SessionTest, RetryAfterALostConnectionLogsInAgainWithTheStoredAccount) {
     // No login of ours waits: the session logs in by itself.
     ASSERT_TRUE(pumpUntil([this] { return receivedCount("login") == 1; }));
     server.dropConnections();
-    ASSERT_TRUE(pumpUntil([this] { return posted("NConnectionLost") == 1; }));
+    ASSERT_TRUE(pumpUntil([this] { return posted(notice::kConnectionLost) == 1; }));
     EXPECT_EQ(net()->getCheckLog(), ";onConnectionLost2");
     net()->setPort(server.port());
     net()->funRetry();

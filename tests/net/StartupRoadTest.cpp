@@ -8,6 +8,7 @@
 
 #include "AppDelegate.h"
 #include "Ext/DataParse.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRSettings.h"
 #include "command/HVRAsyncTask.h"
 #include "controller/HVRAchievementController.h"
@@ -75,7 +76,7 @@ protected:
         JniHelper::callStaticVoidMethod("org/tarvel/ext/HostTest", "reloadSettings");
         HVRSettings::reload();
         HVRSettings::set("webHost", "http://127.0.0.1:" + std::to_string(server.webPort()));
-        for (const char* name : {"LoginSucess", "LoginInit", "InitFinish"}) observe(name);
+        for (const char* name : {notice::kLoginSucess, notice::kLoginInit, notice::kInitFinish}) observe(name);
 
         // The host creates the window before the library starts; the delegate builds the scene.
         Director* director = Director::getInstance();
@@ -219,9 +220,9 @@ protected:
         for (const DevServer::WebRequest& request : server.webRequests()) serverLists += request.path == "/getserverlist.php";
         EXPECT_EQ(serverLists, 1);
 
-        EXPECT_EQ(posted("LoginSucess"), 1);
-        EXPECT_EQ(posted("InitFinish"), 1);
-        EXPECT_EQ(posted("NConnectionLost"), 0);
+        EXPECT_EQ(posted(notice::kLoginSucess), 1);
+        EXPECT_EQ(posted(notice::kInitFinish), 1);
+        EXPECT_EQ(posted(notice::kConnectionLost), 0);
         EXPECT_TRUE(postsOnMainThread());
         EXPECT_EQ(logged("HVRNetController:onConnectionLost"), 0) << wholeLog();
 
@@ -247,12 +248,12 @@ TEST_F(StartupRoadTest, AFreshStartGoesFromTheServerListThroughTheLoginToTheCity
     EXPECT_EQ(sceneId(), 0);
     ASSERT_TRUE(pumpUntil(inCity, kRoadFrames)) << wholeLog();
     EXPECT_EQ(roadSteps(), kRoad) << wholeLog();
-    EXPECT_EQ(posted("LoginInit"), 1);
+    EXPECT_EQ(posted(notice::kLoginInit), 1);
     expectArrivedWithTheServerListAccount();
     // The city stays: no second pass over the road.
     pumpFrames(30);
     EXPECT_EQ(sceneId(), HVRSceneController::kCitySceneId);
-    EXPECT_EQ(posted("InitFinish"), 1);
+    EXPECT_EQ(posted(notice::kInitFinish), 1);
     EXPECT_EQ(receivedCount("login"), 1);
 }
 
@@ -278,8 +279,8 @@ TEST_F(StartupRoadTest, AnOfferedUpdateShowsAfterTheLoginDataAndCancelGoesOnToTh
     bool offeredEarly = false;
     ASSERT_TRUE(pumpUntil(
         [&] {
-            if (posted("InitFinish") == 0 && currentDialog()) offeredEarly = true;
-            return posted("InitFinish") > 0;
+            if (posted(notice::kInitFinish) == 0 && currentDialog()) offeredEarly = true;
+            return posted(notice::kInitFinish) > 0;
         },
         kRoadFrames))
         << wholeLog();
@@ -315,12 +316,12 @@ TEST_F(StartupRoadTest, WithoutTheInitPushTheSceneAsksForTheLoginDataAfterTenSec
     server.setPushInitOnLogin(false);
     launch();
     ASSERT_TRUE(pumpUntil([] { return logged("HVRLoadingScene:doResourceUpdate") > 0; }, kRoadFrames)) << wholeLog();
-    EXPECT_EQ(posted("LoginSucess"), 1);
+    EXPECT_EQ(posted(notice::kLoginSucess), 1);
 
     // Short of ten seconds of director time nothing is asked for.
     advance(9.5f, 0.5f);
     EXPECT_FALSE(server.waitForReceived("login.init", 300));
-    EXPECT_EQ(posted("LoginInit"), 0);
+    EXPECT_EQ(posted(notice::kLoginInit), 0);
     EXPECT_EQ(sceneId(), 0);
     EXPECT_EQ(logged("HVRLoadingScene:doLoginInit-false"), 0);
 

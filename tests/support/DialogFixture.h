@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
@@ -16,12 +17,12 @@
 // integer a "msg_popup_close_event" carries.
 class NotificationLog : public PostLog {
 public:
-    static constexpr const char* kNames[] = {"popup_view_in",
-                                             "popup_view_out",
-                                             "scene_changed",
-                                             "msg_main_scence_goback",
-                                             "msg_main_scence_remove_tmpbuild",
-                                             "msg_popup_close_event"};
+    static constexpr const char* kNames[] = {notice::kPopupViewIn,
+                                             notice::kPopupViewOut,
+                                             notice::kSceneChanged,
+                                             notice::kMainSceneGoBack,
+                                             notice::kMainSceneRemoveTmpBuild,
+                                             notice::kPopupCloseEvent};
 
     NotificationLog() {
         for (const char* name : kNames) observe(name);
@@ -31,7 +32,7 @@ public:
 
 protected:
     void onPost(engine::Ref* object, const std::string& name) override {
-        if (name == "msg_popup_close_event") {
+        if (name == notice::kPopupCloseEvent) {
             if (auto* id = dynamic_cast<engine::Integer*>(object)) closedIds.push_back(id->getValue());
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "Ext/AutoSafeRef.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRDialogController.h"
 #include "view/HVRGameUI.h"
 
@@ -22,7 +23,7 @@ HVRBaseDialog* HVRBaseDialog::create() {
 }
 
 HVRBaseDialog::~HVRBaseDialog() {
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification("msg_popup_close_event",
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPopupCloseEvent,
                                                                         Integer::create(m_viewID));
 }
 

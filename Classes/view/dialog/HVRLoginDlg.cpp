@@ -1,6 +1,7 @@
 #include "view/dialog/HVRLoginDlg.h"
 
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ void HVRLoginDlg::submit(const std::string& text) {
     if (text.empty()) return;
     // Kept alive while observers may close the dialog.
     retain();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(kDoneNotification, String::create(text));
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kTempView, String::create(text));
     removeFromParentAndCleanup(true);
     release();
 }

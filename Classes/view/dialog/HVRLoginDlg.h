@@ -8,7 +8,6 @@
 // posts "onTempView" with "uuid;..." (the first ";"-separated part is the uuid to use) and closes.
 class HVRLoginDlg : public engine::Layer {
 public:
-    static constexpr const char* kDoneNotification = "onTempView";
 
     static HVRLoginDlg* create();
     // The entered text: posts it as an engine string and leaves the screen. Empty text: nothing.

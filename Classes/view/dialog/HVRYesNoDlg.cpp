@@ -10,6 +10,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -822,7 +823,7 @@ void HVRYesNoDlg::onEnter() {
 
 void HVRYesNoDlg::onExit() {
     HVRGuideController::share()->removeGuideLightNode();
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, "ping_result");
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kPingResult);
     unscheduleAllCallbacks();
     setTouchEnabled(false);
     HVRBaseDialog::onExit();

@@ -1,6 +1,7 @@
 #include "view/guide/HVRManhuaView.h"
 
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 
 using namespace engine;
 
@@ -11,5 +12,5 @@ HVRManhuaView* HVRManhuaView::create() {
 
 void HVRManhuaView::onExit() {
     Layer::onExit();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(kEndNotification);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kManhuaEnd);
 }

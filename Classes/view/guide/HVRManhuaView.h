@@ -8,7 +8,6 @@
 // the screen. Its pages come with the tutorial.
 class HVRManhuaView : public engine::Layer {
 public:
-    static constexpr const char* kEndNotification = "Manhua_end";
 
     static HVRManhuaView* create();
     void onExit() override;

@@ -1,0 +1,28 @@
+#pragma once
+
+// Notification names: changes of the player's data that screens follow.
+// Post and observe these through HVRNotificationCenter; the texts are fixed.
+namespace notice {
+
+// The player's resources changed.
+constexpr char kCityResourcesUpdate[] = "city_resources_update";
+// The player's power changed.
+constexpr char kUpdateShili[] = "msg_update_shili";
+// The player rose a level.
+constexpr char kPlayerLevelup[] = "PlayerLevelup";
+// A general's ability trees changed.
+constexpr char kGeneralAbilityChoose[] = "generalAbilityChoose";
+// An achievement became claimable or stopped being so.
+constexpr char kAchievementVisibleChange[] = "achievementVisibleChange";
+// The event list changed: refresh its advert cells.
+constexpr char kExcitingEventsAdCellRefresh[] = "exciting_events_ad_cell_refresh";
+// The event list changed: refresh the game UI.
+constexpr char kExcitingEventsGameUiRefresh[] = "exciting_events_gameui_refresh";
+// A friend came online or went offline.
+constexpr char kRefreshFriendsState[] = "HVR_REFRESH_FRIENDS_STATE";
+// The own head picture's new version is stored.
+constexpr char kUploadImageBack[] = "MSG_UPLOADIMAGE_BACK";
+// The own head picture changed.
+constexpr char kChangePlayerPic[] = "msg_change_player_pic";
+
+}  // namespace notice

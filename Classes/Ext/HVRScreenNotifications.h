@@ -1,0 +1,34 @@
+#pragma once
+
+// Notification names: scenes, dialogs, views and the application's lifecycle.
+// Post and observe these through HVRNotificationCenter; the texts are fixed.
+namespace notice {
+
+// A dialog opened.
+constexpr char kPopupViewIn[] = "popup_view_in";
+// A dialog closed.
+constexpr char kPopupViewOut[] = "popup_view_out";
+// A dialog was destroyed (its view id as an Integer).
+constexpr char kPopupCloseEvent[] = "msg_popup_close_event";
+// The scene switched or the last dialog closed.
+constexpr char kSceneChanged[] = "scene_changed";
+// The last dialog closed: back to the main scene.
+constexpr char kMainSceneGoBack[] = "msg_main_scence_goback";
+// The last dialog closed: drop the temporary building.
+constexpr char kMainSceneRemoveTmpBuild[] = "msg_main_scence_remove_tmpbuild";
+// A scene switch finished.
+constexpr char kSceneChangeFinish[] = "msgSceneChangeFinish";
+// The titan scene is in view again.
+constexpr char kCheckTitanSceneButtons[] = "check_titanScene_btns";
+// The scene controller cleared the last scene.
+constexpr char kCityGcmRewardUpdate[] = "city_gcmreward_update";
+// The test-login dialog is done ("uuid;..." as a String).
+constexpr char kTempView[] = "onTempView";
+// The opening comic ended.
+constexpr char kManhuaEnd[] = "Manhua_end";
+// Float a text over the pop-up level (a String).
+constexpr char kFlyText[] = "msg_fly_text";
+// The app came back to the foreground.
+constexpr char kAppWillEnterForeground[] = "applicationWillEnterForeground";
+
+}  // namespace notice
