@@ -9,4 +9,36 @@ void reportBadMember(const std::string& memberName, const engine::Node* node, co
                        file, function, line);
 }
 
+std::vector<std::string>*& rowCensus() {
+    static std::vector<std::string>* census = nullptr;
+    return census;
+}
+
+namespace {
+
+// Runs the call with the census set; an empty name matches no row, so every row is passed.
+template <typename Call>
+std::vector<std::string> census(Call call) {
+    std::vector<std::string> names;
+    std::vector<std::string>* outer = rowCensus();
+    rowCensus() = &names;
+    call();
+    rowCensus() = outer;
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> memberRows(engine::MemberVariableAssigner* owner, engine::Ref* target) {
+    return census([&] { owner->onAssignCCBMemberVariable(target, std::string(), nullptr); });
+}
+
+std::vector<std::string> controlSelectorRows(engine::SelectorResolver* owner, engine::Ref* target) {
+    return census([&] { owner->onResolveCCBCCControlSelector(target, std::string()); });
+}
+
+std::vector<std::string> menuSelectorRows(engine::SelectorResolver* owner, engine::Ref* target) {
+    return census([&] { owner->onResolveCCBCCMenuItemSelector(target, std::string()); });
+}
+
 }  // namespace hvr_bind

@@ -24,14 +24,29 @@
 // checked cast, stores the result in the HVRSafeObject member (retaining it, releasing the old
 // one) and answers true. A node that is null or of another type leaves the member null, logs the
 // source file, function and line of the binding, and still answers true.
+//
+// memberRows, controlSelectorRows and menuSelectorRows list the names of an owner's rows (with
+// those of the bases it hands on to), for the test that holds each class against its layout file.
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 
 namespace hvr_bind {
+
+// While set, each row a binding call passes adds its name here.
+std::vector<std::string>*& rowCensus();
+inline void noteRow(const char* name) {
+    if (std::vector<std::string>* census = rowCensus()) census->push_back(name);
+}
+
+// The names of the owner's rows: a call with a name no row has passes them all.
+std::vector<std::string> memberRows(engine::MemberVariableAssigner* owner, engine::Ref* target);
+std::vector<std::string> controlSelectorRows(engine::SelectorResolver* owner, engine::Ref* target);
+std::vector<std::string> menuSelectorRows(engine::SelectorResolver* owner, engine::Ref* target);
 
 // Writes the failed binding to the error log: member name, file, function, line, node class.
 void reportBadMember(const std::string& memberName, const engine::Node* node, const char* file,
@@ -65,6 +80,7 @@ bool assign(HVRSafeObject<Held>& holder, engine::Node* node, const std::string& 
 // One member row: name in the layout, declared type (a pointer type), HVRSafeObject member.
 #define HVR_BIND_MEMBER(NAME, TYPE, MEMBER)                                                     \
     do {                                                                                        \
+        ::hvr_bind::noteRow(NAME);                                                              \
         if (memberName == (NAME)) {                                                             \
             ::hvr_bind::assign<TYPE>(MEMBER, node, memberName, __FILE__, __func__, __LINE__);   \
             return true;                                                                        \
@@ -80,6 +96,7 @@ bool assign(HVRSafeObject<Held>& holder, engine::Node* node, const std::string& 
 // One handler row: selector name in the layout, member function (sender, control event) of this.
 #define HVR_BIND_CONTROL_SELECTOR(NAME, METHOD)                                                 \
     do {                                                                                        \
+        ::hvr_bind::noteRow(NAME);                                                              \
         if (selectorName == (NAME))                                                             \
             return [this](engine::Ref* sender, engine::Control::EventType event) {              \
                 this->METHOD(sender, event);                                                    \
@@ -89,5 +106,6 @@ bool assign(HVRSafeObject<Held>& holder, engine::Node* node, const std::string& 
 // One handler row of onResolveCCBCCMenuItemSelector: member function (sender) of this.
 #define HVR_BIND_MENU_SELECTOR(NAME, METHOD)                                                    \
     do {                                                                                        \
+        ::hvr_bind::noteRow(NAME);                                                              \
         if (selectorName == (NAME)) return [this](engine::Ref* sender) { this->METHOD(sender); }; \
     } while (0)

@@ -1,0 +1,69 @@
+#include "view/HVRDialogRegistry.h"
+
+#include "view/dialog/HVRYesNoDlg.h"
+
+namespace {
+
+using Kind = HVRDialogEntry::Kind;
+
+// A class that is not opened, with the reason.
+HVRDialogEntry omitted(const char* className, const char* reason) {
+    HVRDialogEntry entry;
+    entry.className = className;
+    entry.omittedBecause = reason;
+    return entry;
+}
+
+// A least stand-in: it keeps what it is handed and has no layout until its feature comes.
+HVRDialogEntry standIn(const char* className, const char* feature) {
+    return omitted(className, (std::string("a least stand-in without a layout; its screen comes with ") + feature)
+                                  .c_str());
+}
+
+std::vector<HVRDialogEntry> makeEntries() {
+    std::vector<HVRDialogEntry> entries;
+    entries.push_back({"HVRYesNoDlg", "YesNoDialog", "Default Timeline", Kind::Dialog,
+                       [] { return HVRYesNoDlg::create("A message", "OK"); }, ""});
+
+    entries.push_back(omitted("HVRBaseDialog", "the base of every dialog; it builds its modal layer in code"));
+    entries.push_back(omitted("HVRArcBaseDlg", "the base of the arc-menu dialogs; it draws its cover in code"));
+    entries.push_back(omitted("CCTableViewTouchIFCell", "the base of the list cells; each cell brings its layout"));
+    entries.push_back(omitted("HVRWaitView", "built in code: a touch mask and a turning sprite"));
+    entries.push_back(standIn("HVRLoginDlg", "the test-login view of the review build"));
+    entries.push_back(standIn("HVRGameUI", "the main screen"));
+    entries.push_back(standIn("HVRManhuaView", "the tutorial (layout \"Manhua\")"));
+    entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
+    entries.push_back(standIn("LotteryActView", "the lotteries"));
+    entries.push_back(standIn("LotteryAct2View", "the lotteries"));
+    entries.push_back(standIn("HVRRepayDlg", "the events"));
+    entries.push_back(standIn("HVRMonthCardDlg", "the events"));
+    entries.push_back(standIn("HVRAllianceInfoDlg", "the alliance membership"));
+    entries.push_back(standIn("ChatView", "the chat"));
+    entries.push_back(standIn("GoldExchangeView", "the purchases"));
+    entries.push_back(standIn("HeroView", "the heroes"));
+    entries.push_back(standIn("HVRMinimapLayer", "the world map"));
+    entries.push_back(standIn("HVRServerListLayer", "the world map"));
+    entries.push_back(standIn("MailPopUpView", "the mail box"));
+    entries.push_back(standIn("HVRMailViewDlg", "the mail box"));
+    entries.push_back(standIn("HVRStoreDlg", "the store"));
+    entries.push_back(standIn("HVRSacrificeDlg", "the store"));
+    entries.push_back(standIn("HVRMerchantDlg", "the store"));
+    entries.push_back(standIn("HVRUseToolDlg", "the bag"));
+    entries.push_back(standIn("HVRUseResToolDlg", "the bag"));
+    entries.push_back(standIn("HVRUseCDToolDlg", "the bag"));
+    entries.push_back(standIn("HVRUserUpgradeDlg", "the player profile"));
+    return entries;
+}
+
+}  // namespace
+
+const std::vector<HVRDialogEntry>& HVRDialogRegistry::entries() {
+    static const std::vector<HVRDialogEntry> table = makeEntries();
+    return table;
+}
+
+const HVRDialogEntry* HVRDialogRegistry::find(const std::string& className) {
+    for (const HVRDialogEntry& entry : entries())
+        if (entry.className == className) return &entry;
+    return nullptr;
+}
