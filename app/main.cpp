@@ -204,6 +204,8 @@ int main(int argc, char** argv) {
                 HVRNetController::shared()->getRealIp().c_str(), HVRNetController::shared()->getRealPort(),
                 HVRNetController::shared()->getZone().c_str(), HVRNetController::shared()->getServerId(),
                 data->serverVersion.c_str(), data->xmlVersion.c_str());
+    std::printf("clock: server time %d (UTC seconds at the sync), zone %+d h, world time %d\n", data->serverTimeAtSync,
+                data->getTimeZone(), data->getWorldTime());
     printPlayer();
     const bool arrived = scene > 0 && data->initDone;
     if (!arrived) std::printf("the road did not reach a game scene\n");

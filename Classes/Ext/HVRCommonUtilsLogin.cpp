@@ -8,7 +8,6 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
-#include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRAppLibHelper.h"
@@ -44,6 +43,7 @@
 #include "model/HVRMailInfo.h"
 #include "model/HVRMonthCardInfo.h"
 #include "model/HVRPushSettingInfo.h"
+#include "model/HVRRecordHelpers.h"
 #include "model/HVRTrainInfo.h"
 #include "scene/world/HVRTimeUpMarchProcesser.h"
 #include "scene/world/HVRWorldController.h"
@@ -198,7 +198,9 @@ void HVRCommonUtils::refreshOpenUUID(Dictionary*) {}
 
 void HVRCommonUtils::initTime(Dictionary* d) {
     HVRGlobalData* g = HVRGlobalData::shared();
-    g->setWorldTime(R::getInt64(d, "db_utc_timestamp"), R::getInt(d, "db_timezone_offset"));
+    // The keys say the other thing than their names: "db_timezone_offset" is the server's time in
+    // seconds, "db_utc_timestamp" its zone offset in hours.
+    g->setWorldTime(R::getInt64(d, "db_timezone_offset"), R::getInt(d, "db_utc_timestamp"));
     TimeStamp& stamp = g->timeStamps[0];
     stamp.type = TIME_STAMP_EVERY_SECOND;
     stamp.end = 2147483646;
@@ -234,15 +236,15 @@ void HVRCommonUtils::initLord(Dictionary* d) {
 
 int HVRCommonUtils::getServerStopMinutes(double stopMilliseconds) {
     HVRGlobalData* g = HVRGlobalData::shared();
-    double stop = static_cast<double>(g->changeTime(static_cast<int64_t>(stopMilliseconds / 1000)));
-    return static_cast<int>(std::floor(stop - g->getWorldTime())) / 60;
+    // A stamp of any size or none at all stays within the 32-bit seconds of the clock.
+    double stop = static_cast<double>(g->changeTime(HVRRecordHelpers::truncToInt(stopMilliseconds / 1000)));
+    return HVRRecordHelpers::truncToInt(std::floor(stop - g->getWorldTime())) / 60;
 }
 
 void HVRCommonUtils::initServerStopTime(Dictionary* d) {
     if (!R::has(d, "serverStoptime")) return;
     int minutes = getServerStopMinutes(R::getDouble(d, "serverStoptime"));
-    HVRIniParser* texts = HVRLocalController::shared()->TextINIManager();
-    std::string text = texts ? texts->getObjectByKey("105324", {std::to_string(minutes)}) : std::string();
+    std::string text = HVRRecordHelpers::textFromOne("105324", {std::to_string(minutes)});
     // The maintenance banner itself belongs to the hint cards.
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kServerStopNotice, String::create(text));
 }

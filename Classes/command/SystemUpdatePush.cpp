@@ -26,6 +26,6 @@ void SystemUpdatePush::handleResponse(engine::Dictionary* message) {
     HVRGlobalData* data = HVRGlobalData::shared();
     const int64_t secondsLeft = data->changeTime(wholeSeconds(stopAt)) - data->getWorldTime();
     const int minutes = HVRRecordHelpers::clampInt(secondsLeft / 60);
-    const std::string text = HVRRecordHelpers::text("105324", {std::to_string(minutes)});
+    const std::string text = HVRRecordHelpers::textFromOne("105324", {std::to_string(minutes)});
     HVRCommonUtils::flySystemUpdateHint(stopAt, false, text, 0, "");
 }

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "Ext/HVRConnectionNotifications.h"
-#include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "controller/HVRLocalController.h"
+#include "model/HVRRecordHelpers.h"
 #include "scene/world/HVRWorldController.h"
 
 using namespace engine;
@@ -15,11 +14,9 @@ namespace {
 const char* const kScheduleKey = "HVRTimerController";
 constexpr int kThresholds[] = {900, 600, 300, 59};
 
-std::string text(const std::string& key, const std::vector<std::string>& args = {}) {
-    HVRIniParser* texts = HVRLocalController::shared()->TextINIManager();
-    if (!texts) return std::string();
-    return args.empty() ? texts->getObjectByKey(key) : texts->getObjectByKey(key, args);
-}
+using HVRRecordHelpers::text;
+// The announcements number their placeholders from 1.
+using HVRRecordHelpers::textFromOne;
 
 }  // namespace
 
@@ -70,11 +67,11 @@ void HVRTimerController::checkWarTime() {
         std::string key = lastMinute ? "110004" : "110003";
         std::string amount = lastMinute ? "59" : std::to_string(threshold / 60);
         if (!w.nameKeys[0]) {
-            announce(now, text(key, {amount}));
+            announce(now, textFromOne(key, {amount}));
             continue;
         }
         for (const char* nameKey : w.nameKeys)
-            if (nameKey) announce(now, text(key, {text(nameKey), amount}));
+            if (nameKey) announce(now, textFromOne(key, {text(nameKey), amount}));
     }
 }
 
@@ -87,7 +84,7 @@ void HVRTimerController::showSystemNotice(int kind, int state) {
     if (state != 3) return;
     const char* nameKey = kind == 21 ? "77003001" : kind == 22 ? "77003002" : kind == 23 ? "77003003"
                         : kind == 24 ? "77003004" : nullptr;
-    announce(HVRWorldController::getInstance()->getTime(), text("110505", {nameKey ? text(nameKey) : std::string()}));
+    announce(HVRWorldController::getInstance()->getTime(), textFromOne("110505", {nameKey ? text(nameKey) : std::string()}));
 }
 
 void HVRTimerController::announce(double now, const std::string& message) {

@@ -34,7 +34,7 @@ void HVRAllianceEventInfo::parse(const Dictionary* d) {
 std::string HVRAllianceEventInfo::getTerritoryName(const std::string& territoryType, const std::string& value) {
     if (territoryType == "14") {
         if (value == "1" || value == "2" || value == "3" || value == "4" || value == "5")
-            return HVRRecordHelpers::text("115312", {value});
+            return HVRRecordHelpers::textFromOne("115312", {value});
         return value;
     }
     if (territoryType == "18") {
@@ -58,20 +58,20 @@ std::string HVRAllianceEventInfo::getContent() {
             if (n != 7) return "";
             x = String(p[3]).intValue();
             y = String(p[4]).intValue();
-            return HVRRecordHelpers::text("115225", {p[1], HVRCommonUtils::getResourceProductByType(String(p[2]).intValue()),
+            return HVRRecordHelpers::textFromOne("115225", {p[1], HVRCommonUtils::getResourceProductByType(String(p[2]).intValue()),
                                                      p[3] + "," + p[4], taggedName(p[5], p[6])});
         case 1:
             if (n != 6) return "";
             x = String(p[2]).intValue();
             y = String(p[3]).intValue();
-            return HVRRecordHelpers::text("115226", {p[1], p[2] + "," + p[3], taggedName(p[4], p[5])});
+            return HVRRecordHelpers::textFromOne("115226", {p[1], p[2] + "," + p[3], taggedName(p[4], p[5])});
         case 2:
             if (n != 3) return "";
-            return HVRRecordHelpers::text("115227", {p[1], name(p[2])});
+            return HVRRecordHelpers::textFromOne("115227", {p[1], name(p[2])});
         case 3:
-            return n == 2 ? HVRRecordHelpers::text("115228", {p[1]}) : "";
+            return n == 2 ? HVRRecordHelpers::textFromOne("115228", {p[1]}) : "";
         case 4:
-            return n == 2 ? HVRRecordHelpers::text("115229", {p[1]}) : "";
+            return n == 2 ? HVRRecordHelpers::textFromOne("115229", {p[1]}) : "";
         case 5:
         case 6:
             return fixedText;
@@ -80,13 +80,13 @@ std::string HVRAllianceEventInfo::getContent() {
             return "";
         case 8:
             if (n != 6) return "";
-            return HVRRecordHelpers::text("133080", {p[1], name(p[5])});
+            return HVRRecordHelpers::textFromOne("133080", {p[1], name(p[5])});
         case 9:
             if (n != 3) return "";
-            return HVRRecordHelpers::text("115402", {p[0], getTerritoryName(p[1], p[2])});
+            return HVRRecordHelpers::textFromOne("115402", {p[0], getTerritoryName(p[1], p[2])});
         case 10:
             if (n != 3) return "";
-            return HVRRecordHelpers::text("115401", {p[0], getTerritoryName(p[1], p[2])});
+            return HVRRecordHelpers::textFromOne("115401", {p[0], getTerritoryName(p[1], p[2])});
         default:
             return "";
     }

@@ -1,5 +1,6 @@
 #include "model/HVRAllianceInfo.h"
 
+#include "Ext/HVRCommonUtils.h"
 #include "controller/HVRScienceController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -23,7 +24,7 @@ HVRAllianceInfo& HVRAllianceInfo::operator=(const HVRAllianceInfo& other) = defa
 HVRAllianceInfo::~HVRAllianceInfo() = default;
 
 std::string HVRAllianceInfo::defaultTerritoryName(int count) {
-    return HVRRecordHelpers::text("115312", {std::to_string(count)});
+    return HVRRecordHelpers::textFromOne("115312", {std::to_string(count)});
 }
 
 void HVRAllianceInfo::updateAllianceInfo(const Dictionary* d) {
@@ -157,6 +158,9 @@ void HVRAllianceInfo::reset() {
 std::string HVRAllianceInfo::getAllianceIcon() const { return icon.empty() ? "Sun" : icon; }
 
 int HVRAllianceInfo::getSelfAllianceNum() const {
-    // Effect 500 (extra members of the own alliance) joins here with the effect values.
-    return maxMember;
+    const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    if (!player.isInAlliance() || uid.empty() || uid != player.allianceInfo.uid) return maxMember;
+    // Effect 500: extra members of the own alliance.
+    const int64_t extra = static_cast<int64_t>(HVRRecordHelpers::truncToInt(HVRCommonUtils::getEffectValueByNum(500, true)));
+    return HVRRecordHelpers::clampInt(static_cast<int64_t>(maxMember) + extra);
 }

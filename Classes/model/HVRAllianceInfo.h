@@ -24,7 +24,7 @@ public:
 
     // The icon, or "Sun" when none is set.
     std::string getAllianceIcon() const;
-    // The member limit.
+    // The member limit; for the player's own alliance with the extra members of effect 500.
     int getSelfAllianceNum() const;
 
     // Name of a territory numbered by the server when it sends none: text 115312 with the number.

@@ -83,7 +83,7 @@ void HVRChatInfo::setSenderPic(const std::string& pic) {
 void HVRChatInfo::composeMessage() {
     if (post == CHAT_POST_BATTLE_REPORT) {
         std::string name = namesDefender(reportLang) ? withTag(reportDef, reportDefAbbr) : withTag(reportAtt, reportAttAbbr);
-        msg = HVRRecordHelpers::text(reportLang, {name});
+        msg = HVRRecordHelpers::textFromOne(reportLang, {name});
     }
     if (type == 2) {
         size_t marker = msg.find(kNoticeMarker);

@@ -36,9 +36,10 @@ void readSwitches(const Dictionary* cfg, HVRGlobalData& data) {
     const std::string& channel = data.publishRegion;
     if (channel == "wesmoor" || channel == "common" || channel == "tencent") data.paypalSwitch = false;
     if (R::has(cfg, "clone_switch")) data.cloneSwitch = R::getInt(cfg, "clone_switch") != 0;
+    // Buying and gifting stay off unless the group turns them on.
+    data.rechargeAble = false;
+    data.giftAble = false;
     if (R::has(cfg, "pay_and_exchange")) {
-        data.rechargeAble = false;
-        data.giftAble = false;
         Dictionary* group = R::getDict(cfg, "pay_and_exchange");
         if (R::has(group, "k3")) data.rechargeAble = isOne(group, "k3");
         if (R::has(group, "k4")) data.giftAble = isOne(group, "k4");

@@ -26,6 +26,14 @@ std::string text(const std::string& key, const std::vector<std::string>& argumen
     return table ? table->getObjectByKey(key, arguments) : std::string();
 }
 
+std::string textFromOne(const std::string& key, const std::vector<std::string>& arguments) {
+    std::vector<std::string> fromZero;
+    fromZero.reserve(arguments.size() + 1);
+    fromZero.emplace_back();
+    fromZero.insert(fromZero.end(), arguments.begin(), arguments.end());
+    return text(key, fromZero);
+}
+
 engine::Dictionary* dbItem(const std::string& id) {
     HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
     return database ? database->getObjectByKey(id) : engine::Dictionary::create();

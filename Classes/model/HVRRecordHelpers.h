@@ -20,6 +20,9 @@ namespace HVRRecordHelpers {
 std::string text(const std::string& key);
 // The same with {0}, {1}, ... filled by the arguments.
 std::string text(const std::string& key, const std::vector<std::string>& arguments);
+// The same for texts that number their placeholders from 1: {1}, {2}, ... filled by the arguments
+// in order, {0} emptied.
+std::string textFromOne(const std::string& key, const std::vector<std::string>& arguments);
 
 // The database item of an id; an empty dictionary when it or the database is missing. Never null.
 engine::Dictionary* dbItem(const std::string& id);

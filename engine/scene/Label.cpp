@@ -200,7 +200,8 @@ void Label::setSystemFontName(const std::string& fontName) {
 }
 
 void Label::setSystemFontSize(float fontSize) {
-    if (fontSize <= 0) return;
+    // A size of 0 is taken (the text then measures empty); a negative one is not a size.
+    if (!(fontSize >= 0)) return;
     _type = Type::SYSTEM_FONT;
     _systemFontSize = fontSize;
     updateContent();

@@ -108,7 +108,7 @@ public:
     // --- system font (turns the label into a system-font label) ---
     virtual void setSystemFontName(const std::string& fontName);
     const std::string& getSystemFontName() const { return _systemFontName; }
-    // Sizes of 0 or less are ignored.
+    // A size of 0 measures the text as empty; negative sizes are ignored.
     virtual void setSystemFontSize(float fontSize);
     float getSystemFontSize() const { return _systemFontSize; }
 

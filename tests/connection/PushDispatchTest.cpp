@@ -83,7 +83,7 @@ protected:
         HVRGuideController::getInstance()->setCurrentStepId("");
         HVRLocalController::shared()->TextINIManager()->parseText(
             "E100083=Logged in elsewhere\nE100048=Removed by a game master\nE100069=Server down\n"
-            "confirm=OK\n105248=Leave\n105324=Maintenance in {0} minutes\n");
+            "confirm=OK\n105248=Leave\n105324=Maintenance in {1} minutes\n");
         Director::getInstance()->replaceScene(HVRSceneContainer::create());
         step();
         HVRClock::setDeviceTime(5000);

@@ -345,6 +345,8 @@ TEST_F(ButtonTitleTest, FontSizeFollowsTheText) {
         {"Stop", 1, 0.5f, false, 25},             // by height: 30 / 28.8 of 24, truncated
         {"Stop", 0.5f, 0.8f, true, 12},           // the smaller factor
         {"Stop", 2, 3, true, 26},                 // factors alone also meet the cap
+        {std::string(500, 'a'), 1, 1, false, 0},  // 6000 wide: 0.8 truncates to 0, no lower bound
+        {"Stop", 0.02f, 1, true, 0},              // 0.48 by the factors alone
     };
     for (const Case& c : cases) {
         ControlButton* made = button(Size(200, 60));

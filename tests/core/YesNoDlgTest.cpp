@@ -325,6 +325,31 @@ TEST_F(YesNoDlgTest, OkAndCancelRunTheirCallbacksOnce) {
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
 }
 
+TEST_F(YesNoDlgTest, TheCloseActionAnswersButLeavesTheClosingToItsCallback) {
+    // The connection-lost question: retry is also its close callback.
+    int retries = 0;
+    HVRYesNoDlg* lost = HVRYesNoDlg::showVariableTitle("Lost", [&retries] { ++retries; }, "Retry", true, 0, true);
+    ASSERT_NE(lost, nullptr);
+    lost->keyPressedBtnClose();
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 1);
+    EXPECT_EQ(current(), lost);
+    dialogs()->removeAllDialog();
+
+    // The quit question closes through its close callback, answering neither yes nor no.
+    int answers = 0;
+    HVRYesNoDlg* quit = HVRYesNoDlg::showQuitDialog([&answers] { ++answers; }, [&answers] { ++answers; }, false);
+    ASSERT_NE(quit, nullptr);
+    quit->keyPressedBtnClose();
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+
+    // Close-all mode closes every dialog.
+    HVRYesNoDlg::showTipsDiaLog("Below");
+    HVRYesNoDlg::showConfirmCloseAllView("Done", "Close")->keyPressedBtnClose();
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+}
+
 TEST_F(YesNoDlgTest, CancelClosesUnlessCloseOnCancelIsOff) {
     struct Case {
         bool closeOnCancel;

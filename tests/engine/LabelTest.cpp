@@ -180,6 +180,9 @@ TEST_F(LabelTest, FactoriesAndTextBasics) {
     EXPECT_EQ(label->getContentSize(), Size(5 * 12 + 24, 28.8f));
     label->setSystemFontSize(-1);  // ignored
     EXPECT_EQ(label->getSystemFontSize(), Label::kDefaultSystemFontSize);
+    label->setSystemFontSize(0);  // taken: nothing of the text shows
+    EXPECT_EQ(label->getSystemFontSize(), 0);
+    EXPECT_EQ(label->getContentSize(), Size(0, 0));
     LabelProtocol* text = label;
     text->setString("abc");
     EXPECT_EQ(text->getString(), "abc");

@@ -17,7 +17,11 @@ TEST_F(ConfigReaderTest, WithoutDataConfigEmptyGroupsZeroAndDefaultsApply) {
     d->goldByTimeTable.cdCosts = {2};
     d->cloneSwitch = true;  // tested key: kept when missing
     d->marchGeneralMax = 7;
+    d->rechargeAble = true;  // "pay_and_exchange" missing turns buying and gifting off
+    d->giftAble = true;
     HVRCommonUtils::initConfigData(loadFixture("config-without-dataconfig.json"));
+    EXPECT_FALSE(d->rechargeAble);
+    EXPECT_FALSE(d->giftAble);
     EXPECT_EQ(d->inviteCost, 0);
     EXPECT_EQ(d->mailConfig, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(d->feedMaxCount, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "Ext/HVRCommonUtils.h"
@@ -42,12 +43,30 @@ TEST_F(LoginSectionsTest, MissingWorldLeavesTheCityAlone) {
     EXPECT_EQ(data()->cityDefValue, 7);
 }
 
+TEST_F(LoginSectionsTest, ClockKeysCarryServerTimeAndZoneAsTheServerSendsThem) {
+    // "db_timezone_offset" is the server's time in seconds, "db_utc_timestamp" the zone in hours:
+    // values that cannot be taken for each other.
+    Dictionary* d = parseJson(R"({"db_timezone_offset": "1700000000", "db_utc_timestamp": "8", "world": {}})");
+    HVRCommonUtils::initTime(d);
+    HVRCommonUtils::initWorld(d);
+    EXPECT_EQ(data()->getTimeStamp(), 1700000000);
+    EXPECT_EQ(data()->getTimeZone(), 8);
+    EXPECT_EQ(data()->getWorldTime(), 1700000000 + 8 * 3600);
+    EXPECT_EQ(data()->changeTime(1700000100), 1700000100 + 8 * 3600);
+    // The world map's clock starts from the same server time, in milliseconds.
+    EXPECT_NEAR(HVRWorldController::getInstance()->getTime(), 1700000000.0 * 1000, 1000);
+}
+
 TEST_F(LoginSectionsTest, ServerStopNinetySecondsAheadIsOneMinute) {
-    HVRCommonUtils::initTime(parseJson(R"({"db_utc_timestamp": "1700000000", "db_timezone_offset": "3"})"));
+    HVRCommonUtils::initTime(parseJson(R"({"db_timezone_offset": "1700000000", "db_utc_timestamp": "3"})"));
     EXPECT_EQ(data()->timeStamps[0].end, 2147483646);
     EXPECT_EQ(HVRCommonUtils::getServerStopMinutes((1700000000.0 + 90) * 1000), 1);
     EXPECT_EQ(HVRCommonUtils::getServerStopMinutes((1700000000.0 + 59) * 1000), 0);
     EXPECT_EQ(HVRCommonUtils::getServerStopMinutes((1700000000.0 + 900) * 1000), 15);
+    // Stamps beyond the clock's range, or none, still give a count.
+    EXPECT_GT(HVRCommonUtils::getServerStopMinutes(1e300), 0);
+    EXPECT_LT(HVRCommonUtils::getServerStopMinutes(-1e300), 0);
+    EXPECT_LT(HVRCommonUtils::getServerStopMinutes(std::nan("")), 0);
 }
 
 TEST_F(LoginSectionsTest, FacilitiesFillUpToFourSlotsAndClearTheRest) {

@@ -6,6 +6,7 @@
 #include "model/HVRClock.h"
 #include "scene/world/HVRWorldController.h"
 #include "support/EngineTest.h"
+#include "support/LocalTables.h"
 
 namespace {
 
@@ -16,8 +17,10 @@ protected:
         HVRClock::setDeviceTime(1700000000);
         world()->resetTime(static_cast<double>(HVRClock::deviceMilliseconds()));
         world()->activities.clear();
-        HVRTimerController::getInstance()->setAnnouncer(
-            [this](double end, const std::string&) { ends.push_back(end); });
+        HVRTimerController::getInstance()->setAnnouncer([this](double end, const std::string& text) {
+            ends.push_back(end);
+            texts.push_back(text);
+        });
     }
     void TearDown() override {
         world()->activities.clear();
@@ -35,6 +38,7 @@ protected:
         step(static_cast<float>(seconds), 1);
     }
     std::vector<double> ends;
+    std::vector<std::string> texts;
 };
 
 TEST_F(TimerControllerTest, AnnouncesOnceWhenTheFifteenMinuteMarkIsReached) {
@@ -78,6 +82,32 @@ TEST_F(TimerControllerTest, SystemNoticesOnlyForStateThree) {
     timer->showSystemNotice(25, 3);
     timer->showSystemNotice(3);
     EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(TimerControllerTest, AnnouncementsFillThePlaceholdersFromOne) {
+    loadLocalTables("110003={1} begins in {2} min{0}\n110004={1} begins in {2} s{0}\n110505={1} has begun{0}\n"
+                    "77003001=Siege\n77003002=Duel\n77003003=Raid\n77003004=Hunt\n",
+                    nullptr);
+    struct Case {
+        int type;
+        double secondsLeft;
+        std::vector<std::string> texts;
+    } const cases[] = {
+        {0, 900.5, {"15 begins in {2} min"}},
+        {7, 600.5, {"Siege begins in 10 min"}},
+        {8, 59.5, {"Duel begins in 59 s", "Raid begins in 59 s", "Hunt begins in 59 s"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        world()->activities.clear();
+        texts.clear();
+        watch(c.type, 2, c.secondsLeft + 1);
+        tick();
+        EXPECT_EQ(texts, c.texts);
+    }
+    texts.clear();
+    HVRTimerController::getInstance()->showSystemNotice(22, 3);
+    EXPECT_EQ(texts, std::vector<std::string>{"Duel has begun"});
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(LoginDataCommandsTest, InitAppliesTheLoginDataSet) {
     InitCommand command;
     EXPECT_TRUE(command.handleRecieve(makeReply(
         {{"cmd", "login.init"},
-         {"params", {{"db_utc_timestamp", "1700000000"}, {"db_timezone_offset", "0"}, {"resource", {{"silver", "10"}}}}}})));
+         {"params", {{"db_timezone_offset", "1700000000"}, {"db_utc_timestamp", "0"}, {"resource", {{"silver", "10"}}}}}})));
     EXPECT_EQ(HVRGlobalData::shared()->resources.silver, 10);
     EXPECT_TRUE(HVRGlobalData::shared()->initDone);
 }

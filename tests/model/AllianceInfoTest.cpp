@@ -168,6 +168,23 @@ TEST_F(AllianceInfoTest, AllianceScienceOnlyFromTheOwnAlliance) {
     EXPECT_EQ(HVRScienceController::getInstance()->getAllianceScienceData(), sciences);
 }
 
+TEST_F(AllianceInfoTest, OwnAllianceCountsTheExtraMembersOfEffect500) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->effects[500] = 5;
+    data->playerInfo.allianceInfo.uid = "mine";
+    struct Case {
+        const char* playerAlliance;  // the player record's alliance id
+        const char* recordUid;
+        int expected;
+    } const cases[] = {{"mine", "mine", 55}, {"mine", "theirs", 50}, {"", "mine", 50}, {"mine", "", 50}};
+    for (const Case& c : cases) {
+        data->playerInfo.setAllianceId(c.playerAlliance);
+        HVRAllianceInfo alliance;
+        alliance.updateAllianceInfo(makeDict({{"uid", c.recordUid}, {"maxMember", "50"}}));
+        EXPECT_EQ(alliance.getSelfAllianceNum(), c.expected) << c.playerAlliance << " / " << c.recordUid;
+    }
+}
+
 TEST_F(AllianceInfoTest, SignRewardsAreAlwaysADictionaryOnceSent) {
     HVRAllianceInfo alliance;
     alliance.updateAllianceInfo(makeDict({{"signrewards", makeDict({{"1", "gold"}})}, {"signcount", "4"}}));

@@ -62,7 +62,7 @@ TEST_F(ClockTest, BeforeTheFirstSyncTheClockIsTheDevicesOwn) {
 }
 
 TEST_F(ClockTest, SyncTakesServerTimeAndZoneThenFollowsTheDeviceClock) {
-    data()->setWorldTime(5000, 8);  // "db_timezone_offset", "db_utc_timestamp"
+    data()->setWorldTime(5000, 8);  // server time, zone hours
     EXPECT_EQ(data()->serverTimeAtSync, 5000);
     EXPECT_EQ(data()->localTimeAtSync, 1000000);
     EXPECT_EQ(data()->getTimeZone(), 8);

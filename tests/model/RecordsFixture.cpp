@@ -7,19 +7,19 @@ using namespace engine;
 namespace {
 
 const char* const kTexts =
-    "115312=Territory {0}\n"
+    "115312=Territory {1}\n"
     "115376=Farm\n"
     "115377=Sawmill\n"
     "115378=Mine\n"
     "115379=Quarry\n"
-    "115225=[{0}] gathered {1} at {2} from {3}\n"
-    "115226=[{0}] scouted {1} of {2}\n"
-    "115227=[{0}] donated {1}\n"
-    "115228=[{0}] joined\n"
-    "115229=[{0}] left\n"
-    "133080=[{0}] bought {1}\n"
-    "115401=[{0}] lost {1}\n"
-    "115402=[{0}] took {1}\n"
+    "115225=[{1}] gathered {2} at {3} from {4}\n"
+    "115226=[{1}] scouted {2} of {3}\n"
+    "115227=[{1}] donated {2}\n"
+    "115228=[{1}] joined\n"
+    "115229=[{1}] left\n"
+    "133080=[{1}] bought {2}\n"
+    "115401=[{1}] lost {2}\n"
+    "115402=[{1}] took {2}\n"
     "108577=Stone\n"
     "name_107001=Spearman\n"
     "desc_107001=Fights in front\n";

@@ -18,7 +18,7 @@ class DevServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.loadFixtures(DevServer::defaultFixturesDir()));
-        server.setLoginData(json{{"user", {{"uid", "10001"}}}, {"db_utc_timestamp", "1700000000"}});
+        server.setLoginData(json{{"user", {{"uid", "10001"}}}, {"db_timezone_offset", "1700000000"}});
         ASSERT_TRUE(server.start(0));
         ASSERT_GT(server.port(), 0);
         ASSERT_TRUE(client.connect(server.port()));
@@ -42,7 +42,7 @@ TEST_F(DevServerTest, LoginAnswersThenPushesTheLoginDataAndNeverKeepsThePassword
     EXPECT_EQ(reply["cmd"], "login");
     EXPECT_EQ(reply["params"]["uid"], "10001");
     json init = client.readFrame().value_or(json());
-    EXPECT_EQ(init, message("init", {{"user", {{"uid", "10001"}}}, {"db_utc_timestamp", "1700000000"}}));
+    EXPECT_EQ(init, message("init", {{"user", {{"uid", "10001"}}}, {"db_timezone_offset", "1700000000"}}));
 
     EXPECT_EQ(ask(message("login.init"))["params"]["user"]["uid"], "10001");
     // The logout reply names the zone of the login.

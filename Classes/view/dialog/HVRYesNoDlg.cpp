@@ -478,6 +478,8 @@ HVRYesNoDlg* HVRYesNoDlg::showQuitDialog(Callback yes, Callback no, bool) {
     dialog->moveOkButtonBy(-kTwoButtonShift);
     dialog->setYesCallback(yes);
     dialog->setNoCallback(no);
+    // The back key closes the question without an answer.
+    dialog->setCloseCallback([dialog] { dialog->close(); });
     if (!open(dialog)) return nullptr;
     dialog->setTag(kQuitDialogTag);
     return dialog;
@@ -766,9 +768,7 @@ void HVRYesNoDlg::keypressedBtnCancel(Ref*, Control::EventType) {
 
 void HVRYesNoDlg::keyPressedBtnClose() {
     if (m_closed) return;
-    AutoSafeRef keep(this);
     runCloseAction();
-    close();
 }
 
 void HVRYesNoDlg::onClickNoticeBtn(Ref*, Control::EventType) {

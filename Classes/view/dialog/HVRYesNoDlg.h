@@ -116,7 +116,8 @@ public:
     static HVRYesNoDlg* showConfirmCloseAllView(const std::string& message, const std::string& buttonTitle);
     // The quit notice: "dialog_message_exit_confirm" with OK "confirm".
     static HVRYesNoDlg* showQuitDialog(Callback yes, bool flag);
-    // The quit question with OK "105258" (yes) and cancel "confirm" (no); tagged 100001.
+    // The quit question with OK "105258" (yes) and cancel "confirm" (no); tagged 100001, its close
+    // callback closes it.
     static HVRYesNoDlg* showQuitDialog(Callback yes, Callback no, bool flag);
     // The not-enough-gold notice; OK opens the gold store where buying gold is offered.
     static HVRYesNoDlg* gotoPayTips();
@@ -183,7 +184,9 @@ public:
     // disable when touched, disables the cancel button.
     void keypressedBtnCancel(engine::Ref* sender = nullptr,
                              engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
-    // The back key on the quit question: the close action, then the dialog closes.
+    // The close action (the back key on a dialog tagged kQuitDialogTag, a touch outside): runs the
+    // close callback; alliance mode then closes everything and opens the alliance view, close-all
+    // mode closes everything. It does not close the dialog by itself.
     void keyPressedBtnClose();
     // The check box: toggles the mark and runs select (only with a select callback).
     void onClickNoticeBtn(engine::Ref* sender = nullptr,
