@@ -269,4 +269,67 @@ public:
     // Step 44: the requests that follow a login and the heads-up display.
     static void getGameDataAfterInit();
     static bool isServerCrossOpen() { return true; }
+
+    // --- analytics (HVRCommonUtilsAnalytics.cpp) ---
+    // True when the game database's "ga_event" item of the id exists and its "open" is not "0".
+    static bool isGaEvent(const std::string& eventId);
+    // One analytics event (category, action, empty label, value); nothing when the label names an
+    // event that is switched off, when category or action is empty, or for a value of 0.
+    static void addGAEvent(const std::string& category, const std::string& action, int value, const std::string& label);
+    // A button's click counter: "<event>_click" at every call, and "<event>_num" at the first call of
+    // a local calendar day under the store key, which then keeps that day ("%Y%m%d"). Nothing when
+    // the filter names an event that is switched off.
+    static void addGAEvent(const std::string& storeKey, const std::string& eventName, const std::string& filterName);
+
+    // --- game questions (HVRCommonUtilsQuestions.cpp) ---
+    // False when a push-notice record of the type is off; true otherwise, also without a record.
+    static bool isPushNotify(int type);
+    // Month cards: one is bought; one can give today's reward; the red point (one bought and the
+    // first card's reward of today not taken).
+    static bool isBuyMonthCard();
+    static bool canRewardMonthCard();
+    static bool monthCardRedPoint();
+    // The first month-card activity of the activity list: claims its reward ("mCard.reward"), or
+    // starts the purchase of its gold-store offer.
+    static void rewardMonthCard();
+    static void buyMonthCard();
+    // The month-card reward flying out of the node in the city.
+    static void rewardMonthCardEffect(engine::Node* node);
+    // A running status item of the item controller by effect id, and its seconds left (negative
+    // once past, 0 without the item).
+    static bool hasSpeedEffect(int effectId);
+    static int getSpeedEffectTime(int effectId);
+    // False in "common"; else the gift switch while buying gold is offered.
+    static bool isGiftAble();
+    static bool isTestPlatformAndServer() { return false; }
+    // Diagnostic logging; switched off.
+    static void HVRLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    // The events hub's advert of an id: true until it was clicked; the click stores the day.
+    static bool getExcitingEventsClickCount(const std::string& id);
+    static void setExcitingEventsClickCount(const std::string& id);
+    // A new account: the stored tutorial and hint flags start afresh, local notices are cancelled.
+    static void clearBufferData();
+    // Line-ups: every line-up is open and holds no general; the open slots at the player's level;
+    // the next level that opens more (-1 for none).
+    static bool isFormationOpen(int) { return true; }
+    static int getGeneralOnFormationNum(int) { return 0; }
+    static int getFormationOpenNum();
+    static int getNextFormationOpenLevel();
+    // True when one of the player's generals has the status.
+    static bool checkGeneralState(int state);
+    // True when the player record's opened features hold the id.
+    static bool isBtnOpen(int id);
+    // The soul stones of an exchange by general colour 1 to 3 ("hero" k1 to k3); 1 for others.
+    static int getSoulExChangeNeedByColor(int color);
+
+    // --- march geometry (HVRCommonUtilsGeometry.cpp) ---
+    // The march picture's direction for an angle in degrees ("W", "SW", "S", "N", "NW"); the three
+    // mirrored sectors set `mirror` (never cleared); empty below -360 degrees or for no number.
+    static std::string getDirectionStr(float angle, bool& mirror);
+    // The crossing of p-q with the first segment (points[2k], points[2k + 1]) it crosses strictly;
+    // (-1, -1) for none. An odd last point is no segment.
+    static engine::Vec2 getCrossPoint(const std::vector<engine::Vec2>& points, const engine::Vec2& p, const engine::Vec2& q);
+    // Every such crossing, in segment order.
+    static std::vector<engine::Vec2> getCrossPoints(const std::vector<engine::Vec2>& points, const engine::Vec2& p,
+                                                    const engine::Vec2& q);
 };

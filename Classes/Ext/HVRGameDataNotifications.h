@@ -18,6 +18,12 @@ constexpr char kAchievementVisibleChange[] = "achievementVisibleChange";
 constexpr char kExcitingEventsAdCellRefresh[] = "exciting_events_ad_cell_refresh";
 // The event list changed: refresh the game UI.
 constexpr char kExcitingEventsGameUiRefresh[] = "exciting_events_gameui_refresh";
+// A month card counted a reward day.
+constexpr char kMonthCardRefresh[] = "monthcard_refresh";
+// The gold-store offers were read again; the object, when any, is the item id that caused it.
+constexpr char kExchangeInfo[] = "exchange.info";
+// The generals of the march line-up changed.
+constexpr char kTroopsBattle[] = "msg_troops_battle";
 // A friend came online or went offline.
 constexpr char kRefreshFriendsState[] = "HVR_REFRESH_FRIENDS_STATE";
 // The own head picture's new version is stored.

@@ -21,6 +21,17 @@ private:
     std::string m_actId;
 };
 
+// "mCard.reward": today's reward of a month card. The reward is granted and shown in a hint card;
+// a card of the item id counts the day ("monthcard_refresh"); "exchange.info" follows with the id.
+// No callback.
+class MonthCardRewardCommand : public CommandBase {
+public:
+    explicit MonthCardRewardCommand(const std::string& itemId);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
 // "stat.tt": reports a tutorial or funnel step by its id.
 class GuideRecordCommand : public ClaimOnlyCommand {
 public:

@@ -12,6 +12,22 @@ void HVRGATrackingController::sendEvent(const std::string& name) { events().push
 const std::vector<std::string>& HVRGATrackingController::sentEvents() { return events(); }
 
 namespace {
+std::vector<HVRGATrackingController::Event>& categoryEvents() {
+    static std::vector<HVRGATrackingController::Event> sent;
+    return sent;
+}
+}  // namespace
+
+void HVRGATrackingController::sendEvent(const std::string& category, const std::string& action,
+                                        const std::string& label, long value) {
+    categoryEvents().push_back({category, action, label, value});
+}
+
+const std::vector<HVRGATrackingController::Event>& HVRGATrackingController::sentCategoryEvents() {
+    return categoryEvents();
+}
+
+namespace {
 std::string& server() {
     static std::string name;
     return name;

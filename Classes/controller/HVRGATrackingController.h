@@ -9,6 +9,16 @@ public:
     static void sendEvent(const std::string& name);
     // Events sent so far in this process.
     static const std::vector<std::string>& sentEvents();
+    // An event of a category and action with its label and value.
+    struct Event {
+        std::string category;
+        std::string action;
+        std::string label;
+        long value;
+    };
+    static void sendEvent(const std::string& category, const std::string& action, const std::string& label, long value);
+    // Those events sent so far in this process, oldest first.
+    static const std::vector<Event>& sentCategoryEvents();
     // Tells the analytics the server ("S" and the server id).
     static void initUserServer(const std::string& server);
     // The server last given to initUserServer.

@@ -16,3 +16,8 @@ void HVRPayController::initGoogle() {
     ++m_billingInits;
     HVRJniCall::callStaticVoid(kPayClass, "callPayInit", "()V");
 }
+
+void HVRPayController::callPayment(HVRGoldExchangeItem* offer, const std::string& from) {
+    m_paymentOffer = offer;
+    m_paymentFrom = from;
+}

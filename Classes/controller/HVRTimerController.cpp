@@ -56,7 +56,7 @@ void HVRTimerController::checkWarTime() {
     } const watched[] = {{0, {nullptr}}, {7, {"77003001"}}, {8, {"77003002", "77003003", "77003004"}}};
     for (const Watched& w : watched) {
         auto it = world->activities.find(w.type);
-        if (it == world->activities.end() || it->second.state != 2) {
+        if (it == world->activities.end() || it->second.state != WORLD_ACTIVITY_OPEN) {
             m_watches.erase(w.type);
             continue;
         }
@@ -76,12 +76,12 @@ void HVRTimerController::checkWarTime() {
 }
 
 void HVRTimerController::showSystemNotice(int state) {
-    if (state != 3) return;
+    if (state != WORLD_ACTIVITY_RUNNING) return;
     announce(HVRWorldController::getInstance()->getTime(), text("110095"));
 }
 
 void HVRTimerController::showSystemNotice(int kind, int state) {
-    if (state != 3) return;
+    if (state != WORLD_ACTIVITY_RUNNING) return;
     const char* nameKey = kind == 21 ? "77003001" : kind == 22 ? "77003002" : kind == 23 ? "77003003"
                         : kind == 24 ? "77003004" : nullptr;
     announce(HVRWorldController::getInstance()->getTime(), textFromOne("110505", {nameKey ? text(nameKey) : std::string()}));

@@ -19,9 +19,9 @@ public:
 
     void onEnterFrame(float dt);
     void checkWarTime();
-    // State 3 only: the "110095" notice.
+    // Only for WORLD_ACTIVITY_RUNNING (3): the "110095" notice.
     void showSystemNotice(int state);
-    // State 3 only: the "110505" notice with the name of the kind (21 to 24).
+    // Only for WORLD_ACTIVITY_RUNNING: the "110505" notice with the name of the kind (21 to 24).
     void showSystemNotice(int kind, int state);
 
     // Replaces the default announcer, which posts "system_update_hint" with the text.

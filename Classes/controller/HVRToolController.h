@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "Engine.h"
@@ -30,6 +31,8 @@ public:
     int nextDayTime = 0;        ///< the lord's "nextDay" in world seconds
     bool exchangeFlag = false;  ///< the lord's "exchange"
     engine::Dictionary* getMerchant() const { return m_merchant.get(); }
+    // The running status items by effect id; "endTime" holds the end in server milliseconds.
+    std::map<int, HVRSafeObject<engine::Dictionary>> statusItems;
     // The login data set last handed over.
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
-// The city's troops. So far it keeps the wall settings of the login data set; training and the
-// wall defence come with the city economy.
+// The city's troops. So far it keeps the wall settings of the login data set and counts the
+// generals of the march being composed; training and the wall defence come with the city economy.
 class HVRTroopsController : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts empty.
@@ -20,7 +23,21 @@ public:
 
     int autoWallType = 0;  ///< "wall" "autoType": the automatic wall mode
 
+    // The generals of the march line-up, at most the game data's marchGeneralMax ("march" k1).
+    // Counts delta generals in (or out): false, and nothing changes, beyond the limit; otherwise
+    // "msg_troops_battle" is posted.
+    bool selHero(int delta);
+    bool isFullHero() const;
+    // Empties the general slots 0 to the limit - 1 (creating them when missing), at most
+    // kMaxGeneralSlots of them.
+    void resetGeneralToSend();
+    static constexpr int kMaxGeneralSlots = 100;
+    int getSelectedGenerals() const { return m_selectedGenerals; }
+    // Slot index to general uid; an empty uid for an empty slot.
+    std::map<int, std::string> generalSlots;
+
 private:
     HVRTroopsController() = default;
     HVRSafeObject<engine::Dictionary> m_defence;
+    int m_selectedGenerals = 0;  ///< generals counted in by selHero
 };

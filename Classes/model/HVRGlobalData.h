@@ -216,7 +216,7 @@ public:
     int feedMaxCount = 0;             ///< "serverConfig" "feed_maxCount"
     int feedCount = 0;                ///< "feedCount"; 0 at midnight
     int levelUpReward = 0;            ///< the lord's "levelUp": the level-up reward level
-    std::array<int, 3> mailConfig{};  ///< "mail" k1 to k3: mail box limits
+    std::array<int, 3> mailConfig{};  ///< "mail" k1 to k3: mail box limits (also called mailLimits)
     std::array<int, 5> resourceStorage{};  ///< storage limits by resource type
     HVRResourceInfo resources;        ///< silver, food, wood, stone, iron, chip, diamond
     HVRMailCountObj mailCount;        ///< "mailCount"
@@ -247,20 +247,20 @@ public:
     HVRTavernConfig tavernConfig;     ///< "tavern_base"
     HVRZbLoginConfig loginConfig;     ///< login configuration of the channel
     std::array<int, 3> essenceConfig{};  ///< "essence" k1 to k3
-    std::array<int, 3> recruitConfig{};  ///< "flushAttr" "freeTimes", "goldTimes", "time"
+    std::array<int, 3> recruitConfig{};  ///< "flushAttr" "freeTimes", "goldTimes", "time" (flushFreeTimes, flushGoldTimes, flushTime)
     int recruitedGeneralCount = 0;    ///< "recruitedGeneralCount"
     int quickEndBattle = 0;           ///< "quickEndBattle"
     int freeSpeedupSeconds = 0;       ///< "freeSpdT": free finish threshold; raised while VIP runs
     std::array<int, 3> playerMax{0, 0, 30};  ///< "player_max": highest player, general and building level
-    int shieldBase = 0;               ///< "shield_base_2": main-building level ending the protection
+    int shieldBase = 0;               ///< "shield_base_2": main-building level ending the protection (shieldBase2)
     std::array<int, 7> allianceCost{};     ///< "alliance_cost" k1 to k3, k5 to k8
     std::array<int, 12> allianceScience{}; ///< "alliance_science" k1 to k12
     std::array<int, 7> resourcesWeight{};  ///< "resources_weight": march load of one unit by type
-    std::array<int, 2> allianceWar{};      ///< "world_alliancewar" k1, k2
+    std::array<int, 2> allianceWar{};      ///< "world_alliancewar" k1, k2 (also called worldAllianceWar)
     std::array<int, 4> worldRally{};       ///< "world_rally" k1 to k4
     std::array<int, 4> goldmineFb{};       ///< "goldmine_fb": social gold mine (k2 bind reward, k4 level cap)
     int inviteCost = 0;               ///< "invite_cost" k1: price of a recruitment post
-    int facebookGift = 0;             ///< "facebook_gift" k7: the sign-in switch
+    int facebookGift = 0;             ///< "facebook_gift" k7: the sign-in switch (facebookGiftK7)
     bool openViewOnEnter = true;      ///< a view opens when the game is entered
     bool openViewOnEnterByInvite = false;  ///< the same, asked for by an invitation link
     bool rewardRecordShown = false;   ///< the reward record was shown
@@ -271,24 +271,24 @@ public:
     int territoryEffectCached = 0;    ///< the tile detail refreshed the territory effect
     bool scoreSwitch = false;         ///< "mixedInfo" "scoreSwitch": the rating request may show
     int deviceBindTimes = 0;          ///< "deviceBindTimes": accounts made on this device
-    int accountLimit = 0;             ///< "account" k1: accounts allowed per device
+    int accountLimit = 0;             ///< "account" k1: accounts allowed per device (accountSwitch)
     bool paypalSwitch = false;        ///< "paypal_switch"
     bool executeSwitch = false;       ///< "execute_switch"
     bool cloneSwitch = false;         ///< "clone_switch"
     bool firstBattleRunning = false;  ///< the scripted first battle runs: no city scrolling
-    bool rechargeAble = false;        ///< "pay_and_exchange" k3 is 1
-    bool giftAble = false;            ///< "pay_and_exchange" k4 is 1
+    bool rechargeAble = false;        ///< "pay_and_exchange" k3 is 1; false without the group (rechargeSwitch)
+    bool giftAble = false;            ///< "pay_and_exchange" k4 is 1; false without the group (giftSwitch)
     std::array<bool, 3> monthCardSwitches{};  ///< "month" k1 to k3: banners, port building, gold store
     bool nextDayRewardSwitch = false; ///< "next_day_reward_switch"
-    std::array<bool, 3> equipSwitch{};  ///< "equip_switch": forge, equipment ranking, its global list
+    std::array<bool, 3> equipSwitch{};  ///< "equip_switch": forge, equipment ranking, its global list (equipSwitches)
     bool teamExploreSwitch = false;   ///< "team_explore_switch" k1: ruins (dungeons) open
     bool foreguideSwitch = false;     ///< "foreguide_switch"
     bool hungSwitch = false;          ///< "hung": the titan
     bool skipguideSwitch = false;     ///< "skipguide_switch"
     bool missileSwitch = false;       ///< "missile_switch"
-    int nativeMailSwitch = 0;         ///< "function_on" k2: 1 routes chat and mail to the Java chat
-    bool agentOptionShown = false;    ///< "function_on3" k7 is 1: the settings list the agent entry
-    bool agentSelected = false;       ///< the stored "agent" value
+    int nativeMailSwitch = 0;         ///< "function_on" k2: 1 routes chat and mail to the Java chat (nativeChatSwitch)
+    bool agentOptionShown = false;    ///< "function_on3" k7 is 1: the settings list the agent entry (agentActive)
+    bool agentSelected = false;       ///< the stored "agent" value (agentStored)
     bool canApplyOffical = true;      ///< an alliance official post may be applied for
     int rankingK3 = 0;                ///< "ranking" k3: main-city level that opens the rankings
     std::vector<int> honorRange;      ///< see getHonorRange()
@@ -312,8 +312,8 @@ public:
     } resGoldTables;
     std::map<std::string, int> physicalBug;  ///< "physical_bug"
     std::vector<HVRSafeObject<HVRPushSettingInfo>> pushSettings;  ///< "pushSetting", login order
-    std::vector<int64_t> replaceSteps;  ///< "Alliance_switch" k1, k3: leader power steps
-    std::vector<int64_t> replaceTimes;  ///< "Alliance_switch" k2, k4, k5: leader absence seconds
+    std::vector<int64_t> replaceSteps;  ///< "Alliance_switch" k1, k3: leader power steps (allianceSwitchList1)
+    std::vector<int64_t> replaceTimes;  ///< "Alliance_switch" k2, k4, k5: leader absence seconds (allianceSwitchList2)
     std::map<std::string, std::string> resentOrderIds;  ///< order ids re-sent from the receipt cache
 
     // ===================== record tables =====================

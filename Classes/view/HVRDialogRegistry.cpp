@@ -38,6 +38,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRRepayDlg", "the events"));
     entries.push_back(standIn("HVRMonthCardDlg", "the events"));
     entries.push_back(standIn("HVRAllianceInfoDlg", "the alliance membership"));
+    entries.push_back(standIn("HVRAllianceManagerFunView", "the alliance membership"));
     entries.push_back(standIn("ChatView", "the chat"));
     entries.push_back(standIn("GoldExchangeView", "the purchases"));
     entries.push_back(standIn("HeroView", "the heroes"));

@@ -54,6 +54,8 @@ const CommandRow kRows[] = {
     {"user.update.picVer", []() -> CommandBase* { return new UpdatePicCommand(); }, OnError::kErrorRoad, -1,
      R"({"cmd": "user.update.picVer"})"},
     {"stat.tt", []() -> CommandBase* { return new GuideRecordCommand("step-1"); }, OnError::kSuccess, -1, nullptr},
+    {"mCard.reward", []() -> CommandBase* { return new MonthCardRewardCommand("406001"); }, OnError::kErrorRoad, -1,
+     nullptr},
     {"push.record", []() -> CommandBase* { return new PushRecordCommand("", "tap"); }, OnError::kSuccess, -1, nullptr},
     {"visit.other", []() -> CommandBase* { return new VisitOtherCommand("u-7"); }, OnError::kSuccess, -1, nullptr},
     {"show.task7day.info", []() -> CommandBase* { return new CompTimeForPlayInfoCommand("1001"); }, OnError::kSuccess,

@@ -29,7 +29,7 @@ protected:
     }
     static HVRWorldController* world() { return HVRWorldController::getInstance(); }
     // Sets the activity to end `secondsLeft` (plus a fraction) from now.
-    void watch(int type, int state, double secondsLeft) {
+    void watch(int type, WorldActivityState state, double secondsLeft) {
         world()->activities[type] = {state, world()->getTime() + secondsLeft * 1000};
     }
     // One second of device time and one scheduler tick.
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(TimerControllerTest, AnnouncesOnceWhenTheFifteenMinuteMarkIsReached) {
-    watch(0, 2, 902.5);
+    watch(0, WORLD_ACTIVITY_OPEN, 902.5);
     tick();  // 901 s left
     EXPECT_TRUE(ends.empty());
     tick();  // 900 s
@@ -53,7 +53,7 @@ TEST_F(TimerControllerTest, AnnouncesOnceWhenTheFifteenMinuteMarkIsReached) {
 }
 
 TEST_F(TimerControllerTest, SkippedTicksStillAnnounceTheLatestCrossing) {
-    watch(0, 2, 905.5);
+    watch(0, WORLD_ACTIVITY_OPEN, 905.5);
     tick();  // 904 s
     tick(310);  // 594 s: the 10-minute mark was passed between ticks
     EXPECT_EQ(ends.size(), 1u);
@@ -65,22 +65,22 @@ TEST_F(TimerControllerTest, SkippedTicksStillAnnounceTheLatestCrossing) {
     EXPECT_EQ(ends.size(), 3u);
 }
 
-TEST_F(TimerControllerTest, OnlyCountdownsInStateTwoAreWatched) {
-    watch(7, 1, 900.5);
+TEST_F(TimerControllerTest, OnlyOpenActivitiesAreWatched) {
+    watch(7, WORLD_ACTIVITY_NOT_OPEN, 900.5);
     tick();
     EXPECT_TRUE(ends.empty());
-    watch(8, 2, 601.5);
+    watch(8, WORLD_ACTIVITY_OPEN, 601.5);
     tick();  // type 8 names three activities
     EXPECT_EQ(ends.size(), 3u);
 }
 
-TEST_F(TimerControllerTest, SystemNoticesOnlyForStateThree) {
+TEST_F(TimerControllerTest, SystemNoticesOnlyWhenTheFightRuns) {
     HVRTimerController* timer = HVRTimerController::getInstance();
-    timer->showSystemNotice(21, 2);
-    timer->showSystemNotice(2);
+    timer->showSystemNotice(21, WORLD_ACTIVITY_OPEN);
+    timer->showSystemNotice(WORLD_ACTIVITY_OPEN);
     EXPECT_TRUE(ends.empty());
-    timer->showSystemNotice(25, 3);
-    timer->showSystemNotice(3);
+    timer->showSystemNotice(25, WORLD_ACTIVITY_RUNNING);
+    timer->showSystemNotice(WORLD_ACTIVITY_RUNNING);
     EXPECT_EQ(ends.size(), 2u);
 }
 
@@ -101,12 +101,12 @@ TEST_F(TimerControllerTest, AnnouncementsFillThePlaceholdersFromOne) {
         SCOPED_TRACE(c.type);
         world()->activities.clear();
         texts.clear();
-        watch(c.type, 2, c.secondsLeft + 1);
+        watch(c.type, WORLD_ACTIVITY_OPEN, c.secondsLeft + 1);
         tick();
         EXPECT_EQ(texts, c.texts);
     }
     texts.clear();
-    HVRTimerController::getInstance()->showSystemNotice(22, 3);
+    HVRTimerController::getInstance()->showSystemNotice(22, WORLD_ACTIVITY_RUNNING);
     EXPECT_EQ(texts, std::vector<std::string>{"Duel has begun"});
 }
 

@@ -88,7 +88,10 @@ TEST_F(GlobalDataTest, AFreshObjectHasTheDocumentedStartValues) {
     EXPECT_EQ(d->resources.diamond, 0);
     EXPECT_EQ(d->mailCount.total, 0);
     EXPECT_EQ(d->worldConfig.monsterCount, 0);
-    EXPECT_EQ(d->generalConfig.heroNumber2, 0);
+    // "hero_number" (heroNumber) starts at 4, 3, 3 until a login sets it.
+    EXPECT_EQ(d->generalConfig.heroNumber1, 4);
+    EXPECT_EQ(d->generalConfig.heroNumber3, 3);
+    EXPECT_EQ(d->generalConfig.heroNumber2, 3);
     EXPECT_EQ(d->feedMaxCount, 0);
     EXPECT_TRUE(d->honorRange.empty());
     EXPECT_TRUE(d->timeStamps.empty() && d->queues.empty() && d->mails.empty() && d->soldiers.empty());

@@ -55,7 +55,7 @@ protected:
         "115500=English\n115501=Chinese\n115601=Other language\n";
 
     // Goods of shop categories 1 and 2, official positions, honour thresholds 100, 200, ... 1400,
-    // kingdom facilities and languages.
+    // kingdom facilities, analytics switches and languages.
     static constexpr const char* kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 <tables>
   <Group id="goods">
@@ -86,6 +86,9 @@ protected:
   </Group>
   <Group id="general">
     <ItemSpec id="107001" name="300001" icon="gen_07"/>
+  </Group>
+  <Group id="ga_event">
+    <ItemSpec id="10001" open="1"/><ItemSpec id="10002" open="0"/><ItemSpec id="10003"/>
   </Group>
   <Group id="language">
     <ItemSpec id="9500" mark="" lang_ma="zh" lang_id="115601"/>

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 // The city scene layer (own city 1, a visited city 10); the city comes with the city scene.
 class HVRBuildingScene : public engine::Layer {
@@ -25,6 +26,15 @@ public:
         int type;
     };
     const std::vector<FlyOut>& flyOuts() const { return m_flyOuts; }
+    // Plays an item's picture flying out of a node with the amount (type -1 as for onFlyOutPut).
+    void onFlyOutPutZombie(engine::Node* node, int itemId, int amount, int type);
+    struct ItemFlyOut {
+        HVRSafeObject<engine::Node> node;
+        int itemId;
+        int amount;
+        int type;
+    };
+    const std::vector<ItemFlyOut>& itemFlyOuts() const { return m_itemFlyOuts; }
     std::string getDescription() const override { return "HVRBuildingScene"; }
 
 private:
@@ -33,4 +43,5 @@ private:
     int m_questArrowRemovals = 0;
     int m_lastShadowStopped = 0;
     std::vector<FlyOut> m_flyOuts;  ///< the harvests played, oldest first
+    std::vector<ItemFlyOut> m_itemFlyOuts;  ///< the item flights played, oldest first
 };

@@ -7,9 +7,17 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
-// The state of one timed world activity: state 2 counts down to endTime (world milliseconds).
+// The phase of a timed world activity (the throne war, the small-kingdom buildings).
+enum WorldActivityState : int {
+    WORLD_ACTIVITY_NONE = 0,      ///< no times known
+    WORLD_ACTIVITY_NOT_OPEN = 1,  ///< announced, not open yet
+    WORLD_ACTIVITY_OPEN = 2,      ///< open, counting down to its next fight
+    WORLD_ACTIVITY_RUNNING = 3,   ///< the fight runs
+};
+
+// One timed world activity: its phase and the end of that phase (world milliseconds).
 struct WorldActivityRecord {
-    int state = 0;
+    WorldActivityState state = WORLD_ACTIVITY_NONE;
     double endTime = 0;
 };
 

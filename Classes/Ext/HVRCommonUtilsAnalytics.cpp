@@ -1,0 +1,53 @@
+#include <ctime>
+#include <string>
+
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRXMLParser.h"
+#include "controller/HVRGATrackingController.h"
+#include "controller/HVRLocalController.h"
+#include "model/HVRClock.h"
+#include "model/HVRDictReader.h"
+
+// Analytics events, switched one by one in the game database's group "ga_event".
+
+using engine::Dictionary;
+using engine::UserDefault;
+
+namespace {
+
+// Today on the device's own calendar, "%Y%m%d".
+std::string localDay() {
+    const time_t now = static_cast<time_t>(HVRClock::deviceSeconds());
+    struct tm fields {};
+    if (!localtime_r(&now, &fields)) return "";
+    char day[16];
+    return std::string(day, std::strftime(day, sizeof(day), "%Y%m%d", &fields));
+}
+
+}  // namespace
+
+bool HVRCommonUtils::isGaEvent(const std::string& eventId) {
+    HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
+    if (!database) return false;
+    auto* item = dynamic_cast<Dictionary*>(database->getGroupByKey("ga_event")->objectForKey(eventId));
+    return item && HVRDictReader::getString(item, "open") != "0";
+}
+
+void HVRCommonUtils::addGAEvent(const std::string& category, const std::string& action, int value,
+                                const std::string& label) {
+    if (!label.empty() && !isGaEvent(label)) return;
+    if (category.empty() || action.empty() || value == 0) return;
+    HVRGATrackingController::sendEvent(category, action, "", value);
+}
+
+void HVRCommonUtils::addGAEvent(const std::string& storeKey, const std::string& eventName,
+                                const std::string& filterName) {
+    if (!filterName.empty() && !isGaEvent(filterName)) return;
+    const std::string today = localDay();
+    UserDefault* store = UserDefault::getInstance();
+    const std::string stored = store->getStringForKey(storeKey);
+    addGAEvent(eventName + "_click", "click", 1, "");
+    if (stored == today) return;
+    store->setStringForKey(storeKey, today);
+    addGAEvent(eventName + "_num", "click", 1, "");
+}
