@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the text table and game database readers with clang in build/fuzz
+# Builds the fuzz targets of the text table, game database, record and reply readers with clang in build/fuzz
 # and runs each for a fixed budget over its seed corpus; a crash, leak or sanitizer report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,12 +9,12 @@ runs="${HVR_FUZZ_RUNS:-20000}"
 # Warnings are the main build's business (gcc, -Werror); this build only hunts memory faults.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DHVR_FUZZ=ON -DHVR_TESTS=OFF -DHVR_WERROR=OFF >/dev/null
-if ! cmake --build "$build" -j "${HVR_JOBS:-$(nproc)}" --target ini_fuzz xml_fuzz records_fuzz >"$build/build.log" 2>&1; then
+if ! cmake --build "$build" -j "${HVR_JOBS:-$(nproc)}" --target ini_fuzz xml_fuzz records_fuzz json_fuzz >"$build/build.log" 2>&1; then
   grep -E "error:|Error [0-9]" "$build/build.log" | cut -c1-300 | head -n 40 >&2
   echo "run-fuzz.sh: building the fuzz targets failed; see $build/build.log" >&2
   exit 1
 fi
-for reader in ini xml records; do
+for reader in ini xml records json; do
   # New inputs and any crash file stay in the build folder; the seed corpus is only read.
   work="$build/run-$reader"
   rm -rf "$work"

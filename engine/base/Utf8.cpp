@@ -71,6 +71,40 @@ std::u32string utf8ToUtf32(const std::string& text) {
     return out;
 }
 
+size_t utf8SequenceAt(const char* text, size_t length, bool& wellFormed) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char lead = bytes[0];
+    wellFormed = true;
+    if (lead < 0x80) return 1;
+    size_t size;
+    // The allowed range of the second byte; later bytes are 80..BF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        size = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        wellFormed = false;
+        return 1;
+    }
+    for (size_t i = 1; i < size; ++i) {
+        const unsigned char lowest = i == 1 ? low : 0x80;
+        const unsigned char highest = i == 1 ? high : 0xBF;
+        if (i >= length || bytes[i] < lowest || bytes[i] > highest) {
+            wellFormed = false;
+            return i;
+        }
+    }
+    return size;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
     if (cp < 0x80) {

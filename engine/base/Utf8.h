@@ -14,6 +14,12 @@ bool isValidUtf8(const char* text, size_t length);
 // U+FFFD, so any byte string decodes without reading past its end.
 std::u32string utf8ToUtf32(const std::string& text);
 
+// The sequence at the start of text (length > 0): its length when it is a well-formed character
+// (wellFormed true); otherwise the length of its longest start that could begin a well-formed
+// character, at least 1 (wellFormed false): the bytes a decoder replaces by one U+FFFD under the
+// Unicode "maximal subpart" practice that Java's and the web's decoders follow.
+size_t utf8SequenceAt(const char* text, size_t length, bool& wellFormed);
+
 // Appends the UTF-8 form of one code point; code points that cannot be encoded give U+FFFD.
 void appendUtf8(std::string& out, char32_t codePoint);
 

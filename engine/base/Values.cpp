@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
+#include <functional>
+
+#include "base/ReleaseQueue.h"
 
 namespace engine {
 
@@ -105,16 +108,55 @@ void Array::removeLastObject() {
 void Array::removeAllObjects() {
     std::vector<Ref*> items;
     items.swap(_items);
+    if (items.size() > ReleaseQueue::kLargeContainer) {
+        ReleaseQueue::getInstance()->add(std::move(items));
+        return;
+    }
     for (Ref* object : items) object->release();
 }
+
+namespace {
+
+constexpr uint64_t kEmptySlot = 0;
+constexpr uint64_t kTombstone = ~uint64_t(0);
+
+uint32_t slotEntry(uint64_t slot) { return static_cast<uint32_t>(slot) - 1; }
+uint32_t slotHash(uint64_t slot) { return static_cast<uint32_t>(slot >> 32); }
+
+}  // namespace
 
 Dictionary* Dictionary::create() { return autoreleased(new Dictionary()); }
 
 Dictionary::~Dictionary() { removeAllObjects(); }
 
+uint32_t Dictionary::hashOf(std::string_view key) {
+    const size_t h = std::hash<std::string_view>()(key);
+    return static_cast<uint32_t>(h ^ (static_cast<uint64_t>(h) >> 32));
+}
+
+long Dictionary::findLinear(std::string_view key) const {
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const Entry& entry = _entries[i];
+        if (entry.second && entry.first.size() == key.size() && entry.first == key) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+long Dictionary::find(std::string_view key, uint32_t hash) const {
+    const size_t mask = _slots.size() - 1;
+    for (size_t pos = hash & mask;; pos = (pos + 1) & mask) {
+        const uint64_t slot = _slots[pos];
+        if (slot == kEmptySlot) return -1;
+        if (slot != kTombstone && slotHash(slot) == hash) {
+            const uint32_t index = slotEntry(slot);
+            if (_entries[index].first == key) return static_cast<long>(index);
+        }
+    }
+}
+
 Ref* Dictionary::objectForKey(const std::string& key) const {
-    auto it = _index.find(key);
-    return it == _index.end() ? nullptr : it->second->second;
+    const long index = _slots.empty() ? findLinear(key) : find(key, hashOf(key));
+    return index < 0 ? nullptr : _entries[static_cast<size_t>(index)].second;
 }
 
 const String* Dictionary::valueForKey(const std::string& key) const {
@@ -125,8 +167,8 @@ const String* Dictionary::valueForKey(const std::string& key) const {
 
 std::vector<std::string> Dictionary::allKeys() const {
     std::vector<std::string> keys;
-    keys.reserve(_entries.size());
-    for (const Entry& entry : _entries) keys.push_back(entry.first);
+    keys.reserve(count());
+    for (const Entry& entry : *this) keys.push_back(entry.first);
     return keys;
 }
 
@@ -135,32 +177,125 @@ void Dictionary::setObject(Ref* object, const std::string& key) {
         removeObjectForKey(key);
         return;
     }
+    put(object, std::string(key));
+}
+
+void Dictionary::setObject(Ref* object, std::string&& key) {
+    if (!object) {
+        removeObjectForKey(key);
+        return;
+    }
+    put(object, std::move(key));
+}
+
+void Dictionary::put(Ref* object, std::string&& key) {
     object->retain();
-    auto it = _index.find(key);
-    if (it != _index.end()) {
-        Ref* old = it->second->second;
-        it->second->second = object;
+    const bool indexed = !_slots.empty();
+    const uint32_t hash = indexed ? hashOf(key) : 0;
+    const long index = indexed ? find(key, hash) : findLinear(key);
+    if (index >= 0) {
+        Ref*& value = _entries[static_cast<size_t>(index)].second;
+        Ref* old = value;
+        value = object;
         old->release();
         return;
     }
-    _entries.emplace_back(key, object);
-    _index.emplace(key, std::prev(_entries.end()));
+    if (_holes > 0 && _entries.size() == _entries.capacity() && _holes * 2 >= _entries.size()) squeezeHoles();
+    _entries.emplace_back(std::move(key), object);
+    const size_t keys = count();
+    if (!_slots.empty()) {
+        // Live keys and tombstones together stay under half of the slots.
+        if ((keys + _tombstones) * 2 > _slots.size()) rebuildIndex(keys);
+        insertSlot(indexed ? hash : hashOf(_entries.back().first), static_cast<uint32_t>(_entries.size() - 1));
+    } else if (keys > kLinearLimit) {
+        rebuildIndex(keys);
+    }
+}
+
+void Dictionary::insertSlot(uint32_t hash, uint32_t index) {
+    const size_t mask = _slots.size() - 1;
+    size_t pos = hash & mask;
+    while (_slots[pos] != kEmptySlot && _slots[pos] != kTombstone) pos = (pos + 1) & mask;
+    if (_slots[pos] == kTombstone) --_tombstones;
+    _slots[pos] = (static_cast<uint64_t>(hash) << 32) | (static_cast<uint64_t>(index) + 1);
+}
+
+void Dictionary::rebuildIndex(size_t keys) {
+    size_t capacity = 16;
+    while (capacity < keys * 2 + 2) capacity *= 2;
+    std::vector<uint64_t> old;
+    old.swap(_slots);
+    _slots.assign(capacity, kEmptySlot);
+    _tombstones = 0;
+    if (!old.empty()) {
+        // The old slots carry every live key's hash: no key is hashed again.
+        for (uint64_t slot : old)
+            if (slot != kEmptySlot && slot != kTombstone) insertSlot(slotHash(slot), slotEntry(slot));
+        return;
+    }
+    for (size_t i = 0; i < _entries.size(); ++i)
+        if (_entries[i].second) insertSlot(hashOf(_entries[i].first), static_cast<uint32_t>(i));
+}
+
+void Dictionary::squeezeHoles() {
+    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.second; }),
+                   _entries.end());
+    _holes = 0;
+    if (_slots.empty()) return;
+    // Entry numbers moved: the index is built afresh from the keys.
+    _slots.clear();
+    if (_entries.size() > kLinearLimit) rebuildIndex(_entries.size());
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
-    auto it = _index.find(key);
-    if (it == _index.end()) return;
-    Ref* object = it->second->second;
-    _entries.erase(it->second);
-    _index.erase(it);
+    const bool indexed = !_slots.empty();
+    const uint32_t hash = indexed ? hashOf(key) : 0;
+    const long index = indexed ? find(key, hash) : findLinear(key);
+    if (index < 0) return;
+    if (indexed) {
+        const size_t mask = _slots.size() - 1;
+        size_t pos = hash & mask;
+        while (_slots[pos] == kTombstone || slotEntry(_slots[pos]) != static_cast<uint32_t>(index)) pos = (pos + 1) & mask;
+        _slots[pos] = kTombstone;
+        ++_tombstones;
+    }
+    Entry& entry = _entries[static_cast<size_t>(index)];
+    Ref* object = entry.second;
+    entry.second = nullptr;
+    std::string().swap(entry.first);
+    ++_holes;
+    // Trailing holes go at once (the index never points past the end).
+    while (!_entries.empty() && !_entries.back().second) {
+        _entries.pop_back();
+        --_holes;
+    }
+    if (_entries.empty()) {
+        _slots.clear();
+        _tombstones = 0;
+    }
     object->release();
 }
 
 void Dictionary::removeAllObjects() {
-    std::list<Entry> entries;
+    std::vector<Entry> entries;
     entries.swap(_entries);
-    _index.clear();
-    for (Entry& entry : entries) entry.second->release();
+    _slots.clear();
+    _holes = 0;
+    _tombstones = 0;
+    if (entries.size() > ReleaseQueue::kLargeContainer) {
+        std::vector<Ref*> values;
+        values.reserve(entries.size());
+        for (Entry& entry : entries) values.push_back(entry.second);
+        ReleaseQueue::getInstance()->add(std::move(values));
+        return;
+    }
+    for (Entry& entry : entries)
+        if (entry.second) entry.second->release();
+}
+
+void Dictionary::reserve(size_t keys) {
+    _entries.reserve(keys);
+    if (keys > kLinearLimit && _slots.size() < keys * 2 + 2) rebuildIndex(std::max(keys, count()));
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <list>
+#include <iterator>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -98,7 +99,9 @@ public:
     void removeObject(Ref* object);
     void removeObjectAtIndex(size_t index);
     void removeLastObject();
+    // Releases every element; a large array hands its elements to the release queue.
     void removeAllObjects();
+    void reserve(size_t capacity) { _items.reserve(capacity); }
 
     std::vector<Ref*>::const_iterator begin() const { return _items.begin(); }
     std::vector<Ref*>::const_iterator end() const { return _items.end(); }
@@ -108,30 +111,85 @@ private:
 };
 
 // Text-keyed map of retained objects that iterates in insertion order.
+// Entries live in one vector in insertion order; dictionaries of more than kLinearLimit keys add an
+// open-addressing index over it. A removed key leaves a hole that iteration skips; holes are
+// squeezed out when a new key finds the vector full and at least half of it holes.
+// Walks may remove keys (the walk skips them) and replace values; adding keys during a walk is not
+// supported. Main thread only, like every engine object, except while a builder on another thread
+// still owns the whole dictionary.
 class Dictionary : public Ref {
 public:
     using Entry = std::pair<std::string, Ref*>;
 
+    // Dictionaries of at most this many keys are searched without an index.
+    static constexpr size_t kLinearLimit = 8;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Entry*;
+        using reference = const Entry&;
+
+        const Entry& operator*() const { return (*_entries)[_index]; }
+        const Entry* operator->() const { return &(*_entries)[_index]; }
+        const_iterator& operator++() {
+            ++_index;
+            skipHoles();
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return _index == other._index; }
+        bool operator!=(const const_iterator& other) const { return _index != other._index; }
+
+    private:
+        friend class Dictionary;
+        const_iterator(const std::vector<Entry>* entries, size_t index) : _entries(entries), _index(index) { skipHoles(); }
+        void skipHoles() {
+            while (_index < _entries->size() && !(*_entries)[_index].second) ++_index;
+        }
+        const std::vector<Entry>* _entries;
+        size_t _index;
+    };
+
     static Dictionary* create();
     ~Dictionary() override;
 
-    size_t count() const { return _entries.size(); }
+    size_t count() const { return _entries.size() - _holes; }
     Ref* objectForKey(const std::string& key) const;
     // The text under the key; an empty text when missing or not a String.
     const String* valueForKey(const std::string& key) const;
     std::vector<std::string> allKeys() const;
 
-    // Replacing a key keeps its place in the order.
+    // Replacing a key keeps its place in the order; a removed key set again goes to the end.
     void setObject(Ref* object, const std::string& key);
+    // The same, moving the key in.
+    void setObject(Ref* object, std::string&& key);
     void removeObjectForKey(const std::string& key);
+    // Releases every value; a large dictionary hands its values to the release queue.
     void removeAllObjects();
+    // Room for that many keys without growing.
+    void reserve(size_t keys);
 
-    std::list<Entry>::const_iterator begin() const { return _entries.begin(); }
-    std::list<Entry>::const_iterator end() const { return _entries.end(); }
+    const_iterator begin() const { return const_iterator(&_entries, 0); }
+    const_iterator end() const { return const_iterator(&_entries, _entries.size()); }
 
 private:
-    std::list<Entry> _entries;
-    std::unordered_map<std::string, std::list<Entry>::iterator> _index;
+    // Entry index of the key, or -1.
+    long find(std::string_view key, uint32_t hash) const;
+    long findLinear(std::string_view key) const;
+    static uint32_t hashOf(std::string_view key);
+    void put(Ref* object, std::string&& key);
+    void insertSlot(uint32_t hash, uint32_t index);
+    // Builds the index for a capacity of at least 2 x keys slots.
+    void rebuildIndex(size_t keys);
+    void squeezeHoles();
+
+    std::vector<Entry> _entries;  ///< insertion order; a hole has no value and an empty key
+    // Open addressing, linear probing: 0 empty, kTombstone a removed key, else (hash << 32) | (entry + 1).
+    std::vector<uint64_t> _slots;
+    size_t _holes = 0;
+    size_t _tombstones = 0;
 };
 
 }  // namespace engine

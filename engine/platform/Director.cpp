@@ -4,6 +4,7 @@
 
 #include "action/ActionManager.h"
 #include "base/AutoreleasePool.h"
+#include "base/ReleaseQueue.h"
 #include "event/EventDispatcher.h"
 #include "platform/GLView.h"
 #include "platform/MessageQueueThread.h"
@@ -70,6 +71,7 @@ void Director::mainLoop(float dt) {
     _scheduler->runMainThreadFunctions();
     MessageQueueThread::mainThread()->drain();
     AutoreleasePool::getInstance()->clear();
+    ReleaseQueue::getInstance()->drain(kReleaseBudget);
     ++_totalFrames;
     _totalTime += dt;
 }
@@ -109,6 +111,8 @@ void Director::end() {
     MessageQueueThread::mainThread()->drain();
     AutoreleasePool::getInstance()->clear();
     setOpenGLView(nullptr);
+    AutoreleasePool::getInstance()->clear();
+    ReleaseQueue::getInstance()->drainAll();
     AutoreleasePool::getInstance()->clear();
     _paused = false;
     _animating = true;

@@ -47,8 +47,10 @@ public:
     void startAnimation() { _animating = true; }
     bool isAnimating() const { return _animating; }
 
-    // One frame: scheduler, actions, run-on-main-thread work, autorelease pool.
+    // One frame: scheduler, actions, run-on-main-thread work, autorelease pool, then the release
+    // queue for at most kReleaseBudget.
     void mainLoop(float dt);
+    static constexpr std::chrono::microseconds kReleaseBudget{500};
     // Steps frames at the animation interval in real time for the given seconds.
     void run(double seconds);
     unsigned int getTotalFrames() const { return _totalFrames; }
@@ -64,7 +66,7 @@ public:
     void crashLog(const std::string& key, const std::string& value) const;
 
     // Leaves the running scene, drops every callback, action, listener and the view, and
-    // drains the pool: the state of a fresh process, for the next test.
+    // drains the pool and the release queue: the state of a fresh process, for the next test.
     void end();
 
 private:

@@ -231,3 +231,116 @@ TEST_F(ValuesTest, CreateHelperDeletesAFailedObject) {
     step();
     EXPECT_EQ(destroyed, 2);
 }
+
+// The same behaviour whether the dictionary is searched without an index (a few keys) or with one.
+TEST_F(ValuesTest, DictionaryBehavesAlikeSmallAndLarge) {
+    for (size_t size : {size_t{5}, Dictionary::kLinearLimit + 1, size_t{5000}}) {
+        SCOPED_TRACE("keys: " + std::to_string(size));
+        auto* dict = new Dictionary();
+        std::vector<std::string> keys;
+        for (size_t i = 0; i < size; ++i) keys.push_back("key-" + std::to_string((i * 7919) % size));
+        int destroyed = 0;
+        std::vector<EndProbe*> probes;
+        for (const std::string& key : keys) {
+            auto* probe = new EndProbe(&destroyed);
+            dict->setObject(probe, key);
+            probe->release();
+            probes.push_back(probe);
+        }
+        EXPECT_EQ(dict->count(), size);
+        EXPECT_EQ(dict->allKeys(), keys);
+        for (size_t i = 0; i < size; ++i) ASSERT_EQ(dict->objectForKey(keys[i]), probes[i]);
+        EXPECT_EQ(dict->objectForKey("key-"), nullptr);
+        EXPECT_EQ(dict->objectForKey("missing"), nullptr);
+
+        // Replacing keeps the place and releases the old value once.
+        auto* replacement = String::create("new");
+        dict->setObject(replacement, keys[1]);
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(dict->allKeys(), keys);
+        EXPECT_EQ(dict->objectForKey(keys[1]), replacement);
+
+        // Every other key removed: the walk skips the holes; a key set again goes to the end.
+        std::vector<std::string> kept;
+        for (size_t i = 0; i < size; ++i) {
+            if (i % 2 == 0) dict->removeObjectForKey(keys[i]);
+            else kept.push_back(keys[i]);
+        }
+        EXPECT_EQ(destroyed, static_cast<int>(1 + (size + 1) / 2));
+        EXPECT_EQ(dict->count(), kept.size());
+        EXPECT_EQ(dict->allKeys(), kept);
+        for (size_t i = 0; i < size; ++i)
+            ASSERT_EQ(dict->objectForKey(keys[i]) != nullptr, i % 2 == 1) << keys[i];
+        dict->setObject(String::create("back"), keys[0]);
+        kept.push_back(keys[0]);
+        EXPECT_EQ(dict->allKeys(), kept);
+        // Enough new keys to squeeze the holes out; order and look-ups stay.
+        for (size_t i = 0; i < size; ++i) {
+            dict->setObject(String::create("more"), "more-" + std::to_string(i));
+            kept.push_back("more-" + std::to_string(i));
+        }
+        EXPECT_EQ(dict->allKeys(), kept);
+        for (const std::string& key : kept) ASSERT_NE(dict->objectForKey(key), nullptr) << key;
+
+        // A walk may remove the key it stands on.
+        std::vector<std::string> walked;
+        for (const Dictionary::Entry& entry : *dict) {
+            walked.push_back(entry.first);
+            dict->removeObjectForKey(entry.first);
+        }
+        EXPECT_EQ(walked, kept);
+        EXPECT_EQ(dict->count(), 0u);
+        dict->setObject(String::create("x"), "fresh");
+        EXPECT_EQ(dict->allKeys(), std::vector<std::string>{"fresh"});
+        dict->release();
+        ReleaseQueue::getInstance()->drainAll();
+        EXPECT_EQ(destroyed, static_cast<int>(size));
+    }
+}
+
+TEST_F(ValuesTest, ALargeContainerReleasesItsElementsOverTheNextFrames) {
+    int destroyed = 0;
+    const int elements = static_cast<int>(ReleaseQueue::kLargeContainer) * 40;
+    auto* array = new Array();
+    auto* dict = new Dictionary();
+    auto* kept = new EndProbe(&destroyed);
+    for (int i = 0; i < elements; ++i) {
+        auto* probe = new EndProbe(&destroyed);
+        array->addObject(probe);
+        dict->setObject(probe, std::to_string(i));
+        probe->release();
+    }
+    array->addObject(kept);
+    array->release();
+    dict->release();
+    // Nothing went at once, and what someone else holds stays.
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_EQ(ReleaseQueue::getInstance()->size(), static_cast<size_t>(2 * elements + 1));
+    int frames = 0;
+    while (ReleaseQueue::getInstance()->size() > 0 && frames < 100000) {
+        step();
+        ++frames;
+    }
+    EXPECT_EQ(destroyed, elements);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    kept->release();
+    EXPECT_EQ(destroyed, elements + 1);
+
+    // A small container still releases at once, and the director's end empties the queue.
+    auto* small = new Array();
+    auto* probe = new EndProbe(&destroyed);
+    small->addObject(probe);
+    probe->release();
+    small->release();
+    EXPECT_EQ(destroyed, elements + 2);
+    auto* large = new Array();
+    for (size_t i = 0; i <= ReleaseQueue::kLargeContainer; ++i) {
+        auto* element = new EndProbe(&destroyed);
+        large->addObject(element);
+        element->release();
+    }
+    large->release();
+    Director::getInstance()->end();
+    EXPECT_EQ(ReleaseQueue::getInstance()->size(), 0u);
+    EXPECT_EQ(destroyed, elements + 3 + static_cast<int>(ReleaseQueue::kLargeContainer));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+// A figure and its anchor measured in the same iteration, the one right after the other (their
+// order alternating), so that a busy machine slows both alike. The benchmark's time is the
+// figure's (manual time); the counters give the anchor's time and the median of the iterations'
+// ratios figure / anchor, the figure to read.
+namespace paired {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Work>
+double secondsOf(Work& work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+inline double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs figure and anchor once per iteration; `anchorName` names the anchor's counter (in ms).
+template <typename Figure, typename Anchor>
+void run(benchmark::State& state, Figure figure, Anchor anchor, const std::string& anchorName = "anchor_ms") {
+    std::vector<double> ratios;
+    double anchorSeconds = 0;
+    bool anchorFirst = false;
+    for (auto _ : state) {
+        double a = 0;
+        double f = 0;
+        if (anchorFirst) {
+            a = secondsOf(anchor);
+            f = secondsOf(figure);
+        } else {
+            f = secondsOf(figure);
+            a = secondsOf(anchor);
+        }
+        anchorFirst = !anchorFirst;
+        state.SetIterationTime(f);
+        anchorSeconds += a;
+        ratios.push_back(a > 0 ? f / a : 0);
+    }
+    if (ratios.empty()) return;
+    state.counters[anchorName] = anchorSeconds * 1e3 / static_cast<double>(ratios.size());
+    state.counters["ratio"] = median(ratios);
+}
+
+}  // namespace paired

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class Ref;
+
+// Releases that wait for a later frame. A large container that lets go of its elements hands
+// them here instead of releasing them all at once, so that dropping a big tree costs a few frames
+// a little each rather than one frame a lot. The director drains the queue at the end of every
+// frame within a time budget and empties it when it ends.
+// Adding is thread-safe: a builder on another thread may add the elements of a tree it still owns
+// whole; the references then pass to the main thread. Draining runs on the main thread; a release
+// during the drain may add more, which wait their turn.
+class ReleaseQueue {
+public:
+    // Containers with more elements than this hand them here when they let go of them.
+    static constexpr size_t kLargeContainer = 256;
+
+    static ReleaseQueue* getInstance();
+
+    // Takes one reference of each object (nulls are skipped).
+    void add(std::vector<Ref*>&& objects);
+    // Releases queued objects in the order added until the budget is spent (checked every few
+    // releases); true when some remain.
+    bool drain(std::chrono::microseconds budget);
+    // Releases everything, including what the releases add.
+    void drainAll();
+    size_t size() const;
+
+private:
+    ReleaseQueue() = default;
+    // Moves up to `most` objects out of the queue; false when it is empty.
+    bool take(std::vector<Ref*>& out, size_t most);
+
+    mutable std::mutex _mutex;
+    std::deque<std::vector<Ref*>> _batches;
+    size_t _front = 0;  ///< objects of the first batch already taken
+    size_t _size = 0;
+};
+
+}  // namespace engine
