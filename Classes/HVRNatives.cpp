@@ -37,6 +37,10 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddStringToCCArray(JNIEnv
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray(JNIEnv* env, jclass, jlong array,
                                                                            jlong object);
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeOnResponse(JNIEnv* env, jclass, jlong dictionary);
+JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeReplyFromBytes(JNIEnv* env, jclass, jbyteArray body,
+                                                                     jint maxDepth);
+JNIEXPORT jstring JNICALL Java_org_fernwick_hvr_Net_nativeReplyCommand(JNIEnv* env, jclass, jlong dictionary);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeReleaseReply(JNIEnv* env, jclass, jlong dictionary);
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeConnectMode(JNIEnv* env, jclass, jstring mode);
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetConfig(JNIEnv* env, jclass, jstring key, jstring value);
 JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetConfig(JNIEnv* env, jclass, jstring key);
@@ -163,6 +167,12 @@ const JNINativeMethod kNetNativeMethods[] = {
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray)},
     {const_cast<char*>("nativeOnResponse"), const_cast<char*>("(J)V"),
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeOnResponse)},
+    {const_cast<char*>("nativeReplyFromBytes"), const_cast<char*>("([BI)J"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeReplyFromBytes)},
+    {const_cast<char*>("nativeReplyCommand"), const_cast<char*>("(J)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeReplyCommand)},
+    {const_cast<char*>("nativeReleaseReply"), const_cast<char*>("(J)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeReleaseReply)},
     {const_cast<char*>("nativeConnectMode"), const_cast<char*>("(Ljava/lang/String;)V"),
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeConnectMode)},
 };

@@ -1,12 +1,15 @@
 #include "Ext/HVRSFSConvert.h"
 
+#include <memory>
 #include <typeinfo>
 #include <utility>
 
 #include "command/CCBoolean.h"
 #include "command/CCIntArray.h"
 #include "controller/HVRNetController.h"
+#include "base/JsonReader.h"
 #include "platform/JniHelper.h"
+#include "platform/Log.h"
 
 using engine::JniHelper;
 using engine::JniMethodInfo;
@@ -215,6 +218,38 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeOnResponse(JNIEnv*, jclas
     if (replyHook()) replyHook()(reply);
     else HVRNetController::shared()->handleRecieve(reply);
     reply->release();
+}
+
+// The Java reader's road: the frame's bytes cross once and the tree is built on the calling (reader)
+// thread, so the main thread gets it finished. Nothing here touches the main thread's state.
+JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeReplyFromBytes(JNIEnv* env, jclass, jbyteArray body,
+                                                                     jint maxDepth) {
+    if (!env || !body) return 0;
+    const jsize size = env->GetArrayLength(body);
+    std::unique_ptr<char[]> bytes(new char[static_cast<size_t>(size) + 1]);
+    env->GetByteArrayRegion(body, 0, size, reinterpret_cast<jbyte*>(bytes.get()));
+    if (JniHelper::checkException(env)) return 0;
+    engine::JsonReadError error;
+    engine::Dictionary* reply = engine::readJsonObject(bytes.get(), static_cast<size_t>(size), maxDepth, &error);
+    if (!reply) {
+        engine::logMessage("Net: a message was dropped (%s at byte %zu of %d)", error.message.c_str(), error.offset,
+                           static_cast<int>(size));
+        return 0;
+    }
+    return toAddress(reply);
+}
+
+JNIEXPORT jstring JNICALL Java_org_fernwick_hvr_Net_nativeReplyCommand(JNIEnv* env, jclass, jlong dictionary) {
+    auto* reply = fromAddress<engine::Dictionary>(dictionary);
+    if (!env || !reply) return nullptr;
+    auto* command = dynamic_cast<engine::String*>(reply->objectForKey("cmd"));
+    jstring text = env->NewStringUTF(command ? command->getCString() : "");
+    if (!text) JniHelper::checkException(env);
+    return text;
+}
+
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeReleaseReply(JNIEnv*, jclass, jlong dictionary) {
+    if (auto* reply = fromAddress<engine::Dictionary>(dictionary)) reply->release();
 }
 
 }  // extern "C"

@@ -30,4 +30,21 @@ private:
     Clock::time_point m_last = Clock::now();
 };
 
+// One director step by the real time since the previous one (one stepper for the process).
+inline void stepRealTime() {
+    static RealTimeStepper stepper;
+    stepper.step();
+}
+
+// Steps the director until done() holds or the seconds of real time are over; true when it held.
+template <typename Done>
+bool pumpUntil(const Done& done, double seconds = 30) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        stepRealTime();
+    }
+    return true;
+}
+
 }  // namespace jvmbench

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <thread>
 
@@ -61,21 +60,8 @@ void sendRoadCommand(const std::string& name, int id, int* answered) {
 
 using jvmbench::forgetHostRecord;
 
-// One director step by the real time since the previous one.
-void stepRealTime() {
-    static jvmbench::RealTimeStepper stepper;
-    stepper.step();
-}
-
-// Steps the director until done() holds or the seconds of real time are over; true when it held.
-bool pumpUntil(const std::function<bool()>& done, double seconds = 30) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        stepRealTime();
-    }
-    return true;
-}
+using jvmbench::pumpUntil;
+using jvmbench::stepRealTime;
 
 // A loopback listener that reads and drops whatever its one client sends (no replies, nothing kept).
 class DrainServer {
@@ -375,64 +361,31 @@ void BM_WireFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_WireFrames)->Arg(1)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The reply's JSON parsed by the Java reader (Gson), before it goes to the main thread.
-void BM_ReplyParseInJava(benchmark::State& state) {
-    JniMethodInfo parse;
-    if (!JniHelper::getStaticMethodInfo(parse, "com/google/gson/JsonParser", "parseString",
-                                        "(Ljava/lang/String;)Lcom/google/gson/JsonElement;")) {
-        state.SkipWithError("JsonParser.parseString not found");
-        return;
-    }
-    JNIEnv* env = parse.env;
-    jstring text = env->NewStringUTF(kReplyJson);
-    for (auto _ : state) {
-        jobject element = env->CallStaticObjectMethod(parse.classID, parse.methodID, text);
-        if (!element) {
-            JniHelper::checkException(env);
-            state.SkipWithError("the reply did not parse");
-            break;
-        }
-        env->DeleteLocalRef(element);
-    }
-    env->DeleteLocalRef(text);
-    env->DeleteLocalRef(parse.classID);
-}
-BENCHMARK(BM_ReplyParseInJava)->Unit(benchmark::kMicrosecond);
-
-// The parsed reply turned into engine objects through the natives (Net.toDictionary) and handed in
-// with nativeOnResponse; a reply hook takes it in place of the routing, measured apart.
+// The reply's frame bytes made a tree by the library on the Java reader's thread (one crossing,
+// Net.nativeReplyFromBytes) and handed in with nativeOnResponse; a reply hook takes it in place of
+// the routing, measured apart.
 void BM_ReplyTreeOfOneCommand(benchmark::State& state) {
-    JniMethodInfo parse;
     JniMethodInfo build;
     JniMethodInfo handIn;
-    if (!JniHelper::getStaticMethodInfo(parse, "com/google/gson/JsonParser", "parseString",
-                                        "(Ljava/lang/String;)Lcom/google/gson/JsonElement;") ||
-        !JniHelper::getStaticMethodInfo(build, HVRNetController::kNetClass, "toDictionary",
-                                        "(Lcom/google/gson/JsonObject;)J") ||
+    if (!JniHelper::getStaticMethodInfo(build, HVRNetController::kNetClass, "nativeReplyFromBytes", "([BI)J") ||
         !JniHelper::getStaticMethodInfo(handIn, HVRNetController::kNetClass, "nativeOnResponse", "(J)V")) {
         state.SkipWithError("a method of the reply road was not found");
         return;
     }
-    JNIEnv* env = parse.env;
-    jstring text = env->NewStringUTF(kReplyJson);
-    jobject reply = env->CallStaticObjectMethod(parse.classID, parse.methodID, text);
-    if (!reply) {
-        JniHelper::checkException(env);
-        env->DeleteLocalRef(text);
-        state.SkipWithError("the reply did not parse");
-        return;
-    }
+    JNIEnv* env = build.env;
+    const std::string frame = kReplyJson;
+    jbyteArray body = env->NewByteArray(static_cast<jsize>(frame.size()));
+    env->SetByteArrayRegion(body, 0, static_cast<jsize>(frame.size()), reinterpret_cast<const jbyte*>(frame.data()));
     std::string seen;
     setReplyHook([&seen](Dictionary* dictionary) { seen = dictionary->valueForKey("cmd")->getString(); });
     for (auto _ : state) {
-        jlong dictionary = env->CallStaticLongMethod(build.classID, build.methodID, reply);
+        jlong dictionary = env->CallStaticLongMethod(build.classID, build.methodID, body, static_cast<jint>(64));
         env->CallStaticVoidMethod(handIn.classID, handIn.methodID, dictionary);
-        AutoreleasePool::getInstance()->clear();
     }
     setReplyHook(nullptr);
     if (JniHelper::checkException(env) || seen != "user.lv") state.SkipWithError("the reply did not arrive whole");
-    for (jobject ref : {static_cast<jobject>(text), reply, static_cast<jobject>(parse.classID),
-                        static_cast<jobject>(build.classID), static_cast<jobject>(handIn.classID)})
+    for (jobject ref : {static_cast<jobject>(body), static_cast<jobject>(build.classID),
+                        static_cast<jobject>(handIn.classID)})
         if (ref) env->DeleteLocalRef(ref);
 }
 BENCHMARK(BM_ReplyTreeOfOneCommand)->Unit(benchmark::kMicrosecond);

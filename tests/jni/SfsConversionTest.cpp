@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Ext/HVRSFSConvert.h"
 #include "JvmEnvironment.h"
@@ -238,6 +239,46 @@ TEST_F(SfsConversionTest, ReplyWithoutHookIsReleased) {
     EXPECT_FALSE(JniHelper::checkException(info.env));
     info.env->DeleteLocalRef(info.classID);
     EXPECT_EQ(size, 500u);
+}
+
+// The reader's road: a Java thread builds the tree from the frame's bytes in one crossing and hands
+// it over finished; the main thread takes it at its next step and releases it there (a large list
+// over a few frames). Under AddressSanitizer a touch after the hand-over or a double release shows.
+TEST_F(SfsConversionTest, AReplyTreeBuiltOnAJavaThreadIsHandedToTheMainThreadWhole) {
+    std::string body = R"({"cmd":"bench","params":{"name":"A\ud83d\ude00B","list":[)";
+    const int items = static_cast<int>(ReleaseQueue::kLargeContainer) * 4;
+    for (int i = 0; i < items; ++i) body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + "}";
+    body += "]}}";
+    std::vector<std::thread::id> threads;
+    Dictionary* kept = nullptr;
+    setReplyHook([&](Dictionary* reply) {
+        threads.push_back(std::this_thread::get_id());
+        auto* params = dynamic_cast<Dictionary*>(reply->objectForKey("params"));
+        kept = params;
+        if (kept) kept->retain();
+    });
+    jbyteArray bytes = env->NewByteArray(static_cast<jsize>(body.size()));
+    env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(body.size()), reinterpret_cast<const jbyte*>(body.data()));
+    JniMethodInfo info;
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kNetTest, "replyFromThread", "([B)V"));
+    info.env->CallStaticVoidMethod(info.classID, info.methodID, bytes);
+    EXPECT_FALSE(JniHelper::checkException(env));
+    env->DeleteLocalRef(info.classID);
+    env->DeleteLocalRef(bytes);
+    EXPECT_TRUE(threads.empty());  // built, not yet handed in
+
+    step();
+    ASSERT_EQ(threads.size(), 1u);
+    EXPECT_EQ(threads[0], std::this_thread::get_id());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->valueForKey("name")->getString(), "A\xF0\x9F\x98\x80" "B");
+    auto* list = dynamic_cast<Array*>(kept->objectForKey("list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), static_cast<size_t>(items));
+    EXPECT_EQ(dynamic_cast<Dictionary*>(list->lastObject())->valueForKey("id")->intValue(), items - 1);
+    kept->release();
+    for (int frame = 0; frame < 1000 && ReleaseQueue::getInstance()->size() > 0; ++frame) step();
+    EXPECT_EQ(ReleaseQueue::getInstance()->size(), 0u);
 }
 
 }  // namespace

@@ -173,6 +173,29 @@ TEST_F(NetClientTest, ConnectWhileOpenReplacesTheSocketWithoutAPost) {
     EXPECT_TRUE(HVRNetBridge::isConnected());
 }
 
+// The frame's bytes cross into the library once, as UTF-8: text arrives byte-exact, with
+// ill-formed bytes and lone surrogates as U+FFFD.
+TEST_F(NetClientTest, ReplyTextArrivesByteExact) {
+    RawListener listener;
+    HVRNetBridge::connect("127.0.0.1", listener.port(), "HVR0");
+    RawSocket peer(listener.accept());
+    ASSERT_GE(peer.fd(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return posted(notice::kConnected) == 1; }));
+    const std::string body = "{\"cmd\":\"text\",\"params\":{\"emoji\":\"A\xF0\x9F\x98\x80" "B\","
+                             "\"escaped\":\"A\\ud83d\\ude00B\",\"nul\":\"a\\u0000b\",\"lone\":\"\\ud800x\","
+                             "\"bad\":\"\xC3(\",\"k\xC3\xA9y\":\"\xE4\xB8\xAD\"}}";
+    ASSERT_TRUE(peer.sendRaw(RawSocket::header(static_cast<uint32_t>(body.size())) + body));
+    ASSERT_TRUE(pumpUntil([&] { return replies.size() == 1; }));
+    const json& params = replies[0]["params"];
+    EXPECT_EQ(params["emoji"], "A\xF0\x9F\x98\x80" "B");
+    EXPECT_EQ(params["escaped"], "A\xF0\x9F\x98\x80" "B");
+    EXPECT_EQ(params["nul"], std::string("a\0b", 3));
+    EXPECT_EQ(params["lone"], "\xEF\xBF\xBDx");
+    EXPECT_EQ(params["bad"], "\xEF\xBF\xBD(");
+    EXPECT_EQ(params["k\xC3\xA9y"], "\xE4\xB8\xAD");
+    EXPECT_EQ(replyThreads[0], mainThread);
+}
+
 TEST_F(NetClientTest, OversizeOrBrokenFramesFromTheServer) {
     // A hand-played server: the frame length it announces is over the limit.
     RawListener listener;

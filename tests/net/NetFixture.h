@@ -22,7 +22,7 @@
 // An engine reply tree as JSON: dictionaries as objects, arrays as arrays, strings as strings;
 // any other value shows as "<other>", so a scalar that is not a string stands out.
 inline nlohmann::json engineValueToJson(const engine::Ref* value) {
-    if (auto* text = dynamic_cast<const engine::String*>(value)) return text->getCString();
+    if (auto* text = dynamic_cast<const engine::String*>(value)) return text->getString();
     if (auto* dictionary = dynamic_cast<const engine::Dictionary*>(value)) {
         nlohmann::json object = nlohmann::json::object();
         for (const auto& entry : *dictionary) object[entry.first] = engineValueToJson(entry.second);

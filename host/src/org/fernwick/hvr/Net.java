@@ -1,10 +1,6 @@
 package org.fernwick.hvr;
 
-import com.google.gson.JsonArray;
-import com.google.gson.JsonElement;
 import com.google.gson.JsonObject;
-import com.google.gson.JsonParseException;
-import com.google.gson.JsonParser;
 import com.smartfoxserver.v2.entities.data.ISFSArray;
 import com.smartfoxserver.v2.entities.data.ISFSObject;
 import java.io.BufferedInputStream;
@@ -17,7 +13,6 @@ import java.net.Socket;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.Collection;
-import java.util.Map;
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.atomic.AtomicBoolean;
 import org.tarvel.ext.HostRecord;
@@ -35,7 +30,7 @@ public final class Net {
 
     /** Longer frames close the connection; longer messages are not sent. */
     static final int MAX_FRAME = 16 * 1024 * 1024;
-    /** Messages nested deeper are dropped: the reply tree is built recursively on the main thread. */
+    /** Messages nested deeper are dropped: the reply tree is built recursively. */
     static final int MAX_DEPTH = 64;
     private static final int CONNECT_TIMEOUT_MS = 10000;
 
@@ -123,48 +118,6 @@ public final class Net {
         current.send(frame);
     }
 
-    /** One reply or push as engine objects: objects, arrays, and every scalar as its text; nulls are skipped. */
-    static long toDictionary(JsonObject object) {
-        long dictionary = nativeCCDictionary();
-        for (Map.Entry<String, JsonElement> entry : object.entrySet()) {
-            JsonElement value = entry.getValue();
-            if (value.isJsonObject()) {
-                nativeAddCCObjectToCCDictionary(dictionary, entry.getKey(), toDictionary(value.getAsJsonObject()));
-            } else if (value.isJsonArray()) {
-                nativeAddCCObjectToCCDictionary(dictionary, entry.getKey(), toArray(value.getAsJsonArray()));
-            } else if (value.isJsonPrimitive()) {
-                nativeAddStringToCCDictionary(dictionary, entry.getKey(), value.getAsString());
-            }
-        }
-        return dictionary;
-    }
-
-    static long toArray(JsonArray array) {
-        long result = nativeCCArray();
-        for (JsonElement value : array) {
-            if (value.isJsonObject()) {
-                nativeAddCCObjectToCCArray(result, toDictionary(value.getAsJsonObject()));
-            } else if (value.isJsonArray()) {
-                nativeAddCCObjectToCCArray(result, toArray(value.getAsJsonArray()));
-            } else if (value.isJsonPrimitive()) {
-                nativeAddStringToCCArray(result, value.getAsString());
-            }
-        }
-        return result;
-    }
-
-    /** Whether the value nests objects and arrays deeper than levels; looks no deeper than that. */
-    static boolean deeperThan(JsonElement value, int levels) {
-        if (!value.isJsonObject() && !value.isJsonArray()) return false;
-        if (levels == 0) return true;
-        Iterable<JsonElement> children = value.isJsonObject() ? value.getAsJsonObject().asMap().values()
-                                                              : value.getAsJsonArray();
-        for (JsonElement child : children) {
-            if (deeperThan(child, levels - 1)) return true;
-        }
-        return false;
-    }
-
     /** One socket: connected and read on its own thread, written by a second one. */
     private static final class Connection implements Runnable {
         private static final byte[] STOP = new byte[0];
@@ -225,7 +178,7 @@ public final class Net {
                 closeSocket();
                 return;
             }
-            post(() -> Native.nativePostNotification("NConnected"));
+            post(() -> Native.nativePostNotification("NConnected"), null);
             Thread writer = new Thread(this::writeLoop, "hvr-net-write");
             writer.setDaemon(true);
             writer.start();
@@ -239,7 +192,7 @@ public final class Net {
                     }
                     byte[] body = new byte[size];
                     in.readFully(body);
-                    dispatch(new String(body, StandardCharsets.UTF_8));
+                    dispatch(body);
                 }
             } catch (IOException e) {
                 // The peer closed the socket or it broke: the connection is lost.
@@ -264,34 +217,25 @@ public final class Net {
             }
         }
 
-        private void dispatch(String text) {
-            JsonElement message;
-            try {
-                message = JsonParser.parseString(text);
-            } catch (JsonParseException e) {
-                System.err.println("Net: a message that is not JSON was dropped");
+        /**
+         * Builds the reply tree on this thread, in the library, from the frame's UTF-8 bytes in one
+         * crossing, and hands it to the main thread finished; this thread does not touch it after the
+         * post. A frame that is not a JSON object nested at most MAX_DEPTH levels is logged and dropped.
+         */
+        private void dispatch(byte[] body) {
+            long reply = nativeReplyFromBytes(body, MAX_DEPTH);
+            if (reply == 0) return;
+            if ("$kick".equals(nativeReplyCommand(reply))) {
+                nativeReleaseReply(reply);
+                post(() -> Native.nativePostNotification("LoginKick"), null);
                 return;
             }
-            if (!message.isJsonObject()) {
-                System.err.println("Net: a message that is not a JSON object was dropped");
-                return;
-            }
-            JsonObject object = message.getAsJsonObject();
-            if (deeperThan(object, MAX_DEPTH)) {
-                System.err.println("Net: a message nested deeper than " + MAX_DEPTH + " levels was dropped");
-                return;
-            }
-            JsonElement cmd = object.get("cmd");
-            if (cmd != null && cmd.isJsonPrimitive() && "$kick".equals(cmd.getAsString())) {
-                post(() -> Native.nativePostNotification("LoginKick"));
-                return;
-            }
-            post(() -> nativeOnResponse(toDictionary(object)));
+            post(() -> nativeOnResponse(reply), () -> nativeReleaseReply(reply));
         }
 
         /** Ends the socket; the first end not asked for by the library posts "NConnectionLost". */
         private void lost() {
-            if (end() && !closedByLibrary) post(() -> Native.nativePostNotification("NConnectionLost"));
+            if (end() && !closedByLibrary) post(() -> Native.nativePostNotification("NConnectionLost"), null);
         }
 
         /** Closes the socket and stops the writer; true for the first call. */
@@ -312,11 +256,19 @@ public final class Net {
             }
         }
 
-        /** Runs the event on the main thread unless the library has closed this socket by then. */
-        private void post(Runnable event) {
-            if (closedByLibrary) return;
+        /**
+         * Runs the event on the main thread unless the library has closed this socket by then; a
+         * dropped event runs its clean-up instead (here when the socket is closed already, else on
+         * the main thread).
+         */
+        private void post(Runnable event, Runnable dropped) {
+            if (closedByLibrary) {
+                if (dropped != null) dropped.run();
+                return;
+            }
             TarvelHelper.runOnGLThread(() -> {
                 if (!closedByLibrary) event.run();
+                else if (dropped != null) dropped.run();
             });
         }
     }
@@ -334,6 +286,15 @@ public final class Net {
     public static native void nativeAddCCObjectToCCArray(long array, long object);
 
     public static native void nativeOnResponse(long dictionary);
+
+    /** The reply tree of a frame's bytes, built on the calling thread; 0 when the frame is dropped. */
+    public static native long nativeReplyFromBytes(byte[] body, int maxDepth);
+
+    /** The "cmd" text of a reply tree not yet handed in (empty when it has none). */
+    public static native String nativeReplyCommand(long reply);
+
+    /** Releases a reply tree that is not handed in. */
+    public static native void nativeReleaseReply(long reply);
 
     public static native void nativeConnectMode(String mode);
 }

@@ -47,6 +47,22 @@ public final class NetTest {
     }
 
     /**
+     * From a new thread, as the socket reader does: builds the reply tree of the frame bytes in the
+     * library and hands it to the main thread with nativeOnResponse; a second frame that is not JSON
+     * builds nothing. Returns once the thread has ended.
+     */
+    public static void replyFromThread(byte[] body) throws InterruptedException {
+        Thread thread = new Thread(() -> {
+            long reply = Net.nativeReplyFromBytes(body, Net.MAX_DEPTH);
+            if (reply != 0) TarvelHelper.runOnGLThread(() -> Net.nativeOnResponse(reply));
+            long refused = Net.nativeReplyFromBytes(new byte[] {'{', 'x'}, Net.MAX_DEPTH);
+            if (refused != 0) throw new IllegalStateException("a broken frame was built");
+        }, "hvr-test-reader");
+        thread.start();
+        thread.join();
+    }
+
+    /**
      * From a new thread, queues count tasks for the main thread that record "task|i|<thread name>",
      * the second one throwing after it recorded; returns once they are queued.
      */
