@@ -1,21 +1,25 @@
 #pragma once
 
-#include "Engine.h"
-#include "Ext/HVRSafeObject.h"
-#include "Ext/HVRSingleton.h"
+#include <vector>
 
-// The rewards of tapped push notices. So far it keeps the login data set; the rewards come with
-// the account and social-network features.
+#include "Engine.h"
+#include "Ext/HVRSingleton.h"
+#include "model/HVRGCMRewardInfo.h"
+
+// The rewards of tapped push notices. So far it keeps the pending push-activity rewards of the
+// login data set; claiming and applying rewards come with the account and social-network features.
 class HVRGCMRdController : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts empty.
     HVR_SINGLETON(HVRGCMRdController, getInstance, purgeData)
 
-    // Login step 38: the whole login data set.
-    void initGCMRewardData(engine::Dictionary* loginData) { m_loginData = loginData; }
-    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+    // Login step 38: appends one record per dictionary of "pushActivity" and posts
+    // "city_gcmreward_update". Nothing of the data set itself is kept.
+    void initGCMRewardData(engine::Dictionary* loginData);
+    // The pending rewards in arrival order.
+    const std::vector<HVRGCMRewardInfo>& getRewards() const { return m_gcmRewards; }
 
 private:
     HVRGCMRdController() = default;
-    HVRSafeObject<engine::Dictionary> m_loginData;
+    std::vector<HVRGCMRewardInfo> m_gcmRewards;
 };

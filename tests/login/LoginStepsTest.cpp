@@ -8,6 +8,7 @@
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "command/CommandBase.h"
 #include "controller/HVRAchievementController.h"
 #include "controller/HVRAffairsController.h"
@@ -37,6 +38,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "scene/world/HVRTimeUpMarchProcesser.h"
 #include "scene/world/HVRWorldController.h"
+#include "support/PostLog.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;
@@ -69,6 +71,30 @@ protected:
     }
 };
 
+// Step 38 keeps the pending push rewards, not the data set: a replaced data set is not held here.
+TEST_F(LoginStepsTest, PushRewardStepKeepsOnlyThePendingRewards) {
+    PostLog posts({notice::kCityGcmRewardUpdate});
+    Dictionary* d = parseJson(R"({"pushActivity": [{"actId": "a1", "title": "T", "contents": "C", "reward": "gold,,5"},
+                                                    "not a reward", {"actId": "a2"}],
+                                   "mails": [{"uid": "m1"}]})");
+    const unsigned int references = d->getReferenceCount();
+    HVRCommonUtils::initOperation(38, d);
+    EXPECT_EQ(d->getReferenceCount(), references);
+    const std::vector<HVRGCMRewardInfo>& rewards = HVRGCMRdController::getInstance()->getRewards();
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].actId, "a1");
+    EXPECT_EQ(rewards[0].title, "T");
+    EXPECT_EQ(rewards[0].contents, "C");
+    EXPECT_EQ(rewards[0].reward, "gold,,5");
+    EXPECT_EQ(rewards[1].actId, "a2");
+    EXPECT_EQ(rewards[1].reward, "");
+    EXPECT_EQ(posts.count(notice::kCityGcmRewardUpdate), 1);
+    // The list grows with each login; a data set without the key adds nothing.
+    HVRCommonUtils::initOperation(38, parseJson("{}"));
+    EXPECT_EQ(HVRGCMRdController::getInstance()->getRewards().size(), 2u);
+    EXPECT_EQ(posts.count(notice::kCityGcmRewardUpdate), 2);
+}
+
 TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
     Dictionary* d = loadFixture("full.json");
     for (int step : {18, 20, 21, 34, 38, 39}) HVRCommonUtils::initOperation(step, d);
@@ -86,7 +112,7 @@ TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
     ASSERT_NE(troops->getDefenceData(), nullptr);
     EXPECT_EQ(HVRDictReader::getInt(troops->getDefenceData(), "trap"), 20);
     EXPECT_EQ(HVREQUMController::getInstance()->getLoginData(), d);
-    EXPECT_EQ(HVRGCMRdController::getInstance()->getLoginData(), d);
+    EXPECT_TRUE(HVRGCMRdController::getInstance()->getRewards().empty());  // the fixture has no push rewards
     ASSERT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
     EXPECT_EQ(HVRTaskController::getInstance()->getQuests()->count(), 2u);
 
@@ -351,7 +377,6 @@ TEST_F(LoginStepsTest, FullDataSetOnTheReplyRoadReachesEveryController) {
     EXPECT_TRUE(data()->initDone);
     EXPECT_EQ(data()->generals.size(), 2u);
     EXPECT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
-    EXPECT_NE(HVRGCMRdController::getInstance()->getLoginData(), nullptr);
     EXPECT_EQ(HVRAffairsController::getInstance()->people, 3);
     EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), 2u);
     EXPECT_FLOAT_EQ(data()->effects.at(101), 25.f);
