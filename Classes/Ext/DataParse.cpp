@@ -13,6 +13,7 @@ DataParse::~DataParse() {
 void DataParse::parseObject(Dictionary* loginData) {
     m_data = loginData;
     m_step = 0;
+    m_next = 0;
     s_running = this;
     HVRCommonUtils::resetData(loginData);
     update(0);
@@ -27,7 +28,8 @@ void DataParse::update(float) {
         release();
         return;
     }
-    HVRCommonUtils::initOperation(m_step, m_data.get());
+    if (!HVRCommonUtils::initOperationPart(m_step, m_data.get(), m_next, kEntriesPerFrame)) return;
+    m_next = 0;
     if (m_step == kLastStep) HVRCommonUtils::finishLoginLoad();
     ++m_step;
 }

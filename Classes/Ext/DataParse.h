@@ -4,10 +4,13 @@
 #include "Ext/HVRSafeObject.h"
 
 // Applies a login data set one step per frame. Owns itself: parseObject starts it, and after the
-// last step it releases the data set and itself. At most one runs at a time.
+// last step it releases the data set and itself. At most one runs at a time. A step over a list
+// longer than kEntriesPerFrame (a large account's mails) takes as many frames as it needs, in
+// order, before the next step runs, so that no frame grows with the account.
 class DataParse : public engine::Ref {
 public:
     static constexpr int kLastStep = 46;
+    static constexpr size_t kEntriesPerFrame = 2000;
 
     DataParse() = default;
     ~DataParse() override;
@@ -19,7 +22,7 @@ public:
 
     // The driver that runs now, or null.
     static DataParse* getRunning() { return s_running; }
-    // The index of the next step.
+    // The index of the next step (the running one while a step takes several frames).
     int getStep() const { return m_step; }
     // Stops and releases a running driver without finishing its load (tests, teardown).
     static void cancelRunning();
@@ -27,5 +30,6 @@ public:
 private:
     HVRSafeObject<engine::Dictionary> m_data;
     int m_step = 0;
+    size_t m_next = 0;  ///< the next list entry of a step that takes several frames
     static DataParse* s_running;
 };

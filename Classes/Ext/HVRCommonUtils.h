@@ -219,6 +219,10 @@ public:
     static void resetData(engine::Dictionary* loginData);
     // Runs step 1 to 46 on the login data set; any other number does nothing.
     static void initOperation(int step, engine::Dictionary* loginData);
+    // The same step in parts, for the per-frame loader: a step over a long list (the mails, 15)
+    // goes on from list entry `next` for at most `entries` entries and moves `next` on; true when
+    // the step is done. Every other step runs whole at once.
+    static bool initOperationPart(int step, engine::Dictionary* loginData, size_t& next, size_t entries);
     // The reply road: resetData and every step in one call. Ignored while a load runs.
     static void parseData(engine::Dictionary* loginData);
     // True from resetData until the last step of that load has run.
@@ -236,6 +240,9 @@ public:
     static void initMonthLyCards(engine::Dictionary* loginData);
     static void initPlayerInfo(engine::Dictionary* loginData);
     static void initMails(engine::Dictionary* loginData);
+    // The mails from entry `next` on, at most `entries` of them; the counts and "mailListChange"
+    // follow the last part. True when done.
+    static bool initMailsPart(engine::Dictionary* loginData, size_t& next, size_t entries);
     static void initTrain(engine::Dictionary* loginData);
     static void initResource(engine::Dictionary* loginData);
     static void initUserHeroes2(engine::Dictionary* loginData);

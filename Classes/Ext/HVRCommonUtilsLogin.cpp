@@ -1,6 +1,7 @@
 // The login data set: the loader's reset and step table, and the sections it applies.
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -93,6 +94,12 @@ void HVRCommonUtils::resetData(Dictionary*) {
     port->timeRewards.clear();
     HVRTimerController::getInstance();
     UserDefault::getInstance()->setStringForKey("alliance_member_btn_status", "");
+}
+
+bool HVRCommonUtils::initOperationPart(int step, Dictionary* d, size_t& next, size_t entries) {
+    if (d && step == 15) return initMailsPart(d, next, entries);
+    initOperation(step, d);
+    return true;
 }
 
 void HVRCommonUtils::initOperation(int step, Dictionary* d) {
@@ -295,18 +302,27 @@ void HVRCommonUtils::initMonthLyCards(Dictionary* d) {
 void HVRCommonUtils::initPlayerInfo(Dictionary* d) { HVRGlobalData::shared()->playerInfo.parseLogin(d); }
 
 void HVRCommonUtils::initMails(Dictionary* d) {
+    size_t next = 0;
+    initMailsPart(d, next, SIZE_MAX);
+}
+
+bool HVRCommonUtils::initMailsPart(Dictionary* d, size_t& next, size_t entries) {
     HVRGlobalData* g = HVRGlobalData::shared();
     HVRMailController* mailBox = HVRMailController::getInstance();
     Array* mails = dynamic_cast<Array*>(d->objectForKey("mails"));
     if (mails && mails->count() > 0) {
-        g->mails.clear();
-        for (Ref* item : *mails)
-            if (Dictionary* mail = dynamic_cast<Dictionary*>(item)) mailBox->addMail(mail, false, false);
+        if (next == 0) g->mails.clear();
+        const size_t end = mails->count() - next > entries ? next + entries : mails->count();
+        for (size_t i = next; i < end; ++i)
+            if (Dictionary* mail = dynamic_cast<Dictionary*>(mails->objectAtIndex(i))) mailBox->addMail(mail, false, false);
+        next = end;
+        if (next < mails->count()) return false;
     }
     g->mailCount = HVRMailCountObj(R::getDict(d, "mailCount"));
     const HVRMailCountObj& c = g->mailCount;
     if (mailBox->getIsNewMailListEnable()) ChatServiceTarvel::setGlobalMailCount(c.saveR, c.studioR, c.fightR, c.modR);
     post("mailListChange");
+    return true;
 }
 
 void HVRCommonUtils::initTrain(Dictionary* d) {

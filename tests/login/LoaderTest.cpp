@@ -9,6 +9,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "command/PushInit.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRMailController.h"
 #include "controller/HVRSceneController.h"
 #include "login/LoginFixture.h"
 #include "scene/HVRSceneContainer.h"
@@ -131,6 +132,51 @@ TEST_F(LoaderTest, CompletionPostsInitFinishOnlyInTheLoadingScene) {
     EXPECT_EQ(posts.count(notice::kInitFinish), 2);
     EXPECT_TRUE(data()->initDone);
     EXPECT_TRUE(data()->pushInitDone);
+}
+
+// A large account's mails take a few frames of their own; the steps keep their order and
+// "InitFinish" still follows the last step.
+TEST_F(LoaderTest, ALongMailListTakesSeveralFramesInOrder) {
+    Director::getInstance()->replaceScene(HVRSceneContainer::create());
+    HVRSceneController::getInstance()->gotoLoading(false);
+    posts.observe("mailListChange");
+    Dictionary* d = loadFixture("full.json");
+    const size_t mails = 2 * DataParse::kEntriesPerFrame + 5;
+    Array* list = Array::create();
+    for (size_t i = 0; i < mails; ++i) {
+        Dictionary* mail = Dictionary::create();
+        mail->setObject(String::create("mail-" + std::to_string(i)), "uid");
+        list->addObject(mail);
+    }
+    d->setObject(list, "mails");
+    push(d);
+    step(1.f / 48, 14);  // steps 1 to 14
+    ASSERT_EQ(DataParse::getRunning()->getStep(), 15);
+    step();
+    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), DataParse::kEntriesPerFrame);
+    EXPECT_EQ(posts.count("mailListChange"), 0);
+    step();
+    EXPECT_EQ(DataParse::getRunning()->getStep(), 15);
+    EXPECT_EQ(data()->resources.silver, 0);
+    step();  // the last part: the counts and the notification
+    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), mails);
+    EXPECT_EQ(posts.count("mailListChange"), 1);
+    EXPECT_EQ(DataParse::getRunning()->getStep(), 16);
+    step(1.f / 48, 2);  // steps 16 and 17
+    EXPECT_EQ(data()->resources.silver, 1500);
+    step(1.f / 48, 28);  // steps 18 to 45
+    EXPECT_EQ(posts.count(notice::kInitFinish), 0);
+    step();  // step 46
+    EXPECT_EQ(posts.count(notice::kInitFinish), 1);
+    EXPECT_EQ(posts.names.back(), notice::kInitFinish);
+    step();
+    EXPECT_EQ(DataParse::getRunning(), nullptr);
+
+    // The reply road still applies the whole list in one call.
+    data()->initDone = false;
+    HVRCommonUtils::parseData(d);
+    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), mails);
+    EXPECT_EQ(posts.count("mailListChange"), 2);
 }
 
 TEST_F(LoaderTest, StepsOutsideTheTableDoNothing) {
