@@ -15,9 +15,11 @@ struct TickCounter : Ref {
     long sum = 0;
 };
 
+constexpr int kStamps = 10000;
+
 }  // namespace
 
-// One game tick over 5,000 running time stamps and 100 observers; the observers are spread over
+// One game tick over 10,000 running time stamps and 100 observers (goal: under 0.2 ms); the observers are spread over
 // state.range(0) stamp types (100 types: each stamp tells one observer; 10 types: each tells ten).
 static void BM_GameTick(benchmark::State& state) {
     Director::getInstance()->end();
@@ -26,7 +28,7 @@ static void BM_GameTick(benchmark::State& state) {
     HVRGlobalData* data = HVRGlobalData::shared();
     data->setWorldTime(1'700'000'000, 0);
     const int types = static_cast<int>(state.range(0));
-    for (int id = 0; id < 5000; ++id) data->timeStamps[id] = TimeStamp{id % types, 2'000'000'000};
+    for (int id = 0; id < kStamps; ++id) data->timeStamps[id] = TimeStamp{id % types, 2'000'000'000};
 
     HVRGameController* game = HVRGameController::getInstance();
     std::vector<TickCounter> observers(100);
@@ -39,7 +41,7 @@ static void BM_GameTick(benchmark::State& state) {
     long total = 0;
     for (const TickCounter& observer : observers) total += observer.sum;
     benchmark::DoNotOptimize(total);
-    state.SetItemsProcessed(state.iterations() * 5000);
+    state.SetItemsProcessed(state.iterations() * kStamps);
     HVRGameController::purgeData();
     HVRGlobalData::purgeData();
     Director::getInstance()->end();

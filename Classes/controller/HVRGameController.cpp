@@ -153,23 +153,27 @@ bool HVRGameController::timeObserverExisted(TimeStampType type, Ref* target) con
 
 void HVRGameController::tablesChanged() {
     ++m_observerVersion;
-    m_snapshots.clear();
-}
-
-HVRGameController::Snapshot HVRGameController::snapshotOf(TimeStampType type) {
-    auto& cached = m_snapshots[type];
-    if (!cached) {
-        auto list = std::make_shared<ObserverList>();
-        auto range = m_timeObservers.equal_range(type);
-        for (auto it = range.first; it != range.second; ++it) list->push_back(it->second);
-        cached = std::move(list);
+    if (m_walks > 0) {
+        for (auto& entry : m_observerLists) m_retiredLists.push_back(std::move(entry.second));
     }
-    return Snapshot{cached, m_observerVersion};
+    m_observerLists.clear();
 }
 
-bool HVRGameController::isRegistered(const TimeStampObserver& observer, unsigned int snapshotVersion) const {
-    // Unchanged since the snapshot: everything in it is still registered.
-    return snapshotVersion == m_observerVersion || m_registrations.count(observer.getRegistration()) != 0;
+const HVRGameController::ObserverList& HVRGameController::makeObserverList(TimeStampType type) {
+    const bool small = type >= 0 && type < kCachedTypes;
+    std::unique_ptr<ObserverList>& cached = m_observerLists[type];
+    if (!cached) {
+        cached = std::make_unique<ObserverList>();
+        auto range = m_timeObservers.equal_range(type);
+        for (auto it = range.first; it != range.second; ++it) cached->push_back(it->second);
+    }
+    if (small) m_listCache[static_cast<size_t>(type)] = CachedList{m_observerVersion, cached.get()};
+    return *cached;
+}
+
+bool HVRGameController::isRegistered(const TimeStampObserver& observer, unsigned int listVersion) const {
+    // Unchanged since the list was taken: everything in it is still registered.
+    return listVersion == m_observerVersion || m_registrations.count(observer.getRegistration()) != 0;
 }
 
 void HVRGameController::eraseRegistration(TimeStampType type, unsigned int registration) {
@@ -186,17 +190,18 @@ void HVRGameController::eraseRegistration(TimeStampType type, unsigned int regis
 // --- the tick ---
 
 void HVRGameController::onTime(float) {
-    int now = HVRGlobalData::shared()->getWorldTime();
-    // The stamps as they are now: stamps put in by a callback wait for the next tick.
-    const std::map<int, TimeStamp>& table = HVRGlobalData::shared()->timeStamps;
-    std::vector<std::pair<int, TimeStamp>> stamps(table.begin(), table.end());
-    for (const auto& [id, stamp] : stamps) {
-        // Looked up afresh each time: a callback may have changed the table, or the game data.
-        std::map<int, TimeStamp>& live = HVRGlobalData::shared()->timeStamps;
-        auto it = live.find(id);
-        if (it == live.end() || it->second != stamp) continue;  // removed or replaced since
+    HVRGlobalData* data = HVRGlobalData::shared();
+    const int now = data->getWorldTime();
+    WalkGuard observers(this);
+    // The stamps as they are now: stamps put in by a callback wait for the next tick. Each is read
+    // from the table the game data holds when its turn comes: a callback may have changed the
+    // table, or the game data.
+    TimeStampTable::Walk walk(data->timeStamps);
+    int id;
+    TimeStamp stamp;
+    while (walk.next(HVRGlobalData::shared()->timeStamps, id, stamp)) {
         if (stamp.end <= 0) {
-            live.erase(it);
+            walk.dropVisited(HVRGlobalData::shared()->timeStamps);
             continue;
         }
         int64_t left = static_cast<int64_t>(stamp.end) - now;
@@ -206,26 +211,25 @@ void HVRGameController::onTime(float) {
         }
         timeStampFinish(stamp);
         // Dropped unless a finish callback has put a new stamp under the same id.
-        std::map<int, TimeStamp>& after = HVRGlobalData::shared()->timeStamps;
-        auto done = after.find(id);
-        if (done != after.end() && done->second == stamp) after.erase(done);
+        walk.dropVisited(HVRGlobalData::shared()->timeStamps);
     }
 }
 
 void HVRGameController::timeStampTick(const TimeStamp& stamp, int secondsLeft) {
-    Snapshot snapshot = snapshotOf(stamp.type);
-    for (const TimeStampObserver& observer : *snapshot.observers) {
-        if (!observer.getTarget() || !observer.getTimeTick()) continue;
-        if (!isRegistered(observer, snapshot.version)) continue;
-        observer.doTimeTick(secondsLeft);
+    WalkGuard walk(this);
+    const unsigned int version = m_observerVersion;
+    for (const TimeStampObserver& observer : observersOf(stamp.type)) {
+        // doTimeTick skips an observer without a target or a tick callback.
+        if (version == m_observerVersion || isRegistered(observer, version)) observer.doTimeTick(secondsLeft);
     }
 }
 
 void HVRGameController::timeStampFinish(const TimeStamp& stamp) {
-    Snapshot snapshot = snapshotOf(stamp.type);
-    for (const TimeStampObserver& observer : *snapshot.observers) {
+    WalkGuard walk(this);
+    const unsigned int version = m_observerVersion;
+    for (const TimeStampObserver& observer : observersOf(stamp.type)) {
         if (!observer.getTarget() || !observer.getTimeFinish()) continue;
-        if (!isRegistered(observer, snapshot.version)) continue;
+        if (!isRegistered(observer, version)) continue;
         // Removed before the call, so the callback may register the target again.
         eraseRegistration(stamp.type, observer.getRegistration());
         observer.doTimeFinish();

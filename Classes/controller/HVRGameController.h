@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Ext/HVRUpdateManager.h"
 #include "controller/TimeStampObserver.h"
 #include "model/TimeStamp.h"
+#include "model/TimeStampTable.h"
 
 class HVRWaitView;
 
@@ -148,28 +150,49 @@ public:
 
 private:
     using ObserverList = std::vector<TimeStampObserver>;
-    struct Snapshot {
-        std::shared_ptr<const ObserverList> observers;
-        unsigned int version;  ///< m_observerVersion when it was taken
-    };
-
     HVRGameController();
     static void destroySingleton(HVRGameController* controller);
     // Deletes the update manager after detaching it.
     void dropUpdateManager();
     static bool isBattleRunning();
-    // The observers of a type as they are now; walkers keep it while callbacks change the table.
-    Snapshot snapshotOf(TimeStampType type);
-    bool isRegistered(const TimeStampObserver& observer, unsigned int snapshotVersion) const;
+    // The observers of a type as they are now. The list stays valid until the outermost walk ends:
+    // a change of the observer table during a walk retires the lists instead of freeing them.
+    const ObserverList& observersOf(TimeStampType type) {
+        if (type >= 0 && type < kCachedTypes) {
+            const CachedList& hit = m_listCache[static_cast<size_t>(type)];
+            if (hit.version == m_observerVersion) return *hit.list;
+        }
+        return makeObserverList(type);
+    }
+    const ObserverList& makeObserverList(TimeStampType type);
+    bool isRegistered(const TimeStampObserver& observer, unsigned int listVersion) const;
     void eraseRegistration(TimeStampType type, unsigned int registration);
     void tablesChanged();
+    // Counts the walks over observer lists; the last one to end frees the retired lists.
+    struct WalkGuard {
+        explicit WalkGuard(HVRGameController* c) : controller(c) { ++controller->m_walks; }
+        ~WalkGuard() {
+            if (--controller->m_walks == 0 && !controller->m_retiredLists.empty()) controller->m_retiredLists.clear();
+        }
+        HVRGameController* controller;
+    };
+    // The lists of the small type numbers, found without hashing; an entry holds while its version
+    // is the table's.
+    struct CachedList {
+        unsigned int version = ~0u;
+        const ObserverList* list = nullptr;
+    };
+    static constexpr TimeStampType kCachedTypes = 1024;
 
     // Observers by type; one type keeps its registration order.
     std::multimap<TimeStampType, TimeStampObserver> m_timeObservers;
     std::unordered_set<unsigned int> m_registrations;  ///< the registrations in m_timeObservers
     unsigned int m_nextRegistration = 1;
     unsigned int m_observerVersion = 0;  ///< counts changes of the observer table
-    std::map<TimeStampType, std::shared_ptr<const ObserverList>> m_snapshots;  ///< per type, at the current version
+    std::unordered_map<TimeStampType, std::unique_ptr<ObserverList>> m_observerLists;  ///< per type, at the current version
+    std::vector<std::unique_ptr<ObserverList>> m_retiredLists;  ///< replaced while a walk ran
+    std::vector<CachedList> m_listCache = std::vector<CachedList>(kCachedTypes);
+    int m_walks = 0;
     HVRUpdateManager* m_updateManager = nullptr;  ///< owned; reports here
     HVRSafeObject<HVRWaitView> m_waitView;        ///< the full-screen spinner, or null
     bool m_receiptCheckRunning = false;

@@ -29,9 +29,13 @@ public:
 
     // The tick callback with (tick object, seconds left), when there is a target, a callback and
     // the seconds are not negative.
-    void doTimeTick(int secondsLeft) const;
+    void doTimeTick(int secondsLeft) const {
+        if (m_target && m_tick && secondsLeft >= 0) (m_target->*m_tick)(m_tickObject, secondsLeft);
+    }
     // The finish callback with the finish object, when there is a target and a callback.
-    void doTimeFinish() const;
+    void doTimeFinish() const {
+        if (m_target && m_finish) (m_target->*m_finish)(m_finishObject);
+    }
 
     // Told apart from a later registration of the same target (set by the game controller).
     unsigned int getRegistration() const { return m_registration; }

@@ -32,6 +32,7 @@
 #include "model/HVRWorldConfig.h"
 #include "model/HVRZbLoginConfig.h"
 #include "model/TimeStamp.h"
+#include "model/TimeStampTable.h"
 #include "model/stateEffect.h"
 
 class HVRAffairInfo;
@@ -137,7 +138,7 @@ public:
     int serverTimeAtSync = 0;         ///< "db_timezone_offset": server seconds at the last sync
     int localTimeAtSync = 0;          ///< device seconds read at that sync
     int timeZoneHours = 0;            ///< "db_utc_timestamp": the server's zone offset
-    std::map<int, TimeStamp> timeStamps;  ///< walked by the one-second tick; 1 is the end of the day
+    TimeStampTable timeStamps;  ///< walked by the one-second tick; 1 is the end of the day
     double tomorrowTime = 0;          ///< "tomorrow": server start of the next day
     int backgroundTime = 0;           ///< world time when the app last went to the background
     float animationSpeed = 1.f;       ///< frame-delay factor of battle and tutorial units
