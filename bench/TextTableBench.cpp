@@ -3,11 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <rapidxml/rapidxml.hpp>
 
 #include "Engine.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRXMLParser.h"
+#include "Paired.h"
 #include "model/HVRGlobalData.h"
 
 namespace {
@@ -50,34 +54,67 @@ std::string generatedDatabase(int count) {
 
 }  // namespace
 
-// Reading, parsing and indexing a database file of N items.
+// Reading, parsing and indexing a database file of N items. Anchor: the same file read and parsed
+// by rapidxml, with the same index in standard containers: every item's attributes in a hash map,
+// the items by id and the groups by name (goal: at most 1.2x).
 static void BM_DatabaseLoadAndIndex(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::string path = benchFolder().path + "bench.database.xml";
     std::string text = generatedDatabase(count);
     engine::FileUtils::getInstance()->writeStringToFile(text, path);
-    for (auto _ : state) {
-        HVRXMLParser* database = HVRXMLParser::parseWithFile(path, path);
-        if (!database || database->itemCount() != static_cast<size_t>(count)) {
-            state.SkipWithError("the generated database did not read");
-            break;
-        }
-        database->release();
-    }
+    using Attributes = std::unordered_map<std::string, std::string>;
+    bool failed = false;
+    paired::run(
+        state,
+        [&] {
+            HVRXMLParser* database = HVRXMLParser::parseWithFile(path, path);
+            failed = failed || !database || database->itemCount() != static_cast<size_t>(count);
+            if (database) database->release();
+            engine::ReleaseQueue::getInstance()->drainAll();
+        },
+        [&] {
+            std::string content = engine::FileUtils::getInstance()->getStringFromFile(path);
+            content.push_back('\0');
+            rapidxml::xml_document<> document;
+            document.parse<0>(&content[0]);
+            std::unordered_map<std::string, Attributes> items;
+            std::unordered_map<std::string, std::unordered_map<std::string, const Attributes*>> groups;
+            rapidxml::xml_node<>* root = document.first_node();
+            for (rapidxml::xml_node<>* group = root->first_node(); group; group = group->next_sibling()) {
+                auto& members = groups[std::string(group->first_attribute()->value(), group->first_attribute()->value_size())];
+                for (rapidxml::xml_node<>* item = group->first_node(); item; item = item->next_sibling()) {
+                    Attributes fields;
+                    for (rapidxml::xml_attribute<>* a = item->first_attribute(); a; a = a->next_attribute())
+                        fields[std::string(a->name(), a->name_size())] = std::string(a->value(), a->value_size());
+                    std::string id = fields["id"];
+                    const Attributes* kept = &(items[id] = std::move(fields));
+                    members[id] = kept;
+                }
+            }
+            failed = failed || items.size() != static_cast<size_t>(count);
+            benchmark::DoNotOptimize(groups);
+        },
+        "rapidxml_and_hash_index_ms");
+    if (failed) state.SkipWithError("the generated database did not read");
     state.SetItemsProcessed(state.iterations() * count);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_DatabaseLoadAndIndex)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DatabaseLoadAndIndex)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 100,000 look-ups with two placeholders in a table of 5,000 texts; the argument is the player's
-// force (0: the stored force is read too; 2: the "_2" variant is searched first).
+// force (0: the stored force is read too; 2: the "_2" variant is searched first). Anchor: the same
+// look-ups as one std::unordered_map find each plus the same formatting (goal: at most 2x).
 static void BM_TextLookUpsWithPlaceholders(benchmark::State& state) {
     benchFolder();
     const int keys = 5000;
     const int lookUps = 100000;
     std::string text;
-    for (int k = 0; k < keys; ++k)
-        text += std::to_string(100000 + k) + "=Use {0} to gain {1} of item " + std::to_string(k) + ".\\nReally?\n";
+    std::unordered_map<std::string, std::string> plain;
+    for (int k = 0; k < keys; ++k) {
+        const std::string value = "Use {0} to gain {1} of item " + std::to_string(k) + ".\\nReally?";
+        text += std::to_string(100000 + k) + "=" + value + "\n";
+        plain[std::to_string(100000 + k)] = value;
+    }
     HVRIniParser* table = HVRIniParser::create();
     table->retain();
     table->parseText(text);
@@ -85,14 +122,23 @@ static void BM_TextLookUpsWithPlaceholders(benchmark::State& state) {
     for (int k = 0; k < keys; ++k) keyTexts.push_back(std::to_string(100000 + (k * 7919) % keys));
     const std::vector<std::string> arguments = {"a Wood Crate", "1,000"};
     HVRGlobalData::shared()->setPlayerForce(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        size_t total = 0;
-        for (int i = 0; i < lookUps; ++i) total += table->getObjectByKey(keyTexts[i % keys], arguments).size();
-        benchmark::DoNotOptimize(total);
-    }
+    size_t total = 0;
+    paired::run(
+        state,
+        [&] {
+            for (int i = 0; i < lookUps; ++i) total += table->getObjectByKey(keyTexts[i % keys], arguments).size();
+        },
+        [&] {
+            for (int i = 0; i < lookUps; ++i) {
+                auto it = plain.find(keyTexts[i % keys]);
+                if (it != plain.end()) total += HVRIniParser::fillPlaceholders(it->second, arguments).size();
+            }
+        },
+        "hash_find_and_format_ms");
+    benchmark::DoNotOptimize(total);
     state.SetItemsProcessed(state.iterations() * lookUps);
     HVRGlobalData::shared()->setPlayerForce(0);
     table->release();
     engine::AutoreleasePool::getInstance()->clear();
 }
-BENCHMARK(BM_TextLookUpsWithPlaceholders)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextLookUpsWithPlaceholders)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);

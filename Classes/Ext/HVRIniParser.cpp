@@ -12,10 +12,19 @@ const char kByteOrderMark[] = "\xEF\xBB\xBF";
 // What a line of blanks only holds.
 const char kBlanks[] = " \t";
 
-// The force whose wording applies: the player's, or the stored one before the login data arrive.
+// The force whose wording applies: the player's, or the stored one before the login data arrive
+// (read again only when the key-value store has changed).
 int currentForce() {
     int force = HVRGlobalData::shared()->playerForce();
-    return force > 0 ? force : UserDefault::getInstance()->getIntegerForKey("user_shili", 0);
+    if (force > 0) return force;
+    static uint64_t readAt = ~uint64_t(0);
+    static int stored = 0;
+    const uint64_t changes = UserDefault::changes();
+    if (changes != readAt) {
+        stored = UserDefault::getInstance()->getIntegerForKey("user_shili", 0);
+        readAt = changes;
+    }
+    return stored;
 }
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r' || c == '\0'; }
@@ -69,23 +78,23 @@ void HVRIniParser::parseText(const std::string& text) {
         if (equals == std::string_view::npos) continue;
         std::string_view value = line.substr(equals + 1);
         value = value.substr(0, value.find('='));
-        auto key = line.substr(0, equals);
-        auto it = m_texts.find(key);
-        if (it == m_texts.end())
-            m_texts.emplace(std::string(key), std::string(value));
-        else
-            it->second.assign(value);
+        m_texts[std::string(line.substr(0, equals))].assign(value);
     }
 }
 
-std::string HVRIniParser::getLang(const std::string& key) const {
+const std::string* HVRIniParser::findText(const std::string& key) const {
     int force = currentForce();
     if (force > 0) {
         auto variant = m_texts.find(key + "_" + std::to_string(force));
-        if (variant != m_texts.end()) return variant->second;
+        if (variant != m_texts.end()) return &variant->second;
     }
     auto it = m_texts.find(key);
-    return it == m_texts.end() ? std::string() : it->second;
+    return it == m_texts.end() ? nullptr : &it->second;
+}
+
+std::string HVRIniParser::getLang(const std::string& key) const {
+    const std::string* text = findText(key);
+    return text ? *text : std::string();
 }
 
 std::string HVRIniParser::getObjectByKey(const std::string& key) const {
@@ -97,28 +106,41 @@ std::string HVRIniParser::getObjectByKey(const std::string& key) const {
 
 std::string HVRIniParser::getObjectByKey(const std::string& key, const std::vector<std::string>& arguments) const {
     if (key.empty()) return "";
-    std::string text = getLang(key);
-    if (text.empty()) return "";
-    // One pass over the stored text: inserted arguments are never read as placeholders or escapes.
+    const std::string* text = findText(key);
+    return text ? fillPlaceholders(*text, arguments) : std::string();
+}
+
+std::string HVRIniParser::fillPlaceholders(const std::string& text, const std::vector<std::string>& arguments) {
     std::string result;
-    result.reserve(text.size() + 16 * arguments.size());
-    for (size_t i = 0; i < text.size();) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+    size_t extra = 0;
+    for (const std::string& argument : arguments) extra += argument.size();
+    result.reserve(text.size() + extra);
+    const char* data = text.data();
+    const size_t size = text.size();
+    size_t run = 0;  // start of the text not yet copied
+    for (size_t i = 0; i < size;) {
+        const char c = data[i];
+        if (c == '\\' && i + 1 < size && data[i + 1] == 'n') {
+            result.append(data + run, i - run);
             result += '\n';
             i += 2;
+            run = i;
             continue;
         }
-        if (text[i] == '{') {
+        if (c == '{') {
             size_t length = 0;
             long index = placeholderAt(text, i, length);
             if (index >= 0 && static_cast<size_t>(index) < arguments.size()) {
+                result.append(data + run, i - run);
                 result += arguments[static_cast<size_t>(index)];
                 i += length;
+                run = i;
                 continue;
             }
         }
-        result += text[i++];
+        ++i;
     }
+    result.append(data + run, size - run);
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine.h"
@@ -32,6 +32,13 @@ public:
 
     size_t size() const { return m_texts.size(); }
 
+    // The stored text itself with the force rule, or null when missing; it lasts until the table
+    // is parsed again or goes.
+    const std::string* findText(const std::string& key) const;
+    // "\n" turned into line breaks and {0}, {1}, ... filled by the arguments in one pass over the
+    // text: inserted arguments are kept as they are; a placeholder without an argument stays.
+    static std::string fillPlaceholders(const std::string& text, const std::vector<std::string>& arguments);
+
     // Replaces every occurrence in place, never searching inserted text again.
     static void stringReplace(std::string& text, const std::string& from, const std::string& to);
     // Appends the parts between separators, empty parts included.
@@ -41,5 +48,5 @@ private:
     HVRIniParser() = default;
 
     // key -> value, both exactly as in the file.
-    std::map<std::string, std::string, std::less<>> m_texts;
+    std::unordered_map<std::string, std::string> m_texts;
 };

@@ -20,7 +20,12 @@ std::string formatDouble(double value) {
 }
 }  // namespace
 
-UserDefault::UserDefault(std::string filePath) : _filePath(std::move(filePath)) { load(); }
+std::atomic<uint64_t> UserDefault::s_changes{0};
+
+UserDefault::UserDefault(std::string filePath) : _filePath(std::move(filePath)) {
+    load();
+    s_changes.fetch_add(1, std::memory_order_acq_rel);
+}
 
 UserDefault* UserDefault::getInstance() {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
@@ -32,6 +37,7 @@ void UserDefault::destroyInstance() {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
     delete g_instance;
     g_instance = nullptr;
+    s_changes.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void UserDefault::load() {
@@ -61,6 +67,7 @@ void UserDefault::set(const std::string& key, std::string value) {
     auto it = _values.find(key);
     if (it != _values.end() && it->second == value) return;
     _values[key] = std::move(value);
+    s_changes.fetch_add(1, std::memory_order_acq_rel);
     save();
 }
 
@@ -108,7 +115,9 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 void UserDefault::deleteValueForKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_values.erase(key)) save();
+    if (!_values.erase(key)) return;
+    s_changes.fetch_add(1, std::memory_order_acq_rel);
+    save();
 }
 
 void UserDefault::flush() {

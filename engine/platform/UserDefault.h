@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -32,6 +34,10 @@ public:
     void flush();
     const std::string& getFilePath() const { return _filePath; }
 
+    // Counts the changes of every store so far (a store opened or forgotten counts too): a reader
+    // that keeps a value it read may keep it while the count stands still. Any thread.
+    static uint64_t changes() { return s_changes.load(std::memory_order_acquire); }
+
 private:
     explicit UserDefault(std::string filePath);
     void load();
@@ -43,6 +49,7 @@ private:
     mutable std::mutex _mutex;
     std::map<std::string, std::string> _values;
     bool _unsaved = true;  ///< the file may differ from the values; flush() writes only then
+    static std::atomic<uint64_t> s_changes;
 };
 
 }  // namespace engine
