@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev librapidxml-dev libssl-dev
   libcurl4-openssl-dev libcpp-httplib-dev libgoogle-gson-java
   openjdk-17-jdk-headless
+  # Only the benchmarks use these: other JSON readers beside the reply road's figures.
+  rapidjson-dev libsimdjson-dev
 )
 
 missing=()

@@ -1,0 +1,426 @@
+// The login data set of a very large account (about 2 MB) on the whole reply road: the frame's bytes
+// from a loopback server, read by the Java client, built into the reply tree in the library on the
+// Java reader's thread, handed to the main thread, routed by the push dispatcher to the loader, and
+// applied one step per frame to "InitFinish". Beside it, in the same iteration, the anchors: a raw
+// parse of the same bytes by nlohmann-json (and by RapidJSON and simdjson where installed).
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#ifdef HVR_BENCH_RAPIDJSON
+#include <rapidjson/document.h>
+#endif
+#ifdef HVR_BENCH_SIMDJSON
+#include <simdjson.h>
+#endif
+
+#include "../LoginDataSet.h"
+#include "../Paired.h"
+#include "Engine.h"
+#include "Ext/DataParse.h"
+#include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRNetBridge.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSFSConvert.h"
+#include "Ext/HVRSettings.h"
+#include "Ext/HVRSingleton.h"
+#include "controller/HVRMailController.h"
+#include "controller/HVRNetController.h"
+#include "controller/HVRSceneController.h"
+#include "model/HVRClock.h"
+#include "model/HVRGlobalData.h"
+#include "scene/HVRSceneContainer.h"
+#include "JvmBenchSupport.h"
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A loopback game server of one client that sends prepared frames on request, from a thread of its
+// own (so the client's main thread goes on stepping), and reads and drops what the client sends.
+class FrameServer {
+public:
+    FrameServer() {
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_reader = std::thread([this] {
+            int client = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) return;
+            m_client = client;
+            char buffer[65536];
+            while (::recv(client, buffer, sizeof buffer, 0) > 0) {
+            }
+        });
+    }
+    ~FrameServer() {
+        if (m_writer.joinable()) m_writer.join();
+        if (m_listen >= 0) ::shutdown(m_listen, SHUT_RDWR);
+        if (m_client >= 0) ::shutdown(m_client, SHUT_RDWR);
+        if (m_reader.joinable()) m_reader.join();
+        if (m_client >= 0) ::close(m_client);
+        if (m_listen >= 0) ::close(m_listen);
+    }
+    FrameServer(const FrameServer&) = delete;
+    FrameServer& operator=(const FrameServer&) = delete;
+
+    int port() const { return m_port; }
+    bool connected() const { return m_client >= 0; }
+
+    // Starts writing the frame (header and body); the previous write has ended by then.
+    void send(const std::string& body) {
+        if (m_writer.joinable()) m_writer.join();
+        m_frame.assign(4, '\0');
+        const auto size = static_cast<uint32_t>(body.size());
+        for (int i = 0; i < 4; ++i) m_frame[static_cast<size_t>(i)] = static_cast<char>(size >> (24 - 8 * i));
+        m_frame += body;
+        m_writer = std::thread([this] {
+            const char* data = m_frame.data();
+            size_t left = m_frame.size();
+            while (left > 0) {
+                ssize_t done = ::send(m_client, data, left, MSG_NOSIGNAL);
+                if (done <= 0) return;
+                data += done;
+                left -= static_cast<size_t>(done);
+            }
+        });
+    }
+
+private:
+    int m_listen = -1;
+    std::atomic<int> m_client{-1};
+    int m_port = 0;
+    std::thread m_reader;
+    std::thread m_writer;
+    std::string m_frame;
+};
+
+// Stamps the first "LoginInit" (the push handed in: the loader starts) and "InitFinish" after reset().
+class FinishMark : public Ref {
+public:
+    FinishMark() {
+        HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+        centre->addObserver(this, &FinishMark::onPost, notice::kLoginInit);
+        centre->addObserver(this, &FinishMark::onPost, notice::kInitFinish);
+    }
+    ~FinishMark() override {
+        HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+        centre->removeObserver(this, notice::kLoginInit);
+        centre->removeObserver(this, notice::kInitFinish);
+    }
+    void onPost(Ref*, const std::string& name) {
+        const bool start = name == notice::kLoginInit;
+        if (start ? !started : !seen) (start ? startedAt : at) = Clock::now();
+        (start ? started : seen) = true;
+    }
+    void reset() { started = seen = false; }
+    bool started = false;
+    Clock::time_point startedAt;
+    bool seen = false;
+    Clock::time_point at;
+};
+
+// The engine and the game as a client has them in the loading scene: a window, the scene container
+// with the loading scene, a writable folder of its own. The loading scene is held before its own
+// login (a region whose service-terms dialog is not built keeps it waiting), so that nothing but
+// the benchmark's frames reach the client; the load then ends with "InitFinish".
+class RoadStage {
+public:
+    RoadStage() {
+        m_dir = (std::filesystem::temp_directory_path() / ("hvr-roadbench-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(m_dir);
+        HVRClock::setDeviceTime(1700000000);
+    }
+    ~RoadStage() {
+        HVRNetBridge::disconnect();
+        setReplyHook(nullptr);
+        DataParse::cancelRunning();
+        HVRSingletonRegistry::purgeAll();
+        Director::getInstance()->end();
+        UserDefault::destroyInstance();
+        HVRSettings::reload();
+        HVRClock::useSystemClock();
+        jvmbench::forgetHostRecord();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    RoadStage(const RoadStage&) = delete;
+    RoadStage& operator=(const RoadStage&) = delete;
+
+    // A client with no game state (what a data set held before is let go here, outside the timing).
+    void fresh() {
+        DataParse::cancelRunning();
+        HVRSingletonRegistry::purgeAll();
+        Director* director = Director::getInstance();
+        director->end();
+        UserDefault::destroyInstance();
+        FileUtils::getInstance()->setWritablePath(m_dir + "/");
+        FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
+        HVRSettings::reload();
+        HVRSettings::set("webHost", "http://127.0.0.1:9");
+        GLView* view = GLView::create("bench");
+        view->setFrameSize(640, 852);
+        view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
+        director->setOpenGLView(view);
+        HVRNetController::shared();
+        showLoading();
+    }
+
+    // The loading scene again over the game state as it is (a re-login: the data set applied last
+    // is still held where the steps put it).
+    void showLoading() {
+        HVRGlobalData* data = HVRGlobalData::shared();
+        data->initDone = false;
+        data->pushInitDone = false;
+        data->publishRegion = "nstore";
+        UserDefault::getInstance()->setStringForKey("service_terms_check", "");
+        HVRSceneController::purge();
+        Director::getInstance()->replaceScene(HVRSceneContainer::create());
+        HVRSceneController::getInstance()->gotoLoading(false);
+        settle();
+    }
+
+    // Leaves the loading scene for an empty one, so that no city is built after "InitFinish".
+    static void leaveLoading() { Director::getInstance()->replaceScene(Scene::create()); }
+
+    // A few frames and what they let go, outside the timing.
+    static void settle() {
+        for (int i = 0; i < 3; ++i) jvmbench::stepRealTime();
+        ReleaseQueue::getInstance()->drainAll();
+        AutoreleasePool::getInstance()->clear();
+    }
+
+private:
+    std::string m_dir;
+};
+
+// The figures of one road.
+struct Road {
+    bool reached = false;
+    double seconds = 0;       ///< frame sent -> "InitFinish"
+    double handOver = 0;      ///< frame sent -> "LoginInit": transfer, Java read, tree built, handed over
+    int frames = 0;           ///< main-thread frames to "InitFinish"
+    double longestFrame = 0;  ///< the longest main-thread frame, to the end of the loader and of the release queue
+    double longestFrameCpu = 0;
+    int longestFrameStep = -1;  ///< the loader's step of the longest frame (thread CPU), -1 outside the loader
+    double tailSeconds = 0;   ///< "InitFinish" -> the loader gone and the release queue empty
+};
+
+// Sends the frame and steps the director by real time until "InitFinish", then on until the loader
+// has gone and the release queue is empty.
+Road runRoad(FrameServer& server, const std::string& body, FinishMark& finish) {
+    Road road;
+    finish.reset();
+    jvmbench::RealTimeStepper stepper;
+    const Clock::time_point start = Clock::now();
+    server.send(body);
+    const Clock::time_point giveUp = start + std::chrono::seconds(30);
+    bool left = false;
+    Clock::time_point now = start;
+    while (now < giveUp) {
+        const double cpuBefore = threadCpuSeconds();
+        const int step = DataParse::getRunning() ? DataParse::getRunning()->getStep() : -1;
+        const Clock::time_point frameStart = Clock::now();
+        stepper.step();
+        now = Clock::now();
+        road.longestFrame = std::max(road.longestFrame, secondsBetween(frameStart, now));
+        const double cpu = threadCpuSeconds() - cpuBefore;
+        if (cpu > road.longestFrameCpu) {
+            road.longestFrameCpu = cpu;
+            road.longestFrameStep = step;
+        }
+        if (!finish.seen) {
+            ++road.frames;
+            continue;
+        }
+        if (!left) {
+            left = true;
+            road.reached = true;
+            road.seconds = secondsBetween(start, finish.at);
+            road.handOver = finish.started ? secondsBetween(start, finish.startedAt) : 0;
+            RoadStage::leaveLoading();
+        }
+        if (!DataParse::getRunning() && ReleaseQueue::getInstance()->size() == 0) {
+            road.tailSeconds = secondsBetween(finish.at, now);
+            break;
+        }
+    }
+    return road;
+}
+
+// The anchors of one iteration, each a parse of the frame's bytes into its library's document.
+struct Anchors {
+    double nlohmann = 0;
+    double rapidjson = 0;
+    double simdjson = 0;
+};
+
+Anchors parseAnchors(const std::string& body) {
+    Anchors anchors;
+    {
+        const Clock::time_point start = Clock::now();
+        nlohmann::json document = nlohmann::json::parse(body);
+        anchors.nlohmann = secondsBetween(start, Clock::now());
+        benchmark::DoNotOptimize(document);
+    }
+#ifdef HVR_BENCH_RAPIDJSON
+    {
+        const Clock::time_point start = Clock::now();
+        rapidjson::Document document;
+        document.Parse(body.data(), body.size());
+        anchors.rapidjson = secondsBetween(start, Clock::now());
+        benchmark::DoNotOptimize(document.HasParseError());
+    }
+#endif
+#ifdef HVR_BENCH_SIMDJSON
+    {
+        static simdjson::dom::parser parser;
+        const simdjson::padded_string padded(body);
+        const Clock::time_point start = Clock::now();
+        simdjson::dom::element document;
+        const auto error = parser.parse(padded).get(document);
+        anchors.simdjson = secondsBetween(start, Clock::now());
+        benchmark::DoNotOptimize(error);
+    }
+#endif
+    return anchors;
+}
+
+// Whole road of the 2 MB login data set. Argument 1: a first login (no data set held before);
+// 0: a re-login (the previous data set is held where the steps put it and is let go on the road).
+// Time: frame sent -> "InitFinish". Counters: the anchors' times, the median ratio road / nlohmann
+// (goal: at most 1.5), the longest main-thread frame (wall and thread CPU, goal: at most 2 ms) up to
+// the end of the loader and of the release queue, and the frames to "InitFinish".
+void BM_LoginRoad(benchmark::State& state) {
+    const bool firstLogin = state.range(0) == 1;
+    const std::string body = logindata::makeInitPush();
+    if (body.size() < 1000000) {
+        state.SkipWithError("the login fixture did not read");
+        return;
+    }
+    RoadStage stage;
+    std::unique_ptr<FrameServer> server;
+    FinishMark* finish = nullptr;
+    // A fresh client connected to a new loopback server.
+    auto freshClient = [&]() -> bool {
+        HVRNetBridge::disconnect();
+        if (finish) finish->release();
+        server.reset();
+        stage.fresh();
+        finish = new FinishMark();
+        server = std::make_unique<FrameServer>();
+        HVRNetBridge::connect("127.0.0.1", server->port(), "HVR0");
+        const bool connected =
+            jvmbench::pumpUntil([&] { return HVRNetBridge::isConnected() && server->connected(); }, 10);
+        RoadStage::settle();
+        return connected;
+    };
+    auto finishUp = [&] {
+        HVRNetBridge::disconnect();
+        if (finish) finish->release();
+        finish = nullptr;
+        server.reset();
+    };
+    if (!freshClient()) {
+        state.SkipWithError("no connection to the loopback server");
+        finishUp();
+        return;
+    }
+    // The data set a re-login replaces.
+    if (!firstLogin && !runRoad(*server, body, *finish).reached) {
+        state.SkipWithError("the first login did not reach \"InitFinish\"");
+        finishUp();
+        return;
+    }
+
+    std::vector<double> ratios;
+    double nlohmann = 0, rapidjson = 0, simdjson = 0, longest = 0, longestCpu = 0, frames = 0, tail = 0;
+    double handOver = 0;
+    int longestStep = -1;
+    bool anchorFirst = false;
+    for (auto _ : state) {
+        // A first login starts from a fresh client (what the previous one held is let go here, outside
+        // the timing); a re-login shows the loading scene again over the state as it is.
+        if (!firstLogin) {
+            stage.showLoading();
+        } else if (!freshClient()) {
+            state.SkipWithError("no connection to the loopback server");
+            break;
+        }
+        Anchors anchors;
+        if (anchorFirst) anchors = parseAnchors(body);
+        const Road road = runRoad(*server, body, *finish);
+        if (!anchorFirst) anchors = parseAnchors(body);
+        anchorFirst = !anchorFirst;
+        if (!road.reached || HVRMailController::getInstance()->getMails()->count() != 16000u) {
+            state.SkipWithError("the road did not reach \"InitFinish\" with every mail");
+            break;
+        }
+        state.SetIterationTime(road.seconds);
+        ratios.push_back(road.seconds / anchors.nlohmann);
+        nlohmann += anchors.nlohmann;
+        rapidjson += anchors.rapidjson;
+        simdjson += anchors.simdjson;
+        longest = std::max(longest, road.longestFrame);
+        if (road.longestFrameCpu > longestCpu) {
+            longestCpu = road.longestFrameCpu;
+            longestStep = road.longestFrameStep;
+        }
+        frames += road.frames;
+        tail += road.tailSeconds;
+        handOver += road.handOver;
+    }
+    finishUp();
+    if (ratios.empty()) return;
+    const double runs = static_cast<double>(ratios.size());
+    state.counters["bytes"] = static_cast<double>(body.size());
+    state.counters["nlohmann_ms"] = nlohmann * 1e3 / runs;
+#ifdef HVR_BENCH_RAPIDJSON
+    state.counters["rapidjson_ms"] = rapidjson * 1e3 / runs;
+#endif
+#ifdef HVR_BENCH_SIMDJSON
+    state.counters["simdjson_ms"] = simdjson * 1e3 / runs;
+#endif
+    state.counters["ratio"] = paired::median(ratios);
+    state.counters["longest_frame_ms"] = longest * 1e3;
+    state.counters["longest_frame_cpu_ms"] = longestCpu * 1e3;
+    state.counters["frames"] = frames / runs;
+    state.counters["after_finish_ms"] = tail * 1e3 / runs;
+    state.counters["hand_over_ms"] = handOver * 1e3 / runs;
+    state.counters["longest_frame_step"] = longestStep;
+}
+BENCHMARK(BM_LoginRoad)->ArgName("first_login")->Arg(1)->Arg(0)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
