@@ -231,6 +231,49 @@ TEST_F(GameTickTest, CallbacksMayChangeStampsDuringTheWalk) {
     EXPECT_EQ(takeLog(), (Log{"a:7", "a:28", "done:4"}));
 }
 
+TEST_F(GameTickTest, ATickSurvivesCallbacksThatRebuildTheGameDataOrTickAgain) {
+    Watcher a(log, "a"), c(log, "c");
+    stamps()[1] = TimeStamp{7, now() + 10};
+    stamps()[2] = TimeStamp{7, now() + 20};
+    stamps()[3] = TimeStamp{8, now() + 5};
+    watchTicks(7, a);
+    watchTicks(8, c);
+    // At stamp 1 the game data is made anew, holding only stamp 3 as it was: the walk goes on in the
+    // new table, where stamp 2 is gone.
+    const int started = now();
+    bool first = true;
+    a.tickHook = [&] {
+        if (!first) return;
+        first = false;
+        const int current = now();
+        HVRGlobalData::purgeData();
+        setWorldTime(current);
+        stamps()[3] = TimeStamp{8, started + 5};
+    };
+    tick();
+    EXPECT_EQ(takeLog(), (Log{"a:9", "c:4"}));
+    EXPECT_EQ(stamps().size(), 1u);
+
+    // A tick run from inside a callback walks on its own; the outer walk goes on after it.
+    stamps()[1] = TimeStamp{7, now() + 10};
+    stamps()[2] = TimeStamp{7, now() + 20};
+    bool again = true;
+    a.tickHook = [&] {
+        if (!again) return;
+        again = false;
+        game->onTime(0);
+    };
+    tick();
+    EXPECT_EQ(takeLog(), (Log{"a:9", "a:9", "a:19", "c:3", "a:19", "c:3"}));
+    // Stamps added during a walk wait for the next one, however they are added.
+    a.tickHook = [&] { HVRGlobalData::shared()->timeStamps[9] = TimeStamp{8, now() + 1}; };
+    tick();
+    EXPECT_EQ(takeLog(), (Log{"a:8", "a:18", "c:2"}));
+    a.tickHook = nullptr;
+    tick();
+    EXPECT_EQ(takeLog(), (Log{"a:7", "a:17", "c:1", "c:0"}));
+}
+
 TEST_F(GameTickTest, TheEndOfTheDayResetsTheDailyValuesAndWatchesTheNextDay) {
     const int dayEnd = 12 * kDay + (kDay - 1);
     setWorldTime(dayEnd - 1);
