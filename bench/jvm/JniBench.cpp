@@ -9,6 +9,7 @@
 #include "command/CCBoolean.h"
 #include "platform/JniHelper.h"
 #include "platform/JvmHost.h"
+#include "../Paired.h"
 
 using namespace engine;
 
@@ -62,8 +63,77 @@ void BM_ToSFSObject200Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_ToSFSObject200Keys)->Unit(benchmark::kMicrosecond);
 
-// Java builds the reply through the natives and hands it in; the hook sees the finished tree.
+// The same tree built in C++ with the same engine calls the natives make.
+void buildTreeNatively() {
+    auto* reply = new Dictionary();
+    reply->setObject(String::create("bench"), "cmd");
+    auto* params = new Dictionary();
+    auto* list = new Array();
+    for (int i = 0; i < kTreeItems; ++i) {
+        auto* item = new Dictionary();
+        std::string id = std::to_string(i);
+        item->setObject(String::create(id), "id");
+        item->setObject(String::create("member" + id), "name");
+        item->setObject(String::create("12"), "level");
+        item->setObject(String::create("123456"), "power");
+        item->setObject(String::create("300"), "x");
+        auto* tags = new Array();
+        tags->addObject(String::create("t"));
+        item->setObject(tags, "tags");
+        tags->release();
+        list->addObject(item);
+        item->release();
+    }
+    params->setObject(list, "list");
+    list->release();
+    reply->setObject(params, "params");
+    params->release();
+    benchmark::DoNotOptimize(reply);
+    reply->release();
+    AutoreleasePool::getInstance()->clear();
+}
+
+// The frame bytes of that tree.
+std::string treeFrame() {
+    std::string body = R"({"cmd":"bench","params":{"list":[)";
+    for (int i = 0; i < kTreeItems; ++i) {
+        const std::string id = std::to_string(i);
+        body += (i ? "," : "") + std::string(R"({"id":")") + id + R"(","name":"member)" + id +
+                R"(","level":"12","power":"123456","x":"300","tags":["t"]})";
+    }
+    return body + "]}}";
+}
+
+// The road's crossing: Java hands the reply's bytes in once and the library builds the tree (goal:
+// at most 1.2x the same tree built natively, measured beside it).
 void BM_ReplyTreeThroughNatives(benchmark::State& state) {
+    JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, kNetBench, "sendTreeBytes", "([B)V")) {
+        state.SkipWithError("NetBench.sendTreeBytes not found");
+        return;
+    }
+    const std::string frame = treeFrame();
+    jbyteArray body = info.env->NewByteArray(static_cast<jsize>(frame.size()));
+    info.env->SetByteArrayRegion(body, 0, static_cast<jsize>(frame.size()), reinterpret_cast<const jbyte*>(frame.data()));
+    unsigned int items = 0;
+    setReplyHook([&items](Dictionary* reply) {
+        auto* params = dynamic_cast<Dictionary*>(reply->objectForKey("params"));
+        auto* list = params ? dynamic_cast<Array*>(params->objectForKey("list")) : nullptr;
+        items = list ? static_cast<unsigned int>(list->count()) : 0;
+    });
+    paired::run(
+        state, [&] { info.env->CallStaticVoidMethod(info.classID, info.methodID, body); }, buildTreeNatively,
+        "native_ms");
+    setReplyHook(nullptr);
+    if (JniHelper::checkException(info.env)) state.SkipWithError("Java exception");
+    if (items != kTreeItems) state.SkipWithError("the reply tree arrived incomplete");
+    info.env->DeleteLocalRef(body);
+    info.env->DeleteLocalRef(info.classID);
+}
+BENCHMARK(BM_ReplyTreeThroughNatives)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Java builds the tree value by value through the per-value entry points and hands it in.
+void BM_ReplyTreeThroughValueNatives(benchmark::State& state) {
     JniMethodInfo info;
     if (!JniHelper::getStaticMethodInfo(info, kNetBench, "sendTreeReply", "(I)V")) {
         state.SkipWithError("NetBench.sendTreeReply not found");
@@ -75,47 +145,23 @@ void BM_ReplyTreeThroughNatives(benchmark::State& state) {
         auto* list = params ? dynamic_cast<Array*>(params->objectForKey("list")) : nullptr;
         items = list ? static_cast<unsigned int>(list->count()) : 0;
     });
-    for (auto _ : state) {
-        info.env->CallStaticVoidMethod(info.classID, info.methodID, static_cast<jint>(kTreeItems));
-        AutoreleasePool::getInstance()->clear();
-    }
+    paired::run(
+        state,
+        [&] {
+            info.env->CallStaticVoidMethod(info.classID, info.methodID, static_cast<jint>(kTreeItems));
+            AutoreleasePool::getInstance()->clear();
+        },
+        buildTreeNatively, "native_ms");
     setReplyHook(nullptr);
     if (JniHelper::checkException(info.env)) state.SkipWithError("Java exception");
     if (items != kTreeItems) state.SkipWithError("the reply tree arrived incomplete");
     info.env->DeleteLocalRef(info.classID);
 }
-BENCHMARK(BM_ReplyTreeThroughNatives)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplyTreeThroughValueNatives)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same tree built in C++ with the same engine calls the natives make.
+// The native tree alone.
 void BM_ReplyTreeNative(benchmark::State& state) {
-    for (auto _ : state) {
-        auto* reply = new Dictionary();
-        reply->setObject(String::create("bench"), "cmd");
-        auto* params = new Dictionary();
-        auto* list = new Array();
-        for (int i = 0; i < kTreeItems; ++i) {
-            auto* item = new Dictionary();
-            std::string id = std::to_string(i);
-            item->setObject(String::create(id), "id");
-            item->setObject(String::create("member" + id), "name");
-            item->setObject(String::create("12"), "level");
-            item->setObject(String::create("123456"), "power");
-            item->setObject(String::create("300"), "x");
-            auto* tags = new Array();
-            tags->addObject(String::create("t"));
-            item->setObject(tags, "tags");
-            tags->release();
-            list->addObject(item);
-            item->release();
-        }
-        params->setObject(list, "list");
-        list->release();
-        reply->setObject(params, "params");
-        params->release();
-        benchmark::DoNotOptimize(reply);
-        reply->release();
-        AutoreleasePool::getInstance()->clear();
-    }
+    for (auto _ : state) buildTreeNatively();
 }
 BENCHMARK(BM_ReplyTreeNative)->Unit(benchmark::kMicrosecond);
 

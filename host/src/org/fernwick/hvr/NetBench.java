@@ -1,12 +1,19 @@
 package org.fernwick.hvr;
 
-/** Benchmark helper: builds a reply tree through the native entry points, as the client does. */
+/** Benchmark helper: hands in reply trees through the native entry points. */
 public final class NetBench {
     private NetBench() {}
 
+    /** Hands in a reply given as its frame's bytes, as the socket reader does: one crossing. */
+    public static void sendTreeBytes(byte[] body) {
+        long reply = Net.nativeReplyFromBytes(body, Net.MAX_DEPTH);
+        if (reply != 0) Net.nativeOnResponse(reply);
+    }
+
     /**
      * Hands in {"cmd": "bench", "params": {"list": [item x items]}} where each item is a dictionary
-     * of five texts and a one-text array: eight nodes an item.
+     * of five texts and a one-text array: eight nodes an item; built value by value through the
+     * per-value entry points.
      */
     public static void sendTreeReply(int items) {
         long reply = Net.nativeCCDictionary();
