@@ -258,6 +258,10 @@ void DevServer::push(const json& message) {
     for (auto& client : openClients()) sendFrame(*client, message);
 }
 
+void DevServer::pushRaw(const std::string& bytes) {
+    for (auto& client : openClients()) sendBytes(*client, bytes);
+}
+
 void DevServer::kick() { push(json{{"cmd", "$kick"}}); }
 
 void DevServer::dropConnections() {
@@ -442,9 +446,13 @@ bool DevServer::sendFrame(Client& client, const json& message) {
     const char header[4] = {static_cast<char>(size >> 24), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
                             static_cast<char>(size)};
     body.insert(0, header, sizeof(header));
+    return sendBytes(client, body);
+}
+
+bool DevServer::sendBytes(Client& client, const std::string& bytes) {
     std::lock_guard<std::mutex> write(client.writeMutex);
     if (client.closed) return false;
-    if (writeAll(client.fd, body.data(), body.size())) return true;
+    if (writeAll(client.fd, bytes.data(), bytes.size())) return true;
     // A failed write leaves a broken frame behind: the connection cannot go on.
     client.closed = true;
     ::shutdown(client.fd, SHUT_RDWR);

@@ -60,6 +60,9 @@ public:
     void setSilent(const std::string& cmd, bool silent);
     // Sends message to every connected client.
     void push(const nlohmann::json& message);
+    // Writes the bytes as they stand to every connected client: frames no well-behaved server
+    // sends (a wrong length, a cut-off body, a body that is not JSON).
+    void pushRaw(const std::string& bytes);
     // Tells every client the account was logged in elsewhere ({"cmd": "$kick"}).
     void kick();
     // Closes every client socket.
@@ -118,6 +121,7 @@ private:
     std::vector<nlohmann::json> answer(const std::shared_ptr<Client>& client, const std::string& cmd);
     void reply(const std::shared_ptr<Client>& client, const std::string& cmd, std::vector<nlohmann::json> messages);
     static bool sendFrame(Client& client, const nlohmann::json& message);
+    static bool sendBytes(Client& client, const std::string& bytes);
     std::vector<std::shared_ptr<Client>> openClients() const;
     void reapFinished();
     void serveWeb(const std::string& method, const std::string& target, const std::string& body,

@@ -78,7 +78,7 @@ void CCWebViewImpl::createWebView(int left, int top, int width, int height) {
 void CCWebViewImpl::showWebView(const std::string& address) {
     JNIEnv* env = JniHelper::getEnv();
     if (!env) return;
-    jstring text = env->NewStringUTF(address.c_str());
+    jstring text = JniHelper::string2jstring(env, address);
     if (!text) {
         JniHelper::checkException(env);
         return;

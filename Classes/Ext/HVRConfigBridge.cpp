@@ -88,12 +88,6 @@ void logOut() {
     }
 }
 
-jstring newJavaString(JNIEnv* env, const std::string& text) {
-    jstring result = env->NewStringUTF(text.c_str());
-    if (!result) JniHelper::checkException(env);
-    return result;
-}
-
 }  // namespace
 
 namespace HVRConfigBridge {
@@ -112,7 +106,7 @@ std::string hostSetting(const char* key) {
         return std::string();
     }
     std::string value;
-    jstring javaKey = newJavaString(info.env, key);
+    jstring javaKey = JniHelper::string2jstring(info.env, key);
     if (javaKey) {
         auto result = static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID, javaKey));
         if (!JniHelper::checkException(info.env) && result) value = JniHelper::jstring2string(info.env, result);
@@ -152,10 +146,10 @@ JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetConfig(JNIEnv* env
     if (!onMainThread()) {
         std::lock_guard<std::mutex> lock(g_pendingMutex);
         auto pending = g_pendingConfig.find(keyText);
-        if (pending != g_pendingConfig.end()) return newJavaString(env, pending->second);
+        if (pending != g_pendingConfig.end()) return JniHelper::string2jstring(env, pending->second);
     }
     // The store copies its value out under its own lock.
-    return newJavaString(env, engine::UserDefault::getInstance()->getStringForKey(keyText));
+    return JniHelper::string2jstring(env, engine::UserDefault::getInstance()->getStringForKey(keyText));
 }
 
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeAPPLink(JNIEnv* env, jclass, jstring link) {
@@ -204,11 +198,11 @@ JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeSetPlatformUID(JNIEnv* e
 
 // The secrets come from the host settings and are never logged.
 JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetGoogleEncodedPublickey(JNIEnv* env, jclass) {
-    return newJavaString(env, HVRConfigBridge::hostSetting(kGooglePublicKeySetting));
+    return JniHelper::string2jstring(env, HVRConfigBridge::hostSetting(kGooglePublicKeySetting));
 }
 
 JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetZBClientSecret(JNIEnv* env, jclass) {
-    return newJavaString(env, HVRConfigBridge::hostSetting(kZBClientSecretSetting));
+    return JniHelper::string2jstring(env, HVRConfigBridge::hostSetting(kZBClientSecretSetting));
 }
 
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeLogOut(JNIEnv*, jclass) {
@@ -233,7 +227,7 @@ JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeClearGuideData(JNIEnv*, 
 }
 
 JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetAFKText(JNIEnv* env, jclass) {
-    return newJavaString(env, "You have a free chance on the lottery. Click it to try your luck!");
+    return JniHelper::string2jstring(env, "You have a free chance on the lottery. Click it to try your luck!");
 }
 
 JNIEXPORT jint JNICALL Java_org_tarvel_ext_Native_nativeGetAbFlag(JNIEnv*, jclass) { return 0; }

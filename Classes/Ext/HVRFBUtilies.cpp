@@ -85,7 +85,7 @@ jobject friendList(JNIEnv* env, const std::vector<std::string>& ids) {
     bool ok = list != nullptr && !JniHelper::checkException(env);
     for (size_t i = 0; ok && i < ids.size(); ++i) {
         jobject poj = env->NewObject(pojClass, pojInit);
-        jstring id = poj ? env->NewStringUTF(ids[i].c_str()) : nullptr;
+        jstring id = poj ? JniHelper::string2jstring(env, ids[i]) : nullptr;
         if (id) {
             env->CallVoidMethod(poj, setUserid, id);
             if (!JniHelper::checkException(env)) env->CallBooleanMethod(list, add, poj);

@@ -24,7 +24,7 @@ public:
 
     jvalue make(const std::string& text) {
         jvalue value{};
-        value.l = keep(_env->NewStringUTF(text.c_str()));
+        value.l = keep(engine::JniHelper::string2jstring(_env, text));
         return value;
     }
     jvalue make(int number) {

@@ -27,8 +27,7 @@ public:
     LocalRefs& operator=(const LocalRefs&) = delete;
 
     jstring text(const std::string& value) {
-        jstring result = _env->NewStringUTF(value.c_str());
-        if (!result) JniHelper::checkException(_env);
+        jstring result = JniHelper::string2jstring(_env, value);
         _refs.push_back(result);
         return result;
     }

@@ -65,11 +65,8 @@ void putValue(JNIEnv* env, jobject target, jstring key, engine::Ref* value) {
         if (keyed) callSetter(env, target, "putFloat", "(Ljava/lang/String;F)V", key, number);
         else callSetter(env, target, "addFloat", "(F)V", number);
     } else if (type == typeid(engine::String)) {
-        jstring text = env->NewStringUTF(static_cast<engine::String*>(value)->getCString());
-        if (!text) {
-            JniHelper::checkException(env);
-            return;
-        }
+        jstring text = JniHelper::string2jstring(env, static_cast<engine::String*>(value)->getString());
+        if (!text) return;
         if (keyed) callSetter(env, target, "putUtfString", "(Ljava/lang/String;Ljava/lang/String;)V", key, text);
         else callSetter(env, target, "addUtfString", "(Ljava/lang/String;)V", text);
         env->DeleteLocalRef(text);
@@ -120,11 +117,8 @@ jobject toSFSObject(JNIEnv* env, const engine::Dictionary* dictionary) {
     if (!object) return nullptr;
     for (const engine::Dictionary::Entry& entry : *dictionary) {
         if (!entry.second) continue;
-        jstring key = env->NewStringUTF(entry.first.c_str());
-        if (!key) {
-            JniHelper::checkException(env);
-            continue;
-        }
+        jstring key = JniHelper::string2jstring(env, entry.first);
+        if (!key) continue;
         putValue(env, object, key, entry.second);
         env->DeleteLocalRef(key);
     }
@@ -243,9 +237,7 @@ JNIEXPORT jstring JNICALL Java_org_fernwick_hvr_Net_nativeReplyCommand(JNIEnv* e
     auto* reply = fromAddress<engine::Dictionary>(dictionary);
     if (!env || !reply) return nullptr;
     auto* command = dynamic_cast<engine::String*>(reply->objectForKey("cmd"));
-    jstring text = env->NewStringUTF(command ? command->getCString() : "");
-    if (!text) JniHelper::checkException(env);
-    return text;
+    return JniHelper::string2jstring(env, command ? command->getString() : std::string());
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeReleaseReply(JNIEnv*, jclass, jlong dictionary) {

@@ -31,5 +31,5 @@ HVRCrashController::LogMap HVRCrashController::getLogs() const {
 void HVRCrashController::crash() { engine::JniHelper::callStaticVoidMethod("com/halvaren/jni/Jni", "crash"); }
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_tarvel_ext_Native_nativeGetCrashInfo(JNIEnv* env, jclass) {
-    return env->NewStringUTF(HVRCrashController::getInstance()->collect().c_str());
+    return engine::JniHelper::string2jstring(env, HVRCrashController::getInstance()->collect());
 }

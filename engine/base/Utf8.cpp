@@ -124,4 +124,42 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+std::u16string utf8ToUtf16(const std::string& text) {
+    std::u16string out;
+    out.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (size_t pos = 0; pos < text.size();) {
+        bool wellFormed = false;
+        const size_t size = utf8SequenceAt(text.data() + pos, text.size() - pos, wellFormed);
+        char32_t codePoint = kReplacement;
+        if (wellFormed) decodeOne(bytes, text.size(), pos, codePoint);
+        pos += size;
+        if (codePoint < 0x10000) {
+            out.push_back(static_cast<char16_t>(codePoint));
+        } else {
+            codePoint -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
+        }
+    }
+    return out;
+}
+
+std::string utf16ToUtf8(const char16_t* units, size_t length) {
+    std::string out;
+    if (!units) return out;
+    out.reserve(length);
+    for (size_t i = 0; i < length; ++i) {
+        char32_t unit = units[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            // A lone surrogate is encoded as U+FFFD by appendUtf8.
+            appendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
 }  // namespace engine

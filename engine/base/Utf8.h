@@ -23,4 +23,10 @@ size_t utf8SequenceAt(const char* text, size_t length, bool& wellFormed);
 // Appends the UTF-8 form of one code point; code points that cannot be encoded give U+FFFD.
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// The UTF-16 form of the text (as Java strings hold it); what is not well-formed gives U+FFFD for
+// each maximal subpart (utf8SequenceAt), as Java's own decoder does. NUL stays a code unit.
+std::u16string utf8ToUtf16(const std::string& text);
+// The UTF-8 form of UTF-16 code units; a surrogate without its partner gives U+FFFD.
+std::string utf16ToUtf8(const char16_t* units, size_t length);
+
 }  // namespace engine

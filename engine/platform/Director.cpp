@@ -106,7 +106,9 @@ void Director::end() {
     _scheduler->unscheduleAll();
     _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();
-    _scheduler->runMainThreadFunctions();
+    _scheduler->drainMainThreadFunctions();
+    _scheduler->setMainThreadBudget(Scheduler::kDefaultMainThreadBudget);
+    _scheduler->setMainThreadClock(nullptr);
     // What is still queued for the main thread is handled now, not in the next director's frame.
     MessageQueueThread::mainThread()->drain();
     AutoreleasePool::getInstance()->clear();

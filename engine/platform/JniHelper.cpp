@@ -1,7 +1,9 @@
 #include "platform/JniHelper.h"
 
 #include <atomic>
+#include <cstdint>
 
+#include "base/Utf8.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -79,10 +81,21 @@ bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* className, const 
 
 std::string JniHelper::jstring2string(JNIEnv* env, jstring text) {
     if (!env || !text) return "";
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars) return "";
-    std::string result(chars);
-    env->ReleaseStringUTFChars(text, chars);
+    const jsize length = env->GetStringLength(text);
+    if (length <= 0) return "";
+    std::u16string units(static_cast<size_t>(length), u'\0');
+    static_assert(sizeof(jchar) == sizeof(char16_t), "jchar is a UTF-16 code unit");
+    env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
+    if (checkException(env)) return "";
+    return utf16ToUtf8(units.data(), units.size());
+}
+
+jstring JniHelper::string2jstring(JNIEnv* env, const std::string& text) {
+    if (!env) return nullptr;
+    const std::u16string units = utf8ToUtf16(text);
+    if (units.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+    jstring result = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    if (!result) checkException(env);
     return result;
 }
 

@@ -27,7 +27,12 @@ public:
     static bool getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                               const char* signature);
 
+    // Java strings and native texts in standard UTF-8, both ways (not the JNI's modified UTF-8):
+    // characters beyond the Basic Multilingual Plane and NUL cross unchanged; a lone surrogate of
+    // a Java string and bytes that are not UTF-8 in a native text become U+FFFD.
     static std::string jstring2string(JNIEnv* env, jstring text);
+    // A new local reference; null (with a pending exception cleared) when the VM is out of memory.
+    static jstring string2jstring(JNIEnv* env, const std::string& text);
     // Clears and logs a pending Java exception; true when there was one.
     static bool checkException(JNIEnv* env);
 

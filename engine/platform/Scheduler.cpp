@@ -172,13 +172,31 @@ void Scheduler::runOnMainThread(std::function<void()> function) {
     _mainThreadFunctions.push_back(std::move(function));
 }
 
-void Scheduler::runMainThreadFunctions() {
-    std::vector<std::function<void()>> functions;
-    {
-        std::lock_guard<std::mutex> lock(_mainThreadMutex);
-        functions.swap(_mainThreadFunctions);
+size_t Scheduler::mainThreadQueueSize() const {
+    std::lock_guard<std::mutex> lock(_mainThreadMutex);
+    return _mainThreadFunctions.size();
+}
+
+void Scheduler::runMainThreadFunctions() { runQueued(mainThreadQueueSize(), true); }
+
+void Scheduler::drainMainThreadFunctions() { runQueued(mainThreadQueueSize(), false); }
+
+void Scheduler::runQueued(size_t count, bool withBudget) {
+    using Clock = std::chrono::steady_clock;
+    const BudgetClock now = _mainThreadClock ? _mainThreadClock : BudgetClock(&Clock::now);
+    const Clock::time_point deadline = withBudget ? now() + _mainThreadBudget : Clock::time_point::max();
+    for (size_t done = 0; done < count; ++done) {
+        if (done > 0 && now() >= deadline) break;
+        std::function<void()> function;
+        {
+            std::lock_guard<std::mutex> lock(_mainThreadMutex);
+            if (_mainThreadFunctions.empty()) break;
+            function = std::move(_mainThreadFunctions.front());
+            _mainThreadFunctions.pop_front();
+        }
+        // Outside the lock: the function may queue more.
+        function();
     }
-    for (auto& function : functions) function();
 }
 
 void Scheduler::fireTimer(Timer& timer, float dt) {

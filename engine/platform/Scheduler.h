@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <climits>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -42,9 +44,22 @@ public:
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;
 
-    // Thread-safe: the function runs on the main thread at the next step.
+    // Thread-safe: the function runs on the main thread at a next step, in the order queued.
     void runOnMainThread(std::function<void()> function);
+    // Runs the functions queued before the call, oldest first, until the step's budget is spent
+    // (the first always runs); the rest wait for the next step, as do functions queued meanwhile.
     void runMainThreadFunctions();
+    // Runs every function queued before the call, whatever the budget (the director's end).
+    void drainMainThreadFunctions();
+    // Thread-safe: the number of functions waiting.
+    size_t mainThreadQueueSize() const;
+    // Main-thread work per step: half a frame at 60 frames a second unless set.
+    static constexpr std::chrono::microseconds kDefaultMainThreadBudget{8000};
+    void setMainThreadBudget(std::chrono::microseconds budget) { _mainThreadBudget = budget; }
+    std::chrono::microseconds getMainThreadBudget() const { return _mainThreadBudget; }
+    // The clock the budget is measured with (the steady clock unless set; an empty one restores it).
+    using BudgetClock = std::function<std::chrono::steady_clock::time_point()>;
+    void setMainThreadClock(BudgetClock clock) { _mainThreadClock = std::move(clock); }
 
     // One step: per-frame updates (by priority), then timers (in scheduling order).
     void update(float dt);
@@ -69,8 +84,13 @@ private:
     bool _updating = false;
     bool _dirty = false;
 
-    std::mutex _mainThreadMutex;
-    std::vector<std::function<void()>> _mainThreadFunctions;
+    // Runs up to `count` queued functions; with a budget, stops once it is spent.
+    void runQueued(size_t count, bool withBudget);
+
+    mutable std::mutex _mainThreadMutex;
+    std::deque<std::function<void()>> _mainThreadFunctions;
+    std::chrono::microseconds _mainThreadBudget = kDefaultMainThreadBudget;
+    BudgetClock _mainThreadClock;
 };
 
 }  // namespace engine

@@ -63,6 +63,41 @@ TEST(Utf8Test, DecodingReplacesEachBadByteAndEncodingRoundTrips) {
     EXPECT_EQ(bad, "\xEF\xBF\xBD");
 }
 
+TEST(Utf8Test, Utf16ConversionsKeepEveryCharacterAndReplaceWhatCannotBeEncoded) {
+    struct Case {
+        const char* what;
+        std::string utf8;
+        std::u16string utf16;
+    };
+    const Case both[] = {
+        {"empty", "", u""},
+        {"beyond the BMP as a surrogate pair", "A\xF0\x9F\x98\x80" "B", u"A\xD83D\xDE00" "B"},
+        {"NUL inside", std::string("x\0y", 3), std::u16string(u"x\0y", 3)},
+        {"two and three bytes", "\xC3\xA9\xE4\xB8\xAD", u"\xE9\x4E2D"},
+        {"the last code point", "\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
+    };
+    for (const Case& c : both) {
+        EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16) << c.what;
+        EXPECT_EQ(utf16ToUtf8(c.utf16.data(), c.utf16.size()), c.utf8) << c.what;
+    }
+    // One U+FFFD for each maximal subpart, as Java decodes the same bytes.
+    const Case toUtf16[] = {
+        {"an encoded surrogate: no subpart is longer than a byte", "\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},
+        {"a sequence cut short: one subpart", "a\xF0\x9F" "b", u"a\xFFFD" "b"},
+        {"modified UTF-8's NUL", "\xC0\x80", u"\xFFFD\xFFFD"},
+        {"a stray continuation byte", "a\x80" "b", u"a\xFFFD" "b"},
+    };
+    for (const Case& c : toUtf16) EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16) << c.what;
+    const Case toUtf8[] = {
+        {"a lone high surrogate", "a\xEF\xBF\xBD" "b", u"a\xD800" "b"},
+        {"a lone low surrogate", "\xEF\xBF\xBD", u"\xDC00"},
+        {"a high surrogate at the end", "a\xEF\xBF\xBD", u"a\xD83D"},
+        {"two high surrogates, then a pair", "\xEF\xBF\xBD\xF0\x9F\x98\x80", u"\xD83D\xD83D\xDE00"},
+    };
+    for (const Case& c : toUtf8) EXPECT_EQ(utf16ToUtf8(c.utf16.data(), c.utf16.size()), c.utf8) << c.what;
+    EXPECT_EQ(utf16ToUtf8(nullptr, 3), "");
+}
+
 TEST_F(LabelTest, MeasuresByTheFixedAdvanceAndLineRules) {
     struct Case {
         const char* what;

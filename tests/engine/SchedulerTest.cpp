@@ -305,6 +305,8 @@ TEST_F(SchedulerTest, ACallbackDestroyingItsNodeIsSafe) {
 }
 
 TEST_F(SchedulerTest, RunOnMainThreadFromAnotherThreadRunsAtTheNextStepInOrder) {
+    // Order, not the budget, is tested here: a slow machine may not cut the step short.
+    scheduler()->setMainThreadBudget(std::chrono::seconds(10));
     std::vector<int> order;
     std::thread::id mainId = std::this_thread::get_id();
     bool onMain = true;
@@ -349,6 +351,54 @@ TEST_F(SchedulerTest, RunOnMainThreadWhileTheMainThreadSteps) {
         if (finished == 4) break;
     }
     for (auto& worker : workers) worker.join();
-    step();
+    for (int i = 0; i < 1000 && scheduler()->mainThreadQueueSize() > 0; ++i) step();
     EXPECT_EQ(ran, 1000);
+}
+
+TEST_F(SchedulerTest, MainThreadFunctionsRunWithinTheStepsBudgetAndTheRestWaitInOrder) {
+    // A clock that the functions move on: each takes 3 ms.
+    auto now = std::chrono::steady_clock::time_point();
+    scheduler()->setMainThreadClock([&] { return now; });
+    scheduler()->setMainThreadBudget(std::chrono::milliseconds(8));
+    std::vector<int> order;
+    for (int i = 0; i < 10; ++i) {
+        scheduler()->runOnMainThread([&, i] {
+            order.push_back(i);
+            now += std::chrono::milliseconds(3);
+        });
+    }
+    EXPECT_EQ(scheduler()->mainThreadQueueSize(), 10u);
+    // 0, 3 and 6 ms are inside the budget; at 9 ms the step stops.
+    std::vector<size_t> perStep;
+    for (int i = 0; i < 4; ++i) {
+        step();
+        perStep.push_back(order.size());
+    }
+    EXPECT_EQ(perStep, (std::vector<size_t>{3, 6, 9, 10}));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
+    EXPECT_EQ(scheduler()->mainThreadQueueSize(), 0u);
+
+    // One function longer than the whole budget still runs, one a step.
+    order.clear();
+    for (int i = 0; i < 2; ++i) {
+        scheduler()->runOnMainThread([&, i] {
+            order.push_back(i);
+            now += std::chrono::milliseconds(50);
+        });
+    }
+    step();
+    EXPECT_EQ(order.size(), 1u);
+    step();
+    EXPECT_EQ(order.size(), 2u);
+
+    // The director's end runs what waits, whatever the budget, and restores the defaults.
+    for (int i = 0; i < 5; ++i) {
+        scheduler()->runOnMainThread([&] {
+            order.push_back(0);
+            now += std::chrono::milliseconds(50);
+        });
+    }
+    Director::getInstance()->end();
+    EXPECT_EQ(order.size(), 7u);
+    EXPECT_EQ(Director::getInstance()->getScheduler()->getMainThreadBudget(), Scheduler::kDefaultMainThreadBudget);
 }

@@ -139,6 +139,8 @@ TEST_F(ConfigBridgeTest, JavaThreadChangesGameDataOnlyAtTheNextStep) {
     EXPECT_EQ(store->getStringForKey("game_uid"), "g-77");
     EXPECT_TRUE(sent().empty());
 
+    // All at the next step: the order, not the step's budget, is tested here.
+    Director::getInstance()->getScheduler()->setMainThreadBudget(std::chrono::seconds(10));
     step();
     EXPECT_EQ(data->platformUid, "pf-9");
     EXPECT_EQ(data->recordedGaid, "ad-3");

@@ -35,7 +35,9 @@ TEST_F(MainThreadHandOverTest, TasksFromAJavaThreadRunInOrderAtTheNextStepAndATh
     ASSERT_FALSE(JniHelper::checkException(info.env));
     info.env->DeleteLocalRef(info.classID);
 
-    // Queued, not yet run: the main thread runs them at its next step.
+    // Queued, not yet run: the main thread runs them at its next step (within a budget that a slow
+    // first call into Java cannot use up here).
+    Director::getInstance()->getScheduler()->setMainThreadBudget(std::chrono::seconds(10));
     EXPECT_EQ(JniHelper::callStaticStringMethod("org/tarvel/ext/HostRecord", "take"), "");
     step();
     EXPECT_EQ(JniHelper::callStaticStringMethod("org/tarvel/ext/HostRecord", "take"),

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "Ext/HVRConnectionNotifications.h"
 #include "command/CCBoolean.h"
@@ -115,6 +118,32 @@ TEST_F(NetClientTest, PushArrivesInOrderAsEngineObjectsWithEveryScalarAsText) {
                        {"list", {"1", "a", {{"b", "false"}}, json::array()}},
                        {"obj", {{"n", "-3"}}}}}};
     EXPECT_EQ(replies[1], expected);
+}
+
+TEST_F(NetClientTest, AServerFasterThanTheMainThreadIsHeldBackAndLosesNothing) {
+    ASSERT_TRUE(connectToServer());
+    constexpr int kPushes = 20000;
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    // The pushes go out from a thread of their own while the main thread does not step at all.
+    std::thread pusher([this] {
+        for (int i = 0; i < kPushes; ++i) server.push(json{{"cmd", "push.n"}, {"params", {{"i", i}}}});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The reader stopped at its bound instead of queueing every message for the main thread.
+    EXPECT_LE(scheduler->mainThreadQueueSize(), 300u);
+    size_t mostWaiting = 0;
+    const bool all = pumpUntil(
+        [&] {
+            mostWaiting = std::max(mostWaiting, scheduler->mainThreadQueueSize());
+            return replies.size() == static_cast<size_t>(kPushes);
+        },
+        20000, std::chrono::seconds(90), std::chrono::milliseconds(0));
+    pusher.join();
+    ASSERT_TRUE(all) << replies.size() << " of " << kPushes;
+    EXPECT_LE(mostWaiting, 300u);
+    // In order, none lost, none twice; the connection held.
+    for (int i = 0; i < kPushes; ++i) ASSERT_EQ(replies[static_cast<size_t>(i)]["params"]["i"], std::to_string(i));
+    EXPECT_EQ(posted(notice::kConnectionLost), 0);
 }
 
 TEST_F(NetClientTest, DroppedConnectionPostsNConnectionLostOnce) {

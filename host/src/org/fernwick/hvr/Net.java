@@ -7,6 +7,7 @@ import java.io.BufferedInputStream;
 import java.io.BufferedOutputStream;
 import java.io.DataInputStream;
 import java.io.DataOutputStream;
+import java.io.EOFException;
 import java.io.IOException;
 import java.net.InetSocketAddress;
 import java.net.Socket;
@@ -23,7 +24,10 @@ import org.tarvel.lib.TarvelHelper;
  * The network class: the game-server client, parameter objects for the native library and its reply
  * entry points. A frame on the wire is a 4-byte big-endian length and that many bytes of UTF-8 JSON
  * (devserver/README.md). The socket is read on its own thread; every message and connection event
- * is handed to the main thread with TarvelHelper.runOnGLThread, in order.
+ * is handed to the main thread with TarvelHelper.runOnGLThread, in order. While more than
+ * MAX_WAITING of them, or more than MAX_WAITING_BYTES of messages, wait for the main thread the
+ * socket is not read, so a server that sends faster than the game applies is held back by TCP
+ * instead of filling memory.
  */
 public final class Net {
     private Net() {}
@@ -32,6 +36,10 @@ public final class Net {
     static final int MAX_FRAME = 16 * 1024 * 1024;
     /** Messages nested deeper are dropped: the reply tree is built recursively. */
     static final int MAX_DEPTH = 64;
+    /** Hand-overs to the main thread that may wait at once before the reader stops reading. */
+    static final int MAX_WAITING = 256;
+    /** Bytes of received frames that may wait at once before the reader stops reading. */
+    static final long MAX_WAITING_BYTES = 32L * 1024 * 1024;
     private static final int CONNECT_TIMEOUT_MS = 10000;
 
     private static Connection current;
@@ -132,6 +140,11 @@ public final class Net {
         private volatile boolean closedByLibrary;
         // Set when the socket ends, so that its loss is posted once.
         private final AtomicBoolean ended = new AtomicBoolean();
+        // Hand-overs posted and not yet run or dropped on the main thread, with their frames' bytes;
+        // guarded by waitingLock.
+        private final Object waitingLock = new Object();
+        private int waiting;
+        private long waitingBytes;
 
         Connection(String host, int port, String zone) {
             this.host = host;
@@ -185,13 +198,19 @@ public final class Net {
             try {
                 DataInputStream in = new DataInputStream(new BufferedInputStream(socket.getInputStream()));
                 for (;;) {
+                    if (!awaitRoom()) break;
                     int size = in.readInt();
                     if (size < 0 || size > MAX_FRAME) {
                         System.err.println("Net: the server sent a frame longer than a frame may be");
                         break;
                     }
                     byte[] body = new byte[size];
-                    in.readFully(body);
+                    try {
+                        in.readFully(body);
+                    } catch (EOFException e) {
+                        System.err.println("Net: the connection ended in the middle of a frame");
+                        break;
+                    }
                     dispatch(body);
                 }
             } catch (IOException e) {
@@ -230,7 +249,22 @@ public final class Net {
                 post(() -> Native.nativePostNotification("LoginKick"), null);
                 return;
             }
-            post(() -> nativeOnResponse(reply), () -> nativeReleaseReply(reply));
+            post(() -> nativeOnResponse(reply), () -> nativeReleaseReply(reply), body.length);
+        }
+
+        /** Waits while too much waits for the main thread; false once the socket has ended. */
+        private boolean awaitRoom() {
+            synchronized (waitingLock) {
+                while ((waiting > MAX_WAITING || waitingBytes > MAX_WAITING_BYTES) && !ended.get()) {
+                    try {
+                        waitingLock.wait(100);
+                    } catch (InterruptedException e) {
+                        Thread.currentThread().interrupt();
+                        return false;
+                    }
+                }
+            }
+            return !ended.get();
         }
 
         /** Ends the socket; the first end not asked for by the library posts "NConnectionLost". */
@@ -242,6 +276,9 @@ public final class Net {
         private boolean end() {
             open = false;
             if (!ended.compareAndSet(false, true)) return false;
+            synchronized (waitingLock) {
+                waitingLock.notifyAll();
+            }
             closeSocket();
             outgoing.clear();
             outgoing.offer(STOP);
@@ -259,16 +296,33 @@ public final class Net {
         /**
          * Runs the event on the main thread unless the library has closed this socket by then; a
          * dropped event runs its clean-up instead (here when the socket is closed already, else on
-         * the main thread).
+         * the main thread). Until it has run or been dropped it counts as waiting, with the bytes of
+         * its frame.
          */
         private void post(Runnable event, Runnable dropped) {
+            post(event, dropped, 0);
+        }
+
+        private void post(Runnable event, Runnable dropped, int size) {
             if (closedByLibrary) {
                 if (dropped != null) dropped.run();
                 return;
             }
+            synchronized (waitingLock) {
+                ++waiting;
+                waitingBytes += size;
+            }
             TarvelHelper.runOnGLThread(() -> {
-                if (!closedByLibrary) event.run();
-                else if (dropped != null) dropped.run();
+                try {
+                    if (!closedByLibrary) event.run();
+                    else if (dropped != null) dropped.run();
+                } finally {
+                    synchronized (waitingLock) {
+                        --waiting;
+                        waitingBytes -= size;
+                        waitingLock.notifyAll();
+                    }
+                }
             });
         }
     }
