@@ -207,8 +207,9 @@ int main(int argc, char** argv) {
     std::printf("clock: server time %d (UTC seconds at the sync), zone %+d h, world time %d\n", data->serverTimeAtSync,
                 data->getTimeZone(), data->getWorldTime());
     printPlayer();
-    const bool arrived = scene > 0 && data->initDone;
-    if (!arrived) std::printf("the road did not reach a game scene\n");
+    // A game scene without the player's record is an empty account, not an arrival.
+    const bool arrived = scene > 0 && data->initDone && !data->playerInfo.uid.empty();
+    if (!arrived) std::printf("the road did not reach a game scene with the player's record\n");
     printLevels();
 
     // A confirmation dialog opened, answered and gone, as a player would see it.

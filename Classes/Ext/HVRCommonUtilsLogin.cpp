@@ -25,6 +25,7 @@
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRMailController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRTaskController.h"
 #include "controller/HVRTroopsController.h"
@@ -172,6 +173,8 @@ void HVRCommonUtils::finishLoginLoad() {
     g->initDone = true;
     g->pushInitDone = true;
     g->initPending = false;
+    // What waited for the data set (the follow-up requests of the last steps among it) leaves now.
+    if (HVRNetController* net = HVRSingleton<HVRNetController>::existing()) net->onLoginDataApplied();
 }
 
 void HVRCommonUtils::doWhenInitComplete(Dictionary* d) {

@@ -74,6 +74,12 @@ void CommandBase::callFail(Ref* result) {
 
 bool CommandBase::handleRecieve(Dictionary* reply) {
     if (!reply || HVRDictReader::getString(reply, "cmd") != replyName()) return false;
+    if (requiresParams() && !dynamic_cast<Dictionary*>(reply->objectForKey("params"))) {
+        logMessage("%s: a reply without a params dictionary was refused", replyName().c_str());
+        removeWaitInterface();
+        onRefused();
+        return true;
+    }
     Dictionary* params = HVRCommonUtils::castDict(reply->objectForKey("params"));
     if (!matchesReply(reply, params)) return false;
     const ErrorTest test = errorTest();

@@ -14,10 +14,11 @@ class NetResult;
 //
 // handleRecieve() holds the one rule for replies, and command classes do not override it: a reply
 // is the command's when its "cmd" is replyName() and matchesReply() agrees; its "params" read as a
-// dictionary (empty when missing); errorTest() tells an error from a success. An error removes the
-// wait spinner, goes to onError() and hands what that returns to the fail callback; a success goes
-// to onSuccess(). Both are claimed. A command class states only what differs, in its family's file
-// (one header and source per family of requests):
+// dictionary (empty when missing, unless requiresParams() refuses such a reply); errorTest() tells
+// an error from a success. An error removes the wait spinner, goes to onError() and hands what
+// that returns to the fail callback; a success goes to onSuccess(). Both are claimed. A command
+// class states only what differs, in its family's file (one header and source per family of
+// requests):
 //   - the constructor: the request's name and its parameters;
 //   - replyName(), matchesReply(): another reply name, or an extra match (a time stamp, a place);
 //   - errorTest(): when only the key "errorCode" counts, or replies carry no error;
@@ -80,6 +81,11 @@ protected:
     // A reply of the name is the command's only when this holds too.
     virtual bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const;
     virtual ErrorTest errorTest() const { return kErrorCodeText; }
+    // When this holds, a reply of the name whose "params" is not a dictionary (missing, a text, a
+    // number) is refused rather than read as empty: logged, claimed and handed to onRefused().
+    virtual bool requiresParams() const { return false; }
+    // What a refused reply does; by default nothing more.
+    virtual void onRefused() {}
     // Applies a success; by default hands the params to the success callback.
     virtual void onSuccess(engine::Dictionary* params);
     // Reports an error; the result goes to the fail callback (null: nobody is called). By default

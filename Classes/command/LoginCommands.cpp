@@ -132,7 +132,11 @@ void LoginCommand::setAccountInfo() {
     if (!info.empty()) putParam("mailLoginId", String::create(info));
 }
 
+void LoginCommand::onRefused() { HVRNetController::shared()->endSession("the login reply has no params dictionary"); }
+
 void LoginCommand::onSuccess(Dictionary* params) {
+    // The server answered: earlier failed attempts no longer count.
+    HVRNetController::shared()->onLoginAccepted();
     if (HVRDictReader::has(params, "errorMessage")) {
         const std::string message = HVRDictReader::getString(params, "errorMessage");
         if (message == "4") {
@@ -178,14 +182,22 @@ void LoginCommand::onSuccess(Dictionary* params) {
 
 // --- InitCommand ---
 
-InitCommand::InitCommand() : CommandBase(kInit, 0) {}
+// At most one in flight: a slow server is not asked for the whole data set again and again.
+InitCommand::InitCommand() : CommandBase(kInit, kCheckName), m_refresh(HVRGlobalData::shared()->initDone) {}
 
 bool InitCommand::matchesReply(Dictionary*, Dictionary* params) const {
     logMessage("InitCommand::handleRecieve");
     return errorCode(params).empty();
 }
 
-void InitCommand::onSuccess(Dictionary* params) { HVRCommonUtils::parseData(params); }
+void InitCommand::onSuccess(Dictionary* params) {
+    // Asked for before the login data came; the "init" push has applied them meanwhile.
+    if (!m_refresh && HVRGlobalData::shared()->initDone) {
+        logMessage("InitCommand: the login data set is applied already; this answer is not applied again");
+        return;
+    }
+    HVRCommonUtils::parseData(params);
+}
 
 // --- LoginRewardCommand ---
 

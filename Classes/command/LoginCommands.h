@@ -25,6 +25,9 @@ protected:
     // refusal.
     ErrorTest errorTest() const override { return kNoErrorTest; }
     void onSuccess(engine::Dictionary* params) override;
+    // A reply without its params is no login: the session ends and the login is retried.
+    bool requiresParams() const override { return true; }
+    void onRefused() override;
 
 private:
     bool m_flag;
@@ -41,6 +44,11 @@ protected:
     // A reply with an error is not this command's: the time-out sends the command again.
     bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
     void onSuccess(engine::Dictionary* params) override;
+    // A data set that is not a dictionary is never applied; the loading scene asks again.
+    bool requiresParams() const override { return true; }
+
+private:
+    bool m_refresh;  ///< sent with the data set applied already: its answer replaces it
 };
 
 // "loginAward.receive": the log-in reward table.

@@ -4,14 +4,21 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
 
 using namespace engine;
 
 void PushInit::handleResponse(Dictionary* message) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kLoginInit);
-    Dictionary* params = HVRCommonUtils::castDict(message ? message->objectForKey("params") : nullptr);
+    auto* params = message ? dynamic_cast<Dictionary*>(message->objectForKey("params")) : nullptr;
     if (HVRGlobalData::shared()->initDone) return;
+    // A data set that is not a dictionary would make an empty account: it is never applied, and
+    // the session starts again.
+    if (!params) {
+        HVRNetController::shared()->endSession("the \"init\" push has no params dictionary");
+        return;
+    }
     // One load at a time: a second data set during a load would reset the data mid-way.
     if (HVRCommonUtils::isLoginDataLoading()) return;
     (new DataParse())->parseObject(params);

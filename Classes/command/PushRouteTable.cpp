@@ -6,7 +6,10 @@ PushRouteTable::PushRouteTable(const PushRoute* rows, size_t count) {
     m_routes.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const PushRoute& row = rows[i];
-        if (m_routes.emplace(row.cmd, &row).second) continue;
+        if (m_routes.emplace(row.cmd, &row).second) {
+            m_names.emplace_back(row.cmd);
+            continue;
+        }
         m_refused.emplace_back(row.cmd);
         engine::logMessage("PushRouteTable: \"%s\" is routed again by row %zu; the row is refused", row.cmd, i + 1);
     }

@@ -27,10 +27,13 @@ public:
 
     // The row that routes the name; null when none does.
     const PushRoute* find(const std::string& cmd) const;
+    // Every routed name, in table order.
+    const std::vector<std::string>& names() const { return m_names; }
     // The names of the refused rows, in table order.
     const std::vector<std::string>& refused() const { return m_refused; }
 
 private:
     std::unordered_map<std::string, const PushRoute*> m_routes;
+    std::vector<std::string> m_names;
     std::vector<std::string> m_refused;
 };

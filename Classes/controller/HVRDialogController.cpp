@@ -139,6 +139,13 @@ void HVRDialogController::dropGoBackEntry(int viewId) {
     view->release();
 }
 
+std::vector<HVRBaseDialog*> HVRDialogController::getOpenDialogs() const {
+    std::vector<HVRBaseDialog*> open;
+    open.reserve(m_dialogs.size());
+    for (const auto& entry : m_dialogs) open.push_back(entry.second);
+    return open;
+}
+
 HVRBaseDialog* HVRDialogController::getDlgById(int id) const {
     if (m_currentViewId == -1) return nullptr;
     auto it = m_dialogs.find(id);

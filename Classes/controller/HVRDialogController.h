@@ -3,6 +3,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -72,6 +73,8 @@ public:
     // -1 when nothing is open.
     int getCurrentViewId() const { return m_currentViewId; }
     int getCurrDlgCount() const { return static_cast<int>(m_dialogs.size()); }
+    // The open dialogs, oldest first.
+    std::vector<HVRBaseDialog*> getOpenDialogs() const;
     int getGoBackDlgCount() const { return static_cast<int>(m_goBackDialogs.size()); }
     // The view on top of the go-back stack (hidden most recently), else null.
     HVRBaseDialog* getGoBackTop() const;

@@ -387,16 +387,15 @@ void HVRGameController::onConnectError(Ref*) {
     UserDefault* store = UserDefault::getInstance();
     net->disconnect();
 
-    int port = net->getPort() == kPrimaryPort ? kSecondaryPort : kPrimaryPort;
-    net->setPort(port);
-    store->setIntegerForKey("account_port", port);
+    // The other port of the pair; the store keeps the port the server list gave.
+    net->switchPort();
 
     std::string address = HVRNetController::getIpByType(addressTypeForAttempt(net->connectErrorTimes));
     if (HVRGlobalData::shared()->publishRegion == "common") {
         store->setIntegerForKey("account_port", kCommonPort);
         store->setStringForKey("account_zone", "HVR0");
         net->setZone("HVR0");
-        net->setPort(kCommonPort);
+        net->setListedPort(kCommonPort);
         address = HVRSettings::get("gameServerHostCommon");
     }
     store->setStringForKey("account_ip", address);
@@ -411,7 +410,8 @@ void HVRGameController::onConnectError(Ref*) {
 
 void HVRGameController::delayConnect(float) {
     ++m_connectRetries;
-    HVRNetController::shared()->connect();
+    HVRNetController* net = HVRNetController::shared();
+    if (!net->askServerListAgain()) net->connect();
 }
 
 void HVRGameController::doAppForegroundEvent(Ref*) {

@@ -33,8 +33,6 @@ public:
     static constexpr int kWaitMaskOpacity = 64;
     static constexpr float kWaitViewLifetime = 60.0f;   ///< the full-screen spinner goes by itself then
     static constexpr int kForegroundReloadSeconds = 60;  ///< longer away than this logs out
-    static constexpr int kPrimaryPort = 9933;
-    static constexpr int kSecondaryPort = 8088;
     static constexpr int kCommonPort = 9943;
 
     // Detaches the update manager and destroys the singleton with its tick, timers and

@@ -24,6 +24,8 @@ constexpr float kPendingSendInterval = 0.5f;
 
 using CommandList = std::list<HVRSafeObject<CommandBase>>;
 
+Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+
 bool contains(const CommandList& list, CommandBase* command) {
     return std::find(list.begin(), list.end(), command) != list.end();
 }
@@ -89,7 +91,7 @@ void HVRNetController::destroySingleton(HVRNetController* controller) {
 HVRNetController::~HVRNetController() { detach(); }
 
 void HVRNetController::detach() {
-    Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    scheduler()->unscheduleAllForTarget(this);
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     for (const char* name : {notice::kConnected, notice::kConnectionLost, notice::kLoginInit, notice::kLoginKick})
         center->removeObserver(this, name);
@@ -201,13 +203,25 @@ void HVRNetController::handleRecieve(Dictionary* reply) {
 
 void HVRNetController::onLoginFinish(Ref*) {
     if (m_requestQueue.empty()) return;
-    Director::getInstance()->getScheduler()->schedule([this](float dt) { onSendPendRequest(dt); }, this,
-                                                      kPendingSendInterval, false, "onSendPendRequest");
+    scheduler()->schedule([this](float dt) { onSendPendRequest(dt); }, this, kPendingSendInterval, false,
+                          "onSendPendRequest");
+}
+
+void HVRNetController::onLoginDataApplied() {
+    // A waiting request for the data set asks for what has just been applied.
+    m_requestQueue.remove_if(
+        [](const HVRSafeObject<CommandBase>& command) { return command->getCommand() == "login.init"; });
+    scheduler()->unschedule("onSendPendRequest", this);
+    if (!isConnected()) return;
+    // The posted calls hold the commands until they have gone through send() again.
+    HVRAsyncTask* tasks = HVRAsyncTask::sharedTaskManager();
+    for (const auto& command : m_requestQueue) tasks->push(CallFunc::create(command.get(), &CommandBase::send));
+    m_requestQueue.clear();
 }
 
 void HVRNetController::onSendPendRequest(float) {
     if (!isConnected() || m_requestQueue.empty()) {
-        Director::getInstance()->getScheduler()->unschedule("onSendPendRequest", this);
+        scheduler()->unschedule("onSendPendRequest", this);
         return;
     }
     HVRSafeObject<CommandBase> front = m_requestQueue.front();
@@ -217,12 +231,20 @@ void HVRNetController::onSendPendRequest(float) {
 }
 
 void HVRNetController::checkSendTimeout(float) {
-    if (getIsLogout()) return;
     const long limit = static_cast<long>(HVRClock::monotonicSeconds()) - kReplyTimeoutSeconds;
     HVRAsyncTask* tasks = HVRAsyncTask::sharedTaskManager();
+    bool loginUnanswered = false;
     for (auto it = m_sentQueue.begin(); it != m_sentQueue.end();) {
         CommandBase* command = it->get();
-        if (command->getTimeSended() >= limit) {
+        const bool login = command->getCommand() == "login";
+        // Logged out, only the login may leave, and only its answer is waited for.
+        if (command->getTimeSended() >= limit || (getIsLogout() && !login)) {
+            ++it;
+            continue;
+        }
+        if (login) {
+            // Failed below with the rest of the session.
+            loginUnanswered = true;
             ++it;
             continue;
         }
@@ -231,6 +253,20 @@ void HVRNetController::checkSendTimeout(float) {
         it = m_sentQueue.erase(it);
         ++m_sentQueueErasures;
     }
+    // A server that does not answer the login cannot be played on: the dialogs must not wait for
+    // the socket to close.
+    if (loginUnanswered) endSession("no answer to the login within " + std::to_string(kReplyTimeoutSeconds) + " s");
+}
+
+void HVRNetController::endSession(const std::string& reason) {
+    logMessage("HVRNetController::endSession: %s; the connection is closed", reason.c_str());
+    bool loginFailed = false;
+    for (const auto& command : m_sentQueue) loginFailed = loginFailed || command->getCommand() == "login";
+    disconnect();
+    scheduler()->unschedule("checkSendTimeout", this);
+    failSentQueue();
+    // A failed login reports through its fail callback, which runs the network check.
+    if (!loginFailed) checkNetWork(reason);
 }
 
 void HVRNetController::clearRequestQueue() {

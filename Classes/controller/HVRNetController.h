@@ -45,6 +45,15 @@ public:
     const std::list<HVRSafeObject<CommandBase>>& getSentQueue() const { return m_sentQueue; }
     const std::list<HVRSafeObject<CommandBase>>& getRequestQueue() const { return m_requestQueue; }
 
+    // The login data set has been applied: a waiting "login.init" is dropped and every other
+    // waiting command is posted on the task queue, so they leave one per frame, in order.
+    void onLoginDataApplied();
+    // Ends a session the server cannot go on with (a login without an answer, a refused login
+    // reply or data set): logs the reason, closes the socket without a loss notification and
+    // fails the commands in flight with code 25. A login among them reports through its fail
+    // callback; otherwise the network check runs here.
+    void endSession(const std::string& reason);
+
     // --- connection half ---
     void connect();
     void doConnect(engine::Ref* sender = nullptr);
@@ -59,6 +68,28 @@ public:
     bool canUseAgent() const;
     void toggleUseAgent();
     static std::string getIpByType(int type);
+
+    // A host to connect to: 1 to 253 letters, digits, '.', '-', ':' or '_', not starting with '-'.
+    static bool isUsableHost(const std::string& host);
+    // The port of a text of one to five decimal digits in 1..65535; 0 for anything else.
+    static int parsePort(const std::string& text);
+    // The port the server list (or the stored address) names: it becomes the port in use, stays
+    // one of the two ports tried after a failure, and is the one stored. Failed attempts so far
+    // are forgotten and the server list is no longer due.
+    void setListedPort(int port);
+    int getListedPort() const { return m_listedPort; }
+    // After a failed attempt: the other port of the pair (the listed port and its fallback, the
+    // setting "gameServerFallbackPort" for the default port, else the default port). The store
+    // keeps the listed port. Counts the failure; repeated failures make the server list due.
+    void switchPort();
+    // The stored address cannot be used, or repeated attempts failed: the loading scene asks the
+    // server list instead of logging in with the stored address.
+    bool isServerListDue() const { return m_serverListDue; }
+    // When the server list is due and the loading scene shows: asks the scene to start over
+    // ("msg_onRelogin") and answers true.
+    bool askServerListAgain();
+    // The server answered the login: the failed attempts are forgotten.
+    void onLoginAccepted();
 
     void onConnection(engine::Ref* sender);
     void onConnectionLost(engine::Ref* sender);
@@ -123,7 +154,8 @@ private:
     bool isConfirmDialogOpen() const;
     // The retry dialog of a reachable server, or the quit dialog of a server that is down.
     void showServerDialog(bool serverDown, const std::string& message);
-    // Starts a fresh login with the stored game uid; its failure goes to onLoginFailed.
+    // Starts a fresh login with the stored game uid; its failure goes to onLoginFailed. A login
+    // already waiting for the connection is kept instead: only the connection is opened.
     void startAutoLogin();
     // Closes the newest confirmation dialog outside the loading scene, every dialog in it.
     void cleanUpDialogs();
@@ -146,4 +178,7 @@ private:
     bool m_useAgent = true;
     std::string m_checkLog;
     bool m_handedOver = false;  ///< the last hand-over reached the Java client
+    int m_listedPort = 9933;    ///< the port of the server list or the stored address
+    int m_failedAttempts = 0;   ///< port switches since the listed port was set or a login answered
+    bool m_serverListDue = false;
 };

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include "Ext/HVRNetBridge.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSettings.h"
+#include "Ext/HVRWebRequest.h"
 #include "command/HVRAsyncTask.h"
 #include "command/LoginCommands.h"
 #include "command/NetResult.h"
@@ -30,15 +30,12 @@
 
 using namespace engine;
 using engine::network::HttpClient;
-using engine::network::HttpRequest;
 using engine::network::HttpResponse;
 using engine::network::encodeQueryValue;
 
 namespace {
 
-constexpr int kDefaultPort = 9933;
 constexpr int kCommonPort = 9943;
-constexpr int kFallbackPort = 8088;
 constexpr const char* kDefaultZone = "HVR1";
 constexpr const char* kCommonZone = "HVR0";
 constexpr float kConnectWatchdogDelay = 30.0f;
@@ -46,13 +43,20 @@ constexpr float kReconnectInterval = 5.0f;
 constexpr float kSendTimeoutInterval = 5.0f;
 constexpr int kProbeConnectTimeout = 10;
 constexpr int kSilentReconnectTries = 2;  ///< tries above this count give up and check the network
+// Failed attempts on the loading scene after which the server list is asked again: the listed
+// port, its fallback and the listed port once more.
+constexpr int kFailuresBeforeServerList = 3;
+
+// The game server's default port and the port tried after it fails (settings, 9933 and 8088).
+int defaultPort() { return HVRSettings::getInt("gameServerPort", 9933); }
+int fallbackPort() { return HVRSettings::getInt("gameServerFallbackPort", 8088); }
 
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 
 std::string lang(const std::string& key) { return HVRRecordHelpers::text(key); }
 
 // The number of a zone name after its three-letter prefix ("HVR12" gives 12).
-int zoneNumber(const std::string& zone) { return zone.size() > 3 ? std::atoi(zone.c_str() + 3) : 0; }
+int zoneNumber(const std::string& zone) { return zone.size() > 3 ? HVRRecordHelpers::parseInt(zone.substr(3)) : 0; }
 
 bool javaConnectExists() {
     JniMethodInfo info;
@@ -87,8 +91,14 @@ void HVRNetController::loadStartAddress() {
 
     std::string ip = HVRSettings::get("gameServerHost");
     std::string zone = kDefaultZone;
-    int port = kDefaultPort;
-    if (!savedIp.empty()) {
+    int port = defaultPort();
+    // A stored address that cannot be connected to is never used: the server list gives another.
+    const bool usable = isUsableHost(savedIp) && (savedPort == 0 || parsePort(std::to_string(savedPort)) > 0);
+    if (!savedIp.empty() && !usable) {
+        logMessage("HVRNetController: the stored address \"%s\" port %d cannot be used; the server list is due",
+                   savedIp.c_str(), savedPort);
+        m_serverListDue = true;
+    } else if (!savedIp.empty()) {
         ip = savedIp;
         if (!savedZone.empty()) zone = savedZone;
         if (savedPort > 0) port = savedPort;
@@ -99,9 +109,49 @@ void HVRNetController::loadStartAddress() {
         port = kCommonPort;
     }
     setIp(ip);
+    m_listedPort = port;
     setPort(port);
     setZone(zone);
 }
+
+bool HVRNetController::isUsableHost(const std::string& host) {
+    if (host.empty() || host.size() > 253 || host.front() == '-') return false;
+    return std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '_';
+    });
+}
+
+int HVRNetController::parsePort(const std::string& text) {
+    if (text.empty() || text.size() > 5) return 0;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+    const int port = std::stoi(text);
+    return port >= 1 && port <= 65535 ? port : 0;
+}
+
+void HVRNetController::setListedPort(int port) {
+    m_listedPort = port;
+    setPort(port);
+    m_failedAttempts = 0;
+    m_serverListDue = false;
+}
+
+void HVRNetController::switchPort() {
+    const int alternative = m_listedPort == defaultPort() ? fallbackPort() : defaultPort();
+    setPort(getPort() == m_listedPort ? alternative : m_listedPort);
+    ++m_failedAttempts;
+    if (m_failedAttempts >= kFailuresBeforeServerList) m_serverListDue = true;
+    logMessage("HVRNetController::switchPort: port %d (listed %d), failed attempts %d", getPort(), m_listedPort,
+               m_failedAttempts);
+}
+
+bool HVRNetController::askServerListAgain() {
+    if (!m_serverListDue || !isInLoadingScene()) return false;
+    logMessage("HVRNetController: %d failed attempts; the server list is asked again", m_failedAttempts);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kOnRelogin);
+    return true;
+}
+
+void HVRNetController::onLoginAccepted() { m_failedAttempts = 0; }
 
 // --- address ---
 
@@ -157,7 +207,8 @@ void HVRNetController::doConnect(Ref*) {
         return;
     }
     const std::string host = getRealIp();
-    if (host.empty() || host == "-1") {
+    if (!isUsableHost(host)) {
+        logMessage("HVRNetController::doConnect: no usable address (\"%s\")", host.c_str());
         setIsConnecting(false);
         return;
     }
@@ -213,9 +264,10 @@ void HVRNetController::onConnection(Ref*) {
 
     UserDefault* store = UserDefault::getInstance();
     if (store->getStringForKey("account_zone") != getZone()) {
+        // The listed port, not a fallback that happened to answer.
         store->setStringForKey("account_ip", getIp());
         store->setStringForKey("account_zone", getZone());
-        store->setIntegerForKey("account_port", getPort());
+        store->setIntegerForKey("account_port", m_listedPort);
         store->flush();
     }
 
@@ -234,6 +286,12 @@ void HVRNetController::onConnection(Ref*) {
 
 void HVRNetController::startAutoLogin() {
     HVRGlobalData::shared()->loginSent = false;
+    // A login still waiting for the connection goes when it opens: a second one would log in twice.
+    for (const auto& waiting : m_requestQueue) {
+        if (waiting->getCommand() != "login") continue;
+        doConnect(nullptr);
+        return;
+    }
     auto* login = new LoginCommand(5, false);
     login->setDefaultUserName();
     login->setFailCallback(CallFuncO::create(this, &HVRNetController::onLoginFailed, nullptr));
@@ -263,9 +321,7 @@ void HVRNetController::onConnectionLost(Ref*) {
         return;
     }
     if (confirmOpen || isConnected()) return;
-    setPort(getPort() == kDefaultPort ? kFallbackPort : kDefaultPort);
-    UserDefault::getInstance()->setIntegerForKey("account_port", getPort());
-    UserDefault::getInstance()->flush();
+    switchPort();
     checkNetWork("onConnectionLost");
 }
 
@@ -346,17 +402,8 @@ std::string HVRNetController::getServerStatusUrl(const std::string& serverId) co
 
 void HVRNetController::getServerStatus() {
     const std::string url = getServerStatusUrl(UserDefault::getInstance()->getStringForKey("server_id"));
-    auto* request = new HttpRequest();
-    request->setRequestType(HttpRequest::Type::GET);
-    request->setUrl(url);
-    request->setTag("get_server_status");
-    request->setResponseCallback(this, [this](HttpClient* client, HttpResponse* response) {
-        getServerStatusBack(client, response);
-    });
-    HttpClient* client = HttpClient::getInstance();
-    client->setTimeoutForConnect(kProbeConnectTimeout);
-    client->send(request);
-    request->release();
+    HVRWebRequest::get(this, url, "get_server_status", kProbeConnectTimeout,
+                       [this](HttpClient* client, HttpResponse* response) { getServerStatusBack(client, response); });
 }
 
 void HVRNetController::getServerStatusBack(HttpClient*, HttpResponse* response) {
@@ -366,22 +413,10 @@ void HVRNetController::getServerStatusBack(HttpClient*, HttpResponse* response) 
     if (!response) {
         down = !canUseAgent();
     } else if (response->isSucceed()) {
-        const std::vector<char>& body = *response->getResponseData();
-        nlohmann::json answer = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
-        down = false;
-        if (answer.is_object()) {
-            long code = 0;
-            auto found = answer.find("code");
-            if (found != answer.end()) {
-                if (found->is_number()) code = found->get<long>();
-                else if (found->is_string()) code = std::atol(found->get<std::string>().c_str());
-            }
-            if (code != 0 && code != 200) {
-                down = true;
-                auto text = answer.find("message");
-                if (text != answer.end() && text->is_string()) message = text->get<std::string>();
-            }
-        }
+        const nlohmann::json& answer = response->getResponseJson();
+        const int code = HVRWebRequest::intOf(answer, "code");
+        down = answer.is_object() && code != 0 && code != 200;
+        if (down) message = HVRWebRequest::textOf(answer, "message", message);
     } else if (canUseAgent()) {
         down = false;
     } else if (isConnected() || getConnectTimes() > 3 || !isInLoadingScene()) {
@@ -415,6 +450,7 @@ void HVRNetController::showServerDialog(bool serverDown, const std::string& mess
 
 void HVRNetController::funRetry(Ref*) {
     toggleUseAgent();
+    if (askServerListAgain()) return;
     doReconnection(nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRSettings.h"
+#include "Ext/HVRWebRequest.h"
 #include "Ext/HVRXMLParser.h"
 #include "command/LoginCommands.h"
 #include "controller/HVRGATrackingController.h"
@@ -30,7 +31,6 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
-#include "network/HttpRequest.h"
 #include "network/HttpResponse.h"
 #include "view/dialog/HVRLoginDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -38,7 +38,6 @@
 
 using namespace engine;
 using engine::network::HttpClient;
-using engine::network::HttpRequest;
 using engine::network::HttpResponse;
 
 namespace {
@@ -560,17 +559,10 @@ void HVRLoadingScene::onClickWX(Ref*) { HVRJniCall::callStaticVoid(kTesmarActivi
 void HVRLoadingScene::getMainServerStatus() {
     const std::string url = HVRSettings::get("speedTestUrl");
     if (url.empty()) return;
-    auto* request = new HttpRequest();
-    request->setRequestType(HttpRequest::Type::GET);
-    request->setUrl(url);
-    request->setTag("get_main_server_status");
-    request->setResponseCallback(this, [this](HttpClient* client, HttpResponse* response) {
-        onGetMainServerStatus(client, response);
-    });
-    HttpClient* client = HttpClient::getInstance();
-    client->setTimeoutForConnect(kProbeConnectTimeout);
-    client->send(request);
-    request->release();
+    // Only the status counts: the body is not read.
+    HVRWebRequest::get(
+        this, url, "get_main_server_status", kProbeConnectTimeout,
+        [this](HttpClient* client, HttpResponse* response) { onGetMainServerStatus(client, response); }, false);
 }
 
 void HVRLoadingScene::onGetMainServerStatus(HttpClient*, HttpResponse* response) {

@@ -1,7 +1,7 @@
 // The login half of the loading scene: the saved account or the signed server-list request, the
 // login command, the status probe after it and the retry and quit notices of this stage.
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRSettings.h"
+#include "Ext/HVRWebRequest.h"
 #include "command/LoginCommands.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
@@ -27,7 +28,6 @@
 
 using namespace engine;
 using engine::network::HttpClient;
-using engine::network::HttpRequest;
 using engine::network::HttpResponse;
 
 namespace {
@@ -50,6 +50,12 @@ std::string serverIdOfZone(const std::string& zone) { return zone.size() > 3 ? z
 
 bool isUnsetServerId(const std::string& serverId) { return serverId.empty() || serverId == "0"; }
 
+// A zone name the server list may give: 1 to 64 printable characters without blanks, not "-1".
+bool isUsableZone(const std::string& zone) {
+    if (zone.empty() || zone.size() > 64 || zone == "-1") return false;
+    return std::all_of(zone.begin(), zone.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
 // "key=value&..." with every key and value URL-encoded, in the given order.
 std::string buildQuery(const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::string query;
@@ -63,42 +69,16 @@ std::string buildQuery(const std::vector<std::pair<std::string, std::string>>& p
 // A GET whose answer goes to the scene's handler; the scene stays retained until it is delivered.
 void sendGet(HVRLoadingScene* scene, const std::string& url, const std::string& tag, int connectTimeout,
              void (HVRLoadingScene::*handler)(HttpClient*, HttpResponse*)) {
-    auto* request = new HttpRequest();
-    request->setRequestType(HttpRequest::Type::GET);
-    request->setUrl(url);
-    request->setTag(tag);
-    request->setResponseCallback(scene, [scene, handler](HttpClient* client, HttpResponse* response) {
+    HVRWebRequest::get(scene, url, tag, connectTimeout, [scene, handler](HttpClient* client, HttpResponse* response) {
         (scene->*handler)(client, response);
     });
-    HttpClient* client = HttpClient::getInstance();
-    client->setTimeoutForConnect(connectTimeout);
-    client->send(request);
-    request->release();
 }
 
-// The body of a response as a JSON object; null (discarded) when it is anything else.
-nlohmann::json parseObject(HttpResponse* response) {
-    const std::vector<char>& body = *response->getResponseData();
-    nlohmann::json answer = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
-    return answer.is_object() ? answer : nlohmann::json();
-}
-
-// A member as text: texts as they stand, whole numbers in decimal; anything else is the fallback.
-std::string jsonText(const nlohmann::json& object, const char* key, const std::string& fallback = "") {
-    auto found = object.find(key);
-    if (found == object.end()) return fallback;
-    if (found->is_string()) return found->get<std::string>();
-    if (found->is_number_integer()) return std::to_string(found->get<long long>());
-    return fallback;
-}
-
-// A member as an integer: numbers, or texts read as with atoi; anything else is the fallback.
-int jsonInt(const nlohmann::json& object, const char* key, int fallback = 0) {
-    auto found = object.find(key);
-    if (found == object.end()) return fallback;
-    if (found->is_number()) return static_cast<int>(found->get<double>());
-    if (found->is_string()) return std::atoi(found->get<std::string>().c_str());
-    return fallback;
+// The body of a response as a JSON object (parsed before delivery); null when it is anything else.
+const nlohmann::json& answerObject(HttpResponse* response) {
+    static const nlohmann::json kNone;
+    const nlohmann::json& answer = response->getResponseJson();
+    return answer.is_object() ? answer : kNone;
 }
 
 // A notice whose only button quits the game.
@@ -145,7 +125,10 @@ void HVRLoadingScene::selectLogin(float) {
     HVRGATrackingController::startTiming("System", "Loading", "LoadingTime");
 
     UserDefault* store = UserDefault::getInstance();
-    if (!store->getStringForKey("game_uid").empty() || !store->getStringForKey("account_uuid").empty()) {
+    const bool accountStored =
+        !store->getStringForKey("game_uid").empty() || !store->getStringForKey("account_uuid").empty();
+    // After repeated failures, or with a stored address that cannot be used, the list gives a new one.
+    if (accountStored && !HVRNetController::shared()->isServerListDue()) {
         doLogin(nullptr);
         return;
     }
@@ -161,7 +144,7 @@ void HVRLoadingScene::selectLogin(float) {
         store->flush();
         HVRNetController* net = HVRNetController::shared();
         net->setIp(host);
-        net->setPort(kReviewPort);
+        net->setListedPort(kReviewPort);
         net->setZone(kReviewZone);
         doLogin(nullptr);
         return;
@@ -222,13 +205,13 @@ void HVRLoadingScene::onGetServerList(HttpClient*, HttpResponse* response) {
         retryGetserverlist(true);
         return;
     }
-    const nlohmann::json answer = parseObject(response);
+    const nlohmann::json& answer = answerObject(response);
     if (answer.is_null()) {
         HVRDevice::sendTraceLogToHelpshift("loading", "call getserverlist.php fail[3]");
         retryGetserverlist(true);
         return;
     }
-    if (jsonInt(answer, "reg_over_max") >= 1) {
+    if (HVRWebRequest::intOf(answer, "reg_over_max") >= 1) {
         showQuitNotice(lang("E105020"));
         return;
     }
@@ -239,20 +222,35 @@ void HVRLoadingScene::onGetServerList(HttpClient*, HttpResponse* response) {
         return;
     }
     const nlohmann::json& server = list->front();
-    const std::string port = jsonText(server, "port", "-1");
-    const std::string zone = jsonText(server, "zone", "-1");
-    const std::string ip = jsonText(server, "ip", "-1");
-    const std::string gameUid = jsonText(server, "gameUid");
-    const std::string uuid = jsonText(server, "uuid");
-    const std::string stop = jsonText(server, "stop");
-    const std::string state = jsonText(server, "state");
-    const std::string target = jsonText(answer, "target");
-    const int country = jsonInt(answer, "country");
+    const std::string portText = HVRWebRequest::textOf(server, "port", "-1");
+    const std::string zone = HVRWebRequest::textOf(server, "zone", "-1");
+    const std::string ip = HVRWebRequest::textOf(server, "ip", "-1");
+    const std::string gameUid = HVRWebRequest::textOf(server, "gameUid");
+    const std::string uuid = HVRWebRequest::textOf(server, "uuid");
+    const std::string stop = HVRWebRequest::textOf(server, "stop");
+    const std::string state = HVRWebRequest::textOf(server, "state");
+    const std::string target = HVRWebRequest::textOf(answer, "target");
+    const int country = HVRWebRequest::intOf(answer, "country");
     const std::string serverId = serverIdOfZone(zone);
     logMessage("HVRLoadingScene::onGetServerList gameUid:%s, _uuid:%s", gameUid.c_str(), uuid.c_str());
 
     if (stop == "1" || state == "999") {
         showQuitNotice(lang("E100069"));
+        return;
+    }
+    // Nothing of an entry without a usable address is stored: the next try asks the list again.
+    // The host and zone are texts; the port a number or a text of digits.
+    const int port = HVRNetController::parsePort(portText);
+    auto isText = [&server](const char* key) {
+        auto found = server.find(key);
+        return found != server.end() && found->is_string();
+    };
+    if (!isText("ip") || !isText("zone") || !HVRNetController::isUsableHost(ip) || port == 0 || !isUsableZone(zone)) {
+        logMessage("HVRLoadingScene::onGetServerList: no usable address in the entry (ip \"%s\", port \"%s\", "
+                   "zone \"%s\"); nothing stored",
+                   ip.c_str(), portText.c_str(), zone.c_str());
+        HVRDevice::sendTraceLogToHelpshift("loading", "call getserverlist.php fail[5]");
+        retryGetserverlist(true);
         return;
     }
 
@@ -263,7 +261,7 @@ void HVRLoadingScene::onGetServerList(HttpClient*, HttpResponse* response) {
     store->setStringForKey("game_uid", gameUid);
     store->setStringForKey("account_ip", ip);
     store->setStringForKey("account_zone", zone);
-    store->setIntegerForKey("account_port", std::atoi(port.c_str()));
+    store->setIntegerForKey("account_port", port);
     useAccountInfo = false;
     const std::string storedAccount = store->getStringForKey("account_info");
     if (!target.empty()) {
@@ -278,9 +276,9 @@ void HVRLoadingScene::onGetServerList(HttpClient*, HttpResponse* response) {
 
     HVRNetController* net = HVRNetController::shared();
     net->setIp(ip);
-    net->setPort(std::atoi(port.c_str()));
+    net->setListedPort(port);
     net->setZone(zone);
-    net->setServerId(std::atoi(serverId.c_str()));
+    net->setServerId(HVRRecordHelpers::parseInt(serverId));
     doLogin(nullptr);
 }
 
@@ -360,14 +358,14 @@ void HVRLoadingScene::onGetServerStatus(HttpClient*, HttpResponse* response) {
         retryGetserverlist(response != nullptr);
         return;
     }
-    const nlohmann::json answer = parseObject(response);
+    const nlohmann::json& answer = answerObject(response);
     if (answer.is_null()) {
         getMainServerStatus();
         return;
     }
-    const int code = jsonInt(answer, "code");
+    const int code = HVRWebRequest::intOf(answer, "code");
     if (code == 0 || code == 200) return;
-    showQuitNotice(jsonText(answer, "message"), jsonInt(answer, "timelist"));
+    showQuitNotice(HVRWebRequest::textOf(answer, "message"), HVRWebRequest::intOf(answer, "timelist"));
     getMainServerStatus();
 }
 
@@ -390,7 +388,8 @@ void HVRLoadingScene::onRelogin(Ref*) {
 void HVRLoadingScene::onNetworkAvailable(Ref*) {
     logMessage("post onNetworkAvailable");
     if (waitingForLogin()) return;
-    if (!UserDefault::getInstance()->getStringForKey("account_ip").empty()) {
+    if (!UserDefault::getInstance()->getStringForKey("account_ip").empty() &&
+        !HVRNetController::shared()->isServerListDue()) {
         HVRNetController::shared()->connect();
     } else {
         sendCmdGetServerList(nullptr);

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "platform/Director.h"
+#include "platform/Log.h"
 #include "platform/Scheduler.h"
 
 namespace engine {
@@ -73,12 +74,26 @@ void HttpClient::setTimeoutForRead(int seconds) {
 
 int HttpClient::getTimeoutForRead() const { return _timeoutForRead; }
 
+void HttpClient::setTimeoutForTotal(int seconds) {
+    if (seconds > 0) _timeoutForTotal = seconds;
+}
+
+int HttpClient::getTimeoutForTotal() const { return _timeoutForTotal; }
+
+void HttpClient::setMaxResponseSize(size_t bytes) {
+    if (bytes > 0) _maxResponseSize = bytes;
+}
+
+size_t HttpClient::getMaxResponseSize() const { return _maxResponseSize; }
+
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     auto job = std::make_shared<Job>();
     job->request = makeTransferRequest(*request);
     job->request.connectTimeoutSeconds = _timeoutForConnect;
     job->request.readTimeoutSeconds = _timeoutForRead;
+    if (request->getTimeoutForTotal() == 0) job->request.totalTimeoutSeconds = _timeoutForTotal;
+    if (request->getMaxResponseSize() == 0) job->request.maxBodyBytes = _maxResponseSize;
     job->request.cancel = &_cancel;
 
     Pending pending;
@@ -135,6 +150,10 @@ void HttpClient::deliverOne() {
     _pending.pop_front();
 
     auto* response = new HttpResponse(pending.request);
+    // The address may carry a token: the tag names the request.
+    if (!job->result.transferred) {
+        logMessage("HttpClient: request \"%s\" failed: %s", pending.request->getTag().c_str(), job->result.error.c_str());
+    }
     applyTransferResult(job->result, *response);
 
     // A copy: the callback may replace the request's callback while it runs.

@@ -31,6 +31,12 @@ public:
     int getTimeoutForConnect() const;
     void setTimeoutForRead(int seconds);
     int getTimeoutForRead() const;
+    // The whole exchange of a request that sets no time-out of its own.
+    void setTimeoutForTotal(int seconds);
+    int getTimeoutForTotal() const;
+    // The body limit of a request that sets none; 0 is ignored.
+    void setMaxResponseSize(size_t bytes);
+    size_t getMaxResponseSize() const;
 
 private:
     struct Job;
@@ -49,6 +55,8 @@ private:
 
     int _timeoutForConnect = 30;
     int _timeoutForRead = 60;
+    int _timeoutForTotal = static_cast<int>(kDefaultTotalTimeoutSeconds);
+    size_t _maxResponseSize = kDefaultMaxBodyBytes;
 
     std::mutex _requestMutex;
     std::condition_variable _requestReady;

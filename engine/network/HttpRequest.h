@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,16 @@ public:
     void setTag(const std::string& tag) { _tag = tag; }
     const std::string& getTag() const { return _tag; }
 
+    // The most bytes the answer's body may have (0: the client's limit); a longer answer fails.
+    void setMaxResponseSize(size_t bytes) { _maxResponseSize = bytes; }
+    size_t getMaxResponseSize() const { return _maxResponseSize; }
+    // The longest the whole exchange may take, in seconds (0: the client's).
+    void setTimeoutForTotal(int seconds) { _timeoutForTotal = seconds > 0 ? seconds : 0; }
+    int getTimeoutForTotal() const { return _timeoutForTotal; }
+    // The body is parsed as JSON before delivery, off the main thread (HttpResponse::getResponseJson).
+    void setParseJson(bool parse) { _parseJson = parse; }
+    bool getParseJson() const { return _parseJson; }
+
     // The target is retained until the response has been delivered (or the request is dropped).
     void setResponseCallback(engine::Ref* target, Callback callback);
     engine::Ref* getTarget() const { return _target; }
@@ -54,6 +65,9 @@ private:
     std::vector<char> _data;
     std::vector<std::string> _headers;
     std::string _tag;
+    size_t _maxResponseSize = 0;
+    int _timeoutForTotal = 0;
+    bool _parseJson = false;
     engine::Ref* _target = nullptr;
     Callback _callback;
 };

@@ -13,5 +13,10 @@ HttpResponse::~HttpResponse() {
     if (_request) _request->release();
 }
 
+const nlohmann::json& HttpResponse::getResponseJson() const {
+    static const nlohmann::json kNone(nlohmann::json::value_t::discarded);
+    return _json ? *_json : kNone;
+}
+
 }  // namespace network
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "base/Ref.h"
 
@@ -31,6 +34,11 @@ public:
     // The raw header lines as received, of the final answer after redirects.
     std::vector<char>* getResponseHeader() { return &_header; }
 
+    // The body parsed as JSON on the client's thread, when the request asked for it (setParseJson)
+    // and the exchange completed; otherwise, and for a body that is not JSON, a discarded value.
+    const nlohmann::json& getResponseJson() const;
+    void setResponseJson(std::shared_ptr<const nlohmann::json> json) { _json = std::move(json); }
+
     // Why the request failed; empty on success.
     const std::string& getErrorBuffer() const { return _error; }
     void setErrorBuffer(const std::string& error) { _error = error; }
@@ -41,6 +49,7 @@ private:
     long _responseCode = 0;
     std::vector<char> _data;
     std::vector<char> _header;
+    std::shared_ptr<const nlohmann::json> _json;
     std::string _error;
 };
 

@@ -14,19 +14,31 @@ namespace network {
 
 namespace {
 
+// Where the answer's bytes go, with the most it may hold.
+struct Sink {
+    std::vector<char>* out;
+    size_t limit;
+    bool* tooLarge;
+};
+
+// Refusing bytes (returning less than given) makes curl end the transfer.
 size_t appendTo(char* data, size_t size, size_t count, void* user) {
-    auto* out = static_cast<std::vector<char>*>(user);
-    out->insert(out->end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<Sink*>(user);
+    const size_t length = size * count;
+    if (length > sink->limit - sink->out->size()) {
+        *sink->tooLarge = true;
+        return 0;
+    }
+    sink->out->insert(sink->out->end(), data, data + length);
+    return length;
 }
 
 // Keeps only the header lines of the last answer: a redirect or "100 Continue" starts anew.
 size_t appendHeader(char* data, size_t size, size_t count, void* user) {
-    auto* out = static_cast<std::vector<char>*>(user);
+    auto* sink = static_cast<Sink*>(user);
     size_t length = size * count;
-    if (length >= 5 && std::equal(data, data + 5, "HTTP/")) out->clear();
-    out->insert(out->end(), data, data + length);
-    return length;
+    if (length >= 5 && std::equal(data, data + 5, "HTTP/")) sink->out->clear();
+    return appendTo(data, size, count, user);
 }
 
 int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -111,16 +123,21 @@ HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& 
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutSeconds);
+    if (request.totalTimeoutSeconds > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, request.totalTimeoutSeconds);
+    // An announced length over the limit fails before the body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     // A stall: less than one byte a second for the read time-out.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.readTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    Sink body{&result.body, request.maxBodyBytes, &result.tooLarge};
+    Sink header{&result.header, kMaxHeaderBytes, &result.tooLarge};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendTo);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result.header);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &header);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancel);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(request.cancel));
@@ -163,6 +180,16 @@ HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& 
     } else {
         if (request.cancel && request.cancel->load()) {
             result.error = "cancelled";
+        } else if (result.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            result.tooLarge = true;
+            result.error = "the answer is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+            result.body.clear();
+            result.body.shrink_to_fit();
+        } else if (code == CURLE_OPERATION_TIMEDOUT) {
+            result.error = std::string(curl_easy_strerror(code)) + " (connect " +
+                           std::to_string(request.connectTimeoutSeconds) + " s, read " +
+                           std::to_string(request.readTimeoutSeconds) + " s, in all " +
+                           std::to_string(request.totalTimeoutSeconds) + " s)";
         } else {
             result.error = curl_easy_strerror(code);
             if (errorBuffer[0]) result.error += std::string(": ") + errorBuffer;
@@ -178,6 +205,10 @@ HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& 
     curl_mime_free(form);
     curl_slist_free_all(headers);
     if (own) curl_easy_cleanup(own);
+    if (request.parseJson && result.transferred) {
+        result.json = std::make_shared<const nlohmann::json>(
+            nlohmann::json::parse(result.body.begin(), result.body.end(), nullptr, false));
+    }
     return result;
 }
 
@@ -188,6 +219,9 @@ HttpTransferRequest makeTransferRequest(const HttpRequest& request) {
     plain.headers = request.getHeaders();
     if (request.getRequestType() != HttpRequest::Type::GET) plain.body = request.getRequestData();
     plain.followRedirects = request.getRequestType() == HttpRequest::Type::GET;
+    if (request.getMaxResponseSize() > 0) plain.maxBodyBytes = request.getMaxResponseSize();
+    if (request.getTimeoutForTotal() > 0) plain.totalTimeoutSeconds = request.getTimeoutForTotal();
+    plain.parseJson = request.getParseJson();
     return plain;
 }
 
@@ -196,6 +230,7 @@ void applyTransferResult(HttpTransferResult& result, HttpResponse& response) {
     response.setSucceed(result.transferred && result.responseCode == 200);
     *response.getResponseData() = std::move(result.body);
     *response.getResponseHeader() = std::move(result.header);
+    response.setResponseJson(std::move(result.json));
     if (!result.transferred) {
         response.setErrorBuffer(result.error);
     } else if (result.responseCode != 200) {

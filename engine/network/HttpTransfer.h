@@ -1,14 +1,24 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace network {
 
 class HttpRequest;
 class HttpResponse;
+
+// Limits of a request unless it sets its own.
+constexpr size_t kDefaultMaxBodyBytes = 16u * 1024u * 1024u;
+constexpr long kDefaultTotalTimeoutSeconds = 120;
+// The answer's header lines are cut off (and the request failed) beyond this.
+constexpr size_t kMaxHeaderBytes = 256u * 1024u;
 
 // One request as plain data: safe to hand to another thread.
 struct HttpTransferRequest {
@@ -21,6 +31,9 @@ struct HttpTransferRequest {
     bool followRedirects = false;      ///< GET follows redirects
     long connectTimeoutSeconds = 30;   ///< connection set-up limit
     long readTimeoutSeconds = 60;      ///< longest wait without any data moving
+    long totalTimeoutSeconds = kDefaultTotalTimeoutSeconds;  ///< the whole exchange, set-up included
+    size_t maxBodyBytes = kDefaultMaxBodyBytes;  ///< a longer answer body fails the request
+    bool parseJson = false;            ///< the body is parsed as JSON on the transferring thread
     const std::atomic<bool>* cancel = nullptr;  ///< when set and true, the transfer stops soon
 };
 
@@ -31,6 +44,10 @@ struct HttpTransferResult {
     std::vector<char> body;
     std::vector<char> header;  ///< the raw header lines
     std::string error;         ///< empty when transferred
+    bool tooLarge = false;     ///< the answer went over the body or header limit
+    // The body as JSON when the request asked for it and the exchange completed (a discarded value
+    // when it is not JSON); null otherwise.
+    std::shared_ptr<const nlohmann::json> json;
 };
 
 // Sets up curl's process-wide state once. Call it on the main thread before any thread
@@ -45,15 +62,19 @@ bool isHttpUrl(const std::string& url);
 std::string encodeQueryValue(const std::string& text);
 
 // Performs one request with curl on the calling thread. `handle` is a CURL* that is reset and
-// reused (nullptr: a handle just for this call). Blocks until the transfer ends or times out.
+// reused (nullptr: a handle just for this call). Blocks until the transfer ends, times out (no data
+// for the read time-out, or the whole exchange longer than the total time-out) or the answer goes
+// over its limit; the body then holds at most the limit.
 HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& request);
 
 // The plain copy of a request for a worker thread: method, URL, header lines and, for every method
-// but GET, the request data; GET follows redirects. Time-outs and cancel stay at their defaults.
+// but GET, the request data; GET follows redirects; the request's body limit, total time-out (when
+// set) and JSON choice. The connect and read time-outs and cancel stay at their defaults.
 HttpTransferRequest makeTransferRequest(const HttpRequest& request);
 
 // Moves the result into the response: success for a completed exchange answered 200, the code, the
-// body and header bytes, and the error text (curl's, or "HTTP status N" for another status).
+// body and header bytes, the parsed JSON, and the error text (curl's, or "HTTP status N" for
+// another status).
 void applyTransferResult(HttpTransferResult& result, HttpResponse& response);
 
 }  // namespace network

@@ -3,6 +3,9 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <climits>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRIniParser.h"
+#include "Ext/HVRWebRequest.h"
 #include "command/PushBase.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
@@ -78,6 +82,7 @@ TEST_F(ConnectionTest, StartAddressFromTheStoreOrTheBuiltInSettings) {
         const char* ip;
         int port;
         const char* zone;
+        bool serverListDue = false;
     };
     const Case cases[] = {
         {"nothing stored", "", "", 0, "market_global", "10.0.0.5", 9933, "HVR1"},
@@ -85,6 +90,10 @@ TEST_F(ConnectionTest, StartAddressFromTheStoreOrTheBuiltInSettings) {
         {"saved address", "10.9.9.9", "HVR7", 8088, "market_global", "10.9.9.9", 8088, "HVR7"},
         {"region common", "10.9.9.9", "HVR7", 8088, "common", "10.0.0.6", 9943, "HVR0"},
         {"region common, nothing stored", "", "", 0, "common", "10.0.0.6", 9943, "HVR0"},
+        // An address no connection can use is never used: the loading scene asks the list.
+        {"saved address -1", "-1", "-1", -1, "market_global", "10.0.0.5", 9933, "HVR1", true},
+        {"saved address with a blank", "10.9.9.9 x", "HVR7", 8088, "market_global", "10.0.0.5", 9933, "HVR1", true},
+        {"saved port out of range", "10.9.9.9", "HVR7", 70000, "market_global", "10.0.0.5", 9933, "HVR1", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -100,6 +109,8 @@ TEST_F(ConnectionTest, StartAddressFromTheStoreOrTheBuiltInSettings) {
         EXPECT_EQ(net()->getIp(), c.ip);
         EXPECT_EQ(net()->getPort(), c.port);
         EXPECT_EQ(net()->getZone(), c.zone);
+        EXPECT_EQ(net()->getListedPort(), c.port);
+        EXPECT_EQ(net()->isServerListDue(), c.serverListDue);
         EXPECT_TRUE(store->hasKey("account_ip"));
         EXPECT_EQ(HVRNetController::getIpByType(3), c.savedIp);
     }
@@ -318,6 +329,9 @@ TEST_F(ProbeTest, AnswersDecideBetweenUpAndDown) {
         {"not an object is up", 200, "[1]", "Cannot reach the server"},
         {"error code is down with its message", 200, "{\"code\": 503, \"message\": \"Maintenance\"}", "Maintenance"},
         {"error code without message", 200, "{\"code\": 1}", "Server down"},
+        {"200 as a text is up", 200, "{\"code\": \"200\"}", "Cannot reach the server"},
+        {"a code beyond every integer is down", 200, "{\"code\": 1e300}", "Server down"},
+        {"a code beyond 64 bits is down", 200, "{\"code\": 99999999999999999999}", "Server down"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -328,6 +342,37 @@ TEST_F(ProbeTest, AnswersDecideBetweenUpAndDown) {
         EXPECT_EQ(currentMessage(), c.message);
         HVRDialogController::getInstance()->removeAllDialog();
     }
+}
+
+TEST(WebAnswerTest, NumbersAreReadWithinRangeAndTextsAsTheyStand) {
+    const nlohmann::json answer = nlohmann::json::parse(R"({
+        "int": 17, "negative": -3, "huge": 1e300, "tiny": -1e300, "unsigned": 18446744073709551615,
+        "wide": 9223372036854775807, "fraction": 2.9, "text": "42abc", "long text": "99999999999",
+        "word": "x", "flag": true, "list": [1], "name": "HVR12", "null": null})");
+    const std::pair<const char*, int> ints[] = {
+        {"int", 17},          {"negative", -3},          {"huge", INT32_MAX}, {"tiny", INT32_MIN},
+        {"unsigned", INT32_MAX}, {"wide", INT32_MAX},    {"fraction", 2},     {"text", 42},
+        {"long text", INT32_MAX}, {"word", 0},           {"flag", -1},        {"list", -1},
+        {"null", -1},         {"missing", -1},
+    };
+    for (const auto& [key, value] : ints) EXPECT_EQ(HVRWebRequest::intOf(answer, key, -1), value) << key;
+    EXPECT_EQ(HVRWebRequest::textOf(answer, "name"), "HVR12");
+    EXPECT_EQ(HVRWebRequest::textOf(answer, "int"), "17");
+    EXPECT_EQ(HVRWebRequest::textOf(answer, "fraction", "-"), "-");
+    EXPECT_EQ(HVRWebRequest::textOf(answer, "flag", "-"), "-");
+    EXPECT_EQ(HVRWebRequest::intOf(nlohmann::json::array(), "int", 5), 5);
+}
+
+TEST(WebAnswerTest, HostsAndPortsAreCheckedBeforeUse) {
+    for (const char* host : {"127.0.0.1", "game.example.com", "::1", "s-1_a.test"})
+        EXPECT_TRUE(HVRNetController::isUsableHost(host)) << host;
+    for (const std::string& host : {std::string(), std::string("-1"), std::string("a b"), std::string("a/b"),
+                                    std::string("x\n"), std::string(254, 'a')})
+        EXPECT_FALSE(HVRNetController::isUsableHost(host)) << host;
+    const std::pair<const char*, int> ports[] = {{"9933", 9933}, {"1", 1},     {"65535", 65535}, {"0", 0},
+                                                 {"65536", 0},   {"-1", 0},    {"99999999999", 0}, {"80a", 0},
+                                                 {"", 0},        {" 80", 0},   {"080", 80}};
+    for (const auto& [text, port] : ports) EXPECT_EQ(HVRNetController::parsePort(text), port) << text;
 }
 
 TEST_F(ProbeTest, FailedProbeOnTheLoadingSceneReportsAConnectError) {

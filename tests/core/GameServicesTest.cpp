@@ -116,16 +116,20 @@ TEST_F(GameServicesTest, LogsAppendTheirEntries) {
 
 // --- connect errors ---
 
-TEST_F(GameServicesTest, ConnectErrorsSwitchThePortBackAndForth) {
+TEST_F(GameServicesTest, ConnectErrorsSwitchThePortBackAndForthAndNeverStoreTheFallback) {
     ASSERT_EQ(net()->getPort(), 9933);
     store()->setStringForKey("account_ip", "10.1.2.3");
+    store()->setIntegerForKey("account_port", 9933);
     std::vector<int> ports;
     for (int i = 0; i < 3; ++i) {
         connectError();
-        EXPECT_EQ(store()->getIntegerForKey("account_port", 0), net()->getPort());
+        EXPECT_EQ(store()->getIntegerForKey("account_port", 0), 9933);
         ports.push_back(net()->getPort());
     }
     EXPECT_EQ(ports, (std::vector<int>{8088, 9933, 8088}));
+    EXPECT_EQ(net()->getListedPort(), 9933);
+    // Three failed attempts: the server list is due.
+    EXPECT_TRUE(net()->isServerListDue());
     EXPECT_EQ(net()->connectErrorTimes, 3);
     EXPECT_EQ(game->getConnectRetries(), 3);
     EXPECT_EQ(net()->getIp(), "10.1.2.3");

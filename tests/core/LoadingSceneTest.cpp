@@ -161,7 +161,7 @@ TEST_F(LoadingSceneTest, EnteringObservesEveryNameAndCountsTheLoad) {
     EXPECT_EQ(loading->getProgressCounter(), counter);
 }
 
-TEST_F(LoadingSceneTest, LoginInitIsAskedEveryTenSecondsUntilTheDataSetIsApplied) {
+TEST_F(LoadingSceneTest, LoginInitIsAskedEveryTenSecondsUntilTheDataSetIsAppliedOneAtATime) {
     struct Case {
         const char* name;
         bool done, pending;
@@ -177,18 +177,26 @@ TEST_F(LoadingSceneTest, LoginInitIsAskedEveryTenSecondsUntilTheDataSetIsApplied
         EXPECT_EQ(sent("login.init").size(), 0u);
         step(0.2f, 1);
         EXPECT_EQ(sent("login.init").size(), 1u);
+        // While one waits or is in flight, the next ticks add none.
+        step(10.0f, 2);
+        EXPECT_EQ(sent("login.init").size(), 1u);
+        // Once it is gone the next tick asks again.
+        HVRNetController::shared()->clearRequestQueue();
+        step(kFrame, 2);
+        EXPECT_EQ(sent("login.init").size(), 0u);
         step(10.0f, 1);
-        EXPECT_EQ(sent("login.init").size(), 2u);
+        EXPECT_EQ(sent("login.init").size(), 1u);
 
         HVRGlobalData::shared()->initDone = c.done;
         HVRGlobalData::shared()->initPending = c.pending;
+        HVRNetController::shared()->clearRequestQueue();
         step(10.0f, 3);
-        EXPECT_EQ(sent("login.init").size(), 2u);
+        EXPECT_EQ(sent("login.init").size(), 0u);
         // Stopped for good: clearing the flags again sends nothing more.
         HVRGlobalData::shared()->initDone = false;
         HVRGlobalData::shared()->initPending = false;
         step(10.0f, 2);
-        EXPECT_EQ(sent("login.init").size(), 2u);
+        EXPECT_EQ(sent("login.init").size(), 0u);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -676,6 +677,43 @@ TEST_F(YesNoDlgTest, CreateWithCallbacksKeepsTheLeadsForm) {
     view()->tap(kOkCentre);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+}
+
+TEST_F(YesNoDlgTest, ANoticeAlreadyOpenIsNotOpenedAgain) {
+    HVRYesNoDlg* down = HVRYesNoDlg::showVariableTitle("Server down", nullptr, "OK");
+    ASSERT_NE(down, nullptr);
+    // A storm of the same notice: the open one answers, nothing stacks.
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(HVRYesNoDlg::showVariableTitle("Server down", nullptr, "OK"), down);
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 1);
+
+    struct Case {
+        const char* what;
+        std::function<HVRYesNoDlg*()> show;
+    };
+    // Each of these differs from every notice open before it: each opens.
+    const Case differing[] = {
+        {"another text", [] { return HVRYesNoDlg::showVariableTitle("Server full", nullptr, "OK"); }},
+        {"the same text, another button", [] { return HVRYesNoDlg::showVariableTitle("Server down", nullptr, "Quit"); }},
+        {"the same text with a cancel button",
+         [] { return HVRYesNoDlg::show2BtnsDiaLog("Server down", nullptr, nullptr, "OK", "Cancel"); }},
+        {"a price", [] { return HVRYesNoDlg::show("Buy?", nullptr, 250, false); }},
+        {"the same price again: an offer, not a notice", [] { return HVRYesNoDlg::show("Buy?", nullptr, 250, false); }},
+    };
+    int open = 1;
+    for (const Case& c : differing) {
+        SCOPED_TRACE(c.what);
+        HVRYesNoDlg* dialog = c.show();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialogs()->getCurrDlgCount(), ++open);
+    }
+
+    // Once closed, the notice opens again.
+    dialogs()->removeDialog(down, false);
+    step(1.0f / 60, 30);
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), open - 1);
+    HVRYesNoDlg* again = HVRYesNoDlg::showVariableTitle("Server down", nullptr, "OK");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), open);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,6 +32,7 @@ struct Delivery {
     std::string body;
     std::string header;
     std::string error;
+    nlohmann::json json;
     unsigned int frame = 0;
 };
 
@@ -67,6 +69,35 @@ public:
         _server.http.Post("/echo", echo);
         _server.http.Put("/echo", echo);
         _server.http.Delete("/echo", echo);
+        _server.http.Get("/json", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"code": 200, "list": [1, 2]})", "application/json");
+        });
+        // 64 KiB chunks until the client stops reading or 256 MiB have gone.
+        _server.http.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'x');
+                if (_streamed >= kStreamCap || !sink.write(chunk.data(), chunk.size())) return false;
+                _streamed += chunk.size();
+                return true;
+            });
+        });
+        // An announced length of 256 MiB, then the bytes.
+        _server.http.Get("/announced", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(kStreamCap, "application/json",
+                                     [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         const std::string chunk(std::min<size_t>(length, 64 * 1024), 'x');
+                                         if (!sink.write(chunk.data(), chunk.size())) return false;
+                                         _streamed += chunk.size();
+                                         return offset + chunk.size() <= kStreamCap;
+                                     });
+        });
+        // A byte every 100 ms: data keeps moving, so only a time-out of the whole exchange ends it.
+        _server.http.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return offset < 600 && sink.write("x", 1);
+            });
+        });
         _server.listen();
     }
 
@@ -90,6 +121,9 @@ public:
 
     // Answers to /hello handed out so far.
     int served() const { return _served; }
+    // Body bytes of /endless and /announced the server managed to hand to its socket.
+    size_t streamed() const { return _streamed; }
+    static constexpr size_t kStreamCap = 256u * 1024u * 1024u;
 
     std::string lastMethod() {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -110,6 +144,7 @@ private:
     bool _stalled = false;
     bool _released = false;
     std::atomic<int> _served{0};
+    std::atomic<size_t> _streamed{0};
     std::string _lastMethod;
     std::string _lastBody;
     std::string _lastHeader;
@@ -139,6 +174,7 @@ protected:
             d.body.assign(response->getResponseData()->begin(), response->getResponseData()->end());
             d.header.assign(response->getResponseHeader()->begin(), response->getResponseHeader()->end());
             d.error = response->getErrorBuffer();
+            d.json = response->getResponseJson();
             d.frame = Director::getInstance()->getTotalFrames();
             deliveries.push_back(d);
         });
@@ -232,6 +268,54 @@ TEST_F(HttpClientTest, StalledServerHitsTheReadTimeout) {
     EXPECT_FALSE(d.succeed);
     EXPECT_EQ(d.code, 0);
     EXPECT_FALSE(d.error.empty());
+}
+
+TEST_F(HttpClientTest, AnAnswerOverItsLimitFailsAndIsNotReadOn) {
+    constexpr size_t kLimit = 1024 * 1024;
+    for (const char* path : {"/endless", "/announced"}) {
+        SCOPED_TRACE(path);
+        const size_t before = server.streamed();
+        HttpRequest* req = request(server.url(path));
+        req->setMaxResponseSize(kLimit);
+        Delivery d = fetch(req);
+        EXPECT_FALSE(d.succeed);
+        EXPECT_TRUE(d.body.empty());
+        EXPECT_NE(d.error.find("larger than 1048576 bytes"), std::string::npos) << d.error;
+        // The client stopped reading at the limit: what the server got out is the limit and the
+        // sockets' buffers, not the 256 MiB it had to give.
+        EXPECT_LT(server.streamed() - before, 48u * 1024u * 1024u);
+    }
+    // The client's own limit holds for requests that set none.
+    HttpClient::getInstance()->setMaxResponseSize(kLimit);
+    EXPECT_EQ(HttpClient::getInstance()->getMaxResponseSize(), kLimit);
+    Delivery d = fetch(request(server.url("/endless")));
+    EXPECT_FALSE(d.succeed);
+    EXPECT_NE(d.error.find("larger than"), std::string::npos) << d.error;
+    // An answer within the limit is whole.
+    EXPECT_TRUE(fetch(request(server.url("/hello"))).succeed);
+}
+
+TEST_F(HttpClientTest, TheWholeExchangeTimesOutEvenWhileDataMoves) {
+    HttpRequest* req = request(server.url("/trickle"));
+    req->setTimeoutForTotal(1);
+    Delivery d = fetch(req);
+    EXPECT_FALSE(d.succeed);
+    EXPECT_NE(d.error.find("in all 1 s"), std::string::npos) << d.error;
+}
+
+TEST_F(HttpClientTest, JsonIsParsedBeforeDeliveryWhenAsked) {
+    HttpRequest* parsed = request(server.url("/json"));
+    parsed->setParseJson(true);
+    Delivery d = fetch(parsed);
+    ASSERT_TRUE(d.json.is_object()) << d.json.dump();
+    EXPECT_EQ(d.json.value("code", 0), 200);
+    EXPECT_EQ(d.json["list"].size(), 2u);
+
+    // Not JSON, or not asked for: a discarded value.
+    HttpRequest* text = request(server.url("/hello"));
+    text->setParseJson(true);
+    EXPECT_TRUE(fetch(text).json.is_discarded());
+    EXPECT_TRUE(fetch(request(server.url("/json"))).json.is_discarded());
 }
 
 TEST_F(HttpClientTest, RefusedConnectionFailsWithAnErrorText) {

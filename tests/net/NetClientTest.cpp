@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <thread>
 
@@ -121,29 +122,45 @@ TEST_F(NetClientTest, PushArrivesInOrderAsEngineObjectsWithEveryScalarAsText) {
 }
 
 TEST_F(NetClientTest, AServerFasterThanTheMainThreadIsHeldBackAndLosesNothing) {
-    ASSERT_TRUE(connectToServer());
-    constexpr int kPushes = 20000;
+    struct Case {
+        const char* what;
+        int pushes;
+        size_t padding;      ///< bytes of filler text in each push
+        size_t mostWaiting;  ///< hand-overs that may wait for the main thread at once
+    };
+    // The reader's bounds: 256 hand-overs, or 32 MiB of messages.
+    const Case cases[] = {
+        {"many small pushes", 20000, 0, 260},
+        {"fewer large pushes", 40, 2u << 20, 18},
+    };
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    // The pushes go out from a thread of their own while the main thread does not step at all.
-    std::thread pusher([this] {
-        for (int i = 0; i < kPushes; ++i) server.push(json{{"cmd", "push.n"}, {"params", {{"i", i}}}});
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    // The reader stopped at its bound instead of queueing every message for the main thread.
-    EXPECT_LE(scheduler->mainThreadQueueSize(), 300u);
-    size_t mostWaiting = 0;
-    const bool all = pumpUntil(
-        [&] {
-            mostWaiting = std::max(mostWaiting, scheduler->mainThreadQueueSize());
-            return replies.size() == static_cast<size_t>(kPushes);
-        },
-        20000, std::chrono::seconds(90), std::chrono::milliseconds(0));
-    pusher.join();
-    ASSERT_TRUE(all) << replies.size() << " of " << kPushes;
-    EXPECT_LE(mostWaiting, 300u);
-    // In order, none lost, none twice; the connection held.
-    for (int i = 0; i < kPushes; ++i) ASSERT_EQ(replies[static_cast<size_t>(i)]["params"]["i"], std::to_string(i));
-    EXPECT_EQ(posted(notice::kConnectionLost), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HVRNetBridge::disconnect();
+        replies.clear();
+        ASSERT_TRUE(connectToServer());
+        // The pushes go out from a thread of their own while the main thread does not step at all.
+        std::thread pusher([this, &c] {
+            const std::string filler(c.padding, 'x');
+            for (int i = 0; i < c.pushes; ++i) server.push(json{{"cmd", "push.n"}, {"params", {{"i", i}, {"f", filler}}}});
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The reader stopped at its bound instead of queueing every message for the main thread.
+        EXPECT_LE(scheduler->mainThreadQueueSize(), c.mostWaiting);
+        size_t mostWaiting = 0;
+        const bool all = pumpUntil(
+            [&] {
+                mostWaiting = std::max(mostWaiting, scheduler->mainThreadQueueSize());
+                return replies.size() == static_cast<size_t>(c.pushes);
+            },
+            INT_MAX, std::chrono::seconds(90), std::chrono::milliseconds(1));
+        pusher.join();
+        ASSERT_TRUE(all) << replies.size() << " of " << c.pushes;
+        EXPECT_LE(mostWaiting, c.mostWaiting);
+        // In order, none lost, none twice; the connection held.
+        for (int i = 0; i < c.pushes; ++i) ASSERT_EQ(replies[static_cast<size_t>(i)]["params"]["i"], std::to_string(i));
+        EXPECT_EQ(posted(notice::kConnectionLost), 0);
+    }
 }
 
 TEST_F(NetClientTest, DroppedConnectionPostsNConnectionLostOnce) {

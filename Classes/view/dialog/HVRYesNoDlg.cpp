@@ -120,6 +120,7 @@ bool HVRYesNoDlg::init(const std::string& message, const std::string& okTitle, i
 }
 
 void HVRYesNoDlg::createMessageLabel(const std::string& message) {
+    m_messageText = message;
     Label* label = Label::createWithSystemFont(message, "", 24, Size(kMessageWidth, 0), TextHAlignment::LEFT,
                                                TextVAlignment::TOP);
     if (!label) return;
@@ -152,7 +153,17 @@ void HVRYesNoDlg::createMessageLabel(const std::string& message) {
 
 HVRYesNoDlg* HVRYesNoDlg::open(HVRYesNoDlg* dialog) {
     if (!dialog) return nullptr;
-    if (HVRDialogController::getInstance()->addDialog(dialog, false, true) < 0) return nullptr;
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    // The same notice twice is one notice: a storm of equal messages cannot stack dialogs. A
+    // priced confirmation is an offer, not a notice, and always opens.
+    if (!dialog->m_messageText.empty() && !dialog->showsPrice()) {
+        const std::string shown = dialog->shownTexts();
+        for (HVRBaseDialog* open : dialogs->getOpenDialogs()) {
+            auto* same = dynamic_cast<HVRYesNoDlg*>(open);
+            if (same && !same->showsPrice() && same->shownTexts() == shown) return same;
+        }
+    }
+    if (dialogs->addDialog(dialog, false, true) < 0) return nullptr;
     return dialog;
 }
 
@@ -560,6 +571,20 @@ void HVRYesNoDlg::showCancelButton() {
 
 void HVRYesNoDlg::moveOkButtonBy(float dx) {
     if (m_btnOk) m_btnOk->setPositionX(m_btnOk->getPositionX() + dx);
+}
+
+std::string HVRYesNoDlg::shownTexts() const {
+    std::string texts = m_messageText;
+    for (const ControlButton* button : {m_btnOk.get(), m_btnCancel.get()}) {
+        texts += '\x1f';
+        if (button && button->isVisible()) texts += button->getTitleForState(Control::State::NORMAL);
+    }
+    return texts;
+}
+
+bool HVRYesNoDlg::showsPrice() const {
+    const bool number = m_goldNum && m_goldNum->isVisible() && !m_goldNum->getString().empty();
+    return number || (m_goldIcon && m_goldIcon->isVisible());
 }
 
 void HVRYesNoDlg::setYesButtonTitle(const std::string& text) {

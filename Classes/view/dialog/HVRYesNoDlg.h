@@ -246,7 +246,13 @@ private:
 
     HVRYesNoDlg();
 
+    // Opens the dialog; when a notice (no price) showing the same texts is open already, answers
+    // that one.
     static HVRYesNoDlg* open(HVRYesNoDlg* dialog);
+    // The message and the visible button titles, one after the other.
+    std::string shownTexts() const;
+    // A price (number or currency icon) is shown.
+    bool showsPrice() const;
     // True when the show must wait for the Java chat to close (then queued, or dropped over the
     // forum).
     static bool deferWhileChatShown(DeferredShow show);
@@ -296,6 +302,7 @@ private:
     bool m_freeCheck = true;
     std::vector<std::string> m_descriptions;  ///< the queue confirmation's message lines
     std::string m_descriptionPrefix;
+    std::string m_messageText;  ///< the message as shown; an open notice of the same text is not opened twice
     int m_totalTime = 0;
     int m_totalGold = 0;
     int m_banIndex = 0;

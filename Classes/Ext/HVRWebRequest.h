@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine.h"
+
+namespace engine::network {
+class HttpClient;
+class HttpResponse;
+}  // namespace engine::network
+
+// The GET requests of the start-up road to the web endpoints (server list, status probe, speed
+// test) through the engine's HTTP client. Each answer is bounded by the settings
+// "webAnswerLimitBytes" (bytes of body) and "webTotalTimeoutSeconds" (the whole exchange); a longer
+// or slower answer is a failed response. A JSON answer is parsed before it reaches the main thread
+// (HttpResponse::getResponseJson).
+namespace HVRWebRequest {
+
+using Callback = std::function<void(engine::network::HttpClient*, engine::network::HttpResponse*)>;
+
+// The body limit and total time-out of the settings.
+size_t answerLimit();
+int totalTimeout();
+
+// Sends the GET; the target stays retained until the answer is delivered to the callback.
+void get(engine::Ref* target, const std::string& url, const std::string& tag, int connectTimeout, Callback callback,
+         bool parseJson = true);
+
+// Members of a JSON answer. A text as it stands, a whole number in decimal; anything else (or a
+// missing member, or an answer that is not an object) is the fallback.
+std::string textOf(const nlohmann::json& answer, const char* key, const std::string& fallback = "");
+// A number, or a text's leading decimal integer, truncated and clamped to int (never undefined);
+// anything else is the fallback.
+int intOf(const nlohmann::json& answer, const char* key, int fallback = 0);
+
+}  // namespace HVRWebRequest
