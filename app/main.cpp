@@ -172,10 +172,17 @@ int main(int argc, char** argv) {
         std::printf("the development server's fixtures could not be read\n");
     const int gamePort = HVRNetController::shared()->getPort();
     const int webPort = portOf(HVRSettings::get("webHost"), 8080);
-    if (server.start(gamePort)) std::printf("development game server on 127.0.0.1:%d\n", server.port());
-    else std::printf("a game server listens on port %d already: using it\n", gamePort);
-    if (server.startWeb(webPort)) std::printf("development web server on 127.0.0.1:%d\n", server.webPort());
-    else std::printf("a web server listens on port %d already: using it\n", webPort);
+    // Both halves or neither: a server list from a web half without its game half would name no
+    // port at all.
+    if (!server.start(gamePort)) {
+        std::printf("a game server listens on port %d already: using it and the web server on port %d\n", gamePort,
+                    webPort);
+    } else if (server.startWeb(webPort)) {
+        std::printf("development servers on 127.0.0.1:%d (game) and :%d (web)\n", server.port(), server.webPort());
+    } else {
+        std::printf("development game server on 127.0.0.1:%d; a web server listens on port %d already: using it\n",
+                    server.port(), webPort);
+    }
 
     RoadPrinter road;
     AppDelegate app;

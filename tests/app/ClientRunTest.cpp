@@ -1,0 +1,152 @@
+// The headless client's whole run, as its own process against a development server of the test:
+// its exit status tells whether the road reached a game scene with the player's record.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "DevServer.h"
+#include "support/EngineTest.h"
+
+extern char** environ;
+
+namespace {
+
+using nlohmann::json;
+
+struct ClientExit {
+    int status = -1;  ///< the exit status; -1 when the client was killed
+    std::string output;
+};
+
+// Runs the client with the environment's additions, its output in the folder; killed after the time.
+ClientExit runClient(const std::string& dir, const std::vector<std::string>& additions, const std::string& gameSeconds,
+              std::chrono::seconds limit) {
+    std::vector<std::string> env(additions);
+    for (char** entry = environ; *entry; ++entry) env.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = HVR_CLIENT_BINARY;
+    std::string seconds = gameSeconds;
+    char* argv[] = {program.data(), seconds.data(), nullptr};
+
+    const std::string outputFile = dir + "client.out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ClientExit run;
+    if (spawned != 0) {
+        run.output = "the client could not be started";
+        return run;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    std::ifstream file(outputFile);
+    std::stringstream text;
+    text << file.rdbuf();
+    run.output = text.str();
+    return run;
+}
+
+json defaultLoginData() {
+    std::ifstream file(DevServer::defaultLoginDataFile());
+    return json::parse(file, nullptr, false);
+}
+
+class ClientRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = makeTempDir("hvr-client-run-");
+        ASSERT_FALSE(dir.empty());
+        ASSERT_TRUE(server.loadFixtures(DevServer::defaultFixturesDir()));
+        ASSERT_TRUE(server.loadSettings(DevServer::defaultSettingsFile()));
+        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(server.startWeb());
+        // The client's addresses are this server's: its own development server finds the ports taken.
+        const std::string web = "http://127.0.0.1:" + std::to_string(server.webPort());
+        std::ofstream(dir + "settings.json") << json{{"gameServerPort", std::to_string(server.port())},
+                                                     {"webHost", web},
+                                                     {"agentWebHost", web},
+                                                     {"speedTestUrl", web + "/probe.php"}}
+                                                    .dump();
+        std::filesystem::create_directory(dir + "writable");
+    }
+    void TearDown() override {
+        server.stop();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    ClientExit runOnce() {
+        return runClient(dir, {"HVR_SETTINGS=" + dir + "settings.json", "HVR_WRITABLE_PATH=" + dir + "writable/"}, "8",
+                         std::chrono::seconds(100));
+    }
+
+    std::string dir;
+    DevServer server;
+};
+
+TEST_F(ClientRunTest, ExitsWithZeroOnlyInAGameSceneWithThePlayersRecord) {
+    struct Case {
+        const char* what;
+        json loginData;  ///< the "init" push's params
+        int status;
+        const char* shows;
+    };
+    const json full = defaultLoginData();
+    ASSERT_TRUE(full.is_object() && full.contains("user"));
+    json withoutUser = full;
+    withoutUser.erase("user");
+    json userNotARecord = full;
+    userNotARecord["user"] = "x";
+    const Case cases[] = {
+        {"the whole data set", full, 0, "player Tester"},
+        // The city shows, but with an empty account.
+        {"no player record", withoutUser, 1, "the road did not reach a game scene with the player's record"},
+        {"a player record that is a text", userNotARecord, 1,
+         "the road did not reach a game scene with the player's record"},
+        // Never applied: the client stays in the loading scene, retrying.
+        {"a data set that is a text", json("x"), 1, ", scene 0 in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.setLoginData(c.loginData);
+        std::filesystem::remove_all(dir + "writable");
+        std::filesystem::create_directory(dir + "writable");
+        const ClientExit result = runOnce();
+        EXPECT_EQ(result.status, c.status) << result.output;
+        EXPECT_NE(result.output.find(c.shows), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("using it"), std::string::npos) << "the client used this test's server";
+    }
+}
+
+}  // namespace
