@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -290,6 +291,9 @@ const WireFault kWireFaults[] = {
     {"closed in the middle of the data set", WireFault::kAfterTheLogin, "", true, false},
 };
 
+// Test names and failure messages show the fault's name, not its bytes.
+void PrintTo(const WireFault& fault, std::ostream* out) { *out << fault.name; }
+
 class WireFaultTest : public StartupFaultsTest, public ::testing::WithParamInterface<WireFault> {};
 
 TEST_P(WireFaultTest, EndsInTheRetryNoticeAndARetryLogsInOnTheListedPort) {
@@ -361,14 +365,21 @@ TEST_F(StartupFaultsTest, DroppedConnectionsInTheCityLoseAndDoubleNoCommand) {
     launch();
     ASSERT_TRUE(pumpUntil(inCity, kRoadFrames)) << wholeLog();
     pumpFrames(30);  // the follow-up requests go first
-    ResultRecorder* results = new ResultRecorder();
-    HVRSafeObject<ResultRecorder> keep(results);
-    results->release();
+    // One recorder per command: each command's own results.
+    std::vector<HVRSafeObject<ResultRecorder>> results;
     int made = 0;
     auto sendOne = [&] {
+        auto* recorder = new ResultRecorder();
+        results.emplace_back(recorder);
+        recorder->release();
         auto* command = new CommandBase("user.tick." + std::to_string(made++));
-        command->setCallback(results->callback());
+        command->setCallback(recorder->callback());
         command->sendAndRelease();
+    };
+    auto resultsIn = [&] {
+        size_t count = 0;
+        for (const auto& recorder : results) count += recorder->codes.size();
+        return static_cast<int>(count);
     };
     // A command every frame; the server drops every connection five times.
     for (int drop = 0; drop < 5; ++drop) {
@@ -387,20 +398,35 @@ TEST_F(StartupFaultsTest, DroppedConnectionsInTheCityLoseAndDoubleNoCommand) {
         // Connected again (by the next command or the five-second check) and logged in again.
         ASSERT_TRUE(pumpUntil([&] { return posted(notice::kConnected) > connectedBefore; }, 2000)) << wholeLog();
     }
-    // Everything waiting leaves and is answered.
-    ASSERT_TRUE(pumpUntil([&] { return static_cast<int>(results->codes.size()) == made; }, 6000)) << wholeLog();
+    // Everything waiting leaves and is answered ...
+    ASSERT_TRUE(pumpUntil([&] { return resultsIn() == made; }, 6000)) << wholeLog();
+    // ... once: no result comes a second time later.
+    pumpFrames(120);
+    EXPECT_EQ(resultsIn(), made);
 
     std::multiset<std::string> received;
     for (const json& frame : server.received()) {
         const std::string cmd = frame.value("cmd", std::string());
         if (cmd.rfind("user.tick.", 0) == 0) received.insert(cmd);
     }
+    // Every command has one result; an answered one reached the server once, a failed one (in
+    // flight at a drop) at most once; nothing reached it that was not made here.
     int answered = 0;
-    for (size_t i = 0; i < results->codes.size(); ++i) answered += results->codes[i] == 0;
-    // Each command was answered or failed once; none reached the server twice; every answered
-    // one reached it.
-    for (const std::string& cmd : received) EXPECT_EQ(received.count(cmd), 1u) << cmd;
-    EXPECT_GE(static_cast<int>(received.size()), answered);
+    for (int i = 0; i < made; ++i) {
+        const std::string name = "user.tick." + std::to_string(i);
+        const std::vector<int>& codes = results[static_cast<size_t>(i)]->codes;
+        ASSERT_EQ(codes.size(), 1u) << name;
+        if (codes[0] == 0) {
+            ++answered;
+            EXPECT_EQ(received.count(name), 1u) << name;
+        } else {
+            EXPECT_LE(received.count(name), 1u) << name;
+        }
+    }
+    for (const std::string& cmd : received) {
+        const int number = HVRRecordHelpers::parseInt(cmd.substr(sizeof("user.tick.") - 1));
+        EXPECT_TRUE(number >= 0 && number < made) << cmd;
+    }
     EXPECT_GT(answered, made / 2);
     // The data set was applied once: the re-logins of the session do not apply it again.
     EXPECT_EQ(posted(notice::kInitFinish), 1);
