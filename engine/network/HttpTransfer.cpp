@@ -41,6 +41,20 @@ size_t appendHeader(char* data, size_t size, size_t count, void* user) {
     return appendTo(data, size, count, user);
 }
 
+// The body as JSON; a discarded value when it is not JSON or nests deeper than kMaxJsonDepth. A
+// too deep part is skipped while parsing, so a small answer cannot grow into a huge tree.
+nlohmann::json parseAnswer(const std::vector<char>& body) {
+    bool tooDeep = false;
+    auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth <= kMaxJsonDepth) return true;
+        tooDeep = true;
+        return false;
+    };
+    nlohmann::json answer = nlohmann::json::parse(body.begin(), body.end(), limitDepth, false);
+    if (tooDeep) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return answer;
+}
+
 int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto* cancel = static_cast<const std::atomic<bool>*>(user);
     return cancel && cancel->load() ? 1 : 0;
@@ -205,10 +219,7 @@ HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& 
     curl_mime_free(form);
     curl_slist_free_all(headers);
     if (own) curl_easy_cleanup(own);
-    if (request.parseJson && result.transferred) {
-        result.json = std::make_shared<const nlohmann::json>(
-            nlohmann::json::parse(result.body.begin(), result.body.end(), nullptr, false));
-    }
+    if (request.parseJson && result.transferred) result.json = std::make_shared<const nlohmann::json>(parseAnswer(result.body));
     return result;
 }
 

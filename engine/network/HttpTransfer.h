@@ -19,6 +19,8 @@ constexpr size_t kDefaultMaxBodyBytes = 16u * 1024u * 1024u;
 constexpr long kDefaultTotalTimeoutSeconds = 120;
 // The answer's header lines are cut off (and the request failed) beyond this.
 constexpr size_t kMaxHeaderBytes = 256u * 1024u;
+// A JSON answer whose containers nest more levels than this is taken as no JSON.
+constexpr int kMaxJsonDepth = 64;
 
 // One request as plain data: safe to hand to another thread.
 struct HttpTransferRequest {
@@ -46,7 +48,7 @@ struct HttpTransferResult {
     std::string error;         ///< empty when transferred
     bool tooLarge = false;     ///< the answer went over the body or header limit
     // The body as JSON when the request asked for it and the exchange completed (a discarded value
-    // when it is not JSON); null otherwise.
+    // when it is not JSON or nests deeper than kMaxJsonDepth); null otherwise.
     std::shared_ptr<const nlohmann::json> json;
 };
 

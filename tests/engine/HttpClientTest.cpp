@@ -72,6 +72,11 @@ public:
         _server.http.Get("/json", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"code": 200, "list": [1, 2]})", "application/json");
         });
+        // Arrays nested "levels" deep around a 1.
+        _server.http.Get("/nested", [](const httplib::Request& req, httplib::Response& res) {
+            const size_t levels = std::stoul(req.get_param_value("levels"));
+            res.set_content(std::string(levels, '[') + "1" + std::string(levels, ']'), "application/json");
+        });
         // 64 KiB chunks until the client stops reading or 256 MiB have gone.
         _server.http.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
@@ -310,6 +315,17 @@ TEST_F(HttpClientTest, JsonIsParsedBeforeDeliveryWhenAsked) {
     ASSERT_TRUE(d.json.is_object()) << d.json.dump();
     EXPECT_EQ(d.json.value("code", 0), 200);
     EXPECT_EQ(d.json["list"].size(), 2u);
+
+    // Nested deeper than allowed: no tree is built for it, whatever its size.
+    for (const size_t levels : {size_t{64}, size_t{65}, size_t{100000}}) {
+        SCOPED_TRACE(levels);
+        HttpRequest* nested = request(server.url("/nested?levels=" + std::to_string(levels)));
+        nested->setParseJson(true);
+        const Delivery answer = fetch(nested);
+        ASSERT_TRUE(answer.succeed) << answer.error;
+        EXPECT_EQ(answer.json.is_array(), levels <= 64u) << answer.json.dump().substr(0, 200);
+        EXPECT_EQ(answer.json.is_discarded(), levels > 64u);
+    }
 
     // Not JSON, or not asked for: a discarded value.
     HttpRequest* text = request(server.url("/hello"));
