@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "Ext/HVRHttpClient.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSettings.h"
+#include "Ext/HVRWebRequest.h"
 #include "command/UpdatePicCommand.h"
 #include "controller/HVRGameController.h"
 #include "model/HVRGlobalData.h"
@@ -79,6 +81,10 @@ void HVRUploadImageController::getHeadImgBack(Ref* object) {
         request->setHeaders({"Expect:"});
         const std::string body = makeUploadBody(player.uid, version);
         request->setRequestData(body.data(), body.size());
+        // The answer is a small JSON object, bounded like the other web answers and parsed before
+        // it reaches the main thread.
+        request->setMaxResponseSize(HVRWebRequest::answerLimit());
+        request->setParseJson(true);
         HVRHttpClient::getInstance()->send(request);
         request->release();
     }
@@ -86,7 +92,7 @@ void HVRUploadImageController::getHeadImgBack(Ref* object) {
 
 void HVRUploadImageController::onHttpRequestCompleted(HVRHttpClient*, HVRHttpResponse* response) {
     if (response && response->isSucceed()) {
-        onLoadHeadCmd(parseResponseData(*response->getResponseData()));
+        onLoadHeadCmd(parseResponseData(response->getResponseJson()));
     } else {
         onLoadHeadImgFail(failure(false));
     }
@@ -99,14 +105,14 @@ Dictionary* HVRUploadImageController::failure(bool withMessage) {
     return result;
 }
 
-Dictionary* HVRUploadImageController::parseResponseData(const std::vector<char>& bytes) const {
-    nlohmann::json answer = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    int status = -1;
+Dictionary* HVRUploadImageController::parseResponseData(const nlohmann::json& answer) const {
+    bool accepted = false;
     if (answer.is_object()) {
         auto found = answer.find("status");
-        if (found != answer.end() && found->is_number_integer()) status = found->get<int>();
+        // The whole number 1, read without narrowing: 4294967297 is no 1.
+        accepted = found != answer.end() && found->is_number_integer() && found->get<int64_t>() == 1;
     }
-    return status == 1 ? Dictionary::create() : failure(true);
+    return accepted ? Dictionary::create() : failure(true);
 }
 
 void HVRUploadImageController::onLoadHeadCmd(Dictionary* result) {

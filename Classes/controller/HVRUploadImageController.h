@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "Engine.h"
 #include "Ext/HVRSingleton.h"
 
@@ -29,8 +31,8 @@ public:
     // with the failure hint.
     void getHeadImgBack(engine::Ref* object);
     void onHttpRequestCompleted(HVRHttpClient* client, HVRHttpResponse* response);
-    // An empty dictionary for an answer {"status": 1}; otherwise "errorCode" "-1" and "errorMsg".
-    engine::Dictionary* parseResponseData(const std::vector<char>& bytes) const;
+    // An empty dictionary for the parsed answer {"status": 1}; otherwise "errorCode" "-1" and "errorMsg".
+    engine::Dictionary* parseResponseData(const nlohmann::json& answer) const;
     void onLoadHeadCmd(engine::Dictionary* result);
     void onLoadHeadImgFail(engine::Dictionary* result);
 

@@ -131,11 +131,14 @@ TEST_F(HeadPictureUploadTest, PickedPictureIsUploadedThenTheVersionGoesToTheGame
 TEST_F(HeadPictureUploadTest, RefusedOrBrokenAnswersEndWithTheFailureHint) {
     struct Case {
         int status;
-        const char* body;
+        std::string body;
     };
+    // A whole number that only narrows to 1, a fraction, and a right answer over the size limit.
+    const std::string overLimit = "{\"status\":1,\"pad\":\"" + std::string(5 * 1024 * 1024, 'x') + "\"}";
     for (const Case& c : {Case{200, "{\"status\":2}"}, Case{200, ""}, Case{200, "<html>"}, Case{200, "{}"},
-                          Case{200, "[1]"}, Case{200, "{\"status\":\"1\"}"}, Case{404, "{\"status\":1}"}}) {
-        SCOPED_TRACE(c.body);
+                          Case{200, "[1]"}, Case{200, "{\"status\":\"1\"}"}, Case{404, "{\"status\":1}"},
+                          Case{200, "{\"status\":4294967297}"}, Case{200, "{\"status\":1.0}"}, Case{200, overLimit}}) {
+        SCOPED_TRACE(c.body.substr(0, 40));
         web.answer("/newupload.php", c.status, c.body);
         pick(pictureFile());
         ASSERT_TRUE(pumpUntilAnswered());
@@ -159,7 +162,7 @@ TEST_F(HeadPictureUploadTest, EmptyPathAbortsWithTheHintAndSendsNothing) {
 
 TEST_F(HeadPictureUploadTest, ParsedAnswerIsEmptyOnlyForStatusOne) {
     auto parse = [](const std::string& text) {
-        return upload()->parseResponseData(std::vector<char>(text.begin(), text.end()));
+        return upload()->parseResponseData(nlohmann::json::parse(text, nullptr, false));
     };
     EXPECT_EQ(parse("{\"status\":1,\"url\":\"x\"}")->count(), 0u);
     Dictionary* refused = parse("{\"status\":0}");
