@@ -38,7 +38,7 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray(JNIE
                                                                            jlong object);
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeOnResponse(JNIEnv* env, jclass, jlong dictionary);
 JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeReplyFromBytes(JNIEnv* env, jclass, jbyteArray body,
-                                                                     jint maxDepth);
+                                                                     jint length, jint maxDepth);
 JNIEXPORT jstring JNICALL Java_org_fernwick_hvr_Net_nativeReplyCommand(JNIEnv* env, jclass, jlong dictionary);
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeReleaseReply(JNIEnv* env, jclass, jlong dictionary);
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeConnectMode(JNIEnv* env, jclass, jstring mode);
@@ -167,7 +167,7 @@ const JNINativeMethod kNetNativeMethods[] = {
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray)},
     {const_cast<char*>("nativeOnResponse"), const_cast<char*>("(J)V"),
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeOnResponse)},
-    {const_cast<char*>("nativeReplyFromBytes"), const_cast<char*>("([BI)J"),
+    {const_cast<char*>("nativeReplyFromBytes"), const_cast<char*>("([BII)J"),
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeReplyFromBytes)},
     {const_cast<char*>("nativeReplyCommand"), const_cast<char*>("(J)Ljava/lang/String;"),
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeReplyCommand)},

@@ -217,9 +217,9 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeOnResponse(JNIEnv*, jclas
 // The Java reader's road: the frame's bytes cross once and the tree is built on the calling (reader)
 // thread, so the main thread gets it finished. Nothing here touches the main thread's state.
 JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeReplyFromBytes(JNIEnv* env, jclass, jbyteArray body,
-                                                                     jint maxDepth) {
-    if (!env || !body) return 0;
-    const jsize size = env->GetArrayLength(body);
+                                                                     jint length, jint maxDepth) {
+    if (!env || !body || length < 0 || length > env->GetArrayLength(body)) return 0;
+    const jsize size = length;
     std::unique_ptr<char[]> bytes(new char[static_cast<size_t>(size) + 1]);
     env->GetByteArrayRegion(body, 0, size, reinterpret_cast<jbyte*>(bytes.get()));
     if (JniHelper::checkException(env)) return 0;

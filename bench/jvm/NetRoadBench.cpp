@@ -367,7 +367,7 @@ BENCHMARK(BM_WireFrames)->Arg(1)->Arg(10000)->Unit(benchmark::kMicrosecond)->Use
 void BM_ReplyTreeOfOneCommand(benchmark::State& state) {
     JniMethodInfo build;
     JniMethodInfo handIn;
-    if (!JniHelper::getStaticMethodInfo(build, HVRNetController::kNetClass, "nativeReplyFromBytes", "([BI)J") ||
+    if (!JniHelper::getStaticMethodInfo(build, HVRNetController::kNetClass, "nativeReplyFromBytes", "([BII)J") ||
         !JniHelper::getStaticMethodInfo(handIn, HVRNetController::kNetClass, "nativeOnResponse", "(J)V")) {
         state.SkipWithError("a method of the reply road was not found");
         return;
@@ -379,7 +379,8 @@ void BM_ReplyTreeOfOneCommand(benchmark::State& state) {
     std::string seen;
     setReplyHook([&seen](Dictionary* dictionary) { seen = dictionary->valueForKey("cmd")->getString(); });
     for (auto _ : state) {
-        jlong dictionary = env->CallStaticLongMethod(build.classID, build.methodID, body, static_cast<jint>(64));
+        jlong dictionary = env->CallStaticLongMethod(build.classID, build.methodID, body,
+                                                     static_cast<jint>(frame.size()), static_cast<jint>(64));
         env->CallStaticVoidMethod(handIn.classID, handIn.methodID, dictionary);
     }
     setReplyHook(nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Utf8.h"
+#include "base/ValueArena.h"
 #include "base/Values.h"
 
 namespace engine {
@@ -351,6 +352,8 @@ private:
 
 Dictionary* readJsonObject(const char* text, size_t length, int maxDepth, JsonReadError* error) {
     if (!text) length = 0;
+    // The tree's values are carved from blocks of their own.
+    ValueArena arena;
     Reader reader(text ? text : "", length, maxDepth);
     return reader.run(error);
 }

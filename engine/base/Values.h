@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/ValueArena.h"
 
 namespace engine {
 
 // Text value. The readers convert server values with the conversions below.
 class String : public Ref {
 public:
+    // Values made while a ValueArena is current come from its blocks (base/ValueArena.h).
+    static void* operator new(size_t size) { return ValueArena::allocate(size); }
+    static void operator delete(void* memory, size_t size) { ValueArena::deallocate(memory, size); }
+
     static String* create(const std::string& text);
     static String* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -83,6 +88,10 @@ private:
 // Ordered list of retained objects.
 class Array : public Ref {
 public:
+    // Values made while a ValueArena is current come from its blocks (base/ValueArena.h).
+    static void* operator new(size_t size) { return ValueArena::allocate(size); }
+    static void operator delete(void* memory, size_t size) { ValueArena::deallocate(memory, size); }
+
     static Array* create();
     static Array* createWithCapacity(size_t capacity);
     ~Array() override;
@@ -123,6 +132,10 @@ public:
 
     // Dictionaries of at most this many keys are searched without an index.
     static constexpr size_t kLinearLimit = 8;
+
+    // Values made while a ValueArena is current come from its blocks (base/ValueArena.h).
+    static void* operator new(size_t size) { return ValueArena::allocate(size); }
+    static void operator delete(void* memory, size_t size) { ValueArena::deallocate(memory, size); }
 
     class const_iterator {
     public:

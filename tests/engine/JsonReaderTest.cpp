@@ -165,4 +165,30 @@ TEST_F(JsonReaderTest, ATreeBuiltOnAnotherThreadIsHandedOverWholeAndReleasedOnTh
     last->release();
 }
 
+// A tree's values come from blocks of its own; the blocks go back once the values are gone, the
+// last kept one included.
+TEST_F(JsonReaderTest, ATreesBlocksGoWithItsLastValue) {
+    const size_t before = ValueArena::blockCount();
+    std::string text = "{\"list\":[";
+    for (int i = 0; i < 5000; ++i) text += (i ? "," : "") + std::string("{\"id\":\"") + std::to_string(i) + "\"}";
+    text += "]}";
+    Dictionary* tree = readJsonObject(text.data(), text.size(), 64);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GT(ValueArena::blockCount(), before);
+    auto* list = dynamic_cast<Array*>(tree->objectForKey("list"));
+    ASSERT_NE(list, nullptr);
+    Ref* kept = list->objectAtIndex(4321);
+    kept->retain();
+    tree->release();
+    ReleaseQueue::getInstance()->drainAll();
+    EXPECT_GT(ValueArena::blockCount(), before);
+    EXPECT_EQ(dynamic_cast<Dictionary*>(kept)->valueForKey("id")->getString(), "4321");
+    kept->release();
+    EXPECT_EQ(ValueArena::blockCount(), before);
+    // Values made outside a reader come from the heap.
+    String* plain = new String("plain");
+    EXPECT_EQ(ValueArena::blockCount(), before);
+    plain->release();
+}
+
 }  // namespace

@@ -197,6 +197,9 @@ public final class Net {
             writer.start();
             try {
                 DataInputStream in = new DataInputStream(new BufferedInputStream(socket.getInputStream()));
+                // One buffer for the frames of this socket, grown to the longest: a large data set does
+                // not leave a new array for the collector with every frame.
+                byte[] body = new byte[0];
                 for (;;) {
                     if (!awaitRoom()) break;
                     int size = in.readInt();
@@ -204,14 +207,14 @@ public final class Net {
                         System.err.println("Net: the server sent a frame longer than a frame may be");
                         break;
                     }
-                    byte[] body = new byte[size];
+                    if (size > body.length) body = new byte[size];
                     try {
-                        in.readFully(body);
+                        in.readFully(body, 0, size);
                     } catch (EOFException e) {
                         System.err.println("Net: the connection ended in the middle of a frame");
                         break;
                     }
-                    dispatch(body);
+                    dispatch(body, size);
                 }
             } catch (IOException e) {
                 // The peer closed the socket or it broke: the connection is lost.
@@ -241,8 +244,8 @@ public final class Net {
          * crossing, and hands it to the main thread finished; this thread does not touch it after the
          * post. A frame that is not a JSON object nested at most MAX_DEPTH levels is logged and dropped.
          */
-        private void dispatch(byte[] body) {
-            long reply = nativeReplyFromBytes(body, MAX_DEPTH);
+        private void dispatch(byte[] body, int length) {
+            long reply = nativeReplyFromBytes(body, length, MAX_DEPTH);
             if (reply == 0) return;
             if ("$kick".equals(nativeReplyCommand(reply))) {
                 nativeReleaseReply(reply);
@@ -341,8 +344,11 @@ public final class Net {
 
     public static native void nativeOnResponse(long dictionary);
 
-    /** The reply tree of a frame's bytes, built on the calling thread; 0 when the frame is dropped. */
-    public static native long nativeReplyFromBytes(byte[] body, int maxDepth);
+    /**
+     * The reply tree of a frame's bytes (the first length of body), built on the calling thread; 0
+     * when the frame is dropped.
+     */
+    public static native long nativeReplyFromBytes(byte[] body, int length, int maxDepth);
 
     /** The "cmd" text of a reply tree not yet handed in (empty when it has none). */
     public static native String nativeReplyCommand(long reply);

@@ -6,7 +6,7 @@ public final class NetBench {
 
     /** Hands in a reply given as its frame's bytes, as the socket reader does: one crossing. */
     public static void sendTreeBytes(byte[] body) {
-        long reply = Net.nativeReplyFromBytes(body, Net.MAX_DEPTH);
+        long reply = Net.nativeReplyFromBytes(body, body.length, Net.MAX_DEPTH);
         if (reply != 0) Net.nativeOnResponse(reply);
     }
 

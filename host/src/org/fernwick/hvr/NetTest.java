@@ -53,9 +53,9 @@ public final class NetTest {
      */
     public static void replyFromThread(byte[] body) throws InterruptedException {
         Thread thread = new Thread(() -> {
-            long reply = Net.nativeReplyFromBytes(body, Net.MAX_DEPTH);
+            long reply = Net.nativeReplyFromBytes(body, body.length, Net.MAX_DEPTH);
             if (reply != 0) TarvelHelper.runOnGLThread(() -> Net.nativeOnResponse(reply));
-            long refused = Net.nativeReplyFromBytes(new byte[] {'{', 'x'}, Net.MAX_DEPTH);
+            long refused = Net.nativeReplyFromBytes(new byte[] {'{', 'x'}, 2, Net.MAX_DEPTH);
             if (refused != 0) throw new IllegalStateException("a broken frame was built");
         }, "hvr-test-reader");
         thread.start();
