@@ -358,6 +358,11 @@ void BM_LoginRoad(benchmark::State& state) {
         finishUp();
         return;
     }
+    // On the real road the login and its data request have gone out before the data set comes:
+    // one command through the Java writer first, so that the first send of the process (its class
+    // loading) is not taken for a frame of the road.
+    HVRNetBridge::send("bench.warm", nullptr);
+    RoadStage::settle();
     // The data set a re-login replaces.
     if (!firstLogin && !runRoad(*server, body, *finish).reached) {
         state.SkipWithError("the first login did not reach \"InitFinish\"");
