@@ -136,6 +136,8 @@ public:
     static std::string getResourceIconByType(int type);
     static std::string getQueueIconByType(int type);
     static std::string getArmIconByType(int type);
+    // A force above 0, else the player's (the "shili" of the player record).
+    static int forceOrPlayers(int force);
     // "ico" + id + "_" + force (+ "_small") + ".png"; a force of 0 or below is the player's.
     static std::string getSoldierBodyIcon(const std::string& soldierId, int force);
     static std::string getSoldierHeadIcon(const std::string& soldierId, int force);
@@ -145,14 +147,136 @@ public:
     static std::string filterTWFlag(const std::string& code);
 
     // --- head pictures ---
-    // An empty name or "0" becomes "g044"; then name + ".png", "_bust.png" or "_middle.png".
+    // An empty name, "0" or a name of anything but letters, digits and "_" (names come from other
+    // players) becomes "g044"; then name + ".png", "_bust.png" or "_middle.png".
     static std::string getUserHeadPic(const std::string& name);
     static std::string getUserBustPic(const std::string& name);
     static std::string getUserMiddlePic(const std::string& name);
-    // The address of an uploaded head picture; empty for an empty uid.
+    // Always 1.
+    static int getBustIdxByName(const std::string& name);
+    // The address of an uploaded head picture: the picture server's base + "HVRUploads/" + the
+    // URL-encoded uid + "_" + version + ".jpg"; empty for an empty uid.
     static std::string getCustomPicUrl(const std::string& uid, int version);
     // True for a version 1 to 999999 while custom pictures are switched on.
     static bool isUseCustomPic(int version);
+
+    // --- pictures by number (HVRCommonUtilsPictures.cpp) ---
+    // Whether a name from the server or other players may become a picture name: not empty, only
+    // ASCII letters, digits and "_".
+    static bool isPictureName(const std::string& name);
+    // "Honor_" + n + ".png".
+    static std::string getCampIcon(int n);
+    // "honor_%02d.png" (plain) or "honor_100%02d.png" of getHonorRank(honour).
+    static std::string getHonorIcon(int honour, bool plain);
+    // "general_pic_bg_" + n + ".png".
+    static std::string getGenHeadBgByColor(int n);
+    // "tool_1.png" to "tool_6.png" for qualities 0 to 5, "tool_6.png" for 6, "tool_1.png" otherwise.
+    static std::string getToolBgByColor(int quality);
+    // The text of "77009000" to "77009005" for qualities 0 to 5; empty otherwise.
+    static std::string getColorName(int quality);
+    // The quality background of an equipment item by its "color": with the hero style
+    // "312_hm_icon1.png" to "312_hm_icon6.png", else getToolBgByColor; empty for an empty id.
+    static std::string getEQUMColorPng(const std::string& itemId, bool heroStyle);
+    // With a uuid the owned equipment's picture + ".png" (empty when not owned); else with an
+    // item id the item's "icon" + ".png"; else empty.
+    static std::string getEQUMIcon(const std::string& uuid, const std::string& itemId);
+    // "item100" + n + ".png", n 0 unless 0 to 6.
+    static std::string getGongHuiColor(int n);
+    // An alliance flag: name + "_" + force + ".png"; an empty (or unusable) name is "Angel", a
+    // force below 1 the player's.
+    static std::string getGongHuiFlag(const std::string& name, int force);
+    // "outcity_<style>_<level>.png" (style 0 becomes 1, a level below 1 becomes 1); the grey one
+    // ends in "_gray.png".
+    static std::string getCityUrlByLv(int level, int style);
+    static std::string getCityGrayUrlByLv(int level, int style);
+    // Equipment items: ids 1,000,000 to 1,999,999.
+    static bool isEquip(int itemId);
+
+    // --- colours (HVRCommonUtilsColors.cpp) ---
+    // The colour of an item quality 0 to 6; white otherwise.
+    static engine::Color3B getItemColor(int quality);
+    // The city tint (blinking tint) of relation r (1 to 9) in state s (1 or 2): entry
+    // (s - 1) x 9 + r of the tables; entry 0 otherwise.
+    static engine::Color3B getBuildColor(int relation, int state);
+    static engine::Color3B getBuildBlinkColor(int relation, int state);
+    // RGB of a hue in degrees and saturation and brightness from 0 to 1 (standard HSV, fractions
+    // dropped); black for a negative hue sector.
+    static engine::Color3B covertHSBToRGB(float hue, float saturation, float brightness);
+
+    // --- sprites and icon nodes (HVRCommonUtilsIcons.cpp) ---
+    // Sprites of "Roman_" + n + ".png" and "roman_" + n + ".png".
+    static engine::Sprite* getRomanSprite(int n);
+    static engine::Sprite* getromanSprite(int n);
+    // The quality background: "tool_1.png" for 0, a tinted filter sprite of it for 1 to 5,
+    // "no_iconFlag.png" otherwise.
+    static engine::Sprite* getItemBGByColor(int quality);
+    // Adds the rank's flag background to the sprite's parent (nothing without one), at the
+    // sprite's position just below it.
+    static void changeAllianceFlagBGByRank(engine::Sprite* sprite, int rank, bool highlighted);
+    // A material's picture (tag 23, z 1) on its quality background (tag 12, z 0) in the node;
+    // size -1 leaves both unscaled. Nothing for an unknown material.
+    static void createMateralIcon(const std::string& itemId, engine::Node* node, float size);
+    // An owned equipment's picture (tag 1, z 1) on its background (tag 0, z 0), and with showHero
+    // the head of the owned hero wearing it (tag 2, z 2). Nothing when not owned.
+    static void createEQUMIcon(const std::string& uuid, engine::Node* node, float size, bool showHero,
+                               bool heroStyle);
+    // An owned item's icon in the node (background tag 100, picture tag 99, a count badge for
+    // kinds 3 and 6), and its count, description and name in the labels given (null ones are
+    // skipped); all labels empty for an item the player does not have.
+    static void createGoodsIcon(int itemId, engine::Node* node, const engine::Size& size,
+                                engine::LabelProtocol* countLabel, engine::LabelProtocol* descriptionLabel,
+                                engine::LabelProtocol* nameLabel);
+
+    // --- visual effects, buttons and frame animations (HVRCommonUtilsVisual.cpp) ---
+    // The grey or the normal program on a sprite (ETC1 variants for split-alpha textures).
+    static void setSpriteGray(engine::Sprite* sprite, bool gray);
+    // The grey or the plain texture program on a nine-patch (its own parts).
+    static void setScale9SpriteGray(engine::Scale9Sprite* sprite, bool gray);
+    // The same on the backgrounds of the normal, highlighted and disabled states.
+    static void setControlButtonGray(engine::ControlButton* button, bool gray);
+    // Walks the node's children: sprites, nine-patches and buttons greyed, labels made white,
+    // other nodes walked.
+    static void setNodeGray(engine::Node* node, bool gray);
+    // The pixel rule of graylightWithCCSprite: with light every channel below 206 gains 50 and the
+    // others become 255; without it the grey of the engine's grey weights (they add up to 1,
+    // truncated); alpha unchanged.
+    static void graylightPixel(unsigned char* rgba, bool light);
+    // A new sprite from the sprite's pixels read back through a render texture, each pixel by
+    // graylightPixel; null for a null sprite or one without a size.
+    static engine::Sprite* graylightWithCCSprite(engine::Sprite* sprite, bool light);
+    // HVRLoadSprite::createSprite(name) drawn with the grey program.
+    static engine::Sprite* createGraySprite(const std::string& name);
+    // A filter sprite of the frame with setParam; null when the frame is missing.
+    static engine::Sprite* addFilterSprite(const std::string& frameName, const engine::Color3B& colour,
+                                           float brightness, float contrast, float saturation);
+    // Scales the sprite uniformly so that its larger side is `size`; without enlarge a sprite that
+    // fits already keeps its scale. Null is ignored. Returns the sprite.
+    static engine::Sprite* setSpriteMaxSize(engine::Sprite* sprite, float size, bool enlarge = false);
+    // Mode 1: the child scaled to the container's width; 2: to its height; 0: stretched to both;
+    // then centred in the container and added. Any other mode adds nothing.
+    static void fitContainerSizeAndAddChild(engine::Node* container, engine::Node* child, int mode);
+    // Appends the node's direct children.
+    static void getRGBAProtocols(engine::Node* node, std::vector<engine::Node*>& list);
+    // The same title, title colour or font size for the normal, highlighted and disabled states.
+    static void setButtonTitle(engine::ControlButton* button, const std::string& text);
+    static void setButtonTitleColor(engine::ControlButton* button, const engine::Color3B& colour);
+    static void setButtonTitleFontSize(engine::ControlButton* button, float size);
+    // The title label at the point, anchored at its centre.
+    static void setButtonTitlePoint(engine::ControlButton* button, const engine::Vec2& point);
+    // A nine-patch of the frame as the background of the three states.
+    static void setButtonSprite(engine::ControlButton* button, const std::string& frameName);
+    // Frame animations of a printf-style format with one number; each stops the sprite's actions
+    // and sets its scale to 1 first. An index not below count shows the last frame.
+    static void makeEffectSpr(engine::Sprite* sprite, const char* format, int count, float delay, int index);
+    static void makeEffectSprFromIndex(engine::Sprite* sprite, const char* format, int count, float delay,
+                                       int start);
+    static void makeInternalEffectSpr(engine::Sprite* sprite, const char* format, int count, float delay, int index,
+                                      float pause);
+    static void makeOnceEffectSpr(engine::Sprite* sprite, const char* format, int count, float wait, float delay);
+    static void makeTwoAnimatSpr(engine::Sprite* sprite, const char* format, int count, int split, float delay,
+                                 int index);
+    // An invisible touch area with callbacks (HVRCommonUtilsButtonNode.h).
+    class ButtonNode;
 
     // --- login sections of the events ---
     // "activity": the score activity, the event list, the social mine and the gold mine.
@@ -167,25 +291,36 @@ public:
     // Reports a tutorial or funnel step ("stat.tt"); an empty name is not sent.
     static void recordStep(const std::string& name);
 
-    // --- hint card ---
-    // Shows a floating hint card (a node named kFlyHintName in the running scene, replacing one
-    // shown before) with the picture, title and text for `seconds`: at the window's centre when
-    // centred, else at heightFraction of the window height when that is above 0, else at the
-    // card's own place above the centre. The full card comes with the hint-card work.
-    static constexpr const char* kFlyHintName = "FlyHint";
+    // --- error texts and hint cards (HVRCommonUtilsHint.cpp, HVRCommonUtilsFly.cpp) ---
+    // The hint card (FlyHint) with the picture, title and content for `seconds`: nothing during
+    // the new-player guide, nor while the Java chat screen is in front with the native chat switch
+    // at 1. Placed at the window's centre when centred, else at heightFraction of the window
+    // height when that is above 0, else where the card puts itself (above the touch point).
     static void flyHint(const std::string& icon, const std::string& title, const std::string& text, int type = 0,
                         float seconds = 3.0f, float offset = 0, bool centred = false, float heightFraction = 0);
-    // A system-update notice (type 0: the maintenance countdown to the server stamp countDown, in
-    // ms) for the chat-notice bar; for now it is only logged, the bar comes with the notice work.
+    // The card with its picture from the goods pack, where it puts itself; nothing during the
+    // new-player guide.
+    static void flyHintWithDefault(const std::string& icon, const std::string& title, const std::string& text,
+                                   int type = 0, float seconds = 3.0f, float offset = 0);
+    // The second kind of card (FlyHintNew; with headPicture the icon is a head picture's address),
+    // placed as flyHint places its card.
+    static void flyHintNew(const std::string& icon, const std::string& title, const std::string& text,
+                           float seconds = 3.0f, bool centred = false, float heightFraction = 0,
+                           bool headPicture = false);
+    // Hands the server-maintenance notice to the Lua controller's notice banner.
     static void flySystemUpdateHint(double countDown, bool isLogin, const std::string& tip, int type,
                                     const std::string& icon);
-    // Floats the text (font size 32, in the colour) up from the position on the parent and fades
-    // it; without a parent a notice dialog shows it (HVRCommonUtilsFly.cpp).
+    // A floating text (HVRFloatingText, font size 32, in the colour) that rises from the position
+    // on the parent and fades; without a parent flyText shows the text.
     static void flyTextOnParent(const std::string& text, engine::Node* parent, const engine::Vec2& position,
                                 const engine::Color3B& colour);
+    // The same with a font size and a floating type (HVRFloatingText::FloatingType).
+    static void flyUiResText(const std::string& text, engine::Node* parent, const engine::Vec2& position,
+                             const engine::Color3B& colour, int floatingType, int fontSize);
 
-    // A message in a one-button notice (HVRYesNoDlg::showYesDialog); dropped while the new-player
-    // tutorial runs. Colour and seconds are not read.
+    // The error path of the whole system: the message in a one-button notice
+    // (HVRYesNoDlg::showYesDialog); nothing while a tutorial guide overlay exists. Colour and
+    // seconds are not read.
     static void flyText(const std::string& text, const engine::Color3B& colour = engine::Color3B::RED,
                         float seconds = 0.5f);
 

@@ -1,31 +1,31 @@
 #include "Ext/HVRCommonUtils.h"
 
+#include "Ext/GUI/HVRFloatingText.h"
+
 using namespace engine;
 
 namespace {
 
-constexpr float kFlyFontSize = 32;
-constexpr float kRiseSeconds = 0.5f;
-constexpr float kFadeDelay = 0.5f;
-constexpr float kFadeSeconds = 0.8f;
-const Vec2 kRise(0, 30);
 constexpr float kNoticeSeconds = 0.5f;  ///< handed to the notice, which does not read it
 
 }  // namespace
 
 void HVRCommonUtils::flyTextOnParent(const std::string& text, Node* parent, const Vec2& position,
                                      const Color3B& colour) {
+    flyUiResText(text, parent, position, colour, HVRFloatingText::kMoveAndFade, HVRFloatingText::kDefaultFontSize);
+}
+
+void HVRCommonUtils::flyUiResText(const std::string& text, Node* parent, const Vec2& position, const Color3B& colour,
+                                  int floatingType, int fontSize) {
     if (!parent) {
         flyText(text, colour, kNoticeSeconds);
         return;
     }
-    Label* label = Label::createWithSystemFont(text, "", kFlyFontSize);
-    if (!label) return;
-    label->setColor(colour);
-    label->setPosition(position);
-    parent->addChild(label);
-    // Rises while it waits, then fades and leaves its parent.
-    label->runAction(Spawn::create(
-        {MoveBy::create(kRiseSeconds, kRise),
-         Sequence::create({DelayTime::create(kFadeDelay), FadeOut::create(kFadeSeconds), RemoveSelf::create()})}));
+    HVRFloatingText* floating = HVRFloatingText::create(text, fontSize);
+    if (!floating) return;
+    floating->setFloatingType(floatingType);
+    floating->setColor(colour);
+    floating->setPosition(position);
+    parent->addChild(floating);
+    floating->startAnimation();
 }

@@ -73,9 +73,9 @@ bool playerAmount(int type, int64_t& amount) {
     }
 }
 
-int ownForceIfUnset(int force) { return force > 0 ? force : HVRGlobalData::shared()->playerInfo.shili; }
-
 }  // namespace
+
+int HVRCommonUtils::forceOrPlayers(int force) { return force > 0 ? force : HVRGlobalData::shared()->playerInfo.shili; }
 
 std::string HVRCommonUtils::getResourceNameByType(int type) { return textOf(kResourceNames, type); }
 
@@ -131,11 +131,11 @@ std::string HVRCommonUtils::getQueueIconByType(int type) { return pictureOf(kQue
 std::string HVRCommonUtils::getArmIconByType(int type) { return "arm" + std::to_string(type) + "_icon.png"; }
 
 std::string HVRCommonUtils::getSoldierBodyIcon(const std::string& soldierId, int force) {
-    return "ico" + soldierId + "_" + std::to_string(ownForceIfUnset(force)) + ".png";
+    return "ico" + soldierId + "_" + std::to_string(forceOrPlayers(force)) + ".png";
 }
 
 std::string HVRCommonUtils::getSoldierHeadIcon(const std::string& soldierId, int force) {
-    return "ico" + soldierId + "_" + std::to_string(ownForceIfUnset(force)) + "_small.png";
+    return "ico" + soldierId + "_" + std::to_string(forceOrPlayers(force)) + "_small.png";
 }
 
 void HVRCommonUtils::resourceChange(const engine::Dictionary*) {}

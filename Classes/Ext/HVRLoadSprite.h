@@ -6,7 +6,8 @@
 
 // On-demand picture packs.
 enum HVRLoadSpriteType {
-    HVRLoadSpriteType_Goods = 1,  ///< the "goods" pack: item pictures downloaded after installation
+    HVRLoadSpriteType_Goods = 1,      ///< the "goods" pack: item pictures downloaded after installation
+    HVRLoadSpriteType_Equipment = 2,  ///< hero equipment pictures (no pack of their own yet)
 };
 
 // The one place where sprite sheets enter and leave the frame cache, and where sprites are made

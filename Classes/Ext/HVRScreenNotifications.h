@@ -28,6 +28,8 @@ constexpr char kTempView[] = "onTempView";
 constexpr char kManhuaEnd[] = "Manhua_end";
 // Float a text over the pop-up level (a String).
 constexpr char kFlyText[] = "msg_fly_text";
+// Every hint card on screen leaves (a new one is about to show).
+constexpr char kRemoveAllHint[] = "removeAllHint";
 // The app came back to the foreground.
 constexpr char kAppWillEnterForeground[] = "applicationWillEnterForeground";
 

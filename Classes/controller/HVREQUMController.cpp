@@ -15,9 +15,21 @@ engine::Color3B HVREQUMController::getColorByType(int quality) const {
     return kQualityColors[quality];
 }
 
-std::string HVREQUMController::getQualityByColor(int quality) const {
-    if (quality < 0 || quality > 5) return "";
-    return HVRRecordHelpers::text(std::to_string(77009000 + quality));
+std::string HVREQUMController::getQualityByColor(int quality) const { return HVRCommonUtils::getColorName(quality); }
+
+std::string HVREQUMController::getToolBgByColor(int quality) const {
+    // The item backgrounds, but a quality of 6 is not one of the forge's.
+    return HVRCommonUtils::getToolBgByColor(quality == 6 ? 0 : quality);
+}
+
+const HVREQUMController::OwnedEquipment* HVREQUMController::findEquipment(const std::string& uuid) const {
+    auto it = m_equipments.find(uuid);
+    return it == m_equipments.end() ? nullptr : &it->second;
+}
+
+const HVREQUMController::Material* HVREQUMController::findMaterial(const std::string& itemId) const {
+    auto it = m_materials.find(itemId);
+    return it == m_materials.end() ? nullptr : &it->second;
 }
 
 std::string HVREQUMController::getNameByEffectId(int effectId) const {

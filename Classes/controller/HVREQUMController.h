@@ -20,6 +20,28 @@ public:
     // item; empty when unknown.
     std::string getNameByEffectId(int effectId) const;
 
+    // "tool_1.png" to "tool_6.png" for qualities 0 to 5, "tool_1.png" for any other value.
+    std::string getToolBgByColor(int quality) const;
+
+    // One piece of hero equipment the player owns.
+    struct OwnedEquipment {
+        std::string itemId;   ///< the equipment's item id
+        std::string picture;  ///< picture name without ".png"
+        std::string heroId;   ///< the hero wearing it; empty when none
+    };
+    // An equipment material: its picture and quality.
+    struct Material {
+        std::string picture;  ///< picture name without ".png"
+        int quality = 0;
+    };
+    // The owned hero equipment by equipment uuid, and the material records by item id; the forge
+    // fills them with its commands.
+    std::map<std::string, OwnedEquipment>& getAllEquipments() { return m_equipments; }
+    std::map<std::string, Material>& getMaterials() { return m_materials; }
+    // The owned equipment of a uuid, the material of an item id; null when none.
+    const OwnedEquipment* findEquipment(const std::string& uuid) const;
+    const Material* findMaterial(const std::string& itemId) const;
+
     // Login step 34: the whole login data set; the configuration's "equip" group.
     void retInitData(engine::Dictionary* loginData) { m_loginData = loginData; }
     void retInitConf(engine::Dictionary* config) { m_config = config; }
@@ -36,4 +58,6 @@ private:
     HVREQUMController() = default;
     HVRSafeObject<engine::Dictionary> m_loginData;
     HVRSafeObject<engine::Dictionary> m_config;
+    std::map<std::string, OwnedEquipment> m_equipments;
+    std::map<std::string, Material> m_materials;
 };

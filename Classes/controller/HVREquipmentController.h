@@ -23,6 +23,9 @@ public:
     EquipEntry& getEquipEntry(int equipId) { return m_entries[equipId]; }
     bool hasEquipEntry(int equipId) const { return m_entries.count(equipId) > 0; }
 
+    // The background of an equipment item's quality: always "tool_1.png".
+    std::string getToolEqBgByColor(int) const { return "tool_1.png"; }
+
     // The configuration's "equip_setting" group (empty when missing).
     void retInitConf(engine::Dictionary* config) { m_config = config; }
     engine::Dictionary* getConfig() const { return m_config.get(); }

@@ -33,6 +33,15 @@ public:
     void removeGuideLightNode();
     engine::Node* getGuideLightNode() const { return m_lightNode; }
 
+    // True while a tutorial guide overlay exists (the tutorial sets and clears it).
+    bool hasGuide() const { return static_cast<bool>(m_guideView); }
+    // The guide overlay on screen (retained); null when none.
+    void setGuideView(engine::Node* view) { m_guideView = view; }
+    engine::Node* getGuideView() const { return m_guideView.get(); }
+    // True while the new-player guide runs (the tutorial sets it).
+    bool isInNewGuide() const { return m_inNewGuide; }
+    void setInNewGuide(bool running) { m_inNewGuide = running; }
+
     // True while a tutorial step is current (its step id is not empty).
     bool isInTutorial() const { return !m_currentStepId.empty(); }
     void setCurrentStepId(const std::string& stepId) { m_currentStepId = stepId; }
@@ -48,4 +57,6 @@ private:
     engine::Node* m_lightNode = nullptr;  ///< retained while shown
     std::string m_currentStepId;  ///< the tutorial step shown now; empty outside the tutorial
     HVRSafeObject<engine::Node> m_levelUpPop;  ///< the level-up dialog the tutorial shows later
+    HVRSafeObject<engine::Node> m_guideView;   ///< the guide overlay shown now
+    bool m_inNewGuide = false;                 ///< the new-player guide runs
 };

@@ -19,6 +19,9 @@ public:
     virtual int getOpenFlag2_ko() const { return m_openFlag2Ko; }
     virtual void setOpenFlag2_ko(int flag) { m_openFlag2Ko = flag; }
 
+    // A bitmap-font label showing a lottery number (200 to 205), used in place of a picture.
+    engine::Node* getLabelBMfont(int number) const;
+
     // The top-level "lottery" group (empty when missing).
     void parseLotteryData(engine::Dictionary* group) { m_lottery = group; }
     // The whole configuration section.

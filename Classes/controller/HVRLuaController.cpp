@@ -28,3 +28,10 @@ void HVRLuaController::initPackInfo(const engine::Dictionary* d) {
     luaZipSize = HVRDictReader::getInt(d, "luazipSize");
     luaSize = HVRDictReader::getInt(d, "luaSize");
 }
+
+void HVRLuaController::addSystemUpdate(double countDown, bool atLogin, const std::string& tip, int type,
+                                       const std::string& icon) {
+    engine::logMessage("HVRLuaController::addSystemUpdate %s (type %d, at %.0f, login %d, icon \"%s\")", tip.c_str(), type,
+                       countDown, atLogin ? 1 : 0, icon.c_str());
+    m_systemUpdates.push_back({countDown, atLogin, tip, type, icon});
+}

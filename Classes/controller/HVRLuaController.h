@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -35,8 +36,21 @@ public:
     void initExchangeGiftInfo(engine::Array* gifts) { m_exchangeGifts = gifts; }
     engine::Array* getExchangeGiftInfo() const { return m_exchangeGifts.get(); }
 
+    // A server-maintenance notice for the notice banner, as handed over; the banner comes with the
+    // Lua packs, so the notices are only logged and kept (the latest last).
+    struct SystemUpdate {
+        double countDown = 0;  ///< type 0: the server stamp the countdown runs to, in ms
+        bool atLogin = false;
+        std::string tip;
+        int type = 0;
+        std::string icon;
+    };
+    void addSystemUpdate(double countDown, bool atLogin, const std::string& tip, int type, const std::string& icon);
+    const std::vector<SystemUpdate>& getSystemUpdates() const { return m_systemUpdates; }
+
 private:
     HVRLuaController() = default;
+    std::vector<SystemUpdate> m_systemUpdates;
     bool m_started = false;
     std::string m_lastBackName;
     HVRSafeObject<engine::Dictionary> m_lastBackParams;

@@ -11,3 +11,12 @@ void HVRToolController::initLordData(const engine::Dictionary* lord) {
     }
     HVRDictReader::readIfPresent(lord, "exchange", exchangeFlag);
 }
+
+HVRToolInfo* HVRToolController::getToolInfoById(int itemId) {
+    HVRSafeObject<HVRToolInfo>& record = toolMap[itemId];
+    if (!record) {
+        record = HVRToolInfo::create(nullptr);
+        record->itemId = itemId;
+    }
+    return record.get();
+}

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRToolInfo.h"
 
 // The player's items. So far it keeps only the marks of newly received items (shown as new in
 // the bag); the item table and the item commands come with the bag.
@@ -28,6 +29,12 @@ public:
     // Login step 10, the item controller's keys of "lord": "nextDay" (milliseconds, truncated to
     // seconds; when positive, on the world clock) and "exchange" (bool), each only when present.
     void initLordData(const engine::Dictionary* lord);
+    // The item table by item id (records retained); the bag fills it with the item commands.
+    std::map<int, HVRSafeObject<HVRToolInfo>> toolMap;
+    // The record of an item id; a missing id gets a new empty record (ask hasToolInfo first).
+    HVRToolInfo* getToolInfoById(int itemId);
+    bool hasToolInfo(int itemId) const { return toolMap.count(itemId) != 0; }
+
     int nextDayTime = 0;        ///< the lord's "nextDay" in world seconds
     bool exchangeFlag = false;  ///< the lord's "exchange"
     engine::Dictionary* getMerchant() const { return m_merchant.get(); }

@@ -54,9 +54,12 @@ std::string HVRUploadImageController::makeUploadBody(const std::string& uid, int
     return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+std::string HVRUploadImageController::getPicServerBase() const {
+    return picServerUrl.empty() ? HVRSettings::get("webHost") + "/" : picServerUrl;
+}
+
 std::string HVRUploadImageController::makeUploadUrl(const std::string& uid, int version) const {
-    const std::string base = picServerUrl.empty() ? HVRSettings::get("webHost") + "/" : picServerUrl;
-    return base + "newupload.php?uid=" + network::encodeQueryValue(uid) + "&pvr=" + std::to_string(version);
+    return getPicServerBase() + "newupload.php?uid=" + network::encodeQueryValue(uid) + "&pvr=" + std::to_string(version);
 }
 
 void HVRUploadImageController::getHeadImgBack(Ref* object) {

@@ -44,6 +44,8 @@ public:
 
     // Base address of the picture server, ending in "/"; when empty the setting "webHost" + "/".
     std::string picServerUrl;
+    // The base in use: picServerUrl, else the setting "webHost" + "/".
+    std::string getPicServerBase() const;
 
 private:
     HVRUploadImageController() = default;

@@ -1,6 +1,13 @@
 #include "view/HVRDialogRegistry.h"
 
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/tip/HVRTipsDlg.h"
+#include "view/dialog/tip/HVRTipsGuideDlg.h"
+#include "view/dialog/tip/HVRTipsNewDlg.h"
+#include "view/dialog/tip/HVRTipsVipDlg.h"
+#include "view/guiExt/FlyHint.h"
+#include "view/guiExt/FlyHintNew.h"
+#include "view/guiExt/FlyHint_new.h"
 
 namespace {
 
@@ -24,6 +31,30 @@ std::vector<HVRDialogEntry> makeEntries() {
     std::vector<HVRDialogEntry> entries;
     entries.push_back({"HVRYesNoDlg", "YesNoDialog", "Default Timeline", Kind::Dialog,
                        [] { return HVRYesNoDlg::create("A message", "OK"); }, ""});
+    using engine::TextHAlignment;
+    entries.push_back({"HVRTipsDlg", "TipsNewView", "", Kind::Dialog,
+                       [] { return HVRTipsDlg::create("A rule of the game", TextHAlignment::CENTER); }, ""});
+    entries.push_back({"HVRTipsNewDlg", "TipsNewView03", "", Kind::Dialog,
+                       [] { return HVRTipsNewDlg::create("A title", "A rule of the game", TextHAlignment::CENTER); },
+                       ""});
+    entries.push_back({"HVRTipsVipDlg", "TipsVIPView", "", Kind::Dialog,
+                       [] { return HVRTipsVipDlg::create("A title", "A rule of the game"); }, ""});
+    entries.push_back({"HVRTipsGuideDlg", "TipsGuideViewCCB", "", Kind::Dialog,
+                       [] { return HVRTipsGuideDlg::create("A step of the guide", 0, TextHAlignment::CENTER); }, ""});
+    // The hint cards show themselves on the hint level as they are made.
+    entries.push_back({"FlyHint", "FlyHintCCB", "", Kind::Node,
+                       [] { return FlyHint::create("item1021.png", "A title", "A content", 0, 2, 0, false); }, ""});
+    entries.push_back({"FlyHintNew", "FlyHintNew", "", Kind::Node,
+                       [] { return FlyHintNew::create("item1021.png", "A title", "A content", 2, false, false); },
+                       ""});
+    entries.push_back({"FlyHint_new", "FlyHintNewCCB", "", Kind::Node,
+                       [] {
+                           return FlyHint_new::create("item1021.png", "", "", "Trained", 20, "107001", false, 0, 2, 0,
+                                                      false);
+                       },
+                       ""});
+    entries.push_back(omitted("HVRHeadImgNode", "draws nothing and has no layout: it puts a downloaded head picture "
+                                                "into the parent it is given"));
 
     entries.push_back(omitted("HVRBaseDialog", "the base of every dialog; it builds its modal layer in code"));
     entries.push_back(omitted("HVRArcBaseDlg", "the base of the arc-menu dialogs; it draws its cover in code"));

@@ -49,6 +49,10 @@ float sineInOut(float t) {
     return clampedEnds(t, [](double x) { return 0.5 * (1.0 - std::cos(x * kPi)); });
 }
 
+float exponentialIn(float t) {
+    return clampedEnds(t, [](double x) { return std::pow(2.0, 10 * (x - 1)); });
+}
+
 float backIn(float t) {
     return clampedEnds(t, [](double x) { return x * x * ((kBackOvershoot + 1) * x - kBackOvershoot); });
 }
@@ -167,6 +171,13 @@ EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
 }
 
 float EaseSineInOut::ease(float t) const { return easing::sineInOut(t); }
+
+EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) {
+    auto* ease = new EaseExponentialIn();
+    return autoreleasedOrNull(ease, ease->initWithAction(action));
+}
+
+float EaseExponentialIn::ease(float t) const { return easing::exponentialIn(t); }
 
 EaseBackIn* EaseBackIn::create(ActionInterval* action) {
     auto* ease = new EaseBackIn();

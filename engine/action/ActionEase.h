@@ -13,6 +13,7 @@ float inOut(float t, float rate);
 float sineIn(float t);
 float sineOut(float t);
 float sineInOut(float t);
+float exponentialIn(float t);
 float backIn(float t);
 float backOut(float t);
 float elasticOut(float t, float period);
@@ -104,6 +105,16 @@ public:
 
 protected:
     EaseSineInOut() = default;
+    float ease(float t) const override;
+};
+
+// A very slow start that speeds up sharply: 2^(10 (t - 1)), exactly 0 at 0.
+class EaseExponentialIn : public ActionEase {
+public:
+    static EaseExponentialIn* create(ActionInterval* action);
+
+protected:
+    EaseExponentialIn() = default;
     float ease(float t) const override;
 };
 

@@ -64,6 +64,10 @@ CallFuncO* CallFuncO::createWithTarget(Ref* target, std::function<void(Ref*)> fu
     return autoreleasedOrNull(action, true);
 }
 
+CallFuncO* CallFuncO::create(std::function<void(Ref*)> function, Ref* object) {
+    return createWithTarget(nullptr, std::move(function), object);
+}
+
 CallFuncO::~CallFuncO() {
     if (_object) _object->release();
 }

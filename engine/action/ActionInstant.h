@@ -56,6 +56,8 @@ public:
         if (!target || !selector) return nullptr;
         return createWithTarget(target, [target, selector](Ref* o) { (target->*selector)(o); }, object);
     }
+    // A function of the object without a target (nothing but the object is retained).
+    static CallFuncO* create(std::function<void(Ref*)> function, Ref* object);
     ~CallFuncO() override;
 
     void execute() override;

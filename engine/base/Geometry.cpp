@@ -16,6 +16,28 @@ const Color4B Color4B::BLACK{0, 0, 0, 255};
 const Color4B Color4B::WHITE{255, 255, 255, 255};
 const AffineTransform AffineTransform::IDENTITY{};
 
+Rect Rect::intersection(const Rect& r) const {
+    const float minX = std::fmax(getMinX(), r.getMinX());
+    const float minY = std::fmax(getMinY(), r.getMinY());
+    const float maxX = std::fmin(getMaxX(), r.getMaxX());
+    const float maxY = std::fmin(getMaxY(), r.getMaxY());
+    if (maxX < minX || maxY < minY) return Rect(origin, Size::ZERO);
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+Rect AffineTransform::applyRect(const Rect& r) const {
+    const Vec2 corners[4] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
+                             apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& p : corners) {
+        minX = std::fmin(minX, p.x);
+        maxX = std::fmax(maxX, p.x);
+        minY = std::fmin(minY, p.y);
+        maxY = std::fmax(maxY, p.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 AffineTransform AffineTransform::concat(const AffineTransform& t) const {
     AffineTransform r;
     r.a = a * t.a + c * t.b;

@@ -70,6 +70,9 @@ struct Rect {
                  r.getMaxY() < getMinY());
     }
     bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
+    // The overlap of both rectangles; a zero-sized rectangle at this one's origin when they do
+    // not overlap.
+    Rect intersection(const Rect& r) const;
 
     static const Rect ZERO;
 };
@@ -117,6 +120,8 @@ struct AffineTransform {
     // this applied after t: (this * t)(p) = this(t(p)).
     AffineTransform concat(const AffineTransform& t) const;
     AffineTransform inverse() const;
+    // The smallest upright rectangle around the transformed rectangle.
+    Rect applyRect(const Rect& r) const;
 
     static const AffineTransform IDENTITY;
 };

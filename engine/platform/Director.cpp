@@ -9,6 +9,7 @@
 #include "platform/GLView.h"
 #include "platform/MessageQueueThread.h"
 #include "platform/Scheduler.h"
+#include "renderer/Renderer.h"
 #include "scene/Scene.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ Director* Director::getInstance() {
 Director::Director()
     : _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
-      _eventDispatcher(std::make_unique<EventDispatcher>()) {
+      _eventDispatcher(std::make_unique<EventDispatcher>()),
+      _renderer(std::make_unique<Renderer>()) {
     MessageQueueThread::mainThread();  // pins the main queue to this thread
 }
 
@@ -94,6 +96,8 @@ void Director::crashLog(const std::string& key, const std::string& value) const 
     if (_crashLogHook) _crashLogHook(key, value);
 }
 
+void Director::drawScene() { _renderer->render(_runningScene); }
+
 void Director::end() {
     if (_runningScene) {
         Scene* scene = _runningScene;
@@ -106,6 +110,7 @@ void Director::end() {
     _scheduler->unscheduleAll();
     _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();
+    _renderer->clear();
     _scheduler->drainMainThreadFunctions();
     _scheduler->setMainThreadBudget(Scheduler::kDefaultMainThreadBudget);
     _scheduler->setMainThreadClock(nullptr);

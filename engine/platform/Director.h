@@ -12,6 +12,7 @@ namespace engine {
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Renderer;
 class Scene;
 class Scheduler;
 
@@ -48,9 +49,13 @@ public:
     bool isAnimating() const { return _animating; }
 
     // One frame: scheduler, actions, run-on-main-thread work, autorelease pool, then the release
-    // queue for at most kReleaseBudget.
+    // queue for at most kReleaseBudget. Nothing is drawn.
     void mainLoop(float dt);
     static constexpr std::chrono::microseconds kReleaseBudget{500};
+    // A draw pass of the running scene into the headless renderer (see Renderer); the main loop
+    // does not draw, so whoever wants to see what would show calls it.
+    void drawScene();
+    Renderer* getRenderer() const { return _renderer.get(); }
     // Steps frames at the animation interval in real time for the given seconds.
     void run(double seconds);
     unsigned int getTotalFrames() const { return _totalFrames; }
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
+    std::unique_ptr<Renderer> _renderer;
     CrashLogHook _crashLogHook;
 };
 

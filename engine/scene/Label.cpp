@@ -6,6 +6,7 @@
 
 #include "base/Utf8.h"
 #include "platform/FileUtils.h"
+#include "renderer/Renderer.h"
 
 namespace engine {
 
@@ -316,6 +317,10 @@ void Label::updateContent() {
         line.origin = Vec2(x, top - lineHeight * static_cast<float>(i + 1));
     }
     setContentSize(box);
+}
+
+void Label::draw(Renderer* renderer) {
+    if (renderer) renderer->drawNode(this, _text);
 }
 
 }  // namespace engine

@@ -156,6 +156,9 @@ public:
     // read or does not say.
     static float readBMFontDesignSize(const std::string& fntFile);
 
+    // Records its quad under its text.
+    void draw(Renderer* renderer) override;
+
     std::string getDescription() const override { return "Label"; }
 
 protected:

@@ -8,6 +8,8 @@
 #include "event/Touch.h"
 #include "platform/Director.h"
 #include "platform/Scheduler.h"
+#include "renderer/GLProgram.h"
+#include "renderer/Renderer.h"
 
 namespace engine {
 
@@ -25,6 +27,7 @@ Node::~Node() {
     }
     _children.clear();
     if (_userObject) _userObject->release();
+    if (_glProgram) _glProgram->release();
     // A node destroyed without clean-up still leaves nothing behind in the engine.
     Director* director = Director::getInstance();
     director->getScheduler()->unscheduleAllForTarget(this);
@@ -38,6 +41,37 @@ Node* Node::create() {
 }
 
 bool Node::init() { return true; }
+
+// --- drawing ---
+
+void Node::setGLProgram(GLProgram* program) {
+    if (program == _glProgram) return;
+    if (program) program->retain();
+    if (_glProgram) _glProgram->release();
+    _glProgram = program;
+}
+
+void Node::visit(Renderer* renderer) {
+    if (!_visible || !renderer) return;
+    // A child may change the tree while it draws; the pass walks the children as they stood.
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->_localZOrder < 0; ++i) children[i]->visit(renderer);
+    draw(renderer);
+    for (; i < children.size(); ++i) children[i]->visit(renderer);
+    for (Node* child : children) child->release();
+}
+
+void Node::draw(Renderer*) {}
+
+bool Node::clipsChildrenAt(const Vec2&) const { return false; }
+
+bool Node::isClippedAt(const Vec2& worldPoint) const {
+    for (const Node* ancestor = _parent; ancestor; ancestor = ancestor->_parent)
+        if (ancestor->clipsChildrenAt(worldPoint)) return true;
+    return false;
+}
 
 // --- tree ---
 

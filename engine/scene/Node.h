@@ -12,6 +12,8 @@ namespace engine {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class GLProgram;
+class Renderer;
 class Scheduler;
 class Touch;
 
@@ -110,6 +112,20 @@ public:
     bool isCascadeColorEnabled() const { return _cascadeColor; }
     void setCascadeColorEnabled(bool enabled) { _cascadeColor = enabled; }
 
+    // --- drawing (headless: see Renderer) ---
+    // The program the node draws with (retained); null for a node that draws nothing itself.
+    GLProgram* getGLProgram() const { return _glProgram; }
+    virtual void setGLProgram(GLProgram* program);
+    // A visible node visits its children of negative z-order, draws itself, then visits the rest.
+    virtual void visit(Renderer* renderer);
+    // Draws the node's own content; nothing for a plain node.
+    virtual void draw(Renderer* renderer);
+    // Whether the node keeps its children from showing, and being touched, at a world point
+    // (a clipping node outside its rectangle); false for a plain node.
+    virtual bool clipsChildrenAt(const Vec2& worldPoint) const;
+    // True when an ancestor clips the world point away from this node.
+    bool isClippedAt(const Vec2& worldPoint) const;
+
     // --- user data ---
     Ref* getUserObject() const { return _userObject; }
     void setUserObject(Ref* object);
@@ -196,6 +212,7 @@ private:
 
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
+    GLProgram* _glProgram = nullptr;
     bool _running = false;
     bool _detaching = false;  ///< being removed from its parent; a second removal only adds its clean-up
 };

@@ -1,6 +1,9 @@
 #include "scene/RenderTexture.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "platform/Image.h"
 
 namespace engine {
 
@@ -35,6 +38,20 @@ void RenderTexture::drawNode(Node* node) {
         drawing.blendFunc = sprite->getBlendFunc();
     }
     _drawings.push_back(drawing);
+}
+
+Image* RenderTexture::newImage() const {
+    const int width = static_cast<int>(getContentSize().width);
+    const int height = static_cast<int>(getContentSize().height);
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = _clearColor.r;
+        pixels[i + 1] = _clearColor.g;
+        pixels[i + 2] = _clearColor.b;
+        pixels[i + 3] = _clearColor.a;
+    }
+    Image* image = Image::create();
+    return image->initWithRawData(pixels.data(), pixels.size(), width, height) ? image : nullptr;
 }
 
 void RenderTexture::end() {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Image;
+
 // An off-screen picture of a fixed size. Nothing is drawn: begin() and end() bracket the visits
 // that would draw into it; it remembers its clear colour, the nodes drawn since and how many passes
 // were made.
@@ -37,6 +39,9 @@ public:
     const std::vector<Drawing>& getDrawings() const { return _drawings; }
     void end();
     const Color4B& getClearColor() const { return _clearColor; }
+    // The pixels read back, as an RGBA image of the texture's size (autoreleased): headless, every
+    // pixel is the clear colour, for nothing is drawn into it.
+    Image* newImage() const;
     unsigned int getDrawCount() const { return _drawCount; }
     bool isDrawing() const { return _drawing; }
     std::string getDescription() const override { return "RenderTexture"; }

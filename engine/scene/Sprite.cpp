@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/FileUtils.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
+#include "renderer/GLProgram.h"
+#include "renderer/Renderer.h"
 
 namespace engine {
 
@@ -140,17 +143,11 @@ std::string defaultTextureName(const std::string& sheetFile) {
 // Width and height from a PNG file's header; 0 by 0 when it is not a PNG.
 Size pngSize(const std::string& fullPath) {
     std::ifstream in(fullPath, std::ios::binary);
-    unsigned char header[24] = {};
+    unsigned char header[Image::kPngHeaderBytes] = {};
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return Size::ZERO;
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    bool isPng = std::equal(kSignature, kSignature + 8, header) &&
-                 std::string(reinterpret_cast<char*>(header) + 12, 4) == "IHDR";
-    if (!isPng) return Size::ZERO;
-    auto be32 = [&](int at) {
-        return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) |
-               uint32_t(header[at + 3]);
-    };
-    return Size(static_cast<float>(be32(16)), static_cast<float>(be32(20)));
+    int width = 0, height = 0;
+    if (!Image::readPngSize(header, sizeof header, width, height)) return Size::ZERO;
+    return Size(static_cast<float>(width), static_cast<float>(height));
 }
 
 }  // namespace
@@ -263,12 +260,39 @@ TextureCache* TextureCache::getInstance() {
     return &cache;
 }
 
+TextureCache::~TextureCache() { removeAllTextures(); }
+
 void TextureCache::setPVRImagesHavePremultipliedAlpha(bool premultiplied) { g_pvrPremultiplied = premultiplied; }
 bool TextureCache::getPVRImagesHavePremultipliedAlpha() { return g_pvrPremultiplied; }
 
 void TextureCache::addImage(const std::string& path, const Size& size) {
     _images[path] = size;
     _sheetImages.erase(path);
+    auto texture = _textures.find(path);
+    if (texture != _textures.end()) texture->second->_size = size;
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return nullptr;
+    addImage(key, Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())));
+    return getTextureForKey(key);
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) {
+    auto known = _images.find(key);
+    if (known == _images.end()) return nullptr;
+    auto it = _textures.find(key);
+    if (it != _textures.end()) return it->second;
+    auto* texture = new Texture2D(key, known->second);
+    _textures.emplace(key, texture);
+    return texture;
+}
+
+void TextureCache::dropTexture(const std::string& key) {
+    auto it = _textures.find(key);
+    if (it == _textures.end()) return;
+    it->second->release();
+    _textures.erase(it);
 }
 
 bool TextureCache::addImage(const std::string& path) {
@@ -294,17 +318,21 @@ Size TextureCache::imageSize(const std::string& path) const {
 void TextureCache::removeTextureForKey(const std::string& path) {
     _images.erase(path);
     _sheetImages.erase(path);
+    dropTexture(path);
 }
 
 void TextureCache::removeAllTextures() {
     _images.clear();
     _sheetImages.clear();
+    for (auto& [key, texture] : _textures) texture->release();
+    _textures.clear();
 }
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = _sheetImages.begin(); it != _sheetImages.end();) {
         if (SpriteFrame::liveFramesOnTexture(*it) == 0) {
             _images.erase(*it);
+            dropTexture(*it);
             it = _sheetImages.erase(it);
         } else {
             ++it;
@@ -312,7 +340,10 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-Sprite::Sprite() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
+Sprite::Sprite() {
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setGLProgram(GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_TEXTURE_COLOR));
+}
 
 Sprite::~Sprite() {
     if (_frame) _frame->release();
@@ -329,8 +360,41 @@ Sprite* Sprite::create(const std::string& fileName) {
     auto* sprite = new Sprite();
     bool ok = sprite->init();
     sprite->_displayName = fileName;
+    sprite->_textureName = fileName;
     sprite->setContentSize(textures->imageSize(fileName));
+    sprite->_textureRect = Rect(Vec2::ZERO, sprite->getContentSize());
     return autoreleasedOrNull(sprite, ok);
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    if (!texture) return nullptr;
+    auto* sprite = new Sprite();
+    bool ok = sprite->init() && sprite->initWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSizeInPixels()));
+    return autoreleasedOrNull(sprite, ok);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+    if (!texture) return false;
+    if (_frame) _frame->release();
+    _frame = nullptr;
+    _textureName = texture->getName();
+    _displayName = _textureName;
+    _textureRect = rect;
+    setContentSize(rect.size);
+    return true;
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+    _textureRect = rect;
+    setContentSize(rect.size);
+}
+
+Texture2D* Sprite::getTexture() const {
+    return _textureName.empty() ? nullptr : TextureCache::getInstance()->getTextureForKey(_textureName);
+}
+
+void Sprite::draw(Renderer* renderer) {
+    if (renderer) renderer->drawNode(this, _displayName);
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
@@ -355,6 +419,8 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (_frame) _frame->release();
     _frame = frame;
     _displayName = frame->getName().empty() ? frame->getTextureName() : frame->getName();
+    _textureName = frame->getTextureName();
+    _textureRect = frame->getRect();
     setContentSize(frame->getOriginalSize());
 }
 

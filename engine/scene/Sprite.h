@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "scene/Node.h"
+#include "scene/Texture2D.h"
 
 namespace engine {
+
+class Image;
 
 // A named rectangle of a sprite sheet; no pixels are kept.
 class SpriteFrame : public Ref {
@@ -97,6 +100,8 @@ private:
 class TextureCache {
 public:
     static TextureCache* getInstance();
+    // Releases the texture objects it keeps.
+    ~TextureCache();
     static void setPVRImagesHavePremultipliedAlpha(bool premultiplied);
     static bool getPVRImagesHavePremultipliedAlpha();
 
@@ -104,8 +109,14 @@ public:
     // Makes a picture file known under its name, its size from the PNG header (0 by 0 for another
     // format); false when the file does not exist.
     bool addImage(const std::string& path);
+    // Makes a checked picture known under the key, with its size; null for a null picture or one
+    // without a size.
+    Texture2D* addImage(Image* image, const std::string& key);
     bool hasImage(const std::string& path) const;
     Size imageSize(const std::string& path) const;
+    // The texture object of a known image (made on first demand and kept with it); null when the
+    // image is unknown.
+    Texture2D* getTextureForKey(const std::string& key);
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
     // Drops the textures that sheets made known and that no live sprite frame uses any more.
@@ -115,8 +126,12 @@ private:
     friend class SpriteFrameCache;
     void addSheetImage(const std::string& path, const Size& size);
 
+    // Drops the texture object of a key, if one was made.
+    void dropTexture(const std::string& key);
+
     std::unordered_map<std::string, Size> _images;
     std::unordered_set<std::string> _sheetImages;  ///< made known by sheet loading
+    std::unordered_map<std::string, Texture2D*> _textures;  ///< retained, by key
 };
 
 // How a picture's pixels combine with those beneath (GL blend factors); only recorded.
@@ -141,6 +156,22 @@ public:
     // Null when the frame is not in the frame cache.
     static Sprite* createWithSpriteFrameName(const std::string& frameName);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // The whole texture; null for a null texture.
+    static Sprite* createWithTexture(Texture2D* texture);
+
+    // Shows the rectangle of the texture (in points) in place of a frame; false for a null texture.
+    virtual bool initWithTexture(Texture2D* texture, const Rect& rect);
+    // The texture shown: the frame's, or the one the sprite was made from; null when the texture
+    // cache does not know it.
+    Texture2D* getTexture() const;
+    const std::string& getTextureName() const { return _textureName; }
+    // The rectangle of the texture shown (the frame's rectangle for a frame); setting it sets the
+    // content size to its size.
+    const Rect& getTextureRect() const { return _textureRect; }
+    virtual void setTextureRect(const Rect& rect);
+
+    // Records the sprite's quad.
+    void draw(Renderer* renderer) override;
 
     void setSpriteFrame(SpriteFrame* frame);
     bool setSpriteFrame(const std::string& frameName);
@@ -164,6 +195,8 @@ protected:
 private:
     SpriteFrame* _frame = nullptr;
     std::string _displayName;
+    std::string _textureName;
+    Rect _textureRect;
     bool _flippedX = false;
     bool _flippedY = false;
     BlendFunc _blendFunc;

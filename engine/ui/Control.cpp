@@ -90,7 +90,7 @@ void Control::setTouchEnabled(bool enabled) {
 
 bool Control::isTouchInside(Touch* touch) const {
     Node* parent = getParent();
-    if (!touch || !parent) return false;
+    if (!touch || !parent || isClippedAt(touch->getLocation())) return false;
     return getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
 }
 

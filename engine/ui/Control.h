@@ -81,8 +81,8 @@ public:
     bool isTouchEnabled() const { return _touchEnabled; }
     EventListenerTouchOneByOne* getTouchListener() const { return _listener; }
 
-    // The touch falls on the control's bounding box in its parent (edges included); false without
-    // a parent.
+    // The touch falls on the control's bounding box in its parent (edges included) and no ancestor
+    // clips it away; false without a parent.
     virtual bool isTouchInside(Touch* touch) const;
     // The control and every ancestor are visible.
     bool hasVisibleParents() const;

@@ -1,10 +1,19 @@
 #include "ui/Scale9Sprite.h"
 
+#include "renderer/GLProgram.h"
+#include "renderer/Renderer.h"
 #include "scene/Sprite.h"
 
 namespace engine {
 
-Scale9Sprite::Scale9Sprite() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
+Scale9Sprite::Scale9Sprite() {
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setGLProgram(GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_TEXTURE));
+}
+
+void Scale9Sprite::draw(Renderer* renderer) {
+    if (renderer) renderer->drawNode(this, _displayName);
+}
 
 Scale9Sprite::~Scale9Sprite() {
     if (_frame) _frame->release();

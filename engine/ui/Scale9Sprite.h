@@ -66,6 +66,10 @@ public:
     float getInsetRight() const { return _insetRight; }
     float getInsetBottom() const { return _insetBottom; }
 
+    // Records its quad (the nine parts are its own; it has no child of parts). Its program is the
+    // plain texture program.
+    void draw(Renderer* renderer) override;
+
     std::string getDescription() const override { return "Scale9Sprite"; }
 
 protected:

@@ -14,6 +14,7 @@
 #include "controller/HVRLocalController.h"
 #include "controller/HVRUploadImageController.h"
 #include "model/HVRRecordHelpers.h"
+#include "support/HintCards.h"
 #include "support/LoopbackWeb.h"
 #include "support/PostLog.h"
 #include "support/Pump.h"
@@ -45,11 +46,7 @@ protected:
     static HVRGameController* game() { return HVRGameController::getInstance(); }
 
     // The text of the hint card on screen; empty when none is shown.
-    std::string hintText() const {
-        Node* card = scene()->getChildByName(HVRCommonUtils::kFlyHintName);
-        auto* label = card ? dynamic_cast<Label*>(card->getChildByName("text")) : nullptr;
-        return label ? label->getString() : std::string();
-    }
+    static std::string hintText() { return shownHintText(); }
 
     std::string pictureFile() const {
         std::string path = writableDir + "/picked.jpg";
@@ -146,7 +143,7 @@ TEST_F(HeadPictureUploadTest, RefusedOrBrokenAnswersEndWithTheFailureHint) {
         EXPECT_FALSE(hintText().empty());
         EXPECT_EQ(game()->getWaitView(), nullptr);
         EXPECT_TRUE(waiting().empty());
-        scene()->removeChildByName(HVRCommonUtils::kFlyHintName);
+        removeHintCards();
     }
 }
 
@@ -178,7 +175,7 @@ TEST_F(HeadPictureUploadTest, VersionReplyStoresItPostsAndShowsTheHintOfItsRange
     for (const Case& c : {Case{"2500000", "4100007"}, Case{"1500000", ""}, Case{"6", "4100010"},
                           Case{"999999", "4100010"}, Case{"3000001", ""}}) {
         SCOPED_TRACE(c.version);
-        scene()->removeChildByName(HVRCommonUtils::kFlyHintName);
+        removeHintCards();
         game()->showWaitInterface();
         PostLog posts(kUploadPosts);
         auto* command = new UpdatePicCommand();

@@ -63,7 +63,7 @@ Trace logged(const std::string& line) { return {"log " + line}; }
 Trace posted(const std::string& name) { return {"posted " + name}; }
 
 std::string maintenanceLine(const std::string& minutes, const std::string& stopMilliseconds) {
-    return "log HVRCommonUtils::flySystemUpdateHint Maintenance in " + minutes + " minutes (type 0, at " +
+    return "log HVRLuaController::addSystemUpdate Maintenance in " + minutes + " minutes (type 0, at " +
            stopMilliseconds + ", login 0, icon \"\")";
 }
 // The countdown of a stop `minutes` ahead of the fixture's clock.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Ext/GUI/HVRFloatingText.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
@@ -344,12 +346,13 @@ TEST_F(GameServicesTest, FlyTextFloatsRedOverThePopupLevel) {
 
     post(notice::kFlyText, String::create("E100001"));
     ASSERT_EQ(layer->getChildrenCount(), before + 1);
-    auto* label = dynamic_cast<Label*>(layer->getChildren().back());
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getString(), "E100001");
-    EXPECT_EQ(label->getColor(), Color3B::RED);
+    auto* text = dynamic_cast<HVRFloatingText*>(layer->getChildren().back());
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->getLabel(), nullptr);
+    EXPECT_EQ(text->getLabel()->getString(), "E100001");
+    EXPECT_EQ(text->getLabel()->getColor(), Color3B::RED);
     Size window = Director::getInstance()->getWinSize();
-    EXPECT_EQ(label->getPosition(), Vec2(window.width / 2, window.height / 2));
+    EXPECT_EQ(text->getPosition(), Vec2(window.width / 2, window.height / 2));
     run(1.5f);
     EXPECT_EQ(layer->getChildrenCount(), before);
 }

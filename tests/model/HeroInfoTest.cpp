@@ -12,6 +12,7 @@
 #include "model/HVRHeroInfo.h"
 #include "model/HVRLeaderInfo.h"
 #include "model/RecordsFixture.h"
+#include "support/HintCards.h"
 #include "support/LocalTables.h"
 
 using namespace engine;
@@ -58,7 +59,7 @@ protected:
         altar.state = FUN_BUILD_IDLE;
     }
 
-    Node* shownHint() const { return scene()->getChildByName(HVRCommonUtils::kFlyHintName); }
+    static FlyHint* shownHint() { return shownFlyHint(); }
 };
 
 TEST_F(HeroInfoTest, ServerDictionaryGivesIdStatusAndEt) {
@@ -151,6 +152,8 @@ TEST_F(HeroInfoTest, FinishTimeFromServerMilliseconds) {
 }
 
 TEST_F(HeroInfoTest, EndTimeStopsCallbacksAndAnnouncesAReadyHeroUnlessQuiet) {
+    // The hint card's layout is a shipped file.
+    FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     HVRHeroInfo hero = lockedHero();
     hero.finishTime = 500;
@@ -166,12 +169,12 @@ TEST_F(HeroInfoTest, EndTimeStopsCallbacksAndAnnouncesAReadyHeroUnlessQuiet) {
     EXPECT_EQ(shownHint(), nullptr);
 
     hero.setEndTime(0, false);
-    Node* hint = shownHint();
+    FlyHint* hint = shownHint();
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(HVRDictReader::toString(hint->getUserObject()), "hero2_bust.png");
-    ASSERT_NE(dynamic_cast<Label*>(hint->getChildByName("title")), nullptr);
-    EXPECT_EQ(static_cast<Label*>(hint->getChildByName("title"))->getString(), "Your hero is ready");
-    EXPECT_EQ(static_cast<Label*>(hint->getChildByName("text"))->getString(), "Your hero is ready");
+    EXPECT_EQ(hint->getIcon(), "hero2_bust.png");
+    ASSERT_NE(hint->getTitleText(), nullptr);
+    EXPECT_EQ(hint->getTitleText()->getString(), "Your hero is ready");
+    EXPECT_EQ(hint->getContentText()->getString(), "Your hero is ready");
     step(0.5f, 8);
     EXPECT_EQ(shownHint(), nullptr);  // gone after its seconds
 }
