@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -65,6 +66,8 @@ json readJsonFile(const std::string& path) {
 
 // The largest upload the web listener takes.
 constexpr size_t kMaxWebBody = 8u * 1024u * 1024u;
+// The folder of the pictures "newupload.php" received.
+constexpr const char* kPicturePrefix = "/HVRUploads/";
 
 std::string md5Hex(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -472,10 +475,11 @@ bool DevServer::startWeb(int port) {
         for (const auto& [name, file] : request.files) files.emplace(name, file.content);
         int status = 200;
         std::string answer;
+        std::string contentType = "application/json";
         serveWeb(request.method, request.target, request.is_multipart_form_data() ? std::string() : request.body,
-                 std::move(files), status, answer);
+                 std::move(files), status, answer, contentType);
         response.status = status;
-        response.set_content(answer, "application/json");
+        response.set_content(answer, contentType);
     };
     server->Get(".*", handler);
     server->Post(".*", handler);
@@ -522,7 +526,8 @@ std::vector<DevServer::WebRequest> DevServer::webRequests() const {
 }
 
 void DevServer::serveWeb(const std::string& method, const std::string& target, const std::string& body,
-                         std::map<std::string, std::string> files, int& status, std::string& answer) {
+                         std::map<std::string, std::string> files, int& status, std::string& answer,
+                         std::string& contentType) {
     const size_t mark = target.find('?');
     WebRequest request{method, target.substr(0, mark), mark == std::string::npos ? "" : target.substr(mark + 1), body,
                        std::move(files)};
@@ -547,6 +552,22 @@ void DevServer::serveWeb(const std::string& method, const std::string& target, c
                               file != request.files.end() && !file->second.empty();
         status = complete ? 200 : 400;
         answer = json{{"status", complete ? 1 : 0}}.dump();
+        if (complete) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_pictures[query.at("uid") + "_" + query.at("pvr") + ".jpg"] = file->second;
+        }
+    } else if (request.path.rfind(kPicturePrefix, 0) == 0 && method == "GET") {
+        const std::string name = decodeQueryValue(request.path.substr(std::strlen(kPicturePrefix)));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto picture = m_pictures.find(name);
+        if (picture == m_pictures.end()) {
+            status = 404;
+            answer = json{{"error", "not found"}}.dump();
+        } else {
+            status = 200;
+            answer = picture->second;
+            contentType = answer.rfind("\x89PNG", 0) == 0 ? "image/png" : "image/jpeg";
+        }
     } else {
         status = 404;
         answer = json{{"error", "not found"}}.dump();

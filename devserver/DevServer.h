@@ -78,8 +78,9 @@ public:
         std::map<std::string, std::string> files;  ///< multipart part name -> content
     };
 
-    // Serves "/getserverlist.php", "/probe.php" and "/newupload.php" on 127.0.0.1:port (0 picks a
-    // free port). False when already serving or the port is taken. stop() ends it too.
+    // Serves "/getserverlist.php", "/probe.php", "/newupload.php" and the uploaded pictures
+    // ("/HVRUploads/<uid>_<pvr>.jpg") on 127.0.0.1:port (0 picks a free port). False when already
+    // serving or the port is taken. stop() ends it too.
     bool startWeb(int port = 0);
     // The web listener's port; 0 when not serving.
     int webPort() const;
@@ -125,7 +126,8 @@ private:
     std::vector<std::shared_ptr<Client>> openClients() const;
     void reapFinished();
     void serveWeb(const std::string& method, const std::string& target, const std::string& body,
-                  std::map<std::string, std::string> files, int& status, std::string& answer);
+                  std::map<std::string, std::string> files, int& status, std::string& answer,
+                  std::string& contentType);
     std::string serverListAnswer(const std::map<std::string, std::string>& query, int& status);
 
     std::mutex m_lifeMutex;      // serialises start and stop
@@ -154,6 +156,7 @@ private:
     std::string m_serverListSalt;
     std::map<std::string, std::pair<int, std::string>> m_webAnswers;
     std::vector<WebRequest> m_webRequests;
+    std::map<std::string, std::string> m_pictures;  ///< "<uid>_<pvr>.jpg" -> the uploaded file
 
     std::vector<nlohmann::json> m_received;
     std::multiset<Delayed> m_delayed;

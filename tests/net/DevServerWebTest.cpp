@@ -117,6 +117,25 @@ TEST_F(DevServerWebTest, TheDefaultSaltIsTheGamesSetting) {
     EXPECT_FALSE(fresh.loadSettings("/no/such/settings.json"));
 }
 
+TEST_F(DevServerWebTest, UploadedPicturesAreServedBackUnderTheirUidAndVersion) {
+    EXPECT_EQ(get("/HVRUploads/7_2.jpg").responseCode, 404) << "nothing uploaded yet";
+    const std::string picture = ::testing::TempDir() + "devserver-picture.jpg";
+    std::ofstream(picture, std::ios::binary) << "\xFF\xD8 picture bytes";
+    HttpTransferRequest upload;
+    upload.method = "POST";
+    upload.url = "http://127.0.0.1:" + std::to_string(server.webPort()) + "/newupload.php?uid=a%2Fb&pvr=2";
+    upload.uploadFile = picture;
+    ASSERT_EQ(performHttpTransfer(nullptr, upload).responseCode, 200);
+    std::remove(picture.c_str());
+
+    HttpTransferResult served = get("/HVRUploads/a%2Fb_2.jpg");
+    EXPECT_EQ(served.responseCode, 200);
+    EXPECT_EQ(std::string(served.body.begin(), served.body.end()), "\xFF\xD8 picture bytes");
+    EXPECT_NE(std::string(served.header.begin(), served.header.end()).find("image/jpeg"), std::string::npos);
+    EXPECT_EQ(get("/HVRUploads/a%2Fb_3.jpg").responseCode, 404);
+    EXPECT_EQ(get("/HVRUploads/../a%2Fb_2.jpg").responseCode, 404);
+}
+
 TEST_F(DevServerWebTest, ProbeUploadAndUnknownPaths) {
     HttpTransferResult probe = get("/probe.php?uuid=u&loginFlag=1&country=US&gameuid=1&lang=en&serverId=1&serverIp=x");
     EXPECT_EQ(probe.responseCode, 200);

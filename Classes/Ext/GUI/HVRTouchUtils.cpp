@@ -89,13 +89,13 @@ Vec2 get3DLocalPostionFrom2DGLSpace(Node* node, const Vec2& glPoint) {
 }
 
 bool isTouchInside(Node* node, Touch* touch) {
-    if (!node || !node->getParent() || !touch) return false;
+    if (!node || !node->getParent() || !touch || node->isClippedAt(touch->getLocation())) return false;
     Vec2 local = get3DLocalPostionFrom2DGLSpace(node, touch->getLocation());
     return node->getBoundingBox().containsPoint(local);
 }
 
 bool isPointInsideNode(Node* node, const Vec2& point) {
-    if (!node || !node->getParent()) return false;
+    if (!node || !node->getParent() || node->isClippedAt(point)) return false;
     Vec2 local = node->getParent()->convertToNodeSpace(point);
     return node->getBoundingBox().containsPoint(local);
 }

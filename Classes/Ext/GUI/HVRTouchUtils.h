@@ -6,11 +6,12 @@
 
 // Whether the touch falls on the node's bounding box, edges included. The touch is taken into the
 // parent's coordinates by a ray cast through the default camera, so nodes with a z position are
-// hit where they appear. False for a null node or one without a parent.
+// hit where they appear. False for a null node, one without a parent, or where a clipping ancestor
+// (HVRClipNode) hides the node.
 bool isTouchInside(engine::Node* node, engine::Touch* touch);
 
 // Whether a world point lies on the node's bounding box by the plain 2D conversion. False for a
-// null node or one without a parent.
+// null node, one without a parent, or where a clipping ancestor hides the node.
 bool isPointInsideNode(engine::Node* node, const engine::Vec2& point);
 
 // True only when the node and every ancestor up to the root are visible; false for null.
