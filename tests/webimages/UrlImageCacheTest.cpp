@@ -10,6 +10,7 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRUrlImage.h"
 #include "Ext/HVRUrlImageCache.h"
@@ -20,6 +21,7 @@
 #include "support/LoopbackWeb.h"
 #include "support/Pictures.h"
 #include "support/Pump.h"
+#include "view/guiExt/FlyHintNew.h"
 #include "view/guiExt/HVRHeadImgNode.h"
 
 using namespace engine;
@@ -330,6 +332,17 @@ TEST_F(HeadImgNodeTest, ANewRequestCancelsThePendingOneAndABrokenFileIsFetchedAg
     EXPECT_EQ(readFile(cache()->getCachePath(second)), pictures::png(20, 20));
     pumpUntilDelivered([&] { return cache()->getLoader(first) == nullptr; });
     EXPECT_EQ(parent->getChildrenCount(), 1u) << "the cancelled answer puts nothing in";
+}
+
+TEST_F(HeadImgNodeTest, AHintCardOfAPlayerShowsTheirHeadPicture) {
+    const std::string url = upload("u10", 4, pictures::png(40, 40));
+    FlyHintNew* card = FlyHintNew::create(url, "", "Joined the alliance", 2, false, true);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(pumpUntilDelivered([&] { return card->getPicNode()->getChildrenCount() > 0; }));
+    Node* picture = card->getPicNode()->getChildren()[0];
+    EXPECT_EQ(picture->getContentSize(), Size(40, 40));
+    EXPECT_FLOAT_EQ(picture->getScale(), 2) << "a head picture fills 80 points";
+    EXPECT_EQ(card->getContentText()->getString(), "Joined the alliance");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/HVRGlobalData.h"
 #include "support/DialogFixture.h"
 #include "support/HintCards.h"
+#include "support/LocalTables.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/guiExt/FlyHint.h"
 #include "view/guiExt/FlyHintNew.h"
@@ -129,6 +130,15 @@ TEST_F(HintCardsTest, PicturesAreFittedAndLotteryNumbersShowAsLabels) {
     // A "1079" picture moves the content aside.
     FlyHint* special = FlyHint::create("item1079.png", "T", "C", 0, 1, 0, false);
     EXPECT_EQ(special->getContentText()->getPosition(), Vec2(-30, 0));
+}
+
+TEST_F(HintCardsTest, ARefusalTextSoundsTheDisabledClick) {
+    loadLocalTables("102192=Not enough gold\nE100008=Not allowed\n", nullptr);
+    AudioEngine::getInstance()->clearHistory();
+    for (const char* content : {"Not enough gold", "Not allowed", "", "Enough"})
+        FlyHint::create("", "T", content, 0, 1, 0, false);
+    const std::vector<std::string> click(2, "playEffect sounds/effects/ui_click_disabled.ogg");
+    EXPECT_EQ(AudioEngine::getInstance()->history(), click);
 }
 
 TEST_F(HintCardsTest, FlyHintIsPlacedAsAskedAndKeptFromTheGuideAndTheJavaChat) {

@@ -315,6 +315,71 @@ TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     Node* unknown = Node::create();
     U::createMateralIcon("missing", unknown, 100);
     EXPECT_EQ(unknown->getChildrenCount(), 0u);
+
+    // An owned piece of equipment worn by an owned hero shows the hero's head in its corner.
+    HVREQUMController::getInstance()->getAllEquipments()["eq-2"] = {"1000001", "eq_helm", "300002"};
+    HVRGlobalData::shared()->heroes["300002"].icon = "hero2";
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("heads.png", Rect(0, 0, 40, 40)),
+                                                    "hero2.png");
+    Node* equipment = Node::create();
+    U::createEQUMIcon("eq-2", equipment, 100, true, false);
+    ASSERT_NE(equipment->getChildByTag(0), nullptr);
+    ASSERT_NE(equipment->getChildByTag(1), nullptr);
+    auto* head = dynamic_cast<Sprite*>(equipment->getChildByTag(2));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getDisplayName(), "hero2.png");
+    EXPECT_FLOAT_EQ(head->getScale(), 0.3f);
+    EXPECT_EQ(head->getPosition(), Vec2(50 - 0.15f * 40, -50 + 0.05f * 40));
+    EXPECT_EQ(head->getLocalZOrder(), 2);
+    Node* unworn = Node::create();
+    U::createEQUMIcon("eq-1-not-owned", unworn, 100, true, false);
+    EXPECT_EQ(unworn->getChildrenCount(), 0u);
+}
+
+TEST_F(PicturesTest, FrameAnimationsShowTheirSeriesAndRunAsTold) {
+    for (int n = 1; n <= 6; ++n)
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("fx.png", Rect(n * 10.f, 0, 10, 10)),
+                                                        "fx_" + std::to_string(n) + ".png");
+    auto frame = [](int n) { return SpriteFrameCache::getInstance()->getSpriteFrameByName("fx_" + std::to_string(n) + ".png"); };
+    Sprite* sprite = Sprite::create();
+    scene()->addChild(sprite);
+    sprite->setScale(3);
+
+    U::makeEffectSpr(sprite, "fx_%d.png", 4, 0.1f, 2);
+    EXPECT_EQ(sprite->getSpriteFrame(), frame(3)) << "frame number index + 1 at once";
+    EXPECT_EQ(sprite->getAnchorPoint(), Vec2::ZERO);
+    EXPECT_EQ(sprite->getScale(), 1);
+    run(1);
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u) << "repeats forever";
+    U::makeEffectSpr(sprite, "fx_%d.png", 4, 0.1f, 9);
+    EXPECT_EQ(sprite->getSpriteFrame(), frame(4)) << "an index past the series shows its last frame";
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u) << "the earlier animation stopped";
+
+    sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
+    U::makeEffectSprFromIndex(sprite, "fx_%d.png", 3, 0.1f, 4);
+    EXPECT_EQ(sprite->getSpriteFrame(), frame(4));
+    EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f));
+
+    U::makeOnceEffectSpr(sprite, "fx_%d.png", 3, 0.5f, 0.1f);
+    EXPECT_EQ(sprite->getSpriteFrame(), frame(1));
+    run(0.45f);
+    EXPECT_EQ(sprite->getSpriteFrame(), frame(1)) << "still waiting";
+    run(0.5f);
+    EXPECT_EQ(sprite->getSpriteFrame(), frame(3));
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u) << "played once";
+
+    U::makeTwoAnimatSpr(sprite, "fx_%d.png", 6, 2, 0.1f, 0);
+    EXPECT_EQ(sprite->getSpriteFrame(), frame(1));
+    std::vector<SpriteFrame*> seen;
+    for (int i = 0; i < 120; ++i) {
+        step(1.0f / 60);
+        if (seen.empty() || seen.back() != sprite->getSpriteFrame()) seen.push_back(sprite->getSpriteFrame());
+    }
+    // At least four rounds of the first two frames come before the rest of the series.
+    ASSERT_GE(seen.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(seen[i] == frame(1) || seen[i] == frame(2)) << i;
+    U::makeEffectSpr(nullptr, "fx_%d.png", 4, 0.1f, 0);
+    U::makeEffectSpr(sprite, "fx_%d.png", 0, 0.1f, 0);
 }
 
 // --- the touch area ---

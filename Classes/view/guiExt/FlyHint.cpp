@@ -141,8 +141,14 @@ void FlyHint::show() {
     m_shown = true;
     if (!present(this)) return;
     const float y = cardHeight(HVRDialogController::getInstance()->getTouchPoint().y, m_offset);
-    if (m_content == HVRRecordHelpers::text("102192") || m_content == HVRRecordHelpers::text("E100008"))
-        HVRSoundController::sharedSound()->playEffects(kDisabledSound);
+    // A text table without these keys makes no empty content sound.
+    for (const char* key : {"102192", "E100008"}) {
+        const std::string refusal = HVRRecordHelpers::text(key);
+        if (!refusal.empty() && m_content == refusal) {
+            HVRSoundController::sharedSound()->playEffects(kDisabledSound);
+            break;
+        }
+    }
     setPosition(Director::getInstance()->getWinSize().width / 2, y);
     setScaleY(0);
     runAction(makeLife(m_time, CallFunc::create(this, &FlyHint::removeSelfNow)));
