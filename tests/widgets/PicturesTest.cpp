@@ -429,8 +429,10 @@ TEST_F(ButtonNodeTest, ChangingPriorityOrSwallowRegistersTheListenerAgain) {
     EXPECT_NE(area->getTouchEventListener(), first);
     first->release();
     EventListenerTouchOneByOne* second = area->getTouchEventListener();
+    second->retain();  // kept alive, so a new listener cannot take its address
     area->setSwallow(true);
     EXPECT_NE(area->getTouchEventListener(), second);
+    second->release();
     EXPECT_TRUE(area->getTouchEventListener()->isSwallowTouches());
     area->removeFromParent();
     EXPECT_EQ(area->getTouchEventListener(), nullptr);
