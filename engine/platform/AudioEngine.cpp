@@ -43,10 +43,10 @@ void AudioEngine::resumeBackgroundMusic() {
 
 bool AudioEngine::isBackgroundMusicPlaying() const { return _musicState == MusicState::PLAYING; }
 
-unsigned int AudioEngine::playEffect(const std::string& file, bool loop) {
+unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     unsigned int id = _nextEffectId++;
     // Only looping effects are still heard after the call; one-shots are over at once.
-    if (loop) _effects.push_back({id, file, loop, false});
+    if (loop) _effects.push_back({id, file, loop, false, pitch, pan, gain});
     _history.push_back(std::string(loop ? "playEffect(loop) " : "playEffect ") + file);
     return id;
 }
@@ -61,6 +61,12 @@ bool AudioEngine::isEffectPaused(unsigned int id) const {
     for (const Effect& e : _effects)
         if (e.id == id) return e.paused;
     return false;
+}
+
+float AudioEngine::getEffectGain(unsigned int id) const {
+    for (const Effect& e : _effects)
+        if (e.id == id) return e.gain;
+    return 0;
 }
 
 void AudioEngine::pauseEffect(unsigned int id) {

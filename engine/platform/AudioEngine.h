@@ -21,8 +21,9 @@ public:
     float getBackgroundMusicVolume() const { return _musicVolume; }
     void setBackgroundMusicVolume(float volume) { _musicVolume = volume; }
 
-    // Returns the effect's id (from 1).
-    unsigned int playEffect(const std::string& file, bool loop = false);
+    // Returns the effect's id (from 1). Pitch, pan and gain are kept with the effect.
+    unsigned int playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+                            float gain = 1);
     void pauseEffect(unsigned int id);
     void resumeEffect(unsigned int id);
     void stopEffect(unsigned int id);
@@ -34,6 +35,10 @@ public:
     // Only looping effects last; a one-shot is over when playEffect returns.
     bool isEffectPlaying(unsigned int id) const;
     bool isEffectPaused(unsigned int id) const;
+    // The gain a lasting (looping) effect was played with; 0 for an unknown id.
+    float getEffectGain(unsigned int id) const;
+    // The effect files preloaded and not unloaded, in preloading order.
+    const std::vector<std::string>& getPreloadedEffects() const { return _preloaded; }
     float getEffectsVolume() const { return _effectsVolume; }
     void setEffectsVolume(float volume) { _effectsVolume = volume; }
 
@@ -49,6 +54,9 @@ private:
         std::string file;
         bool loop;
         bool paused;
+        float pitch;
+        float pan;
+        float gain;
     };
 
     std::string _music;

@@ -6,6 +6,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRSoundController.h"
 #include "model/HVRGlobalData.h"
 #include "support/DialogFixture.h"
 #include "support/HintCards.h"
@@ -134,6 +135,7 @@ TEST_F(HintCardsTest, PicturesAreFittedAndLotteryNumbersShowAsLabels) {
 
 TEST_F(HintCardsTest, ARefusalTextSoundsTheDisabledClick) {
     loadLocalTables("102192=Not enough gold\nE100008=Not allowed\n", nullptr);
+    HVRSoundController::sharedSound();  // its creation preloads music
     AudioEngine::getInstance()->clearHistory();
     for (const char* content : {"Not enough gold", "Not allowed", "", "Enough"})
         FlyHint::create("", "T", content, 0, 1, 0, false);
