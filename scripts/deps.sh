@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev librapidxml-dev libssl-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libgoogle-gson-java
+  libcurl4-openssl-dev libcpp-httplib-dev zlib1g-dev libgoogle-gson-java
   openjdk-17-jdk-headless
   # Only the benchmarks use these: other JSON readers beside the reply road's figures.
   rapidjson-dev libsimdjson-dev

@@ -1,29 +1,107 @@
 #include "controller/HVRParticleController.h"
 
+#include "Ext/HVRLoadSprite.h"
+#include "Ext/HVRSingleton.h"
+#include "Ext/ParticleDataManager.h"
+
 using namespace engine;
 
 namespace {
-bool s_particlesLoaded = false;
+
+// The class-wide state: the sheet's loaded mark and the pool of particle files.
+class HVRParticleState {
+public:
+    bool particleSheetLoaded = false;
+    std::map<std::string, std::vector<SelfParticle*>> pool;
+
+    void releaseAll() {
+        for (auto& entry : pool)
+            for (SelfParticle* particle : entry.second) particle->release();
+        pool.clear();
+    }
+    ~HVRParticleState() { releaseAll(); }
+};
+
+HVRParticleState* state() { return HVRSingleton<HVRParticleState>::instance(); }
+
 }  // namespace
 
-HVRParticleBatchNode* HVRParticleBatchNode::create(const std::string& texture) {
-    auto* batch = new HVRParticleBatchNode();
-    batch->m_texture = texture;
-    return autoreleasedOrNull(batch, batch->init());
-}
-
 void HVRParticleController::initParticle() {
-    // The definitions ship with the particle effects; only the once-per-run mark exists so far.
-    s_particlesLoaded = true;
+    if (state()->particleSheetLoaded) return;
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kParticleSheet);
+    state()->particleSheetLoaded = true;
 }
 
-bool HVRParticleController::isParticleLoaded() { return s_particlesLoaded; }
+bool HVRParticleController::isParticleLoaded() {
+    HVRParticleState* existing = HVRSingleton<HVRParticleState>::existing();
+    return existing && existing->particleSheetLoaded;
+}
 
 std::string HVRParticleController::textureOf(Node* particle) {
-    auto* sprite = dynamic_cast<Sprite*>(particle);
-    return sprite ? sprite->getDisplayName() : std::string();
+    auto* system = dynamic_cast<ParticleSystem*>(particle);
+    return system ? system->getTextureName() : std::string();
 }
 
-HVRParticleBatchNode* HVRParticleController::createParticleBatch(Node* particle) {
-    return HVRParticleBatchNode::create(textureOf(particle));
+ParticleBatchNode* HVRParticleController::createParticleBatch(Node*) {
+    if (!isParticleLoaded()) return nullptr;
+    SpriteFrame* frame = HVRLoadSprite::loadResource(kBatchFrame);
+    return ParticleBatchNode::create(frame->getTextureName(), kBatchCapacity);
+}
+
+bool HVRParticleController::initFromFile(SelfParticle* particle, const std::string& fileName,
+                                         const std::string& cacheName, int value, std::string& frameName) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<uint8_t> raw = files->getDataFromFile(files->fullPathForFilename(fileName));
+    std::vector<uint8_t> binary;
+    ValueMap values;
+    if (ZipUtils::inflateCCZBuffer(raw.data(), raw.size(), binary)) {
+        if (!ParticleSystem::readBinaryDescription(binary.data(), binary.size(), value, values)) {
+            logMessage("HVRParticleController: %s is no binary particle description", fileName.c_str());
+            return false;
+        }
+    } else if (!cacheName.empty()) {
+        values = ParticleDataManager::shared()->getParticleValue(cacheName);
+    } else if (raw.empty() || !parsePlistDictionary(reinterpret_cast<const char*>(raw.data()), raw.size(), values)) {
+        values.clear();
+    }
+    if (values.empty() || !particle->initWithDictionary(values)) return false;
+    frameName = valueOf(values, "textureFileName").asString();
+    return true;
+}
+
+SelfParticle* HVRParticleController::createParticle(const std::string& name, const Vec2& position, int value,
+                                                    Dictionary*) {
+    if (!isParticleLoaded()) return nullptr;
+    SelfParticle* particle = SelfParticle::create();
+    std::string frameName;
+    if (!initFromFile(particle, "particle/" + name + ".plist", name, value, frameName)) return nullptr;
+    particle->initTextureBySpriteFrame(HVRLoadSprite::loadResource(frameName));
+    particle->setPosition(position);
+    particle->setAutoRemoveOnFinish(true);
+    return particle;
+}
+
+SelfParticle* HVRParticleController::createParticleForLua(const std::string& fileName) {
+    if (!isParticleLoaded()) return nullptr;
+    SelfParticle* particle = SelfParticle::create();
+    std::string frameName;
+    if (!initFromFile(particle, fileName + ".plist", std::string(), 0, frameName)) return nullptr;
+    particle->initTextureBySpriteFrame(HVRLoadSprite::loadResource(frameName));
+    return particle;
+}
+
+ParticleSystemQuad* HVRParticleController::createFightingParticle(const std::string& name, float duration,
+                                                                  const Vec2& position, bool autoRemove) {
+    ParticleSystemQuad* particle = ParticleSystemQuad::create("particle/" + name + ".plist");
+    if (!particle) return nullptr;
+    particle->setDuration(duration);
+    particle->setPosition(position);
+    particle->setAutoRemoveOnFinish(autoRemove);
+    return particle;
+}
+
+std::vector<SelfParticle*>& HVRParticleController::poolOf(const std::string& name) { return state()->pool[name]; }
+
+void HVRParticleController::releasePool() {
+    if (HVRParticleState* existing = HVRSingleton<HVRParticleState>::existing()) existing->releaseAll();
 }

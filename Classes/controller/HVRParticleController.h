@@ -1,31 +1,53 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
+#include "controller/SelfParticle.h"
 
-// A node that draws the particle systems of one texture together.
-class HVRParticleBatchNode : public engine::Node {
-public:
-    static constexpr int kCapacity = 500;  ///< particles one batch has room for
-
-    static HVRParticleBatchNode* create(const std::string& texture);
-    const std::string& getTextureName() const { return m_texture; }
-    std::string getDescription() const override { return "HVRParticleBatchNode"; }
-
-private:
-    HVRParticleBatchNode() = default;
-    std::string m_texture;
-};
-
-// The particle definitions and batches of the game.
+// The factory of the game's particle effects, named by short names: "particle/" + name + ".plist"
+// holds either the compressed binary description or a property list of the particle format, and
+// the texture it names is a frame of the particle sheet "World/Particle.plist", so that one batch
+// node can draw many effects. Nothing is made before initParticle has loaded the sheet. The loaded
+// mark and the pool are the game's singleton state (gone with resetSingletons). Main thread only.
 class HVRParticleController {
 public:
-    // Loads the particle frames once per run.
+    static constexpr const char* kParticleSheet = "World/Particle.plist";
+    static constexpr const char* kBatchFrame = "Effect_0000.png";  ///< the frame whose texture batches use
+    static constexpr int kBatchCapacity = 500;
+
+    // Adds the particle sheet's frames once.
     static void initParticle();
     static bool isParticleLoaded();
-    // The texture a particle system draws with: the picture of a sprite, else empty.
+    // The texture a particle system draws with (its frame's texture name); empty for anything else.
     static std::string textureOf(engine::Node* particle);
-    // A new empty batch for the particle's texture.
-    static HVRParticleBatchNode* createParticleBatch(engine::Node* particle);
+    // A batch node on the texture of "Effect_0000.png" with room for 500 particles, whatever the
+    // argument; null before initParticle.
+    static engine::ParticleBatchNode* createParticleBatch(engine::Node* particle);
+
+    // The effect at the position, removing itself when finished. The binary description is read
+    // when the file inflates as the compressed form (`value`, when above 0, sets the particle
+    // count), otherwise the cached property list (ParticleDataManager). Null before initParticle,
+    // when the file is missing or refused. The dictionary is not used.
+    static SelfParticle* createParticle(const std::string& name, const engine::Vec2& position = engine::Vec2::ZERO,
+                                        int value = 0, engine::Dictionary* dictionary = nullptr);
+    // The same from fileName + ".plist" as given: no folder, no cache, no position, not removing
+    // itself.
+    static SelfParticle* createParticleForLua(const std::string& fileName);
+    // An engine system from the property list "particle/" + name + ".plist" with its duration,
+    // position and removal flag; null when the file cannot be read.
+    static engine::ParticleSystemQuad* createFightingParticle(const std::string& name, float duration,
+                                                              const engine::Vec2& position, bool autoRemove);
+
+    // The pool of a particle file name (made empty on first use).
+    static std::vector<SelfParticle*>& poolOf(const std::string& name);
+    // Releases every pooled particle and empties the pool.
+    static void releasePool();
+
+private:
+    // Initialises the system from the file's two forms; the texture frame name comes back.
+    static bool initFromFile(SelfParticle* particle, const std::string& fileName, const std::string& cacheName,
+                             int value, std::string& frameName);
 };

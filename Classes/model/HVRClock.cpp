@@ -70,6 +70,11 @@ int64_t HVRClock::monotonicSeconds() {
     return floorSeconds(base + g_monotonicOffsetMilliseconds);
 }
 
+int64_t HVRClock::monotonicMilliseconds() {
+    std::lock_guard<std::mutex> lock(g_sourceMutex);
+    return (g_monotonicSource ? g_monotonicSource() : steadyMilliseconds()) + g_monotonicOffsetMilliseconds;
+}
+
 void HVRClock::setMonotonicSource(Source source) {
     std::lock_guard<std::mutex> lock(g_sourceMutex);
     g_monotonicSource = std::move(source);

@@ -25,6 +25,7 @@ public:
     // Seconds of a clock that never jumps with the device clock (the system's steady clock unless
     // a source is set); only differences mean anything. Ages of requests in flight use it.
     static int64_t monotonicSeconds();
+    static int64_t monotonicMilliseconds();
     // Replaces the steady clock (milliseconds) and forgets earlier advances; an empty source
     // restores the steady clock.
     static void setMonotonicSource(Source source);

@@ -577,9 +577,9 @@ void HVRLoadingScene::addParticle() { HVRParticleController::initParticle(); }
 void HVRLoadingScene::addParticleToBatch(Node* particle) {
     if (!particle) return;
     const std::string texture = HVRParticleController::textureOf(particle);
-    HVRParticleBatchNode* batch = nullptr;
+    ParticleBatchNode* batch = nullptr;
     for (auto it = particleBatches.rbegin(); it != particleBatches.rend(); ++it) {
-        auto* candidate = dynamic_cast<HVRParticleBatchNode*>(it->get());
+        auto* candidate = dynamic_cast<ParticleBatchNode*>(it->get());
         if (candidate && candidate->getTextureName() == texture) {
             batch = candidate;
             break;
@@ -587,6 +587,7 @@ void HVRLoadingScene::addParticleToBatch(Node* particle) {
     }
     if (!batch) {
         batch = HVRParticleController::createParticleBatch(particle);
+        if (!batch) return;
         particleBatches.emplace_back(batch);
         addChild(batch);
     }

@@ -110,6 +110,18 @@ struct Color4B {
 };
 
 // 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+// A colour of float components (0 to 1), as particle definitions give them.
+struct Color4F {
+    float r = 0;
+    float g = 0;
+    float b = 0;
+    float a = 0;
+
+    constexpr Color4F() = default;
+    constexpr Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+
 struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1;
     float tx = 0, ty = 0;
@@ -122,6 +134,10 @@ struct AffineTransform {
     AffineTransform inverse() const;
     // The smallest upright rectangle around the transformed rectangle.
     Rect applyRect(const Rect& r) const;
+    bool operator==(const AffineTransform& o) const {
+        return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;
+    }
+    bool operator!=(const AffineTransform& o) const { return !(*this == o); }
 
     static const AffineTransform IDENTITY;
 };

@@ -1,5 +1,6 @@
 #include "renderer/Renderer.h"
 
+#include "platform/Director.h"
 #include "renderer/GLProgram.h"
 #include "scene/Node.h"
 
@@ -34,6 +35,12 @@ bool Renderer::drawNode(const Node* node, const std::string& displayName) {
     if (_scissorEnabled) draw.scissorRect = _scissorRect;
     _draws.push_back(std::move(draw));
     return true;
+}
+
+bool Renderer::checkVisibility(const AffineTransform& transform, const Size& size) const {
+    const Rect world = transform.applyRect(Rect(0, 0, size.width, size.height));
+    const Size win = Director::getInstance()->getWinSize();
+    return world.getMaxX() >= 0 && world.getMinX() <= win.width && world.getMaxY() >= 0 && world.getMinY() <= win.height;
 }
 
 bool Renderer::wasDrawn(const Node* node) const {

@@ -39,6 +39,9 @@ public:
     // Records the node's quad; false (nothing recorded) when the scissor leaves none of it.
     bool drawNode(const Node* node, const std::string& displayName = "");
     const std::vector<Draw>& getDraws() const { return _draws; }
+    // Whether a rectangle of that size at the origin, under the node-to-world transform, overlaps the
+    // window (the director's window size).
+    bool checkVisibility(const AffineTransform& transform, const Size& size) const;
     // Whether a draw of that node was recorded in this pass.
     bool wasDrawn(const Node* node) const;
 

@@ -44,7 +44,8 @@ public:
     void removeChildByName(const std::string& name, bool cleanup = true);
     virtual void removeAllChildren();
     virtual void removeAllChildrenWithCleanup(bool cleanup);
-    void removeFromParent();
+    // Subclasses may keep the node elsewhere (a pool) before it leaves.
+    virtual void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
     void reorderChild(Node* child, int localZOrder);
     // Top of the tree this node belongs to.

@@ -419,21 +419,21 @@ TEST_F(LoadingSceneTest, ParticlesShareTheLastBatchOfTheirTexture) {
     HVRLoadingScene* loading = HVRLoadingScene::create();
     ASSERT_NE(loading, nullptr);
     EXPECT_TRUE(HVRParticleController::isParticleLoaded());
-    auto particle = [](const char* texture) {
-        Sprite* sprite = Sprite::create();
-        sprite->setSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 2, 2)));
-        return sprite;
+    // Effects of the particle sheet share its texture, so they share the batch.
+    auto particle = [](const char* frame) {
+        ParticleSystemQuad* system = ParticleSystemQuad::createWithTotalParticles(10);
+        system->setDisplayFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
+        return system;
     };
-    Sprite* fire = particle("fire.png");
+    ParticleSystemQuad* fire = particle("Effect_0000.png");
     loading->addParticleToBatch(fire);
-    loading->addParticleToBatch(particle("smoke.png"));
-    Sprite* fire2 = particle("fire.png");
-    loading->addParticleToBatch(fire2);
-    ASSERT_EQ(loading->getParticleBatches().size(), 2u);
+    ParticleSystemQuad* smoke = particle("Effect_0001.png");
+    loading->addParticleToBatch(smoke);
+    ASSERT_EQ(loading->getParticleBatches().size(), 1u);
     EXPECT_EQ(fire->getParent(), loading->getParticleBatches()[0].get());
-    EXPECT_EQ(fire2->getParent(), loading->getParticleBatches()[0].get());
+    EXPECT_EQ(smoke->getParent(), loading->getParticleBatches()[0].get());
     loading->addParticleToBatch(nullptr);
-    EXPECT_EQ(loading->getParticleBatches().size(), 2u);
+    EXPECT_EQ(loading->getParticleBatches().size(), 1u);
 }
 
 }  // namespace

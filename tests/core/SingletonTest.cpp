@@ -9,6 +9,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSingleton.h"
 #include "Ext/HVRUrlImageCache.h"
+#include "Ext/ParticleDataManager.h"
 #include "command/HVRAsyncTask.h"
 #include "controller/ChristmasActController.h"
 #include "controller/HVRAchievementController.h"
@@ -237,6 +238,7 @@ TEST_F(SingletonTest, EveryGameSingletonEndsWithTheResetAndComesBackFresh) {
         entry("HVRModController::getInstance", &HVRModController::getInstance),
         entry("HVRTimerController::getInstance", &HVRTimerController::getInstance),
         entry("HVRSoundController::sharedSound", &HVRSoundController::sharedSound),
+        entry("ParticleDataManager::shared", &ParticleDataManager::shared),
         entry("HVRBuildingController::getInstance", &HVRBuildingController::getInstance),
         entry("HVRLocalController::shared", &HVRLocalController::shared),
         entry("HVRGMController::getInstance", &HVRGMController::getInstance),

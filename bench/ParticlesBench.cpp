@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Engine.h"
+#include "Ext/HVRLoadSprite.h"
+#include "Paired.h"
+#include "controller/HVRParticleController.h"
+#include "support/ParticleFiles.h"
+
+using namespace engine;
+namespace pf = particlefiles;
+
+namespace {
+
+// The client's window and resources with a scratch folder of particle files searched first.
+std::string startWithParticles() {
+    const std::string res = (std::filesystem::temp_directory_path() / "hvr-particles-bench").string() + "/";
+    std::filesystem::create_directories(res + "particle");
+    Director* director = Director::getInstance();
+    director->end();
+    GLView* view = GLView::create("bench");
+    view->setFrameSize(640, 852);
+    view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
+    director->setOpenGLView(view);
+    FileUtils::getInstance()->setSearchPaths({res, HVR_RESOURCES_DIR});
+    director->runWithScene(Scene::create());
+    HVRParticleController::initParticle();
+    return res;
+}
+
+}  // namespace
+
+// Reading one compressed binary particle file of 200 particles (file read, inflation, bound-checked
+// reading) and creating its system with its texture frame, then freeing it; the anchor, in the same
+// iterations: one sprite made from a frame of the same sheet, then freed.
+static void BM_CreateBinaryParticle200(benchmark::State& state) {
+    const std::string res = startWithParticles();
+    pf::Binary b;
+    b.maxParticles = 200;
+    b.emitterType = static_cast<float>(state.range(0));
+    pf::writeFile(res + "particle/Bench200.plist", pf::compressed(pf::encode(b)));
+    bool failed = false;
+    paired::run(
+        state,
+        [&] {
+            SelfParticle* particle = HVRParticleController::createParticle("Bench200", Vec2(100, 100));
+            failed = failed || !particle || particle->getTotalParticles() != 200;
+            AutoreleasePool::getInstance()->clear();
+        },
+        [&] {
+            benchmark::DoNotOptimize(HVRLoadSprite::createSprite("Effect_0001.png"));
+            AutoreleasePool::getInstance()->clear();
+        },
+        "sprite_ms");
+    if (failed) state.SkipWithError("the particle file did not make a system");
+}
+BENCHMARK(BM_CreateBinaryParticle200)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
