@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Engine.h"
-#include "Ext/HVRLoadSprite.h"
 #include "Paired.h"
 #include "controller/HVRParticleController.h"
 #include "support/ParticleFiles.h"
@@ -34,7 +33,7 @@ std::string startWithParticles() {
 
 // Reading one compressed binary particle file of 200 particles (file read, inflation, bound-checked
 // reading) and creating its system with its texture frame, then freeing it; the anchor, in the same
-// iterations: one sprite made from a frame of the same sheet, then freed.
+// iterations: reading the file's bytes alone through the file utilities.
 static void BM_CreateBinaryParticle200(benchmark::State& state) {
     const std::string res = startWithParticles();
     pf::Binary b;
@@ -50,10 +49,10 @@ static void BM_CreateBinaryParticle200(benchmark::State& state) {
             AutoreleasePool::getInstance()->clear();
         },
         [&] {
-            benchmark::DoNotOptimize(HVRLoadSprite::createSprite("Effect_0001.png"));
-            AutoreleasePool::getInstance()->clear();
+            FileUtils* files = FileUtils::getInstance();
+            benchmark::DoNotOptimize(files->getDataFromFile(files->fullPathForFilename("particle/Bench200.plist")));
         },
-        "sprite_ms");
+        "file_read_ms");
     if (failed) state.SkipWithError("the particle file did not make a system");
 }
 BENCHMARK(BM_CreateBinaryParticle200)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
