@@ -109,7 +109,6 @@ struct Color4B {
     static const Color4B WHITE;
 };
 
-// 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 // A colour of float components (0 to 1), as particle definitions give them.
 struct Color4F {
     float r = 0;
@@ -122,6 +121,7 @@ struct Color4F {
     bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
+// 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1;
     float tx = 0, ty = 0;
