@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -67,8 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::JsonReadError error;
     engine::Dictionary* tree = engine::readJsonObject(text, size, kDepth, &error);
     if (!tree && (error.message.empty() || error.offset > size)) __builtin_trap();
+    // nlohmann-json ends its input at a NUL byte (an object followed by NULs reads as the object),
+    // while the reply reader refuses what follows the object; only texts without NUL are compared.
+    const bool comparable = std::memchr(text, '\0', size) == nullptr;
     const nlohmann::json expected = nlohmann::json::parse(text, text + size, nullptr, false);
-    if (!expected.is_discarded() && expected.is_object()) {
+    if (comparable && !expected.is_discarded() && expected.is_object()) {
         const bool within = depthOf(expected) <= kDepth;
         if (within != (tree != nullptr)) __builtin_trap();
         if (tree && !same(expected, tree)) __builtin_trap();
