@@ -366,6 +366,17 @@ TEST_F(ParticleSystemTest, DefinitionFilesOfBothFormsMakeTheSameSystem) {
     EXPECT_EQ(ParticleSystemQuad::create(dir + "missing.plist"), nullptr);
     EXPECT_EQ(ParticleSystemQuad::create(map({{"maxParticles", 0}})), nullptr);
     EXPECT_EQ(ParticleSystemQuad::create(map({{"maxParticles", 5}, {"emitterType", 3}})), nullptr);
+    EXPECT_EQ(ParticleSystemQuad::create(map({{"maxParticles", 1e30}})), nullptr);
+    // Numbers that are none read as 0, infinities as the largest float: the system still runs.
+    ParticleSystemQuad* odd = running(map({{"maxParticles", 5}, {"speed", NAN}, {"particleLifespan", 1},
+                                           {"duration", INFINITY}, {"blendFuncSource", -5}}));
+    ASSERT_NE(odd, nullptr);
+    EXPECT_FLOAT_EQ(odd->getSpeed(), 0);
+    EXPECT_GT(odd->getDuration(), 1e38f);
+    EXPECT_EQ(odd->getBlendFunc().src, 0u);
+    step(0.5f, 4);
+    EXPECT_GT(odd->getParticleCount(), 0);
+    EXPECT_EQ(odd->getParticles()[0].pos, odd->getParticles()[0].pos);  // not NaN
 }
 
 }  // namespace
