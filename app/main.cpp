@@ -123,7 +123,7 @@ void printPlayer() {
     Dictionary* mails = HVRMailController::getInstance()->getMails();
     std::printf("city: %zu buildings, %zu queues, %zu mails\n",
                 countOf(HVRBuildingController::getInstance()->getLoginData(), "building"),
-                countOf(HVRQueueController::getInstance()->getLoginData(), "queue"), mails ? mails->count() : 0);
+                countOf(HVRQueueController::getInstance()->getQueueData(), "queue"), mails ? mails->count() : 0);
 }
 
 }  // namespace

@@ -8,6 +8,13 @@ DataParse* DataParse::s_running = nullptr;
 
 DataParse::~DataParse() {
     if (s_running == this) s_running = nullptr;
+    endReleaseHold();
+}
+
+void DataParse::endReleaseHold() {
+    if (!m_holdsReleases) return;
+    m_holdsReleases = false;
+    ReleaseQueue::getInstance()->endHold();
 }
 
 void DataParse::parseObject(Dictionary* loginData) {
@@ -15,6 +22,10 @@ void DataParse::parseObject(Dictionary* loginData) {
     m_step = 0;
     m_next = 0;
     s_running = this;
+    if (!m_holdsReleases) {
+        m_holdsReleases = true;
+        ReleaseQueue::getInstance()->hold();
+    }
     HVRCommonUtils::resetData(loginData);
     update(0);
     Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [this](float dt) { update(dt); });
@@ -30,7 +41,10 @@ void DataParse::update(float) {
     }
     if (!HVRCommonUtils::initOperationPart(m_step, m_data.get(), m_next, kEntriesPerFrame)) return;
     m_next = 0;
-    if (m_step == kLastStep) HVRCommonUtils::finishLoginLoad();
+    if (m_step == kLastStep) {
+        HVRCommonUtils::finishLoginLoad();
+        endReleaseHold();
+    }
     ++m_step;
 }
 
@@ -40,5 +54,6 @@ void DataParse::cancelRunning() {
     Director::getInstance()->getScheduler()->unscheduleAllForTarget(running);
     s_running = nullptr;
     running->m_data = nullptr;
+    running->endReleaseHold();
     running->release();
 }

@@ -6,7 +6,9 @@
 // Applies a login data set one step per frame. Owns itself: parseObject starts it, and after the
 // last step it releases the data set and itself. At most one runs at a time. A step over a list
 // longer than kEntriesPerFrame (a large account's mails) takes as many frames as it needs, in
-// order, before the next step runs, so that no frame grows with the account.
+// order, before the next step runs, so that no frame grows with the account. While the steps run
+// the engine's release queue is held: what a step replaces (a previous data set's sections) is let
+// go in the frames after "InitFinish", not in the frames of the load.
 class DataParse : public engine::Ref {
 public:
     static constexpr int kLastStep = 46;
@@ -28,7 +30,11 @@ public:
     static void cancelRunning();
 
 private:
+    // Ends the hold on the release queue, if this driver has it.
+    void endReleaseHold();
+
     HVRSafeObject<engine::Dictionary> m_data;
+    bool m_holdsReleases = false;  ///< the release queue waits while the steps run
     int m_step = 0;
     size_t m_next = 0;  ///< the next list entry of a step that takes several frames
     static DataParse* s_running;

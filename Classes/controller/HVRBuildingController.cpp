@@ -9,6 +9,14 @@
 namespace {
 }
 
+void HVRBuildingController::retDataFromServer(engine::Dictionary* loginData) {
+    m_loginData = HVRDictReader::sectionsOf(loginData, {"building"});
+}
+
+void HVRBuildingController::parseVisitInfo(engine::Dictionary* loginData) {
+    m_visitData = HVRDictReader::sectionsOf(loginData, {"building", "openedPos"});
+}
+
 int HVRBuildingController::getMainCityLv(bool ownCity) const {
     const std::map<int, int>& levels = ownCity ? m_ownLevels : m_visitedLevels;
     auto it = levels.find(kMainBuildingKey);

@@ -52,10 +52,10 @@ public:
     // into the game data's `buildingsUnderWay` and the stored record's finish time is cleared.
     void initSetUpBuildingInfo(const engine::Dictionary* dict);
 
-    // Login step 25: the city's buildings.
-    void retDataFromServer(engine::Dictionary* loginData) { m_loginData = loginData; }
-    // Login step 25 during the tutorial: the city shown on the visit.
-    void parseVisitInfo(engine::Dictionary* loginData) { m_visitData = loginData; }
+    // Login step 25: the city's buildings (the section "building" is kept).
+    void retDataFromServer(engine::Dictionary* loginData);
+    // Login step 25 during the tutorial, and a visit: the city shown ("building", "openedPos").
+    void parseVisitInfo(engine::Dictionary* loginData);
     engine::Dictionary* getVisitData() const { return m_visitData.get(); }
     // Sets the free speed-up threshold: the VIP value while the VIP period runs (it comes with the
     // VIP), otherwise `freeSpeedUpTime`.
@@ -64,7 +64,7 @@ public:
     std::array<int, 9> buildingBase{};  ///< "building_base" k1 to k9
     int freeSpeedUpTime = 0;            ///< "freeSpdT" in seconds
     int freeSpeedUpThreshold = 0;       ///< a job with at most this many seconds left finishes free
-    // The login data set last handed over.
+    // The section of the login data set last handed over.
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "controller/HVREQUMController.h"
 
 #include "Ext/HVRCommonUtils.h"
+#include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 
 namespace {
@@ -9,6 +10,10 @@ const engine::Color3B kQualityColors[] = {
     {197, 197, 197}, {0, 234, 20}, {44, 196, 255}, {160, 0, 235}, {235, 103, 0}, {235, 23, 0},
 };
 }  // namespace
+
+void HVREQUMController::retInitData(engine::Dictionary* loginData) {
+    m_loginData = HVRDictReader::sectionsOf(loginData, {"heroEquips"});
+}
 
 engine::Color3B HVREQUMController::getColorByType(int quality) const {
     if (quality < 0 || quality > 5) return engine::Color3B(255, 255, 255);

@@ -42,8 +42,9 @@ public:
     const OwnedEquipment* findEquipment(const std::string& uuid) const;
     const Material* findMaterial(const std::string& itemId) const;
 
-    // Login step 34: the whole login data set; the configuration's "equip" group.
-    void retInitData(engine::Dictionary* loginData) { m_loginData = loginData; }
+    // Login step 34: the login data set, of which the section "heroEquips" is kept; the
+    // configuration's "equip" group.
+    void retInitData(engine::Dictionary* loginData);
     void retInitConf(engine::Dictionary* config) { m_config = config; }
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
     engine::Dictionary* getConfig() const { return m_config.get(); }

@@ -15,11 +15,13 @@ public:
     // The key of a queue working on an item (HVRQueueInfo::makeKey).
     static std::string getKey(int itemId, int type);
 
-    // Login step 23: the queue list, then the queues finished while away.
-    void initQueueData(engine::Dictionary* loginData) { m_loginData = loginData; }
-    void initLoginFinishQueues(engine::Dictionary* loginData) { m_loginData = loginData; }
-    // The login data set last handed over.
-    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+    // Login step 23: the queue list ("queue"), then the queues finished while away
+    // ("finishedQueue"); each keeps only its section of the dictionary.
+    void initQueueData(engine::Dictionary* loginData);
+    void initLoginFinishQueues(engine::Dictionary* loginData);
+    // The sections last handed over.
+    engine::Dictionary* getQueueData() const { return m_queueData.get(); }
+    engine::Dictionary* getFinishedQueueData() const { return m_finishedQueueData.get(); }
 
     // "push.vip.queue.open": the queue in "params"."vq" was opened. Kept (and logged) until the
     // queue records take it.
@@ -28,6 +30,7 @@ public:
 
 private:
     HVRQueueController() = default;
-    HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
+    HVRSafeObject<engine::Dictionary> m_queueData;  ///< kept until the login sections are applied here
+    HVRSafeObject<engine::Dictionary> m_finishedQueueData;
     HVRSafeObject<engine::Dictionary> m_lastOpenedQueue;  ///< the "vq" of the last queue-open push
 };

@@ -19,9 +19,9 @@ public:
 
     std::map<int, HVRSafeObject<HVRTalentInfo>> talents;  ///< the talent table by talent id
 
-    // Login step 37: the lord talents.
-    void initTalentData(engine::Dictionary* loginData) { m_loginData = loginData; }
-    // The login data set last handed over.
+    // Login step 37: the lord talents (only the section "talent" is kept).
+    void initTalentData(engine::Dictionary* loginData);
+    // The section of the login data set last handed over.
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
 
 private:

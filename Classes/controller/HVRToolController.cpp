@@ -20,3 +20,11 @@ HVRToolInfo* HVRToolController::getToolInfoById(int itemId) {
     }
     return record.get();
 }
+
+void HVRToolController::initToolData(engine::Dictionary* loginData) {
+    m_loginData = HVRDictReader::sectionsOf(loginData, {"items", "partArray", "materialArray"});
+}
+
+void HVRToolController::initToolReward(engine::Dictionary* loginData) {
+    m_storeData = HVRDictReader::sectionsOf(loginData, {"store"});
+}

@@ -23,8 +23,9 @@ public:
     const std::set<int>& getNewGoodsList() const { return m_newGoods; }
 
     // Login steps 35 and 12: owned items, store rewards and the travelling merchant.
-    void initToolData(engine::Dictionary* loginData) { m_loginData = loginData; }
-    void initToolReward(engine::Dictionary* loginData) { m_loginData = loginData; }
+    // Each keeps only the sections it reads: "items", "partArray" and "materialArray"; "store".
+    void initToolData(engine::Dictionary* loginData);
+    void initToolReward(engine::Dictionary* loginData);
     void initMerchanteInfo(engine::Dictionary* merchant) { m_merchant = merchant; }
     // Login step 10, the item controller's keys of "lord": "nextDay" (milliseconds, truncated to
     // seconds; when positive, on the world clock) and "exchange" (bool), each only when present.
@@ -40,13 +41,15 @@ public:
     engine::Dictionary* getMerchant() const { return m_merchant.get(); }
     // The running status items by effect id; "endTime" holds the end in server milliseconds.
     std::map<int, HVRSafeObject<engine::Dictionary>> statusItems;
-    // The login data set last handed over.
+    // The item sections of the login data set last handed over; its store rewards.
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+    engine::Dictionary* getStoreData() const { return m_storeData.get(); }
 
 private:
     HVRToolController() = default;
 
     std::set<int> m_newGoods;  ///< item ids marked as newly received
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
+    HVRSafeObject<engine::Dictionary> m_storeData;
     HVRSafeObject<engine::Dictionary> m_merchant;
 };

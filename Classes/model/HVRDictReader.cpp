@@ -92,6 +92,14 @@ Array* HVRDictReader::getArray(const Dictionary* dict, const std::string& key) {
     return Array::create();
 }
 
+Dictionary* HVRDictReader::sectionsOf(const Dictionary* dict, std::initializer_list<const char*> keys) {
+    if (!dict) return nullptr;
+    Dictionary* sections = Dictionary::create();
+    for (const char* key : keys)
+        if (Ref* value = const_cast<Ref*>(lookUp(dict, key))) sections->setObject(value, key);
+    return sections;
+}
+
 void HVRDictReader::assign(const Dictionary* d, const std::string& key, int& field) { field = getInt(d, key); }
 void HVRDictReader::assign(const Dictionary* d, const std::string& key, int64_t& field) { field = getInt64(d, key); }
 void HVRDictReader::assign(const Dictionary* d, const std::string& key, double& field) { field = getDouble(d, key); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "Engine.h"
@@ -27,6 +28,10 @@ public:
     static engine::Dictionary* getDict(const engine::Dictionary* dict, const std::string& key);
     // The array under the key; an empty autoreleased one otherwise. Never null.
     static engine::Array* getArray(const engine::Dictionary* dict, const std::string& key);
+    // A new autoreleased dictionary holding the values (the same objects) of those keys that the
+    // dictionary has, so that a holder keeps only the sections it reads of a large one; null for a
+    // null dictionary.
+    static engine::Dictionary* sectionsOf(const engine::Dictionary* dict, std::initializer_list<const char*> keys);
 
     // Keys that may be absent: the field is set only when the key is there and keeps its value
     // otherwise; true when it was set. Fields are int, int64_t, double, float, bool or text, each

@@ -359,9 +359,15 @@ void BM_LoginRoad(benchmark::State& state) {
         return;
     }
     // On the real road the login and its data request have gone out before the data set comes:
-    // one command through the Java writer first, so that the first send of the process (its class
-    // loading) is not taken for a frame of the road.
-    HVRNetBridge::send("bench.warm", nullptr);
+    // the data request ("login.init" with its "cmdBaseTime", as every command carries one) through
+    // the Java writer first, so that the first send of the process with a parameter object (its
+    // class loading) is not taken for a frame of the road.
+    {
+        auto* params = new Dictionary();
+        params->setObject(String::create("1700000000"), "cmdBaseTime");
+        HVRNetBridge::send("login.init", params);
+        params->release();
+    }
     RoadStage::settle();
     // The data set a re-login replaces.
     if (!firstLogin && !runRoad(*server, body, *finish).reached) {

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // Objects taken out of the queue at a time; the budget is checked after each such group.
-constexpr size_t kGroup = 64;
+constexpr size_t kGroup = 16;
 
 }  // namespace
 
@@ -45,6 +45,7 @@ bool ReleaseQueue::take(std::vector<Ref*>& out, size_t most) {
 }
 
 bool ReleaseQueue::drain(std::chrono::microseconds budget) {
+    if (_holds > 0) return size() > 0;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + budget;
     std::vector<Ref*> group;
@@ -62,6 +63,14 @@ void ReleaseQueue::drainAll() {
     while (take(group, kGroup))
         for (Ref* object : group) object->release();
 }
+
+void ReleaseQueue::hold() { ++_holds; }
+
+void ReleaseQueue::endHold() {
+    if (_holds > 0) --_holds;
+}
+
+bool ReleaseQueue::isHeld() const { return _holds > 0; }
 
 size_t ReleaseQueue::size() const {
     std::lock_guard<std::mutex> lock(_mutex);

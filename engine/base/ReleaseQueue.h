@@ -17,6 +17,8 @@ class Ref;
 // Adding is thread-safe: a builder on another thread may add the elements of a tree it still owns
 // whole; the references then pass to the main thread. Draining runs on the main thread; a release
 // during the drain may add more, which wait their turn.
+// A holder may keep the queue from draining for a while (a load that wants its frames for itself);
+// what is let go meanwhile waits, and the frames after the last hold release it within the budget.
 class ReleaseQueue {
 public:
     // Containers with more elements than this hand them here when they let go of them.
@@ -29,9 +31,14 @@ public:
     // Releases queued objects in the order added until the budget is spent (checked every few
     // releases); true when some remain.
     bool drain(std::chrono::microseconds budget);
-    // Releases everything, including what the releases add.
+    // Releases everything, including what the releases add; holds do not stop it.
     void drainAll();
     size_t size() const;
+
+    // While any hold is on, drain() releases nothing. Holds nest; each hold() needs its endHold().
+    void hold();
+    void endHold();
+    bool isHeld() const;
 
 private:
     ReleaseQueue() = default;
@@ -42,6 +49,7 @@ private:
     std::deque<std::vector<Ref*>> _batches;
     size_t _front = 0;  ///< objects of the first batch already taken
     size_t _size = 0;
+    int _holds = 0;  ///< main thread only
 };
 
 }  // namespace engine

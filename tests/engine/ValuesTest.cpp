@@ -344,3 +344,43 @@ TEST_F(ValuesTest, ALargeContainerReleasesItsElementsOverTheNextFrames) {
     EXPECT_EQ(ReleaseQueue::getInstance()->size(), 0u);
     EXPECT_EQ(destroyed, elements + 3 + static_cast<int>(ReleaseQueue::kLargeContainer));
 }
+
+TEST_F(ValuesTest, AHeldReleaseQueueWaitsForTheLastHoldToEnd) {
+    int destroyed = 0;
+    const int elements = static_cast<int>(ReleaseQueue::kLargeContainer) * 4;
+    ReleaseQueue* queue = ReleaseQueue::getInstance();
+    auto letGo = [&] {
+        auto* array = new Array();
+        for (int i = 0; i < elements; ++i) {
+            auto* probe = new EndProbe(&destroyed);
+            array->addObject(probe);
+            probe->release();
+        }
+        array->release();
+    };
+    queue->hold();
+    queue->hold();
+    letGo();
+    for (int i = 0; i < 20; ++i) step();
+    EXPECT_EQ(destroyed, 0);
+    queue->endHold();
+    EXPECT_TRUE(queue->isHeld());
+    for (int i = 0; i < 20; ++i) step();
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_EQ(queue->size(), static_cast<size_t>(elements));
+    queue->endHold();
+    EXPECT_FALSE(queue->isHeld());
+    for (int frames = 0; queue->size() > 0 && frames < 100000; ++frames) step();
+    EXPECT_EQ(destroyed, elements);
+
+    // An unmatched end changes nothing; the director's end empties a held queue.
+    queue->endHold();
+    queue->hold();
+    letGo();
+    step();
+    EXPECT_EQ(destroyed, elements);
+    Director::getInstance()->end();
+    EXPECT_EQ(destroyed, 2 * elements);
+    queue->endHold();
+    EXPECT_FALSE(queue->isHeld());
+}

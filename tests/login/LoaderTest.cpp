@@ -72,9 +72,17 @@ TEST_F(LoaderTest, PushRunsOneStepPerFrameAndReleasesOnTheFrameAfterTheLast) {
 
 TEST_F(LoaderTest, ReplyRoadRunsEveryStepInOneCall) {
     Dictionary* full = loadFixture("full.json");
+    const unsigned int references = full->getReferenceCount();
     HVRCommonUtils::parseData(full);
-    EXPECT_EQ(HVRQueueController::getInstance()->getLoginData(), full);
-    EXPECT_EQ(HVRBuildingController::getInstance()->getLoginData(), full);
+    // The controllers keep the sections they read, never the whole data set: it goes with its reply.
+    EXPECT_EQ(full->getReferenceCount(), references);
+    HVRQueueController* queues = HVRQueueController::getInstance();
+    ASSERT_NE(queues->getQueueData(), nullptr);
+    EXPECT_EQ(queues->getQueueData()->objectForKey("queue"), full->objectForKey("queue"));
+    EXPECT_EQ(queues->getQueueData()->count(), 1u);
+    ASSERT_NE(HVRBuildingController::getInstance()->getLoginData(), nullptr);
+    EXPECT_EQ(HVRBuildingController::getInstance()->getLoginData()->objectForKey("building"), full->objectForKey("building"));
+    EXPECT_EQ(HVRBuildingController::getInstance()->getLoginData()->count(), 1u);
     EXPECT_EQ(DataParse::getRunning(), nullptr);
     EXPECT_EQ(data()->resources.food, 5000);
     EXPECT_EQ(data()->pushSettings.size(), 2u);
@@ -149,6 +157,7 @@ TEST_F(LoaderTest, ALongMailListTakesSeveralFramesInOrder) {
         list->addObject(mail);
     }
     d->setObject(list, "mails");
+    d->retain();  // applied again below, after its load has let go of it
     push(d);
     step(1.f / 48, 14);  // steps 1 to 14
     ASSERT_EQ(DataParse::getRunning()->getStep(), 15);
@@ -177,6 +186,63 @@ TEST_F(LoaderTest, ALongMailListTakesSeveralFramesInOrder) {
     HVRCommonUtils::parseData(d);
     EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), mails);
     EXPECT_EQ(posts.count("mailListChange"), 2);
+    d->release();
+}
+
+// Counts its destruction.
+class EndMark : public Ref {
+public:
+    explicit EndMark(int* ended) : m_ended(ended) {}
+    ~EndMark() override { ++*m_ended; }
+
+private:
+    int* m_ended;
+};
+
+// A re-login replaces the previous data set step by step; what that lets go waits until the
+// load has posted "InitFinish" and is released in the frames after it. Nothing keeps the whole
+// data set once its load is over.
+TEST_F(LoaderTest, WhatAReloginReplacesIsLetGoAfterInitFinish) {
+    Director::getInstance()->replaceScene(HVRSceneContainer::create());
+    HVRSceneController::getInstance()->gotoLoading(false);
+    int ended = 0;
+    const size_t items = ReleaseQueue::kLargeContainer + 44;
+    Dictionary* first = loadFixture("full.json");
+    Array* list = Array::create();
+    for (size_t i = 0; i < items; ++i) {
+        Dictionary* item = Dictionary::create();
+        item->setObject(String::create(std::to_string(200000 + i)), "itemId");
+        auto* mark = new EndMark(&ended);
+        item->setObject(mark, "mark");
+        mark->release();
+        list->addObject(item);
+    }
+    first->setObject(list, "items");
+    first->retain();
+    push(first);
+    step(1.f / 48, 47);
+    ASSERT_EQ(DataParse::getRunning(), nullptr);
+    EXPECT_FALSE(ReleaseQueue::getInstance()->isHeld());
+    EXPECT_EQ(first->getReferenceCount(), 1u);  // only this test holds the root
+    first->release();
+    ASSERT_EQ(ended, 0);  // the item sections are still held where step 35 put them
+
+    data()->initDone = false;
+    Director::getInstance()->replaceScene(HVRSceneContainer::create());
+    HVRSceneController::getInstance()->gotoLoading(false);
+    push(loadFixture("full.json"));
+    for (int frame = 1; frame <= 45; ++frame) {
+        step();
+        ASSERT_EQ(ended, 0) << "frame " << frame;
+        ASSERT_TRUE(ReleaseQueue::getInstance()->isHeld()) << "frame " << frame;
+    }
+    EXPECT_EQ(posts.count(notice::kInitFinish), 1);  // the first load's
+    step();  // step 46
+    EXPECT_EQ(posts.count(notice::kInitFinish), 2);
+    EXPECT_FALSE(ReleaseQueue::getInstance()->isHeld());
+    for (int frame = 0; frame < 1000 && (ended < static_cast<int>(items) || DataParse::getRunning()); ++frame) step();
+    EXPECT_EQ(ended, static_cast<int>(items));
+    EXPECT_EQ(DataParse::getRunning(), nullptr);
 }
 
 TEST_F(LoaderTest, StepsOutsideTheTableDoNothing) {

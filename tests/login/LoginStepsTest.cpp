@@ -111,7 +111,8 @@ TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
     EXPECT_EQ(troops->autoWallType, 1);
     ASSERT_NE(troops->getDefenceData(), nullptr);
     EXPECT_EQ(HVRDictReader::getInt(troops->getDefenceData(), "trap"), 20);
-    EXPECT_EQ(HVREQUMController::getInstance()->getLoginData(), d);
+    ASSERT_NE(HVREQUMController::getInstance()->getLoginData(), nullptr);
+    EXPECT_EQ(HVREQUMController::getInstance()->getLoginData()->objectForKey("heroEquips"), d->objectForKey("heroEquips"));
     EXPECT_TRUE(HVRGCMRdController::getInstance()->getRewards().empty());  // the fixture has no push rewards
     ASSERT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
     EXPECT_EQ(HVRTaskController::getInstance()->getQuests()->count(), 2u);
@@ -210,7 +211,8 @@ TEST_F(LoginStepsTest, BuildingStepFeedsFoodShopAndTutorialVisit) {
     HVRGuideController::getInstance()->setFirstStepPending(false);
     ASSERT_NE(shop->getLoginData(), nullptr);
     EXPECT_EQ(HVRDictReader::getInt(shop->getLoginData(), "foodReduce"), 10);
-    EXPECT_EQ(HVRBuildingController::getInstance()->getVisitData(), d);
+    ASSERT_NE(HVRBuildingController::getInstance()->getVisitData(), nullptr);
+    EXPECT_EQ(HVRBuildingController::getInstance()->getVisitData()->objectForKey("building"), d->objectForKey("building"));
     shop->initData(nullptr);
 }
 
