@@ -1,5 +1,7 @@
 #include "controller/HVRToolController.h"
 
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -19,4 +21,12 @@ HVRToolInfo* HVRToolController::getToolInfoById(int itemId) {
         record->itemId = itemId;
     }
     return record.get();
+}
+
+void HVRToolController::addTool(int itemId, int count, const std::string& uuid) {
+    HVRToolInfo* record = getToolInfoById(itemId);
+    record->setCNT(count);
+    if (!uuid.empty()) record->uuid = uuid;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kToolChange,
+                                                                        engine::Integer::create(itemId));
 }
