@@ -28,8 +28,6 @@ protected:
         addFrame("bar_cap.png", 10, 20);
         addFrame(CCStarBar::kGreyStar, 44, 44);
         addFrame(CCStarBar::kLitStar, 44, 44);
-        addFrame("ButtonLight_6.png", 80, 40);
-        addFrame("ButtonLight_7.png", 30, 60);
     }
     void TearDown() override {
         SpriteFrameCache::getInstance()->removeSpriteFrames();
@@ -175,7 +173,8 @@ TEST_F(BarsTest, TheLightSweepCrossesItsAreaAtFourHundredPointsPerSecondThenPaus
     scene()->addChild(sweep);
     EXPECT_EQ(sweep->getEffBound(), Size(400, 60));
     EXPECT_FLOAT_EQ(sweep->getMoveTime(), 1);
-    EXPECT_FLOAT_EQ(sweep->getLight()->getScale(), 60.f / 40);
+    EXPECT_EQ(sweep->getLight()->getDisplayName(), "ButtonLight_6.png") << "from common sheet 102";
+    EXPECT_FLOAT_EQ(sweep->getLight()->getScale(), 60.f / 80);
     EXPECT_EQ(sweep->getLight()->getOpacity(), HVRBtnLightEffect::kLightOpacity);
     EXPECT_EQ(sweep->getClip()->getPosition(), Vec2(-200, -30));
     EXPECT_EQ(sweep->getLight()->getPosition(), Vec2(-400, 30));
@@ -193,6 +192,7 @@ TEST_F(BarsTest, TheLightSweepCrossesItsAreaAtFourHundredPointsPerSecondThenPaus
     step(3);
     EXPECT_EQ(idle->getLight()->getPosition(), Vec2(-100, 20)) << "stays outside until played";
     EXPECT_EQ(idle->getLight()->getScale(), 1);
+    EXPECT_EQ(idle->getLight()->getDisplayName(), "ButtonLight_7.png");
     idle->playEffect();
     step(0.125f);
     EXPECT_FLOAT_EQ(idle->getLight()->getPositionX(), 0);
