@@ -107,6 +107,23 @@ TEST_F(SkeletonNodesTest, TheDailyNodePassesInOneAndAHalfSecondsAndCallsBackAtIt
     calls->release();
 }
 
+TEST_F(SkeletonNodesTest, ACallbackMayTakeTheNodeAndItsSkeletonOffTheTreeWhileItAdvances) {
+    putDailyFiles();
+    HVRDailyActiveNode* node = HVRDailyActiveNode::create();
+    scene()->addChild(node);
+    int calls = 0;
+    // Several passes end in one step: the node goes at the first, the skeleton finishes its update.
+    node->setSpineState("daily", 0, true, CallFunc::create([&] {
+                            ++calls;
+                            node->removeFromParent();
+                        }),
+                        1);
+    step(10);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    step(1);
+}
+
 TEST_F(SkeletonNodesTest, AnAnimationTheSkeletonLacksSetsNoTimeScaleAndNoCallback) {
     put("knight.json", HVRDailyActiveNode::kJsonPath);
     put("knight.atlas", HVRDailyActiveNode::kAtlasPath);
