@@ -30,5 +30,7 @@ constexpr char kRefreshFriendsState[] = "HVR_REFRESH_FRIENDS_STATE";
 constexpr char kUploadImageBack[] = "MSG_UPLOADIMAGE_BACK";
 // The own head picture changed.
 constexpr char kChangePlayerPic[] = "msg_change_player_pic";
+// The owned count of an item was set (the item id as an Integer).
+constexpr char kToolChange[] = "msg.tool.change";
 
 }  // namespace notice

@@ -1,5 +1,7 @@
 #include "controller/HVRToolController.h"
 
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -27,4 +29,12 @@ void HVRToolController::initToolData(engine::Dictionary* loginData) {
 
 void HVRToolController::initToolReward(engine::Dictionary* loginData) {
     m_storeData = HVRDictReader::sectionsOf(loginData, {"store"});
+}
+
+void HVRToolController::addTool(int itemId, int count, const std::string& uuid) {
+    HVRToolInfo* record = getToolInfoById(itemId);
+    record->setCNT(count);
+    if (!uuid.empty()) record->uuid = uuid;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kToolChange,
+                                                                        engine::Integer::create(itemId));
 }

@@ -35,6 +35,9 @@ public:
     // The record of an item id; a missing id gets a new empty record (ask hasToolInfo first).
     HVRToolInfo* getToolInfoById(int itemId);
     bool hasToolInfo(int itemId) const { return toolMap.count(itemId) != 0; }
+    // Sets the owned count of the item (its record made when missing), keeps a uuid that is not
+    // empty and posts "msg.tool.change" with the item id.
+    void addTool(int itemId, int count, const std::string& uuid);
 
     int nextDayTime = 0;        ///< the lord's "nextDay" in world seconds
     bool exchangeFlag = false;  ///< the lord's "exchange"

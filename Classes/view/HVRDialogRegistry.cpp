@@ -5,9 +5,12 @@
 #include "view/dialog/tip/HVRTipsGuideDlg.h"
 #include "view/dialog/tip/HVRTipsNewDlg.h"
 #include "view/dialog/tip/HVRTipsVipDlg.h"
+#include "view/guiExt/DropSacrificeAnim.h"
+#include "view/guiExt/FlyCBuildView.h"
 #include "view/guiExt/FlyHint.h"
 #include "view/guiExt/FlyHintNew.h"
 #include "view/guiExt/FlyHint_new.h"
+#include "view/guiExt/NpcTalkView.h"
 
 namespace {
 
@@ -53,6 +56,15 @@ std::vector<HVRDialogEntry> makeEntries() {
                                                       false);
                        },
                        ""});
+    entries.push_back({"NpcTalkView", "NpcTalkView", "", Kind::Dialog,
+                       [] { return NpcTalkView::create("Build a farm to feed your troops."); }, ""});
+    entries.push_back({"FlyCBuildView", "FlyCBuildView", "", Kind::Node, [] { return FlyCBuildView::create(); }, ""});
+    // The burst of the multiplier plays as it enters.
+    entries.push_back({"DropSacrificeAnim", "Sacrifice", "x10", Kind::Node,
+                       [] { return DropSacrificeAnim::create(0, 10); }, ""});
+    entries.push_back(omitted("FlyReward", "built in code: item icons that fly to the head picture"));
+    entries.push_back(omitted("FlyRewardPic", "built in code: a picture that flies to the store button"));
+    entries.push_back(omitted("MailPaperList", "built in code: one nine-patch of the size asked for"));
     entries.push_back(omitted("HVRHeadImgNode", "draws nothing and has no layout: it puts a downloaded head picture "
                                                 "into the parent it is given"));
     entries.push_back(omitted("HVRParticleFireAni", "built in code and without a layout: a touch area and its fire "

@@ -23,6 +23,16 @@ public:
     // Counted up by the frame handler while no dialog opens; the dialog controller resets it.
     int getQuestHintIdleCount() const { return m_questHintIdleCount; }
     void setQuestHintIdleCount(int count) { m_questHintIdleCount = count; }
+    // The world point of the head picture, where reward icons fly.
+    engine::Vec2 getHeadPicWorldPoint() const;
+    // The store button (reward pictures fly to it and make it pulse) and its world point.
+    engine::Node* getStoreBtn() const { return m_storeBtn; }
+    engine::Vec2 getStoreWorldPoint() const;
+    // The counter icon of a resource (0 wood, 1 stone, 2 iron, 3 food); null for other types.
+    engine::Node* getResourceIcon(int type) const;
+    // The counter icon of the resource scales to 0.3 in 0.1 s, then at once to 0.4; other types
+    // do nothing.
+    void playIconByType(int type);
     std::string getDescription() const override { return "HVRGameUI"; }
 
 private:
@@ -35,4 +45,8 @@ private:
     int m_popupFrameMode = 0;
     std::string m_popupTitleName;
     int m_questHintIdleCount = 0;
+    // Children standing in for the frame's pictures until the main screen comes.
+    engine::Node* m_headPic = nullptr;
+    engine::Node* m_storeBtn = nullptr;
+    engine::Node* m_resourceIcons[4] = {};
 };

@@ -20,6 +20,21 @@ void main() {
 }
 )";
 
+// Positions arrive already transformed (batches of skeleton triangles).
+const char* const kVertexNoMvpSource = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform mat4 u_PMatrix;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_PMatrix * a_position;
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
 const char* const kTextureColorSource = R"(
 varying vec4 v_color;
 varying vec2 v_texCoord;
@@ -65,8 +80,8 @@ void main() {
 }
 )";
 
-GLProgram* builtIn(const char* fragmentSource) {
-    GLProgram* program = GLProgram::createWithByteArrays(kVertexSource, fragmentSource);
+GLProgram* builtIn(const char* fragmentSource, const char* vertexSource = kVertexSource) {
+    GLProgram* program = GLProgram::createWithByteArrays(vertexSource, fragmentSource);
     program->bindAttribLocation(GLProgram::ATTRIBUTE_NAME_POSITION, GLProgram::VERTEX_ATTRIB_POSITION);
     program->bindAttribLocation(GLProgram::ATTRIBUTE_NAME_COLOR, GLProgram::VERTEX_ATTRIB_COLOR);
     program->bindAttribLocation(GLProgram::ATTRIBUTE_NAME_TEX_COORD, GLProgram::VERTEX_ATTRIB_TEX_COORD);
@@ -76,7 +91,8 @@ GLProgram* builtIn(const char* fragmentSource) {
 
 bool isBuiltIn(const std::string& name) {
     return name == GLProgram::SHADER_TEXTURE_COLOR || name == GLProgram::SHADER_TEXTURE ||
-           name == GLProgram::SHADER_GRAY || name == GLProgram::SHADER_ETC1 || name == GLProgram::SHADER_ETC1_GRAY;
+           name == GLProgram::SHADER_GRAY || name == GLProgram::SHADER_ETC1 || name == GLProgram::SHADER_ETC1_GRAY ||
+           name == GLProgram::SHADER_ETC1_ALPHA_NO_MVP;
 }
 
 }  // namespace
@@ -129,6 +145,7 @@ GLProgramCache::GLProgramCache() {
     addGLProgram(builtIn(kGraySource), GLProgram::SHADER_GRAY);
     addGLProgram(builtIn(kEtc1Source), GLProgram::SHADER_ETC1);
     addGLProgram(builtIn(kEtc1GraySource), GLProgram::SHADER_ETC1_GRAY);
+    addGLProgram(builtIn(kEtc1Source, kVertexNoMvpSource), GLProgram::SHADER_ETC1_ALPHA_NO_MVP);
 }
 
 GLProgramCache::~GLProgramCache() {

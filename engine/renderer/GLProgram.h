@@ -27,6 +27,8 @@ public:
     // The same for textures whose alpha lies in the red channel of a second texture (unit 1).
     static constexpr const char* SHADER_ETC1 = "ETC1PositionTextureColor";
     static constexpr const char* SHADER_ETC1_GRAY = "ETC1PositionTextureGray";
+    // The ETC1 program for positions already transformed (batched skeletons).
+    static constexpr const char* SHADER_ETC1_ALPHA_NO_MVP = "ShaderPositionETC1_Alpha_noMVP";
     // The grey programs' weights of red, green and blue (they add up to 1).
     static constexpr float kGrayRed = 0.299f;
     static constexpr float kGrayGreen = 0.587f;

@@ -137,4 +137,35 @@ TEST_F(DrawPassTest, AnAnimationShowsItsFramesInTurn) {
     EXPECT_EQ(Animate::create(nullptr), nullptr);
 }
 
+TEST_F(DrawPassTest, FramesLastTheirDelayUnitsAndTheSeriesRunsItsLoops) {
+    std::vector<SpriteFrame*> frames;
+    Animation* animation = Animation::createWithSpriteFrames({}, 0.1f);
+    animation->retain();
+    const float units[] = {1, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        frames.push_back(SpriteFrame::create("anim.png", Rect(i * 10.f, 0, 10, 10)));
+        animation->addSpriteFrame(frames.back(), units[i]);
+    }
+    animation->addSpriteFrame(nullptr, 5);
+    animation->setLoops(2);
+    EXPECT_FLOAT_EQ(animation->getDuration(), 0.4f);
+    Animate* animate = Animate::create(animation);
+    EXPECT_FLOAT_EQ(animate->getDuration(), 0.8f);
+    Sprite* target = Sprite::create();
+    scene()->addChild(target);
+    target->runAction(animate);
+    // In the middle of each 0.05 s: frame 0 for 0.1 s, frame 1 for 0.2 s, frame 2 for 0.1 s, twice;
+    // the last stays.
+    const int expected[] = {0, 0, 1, 1, 1, 1, 2, 2, 0, 0, 1, 1, 1, 1, 2, 2, 2};
+    step(0.025f);
+    for (int index : expected) {
+        EXPECT_EQ(target->getSpriteFrame(), frames[static_cast<size_t>(index)]);
+        step(0.05f);
+    }
+    EXPECT_EQ(target->getNumberOfRunningActions(), 0u);
+    animation->setLoops(0);
+    EXPECT_EQ(animation->getLoops(), 1u);
+    animation->release();
+}
+
 }  // namespace

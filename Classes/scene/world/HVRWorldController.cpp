@@ -4,12 +4,25 @@
 
 #include "model/HVRClock.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRMarchInfo.h"
 
 void HVRWorldController::doWhenBackToGame(engine::Array*, bool) { ++m_backToGameCount; }
 
 engine::Vec2 HVRWorldController::getPointByIndex(int index) const {
     if (index < 1 || index > kMapWidth * kMapWidth) return engine::Vec2(1, 1);
     return engine::Vec2(static_cast<float>((index - 1) % kMapWidth), static_cast<float>((index - 1) / kMapWidth));
+}
+
+engine::Vec2 HVRWorldController::getViewPointByIndex(int index) const {
+    const engine::Vec2 tile = getPointByIndex(index);
+    return engine::Vec2(tile.x * 128, tile.y * 64);
+}
+
+engine::Vec2 HVRWorldController::getCrossPointAtCity(const HVRMarchInfo* march, float factor) const {
+    if (!march) return engine::Vec2(-1, -1);
+    const engine::Vec2 start = getViewPointByIndex(march->startPointIndex);
+    const engine::Vec2 target = getViewPointByIndex(march->endPointIndex);
+    return target + (start - target) * (0.1f * factor);
 }
 
 double HVRWorldController::getTime() const {

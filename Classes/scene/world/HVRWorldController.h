@@ -22,6 +22,8 @@ struct WorldActivityRecord {
 };
 
 // The world map's controller. Only the return-to-game hook exists so far.
+class HVRMarchInfo;
+
 class HVRWorldController : public engine::Ref {
 public:
     HVR_SINGLETON_ACCESSOR(HVRWorldController, getInstance)
@@ -35,6 +37,11 @@ public:
     static constexpr int kMapWidth = 1201;
     // The tile of an index 1 to 1442401; (1, 1) for any other index.
     engine::Vec2 getPointByIndex(int index) const;
+    // The view point of a tile: a plain grid of 128 x 64 points until the map's own layout comes.
+    engine::Vec2 getViewPointByIndex(int index) const;
+    // A point on the line between a march's two tiles near its target city: the target's view
+    // point moved towards the start by a tenth of the way times the factor (-1 or 1.1 here).
+    engine::Vec2 getCrossPointAtCity(const HVRMarchInfo* march, float factor) const;
 
     // The server time in milliseconds: the device clock plus the offset of the last resetTime.
     double getTime() const;

@@ -22,3 +22,16 @@ HVRWorldScene::~HVRWorldScene() {
 }
 
 void HVRWorldScene::clearPopupView() { ++m_clearPopupCount; }
+
+void HVRWorldScene::showTroopInfo(const std::string& marchId) {
+    if (marchId.empty() || marchId == m_shownTroop) return;
+    m_shownTroop = marchId;
+}
+
+engine::Node* HVRWorldScene::getArrowLayer() {
+    if (!m_arrowLayer) {
+        m_arrowLayer = engine::Node::create();
+        addChild(m_arrowLayer);
+    }
+    return m_arrowLayer;
+}

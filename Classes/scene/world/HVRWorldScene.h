@@ -17,6 +17,12 @@ public:
     void updateGUI(bool showGUI) { m_guiShown = showGUI; ++m_updateGUICount; }
     bool isGUIShown() const { return m_guiShown; }
     int updateGUICount() const { return m_updateGUICount; }
+    // Opens the troop panel of a march (an id not empty and not the one shown): least, it only
+    // remembers the id until the panel comes.
+    void showTroopInfo(const std::string& marchId);
+    const std::string& getShownTroop() const { return m_shownTroop; }
+    // The node whose children, tagged with march keys, hold the arrows of attacks.
+    engine::Node* getArrowLayer();
     std::string getDescription() const override { return "HVRWorldScene"; }
 
 private:
@@ -24,4 +30,6 @@ private:
     int m_clearPopupCount = 0;
     bool m_guiShown = true;
     int m_updateGUICount = 0;
+    std::string m_shownTroop;
+    engine::Node* m_arrowLayer = nullptr;  ///< child, made on first use
 };
