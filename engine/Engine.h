@@ -51,6 +51,8 @@
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "scene/Texture2D.h"
+#include "script/LuaEngine.h"
+#include "script/LuaStack.h"
 #include "ui/Control.h"
 #include "ui/ControlButton.h"
 #include "ui/Scale9Sprite.h"

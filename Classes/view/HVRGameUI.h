@@ -23,6 +23,15 @@ public:
     // Counted up by the frame handler while no dialog opens; the dialog controller resets it.
     int getQuestHintIdleCount() const { return m_questHintIdleCount; }
     void setQuestHintIdleCount(int count) { m_questHintIdleCount = count; }
+    // Opens the gold store of the display.
+    void showGoldBuyPanel() { ++m_goldBuyPanels; }
+    int goldBuyPanels() const { return m_goldBuyPanels; }
+    // Shows the player's gold.
+    void updateGold(int gold) { m_shownGold = gold; }
+    int getShownGold() const { return m_shownGold; }
+    // Refreshes the tester feedback marker.
+    void setTestFBFlame() { ++m_testFBFlames; }
+    int testFBFlames() const { return m_testFBFlames; }
     std::string getDescription() const override { return "HVRGameUI"; }
 
 private:
@@ -35,4 +44,7 @@ private:
     int m_popupFrameMode = 0;
     std::string m_popupTitleName;
     int m_questHintIdleCount = 0;
+    int m_goldBuyPanels = 0;
+    int m_shownGold = 0;
+    int m_testFBFlames = 0;
 };
