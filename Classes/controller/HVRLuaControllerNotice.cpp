@@ -107,8 +107,7 @@ void HVRLuaController::createChatNotice(Dictionary* notice) {
                 const int type = HVRDictReader::getInt(notice, "type");
                 const std::string icon = HVRDictReader::getString(notice, "icon");
                 HVRGlobalData* data = HVRGlobalData::shared();
-                if (type == 0 && std::floor(static_cast<double>(data->changeTime(static_cast<int64_t>(countDown / 1000))) -
-                                            data->getWorldTime()) < 0) {
+                if (type == 0 && data->changeTime(HVRRecordHelpers::truncToInt(countDown / 1000)) - data->getWorldTime() < 0) {
                     shown = false;
                 } else if (FlySystemUpdateHint* banner = FlySystemUpdateHint::create(countDown, isLogin, tip, type, icon)) {
                     rollTime = banner->getRollTime();
@@ -264,7 +263,7 @@ bool HVRLuaController::canSendExchange(const std::string& exchangeId, const std:
         if (gift.exchangeId != exchangeId || gift.receiverId != receiverUid) continue;
         bool allowed;
         if (kind == 2) {
-            allowed = data->changeTime(static_cast<int64_t>(gift.sendTime)) - data->getWorldTime() <= 0;
+            allowed = data->changeTime(HVRRecordHelpers::truncToInt(gift.sendTime)) - data->getWorldTime() <= 0;
         } else if (kind == 3) {
             allowed = false;
         } else {

@@ -19,10 +19,13 @@ const Color3B kTextColour(245, 233, 215);
 constexpr int kMarks[] = {900, 600, 300, 60};
 const char kLoopKey[] = "FlySystemUpdateHint::loop";
 
+// The end on the world clock; a server time that is no number counts as none (0).
+double endOf(double endTimeMs) {
+    return static_cast<double>(HVRGlobalData::shared()->changeTime(HVRRecordHelpers::truncToInt(endTimeMs / 1000)));
+}
+
 int secondsLeftOf(double endTimeMs) {
-    HVRGlobalData* data = HVRGlobalData::shared();
-    return static_cast<int>(
-        std::floor(static_cast<double>(data->changeTime(static_cast<int64_t>(endTimeMs / 1000))) - data->getWorldTime()));
+    return HVRRecordHelpers::truncToInt(std::floor(endOf(endTimeMs) - HVRGlobalData::shared()->getWorldTime()));
 }
 
 }  // namespace
@@ -48,8 +51,7 @@ bool FlySystemUpdateHint::init(double endTimeMs, bool showNow, const std::string
     m_icon = icon;
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRemoveHint);
     if (!CCBLoadFile(kLayout, this, this)) return false;
-    HVRGlobalData* data = HVRGlobalData::shared();
-    m_endTime = static_cast<double>(data->changeTime(static_cast<int64_t>(endTimeMs / 1000)));
+    m_endTime = endOf(endTimeMs);
     m_secondsLeft = secondsLeftNow();
     m_lastSecondsLeft = m_secondsLeft + 1;
     if (m_type == 1 && m_icon.empty()) m_text = m_text + std::string(10, ' ') + m_text;
@@ -61,7 +63,7 @@ bool FlySystemUpdateHint::init(double endTimeMs, bool showNow, const std::string
 }
 
 int FlySystemUpdateHint::secondsLeftNow() const {
-    return static_cast<int>(std::floor(m_endTime - HVRGlobalData::shared()->getWorldTime()));
+    return HVRRecordHelpers::truncToInt(std::floor(m_endTime - HVRGlobalData::shared()->getWorldTime()));
 }
 
 void FlySystemUpdateHint::removeSelf(Ref*) { removeFromParent(); }
