@@ -59,6 +59,8 @@
 #include "scene/Texture2D.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "skeleton/SkeletonData.h"
+#include "script/LuaEngine.h"
+#include "script/LuaStack.h"
 #include "ui/Control.h"
 #include "ui/ControlButton.h"
 #include "ui/ControlSlider.h"

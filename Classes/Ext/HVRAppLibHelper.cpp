@@ -27,5 +27,23 @@ void HVRAppLibHelper::ryEventLoginSuccess(const std::string& uid) {
     g_trackedCalls.push_back("ryEventLoginSuccess:" + uid);
 }
 void HVRAppLibHelper::sendAdjustTrack(const std::string& event) { g_trackedCalls.push_back("sendAdjustTrack:" + event); }
+void HVRAppLibHelper::ZBGameCenterBuyGiftLog(const std::string& offerId, int currencyFlag, int cents) {
+    g_trackedCalls.push_back("ZBGameCenterBuyGiftLog:" + offerId + "," + std::to_string(currencyFlag) + "," +
+                             std::to_string(cents));
+}
+void HVRAppLibHelper::ZBGameCenterBuyVirtualCurrencyLog(const std::string& name, int amount, int currencyFlag,
+                                                        int cents) {
+    g_trackedCalls.push_back("ZBGameCenterBuyVirtualCurrencyLog:" + name + "," + std::to_string(amount) + "," +
+                             std::to_string(currencyFlag) + "," + std::to_string(cents));
+}
+void HVRAppLibHelper::sendPayLog(const std::string& cost, const std::string& itemId) {
+    g_trackedCalls.push_back("sendPayLog:" + cost + "," + itemId);
+}
+void HVRAppLibHelper::ryEventPaySuccess(const std::string& orderId, const std::string& kind,
+                                        const std::string& currency, float amount) {
+    char text[32];
+    snprintf(text, sizeof(text), "%.2f", amount);
+    g_trackedCalls.push_back("ryEventPaySuccess:" + orderId + "," + kind + "," + currency + "," + text);
+}
 const std::vector<std::string>& HVRAppLibHelper::trackedCalls() { return g_trackedCalls; }
 void HVRAppLibHelper::clearTrackedCalls() { g_trackedCalls.clear(); }

@@ -19,6 +19,13 @@ public:
     static void ryEventRegister(const std::string& uid);
     static void ryEventLoginSuccess(const std::string& uid);
     static void sendAdjustTrack(const std::string& event);
+    // Purchase reports: a gift pack (offer id, currency flag, price in cents), gold (name, amount,
+    // currency flag, price in cents), the payment log and the payment success.
+    static void ZBGameCenterBuyGiftLog(const std::string& offerId, int currencyFlag, int cents);
+    static void ZBGameCenterBuyVirtualCurrencyLog(const std::string& name, int amount, int currencyFlag, int cents);
+    static void sendPayLog(const std::string& cost, const std::string& itemId);
+    static void ryEventPaySuccess(const std::string& orderId, const std::string& kind, const std::string& currency,
+                                  float amount);
     static const std::vector<std::string>& trackedCalls();
     static void clearTrackedCalls();
 };

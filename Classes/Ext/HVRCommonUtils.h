@@ -126,8 +126,8 @@ public:
     // How much of a type 0 to 5 is missing for `needed`; 0 when enough or for other types.
     static int getNeedCountByTypeAndCurrNum(int type, int needed);
     static bool isLackOfGold(int gold);
-    // Analytics hook for the wood, iron, stone and food amounts of a reply; changes no game data.
-    // No analytics kit reports amounts yet, so nothing is sent.
+    // Reports the reply's "wood", "iron", "stone" and "food" (those present) to the analytics as
+    // changes of the player's amounts; changes no game data.
     static void resourceChange(const engine::Dictionary* dict);
     // The march load of one unit of a resource type; 1 for other types.
     static int getResourceLoadByType(int type);
@@ -422,6 +422,49 @@ public:
     // a local calendar day under the store key, which then keeps that day ("%Y%m%d"). Nothing when
     // the filter names an event that is switched off.
     static void addGAEvent(const std::string& storeKey, const std::string& eventName, const std::string& filterName);
+
+    // The attribute of a switched-on "ga_event" item into `out`; false (out unchanged) otherwise.
+    static bool getGAEventInfo(const std::string& eventId, const std::string& attribute, std::string& out);
+    // A resource amount is about to become `amount`: with "10001" switched on and a different
+    // amount, the event (category, "Change", current - amount).
+    static void goldChange(int amount);
+    static void woodChange(int amount);
+    static void foodChange(int amount);
+    static void ironChange(int amount);
+    static void stoneChange(int amount);
+
+    // --- gift offers, support and device (HVRCommonUtilsSupport.cpp) ---
+    // The time an offer view opened (server time stamp).
+    static void startGiftDataTrack();
+    // Reports the previous offer (its stored open type and id, from `time` or the stored start),
+    // then empties the id and keeps the open type for the next report.
+    static void endGiftDataTrack(int openType, double time);
+    // One POST to the statistics server's "giftrecord.php" with the values URL-encoded; no reply
+    // is read.
+    static void giftDataTrack(int type, const std::string& itemId, double startTime);
+    // The statistics request's address, as giftDataTrack sends it.
+    static std::string giftDataTrackUrl(int type, const std::string& itemId, double startTime);
+    static void onUploadPhoto(const std::string& uid, int source, int index);
+    // The support kit (nothing in "common"): the FAQ list, a topic's section, one FAQ, a
+    // conversation. The configuration carries the version code and the tags; it names no
+    // address of the support team's tools.
+    static void showHelpShiftFAQ();
+    static void showHelpShiftFAQ(const std::string& topicId);
+    static void showHelpShiftFAQSimple();
+    static void showSingleFAQ(const std::string& faqId);
+    static void showHelpShiftConversation();
+    // The configuration {"hs-custom-metadata": {"VersionCode", "hs-tags"}} as JSON text.
+    static std::string helpShiftConfig(bool withRegionTag);
+    // What the support kit was last asked to open, with its configuration (the kit is not on the host).
+    static const std::string& lastSupportRequest();
+    // A tablet: a screen diagonal of at least 7 inches.
+    static bool isPad();
+    static bool isAdriodPad();
+
+    // --- payment (HVRCommonUtilsPay.cpp) ---
+    // Applies the server's answer to a purchase (status 0 credited, 1 failed, 2 only recorded);
+    // true for those three, false for any other status and for an answer without one.
+    static bool payParseData(engine::Dictionary* result);
 
     // --- game questions (HVRCommonUtilsQuestions.cpp) ---
     // False when a push-notice record of the type is off; true otherwise, also without a record.

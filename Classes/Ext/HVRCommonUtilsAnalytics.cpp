@@ -7,6 +7,7 @@
 #include "controller/HVRLocalController.h"
 #include "model/HVRClock.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
 
 // Analytics events, switched one by one in the game database's group "ga_event".
 
@@ -50,4 +51,35 @@ void HVRCommonUtils::addGAEvent(const std::string& storeKey, const std::string& 
     if (stored == today) return;
     store->setStringForKey(storeKey, today);
     addGAEvent(eventName + "_num", "click", 1, "");
+}
+
+bool HVRCommonUtils::getGAEventInfo(const std::string& eventId, const std::string& attribute, std::string& out) {
+    if (eventId.empty() || attribute.empty() || !isGaEvent(eventId)) return false;
+    auto* item = dynamic_cast<Dictionary*>(
+        HVRLocalController::shared()->DBXMLManager()->getGroupByKey("ga_event")->objectForKey(eventId));
+    out = HVRDictReader::getString(item, attribute);
+    return true;
+}
+
+namespace {
+
+void reportChange(const char* category, int current, int amount) {
+    if (amount == current || !HVRCommonUtils::isGaEvent("10001")) return;
+    HVRCommonUtils::addGAEvent(category, "Change", current - amount, "");
+}
+
+}  // namespace
+
+void HVRCommonUtils::goldChange(int amount) { reportChange("GoldChange", HVRGlobalData::shared()->playerInfo.gold, amount); }
+void HVRCommonUtils::woodChange(int amount) { reportChange("FuelChange", getCurResourceByType(0), amount); }
+void HVRCommonUtils::stoneChange(int amount) { reportChange("AlloyChange", getCurResourceByType(1), amount); }
+void HVRCommonUtils::ironChange(int amount) { reportChange("SteelChange", getCurResourceByType(2), amount); }
+void HVRCommonUtils::foodChange(int amount) { reportChange("FoodChange", getCurResourceByType(3), amount); }
+
+void HVRCommonUtils::resourceChange(const Dictionary* dict) {
+    if (!dict || dict->count() == 0) return;
+    if (HVRDictReader::hasValue(dict, "wood")) woodChange(HVRDictReader::getInt(dict, "wood"));
+    if (HVRDictReader::hasValue(dict, "iron")) ironChange(HVRDictReader::getInt(dict, "iron"));
+    if (HVRDictReader::hasValue(dict, "stone")) stoneChange(HVRDictReader::getInt(dict, "stone"));
+    if (HVRDictReader::hasValue(dict, "food")) foodChange(HVRDictReader::getInt(dict, "food"));
 }

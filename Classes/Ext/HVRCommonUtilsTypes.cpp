@@ -138,4 +138,3 @@ std::string HVRCommonUtils::getSoldierHeadIcon(const std::string& soldierId, int
     return "ico" + soldierId + "_" + std::to_string(forceOrPlayers(force)) + "_small.png";
 }
 
-void HVRCommonUtils::resourceChange(const engine::Dictionary*) {}

@@ -294,3 +294,5 @@ JNIEXPORT void JNICALL Java_org_tarvel_lib_TarvelRenderer_FBLikeResult(JNIEnv*, 
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kFBLikeResult);
 }
 }
+
+int HVRDevice::s_dpi = 160;

@@ -58,6 +58,9 @@ public:
     // An autoreleased dictionary with the non-empty "is_connect", "userName" and "userId" texts.
     static engine::Dictionary* getLoginedInfo_Platform(int platform);
     static void onUploadPhoto(const std::string& uid, int source, int index);
+    // The screen's dots per inch (settable: the host gives none yet; 160 by default).
+    static int getDPI() { return s_dpi; }
+    static void setDPI(int dpi) { s_dpi = dpi > 0 ? dpi : 160; }
     static std::string getSDcardPath();
     static void createBranchLinkUrl(const std::string& data);
 
@@ -92,4 +95,7 @@ public:
     static std::string base64Encode(const std::vector<unsigned char>& bytes);
     // Stops at the first "=" or character outside the alphabet.
     static std::vector<unsigned char> base64DEcode(const std::string& text);
+
+private:
+    static int s_dpi;
 };

@@ -32,5 +32,7 @@ constexpr char kFlyText[] = "msg_fly_text";
 constexpr char kRemoveAllHint[] = "removeAllHint";
 // The app came back to the foreground.
 constexpr char kAppWillEnterForeground[] = "applicationWillEnterForeground";
+// A newer notice banner is shown: the older one removes itself.
+constexpr char kRemoveHint[] = "remove_hint";
 
 }  // namespace notice

@@ -14,3 +14,27 @@ public:
         putParam("pushClickData", engine::String::create(data));
     }
 };
+
+// "suggestion.get": the tester feedback list; the reply's params go out as "TESTFEEDBACK_CMDBACK",
+// an error shows its "errorCode" text.
+class TestFeedBackCommand : public CommandBase {
+public:
+    TestFeedBackCommand() : CommandBase("suggestion.get", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "suggestion.save": one tester answer.
+class TestFeedBackSaveCommand : public ClaimOnlyCommand {
+public:
+    TestFeedBackSaveCommand(const std::string& version, int index, const std::string& suggestion,
+                            const std::string& name, int serverId)
+        : ClaimOnlyCommand("suggestion.save") {
+        putParam("version", engine::String::create(version));
+        putParam("index", engine::Integer::create(index));
+        putParam("suggestion", engine::String::create(suggestion));
+        putParam("name", engine::String::create(name));
+        putParam("serverId", engine::Integer::create(serverId));
+    }
+};

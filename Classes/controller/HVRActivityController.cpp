@@ -1,5 +1,7 @@
 #include "controller/HVRActivityController.h"
 
+#include "model/HVRGlobalData.h"
+
 #include "model/HVRActivityEventObj.h"
 
 namespace {
@@ -17,4 +19,10 @@ void HVRActivityController::paraseEventObj(const engine::Array* list) {
         }
     }
     m_activityList = entries;
+}
+
+void HVRActivityController::enterGameOpenView() {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->openViewOnEnter = false;
+    data->openViewOnEnterByInvite = false;
 }

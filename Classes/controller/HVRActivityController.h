@@ -16,6 +16,8 @@ public:
     HVRActivityEventInfo& getScoreActivity() { return m_scoreActivity; }
     // HVRActivityEventObj entries in display order, or null before the first list.
     engine::Array* getActivityList() const { return m_activityList.get(); }
+    // Clears the game data's flags that open a view on entering the game.
+    void enterGameOpenView();
 
 private:
     HVRActivityController() = default;

@@ -16,6 +16,9 @@ public:
     void setBanTime(int seconds) { m_banTime = seconds; }
     int getBanTime() const { return m_banTime; }
 
+    // Server chat notices may be shown.
+    virtual bool getIsNoticeOpen() const { return m_isNoticeOpen; }
+    virtual void setIsNoticeOpen(bool open) { m_isNoticeOpen = open; }
     // The chat notice of the configuration.
     virtual int getNoticeShowTime() const { return m_noticeShowTime; }
     virtual void setNoticeShowTime(int seconds) { m_noticeShowTime = seconds; }
@@ -42,6 +45,7 @@ private:
     HVRChatController() = default;
 
     int m_banTime = 0;
+    bool m_isNoticeOpen = false;
     int m_noticeShowTime = 0;
     int m_noticeCharMax = 0;
     int m_noticePrice = 0;

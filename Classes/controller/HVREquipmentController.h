@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -29,10 +30,14 @@ public:
     // The configuration's "equip_setting" group (empty when missing).
     void retInitConf(engine::Dictionary* config) { m_config = config; }
     engine::Dictionary* getConfig() const { return m_config.get(); }
+    // Equipment granted (a purchase); for now the lists are kept, oldest first.
+    void addEquip(engine::Array* equipment) { m_added.emplace_back(equipment); }
+    const std::vector<HVRSafeObject<engine::Array>>& getAddedEquipment() const { return m_added; }
 
 private:
     HVREquipmentController() = default;
 
     std::map<int, EquipEntry> m_entries;
     HVRSafeObject<engine::Dictionary> m_config;
+    std::vector<HVRSafeObject<engine::Array>> m_added;
 };

@@ -1,24 +1,293 @@
 #include "controller/HVRLuaController.h"
 
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRLoadSprite.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRNumberText.h"
+#include "Ext/HVRScreenNotifications.h"
+#include "Ext/HVRStoreNotifications.h"
+#include "Ext/HVRTextHelpers.h"
+#include "Ext/HVRUtf8Utils.h"
 #include "command/CommonCommands.h"
+#include "controller/HVRActivityController.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRLocalController.h"
+#include "controller/HVRPayController.h"
+#include "controller/HVRRewardController.h"
+#include "controller/HVRSoundController.h"
+#include "model/HVRActivityEventObj.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+#include "view/HVRGameUI.h"
+#include "view/dialog/tip/HVRTipsDlg.h"
+#include "view/lua/BALuaHelper.h"
+#include "view/lua/lua_hvr_auto.h"
+
+using namespace engine;
+
+namespace {
+
+LuaStack* luaStack() { return LuaEngine::getInstance()->getLuaStack(); }
+
+Node* nodeOf(const std::vector<LuaResult>& results) {
+    if (results.empty() || results.front().kind != LuaResult::kObject || !results.front().isNode) return nullptr;
+    return static_cast<Node*>(results.front().object);
+}
+
+float numberOr0(const LuaResult& result) { return result.kind == LuaResult::kNumber ? static_cast<float>(result.number) : 0; }
+
+}  // namespace
+
+HVRLuaController::HVRLuaController() : commandReplies(Dictionary::create()) {
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    centre->addObserver(this, &HVRLuaController::ChatNoticeInView, notice::kPopupViewIn);
+    centre->addObserver(this, &HVRLuaController::ChatNoticeInSceen, notice::kPopupViewOut);
+}
+
+HVRLuaController::~HVRLuaController() {
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    centre->removeObserver(this, notice::kPopupViewIn);
+    centre->removeObserver(this, notice::kPopupViewOut);
+    clearChatNotice();
+    // A new controller (a test's fresh start) opens a new Lua state.
+    if (engineStarted) LuaEngine::destroyInstance();
+}
+
+// --- the engine ---
 
 bool HVRLuaController::initLua() {
-    m_started = true;
+    if (engineStarted) return true;
+    LuaEngine* engine = LuaEngine::getInstance();
+    ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    register_all_hvr(engine->getLuaStack()->getLuaState());
+    engineStarted = true;
     return true;
 }
 
-void HVRLuaController::sendCMD(const std::string& name, engine::Dictionary* info) {
-    (new LuaCommand(name, info))->sendAndRelease();
+LuaStack* HVRLuaController::getLuaStack() const { return luaStack(); }
+
+std::string HVRLuaController::getLuaPath() const { return FileUtils::getInstance()->getWritablePath() + "lua"; }
+
+std::string HVRLuaController::getLuaFile() const { return getLuaPath() + "/main.lua"; }
+
+void HVRLuaController::addLuaPath() {
+    if (luaPathAdded) return;
+    initLua();
+    luaStack()->addSearchPath(getLuaPath());
+    FileUtils::getInstance()->addSearchPath(getLuaPath());
+    luaPathAdded = true;
 }
 
-void HVRLuaController::backCMD(const std::string& name, engine::Dictionary* params) {
-    HVRLuaController* controller = getInstance();
-    controller->m_lastBackName = name;
-    controller->m_lastBackParams = params;
+std::vector<LuaResult> HVRLuaController::callLua(const char* function, int numArgs, int numResults) {
+    std::vector<LuaResult> results;
+    luaStack()->executeGlobalFunction(function, numArgs, numResults, &results);
+    luaStack()->clean();
+    return results;
 }
 
-void HVRLuaController::initPackInfo(const engine::Dictionary* d) {
+int HVRLuaController::pushTextPairs(Dictionary* dict) {
+    int pushed = 0;
+    if (!dict) return pushed;
+    for (const auto& entry : *dict) {
+        auto* text = dynamic_cast<String*>(entry.second);
+        if (entry.first.empty() || !text) continue;
+        logMessage("notice --- key ---%s,value --- %s", entry.first.c_str(), text->getCString());
+        luaStack()->pushString(entry.first);
+        luaStack()->pushString(text->getString());
+        pushed += 2;
+    }
+    return pushed;
+}
+
+// --- views built by Lua ---
+
+Node* HVRLuaController::activityNode(const char* function, HVRActivityEventObj* activity, bool withPath) {
+    if (!activity) return nullptr;
+    addLuaPath();
+    luaStack()->clean();
+    luaStack()->executeScriptFile(getLuaFile());
+    if (withPath) luaStack()->pushString(getLuaPath());
+    pushTextPairs(activity->toDic());
+    return nodeOf(callLua(function, 2, 1));
+}
+
+Node* HVRLuaController::createActivityView(HVRActivityEventObj* activity) {
+    return activityNode("createActivityView", activity, false);
+}
+
+Node* HVRLuaController::createActivityRwdView(HVRActivityEventObj* activity) {
+    return activityNode("createActivityRwdView", activity, false);
+}
+
+Node* HVRLuaController::createActivityAdCell(HVRActivityEventObj* activity) {
+    return activityNode("createActivityAdCell", activity, true);
+}
+
+Node* HVRLuaController::createActivityListCellSprite(HVRActivityEventObj* activity) {
+    return activityNode("createActivityListCellSprite", activity, true);
+}
+
+Rect HVRLuaController::createExchangeAdvCell(Node* container, int type) {
+    if (!container) return Rect();
+    addLuaPath();
+    advCellContainer = container;
+    luaStack()->clean();
+    luaStack()->executeScriptFile(getLuaFile());
+    luaStack()->pushString(getLuaPath());
+    luaStack()->pushString(std::to_string(type));
+    std::vector<LuaResult> results = callLua("createGoldExchangeAdvCell1", 2, 4);
+    if (results.size() < 4) return Rect(0, -25, 0, 0);
+    // last returned first: height, width, y, x
+    return Rect(numberOr0(results[3]), numberOr0(results[2]) - 25, numberOr0(results[1]), numberOr0(results[0]));
+}
+
+void HVRLuaController::updateExchangeAdvCell(Node* cell, int type) {
+    if (!cell) return;
+    addLuaPath();
+    advCell = cell;
+    luaStack()->clean();
+    luaStack()->executeScriptFile(getLuaFile());
+    luaStack()->pushString(std::to_string(type));
+    callLua("updateGoldExchangeAdvCell", 1, 0);
+}
+
+void HVRLuaController::createExchangeIcon(Node* container, int type) {
+    if (!container) return;
+    addLuaPath();
+    iconContainer = container;
+    luaStack()->clean();
+    luaStack()->executeScriptFile(getLuaFile());
+    luaStack()->pushString(getLuaPath());
+    luaStack()->pushString(std::to_string(type));
+    callLua("createGoldExchangeIcon", 2, 0);
+}
+
+// --- commands from Lua ---
+
+void HVRLuaController::sendCMD(const std::string& name, Dictionary* params) {
+    (new LuaCommand(name, params))->sendAndRelease();
+}
+
+void HVRLuaController::backCMD(const std::string& name, Dictionary* reply) {
+    if (!reply) return;
+    getInstance()->commandReplies->setObject(reply, name);
+}
+
+Dictionary* HVRLuaController::getCMDParams(const std::string& name) {
+    return dynamic_cast<Dictionary*>(getInstance()->commandReplies->objectForKey(name));
+}
+
+void HVRLuaController::getActExcData() {
+    std::string ids;
+    if (Array* list = HVRActivityController::getInstance()->getActivityList()) {
+        for (Ref* object : *list) {
+            auto* activity = dynamic_cast<HVRActivityEventObj*>(object);
+            if (!activity || activity->type != 6) continue;
+            if (activity->exchange != "1" && activity->exchange != "2") continue;
+            if (!ids.empty()) ids += "|";
+            ids += activity->id;
+        }
+    }
+    if (ids.empty()) return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(String::create(ids), "ids");
+    sendCMD("act.exchange", params);
+}
+
+// --- operations scripts call ---
+
+void HVRLuaController::showActRwdViewByActId(const std::string& id) {
+    logMessage("HVRLuaController::showActRwdViewByActId %s", id.c_str());
+}
+
+void HVRLuaController::setTitleName(const std::string& title) { HVRGameUI::getInstance()->setPopupTitleName(title); }
+
+void HVRLuaController::retReward(Array* rewards) { HVRRewardController::getInstance()->retReward(rewards, true); }
+
+void HVRLuaController::flyHint(const std::string& icon, const std::string& title, const std::string& text) {
+    HVRCommonUtils::flyHint(icon, title, text, 0, 3.0f, 0, false, 0);
+}
+
+void HVRLuaController::showTipsView(const std::string& text, int alignment) {
+    if (HVRTipsDlg* tips = HVRTipsDlg::create(text, static_cast<TextHAlignment>(alignment))) {
+        HVRDialogController::getInstance()->addDialog(tips, true, false);
+    }
+}
+
+void HVRLuaController::doResourceByCommonIndex(int index, bool load) { HVRLoadSprite::doResourceByCommonIndex(index, load); }
+
+Node* HVRLuaController::createParticleForLua(const std::string& name) { return BALuaHelper::LUA_createParticle(name); }
+
+std::string HVRLuaController::getLang(const std::string& key) { return HVRRecordHelpers::text(key); }
+
+std::string HVRLuaController::getLang1(const std::string& key, const std::string& argument) {
+    return HVRRecordHelpers::text(key, {argument});
+}
+
+std::string HVRLuaController::getDollarString(const std::string& dollar, const std::string& productId) {
+    return HVRPayController::getInstance()->getDollarText(dollar, productId);
+}
+
+std::string HVRLuaController::getCMDLang(const std::string& number) {
+    return CC_CMDITOA(HVRDictReader::toInt(String::create(number)));
+}
+
+std::string HVRLuaController::getSECLang(int seconds) { return CC_SECTOA(seconds); }
+
+std::string HVRLuaController::getResourceNameByType(int type) { return HVRCommonUtils::getResourceNameByType(type); }
+
+std::string HVRLuaController::getObjectType(Ref* object) {
+    if (dynamic_cast<String*>(object)) return "CCString";
+    if (dynamic_cast<Array*>(object)) return "CCArray";
+    if (dynamic_cast<Dictionary*>(object)) return "CCDictionary";
+    if (dynamic_cast<Integer*>(object)) return "CCInteger";
+    return "NULL";
+}
+
+int HVRLuaController::getWorldTime() { return HVRGlobalData::shared()->getWorldTime(); }
+
+int HVRLuaController::getTimeStamp() { return HVRGlobalData::shared()->getTimeStamp(); }
+
+void HVRLuaController::playEffects(const std::string& name) { HVRSoundController::sharedSound()->playEffects(name); }
+
+void HVRLuaController::removeAllPopup() {
+    HVRDialogController::getInstance()->removeAllDialog();
+    HVRActivityController::getInstance()->enterGameOpenView();
+    HVRCommonUtils::endGiftDataTrack(0, 0);
+}
+
+void HVRLuaController::removeLastPopup() { HVRDialogController::getInstance()->removeLastDialog(); }
+
+void HVRLuaController::removeAllPopupView() { HVRDialogController::getInstance()->removeAllDialog(); }
+
+int HVRLuaController::getStringLength(const std::string& text) { return BALuaHelper::LUA_getStringLength(text); }
+
+std::string HVRLuaController::getUTF8SubString(const std::string& text, int first, int last) {
+    return BALuaHelper::LUA_getUTF8SubString(text, first, last);
+}
+
+std::string HVRLuaController::getPlatform() { return HVRGlobalData::shared()->publishRegion; }
+
+std::string HVRLuaController::getLanguage() { return HVRLocalController::shared()->getLanguageFileName(); }
+
+std::string HVRLuaController::getPlayerShili() {
+    const int force = HVRGlobalData::shared()->playerForce();
+    return force == 0 ? "" : std::to_string(force);
+}
+
+std::string HVRLuaController::getTotalPrice(const std::string&) { return "0"; }
+
+bool HVRLuaController::checkSkeletonFile(const std::string& name) { return BALuaHelper::LUA_checkSkeletonFile(name); }
+
+void HVRLuaController::addButtonLight(Node*) {}
+
+void HVRLuaController::changeUI() { HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGoldExchangeChange); }
+
+// --- the packs ---
+
+void HVRLuaController::initPackInfo(const Dictionary* d) {
     const std::string version = HVRDictReader::getString(d, "luaVersion");
     const std::string versionV3 = HVRDictReader::getString(d, "luaVersion_v3");
     if (!version.empty()) luaVersion = version;
@@ -27,11 +296,4 @@ void HVRLuaController::initPackInfo(const engine::Dictionary* d) {
     luaCodeV3 = HVRDictReader::getString(d, "luaCode_v3");
     luaZipSize = HVRDictReader::getInt(d, "luazipSize");
     luaSize = HVRDictReader::getInt(d, "luaSize");
-}
-
-void HVRLuaController::addSystemUpdate(double countDown, bool atLogin, const std::string& tip, int type,
-                                       const std::string& icon) {
-    engine::logMessage("HVRLuaController::addSystemUpdate %s (type %d, at %.0f, login %d, icon \"%s\")", tip.c_str(), type,
-                       countDown, atLogin ? 1 : 0, icon.c_str());
-    m_systemUpdates.push_back({countDown, atLogin, tip, type, icon});
 }

@@ -6,21 +6,130 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "script/LuaStack.h"
 
-// The Lua engine and the game's Lua bindings; they come with the scripting. What the scripts send
-// and receive passes through here already.
+class HVRActivityEventObj;
+class HVRGoldExchangeItem;
+
+// A gold-store offer sent to another player as a gift.
+struct ExchangeGiftStruct {
+    std::string exchangeId;  ///< the offer id
+    std::string receiverId;  ///< the receiver's uid
+    std::string uid;         ///< the sender's uid
+    double sendTime = 0;     ///< seconds of the server clock
+};
+
+// The embedded Lua engine: starts it with the game's bindings, runs the pack's entry script and
+// calls its global functions to build activity views, gold-store views and chat notices, and
+// lets scripts send server commands (only as LuaCommand) and read their replies. It also carries
+// the notice bar (chat and system-update notices, one at a time, the others queued) and the
+// gold-store offers and gifts. Main thread only.
 class HVRLuaController : public engine::Ref {
 public:
     HVR_SINGLETON_ACCESSOR(HVRLuaController, getInstance)
-    bool initLua();
-    bool isStarted() const { return m_started; }
+    ~HVRLuaController() override;
 
-    // A script's request: builds a LuaCommand and sends it.
-    static void sendCMD(const std::string& name, engine::Dictionary* info);
-    // A script command's reply, kept for the Lua side (the latest one).
-    static void backCMD(const std::string& name, engine::Dictionary* params);
-    const std::string& getLastBackName() const { return m_lastBackName; }
-    engine::Dictionary* getLastBackParams() const { return m_lastBackParams.get(); }
+    // Tags of the notice bar's children.
+    static constexpr int kNoticeSceneTag = 99999;   ///< the notice over the scene: a notice is showing
+    static constexpr int kNoticeDialogTag = 99998;  ///< the script's variant over dialogs
+    static constexpr int kNoticeModelTag = 99997;   ///< the modal layer under a Lua notice
+
+    // --- the engine ---
+    // Once per process: the Lua engine becomes the script engine with the engine's and the game's
+    // bindings. Always true.
+    bool initLua();
+    bool isStarted() const { return engineStarted; }
+    engine::LuaStack* getLuaStack() const;
+    // The writable folder + "lua", and its entry script "main.lua".
+    std::string getLuaPath() const;
+    std::string getLuaFile() const;
+    // Once per process: the Lua folder joins Lua's search path and the end of the file search paths.
+    void addLuaPath();
+
+    // --- views built by Lua ---
+    engine::Node* createActivityView(HVRActivityEventObj* activity);
+    engine::Node* createActivityRwdView(HVRActivityEventObj* activity);
+    engine::Node* createActivityAdCell(HVRActivityEventObj* activity);
+    engine::Node* createActivityListCellSprite(HVRActivityEventObj* activity);
+    // The rectangle of the script's advertising cell (x, y - 25, width, height); the zero
+    // rectangle for a null container.
+    engine::Rect createExchangeAdvCell(engine::Node* container, int type);
+    void updateExchangeAdvCell(engine::Node* cell, int type);
+    void createExchangeIcon(engine::Node* container, int type);
+    engine::Node* getSaleViewContainer() const { return saleViewContainer; }
+    engine::Node* getAdvCellContainer() const { return advCellContainer; }
+    engine::Node* getAdvCell() const { return advCell; }
+    engine::Node* getIconContainer() const { return iconContainer; }
+
+    // --- commands from Lua ---
+    static void sendCMD(const std::string& name, engine::Dictionary* params);
+    // Keeps a non-null reply under the command name (replacing an older one).
+    static void backCMD(const std::string& name, engine::Dictionary* reply);
+    static engine::Dictionary* getCMDParams(const std::string& name);
+    // "act.exchange" with the ids of the type-6 activities whose "exchange" is "1" or "2".
+    void getActExcData();
+
+    // --- the notice bar ---
+    void addChatNotice(engine::Dictionary* notice);
+    void addSystemUpdate(double countDown, bool isLogin, const std::string& tip, int type, const std::string& icon);
+    // Shows one notice; takes over one reference to it (callers retain it first).
+    void createChatNotice(engine::Dictionary* notice);
+    // Ends the current notice and shows the next queued one.
+    void changeChatNotice(engine::Ref* sender = nullptr);
+    void showSceneNotice(bool inScene);
+    engine::Node* getChatNoticeContainer();
+    void closeChatNotice();
+    void clearChatNotice();
+    void ChatNoticeInView(engine::Ref* sender);
+    void ChatNoticeInSceen(engine::Ref* sender);
+    engine::Node* getNoticeNode() const { return noticeNode; }
+    size_t getNoticeQueueSize() const { return noticeQueue.size(); }
+
+    // --- gold store and gifts ---
+    void showExchangeSale(engine::Node* container);
+    void callPayment(const std::string& exchangeId);
+    void callPaymentToFriend(const std::string& exchangeId, const std::string& receiverUid,
+                             const std::string& receiverName);
+    bool canSendExchange(const std::string& exchangeId, const std::string& receiverUid, const std::string& receiverName,
+                         int kind, bool showMessage);
+    void toSelectUser(const std::string& itemId, bool closeAll, int flag);
+    void backToExchange(int type);
+    void initExchangeGiftInfo(engine::Array* records);
+    void updateExchangeGiftInfo(const std::string& receiverId, const std::string& exchangeId, double sendTime);
+    const std::vector<ExchangeGiftStruct>& getExchangeGifts() const { return exchangeGifts; }
+    // The open offer of that id, or null: type "3", not bought, "popup_image" not "close", before its end.
+    static HVRGoldExchangeItem* openOffer(const std::string& exchangeId);
+
+    // --- operations scripts call ---
+    void showActRwdViewByActId(const std::string& id);
+    void setTitleName(const std::string& title);
+    void retReward(engine::Array* rewards);
+    void flyHint(const std::string& icon, const std::string& title, const std::string& text);
+    void showTipsView(const std::string& text, int alignment);
+    void doResourceByCommonIndex(int index, bool load);
+    engine::Node* createParticleForLua(const std::string& name);
+    std::string getLang(const std::string& key);
+    std::string getLang1(const std::string& key, const std::string& argument);
+    std::string getDollarString(const std::string& dollar, const std::string& productId);
+    std::string getCMDLang(const std::string& number);
+    std::string getSECLang(int seconds);
+    std::string getResourceNameByType(int type);
+    std::string getObjectType(engine::Ref* object);
+    int getWorldTime();
+    int getTimeStamp();
+    void playEffects(const std::string& name);
+    void removeAllPopup();
+    void removeLastPopup();
+    void removeAllPopupView();
+    int getStringLength(const std::string& text);
+    std::string getUTF8SubString(const std::string& text, int first, int last);
+    std::string getPlatform();
+    std::string getLanguage();
+    std::string getPlayerShili();
+    std::string getTotalPrice(const std::string& text);
+    bool checkSkeletonFile(const std::string& name);
+    void addButtonLight(engine::Node* node);
+    void changeUI();
 
     // The Lua packs offered by the login reply: the two versions when not empty, the codes and
     // sizes always (empty or 0 when missing).
@@ -31,28 +140,29 @@ public:
     std::string luaCodeV3;     ///< "luaCode_v3"
     int luaZipSize = 0;        ///< "luazipSize"
     int luaSize = 0;           ///< "luaSize"
-
-    // The configuration's "exchange_gift" array: the gold-store gifts of the notice bar.
-    void initExchangeGiftInfo(engine::Array* gifts) { m_exchangeGifts = gifts; }
-    engine::Array* getExchangeGiftInfo() const { return m_exchangeGifts.get(); }
-
-    // A server-maintenance notice for the notice banner, as handed over; the banner comes with the
-    // Lua packs, so the notices are only logged and kept (the latest last).
-    struct SystemUpdate {
-        double countDown = 0;  ///< type 0: the server stamp the countdown runs to, in ms
-        bool atLogin = false;
-        std::string tip;
-        int type = 0;
-        std::string icon;
-    };
-    void addSystemUpdate(double countDown, bool atLogin, const std::string& tip, int type, const std::string& icon);
-    const std::vector<SystemUpdate>& getSystemUpdates() const { return m_systemUpdates; }
+    // A pack job is running; a Lua notice then waits for nothing and is dropped.
+    bool isDownloading = false;
 
 private:
-    HVRLuaController() = default;
-    std::vector<SystemUpdate> m_systemUpdates;
-    bool m_started = false;
-    std::string m_lastBackName;
-    HVRSafeObject<engine::Dictionary> m_lastBackParams;
-    HVRSafeObject<engine::Array> m_exchangeGifts;
+    HVRLuaController();
+
+    // Runs the entry script, calls a global function with the top `numArgs` values, keeps its
+    // results (last returned first) and empties the stack.
+    std::vector<engine::LuaResult> callLua(const char* function, int numArgs, int numResults);
+    // Pushes the text entries of a dictionary as key and value, logging each pair.
+    int pushTextPairs(engine::Dictionary* dict);
+    engine::Node* activityNode(const char* function, HVRActivityEventObj* activity, bool withPath);
+    // Whether the installed pack can draw notices: its entry script is there.
+    bool noticePackReady() const;
+
+    HVRSafeObject<engine::Dictionary> commandReplies;
+    engine::Node* saleViewContainer = nullptr;
+    engine::Node* advCellContainer = nullptr;
+    engine::Node* advCell = nullptr;
+    engine::Node* iconContainer = nullptr;
+    bool luaPathAdded = false;
+    bool engineStarted = false;
+    engine::Node* noticeNode = nullptr;                  ///< retained while it exists
+    std::vector<engine::Dictionary*> noticeQueue;        ///< one reference each, oldest first
+    std::vector<ExchangeGiftStruct> exchangeGifts;
 };

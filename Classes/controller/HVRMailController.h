@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
@@ -14,6 +17,15 @@ public:
     // Stores one server mail under its "uid" (a mail without uid is dropped). The flags (a new
     // mail, a pushed mail) are kept for the mail records.
     void addMail(engine::Dictionary* mail, bool isNew, bool isPush);
+    // Sends a mail to the named player; for now each mail's receiver and contents are kept.
+    void sendMail(const std::string& name, const std::string& title, const std::string& contents,
+                  const std::string& text1, const std::string& text2, bool flag, int kind, const std::string& text3,
+                  bool flag2);
+    struct SentMail {
+        std::string name;
+        std::string contents;
+    };
+    const std::vector<SentMail>& getSentMails() const { return m_sent; }
     // Mail uid to server dictionary.
     engine::Dictionary* getMails() const { return m_mails.get(); }
 
@@ -30,4 +42,5 @@ private:
     bool m_newMailList = false;  ///< mails listed by the Java chat
     bool m_newMailUI = false;    ///< the new mail screens
     bool m_chatRoom = false;     ///< chat rooms in the mail box
+    std::vector<SentMail> m_sent;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -26,6 +27,21 @@ public:
     void callPayment(HVRGoldExchangeItem* offer, const std::string& from);
     HVRGoldExchangeItem* lastPaymentOffer() const { return m_paymentOffer.get(); }
     const std::string& lastPaymentFrom() const { return m_paymentFrom; }
+    // Starts the purchase of an offer as a gift for the receiver; for now both are kept.
+    void callPaymentToFriend(HVRGoldExchangeItem* offer, const std::string& receiverUid);
+    const std::string& lastGiftReceiver() const { return m_giftReceiver; }
+    // The price text of the channel: the dollar price as it stands.
+    std::string getDollarText(const std::string& dollar, const std::string& productId) const;
+    // The offer being bought.
+    void setItemId(const std::string& itemId) { m_itemId = itemId; }
+    const std::string& getItemId() const { return m_itemId; }
+    // Orders credited by the server; a stored order taken out of the purchase cache.
+    void addToPurchaseIdList(const std::string& orderId);
+    void removeOrderCache(const std::string& orderId);
+    const std::vector<std::string>& getPurchaseIdList() const { return m_purchaseIds; }
+    const std::vector<std::string>& getRemovedOrders() const { return m_removedOrders; }
+    // Marks a limited-sale offer (type "3") bought or not; nothing for other offers.
+    void setGoldExchangeSaleBoughtFlag(const std::string& offerId, bool bought);
 
     int receiptChecks() const { return m_receiptChecks; }
     int billingInits() const { return m_billingInits; }
@@ -37,4 +53,8 @@ private:
     int m_billingInits = 0;   ///< calls of initGoogle
     HVRSafeObject<HVRGoldExchangeItem> m_paymentOffer;  ///< the offer of the last callPayment
     std::string m_paymentFrom;                          ///< its place
+    std::string m_giftReceiver;                         ///< the receiver of the last gift purchase
+    std::string m_itemId;
+    std::vector<std::string> m_purchaseIds;
+    std::vector<std::string> m_removedOrders;
 };

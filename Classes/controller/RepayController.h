@@ -22,9 +22,13 @@ public:
     }
     engine::Dictionary* getRepayInfo() const { return m_info.get(); }
     bool isTestInfo() const { return m_testInfo; }
+    // Points of the pay-back event added by a purchase.
+    void addPoint(int points) { m_points += points; }
+    int getPoints() const { return m_points; }
 
 private:
     RepayController() = default;
     HVRSafeObject<engine::Dictionary> m_info;
     bool m_testInfo = false;  ///< testInfoInit ran last
+    int m_points = 0;
 };

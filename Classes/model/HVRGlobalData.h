@@ -201,6 +201,7 @@ public:
     int giftTrackSource = 0;          ///< 0 tutorial, 1 HUD recharge button, 2 gold store, 3 more offers
     std::string giftTrackInfo;        ///< the offer id reported next; emptied after each report
     double giftTrackStart = 0;        ///< getTimeStamp() when tracking started
+    bool isInHelpShift = false;       ///< the support kit's FAQ screen was opened
 
     // ===================== the player's own state =====================
     HVRPlayerInfo playerInfo;         ///< the own record; its `shili` is also the city style

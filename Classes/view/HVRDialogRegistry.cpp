@@ -1,5 +1,7 @@
 #include "view/HVRDialogRegistry.h"
 
+#include "model/HVRGlobalData.h"
+
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 #include "view/dialog/tip/HVRTipsGuideDlg.h"
@@ -10,6 +12,7 @@
 #include "view/guiExt/FlyHint.h"
 #include "view/guiExt/FlyHintNew.h"
 #include "view/guiExt/FlyHint_new.h"
+#include "view/guiExt/FlySystemUpdateHint.h"
 #include "view/guiExt/NpcTalkView.h"
 
 namespace {
@@ -65,6 +68,25 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("FlyReward", "built in code: item icons that fly to the head picture"));
     entries.push_back(omitted("FlyRewardPic", "built in code: a picture that flies to the store button"));
     entries.push_back(omitted("MailPaperList", "built in code: one nine-patch of the size asked for"));
+    // A notice banner shown at once, its countdown ten minutes ahead.
+    entries.push_back({"FlySystemUpdateHint", "FlySystemUpdateHint", "", Kind::Node,
+                       [] {
+                           HVRGlobalData* data = HVRGlobalData::shared();
+                           const double end = (static_cast<double>(data->getTimeStamp()) + 600) * 1000;
+                           return FlySystemUpdateHint::create(end, true, "A notice", 2, "");
+                       },
+                       ""});
+    entries.push_back(omitted("FlyRollingText", "built in code: a label, a picture and a clip node"));
+    entries.push_back(omitted("BALuaView", "the base of the three Lua views"));
+    for (const char* view : {"BALuaTableLayer", "BALuaTablePopupView", "BALuaTableViewCell"}) {
+        entries.push_back(omitted(view, "built by a script, which loads its layout with the view as owner and binds its "
+                                        "members and buttons in Lua (tests/lua opens one from a fixture script)"));
+    }
+    entries.push_back(omitted("LuaCCBSelectorResolver", "the button adapter of the Lua views, not a view"));
+    entries.push_back(omitted("LuaCCBMemberVariableAssigner", "the member adapter of the Lua views, not a view"));
+    entries.push_back(standIn("HVRAllianceInviteDlg", "the alliance membership"));
+    entries.push_back(standIn("HVRRechargeActCell", "the purchases"));
+    entries.push_back(standIn("HVRFreeListDlg", "the purchases"));
     entries.push_back(omitted("HVRHeadImgNode", "draws nothing and has no layout: it puts a downloaded head picture "
                                                 "into the parent it is given"));
     entries.push_back(omitted("HVRParticleFireAni", "built in code and without a layout: a touch area and its fire "

@@ -33,6 +33,15 @@ public:
     // The counter icon of the resource scales to 0.3 in 0.1 s, then at once to 0.4; other types
     // do nothing.
     void playIconByType(int type);
+    // Opens the gold store of the display.
+    void showGoldBuyPanel() { ++m_goldBuyPanels; }
+    int goldBuyPanels() const { return m_goldBuyPanels; }
+    // Shows the player's gold.
+    void updateGold(int gold) { m_shownGold = gold; }
+    int getShownGold() const { return m_shownGold; }
+    // Refreshes the tester feedback marker.
+    void setTestFBFlame() { ++m_testFBFlames; }
+    int testFBFlames() const { return m_testFBFlames; }
     std::string getDescription() const override { return "HVRGameUI"; }
 
 private:
@@ -49,4 +58,7 @@ private:
     engine::Node* m_headPic = nullptr;
     engine::Node* m_storeBtn = nullptr;
     engine::Node* m_resourceIcons[4] = {};
+    int m_goldBuyPanels = 0;
+    int m_shownGold = 0;
+    int m_testFBFlames = 0;
 };

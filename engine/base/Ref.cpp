@@ -3,10 +3,16 @@
 #include <cassert>
 
 #include "base/AutoreleasePool.h"
+#include "platform/ScriptEngine.h"
 
 namespace engine {
 
-Ref::~Ref() = default;
+Ref::~Ref() {
+    if (!_scriptObject) return;
+    if (ScriptEngineProtocol* script = ScriptEngineManager::getInstance()->getScriptEngine()) {
+        script->removeScriptObjectByObject(this);
+    }
+}
 
 void Ref::retain() {
     assert(_referenceCount > 0 && "retain on a released object");

@@ -14,6 +14,10 @@ public:
     // Hands the creator's reference to the current autorelease pool.
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
+    // Set once the object was handed to a script; its destruction is then told to the script
+    // engine.
+    void markScriptObject() { _scriptObject = true; }
+    bool isScriptObject() const { return _scriptObject; }
 
 protected:
     Ref() = default;
@@ -22,6 +26,7 @@ protected:
 
 private:
     unsigned int _referenceCount = 1;
+    bool _scriptObject = false;
 };
 
 // The end of every create(): autoreleases an initialised object, deletes a failed one.

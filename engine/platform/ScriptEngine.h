@@ -4,6 +4,7 @@ namespace engine {
 
 class Event;
 class Node;
+class Ref;
 class Touch;
 
 // Touch phases handed to a script engine.
@@ -21,6 +22,8 @@ public:
 
     // A touch on a node whose handlers live in a script; action is a ScriptTouchAction.
     virtual void sendTouchEvent(int action, Node* node, Touch* touch, Event* event) = 0;
+    // An object that was handed to scripts is being destroyed.
+    virtual void removeScriptObjectByObject(Ref* object) { (void)object; }
 };
 
 // Holds the current script engine; none until one is set. The engine is not owned: whoever

@@ -321,8 +321,7 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(HVRAprilFoolActController::getInstance()->getIsAprilFoolActOpen(), 1);
     EXPECT_EQ(HVRDictReader::getInt(HVREquipmentController::getInstance()->getConfig(), "k1"), 10);
     EXPECT_EQ(HVRDictReader::getInt(HVREQUMController::getInstance()->getConfig(), "k1"), 3);
-    ASSERT_NE(HVRLuaController::getInstance()->getExchangeGiftInfo(), nullptr);
-    EXPECT_EQ(HVRLuaController::getInstance()->getExchangeGiftInfo()->count(), 1u);
+    EXPECT_EQ(HVRLuaController::getInstance()->getExchangeGifts().size(), 1u);
     EXPECT_FALSE(RepayController::getInstance()->isTestInfo());
     EXPECT_EQ(ChatServiceTarvel::m_autoTranslateWithGoogle, 1);
     EXPECT_EQ(ChatServiceTarvel::hostState().mailSortType, 2);

@@ -43,13 +43,11 @@ TEST_F(CommonCommandsTest, LuaCommandSendsOnlyEntriesWithAKeyAndHandsTheReplyToT
     // Another name, or the right name without params, is not the script's reply.
     EXPECT_FALSE(command->handleRecieve(makeReply({{"cmd", "lua.shop"}, {"params", {{"a", "1"}}}})));
     EXPECT_FALSE(command->handleRecieve(makeReply({{"cmd", "lua.shop.buy"}})));
-    EXPECT_EQ(HVRLuaController::getInstance()->getLastBackParams(), nullptr);
+    EXPECT_EQ(HVRLuaController::getCMDParams("lua.shop.buy"), nullptr);
 
     Dictionary* reply = makeReply({{"cmd", "lua.shop.buy"}, {"params", {{"errorCode", "E1"}}}});
     EXPECT_TRUE(command->handleRecieve(reply));
-    HVRLuaController* lua = HVRLuaController::getInstance();
-    EXPECT_EQ(lua->getLastBackName(), "lua.shop.buy");
-    Dictionary* back = lua->getLastBackParams();
+    Dictionary* back = HVRLuaController::getCMDParams("lua.shop.buy");
     ASSERT_NE(back, nullptr);
     // No error handling: the script sees the error code with its own info and the time stamp.
     EXPECT_EQ(back->valueForKey("errorCode")->getString(), "E1");

@@ -8,6 +8,13 @@ bool ChatServiceTarvel::isForumShowing = false;
 bool ChatServiceTarvel::isAccountChanged = false;
 int ChatServiceTarvel::s_exitChatCount = 0;
 std::vector<std::string> ChatServiceTarvel::s_flyHintTexts;
+std::vector<std::string> ChatServiceTarvel::s_systemUpdateTexts;
+
+void ChatServiceTarvel::flySystemUpdateHint(double secondsLeft, bool, bool, const std::string& text,
+                                            const std::string& icon) {
+    if (!enableNativeChat || secondsLeft > 0 || text.empty() || icon.empty()) return;
+    s_systemUpdateTexts.push_back(text);
+}
 
 void ChatServiceTarvel::disableChatInputView() { ++s_disableInputCount; }
 

@@ -24,6 +24,11 @@ public:
     static void flyHint(const std::string& icon, const std::string& title, const std::string& text,
                         float seconds = 3.0f, float offset = 0, bool centred = false);
     static const std::vector<std::string>& flyHintTexts() { return s_flyHintTexts; }
+    // Hands a notice banner to the host chat screen: nothing while the host chat is not enabled,
+    // for seconds left above 0, or without text or icon. The texts handed over are kept.
+    static void flySystemUpdateHint(double secondsLeft, bool countdown, bool showNow, const std::string& text,
+                                    const std::string& icon);
+    static const std::vector<std::string>& systemUpdateTexts() { return s_systemUpdateTexts; }
 
     // --- what the login data set and the configuration hand over ---
     static bool enableNativeChat;          ///< the Java chat and mail screens are in use
@@ -64,5 +69,6 @@ private:
     static int s_disableInputCount;
     static int s_exitChatCount;
     static std::vector<std::string> s_flyHintTexts;
+    static std::vector<std::string> s_systemUpdateTexts;
     static HostState s_host;
 };

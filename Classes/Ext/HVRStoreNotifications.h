@@ -1,0 +1,11 @@
+#pragma once
+
+// Notifications of the gold store and the purchases.
+namespace notice {
+
+// The offers changed; the store views redraw.
+constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
+// A purchase was credited; object: the offer id (text).
+constexpr char kPayReturn[] = "pay_return";
+
+}  // namespace notice

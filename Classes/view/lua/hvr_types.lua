@@ -1,0 +1,20 @@
+-- Lua type names of the game's bound classes, beside the engine's.
+local types = dofile(os.getenv("TOLUA_ENGINE_TYPES"))
+types.CCIFTouchNode = "cc.CCIFTouchNode"
+types.HVRAniNode = "cc.HVRAniNode"
+types.HVRBaseDialog = "HVRBaseDialog"
+types.BALuaTablePopupView = "BALuaTablePopupView"
+types.CCTableViewTouchIFCell = "cc.CCTableViewTouchIFCell"
+types.BALuaTableViewCell = "BALuaTableViewCell"
+types.HVRDialogController = "HVRDialogController"
+types.BALuaHelper = "BALuaHelper"
+types.LuaSupport = "LuaSupport"
+types.BALuaTableLayer = "BALuaTableLayer"
+types.HVRLabel = "cc.HVRLabel"
+types.HVRLuaController = "HVRLuaController"
+types.Touch = "cc.Touch"
+types.Event = "cc.Event"
+types.EventListenerTouchOneByOne = "cc.EventListenerTouchOneByOne"
+types.AnimationManager = "cc.AnimationManager"
+types.HVRActivityEventObj = "HVRActivityEventObj"
+return types
