@@ -27,6 +27,7 @@
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "platform/JniHelper.h"
+#include "FrameServer.h"
 #include "JvmBenchSupport.h"
 
 using namespace engine;
@@ -63,44 +64,8 @@ using jvmbench::forgetHostRecord;
 using jvmbench::pumpUntil;
 using jvmbench::stepRealTime;
 
-// A loopback listener that reads and drops whatever its one client sends (no replies, nothing kept).
-class DrainServer {
-public:
-    DrainServer() {
-        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] {
-            int client = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0) return;
-            m_client = client;
-            char buffer[65536];
-            while (::recv(client, buffer, sizeof buffer, 0) > 0) {
-            }
-        });
-    }
-    ~DrainServer() {
-        // Shutting the listener and the client down wakes the thread wherever it waits.
-        if (m_listen >= 0) ::shutdown(m_listen, SHUT_RDWR);
-        if (m_client >= 0) ::shutdown(m_client, SHUT_RDWR);
-        if (m_thread.joinable()) m_thread.join();
-        if (m_client >= 0) ::close(m_client);
-        if (m_listen >= 0) ::close(m_listen);
-    }
-    int port() const { return m_port; }
-
-private:
-    int m_listen = -1;
-    std::atomic<int> m_client{-1};
-    int m_port = 0;
-    std::thread m_thread;
-};
+// A loopback listener that reads and drops whatever its one client sends (nothing is sent back).
+using jvmbench::FrameServer;
 
 // The engine and the game singletons as a fresh client has them, with a writable folder of its own;
 // the session's address is on loopback and the network check probes nothing outside.
@@ -176,7 +141,7 @@ private:
 // A stage whose Java client is connected to a drain: commands leave and nothing answers. The drain
 // is made first, so the stage disconnects the Java client before the drain closes.
 struct DrainedStage {
-    DrainServer drain;
+    FrameServer drain;
     Stage stage;
     // False, with the benchmark skipped, when the Java client did not connect.
     bool connect(benchmark::State& state) {
