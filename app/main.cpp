@@ -19,6 +19,7 @@
 #include "Ext/HVRXMLParser.h"
 #include "HVRNatives.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRMailController.h"
@@ -225,12 +226,24 @@ int main(int argc, char** argv) {
         [] { std::printf("confirmation answered with OK\n"); });
     if (confirmation) {
         for (int i = 0; i < 15; ++i) director->mainLoop(interval);
-        std::printf("\nwith the confirmation dialog open (view id %d): level 4 holds %zu\n", confirmation->getViewID(),
-                    HVRSceneController::getInstance()->getLevelNode(4)->getChildrenCount());
+        // Level 4 keeps one layer for the pop-ups; the dialogs are its children.
+        const Node* level4 = HVRSceneController::getInstance()->getLevelNode(4);
+        auto dialogsShown = [level4] {
+            size_t count = 0;
+            for (const Node* layer : level4->getChildren()) count += layer->getChildrenCount();
+            return count;
+        };
+        std::printf("\nwith the confirmation dialog open (view id %d): %d open, level 4 shows %zu\n",
+                    confirmation->getViewID(), HVRDialogController::getInstance()->getCurrDlgCount(), dialogsShown());
         confirmation->keyPressedBtnOk();
-        for (int i = 0; i < 5; ++i) director->mainLoop(interval);
-        std::printf("after OK and 5 frames: level 4 holds %zu\n",
-                    HVRSceneController::getInstance()->getLevelNode(4)->getChildrenCount());
+        // The dialog shrinks away before it leaves its layer.
+        int frames = 0;
+        while (dialogsShown() > 0 && frames < static_cast<int>(1.0f / interval)) {
+            director->mainLoop(interval);
+            ++frames;
+        }
+        std::printf("after OK: %d open, level 4 shows %zu after %d frames\n",
+                    HVRDialogController::getInstance()->getCurrDlgCount(), dialogsShown(), frames);
     }
 
     HVRNetController::shared()->disconnect();
