@@ -81,6 +81,16 @@ SelfParticle* HVRParticleController::createParticle(const std::string& name, con
     return particle;
 }
 
+SelfParticle* HVRParticleController::addParticleTo(Node* holder, const std::string& name, const Vec2& position,
+                                                   int z) {
+    if (!holder) return nullptr;
+    SelfParticle* particle = createParticle(name, position);
+    if (!particle) return nullptr;
+    particle->setName(name);
+    holder->addChild(particle, z);
+    return particle;
+}
+
 SelfParticle* HVRParticleController::createParticleForLua(const std::string& fileName) {
     if (!isParticleLoaded()) return nullptr;
     SelfParticle* particle = SelfParticle::create();

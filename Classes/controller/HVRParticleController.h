@@ -33,6 +33,10 @@ public:
     // when the file is missing or refused. The dictionary is not used.
     static SelfParticle* createParticle(const std::string& name, const engine::Vec2& position = engine::Vec2::ZERO,
                                         int value = 0, engine::Dictionary* dictionary = nullptr);
+    // createParticle's effect named `name`, added to the holder at z; null (nothing added) when no
+    // effect was made or there is no holder.
+    static SelfParticle* addParticleTo(engine::Node* holder, const std::string& name,
+                                       const engine::Vec2& position = engine::Vec2::ZERO, int z = 0);
     // The same from fileName + ".plist" as given: no folder, no cache, no position, not removing
     // itself.
     static SelfParticle* createParticleForLua(const std::string& fileName);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "Ext/GUI/HVRClipNode.h"
 #include "Ext/GUI/MRProgressBar.h"
 #include "animations/Frames.h"
+#include "controller/HVRParticleController.h"
 #include "support/EngineTest.h"
+#include "support/ParticleFiles.h"
 
 using namespace engine;
 
@@ -24,6 +27,10 @@ class BarsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        const std::string res = writableDir + "res/";
+        FileUtils::getInstance()->setSearchPaths({res, HVR_RESOURCES_DIR});
+        particlefiles::writeEffects(res, {"UIGlowLoop_1", "UIGlowLoop_2", "UIGlow_1", "UIGlow_2"});
+        HVRParticleController::initParticle();
         addFrame("bar_fill.png", 60, 20);
         addFrame("bar_cap.png", 10, 20);
         addFrame(CCStarBar::kGreyStar, 44, 44);
@@ -42,7 +49,10 @@ protected:
     }
     static std::vector<std::string> glowsOf(CCStarBar* bar, int i) {
         std::vector<std::string> names;
-        for (Node* glow : bar->getGlowHolder(i)->getChildren()) names.push_back(glow->getName());
+        for (Node* glow : bar->getGlowHolder(i)->getChildren()) {
+            const bool effect = dynamic_cast<ParticleSystem*>(glow) && glow->getPosition() == Vec2(22, 22);
+            names.push_back(effect ? glow->getName() : "not an effect at (22, 22): " + glow->getName());
+        }
         return names;
     }
 };
@@ -150,6 +160,18 @@ TEST_F(BarsTest, StarsShowNothingForAFirstStarWithoutProgressAndBlinkTheStarBein
     EXPECT_TRUE(glowsOf(bar, 1).empty());
     EXPECT_EQ(bar->getLitStar(1)->getNumberOfRunningActions(), 0u);
     EXPECT_GT(bar->getLitStar(2)->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(BarsTest, StarsWithoutEffectFilesGetNoGlowsAndStillPlay) {
+    std::filesystem::remove_all(writableDir + "res/particle");
+    CCStarBar* bar = CCStarBar::createStarBar(3, false);
+    scene()->addChild(bar);
+    bar->setProgress(2, 0.3f, false);
+    EXPECT_TRUE(glowsOf(bar, 1).empty());
+    bar->setProgress(3, 0.3f, false);
+    step(0.45f);
+    EXPECT_EQ(shownStars(bar), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(glowsOf(bar, 2).empty());
 }
 
 TEST_F(BarsTest, AFullBarAllLitReplaysTheStarUpOnlyWhenTheProgressChanges) {

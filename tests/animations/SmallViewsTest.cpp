@@ -3,8 +3,10 @@
 
 #include "Ext/GUI/HVRLabel.h"
 #include "animations/Frames.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRSoundController.h"
 #include "support/DialogFixture.h"
+#include "support/ParticleFiles.h"
 #include "view/guiExt/DropSacrificeAnim.h"
 #include "view/guiExt/FlyCBuildView.h"
 #include "view/guiExt/MailPaperList.h"
@@ -18,6 +20,12 @@ class SmallViewsTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        const std::string res = writableDir + "res/";
+        FileUtils::getInstance()->setSearchPaths({res, HVR_RESOURCES_DIR});
+        std::vector<std::string> effects{"UIGlowLoop_1", "UIGlowLoop_2"};
+        for (int i = 1; i <= 8; ++i) effects.push_back("Construction_" + std::to_string(i));
+        particlefiles::writeEffects(res, effects);
+        HVRParticleController::initParticle();
         addFrame("cell_bg_7.png", 60, 60);
         addFrame("guide_woman_1.png");
         addFrame("guide_woman_2.png");
@@ -68,7 +76,10 @@ TEST_F(SmallViewsTest, TheConstructionGainShowsEachItemThatGainedAndPlacesThemTo
         EXPECT_EQ(view->getPowerValue()->getString(), c.powerText);
         EXPECT_EQ(view->getParticleNode()->getChildrenCount(), 0u);
         run(0.45f);
-        EXPECT_EQ(view->getParticleNode()->getChildrenCount(), 8u) << "the burst after 0.4 s";
+        EXPECT_EQ(childNames(view->getParticleNode()),
+                  (std::vector<std::string>{"Construction_1", "Construction_2", "Construction_3", "Construction_4",
+                                            "Construction_5", "Construction_6", "Construction_7", "Construction_8"}))
+            << "the burst after 0.4 s";
         view->removeFromParent();
     }
 }

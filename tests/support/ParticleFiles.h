@@ -100,4 +100,9 @@ inline void writeFile(const std::string& path, const std::vector<uint8_t>& bytes
 
 inline void writeFile(const std::string& path, const std::string& text) { writeFile(path, text.data(), text.size()); }
 
+// Gravity-mode property lists of `count` particles for each effect name, under res + "particle/".
+inline void writeEffects(const std::string& res, const std::vector<std::string>& names, int count = 10) {
+    for (const std::string& name : names) writeFile(res + "particle/" + name + ".plist", plist(gravityKeys(count)));
+}
+
 }  // namespace particlefiles

@@ -1,6 +1,7 @@
 #include "Ext/GUI/CCStarBar.h"
 
 #include "Ext/HVRLoadSprite.h"
+#include "controller/HVRParticleController.h"
 
 using namespace engine;
 
@@ -84,12 +85,7 @@ void CCStarBar::setProgress(int stars, float progress, bool allLit) {
 }
 
 void CCStarBar::addGlows(Node* holder, const char* first, const char* second) {
-    for (const char* name : {first, second}) {
-        Node* glow = Node::create();
-        glow->setName(name);
-        glow->setPosition(kGlowPoint);
-        holder->addChild(glow);
-    }
+    for (const char* name : {first, second}) HVRParticleController::addParticleTo(holder, name, kGlowPoint);
 }
 
 void CCStarBar::playInitialLook() {

@@ -3,20 +3,10 @@
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "controller/HVRParticleController.h"
 #include "model/HVRRecordHelpers.h"
 
 using namespace engine;
-
-namespace {
-
-// A particle system of that name in the holder.
-void addParticle(Node* holder, const std::string& name) {
-    Node* system = Node::create();
-    system->setName(name);
-    holder->addChild(system);
-}
-
-}  // namespace
 
 FlyCBuildView* FlyCBuildView::create() {
     auto* view = new (std::nothrow) FlyCBuildView();
@@ -31,8 +21,8 @@ bool FlyCBuildView::init() {
     if (m_powerName) m_powerName->setString(HVRRecordHelpers::text("102163"));
     for (Node* holder : {m_expNode.get(), m_powerNode.get()}) {
         if (!holder) continue;
-        addParticle(holder, "UIGlowLoop_1");
-        addParticle(holder, "UIGlowLoop_2");
+        HVRParticleController::addParticleTo(holder, "UIGlowLoop_1");
+        HVRParticleController::addParticleTo(holder, "UIGlowLoop_2");
     }
     if (m_expValue) m_expValue->setString("+999");
     if (m_powerValue) m_powerValue->setString("+999");
@@ -61,7 +51,7 @@ void FlyCBuildView::onShowInfo(int exp, int power) {
 
 void FlyCBuildView::onPlayBoom(float) {
     if (!m_particleNode) return;
-    for (int i = 1; i <= kBurstCount; ++i) addParticle(m_particleNode.get(), "Construction_" + std::to_string(i));
+    for (int i = 1; i <= kBurstCount; ++i) HVRParticleController::addParticleTo(m_particleNode.get(), "Construction_" + std::to_string(i));
 }
 
 void FlyCBuildView::onExit() {

@@ -20,11 +20,7 @@ HVRParticleFireAni::~HVRParticleFireAni() {
 }
 
 void HVRParticleFireAni::addEffects(Node* node, const char* name) {
-    for (int i = 1; i <= 4; ++i) {
-        if (SelfParticle* particle = HVRParticleController::createParticle(std::string(name) + "_" + std::to_string(i),
-                                                                           Vec2::ZERO))
-            node->addChild(particle);
-    }
+    for (int i = 1; i <= 4; ++i) HVRParticleController::addParticleTo(node, std::string(name) + "_" + std::to_string(i));
 }
 
 bool HVRParticleFireAni::init() {
