@@ -176,6 +176,11 @@ int DevServer::port() const {
 void DevServer::stop() {
     std::lock_guard<std::mutex> life(m_lifeMutex);
     if (m_web) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_webStopping = true;
+        }
+        m_webStallEnd.notify_all();
         m_web->stop();
         m_webThread.join();
         m_web.reset();
@@ -492,6 +497,7 @@ bool DevServer::startWeb(int port) {
     m_web = std::move(server);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_webPort = bound;
+    m_webStopping = false;
     return true;
 }
 
@@ -520,6 +526,18 @@ void DevServer::setWebAnswer(const std::string& path, int status, const std::str
     else m_webAnswers[path] = {status, body};
 }
 
+void DevServer::setWebFile(const std::string& path, const std::string& bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (bytes.empty()) m_webFiles.erase(path);
+    else m_webFiles[path] = bytes;
+}
+
+void DevServer::setWebStall(const std::string& path, int milliseconds) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (milliseconds <= 0) m_webStalls.erase(path);
+    else m_webStalls[path] = milliseconds;
+}
+
 std::vector<DevServer::WebRequest> DevServer::webRequests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_webRequests;
@@ -533,8 +551,21 @@ void DevServer::serveWeb(const std::string& method, const std::string& target, c
                        std::move(files)};
     const std::map<std::string, std::string> query = parseQuery(request.query);
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_webRequests.push_back(request);
+        auto stall = m_webStalls.find(request.path);
+        if (stall != m_webStalls.end()) {
+            m_webStallEnd.wait_for(lock, std::chrono::milliseconds(stall->second), [this] { return m_webStopping; });
+        }
+        auto file = m_webFiles.find(request.path);
+        if (file != m_webFiles.end() && method == "GET") {
+            status = 200;
+            answer = file->second;
+            const std::string& path = request.path;
+            const bool zip = path.size() >= 4 && path.compare(path.size() - 4, 4, ".zip") == 0;
+            contentType = zip ? "application/zip" : "application/octet-stream";
+            return;
+        }
         auto scripted = m_webAnswers.find(request.path);
         if (scripted != m_webAnswers.end()) {
             status = scripted->second.first;

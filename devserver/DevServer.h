@@ -92,6 +92,12 @@ public:
     // Answers every request for path with status and body (JSON) instead of the built-in answer;
     // a status of 0 or below removes the script.
     void setWebAnswer(const std::string& path, int status, const std::string& body);
+    // Serves bytes at path (GET, status 200): the packs tests build. An ".zip" path answers as
+    // "application/zip", any other as "application/octet-stream". Empty bytes remove the file.
+    void setWebFile(const std::string& path, const std::string& bytes);
+    // Holds every answer for path back by milliseconds before anything is sent (0 answers at once);
+    // stop() ends the wait.
+    void setWebStall(const std::string& path, int milliseconds);
     // Every web request, in order.
     std::vector<WebRequest> webRequests() const;
 
@@ -157,6 +163,10 @@ private:
     std::map<std::string, std::pair<int, std::string>> m_webAnswers;
     std::vector<WebRequest> m_webRequests;
     std::map<std::string, std::string> m_pictures;  ///< "<uid>_<pvr>.jpg" -> the uploaded file
+    std::map<std::string, std::string> m_webFiles;  ///< path -> bytes served
+    std::map<std::string, int> m_webStalls;         ///< path -> milliseconds held back
+    bool m_webStopping = false;
+    std::condition_variable m_webStallEnd;
 
     std::vector<nlohmann::json> m_received;
     std::multiset<Delayed> m_delayed;

@@ -168,8 +168,8 @@ void LoginCommand::onSuccess(Dictionary* params) {
     logMessage("luaVersion:%s---luaMD5Code:%s", lua->luaVersion.c_str(), lua->luaCode.c_str());
     logMessage("luaVersion:%s---luaMD5Code_v3:%s", lua->luaVersionV3.c_str(), lua->luaCodeV3.c_str());
 
-    HVRDynamicResourceController::getInstance()->initGoodsInfo(nullptr);
-    HVRDynamicResourceController::getInstance()->initMonsterInfo(nullptr);
+    HVRDynamicResourceController::getInstance()->initGoodsInfo(params);
+    HVRDynamicResourceController::getInstance()->initMonsterInfo(params);
     logMessage("xmlVersion = %s", data->xmlVersion.c_str());
     logMessage("fblikeutil = %s", data->fbLikeUrl.c_str());
     HVRFBUtilies::fbCreateLikeButton();
