@@ -104,7 +104,7 @@ public:
 
     // The login reply: the new client's download addresses ("downloadurl", with "updateType" only
     // beside it, else no update; "downloadurlcdn", the first address when empty), "fblikeutil",
-    // "xmlVersion" and "serverVersion".
+    // "xmlVersion" with its pack's digest "xmlCode", and "serverVersion".
     void parseLoginReply(const engine::Dictionary* reply);
 
     // --- readers of the login data set's sections (step functions of HVRCommonUtils call them) ---
@@ -174,6 +174,7 @@ public:
     int updateType = 0;               ///< "updateType": 0 none, else optional or forced
     std::string clientVersion;        ///< the app's version name; kept on re-login
     std::string xmlVersion;           ///< "xmlVersion": the server's database version
+    std::string xmlCode;              ///< "xmlCode": MD5 of that version's configuration pack
     std::string serverVersion;        ///< "serverVersion"
     std::string deviceLanguage;       ///< language code stored by the loading scene
     std::string platformName;         ///< "android" or "ios"; sent as "os" by the offer tracking

@@ -154,6 +154,7 @@ void HVRGlobalData::parseLoginReply(const Dictionary* reply) {
     if (downloadUrlCdn.empty()) downloadUrlCdn = downloadUrl;
     fbLikeUrl = R::getString(reply, "fblikeutil");
     xmlVersion = R::getString(reply, "xmlVersion");
+    xmlCode = R::getString(reply, "xmlCode");
     serverVersion = R::getString(reply, "serverVersion");
 }
 

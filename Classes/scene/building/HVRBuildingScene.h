@@ -36,6 +36,9 @@ public:
     };
     const std::vector<ItemFlyOut>& itemFlyOuts() const { return m_itemFlyOuts; }
     std::string getDescription() const override { return "HVRBuildingScene"; }
+    // The configuration download after login: marks it started in the game data, hands a new
+    // update manager to the game controller (its delegate) and starts it.
+    void downloadXML(float dt);
 
 private:
     HVRBuildingScene() = default;
