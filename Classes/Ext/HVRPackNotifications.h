@@ -6,7 +6,5 @@ namespace notice {
 
 // A texture pack was installed; the object is the pack's name (an engine string).
 constexpr char kDynamicDownloadFinish[] = "msg.dynamic.download.finish";
-// A Lua pack was installed: the Lua-built store views are built again.
-constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
 
 }  // namespace notice

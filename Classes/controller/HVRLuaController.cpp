@@ -294,6 +294,6 @@ void HVRLuaController::initPackInfo(const Dictionary* d) {
     if (!versionV3.empty()) luaVersionV3 = versionV3;
     luaCode = HVRDictReader::getString(d, "luaCode");
     luaCodeV3 = HVRDictReader::getString(d, "luaCode_v3");
-    luaZipSize = HVRDictReader::getInt(d, "luazipSize");
+    luazipSize = HVRDictReader::getInt(d, "luazipSize");
     luaSize = HVRDictReader::getInt(d, "luaSize");
 }

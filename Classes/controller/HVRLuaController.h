@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRPackJob.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "script/LuaStack.h"
@@ -137,14 +139,72 @@ public:
     std::string luaVersion;    ///< "luaVersion"
     std::string luaVersionV3;  ///< "luaVersion_v3"
     std::string luaCode;       ///< "luaCode": MD5 of the pack
-    std::string luaCodeV3;     ///< "luaCode_v3"
-    int luaZipSize = 0;        ///< "luazipSize"
-    int luaSize = 0;           ///< "luaSize"
-    // A pack job is running; a Lua notice then waits for nothing and is dropped.
-    bool isDownloading = false;
+    std::string luaCodeV3;     ///< "luaCode_v3": MD5 of the announced pack's zip
+    int luazipSize = 350;      ///< "luazipSize": size of the full pack's zip
+    int luaSize = 500;         ///< "luaSize": unpacked size of the full pack
+
+    // --- the downloaded Lua packs (HVRLuaControllerPacks.cpp) ---
+    // Files under the writable folder: "luaTmp.zip" (the zip of the running job), the Lua folder
+    // "lua" with "main.lua", the version file "luaVersion.bin" and a per-view pack's
+    // "pack/version.bin". A full pack is "lua_" + luaVersionV3 + ".zip" and a per-view pack
+    // "lua_" + type + "_" + digest + ".zip" in the download host's folder "hvr/lua_v3/". A zip is
+    // installed only when it matches its announced digest (luaCodeV3, or the view's digest) and
+    // unpacks whole; then its versions are stored. A failed job installs nothing, ends, and the
+    // next check asks again. Main thread only; the job's worker sees only copies.
+    static constexpr const char* kClientVersionKey = "lua_client_version";
+    static constexpr const char* kDownloadedVersionKey = "lua_downloaded_version";
+    // luaVersionV3 is neither empty nor "0.0.0".
+    bool isLuaOpen() const;
+    // Brings the full pack to luaVersionV3; true when a job was started.
+    bool checkUpdate();
+    // Forgets the versions in memory and checks again (the whole pack is fetched anew).
+    void resetVersionAndUpdate();
+    // Starts the job of the per-view pack viewPackName with viewPackDigest.
+    void updateNewResource();
+    // Starts the job of the full pack luaVersionV3.
+    void startDownload();
+    // Whether the gold-store view of this type may be built by Lua now (see the pack checks).
+    bool checkLuaValid(const std::string& type, const std::string& digest);
+    // Whether this activity (type 6) may be built by Lua now.
+    bool checkActLuaValid(const HVRActivityEventObj* activity);
+    // Every script the version file's "files" names exists in the Lua folder.
+    bool checkLuaFiles();
+    // Reads the version file's entries when none are known; false when the file is missing.
+    bool initMD5Info();
+    // Whether chat translation may be done by Lua: the installed pack is current and at least 1.0.53.
+    bool canTranslate();
+    // The first line of the file as an integer; 0 when the file is missing or the line is empty.
+    static int getVersionData(const std::string& path);
+    // The longest time a pack download may go without a byte before it is given up.
+    void setPackStallSeconds(long seconds) { m_packStallSeconds = seconds; }
+
+    std::string viewPackDigest;  ///< MD5 of the per-view pack being fetched
+    bool isDownloading = false;  ///< a pack job runs (a Lua notice is then dropped)
+    std::string clientVersion = storedPackVersion(kClientVersionKey);  ///< the installed full pack
+    std::string pendingVersion;                                        ///< the full pack being fetched
+    std::string downloadedVersion = storedPackVersion(kDownloadedVersionKey);  ///< verified on disk, not installed
+    std::string writablePath = engine::FileUtils::getInstance()->getWritablePath();
+    std::string downloadUrl;
+    int downloadKind = 0;  ///< 0 none, 1 full pack, 2 per-view pack
+    std::string viewPackName;  ///< the view type whose pack is fetched
+    std::map<std::string, std::string> md5Info;  ///< the version file's entries
 
 private:
     HVRLuaController();
+    static std::string storedPackVersion(const char* key);
+    // The pack job's steps on the main thread.
+    void startJob(int kind, bool fetch);
+    void downloadFinish();
+    void unzipFinish();
+    void jobFailed(const std::string& error, bool fromDisk);
+    void saveDownloadVersion();
+    void saveClientVersion();
+    void saveClientVersion1();
+    void replaceNewLuaFile();
+    std::string versionFilePath() const { return getLuaPath() + "/luaVersion.bin"; }
+    void writeVersionFile(const std::string& firstLine);
+    HVRPackJob m_packJob;
+    long m_packStallSeconds = 30;
 
     // Runs the entry script, calls a global function with the top `numArgs` values, keeps its
     // results (last returned first) and empties the stack.

@@ -161,7 +161,7 @@ TEST_F(LoginCommandTest, SuccessAppliesTheReplyAndEndsTheLogout) {
     HVRLuaController* lua = HVRLuaController::getInstance();
     EXPECT_EQ(lua->luaVersion, "7");
     EXPECT_EQ(lua->luaCode, "abc");
-    EXPECT_EQ(lua->luaZipSize, 100);
+    EXPECT_EQ(lua->luazipSize, 100);
     EXPECT_EQ(lua->luaSize, 300);
     EXPECT_EQ(log->codes, std::vector<int>{NetResult::kSuccess});
     EXPECT_EQ(log->data[0].get(), nullptr);
