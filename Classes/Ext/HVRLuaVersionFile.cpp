@@ -19,7 +19,9 @@ HVRLuaVersionFile HVRLuaVersionFile::parse(const std::string& text) {
         }
         const size_t mark = line.find('=');
         if (line.empty() || mark == std::string::npos || line.find('=', mark + 1) != std::string::npos) continue;
-        file.entries[line.substr(0, mark)] = line.substr(mark + 1);
+        std::string name = line.substr(0, mark);
+        std::string value = line.substr(mark + 1);
+        if (isWritable(name, value)) file.entries[name] = value;
     }
     return file;
 }
@@ -41,10 +43,7 @@ bool HVRLuaVersionFile::isWritable(const std::string& name, const std::string& v
 }
 
 std::string HVRLuaVersionFile::write() const {
-    std::string text;
-    for (char c : firstLine) {
-        if (c != '\r' && c != '\n') text += c;
-    }
+    std::string text = firstLine.substr(0, firstLine.find_first_of("\r\n"));
     text += '\n';
     for (const auto& [name, value] : entries) {
         if (isWritable(name, value)) text += name + "=" + value + "\n";

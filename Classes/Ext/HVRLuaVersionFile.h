@@ -14,7 +14,7 @@ struct HVRLuaVersionFile {
     std::map<std::string, std::string> entries;  ///< the lines with exactly one "=", later ones winning
 
     // Line 1, then every non-empty line that splits at "=" into two parts (a part may be empty);
-    // other lines are skipped. A "\r" before a line's end is dropped.
+    // other lines, and lines holding a lone "\r", are skipped. A "\r" before a line's end is dropped.
     static HVRLuaVersionFile parse(const std::string& text);
     // The number of a first line: its leading decimal digits, at most INT_MAX; 0 when it has none.
     static int versionNumber(const std::string& firstLine);
@@ -22,7 +22,7 @@ struct HVRLuaVersionFile {
     // holding a line break.
     static bool isWritable(const std::string& name, const std::string& value);
 
-    // firstLine, then one line name=value per writable entry in ascending name order, each line
+    // firstLine (up to any line break in it), then one line name=value per writable entry in ascending name order, each line
     // ended by "\n".
     std::string write() const;
 };
