@@ -279,7 +279,12 @@ std::string HVRLuaController::getPlayerShili() {
 
 std::string HVRLuaController::getTotalPrice(const std::string&) { return "0"; }
 
-bool HVRLuaController::checkSkeletonFile(const std::string& name) { return BALuaHelper::LUA_checkSkeletonFile(name); }
+bool HVRLuaController::checkSkeletonFile(const std::string& name) {
+    // Packs bring their skeletons in the Lua folder's "skeleton".
+    FileUtils* files = FileUtils::getInstance();
+    const std::string base = getLuaPath() + "/skeleton/" + name;
+    return files->isFileExist(base + ".atlas") && files->isFileExist(base + ".json");
+}
 
 void HVRLuaController::addButtonLight(Node*) {}
 

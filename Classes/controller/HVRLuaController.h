@@ -129,6 +129,7 @@ public:
     std::string getLanguage();
     std::string getPlayerShili();
     std::string getTotalPrice(const std::string& text);
+    // Both files of a pack's skeleton exist: the Lua folder's "skeleton/" + name + ".atlas" and ".json".
     bool checkSkeletonFile(const std::string& name);
     void addButtonLight(engine::Node* node);
     void changeUI();
