@@ -5,6 +5,8 @@ namespace notice {
 
 // The offers changed; the store views redraw.
 constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
+// A contents list opened over the advertising carousel: it stops turning pages.
+constexpr char kGoldExchangeAdvertisingStopScroll[] = "goldexchange.advertising.stop.scroll";
 // A purchase was credited; object: the offer id (text).
 constexpr char kPayReturn[] = "pay_return";
 

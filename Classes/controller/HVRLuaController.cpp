@@ -1,5 +1,9 @@
 #include "controller/HVRLuaController.h"
 
+#include <cctype>
+
+#include "Ext/GUI/HVRFlagWaveSprite.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRLoadSprite.h"
@@ -16,11 +20,15 @@
 #include "controller/HVRPayController.h"
 #include "controller/HVRRewardController.h"
 #include "controller/HVRSoundController.h"
+#include "controller/HVRToolController.h"
 #include "model/HVRActivityEventObj.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/activity/ActivityRwdView.h"
+#include "view/dialog/exchange/GoldExchangeMoreListView.h"
+#include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 #include "view/lua/BALuaHelper.h"
 #include "view/lua/lua_hvr_auto.h"
@@ -37,6 +45,46 @@ Node* nodeOf(const std::vector<LuaResult>& results) {
 }
 
 float numberOr0(const LuaResult& result) { return result.kind == LuaResult::kNumber ? static_cast<float>(result.number) : 0; }
+
+// An id of a script as a number; -1 for an empty text, one with anything but digits, or one too
+// long to be an id.
+int idNumber(const std::string& id) {
+    if (id.empty() || id.size() > 9) return -1;
+    for (unsigned char c : id)
+        if (!std::isdigit(c)) return -1;
+    return std::stoi(id);
+}
+
+// Ids below 10 are resource types, the others items.
+constexpr int kFirstItemId = 10;
+
+void setLabel(HVRLabel* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+// The shown name of a resource type or an item.
+std::string shownName(int id, const std::string& text) {
+    return id < kFirstItemId ? HVRCommonUtils::getResourceNameByType(id) : HVRCommonUtils::getNameById(text);
+}
+
+// An item's icon in a box of `box`, or a resource's quality-2 background (at most `background`,
+// centred at half of it) under its icon (at most `icon`, centred at half of it).
+void addIcon(Node* node, int id, float box, float background, float icon) {
+    if (id >= kFirstItemId) {
+        HVRCommonUtils::createGoodsIcon(id, node, Size(box, box), nullptr, nullptr, nullptr);
+        return;
+    }
+    if (Sprite* back = HVRLoadSprite::createSprite(HVRCommonUtils::getToolBgByColor(2))) {
+        HVRCommonUtils::setSpriteMaxSize(back, background);
+        back->setPosition(background / 2, background / 2);
+        node->addChild(back);
+    }
+    if (Sprite* picture = HVRLoadSprite::createSprite(HVRCommonUtils::getResourceIconByType(id))) {
+        HVRCommonUtils::setSpriteMaxSize(picture, icon);
+        picture->setPosition(icon / 2, icon / 2);
+        node->addChild(picture);
+    }
+}
 
 }  // namespace
 
@@ -199,7 +247,9 @@ void HVRLuaController::getActExcData() {
 // --- operations scripts call ---
 
 void HVRLuaController::showActRwdViewByActId(const std::string& id) {
-    logMessage("HVRLuaController::showActRwdViewByActId %s", id.c_str());
+    if (ActivityRwdView* view = ActivityRwdView::createByActId(id)) {
+        HVRDialogController::getInstance()->addDialog(view, true, false);
+    }
 }
 
 void HVRLuaController::setTitleName(const std::string& title) { HVRGameUI::getInstance()->setPopupTitleName(title); }
@@ -261,6 +311,79 @@ void HVRLuaController::removeAllPopup() {
 void HVRLuaController::removeLastPopup() { HVRDialogController::getInstance()->removeLastDialog(); }
 
 void HVRLuaController::removeAllPopupView() { HVRDialogController::getInstance()->removeAllDialog(); }
+
+void HVRLuaController::openBagView(int n) {
+    if (HVRStoreDlg* store = HVRStoreDlg::create(n == 0 ? 1 : 0, -1)) {
+        HVRDialogController::getInstance()->addDialogInView(store, true);
+    }
+}
+
+void HVRLuaController::showDetailPopup(const std::string& id) {
+    const int offerId = idNumber(id);
+    if (offerId < 0) return;
+    if (GoldExchangeMoreListView* view = GoldExchangeMoreListView::create(offerId, 0)) {
+        HVRDialogController::getInstance()->addDialog(view, false, true);
+    }
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGoldExchangeAdvertisingStopScroll);
+}
+
+void HVRLuaController::addSkeletonAnimation(Node* node, const std::string& json, const std::string& atlas,
+                                            const std::string& animation, float scale) {
+    BALuaHelper::LUA_addSkeletonAnimation(node, json, atlas, animation, scale);
+}
+
+void HVRLuaController::createFlagInNode(Node* node) {
+    if (!node) return;
+    SpriteFrame* frame = HVRLoadSprite::loadNationalFlag(HVRGlobalData::shared()->playerInfo.countryFlag);
+    if (HVRFlagWaveSprite* flag = HVRFlagWaveSprite::create(frame)) node->addChild(flag);
+    node->setRotation(24);
+    node->setScale(0.9f);
+}
+
+void HVRLuaController::addItemIcon(Node* node, const std::string& id, HVRLabel* label) {
+    const int number = idNumber(id);
+    if (number < 0) return;
+    if (node) addIcon(node, number, 82, 52, 50);
+    setLabel(label, shownName(number, id));
+}
+
+void HVRLuaController::addIconByType(Node* node, const std::string& id, HVRLabel* label, int flag, int size) {
+    if (flag != 0) {
+        setLabel(label, "");
+        return;
+    }
+    const int number = idNumber(id);
+    if (number < 0) return;
+    const float box = static_cast<float>(size) + 10;
+    if (node) addIcon(node, number, box, box, static_cast<float>(size));
+    setLabel(label, shownName(number, id));
+}
+
+void HVRLuaController::addItemDes(const std::string& id, int count, HVRLabel* descLabel, HVRLabel* nameLabel) {
+    const int number = idNumber(id);
+    if (number < 0) return;
+    if (number < kFirstItemId) {
+        static const char* const kAmountTexts[] = {"170041", "170043", "170044", "170042"};
+        setLabel(descLabel, number < 4 ? HVRRecordHelpers::text(kAmountTexts[number], {std::to_string(count)}) : "");
+    } else {
+        setLabel(descLabel, HVRRecordHelpers::text(HVRCommonUtils::getPropById(id, "description")));
+    }
+    setLabel(nameLabel, shownName(number, id));
+}
+
+Sprite* HVRLuaController::createGoodsIcon(const std::string& id, int size) {
+    if (idNumber(id) < kFirstItemId || HVRCommonUtils::getPropById(id, "icon").empty()) return nullptr;
+    Sprite* picture = HVRLoadSprite::createSprite(HVRCommonUtils::getIcon(id), true, HVRLoadSpriteType_Goods);
+    HVRCommonUtils::setSpriteMaxSize(picture, static_cast<float>(size));
+    return picture;
+}
+
+Dictionary* HVRLuaController::getGoodsInfo(const std::string& id) {
+    const int number = idNumber(id);
+    HVRToolController* tools = HVRToolController::getInstance();
+    if (number < kFirstItemId || !tools->hasToolInfo(number)) return nullptr;
+    return tools->getToolInfoById(number)->toDic();
+}
 
 int HVRLuaController::getStringLength(const std::string& text) { return BALuaHelper::LUA_getStringLength(text); }
 

@@ -12,6 +12,7 @@
 
 class HVRActivityEventObj;
 class HVRGoldExchangeItem;
+class HVRLabel;
 
 // A gold-store offer sent to another player as a gift.
 struct ExchangeGiftStruct {
@@ -103,6 +104,7 @@ public:
     static HVRGoldExchangeItem* openOffer(const std::string& exchangeId);
 
     // --- operations scripts call ---
+    // Opens the listed event's reward view as a pop-up; nothing when it cannot be made.
     void showActRwdViewByActId(const std::string& id);
     void setTitleName(const std::string& title);
     void retReward(engine::Array* rewards);
@@ -123,6 +125,30 @@ public:
     void removeAllPopup();
     void removeLastPopup();
     void removeAllPopupView();
+    // Opens the store window in view: the item bag for 0, the store for anything else.
+    void openBagView(int n);
+    // Opens the contents list of the offer (a centred pop-up) and stops the advertising carousel.
+    void showDetailPopup(const std::string& id);
+    // A looping skeletal animation of the two files in the node (BALuaHelper's).
+    void addSkeletonAnimation(engine::Node* node, const std::string& json, const std::string& atlas,
+                              const std::string& animation, float scale);
+    // The player's national flag as a waving flag in the node, which turns by 24 degrees and
+    // shrinks to 0.9; the node alone is turned when the flag has no picture.
+    void createFlagInNode(engine::Node* node);
+    // Icons and texts of items (ids 10 and above) and resources (types below 10); ids that are
+    // no number draw nothing. The icon in the node, the shown name in the label (when given).
+    void addItemIcon(engine::Node* node, const std::string& id, HVRLabel* label);
+    // With flag 0 as addItemIcon in a box of size + 10; any other flag draws nothing and empties
+    // the label.
+    void addIconByType(engine::Node* node, const std::string& id, HVRLabel* label, int flag, int size);
+    // A resource's amount text ("170041", "170043", "170044", "170042" for 0 to 3, the count in
+    // the first placeholder) or an item's description, and the shown name; nothing for an empty id.
+    void addItemDes(const std::string& id, int count, HVRLabel* descLabel, HVRLabel* nameLabel);
+    // A sprite of the item's picture of the game database, at most `size` wide and high; null for
+    // an item without one.
+    engine::Sprite* createGoodsIcon(const std::string& id, int size);
+    // The item controller's record of the item as a dictionary; null for an unknown item.
+    engine::Dictionary* getGoodsInfo(const std::string& id);
     int getStringLength(const std::string& text);
     std::string getUTF8SubString(const std::string& text, int first, int last);
     std::string getPlatform();
@@ -213,8 +239,10 @@ private:
     // Pushes the text entries of a dictionary as key and value, logging each pair.
     int pushTextPairs(engine::Dictionary* dict);
     engine::Node* activityNode(const char* function, HVRActivityEventObj* activity, bool withPath);
-    // Whether the installed pack can draw notices: its entry script is there.
-    bool noticePackReady() const;
+    // Whether the installed pack may draw a chat notice: Lua is on, the pack is the announced one
+    // with its scripts ("files"), the files of "noticeFiles" and the entry script. A missing part
+    // fetches the pack anew, an older pack the announced one.
+    bool noticePackReady();
 
     HVRSafeObject<engine::Dictionary> commandReplies;
     engine::Node* saleViewContainer = nullptr;

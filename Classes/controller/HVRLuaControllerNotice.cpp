@@ -87,8 +87,6 @@ void HVRLuaController::addSystemUpdate(double countDown, bool isLogin, const std
     createChatNotice(notice);
 }
 
-bool HVRLuaController::noticePackReady() const { return FileUtils::getInstance()->isFileExist(getLuaFile()); }
-
 void HVRLuaController::createChatNotice(Dictionary* notice) {
     // A notice that is dropped gives its turn to the next queued one, so that the queue never
     // waits for a delay nobody started.

@@ -62,7 +62,7 @@ bool HVRLuaController::isLuaOpen() const { return !luaVersionV3.empty() && luaVe
 // --- keeping the pack current ---
 
 bool HVRLuaController::checkUpdate() {
-    if (isDownloading) return false;
+    if (isDownloading || !isLuaOpen()) return false;
     pendingVersion = luaVersionV3;
     if (clientVersion == pendingVersion) return false;
     if (downloadedVersion != pendingVersion) {
@@ -82,7 +82,8 @@ void HVRLuaController::resetVersionAndUpdate() {
 }
 
 void HVRLuaController::startDownload() {
-    if (isDownloading) return;
+    // No pack announced, or none with a digest to check it against: nothing is fetched.
+    if (isDownloading || !isLuaOpen() || luaCodeV3.empty()) return;
     if (!HVRDevice::hasEnoughSpace(luaSize + luazipSize)) return;
     pendingVersion = luaVersionV3;
     downloadUrl = packFolderUrl() + "lua_" + luaVersionV3 + ".zip";
@@ -294,6 +295,32 @@ bool HVRLuaController::checkActLuaValid(const HVRActivityEventObj* activity) {
         }
     }
     return true;
+}
+
+bool HVRLuaController::noticePackReady() {
+    if (!isLuaOpen()) return false;
+    initLua();
+    if (!initMD5Info() || !checkLuaFiles()) {
+        resetVersionAndUpdate();
+        return false;
+    }
+    // Only the pack whose digest matched the announced one is installed under its version.
+    if (clientVersion != luaVersionV3) {
+        checkUpdate();
+        return false;
+    }
+    auto list = md5Info.find("noticeFiles");
+    bool complete = list != md5Info.end();
+    if (complete) {
+        for (const std::string& name : split(list->second, ',')) {
+            if (!isPlainName(name) || !files()->isFileExist(getLuaPath() + "/" + name)) complete = false;
+        }
+    }
+    if (!complete) {
+        resetVersionAndUpdate();
+        return false;
+    }
+    return files()->isFileExist(getLuaFile());
 }
 
 bool HVRLuaController::canTranslate() {

@@ -87,6 +87,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRAllianceInviteDlg", "the alliance membership"));
     entries.push_back(standIn("HVRRechargeActCell", "the purchases"));
     entries.push_back(standIn("HVRFreeListDlg", "the purchases"));
+    entries.push_back(standIn("GoldExchangeMoreListView", "the purchases"));
+    entries.push_back(omitted("ActivityRwdView", "binds no layout: its content is the node the Lua pack's "
+                                                 "\"createActivityRwdView\" draws (tests/lua opens one from a fixture script)"));
     entries.push_back(omitted("HVRHeadImgNode", "draws nothing and has no layout: it puts a downloaded head picture "
                                                 "into the parent it is given"));
     entries.push_back(omitted("HVRParticleFireAni", "built in code and without a layout: a touch area and its fire "

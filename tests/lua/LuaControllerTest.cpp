@@ -29,6 +29,7 @@ protected:
         HVRChatController::getInstance()->setIsNoticeOpen(true);
         HVRChatController::getInstance()->setNoticeShowTime(5);
         installScript("main.lua");
+        installCurrentPack();
     }
     void TearDown() override {
         LuaTest::TearDown();
@@ -148,6 +149,49 @@ TEST_F(LuaControllerTest, ADroppedNoticeGivesItsTurnToTheNextQueuedOne) {
     EXPECT_EQ(lua->getNoticeQueueSize(), 0u);
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(texts("calls").back(), "addChatNotice two 5");
+}
+
+// A Lua notice is drawn only by the installed pack of the announced version (installed after its
+// digest matched) with its scripts and notice files; a broken pack is fetched anew, an older one
+// brought up to date, and with Lua off nothing is asked for.
+TEST_F(LuaControllerTest, ALuaNoticeNeedsTheCurrentPackWithItsNoticeFiles) {
+    struct Case {
+        const char* what;
+        const char* announced;
+        const char* installed;
+        const char* versionFile;  ///< null: none
+        bool shown;
+        const char* clientAfter;  ///< the installed version in memory afterwards
+    } cases[] = {
+        {"complete", "1.0.60", "1.0.60", "7\nfiles=main\nnoticeFiles=main.lua\n", true, "1.0.60"},
+        {"two notice files", "1.0.60", "1.0.60", "7\nfiles=main\nnoticeFiles=main.lua,view.lua\n", true, "1.0.60"},
+        {"Lua off", "0.0.0", "1.0.60", "7\nfiles=main\nnoticeFiles=main.lua\n", false, "1.0.60"},
+        {"older pack", "1.0.61", "1.0.60", "7\nfiles=main\nnoticeFiles=main.lua\n", false, "1.0.60"},
+        {"no version file", "1.0.60", "1.0.60", nullptr, false, ""},
+        {"a script missing", "1.0.60", "1.0.60", "7\nfiles=main,shop\nnoticeFiles=main.lua\n", false, ""},
+        {"no notice files", "1.0.60", "1.0.60", "7\nfiles=main\n", false, ""},
+        {"a notice file missing", "1.0.60", "1.0.60", "7\nfiles=main\nnoticeFiles=main.lua,bar.lua\n", false, ""},
+        {"a notice file outside", "1.0.60", "1.0.60", "7\nfiles=main\nnoticeFiles=../main.lua\n", false, ""},
+    };
+    installScript("view.lua", "view.lua");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lua->clearChatNotice();
+        runLua("calls = {}");
+        if (c.versionFile) {
+            installCurrentPack(c.versionFile);
+        } else {
+            installCurrentPack();
+            FileUtils::getInstance()->removeFile(lua->getLuaPath() + "/luaVersion.bin");
+        }
+        lua->luaVersionV3 = c.announced;
+        lua->clientVersion = c.installed;
+        lua->addChatNotice(chatNotice("hello"));
+        EXPECT_EQ(shown() != nullptr, c.shown);
+        EXPECT_EQ(texts("calls").size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(lua->clientVersion, c.clientAfter);
+        EXPECT_FALSE(lua->isDownloading) << "no digest announced: nothing is fetched";
+    }
 }
 
 TEST_F(LuaControllerTest, ADialogOverALuaNoticeShowsItsOverDialogVariant) {

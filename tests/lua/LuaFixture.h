@@ -38,6 +38,16 @@ protected:
         ASSERT_FALSE(text.empty()) << fixture;
         ASSERT_TRUE(files->writeStringToFile(text, lua->getLuaPath() + "/" + as));
     }
+    // The fixtures' pack as installed and current: version 1.0.60 announced and installed, its
+    // version file as given (by default the entry script is its one script and notice file).
+    void installCurrentPack(const std::string& versionFile = "7\nfiles=main\nnoticeFiles=main.lua\n") {
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->createDirectory(lua->getLuaPath());
+        ASSERT_TRUE(files->writeStringToFile(versionFile, lua->getLuaPath() + "/luaVersion.bin"));
+        lua->luaVersionV3 = "1.0.60";
+        lua->clientVersion = "1.0.60";
+        lua->md5Info.clear();
+    }
     void runFixture(const std::string& fixture) {
         const std::string path = std::string(HVR_FIXTURES_DIR) + "/lua/" + fixture;
         ASSERT_EQ(lua->getLuaStack()->executeScriptFile(path), 0) << lastLog();

@@ -78,6 +78,12 @@ TEST_F(LuaPackTest, NoPackAnnouncedSwitchesLuaOff) {
         EXPECT_FALSE(lua()->checkActLuaValid(activity));
         EXPECT_FALSE(lua()->isDownloading);
     }
+    // A version without a digest to check its zip against is not fetched either.
+    logIn({{"luaVersion_v3", "1.0.60"}, {"luaCode_v3", ""}});
+    EXPECT_TRUE(lua()->isLuaOpen());
+    EXPECT_FALSE(lua()->checkUpdate());
+    lua()->resetVersionAndUpdate();
+    EXPECT_FALSE(lua()->isDownloading);
     pumpFrames(5);
     EXPECT_TRUE(server.webRequests().empty());
 }

@@ -6,6 +6,7 @@
 #include "Ext/HVRTextHelpers.h"
 #include "Ext/HVRUtf8Utils.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRParticleController.h"
 
 using namespace engine;
 
@@ -46,9 +47,16 @@ bool BALuaHelper::LUA_isPointInsideNode(Node* node, const Vec2& point) { return 
 
 bool BALuaHelper::LUA_isTouchInTexture(Node* node, Touch* touch) { return LUA_isTouchInside(node, touch); }
 
-Node* BALuaHelper::LUA_createParticle(const std::string&) { return nullptr; }
+Node* BALuaHelper::LUA_createParticle(const std::string& name) { return HVRParticleController::createParticleForLua(name); }
 
-void BALuaHelper::LUA_addSkeletonAnimation(Node*, const std::string&, const std::string&, const std::string&, float) {}
+void BALuaHelper::LUA_addSkeletonAnimation(Node* node, const std::string& json, const std::string& atlas,
+                                           const std::string& animation, float scale) {
+    if (!node) return;
+    SkeletonAnimation* skeleton = SkeletonAnimation::createWithFile(json, atlas, scale);
+    if (!skeleton) return;
+    skeleton->setAnimation(0, animation, true);
+    node->addChild(skeleton);
+}
 
 void BALuaHelper::LUA_removeAllPopup() { HVRDialogController::getInstance()->removeAllDialog(); }
 

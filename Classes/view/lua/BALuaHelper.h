@@ -31,9 +31,11 @@ public:
     static bool LUA_isPointInsideNode(engine::Node* node, const engine::Vec2& point);
     // The bounding-box test: the engine keeps no pixels to test against.
     static bool LUA_isTouchInTexture(engine::Node* node, engine::Touch* touch);
-    // The engine simulates no particle systems: null.
+    // The particle controller's system of name + ".plist" (createParticleForLua); null before the
+    // particles are set up or for a missing file.
     static engine::Node* LUA_createParticle(const std::string& name);
-    // The engine has no skeletal animation: nothing is added.
+    // A skeletal animation of the two files in the node, playing the named animation on track 0,
+    // looping; nothing when a file cannot be read or the node is null.
     static void LUA_addSkeletonAnimation(engine::Node* node, const std::string& json, const std::string& atlas,
                                          const std::string& animation, float scale);
     static void LUA_removeAllPopup();
