@@ -20,6 +20,7 @@
 #include "event/Event.h"
 #include "event/EventDispatcher.h"
 #include "event/EventListener.h"
+#include "event/IMEDispatcher.h"
 #include "event/Touch.h"
 #include "layout/AnimationManager.h"
 #include "layout/ControlButtonLoader.h"
@@ -66,3 +67,4 @@
 #include "ui/ControlSlider.h"
 #include "ui/Scale9Sprite.h"
 #include "ui/TableViewCell.h"
+#include "ui/TextFieldTTF.h"

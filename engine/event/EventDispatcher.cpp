@@ -17,6 +17,12 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return listener;
 }
 
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
+    auto* listener = new EventListenerTouchAllAtOnce();
+    listener->autorelease();
+    return listener;
+}
+
 EventListenerKeyboard* EventListenerKeyboard::create() {
     auto* listener = new EventListenerKeyboard();
     listener->autorelease();
@@ -181,8 +187,13 @@ void EventDispatcher::dispatchEvent(Event* event) {
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     std::vector<EventListener*> listeners = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    std::vector<EventListener*> allAtOnce = sortedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE);
     for (EventListener* l : listeners) l->retain();
+    for (EventListener* l : allAtOnce) l->retain();
+    // The touches no swallowing listener claimed, for the all-at-once listeners.
+    std::vector<Touch*> unswallowed;
     for (Touch* touch : event->getTouches()) {
+        bool swallowed = false;
         for (EventListener* base : listeners) {
             auto* l = static_cast<EventListenerTouchOneByOne*>(base);
             if (!l->_registered || !l->_enabled || l->_paused) continue;
@@ -215,10 +226,15 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
                     break;
             }
             if (event->isStopped()) break;
-            if (claimed && l->_swallowTouches) break;
+            if (claimed && l->_swallowTouches) {
+                swallowed = true;
+                break;
+            }
         }
         if (event->isStopped()) break;
+        if (!swallowed) unswallowed.push_back(touch);
     }
+    if (!event->isStopped() && !unswallowed.empty()) dispatchAllAtOnce(event, allAtOnce, unswallowed);
     // A finished touch is forgotten by everyone, also by claimers that were paused, disabled or
     // skipped: its address may come back with a later touch.
     if (event->getEventCode() == EventTouch::EventCode::ENDED ||
@@ -227,6 +243,25 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     }
     event->setCurrentTarget(nullptr);
     for (EventListener* l : listeners) l->release();
+    for (EventListener* l : allAtOnce) l->release();
+}
+
+void EventDispatcher::dispatchAllAtOnce(EventTouch* event, const std::vector<EventListener*>& listeners,
+                                        const std::vector<Touch*>& touches) {
+    for (EventListener* base : listeners) {
+        auto* l = static_cast<EventListenerTouchAllAtOnce*>(base);
+        if (!l->_registered || !l->_enabled || l->_paused) continue;
+        event->setCurrentTarget(l->_node);
+        const std::function<void(const std::vector<Touch*>&, Event*)>* callback = nullptr;
+        switch (event->getEventCode()) {
+            case EventTouch::EventCode::BEGAN: callback = &l->onTouchesBegan; break;
+            case EventTouch::EventCode::MOVED: callback = &l->onTouchesMoved; break;
+            case EventTouch::EventCode::ENDED: callback = &l->onTouchesEnded; break;
+            case EventTouch::EventCode::CANCELLED: callback = &l->onTouchesCancelled; break;
+        }
+        if (callback && *callback) (*callback)(touches, event);
+        if (event->isStopped()) break;
+    }
 }
 
 void EventDispatcher::forgetTouch(const Touch* touch) {

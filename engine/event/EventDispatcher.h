@@ -12,7 +12,8 @@ class Touch;
 
 // Delivers touches and keys to listeners in priority order: fixed priorities below 0 (lowest
 // first), then scene-graph listeners from the topmost node in drawing order down, then fixed
-// priorities above 0. Scene-graph listeners are paused with their node and only hear events while
+// priorities above 0. A touch event goes to the one-by-one listeners first; the touches none of
+// them swallowed then go, together, to the all-at-once listeners in the same order. Scene-graph listeners are paused with their node and only hear events while
 // their node is in the running scene. Listeners added during a dispatch join after it; removed ones
 // are skipped at once.
 class EventDispatcher {
@@ -53,6 +54,8 @@ public:
 private:
     std::vector<EventListener*> sortedListeners(EventListener::Type type);
     void dispatchTouchEvent(EventTouch* event);
+    void dispatchAllAtOnce(EventTouch* event, const std::vector<EventListener*>& listeners,
+                           const std::vector<Touch*>& touches);
     void dispatchKeyboardEvent(EventKeyboard* event);
     void forgetTouch(const Touch* touch);
     void commitPending();

@@ -13,7 +13,7 @@ class Touch;
 
 class EventListener : public Ref {
 public:
-    enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD };
+    enum class Type { TOUCH_ONE_BY_ONE, TOUCH_ALL_AT_ONCE, KEYBOARD };
 
     Type getType() const { return _type; }
     void setEnabled(bool enabled) { _enabled = enabled; }
@@ -71,6 +71,40 @@ void bindTouchHandlers(EventListenerTouchOneByOne* listener, T* handler) {
     listener->onTouchMoved = [handler](Touch* touch, Event* event) { handler->onTouchMoved(touch, event); };
     listener->onTouchEnded = [handler](Touch* touch, Event* event) { handler->onTouchEnded(touch, event); };
     listener->onTouchCancelled = [handler](Touch* touch, Event* event) { handler->onTouchCancelled(touch, event); };
+}
+
+// Gets every touch of an event together (several fingers: pinches). It hears the touches that no
+// swallowing one-by-one listener claimed, after all one-by-one listeners; it claims nothing, so
+// every all-at-once listener hears them unless one stops the event.
+class EventListenerTouchAllAtOnce : public EventListener {
+public:
+    static EventListenerTouchAllAtOnce* create();
+
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesBegan;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesMoved;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesEnded;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
+
+private:
+    EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE) {}
+};
+
+// Binds the four callbacks to the handler's onTouchesBegan, onTouchesMoved, onTouchesEnded and
+// onTouchesCancelled.
+template <typename T>
+void bindTouchesHandlers(EventListenerTouchAllAtOnce* listener, T* handler) {
+    listener->onTouchesBegan = [handler](const std::vector<Touch*>& touches, Event* event) {
+        handler->onTouchesBegan(touches, event);
+    };
+    listener->onTouchesMoved = [handler](const std::vector<Touch*>& touches, Event* event) {
+        handler->onTouchesMoved(touches, event);
+    };
+    listener->onTouchesEnded = [handler](const std::vector<Touch*>& touches, Event* event) {
+        handler->onTouchesEnded(touches, event);
+    };
+    listener->onTouchesCancelled = [handler](const std::vector<Touch*>& touches, Event* event) {
+        handler->onTouchesCancelled(touches, event);
+    };
 }
 
 class EventListenerKeyboard : public EventListener {

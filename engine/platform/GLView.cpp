@@ -1,5 +1,6 @@
 #include "platform/GLView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "event/EventDispatcher.h"
@@ -50,32 +51,53 @@ void GLView::updateDesignResolution() {
     }
 }
 
-void GLView::dispatchTouch(EventTouch::EventCode code, int id, const Vec2& point) {
-    Touch* touch = nullptr;
-    auto it = _touches.find(id);
-    if (code == EventTouch::EventCode::BEGAN) {
-        if (it != _touches.end()) return;  // that finger is already down
-        touch = new Touch();
-        touch->setTouchInfo(id, point, true);
-        _touches[id] = touch;
-    } else {
-        if (it == _touches.end()) return;
-        touch = it->second;
-        touch->setTouchInfo(id, point, false);
+void GLView::dispatchTouches(EventTouch::EventCode code, const std::vector<TouchPoint>& points) {
+    std::vector<Touch*> touches;
+    for (const TouchPoint& p : points) {
+        auto it = _touches.find(p.id);
+        Touch* touch = nullptr;
+        if (code == EventTouch::EventCode::BEGAN) {
+            if (it != _touches.end()) continue;  // that finger is already down
+            touch = new Touch();
+            touch->setTouchInfo(p.id, p.point, true);
+            _touches[p.id] = touch;
+        } else {
+            if (it == _touches.end()) continue;
+            touch = it->second;
+            if (std::find(touches.begin(), touches.end(), touch) != touches.end()) continue;  // listed twice
+            touch->setTouchInfo(p.id, p.point, false);
+        }
+        touches.push_back(touch);
     }
-    EventTouch event(code, {touch});
+    if (touches.empty()) return;
+    EventTouch event(code, touches);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
     if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) {
-        _touches.erase(id);
-        touch->release();
+        for (Touch* touch : touches) {
+            _touches.erase(touch->getID());
+            touch->release();
+        }
     }
 }
 
-void GLView::touchBegan(int id, const Vec2& point) { dispatchTouch(EventTouch::EventCode::BEGAN, id, point); }
-void GLView::touchMoved(int id, const Vec2& point) { dispatchTouch(EventTouch::EventCode::MOVED, id, point); }
-void GLView::touchEnded(int id, const Vec2& point) { dispatchTouch(EventTouch::EventCode::ENDED, id, point); }
+void GLView::touchBegan(int id, const Vec2& point) { dispatchTouches(EventTouch::EventCode::BEGAN, {{id, point}}); }
+void GLView::touchMoved(int id, const Vec2& point) { dispatchTouches(EventTouch::EventCode::MOVED, {{id, point}}); }
+void GLView::touchEnded(int id, const Vec2& point) { dispatchTouches(EventTouch::EventCode::ENDED, {{id, point}}); }
 void GLView::touchCancelled(int id, const Vec2& point) {
-    dispatchTouch(EventTouch::EventCode::CANCELLED, id, point);
+    dispatchTouches(EventTouch::EventCode::CANCELLED, {{id, point}});
+}
+
+void GLView::touchesBegan(const std::vector<TouchPoint>& touches) {
+    dispatchTouches(EventTouch::EventCode::BEGAN, touches);
+}
+void GLView::touchesMoved(const std::vector<TouchPoint>& touches) {
+    dispatchTouches(EventTouch::EventCode::MOVED, touches);
+}
+void GLView::touchesEnded(const std::vector<TouchPoint>& touches) {
+    dispatchTouches(EventTouch::EventCode::ENDED, touches);
+}
+void GLView::touchesCancelled(const std::vector<TouchPoint>& touches) {
+    dispatchTouches(EventTouch::EventCode::CANCELLED, touches);
 }
 
 void GLView::tap(const Vec2& point, int id) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "base/Ref.h"
@@ -42,6 +43,25 @@ public:
     void touchCancelled(int id, const Vec2& point);
     // A full tap: began and ended at one point.
     void tap(const Vec2& point, int id = 0);
+    // Several fingers in one event, as a device reports them (a pinch moves both at once). Fingers
+    // that cannot take part (a began of a finger already down, any other of a finger not down)
+    // are left out; nothing is sent when none is left.
+    struct TouchPoint {
+        int id;
+        Vec2 point;
+    };
+    void touchesBegan(const std::vector<TouchPoint>& touches);
+    void touchesMoved(const std::vector<TouchPoint>& touches);
+    void touchesEnded(const std::vector<TouchPoint>& touches);
+    void touchesCancelled(const std::vector<TouchPoint>& touches);
+
+    // Dots per inch of the screen (160 unless set).
+    int getDPI() const { return _dpi; }
+    void setDPI(int dpi) { _dpi = dpi > 0 ? dpi : 160; }
+
+    // The on-screen keyboard: opened and closed by the text fields that attach to it.
+    void setIMEKeyboardState(bool open) { _imeKeyboardOpen = open; }
+    bool isIMEKeyboardOpen() const { return _imeKeyboardOpen; }
 
     void keyPressed(KeyCode code);
     void keyReleased(KeyCode code);
@@ -49,7 +69,7 @@ public:
 private:
     explicit GLView(std::string viewName);
     void updateDesignResolution();
-    void dispatchTouch(EventTouch::EventCode code, int id, const Vec2& point);
+    void dispatchTouches(EventTouch::EventCode code, const std::vector<TouchPoint>& touches);
 
     std::string _viewName;
     Size _frameSize{640, 852};
@@ -59,6 +79,8 @@ private:
     float _scaleX = 1;
     float _scaleY = 1;
     std::map<int, Touch*> _touches;
+    int _dpi = 160;
+    bool _imeKeyboardOpen = false;
 };
 
 }  // namespace engine
