@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/Geometry.h"
@@ -23,10 +24,24 @@ public:
     void setAlphaTextureName(const std::string& name) { _alphaTextureName = name; }
     bool hasAlphaTexture() const { return !_alphaTextureName.empty(); }
 
+    // Sampling and wrapping, by their GL values; nearest and clamped at first.
+    static constexpr uint32_t kNearest = 0x2600;      ///< GL_NEAREST
+    static constexpr uint32_t kLinear = 0x2601;       ///< GL_LINEAR
+    static constexpr uint32_t kRepeat = 0x2901;       ///< GL_REPEAT
+    static constexpr uint32_t kClampToEdge = 0x812F;  ///< GL_CLAMP_TO_EDGE
+    struct TexParams {
+        uint32_t minFilter = kNearest;
+        uint32_t magFilter = kNearest;
+        uint32_t wrapS = kClampToEdge;
+        uint32_t wrapT = kClampToEdge;
+    };
+    void setTexParameters(const TexParams& params) { _params = params; }
+    const TexParams& getTexParameters() const { return _params; }
+
     // Linear (anti-aliased) or nearest (aliased) sampling; aliased at first.
-    void setAntiAliasTexParameters() { _antiAlias = true; }
-    void setAliasTexParameters() { _antiAlias = false; }
-    bool isAntiAlias() const { return _antiAlias; }
+    void setAntiAliasTexParameters() { _params.minFilter = _params.magFilter = kLinear; }
+    void setAliasTexParameters() { _params.minFilter = _params.magFilter = kNearest; }
+    bool isAntiAlias() const { return _params.minFilter == kLinear; }
 
 private:
     friend class TextureCache;
@@ -35,7 +50,7 @@ private:
     std::string _name;
     Size _size;
     std::string _alphaTextureName;
-    bool _antiAlias = false;
+    TexParams _params;
 };
 
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
         int type;
     };
     const std::vector<ItemFlyOut>& itemFlyOuts() const { return m_itemFlyOuts; }
+    // Hides the name of the building the player last touched.
+    void hideBuildName() { ++m_buildNameHides; }
+    int buildNameHides() const { return m_buildNameHides; }
     std::string getDescription() const override { return "HVRBuildingScene"; }
     // The configuration download after login: marks it started in the game data, hands a new
     // update manager to the game controller (its delegate) and starts it.
@@ -45,6 +48,7 @@ private:
     int m_sceneId = 1;
     int m_questArrowRemovals = 0;
     int m_lastShadowStopped = 0;
+    int m_buildNameHides = 0;
     std::vector<FlyOut> m_flyOuts;  ///< the harvests played, oldest first
     std::vector<ItemFlyOut> m_itemFlyOuts;  ///< the item flights played, oldest first
 };

@@ -1,5 +1,7 @@
 #include "scene/world/HVRWorldScene.h"
 
+#include "scene/world/HVRLineBatchedSprite.h"
+
 namespace {
 HVRWorldScene* g_worldScene = nullptr;
 }
@@ -34,4 +36,12 @@ engine::Node* HVRWorldScene::getArrowLayer() {
         addChild(m_arrowLayer);
     }
     return m_arrowLayer;
+}
+
+HVRLineBatchedLayer* HVRWorldScene::getMarchLineLayer() {
+    if (!m_marchLineLayer) {
+        m_marchLineLayer = HVRLineBatchedLayer::create();
+        addChild(m_marchLineLayer);
+    }
+    return m_marchLineLayer;
 }

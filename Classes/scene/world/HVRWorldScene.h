@@ -2,6 +2,8 @@
 
 #include "Engine.h"
 
+class HVRLineBatchedLayer;
+
 // The world map scene layer; the map itself comes with the world map.
 class HVRWorldScene : public engine::Layer {
 public:
@@ -23,6 +25,8 @@ public:
     const std::string& getShownTroop() const { return m_shownTroop; }
     // The node whose children, tagged with march keys, hold the arrows of attacks.
     engine::Node* getArrowLayer();
+    // The parent of all march trails (made on first use).
+    HVRLineBatchedLayer* getMarchLineLayer();
     std::string getDescription() const override { return "HVRWorldScene"; }
 
 private:
@@ -32,4 +36,5 @@ private:
     int m_updateGUICount = 0;
     std::string m_shownTroop;
     engine::Node* m_arrowLayer = nullptr;  ///< child, made on first use
+    HVRLineBatchedLayer* m_marchLineLayer = nullptr;  ///< child, made on first use
 };
