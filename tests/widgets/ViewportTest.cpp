@@ -290,4 +290,10 @@ TEST_F(ViewportTest, AutoZoomAndTheWorldZoomStep) {
     Vec2 p = target->getPosition();
     camera->boundPos(p);
     EXPECT_EQ(p, target->getPosition());
+
+    // No step below a scale of 0.2: the map never turns to nothing or upside down.
+    target->setScale(0.2f);
+    camera->changeSceneZoom();
+    step(0.1f, 3);
+    EXPECT_FLOAT_EQ(target->getScale(), 0.2f);
 }

@@ -84,9 +84,10 @@ void HVRLineBatchedSprite::hideTrail() {
 void HVRLineBatchedSprite::update(float dt) {
     HVRWorldScene* world = HVRWorldScene::instance();
     if (!world) return;
-    Node* layer = world->getMarchLineLayer();
-    const Vec2 a = layer->convertToWorldSpace(m_from);
-    const Vec2 b = layer->convertToWorldSpace(m_to);
+    // The layer's transforms once a frame: the window and back.
+    const AffineTransform toWindow = world->getMarchLineLayer()->getNodeToWorldTransform();
+    const Vec2 a = toWindow.apply(m_from);
+    const Vec2 b = toWindow.apply(m_to);
     const Size window = Director::getInstance()->getWinSize();
     const float w = window.width;
     const float h = window.height;
@@ -121,8 +122,9 @@ void HVRLineBatchedSprite::update(float dt) {
     const Vec2 startWindow = p0First ? p0 : p1;
     const Vec2 endWindow = p0First ? p1 : p0;
     const float fromStart = a.distance(startWindow);
-    const Vec2 start = layer->convertToNodeSpace(startWindow);
-    const Vec2 end = layer->convertToNodeSpace(endWindow);
+    const AffineTransform toLayer = toWindow.inverse();
+    const Vec2 start = toLayer.apply(startWindow);
+    const Vec2 end = toLayer.apply(endWindow);
 
     Texture2D* texture = getTexture();
     if (!texture) return;
