@@ -46,10 +46,10 @@ HVRInputFieldMultiLine::~HVRInputFieldMultiLine() {
 HVRInputFieldMultiLine* HVRInputFieldMultiLine::create(const Size& size, const std::string& backgroundFrameName,
                                                        int fontSize) {
     auto* field = new HVRInputFieldMultiLine();
-    return autoreleasedOrNull(field, field->init(size, backgroundFrameName, fontSize));
+    return autoreleasedOrNull(field, field->initWithSize(size, backgroundFrameName, fontSize));
 }
 
-bool HVRInputFieldMultiLine::init(const Size& size, const std::string& backgroundFrameName, int fontSize) {
+bool HVRInputFieldMultiLine::initWithSize(const Size& size, const std::string& backgroundFrameName, int fontSize) {
     if (!Layer::init()) return false;
     setContentSize(size);
     m_fontSize = fontSize;

@@ -95,7 +95,7 @@ public:
 
 protected:
     HVRInputFieldMultiLine();
-    bool init(const engine::Size& size, const std::string& backgroundFrameName, int fontSize);
+    bool initWithSize(const engine::Size& size, const std::string& backgroundFrameName, int fontSize);
 
     // --- the hidden field's delegate ---
     bool onTextFieldAttachWithIME(engine::TextFieldTTF* sender) override;

@@ -22,6 +22,7 @@ public:
     static HVRLineBatchedSprite* create(const engine::Vec2& from, const engine::Vec2& to, float width, float speed);
     ~HVRLineBatchedSprite() override;
 
+    using engine::Sprite::init;
     // Fails on a null texture or one without a size.
     virtual bool init(engine::Texture2D* texture);
 
