@@ -116,15 +116,9 @@ void printPlayer() {
                 data->playerInfo.level);
     std::printf("resources: silver %d, food %d, wood %d, stone %d, iron %d\n", r.silver, r.food, r.wood, r.stone,
                 r.iron);
-    // The city's sections wait in their controllers until those controllers are built.
-    auto countOf = [](Dictionary* loginData, const char* key) {
-        Array* list = loginData ? dynamic_cast<Array*>(loginData->objectForKey(key)) : nullptr;
-        return list ? list->count() : 0;
-    };
     Dictionary* mails = HVRMailController::getInstance()->getMails();
-    std::printf("city: %zu buildings, %zu queues, %zu mails\n",
-                countOf(HVRBuildingController::getInstance()->getLoginData(), "building"),
-                countOf(HVRQueueController::getInstance()->getQueueData(), "queue"), mails ? mails->count() : 0);
+    std::printf("city: %zu buildings, %zu queues, %zu mails\n", data->buildings.size(), data->queues.size(),
+                mails ? mails->count() : 0);
 }
 
 }  // namespace

@@ -45,5 +45,10 @@ void HVRAppLibHelper::ryEventPaySuccess(const std::string& orderId, const std::s
     snprintf(text, sizeof(text), "%.2f", amount);
     g_trackedCalls.push_back("ryEventPaySuccess:" + orderId + "," + kind + "," + currency + "," + text);
 }
+void HVRAppLibHelper::setShili(int faction) { g_trackedCalls.push_back("setShili:" + std::to_string(faction)); }
+void HVRAppLibHelper::setCustomEvent(const std::string& name, const std::string&, const std::string&,
+                                     const std::string&, const std::string&) {
+    g_trackedCalls.push_back("setCustomEvent:" + name);
+}
 const std::vector<std::string>& HVRAppLibHelper::trackedCalls() { return g_trackedCalls; }
 void HVRAppLibHelper::clearTrackedCalls() { g_trackedCalls.clear(); }

@@ -26,6 +26,11 @@ public:
     static void sendPayLog(const std::string& cost, const std::string& itemId);
     static void ryEventPaySuccess(const std::string& orderId, const std::string& kind, const std::string& currency,
                                   float amount);
+    // The player's faction for the analytics ("setShili:<faction>").
+    static void setShili(int faction);
+    // A custom event with its four texts ("setCustomEvent:<name>").
+    static void setCustomEvent(const std::string& name, const std::string& a, const std::string& b,
+                               const std::string& c, const std::string& d);
     static const std::vector<std::string>& trackedCalls();
     static void clearTrackedCalls();
 };

@@ -426,12 +426,12 @@ public:
     // The attribute of a switched-on "ga_event" item into `out`; false (out unchanged) otherwise.
     static bool getGAEventInfo(const std::string& eventId, const std::string& attribute, std::string& out);
     // A resource amount is about to become `amount`: with "10001" switched on and a different
-    // amount, the event (category, "Change", current - amount).
-    static void goldChange(int amount);
-    static void woodChange(int amount);
-    static void foodChange(int amount);
-    static void ironChange(int amount);
-    static void stoneChange(int amount);
+    // amount, the event (category, "Change", current - amount, clamped to int).
+    static void goldChange(int64_t amount);
+    static void woodChange(int64_t amount);
+    static void foodChange(int64_t amount);
+    static void ironChange(int64_t amount);
+    static void stoneChange(int64_t amount);
 
     // --- gift offers, support and device (HVRCommonUtilsSupport.cpp) ---
     // The time an offer view opened (server time stamp).

@@ -8,6 +8,7 @@
 #include "model/HVRClock.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 
 // Analytics events, switched one by one in the game database's group "ga_event".
 
@@ -63,18 +64,18 @@ bool HVRCommonUtils::getGAEventInfo(const std::string& eventId, const std::strin
 
 namespace {
 
-void reportChange(const char* category, int current, int amount) {
+void reportChange(const char* category, int64_t current, int64_t amount) {
     if (amount == current || !HVRCommonUtils::isGaEvent("10001")) return;
-    HVRCommonUtils::addGAEvent(category, "Change", current - amount, "");
+    HVRCommonUtils::addGAEvent(category, "Change", HVRRecordHelpers::clampInt(current - amount), "");
 }
 
 }  // namespace
 
-void HVRCommonUtils::goldChange(int amount) { reportChange("GoldChange", HVRGlobalData::shared()->playerInfo.gold, amount); }
-void HVRCommonUtils::woodChange(int amount) { reportChange("FuelChange", getCurResourceByType(0), amount); }
-void HVRCommonUtils::stoneChange(int amount) { reportChange("AlloyChange", getCurResourceByType(1), amount); }
-void HVRCommonUtils::ironChange(int amount) { reportChange("SteelChange", getCurResourceByType(2), amount); }
-void HVRCommonUtils::foodChange(int amount) { reportChange("FoodChange", getCurResourceByType(3), amount); }
+void HVRCommonUtils::goldChange(int64_t amount) { reportChange("GoldChange", HVRGlobalData::shared()->playerInfo.gold, amount); }
+void HVRCommonUtils::woodChange(int64_t amount) { reportChange("FuelChange", getCurResourceByType(0), amount); }
+void HVRCommonUtils::stoneChange(int64_t amount) { reportChange("AlloyChange", getCurResourceByType(1), amount); }
+void HVRCommonUtils::ironChange(int64_t amount) { reportChange("SteelChange", getCurResourceByType(2), amount); }
+void HVRCommonUtils::foodChange(int64_t amount) { reportChange("FoodChange", getCurResourceByType(3), amount); }
 
 void HVRCommonUtils::resourceChange(const Dictionary* dict) {
     if (!dict || dict->count() == 0) return;

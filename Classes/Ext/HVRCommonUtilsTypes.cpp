@@ -1,6 +1,8 @@
+#include <cstdint>
 #include <string>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRStaticTables.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 

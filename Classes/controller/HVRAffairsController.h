@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "Engine.h"
@@ -24,6 +25,14 @@ public:
     // truncated to seconds) as the refresh time of both panels; missing keys read as empty or 0.
     void initAffairsValue(const engine::Dictionary* value);
 
+    // The cool-down of affair list 1 (personal) or 2 (alliance) ends at the world time; kept until
+    // the affair panels come.
+    void changeCDTime(int endTime, int list) { m_cdTimes[list] = endTime; }
+    int getCDTime(int list) const {
+        auto it = m_cdTimes.find(list);
+        return it == m_cdTimes.end() ? 0 : it->second;
+    }
+
     std::string reward;  ///< "affairsValue" "reward"
     int people = 0;      ///< "affairsValue" "people"
 
@@ -31,4 +40,5 @@ private:
     HVRAffairsController() = default;
     HVRSafeObject<engine::Array> m_affairs;
     std::array<int, 2> m_refreshTimes{};  ///< panels 1 and 2
+    std::map<int, int> m_cdTimes;         ///< affair list to its cool-down end
 };

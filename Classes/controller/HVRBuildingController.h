@@ -3,76 +3,265 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRBigTileInfo.h"
+#include "model/HVRFunBuildInfo.h"
+#include "model/HVRTileInfo.h"
 
-// The player's city buildings. For now it keeps the building levels by building key, in two
-// tables: the own city and the city being visited; the building records live in the game data
-// (`buildings`, `buildingsUnderWay`).
+// The player's city: which building stands on which of the 42 positions, its level and job, the
+// open tiles and areas, and the fixed tables of the city scene. The city table and the next-level
+// table live in the game data (`buildings`, `buildingsUnderWay`); the visited city is kept here.
+//
+// Every job is checked first, applied to the local copy at once, sent as a named command and
+// corrected from the reply. A reply finds its building by the key its command keeps, so two jobs
+// in flight never cross. Main thread only.
 class HVRBuildingController : public engine::Ref {
 public:
     static constexpr int kMainBuildingKey = 400000000;  ///< building key of the main building
+    static constexpr int kPositionCount = 42;            ///< city positions 0 to 41
+    static constexpr int kNoJob = 0;                     ///< the current job key when none runs
 
-    // Destroys the singleton; the next getInstance() starts empty.
+    // The first use builds the tables from the game database and starts the one-second tick;
+    // purgeData() stops the tick and ends the singleton (the next getInstance() starts afresh).
     HVR_SINGLETON(HVRBuildingController, getInstance, purgeData)
+    ~HVRBuildingController() override;
 
+    // --- keys and positions ---
     // The building key of a building type at a position: type x 1000 + position, clamped to int.
     static int getBuildKey(int type, int position) {
         int64_t key = static_cast<int64_t>(type) * 1000 + position;
         return key > INT32_MAX ? INT32_MAX : key < INT32_MIN ? INT32_MIN : static_cast<int>(key);
     }
-    // The building key of a queue's item object: "itemId" x 1000 + "pos"; false when it lies
-    // outside the int range, where it names no building.
+    // The building key of a server dictionary: "itemId" x 1000 + "pos"; false when it lies outside
+    // the int range, where it names no building.
     static bool getBuildKey(const engine::Dictionary* itemObj, int& key);
+    // Positions 17 to 36 are the outer fields; every other position is inside the walls.
+    static bool isInnerBuilding(int position) { return position < 17 || position > 36; }
 
-    // The main building's level in the own city (true) or the visited city (false); 1 when that
-    // table holds no main building.
-    int getMainCityLv(bool ownCity = true) const;
-
-    // Stores the level of a building of the own or the visited city.
-    void setBuildingLevel(bool ownCity, int key, int level);
-    // Empties the visited city's table.
-    void clearVisitedCity() { m_visitedLevels.clear(); }
-
-    // Stores the server state of a building whose job runs (a building queue's item object
-    // {"itemId", "pos", ...}) under its building key; a key out of the int range is ignored.
-    void pushBuildQueue(engine::Dictionary* itemObj);
-    // The state pushBuildQueue stored under a building key; null when none.
-    engine::Dictionary* getBuildQueueState(int key) const;
-
-    // True when the city holds a building of the type at that level or higher that is idle or
-    // upgrading.
-    bool isExistBuildByTypeLv(int type, int level) const;
-    // The key of the city's highest building of the type below the level limit (the first found
-    // keeps a tie); 0 when there is none. Callers pass 999 for any level.
-    int getMaxLvBuildByType(int type, int levelLimit) const;
-    // Records the next level of a building under way: the server dictionary ("itemId", "pos") goes
-    // into the game data's `buildingsUnderWay` and the stored record's finish time is cleared.
-    void initSetUpBuildingInfo(const engine::Dictionary* dict);
-
-    // Login step 25: the city's buildings (the section "building" is kept).
-    void retDataFromServer(engine::Dictionary* loginData);
-    // Login step 25 during the tutorial, and a visit: the city shown ("building", "openedPos").
-    void parseVisitInfo(engine::Dictionary* loginData);
+    // --- filling ---
+    // Login step 25, the login building list ("building", the section kept): the city table from
+    // the database items and the server's entries (type 430000 skipped), each in the state its
+    // queue gives it; during the tutorial some types are held back. Posts "_msg_transition_finished".
+    void retDataFromServer(engine::Dictionary* data);
+    // Another player's city (or, during the tutorial, the own login data; "building" and
+    // "openedPos" kept): the visited tables.
+    void parseVisitInfo(engine::Dictionary* data);
+    // The sections of the login data set last handed over.
+    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
     engine::Dictionary* getVisitData() const { return m_visitData.get(); }
-    // Sets the free speed-up threshold: the VIP value while the VIP period runs (it comes with the
-    // VIP), otherwise `freeSpeedUpTime`.
-    void checkFreeTime(bool) { freeSpeedUpThreshold = freeSpeedUpTime; }
+    // The walker paths and training-field points of the player's faction (1 or 2; else none).
+    void initPosPath();
+    // The login value "openedPos" (area ids joined by ","), kept for the city areas.
+    void initOpenTile(const std::string& openedAreas) { m_openedAreas = openedAreas; }
+    const std::string& getOpenedAreas() const { return m_openedAreas; }
+
+    // --- queries (the own city table unless `own` is false) ---
+    // The record of the key; an absent key gives an empty record (callers look the key up first).
+    HVRFunBuildInfo& getFunbuildById(int key);
+    bool hasBuilding(int key) const;
+    // Key of the first building standing on the position; 0 when none.
+    int getBuildIdByPos(int position) const;
+    // The building types allowed at the position, joined by ";"; empty when none.
+    std::string getBuildByPos(int position) const;
+    int getBuildNumByType(int type, bool own = true) const;
+    // The main building's level; 1 when the table holds no main building.
+    int getMainCityLv(bool own = true) const;
+    // The key of the highest building of the type below the level limit (the first found keeps a
+    // tie); 0 when none. Callers pass 999 for any level.
+    int getMaxLvBuildByType(int type, int levelLimit) const;
+    // True when a building of the type with at least the level is Idle or Upgrading.
+    bool isExistBuildByTypeLv(int type, int level) const;
+    int getBuildPara1ByType(int type) const;
+    int getBuildPara2ByType(int type) const;
+    // The highest Idle building of the type whose output boost has ended; 0 when none.
+    int getCanBoostBuild(int type) const;
+    // The first building whose construction, upgrade or demolition still runs; 0 when none.
+    int getUpRoCrtNum() const;
+    // The tint and blink colour of the city's buildings.
+    engine::Color3B getBuildColor(bool current) const;
+    engine::Color3B getBuildBlinkColor(bool current) const;
+    // The ";"-joined types, those whose conditions are met first.
+    std::string orderBuild(const std::string& list) const;
+    // The position of the drill ground; 0 when a training building stands already.
+    int findBdRoPos() const;
+    // A text for the city's talking walkers; empty when no tip applies.
+    std::string getTalkTips() const;
+    void showMainBaseUpgradedTip(int level) const;
+    int synTimeQueueToBuild(int n) const { return n; }
+    void updateGeneralData(int) {}
+    int getStrory(int) const { return 0; }
+
+
+    // --- jobs; true (1) when sent or applied, false (0) when a check refused (its text shown) ---
+    // Places a new building; gold is what the player agreed to pay (0 none), payMissing pays only
+    // the missing resources and items with gold.
+    bool startOpenFunBuild(int type, int position, int gold, bool payMissing, bool eraseFake);
+    bool startUpFunBuild(int key, int gold, bool payMissing);
+    // Speeds the running job up with an item (its id as decimal text, `count` of them) or with gold
+    // (empty item text). Gold 0 without an item is the free finish: only within the free speed-up
+    // threshold.
+    int costCD(int key, const std::string& itemId, int count, int gold);
+    bool startDestroyBuild(int key);
+    // After the queue controller cancelled the building's queue.
+    void cancelBuildState(int key);
+    // Called by the city scene's pass when a job is done.
+    int startFinish(int key);
+    bool completeUpOrCreate(int key, bool keepRefreshTime);
+    bool completeDestroy(int key);
+    void clearUpBuildingInfo(int key) { nextLevelTable().erase(key); }
+    // Follow-up of a completed job.
+    void updateDataAboutBuild(int key);
+    // "build.info": every building again.
+    void getDataFromServer();
+    // A failed request: the resync flag is set and "build.info" sent.
+    void onCreateOrUpError();
+
+    // --- replies; jobKey is the building key the command was sent for ---
+    void endOpenFunBuild(engine::Dictionary* params, int goldFlag, int jobKey);
+    void endUpFunBuild(engine::Dictionary* params, int goldFlag, int jobKey);
+    void endDestroyBuild(engine::Dictionary* params, int jobKey);
+    void retSetData(engine::Dictionary* params);
+    void retCostCD(engine::Dictionary* params);
+    // "build.collect": the resource amounts of the reply.
+    void endGetFunBuildProduct(engine::Dictionary* params);
+    // The replies of the city areas, moves and animals, kept until their features apply them.
+    void EndMoveBuild(engine::Dictionary* params) { m_lastMoveReply = params; }
+    void endOpenTile(engine::Dictionary* params) { m_lastTileReply = params; }
+    void addHVRAnimalData(engine::Dictionary* params) { m_lastAnimalData = params; }
+    void retKillHVRAnimal(engine::Dictionary* params, int marker) {
+        m_lastAnimalKill = params;
+        m_lastKilledAnimal = marker;
+    }
+    engine::Dictionary* getLastMoveReply() const { return m_lastMoveReply.get(); }
+    engine::Dictionary* getLastTileReply() const { return m_lastTileReply.get(); }
+    engine::Dictionary* getLastAnimalData() const { return m_lastAnimalData.get(); }
+    engine::Dictionary* getLastAnimalKill() const { return m_lastAnimalKill.get(); }
+    int getLastKilledAnimal() const { return m_lastKilledAnimal; }
+
+    // A server building dictionary ("itemId", "pos") into the next-level table; the second form
+    // also clears the stored record's finish time.
+    void pushBuildQueue(const engine::Dictionary* dict);
+    void initSetUpBuildingInfo(const engine::Dictionary* dict);
+    // Takes the amounts from the player's stock (each stays at least 0), reports them to analytics
+    // and posts "city_resources_update".
+    void updateResourceInfo(int wood, int food, int iron, int stone);
+
+    // --- the tutorial's fake builds ---
+    void makeGuideBuildData(int type, int position, int n, bool erase);
+    void openAllGuideFakeBuilding();
+    const std::map<std::string, HVRFunBuildInfo>& getGuideFakeBuilds() const { return m_fakeBuilds; }
+
+    // --- output (the one-second tick) ---
+    void updateResPreSed(float dt);
+    // Recomputes the output sums and rates; counted until the output comes with the city economy.
+    void updateAllOutPut() { ++m_outputRecomputes; }
+    void updateHavestPush(int) { ++m_harvestPushRecomputes; }
+    int outputRecomputes() const { return m_outputRecomputes; }
+    // The free speed-up threshold: the VIP "speedup" minutes while the VIP runs, else the base.
+    void checkFreeTime(bool force);
+
+    // --- state ---
+    int getCurrentJobKey() const { return m_currentJobKey; }
+    bool isResyncPending() const { return m_resync; }
+    bool isDataLoaded() const { return m_dataLoaded; }
+    const std::map<int, HVRFunBuildInfo>& getVisitedCity() const { return m_visitedCity; }
+    const std::map<int, HVRSafeObject<HVRTileInfo>>& getTiles(bool own = true) const {
+        return own ? m_tiles : m_visitedTiles;
+    }
+    const std::map<int, HVRSafeObject<HVRBigTileInfo>>& getAreas(bool own = true) const {
+        return own ? m_areas : m_visitedAreas;
+    }
+    const std::map<int, std::vector<engine::Vec2>>& getWalkerPaths() const { return m_walkerPaths; }
+    const std::map<int, std::vector<int>>& getWalkerZOrders() const { return m_walkerZOrders; }
+    const std::vector<engine::Vec2>& getTrainingFieldPoints() const { return m_trainingFieldPoints; }
+    const std::array<std::vector<std::string>, 6>& getTalkTipLists() const { return m_talkTips; }
+    const std::map<int, int>& getLocallyFinishedJobs() const { return m_locallyFinished; }
+    // Stores a level in the own or the visited city's record of the key (making the record).
+    void setBuildingLevel(bool own, int key, int level);
 
     std::array<int, 9> buildingBase{};  ///< "building_base" k1 to k9
-    int freeSpeedUpTime = 0;            ///< "freeSpdT" in seconds
+    int freeSpeedUpTime = 0;            ///< "freeSpdT" in seconds: the base of the threshold
     int freeSpeedUpThreshold = 0;       ///< a job with at most this many seconds left finishes free
-    // The section of the login data set last handed over.
-    engine::Dictionary* getLoginData() const { return m_loginData.get(); }
+    float savedZoom = 1.0f;             ///< the city camera when the scene was left
+    int savedX = 99999;                 ///< 99999: no position saved
+    int savedY = 99999;
+    std::map<int, int> armySlotCounters[2];  ///< kept by the city army view
 
 private:
-    HVRBuildingController() = default;
+    HVRBuildingController();
+    void initSingleton();
+    static void destroySingleton(HVRBuildingController* controller);
 
-    std::map<int, int> m_ownLevels;      ///< own city: building key to level
-    std::map<int, int> m_visitedLevels;  ///< visited city: building key to level
-    std::map<int, HVRSafeObject<engine::Dictionary>> m_buildQueueStates;  ///< building key to running job state
-    HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
-    HVRSafeObject<engine::Dictionary> m_visitData;
+    // What a job took from the player, given back when the server refuses it.
+    struct Taken {
+        int wood = 0, food = 0, iron = 0, stone = 0;
+        std::vector<std::pair<int, int>> items;  ///< item id, count
+    };
+
+    static std::map<int, HVRFunBuildInfo>& cityTable();
+    static std::map<int, HVRFunBuildInfo>& nextLevelTable();
+    const std::map<int, HVRFunBuildInfo>& table(bool own) const;
+    // The record of a type's database item.
+    static HVRFunBuildInfo recordOfType(int type);
+    // The tiles and areas of the database, as the constructor and the visit build them.
+    static void readTiles(std::map<int, HVRSafeObject<HVRTileInfo>>& tiles,
+                          std::map<int, HVRSafeObject<HVRBigTileInfo>>* areas, std::map<int, std::string>* allowed);
+    // A job's duration: time / (1 + effect 68 / 100), whole seconds.
+    static int jobDuration(int time);
+    // The state a record takes from the finish time of its running job.
+    static int stateOfJob(const HVRFunBuildInfo& record, double finishTime);
+    // The item pairs of a record's `item` list, or false (and "102198" shown) when they are not
+    // owned and gold does not pay; nothing is used by the check.
+    static bool checkItems(const std::string& list, int gold, std::vector<std::pair<int, int>>& use);
+    // Uses the items and the resources a job costs and keeps them under the key for an undo.
+    void takeCosts(int key, const HVRFunBuildInfo& costs, const std::vector<std::pair<int, int>>& items,
+                   bool takeResources);
+    // Gives back what the job of the key took.
+    void undoCosts(int key);
+    // The command's gold flag: 2 pays only what is missing, 1 an instant job, 0 a timed one.
+    static int goldFlagOf(int gold, bool payMissing);
+    // A refused or failed job of the key: marked for the resync, Idle, and "build.info".
+    void markFailed(int key);
+    // The reply of "build.create" or "build.upgrade" (the done state differs).
+    void endJob(engine::Dictionary* params, int goldFlag, int jobKey, bool construction);
+    // The one rule of a training building's busy queue (refusal text shown); true when busy.
+    static bool isBusyForUpgrade(const HVRFunBuildInfo& record);
+    // The resync flag sends "build.info" after a request.
+    void resyncAfterRequest();
+    static void postWithKey(const char* name, int key);
+
+    int m_currentJobKey = kNoJob;  ///< key of the last build request sent; 0 when none
+    bool m_resync = false;         ///< a failed request waits for "build.info"
+    bool m_dataLoaded = false;     ///< the login building list has been applied
+    int m_secondCounter = 0;       ///< seconds of the tick
+    int m_outputRecomputes = 0;
+    int m_harvestPushRecomputes = 0;
+    int m_faction = 0;             ///< the faction the walker paths were built for
+    std::string m_openedAreas;
+
+    HVRFunBuildInfo m_absent;      ///< handed out for an absent key
+    std::map<int, HVRFunBuildInfo> m_visitedCity;
+    std::map<int, HVRSafeObject<HVRTileInfo>> m_tiles, m_visitedTiles;
+    std::map<int, HVRSafeObject<HVRBigTileInfo>> m_areas, m_visitedAreas;
+    std::map<int, std::string> m_allowedTypes;  ///< XML "position" "building" by position
+    std::array<std::vector<std::string>, 6> m_talkTips;
+    std::map<int, std::vector<engine::Vec2>> m_walkerPaths;
+    std::map<int, std::vector<int>> m_walkerZOrders;
+    std::vector<engine::Vec2> m_trainingFieldPoints;
+    std::map<std::string, HVRFunBuildInfo> m_fakeBuilds;  ///< tutorial: "%d_%d_%d" of type, position, level
+    std::map<int, int> m_locallyFinished;  ///< building keys whose job ends without "queue.finish"
+    std::map<int, Taken> m_taken;          ///< what each job in flight took, by building key
+
+    HVRSafeObject<engine::Dictionary> m_loginData;  ///< the login section "building"
+    HVRSafeObject<engine::Dictionary> m_visitData;  ///< the visited city's "building" and "openedPos"
+    HVRSafeObject<engine::Dictionary> m_lastMoveReply;
+    HVRSafeObject<engine::Dictionary> m_lastTileReply;
+    HVRSafeObject<engine::Dictionary> m_lastAnimalData;
+    HVRSafeObject<engine::Dictionary> m_lastAnimalKill;
+    int m_lastKilledAnimal = 0;
 };

@@ -19,9 +19,13 @@ public:
     // The daily-activity data kept from the last reply; null when none.
     engine::Dictionary* getData() const { return m_data.get(); }
     void setData(engine::Dictionary* data) { m_data = data; }
+    // The main building's level-up opened an item of the daily activity.
+    void setHasUnlockItem(bool unlocked) { m_hasUnlockItem = unlocked; }
+    bool getHasUnlockItem() const { return m_hasUnlockItem; }
 
 private:
     HVRDailyActiveController() = default;
     int m_openFlag = 0;  ///< "function_on3" k3
     HVRSafeObject<engine::Dictionary> m_data;
+    bool m_hasUnlockItem = false;
 };

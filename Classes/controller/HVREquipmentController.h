@@ -34,10 +34,19 @@ public:
     void addEquip(engine::Array* equipment) { m_added.emplace_back(equipment); }
     const std::vector<HVRSafeObject<engine::Array>>& getAddedEquipment() const { return m_added; }
 
+    // The forge's collection of a made equipment and the cancel reply of a forging; kept until
+    // the forge comes.
+    void startFinishCrtEquip(const std::string& queueUuid) { m_lastCollected = queueUuid; }
+    const std::string& getLastCollected() const { return m_lastCollected; }
+    void retCancelMakeEquip(engine::Dictionary* reply) { m_lastCancel = reply; }
+    engine::Dictionary* getLastCancel() const { return m_lastCancel.get(); }
+
 private:
     HVREquipmentController() = default;
 
     std::map<int, EquipEntry> m_entries;
     HVRSafeObject<engine::Dictionary> m_config;
     std::vector<HVRSafeObject<engine::Array>> m_added;
+    std::string m_lastCollected;
+    HVRSafeObject<engine::Dictionary> m_lastCancel;
 };

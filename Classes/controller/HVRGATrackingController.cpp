@@ -53,3 +53,14 @@ void HVRGATrackingController::endTiming(const std::string& category, const std::
 }
 
 const std::vector<std::string>& HVRGATrackingController::endedTimings() { return timings(); }
+
+namespace {
+std::vector<std::string>& screens() {
+    static std::vector<std::string> names;
+    return names;
+}
+}  // namespace
+
+void HVRGATrackingController::changeScreen(const std::string& name, bool) { screens().push_back(name); }
+
+const std::vector<std::string>& HVRGATrackingController::changedScreens() { return screens(); }

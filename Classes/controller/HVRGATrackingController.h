@@ -26,6 +26,10 @@ public:
     // Analytics timing of one category, name and label; endTiming records "category/name/label".
     static void startTiming(const std::string& category, const std::string& name, const std::string& label);
     static void endTiming(const std::string& category, const std::string& name, const std::string& label);
+    // The screen shown now, by its analytics name (the flag is not read yet).
+    static void changeScreen(const std::string& name, bool flag);
+    // The screens reported so far in this process, oldest first.
+    static const std::vector<std::string>& changedScreens();
     // The timings ended so far in this process.
     static const std::vector<std::string>& endedTimings();
 };

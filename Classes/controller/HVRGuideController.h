@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -25,6 +28,22 @@ public:
     bool needGuide() const;
     // Whether the first guide step is still to come (the guide's own state sets it).
     void setFirstStepPending(bool pending) { m_firstStepPending = pending; }
+    bool checkNewGuideStep1() const { return m_firstStepPending; }
+    // Whether the new-player guide runs.
+    void setNewGuide(bool running) { m_newGuide = running; }
+    bool isInNewGuide() const { return m_newGuide; }
+
+    // The city's calls into the guide, kept until the guide reacts to them: a building's job
+    // completed (its key), the forecast guide refreshed, the building guide's reward list (name,
+    // amount) to fly in.
+    void buildingUpdate(int buildingKey) { m_updatedBuildings.push_back(buildingKey); }
+    const std::vector<int>& getUpdatedBuildings() const { return m_updatedBuildings; }
+    void forceRefreshForeGuide(const std::string&) { ++m_foreGuideRefreshes; }
+    int foreGuideRefreshes() const { return m_foreGuideRefreshes; }
+    void flyBuildingGuideReward(const std::vector<std::pair<std::string, int64_t>>& rewards) {
+        m_guideRewards = rewards;
+    }
+    const std::vector<std::pair<std::string, int64_t>>& getGuideRewards() const { return m_guideRewards; }
 
     // Puts the tutorial light around the node, in the node's parent above it (z-order 10), and
     // remembers it; the flame particles come with the tutorial. Null node: nothing.
@@ -54,6 +73,10 @@ private:
     static void destroySingleton(HVRGuideController* guide);
 
     bool m_firstStepPending = false;  ///< the guide's first step has not been shown yet
+    bool m_newGuide = false;          ///< the new-player guide runs
+    std::vector<int> m_updatedBuildings;
+    int m_foreGuideRefreshes = 0;
+    std::vector<std::pair<std::string, int64_t>> m_guideRewards;
     engine::Node* m_lightNode = nullptr;  ///< retained while shown
     std::string m_currentStepId;  ///< the tutorial step shown now; empty outside the tutorial
     HVRSafeObject<engine::Node> m_levelUpPop;  ///< the level-up dialog the tutorial shows later

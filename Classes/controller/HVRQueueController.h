@@ -1,36 +1,139 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRQueueInfo.h"
 
-// The player's time queues. For now only the queue key exists.
+// The player's job queues: which queue is free for a job, which finishes first, which job waits
+// to be collected; it applies the queue dictionaries of the login data, the replies and the pushes,
+// completes the ended jobs once a second and sends the queue commands. The queue table lives in the
+// game data (`queues`, by queue id). Main thread only.
 class HVRQueueController : public engine::Ref {
 public:
-    // Destroys the singleton; the next getInstance() starts fresh.
+    static constexpr int kNoQueue = 32767;            ///< "no queue" of the queue-id queries
+    static constexpr const char* kLockedKey = "999";  ///< the key of a queue not opened yet
+    static constexpr int kRentWaitTag = 64;           ///< the heads-up display's node of the rent wait view
+    static constexpr int kFinishRetrySeconds = 30;    ///< a refused finish of the pass is asked again after this
+
+    // The first use starts the one-second pass; purgeData() stops it and ends the singleton.
     HVR_SINGLETON(HVRQueueController, getInstance, purgeData)
+    ~HVRQueueController() override;
 
-    // The key of a queue working on an item (HVRQueueInfo::makeKey).
+    // --- keys ---
+    // The queue-id offset of a type: sort order x 1000 + type x 100 + 100.
+    static int getQID(int type);
+    // The key of a job on an item: item id x 100 + type, in decimal.
     static std::string getKey(int itemId, int type);
+    // The item of a key: the key's number / 100.
+    static int getItemId(const std::string& key);
 
-    // Login step 23: the queue list ("queue"), then the queues finished while away
-    // ("finishedQueue"); each keeps only its section of the dictionary.
-    void initQueueData(engine::Dictionary* loginData);
-    void initLoginFinishQueues(engine::Dictionary* loginData);
+    // --- queries (now is the world clock, read once per query) ---
+    // The lowest queue of the type that is free and whose lease covers the seconds; kNoQueue.
+    int canMakeItemByType(int type, int seconds) const;
+    // The queue of the type holding the key, or (empty key) the busy one finishing first; kNoQueue.
+    int getMinTimeQidByType(int type, const std::string& key) const;
+    // The first queue of the type whose job has ended and waits to be collected; kNoQueue.
+    int getCanRecQidByType(int type) const;
+    int getQueueNumByType(int type) const;
+    // The first queue with the key (or uuid); 0 when none.
+    int getQueueQidByKey(const std::string& key) const;
+    int getQueueQidByUuid(const std::string& uuid) const;
+    // The finish time of the queue holding the key; 0 when none.
+    double getFinishTimeByKey(const std::string& key) const;
+    std::string getLoginFinishQueueUuId(int type) const;
+    // The record of a queue id; null when the table has none.
+    HVRQueueInfo* getQueue(int qid) const;
+
+    // --- applying server dictionaries ---
+    // Login step 23, each keeping only its section of the dictionary: the array "queue" (type 4
+    // left out), each entry replacing the record of its id; "finishedQueue", the jobs that ended
+    // while the player was away.
+    void initQueueData(engine::Dictionary* dict);
+    void initLoginFinishQueues(engine::Dictionary* dict);
     // The sections last handed over.
     engine::Dictionary* getQueueData() const { return m_queueData.get(); }
     engine::Dictionary* getFinishedQueueData() const { return m_finishedQueueData.get(); }
-
-    // "push.vip.queue.open": the queue in "params"."vq" was opened. Kept (and logged) until the
-    // queue records take it.
+    const std::map<std::string, std::string>& getLoginFinishQueues() const { return m_loginFinished; }
+    // One queue of a reply or push; returns the building key (or the imposed key) as text, empty
+    // otherwise. A dictionary without a numeric "qid" and "type", or of a queue the table does not
+    // hold, changes nothing.
+    std::string addQueueInfo(engine::Dictionary* dict, int key = 0);
+    // The client started a job in the queue.
+    void updateQueueInfo(int qid, double finishTime, int key);
+    // A queue was opened or rented: its record, the rent wait view removed, the cells rebuilt.
+    void openQueue(engine::Dictionary* dict);
+    // The reply of an open or a rent: rent ready again; the queue applied unless it is an error.
+    void endOpenQueue(engine::Dictionary* dict);
+    // "push.vip.queue.open": the queue "params"."vq".
     void pushQueue(engine::Dictionary* message);
-    engine::Dictionary* getLastOpenedQueue() const { return m_lastOpenedQueue.get(); }
+
+    // --- jobs ---
+    // Completes a job locally; with `send` also "queue.finish".
+    void startFinishQueue(int qid, bool send);
+    void endFinishQueue(engine::Dictionary* dict);
+    void collectSolider(int qid, bool flag);
+    void collectAltarHero(int qid, bool flag);
+    void autoHavestEquip(int qid, int tag);
+    void autoHavestMateTool(int qid, int tag);
+    void startCCDQueue(int qid, const std::string& itemId, bool finishNow, int gold, const std::string& mark,
+                       int reportKind, int count);
+    void endCCDQueue(engine::Dictionary* dict);
+    // Rents a queue for the seconds (whole rent units of "building_base" k8, k9 gold each).
+    void rentQueue(int qid, int seconds, bool checkDuplicate);
+    // The end of a rent request, whatever its outcome: rent ready again, the wait view removed.
+    void onRentEnded(engine::Ref* result = nullptr);
+    bool isRentReady() const { return m_rentReady; }
+    engine::Node* getRentWaitView() const { return m_rentWaitView.get(); }
+    void startOpenQueue(const std::string& uuid);
+    void startCancelQueue(int qid);
+    void endCancelQueue(engine::Dictionary* dict);
+    void removeQueue(int qid);
+    void removeQueueByType(int type);
+    void initMarchQueueData() {}
+
+    // The healing or research of a queue whose end the pass reported is confirmed by the server:
+    // the queue is completed. A refusal leaves the queue as it is; the pass asks again later.
+    void onFinishConfirmed(const std::string& uuid);
+    void onFinishRefused(const std::string& uuid);
+
+    // --- the per-second pass ---
+    void onEnterFrame(float dt);
+
+    // --- end notifications ---
+    // Schedules the device notification of a queue's end (the queue id is its id).
+    void pushQueueNotify(int qid, int seconds, const std::string& text);
+    // The text without a leading colour mark ("#FF0000", "#FFFF00", "#00FF00").
+    static std::string removeTheFistTitle(const std::string& text);
+    // A scheduled end notification: seconds from its scheduling and its text.
+    struct EndNotice {
+        int seconds = 0;
+        std::string text;
+    };
+    const std::map<int, EndNotice>& getScheduledNotices() const { return m_scheduledNotices; }
 
 private:
     HVRQueueController() = default;
-    HVRSafeObject<engine::Dictionary> m_queueData;  ///< kept until the login sections are applied here
-    HVRSafeObject<engine::Dictionary> m_finishedQueueData;
-    HVRSafeObject<engine::Dictionary> m_lastOpenedQueue;  ///< the "vq" of the last queue-open push
+    void initSingleton();
+    static void destroySingleton(HVRQueueController* controller);
+
+    static std::map<int, HVRQueueInfo>& queueTable();
+    // The queue id of a server queue dictionary; false without a numeric "qid" and "type".
+    static bool queueIdOf(const engine::Dictionary* dict, int& qid);
+    // The notification of a job's end, as a start, login or speed-up schedules it.
+    void scheduleEndNotice(const HVRQueueInfo& queue, bool afterSpeedUp);
+    // The sound and the analytics screen of a collection by type.
+    static void reportCollection(int type);
+
+    std::map<std::string, std::string> m_loginFinished;  ///< queue uuid to item id
+    std::map<int, HVRQueueInfo> m_worldFinishCopies;     ///< build queues whose world hint was shown
+    std::map<int, int> m_finishAsked;  ///< queue id to the world time the pass asked the server to finish it
+    bool m_rentReady = true;           ///< no rent request runs
+    HVRSafeObject<engine::Node> m_rentWaitView;
+    HVRSafeObject<engine::Dictionary> m_queueData;  ///< the login section "queue"
+    HVRSafeObject<engine::Dictionary> m_finishedQueueData;  ///< the login section "finishedQueue"
+    std::map<int, EndNotice> m_scheduledNotices;  ///< queue id to its end notification
 };

@@ -5,6 +5,7 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRToolInfo.h"
 
 void HVRToolController::initLordData(const engine::Dictionary* lord) {
     if (HVRDictReader::has(lord, "nextDay")) {
@@ -37,4 +38,17 @@ void HVRToolController::addTool(int itemId, int count, const std::string& uuid) 
     if (!uuid.empty()) record->uuid = uuid;
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kToolChange,
                                                                         engine::Integer::create(itemId));
+}
+
+bool HVRToolController::useTool(int itemId, int count, bool, bool) {
+    HVRToolInfo* tool = getToolInfoById(itemId);
+    if (count < 0 || tool->getCNT() < count) return false;
+    tool->setCNT(tool->getCNT() - count);
+    return true;
+}
+
+void HVRToolController::pushAddTool(const engine::Dictionary* dict) {
+    auto it = toolMap.find(HVRDictReader::getInt(dict, "itemId"));
+    if (it == toolMap.end() || !it->second) return;
+    it->second->SetInfoFromServer(dict, false);
 }

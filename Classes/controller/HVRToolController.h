@@ -2,14 +2,17 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "model/HVRToolInfo.h"
 
-// The player's items. So far it keeps only the marks of newly received items (shown as new in
-// the bag); the item table and the item commands come with the bag.
+
+
+// The player's items: the marks of newly received items (shown as new in the bag) and the item
+// table the city's jobs use and refill; the bag and the item commands come with the bag.
 class HVRToolController : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts empty.
@@ -44,6 +47,15 @@ public:
     engine::Dictionary* getMerchant() const { return m_merchant.get(); }
     // The running status items by effect id; "endTime" holds the end in server milliseconds.
     std::map<int, HVRSafeObject<engine::Dictionary>> statusItems;
+    // Takes `count` of the item: false, and nothing changes, when fewer are owned (or the count is
+    // negative). Without `send` only the owned count drops, as the city's jobs use it; a request
+    // of its own comes with the bag.
+    bool useTool(int itemId, int count, bool send, bool confirmed);
+    // A returned item: the record of its "itemId" takes the server state; an unknown id is ignored.
+    void pushAddTool(const engine::Dictionary* dict);
+    // Collects the material the workshop made; kept until the workshop comes.
+    void getMakeTool(const std::string& queueUuid) { m_lastMadeTool = queueUuid; }
+    const std::string& getLastMadeTool() const { return m_lastMadeTool; }
     // The item sections of the login data set last handed over; its store rewards.
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
     engine::Dictionary* getStoreData() const { return m_storeData.get(); }
@@ -55,4 +67,5 @@ private:
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
     HVRSafeObject<engine::Dictionary> m_storeData;
     HVRSafeObject<engine::Dictionary> m_merchant;
+    std::string m_lastMadeTool;
 };

@@ -36,8 +36,17 @@ public:
     // Slot index to general uid; an empty uid for an empty slot.
     std::map<int, std::string> generalSlots;
 
+    // The replies of the wall line-up and the automatic wall mode, kept until the wall defence
+    // applies them.
+    void retSaveDefence(engine::Dictionary* params) { m_lastDefenceReply = params; }
+    void retSaveAutoDefence(engine::Dictionary* params) { m_lastAutoDefenceReply = params; }
+    engine::Dictionary* getLastDefenceReply() const { return m_lastDefenceReply.get(); }
+    engine::Dictionary* getLastAutoDefenceReply() const { return m_lastAutoDefenceReply.get(); }
+
 private:
     HVRTroopsController() = default;
+    HVRSafeObject<engine::Dictionary> m_lastDefenceReply;
+    HVRSafeObject<engine::Dictionary> m_lastAutoDefenceReply;
     HVRSafeObject<engine::Dictionary> m_defence;
     int m_selectedGenerals = 0;  ///< generals counted in by selHero
 };

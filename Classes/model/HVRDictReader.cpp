@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "model/HVRRecordHelpers.h"
 
@@ -20,6 +23,22 @@ bool HVRDictReader::has(const Dictionary* dict, const std::string& key) { return
 bool HVRDictReader::hasValue(const Dictionary* dict, const std::string& key) {
     const Ref* value = lookUp(dict, key);
     return value && !dynamic_cast<const Dictionary*>(value) && !dynamic_cast<const Array*>(value);
+}
+
+bool HVRDictReader::hasNumber(const Dictionary* dict, const std::string& key) {
+    const Ref* value = lookUp(dict, key);
+    if (dynamic_cast<const Integer*>(value) || dynamic_cast<const Bool*>(value)) return true;
+    if (auto* number = dynamic_cast<const Double*>(value)) return std::isfinite(number->getValue());
+    if (auto* number = dynamic_cast<const Float*>(value)) return std::isfinite(number->getValue());
+    auto* text = dynamic_cast<const String*>(value);
+    if (!text || text->getString().empty()) return false;
+    const char* begin = text->getCString();
+    // Only a decimal number: strtod would also take "inf", "nan" and hexadecimal texts.
+    for (const char* c = begin; *c; ++c)
+        if (!std::isdigit(static_cast<unsigned char>(*c)) && !std::strchr("+-.eE", *c)) return false;
+    char* end = nullptr;
+    const double parsed = std::strtod(begin, &end);
+    return end != begin && *end == '\0' && std::isfinite(parsed);
 }
 
 int HVRDictReader::toInt(const Ref* value) {

@@ -15,6 +15,9 @@ public:
     // A value is under the key: present and neither a dictionary nor an array, which count as
     // missing where a value belongs.
     static bool hasValue(const engine::Dictionary* dict, const std::string& key);
+    // A number is under the key: a numeric value object, or a text that is a whole finite decimal
+    // number ("12", "-3", "1.5e3"; not "", "12a" or "nan").
+    static bool hasNumber(const engine::Dictionary* dict, const std::string& key);
 
     static int getInt(const engine::Dictionary* dict, const std::string& key);
     static int64_t getInt64(const engine::Dictionary* dict, const std::string& key);

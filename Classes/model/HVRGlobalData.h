@@ -221,6 +221,7 @@ public:
     int levelUpReward = 0;            ///< the lord's "levelUp": the level-up reward level
     std::array<int, 3> mailConfig{};  ///< "mail" k1 to k3: mail box limits (also called mailLimits)
     std::array<int, 5> resourceStorage{};  ///< storage limits by resource type
+    int woodStorageBase = 0;          ///< the wood limit without research effect 205; 0 until taken
     HVRResourceInfo resources;        ///< silver, food, wood, stone, iron, chip, diamond
     HVRMailCountObj mailCount;        ///< "mailCount"
     HVRFirstPayInfo firstPay;         ///< first-purchase reward state

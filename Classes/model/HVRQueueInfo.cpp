@@ -59,6 +59,18 @@ HVRQueueInfo::HVRQueueInfo(const engine::Dictionary* d) {
     }
 }
 
+void HVRQueueInfo::updateInfo(const engine::Dictionary* d) {
+    const double lease = worldSeconds(d, "endTime");
+    if (lease > 0) endTime = lease;
+    setJobTimes(d);
+    if (R::hasValue(d, "isHelped")) canHelp = R::getInt(d, "isHelped") == 0;
+}
+
+void HVRQueueInfo::setJobTimes(const engine::Dictionary* d) {
+    updateTime = worldSeconds(d, "updateTime");
+    startTime = worldSeconds(d, "startTime");
+}
+
 double HVRQueueInfo::getTime() const {
     if (type == kTypeMarch) return HVRWorldController::getInstance()->getTime();
     return HVRGlobalData::shared()->getWorldTime();

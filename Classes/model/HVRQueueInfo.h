@@ -20,6 +20,12 @@ public:
     HVRQueueInfo& operator=(const HVRQueueInfo& other) = default;
     ~HVRQueueInfo() override;
 
+    // Applies a later server dictionary of the same queue: "endTime" when above 0 (else the lease
+    // stays), the job's times (setJobTimes) and "isHelped" when present; id, type, uuid and key stay.
+    void updateInfo(const engine::Dictionary* dict);
+    // The running job's "updateTime" and "startTime" (milliseconds); each 0 when not above 0.
+    void setJobTimes(const engine::Dictionary* dict);
+
     // qid + sort(type) x 1000 + (type + 1) x 100, clamped to int.
     static int makeQueueId(int qid, int type);
     // The key of a queue working on an item: item id x 100 + type, in decimal.

@@ -123,6 +123,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRUseResToolDlg", "the bag"));
     entries.push_back(standIn("HVRUseCDToolDlg", "the bag"));
     entries.push_back(standIn("HVRUserUpgradeDlg", "the player profile"));
+    entries.push_back(standIn("HVRUnlockBuildingTipDlg", "the city dialogs (layouts \"showBingyingUnlockTipDialog_%d\", \"merchantTipDialog\")"));
     return entries;
 }
 

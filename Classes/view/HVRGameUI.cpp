@@ -1,6 +1,7 @@
 #include "view/HVRGameUI.h"
 
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 
 using namespace engine;
 
@@ -21,6 +22,13 @@ void HVRGameUI::initSingleton() {
         addChild(m_resourceIcons[type]);
     }
     HVRGlobalData::shared()->hudCreated = true;
+    engine::Node* buildQueues = engine::Node::create();
+    buildQueues->setContentSize(engine::Size(100, 70));
+    addChild(buildQueues, 0, kBuildQueueNodeTag);
+}
+
+void HVRGameUI::updateGold(int64_t gold) {
+    HVRGlobalData::shared()->playerInfo.gold = HVRRecordHelpers::clampInt(gold);
 }
 
 Vec2 HVRGameUI::getHeadPicWorldPoint() const { return m_headPic->convertToWorldSpace(Vec2::ZERO); }

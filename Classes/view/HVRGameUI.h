@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "Engine.h"
 #include "Ext/HVRSingleton.h"
 
@@ -44,6 +47,22 @@ public:
     int testFBFlames() const { return m_testFBFlames; }
     std::string getDescription() const override { return "HVRGameUI"; }
 
+    // The node of the build-queue cells (it carries the queue-rent wait view).
+    static constexpr int kBuildQueueNodeTag = 64;
+    // Sets the player's gold and shows it; the resource bar comes with the main screen.
+    void updateGold(int64_t gold);
+    // The main screen's follow-ups of city jobs, counted until the main screen shows them.
+    using engine::Node::setUserData;
+    void setUserData() { ++m_userDataRefreshes; }
+    void updateBuildState(bool, int) { ++m_buildStateRefreshes; }
+    void showResBar() { ++m_resBarShows; }
+    void onOpenShowBuildQueue2() { ++m_buildQueue2Shows; }
+    void checkShowQuestPrc() { ++m_questPrcChecks; }
+    void showFlygold() {}
+    int userDataRefreshes() const { return m_userDataRefreshes; }
+    int buildStateRefreshes() const { return m_buildStateRefreshes; }
+    int resBarShows() const { return m_resBarShows; }
+
 private:
     HVRGameUI() = default;
     // A new singleton fills the window and marks the display as made; its end takes it off the
@@ -61,4 +80,9 @@ private:
     int m_goldBuyPanels = 0;
     int m_shownGold = 0;
     int m_testFBFlames = 0;
+    int m_userDataRefreshes = 0;
+    int m_buildStateRefreshes = 0;
+    int m_resBarShows = 0;
+    int m_buildQueue2Shows = 0;
+    int m_questPrcChecks = 0;
 };

@@ -274,7 +274,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.hvr.friend.delete", logged("HVRGoldMineController::handleResponse push.hvr.friend.delete")},
         {"push.hvr.friend.refuse", logged("HVRGoldMineController::handleResponse push.hvr.friend.refuse")},
         {"push.hvr.friend.online", posted(notice::kRefreshFriendsState)},
-        {"push.vip.queue.open", logged("HVRQueueController::pushQueue push.vip.queue.open")},
+        {"push.vip.queue.open", {}},  // without "params"."vq" nothing opens
         {"push.nextday.reward", pending("HVRNextDayRewardPush", "push.nextday.reward")},
         {"push.task7day.complete", pending("CompTimeForPlayPush", "push.task7day.complete")},
     };
@@ -469,11 +469,14 @@ TEST_F(PushDispatchTest, FriendAndQueueEntryPointsTakeTheirPushes) {
     EXPECT_EQ(dispatch(message("push.hvr.friend.online", nullptr)), Trace{});  // no uid: nobody is marked
 
     Dictionary* queue = Dictionary::create();
-    queue->setObject(String::create("q-3"), "qid");
+    queue->setObject(String::create("3"), "qid");
+    queue->setObject(String::create("0"), "type");
+    queue->setObject(String::create("q-3"), "uuid");
     Dictionary* params = Dictionary::create();
     params->setObject(queue, "vq");
     dispatch(message("push.vip.queue.open", params));
-    EXPECT_EQ(HVRQueueController::getInstance()->getLastOpenedQueue(), queue);
+    ASSERT_EQ(data()->queues.count(1103), 1u);  // build queue 3
+    EXPECT_EQ(data()->queues.at(1103).uuid, "q-3");
 }
 
 TEST_F(PushDispatchTest, SessionHandlersIgnoreANullMessage) {

@@ -83,6 +83,9 @@ TEST_F(LoaderTest, ReplyRoadRunsEveryStepInOneCall) {
     ASSERT_NE(HVRBuildingController::getInstance()->getLoginData(), nullptr);
     EXPECT_EQ(HVRBuildingController::getInstance()->getLoginData()->objectForKey("building"), full->objectForKey("building"));
     EXPECT_EQ(HVRBuildingController::getInstance()->getLoginData()->count(), 1u);
+    EXPECT_EQ(data()->queues.size(), dynamic_cast<Array*>(full->objectForKey("queue"))->count());
+    EXPECT_TRUE(HVRBuildingController::getInstance()->isDataLoaded());
+    EXPECT_FALSE(data()->buildings.empty());
     EXPECT_EQ(DataParse::getRunning(), nullptr);
     EXPECT_EQ(data()->resources.food, 5000);
     EXPECT_EQ(data()->pushSettings.size(), 2u);

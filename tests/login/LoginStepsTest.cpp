@@ -202,7 +202,7 @@ TEST_F(LoginStepsTest, BuildingStepFeedsFoodShopAndTutorialVisit) {
     shop->initData(nullptr);
     HVRCommonUtils::initBuilding(parseJson(R"({"effectState": {"500001": "1"}})"));
     EXPECT_EQ(shop->getLoginData(), nullptr);
-    EXPECT_EQ(HVRBuildingController::getInstance()->getVisitData(), nullptr);
+    EXPECT_TRUE(HVRBuildingController::getInstance()->getVisitedCity().empty());
 
     Dictionary* d = loadFixture("full.json");
     HVRGuideController::getInstance()->setFirstStepPending(true);
@@ -213,6 +213,8 @@ TEST_F(LoginStepsTest, BuildingStepFeedsFoodShopAndTutorialVisit) {
     EXPECT_EQ(HVRDictReader::getInt(shop->getLoginData(), "foodReduce"), 10);
     ASSERT_NE(HVRBuildingController::getInstance()->getVisitData(), nullptr);
     EXPECT_EQ(HVRBuildingController::getInstance()->getVisitData()->objectForKey("building"), d->objectForKey("building"));
+    // The tutorial's visit shows the own city from the same list.
+    EXPECT_FALSE(HVRBuildingController::getInstance()->getVisitedCity().empty());
     shop->initData(nullptr);
 }
 

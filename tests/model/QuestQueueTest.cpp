@@ -180,7 +180,6 @@ TEST_F(QuestQueueTest, QueueTimesAndHelpFlag) {
 }
 
 TEST_F(QuestQueueTest, QueueKeyByType) {
-    HVRBuildingController* buildings = HVRBuildingController::getInstance();
     struct Case {
         const char* type;
         const char* itemId;  // null: no item object
@@ -196,9 +195,10 @@ TEST_F(QuestQueueTest, QueueKeyByType) {
         EXPECT_EQ(queue.itemId, c.itemId ? std::stoi(c.itemId) : 0);
     }
     // Only the building queue with an item reached the building controller.
-    ASSERT_NE(buildings->getBuildQueueState(400000003), nullptr);
-    EXPECT_EQ(buildings->getBuildQueueState(400000003)->valueForKey("pos")->getString(), "3");
-    EXPECT_EQ(buildings->getBuildQueueState(3), nullptr);
+    const auto& nextLevels = HVRGlobalData::shared()->buildingsUnderWay;
+    ASSERT_EQ(nextLevels.size(), 1u);
+    ASSERT_EQ(nextLevels.count(400000003), 1u);
+    EXPECT_EQ(nextLevels.at(400000003).pos, 3);
     EXPECT_EQ(HVRQueueController::getKey(2147483647, 14), "214748364714");
 
     HVRQueueInfo queue(makeDict({{"type", "3"}}));

@@ -71,6 +71,12 @@ public:
     void initMarchesAndStamina(const engine::Dictionary* world);
     // Login step 10: the lord's "pveLevel".
     void initLordData(const engine::Dictionary* lord);
+    // The player's marches under way and the most that may be; kept until the marches come with the
+    // world map.
+    int getCurrentMarchCount() const { return currentMarchCount; }
+    int getMaxMarchCount() const { return maxMarchCount; }
+    int currentMarchCount = 0;
+    int maxMarchCount = 1;
     // Sends "cross.server.ls", the list of all servers.
     void getServerList();
 

@@ -1,0 +1,56 @@
+#pragma once
+
+// Notification names of the city: building jobs, queues, troops, hospital and research.
+// Post and observe these through HVRNotificationCenter; the texts are fixed.
+namespace notice {
+
+// The login building list is applied: the city may be shown.
+constexpr char kTransitionFinished[] = "_msg_transition_finished";
+// A building job started: show its time bar (object: the building key as an engine integer).
+constexpr char kShowTimeBar[] = "msg_show_time_bar";
+// A building job's finish time came from the server (object: the building key).
+constexpr char kCheckTime[] = "msg_check_time";
+// A tutorial trigger (object: the trigger text, "BC_%d_up", "BC_%d_build", "BU_%d_cd").
+constexpr char kGuideIndexChange[] = "guide_index_change";
+// Two buildings swapped their places.
+constexpr char kFinishMoveBuild[] = "msg_finish_move_build";
+// The main building rose a level: new functions may open.
+constexpr char kFunBuildOpen[] = "msg_funbuild_open";
+// The city walkers talk.
+constexpr char kPersonTalk[] = "msg_person_talk";
+// A queue took a job (no object) or a queue record changed.
+constexpr char kQueueAdd[] = "msg_queue_add";
+// A queue's job ended or the queue went (object: the queue id as an engine integer, or none).
+constexpr char kQueueRemove[] = "msg_queue_remove";
+// A queue was opened or rented.
+constexpr char kQueueOpen[] = "msg_queue_open";
+// A running job's finish time moved.
+constexpr char kQueueTimeUpdate[] = "msg_queue_time_update";
+// A building job's queue was completed: redraw the upgrade state.
+constexpr char kRefreshBuildUpgrade[] = "msg_refreash_build_upgrade";
+// A collected job's state mark goes (object: the tag as an engine integer).
+constexpr char kRemoveState[] = "msg_remove_state";
+// A forge or workshop job finished at once (object: "building key;flag").
+constexpr char kQuickTroops[] = "msg_quick_troops";
+// Soldiers or traps were collected: harvest them in the city.
+constexpr char kQuickTroopsHarvest[] = "msg_quick_troops_harvest";
+// A training was cancelled (object: the training building's type as an engine integer).
+constexpr char kCancelTrain[] = "cancleTrain";
+// A research cell's state changed.
+constexpr char kScienceCellState[] = "msg_science_cell_state";
+// The research table was read again.
+constexpr char kScienceDataRefresh[] = "msg.science.data.refresh";
+// A research was finished at once.
+constexpr char kScienceResearchFinish[] = "_science_research_finish";
+// The numbers of soldiers or traps changed.
+constexpr char kArmyNumChange[] = "armyNumChange";
+// The troops changed.
+constexpr char kTroopsChange[] = "msg_troops_change";
+// The army data changed.
+constexpr char kUpdateArmyData[] = "msg_update_army_data";
+// A healing started or ended.
+constexpr char kGoToHealthing[] = "go.to.healthing";
+// An altar hero was collected (object: the hero id as an engine string).
+constexpr char kAltarHeroInvokeSuccess[] = "msg_altarhero_invoke_success";
+
+}  // namespace notice

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <string>
+
+#include "command/CommandBase.h"
+
+// The requests of the player's city: building jobs, tiles, animals, the faction, the building
+// guide's reward, the first troops, traps, dismissals and the rescue helicopter's explore quest.
+// All go without a duplicate check. The building requests hand their reply's params, errors
+// included, to the building controller, which decides what an error means.
+
+// A building request the controller correlates by its building key: the reply goes to the
+// controller with the gold flag and key kept from the send.
+class BuildingJobCommand : public CommandBase {
+public:
+    BuildingJobCommand(const std::string& name, int goldFlag, int buildKey)
+        : CommandBase(name, kNoCheck), m_goldFlag(goldFlag), m_buildKey(buildKey) {}
+    int getGoldFlag() const { return m_goldFlag; }
+    int getBuildKey() const { return m_buildKey; }
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+
+    int m_goldFlag;
+    int m_buildKey;
+};
+
+// "build.upgrade", "build.collect" or "build.destroy" of the building `uuid` (its key kept):
+// claims the replies of the name it was sent with only ("build.ccd" replies are routed to the
+// building controller as a push).
+class FunBuildCommand : public BuildingJobCommand {
+public:
+    FunBuildCommand(const std::string& uuid, const std::string& name, int gold, int buildKey = 0);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "build.create" of a building type ("itemId" as decimal text) at a position.
+class FunBuildCreate : public BuildingJobCommand {
+public:
+    FunBuildCreate(int itemId, int pos, const std::string& name, int gold);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "build.move": the buildings of two positions swap.
+class FunBuildMove : public BuildingJobCommand {
+public:
+    FunBuildMove(int pos1, int pos2, int gold);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "build.info": every building again (the resync).
+class FunBuildAllCommand : public CommandBase {
+public:
+    FunBuildAllCommand() : CommandBase("build.info", kNoCheck) {}
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "tile.open" of a big tile ("gold" 1 when gold pays).
+class TileOpenCommand : public CommandBase {
+public:
+    TileOpenCommand(int pos, const std::string& name, int gold);
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "animal.refresh": the city's animals.
+class HVRAnimalRefreshCommand : public CommandBase {
+public:
+    HVRAnimalRefreshCommand() : CommandBase("animal.refresh", kNoCheck) {}
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "animal.kill" ("type" 1 for a big animal); the killed animal's marker is kept.
+class HVRAnimalKillCommand : public CommandBase {
+public:
+    HVRAnimalKillCommand(int type, int marker);
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    int m_marker;
+};
+
+// "update.buildingcolor" with the chosen "color": the reply's "color" becomes the player's.
+class HVRUpdateBuildingColor : public CommandBase {
+public:
+    explicit HVRUpdateBuildingColor(int color);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "update.shili": always "shili" 1; the reply sets the faction, the walker paths and the heroes.
+class HVRUpdateShili : public CommandBase {
+public:
+    explicit HVRUpdateShili(int faction);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "guider.reward": the building guide's reward; an error reaches the fail callback (code 0 with
+// the params) and shows nothing.
+class HVRBuildingGuideGetResourceCommand : public CommandBase {
+public:
+    HVRBuildingGuideGetResourceCommand() : CommandBase("guider.reward", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "init.troops": the first troops; an error shows nothing and calls nobody.
+class HVRInitTroopCommand : public CommandBase {
+public:
+    HVRInitTroopCommand() : CommandBase("init.troops", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary*) override { return nullptr; }
+};
+
+// "fort.build": `num` traps of a type; "gold" true pays missing resources.
+class FortStartCommand : public CommandBase {
+public:
+    FortStartCommand(const std::string& id, int num, bool gold);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_id;
+    int m_num;
+    bool m_gold;
+};
+
+// "fort.cd": traps paid with gold ("max" 1 for the largest count).
+class FortStartUseGoldCommand : public CommandBase {
+public:
+    FortStartUseGoldCommand(const std::string& id, int num, int max);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_id;
+};
+
+// "fort.build.done": the finished traps of a queue are collected.
+class FortEndCommand : public CommandBase {
+public:
+    FortEndCommand(const std::string& id, const std::string& uuid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_id;
+};
+
+// "fort.cancel" of a trap type's training.
+class FortCancelCommand : public CommandBase {
+public:
+    explicit FortCancelCommand(const std::string& id);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_id;
+};
+
+// "fort.destory" of `num` traps of a type.
+class FortDismissCommand : public CommandBase {
+public:
+    FortDismissCommand(const std::string& id, int num);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_id;
+};
+
+// "army.fire", "fort.destory" or "hospital.fire": `num` soldiers, traps or wounded dismissed.
+class fireandcomman : public CommandBase {
+public:
+    fireandcomman(const std::string& id, int num, const std::string& name);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "get.airplaneSearch": the helicopter's explore tasks (a task's reward, a paid refresh).
+class ExploreQuestCommand : public CommandBase {
+public:
+    ExploreQuestCommand(const std::string& taskId, int reward, int refresh);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    bool m_refresh;
+};
+
+// The resources and gold of a trap or soldier reply.
+class ResultParser {
+public:
+    // "wood", "iron", "stone", "food" reported; "silver", "food", "wood", "iron", "stone" and
+    // "gold" set when not empty; "city_resources_update" posted.
+    static void parseResult(const std::string& command, const std::string& typeId, engine::Dictionary* params);
+};
