@@ -20,6 +20,7 @@
 #include "command/TroopPushes.h"
 #include "command/WorldMarchPush.h"
 #include "command/WorldTilePushes.h"
+#include "controller/HVRBuildingController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRQueueController.h"
 #include "model/HVRGlobalData.h"
@@ -31,6 +32,10 @@ namespace {
 void friendPush(Dictionary* message) { HVRGoldMineController::getInstance()->handleResponse(message); }
 void friendOnline(Dictionary* message) { HVRGoldMineController::getInstance()->handleFriendOnline(message); }
 void vipQueueOpen(Dictionary* message) { HVRQueueController::getInstance()->pushQueue(message); }
+// No command sends "build.ccd"; its replies still carry a building speed-up.
+void buildCostCD(Dictionary* message) {
+    HVRBuildingController::getInstance()->retCostCD(dynamic_cast<Dictionary*>(message->objectForKey("params")));
+}
 
 bool territoryOn() { return HVRGlobalData::shared()->territorySwitch == 1; }
 bool resourceTerritoryOn() { return HVRGlobalData::shared()->territoryResourceSwitch == 2; }
@@ -158,6 +163,7 @@ const PushRoute kRoutes[] = {
     {"push.hvr.friend.refuse", &friendPush},
     {"push.hvr.friend.online", &friendOnline},
     {"push.vip.queue.open", &vipQueueOpen},
+    {"build.ccd", &buildCostCD},
     {"push.nextday.reward", &HVRNextDayRewardPush::handleResponse},
     {"push.task7day.complete", &CompTimeForPlayPush::handleResponse},
 };

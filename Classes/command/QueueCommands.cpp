@@ -191,7 +191,7 @@ void TreatStartCommand::onSuccess(Dictionary* params) {
         auto treat = data->treats.find(entry.first);
         if (treat == data->treats.end()) continue;
         const int count = R::toInt(entry.second);
-        treat->second.prepareToTreat = count;
+        treat->second.heal = count;
         treat->second.dead = H::clampInt(static_cast<int64_t>(treat->second.dead) - count);
     }
     addReplyQueue(params);
@@ -223,7 +223,7 @@ NetResult* TreatEndCommand::onError(Dictionary* params) {
 }
 
 void TreatCancelCommand::onSuccess(Dictionary* params) {
-    for (auto& entry : HVRGlobalData::shared()->treats) entry.second.prepareToTreat = 0;
+    for (auto& entry : HVRGlobalData::shared()->treats) entry.second.heal = 0;
     HVRArmyController::getInstance()->setTreatEndTime(0);
     TreatResultParser::parseResult(getCommand(), params);
 }

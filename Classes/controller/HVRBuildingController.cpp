@@ -836,6 +836,14 @@ void HVRBuildingController::markFailed(int key) {
         // The level stays: the resync takes the server's.
         found->second.resyncPending = true;
         found->second.state = FUN_BUILD_IDLE;
+        found->second.updateTime = 0;
+    }
+    // The build queue the job took is free again.
+    HVRQueueController* queues = HVRQueueController::getInstance();
+    if (HVRQueueInfo* queue = queues->getQueue(queues->getQueueQidByKey(std::to_string(key)))) {
+        queue->key.clear();
+        queue->updateTime = 0;
+        post(notice::kQueueRemove);
     }
     onCreateOrUpError();
 }
@@ -871,7 +879,7 @@ void HVRBuildingController::endJob(Dictionary* params, int goldFlag, int jobKey,
     const int key = queueKey.empty() ? jobKey : H::parseInt(queueKey);
     auto found = cityTable().find(key);
     if (found != cityTable().end()) {
-        found->second.updateTime = finish;
+        if (finish > 0) found->second.updateTime = finish;
         auto next = nextLevelTable().find(key);
         if (construction && next != nextLevelTable().end()) found->second.uuid = next->second.uuid;
     }

@@ -262,7 +262,10 @@ void HVRQueueController::openQueue(Dictionary* dict) {
     if (!queue) {
         queueTable()[qid] = HVRQueueInfo(dict);
     } else {
-        addQueueInfo(dict, queue->key.empty() ? 0 : H::parseInt(queue->key));
+        // A running job keeps its key; a locked queue ("999") opens.
+        const bool running = !queue->key.empty() && queue->key != kLockedKey;
+        if (!running) queue->key.clear();
+        addQueueInfo(dict, running ? H::parseInt(queue->key) : 0);
     }
     if (m_rentWaitView) m_rentWaitView->removeFromParent();
     m_rentWaitView = nullptr;

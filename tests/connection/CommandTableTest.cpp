@@ -5,10 +5,13 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "command/AccountCommands.h"
+#include "command/BuildingCommands.h"
 #include "command/CommonCommands.h"
 #include "command/EventCommands.h"
+#include "command/GeneralCommands.h"
 #include "command/LoginCommands.h"
 #include "command/LoginFollowUpCommands.h"
+#include "command/QueueCommands.h"
 #include "command/QuestNoticeCommands.h"
 #include "command/UpdatePicCommand.h"
 #include "controller/HVRGameController.h"
@@ -75,6 +78,79 @@ const CommandRow kRows[] = {
      NetResult::kServerError, nullptr},
     {"cross.server.ls", []() -> CommandBase* { return new CrossServerListCommand(); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},
+    // The city: building jobs hand every reply, errors included, to the building controller.
+    {"build.upgrade", []() -> CommandBase* { return new FunBuildCommand("b-1", "build.upgrade", 0, 400000000); },
+     OnError::kSuccess, -1, nullptr},
+    {"build.collect", []() -> CommandBase* { return new FunBuildCommand("b-1", "build.collect", 0, 412000020); },
+     OnError::kSuccess, -1, nullptr},
+    {"build.destroy", []() -> CommandBase* { return new FunBuildCommand("b-1", "build.destroy", 0, 412000020); },
+     OnError::kSuccess, -1, nullptr},
+    {"build.create", []() -> CommandBase* { return new FunBuildCreate(423000, 6, "build.create", 0); },
+     OnError::kSuccess, -1, nullptr},
+    {"build.move", []() -> CommandBase* { return new FunBuildMove(6, 7, 0); }, OnError::kSuccess, -1, nullptr},
+    // Its reply without a list removes the spinner as an error does.
+    {"build.info", []() -> CommandBase* { return new FunBuildAllCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"tile.open", []() -> CommandBase* { return new TileOpenCommand(3, "tile.open", 0); }, OnError::kSuccess, -1,
+     nullptr},
+    {"animal.refresh", []() -> CommandBase* { return new HVRAnimalRefreshCommand(); }, OnError::kSuccess, -1,
+     nullptr},
+    {"animal.kill", []() -> CommandBase* { return new HVRAnimalKillCommand(1, 4); }, OnError::kSuccess, -1, nullptr},
+    {"update.buildingcolor", []() -> CommandBase* { return new HVRUpdateBuildingColor(2); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"update.shili", []() -> CommandBase* { return new HVRUpdateShili(2); }, OnError::kErrorRoad, -1, nullptr},
+    {"guider.reward", []() -> CommandBase* { return new HVRBuildingGuideGetResourceCommand(); },
+     OnError::kErrorRoad, NetResult::kSuccess, nullptr},
+    {"init.troops", []() -> CommandBase* { return new HVRInitTroopCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"fort.build", []() -> CommandBase* { return new FortStartCommand("300001", 2, false); }, OnError::kErrorRoad,
+     -1, nullptr},
+    {"fort.cd", []() -> CommandBase* { return new FortStartUseGoldCommand("300001", 2, 1); }, OnError::kErrorRoad,
+     -1, nullptr},
+    {"fort.build.done", []() -> CommandBase* { return new FortEndCommand("300001", "q-1"); }, OnError::kErrorRoad,
+     -1, nullptr},
+    {"fort.cancel", []() -> CommandBase* { return new FortCancelCommand("300001"); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"fort.destory", []() -> CommandBase* { return new FortDismissCommand("300001", 1); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"army.fire", []() -> CommandBase* { return new fireandcomman("107001", 3, "army.fire"); }, OnError::kErrorRoad,
+     -1, nullptr},
+    {"get.airplaneSearch", []() -> CommandBase* { return new ExploreQuestCommand("t-1", 1, 0); },
+     OnError::kErrorRoad, -1, nullptr},
+    // Queues, training, healing, the wall and research.
+    {"queue.open", []() -> CommandBase* { return new QueueOpenCommand("q-1"); }, OnError::kSuccess, -1, nullptr},
+    {"queue.ccd", []() -> CommandBase* { return new QueueCCDCommand("queue.ccd", "q-1", "", 10, 1, ""); },
+     OnError::kSuccess, -1, nullptr},
+    {"queue.finish", []() -> CommandBase* { return new QueueFinishCommand("q-1"); }, OnError::kSuccess, -1, nullptr},
+    {"queue.cancel", []() -> CommandBase* { return new QueueCancelCommand("q-1"); }, OnError::kSuccess, -1, nullptr},
+    {"queue.rent", []() -> CommandBase* { return new QueueRentCommand("q-1", 900); }, OnError::kSuccess, -1, nullptr},
+    {"army.add", []() -> CommandBase* { return new TrainSoldierCommand("107001", 5, false); }, OnError::kErrorRoad,
+     -1, nullptr},
+    {"army.cd", []() -> CommandBase* { return new TrainSoldierWithCommand("107001", 5, 0); }, OnError::kErrorRoad,
+     -1, nullptr},
+    {"army.complete", []() -> CommandBase* { return new TrainSoldiertimeCommand("107001", "q-1"); },
+     OnError::kErrorRoad, -1, nullptr},
+    {"hospital.cure", []() -> CommandBase* { return new TreatStartCommand(nullptr, 0); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"hospital.cd", []() -> CommandBase* { return new TreatStartUseGoldCommand(nullptr); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"hospital.cure.done", []() -> CommandBase* { return new TreatEndCommand("q-1"); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"hospital.cancel", []() -> CommandBase* { return new TreatCancelCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"wall.defence", []() -> CommandBase* { return new TroopsCommand("wall.defence", "107001:5", 0); },
+     OnError::kSuccess, -1, nullptr},
+    {"wall.auto.def", []() -> CommandBase* { return new TroopsAutoCommand(1); }, OnError::kSuccess, -1, nullptr},
+    {"science.research", []() -> CommandBase* { return new ScienceResearchCommand("450100", 0); },
+     OnError::kSuccess, -1, nullptr},
+    {"science.directly", []() -> CommandBase* { return new ScienceDirectlyCommand("450100"); }, OnError::kSuccess,
+     -1, nullptr},
+    {"science.upgrade", []() -> CommandBase* { return new ScienceResearchFinishCommand("450100", "q-1"); },
+     OnError::kSuccess, -1, nullptr},
+    {"science.data.init", []() -> CommandBase* { return new ScienceDataInitCommand(); }, OnError::kErrorRoad, -1,
+     nullptr},
+    // Its replies name the research they finish.
+    {"science.cd.clear", []() -> CommandBase* { return new ScienceInstantFinishCommand(""); }, OnError::kErrorRoad,
+     -1, R"({"cmd": "science.cd.clear", "params": {"itemId": "450100"}})"},
+    {"altar.complete", []() -> CommandBase* { return new InvokeAltarHerotimeCommand("2001", "q-1"); },
+     OnError::kErrorRoad, -1, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {

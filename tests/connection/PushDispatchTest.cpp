@@ -275,6 +275,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.hvr.friend.refuse", logged("HVRGoldMineController::handleResponse push.hvr.friend.refuse")},
         {"push.hvr.friend.online", posted(notice::kRefreshFriendsState)},
         {"push.vip.queue.open", {}},  // without "params"."vq" nothing opens
+        {"build.ccd", {}},            // without a known queue nothing changes
         {"push.nextday.reward", pending("HVRNextDayRewardPush", "push.nextday.reward")},
         {"push.task7day.complete", pending("CompTimeForPlayPush", "push.task7day.complete")},
     };
