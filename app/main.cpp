@@ -123,6 +123,46 @@ void printPlayer() {
 
 }  // namespace
 
+// The state and the queue of the city's main building.
+static void printMainBuilding(const char* when) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    auto building = data->buildings.find(HVRBuildingController::kMainBuildingKey);
+    if (building == data->buildings.end()) {
+        std::printf("%s: no main building\n", when);
+        return;
+    }
+    const HVRFunBuildInfo& record = building->second;
+    std::printf("%s: main building level %d, state %d, finish %.0f (world time %d)\n", when, record.level,
+                record.state, record.updateTime, data->getWorldTime());
+    HVRQueueController* queues = HVRQueueController::getInstance();
+    const int qid = queues->getQueueQidByKey(std::to_string(record.key));
+    if (HVRQueueInfo* queue = queues->getQueue(qid)) {
+        std::printf("  queue %d (%s): key %s, finish %.0f\n", qid, queue->uuid.c_str(), queue->key.c_str(),
+                    queue->updateTime);
+    } else {
+        std::printf("  no queue holds it; a free build queue: %d\n", queues->canMakeItemByType(0, 1));
+    }
+}
+
+static void upgradeMainBuilding(float interval) {
+    std::printf("\n");
+    printMainBuilding("before the upgrade");
+    if (!HVRBuildingController::getInstance()->startUpFunBuild(HVRBuildingController::kMainBuildingKey, 0, false)) {
+        std::printf("the upgrade was refused\n");
+        return;
+    }
+    printMainBuilding("sent \"build.upgrade\"");
+    HVRNetController* net = HVRNetController::shared();
+    for (int i = 0; i < 600 && !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++i) {
+        Director::getInstance()->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    printMainBuilding("after the reply");
+    auto next = HVRGlobalData::shared()->buildingsUnderWay.find(HVRBuildingController::kMainBuildingKey);
+    if (next != HVRGlobalData::shared()->buildingsUnderWay.end())
+        std::printf("  the level it reaches: %d\n", next->second.level);
+}
+
 int main(int argc, char** argv) {
     double limit = argc > 1 ? std::atof(argv[1]) : 60.0;  // game seconds for the road
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // in step with the library's log on stderr
@@ -213,6 +253,9 @@ int main(int argc, char** argv) {
     const bool arrived = scene > 0 && data->initDone && !data->playerInfo.uid.empty();
     if (!arrived) std::printf("the road did not reach a game scene with the player's record\n");
     printLevels();
+
+    // The main building upgraded against the development server's scripted reply.
+    if (arrived) upgradeMainBuilding(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

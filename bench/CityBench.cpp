@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRNetController.h"
+#include "controller/HVRQueueController.h"
+#include "model/HVRClock.h"
+#include "model/HVRGlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNow = 1700000000;
+
+Dictionary* entry(std::initializer_list<std::pair<const char*, std::string>> fields) {
+    Dictionary* dict = Dictionary::create();
+    for (const auto& field : fields) dict->setObject(String::create(field.second), field.first);
+    return dict;
+}
+
+// A large city: 42 buildings on positions 0 to 41 and 100 queues of every type, one building job
+// among them (texts, as the server's replies come).
+Dictionary* largeCity() {
+    static const int kTypes[] = {400000, 403000, 411000, 412000, 413000, 414000, 415000, 423000, 424000, 425000};
+    Array* buildings = Array::create();
+    for (int position = 0; position < 42; ++position) {
+        const int type = position == 0 ? 400000 : kTypes[position % 10];
+        buildings->addObject(entry({{"itemId", std::to_string(type)},
+                                    {"pos", std::to_string(position)},
+                                    {"level", std::to_string(1 + position % 20)},
+                                    {"uuid", "b-" + std::to_string(position)}}));
+    }
+    Array* queues = Array::create();
+    for (int i = 0; i < 100; ++i) {
+        const int type = i % 15 == 5 ? 0 : i % 15;  // no march queues: more build queues
+        const int qid = 1 + i / 15 + (i % 15 == 5 ? 10 : 0);
+        Dictionary* queue = entry({{"qid", std::to_string(qid)},
+                                   {"type", std::to_string(type)},
+                                   {"uuid", "q-" + std::to_string(i)},
+                                   {"updateTime", std::to_string((int64_t{kNow} + 100 + i) * 1000)}});
+        Dictionary* item = type == 0 ? entry({{"itemId", "412000"}, {"pos", std::to_string(qid)}})
+                                     : entry({{"itemId", std::to_string(100000 + i)}});
+        queue->setObject(item, "itemObj");
+        queues->addObject(queue);
+    }
+    Dictionary* data = Dictionary::create();
+    data->setObject(buildings, "building");
+    data->setObject(queues, "queue");
+    return data;
+}
+
+void prepare(HVRSafeObject<Dictionary>& data) {
+    HVRClock::setDeviceTime(kNow);
+    HVRGlobalData::purgeData();
+    HVRBuildingController::purgeData();
+    HVRQueueController::purgeData();
+    HVRNetController::purgeShared();
+    HVRGlobalData::shared()->setWorldTime(kNow, 0);
+    data = largeCity();
+    HVRQueueController::getInstance()->initQueueData(data.get());
+}
+
+// The login list of 42 buildings, each looking up its job in 100 queues.
+void BM_CityLoginList(benchmark::State& state) {
+    HVRSafeObject<Dictionary> data;
+    prepare(data);
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    for (auto _ : state) {
+        HVRGlobalData::shared()->buildings.clear();
+        city->retDataFromServer(data.get());
+        benchmark::DoNotOptimize(HVRGlobalData::shared()->buildings.size());
+    }
+    state.counters["buildings"] = static_cast<double>(HVRGlobalData::shared()->buildings.size());
+    state.counters["queues"] = static_cast<double>(HVRGlobalData::shared()->queues.size());
+}
+BENCHMARK(BM_CityLoginList)->Unit(benchmark::kMicrosecond);
+
+// The per-second pass over 100 queues whose jobs still run.
+void BM_QueuePass(benchmark::State& state) {
+    HVRSafeObject<Dictionary> data;
+    prepare(data);
+    HVRQueueController* queues = HVRQueueController::getInstance();
+    for (auto _ : state) queues->onEnterFrame(1.0f);
+    state.counters["queues"] = static_cast<double>(HVRGlobalData::shared()->queues.size());
+}
+BENCHMARK(BM_QueuePass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
