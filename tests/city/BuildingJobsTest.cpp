@@ -174,20 +174,20 @@ TEST_F(BuildingJobsTest, InstantConstructionReplyFinishesAtOnce) {
 
 TEST_F(BuildingJobsTest, ItemsAreCheckedBeforeAnyIsUsedAndAFailureGivesThemBack) {
     HVRToolController* tools = HVRToolController::getInstance();
-    tools->getToolInfoById(200001).setCNT(2);  // two needed: enough
-    tools->getToolInfoById(200002).setCNT(0);  // one needed: missing
+    tools->getToolInfoById(200001)->setCNT(2);  // two needed: enough
+    tools->getToolInfoById(200002)->setCNT(0);  // one needed: missing
     EXPECT_FALSE(city()->startOpenFunBuild(431000, 8, 0, false, false));
     EXPECT_EQ(notices(), std::vector<std::string>{"Not enough items"});
-    EXPECT_EQ(tools->getToolInfoById(200001).getCNT(), 2);  // the earlier pair stays unused
+    EXPECT_EQ(tools->getToolInfoById(200001)->getCNT(), 2);  // the earlier pair stays unused
     EXPECT_TRUE(sent().empty());
 
     // Gold pays what is missing: the owned items are used, and come back when the server refuses.
     ASSERT_TRUE(city()->startOpenFunBuild(431000, 8, 5, true, false));
-    EXPECT_EQ(tools->getToolInfoById(200001).getCNT(), 0);
+    EXPECT_EQ(tools->getToolInfoById(200001)->getCNT(), 0);
     EXPECT_EQ(data()->resources.wood, 920);
     EXPECT_TRUE(answer(0, "build.create", {{"errorCode", "E100001"}}));
-    EXPECT_EQ(tools->getToolInfoById(200001).getCNT(), 2);
-    EXPECT_EQ(tools->getToolInfoById(200002).getCNT(), 0);
+    EXPECT_EQ(tools->getToolInfoById(200001)->getCNT(), 2);
+    EXPECT_EQ(tools->getToolInfoById(200002)->getCNT(), 0);
     EXPECT_EQ(data()->resources.wood, 1000);
 }
 
