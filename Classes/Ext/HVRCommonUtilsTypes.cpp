@@ -1,8 +1,6 @@
-#include <cstdint>
 #include <string>
 
 #include "Ext/HVRCommonUtils.h"
-#include "Ext/HVRStaticTables.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 

@@ -29,9 +29,6 @@ public:
     // Whether the first guide step is still to come (the guide's own state sets it).
     void setFirstStepPending(bool pending) { m_firstStepPending = pending; }
     bool checkNewGuideStep1() const { return m_firstStepPending; }
-    // Whether the new-player guide runs.
-    void setNewGuide(bool running) { m_newGuide = running; }
-    bool isInNewGuide() const { return m_newGuide; }
 
     // The city's calls into the guide, kept until the guide reacts to them: a building's job
     // completed (its key), the forecast guide refreshed, the building guide's reward list (name,
@@ -73,7 +70,6 @@ private:
     static void destroySingleton(HVRGuideController* guide);
 
     bool m_firstStepPending = false;  ///< the guide's first step has not been shown yet
-    bool m_newGuide = false;          ///< the new-player guide runs
     std::vector<int> m_updatedBuildings;
     int m_foreGuideRefreshes = 0;
     std::vector<std::pair<std::string, int64_t>> m_guideRewards;

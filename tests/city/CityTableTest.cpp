@@ -80,7 +80,7 @@ TEST_F(CityTableTest, MissingOrBrokenListChangesNothing) {
 
 TEST_F(CityTableTest, TutorialHoldsBackTheTypesOfItsStage) {
     HVRGuideController::getInstance()->setFirstStepPending(true);
-    HVRGuideController::getInstance()->setNewGuide(true);
+    HVRGuideController::getInstance()->setInNewGuide(true);
     UserDefault::getInstance()->setStringForKey("Guide_Fake", "end_1");
     city()->retDataFromServer(cityDict({{"building",
                                          {{{"itemId", "400000"}, {"pos", "0"}, {"level", "2"}},
