@@ -150,7 +150,8 @@ protected:
 };
 
 // "wall.defence" (or "wall.prepare"): the wall line-up, pairs "id:count" joined by "|" (a pair
-// without both fields is skipped); "autoType" when 0 or more. A "wall.prepare" reply is ignored.
+// without both fields is skipped); "autoType" when 0 or more. It claims the reply of the name it was
+// sent with; a "wall.prepare" reply is claimed and ignored.
 class TroopsCommand : public HandOverCommand {
 public:
     TroopsCommand(const std::string& name, const std::string& lineUp, int autoType);

@@ -137,6 +137,9 @@ const CommandRow kRows[] = {
     {"hospital.cancel", []() -> CommandBase* { return new TreatCancelCommand(); }, OnError::kErrorRoad, -1, nullptr},
     {"wall.defence", []() -> CommandBase* { return new TroopsCommand("wall.defence", "107001:5", 0); },
      OnError::kSuccess, -1, nullptr},
+    // The same class sent under the wall's other name claims that name.
+    {"wall.prepare", []() -> CommandBase* { return new TroopsCommand("wall.prepare", "107001:5", -1); },
+     OnError::kSuccess, -1, nullptr},
     {"wall.auto.def", []() -> CommandBase* { return new TroopsAutoCommand(1); }, OnError::kSuccess, -1, nullptr},
     {"science.research", []() -> CommandBase* { return new ScienceResearchCommand("450100", 0); },
      OnError::kSuccess, -1, nullptr},
