@@ -4,7 +4,9 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRXMLParser.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRLocalController.h"
 #include "controller/HVRNetController.h"
 #include "controller/HVRQueueController.h"
 #include "model/HVRClock.h"
@@ -16,19 +18,32 @@ namespace {
 
 constexpr int kNow = 1700000000;
 
+constexpr int kTypes[] = {400000, 403000, 411000, 412000, 413000, 414000, 415000, 423000, 424000, 425000};
+
+// The game database's items of the city's building types, as each record reads its own.
+std::string buildingDatabase() {
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"building\">\n";
+    for (int type : kTypes) {
+        const std::string id = std::to_string(type);
+        text += "    <ItemSpec id=\"" + id + "\" name=\"n" + id + "\" time=\"600\" wood=\"50\" food=\"50\" stone=\"10\"" +
+                " iron=\"5\" num=\"5\" building=\"400000;1\" destroy_time=\"60\"/>\n";
+    }
+    return text + "  </Group>\n</tables>\n";
+}
+
 Dictionary* entry(std::initializer_list<std::pair<const char*, std::string>> fields) {
     Dictionary* dict = Dictionary::create();
     for (const auto& field : fields) dict->setObject(String::create(field.second), field.first);
     return dict;
 }
 
-// A large city: 42 buildings on positions 0 to 41 and 100 queues of every type, one building job
-// among them (texts, as the server's replies come).
+// A large city: 42 buildings on positions 0 to 41 and 100 queues of the types the login keeps
+// (type 4 is left out of the login list, so its share goes to build queues), their jobs still
+// running (texts, as the server's replies come).
 Dictionary* largeCity() {
-    static const int kTypes[] = {400000, 403000, 411000, 412000, 413000, 414000, 415000, 423000, 424000, 425000};
     Array* buildings = Array::create();
     for (int position = 0; position < 42; ++position) {
-        const int type = position == 0 ? 400000 : kTypes[position % 10];
+        const int type = position == 0 ? kTypes[0] : kTypes[1 + position % 9];  // one main building
         buildings->addObject(entry({{"itemId", std::to_string(type)},
                                     {"pos", std::to_string(position)},
                                     {"level", std::to_string(1 + position % 20)},
@@ -36,8 +51,9 @@ Dictionary* largeCity() {
     }
     Array* queues = Array::create();
     for (int i = 0; i < 100; ++i) {
-        const int type = i % 15 == 5 ? 0 : i % 15;  // no march queues: more build queues
-        const int qid = 1 + i / 15 + (i % 15 == 5 ? 10 : 0);
+        const int slot = i % 15;
+        const int type = slot == 4 || slot == 5 ? 0 : slot;
+        const int qid = 1 + i / 15 + (slot == 4 ? 10 : slot == 5 ? 20 : 0);
         Dictionary* queue = entry({{"qid", std::to_string(qid)},
                                    {"type", std::to_string(type)},
                                    {"uuid", "q-" + std::to_string(i)},
@@ -60,6 +76,7 @@ void prepare(HVRSafeObject<Dictionary>& data) {
     HVRQueueController::purgeData();
     HVRNetController::purgeShared();
     HVRGlobalData::shared()->setWorldTime(kNow, 0);
+    HVRLocalController::shared()->DBXMLManager()->initWithText(buildingDatabase());
     data = largeCity();
     HVRQueueController::getInstance()->initQueueData(data.get());
 }
@@ -76,6 +93,8 @@ void BM_CityLoginList(benchmark::State& state) {
     }
     state.counters["buildings"] = static_cast<double>(HVRGlobalData::shared()->buildings.size());
     state.counters["queues"] = static_cast<double>(HVRGlobalData::shared()->queues.size());
+    if (HVRGlobalData::shared()->buildings.size() != 42 || HVRGlobalData::shared()->queues.size() != 100)
+        state.SkipWithError("the city did not take 42 buildings and 100 queues");
 }
 BENCHMARK(BM_CityLoginList)->Unit(benchmark::kMicrosecond);
 
@@ -86,6 +105,7 @@ void BM_QueuePass(benchmark::State& state) {
     HVRQueueController* queues = HVRQueueController::getInstance();
     for (auto _ : state) queues->onEnterFrame(1.0f);
     state.counters["queues"] = static_cast<double>(HVRGlobalData::shared()->queues.size());
+    if (HVRGlobalData::shared()->queues.size() != 100) state.SkipWithError("the login did not take 100 queues");
 }
 BENCHMARK(BM_QueuePass)->Unit(benchmark::kMicrosecond);
 
