@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "Ext/GUI/FlyReward.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -22,6 +21,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/HVRGameUI.h"
+#include "view/guiExt/FlyReward.h"
 
 using namespace engine;
 using R = HVRDictReader;
