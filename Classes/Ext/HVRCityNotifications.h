@@ -53,4 +53,24 @@ constexpr char kGoToHealthing[] = "go.to.healthing";
 // An altar hero was collected (object: the hero id as an engine string).
 constexpr char kAltarHeroInvokeSuccess[] = "msg_altarhero_invoke_success";
 
+// --- troops and research rules ---
+// A march line-up's chosen soldiers changed.
+constexpr char kTroopsSoldierUpdate[] = "msg_troops_soldier_update";
+// A march line-up's load was recomputed.
+constexpr char kTroopsBattleLoad[] = "msg_troops_battle_load";
+// A march line-up's speed was recomputed.
+constexpr char kTroopsTime[] = "msg_troops_time";
+// The science power rose: the power shown grows.
+constexpr char kCollectSoldierAddPower[] = "msg_collect_soldier_add_power";
+// The science power rose.
+constexpr char kSciencePowerAdd[] = "msg_science_power_add";
+// The player's accumulated alliance contribution changed.
+constexpr char kAlSciencePoint[] = "msg_al_science_point";
+// A donation, a donation-option refresh or the end of the donation cool-down was answered.
+constexpr char kScienceDonate[] = "msg_science_donate";
+// An alliance science changed (object: the science id as an engine integer).
+constexpr char kAlSciencePush[] = "msg_al_science_push";
+// The incoming enemies changed.
+constexpr char kEnemyInfoListChange[] = "enemy_info_list_change";
+
 }  // namespace notice

@@ -235,6 +235,11 @@ TroopsCommand::TroopsCommand(const std::string& name, const std::string& lineUp,
     for (const std::string& pair : H::split(lineUp, "|")) {
         std::vector<std::string> fields = H::split(pair, ":");
         if (fields.size() < 2 || fields[0].empty() || fields[1].empty()) continue;
+        // A uid named like a control parameter would overwrite it.
+        if (HVRTroopsController::isReservedParamName(fields[0])) {
+            engine::logMessage("TroopsCommand refuses the general uid \"%s\"", fields[0].c_str());
+            continue;
+        }
         putParam(fields[0], Integer::create(H::parseInt(fields[1])));
     }
     if (autoType >= 0) putParam("autoType", Integer::create(autoType));

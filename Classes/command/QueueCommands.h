@@ -150,8 +150,9 @@ protected:
 };
 
 // "wall.defence" (or "wall.prepare"): the wall line-up, pairs "id:count" joined by "|" (a pair
-// without both fields is skipped); "autoType" when 0 or more. It claims the reply of the name it was
-// sent with; a "wall.prepare" reply is claimed and ignored.
+// without both fields, or whose id is a reserved parameter name such as "cmdBaseTime", is
+// skipped); "autoType" when 0 or more. It claims the reply of the name it was sent with; a
+// "wall.prepare" reply is claimed and ignored.
 class TroopsCommand : public HandOverCommand {
 public:
     TroopsCommand(const std::string& name, const std::string& lineUp, int autoType);

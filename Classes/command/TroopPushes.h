@@ -2,8 +2,11 @@
 
 #include "Engine.h"
 
-// Troop, general and city-defence pushes. Until their handling is built each one only logs the push
-// it was handed (PendingPush.h).
+// Troop, general and city-defence pushes: the server's changes to soldiers, traps, generals, the
+// wounded and the wall defence, the city's defence after an attack, the incoming enemies and the
+// monster attacks announced in the chat-notice bar. Each reads the message's "params"; a message
+// without a params dictionary, values of the wrong kind or ids the tables lack change nothing
+// ("army.open", "fort.open" and "hospital.receive" create the record of a new id).
 
 class BattlePush {
 public:

@@ -1,21 +1,100 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
-// The player's troops: totals of the soldier, trap and hospital tables of the game data, the
-// hospital's healing time, the server's updates of those tables and the completion commands of
-// training and healing. The training screens and their rules come with the city dialogs.
+class HVRArmyInfo;
+class HVRTreatInfo;
+
+// The rule book of the player's troops: soldiers (four classes of two arms each), traps and
+// missiles, and the wounded in the hospital. The records live in the game data (`soldiers`,
+// `forts`, `missiles`, `treats`); this controller computes from them (training and healing time
+// and cost, how many wounded the resources heal, totals, upkeep, load, capacities, the squares of
+// the training field), sends the completion commands and applies the server's count updates.
+// Effect values are per cent (HVRCommonUtils::getEffectValueByNum). Main thread only.
 class HVRArmyController : public engine::Ref {
 public:
-    // Destroys the singleton; the next getInstance() starts empty.
+    // Destroys the singleton; the next getInstance() starts with no healing.
     HVR_SINGLETON(HVRArmyController, getInstance, purgeData)
 
-    // The healing finish time in whole seconds (the server's milliseconds / 1000).
-    void setTreatFinishTime(int seconds) { m_treatFinishTime = seconds; }
+    // --- training ---
+    // Whole seconds to train `count` units: soldiers with the training buildings' "para2" (type
+    // 410000) and their arm's effect (113 to 116) plus effect 66, missiles with type 431000 and
+    // effect 68, traps with type 416000 and effect 67.
+    int getTrainTime(int count, const HVRArmyInfo& army) const;
+    // count x the per-unit cost, clamped to int.
+    int getTrainSilver(int count, const HVRArmyInfo& army) const;
+    int getTrainWood(int count, const HVRArmyInfo& army) const;
+    int getTrainFood(int count, const HVRArmyInfo& army) const;
+    int getTrainIron(int count, const HVRArmyInfo& army) const;
+    int getTrainStone(int count, const HVRArmyInfo& army) const;
+
+    // --- healing (0 for a hospital entry whose soldier type is unknown) ---
+    // count x time x heal_time per mille, shortened by effect 121.
+    int getTreatTime(int count, const HVRTreatInfo& treat) const;
+    // The training cost x heal_res per cent (silver: heal_silver) x (1 - effect 108 / 100).
+    int getTreatSilver(int count, const HVRTreatInfo& treat) const;
+    int getTreatWood(int count, const HVRTreatInfo& treat) const;
+    int getTreatFood(int count, const HVRTreatInfo& treat) const;
+    int getTreatIron(int count, const HVRTreatInfo& treat) const;
+    int getTreatStone(int count, const HVRTreatInfo& treat) const;
+    // The wounded the player's food, wood, iron and stone can heal, the highest tier first; sets
+    // each entry's chosen count (prepareToTreat). A resource the type does not cost, or whose
+    // healing is free, sets no limit; the walk stops at the first type the resources cannot heal
+    // whole.
+    int getTreatSolidierMaxNum();
+
+    // --- totals ---
+    int getTotalArmy() const;  ///< free and marching soldiers
+    int getTotalFree() const;  ///< free soldiers
+    int getTotalTreat() const; ///< soldiers being healed
+    int getTotalDead() const;  ///< wounded soldiers
+    int getTotalFortNum() const;  ///< free traps
+    // Free soldiers of a class: 2, 3, 4 hold the arms 2c-1 and 2c; every other arm counts as 1.
+    int getTotalFreeByType(int soldierClass) const;
+    // Capacity from the buildings' "para1": kind 0 training (410000), 1 wall traps (419000, plus
+    // effect 88), 2 hospital (411000, plus effect 73, times effect 57); `raw` gives the plain sum.
+    int getMaxNumByType(int kind, bool raw) const;
+
+    // --- upkeep and load ---
+    // Food per hour of every soldier, less the cafeteria's reduction; never below 0.
+    int getTotalUpKeep() const;
+    // Food per hour of the type's free and marching soldiers, or of `count` of them; effect 64
+    // lowers it (0 at 100 or more).
+    int getUpKeep(const HVRArmyInfo& army) const;
+    int getUpKeep(const HVRArmyInfo& army, int count) const;
+    // (count x load) x (1 + effect 78 / 100), the effect read with `flag`; the name is not used.
+    float getLoad(const HVRArmyInfo& army, bool flag, int count, const std::string& name) const;
+
+    // The training field: squares per class 1-4 (at most 30 together), then the free soldiers per
+    // class.
+    std::array<int, 8> getSoldierSqerNum() const;
+    // Units a training building unlocks: "level;id" pairs joined by "|", looked up in the trap
+    // table (fort), the missile table (missile) or the soldier table; each found record takes its
+    // unlock level. Highest unlock level first.
+    std::vector<std::string> getCreateSoldierIds(const std::string& list, bool fort, bool missile);
+
+    // Speeds a training or healing queue (its key) up with one item: false, "102198" shown, when
+    // the item is not owned.
+    bool costCD(int key, const std::string& itemId);
+
+    // --- completion commands ---
+    // "army.complete" (the soldier's training finish time cleared first), "fort.build.done" and
+    // "missile.build.done" (the same on the trap or missile), "hospital.cure.done" (the healing
+    // finish time 0).
+    void startFinishForce(const std::string& soldierId, const std::string& queueUuid, bool flag);
+    void startFinishFort(const std::string& fortId, const std::string& queueUuid);
+    void startFinishMissile(const std::string& missileId, const std::string& queueUuid);
+    void startFinishHospital(const std::string& queueUuid);
+
+    // --- hospital state ---
+    // The healing finish: a server time in seconds, on the world clock unless 0.
+    void setTreatFinishTime(int serverSeconds);
     int getTreatFinishTime() const { return m_treatFinishTime; }
     // The healing ends at t (world seconds). At 0 every hospital entry's healed soldiers go back to
     // their free soldiers, a hint card shows and "armyNumChange", "msg_troops_change" and
@@ -24,29 +103,20 @@ public:
     // The healing is cancelled: the soldiers being healed are wounded again.
     void cancelTreate();
 
-    // Sums over the hospital table: soldiers being healed, wounded soldiers.
-    int getTotalTreat() const;
-    int getTotalDead() const;
-
-    // Server updates: a hospital entry's "dead" (its healing ends), a soldier's "free" and "march";
-    // an id the tables lack changes nothing.
+    // --- server updates; a dictionary without a known "id" changes nothing ---
+    // A hospital entry's "dead" (its healing ends).
     void refreshTreat(const engine::Dictionary* dict);
+    // A hospital entry's "dead"; an unknown id is a new entry.
+    void refreshTreatDeadNum(const engine::Dictionary* dict);
+    // A trap's "free".
+    void refreshFortFreeNum(const engine::Dictionary* dict);
+    // A soldier's "free" and "march"; "armyNumChange" and "msg_troops_change" are posted always.
     void refreshArmyFreeNum(const engine::Dictionary* dict);
-
-    // The completion commands of collected jobs: "army.complete" (the soldier's training finish
-    // time cleared first), "fort.build.done", "hospital.cure.done" (the healing finish time 0).
-    void startFinishForce(const std::string& soldierId, const std::string& queueUuid, bool flag);
-    void startFinishFort(const std::string& fortId, const std::string& queueUuid);
-    void startFinishHospital(const std::string& queueUuid);
-    // Missiles come with the missile building; the request is kept.
-    void startFinishMissile(const std::string& missileId, const std::string& queueUuid) {
-        m_lastMissileFinish = missileId + ";" + queueUuid;
-    }
-    const std::string& getLastMissileFinish() const { return m_lastMissileFinish; }
+    // The player's own lord (created when missing) takes "leaderState".
+    void refreshLeaderState(const engine::Dictionary* dict);
 
 private:
     HVRArmyController() = default;
 
-    int m_treatFinishTime = 0;  ///< healing finish time, seconds; 0 none
-    std::string m_lastMissileFinish;
+    int m_treatFinishTime = 0;  ///< healing finish time, world seconds; 0 none
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
@@ -13,6 +16,11 @@ public:
     // Login step 18: the "world" dictionary (empty when the data set has none).
     void initEnemyData(engine::Dictionary* world) { m_world = world; }
     engine::Dictionary* getEnemyData() const { return m_world.get(); }
+    // An incoming enemy march: kept under its "uuid" (replacing one held there) with its arrival
+    // "et"; "enemy_info_list_change" is posted. One without a uuid is ignored. The records and
+    // their list come with the world map.
+    void pushEnemyData(engine::Dictionary* data);
+    std::map<std::string, HVRSafeObject<engine::Dictionary>> enemies;  ///< pushed marches by uuid
 
 private:
     HVREnemyInfoController() = default;

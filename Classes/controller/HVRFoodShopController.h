@@ -21,6 +21,7 @@ public:
     double startTime = 0;  ///< world seconds the period began
     double endTime = 0;    ///< world seconds it ends
     int foodReduce = 0;    ///< food upkeep saved while it runs
+    int getFoodReduce() const { return foodReduce; }
     int timeLast = 0;      ///< seconds the period lasts
 
     // Login step 25: the entry "20150820" of the login data's "effectState".

@@ -40,6 +40,9 @@ public:
         return it == skillEffectValues.end() ? 0.f : it->second;
     }
     std::map<int, float> skillEffectValues;  ///< effect number to the skills' summed value
+    // The numbered general places: place number to a general uid, empty for a free place. Their
+    // numbering comes with the generals; the march line-up frees the places of generals it sends.
+    std::map<int, std::string> generalPlaces;
 
 private:
     HVRGeneralManager() = default;

@@ -81,6 +81,7 @@ public:
     int accPoint = 0;                        ///< "accPoint"
     int donateAvailable = 1;                 ///< "donateAvailable"
     int donateCDTime = 0;                    ///< "donateCDTime", world-clock seconds
+    int tp = 0;                              ///< "tp" of the donation replies
     int jointime = 0;                        ///< "jointime", world-clock seconds
     int alliancepoint = 0;                   ///< "alliancepoint"
     int abbrRename = 0;                      ///< "abbrRename"

@@ -64,6 +64,7 @@ public:
     int maxExp = 0;         ///< "maxExp"
     int pos = 0;            ///< "pos"
     int status = 0;         ///< "status"
+    bool defending = false; ///< on the wall line-up
     int open = 0;           ///< database "open"
     int color = 0;          ///< quality colour; 0 from the server constructor
     int num = 0;            ///< "num"

@@ -59,6 +59,10 @@ public:
     void onOpenShowBuildQueue2() { ++m_buildQueue2Shows; }
     void checkShowQuestPrc() { ++m_questPrcChecks; }
     void showFlygold() {}
+    // Refreshes the burning and watchtower state of the display at once; counted until the main
+    // screen shows it.
+    void showCityFireBtn(engine::Ref*) { ++m_cityFireChecks; }
+    int cityFireChecks() const { return m_cityFireChecks; }
     int userDataRefreshes() const { return m_userDataRefreshes; }
     int buildStateRefreshes() const { return m_buildStateRefreshes; }
     int resBarShows() const { return m_resBarShows; }
@@ -83,6 +87,7 @@ private:
     int m_userDataRefreshes = 0;
     int m_buildStateRefreshes = 0;
     int m_resBarShows = 0;
+    int m_cityFireChecks = 0;
     int m_buildQueue2Shows = 0;
     int m_questPrcChecks = 0;
 };

@@ -104,11 +104,11 @@ TEST_F(CityCommandsTest, WallLineUpSkipsHalfPairsAndIgnoresThePrepareReply) {
     EXPECT_EQ(HVRDictReader::getInt(params, "autoType"), 1);
     defence->retain();
     EXPECT_FALSE(offer(defence, "wall.prepare", json::object()));  // only the name it was sent with
-    EXPECT_TRUE(offer(defence, "wall.defence", {{"ok", "1"}}));
-    EXPECT_NE(HVRTroopsController::getInstance()->getLastDefenceReply(), nullptr);
-    HVRTroopsController::getInstance()->retSaveDefence(nullptr);
-    EXPECT_TRUE(offer(new TroopsCommand("wall.prepare", "107001:5", -1), "wall.prepare", {{"ok", "1"}}));
-    EXPECT_EQ(HVRTroopsController::getInstance()->getLastDefenceReply(), nullptr);
+    HVRTroopsController* troops = HVRTroopsController::getInstance();
+    EXPECT_TRUE(offer(defence, "wall.defence", {{"defense", {{"gen-1", "5"}}}}));
+    EXPECT_EQ(troops->wallDefence, (std::map<std::string, int>{{"gen-1", 5}}));
+    EXPECT_TRUE(offer(new TroopsCommand("wall.prepare", "107001:5", -1), "wall.prepare", {{"defense", json::object()}}));
+    EXPECT_EQ(troops->wallDefence, (std::map<std::string, int>{{"gen-1", 5}}));
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "command/AccountCommands.h"
+#include "command/AllianceEconomyCommands.h"
 #include "command/BuildingCommands.h"
 #include "command/CommonCommands.h"
 #include "command/EventCommands.h"
 #include "command/GeneralCommands.h"
 #include "command/LoginCommands.h"
 #include "command/LoginFollowUpCommands.h"
+#include "command/MissileCommands.h"
 #include "command/QueueCommands.h"
 #include "command/QuestNoticeCommands.h"
 #include "command/UpdatePicCommand.h"
@@ -26,6 +28,7 @@ namespace {
 enum class OnError {
     kErrorRoad,  ///< claimed as an error: spinner removed, the fail callback as the row says
     kSuccess,    ///< the command has no error test: claimed as a success, the spinner stays
+    kHandedOn,   ///< no error test either; its controller takes the spinner the request showed
     kUnclaimed,  ///< not the command's reply: offered on, the spinner stays
 };
 
@@ -152,6 +155,17 @@ const CommandRow kRows[] = {
     // Its replies name the research they finish.
     {"science.cd.clear", []() -> CommandBase* { return new ScienceInstantFinishCommand(""); }, OnError::kErrorRoad,
      -1, R"({"cmd": "science.cd.clear", "params": {"itemId": "450100"}})"},
+    // The alliance's sciences hand every reply to the science controller.
+    {"al.science.research", []() -> CommandBase* { return new AllScienceResearchCommand(900100); },
+     OnError::kSuccess, -1, nullptr},
+    {"al.science.donate", []() -> CommandBase* { return new AllScienceDonateCommand(900100, 1); },
+     OnError::kHandedOn, -1, nullptr},
+    {"al.science.fresh", []() -> CommandBase* { return new AllScienceDonateRefreshCommand(900100); },
+     OnError::kSuccess, -1, nullptr},
+    {"al.science.donate.cd", []() -> CommandBase* { return new AllScienceDonateCDCommand(); }, OnError::kSuccess, -1,
+     nullptr},
+    {"missile.build.done", []() -> CommandBase* { return new MissileEndCommand("500001", "q-1"); },
+     OnError::kErrorRoad, -1, nullptr},
     {"altar.complete", []() -> CommandBase* { return new InvokeAltarHerotimeCommand("2001", "q-1"); },
      OnError::kErrorRoad, -1, nullptr},
 };
@@ -210,7 +224,7 @@ TEST_P(CommandTableTest, ErrorReplyEndsOnTheOneErrorRoad) {
     const bool claimed = command->handleRecieve(reply(row.name, {{"errorCode", "E100001"}}));
     EXPECT_EQ(claimed, row.onError != OnError::kUnclaimed);
     const bool errorRoad = row.onError == OnError::kErrorRoad;
-    EXPECT_EQ(game()->getWaitView() == nullptr, errorRoad);
+    EXPECT_EQ(game()->getWaitView() == nullptr, errorRoad || row.onError == OnError::kHandedOn);
     if (errorRoad) {
         // Once, and only the fail callback: setCallback put the log in both slots.
         EXPECT_EQ(log->codes, row.failCode < 0 ? std::vector<int>{} : std::vector<int>{row.failCode});

@@ -154,7 +154,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"init.error", posted(notice::kLoginInitError)},
         {"init", posted(notice::kLoginInit)},
         {"push.city.refresh", pending("ResourcesPush", "push.city.refresh")},
-        {"push.pcounter", pending("BattlePush", "push.pcounter")},
+        {"push.pcounter", {}},  // the troop pushes: TroopPushesTest
         {"push.chat", pending("ChatPush", "push.chat")},
         {"push.user.update", pending("UserDataUpdatePush", "push.user.update")},
         {"push.mail", pending("MailPush", "push.mail")},
@@ -162,7 +162,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"task.push", pending("QuestDataPush", "task.push")},
         {"lord.recover.energy", pending("EnergyPush", "lord.recover.energy")},
         {"achieve.push", pending("AchievementPush", "achieve.push")},
-        {"push.enemy.report", pending("EnemyReportPush", "push.enemy.report")},
+        {"push.enemy.report", {}},  // the troop pushes: TroopPushesTest
         {"push.world.march", pending("WorldMarchPush", "push.world.march")},
         {"push.world.march.win", pending("WorldMarchWinPush", "push.world.march.win")},
         {"push.world.march.fail", pending("WorldMarchLosePush", "push.world.march.fail")},
@@ -171,7 +171,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.monster.siege.def.fail", pending("WorldMarchWinPush", "push.monster.siege.def.fail")},
         {"push.world.march.spd", pending("WorldMarchSpeedUpPush", "push.world.march.spd")},
         {"push.world.march.retreat", pending("WorldMarchCancelPush", "push.world.march.retreat")},
-        {"army.food", pending("ArmyFoodPush", "army.food")},
+        {"army.food", {}},  // the troop pushes: TroopPushesTest
         {"push.world.mv", pending("WorldTeleportPush", "push.world.mv")},
         {"push.territory.create", pending("WorldAllianceAreaPush", "push.territory.create")},
         {"push.territory.cancel", pending("WorldAllianceAreaCancelPush", "push.territory.cancel")},
@@ -181,12 +181,12 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.territory.resource.update", pending("TerritoryResourcePush", "push.territory.resource.update")},
         {"push.world.march.compete", pending("WorldMarchCompetePush", "push.world.march.compete")},
         {"push.world.user.crash", pending("WorldCrashPush", "push.world.user.crash")},
-        {"push.world.injured", pending("BeenAttackedPush", "push.world.injured")},
+        {"push.world.injured", {}},  // the troop pushes: TroopPushesTest
         {"affairs.push", pending("AffairsPush", "affairs.push")},
         {"alliance.affair", pending("LeagueAffairsPush", "alliance.affair")},
         {"push.task.complete", pending("QuestDataPush", "push.task.complete")},
         {"push.task.new", pending("QuestDataPush", "push.task.new")},
-        {"tavern.push", pending("TavernPush", "tavern.push")},
+        {"tavern.push", {}},  // the troop pushes: TroopPushesTest
         {"world.refresh", pending("WorldRefreshPush", "world.refresh")},
         {"player.info", pending("PlayerInfoPush", "player.info")},
         {"push.world.relic.reset.time", pending("WorldRelicUpdatePush", "push.world.relic.reset.time")},
@@ -204,17 +204,17 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.al.join", pending("AllianceJoinPush", "push.al.join")},
         {"push.al.update", pending("PushAllianceUpdate", "push.al.update")},
         {"push.al.leave", pending("AllianceLeavelPush", "push.al.leave")},
-        {"defence.push", pending("DefencePush", "defence.push")},
-        {"hospital.receive", pending("HospitalReceivePush", "hospital.receive")},
-        {"genInfo.push", pending("GeneralPush", "genInfo.push")},
+        {"defence.push", {}},  // the troop pushes: TroopPushesTest
+        {"hospital.receive", {}},  // the troop pushes: TroopPushesTest
+        {"genInfo.push", {}},  // the troop pushes: TroopPushesTest
         {"push.item.add", pending("ItemAddPush", "push.item.add")},
         {"push.item.del", pending("ItemDelPush", "push.item.del")},
-        {"army.open", pending("ArmyOpenPush", "army.open")},
-        {"fort.open", pending("FortOpenPush", "fort.open")},
+        {"army.open", {}},  // the troop pushes: TroopPushesTest
+        {"fort.open", {}},  // the troop pushes: TroopPushesTest
         {"push.pay", pending("PayPush", "push.pay")},
         {"push.world.explore", pending("ExplorePush", "push.world.explore")},
-        {"army.up", pending("GeneralUpdateDataPush", "army.up")},
-        {"army.info", pending("ArmyInfoPush", "army.info")},
+        {"army.up", {}},  // the troop pushes: TroopPushesTest
+        {"army.info", {}},  // the troop pushes: TroopPushesTest
         {"push.server.stop", kServerDown},
         {"push.al.help.update", pending("AlliacnePushHelpUpdate", "push.al.help.update")},
         {"push.al.help.new", pending("AlliacnePushHelpNew", "push.al.help.new")},
@@ -264,7 +264,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.kingdom.banner", pending("PushKingdomBanner", "push.kingdom.banner")},
         {"push.kingdom.res", pending("PushKingdomRes", "push.kingdom.res")},
         {"push.achieve.complete", pending("AchieveCompletePush", "push.achieve.complete")},
-        {"push.monster.attack", pending("MonsterAttackPush", "push.monster.attack")},
+        {"push.monster.attack", {}},  // the troop pushes: TroopPushesTest
         {"push.picVer.update", pending("CustomPicPush", "push.picVer.update")},
         {"push.daily.quest", pending("DailyActivePush", "push.daily.quest")},
         {"push.chat.room.msg", pending("ChatRoomMsgPush", "push.chat.room.msg")},

@@ -109,8 +109,8 @@ TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
     EXPECT_EQ(affairs->getRefreshTime(2), 1700003600);
     HVRTroopsController* troops = HVRTroopsController::getInstance();
     EXPECT_EQ(troops->autoWallType, 1);
-    ASSERT_NE(troops->getDefenceData(), nullptr);
-    EXPECT_EQ(HVRDictReader::getInt(troops->getDefenceData(), "trap"), 20);
+    EXPECT_EQ(troops->wallDefence, (std::map<std::string, int>{{"defValue", 900}, {"trap", 20}}));
+    EXPECT_EQ(troops->defenceGenerals.size(), 2u);  // automatic defence: every key defends
     ASSERT_NE(HVREQUMController::getInstance()->getLoginData(), nullptr);
     EXPECT_EQ(HVREQUMController::getInstance()->getLoginData()->objectForKey("heroEquips"), d->objectForKey("heroEquips"));
     EXPECT_TRUE(HVRGCMRdController::getInstance()->getRewards().empty());  // the fixture has no push rewards

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controller/HVRScienceController.h"
+#include "model/HVRAllianceScienceInfo.h"
 #include "model/HVRAllianceEventInfo.h"
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRAllianceMemberInfo.h"
@@ -157,15 +158,17 @@ TEST_F(AllianceInfoTest, FirstUpdateStampIsTakenOnce) {
 
 TEST_F(AllianceInfoTest, AllianceScienceOnlyFromTheOwnAlliance) {
     HVRGlobalData::shared()->playerInfo.allianceInfo.uid = "mine";
-    Array* sciences = makeArray({makeDict({{"id", "1"}})});
+    HVRScienceController* science = HVRScienceController::getInstance();
+    science->allianceSciences[1] = HVRAllianceScienceInfo::create(makeDict({{"id", "1"}}));
+    Array* sciences = makeArray({makeDict({{"scienceId", "1"}, {"level", "3"}})});
 
     HVRAllianceInfo other;
     other.updateAllianceInfo(makeDict({{"uid", "theirs"}, {"allianceScience", sciences}}));
-    EXPECT_EQ(HVRScienceController::getInstance()->getAllianceScienceData(), nullptr);
+    EXPECT_EQ(science->getAllianceScience(1)->level, 0);
 
     HVRAllianceInfo copyOfMine;
     copyOfMine.updateAllianceInfo(makeDict({{"uid", "mine"}, {"allianceScience", sciences}}));
-    EXPECT_EQ(HVRScienceController::getInstance()->getAllianceScienceData(), sciences);
+    EXPECT_EQ(science->getAllianceScience(1)->level, 3);
 }
 
 TEST_F(AllianceInfoTest, OwnAllianceCountsTheExtraMembersOfEffect500) {
@@ -210,7 +213,7 @@ TEST_F(AllianceInfoTest, ResetClearsTheMembership) {
                                           {"signrewards", makeDict({{"1", "gold"}})},
                                           {"allianceScience", makeArray({"s"})}}));
     alliance.leaderPointId = 1234;
-    ASSERT_NE(HVRScienceController::getInstance()->getAllianceScienceData(), nullptr);
+    HVRScienceController::getInstance()->effectMap[20] = 5;
 
     alliance.reset();
 
@@ -226,7 +229,7 @@ TEST_F(AllianceInfoTest, ResetClearsTheMembership) {
     EXPECT_EQ(alliance.signrewards->count(), 0u);
     EXPECT_EQ(alliance.giftlevel, 4);  // not part of the reset
     EXPECT_EQ(data->playerInfo.isfirstJoin, 0);
-    EXPECT_EQ(HVRScienceController::getInstance()->getAllianceScienceData(), nullptr);
+    EXPECT_TRUE(HVRScienceController::getInstance()->effectMap.empty());  // the alliance's sciences left too
 }
 
 TEST_F(AllianceInfoTest, IconDefaultsToSun) {

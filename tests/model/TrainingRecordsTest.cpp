@@ -96,12 +96,13 @@ TEST_F(TrainingRecordsTest, HospitalEntry) {
     EXPECT_EQ(entry.id, "107001");
     EXPECT_EQ(entry.heal, 12);
     EXPECT_EQ(entry.prepareToTreat, 0);
-    EXPECT_EQ(HVRArmyController::getInstance()->getTreatFinishTime(), 5000);
+    const int64_t finish = HVRGlobalData::shared()->changeTime(5000);  // on the world clock
+    EXPECT_EQ(HVRArmyController::getInstance()->getTreatFinishTime(), finish);
 
     // Without "finish" the controller keeps its time; an empty "heal" reads 0.
     HVRTreatInfo other(makeDict({{"dead", "3"}, {"heal", ""}, {"finish", ""}}));
     EXPECT_EQ(other.heal, 0);
-    EXPECT_EQ(HVRArmyController::getInstance()->getTreatFinishTime(), 5000);
+    EXPECT_EQ(HVRArmyController::getInstance()->getTreatFinishTime(), finish);
 
     // Entries are held by value in the game data.
     HVRGlobalData::shared()->treats["107001"] = entry;

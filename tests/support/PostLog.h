@@ -32,13 +32,26 @@ public:
     }
     int count() const { return static_cast<int>(names.size()); }
 
+    // The objects posted with the name, in order, as text: an engine integer or string by its
+    // value, anything else (or none) as "".
+    std::vector<std::string> objectsOf(const std::string& name) const {
+        std::vector<std::string> found;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) found.push_back(objects[i]);
+        return found;
+    }
+
     std::vector<std::string> names;         ///< the names posted, in order
     std::vector<std::thread::id> threads;   ///< the thread each post ran on
+    std::vector<std::string> objects;       ///< each post's object as text
 
 protected:
-    virtual void onPost(engine::Ref*, const std::string& name) {
+    virtual void onPost(engine::Ref* object, const std::string& name) {
         names.push_back(name);
         threads.push_back(std::this_thread::get_id());
+        if (auto* number = dynamic_cast<engine::Integer*>(object)) objects.push_back(std::to_string(number->getValue()));
+        else if (auto* text = dynamic_cast<engine::String*>(object)) objects.push_back(text->getString());
+        else objects.push_back("");
     }
 
 private:
