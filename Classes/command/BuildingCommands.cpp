@@ -199,7 +199,10 @@ void FortStartUseGoldCommand::onSuccess(Dictionary* params) {
 }
 
 FortEndCommand::FortEndCommand(const std::string& id, const std::string& uuid)
-    : CommandBase("fort.build.done", kNoCheck), m_id(id) {
+    : FortEndCommand("fort.build.done", id, uuid) {}
+
+FortEndCommand::FortEndCommand(const std::string& name, const std::string& id, const std::string& uuid)
+    : CommandBase(name, kNoCheck), m_id(id) {
     putParam("id", String::create(id));
     putParam("uuid", String::create(uuid));
 }

@@ -168,11 +168,13 @@ public:
     FortEndCommand(const std::string& id, const std::string& uuid);
 
 protected:
+    // The same collection under another name (the missiles').
+    FortEndCommand(const std::string& name, const std::string& id, const std::string& uuid);
     void onSuccess(engine::Dictionary* params) override;
+    // The city added the collected power; the server refused, so it goes again.
     NetResult* onError(engine::Dictionary* params) override;
 
-private:
-    std::string m_id;
+    std::string m_id;  ///< the type collected
 };
 
 // "fort.cancel" of a trap type's training.

@@ -18,12 +18,6 @@ void post(const char* name) { HVRNotificationCenter::sharedNotificationCenter()-
 
 }  // namespace
 
-MissileEndCommand::MissileEndCommand(const std::string& id, const std::string& uuid)
-    : CommandBase("missile.build.done", kNoCheck), m_id(id) {
-    putParam("id", String::create(id));
-    putParam("uuid", String::create(uuid));
-}
-
 void MissileEndCommand::onSuccess(Dictionary* params) {
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRArmyInfo& missile = data->missiles[m_id];
@@ -42,12 +36,4 @@ void MissileEndCommand::onSuccess(Dictionary* params) {
     post(notice::kTroopsChange);
     post(notice::kQuickTroopsHarvest);
     data->playerInfo.collectedArmyPower = 0;
-}
-
-NetResult* MissileEndCommand::onError(Dictionary* params) {
-    showErrorText(params);
-    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    player.fortPower -= player.collectedArmyPower;
-    player.collectedArmyPower = 0;
-    return nullptr;
 }

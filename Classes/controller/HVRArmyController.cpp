@@ -306,7 +306,7 @@ std::vector<std::string> HVRArmyController::getCreateSoldierIds(const std::strin
     return ids;
 }
 
-bool HVRArmyController::costCD(int key, const std::string& itemId) {
+bool HVRArmyController::speedUpQueueWithItem(int key, const std::string& itemId, int reportKind) {
     if (!itemId.empty()) {
         HVRToolController* tools = HVRToolController::getInstance();
         const int item = H::parseInt(itemId);
@@ -319,7 +319,7 @@ bool HVRArmyController::costCD(int key, const std::string& itemId) {
     }
     HVRQueueController* queues = HVRQueueController::getInstance();
     const int qid = queues->getQueueQidByKey(std::to_string(key));
-    if (qid) queues->startCCDQueue(qid, itemId, false, 0, "", 1, 1);
+    if (qid) queues->startCCDQueue(qid, itemId, false, 0, "", reportKind, 1);
     return true;
 }
 

@@ -81,7 +81,12 @@ public:
 
     // Speeds a training or healing queue (its key) up with one item: false, "102198" shown, when
     // the item is not owned.
-    bool costCD(int key, const std::string& itemId);
+    bool costCD(int key, const std::string& itemId) { return speedUpQueueWithItem(key, itemId, 1); }
+    // The item speed-up of the queue holding the key (as text): one owned item is used (none
+    // needed without an item id) and "queue.ccd" sent, its speed-up reported as `reportKind`;
+    // false, "102198" shown and nothing sent when the item is not owned. True also when no queue
+    // holds the key.
+    static bool speedUpQueueWithItem(int key, const std::string& itemId, int reportKind);
 
     // --- completion commands ---
     // "army.complete" (the soldier's training finish time cleared first), "fort.build.done" and

@@ -10,15 +10,14 @@
 #include "Ext/HVRXMLParser.h"
 #include "command/AllianceEconomyCommands.h"
 #include "command/QueueCommands.h"
+#include "controller/HVRArmyController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRQueueController.h"
-#include "controller/HVRToolController.h"
 #include "model/HVRAllianceScienceInfo.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "model/HVRToolInfo.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;
@@ -100,20 +99,7 @@ bool HVRScienceController::startFinishScience(int scienceId, const std::string& 
 }
 
 bool HVRScienceController::costCD(int key, const std::string& itemId) {
-    if (!itemId.empty()) {
-        HVRToolController* tools = HVRToolController::getInstance();
-        const int item = H::parseInt(itemId);
-        if (!tools->hasToolInfo(item) || tools->getToolInfoById(item)->getCNT() < 1) {
-            HVRCommonUtils::flyText(H::text("102198"), Color3B::RED, 0.5f);
-            return false;
-        }
-        HVRToolInfo* tool = tools->getToolInfoById(item);
-        tool->setCNT(tool->getCNT() - 1);
-    }
-    HVRQueueController* queues = HVRQueueController::getInstance();
-    const int qid = queues->getQueueQidByKey(std::to_string(key));
-    if (qid) queues->startCCDQueue(qid, itemId, false, 0, "", 4, 1);
-    return true;
+    return HVRArmyController::speedUpQueueWithItem(key, itemId, 4);
 }
 
 void HVRScienceController::retResearchScience(Dictionary* reply) {

@@ -2,6 +2,7 @@
 
 #include "city/EconomyFixture.h"
 #include "controller/HVRFoodShopController.h"
+#include "command/MissileCommands.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRToolInfo.h"
 
@@ -226,6 +227,29 @@ TEST_F(ArmyRulesTest, CompletionCommandsClearTheFinishTimes) {
     EXPECT_EQ(data()->missiles.at("500001").finishTime, 0);
     EXPECT_EQ(army()->getTreatFinishTime(), 0);
     EXPECT_EQ(HVRDictReader::getString(sent()[2]->getData(), "uuid"), "q-3");
+}
+
+TEST_F(ArmyRulesTest, CollectedMissilesOrTheirPowerTakenBack) {
+    HVRPlayerInfo& player = data()->playerInfo;
+    player.fortPower = 500;
+    player.collectedArmyPower = 40;
+    auto* refused = new MissileEndCommand("500001", "q-3");
+    EXPECT_TRUE(refused->handleRecieve(cityDict({{"cmd", "missile.build.done"}, {"params", {{"errorCode", "E1"}}}})));
+    refused->release();
+    EXPECT_DOUBLE_EQ(player.fortPower, 460);
+    EXPECT_EQ(player.collectedArmyPower, 0);
+    EXPECT_EQ(data()->missiles.count("500001"), 0u);
+
+    player.collectedArmyPower = 40;
+    auto* collected = new MissileEndCommand("500001", "q-3");
+    EXPECT_TRUE(collected->handleRecieve(cityDict({{"cmd", "missile.build.done"}, {"params", {{"free", "6"}}}})));
+    collected->release();
+    ASSERT_EQ(data()->missiles.count("500001"), 1u);  // created for the unknown type
+    EXPECT_EQ(data()->missiles.at("500001").free, 6);
+    EXPECT_TRUE(data()->missiles.at("500001").isMissile);
+    EXPECT_DOUBLE_EQ(player.fortPower, 460);
+    EXPECT_EQ(player.collectedArmyPower, 0);
+    EXPECT_EQ(posts.count(notice::kArmyNumChange), 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "controller/HVRQueueController.h"
 #include "jni/JvmEnvironment.h"
 #include "model/HVRRecordHelpers.h"
-#include "net/NetFixture.h"
+#include "net/CityRoadFixture.h"
 #include "scene/HVRSceneContainer.h"
 #include "support/LocalTables.h"
 #include "support/SessionFixture.h"
@@ -23,31 +23,14 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kNow = 1700000000;
-
 // The city's jobs through the real Java client, TCP and the development server's scripted replies.
-class CityRoadTest : public NetFixture {
+class CityRoadTest : public CityRoadFixture {
 protected:
-    void SetUp() override {
-        NetFixture::SetUp();
-        setReplyHook(nullptr);  // replies go to the session controller
-        HVRSettings::reload();
-        HVRSettings::set("webHost", "http://127.0.0.1:9");
-        HVRGlobalData::purgeData();
-        HVRNetController::purgeShared();
-        HVRClock::setMonotonicSource([] { return int64_t{5000000}; });
-        writeLocalTables(writableDir, kTexts, kDatabase);
-        FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
-        Director::getInstance()->replaceScene(HVRSceneContainer::create());
-        step();
-        server.setPushInitOnLogin(false);
-        net()->setIp("127.0.0.1");
-        net()->setPort(server.port());
-        net()->setZone("HVR0");
-        ASSERT_TRUE(openSession());
+    CityRoadTest() : CityRoadFixture(kTexts, kDatabase) {}
 
+    void SetUp() override {
+        CityRoadFixture::SetUp();
         HVRGlobalData* data = HVRGlobalData::shared();
-        data->setWorldTime(kNow, 0);
         data->resources.wood = data->resources.food = data->resources.stone = data->resources.iron = 1000;
         data->playerInfo.gold = 100;
         putBuilding(400000, 0, 1, "b-main");
@@ -55,15 +38,7 @@ protected:
         HVRQueueController::getInstance()->initQueueData(
             makeDict({{"queue", {{{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}}}}}));
     }
-    void TearDown() override {
-        HVRClock::setMonotonicSource(nullptr);
-        HVRSettings::reload();
-        jvmtest::writeSettings("market_global", "en", "1.0.0");
-        NetFixture::TearDown();
-    }
 
-    static HVRNetController* net() { return HVRNetController::shared(); }
-    static HVRGlobalData* data() { return HVRGlobalData::shared(); }
     static HVRBuildingController* city() { return HVRBuildingController::getInstance(); }
 
     static Dictionary* makeDict(const json& value) { return dynamic_cast<Dictionary*>(jsonToValue(value)); }
@@ -91,28 +66,10 @@ protected:
         data()->buildings[key] = record;
     }
 
-    bool openSession() {
-        std::vector<std::string> order;
-        auto* login = new ProbeCommand("login");
-        login->order = &order;
-        login->sendAndRelease();
-        if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
-        HVRGlobalData::shared()->initDone = true;
-        return net()->isConnected();
-    }
-    // The frames of the command the server received, oldest first.
-    std::vector<json> framesOf(const std::string& cmd) const {
-        std::vector<json> frames;
-        for (const json& frame : server.received())
-            if (frame.value("cmd", std::string()) == cmd) frames.push_back(frame);
-        return frames;
-    }
     std::string currentMessage() const {
         auto* dialog = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
         return dialog && dialog->getMessageLabel() ? dialog->getMessageLabel()->getString() : std::string();
     }
-    static bool idle() { return net()->getSentQueue().empty() && net()->getRequestQueue().empty(); }
-
     static constexpr const char* kTexts = "102157=Busy with {0}\nn450100=Archery\n";
     static constexpr const char* kDatabase =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"

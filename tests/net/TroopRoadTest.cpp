@@ -3,18 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Ext/HVRSettings.h"
 #include "controller/HVRArmyController.h"
-#include "controller/HVRQueueController.h"
 #include "controller/HVRScienceController.h"
 #include "controller/HVRTroopsController.h"
-#include "jni/JvmEnvironment.h"
-#include "model/HVRAllianceScienceInfo.h"
 #include "model/HVRRecordHelpers.h"
-#include "net/NetFixture.h"
-#include "scene/HVRSceneContainer.h"
-#include "support/LocalTables.h"
-#include "support/SessionFixture.h"
+#include "net/CityRoadFixture.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;
@@ -22,31 +15,14 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kNow = 1700000000;
-
 // The troops and research through the real Java client, TCP and the development server: its
 // pushes and its scripted replies (devserver/fixtures/replies.json).
-class TroopRoadTest : public NetFixture {
+class TroopRoadTest : public CityRoadFixture {
 protected:
-    void SetUp() override {
-        NetFixture::SetUp();
-        setReplyHook(nullptr);  // replies go to the session controller
-        HVRSettings::reload();
-        HVRSettings::set("webHost", "http://127.0.0.1:9");
-        HVRGlobalData::purgeData();
-        HVRNetController::purgeShared();
-        HVRClock::setMonotonicSource([] { return int64_t{5000000}; });
-        writeLocalTables(writableDir, kTexts, kDatabase);
-        FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
-        Director::getInstance()->replaceScene(HVRSceneContainer::create());
-        step();
-        server.setPushInitOnLogin(false);
-        net()->setIp("127.0.0.1");
-        net()->setPort(server.port());
-        net()->setZone("HVR0");
-        ASSERT_TRUE(openSession());
+    TroopRoadTest() : CityRoadFixture(kTexts, kDatabase) {}
 
-        data()->setWorldTime(kNow, 0);
+    void SetUp() override {
+        CityRoadFixture::SetUp();
         data()->playerInfo.uid = "me";
         HVRArmyInfo& infantry = data()->soldiers["107001"] = HVRArmyInfo(HVRRecordHelpers::dbItem("107001"));
         infantry.id = "107001";
@@ -57,32 +33,6 @@ protected:
         data()->treats["107001"].heal = 5;
         HVRGameUI::getInstance();
     }
-    void TearDown() override {
-        HVRClock::setMonotonicSource(nullptr);
-        HVRSettings::reload();
-        jvmtest::writeSettings("market_global", "en", "1.0.0");
-        NetFixture::TearDown();
-    }
-
-    static HVRNetController* net() { return HVRNetController::shared(); }
-    static HVRGlobalData* data() { return HVRGlobalData::shared(); }
-
-    bool openSession() {
-        std::vector<std::string> order;
-        auto* login = new ProbeCommand("login");
-        login->order = &order;
-        login->sendAndRelease();
-        if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
-        HVRGlobalData::shared()->initDone = true;
-        return net()->isConnected();
-    }
-    std::vector<json> framesOf(const std::string& cmd) const {
-        std::vector<json> frames;
-        for (const json& frame : server.received())
-            if (frame.value("cmd", std::string()) == cmd) frames.push_back(frame);
-        return frames;
-    }
-    static bool idle() { return net()->getSentQueue().empty() && net()->getRequestQueue().empty(); }
 
     static constexpr const char* kTexts = "102199=Saved\n121984=Done\n121985={0} {1}\n";
     static constexpr const char* kDatabase =

@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSafeObject.h"
+#include "Paired.h"
+#include "command/PushBase.h"
+#include "controller/HVRArmyController.h"
+#include "model/HVRGlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTypes = 40;
+
+class Listener : public Ref {
+public:
+    void onEvent(Ref*) { ++calls; }
+    long calls = 0;
+};
+
+std::string typeId(int i) { return std::to_string(107001 + (i / 8) * 100 + i % 8); }
+
+// An "army.info" push of 40 soldier types with their free and marching counts (texts, as the
+// Java side hands them over) and the lord's state.
+Dictionary* armyInfo() {
+    Array* soldiers = Array::create();
+    for (int i = 0; i < kTypes; ++i) {
+        Dictionary* soldier = Dictionary::create();
+        soldier->setObject(String::create(typeId(i)), "id");
+        soldier->setObject(String::create(std::to_string(1000 + i)), "free");
+        soldier->setObject(String::create(std::to_string(i)), "march");
+        soldiers->addObject(soldier);
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(soldiers, "soldiers");
+    params->setObject(Array::create(), "fort");
+    params->setObject(String::create("1"), "leaderState");
+    Dictionary* message = Dictionary::create();
+    message->setObject(String::create("army.info"), "cmd");
+    message->setObject(params, "params");
+    return message;
+}
+
+// The push through the dispatcher: each soldier's counts into its record of 40, two posts per
+// soldier to the city's observers (four views of the troop counts). Anchor: the same counts
+// parsed from the same dictionaries into a plain map of 40 types, no dispatch and no posts.
+void BM_ArmyInfoPush(benchmark::State& state) {
+    HVRGlobalData::purgeData();
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->initDone = true;
+    data->playerInfo.uid = "me";
+    for (int i = 0; i < kTypes; ++i) data->soldiers[typeId(i)].id = typeId(i);
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    std::vector<std::unique_ptr<Listener>> views;
+    for (int i = 0; i < 4; ++i) {
+        views.push_back(std::make_unique<Listener>());
+        centre->addObserver(views.back().get(), &Listener::onEvent, notice::kArmyNumChange);
+        centre->addObserver(views.back().get(), &Listener::onEvent, notice::kTroopsChange);
+    }
+    HVRSafeObject<Dictionary> message = armyInfo();
+    std::map<std::string, std::pair<int, int>> plain;
+    for (int i = 0; i < kTypes; ++i) plain[typeId(i)];
+    Array* list = static_cast<Array*>(static_cast<Dictionary*>(message->objectForKey("params"))->objectForKey("soldiers"));
+
+    auto figure = [&] { PushBase::handleResponse(message.get()); };
+    auto anchor = [&] {
+        for (Ref* item : *list) {
+            auto* soldier = static_cast<Dictionary*>(item);
+            auto it = plain.find(soldier->valueForKey("id")->getString());
+            if (it == plain.end()) continue;
+            it->second.first = std::atoi(soldier->valueForKey("free")->getString().c_str());
+            it->second.second = std::atoi(soldier->valueForKey("march")->getString().c_str());
+        }
+        benchmark::DoNotOptimize(plain);
+    };
+    paired::run(state, figure, anchor, "plain_map_ms");
+    state.counters["types"] = static_cast<double>(data->soldiers.size());
+    state.counters["observer_calls_per_push"] = static_cast<double>(views[0]->calls * 4) / static_cast<double>(state.iterations());
+    HVRNotificationCenter::purgeNotificationCenter();
+    HVRArmyController::purgeData();
+    HVRGlobalData::purgeData();
+}
+BENCHMARK(BM_ArmyInfoPush)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

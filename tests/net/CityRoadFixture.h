@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Ext/HVRSettings.h"
+#include "controller/HVRNetController.h"
+#include "jni/JvmEnvironment.h"
+#include "model/HVRClock.h"
+#include "model/HVRGlobalData.h"
+#include "net/NetFixture.h"
+#include "scene/HVRSceneContainer.h"
+#include "support/LocalTables.h"
+#include "support/SessionFixture.h"
+
+// The city's features through the real Java client, TCP and the development server: a session
+// logged in (the data set taken as applied), the world clock at kNow (zone 0) and the fixture's
+// own text table and game database. Replies go to the session's commands.
+class CityRoadFixture : public NetFixture {
+protected:
+    static constexpr int kNow = 1700000000;
+
+    CityRoadFixture(const char* texts, const char* database) : m_texts(texts), m_database(database) {}
+
+    void SetUp() override {
+        NetFixture::SetUp();
+        setReplyHook(nullptr);  // replies go to the session controller
+        HVRSettings::reload();
+        HVRSettings::set("webHost", "http://127.0.0.1:9");
+        HVRGlobalData::purgeData();
+        HVRNetController::purgeShared();
+        HVRClock::setMonotonicSource([] { return int64_t{5000000}; });
+        writeLocalTables(writableDir, m_texts, m_database);
+        engine::FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
+        engine::Director::getInstance()->replaceScene(HVRSceneContainer::create());
+        step();
+        server.setPushInitOnLogin(false);
+        net()->setIp("127.0.0.1");
+        net()->setPort(server.port());
+        net()->setZone("HVR0");
+        ASSERT_TRUE(openSession());
+        HVRGlobalData::shared()->setWorldTime(kNow, 0);
+    }
+    void TearDown() override {
+        HVRClock::setMonotonicSource(nullptr);
+        HVRSettings::reload();
+        jvmtest::writeSettings("market_global", "en", "1.0.0");
+        NetFixture::TearDown();
+    }
+
+    static HVRNetController* net() { return HVRNetController::shared(); }
+    static HVRGlobalData* data() { return HVRGlobalData::shared(); }
+
+    // The frames of the command the server received, oldest first.
+    std::vector<nlohmann::json> framesOf(const std::string& cmd) const {
+        std::vector<nlohmann::json> frames;
+        for (const nlohmann::json& frame : server.received())
+            if (frame.value("cmd", std::string()) == cmd) frames.push_back(frame);
+        return frames;
+    }
+    // Nothing waits to be sent or for its reply.
+    static bool idle() { return net()->getSentQueue().empty() && net()->getRequestQueue().empty(); }
+
+private:
+    bool openSession() {
+        std::vector<std::string> order;
+        auto* login = new ProbeCommand("login");
+        login->order = &order;
+        login->sendAndRelease();
+        if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
+        HVRGlobalData::shared()->initDone = true;
+        return net()->isConnected();
+    }
+
+    const char* m_texts;
+    const char* m_database;
+};
