@@ -1,6 +1,7 @@
 #include "controller/HVRScienceController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "Ext/HVRCityNotifications.h"
@@ -154,8 +155,10 @@ void HVRScienceController::applyNewLevel(Dictionary* reply, bool instant) {
     }
     if (R::hasNumber(reply, "sciencePower")) updateSciencePower(R::getDouble(reply, "sciencePower"));
 
-    if (science.para1 != "trap" && science.para1 != "army" && !H::split(science.para2, "|").empty()) {
-        const float change = firstValue(science.para2) - oldValue;
+    const float change = firstValue(science.para2) - oldValue;
+    // A value that is no finite number moves no effect.
+    if (science.para1 != "trap" && science.para1 != "army" && !H::split(science.para2, "|").empty() &&
+        std::isfinite(change)) {
         for (const std::string& piece : H::split(science.para1, "|")) {
             const int effect = H::parseInt(piece);
             if (effect <= 0) continue;
@@ -206,6 +209,7 @@ void HVRScienceController::sumAllianceEffects() {
     for (const auto& entry : allianceSciences) {
         const HVRAllianceScienceInfo& science = *entry.second;
         const float value = H::parseFloat(science.para2);
+        if (!std::isfinite(value)) continue;
         for (const std::string& piece : H::split(science.para1, ";")) effectMap[H::parseInt(piece)] += value;
     }
 }

@@ -85,7 +85,11 @@ TEST_F(ScienceRulesTest, RefusedOrUnknownResearchChangesNothing) {
     science()->retFinishScience(nullptr);
     EXPECT_EQ(tree(450100).para2, "1");
     EXPECT_TRUE(data()->effects.empty());
-    EXPECT_EQ(posts.count(notice::kScienceResearchFinish), 0);
+    // A value that is no number moves no effect.
+    science()->retDirResearchScience(cityDict({{"itemId", "450100"}, {"para2", "nan"}}));
+    science()->retDirResearchScience(cityDict({{"itemId", "450100"}, {"para2", "1e999"}}));
+    EXPECT_TRUE(data()->effects.empty());
+    EXPECT_EQ(posts.count(notice::kScienceResearchFinish), 2);  // the two levels taken
 }
 
 TEST_F(ScienceRulesTest, AResearchStartTakesItsQueueAndResources) {
