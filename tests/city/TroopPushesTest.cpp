@@ -3,7 +3,6 @@
 #include "city/EconomyFixture.h"
 #include "command/PushBase.h"
 #include "controller/HVREnemyInfoController.h"
-#include "controller/HVRLuaController.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 
@@ -132,7 +131,12 @@ TEST_F(TroopPushesTest, AnAttackNeedsTheDefenceAndTheFireTime) {
 
 TEST_F(TroopPushesTest, MonsterAttacksAreAnnouncedByType) {
     data()->playerInfo.allianceInfo.name = "Wolves";
-    HVRLuaController* lua = HVRLuaController::getInstance();
+    // The chat-notice bar's notices, as its controller logs them.
+    std::vector<std::string> shown;
+    setLogSink([&shown](const std::string& line) {
+        if (line.rfind("HVRLuaController::addSystemUpdate ", 0) == 0) shown.push_back(line.substr(34));
+    });
+    const std::string until = std::to_string(int64_t{kNow} * 1000 + 59000);  // zone 0
     struct Case {
         int type;
         bool inAlliance;
@@ -142,17 +146,17 @@ TEST_F(TroopPushesTest, MonsterAttacksAreAnnouncedByType) {
                        {4, true, nullptr}};
     for (const Case& c : cases) {
         data()->playerInfo.setAllianceId(c.inAlliance ? "al-1" : "");
-        const size_t before = lua->getSystemUpdates().size();
+        shown.clear();
         push("push.monster.attack", {{"id", "501"}, {"type", std::to_string(c.type)}});
         if (!c.text) {
-            EXPECT_EQ(lua->getSystemUpdates().size(), before) << c.type;
+            EXPECT_TRUE(shown.empty()) << c.type;
             continue;
         }
-        ASSERT_EQ(lua->getSystemUpdates().size(), before + 1) << c.type;
-        EXPECT_EQ(lua->getSystemUpdates().back().tip, c.text);
-        EXPECT_EQ(lua->getSystemUpdates().back().type, 2);
-        EXPECT_DOUBLE_EQ(lua->getSystemUpdates().back().countDown, kNow * 1000.0 + 59000);  // zone 0
+        EXPECT_EQ(shown, std::vector<std::string>{std::string(c.text) + " (type 2, at " + until +
+                                                  ", login 1, icon \"\")"})
+            << c.type;
     }
+    setLogSink(nullptr);
 }
 
 TEST_F(TroopPushesTest, BadPushesChangeNothing) {
