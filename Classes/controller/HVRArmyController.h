@@ -24,6 +24,11 @@ public:
     // The healing is cancelled: the soldiers being healed are wounded again.
     void cancelTreate();
 
+    // The food the army eats per hour; the upkeep rule comes with the troops' economy, until then
+    // the value handed over.
+    int getTotalUpKeep() const { return totalUpKeep; }
+    int totalUpKeep = 0;
+
     // Sums over the hospital table: soldiers being healed, wounded soldiers.
     int getTotalTreat() const;
     int getTotalDead() const;

@@ -11,6 +11,7 @@
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDevice.h"
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -29,6 +30,7 @@
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRPushSettingInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
 #include "view/HVRGameUI.h"
@@ -225,7 +227,7 @@ std::string HVRQueueController::addQueueInfo(Dictionary* dict, int key) {
             queue.key = getKey(itemId, type);
             queue.itemId = itemId;
             post(notice::kQueueAdd);
-            scheduleEndNotice(queue, false);
+            scheduleEndNotice(queue, kAtStart);
         } else if (itemId != 0) {
             int buildKey = 0;
             if (HVRBuildingController::getBuildKey(itemObj, buildKey)) {
@@ -233,7 +235,7 @@ std::string HVRQueueController::addQueueInfo(Dictionary* dict, int key) {
                 queue.itemId = itemId;
                 HVRBuildingController::getInstance()->pushBuildQueue(itemObj);
                 result = queue.key;
-                scheduleEndNotice(queue, false);
+                scheduleEndNotice(queue, kAtStart);
             }
         } else {
             queue.key.clear();
@@ -312,7 +314,7 @@ void HVRQueueController::startFinishQueue(int qid, bool send) {
 void HVRQueueController::endFinishQueue(Dictionary* dict) {
     int qid = 0;
     if (!dict || R::has(dict, "errorCode") || !queueIdOf(dict, qid)) return;
-    if (HVRQueueInfo* queue = getQueue(qid)) pushQueueNotify(queue->qid, 0, "");
+    if (HVRQueueInfo* queue = getQueue(qid)) HVRDevice::cancelNotice(queue->qid);
 }
 
 void HVRQueueController::onFinishConfirmed(const std::string& uuid) {
@@ -424,7 +426,7 @@ void HVRQueueController::endCCDQueue(Dictionary* dict) {
     char text[48];
     if (R::getBool(dict, "finished")) {
         queue->canHelp = true;
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
         if (isTraining(type) || type == 2 || type == 13 || type == 14) {
             queue->updateTime = queue->startTime = 0;
             post(notice::kQueueRemove);
@@ -456,23 +458,12 @@ void HVRQueueController::endCCDQueue(Dictionary* dict) {
         return;
     }
     const double t = queue->updateTime;
-    const int seconds = H::truncToInt(t - now());
     if (type == 0) {
-        const int key = H::parseInt(queue->key);
-        if (!city->hasBuilding(key)) return;
-        const int state = city->getFunbuildById(key).state;
-        if (state == FUN_BUILD_UPGRADING) {
-            pushQueueNotify(qid, seconds, "102115");
-        } else if (state == FUN_BUILD_CONSTRUCTING || state == FUN_BUILD_CONSTRUCT_ORDERED) {
-            pushQueueNotify(qid, seconds, "102116");
-        } else {
-            return;
-        }
+        if (!city->hasBuilding(H::parseInt(queue->key))) return;
     } else if (isTraining(type) || type == 2 || type == 14) {
         auto& records = isTraining(type) ? data->soldiers : data->forts;
         auto record = records.find(std::to_string(itemId));
         if (record != records.end()) record->second.setEndTime(t, false);
-        pushQueueNotify(qid, seconds, isTraining(type) ? "102117" : "102116");
     } else if (type == 3) {
         HVRArmyController::getInstance()->setTreatEndTime(t);
     } else if (type == 4 || type == 7) {
@@ -480,13 +471,17 @@ void HVRQueueController::endCCDQueue(Dictionary* dict) {
     } else if (type == 6) {
         auto science = data->science.scienceMap.find(itemId);
         if (science != data->science.scienceMap.end()) science->second.cdTime = t;
-        pushQueueNotify(qid, seconds, "105660");
     } else if (type == 13) {
         auto hero = data->heroes.find(std::to_string(itemId));
         if (hero != data->heroes.end()) hero->second.setEndTime(t, false);
-        pushQueueNotify(qid, seconds, "30900000");
     } else if (type != 11 && type != 12) {
         return;
+    }
+    if (!endNoticeText(*queue, kAfterSpeedUp).empty()) {
+        HVRDevice::cancelNotice(qid);
+        scheduleEndNotice(*queue, kAfterSpeedUp);
+    } else if (type == 0) {
+        return;  // a building without a running job
     }
     post(notice::kQueueTimeUpdate);
 }
@@ -558,17 +553,17 @@ void HVRQueueController::endCancelQueue(Dictionary* dict) {
             building = key;
             title = city->getFunbuildById(key).state == FUN_BUILD_CONSTRUCTING ? "135002" : "135000";
             city->cancelBuildState(key);
-            pushQueueNotify(qid, 0, "");
+            HVRDevice::cancelNotice(qid);
         }
     } else if (isTraining(type)) {
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
         auto soldier = data->soldiers.find(std::to_string(itemId));
         if (soldier != data->soldiers.end()) soldier->second.finishTime = 0;
         title = "135001";
         building = highest({423000, 424000, 425000, 426000});
         post(notice::kCancelTrain, Integer::create(building / 1000));
     } else if (type == 2 || type == 14) {
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
         auto fort = data->forts.find(std::to_string(itemId));
         if (fort != data->forts.end()) fort->second.finishTime = 0;
         title = "135002";
@@ -583,11 +578,11 @@ void HVRQueueController::endCancelQueue(Dictionary* dict) {
         auto science = data->science.scienceMap.find(itemId);
         if (science != data->science.scienceMap.end()) science->second.cdTime = 0;
         post(notice::kScienceCellState);
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
     } else if (type == 11) {
         HVREquipmentController::getInstance()->retCancelMakeEquip(dict);
     } else if (type == 13) {
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
         auto hero = data->heroes.find(std::to_string(itemId));
         if (hero != data->heroes.end()) hero->second.finishTime = 0;
         title = "135001";
@@ -628,7 +623,7 @@ void HVRQueueController::onEnterFrame(float) {
         HVRQueueInfo* queue = getQueue(qid);
         if (!queue || queue->key.empty() || queue->key == kLockedKey) continue;
         if (queue->updateTime > time) {
-            if (queue->updateTime - time <= 2) pushQueueNotify(qid, 0, "");
+            if (queue->updateTime - time <= 2) HVRDevice::cancelNotice(qid);
             continue;
         }
         queue->canHelp = true;
@@ -666,14 +661,69 @@ void HVRQueueController::onEnterFrame(float) {
 
 // --- end notifications ---
 
-void HVRQueueController::scheduleEndNotice(const HVRQueueInfo& queue, bool) {
-    const int seconds = H::truncToInt(queue.updateTime - now());
-    if (seconds > 0) pushQueueNotify(queue.qid, seconds, "");
+std::string HVRQueueController::noticeKind(int type) {
+    if (type == 0) return "5";
+    if (isTraining(type) || type == 13) return "6";
+    if (type == 2 || type == 14) return "7";
+    if (type == 6) return "8";
+    return "";
+}
+
+std::string HVRQueueController::endNoticeText(const HVRQueueInfo& queue, int column) {
+    const int type = queue.type;
+    const char* key = nullptr;
+    std::string name;
+    if (type == HVRQueueInfo::kTypeBuilding) {
+        HVRBuildingController* city = HVRBuildingController::getInstance();
+        const int buildKey = H::parseInt(queue.key);
+        if (!city->hasBuilding(buildKey)) return "";
+        const int state = city->getFunbuildById(buildKey).state;
+        if (state == FUN_BUILD_UPGRADING) key = "102115";
+        else if (state == FUN_BUILD_CONSTRUCTING || state == FUN_BUILD_CONSTRUCT_ORDERED) key = "102116";
+        else return "";
+        name = HVRCommonUtils::getNameById(std::to_string(buildKey / 1000));
+    } else {
+        if (isTraining(type)) key = "102117";
+        else if (type == 2 || type == 14) key = "102116";
+        else if (type == 6) key = "105660";
+        else if (type == 13) key = column == kAfterSpeedUp ? "30900000" : "30900090";
+        else return "";
+        name = HVRCommonUtils::getNameById(std::to_string(getItemId(queue.key)));
+    }
+    const std::string text = H::text(key, {name});
+    return type == 6 ? text : removeTheFistTitle(text);
+}
+
+void HVRQueueController::scheduleEndNotice(const HVRQueueInfo& queue, int column) {
+    const std::string text = endNoticeText(queue, column);
+    if (text.empty()) return;
+    pushQueueNotify(queue.qid, H::truncToInt(queue.updateTime - now()), text);
 }
 
 void HVRQueueController::pushQueueNotify(int qid, int seconds, const std::string& text) {
-    m_scheduledNotices.erase(qid);
-    if (seconds > 0) m_scheduledNotices[qid] = {seconds, removeTheFistTitle(H::text(text))};
+    // A job already over is not announced.
+    if (seconds <= 0 || !HVRCommonUtils::isPushNotify(1)) return;
+    std::string sound = "1";
+    for (const auto& setting : HVRGlobalData::shared()->pushSettings)
+        if (setting && setting->type == 1) {
+            sound = std::to_string(setting->audio);
+            break;
+        }
+    const HVRQueueInfo* queue = getQueue(qid);
+    HVRDevice::pushNotice(qid, seconds, text, sound, queue ? noticeKind(queue->type) : "");
+}
+
+void HVRQueueController::ResetNoticeParam(int status, int audio) {
+    const int time = now();
+    for (const auto& entry : queueTable()) {
+        const HVRQueueInfo& queue = entry.second;
+        HVRDevice::cancelNotice(entry.first);
+        if (status != 1 || queue.key.empty() || !(queue.updateTime - time > 60)) continue;
+        const std::string text = endNoticeText(queue, kRebuild);
+        if (text.empty()) continue;
+        HVRDevice::pushNotice(entry.first, H::truncToInt(queue.updateTime - time), text, std::to_string(audio),
+                              noticeKind(queue.type));
+    }
 }
 
 std::string HVRQueueController::removeTheFistTitle(const std::string& text) {

@@ -103,17 +103,17 @@ public:
     // --- the per-second pass ---
     void onEnterFrame(float dt);
 
-    // --- end notifications ---
-    // Schedules the device notification of a queue's end (the queue id is its id).
+    // --- end notifications (the device notification's id is the queue id) ---
+    // Schedules the notification of a queue's end when queue notifications are on (setting type 1);
+    // a job already over (seconds 0 or less) is not announced.
     void pushQueueNotify(int qid, int seconds, const std::string& text);
+    // After the player changed the queue-notification setting: every queue's notification is
+    // cancelled and, with status 1, those ending more than 60 s from now are scheduled again.
+    void ResetNoticeParam(int status, int audio);
     // The text without a leading colour mark ("#FF0000", "#FFFF00", "#00FF00").
     static std::string removeTheFistTitle(const std::string& text);
-    // A scheduled end notification: seconds from its scheduling and its text.
-    struct EndNotice {
-        int seconds = 0;
-        std::string text;
-    };
-    const std::map<int, EndNotice>& getScheduledNotices() const { return m_scheduledNotices; }
+    // The notification kind a queue type passes to the device; empty for types without one.
+    static std::string noticeKind(int type);
 
 private:
     HVRQueueController() = default;
@@ -123,8 +123,13 @@ private:
     static std::map<int, HVRQueueInfo>& queueTable();
     // The queue id of a server queue dictionary; false without a numeric "qid" and "type".
     static bool queueIdOf(const engine::Dictionary* dict, int& qid);
-    // The notification of a job's end, as a start, login or speed-up schedules it.
-    void scheduleEndNotice(const HVRQueueInfo& queue, bool afterSpeedUp);
+    // Which text a job's end notification takes: at a start or login, after a speed-up, in a rebuild.
+    enum NoticeColumn { kAtStart, kAfterSpeedUp, kRebuild };
+    // The end notification's text of a queue (its job's name filled in); empty when its type or
+    // building state gets none.
+    static std::string endNoticeText(const HVRQueueInfo& queue, int column);
+    // Schedules the end notification of a queue's job from its finish time.
+    void scheduleEndNotice(const HVRQueueInfo& queue, int column);
     // The sound and the analytics screen of a collection by type.
     static void reportCollection(int type);
 
@@ -135,5 +140,4 @@ private:
     HVRSafeObject<engine::Node> m_rentWaitView;
     HVRSafeObject<engine::Dictionary> m_queueData;  ///< the login section "queue"
     HVRSafeObject<engine::Dictionary> m_finishedQueueData;  ///< the login section "finishedQueue"
-    std::map<int, EndNotice> m_scheduledNotices;  ///< queue id to its end notification
 };
