@@ -53,4 +53,9 @@ constexpr char kGoToHealthing[] = "go.to.healthing";
 // An altar hero was collected (object: the hero id as an engine string).
 constexpr char kAltarHeroInvokeSuccess[] = "msg_altarhero_invoke_success";
 
+// The affair lists changed (an affair added or removed).
+constexpr char kAffairNumChange[] = "affairNumChange";
+// The affairs' people counter changed.
+constexpr char kAffairPeopleChange[] = "affairPeopleChange";
+
 }  // namespace notice
