@@ -7,6 +7,7 @@
 #include "controller/HVRAffairsController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRQueueController.h"
+#include "model/HVRAffairInfo.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRPushSettingInfo.h"
