@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+#include <limits>
+#include <thread>
 #include <cstdint>
 #include <cstdio>
 
@@ -33,6 +35,8 @@
 #include "model/HVRPushSettingInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
+#include "model/HVRMarchInfo.h"
+#include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 #include "view/guiExt/HVRWaitView.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -614,6 +618,7 @@ void HVRQueueController::removeQueueByType(int type) {
 // --- the per-second pass ---
 
 void HVRQueueController::onEnterFrame(float) {
+    removeEndedMarchEntries();
     const int time = now();
     // A record may go while the pass runs (a completion posts notifications): walk the ids.
     std::vector<int> ids;
@@ -732,4 +737,159 @@ std::string HVRQueueController::removeTheFistTitle(const std::string& text) {
         if (text.compare(0, prefix.size(), prefix) == 0) return text.substr(prefix.size());
     }
     return text;
+}
+
+// --- march entries ---
+
+int HVRQueueController::getMarchQueueQid(const std::string& uuid) const {
+    const auto& marches = HVRWorldController::getInstance()->marchs;
+    auto it = marches.find(uuid);
+    if (it == marches.end() || !it->second) return 0;
+    return H::clampInt(static_cast<int64_t>(getQID(HVRQueueInfo::kTypeMarch)) + it->second->marchTag);
+}
+
+void HVRQueueController::addMarchQueueInfo(const std::string& uuid) {
+    HVRWorldController* world = HVRWorldController::getInstance();
+    if (world->ownerThread != std::thread::id() && std::this_thread::get_id() != world->ownerThread) {
+        // The queue tables belong to the main thread.
+        Director::getInstance()->getScheduler()->runOnMainThread([uuid] {
+            HVRQueueController::getInstance()->addMarchQueueInfo(uuid);
+        });
+        return;
+    }
+    auto found = world->marchs.find(uuid);
+    if (found == world->marchs.end() || !found->second) return;
+    const HVRMarchInfo& m = *found->second;
+    if (m.marchType == 8 || m.ownerType != 0) return;
+    const double now = world->getTime();
+    const int qid = getMarchQueueQid(uuid);
+    HVRQueueInfo& entry = HVRGlobalData::shared()->marchQueues[qid];
+    entry.type = kMarchOnTheWay;
+    entry.qid = qid;
+    entry.uuid = uuid;
+    entry.updateTime = m.endTime;
+    entry.startTime = m.startTime;
+    std::string text;
+    auto window = [&entry](double from, double to, int code) {
+        entry.startTime = from;
+        entry.updateTime = to;
+        entry.type = code;
+    };
+    const double farEnd = now + 1000000000.0 + std::rand() % 10000000;
+    const double never = std::numeric_limits<double>::max();
+    auto territory = [&](bool collecting) {
+        if (collecting) {
+            // Target type 18.
+            if (m.territoryStat == 0) {
+                text = H::text("115305");
+                window(m.territoryStartTime, m.territoryUpdateTime, kMarchTerritory);
+            } else if (m.territoryStat == 6) {
+                text = H::text("108735");
+                window(m.territoryStartTime, m.getDigEndTime(), kMarchTerritoryCollecting);
+            } else {
+                text.clear();
+                entry.type = kMarchOnTheWay;
+            }
+            return;
+        }
+        const char* key = m.territoryStat == 0 ? "115305" : m.territoryStat == 2 ? "115346"
+                          : m.territoryStat == 5 ? "115310" : m.territoryStat == 6 ? "115347" : nullptr;
+        if (key) {
+            text = H::text(key);
+            window(m.territoryStartTime, m.territoryUpdateTime, kMarchTerritory);
+        } else {
+            text.clear();
+            entry.type = kMarchOnTheWay;
+        }
+    };
+    if (m.state == 0) {
+        if (m.marchType == 10) {
+            text = H::text("108572");
+        } else {
+            const Vec2 tile = world->getPointByIndex(m.endPointIndex);
+            text = H::text("108740", {std::to_string(static_cast<int>(tile.x)), std::to_string(static_cast<int>(tile.y))});
+        }
+    } else if (m.state == 2) {
+        text = H::text("108572");
+    } else if (m.state == 1 && (m.marchType == 4 || m.marchType == 5)) {
+        if (m.targetType == 6) {
+            if (m.startTime >= now || !(m.exploreStart > 1.0)) {
+                text = H::text("115136");
+                window(m.rallyTime, m.startTime, kMarchRallying);
+            } else {
+                text = H::text("108736");
+                window(m.exploreStart, m.exploreEnd, kMarchExploring);
+            }
+        } else if (m.startTime >= now) {
+            text = H::text(m.targetType == 10 || m.targetType == 12 ? "110078" : "115136");
+            window(m.rallyTime, m.startTime, kMarchRallying);
+        } else if (m.targetType == 14) {
+            text = H::text("115136");
+            window(m.rallyTime, m.startTime, kMarchRallying);
+            const int stat = m.territoryStat;
+            if (!(stat == 1 || stat == 3 || stat == 4 || stat > 6)) territory(false);
+        } else {
+            text = H::text("110078");
+            window(now, farEnd, kMarchStayingLong);
+        }
+    } else if (m.state == 1) {
+        switch (m.targetType) {
+            case 3:
+                text = H::text("108735");
+                window(m.collectStart, m.getDigEndTime(), kMarchCollecting);
+                break;
+            case 14: territory(false); break;
+            case 18: territory(true); break;
+            case 6:
+                text = H::text("108736");
+                window(m.exploreStart, m.exploreEnd, kMarchExploring);
+                break;
+            case 1:
+                text = H::text("102306");
+                window(now, farEnd, kMarchStayingLong);
+                break;
+            case 10:
+            case 12:
+                text = H::text("110078");
+                window(now, never, kMarchStaying);
+                break;
+            default:
+                text = H::text("108737");
+                window(now, never, kMarchStaying);
+        }
+    }
+    entry.key = text;
+    if (m.defeated) entry.updateTime = 1.0;
+    post(notice::kQueueRemove);
+}
+
+void HVRQueueController::removeEndedMarchEntries() {
+    auto& entries = HVRGlobalData::shared()->marchQueues;
+    if (entries.empty()) return;
+    HVRWorldController* world = HVRWorldController::getInstance();
+    const double now = world->getTime();
+    bool removed = false;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (world->marchs.count(it->second.uuid) == 0 || it->second.updateTime <= now) {
+            it = entries.erase(it);
+            removed = true;
+        } else {
+            ++it;
+        }
+    }
+    if (removed) post(notice::kQueueRemove);
+}
+
+bool HVRQueueController::checkMarchStatus() const {
+    HVRWorldController* world = HVRWorldController::getInstance();
+    const double now = world->getTime();
+    for (const auto& entry : world->marchs) {
+        if (!entry.second) continue;
+        const HVRMarchInfo& m = *entry.second;
+        const int t = m.targetType;
+        const int mt = m.marchType;
+        if (m.ownerType != 0 || t == 2 || t == 3 || t == 6 || t == 9 || t == 15) continue;
+        if ((mt == 0 || mt == 1 || mt == 4 || mt == 5 || mt == 11) && m.endTime > now) return true;
+    }
+    return false;
 }

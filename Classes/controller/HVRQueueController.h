@@ -95,6 +95,29 @@ public:
     void removeQueueByType(int type);
     void initMarchQueueData() {}
 
+    // --- march entries: one per own march, in the game data's `marchQueues`, apart from the job
+    // queues; their times are milliseconds of the world map's clock. Main thread only: a call from
+    // another thread is handed to the main thread. ---
+    // The entry id of the march: the type-5 base id + the march's tag; 0 for an unknown march.
+    int getMarchQueueQid(const std::string& uuid) const;
+    // Creates or updates the entry of the march: its status text (as key), the window of its
+    // progress bar and its display code (as type once at the target).
+    void addMarchQueueInfo(const std::string& uuid);
+    void updateMarchQueueInfo(const std::string& uuid) { addMarchQueueInfo(uuid); }
+    // True while an own attack-like march is under way (the item controller refuses some items).
+    bool checkMarchStatus() const;
+    // Display codes of the march entries.
+    enum MarchCode {
+        kMarchOnTheWay = 5,          ///< on the way, or no status
+        kMarchCollecting = 15,
+        kMarchExploring = 16,
+        kMarchStaying = 17,          ///< staying without end
+        kMarchRallying = 18,
+        kMarchStayingLong = 19,      ///< staying with a far end
+        kMarchTerritory = 20,
+        kMarchTerritoryCollecting = 24,
+    };
+
     // The healing or research of a queue whose end the pass reported is confirmed by the server:
     // the queue is completed. A refusal leaves the queue as it is; the pass asks again later.
     void onFinishConfirmed(const std::string& uuid);
@@ -130,6 +153,8 @@ private:
     static std::string endNoticeText(const HVRQueueInfo& queue, int column);
     // Schedules the end notification of a queue's job from its finish time.
     void scheduleEndNotice(const HVRQueueInfo& queue, int column);
+    // Erases the march entries whose march ended or left the world map, posting "msg_queue_remove".
+    void removeEndedMarchEntries();
     // The sound and the analytics screen of a collection by type.
     static void reportCollection(int type);
 

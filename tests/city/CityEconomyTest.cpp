@@ -8,6 +8,11 @@
 #include "controller/HVRToolController.h"
 #include "model/HVRAffairInfo.h"
 #include "model/HVRToolInfo.h"
+#include "model/HVRMarchInfo.h"
+#include "scene/world/HVRWorldController.h"
+
+#include <limits>
+#include <thread>
 
 using namespace engine;
 using nlohmann::json;
@@ -256,6 +261,107 @@ TEST_F(CityEconomyTest, AffairSpeedUpAndRefreshTimes) {
     EXPECT_FALSE(scheduler->isScheduled("HVRAffairsController::refreshWhenTimeOver", affairs()));
     affairs()->quitLeague();
     EXPECT_EQ(affairs()->getRefreshTime(2), 0);
+}
+
+// An own march stored in the world controller's table, as the world map's pushes store it.
+HVRMarchInfo& march(const std::string& uuid, int state, int targetType, double endIn) {
+    HVRWorldController* world = HVRWorldController::getInstance();
+    HVRSafeObject<HVRMarchInfo>& held = world->marchs[uuid];
+    if (!held) held = HVRMarchInfo::create();
+    HVRMarchInfo& m = *held;
+    m.uuid = uuid;
+    m.ownerType = 0;
+    m.state = state;
+    m.targetType = targetType;
+    m.marchType = 1;
+    m.startTime = world->getTime() - 1000;
+    m.endTime = world->getTime() + endIn;
+    m.marchTag = world->getMarchTag();
+    return m;
+}
+
+TEST_F(CityEconomyTest, MarchEntriesKeepTheirOwnTableAndEnd) {
+    HVRWorldController* world = HVRWorldController::getInstance();
+    world->ownerThread = std::this_thread::get_id();
+    auto& entries = data()->marchQueues;
+    auto entryOf = [&](const std::string& uuid) -> const HVRQueueInfo& {
+        return entries.at(queues()->getMarchQueueQid(uuid));
+    };
+
+    march("other", 0, 1, 60000).ownerType = 1;
+    queues()->addMarchQueueInfo("other");
+    queues()->addMarchQueueInfo("unknown");
+    EXPECT_TRUE(entries.empty());
+
+    HVRMarchInfo& out = march("out", 0, 1, 60000);
+    out.endPointIndex = 5 + 7 * HVRWorldController::kMapWidth + 1;
+    queues()->addMarchQueueInfo("out");
+    EXPECT_EQ(entryOf("out").key, "Marching to 5, 7");
+    EXPECT_EQ(entryOf("out").type, HVRQueueController::kMarchOnTheWay);
+    EXPECT_DOUBLE_EQ(entryOf("out").updateTime, out.endTime);
+
+    HVRMarchInfo& dig = march("dig", 1, 3, 60000);
+    dig.collectStart = world->getTime() - 100;
+    dig.digEndTime = world->getTime() + 5000;
+    queues()->addMarchQueueInfo("dig");
+    EXPECT_EQ(entryOf("dig").key, "Collecting");
+    EXPECT_EQ(entryOf("dig").type, HVRQueueController::kMarchCollecting);
+    EXPECT_DOUBLE_EQ(entryOf("dig").startTime, dig.collectStart);
+    EXPECT_DOUBLE_EQ(entryOf("dig").updateTime, dig.digEndTime);
+
+    march("back", 2, 1, 60000);
+    queues()->addMarchQueueInfo("back");
+    EXPECT_EQ(entryOf("back").key, "Returning");
+    march("stay", 1, 12, 60000);
+    queues()->addMarchQueueInfo("stay");
+    EXPECT_EQ(entryOf("stay").key, "Stationed");
+    EXPECT_EQ(entryOf("stay").updateTime, std::numeric_limits<double>::max());
+    march("camp", 1, 7, 60000);
+    queues()->updateMarchQueueInfo("camp");
+    EXPECT_EQ(entryOf("camp").type, HVRQueueController::kMarchStaying);
+    march("rally8", 0, 1, 60000).marchType = 8;
+    queues()->addMarchQueueInfo("rally8");
+    EXPECT_EQ(entries.count(queues()->getMarchQueueQid("rally8")), 0u);
+
+    // A tag whose entry id equals a research queue's id leaves that queue alone.
+    const int research = HVRQueueController::getQID(6) + 1;
+    putQueue({{"qid", "1"}, {"type", "6"}, {"uuid", "q-r"}, {"itemObj", {{"itemId", "450100"}}}});
+    HVRMarchInfo& clash = march("clash", 2, 1, 60000);
+    clash.marchTag = research - HVRQueueController::getQID(5);
+    queues()->addMarchQueueInfo("clash");
+    EXPECT_EQ(data()->queues.at(research).type, 6);
+    EXPECT_EQ(data()->queues.at(research).uuid, "q-r");
+    EXPECT_EQ(entries.at(research).uuid, "clash");
+
+    // The pass erases the ended, the defeated and the vanished on the world map's clock; the
+    // running ones stay.
+    march("done", 2, 1, -1);
+    queues()->addMarchQueueInfo("done");
+    march("lost", 2, 1, 60000).defeated = true;
+    queues()->addMarchQueueInfo("lost");
+    EXPECT_EQ(entryOf("lost").updateTime, 1.0);
+    const int doneId = queues()->getMarchQueueQid("done"), lostId = queues()->getMarchQueueQid("lost");
+    const int backId = queues()->getMarchQueueQid("back");
+    world->marchs.erase("back");
+    const size_t before = entries.size();
+    queues()->onEnterFrame(1);
+    EXPECT_EQ(entries.count(doneId), 0u);
+    EXPECT_EQ(entries.count(lostId), 0u);
+    EXPECT_EQ(entries.count(backId), 0u);
+    EXPECT_EQ(entries.size(), before - 3);
+    EXPECT_EQ(entries.count(queues()->getMarchQueueQid("stay")), 1u);
+    EXPECT_EQ(data()->queues.count(research), 1u);
+
+    // From another thread the entry is made on the main thread.
+    march("late", 2, 1, 60000);
+    std::thread([&] { queues()->addMarchQueueInfo("late"); }).join();
+    EXPECT_EQ(entries.count(queues()->getMarchQueueQid("late")), 0u);
+    Director::getInstance()->getScheduler()->runMainThreadFunctions();
+    EXPECT_EQ(entryOf("late").key, "Returning");
+
+    EXPECT_TRUE(queues()->checkMarchStatus());  // "out" attacks tile type 1
+    for (auto& entry : world->marchs) entry.second->targetType = 3;
+    EXPECT_FALSE(queues()->checkMarchStatus());
 }
 
 }  // namespace
