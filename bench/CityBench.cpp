@@ -132,6 +132,8 @@ void BM_BuildingTick(benchmark::State& state) {
     };
     std::vector<Plain> plain;
     for (auto& entry : game->buildings) {
+        entry.second.type = entry.first / 1000;  // without a game database the types come from the keys
+        entry.second.state = FUN_BUILD_IDLE;
         entry.second.para1 = 1000 + entry.first % 977;
         entry.second.paraTexts[1] = std::to_string(entry.second.para1);
         plain.push_back({entry.second.type, entry.second.state, entry.second.paraTexts[1]});
