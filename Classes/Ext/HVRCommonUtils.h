@@ -159,9 +159,6 @@ public:
     static std::string getCustomPicUrl(const std::string& uid, int version);
     // True for a version 1 to 999999 while custom pictures are switched on.
     static bool isUseCustomPic(int version);
-    // A payment result of the server: kept in the game data (lastPayResult) until the purchase
-    // road applies it.
-    static void payParseData(engine::Dictionary* params);
 
     // --- pictures by number (HVRCommonUtilsPictures.cpp) ---
     // Whether a name from the server or other players may become a picture name: not empty, only

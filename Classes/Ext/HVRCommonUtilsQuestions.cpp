@@ -197,5 +197,3 @@ int HVRCommonUtils::getSoulExChangeNeedByColor(int color) {
     const auto& needs = HVRGlobalData::shared()->generalConfig.soulExchangeNeed;
     return color >= 1 && color <= static_cast<int>(needs.size()) ? needs[static_cast<size_t>(color - 1)] : 1;
 }
-
-void HVRCommonUtils::payParseData(engine::Dictionary* params) { HVRGlobalData::shared()->lastPayResult = params; }

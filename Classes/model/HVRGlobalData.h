@@ -160,7 +160,6 @@ public:
     bool showCdKey = false;           ///< "isShowCDkey": the settings show the gift-code entry
     bool resumedFromBackground = false;  ///< set on return to the foreground, cleared by a server change
     bool uploadingHeadPic = false;    ///< the photo picker of a custom head picture is open
-    HVRSafeObject<engine::Dictionary> lastPayResult;  ///< the payment result payParseData was handed last
     HVRSafeObject<engine::Dictionary> pendingPayPush;  ///< the last "push.pay" held in the background
     bool initPending = false;         ///< a login data set is being applied
     int artStyle = 0;                 ///< picture set and city look (2 at login, 2 rainy); kept on re-login

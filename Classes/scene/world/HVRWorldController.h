@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRMarchInfo.h"
 
 // The phase of a timed world activity (the throne war, the small-kingdom buildings).
 enum WorldActivityState : int {
@@ -23,7 +24,6 @@ struct WorldActivityRecord {
 };
 
 // The world map's controller. Only the return-to-game hook exists so far.
-class HVRMarchInfo;
 
 class HVRWorldController : public engine::Ref {
 public:
