@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <vector>
-#include <limits>
-#include <thread>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <thread>
+#include <vector>
 
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCityNotifications.h"
@@ -32,10 +32,10 @@
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRMarchInfo.h"
 #include "model/HVRPushSettingInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
-#include "model/HVRMarchInfo.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 #include "view/guiExt/HVRWaitView.h"

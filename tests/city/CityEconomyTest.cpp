@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <thread>
+
 #include "city/CityFixture.h"
 #include "command/BuildingCommands.h"
 #include "controller/HVRAffairsController.h"
@@ -7,12 +10,9 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRAffairInfo.h"
-#include "model/HVRToolInfo.h"
 #include "model/HVRMarchInfo.h"
+#include "model/HVRToolInfo.h"
 #include "scene/world/HVRWorldController.h"
-
-#include <limits>
-#include <thread>
 
 using namespace engine;
 using nlohmann::json;
