@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -11,6 +14,7 @@
 #include "controller/HVRQueueController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
+#include "Paired.h"
 
 using namespace engine;
 
@@ -108,5 +112,52 @@ void BM_QueuePass(benchmark::State& state) {
     if (HVRGlobalData::shared()->queues.size() != 100) state.SkipWithError("the login did not take 100 queues");
 }
 BENCHMARK(BM_QueuePass)->Unit(benchmark::kMicrosecond);
+
+// The building controller's one-second tick over the 42 buildings of the large city (the free
+// speed-up threshold, the output sums and rates of the producing buildings, the army's food),
+// beside the same sums by a plain loop over 42 records in a vector with the effects in a hash map.
+void BM_BuildingTick(benchmark::State& state) {
+    HVRSafeObject<Dictionary> data;
+    prepare(data);
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    city->retDataFromServer(data.get());
+    HVRGlobalData* game = HVRGlobalData::shared();
+    game->initDone = true;
+    game->resources.food = 1000000000;
+    for (int effect = 1; effect <= 150; ++effect) game->effects[effect] = static_cast<float>(effect % 7);
+    struct Plain {
+        int type;
+        int state;
+        std::string para1;
+    };
+    std::vector<Plain> plain;
+    for (auto& entry : game->buildings) {
+        entry.second.type = entry.first / 1000;  // without a game database the types come from the keys
+        entry.second.state = FUN_BUILD_IDLE;
+        entry.second.para1 = 1000 + entry.first % 977;
+        entry.second.paraTexts[1] = std::to_string(entry.second.para1);
+        plain.push_back({entry.second.type, entry.second.state, entry.second.paraTexts[1]});
+    }
+    std::unordered_map<int, float> effects(game->effects.begin(), game->effects.end());
+    static const int kTypes[5] = {409000, 412000, 413000, 414000, 415000};
+    static const int kEffects[5] = {54, 51, 50, 52, 53};
+    double rates[5] = {};
+    paired::run(
+        state, [&] { city->updateResPreSed(1.0f); },
+        [&] {
+            double sums[5] = {};
+            for (const Plain& record : plain) {
+                if (record.state != 0 && record.state != 4) continue;
+                for (int i = 0; i < 5; ++i)
+                    if (record.type == kTypes[i]) sums[i] += std::strtol(record.para1.c_str(), nullptr, 10);
+            }
+            for (int i = 0; i < 5; ++i) rates[i] = sums[i] * (effects[kEffects[i]] + 100) / 100 / 3600;
+            benchmark::DoNotOptimize(rates);
+        },
+        "plain_sums_ms");
+    state.counters["buildings"] = static_cast<double>(game->buildings.size());
+    state.counters["wood_rate"] = city->getOutputRate(413000);
+}
+BENCHMARK(BM_BuildingTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -73,4 +73,9 @@ constexpr char kAlSciencePush[] = "msg_al_science_push";
 // The incoming enemies changed.
 constexpr char kEnemyInfoListChange[] = "enemy_info_list_change";
 
+// The affair lists changed (an affair added or removed).
+constexpr char kAffairNumChange[] = "affairNumChange";
+// The affairs' people counter changed.
+constexpr char kAffairPeopleChange[] = "affairPeopleChange";
+
 }  // namespace notice

@@ -10,6 +10,14 @@ constexpr char kCityResourcesUpdate[] = "city_resources_update";
 constexpr char kUpdateShili[] = "msg_update_shili";
 // The player rose a level.
 constexpr char kPlayerLevelup[] = "PlayerLevelup";
+// The lord's energy or its recovery time changed.
+constexpr char kCityEnergyUpdate[] = "city_energy_update";
+// The march stamina changed.
+constexpr char kCurrentStamine[] = "msg_currentStamine";
+// The e-mail binding was confirmed.
+constexpr char kUserBindOK[] = "UserBindOK";
+// The gold-store offers changed: views re-read the offer map.
+constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
 // A general's ability trees changed.
 constexpr char kGeneralAbilityChoose[] = "generalAbilityChoose";
 // An achievement became claimable or stopped being so.

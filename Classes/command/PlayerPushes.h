@@ -2,8 +2,8 @@
 
 #include "Engine.h"
 
-// Player, resource, item and purchase pushes. Until their handling is built each one only logs the
-// push it was handed (PendingPush.h).
+// Player, resource, item and purchase pushes. Each reads its "params"; a push without a "params"
+// dictionary, or whose values are of the wrong kind, changes nothing.
 
 class ResourcesPush {
 public:

@@ -919,25 +919,6 @@ void HVRBuildingController::retCostCD(Dictionary* params) {
     HVRQueueController::getInstance()->endCCDQueue(params);
 }
 
-void HVRBuildingController::endGetFunBuildProduct(Dictionary* params) {
-    if (!R::getString(params, "errorCode").empty()) {
-        HVRCommonUtils::flyText(H::text(R::getString(params, "errorCode")), Color3B::RED, 0.5f);
-        return;
-    }
-    HVRResourceInfo& stock = HVRGlobalData::shared()->resources;
-    R::readIfValue(params, "wood", stock.wood);
-    R::readIfValue(params, "food", stock.food);
-    R::readIfValue(params, "iron", stock.iron);
-    R::readIfValue(params, "stone", stock.stone);
-    R::readIfValue(params, "silver", stock.silver);
-    int key = 0;
-    if (R::hasValue(params, "itemId") && getBuildKey(params, key)) {
-        auto found = cityTable().find(key);
-        if (found != cityTable().end()) found->second.refreshTime = now();
-    }
-    post(notice::kCityResourcesUpdate);
-}
-
 void HVRBuildingController::retSetData(Dictionary* params) {
     m_resync = false;
     HVRGlobalData* data = HVRGlobalData::shared();
@@ -1157,13 +1138,4 @@ void HVRBuildingController::openAllGuideFakeBuilding() {
                           false);
     }
     m_fakeBuilds.clear();
-}
-
-// --- the tick ---
-
-void HVRBuildingController::updateResPreSed(float) { ++m_secondCounter; }
-
-void HVRBuildingController::checkFreeTime(bool) {
-    const int vipMinutes = VipUtil::getCurVipValueByKey("speedup");
-    freeSpeedUpThreshold = vipMinutes > 0 ? H::clampInt(static_cast<int64_t>(vipMinutes) * 60) : freeSpeedUpTime;
 }

@@ -156,14 +156,46 @@ public:
     void openAllGuideFakeBuilding();
     const std::map<std::string, HVRFunBuildInfo>& getGuideFakeBuilds() const { return m_fakeBuilds; }
 
-    // --- output (the one-second tick) ---
+    // --- output of the resource buildings (HVRBuildingControllerOutput.cpp) ---
+    static constexpr int kNeverFull = -1;     ///< getFullCostTime of a building that produces nothing
+    static constexpr int kHarvestNoticeId = 99;  ///< the device notification of full storage
+    // The resources waiting in a resource building (wood 413000, stone 412000, iron 414000, food
+    // 415000): hours since its last collection x "para1" x the output effect, plus the boost share
+    // while "effectTime" ran, at most the cap; 0 for other types, absent keys and in the tutorial.
+    int getOutPut(int key) const;
+    // The storage cap: "para2" raised by effect 132; 0 for other types.
+    int getMaxOutPut(int key) const;
+    float getOutPutPerSecond(int key) const;
+    // Seconds until the storage is full; 0 when full, kNeverFull when nothing is produced.
+    int getFullCostTime(int key) const;
+    // The collect bubble shows from 2 per cent of the cap.
+    bool canShowOutPut(int key) const;
+    bool canShowMax(int key) const { return isFullOutPut(key); }
+    bool isFullOutPut(int key) const;
+    bool canHavest(int key) const { return hasBuilding(key); }
+    int getOutPutPreH(int) const { return 0; }
+    // Collects a resource building of the city table: the icons fly, the collection time becomes
+    // now and "build.collect" goes; true when sent.
+    bool startGetFunBuildProduct(int key);
+    // "resource.time.refresh": "refreshBuildings" [{"itemId", "pos", "refreshTime" (ms)}].
+    void refreshResTime(engine::Dictionary* data);
+    // Recomputes the output sums and rates of the Idle and Upgrading buildings and the food the
+    // army eats; nothing before the login data is applied.
+    void updateAllOutPut();
+    // Adds the output of the seconds to the stock (the city's harvest effect).
+    void addOutPut(int seconds);
+    // The full-storage notification (id 99): with a key that building's full time when it is
+    // later than the one held; key 0 the latest over the Idle resource buildings. Scheduled only
+    // with a push setting of type 7 switched on; cancelled when nothing is due.
+    void updateHavestPush(int key);
+    int getHarvestNoticeTime() const { return m_harvestNoticeTime; }
+    // The one-second tick: the free speed-up threshold, the rates, the army's food.
     void updateResPreSed(float dt);
-    // Recomputes the output sums and rates; counted until the output comes with the city economy.
-    void updateAllOutPut() { ++m_outputRecomputes; }
-    void updateHavestPush(int) { ++m_harvestPushRecomputes; }
-    int outputRecomputes() const { return m_outputRecomputes; }
     // The free speed-up threshold: the VIP "speedup" minutes while the VIP runs, else the base.
     void checkFreeTime(bool force);
+    double getOutputSum(int type) const;
+    double getOutputRate(int type) const;
+    double getFoodRate() const { return m_foodRate; }
 
     // --- state ---
     int getCurrentJobKey() const { return m_currentJobKey; }
@@ -239,8 +271,13 @@ private:
     bool m_resync = false;         ///< a failed request waits for "build.info"
     bool m_dataLoaded = false;     ///< the login building list has been applied
     int m_secondCounter = 0;       ///< seconds of the tick
-    int m_outputRecomputes = 0;
-    int m_harvestPushRecomputes = 0;
+    // Output sums and per-second rates of types 409000, 412000, 413000, 414000, 415000.
+    std::array<double, 5> m_outputSums{};
+    std::array<double, 5> m_outputRates{};
+    double m_foodRate = 0;      ///< food per second the army eats (negative)
+    double m_foodFraction = 0;  ///< food below one unit carried to the next second
+    int m_foodChange = 0;       ///< food eaten since the last "city_resources_update"
+    int m_harvestNoticeTime = 0;  ///< world time of the full-storage notification; 0 none
     int m_faction = 0;             ///< the faction the walker paths were built for
     std::string m_openedAreas;
 

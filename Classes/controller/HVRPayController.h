@@ -46,8 +46,13 @@ public:
     int receiptChecks() const { return m_receiptChecks; }
     int billingInits() const { return m_billingInits; }
 
+    // Closes the Java web view of the web payment; counted until the web payment comes.
+    void removeWebView() { ++m_webViewRemovals; }
+    int webViewRemovals() const { return m_webViewRemovals; }
+
 private:
     HVRPayController() = default;
+    int m_webViewRemovals = 0;
 
     int m_receiptChecks = 0;  ///< calls of checkPurchaseInfoList
     int m_billingInits = 0;   ///< calls of initGoogle

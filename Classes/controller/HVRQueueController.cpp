@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <vector>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <thread>
+#include <vector>
 
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDevice.h"
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -29,8 +32,11 @@
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRMarchInfo.h"
+#include "model/HVRPushSettingInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
+#include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 #include "view/guiExt/HVRWaitView.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -225,7 +231,7 @@ std::string HVRQueueController::addQueueInfo(Dictionary* dict, int key) {
             queue.key = getKey(itemId, type);
             queue.itemId = itemId;
             post(notice::kQueueAdd);
-            scheduleEndNotice(queue, false);
+            scheduleEndNotice(queue, kAtStart);
         } else if (itemId != 0) {
             int buildKey = 0;
             if (HVRBuildingController::getBuildKey(itemObj, buildKey)) {
@@ -233,7 +239,7 @@ std::string HVRQueueController::addQueueInfo(Dictionary* dict, int key) {
                 queue.itemId = itemId;
                 HVRBuildingController::getInstance()->pushBuildQueue(itemObj);
                 result = queue.key;
-                scheduleEndNotice(queue, false);
+                scheduleEndNotice(queue, kAtStart);
             }
         } else {
             queue.key.clear();
@@ -312,7 +318,7 @@ void HVRQueueController::startFinishQueue(int qid, bool send) {
 void HVRQueueController::endFinishQueue(Dictionary* dict) {
     int qid = 0;
     if (!dict || R::has(dict, "errorCode") || !queueIdOf(dict, qid)) return;
-    if (HVRQueueInfo* queue = getQueue(qid)) pushQueueNotify(queue->qid, 0, "");
+    if (HVRQueueInfo* queue = getQueue(qid)) HVRDevice::cancelNotice(queue->qid);
 }
 
 void HVRQueueController::onFinishConfirmed(const std::string& uuid) {
@@ -424,7 +430,7 @@ void HVRQueueController::endCCDQueue(Dictionary* dict) {
     char text[48];
     if (R::getBool(dict, "finished")) {
         queue->canHelp = true;
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
         if (isTraining(type) || type == 2 || type == 13 || type == 14) {
             queue->updateTime = queue->startTime = 0;
             post(notice::kQueueRemove);
@@ -456,23 +462,12 @@ void HVRQueueController::endCCDQueue(Dictionary* dict) {
         return;
     }
     const double t = queue->updateTime;
-    const int seconds = H::truncToInt(t - now());
     if (type == 0) {
-        const int key = H::parseInt(queue->key);
-        if (!city->hasBuilding(key)) return;
-        const int state = city->getFunbuildById(key).state;
-        if (state == FUN_BUILD_UPGRADING) {
-            pushQueueNotify(qid, seconds, "102115");
-        } else if (state == FUN_BUILD_CONSTRUCTING || state == FUN_BUILD_CONSTRUCT_ORDERED) {
-            pushQueueNotify(qid, seconds, "102116");
-        } else {
-            return;
-        }
+        if (!city->hasBuilding(H::parseInt(queue->key))) return;
     } else if (isTraining(type) || type == 2 || type == 14) {
         auto& records = isTraining(type) ? data->soldiers : data->forts;
         auto record = records.find(std::to_string(itemId));
         if (record != records.end()) record->second.setEndTime(t, false);
-        pushQueueNotify(qid, seconds, isTraining(type) ? "102117" : "102116");
     } else if (type == 3) {
         HVRArmyController::getInstance()->setTreatEndTime(t);
     } else if (type == 4 || type == 7) {
@@ -480,13 +475,17 @@ void HVRQueueController::endCCDQueue(Dictionary* dict) {
     } else if (type == 6) {
         auto science = data->science.scienceMap.find(itemId);
         if (science != data->science.scienceMap.end()) science->second.cdTime = t;
-        pushQueueNotify(qid, seconds, "105660");
     } else if (type == 13) {
         auto hero = data->heroes.find(std::to_string(itemId));
         if (hero != data->heroes.end()) hero->second.setEndTime(t, false);
-        pushQueueNotify(qid, seconds, "30900000");
     } else if (type != 11 && type != 12) {
         return;
+    }
+    if (!endNoticeText(*queue, kAfterSpeedUp).empty()) {
+        HVRDevice::cancelNotice(qid);
+        scheduleEndNotice(*queue, kAfterSpeedUp);
+    } else if (type == 0) {
+        return;  // a building without a running job
     }
     post(notice::kQueueTimeUpdate);
 }
@@ -558,17 +557,17 @@ void HVRQueueController::endCancelQueue(Dictionary* dict) {
             building = key;
             title = city->getFunbuildById(key).state == FUN_BUILD_CONSTRUCTING ? "135002" : "135000";
             city->cancelBuildState(key);
-            pushQueueNotify(qid, 0, "");
+            HVRDevice::cancelNotice(qid);
         }
     } else if (isTraining(type)) {
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
         auto soldier = data->soldiers.find(std::to_string(itemId));
         if (soldier != data->soldiers.end()) soldier->second.finishTime = 0;
         title = "135001";
         building = highest({423000, 424000, 425000, 426000});
         post(notice::kCancelTrain, Integer::create(building / 1000));
     } else if (type == 2 || type == 14) {
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
         auto fort = data->forts.find(std::to_string(itemId));
         if (fort != data->forts.end()) fort->second.finishTime = 0;
         title = "135002";
@@ -583,11 +582,11 @@ void HVRQueueController::endCancelQueue(Dictionary* dict) {
         auto science = data->science.scienceMap.find(itemId);
         if (science != data->science.scienceMap.end()) science->second.cdTime = 0;
         post(notice::kScienceCellState);
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
     } else if (type == 11) {
         HVREquipmentController::getInstance()->retCancelMakeEquip(dict);
     } else if (type == 13) {
-        pushQueueNotify(qid, 0, "");
+        HVRDevice::cancelNotice(qid);
         auto hero = data->heroes.find(std::to_string(itemId));
         if (hero != data->heroes.end()) hero->second.finishTime = 0;
         title = "135001";
@@ -619,6 +618,7 @@ void HVRQueueController::removeQueueByType(int type) {
 // --- the per-second pass ---
 
 void HVRQueueController::onEnterFrame(float) {
+    removeEndedMarchEntries();
     const int time = now();
     // A record may go while the pass runs (a completion posts notifications): walk the ids.
     std::vector<int> ids;
@@ -628,7 +628,7 @@ void HVRQueueController::onEnterFrame(float) {
         HVRQueueInfo* queue = getQueue(qid);
         if (!queue || queue->key.empty() || queue->key == kLockedKey) continue;
         if (queue->updateTime > time) {
-            if (queue->updateTime - time <= 2) pushQueueNotify(qid, 0, "");
+            if (queue->updateTime - time <= 2) HVRDevice::cancelNotice(qid);
             continue;
         }
         queue->canHelp = true;
@@ -666,14 +666,69 @@ void HVRQueueController::onEnterFrame(float) {
 
 // --- end notifications ---
 
-void HVRQueueController::scheduleEndNotice(const HVRQueueInfo& queue, bool) {
-    const int seconds = H::truncToInt(queue.updateTime - now());
-    if (seconds > 0) pushQueueNotify(queue.qid, seconds, "");
+std::string HVRQueueController::noticeKind(int type) {
+    if (type == 0) return "5";
+    if (isTraining(type) || type == 13) return "6";
+    if (type == 2 || type == 14) return "7";
+    if (type == 6) return "8";
+    return "";
+}
+
+std::string HVRQueueController::endNoticeText(const HVRQueueInfo& queue, int column) {
+    const int type = queue.type;
+    const char* key = nullptr;
+    std::string name;
+    if (type == HVRQueueInfo::kTypeBuilding) {
+        HVRBuildingController* city = HVRBuildingController::getInstance();
+        const int buildKey = H::parseInt(queue.key);
+        if (!city->hasBuilding(buildKey)) return "";
+        const int state = city->getFunbuildById(buildKey).state;
+        if (state == FUN_BUILD_UPGRADING) key = "102115";
+        else if (state == FUN_BUILD_CONSTRUCTING || state == FUN_BUILD_CONSTRUCT_ORDERED) key = "102116";
+        else return "";
+        name = HVRCommonUtils::getNameById(std::to_string(buildKey / 1000));
+    } else {
+        if (isTraining(type)) key = "102117";
+        else if (type == 2 || type == 14) key = "102116";
+        else if (type == 6) key = "105660";
+        else if (type == 13) key = column == kAfterSpeedUp ? "30900000" : "30900090";
+        else return "";
+        name = HVRCommonUtils::getNameById(std::to_string(getItemId(queue.key)));
+    }
+    const std::string text = H::text(key, {name});
+    return type == 6 ? text : removeTheFistTitle(text);
+}
+
+void HVRQueueController::scheduleEndNotice(const HVRQueueInfo& queue, int column) {
+    const std::string text = endNoticeText(queue, column);
+    if (text.empty()) return;
+    pushQueueNotify(queue.qid, H::truncToInt(queue.updateTime - now()), text);
 }
 
 void HVRQueueController::pushQueueNotify(int qid, int seconds, const std::string& text) {
-    m_scheduledNotices.erase(qid);
-    if (seconds > 0) m_scheduledNotices[qid] = {seconds, removeTheFistTitle(H::text(text))};
+    // A job already over is not announced.
+    if (seconds <= 0 || !HVRCommonUtils::isPushNotify(1)) return;
+    std::string sound = "1";
+    for (const auto& setting : HVRGlobalData::shared()->pushSettings)
+        if (setting && setting->type == 1) {
+            sound = std::to_string(setting->audio);
+            break;
+        }
+    const HVRQueueInfo* queue = getQueue(qid);
+    HVRDevice::pushNotice(qid, seconds, text, sound, queue ? noticeKind(queue->type) : "");
+}
+
+void HVRQueueController::ResetNoticeParam(int status, int audio) {
+    const int time = now();
+    for (const auto& entry : queueTable()) {
+        const HVRQueueInfo& queue = entry.second;
+        HVRDevice::cancelNotice(entry.first);
+        if (status != 1 || queue.key.empty() || !(queue.updateTime - time > 60)) continue;
+        const std::string text = endNoticeText(queue, kRebuild);
+        if (text.empty()) continue;
+        HVRDevice::pushNotice(entry.first, H::truncToInt(queue.updateTime - time), text, std::to_string(audio),
+                              noticeKind(queue.type));
+    }
 }
 
 std::string HVRQueueController::removeTheFistTitle(const std::string& text) {
@@ -682,4 +737,159 @@ std::string HVRQueueController::removeTheFistTitle(const std::string& text) {
         if (text.compare(0, prefix.size(), prefix) == 0) return text.substr(prefix.size());
     }
     return text;
+}
+
+// --- march entries ---
+
+int HVRQueueController::getMarchQueueQid(const std::string& uuid) const {
+    const auto& marches = HVRWorldController::getInstance()->marchs;
+    auto it = marches.find(uuid);
+    if (it == marches.end() || !it->second) return 0;
+    return H::clampInt(static_cast<int64_t>(getQID(HVRQueueInfo::kTypeMarch)) + it->second->marchTag);
+}
+
+void HVRQueueController::addMarchQueueInfo(const std::string& uuid) {
+    HVRWorldController* world = HVRWorldController::getInstance();
+    if (world->ownerThread != std::thread::id() && std::this_thread::get_id() != world->ownerThread) {
+        // The queue tables belong to the main thread.
+        Director::getInstance()->getScheduler()->runOnMainThread([uuid] {
+            HVRQueueController::getInstance()->addMarchQueueInfo(uuid);
+        });
+        return;
+    }
+    auto found = world->marchs.find(uuid);
+    if (found == world->marchs.end() || !found->second) return;
+    const HVRMarchInfo& m = *found->second;
+    if (m.marchType == 8 || m.ownerType != 0) return;
+    const double now = world->getTime();
+    const int qid = getMarchQueueQid(uuid);
+    HVRQueueInfo& entry = HVRGlobalData::shared()->marchQueues[qid];
+    entry.type = kMarchOnTheWay;
+    entry.qid = qid;
+    entry.uuid = uuid;
+    entry.updateTime = m.endTime;
+    entry.startTime = m.startTime;
+    std::string text;
+    auto window = [&entry](double from, double to, int code) {
+        entry.startTime = from;
+        entry.updateTime = to;
+        entry.type = code;
+    };
+    const double farEnd = now + 1000000000.0 + std::rand() % 10000000;
+    const double never = std::numeric_limits<double>::max();
+    auto territory = [&](bool collecting) {
+        if (collecting) {
+            // Target type 18.
+            if (m.territoryStat == 0) {
+                text = H::text("115305");
+                window(m.territoryStartTime, m.territoryUpdateTime, kMarchTerritory);
+            } else if (m.territoryStat == 6) {
+                text = H::text("108735");
+                window(m.territoryStartTime, m.getDigEndTime(), kMarchTerritoryCollecting);
+            } else {
+                text.clear();
+                entry.type = kMarchOnTheWay;
+            }
+            return;
+        }
+        const char* key = m.territoryStat == 0 ? "115305" : m.territoryStat == 2 ? "115346"
+                          : m.territoryStat == 5 ? "115310" : m.territoryStat == 6 ? "115347" : nullptr;
+        if (key) {
+            text = H::text(key);
+            window(m.territoryStartTime, m.territoryUpdateTime, kMarchTerritory);
+        } else {
+            text.clear();
+            entry.type = kMarchOnTheWay;
+        }
+    };
+    if (m.state == 0) {
+        if (m.marchType == 10) {
+            text = H::text("108572");
+        } else {
+            const Vec2 tile = world->getPointByIndex(m.endPointIndex);
+            text = H::text("108740", {std::to_string(static_cast<int>(tile.x)), std::to_string(static_cast<int>(tile.y))});
+        }
+    } else if (m.state == 2) {
+        text = H::text("108572");
+    } else if (m.state == 1 && (m.marchType == 4 || m.marchType == 5)) {
+        if (m.targetType == 6) {
+            if (m.startTime >= now || !(m.exploreStart > 1.0)) {
+                text = H::text("115136");
+                window(m.rallyTime, m.startTime, kMarchRallying);
+            } else {
+                text = H::text("108736");
+                window(m.exploreStart, m.exploreEnd, kMarchExploring);
+            }
+        } else if (m.startTime >= now) {
+            text = H::text(m.targetType == 10 || m.targetType == 12 ? "110078" : "115136");
+            window(m.rallyTime, m.startTime, kMarchRallying);
+        } else if (m.targetType == 14) {
+            text = H::text("115136");
+            window(m.rallyTime, m.startTime, kMarchRallying);
+            const int stat = m.territoryStat;
+            if (!(stat == 1 || stat == 3 || stat == 4 || stat > 6)) territory(false);
+        } else {
+            text = H::text("110078");
+            window(now, farEnd, kMarchStayingLong);
+        }
+    } else if (m.state == 1) {
+        switch (m.targetType) {
+            case 3:
+                text = H::text("108735");
+                window(m.collectStart, m.getDigEndTime(), kMarchCollecting);
+                break;
+            case 14: territory(false); break;
+            case 18: territory(true); break;
+            case 6:
+                text = H::text("108736");
+                window(m.exploreStart, m.exploreEnd, kMarchExploring);
+                break;
+            case 1:
+                text = H::text("102306");
+                window(now, farEnd, kMarchStayingLong);
+                break;
+            case 10:
+            case 12:
+                text = H::text("110078");
+                window(now, never, kMarchStaying);
+                break;
+            default:
+                text = H::text("108737");
+                window(now, never, kMarchStaying);
+        }
+    }
+    entry.key = text;
+    if (m.defeated) entry.updateTime = 1.0;
+    post(notice::kQueueRemove);
+}
+
+void HVRQueueController::removeEndedMarchEntries() {
+    auto& entries = HVRGlobalData::shared()->marchQueues;
+    if (entries.empty()) return;
+    HVRWorldController* world = HVRWorldController::getInstance();
+    const double now = world->getTime();
+    bool removed = false;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (world->marchs.count(it->second.uuid) == 0 || it->second.updateTime <= now) {
+            it = entries.erase(it);
+            removed = true;
+        } else {
+            ++it;
+        }
+    }
+    if (removed) post(notice::kQueueRemove);
+}
+
+bool HVRQueueController::checkMarchStatus() const {
+    HVRWorldController* world = HVRWorldController::getInstance();
+    const double now = world->getTime();
+    for (const auto& entry : world->marchs) {
+        if (!entry.second) continue;
+        const HVRMarchInfo& m = *entry.second;
+        const int t = m.targetType;
+        const int mt = m.marchType;
+        if (m.ownerType != 0 || t == 2 || t == 3 || t == 6 || t == 9 || t == 15) continue;
+        if ((mt == 0 || mt == 1 || mt == 4 || mt == 5 || mt == 11) && m.endTime > now) return true;
+    }
+    return false;
 }

@@ -95,6 +95,29 @@ public:
     void removeQueueByType(int type);
     void initMarchQueueData() {}
 
+    // --- march entries: one per own march, in the game data's `marchQueues`, apart from the job
+    // queues; their times are milliseconds of the world map's clock. Main thread only: a call from
+    // another thread is handed to the main thread. ---
+    // The entry id of the march: the type-5 base id + the march's tag; 0 for an unknown march.
+    int getMarchQueueQid(const std::string& uuid) const;
+    // Creates or updates the entry of the march: its status text (as key), the window of its
+    // progress bar and its display code (as type once at the target).
+    void addMarchQueueInfo(const std::string& uuid);
+    void updateMarchQueueInfo(const std::string& uuid) { addMarchQueueInfo(uuid); }
+    // True while an own attack-like march is under way (the item controller refuses some items).
+    bool checkMarchStatus() const;
+    // Display codes of the march entries.
+    enum MarchCode {
+        kMarchOnTheWay = 5,          ///< on the way, or no status
+        kMarchCollecting = 15,
+        kMarchExploring = 16,
+        kMarchStaying = 17,          ///< staying without end
+        kMarchRallying = 18,
+        kMarchStayingLong = 19,      ///< staying with a far end
+        kMarchTerritory = 20,
+        kMarchTerritoryCollecting = 24,
+    };
+
     // The healing or research of a queue whose end the pass reported is confirmed by the server:
     // the queue is completed. A refusal leaves the queue as it is; the pass asks again later.
     void onFinishConfirmed(const std::string& uuid);
@@ -103,17 +126,17 @@ public:
     // --- the per-second pass ---
     void onEnterFrame(float dt);
 
-    // --- end notifications ---
-    // Schedules the device notification of a queue's end (the queue id is its id).
+    // --- end notifications (the device notification's id is the queue id) ---
+    // Schedules the notification of a queue's end when queue notifications are on (setting type 1);
+    // a job already over (seconds 0 or less) is not announced.
     void pushQueueNotify(int qid, int seconds, const std::string& text);
+    // After the player changed the queue-notification setting: every queue's notification is
+    // cancelled and, with status 1, those ending more than 60 s from now are scheduled again.
+    void ResetNoticeParam(int status, int audio);
     // The text without a leading colour mark ("#FF0000", "#FFFF00", "#00FF00").
     static std::string removeTheFistTitle(const std::string& text);
-    // A scheduled end notification: seconds from its scheduling and its text.
-    struct EndNotice {
-        int seconds = 0;
-        std::string text;
-    };
-    const std::map<int, EndNotice>& getScheduledNotices() const { return m_scheduledNotices; }
+    // The notification kind a queue type passes to the device; empty for types without one.
+    static std::string noticeKind(int type);
 
 private:
     HVRQueueController() = default;
@@ -123,8 +146,15 @@ private:
     static std::map<int, HVRQueueInfo>& queueTable();
     // The queue id of a server queue dictionary; false without a numeric "qid" and "type".
     static bool queueIdOf(const engine::Dictionary* dict, int& qid);
-    // The notification of a job's end, as a start, login or speed-up schedules it.
-    void scheduleEndNotice(const HVRQueueInfo& queue, bool afterSpeedUp);
+    // Which text a job's end notification takes: at a start or login, after a speed-up, in a rebuild.
+    enum NoticeColumn { kAtStart, kAfterSpeedUp, kRebuild };
+    // The end notification's text of a queue (its job's name filled in); empty when its type or
+    // building state gets none.
+    static std::string endNoticeText(const HVRQueueInfo& queue, int column);
+    // Schedules the end notification of a queue's job from its finish time.
+    void scheduleEndNotice(const HVRQueueInfo& queue, int column);
+    // Erases the march entries whose march ended or left the world map, posting "msg_queue_remove".
+    void removeEndedMarchEntries();
     // The sound and the analytics screen of a collection by type.
     static void reportCollection(int type);
 
@@ -135,5 +165,4 @@ private:
     HVRSafeObject<engine::Node> m_rentWaitView;
     HVRSafeObject<engine::Dictionary> m_queueData;  ///< the login section "queue"
     HVRSafeObject<engine::Dictionary> m_finishedQueueData;  ///< the login section "finishedQueue"
-    std::map<int, EndNotice> m_scheduledNotices;  ///< queue id to its end notification
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
@@ -13,6 +15,9 @@ public:
     // Login step 39: the "task" array (null when the data set has none).
     void initQuest(engine::Array* tasks) { m_tasks = tasks; }
     engine::Array* getQuests() const { return m_tasks.get(); }
+    // True for the praise quests "2900101" and "2900102" while the quest list holds them; their
+    // state is read once the quests come.
+    bool onCheckSpeTask(const std::string& questId) const;
 
 private:
     HVRTaskController() = default;

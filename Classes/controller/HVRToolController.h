@@ -53,6 +53,9 @@ public:
     bool useTool(int itemId, int count, bool send, bool confirmed);
     // A returned item: the record of its "itemId" takes the server state; an unknown id is ignored.
     void pushAddTool(const engine::Dictionary* dict);
+    // An item taken by the server ("push.item.del"); kept until the bag comes.
+    void pushDelTool(const engine::Dictionary* dict) { m_lastDeletedTool = const_cast<engine::Dictionary*>(dict); }
+    engine::Dictionary* getLastDeletedTool() const { return m_lastDeletedTool.get(); }
     // Collects the material the workshop made; kept until the workshop comes.
     void getMakeTool(const std::string& queueUuid) { m_lastMadeTool = queueUuid; }
     const std::string& getLastMadeTool() const { return m_lastMadeTool; }
@@ -68,4 +71,5 @@ private:
     HVRSafeObject<engine::Dictionary> m_storeData;
     HVRSafeObject<engine::Dictionary> m_merchant;
     std::string m_lastMadeTool;
+    HVRSafeObject<engine::Dictionary> m_lastDeletedTool;
 };

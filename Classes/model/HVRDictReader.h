@@ -55,6 +55,14 @@ public:
         return true;
     }
 
+    // readIfNumber: a number is under the key (hasNumber); anything else counts as absent.
+    template <typename Field>
+    static bool readIfNumber(const engine::Dictionary* dict, const std::string& key, Field& field) {
+        if (!hasNumber(dict, key)) return false;
+        assign(dict, key, field);
+        return true;
+    }
+
     // The same conversions for one value object.
     static int toInt(const engine::Ref* value);
     static int64_t toInt64(const engine::Ref* value);

@@ -338,6 +338,7 @@ public:
     std::map<std::string, int> generalCounts;      ///< generals held, by general item id
     std::map<int, float> effects;                  ///< base effect values by effect number
     std::map<int, HVRQueueInfo> queues;            ///< job queues by queue id; 1104 the fourth build queue
+    std::map<int, HVRQueueInfo> marchQueues;       ///< the own marches' entries (type 5) by march queue id, apart from the job queues
     std::map<int, HVRFunBuildInfo> buildings;      ///< the city by building key; 419000001 the wall
     std::map<int, HVRFunBuildInfo> buildingsUnderWay;  ///< records buildings take when their job ends
     std::map<int, HVRServerInfo> servers;          ///< the server list

@@ -107,6 +107,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("LotteryAct2View", "the lotteries"));
     entries.push_back(standIn("HVRRepayDlg", "the events"));
     entries.push_back(standIn("HVRMonthCardDlg", "the events"));
+    entries.push_back(standIn("HVRFiveStarTaskDlg", "the praise quests"));
     entries.push_back(standIn("HVRAllianceInfoDlg", "the alliance membership"));
     entries.push_back(standIn("HVRAllianceManagerFunView", "the alliance membership"));
     entries.push_back(standIn("ChatView", "the chat"));

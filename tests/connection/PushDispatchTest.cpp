@@ -38,7 +38,9 @@ constexpr int kZoneHours = 8;
 // not the layout reader's) and the notifications they post.
 class TraceRecorder : public Ref {
 public:
-    static constexpr const char* kWatched[] = {notice::kLoginInit, notice::kLoginInitError, notice::kRefreshFriendsState};
+    static constexpr const char* kWatched[] = {notice::kLoginInit,          notice::kLoginInitError,
+                                               notice::kRefreshFriendsState, notice::kCityResourcesUpdate,
+                                               notice::kUserBindOK,          notice::kGoldExchangeChange};
 
     void start() {
         setLogSink([this](const std::string& line) {
@@ -83,7 +85,7 @@ protected:
         HVRGuideController::getInstance()->setCurrentStepId("");
         HVRLocalController::shared()->TextINIManager()->parseText(
             "E100083=Logged in elsewhere\nE100048=Removed by a game master\nE100069=Server down\n"
-            "confirm=OK\n105248=Leave\n105324=Maintenance in {1} minutes\n");
+            "confirm=OK\n105248=Leave\n105324=Maintenance in {1} minutes\n114134=A reward for watching\n");
         Director::getInstance()->replaceScene(HVRSceneContainer::create());
         step();
         HVRClock::setDeviceTime(5000);
@@ -114,6 +116,12 @@ protected:
         params->setObject(String::create(std::to_string((kServerNow + 1800) * 1000)), "time");
         params->setObject(String::create("friend-7"), "uid");
         return message(cmd, params);
+    }
+    // A purchase push carrying the gold it leaves.
+    static Dictionary* payMessage() {
+        Dictionary* params = Dictionary::create();
+        params->setObject(String::create("250"), "gold");
+        return message("push.pay", params);
     }
     static Dictionary* message(const std::string& cmd, Dictionary* params) {
         Dictionary* push = Dictionary::create();
@@ -153,14 +161,14 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
     const RouteCase cases[] = {
         {"init.error", posted(notice::kLoginInitError)},
         {"init", posted(notice::kLoginInit)},
-        {"push.city.refresh", pending("ResourcesPush", "push.city.refresh")},
+        {"push.city.refresh", posted(notice::kCityResourcesUpdate)},
         {"push.pcounter", {}},  // the troop pushes: TroopPushesTest
         {"push.chat", pending("ChatPush", "push.chat")},
-        {"push.user.update", pending("UserDataUpdatePush", "push.user.update")},
+        {"push.user.update", posted(notice::kCityResourcesUpdate)},
         {"push.mail", pending("MailPush", "push.mail")},
-        {"push.adreward", pending("AdRewardPush", "push.adreward")},
+        {"push.adreward", Trace{"notice A reward for watching"}},
         {"task.push", pending("QuestDataPush", "task.push")},
-        {"lord.recover.energy", pending("EnergyPush", "lord.recover.energy")},
+        {"lord.recover.energy", {}},
         {"achieve.push", pending("AchievementPush", "achieve.push")},
         {"push.enemy.report", {}},  // the troop pushes: TroopPushesTest
         {"push.world.march", pending("WorldMarchPush", "push.world.march")},
@@ -188,14 +196,14 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.task.new", pending("QuestDataPush", "push.task.new")},
         {"tavern.push", {}},  // the troop pushes: TroopPushesTest
         {"world.refresh", pending("WorldRefreshPush", "world.refresh")},
-        {"player.info", pending("PlayerInfoPush", "player.info")},
+        {"player.info", {}},
         {"push.world.relic.reset.time", pending("WorldRelicUpdatePush", "push.world.relic.reset.time")},
         {"push.world.relic.finish", pending("WorldRelicFinishPush", "push.world.relic.finish")},
         {"push.world.tower", pending("WorldTowerPush", "push.world.tower")},
         {"act.score.gcm", pending("ActivityPush", "act.score.gcm")},
         {"push.score.update", pending("ActivityScorePush", "push.score.update")},
-        {"push.stamina.rollback", pending("StaminaRollbackPush", "push.stamina.rollback")},
-        {"push.bs", pending("EmailConfirmPush", "push.bs")},
+        {"push.stamina.rollback", {}},
+        {"push.bs", posted(notice::kUserBindOK)},
         {"push.al.sign", pending("AlliacnePushSignRewardCount", "push.al.sign")},
         {"push.al.active", pending("AlliacnePushDailyActRewardCount", "push.al.active")},
         {"push.al.active.mission", pending("AlliacnePushDailyActGroupRewardCount", "push.al.active.mission")},
@@ -207,11 +215,11 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"defence.push", {}},  // the troop pushes: TroopPushesTest
         {"hospital.receive", {}},  // the troop pushes: TroopPushesTest
         {"genInfo.push", {}},  // the troop pushes: TroopPushesTest
-        {"push.item.add", pending("ItemAddPush", "push.item.add")},
-        {"push.item.del", pending("ItemDelPush", "push.item.del")},
+        {"push.item.add", {}},
+        {"push.item.del", {}},
         {"army.open", {}},  // the troop pushes: TroopPushesTest
         {"fort.open", {}},  // the troop pushes: TroopPushesTest
-        {"push.pay", pending("PayPush", "push.pay")},
+        {"push.pay", {}},
         {"push.world.explore", pending("ExplorePush", "push.world.explore")},
         {"army.up", {}},  // the troop pushes: TroopPushesTest
         {"army.info", {}},  // the troop pushes: TroopPushesTest
@@ -231,9 +239,9 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.world.al.flush", pending("WorldAllianceRefreshPush", "push.world.al.flush")},
         {"al.shop.update", pending("AllianceShopPush", "al.shop.update")},
         {"al.point.push", pending("AlliancePointPush", "al.point.push")},
-        {"exchange.new", pending("GoldExchangePush", "exchange.new")},
+        {"exchange.new", posted(notice::kGoldExchangeChange)},
         {"push.server.tostop", maintenance(30)},
-        {"resource.time.refresh", pending("ResBuildingsPush", "resource.time.refresh")},
+        {"resource.time.refresh", {}},
         {"push.world.res.spd", pending("ResourceSpeedPush", "push.world.res.spd")},
         {"push.al.event", pending("AllianceEventPush", "push.al.event")},
         {"push.chat.ban", pending("ChatBanPush", "push.chat.ban")},
@@ -259,16 +267,16 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
          pending("PushLittleKingdomThroneOwnerCountdown", "push.kingdom.owner.facilities.countdown")},
         {"push.kingdom.winner", pending("PushKingdomWinner", "push.kingdom.winner")},
         {"push.kingdom.facilities.winner", pending("PushLittleKingdomWinner", "push.kingdom.facilities.winner")},
-        {"push.businessman.refresh", pending("MerchantePush", "push.businessman.refresh")},
+        {"push.businessman.refresh", {}},
         {"push.kingdom.throne.pic", pending("PushKingdomThronePic", "push.kingdom.throne.pic")},
         {"push.kingdom.banner", pending("PushKingdomBanner", "push.kingdom.banner")},
         {"push.kingdom.res", pending("PushKingdomRes", "push.kingdom.res")},
         {"push.achieve.complete", pending("AchieveCompletePush", "push.achieve.complete")},
         {"push.monster.attack", {}},  // the troop pushes: TroopPushesTest
-        {"push.picVer.update", pending("CustomPicPush", "push.picVer.update")},
+        {"push.picVer.update", {}},
         {"push.daily.quest", pending("DailyActivePush", "push.daily.quest")},
         {"push.chat.room.msg", pending("ChatRoomMsgPush", "push.chat.room.msg")},
-        {"push.popup.5star", pending("Popup5starPush", "push.popup.5star")},
+        {"push.popup.5star", {}},
         {"push.hvr.friend.accepted", logged("HVRGoldMineController::handleResponse push.hvr.friend.accepted")},
         {"push.hvr.friend.apply", logged("HVRGoldMineController::handleResponse push.hvr.friend.apply")},
         {"push.hvr.friend.delete", logged("HVRGoldMineController::handleResponse push.hvr.friend.delete")},
@@ -293,8 +301,8 @@ TEST_F(PushDispatchTest, NamesWithoutARouteAreDroppedWithoutATrace) {
 TEST_F(PushDispatchTest, InTheBackgroundOnlyTheNewestPayPushIsHeldAndReplayedOnce) {
     data()->inBackground = true;
     // Kept by the test too: the frames below drain the autorelease pool.
-    const HVRSafeObject<Dictionary> firstPay = message("push.pay");
-    const HVRSafeObject<Dictionary> secondPay = message("push.pay");
+    const HVRSafeObject<Dictionary> firstPay = payMessage();
+    const HVRSafeObject<Dictionary> secondPay = payMessage();
     const unsigned int unheld = firstPay->getReferenceCount();
     EXPECT_EQ(dispatch("push.mail"), Trace{});
     EXPECT_EQ(dispatch("push.user.off"), Trace{});
@@ -315,12 +323,15 @@ TEST_F(PushDispatchTest, InTheBackgroundOnlyTheNewestPayPushIsHeldAndReplayedOnc
                   step(0.5f, 9);
               }),
               Trace{});
-    EXPECT_EQ(handle([this] { step(0.5f, 2); }), pending("PayPush", "push.pay"));
+    EXPECT_EQ(handle([this] { step(0.5f, 2); }), posted(notice::kCityResourcesUpdate));
+    EXPECT_EQ(data()->playerInfo.gold, 250);
     EXPECT_EQ(data()->pendingPayPush, nullptr);
     EXPECT_EQ(secondPay->getReferenceCount(), 1u);  // only the test holds it now
     EXPECT_EQ(handle([this] { step(1.0f, 12); }), Trace{});
     EXPECT_EQ(handle([] { HVRGameController::getInstance()->redoPushData(0); }), Trace{});
-    EXPECT_EQ(dispatch("push.pay"), pending("PayPush", "push.pay"));  // in the foreground it is routed
+    data()->playerInfo.gold = 0;
+    EXPECT_EQ(dispatch(payMessage()), posted(notice::kCityResourcesUpdate));  // in the foreground it is routed
+    EXPECT_EQ(data()->playerInfo.gold, 250);
 }
 
 TEST_F(PushDispatchTest, BeforeTheLoginDataOnlyTheDataSetAndItsErrorPass) {

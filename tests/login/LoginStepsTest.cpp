@@ -101,8 +101,8 @@ TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
 
     EXPECT_EQ(HVREnemyInfoController::getInstance()->getEnemyData(), d->objectForKey("world"));
     HVRAffairsController* affairs = HVRAffairsController::getInstance();
-    ASSERT_NE(affairs->getAffairs(), nullptr);
-    EXPECT_EQ(affairs->getAffairs()->count(), 2u);
+    EXPECT_EQ(data()->personalAffairs.count("affair-1"), 1u);
+    EXPECT_EQ(data()->allianceAffairs.count("affair-2"), 1u);  // type 4: an alliance affair
     EXPECT_EQ(affairs->reward, "food;100");
     EXPECT_EQ(affairs->people, 3);
     EXPECT_EQ(affairs->getRefreshTime(1), 1700003600);  // milliseconds truncated to seconds

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <thread>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRMarchInfo.h"
 
 // The phase of a timed world activity (the throne war, the small-kingdom buildings).
 enum WorldActivityState : int {
@@ -22,7 +24,6 @@ struct WorldActivityRecord {
 };
 
 // The world map's controller. Only the return-to-game hook exists so far.
-class HVRMarchInfo;
 
 class HVRWorldController : public engine::Ref {
 public:
@@ -77,6 +78,10 @@ public:
     int getMaxMarchCount() const { return maxMarchCount; }
     int currentMarchCount = 0;
     int maxMarchCount = 1;
+    // The marches on the map by uuid; filled by the world map's pushes once they come.
+    std::map<std::string, HVRSafeObject<HVRMarchInfo>> marchs;
+    // A running number, one more for each call: the tag of a march stored.
+    int getMarchTag() { return ++m_marchTag; }
     // Sends "cross.server.ls", the list of all servers.
     void getServerList();
 
@@ -86,5 +91,6 @@ private:
     HVRSafeObject<engine::Array> m_marches;
     double m_timeOffset = 0;  ///< server milliseconds minus device milliseconds
     int m_mapType = 0;
+    int m_marchTag = 0;
     engine::Vec2 m_selfPoint{-1, -1};
 };
