@@ -208,7 +208,6 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
     }
     _touchPoint = point;
     _touchMoved = true;
-    if (!Rect(Vec2::ZERO, getViewSize()).containsPoint(point)) return;
     _scrollDistance = move;
     setContentOffset(getContentOffset() + move);
 }

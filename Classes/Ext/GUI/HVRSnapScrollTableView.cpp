@@ -15,7 +15,6 @@ bool HVRSnapScrollTableView::initWithCells(const Size& viewSize, int cellWidth, 
     m_cellWidth = cellWidth;
     m_cellCount = std::max(0, cellCount);
     setDirection(Direction::HORIZONTAL);
-    setBounceable(false);
     return true;
 }
 

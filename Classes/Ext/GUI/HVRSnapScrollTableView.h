@@ -17,7 +17,7 @@ public:
 // table's own cell class in the container; position p (the cell in the middle) has the content
 // x cellWidth x (cellCount / 2 - p) + cellWidth / 2.
 //
-// A drag moves the strip as the engine's scroll view does (kept inside the bounds); its release
+// A drag moves the strip as the engine's scroll view does; its release
 // snaps to the nearest cell, or one cell on in the finger's direction when the finger went more
 // than kShortSwipe points and the nearest cell is still the one of before. A tap off the middle
 // (more than kSideTapZone points from the centre point, inside the centre strip) steps one cell
@@ -86,7 +86,8 @@ public:
 
 protected:
     HVRSnapScrollTableView() = default;
-    // The view of the given size with its own container, not bouncing, horizontal.
+    // The view of the given size with its own container, horizontal. Offsets are not kept inside
+    // the bounds: every release snaps.
     bool initWithCells(const engine::Size& viewSize, int cellWidth, int cellCount);
 
     // The child as a cell of this table's cell class; null for any other node.
