@@ -9,6 +9,7 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRPickerNotifications.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
 #include "model/Army.h"
 #include "model/ColorInfo.h"
@@ -17,6 +18,7 @@
 #include "scene/building/HVRBuildingScene.h"
 #include "support/DialogFixture.h"
 #include "support/LocalTables.h"
+#include "support/ParticleFiles.h"
 #include "view/guiExt/ArcScrollCell.h"
 #include "view/guiExt/ArcScrollView.h"
 #include "view/guiExt/ArmyScrollCell.h"
@@ -71,6 +73,10 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         HVRLoadSprite::doResourceByCommonIndex(0, true);
+        const std::string res = writableDir + "res/";
+        FileUtils::getInstance()->setSearchPaths({res, HVR_RESOURCES_DIR});
+        particlefiles::writeEffects(res, {"UIGlow_1", "UIGlow_2", "UIGlow_3"});
+        HVRParticleController::initParticle();
     }
     void TearDown() override {
         DialogTest::TearDown();

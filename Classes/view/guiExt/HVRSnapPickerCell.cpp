@@ -10,6 +10,7 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRPickerNotifications.h"
+#include "controller/HVRParticleController.h"
 
 using namespace engine;
 
@@ -65,12 +66,8 @@ void HVRSnapPickerCell::postClick() {
 }
 
 void HVRSnapPickerCell::playGlows() {
-    if (!m_iconNode) return;
-    for (const char* name : {"UIGlow_1", "UIGlow_2", "UIGlow_3"}) {
-        Node* glow = Node::create();
-        glow->setName(name);
-        m_iconNode->addChild(glow, 10000);
-    }
+    for (const char* name : {"UIGlow_1", "UIGlow_2", "UIGlow_3"})
+        HVRParticleController::addParticleTo(m_iconNode.get(), name, Vec2::ZERO, 10000);
 }
 
 void HVRSnapPickerCell::liftOntoArc() {
