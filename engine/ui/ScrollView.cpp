@@ -143,6 +143,15 @@ void ScrollView::setTouchEnabled(bool enabled) {
     }
 }
 
+void ScrollView::setSwallowTouches(bool swallow) {
+    if (swallow == _swallowTouches) return;
+    _swallowTouches = swallow;
+    if (_listener) {
+        dropListener();
+        registerListener();
+    }
+}
+
 bool ScrollView::isVisibleWithParents() const {
     for (const Node* node = this; node; node = node->getParent())
         if (!node->isVisible()) return false;
@@ -270,7 +279,7 @@ void ScrollView::onExit() {
 
 void ScrollView::registerListener() {
     if (_listener) return;
-    _listener = getEventDispatcher()->addRetainedTouchListener(this, true);
+    _listener = getEventDispatcher()->addRetainedTouchListener(this, _swallowTouches);
     bindTouchHandlers(_listener, this);
 }
 

@@ -29,7 +29,7 @@ public:
 // view rests at (0, 0). Nothing is clipped headlessly.
 //
 // Touches: a touch that begins inside the view (while it and its ancestors are visible) is taken
-// and swallowed; at most two at once. With one finger the moves drag the container along the
+// (and swallowed unless told otherwise); at most two at once. With one finger the moves drag the container along the
 // allowed direction once they have gone kDragThreshold points; a second finger stops the drag.
 // A bounceable view lets a drag run past the bounds and, on release, glides on by the last move
 // (slowing by kDecelerationRate each 1/60 s) and then springs back inside the bounds in
@@ -93,6 +93,10 @@ public:
     // On by default; the listener is registered while the view is running.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return _touchEnabled; }
+    // On by default: taken touches do not reach the listeners below the view. A change while the
+    // listener is registered registers a new one.
+    void setSwallowTouches(bool swallow);
+    bool isSwallowTouches() const { return _swallowTouches; }
     // Kept for callers that order listeners by number; the listener stays in drawing order.
     void setTouchPriority(int priority) { _touchPriority = priority; }
     int getTouchPriority() const { return _touchPriority; }
@@ -150,6 +154,7 @@ private:
     ScrollViewDelegate* _delegate = nullptr;
     bool _bounceable = true;
     bool _touchEnabled = true;
+    bool _swallowTouches = true;
     int _touchPriority = 0;
     bool _dragging = false;
     bool _touchMoved = false;

@@ -174,13 +174,22 @@ TEST_F(PickersTest, ADragSelectsTheNewCentredCellOnceTheRowIsAtRest) {
     ArcScrollView* picker = show(ArcScrollView::create(items<ArcInfo>(5), 2, 2));
     EXPECT_EQ(picker->getShowPos(), 2);
     ASSERT_EQ(centred(picker)->getSnapIndex(), 2);
-    drag(320, {310, 280});
+    const int picked = owner.picked;
+    // The picker hears the finger on its strip: nothing is selected while it is down.
+    view()->touchBegan(1, Vec2(320, kRowY));
+    view()->touchMoved(1, Vec2(310, kRowY));
+    EXPECT_FALSE(picker->isReleased());
+    EXPECT_FALSE(picker->isScrollHandled());
+    EXPECT_TRUE(picker->isTouching());
+    view()->touchMoved(1, Vec2(280, kRowY));
+    view()->touchEnded(1, Vec2(280, kRowY));
+    EXPECT_EQ(owner.picked, picked) << "the snap's start is not a selection";
     step(1.0f / 60, 30);  // the snap, and the cells' look update after 0.3 s
     EXPECT_TRUE(picker->getTable()->isAnimationEnded());
     EXPECT_TRUE(picker->isScrollHandled());
     EXPECT_EQ(picker->getSelectedIndex(), 1) << "one cell to the right in the row is the item before";
     EXPECT_EQ(centred(picker)->getSnapIndex(), 1);
-    EXPECT_GE(owner.picked, 1);
+    EXPECT_EQ(owner.picked, picked + 1) << "the snap's end selects";
     auto* chosen = static_cast<ArcScrollCell*>(centred(picker));
     EXPECT_TRUE(chosen->getSelectNode()->isVisible());
     EXPECT_FLOAT_EQ(chosen->getIconNode()->getScale(), 1);

@@ -15,6 +15,9 @@ bool HVRSnapScrollTableView::initWithCells(const Size& viewSize, int cellWidth, 
     m_cellWidth = cellWidth;
     m_cellCount = std::max(0, cellCount);
     setDirection(Direction::HORIZONTAL);
+    // The picker around the strip hears the touches too: it acts on a scroll report only once the
+    // finger is up.
+    setSwallowTouches(false);
     return true;
 }
 
