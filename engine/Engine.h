@@ -66,5 +66,7 @@
 #include "ui/ControlButton.h"
 #include "ui/ControlSlider.h"
 #include "ui/Scale9Sprite.h"
+#include "ui/ScrollView.h"
+#include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 #include "ui/TextFieldTTF.h"

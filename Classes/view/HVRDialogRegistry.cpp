@@ -2,17 +2,25 @@
 
 #include "model/HVRGlobalData.h"
 
+#include "model/Army.h"
+#include "model/ColorInfo.h"
+#include "model/HVRHeroInfo.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/prison/PrisonCatchCell.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 #include "view/dialog/tip/HVRTipsGuideDlg.h"
 #include "view/dialog/tip/HVRTipsNewDlg.h"
 #include "view/dialog/tip/HVRTipsVipDlg.h"
+#include "view/guiExt/ArcScrollCell.h"
+#include "view/guiExt/ArmyScrollCell.h"
+#include "view/guiExt/ColorTypeScrollCell.h"
 #include "view/guiExt/DropSacrificeAnim.h"
 #include "view/guiExt/FlyCBuildView.h"
 #include "view/guiExt/FlyHint.h"
 #include "view/guiExt/FlyHintNew.h"
 #include "view/guiExt/FlyHint_new.h"
 #include "view/guiExt/FlySystemUpdateHint.h"
+#include "view/guiExt/HeroScrollCell.h"
 #include "view/guiExt/NpcTalkView.h"
 
 namespace {
@@ -76,6 +84,54 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return FlySystemUpdateHint::create(end, true, "A notice", 2, "");
                        },
                        ""});
+    // The picker cells, each on its own as its picker makes it (centre strip, centre line, type 2).
+    entries.push_back({"ArcScrollCell", ArcScrollCell::kLayout, "", Kind::Node,
+                       [] {
+                           ArcInfo* info = ArcInfo::create();
+                           info->picture = "item1021.png";
+                           info->maxSize = 110;
+                           info->id = "107001";
+                           return ArcScrollCell::create(info, nullptr, engine::Vec2(320, 600), 2);
+                       },
+                       ""});
+    // The troop building's layout; its soldier type is not in the empty game data, so it shows
+    // the placeholders.
+    entries.push_back({"ArmyScrollCell", ArmyScrollCell::kTroopLayout, "", Kind::Node,
+                       [] {
+                           Army* army = Army::create();
+                           army->picture = "item1021.png";
+                           army->id = "107001";
+                           return ArmyScrollCell::create(army, nullptr, engine::Vec2(320, 600), 2, 423000001);
+                       },
+                       ""});
+    entries.push_back({"ColorTypeScrollCell", ColorTypeScrollCell::kLayout, "", Kind::Node,
+                       [] {
+                           ColorInfo* info = ColorInfo::create();
+                           info->picture = "item1021.png";
+                           return ColorTypeScrollCell::create(info, nullptr, engine::Vec2(320, 600), 2);
+                       },
+                       ""});
+    entries.push_back({"HeroScrollCell", HeroScrollCell::kLayout, "", Kind::Node,
+                       [] {
+                           auto* hero = new HVRHeroInfo();
+                           hero->autorelease();
+                           hero->heroId = HVRHeroInfo::kFirstHeroId;
+                           hero->icon = "item1021";
+                           return HeroScrollCell::create(hero, 0, nullptr, engine::Vec2(320, 600));
+                       },
+                       ""});
+    entries.push_back({"PrisonCatchCell", PrisonCatchCell::kLayout, "", Kind::Node,
+                       [] { return PrisonCatchCell::create(0, 126); }, ""});
+    for (const char* picker : {"ArcScrollView", "ArmyScrollView", "ColorTypeScrollView", "HeroScrollView"}) {
+        entries.push_back(omitted(picker, "built in code: a touch area, a centre strip and a snap table whose cells "
+                                          "bring their layouts (tests/pickers opens each with its cells)"));
+    }
+    entries.push_back(omitted("HVRSnapPickerView", "the base of the four pickers"));
+    entries.push_back(omitted("HVRSnapPickerCell", "the base of the picker cells; each cell brings its layout"));
+    for (const char* table : {"HVRArmyScrollTableView", "HVRBuildScrollTableView", "HVRColorScrollTableView",
+                              "HVRHeroScrollTableView", "HVRPrisonScrollTableView"}) {
+        entries.push_back(omitted(table, "a snap table built in code by its picker; it has no look of its own"));
+    }
     entries.push_back(omitted("FlyRollingText", "built in code: a label, a picture and a clip node"));
     entries.push_back(omitted("BALuaView", "the base of the three Lua views"));
     for (const char* view : {"BALuaTableLayer", "BALuaTablePopupView", "BALuaTableViewCell"}) {

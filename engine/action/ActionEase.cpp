@@ -64,6 +64,14 @@ float backOut(float t) {
     });
 }
 
+float elasticIn(float t, float period) {
+    double p = period > 0 ? period : 0.3;
+    return clampedEnds(t, [p](double x) {
+        x -= 1;
+        return -std::pow(2.0, 10 * x) * std::sin((x - p / 4) * 2 * kPi / p);
+    });
+}
+
 float elasticOut(float t, float period) {
     double p = period > 0 ? period : 0.3;
     return clampedEnds(t, [p](double x) {
@@ -192,6 +200,14 @@ EaseBackOut* EaseBackOut::create(ActionInterval* action) {
 }
 
 float EaseBackOut::ease(float t) const { return easing::backOut(t); }
+
+EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
+    auto* ease = new EaseElasticIn();
+    ease->_period = period;
+    return autoreleasedOrNull(ease, ease->initWithAction(action));
+}
+
+float EaseElasticIn::ease(float t) const { return easing::elasticIn(t, _period); }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
     auto* ease = new EaseElasticOut();

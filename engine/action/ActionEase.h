@@ -16,6 +16,7 @@ float sineInOut(float t);
 float exponentialIn(float t);
 float backIn(float t);
 float backOut(float t);
+float elasticIn(float t, float period);
 float elasticOut(float t, float period);
 float bounceOut(float t);
 }  // namespace easing
@@ -136,6 +137,18 @@ public:
 protected:
     EaseBackOut() = default;
     float ease(float t) const override;
+};
+
+// Starts in growing swings, one every `period` of the progress, and snaps to the end.
+class EaseElasticIn : public ActionEase {
+public:
+    static EaseElasticIn* create(ActionInterval* action, float period = 0.3f);
+
+protected:
+    EaseElasticIn() = default;
+    float ease(float t) const override;
+
+    float _period = 0.3f;
 };
 
 // Overshoots and settles in dying swings, one every `period` of the progress.

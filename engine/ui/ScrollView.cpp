@@ -1,12 +1,23 @@
 #include "ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "action/ActionInstant.h"
+#include "action/ActionInterval.h"
 #include "event/EventDispatcher.h"
 #include "event/EventListener.h"
 #include "event/Touch.h"
 
 namespace engine {
+
+namespace {
+
+constexpr char kGlideKey[] = "ScrollView.glide";
+constexpr char kAnimatedKey[] = "ScrollView.animated";
+constexpr int kOffsetActionTag = 0x5c011;  ///< the container's animated offset
+
+}  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     auto* view = new ScrollView();
@@ -31,11 +42,12 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
 
 void ScrollView::setViewSize(const Size& size) {
     setContentSize(size);
-    setContentOffset(getContentOffset());
+    setContentOffset(clampedOffset(getContentOffset()));
 }
 
 void ScrollView::setContainer(Node* container) {
     if (!container || container == _container) return;
+    stopScrolling();
     if (_container) removeChild(_container, true);
     _container = container;
     _container->setIgnoreAnchorPointForPosition(false);
@@ -47,7 +59,7 @@ void ScrollView::setContainer(Node* container) {
 void ScrollView::setContainerSize(const Size& size) {
     if (!_container) return;
     _container->setContentSize(size);
-    setContentOffset(getContentOffset());
+    setContentOffset(clampedOffset(getContentOffset()));
 }
 
 const Size& ScrollView::getContainerSize() const { return _container ? _container->getContentSize() : Size::ZERO; }
@@ -60,22 +72,84 @@ Vec2 ScrollView::minContainerOffset() const {
                 std::min(0.0f, view.height - content.height * _container->getScaleY()));
 }
 
-void ScrollView::setContentOffset(const Vec2& offset) {
-    if (!_container) return;
+Vec2 ScrollView::clampedOffset(const Vec2& offset) const {
     Vec2 low = minContainerOffset();
     Vec2 high = maxContainerOffset();
-    _container->setPosition(std::clamp(offset.x, low.x, high.x), std::clamp(offset.y, low.y, high.y));
+    // A table may answer a minimum above its maximum; the maximum wins then.
+    return Vec2(std::min(std::max(offset.x, low.x), high.x), std::min(std::max(offset.y, low.y), high.y));
+}
+
+void ScrollView::tellScrolled() {
+    if (_delegate) _delegate->scrollViewDidScroll(this);
+}
+
+void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
+    if (!_container) return;
+    if (animated) {
+        setContentOffsetInDuration(offset, kBounceDuration);
+        return;
+    }
+    stopScrolling();
+    _container->setPosition(_bounceable ? offset : clampedOffset(offset));
+    tellScrolled();
+}
+
+void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
+    if (!_container) return;
+    stopScrolling();
+    _animating = true;
+    auto* move = MoveTo::create(std::max(0.0f, duration), offset);
+    auto* done = CallFunc::create([this] {
+        unschedule(kAnimatedKey);
+        _animating = false;
+        tellScrolled();
+    });
+    Action* action = Sequence::create({move, done});
+    action->setTag(kOffsetActionTag);
+    _container->runAction(action);
+    schedule([this](float) { tellScrolled(); }, kAnimatedKey);
 }
 
 Vec2 ScrollView::getContentOffset() const { return _container ? _container->getPosition() : Vec2::ZERO; }
 
+void ScrollView::relocateContainer(bool animated) {
+    if (!_container) return;
+    Vec2 now = getContentOffset();
+    Vec2 inside = clampedOffset(now);
+    if (inside.x != now.x || inside.y != now.y) setContentOffset(inside, animated);
+}
+
+void ScrollView::stopScrolling() {
+    if (_decelerating) {
+        unschedule(kGlideKey);
+        _decelerating = false;
+    }
+    if (_animating) {
+        unschedule(kAnimatedKey);
+        if (_container) _container->stopActionByTag(kOffsetActionTag);
+        _animating = false;
+    }
+}
+
 void ScrollView::setTouchEnabled(bool enabled) {
     if (enabled == _touchEnabled) return;
     _touchEnabled = enabled;
-    if (!enabled)
+    if (!enabled) {
         dropListener();
-    else if (isRunning())
+        _touches.clear();
+        _dragging = _touchMoved = false;
+    } else if (isRunning()) {
         registerListener();
+    }
+}
+
+void ScrollView::setSwallowTouches(bool swallow) {
+    if (swallow == _swallowTouches) return;
+    _swallowTouches = swallow;
+    if (_listener) {
+        dropListener();
+        registerListener();
+    }
 }
 
 bool ScrollView::isVisibleWithParents() const {
@@ -84,30 +158,110 @@ bool ScrollView::isVisibleWithParents() const {
     return true;
 }
 
-bool ScrollView::onTouchBegan(Touch* touch, Event*) {
-    if (_dragging || !touch || !isVisibleWithParents()) return false;
+bool ScrollView::isTouchHeld(const Touch* touch) const {
+    return std::find(_touches.begin(), _touches.end(), touch) != _touches.end();
+}
+
+bool ScrollView::canTakeTouch(const Touch* touch) const {
+    if (!touch || !_container || !isVisibleWithParents()) return false;
+    if (_touches.size() >= 2 || _touchMoved) return false;
     Vec2 local = convertToNodeSpace(touch->getLocation());
-    if (!Rect(Vec2::ZERO, getViewSize()).containsPoint(local)) return false;
-    _dragging = true;
-    _touchId = touch->getID();
+    return Rect(Vec2::ZERO, getViewSize()).containsPoint(local);
+}
+
+void ScrollView::holdTouch(Touch* touch) {
+    if (!touch) return;
+    if (!isTouchHeld(touch)) _touches.push_back(touch);
+    if (_touches.size() == 1) {
+        _touchPoint = convertTouchToNodeSpace(touch);
+        _touchMoved = false;
+        _dragging = true;
+        _scrollDistance = Vec2::ZERO;
+        _touchLength = 0;
+        stopScrolling();
+    } else if (_touches.size() == 2) {
+        Vec2 first = convertTouchToNodeSpace(_touches[0]);
+        Vec2 second = convertTouchToNodeSpace(_touches[1]);
+        _touchPoint = (first + second) * 0.5f;
+        _touchLength = first.distance(second);
+        _dragging = false;
+    }
+}
+
+void ScrollView::releaseTouch(const Touch* touch) {
+    auto it = std::find(_touches.begin(), _touches.end(), touch);
+    if (it != _touches.end()) _touches.erase(it);
+    if (_touches.empty()) {
+        _dragging = false;
+        _touchMoved = false;
+    }
+}
+
+bool ScrollView::onTouchBegan(Touch* touch, Event*) {
+    if (!canTakeTouch(touch)) return false;
+    holdTouch(touch);
     return true;
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event*) {
-    if (!_dragging || !touch || touch->getID() != _touchId) return;
-    Vec2 delta = convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation());
-    if (_direction == Direction::HORIZONTAL) delta.y = 0;
-    if (_direction == Direction::VERTICAL) delta.x = 0;
-    setContentOffset(getContentOffset() + delta);
+    if (!touch || !isVisibleWithParents() || !isTouchHeld(touch)) return;
+    if (_touches.size() != 1 || !_dragging) return;
+    Vec2 point = convertTouchToNodeSpace(touch);
+    Vec2 move = point - _touchPoint;
+    if (_direction == Direction::HORIZONTAL) move.y = 0;
+    if (_direction == Direction::VERTICAL) move.x = 0;
+    if (!_touchMoved) {
+        if (move.length() < kDragThreshold) return;
+        // The threshold is not scrolled: the drag starts from here.
+        move = Vec2::ZERO;
+    }
+    _touchPoint = point;
+    _touchMoved = true;
+    _scrollDistance = move;
+    setContentOffset(getContentOffset() + move);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event*) {
-    if (!touch || touch->getID() != _touchId) return;
-    _dragging = false;
-    _touchId = -1;
+    if (!touch || !isTouchHeld(touch)) return;
+    if (_touches.size() == 1 && _touchMoved && isVisibleWithParents()) {
+        _decelerating = true;
+        schedule([this](float dt) { glide(dt); }, kGlideKey);
+    }
+    releaseTouch(touch);
 }
 
-void ScrollView::onTouchCancelled(Touch* touch, Event* event) { onTouchEnded(touch, event); }
+void ScrollView::onTouchCancelled(Touch* touch, Event*) {
+    if (!touch || !isTouchHeld(touch)) return;
+    releaseTouch(touch);
+    if (_touches.empty()) relocateContainer(false);
+}
+
+void ScrollView::glide(float dt) {
+    if (_dragging || !_container) {
+        unschedule(kGlideKey);
+        _decelerating = false;
+        return;
+    }
+    const float frames = dt * 60;
+    Vec2 next = getContentOffset() + _scrollDistance * frames;
+    Vec2 low = minContainerOffset();
+    Vec2 high = maxContainerOffset();
+    Vec2 reach = _bounceable ? Vec2(getViewSize().width, getViewSize().height) * kBounceMargin : Vec2::ZERO;
+    next.x = std::min(std::max(next.x, low.x - reach.x), high.x + reach.x);
+    next.y = std::min(std::max(next.y, low.y - reach.y), high.y + reach.y);
+    _container->setPosition(next);
+    tellScrolled();
+    _scrollDistance = _scrollDistance * std::pow(kDecelerationRate, frames);
+    const bool slow = std::fabs(_scrollDistance.x) <= kGlideStopDistance && std::fabs(_scrollDistance.y) <= kGlideStopDistance;
+    const bool atEdgeX = _scrollDistance.x != 0 && (next.x <= low.x - reach.x || next.x >= high.x + reach.x);
+    const bool atEdgeY = _scrollDistance.y != 0 && (next.y <= low.y - reach.y || next.y >= high.y + reach.y);
+    const bool atEdge = atEdgeX || atEdgeY;
+    if (slow || atEdge || dt <= 0) {
+        unschedule(kGlideKey);
+        _decelerating = false;
+        relocateContainer(true);
+    }
+}
 
 void ScrollView::onEnter() {
     Layer::onEnter();
@@ -116,14 +270,16 @@ void ScrollView::onEnter() {
 
 void ScrollView::onExit() {
     dropListener();
+    _touches.clear();
     _dragging = false;
-    _touchId = -1;
+    _touchMoved = false;
+    stopScrolling();
     Layer::onExit();
 }
 
 void ScrollView::registerListener() {
     if (_listener) return;
-    _listener = getEventDispatcher()->addRetainedTouchListener(this, true);
+    _listener = getEventDispatcher()->addRetainedTouchListener(this, _swallowTouches);
     bindTouchHandlers(_listener, this);
 }
 

@@ -38,6 +38,16 @@ public:
     // Hides the name of the building the player last touched.
     void hideBuildName() { ++m_buildNameHides; }
     int buildNameHides() const { return m_buildNameHides; }
+    // Closes the button ring around the chosen building.
+    void closeBuildingButton() { ++m_buttonRingCloses; }
+    int buttonRingCloses() const { return m_buttonRingCloses; }
+    // Shows the building with that key in a colour by number (the castle colours).
+    void updateBuildingColorById(int buildingKey, int colour) { m_colouredBuildings.push_back({buildingKey, colour}); }
+    struct Colouring {
+        int buildingKey;
+        int colour;
+    };
+    const std::vector<Colouring>& colouredBuildings() const { return m_colouredBuildings; }
     std::string getDescription() const override { return "HVRBuildingScene"; }
     // The configuration download after login: marks it started in the game data, hands a new
     // update manager to the game controller (its delegate) and starts it.
@@ -51,4 +61,6 @@ private:
     int m_buildNameHides = 0;
     std::vector<FlyOut> m_flyOuts;  ///< the harvests played, oldest first
     std::vector<ItemFlyOut> m_itemFlyOuts;  ///< the item flights played, oldest first
+    int m_buttonRingCloses = 0;
+    std::vector<Colouring> m_colouredBuildings;  ///< colours shown, oldest first
 };

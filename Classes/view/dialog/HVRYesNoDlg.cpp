@@ -134,6 +134,7 @@ void HVRYesNoDlg::createMessageLabel(const std::string& message) {
         ScrollView* scroll = ScrollView::create(Size(kMessageWidth, kMessageScrollHeight));
         if (scroll) {
             scroll->setDirection(ScrollView::Direction::VERTICAL);
+            scroll->setBounceable(false);
             scroll->setContainerSize(labelSize);
             scroll->setPosition(x, 5);
             // The label fills the scrolled content from its lower-left corner.
