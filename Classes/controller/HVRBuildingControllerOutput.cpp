@@ -265,7 +265,13 @@ void HVRBuildingController::updateResPreSed(float) {
     ++m_secondCounter;
 }
 
-void HVRBuildingController::checkFreeTime(bool) {
-    const int vipMinutes = VipUtil::getCurVipValueByKey("speedup");
-    freeSpeedUpThreshold = vipMinutes > 0 ? H::clampInt(static_cast<int64_t>(vipMinutes) * 60) : freeSpeedUpTime;
+void HVRBuildingController::checkFreeTime(bool force) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    if (data->playerInfo.vipEndTime > data->getWorldTime()) {
+        if (freeSpeedUpThreshold != freeSpeedUpTime && !force) return;
+        const int vipMinutes = VipUtil::getCurVipValueByKey("speedup");
+        if (vipMinutes > 0) freeSpeedUpThreshold = H::clampInt(static_cast<int64_t>(vipMinutes) * 60);
+    } else if (freeSpeedUpThreshold != freeSpeedUpTime) {
+        freeSpeedUpThreshold = freeSpeedUpTime;
+    }
 }

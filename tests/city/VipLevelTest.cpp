@@ -43,12 +43,22 @@ TEST_F(VipLevelTest, EffectValueWhileTheVipRuns) {
     player.vipPoints = 10;  // level 0: id 6999 is not in the table
     EXPECT_EQ(VipUtil::getCurVipValueByKey("speedup"), 0);
 
-    // The building controller's free speed-up threshold follows it.
+    // The building controller's free speed-up threshold: the VIP's value replaces the base; a new
+    // VIP level shows only when forced (the display's VIP refresh); after the VIP time the base.
     HVRBuildingController* city = HVRBuildingController::getInstance();
     city->freeSpeedUpTime = 300;
+    city->freeSpeedUpThreshold = 300;  // as the configuration step sets them
     player.vipPoints = 500;
     city->checkFreeTime(false);
     EXPECT_EQ(city->freeSpeedUpThreshold, 1800);
+    player.vipPoints = 250;
+    city->checkFreeTime(false);
+    EXPECT_EQ(city->freeSpeedUpThreshold, 1800) << "not forced: kept";
+    city->checkFreeTime(true);
+    EXPECT_EQ(city->freeSpeedUpThreshold, 600);
+    player.vipPoints = 10;  // a level without the value: forced, nothing changes
+    city->checkFreeTime(true);
+    EXPECT_EQ(city->freeSpeedUpThreshold, 600);
     player.vipEndTime = 0;
     city->checkFreeTime(false);
     EXPECT_EQ(city->freeSpeedUpThreshold, 300);
