@@ -32,6 +32,7 @@ protected:
         EngineTest::SetUp();
         ASSERT_TRUE(JvmHost::isRunning());
         HVRClock::setMonotonicSource([] { return int64_t{5000000}; });
+        HVRClock::setDeviceTime(kNow);  // the world clock stands still while a test runs
         writeLocalTables(writableDir,
                          "102115=Upgrade of {0} done\n102116=#00FF00{0} built\n102117=#FF0000{0} trained\n"
                          "105660=#FFFF00{0} researched\n105661=Storage full\n30900090={0} invoked\n"
@@ -48,6 +49,7 @@ protected:
     void TearDown() override {
         takeCalls();
         HVRClock::setMonotonicSource(nullptr);
+        HVRClock::useSystemClock();
         EngineTest::TearDown();
     }
 
