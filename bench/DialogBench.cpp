@@ -12,6 +12,7 @@
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "BenchWindow.h"
 
 using namespace engine;
 
@@ -19,12 +20,8 @@ namespace {
 
 // The client's window, the shipped resources, a scratch writable folder and the scene container.
 void startClient(const std::string& writable) {
+    openBenchWindow();
     Director* director = Director::getInstance();
-    director->end();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(640, 852);
-    view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
-    director->setOpenGLView(view);
     FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
     FileUtils::getInstance()->setWritablePath(writable);
     UserDefault::destroyInstance();

@@ -9,6 +9,7 @@
 #include "Paired.h"
 #include "scene/world/HVRLineBatchedSprite.h"
 #include "scene/world/HVRWorldScene.h"
+#include "BenchWindow.h"
 
 using namespace engine;
 
@@ -18,12 +19,8 @@ constexpr int kTrails = 500;
 
 // The client's window with a world scene in it.
 HVRWorldScene* startWorld() {
+    openBenchWindow();
     Director* director = Director::getInstance();
-    director->end();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(640, 852);
-    view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
-    director->setOpenGLView(view);
     FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
     director->runWithScene(Scene::create());
     HVRWorldScene* world = HVRWorldScene::create(Vec2::ZERO);

@@ -13,6 +13,7 @@
 #include "Ext/HVRPackInstaller.h"
 #include "Ext/HVRPackJob.h"
 #include "Paired.h"
+#include "BenchWindow.h"
 
 using namespace engine;
 
@@ -45,12 +46,8 @@ void writePack(const std::string& path) {
 }
 
 void startDirector() {
+    openBenchWindow();
     Director* director = Director::getInstance();
-    director->end();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(640, 852);
-    view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
-    director->setOpenGLView(view);
     director->runWithScene(Scene::create());
     director->mainLoop(1.0f / 60);
 }

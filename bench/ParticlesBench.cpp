@@ -7,6 +7,7 @@
 #include "Paired.h"
 #include "controller/HVRParticleController.h"
 #include "support/ParticleFiles.h"
+#include "BenchWindow.h"
 
 using namespace engine;
 namespace pf = particlefiles;
@@ -17,12 +18,8 @@ namespace {
 std::string startWithParticles() {
     const std::string res = (std::filesystem::temp_directory_path() / "hvr-particles-bench").string() + "/";
     std::filesystem::create_directories(res + "particle");
+    openBenchWindow();
     Director* director = Director::getInstance();
-    director->end();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(640, 852);
-    view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
-    director->setOpenGLView(view);
     FileUtils::getInstance()->setSearchPaths({res, HVR_RESOURCES_DIR});
     director->runWithScene(Scene::create());
     HVRParticleController::initParticle();

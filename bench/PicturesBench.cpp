@@ -12,6 +12,7 @@
 #include "controller/HVRLocalController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRGlobalData.h"
+#include "BenchWindow.h"
 
 using namespace engine;
 
@@ -19,12 +20,8 @@ namespace {
 
 // The client's window, the shipped resources and sheets, a scratch writable folder, a running scene.
 void startClient(const std::string& writable) {
+    openBenchWindow();
     Director* director = Director::getInstance();
-    director->end();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(640, 852);
-    view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
-    director->setOpenGLView(view);
     FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
     FileUtils::getInstance()->setWritablePath(writable);
     UserDefault::destroyInstance();

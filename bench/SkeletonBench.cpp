@@ -11,6 +11,7 @@
 #include "Paired.h"
 #include "model/HVRMarchInfo.h"
 #include "scene/world/HVRHeiqishiNode.h"
+#include "BenchWindow.h"
 
 using namespace engine;
 
@@ -37,12 +38,8 @@ std::string knightJson() {
 }
 
 void startClient(const std::string& writable) {
+    openBenchWindow();
     Director* director = Director::getInstance();
-    director->end();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(640, 852);
-    view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
-    director->setOpenGLView(view);
     FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
     FileUtils::getInstance()->setWritablePath(writable);
     director->runWithScene(Scene::create());

@@ -29,6 +29,7 @@
 #include "platform/JniHelper.h"
 #include "FrameServer.h"
 #include "JvmBenchSupport.h"
+#include "../BenchWindow.h"
 
 using namespace engine;
 
@@ -72,12 +73,8 @@ using jvmbench::FrameServer;
 class Stage {
 public:
     Stage() {
+        openBenchWindow();
         Director* director = Director::getInstance();
-        director->end();
-        GLView* view = GLView::create("bench");
-        view->setFrameSize(640, 852);
-        view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
-        director->setOpenGLView(view);
         m_dir = (std::filesystem::temp_directory_path() / ("hvr-netbench-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(m_dir);
         FileUtils::getInstance()->setWritablePath(m_dir + "/");
