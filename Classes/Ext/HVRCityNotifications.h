@@ -18,6 +18,9 @@ constexpr char kFinishMoveBuild[] = "msg_finish_move_build";
 constexpr char kFunBuildOpen[] = "msg_funbuild_open";
 // The city walkers talk.
 constexpr char kPersonTalk[] = "msg_person_talk";
+// A building of the city was selected, and unselected again.
+constexpr char kBuildingSelected[] = "msg_building_selected";
+constexpr char kBuildingUnselected[] = "msg_building_unselected";
 // A queue took a job (no object) or a queue record changed.
 constexpr char kQueueAdd[] = "msg_queue_add";
 // A queue's job ended or the queue went (object: the queue id as an engine integer, or none).

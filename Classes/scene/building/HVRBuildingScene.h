@@ -1,15 +1,73 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRAniLayer.h"
 #include "Ext/HVRSafeObject.h"
 
-// The city scene layer (own city 1, a visited city 10); the city comes with the city scene.
-class HVRBuildingScene : public engine::Layer {
+class HVRBuilding;
+
+// The scene layer that shows a city: the player's own (scene 1) or a visited one (scene 10). The
+// map layer holds the city layout with its 42 position nodes, one building node on each, and the
+// shared sprite batches and overlay layers the nodes draw into. The building nodes come when the
+// building sheets have loaded (buildingCallBack); once a second the pass (onEnterFrame) moves the
+// own city's building jobs along and ends them. Main thread only.
+class HVRBuildingScene : public HVRAniLayer, public engine::MemberVariableAssigner {
 public:
+    static constexpr int kPositions = 42;          ///< position nodes 0 to 41
+    static constexpr float kMapWidth = 4616;       ///< content size of the map layer
+    static constexpr float kMapHeight = 3920;
+    static constexpr const char* kLayout = "buildingscene_3";  ///< the city layout
+
     static HVRBuildingScene* create(int sceneId);
+    ~HVRBuildingScene() override;
     int getSceneId() const { return m_sceneId; }
+
+    void onEnter() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+
+    // The building sheets have loaded: the batches and every building node are made.
+    void buildingCallBack(engine::Ref* sender);
+    // One building node per position from the city table (or the visited one).
+    void onUpdateInfo();
+    // The per-second pass over the own city's buildings.
+    void onEnterFrame(float dt);
+
+    // --- placement ---
+    void onCreateBuild(int key);
+    void onOpenBuildEnd(int key);
+    void onUpgradeNewBuild(int key);
+    void onResetBuild(int key);
+    // The city's colours change with the main building's third level; counted until the colour
+    // feature comes.
+    void changeBuildingColors(float dt);
+    int colourChanges() const { return m_colourChanges; }
+    // A position for a new building of the type, a constructing building's key, or -1.
+    int findCanBuildTile(int position, int type);
+
+    // --- look-ups ---
+    engine::Layer* getMapLayer() const { return m_mapLayer.get(); }
+    engine::Node* getPositionNode(int position) const;
+    // The node standing on the position, or null.
+    HVRBuilding* getBuildingNodeAt(int position) const;
+    // The node drawn for a building key, or null.
+    HVRBuilding* getBuildingNode(int key) const;
+    const std::map<int, HVRBuilding*>& getSceneBuildings() const { return m_buildings; }
+    engine::SpriteBatchNode* getTileBatch() const { return m_tileBatch.get(); }
+    engine::SpriteBatchNode* getBadgeBatch() const { return m_badgeBatch.get(); }
+    engine::SpriteBatchNode* getPositionBatch(int position) const;
+    bool isBuildingsReady() const { return m_buildingsReady; }
+    bool isBuildingSelected() const { return m_buildingSelected; }
+    // The node of the first inner position whose building is the watch tower; null when none.
+    HVRBuilding* getWatchTowerNode() const;
+    // Hides the name plate of every position's node.
+    void hideBuildName();
+    // Passes that ran on the own city (the pass counter).
+    int getPassCount() const { return m_passCount; }
 
     // Hides the quest arrow and stops its timer.
     void removeArrowOnQuest() { ++m_questArrowRemovals; }
@@ -35,9 +93,6 @@ public:
         int type;
     };
     const std::vector<ItemFlyOut>& itemFlyOuts() const { return m_itemFlyOuts; }
-    // Hides the name of the building the player last touched.
-    void hideBuildName() { ++m_buildNameHides; }
-    int buildNameHides() const { return m_buildNameHides; }
     std::string getDescription() const override { return "HVRBuildingScene"; }
     // The configuration download after login: marks it started in the game data, hands a new
     // update manager to the game controller (its delegate) and starts it.
@@ -45,10 +100,42 @@ public:
 
 private:
     HVRBuildingScene() = default;
+    bool initScene(int sceneId);
+    engine::Layer* addMapLayer(int z);
+    engine::SpriteBatchNode* addBatch(const char* frame, int z, engine::Node* parent = nullptr);
+    void makePositionBatches();
+    // Places a building node (with its badge anchor) or an empty node on its position node.
+    void placeNode(HVRBuilding* node, int position);
+    // Takes the node off the position and gives it an empty node.
+    void removeBuilding(int key);
+    void dropNodeAt(int position);
+    void onBuildingSelected(engine::Ref*) { m_buildingSelected = true; }
+    void onBuildingUnselected(engine::Ref*) { m_buildingSelected = false; }
+    void onOpenNewBuild(engine::Ref* sender);
+
     int m_sceneId = 1;
+    bool m_exiting = false;
+    bool m_buildingsReady = false;
+    bool m_buildingSelected = false;
+    bool m_firstEntry = false;
+    int m_passCount = 0;
+    int m_secondCounter = 0;
+    int m_colourChanges = 0;
+    HVRSafeObject<engine::Layer> m_mapLayer;
+    HVRSafeObject<engine::Layer> m_namePlateLayer, m_particleLayer, m_topLayer, m_ringLayer;
+    HVRSafeObject<engine::SpriteBatchNode> m_tileBatch, m_badgeBatch, m_lockBatch, m_effectBatch;
+    std::vector<HVRSafeObject<engine::SpriteBatchNode>> m_siteBatches;  ///< construction sites, in pairs
+    std::array<HVRSafeObject<engine::Node>, kPositions> m_positionNodes;
+    std::array<HVRSafeObject<engine::Node>, kPositions> m_badgeAnchors;  ///< "buildLv%d"
+    std::map<int, engine::Node*> m_areaNodes;                            ///< "m_bigTileNode%d", not retained
+    std::map<int, HVRSafeObject<engine::SpriteBatchNode>> m_positionBatches;
+    std::map<int, HVRBuilding*> m_buildings;  ///< building key -> node; the tree owns the nodes
+    std::vector<engine::Node*> m_arrivalOrdered;  ///< bound nodes that take their order of arrival
+    HVRSafeObject<engine::Node> m_failEffectNode, m_lingzhuNode, m_questNPC, m_mainship, m_awardNode;
+    HVRSafeObject<engine::Node> m_glowNode;
+
     int m_questArrowRemovals = 0;
     int m_lastShadowStopped = 0;
-    int m_buildNameHides = 0;
     std::vector<FlyOut> m_flyOuts;  ///< the harvests played, oldest first
     std::vector<ItemFlyOut> m_itemFlyOuts;  ///< the item flights played, oldest first
 };
