@@ -408,23 +408,86 @@ void HVRBuilding::setNamePos(int x, int y, Node* badgeAnchor, Layer* particleLay
         }
         m_spEffects.clear();
     }
+    batchLayoutSprites(offset, positionBatch, blendBatch, base, k);
+    if (m_arrSpr) m_arrowBaseY = m_arrSpr->getPositionY();
+}
+
+int HVRBuilding::batchLayoutSprites(const Vec2& offset, SpriteBatchNode* positionBatch, SpriteBatchNode* blendBatch,
+                                    int base, int k) {
     // The layout's sprite layer: the children of the first child of its root.
     Node* root = m_holder && !m_holder->getChildren().empty() ? m_holder->getChildren().front() : nullptr;
     Node* layer = root && !root->getChildren().empty() ? root->getChildren().front() : nullptr;
-    if (layer) {
-        std::vector<Node*> children = layer->getChildren();
-        for (Node* child : children) {
-            auto* sprite = dynamic_cast<Sprite*>(child);
-            if (!hasRealTexture(sprite)) continue;
-            sprite->setPosition(sprite->getPosition() + offset);
-            const bool blends = blendBatch && sprite->getBlendFunc() == blendBatch->getBlendFunc();
-            SpriteBatchNode* target = blends ? blendBatch : positionBatch;
-            HVRSafeObject<Sprite> kept = sprite;
-            if (moveIntoBatch(sprite, target, base + k)) (blends ? m_blendSprites : m_batchedSprites).push_back(kept);
-            ++k;
-        }
+    if (!layer) return k;
+    std::vector<Node*> children = layer->getChildren();
+    for (Node* child : children) {
+        auto* sprite = dynamic_cast<Sprite*>(child);
+        if (!hasRealTexture(sprite)) continue;
+        sprite->setPosition(sprite->getPosition() + offset);
+        const bool blends = blendBatch && sprite->getBlendFunc() == blendBatch->getBlendFunc();
+        HVRSafeObject<Sprite> kept = sprite;
+        if (moveIntoBatch(sprite, blends ? blendBatch : positionBatch, base + k))
+            (blends ? m_blendSprites : m_batchedSprites).push_back(kept);
+        ++k;
     }
-    if (m_arrSpr) m_arrowBaseY = m_arrSpr->getPositionY();
+    return k;
+}
+
+HVRBuilding* HVRBuilding::createTmpBuild(int itemId, int x, int y, SpriteBatchNode* positionBatch,
+                                         SpriteBatchNode* tileBatch, int zIndex, SpriteBatchNode* blendBatch) {
+    auto* node = new HVRBuilding();
+    bool ok = node->init() && node->initTmpBuild(itemId, x, y, positionBatch, tileBatch, zIndex, blendBatch);
+    return autoreleasedOrNull(node, ok);
+}
+
+bool HVRBuilding::initTmpBuild(int itemId, int x, int y, SpriteBatchNode* positionBatch, SpriteBatchNode* tileBatch,
+                               int zIndex, SpriteBatchNode* blendBatch) {
+    m_batchedSprites.clear();
+    m_blendSprites.clear();
+    m_buildKey = itemId;
+    m_cityMode = s_cityMode;
+    m_placed = true;
+    m_holder = Node::create();
+    addChild(m_holder.get());
+    const std::string layout = "pic" + std::to_string(itemId) + "_" +
+                               std::to_string(HVRGlobalData::shared()->playerForce()) + "_1";
+    if (CCBLoadFile(layout.c_str(), m_holder.get(), this)) {
+        m_layoutName = layout;
+    } else {
+        logOnce("layout missing: " + layout);
+    }
+    if (m_arrSpr) m_arrSpr->setVisible(false);
+    if (m_lvBG) {
+        m_lvBG->setVisible(false);
+        m_lvBG->removeFromParent();
+    }
+    m_x = x;
+    m_y = y;
+    m_positionBatch = positionBatch;
+    m_tileBatch = tileBatch;
+    m_blendBatch = blendBatch;
+    m_zIndex = zIndex;
+    int k = 10;
+    for (HVRSafeObject<Sprite>& effect : m_spEffects) {
+        effect->removeFromParent();
+        m_batchedSprites.push_back(effect);
+        ++k;
+    }
+    m_spEffects.clear();
+    batchLayoutSprites(Vec2(static_cast<float>(x), static_cast<float>(y)), positionBatch, blendBatch, zIndex * 1000, k);
+    return true;
+}
+
+void HVRBuilding::showTmpBuild(int itemId) {
+    hideTmpBuild();
+    HVRBuilding* preview = createTmpBuild(itemId, m_x, m_y, m_positionBatch, m_tileBatch, m_zIndex, m_blendBatch);
+    if (preview) addChild(preview, 0, kTmpBuildTag);
+}
+
+void HVRBuilding::hideTmpBuild() {
+    auto* preview = dynamic_cast<HVRBuilding*>(getChildByTag(kTmpBuildTag));
+    if (!preview) return;
+    preview->onBuildDelete();
+    preview->removeFromParent();
 }
 
 void HVRBuilding::setTileBatch(int x, int y, SpriteBatchNode* positionBatch, SpriteBatchNode* tileBatch, int zIndex) {
@@ -466,7 +529,7 @@ void HVRBuilding::onBuildDelete() {
     if (m_namePlate) m_namePlate->removeFromParent();
     removeSprites(m_batchedSprites);
     removeSprites(m_blendSprites);
-    if (Node* preview = getChildByTag(kTmpBuildTag)) preview->removeFromParent();
+    hideTmpBuild();
 }
 
 void HVRBuilding::hideName() {

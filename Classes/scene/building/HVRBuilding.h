@@ -36,6 +36,15 @@ public:
     // The same for a free position: its tile (and ruin marks) into the tile batch.
     void setTileBatch(int x, int y, engine::SpriteBatchNode* positionBatch, engine::SpriteBatchNode* tileBatch,
                       int zIndex);
+    // A preview of a building type about to be placed: its layout's sprites in the batches.
+    static HVRBuilding* createTmpBuild(int itemId, int x, int y, engine::SpriteBatchNode* positionBatch,
+                                       engine::SpriteBatchNode* tileBatch, int zIndex,
+                                       engine::SpriteBatchNode* blendBatch);
+    bool initTmpBuild(int itemId, int x, int y, engine::SpriteBatchNode* positionBatch,
+                      engine::SpriteBatchNode* tileBatch, int zIndex, engine::SpriteBatchNode* blendBatch);
+    // Shows a preview of the type as the child tagged kTmpBuildTag / removes it.
+    void showTmpBuild(int itemId);
+    void hideTmpBuild();
     // Takes out of the shared layers and batches everything this node put there.
     void onBuildDelete();
 
@@ -93,6 +102,9 @@ private:
     // Takes a sprite from its parent into the batch at z (dropped when the textures differ).
     bool moveIntoBatch(engine::Sprite* sprite, engine::SpriteBatchNode* batch, int z);
     void playLoop(const HVRFunBuildInfo* record);
+    // Moves the layout's sprite layer into the batches from z base + k on; the next k.
+    int batchLayoutSprites(const engine::Vec2& offset, engine::SpriteBatchNode* positionBatch,
+                           engine::SpriteBatchNode* blendBatch, int base, int k);
 
     int m_touchPriority = 0;
     bool m_isUping = false;

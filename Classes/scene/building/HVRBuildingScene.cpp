@@ -12,6 +12,7 @@
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRQueueController.h"
+#include "model/HVRDictReader.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -152,6 +153,8 @@ void HVRBuildingScene::onEnter() {
     centre->addObserver(this, &HVRBuildingScene::onOpenNewBuild, notice::kFunBuildOpen);
     centre->addObserver(this, &HVRBuildingScene::onBuildingSelected, notice::kBuildingSelected);
     centre->addObserver(this, &HVRBuildingScene::onBuildingUnselected, notice::kBuildingUnselected);
+    centre->addObserver(this, &HVRBuildingScene::onFinishMoveBuild, notice::kFinishMoveBuild);
+    centre->addObserver(this, &HVRBuildingScene::onRemoveTmpBuild, notice::kRemoveTmpBuild);
 
     // A sheet that cannot be read never calls back: the city still opens, with fallback pictures.
     const std::string sheet = FileUtils::getInstance()->fullPathForFilename("Imperial/Imperial_10.plist");
@@ -349,6 +352,61 @@ int HVRBuildingScene::findCanBuildTile(int position, int type) {
     return -1;
 }
 
+void HVRBuildingScene::onFinishMoveBuild(Ref* object) {
+    auto* dict = dynamic_cast<Dictionary*>(object);
+    if (!dict) return;
+    const int old1 = HVRDictReader::getInt(dict, "oldBuild1");
+    const int old2 = HVRDictReader::getInt(dict, "oldBuild2");
+    const int new1 = HVRDictReader::getInt(dict, "newBuild1");
+    const int new2 = HVRDictReader::getInt(dict, "newBuild2");
+    const int pos1 = HVRDictReader::getInt(dict, "pos1");
+    const int pos2 = HVRDictReader::getInt(dict, "pos2");
+    if (!getPositionNode(pos1) || !getPositionNode(pos2)) {
+        logMessage("HVRBuildingScene: a move between positions %d and %d the city does not have", pos1, pos2);
+        return;
+    }
+    if (old1 > 0) m_buildings.erase(old1);
+    if (old2 > 0) m_buildings.erase(old2);
+    dropNodeAt(pos1);
+    dropNodeAt(pos2);
+    HVRBuilding::setCityMode(1);
+    auto place = [this](int key, int position) {
+        const bool building = key > 0 && key % 1000 == position;
+        HVRBuilding* node = HVRBuilding::create(building ? key : position, m_namePlateLayer.get(), m_badgeBatch.get());
+        if (building) getPositionBatch(position)->setPosition(Vec2::ZERO);
+        placeNode(node, position);
+    };
+    place(new1, pos2);
+    place(new2, pos1);
+}
+
+Node* HVRBuildingScene::getBuildById(int typeOrPosition, bool lockCamera) {
+    if (m_buildings.empty()) return nullptr;
+    const int key = HVRBuildingController::getInstance()->getMaxLvBuildByType(typeOrPosition, 999);
+    if (HVRBuilding* node = getBuildingNode(key)) {
+        m_cameraLocked = lockCamera;
+        return typeOrPosition == 415000 && node->getMainSprite() ? static_cast<Node*>(node->getMainSprite()) : node;
+    }
+    if (typeOrPosition < 0 || typeOrPosition >= kPositions) return nullptr;
+    for (const auto& [buildingKey, record] : HVRGlobalData::shared()->buildings)
+        if (record.pos == typeOrPosition) return nullptr;
+    HVRBuilding* empty = getBuildingNodeAt(typeOrPosition);
+    if (!empty || !empty->isFreePosition()) return nullptr;
+    m_cameraLocked = lockCamera;
+    return empty->getTileSprite();
+}
+
+void HVRBuildingScene::showTmpBuild(int position, int type) {
+    m_tmpBuildPosition = position;
+    if (HVRBuilding* node = getBuildingNodeAt(position)) node->showTmpBuild(type);
+}
+
+void HVRBuildingScene::hideTmpBuild(int position) {
+    if (HVRBuilding* node = getBuildingNodeAt(position)) node->hideTmpBuild();
+}
+
+void HVRBuildingScene::onRemoveTmpBuild(Ref*) { hideTmpBuild(m_tmpBuildPosition); }
+
 HVRBuilding* HVRBuildingScene::getWatchTowerNode() const {
     const auto& city = HVRGlobalData::shared()->buildings;
     for (int p = 0; p <= 16; ++p) {
@@ -461,6 +519,8 @@ void HVRBuildingScene::onExit() {
     centre->removeObserver(this, notice::kFunBuildOpen);
     centre->removeObserver(this, notice::kBuildingSelected);
     centre->removeObserver(this, notice::kBuildingUnselected);
+    centre->removeObserver(this, notice::kFinishMoveBuild);
+    centre->removeObserver(this, notice::kRemoveTmpBuild);
     for (int position = kPositions - 1; position >= 0; --position) {
         if (!m_positionNodes[position]) continue;
         if (HVRBuilding* node = getBuildingNodeAt(position)) node->onBuildDelete();

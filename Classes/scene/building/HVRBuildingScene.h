@@ -48,6 +48,16 @@ public:
     int colourChanges() const { return m_colourChanges; }
     // A position for a new building of the type, a constructing building's key, or -1.
     int findCanBuildTile(int position, int type);
+    // Two positions swapped ("oldBuild1", "oldBuild2", "newBuild1", "newBuild2", "pos1", "pos2").
+    void onFinishMoveBuild(engine::Ref* dict);
+    // The node of the type's highest building, the main picture for type 415000, or for a free
+    // position its ground picture; null otherwise. lockCamera is kept for the camera.
+    engine::Node* getBuildById(int typeOrPosition, bool lockCamera);
+    // The preview of the build list on a position.
+    void showTmpBuild(int position, int type);
+    void hideTmpBuild(int position);
+    void onRemoveTmpBuild(engine::Ref* sender);
+    bool isCameraLocked() const { return m_cameraLocked; }
 
     // --- look-ups ---
     engine::Layer* getMapLayer() const { return m_mapLayer.get(); }
@@ -121,6 +131,8 @@ private:
     int m_passCount = 0;
     int m_secondCounter = 0;
     int m_colourChanges = 0;
+    int m_tmpBuildPosition = -1;  ///< the position showTmpBuild marked
+    bool m_cameraLocked = false;  ///< setUnMoveScence, for the camera
     HVRSafeObject<engine::Layer> m_mapLayer;
     HVRSafeObject<engine::Layer> m_namePlateLayer, m_particleLayer, m_topLayer, m_ringLayer;
     HVRSafeObject<engine::SpriteBatchNode> m_tileBatch, m_badgeBatch, m_lockBatch, m_effectBatch;
