@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cityscene/CitySceneFixture.h"
+#include "scene/building/HVRBuildCCB.h"
 
 using namespace engine;
 
@@ -47,8 +48,39 @@ TEST_F(BuildingPassTest, AnOrderedConstructionNotYetDueStartsItsSite) {
     putJob(412000, 19, FUN_BUILD_CONSTRUCT_ORDERED, kNow + 100);
     HVRBuildingScene* city = enterCity();
     EXPECT_EQ(data()->buildings.at(412000019).state, FUN_BUILD_CONSTRUCTING);
-    EXPECT_EQ(city->getBuildingNodeAt(19)->getBuildKey(), 412000019);
+    HVRBuilding* node = city->getBuildingNodeAt(19);
+    EXPECT_EQ(node->getBuildKey(), 412000019);
     EXPECT_EQ(count(sentNames(), "queue.finish"), 0);
+
+    // The site of a resource building, its parts in the first build queue's two batches.
+    ASSERT_TRUE(node->isUping());
+    ASSERT_NE(node->getSite(), nullptr);
+    EXPECT_EQ(node->getSite()->getLayoutName(), "CityBuild_3_1");
+    EXPECT_EQ(node->getSite()->getQueueId(), 1101);
+    EXPECT_EQ(city->getSiteBatch(1101, false)->getChildrenCount(), 1u);
+    EXPECT_EQ(city->getSiteBatch(1101, true)->getChildrenCount(), 1u);
+    EXPECT_EQ(city->getSiteBatch(1101, true)->getLocalZOrder(), city->getPositionBatch(19)->getLocalZOrder() + 1);
+
+    // The job ends: the node is rebuilt and the site's parts leave the batches.
+    data()->buildings.at(412000019).updateTime = kNow;
+    city->onEnterFrame(1);
+    EXPECT_EQ(data()->buildings.at(412000019).state, FUN_BUILD_IDLE);
+    EXPECT_EQ(city->getSiteBatch(1101, false)->getChildrenCount(), 0u);
+    EXPECT_EQ(city->getSiteBatch(1101, true)->getChildrenCount(), 0u);
+    EXPECT_EQ(count(sentNames(), "queue.finish"), 1);
+}
+
+TEST_F(BuildingPassTest, ASiteKindOutsideTwoToSevenLoadsTheFirstLayoutAndNoQueueKeepsItsParts) {
+    EXPECT_EQ(HVRBuildCCB::layoutName(8, 1), "CityBuild_1_1");
+    EXPECT_EQ(HVRBuildCCB::layoutName(0, 2), "CityBuild_1_2");
+    EXPECT_EQ(HVRBuildCCB::layoutName(7, 2), "CityBuild_7_2");
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* city = enterCity();
+    HVRBuildCCB* site = HVRBuildCCB::create(3);
+    ASSERT_NE(site, nullptr);
+    city->getMapLayer()->addChild(site);
+    site->setNamePos(100, 100, city->getMapLayer(), city->getPositionBatch(18), 5, 0, false);
+    EXPECT_TRUE(site->getBatchedSprites().empty());
 }
 
 TEST_F(BuildingPassTest, AnInstantBuildCompletesWithoutQueueFinish) {

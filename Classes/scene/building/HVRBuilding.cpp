@@ -7,9 +7,11 @@
 #include "Ext/HVRLoadSprite.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRQueueController.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRBuildCCB.h"
 
 using namespace engine;
 
@@ -410,6 +412,48 @@ void HVRBuilding::setNamePos(int x, int y, Node* badgeAnchor, Layer* particleLay
     }
     batchLayoutSprites(offset, positionBatch, blendBatch, base, k);
     if (m_arrSpr) m_arrowBaseY = m_arrSpr->getPositionY();
+    if (record && record->state == FUN_BUILD_CONSTRUCTING) showUping(false);
+}
+
+void HVRBuilding::showUping(bool) {
+    HVRFunBuildInfo* record = getInfo();
+    if (!record || !m_upperNode) return;
+    changeBg();
+    const int qid = HVRQueueController::getInstance()->getQueueQidByKey(std::to_string(m_buildKey));
+    const int type = record->itemId;
+    int kind = 2, offset = 70;
+    if (type == kMainType) {
+        kind = 1;
+        offset = 90;
+    } else if (type >= 412000 && type <= 415000) {
+        kind = 3;
+        offset = 50;
+    } else if (type >= 423000 && type <= 426000) {
+        kind = 4 + (type - 423000) / 1000;  // infantry, vehicles, shooters, chariots
+        offset = 80;
+    }
+    m_site = HVRBuildCCB::create(kind);
+    if (!m_site) return;
+    m_site->setNamePos(m_x + m_width / 2, m_y + offset, m_particleLayer, m_positionBatch, m_zIndex, qid, true);
+    m_upperNode->addChild(m_site.get());
+    m_isUping = true;
+    if (AnimationManager* manager = getAnimationManager())
+        if (manager->getSequenceId("Update") >= 0) manager->runAnimationsForSequenceNamed("Update");
+}
+
+void HVRBuilding::changeBg() {
+    if (m_site) {
+        m_site->onBuildDelete();
+        m_site->removeFromParent();
+        m_site = nullptr;
+    }
+    if (m_upperNode) m_upperNode->removeAllChildren();
+    m_isUping = false;
+}
+
+void HVRBuilding::hideUping() {
+    changeBg();
+    for (HVRSafeObject<Sprite>& digit : m_lvDigits) digit->setVisible(true);
 }
 
 int HVRBuilding::batchLayoutSprites(const Vec2& offset, SpriteBatchNode* positionBatch, SpriteBatchNode* blendBatch,
@@ -519,6 +563,7 @@ void HVRBuilding::onBuildDelete() {
     if (!HVRGlobalData::shared()->initDone) return;
     if (m_lockSpr && m_lockBatch && m_lockSpr->getParent() == m_lockBatch) m_lockSpr->removeFromParent();
     if (m_particleLayer) {
+        hideUping();
         for (HVRSafeObject<Node>* node : {&m_upperNode, &m_particleNode, &m_extraNode})
             if (*node && (*node)->getParent() == m_particleLayer) (*node)->removeFromParent();
     }

@@ -7,6 +7,7 @@
 #include "Ext/GUI/HVRAniNode.h"
 #include "Ext/HVRSafeObject.h"
 
+class HVRBuildCCB;
 class HVRFunBuildInfo;
 
 // The node of one of the city's 42 positions: a building (made for its key, such as 400000000) or
@@ -62,6 +63,13 @@ public:
     std::string getUUID() const;
     // The position a move may take this node from, or -1.
     int getCurPos() const;
+
+    // The construction site while a build job runs, and its end (hideUping also shows the digits).
+    void showUping(bool ignored);
+    void hideUping();
+    void changeBg();
+    bool isUping() const { return m_isUping; }
+    HVRBuildCCB* getSite() const { return m_site.get(); }
 
     void hideName();
     void showName();
@@ -124,6 +132,7 @@ private:
     HVRSafeObject<engine::Sprite> m_spr, m_arrSpr, m_lvBG, m_box, m_tileSpr, m_tileFrame, m_lockSpr, m_repairBtn;
     HVRSafeObject<engine::Node> m_upperNode, m_particleNode, m_extraNode;
     HVRSafeObject<engine::Scale9Sprite> m_namePlate;
+    HVRSafeObject<HVRBuildCCB> m_site;
     engine::Layer* m_namePlateLayer = nullptr;  ///< plain: the scene's layers outlive the node
     engine::Layer* m_particleLayer = nullptr;
     engine::Layer* m_topLayer = nullptr;

@@ -206,6 +206,12 @@ SpriteBatchNode* HVRBuildingScene::getPositionBatch(int position) const {
     return it != m_positionBatches.end() ? it->second.get() : m_tileBatch.get();
 }
 
+SpriteBatchNode* HVRBuildingScene::getSiteBatch(int queueId, bool front) const {
+    const int pair = queueId - 1101;
+    if (pair < 0 || pair > 3 || m_siteBatches.size() < 8) return nullptr;
+    return m_siteBatches[pair * 2 + (front ? 0 : 1)].get();
+}
+
 HVRBuilding* HVRBuildingScene::getBuildingNodeAt(int position) const {
     Node* holder = getPositionNode(position);
     return holder ? dynamic_cast<HVRBuilding*>(holder->getChildByTag(position)) : nullptr;

@@ -70,6 +70,9 @@ public:
     engine::SpriteBatchNode* getTileBatch() const { return m_tileBatch.get(); }
     engine::SpriteBatchNode* getBadgeBatch() const { return m_badgeBatch.get(); }
     engine::SpriteBatchNode* getPositionBatch(int position) const;
+    // The construction batch of a build queue (1101-1104), in front of or behind the building;
+    // null for another queue.
+    engine::SpriteBatchNode* getSiteBatch(int queueId, bool front) const;
     bool isBuildingsReady() const { return m_buildingsReady; }
     bool isBuildingSelected() const { return m_buildingSelected; }
     // The node of the first inner position whose building is the watch tower; null when none.
