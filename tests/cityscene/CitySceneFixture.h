@@ -21,7 +21,7 @@ protected:
         loadLocalTables(nullptr, kSceneDatabase);
         for (const char* frame : {"pic400000_2.png", "pic423000_2.png", "pic419000_2.png", "pic412000_2.png",
                                   "pic401000_2.png", "build_tile_1.png", "build_tile_3.png", "build_lock.png",
-                                  "body.png", "roof.png", "lv_1.png", "lv_0_s.png", "lv_1_s.png", "lv_3.png",
+                                  "body.png", "roof.png", "lv_1.png", "lv_2.png", "lv_0_s.png", "lv_1_s.png", "lv_3.png",
                                   "missle_lock.png", "Tile_frame.png", "bingying3_lock.png"})
             engine::SpriteFrameCache::getInstance()->addSpriteFrame(
                 engine::SpriteFrame::create(kTexture, engine::Rect(0, 0, 200, 120)), frame);

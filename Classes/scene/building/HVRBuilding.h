@@ -64,6 +64,27 @@ public:
     // The position a move may take this node from, or -1.
     int getCurPos() const;
 
+    // --- in the city ---
+    void onEnter() override;
+    void onExit() override;
+    // A free position takes a touch on its visible tile, a building on its touch area; a building
+    // of type 408000 or one waiting for an instant finish takes none.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // The tap after its short grey flash: a free position offers its build list, a lock its hint.
+    void onClickThis(float dt);
+    void onCanClick(float) { m_canClick = true; }
+    bool canClick() const { return m_canClick; }
+    // The camera target that keeps the 456-point button ring (scaled by s) on the window; (0, 0)
+    // when no move is needed.
+    static engine::Vec2 IsNeedMove(float x, float y, float s);
+    // The job's time: the site shows while an upgrade or demolition runs and goes at its end; the
+    // digits are made again then, or when forced.
+    void setTime(int remainingSeconds, bool force);
+    // Whether the node follows "msg_show_tower_state" (only the watch tower does).
+    bool followsTowerState() const { return m_followsTowerState; }
+    bool isTowerStateShown() const { return m_towerStateShown; }
+
     // The construction site while a build job runs, and its end (hideUping also shows the digits).
     void showUping(bool ignored);
     void hideUping();
@@ -124,6 +145,10 @@ private:
     float m_arrowBaseY = 0;
     bool m_canClick = true;
     bool m_placed = false;       ///< setNamePos or setTileBatch ran
+    bool m_followsTowerState = false;
+    bool m_towerStateShown = false;  ///< "msg_show_tower_state" said true
+    void onShowTowerState(engine::Ref* flag);
+    void placeLevelDigits();
     int m_zIndex = 0;
     engine::Vec2 m_tileOffset;   ///< the tile's offset from the node's position
     std::string m_layoutName;

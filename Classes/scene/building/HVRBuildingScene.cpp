@@ -461,6 +461,9 @@ void HVRBuildingScene::onEnterFrame(float) {
                     default: record.state = FUN_BUILD_UPGRADE_DONE; break;
                 }
                 finishedNow = true;
+            } else if (node) {
+                const double left = record.updateTime - now;
+                node->setTime(left >= 2147483647.0 ? 2147483647 : static_cast<int>(left), false);
             }
         }
         if (record.state == FUN_BUILD_CONSTRUCT_ORDERED) {
@@ -502,9 +505,12 @@ void HVRBuildingScene::onEnterFrame(float) {
                 break;
             case FUN_BUILD_UPGRADE_SYNCED:
             case FUN_BUILD_IDLE_SYNCED:
-            case FUN_BUILD_UPGRADE_CANCELLED:
+            case FUN_BUILD_UPGRADE_CANCELLED: {
+                const bool force = record.state != FUN_BUILD_UPGRADE_SYNCED;
                 record.state = FUN_BUILD_IDLE;
+                if (HVRBuilding* current = getBuildingNode(key)) current->setTime(0, force);
                 break;
+            }
             default:
                 break;
         }
