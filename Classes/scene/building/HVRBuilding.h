@@ -81,6 +81,13 @@ public:
     // The job's time: the site shows while an upgrade or demolition runs and goes at its end; the
     // digits are made again then, or when forced.
     void setTime(int remainingSeconds, bool force);
+    // The end of a construction or upgrade: the completion particles, the sound and the gain. The
+    // finished queue is left to the queue controller.
+    void onPlayUpEnd(bool instant);
+    void onStopUpEffect(float dt);
+    void playCompleteSound(float dt);
+    // The completion particles shown, oldest first.
+    const std::vector<std::string>& getParticlesShown() const { return m_particlesShown; }
     // Whether the node follows "msg_show_tower_state" (only the watch tower does).
     bool followsTowerState() const { return m_followsTowerState; }
     bool isTowerStateShown() const { return m_towerStateShown; }
@@ -172,4 +179,5 @@ private:
     std::vector<HVRSafeObject<engine::Sprite>> m_batchedSprites;  ///< in the position, tile or effect batch
     std::vector<HVRSafeObject<engine::Sprite>> m_blendSprites;    ///< in the blend batch
     std::vector<HVRSafeObject<engine::Sprite>> m_lvDigits;
+    std::vector<std::string> m_particlesShown;
 };

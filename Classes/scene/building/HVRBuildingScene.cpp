@@ -297,7 +297,12 @@ void HVRBuildingScene::onUpgradeNewBuild(int key) {
     placeNode(HVRBuilding::create(key, m_namePlateLayer.get(), m_badgeBatch.get()), position);
 }
 
-void HVRBuildingScene::onResetBuild(int) {}
+void HVRBuildingScene::onResetBuild(int key) {
+    if (HVRBuilding* node = getBuildingNode(key)) {
+        node->setTime(0, true);
+        node->onPlayUpEnd(false);
+    }
+}
 
 void HVRBuildingScene::changeBuildingColors(float) { ++m_colourChanges; }
 
