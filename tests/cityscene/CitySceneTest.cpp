@@ -113,6 +113,19 @@ TEST_F(CitySceneEntryTest, ALateOrEarlySheetLoadBuildsNothing) {
     EXPECT_EQ(early->getSceneBuildings().size(), 0u);
 }
 
+TEST_F(CitySceneEntryTest, WithoutTheBuildingSheetTheCityStillOpens) {
+    std::filesystem::copy_file(std::string(HVR_RESOURCES_DIR) + "/ccbi/buildingscene_3.ccbi",
+                               writableDir + "ccbi/buildingscene_3.ccbi");
+    FileUtils::getInstance()->setSearchPaths({writableDir});
+    ASSERT_FALSE(FileUtils::getInstance()->isFileExist(
+        FileUtils::getInstance()->fullPathForFilename("Imperial/Imperial_10.plist")));
+    putBuilding(400000, 0, 3, "main");
+    HVRBuildingScene* city = enterCity();
+    EXPECT_TRUE(city->isBuildingsReady());
+    EXPECT_NE(city->getBuildingNode(400000000), nullptr);
+    EXPECT_NE(city->getBuildingNodeAt(41), nullptr);
+}
+
 TEST_F(CitySceneEntryTest, AVisitedCityShowsItsOwnRecordsAndNeverRunsThePass) {
     putBuilding(400000, 0, 3, "main");
     HVRFunBuildInfo& due = putBuilding(412000, 18, 1, "farm");
@@ -161,6 +174,21 @@ TEST_F(CitySceneEntryTest, LayoutNamesFromDatabaseTextAreLettersDigitsAndUndersc
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(tower->getLayoutName(), "");
     EXPECT_NE(city->getBuildingNode(400000000), nullptr) << "the other nodes stay";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CitySceneEntryTest, ABuildingAboveTheMainLevelShowsItsLockAndTheMainBuildingNever) {
+    putBuilding(400000, 0, 3, "main").open = 9;
+    putBuilding(403000, 4, 1, "institute");  // opens at main level 5
+    HVRBuildingScene* city = enterCity();
+    HVRBuilding* institute = city->getBuildingNode(403000004);
+    ASSERT_NE(institute->getLockSprite(), nullptr);
+    EXPECT_NE(institute->getLockSprite()->getParent(), nullptr) << "in the lock batch";
+    EXPECT_EQ(city->getBuildingNode(400000000)->getLockSprite(), nullptr);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("FUN_BUILD_MAIN"), 3);
 }
 
 }  // namespace
