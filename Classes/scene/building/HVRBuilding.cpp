@@ -10,6 +10,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"
@@ -501,7 +502,7 @@ void HVRBuilding::onClickThis(float) {
         auto tile = tiles.find(position);
         const bool open = tile != tiles.end() && tile->second && tile->second->state == 2;
         if (buildable && open) {
-            HVRNotificationCenter::sharedNotificationCenter()->postNotification("msg_main_scence_savePos");
+            HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMainSceneSavePos);
             if (barracks) {
                 controller->startOpenFunBuild(barracks, position, 0, false, true);
                 if (m_repairBtn) m_repairBtn->setVisible(false);

@@ -7,6 +7,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRUpdateManager.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRGameController.h"
@@ -66,8 +67,6 @@ bool HVRBuildingScene::initScene(int sceneId) {
     m_sceneId = sceneId;
     m_exiting = false;
     m_buildingSelected = false;
-    HVRBuildingController* city = HVRBuildingController::getInstance();
-    m_firstEntry = sceneId == 1 && city->savedX == 99999;
 
     m_mapLayer = Layer::create();
     m_mapLayer->setContentSize(Size(kMapWidth, kMapHeight));
@@ -99,6 +98,7 @@ bool HVRBuildingScene::initScene(int sceneId) {
     }
     m_mapLayer->addChild(Layer::create(), 2999);
     m_mapLayer->addChild(Layer::create(), 3000);
+    setUpCamera();
     return true;
 }
 
@@ -155,6 +155,9 @@ void HVRBuildingScene::onEnter() {
     centre->addObserver(this, &HVRBuildingScene::onBuildingUnselected, notice::kBuildingUnselected);
     centre->addObserver(this, &HVRBuildingScene::onFinishMoveBuild, notice::kFinishMoveBuild);
     centre->addObserver(this, &HVRBuildingScene::onRemoveTmpBuild, notice::kRemoveTmpBuild);
+    centre->addObserver(this, &HVRBuildingScene::onSaveCurPos, notice::kMainSceneSavePos);
+    centre->addObserver(this, &HVRBuildingScene::onGoBackOldPos, notice::kMainSceneGoBack);
+    centre->addObserver(this, &HVRBuildingScene::moveMapToPosition, notice::kMoveToPosition);
 
     // A sheet that cannot be read never calls back: the city still opens, with fallback pictures.
     const std::string sheet = FileUtils::getInstance()->fullPathForFilename("Imperial/Imperial_10.plist");
@@ -395,7 +398,7 @@ Node* HVRBuildingScene::getBuildById(int typeOrPosition, bool lockCamera) {
     if (m_buildings.empty()) return nullptr;
     const int key = HVRBuildingController::getInstance()->getMaxLvBuildByType(typeOrPosition, 999);
     if (HVRBuilding* node = getBuildingNode(key)) {
-        m_cameraLocked = lockCamera;
+        setUnMoveScence(lockCamera);
         return typeOrPosition == 415000 && node->getMainSprite() ? static_cast<Node*>(node->getMainSprite()) : node;
     }
     if (typeOrPosition < 0 || typeOrPosition >= kPositions) return nullptr;
@@ -403,7 +406,7 @@ Node* HVRBuildingScene::getBuildById(int typeOrPosition, bool lockCamera) {
         if (record.pos == typeOrPosition) return nullptr;
     HVRBuilding* empty = getBuildingNodeAt(typeOrPosition);
     if (!empty || !empty->isFreePosition()) return nullptr;
-    m_cameraLocked = lockCamera;
+    setUnMoveScence(lockCamera);
     return empty->getTileSprite();
 }
 
@@ -538,6 +541,9 @@ void HVRBuildingScene::onExit() {
     centre->removeObserver(this, notice::kBuildingUnselected);
     centre->removeObserver(this, notice::kFinishMoveBuild);
     centre->removeObserver(this, notice::kRemoveTmpBuild);
+    centre->removeObserver(this, notice::kMainSceneSavePos);
+    centre->removeObserver(this, notice::kMainSceneGoBack);
+    centre->removeObserver(this, notice::kMoveToPosition);
     for (int position = kPositions - 1; position >= 0; --position) {
         if (!m_positionNodes[position]) continue;
         if (HVRBuilding* node = getBuildingNodeAt(position)) node->onBuildDelete();

@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRAniLayer.h"
 #include "Ext/HVRSafeObject.h"
+#include "controller/HVRViewport.h"
 
 class HVRBuilding;
 
@@ -15,7 +16,7 @@ class HVRBuilding;
 // shared sprite batches and overlay layers the nodes draw into. The building nodes come when the
 // building sheets have loaded (buildingCallBack); once a second the pass (onEnterFrame) moves the
 // own city's building jobs along and ends them. Main thread only.
-class HVRBuildingScene : public HVRAniLayer, public engine::MemberVariableAssigner {
+class HVRBuildingScene : public HVRAniLayer, public engine::MemberVariableAssigner, public ITouchDelegate {
 public:
     static constexpr int kPositions = 42;          ///< position nodes 0 to 41
     static constexpr float kMapWidth = 4616;       ///< content size of the map layer
@@ -57,7 +58,45 @@ public:
     void showTmpBuild(int position, int type);
     void hideTmpBuild(int position);
     void onRemoveTmpBuild(engine::Ref* sender);
-    bool isCameraLocked() const { return m_cameraLocked; }
+    bool isCameraLocked() const;
+
+    // --- camera ---
+    static constexpr int kFlashTag = 987654;  ///< the flash layer of moveToPosQ on the scene
+    static constexpr float kStartScale = 0.595f;
+    HVRViewport* getCamera() const { return m_camera.get(); }
+    // Moves so that map point (x, y) lands on the screen anchor of the kind, at the scale, over
+    // the duration (seconds; 0 or less: at once).
+    void onMoveToPos(float x, float y, int kind, float duration, float scale, bool clamp, bool force);
+    // The same anchors with a quick move and a flash of the whole screen.
+    void moveToPosQ(float x, float y, int kind, float duration, float scale, bool clamp, bool force);
+    // Moves so that (x, y) lands on the screen point at the current scale.
+    void onMoveToPosDir(float x, float y, float screenX, float screenY, float duration, bool clamp);
+    // Centres the highest building of a type (1: position 0; up to 41: that position) and highlights it.
+    void onMoveToBuild(int typeOrPosition, bool tabletZoom);
+    // Centres a building node by key (above 1000) or position.
+    void onMoveToBuildAndOpen(int keyOrPosition, int kind, float duration, bool clamp);
+    // "msg_move_to_position": "time", "x", "y", "scale".
+    void moveMapToPosition(engine::Ref* dict);
+    void onSaveCurPos(engine::Ref* sender);
+    void onGoBackOldPos(engine::Ref* sender);
+    void setUnMoveScence(bool lock);
+    void onEnableMoveScence(float dt);
+    void stopMoveToPos();
+    // Where map point (x, y) is drawn in the map layer's parent.
+    engine::Vec2 onGetSceenPt(float x, float y) const;
+    float getTouchLayerScale() const { return m_mapLayer->getScale(); }
+    float onGetTouchLayerScale() const { return getTouchLayerScale(); }
+    int onOpenBuild(int value) { return value; }
+    engine::Vec2 getLastTargetPoint() const { return m_lastTargetPoint; }
+    engine::Vec2 getLastTargetPosition() const { return m_lastTargetPosition; }
+    bool hasSavedView() const { return m_viewSaved; }
+    bool isFirstEntry() const { return m_firstEntry; }
+    // While set (2 s after the tutorial's end) every move uses the start scale.
+    void setForcedZoom(bool on) { m_forcedZoom = on; }
+    // The tap the tutorial waits for, a building type or position.
+    void setClickId(int id) { m_clickId = id; }
+    // The highlight of the building node moved to last (onMoveToBuild); the effect comes later.
+    int lastShadowPlayed() const { return m_lastShadowPlayed; }
 
     // --- look-ups ---
     engine::Layer* getMapLayer() const { return m_mapLayer.get(); }
@@ -135,7 +174,23 @@ private:
     int m_secondCounter = 0;
     int m_colourChanges = 0;
     int m_tmpBuildPosition = -1;  ///< the position showTmpBuild marked
-    bool m_cameraLocked = false;  ///< setUnMoveScence, for the camera
+    void setUpCamera();
+    // Starts the timed move of the map layer to the target, scaling from oldScale to scale.
+    void animateTo(const engine::Vec2& target, float oldScale, float scale, float duration, bool clamp);
+    void removeFlash();
+    engine::Vec2 targetFor(float x, float y, float anchorX, float anchorY, float scale) const;
+    // The middle of a building node in map points.
+    static engine::Vec2 middleOf(engine::Node* node);
+
+    HVRSafeObject<HVRViewport> m_camera;
+    engine::Vec2 m_lastTargetPoint{938, 1925};
+    engine::Vec2 m_lastTargetPosition;
+    bool m_viewSaved = false;
+    float m_savedScale = 1.0f;
+    float m_savedX = 0, m_savedY = 0;
+    bool m_forcedZoom = false;
+    int m_clickId = 0;
+    int m_lastShadowPlayed = 0;
     HVRSafeObject<engine::Layer> m_mapLayer;
     HVRSafeObject<engine::Layer> m_namePlateLayer, m_particleLayer, m_topLayer, m_ringLayer;
     HVRSafeObject<engine::SpriteBatchNode> m_tileBatch, m_badgeBatch, m_lockBatch, m_effectBatch;
