@@ -194,4 +194,68 @@ TEST_F(CityCameraTest, TheMoveNotificationTakesItsNumbersAndIgnoresAnythingElse)
     EXPECT_NEAR(drawn.y, window.height / 2, 1.0f);
 }
 
+TEST_F(CityCameraTest, MovesToABuildingCentreItsMiddleAtTheZoomOfItsType) {
+    setPlayer(5, 100);
+    putBuilding(400000, 0, 10, "main");
+    putBuilding(412000, 17, 3, "farm");
+    HVRBuildingScene* city = enterCity();
+    HVRBuilding* main = city->getBuildingNode(HVRBuildingController::kMainBuildingKey);
+    ASSERT_NE(main, nullptr);
+    const Vec2 middle = city->getPositionNode(0)->getPosition() +
+                        Vec2(static_cast<int>(main->getContentSize().width / 2),
+                             static_cast<int>(main->getContentSize().height / 2));
+
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMainSceneSavePos);
+    city->onMoveToBuild(400000, false);
+    EXPECT_FALSE(city->hasSavedView());
+    EXPECT_EQ(city->lastShadowPlayed(), HVRBuildingController::kMainBuildingKey);
+    run(1.1f);
+    EXPECT_FLOAT_EQ(city->getTouchLayerScale(), 0.68f);
+    // The middle on the window centre, as far as the map's bounds let it.
+    const Size window = Director::getInstance()->getWinSize();
+    Layer* map = city->getMapLayer();
+    const Vec2 centred(static_cast<int>(window.width / 2 - middle.x * 0.68f -
+                                        map->getContentSize().width * map->getAnchorPoint().x * (1 - 0.68f)),
+                       static_cast<int>(window.height / 2 - middle.y * 0.68f -
+                                        map->getContentSize().height * map->getAnchorPoint().y * (1 - 0.68f)));
+    EXPECT_LT(map->getPosition().distance(clamped(city, centred)), 1.0f);
+
+    struct Case {
+        int value;
+        int kind;
+        float zoom;
+    };
+    // Keys of the main building, the field, by position; kind 4 keeps the scale of other keys.
+    for (const Case c : {Case{400000000, 2, 0.6f}, Case{400000000, 4, 0.68f}, Case{412000017, 2, 1.3f},
+                         Case{17, 4, 0.68f}}) {
+        SCOPED_TRACE(c.value);
+        city->getMapLayer()->setScale(0.68f);
+        city->onMoveToBuildAndOpen(c.value, c.kind, 0, true);
+        EXPECT_FLOAT_EQ(city->getTouchLayerScale(), c.zoom);
+        HVRBuilding* node = c.value > 1000 ? city->getBuildingNode(c.value) : city->getBuildingNodeAt(c.value);
+        EXPECT_EQ(city->getLastTargetPoint(),
+                  node->getParent()->getPosition() + Vec2(static_cast<int>(node->getContentSize().width / 2),
+                                                          static_cast<int>(node->getContentSize().height / 2)));
+    }
+    // An absent key moves nothing.
+    const Vec2 before = city->getLastTargetPoint();
+    city->onMoveToBuildAndOpen(403000004, 2, 0, true);
+    EXPECT_EQ(city->getLastTargetPoint(), before);
+}
+
+TEST_F(CityCameraTest, TheQuickMoveFlashesTheScreenAndUnlocksWhenItEnds) {
+    setPlayer(5, 100);
+    HVRBuildingScene* city = enterCity();
+    city->moveToPosQ(1800, 1400, 2, 1.0f, 0.8f, true, false);
+    Node* flash = city->getChildByTag(HVRBuildingScene::kFlashTag);
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->getLocalZOrder(), 10000);
+    EXPECT_TRUE(city->isCameraLocked());
+    run(1.0f);
+    EXPECT_FLOAT_EQ(city->getTouchLayerScale(), 0.8f);
+    run(0.15f);
+    EXPECT_EQ(city->getChildByTag(HVRBuildingScene::kFlashTag), nullptr);
+    EXPECT_FALSE(city->isCameraLocked());
+}
+
 }  // namespace

@@ -262,7 +262,7 @@ void HVRBuildingScene::onMoveToBuild(int value, bool tabletZoom) {
 
 void HVRBuildingScene::onMoveToBuildAndOpen(int value, int kind, float duration, bool clamp) {
     float zoom;
-    const int type = value / 1000 * 1000;
+    const int type = value / 1000;  // keys are type * 1000 + position
     if (value > 1000 && (type == 400000 || type == 408000 || type == 417000))
         zoom = kind == 4 ? 0.68f : 0.6f;
     else
