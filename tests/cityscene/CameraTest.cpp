@@ -71,11 +71,13 @@ TEST_F(CityCameraTest, LeavingTheCitySavesItsViewAndTheNextCityStartsThereUnless
     setPlayer(5, 100);
     HVRBuildingScene* first = enterCity();
     // A clamped move at the start scale: a position the next city can take as it is.
+    first->getMapLayer()->setScale(HVRBuildingScene::kStartScale);
     first->onMoveToPos(1500, 1200, 4, 0, 1.0f, true, false);
     const Vec2 left = first->getMapLayer()->getPosition();
     ASSERT_NE(left, Vec2::ZERO);
+    first->getMapLayer()->setScale(0.9f);
     first->removeFromParent();
-    EXPECT_FLOAT_EQ(city()->savedZoom, HVRBuildingScene::kStartScale);
+    EXPECT_FLOAT_EQ(city()->savedZoom, 0.9f);
     EXPECT_EQ(city()->savedX, static_cast<int>(left.x));
     EXPECT_EQ(city()->savedY, static_cast<int>(left.y));
 
@@ -256,6 +258,19 @@ TEST_F(CityCameraTest, TheQuickMoveFlashesTheScreenAndUnlocksWhenItEnds) {
     run(0.15f);
     EXPECT_EQ(city->getChildByTag(HVRBuildingScene::kFlashTag), nullptr);
     EXPECT_FALSE(city->isCameraLocked());
+}
+
+TEST_F(CityCameraTest, TheCityOpensOnTheHallSquareOrOnTheShipDuringTheTutorial) {
+    setPlayer(5, 100);
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "no tutorial");
+        HVRGuideController::getInstance()->setInNewGuide(tutorial);
+        HVRBuildingScene* city = enterCity();
+        EXPECT_FLOAT_EQ(city->getTouchLayerScale(), tutorial ? 0.4f : 0.55f);
+        EXPECT_NE(city->getLastTargetPoint(), Vec2(938, 1925));
+        city->removeFromParent();
+    }
+    HVRGuideController::getInstance()->setInNewGuide(false);
 }
 
 }  // namespace

@@ -196,6 +196,13 @@ void HVRBuildingScene::buildingCallBack(Ref*) {
     logMessage("HVRBuildingScene buildingCallBack");
     makePositionBatches();
     onUpdateInfo();
+    // The start view: the ship while the new-player tutorial runs, else the lord's hall square.
+    if (m_lingzhuNode) m_lastTargetPoint = m_lingzhuNode->getPosition();
+    if (HVRGuideController::getInstance()->isInNewGuide() && m_mainship) {
+        onMoveToPos(m_mainship->getPositionX(), m_mainship->getPositionY(), 2, 0, 0.4f, false, false);
+    } else if (m_lingzhuNode) {
+        onMoveToPos(m_lingzhuNode->getPositionX(), m_lingzhuNode->getPositionY(), 2, 0, 0.55f, false, false);
+    }
     m_buildingsReady = true;
     onEnterFrame(0);
 }
