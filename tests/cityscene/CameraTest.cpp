@@ -122,8 +122,9 @@ TEST_F(CityCameraTest, ALongMoveOutsideTheTutorialTakesItsDistanceAtFifteenHundr
     const float seconds = start.distance(target) / 1500.0f;
     ASSERT_GT(seconds, 0.5f);
     EXPECT_TRUE(city->isCameraLocked());
-    // A move while the camera is locked is dropped: the first one ends where it was going.
-    city->onMoveToPos(2300, 1900, 2, 5.0f, 1.0f, true, false);
+    // A move while the camera is locked is dropped, its zoom too: the first one ends where it was going.
+    city->onMoveToPos(2300, 1900, 2, 5.0f, 0.7f, true, false);
+    EXPECT_FLOAT_EQ(city->getTouchLayerScale(), 1.0f);
 
     run(seconds / 2);
     EXPECT_NE(city->getMapLayer()->getPosition(), target);
