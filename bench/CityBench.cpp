@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,7 +34,7 @@ std::string buildingDatabase() {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"building\">\n";
     for (int type : kTypes) {
         const std::string id = std::to_string(type);
-        text += "    <ItemSpec id=\"" + id + "\" name=\"n" + id + "\" time=\"600\" wood=\"50\" food=\"50\" stone=\"10\"" +
+        text += "    <ItemSpec id=\"" + id + "\" name=\"n" + id + "\" pic=\"pic" + id + "\" time=\"600\" wood=\"50\" food=\"50\" stone=\"10\"" +
                 " iron=\"5\" num=\"5\" building=\"400000;1\" destroy_time=\"60\"/>\n";
     }
     return text + "  </Group>\n</tables>\n";
@@ -175,10 +177,31 @@ void startWindow() {
     FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
 }
 
-// The large city's 42 buildings, their types taken from the keys, ready for the city scene.
+// The large city's 42 buildings, their types taken from the keys, ready for the city scene: a
+// layout of two sprites and a touch area per type in a scratch folder, the sheet's frames on one
+// texture.
 void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
     prepare(data, queueCount);
     startWindow();
+    const std::string scratch = (std::filesystem::temp_directory_path() / "hvr-city-bench/").string();
+    std::filesystem::create_directories(scratch + "ccbi");
+    for (int type : kTypes)
+        std::ofstream(scratch + "ccbi/pic" + std::to_string(type) + "_1_1.ccbi")
+            << R"({"root": {"class": "Node", "children": [
+            {"class": "Node", "children": [
+                {"class": "Sprite", "member": "m_spr", "properties": {"frame": "body.png", "position": [10, 20]}},
+                {"class": "Sprite", "properties": {"frame": "roof.png", "position": [30, 40]}}]},
+            {"class": "Node", "member": "m_touchNode", "properties": {"size": [300, 200]}}]}})";
+    FileUtils::getInstance()->setSearchPaths({scratch, HVR_RESOURCES_DIR});
+    const char* texture = "Imperial/city-bench.png";
+    TextureCache::getInstance()->addImage(texture, Size(1024, 1024));
+    for (const char* frame : {"pic400000_2.png", "pic423000_2.png", "pic419000_2.png", "pic412000_2.png",
+                              "pic401000_2.png", "build_tile_1.png", "build_tile_3.png", "build_lock.png", "body.png",
+                              "roof.png", "lv_0_s.png", "lv_1_s.png", "lv_2_s.png", "lv_3_s.png", "lv_4_s.png",
+                              "lv_5_s.png", "lv_6_s.png", "lv_7_s.png", "lv_8_s.png", "lv_9_s.png", "missle_lock.png",
+                              "Tile_frame.png", "build_info_bg1.png", "bingying3_lock.png"})
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 200, 120)), frame);
+    HVRGlobalData::shared()->setPlayerForce(1);
     HVRBuildingController::getInstance()->retDataFromServer(data.get());
     HVRGlobalData* game = HVRGlobalData::shared();
     game->initDone = true;
