@@ -27,6 +27,8 @@
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
+#include "scene/building/HVRBuilding.h"
+#include "scene/building/HVRBuildingScene.h"
 #include "platform/JvmHost.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
@@ -119,6 +121,37 @@ void printPlayer() {
     Dictionary* mails = HVRMailController::getInstance()->getMails();
     std::printf("city: %zu buildings, %zu queues, %zu mails\n", data->buildings.size(), data->queues.size(),
                 mails ? mails->count() : 0);
+}
+
+HVRBuildingScene* findCity(Node* node) {
+    if (auto* city = dynamic_cast<HVRBuildingScene*>(node)) return city;
+    for (Node* child : node->getChildren())
+        if (HVRBuildingScene* city = findCity(child)) return city;
+    return nullptr;
+}
+
+// Each of the city's positions with what stands on it, once the building nodes are made.
+void printCity(float interval) {
+    Director* director = Director::getInstance();
+    HVRBuildingScene* city = findCity(director->getRunningScene());
+    for (int i = 0; city && !city->isBuildingsReady() && i < static_cast<int>(5.0f / interval); ++i) {
+        director->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!city || !city->isBuildingsReady()) {
+        std::printf("\nno city scene with its building nodes\n");
+        return;
+    }
+    std::printf("\ncity scene %d, its %d positions:\n", city->getSceneId(), HVRBuildingScene::kPositions);
+    for (int position = 0; position < HVRBuildingScene::kPositions; ++position) {
+        HVRBuilding* node = city->getBuildingNodeAt(position);
+        const HVRFunBuildInfo* record = node ? node->getInfo() : nullptr;
+        if (!node) std::printf("position %2d: no node\n", position);
+        else if (!record) std::printf("position %2d: free\n", position);
+        else
+            std::printf("position %2d: building %d, level %d, state %d\n", position, node->getBuildKey(), record->level,
+                        record->state);
+    }
 }
 
 }  // namespace
@@ -253,6 +286,7 @@ int main(int argc, char** argv) {
     const bool arrived = scene > 0 && data->initDone && !data->playerInfo.uid.empty();
     if (!arrived) std::printf("the road did not reach a game scene with the player's record\n");
     printLevels();
+    if (arrived) printCity(interval);
 
     // The main building upgraded against the development server's scripted reply.
     if (arrived) upgradeMainBuilding(interval);

@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRXMLParser.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
@@ -14,6 +17,8 @@
 #include "controller/HVRQueueController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
+#include "scene/building/HVRBuilding.h"
+#include "scene/building/HVRBuildingScene.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -29,7 +34,7 @@ std::string buildingDatabase() {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"building\">\n";
     for (int type : kTypes) {
         const std::string id = std::to_string(type);
-        text += "    <ItemSpec id=\"" + id + "\" name=\"n" + id + "\" time=\"600\" wood=\"50\" food=\"50\" stone=\"10\"" +
+        text += "    <ItemSpec id=\"" + id + "\" name=\"n" + id + "\" pic=\"pic" + id + "\" time=\"600\" wood=\"50\" food=\"50\" stone=\"10\"" +
                 " iron=\"5\" num=\"5\" building=\"400000;1\" destroy_time=\"60\"/>\n";
     }
     return text + "  </Group>\n</tables>\n";
@@ -44,7 +49,7 @@ Dictionary* entry(std::initializer_list<std::pair<const char*, std::string>> fie
 // A large city: 42 buildings on positions 0 to 41 and 100 queues of the types the login keeps
 // (type 4 is left out of the login list, so its share goes to build queues), their jobs still
 // running (texts, as the server's replies come).
-Dictionary* largeCity() {
+Dictionary* largeCity(int queueCount = 100) {
     Array* buildings = Array::create();
     for (int position = 0; position < 42; ++position) {
         const int type = position == 0 ? kTypes[0] : kTypes[1 + position % 9];  // one main building
@@ -54,7 +59,7 @@ Dictionary* largeCity() {
                                     {"uuid", "b-" + std::to_string(position)}}));
     }
     Array* queues = Array::create();
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < queueCount; ++i) {
         const int slot = i % 15;
         const int type = slot == 4 || slot == 5 ? 0 : slot;
         const int qid = 1 + i / 15 + (slot == 4 ? 10 : slot == 5 ? 20 : 0);
@@ -73,7 +78,7 @@ Dictionary* largeCity() {
     return data;
 }
 
-void prepare(HVRSafeObject<Dictionary>& data) {
+void prepare(HVRSafeObject<Dictionary>& data, int queueCount = 100) {
     HVRClock::setDeviceTime(kNow);
     HVRGlobalData::purgeData();
     HVRBuildingController::purgeData();
@@ -81,7 +86,7 @@ void prepare(HVRSafeObject<Dictionary>& data) {
     HVRNetController::purgeShared();
     HVRGlobalData::shared()->setWorldTime(kNow, 0);
     HVRLocalController::shared()->DBXMLManager()->initWithText(buildingDatabase());
-    data = largeCity();
+    data = largeCity(queueCount);
     HVRQueueController::getInstance()->initQueueData(data.get());
 }
 
@@ -159,5 +164,136 @@ void BM_BuildingTick(benchmark::State& state) {
     state.counters["wood_rate"] = city->getOutputRate(413000);
 }
 BENCHMARK(BM_BuildingTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The client's window and the shipped layouts, for the city scene.
+void startWindow() {
+    Director* director = Director::getInstance();
+    if (!director->getOpenGLView()) {
+        GLView* view = GLView::create("bench");
+        view->setFrameSize(640, 852);
+        view->setDesignResolutionSize(640, 852, ResolutionPolicy::FIXED_WIDTH);
+        director->setOpenGLView(view);
+    }
+    FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
+}
+
+// The large city's 42 buildings, their types taken from the keys, ready for the city scene: a
+// layout of two sprites and a touch area per type in a scratch folder, the sheet's frames on one
+// texture.
+void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
+    prepare(data, queueCount);
+    startWindow();
+    const std::string scratch = (std::filesystem::temp_directory_path() / "hvr-city-bench/").string();
+    std::filesystem::create_directories(scratch + "ccbi");
+    for (int type : kTypes)
+        std::ofstream(scratch + "ccbi/pic" + std::to_string(type) + "_1_1.ccbi")
+            << R"({"root": {"class": "Node", "children": [
+            {"class": "Node", "children": [
+                {"class": "Sprite", "member": "m_spr", "properties": {"frame": "body.png", "position": [10, 20]}},
+                {"class": "Sprite", "properties": {"frame": "roof.png", "position": [30, 40]}}]},
+            {"class": "Node", "member": "m_touchNode", "properties": {"size": [300, 200]}}]}})";
+    FileUtils::getInstance()->setSearchPaths({scratch, HVR_RESOURCES_DIR});
+    const char* texture = "Imperial/city-bench.png";
+    TextureCache::getInstance()->addImage(texture, Size(1024, 1024));
+    for (const char* frame : {"pic400000_2.png", "pic423000_2.png", "pic419000_2.png", "pic412000_2.png",
+                              "pic401000_2.png", "build_tile_1.png", "build_tile_3.png", "build_lock.png", "body.png",
+                              "roof.png", "lv_0_s.png", "lv_1_s.png", "lv_2_s.png", "lv_3_s.png", "lv_4_s.png",
+                              "lv_5_s.png", "lv_6_s.png", "lv_7_s.png", "lv_8_s.png", "lv_9_s.png", "missle_lock.png",
+                              "Tile_frame.png", "build_info_bg1.png", "bingying3_lock.png"})
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 200, 120)), frame);
+    HVRGlobalData::shared()->setPlayerForce(1);
+    HVRBuildingController::getInstance()->retDataFromServer(data.get());
+    HVRGlobalData* game = HVRGlobalData::shared();
+    game->initDone = true;
+    for (auto& entry : game->buildings) {
+        entry.second.type = entry.first / 1000;
+        entry.second.state = FUN_BUILD_IDLE;
+    }
+}
+
+// buildingCallBack of a new city scene: the sheets' batches and the 42 building nodes (layouts,
+// level digits, tiles, locks), beside 42 plain nodes of two sprites each added to a layer in the
+// same run.
+void BM_CityBuildingCallBack(benchmark::State& state) {
+    HVRSafeObject<Dictionary> data;
+    prepareScene(data, 100);
+    std::vector<double> ratios;
+    double anchorSeconds = 0;
+    size_t nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        HVRSafeObject<HVRBuildingScene> city = HVRBuildingScene::create(1);
+        HVRSafeObject<Layer> plain = Layer::create();
+        state.ResumeTiming();
+        const auto start = paired::Clock::now();
+        city->buildingCallBack(nullptr);
+        const auto middle = paired::Clock::now();
+        for (int i = 0; i < HVRBuildingScene::kPositions; ++i) {
+            Node* node = Node::create();
+            node->addChild(Sprite::create());
+            node->addChild(Sprite::create());
+            plain->addChild(node, i);
+        }
+        const auto end = paired::Clock::now();
+        const double figure = std::chrono::duration<double>(middle - start).count();
+        const double anchor = std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(figure);
+        anchorSeconds += anchor;
+        ratios.push_back(anchor > 0 ? figure / anchor : 0);
+        state.PauseTiming();
+        nodes = 0;
+        for (int i = 0; i < HVRBuildingScene::kPositions; ++i)
+            if (city->getBuildingNodeAt(i)) ++nodes;
+        city->removeAllChildren();
+        state.ResumeTiming();
+    }
+    if (nodes != HVRBuildingScene::kPositions) state.SkipWithError("the city did not get 42 nodes");
+    state.counters["plain_nodes_ms"] = anchorSeconds * 1e3 / static_cast<double>(ratios.size());
+    state.counters["ratio"] = paired::median(ratios);
+}
+BENCHMARK(BM_CityBuildingCallBack)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The city scene's one-second pass over 42 buildings, 20 of them upgrading with their jobs still
+// running and 20 queues, beside a plain loop over 42 records in a vector doing the same due check.
+void BM_CityScenePass(benchmark::State& state) {
+    HVRSafeObject<Dictionary> data;
+    prepareScene(data, 20);
+    HVRGlobalData* game = HVRGlobalData::shared();
+    const int now = game->getWorldTime();
+    int upgrading = 0;
+    for (auto& entry : game->buildings) {
+        if (upgrading == 20 || entry.first == HVRBuildingController::kMainBuildingKey) continue;
+        entry.second.state = FUN_BUILD_UPGRADING;
+        entry.second.updateTime = now + 1000 + upgrading;
+        ++upgrading;
+    }
+    HVRSafeObject<HVRBuildingScene> city = HVRBuildingScene::create(1);
+    city->buildingCallBack(nullptr);
+    struct Plain {
+        int key;
+        int state;
+        double updateTime;
+    };
+    std::vector<Plain> plain;
+    for (const auto& entry : game->buildings)
+        plain.push_back({entry.first, entry.second.state, static_cast<double>(entry.second.updateTime)});
+    long due = 0;
+    paired::run(
+        state, [&] { city->onEnterFrame(1.0f); },
+        [&] {
+            for (const Plain& record : plain) {
+                if (record.key <= 0 || record.state != FUN_BUILD_UPGRADING) continue;
+                if (record.updateTime <= now) ++due;
+                else benchmark::DoNotOptimize(static_cast<int>(record.updateTime - now));
+            }
+        },
+        "plain_loop_ms");
+    state.counters["buildings"] = static_cast<double>(game->buildings.size());
+    state.counters["queues"] = static_cast<double>(game->queues.size());
+    if (game->buildings.size() != 42 || game->queues.size() != 20 || city->getPassCount() == 0 || due != 0)
+        state.SkipWithError("the pass did not run over 42 buildings and 20 queues");
+    city->removeAllChildren();
+}
+BENCHMARK(BM_CityScenePass)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -52,6 +52,7 @@
 #include "scene/Label.h"
 #include "scene/Node.h"
 #include "scene/ParticleBatchNode.h"
+#include "scene/SpriteBatchNode.h"
 #include "scene/ParticleSystem.h"
 #include "scene/ProgressTimer.h"
 #include "scene/RenderTexture.h"

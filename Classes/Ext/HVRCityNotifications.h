@@ -18,6 +18,13 @@ constexpr char kFinishMoveBuild[] = "msg_finish_move_build";
 constexpr char kFunBuildOpen[] = "msg_funbuild_open";
 // The city walkers talk.
 constexpr char kPersonTalk[] = "msg_person_talk";
+// A building of the city was selected, and unselected again.
+constexpr char kBuildingSelected[] = "msg_building_selected";
+constexpr char kBuildingUnselected[] = "msg_building_unselected";
+// The build list closed: the city drops its building preview.
+constexpr char kRemoveTmpBuild[] = "msg_main_scence_remove_tmpbuild";
+// The watch tower shows or hides its state (object: the text "true" or "false").
+constexpr char kShowTowerState[] = "msg_show_tower_state";
 // A queue took a job (no object) or a queue record changed.
 constexpr char kQueueAdd[] = "msg_queue_add";
 // A queue's job ended or the queue went (object: the queue id as an engine integer, or none).

@@ -14,6 +14,10 @@ constexpr char kPopupCloseEvent[] = "msg_popup_close_event";
 constexpr char kSceneChanged[] = "scene_changed";
 // The last dialog closed: back to the main scene.
 constexpr char kMainSceneGoBack[] = "msg_main_scence_goback";
+// A full-screen view opens: the city keeps its view to go back to.
+constexpr char kMainSceneSavePos[] = "msg_main_scence_savePos";
+// Move the city camera ("time", "x", "y", "scale" in a Dictionary).
+constexpr char kMoveToPosition[] = "msg_move_to_position";
 // The last dialog closed: drop the temporary building.
 constexpr char kMainSceneRemoveTmpBuild[] = "msg_main_scence_remove_tmpbuild";
 // A scene switch finished.

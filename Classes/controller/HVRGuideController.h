@@ -58,9 +58,16 @@ public:
     bool isInNewGuide() const { return m_inNewGuide; }
     void setInNewGuide(bool running) { m_inNewGuide = running; }
 
+    // The new-player tutorial is prepared, and its fake first quest shown; the tutorial reads both.
+    void setNewGuide(bool on) { m_newGuide = on; }
+    bool isNewGuide() const { return m_newGuide; }
+    void setInNewGuideFakeTask(bool on) { m_inNewGuideFakeTask = on; }
+    bool isInNewGuideFakeTask() const { return m_inNewGuideFakeTask; }
+
     // True while a tutorial step is current (its step id is not empty).
     bool isInTutorial() const { return !m_currentStepId.empty(); }
     void setCurrentStepId(const std::string& stepId) { m_currentStepId = stepId; }
+    const std::string& getCurrentStepId() const { return m_currentStepId; }
     // Holds the level-up dialog (retained, replacing an earlier one) until the tutorial shows it.
     void addLevelUpPop(engine::Node* dialog) { m_levelUpPop = dialog; }
     engine::Node* getLevelUpPop() const { return m_levelUpPop.get(); }
@@ -78,4 +85,6 @@ private:
     HVRSafeObject<engine::Node> m_levelUpPop;  ///< the level-up dialog the tutorial shows later
     HVRSafeObject<engine::Node> m_guideView;   ///< the guide overlay shown now
     bool m_inNewGuide = false;                 ///< the new-player guide runs
+    bool m_newGuide = false;
+    bool m_inNewGuideFakeTask = false;
 };

@@ -18,6 +18,10 @@ public:
     void parseTimeDiv(engine::Dictionary* group);
     const std::vector<int>& getTimeDiv() const { return m_timeDiv; }
 
+    // A port reward is waiting to be taken; set by the event's screens when they come.
+    bool isCanRwd() const { return canReward; }
+    bool canReward = false;
+
     bool dailyRewardOpen = false;   ///< "function_on" k4
     int cargoRewardTime = 0;        ///< "cargo" "rewardTime" in seconds
     std::string cargoRewardInfo;    ///< "cargo" "rewardInfo"

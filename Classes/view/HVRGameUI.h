@@ -63,6 +63,9 @@ public:
     // screen shows it.
     void showCityFireBtn(engine::Ref*) { ++m_cityFireChecks; }
     int cityFireChecks() const { return m_cityFireChecks; }
+    // Hides the quest panel; counted until the main screen shows it.
+    void hideQuest() { ++m_questHides; }
+    int questHides() const { return m_questHides; }
     int userDataRefreshes() const { return m_userDataRefreshes; }
     int buildStateRefreshes() const { return m_buildStateRefreshes; }
     int resBarShows() const { return m_resBarShows; }
@@ -74,6 +77,7 @@ private:
     void initSingleton();
     static void destroySingleton(HVRGameUI* gameUI);
     int m_bindViewRequests = 0;
+    int m_questHides = 0;
     int m_popupFrameMode = 0;
     std::string m_popupTitleName;
     int m_questHintIdleCount = 0;

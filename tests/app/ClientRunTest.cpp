@@ -146,6 +146,10 @@ TEST_F(ClientRunTest, ExitsWithZeroOnlyInAGameSceneWithThePlayersRecord) {
         EXPECT_EQ(result.status, c.status) << result.output;
         EXPECT_NE(result.output.find(c.shows), std::string::npos) << result.output;
         EXPECT_NE(result.output.find("using it"), std::string::npos) << "the client used this test's server";
+        // The city's positions are printed once it is reached: the main building stands on 0.
+        EXPECT_EQ(result.output.find("position  0: building 400000000, level ") != std::string::npos, c.status == 0)
+            << result.output;
+        EXPECT_EQ(result.output.find("position 41: ") != std::string::npos, c.status == 0) << result.output;
     }
 }
 

@@ -1,20 +1,576 @@
 #include "scene/building/HVRBuildingScene.h"
 
+#include <cstdlib>
+
+#include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRLoadSprite.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRUpdateManager.h"
+#include "controller/HVRBuildingController.h"
 #include "controller/HVRGameController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRQueueController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRBuilding.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kPassKey = "HVRBuildingScene::onEnterFrame";
+constexpr int kWatchTowerType = 417000;
+constexpr int kMainType = 400000;
+constexpr int kVisitMode = 10;
+
+// The number after a prefix, or -1 when the rest is not a plain decimal number.
+int numberAfter(const std::string& name, size_t prefixLength) {
+    if (name.size() <= prefixLength || name.size() > prefixLength + 6) return -1;
+    int value = 0;
+    for (size_t i = prefixLength; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+        value = value * 10 + (name[i] - '0');
+    }
+    return value;
+}
+
+}  // namespace
 
 HVRBuildingScene* HVRBuildingScene::create(int sceneId) {
     auto* scene = new HVRBuildingScene();
-    scene->m_sceneId = sceneId;
-    return engine::autoreleasedOrNull(scene, scene->init());
+    return autoreleasedOrNull(scene, scene->initScene(sceneId));
+}
+
+HVRBuildingScene::~HVRBuildingScene() = default;
+
+Layer* HVRBuildingScene::addMapLayer(int z) {
+    Layer* layer = Layer::create();
+    layer->setContentSize(Size(kMapWidth, kMapHeight));
+    m_mapLayer->addChild(layer, z);
+    return layer;
+}
+
+SpriteBatchNode* HVRBuildingScene::addBatch(const char* frame, int z, Node* parent) {
+    SpriteFrame* loaded = HVRLoadSprite::loadResource(frame);
+    SpriteBatchNode* batch = SpriteBatchNode::create(loaded ? loaded->getTextureName() : std::string(frame), 29);
+    (parent ? parent : m_mapLayer.get())->addChild(batch, z);
+    return batch;
+}
+
+bool HVRBuildingScene::initScene(int sceneId) {
+    if (!init()) return false;
+    m_sceneId = sceneId;
+    m_exiting = false;
+    m_buildingSelected = false;
+
+    m_mapLayer = Layer::create();
+    m_mapLayer->setContentSize(Size(kMapWidth, kMapHeight));
+    addChild(m_mapLayer.get());
+    addMapLayer(101);
+    addMapLayer(2001);
+    m_namePlateLayer = addMapLayer(2004);
+    m_topLayer = addMapLayer(2008);
+    m_particleLayer = addMapLayer(1505);
+    m_ringLayer = addMapLayer(2018);
+
+    if (Node* layout = CCBLoadFile(kLayout, nullptr, this)) {
+        m_mapLayer->addChild(layout, 90);
+    } else {
+        logMessage("HVRBuildingScene: the city layout %s is missing; the city opens without positions", kLayout);
+    }
+    // Bound nodes take their order of arrival as z order, so later additions keep the layout's order.
+    for (size_t i = 0; i < m_arrivalOrdered.size(); ++i) m_arrivalOrdered[i]->setLocalZOrder(static_cast<int>(i));
+
+    addBatch("build_lock.png", 102);
+    m_glowNode = Node::create();
+    m_mapLayer->addChild(m_glowNode.get(), 1180);
+    m_effectBatch = addBatch("build_tile_1.png", 1505);
+    m_lockBatch = addBatch("build_lock.png", 2002);
+    m_badgeBatch = addBatch("build_tile_1.png", 2004);
+    for (int queue = 0; queue < 4; ++queue) {
+        m_siteBatches.push_back(addBatch("build_tile_1.png", 1503));
+        m_siteBatches.push_back(addBatch("build_tile_1.png", 201));
+    }
+    m_mapLayer->addChild(Layer::create(), 2999);
+    m_mapLayer->addChild(Layer::create(), 3000);
+    setUpCamera();
+    return true;
+}
+
+bool HVRBuildingScene::onAssignCCBMemberVariable(Ref* target, const std::string& name, Node* node) {
+    if (target != this) return false;
+    if (name.compare(0, 6, "m_node") == 0) {
+        const int position = numberAfter(name, 6);
+        if (position < 0 || position >= kPositions) {
+            logMessage("HVRBuildingScene: layout member %s names no position", name.c_str());
+            return true;
+        }
+        m_positionNodes[position] = node;
+        if (node) m_arrivalOrdered.push_back(node);
+        return true;
+    }
+    if (name.compare(0, 13, "m_bigTileNode") == 0) {
+        const int area = numberAfter(name, 13);
+        if (area >= 0 && node) {
+            m_areaNodes[area] = node;
+            m_arrivalOrdered.push_back(node);
+        }
+        return true;
+    }
+    if (name.compare(0, 7, "buildLv") == 0) {
+        const int position = numberAfter(name, 7);
+        if (position >= 0 && position < kPositions) m_badgeAnchors[position] = node;
+        return true;
+    }
+    auto required = [&](HVRSafeObject<Node>& member) {
+        member = node;
+        if (!node) logMessage("HVRBuildingScene: required layout member %s is null", name.c_str());
+        return true;
+    };
+    if (name == "m_failEffectNode") return required(m_failEffectNode);
+    if (name == "m_lingzhuNode") return required(m_lingzhuNode);
+    if (name == "m_questNPC") return required(m_questNPC);
+    if (name == "mainship") return required(m_mainship);
+    if (name == "m_award_node") return required(m_awardNode);
+    if (name == "m_mcNode1" || name == "m_mcNode2" || name == "m_mcNode5" || name == "m_hdNode" ||
+        name == "m_feiting" || name == "m_goldMineNode") {
+        if (node) m_arrivalOrdered.push_back(node);
+        return true;
+    }
+    return false;
+}
+
+void HVRBuildingScene::onEnter() {
+    logMessage("HVRBuildingScene::onEnter start");
+    HVRAniLayer::onEnter();
+    schedule([this](float dt) { onEnterFrame(dt); }, 1.0f, kPassKey);
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    centre->addObserver(this, &HVRBuildingScene::onOpenNewBuild, notice::kFunBuildOpen);
+    centre->addObserver(this, &HVRBuildingScene::onBuildingSelected, notice::kBuildingSelected);
+    centre->addObserver(this, &HVRBuildingScene::onBuildingUnselected, notice::kBuildingUnselected);
+    centre->addObserver(this, &HVRBuildingScene::onFinishMoveBuild, notice::kFinishMoveBuild);
+    centre->addObserver(this, &HVRBuildingScene::onRemoveTmpBuild, notice::kRemoveTmpBuild);
+    centre->addObserver(this, &HVRBuildingScene::onSaveCurPos, notice::kMainSceneSavePos);
+    centre->addObserver(this, &HVRBuildingScene::onGoBackOldPos, notice::kMainSceneGoBack);
+    centre->addObserver(this, &HVRBuildingScene::moveMapToPosition, notice::kMoveToPosition);
+
+    // A sheet that cannot be read never calls back: the city still opens, with fallback pictures.
+    const std::string sheet = FileUtils::getInstance()->fullPathForFilename("Imperial/Imperial_10.plist");
+    if (!FileUtils::getInstance()->isFileExist(sheet)) {
+        logMessage("HVRBuildingScene: the building sheet Imperial/Imperial_10.plist is missing");
+        scheduleOnce([this](float) { buildingCallBack(nullptr); }, 0, "HVRBuildingScene::buildingCallBack");
+    } else {
+        HVRSafeObject<HVRBuildingScene> self = this;
+        HVRLoadSprite::doLoadResourceAsync(HVRLoadSprite::kImperialFormat,
+                                           CallFuncO::create([self](Ref* texture) { self->buildingCallBack(texture); },
+                                                             nullptr),
+                                           10);
+    }
+    logMessage("HVRBuildingScene::onEnter end");
+}
+
+void HVRBuildingScene::makePositionBatches() {
+    m_tileBatch = addBatch("build_tile_1.png", 199);
+    if (Texture2D* texture = m_tileBatch->getTexture()) texture->setAntiAliasTexParameters();
+    m_positionBatches[0] = addBatch("pic400000_2.png", 202);
+    const int barracksZ[] = {890, 870, 880, 900};
+    for (int position = 6; position <= 9; ++position)
+        m_positionBatches[position] = addBatch("pic423000_2.png", barracksZ[position - 6]);
+    SpriteBatchNode* walls = addBatch("pic419000_2.png", 1499);
+    for (int position = 1; position <= 3; ++position) m_positionBatches[position] = walls;
+    SpriteBatchNode* fields = addBatch("pic412000_2.png", 1502);
+    for (int position = 17; position <= 36; ++position) m_positionBatches[position] = fields;
+    const std::pair<int, int> inner[] = {{4, 1500}, {5, 320}, {10, 1000}, {11, 800}, {12, 250}, {13, 400},
+                                         {14, 300}, {15, 500}, {16, 310}, {37, 1000}, {38, 1000}, {39, 1000},
+                                         {40, 1000}, {41, 1000}};
+    for (const auto& [position, z] : inner) m_positionBatches[position] = addBatch("pic401000_2.png", z);
+}
+
+void HVRBuildingScene::buildingCallBack(Ref*) {
+    if (m_exiting || !HVRGlobalData::shared()->initDone || m_buildingsReady) return;
+    logMessage("HVRBuildingScene buildingCallBack");
+    makePositionBatches();
+    onUpdateInfo();
+    // The start view: the ship while the new-player tutorial runs, else the lord's hall square.
+    if (m_lingzhuNode) m_lastTargetPoint = m_lingzhuNode->getPosition();
+    if (HVRGuideController::getInstance()->isInNewGuide() && m_mainship) {
+        onMoveToPos(m_mainship->getPositionX(), m_mainship->getPositionY(), 2, 0, 0.4f, false, false);
+    } else if (m_lingzhuNode) {
+        onMoveToPos(m_lingzhuNode->getPositionX(), m_lingzhuNode->getPositionY(), 2, 0, 0.55f, false, false);
+    }
+    m_buildingsReady = true;
+    onEnterFrame(0);
+}
+
+Node* HVRBuildingScene::getPositionNode(int position) const {
+    return position >= 0 && position < kPositions ? m_positionNodes[position].get() : nullptr;
+}
+
+SpriteBatchNode* HVRBuildingScene::getPositionBatch(int position) const {
+    auto it = m_positionBatches.find(position);
+    return it != m_positionBatches.end() ? it->second.get() : m_tileBatch.get();
+}
+
+SpriteBatchNode* HVRBuildingScene::getSiteBatch(int queueId, bool front) const {
+    const int pair = queueId - 1101;
+    if (pair < 0 || pair > 3 || m_siteBatches.size() < 8) return nullptr;
+    return m_siteBatches[pair * 2 + (front ? 0 : 1)].get();
+}
+
+HVRBuilding* HVRBuildingScene::getBuildingNodeAt(int position) const {
+    Node* holder = getPositionNode(position);
+    return holder ? dynamic_cast<HVRBuilding*>(holder->getChildByTag(position)) : nullptr;
+}
+
+HVRBuilding* HVRBuildingScene::getBuildingNode(int key) const {
+    auto it = m_buildings.find(key);
+    return it == m_buildings.end() ? nullptr : it->second;
+}
+
+void HVRBuildingScene::placeNode(HVRBuilding* node, int position) {
+    Node* holder = getPositionNode(position);
+    if (!holder || !node) return;
+    if (!node->getParent()) holder->addChild(node, 0, position);
+    node->setTag(position);
+    holder->setContentSize(Size(static_cast<float>(node->getWidth()), static_cast<float>(node->getHeight())));
+    const int z = holder->getLocalZOrder();
+    SpriteBatchNode* batch = getPositionBatch(position);
+    const int x = static_cast<int>(holder->getPositionX());
+    const int y = static_cast<int>(holder->getPositionY());
+    if (node->isFreePosition()) {
+        node->setTileBatch(x, y, batch, m_tileBatch.get(), z);
+    } else {
+        node->setNamePos(x, y, m_badgeAnchors[position].get(), m_particleLayer.get(), m_topLayer.get(),
+                         m_lockBatch.get(), batch, m_tileBatch.get(), z, nullptr, m_effectBatch.get());
+        m_buildings[node->getBuildKey()] = node;
+    }
+    node->setTouchPriority(1000 - z);
+}
+
+void HVRBuildingScene::onUpdateInfo() {
+    HVRBuilding::setCityMode(m_sceneId == kVisitMode ? kVisitMode : 1);
+    auto& own = HVRGlobalData::shared()->buildings;
+    auto& visited = const_cast<std::map<int, HVRFunBuildInfo>&>(HVRBuildingController::getInstance()->getVisitedCity());
+    auto& table = m_sceneId == kVisitMode ? visited : own;
+    for (auto& [key, record] : table) {
+        if (key <= 0 || record.state == FUN_BUILD_EMPTY) continue;
+        if (record.pos < 0 || record.pos >= kPositions) {
+            logMessage("HVRBuildingScene: building %d stands on position %d, which the city does not have", key,
+                       record.pos);
+            continue;
+        }
+        if (!getPositionNode(record.pos) || getBuildingNodeAt(record.pos)) continue;
+        if (record.level == 0) record.level = 1;
+        placeNode(HVRBuilding::create(key, m_namePlateLayer.get(), m_badgeBatch.get()), record.pos);
+    }
+    for (int position = 0; position < kPositions; ++position) {
+        Node* holder = getPositionNode(position);
+        if (!holder || !holder->getChildren().empty()) continue;
+        placeNode(HVRBuilding::create(position, m_namePlateLayer.get(), m_badgeBatch.get()), position);
+    }
+}
+
+void HVRBuildingScene::dropNodeAt(int position) {
+    if (HVRBuilding* node = getBuildingNodeAt(position)) {
+        node->onBuildDelete();
+        node->removeFromParentAndCleanup(true);
+    }
+}
+
+void HVRBuildingScene::onCreateBuild(int key) {
+    const int position = key % 1000;
+    HVRBuilding* node = getBuildingNodeAt(position);
+    if (!node) return;
+    HVRBuilding::setCityMode(m_sceneId == kVisitMode ? kVisitMode : 1);
+    node->onBuildDelete();
+    HVRBuilding* built = HVRBuilding::create(key, m_namePlateLayer.get(), m_badgeBatch.get());
+    if (!built) return;
+    node->removeFromParentAndCleanup(true);
+    placeNode(built, position);
+}
+
+void HVRBuildingScene::onOpenBuildEnd(int key) {
+    if (!getBuildingNode(key)) onCreateBuild(key);
+}
+
+void HVRBuildingScene::onUpgradeNewBuild(int key) {
+    const int position = key % 1000;
+    if (!getPositionNode(position)) return;
+    m_buildings.erase(key);
+    dropNodeAt(position);
+    HVRBuilding::setCityMode(m_sceneId == kVisitMode ? kVisitMode : 1);
+    placeNode(HVRBuilding::create(key, m_namePlateLayer.get(), m_badgeBatch.get()), position);
+}
+
+void HVRBuildingScene::onResetBuild(int key) {
+    if (HVRBuilding* node = getBuildingNode(key)) {
+        node->setTime(0, true);
+        node->onPlayUpEnd(false);
+    }
+}
+
+void HVRBuildingScene::changeBuildingColors(float) { ++m_colourChanges; }
+
+void HVRBuildingScene::removeBuilding(int key) {
+    const int position = key % 1000;
+    m_buildings.erase(key);
+    if (getPositionNode(position)) {
+        dropNodeAt(position);
+        HVRBuilding::setCityMode(1);
+        placeNode(HVRBuilding::create(position, m_namePlateLayer.get(), m_badgeBatch.get()), position);
+    }
+    HVRGlobalData::shared()->buildings.erase(key);
+}
+
+int HVRBuildingScene::findCanBuildTile(int position, int type) {
+    auto& city = HVRGlobalData::shared()->buildings;
+    if (type != 0) {
+        for (int p = 0; p < kPositions; ++p) {
+            HVRBuilding* node = getBuildingNodeAt(p);
+            if (!node || node->isFreePosition()) continue;
+            auto it = city.find(node->getBuildKey());
+            if (it != city.end() && it->second.itemId == type && it->second.state == FUN_BUILD_CONSTRUCTING)
+                return node->getBuildKey();
+        }
+    }
+    if (position < 0 || position >= kPositions) return -1;
+    auto isFree = [this](int p) {
+        HVRBuilding* node = getBuildingNodeAt(p);
+        return node && node->isFreePosition();
+    };
+    if (isFree(position)) return position;
+    HVRBuildingController* controller = HVRBuildingController::getInstance();
+    if (!HVRBuildingController::isInnerBuilding(position)) {
+        const auto& tiles = controller->getTiles();
+        for (int p = 17; p <= 36; ++p) {
+            if (!isFree(p)) continue;
+            auto tile = tiles.find(p);
+            if (tile != tiles.end() && tile->second && (tile->second->state == 1 || tile->second->hide == 1)) continue;
+            return p;
+        }
+        const auto& areas = controller->getAreas();
+        const std::pair<int, int> firstFields[] = {{9995, 27}, {9994, 29}, {9993, 35}};
+        for (const auto& [area, field] : firstFields) {
+            auto it = areas.find(area);
+            if (it == areas.end() || !it->second || it->second->state != 1) continue;
+            if (controller->getMainCityLv() < it->second->level) {
+                HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("4100012"), 2, 3.0f);
+                return -1;
+            }
+            return field;
+        }
+        return -1;
+    }
+    for (int p = 0; p <= 16; ++p)
+        if ((p < 6 || p > 9) && isFree(p)) return p;
+    for (int p = 37; p <= 41; ++p)
+        if (isFree(p)) return p;
+    return -1;
+}
+
+void HVRBuildingScene::onFinishMoveBuild(Ref* object) {
+    auto* dict = dynamic_cast<Dictionary*>(object);
+    if (!dict) return;
+    const int old1 = HVRDictReader::getInt(dict, "oldBuild1");
+    const int old2 = HVRDictReader::getInt(dict, "oldBuild2");
+    const int new1 = HVRDictReader::getInt(dict, "newBuild1");
+    const int new2 = HVRDictReader::getInt(dict, "newBuild2");
+    const int pos1 = HVRDictReader::getInt(dict, "pos1");
+    const int pos2 = HVRDictReader::getInt(dict, "pos2");
+    if (!getPositionNode(pos1) || !getPositionNode(pos2)) {
+        logMessage("HVRBuildingScene: a move between positions %d and %d the city does not have", pos1, pos2);
+        return;
+    }
+    if (old1 > 0) m_buildings.erase(old1);
+    if (old2 > 0) m_buildings.erase(old2);
+    dropNodeAt(pos1);
+    dropNodeAt(pos2);
+    HVRBuilding::setCityMode(1);
+    auto place = [this](int key, int position) {
+        const bool building = key > 0 && key % 1000 == position;
+        HVRBuilding* node = HVRBuilding::create(building ? key : position, m_namePlateLayer.get(), m_badgeBatch.get());
+        if (building) getPositionBatch(position)->setPosition(Vec2::ZERO);
+        placeNode(node, position);
+    };
+    place(new1, pos2);
+    place(new2, pos1);
+}
+
+Node* HVRBuildingScene::getBuildById(int typeOrPosition, bool lockCamera) {
+    if (m_buildings.empty()) return nullptr;
+    const int key = HVRBuildingController::getInstance()->getMaxLvBuildByType(typeOrPosition, 999);
+    if (HVRBuilding* node = getBuildingNode(key)) {
+        setUnMoveScence(lockCamera);
+        return typeOrPosition == 415000 && node->getMainSprite() ? static_cast<Node*>(node->getMainSprite()) : node;
+    }
+    if (typeOrPosition < 0 || typeOrPosition >= kPositions) return nullptr;
+    for (const auto& [buildingKey, record] : HVRGlobalData::shared()->buildings)
+        if (record.pos == typeOrPosition) return nullptr;
+    HVRBuilding* empty = getBuildingNodeAt(typeOrPosition);
+    if (!empty || !empty->isFreePosition()) return nullptr;
+    setUnMoveScence(lockCamera);
+    return empty->getTileSprite();
+}
+
+void HVRBuildingScene::showTmpBuild(int position, int type) {
+    m_tmpBuildPosition = position;
+    if (HVRBuilding* node = getBuildingNodeAt(position)) node->showTmpBuild(type);
+}
+
+void HVRBuildingScene::hideTmpBuild(int position) {
+    if (HVRBuilding* node = getBuildingNodeAt(position)) node->hideTmpBuild();
+}
+
+void HVRBuildingScene::onRemoveTmpBuild(Ref*) { hideTmpBuild(m_tmpBuildPosition); }
+
+HVRBuilding* HVRBuildingScene::getWatchTowerNode() const {
+    const auto& city = HVRGlobalData::shared()->buildings;
+    for (int p = 0; p <= 16; ++p) {
+        HVRBuilding* node = getBuildingNodeAt(p);
+        if (!node || node->isFreePosition()) continue;
+        auto it = city.find(node->getBuildKey());
+        if (it != city.end() && it->second.itemId == kWatchTowerType) return node;
+    }
+    return nullptr;
+}
+
+void HVRBuildingScene::hideBuildName() {
+    for (int p = 0; p < kPositions; ++p)
+        if (HVRBuilding* node = getBuildingNodeAt(p)) node->hideName();
+}
+
+void HVRBuildingScene::onOpenNewBuild(Ref*) {
+    // Locks open with their lock feature; the nodes are remade with the new main level.
+}
+
+void HVRBuildingScene::onEnterFrame(float) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    if (m_sceneId != 1 || !data->initDone || !m_buildingsReady) return;
+    HVRBuildingController* controller = HVRBuildingController::getInstance();
+    HVRQueueController* queues = HVRQueueController::getInstance();
+    const int now = data->getWorldTime();
+    auto& city = data->buildings;
+    int toRemove = 0;
+    for (auto it = city.begin(); it != city.end() && !toRemove; ++it) {
+        const int key = it->first;
+        HVRFunBuildInfo& record = it->second;
+        HVRBuilding* node = getBuildingNode(key);
+        if (node && node->getBuildKey() != key) continue;
+        if (record.key != key) continue;
+        bool finishedNow = false;
+        if (key > 0 && (record.state == FUN_BUILD_CONSTRUCTING || record.state == FUN_BUILD_UPGRADING ||
+                        record.state == FUN_BUILD_CONSTRUCT_ORDERED || record.state == FUN_BUILD_DEMOLISHING)) {
+            if (record.updateTime <= now) {
+                switch (record.state) {
+                    case FUN_BUILD_CONSTRUCT_ORDERED:
+                        onCreateBuild(key);
+                        record.state = FUN_BUILD_CONSTRUCT_DONE;
+                        break;
+                    case FUN_BUILD_CONSTRUCTING: record.state = FUN_BUILD_CONSTRUCT_DONE; break;
+                    case FUN_BUILD_DEMOLISHING: record.state = FUN_BUILD_DEMOLISH_DONE; break;
+                    default: record.state = FUN_BUILD_UPGRADE_DONE; break;
+                }
+                finishedNow = true;
+            } else if (node) {
+                const double left = record.updateTime - now;
+                node->setTime(left >= 2147483647.0 ? 2147483647 : static_cast<int>(left), false);
+            }
+        }
+        if (record.state == FUN_BUILD_CONSTRUCT_ORDERED) {
+            record.state = FUN_BUILD_CONSTRUCTING;
+            onCreateBuild(key);
+        }
+        bool completed = false;
+        if (record.state == FUN_BUILD_CONSTRUCT_DONE || record.state == FUN_BUILD_UPGRADE_DONE) {
+            const bool construction = record.state == FUN_BUILD_CONSTRUCT_DONE;
+            // A job whose next level is unknown is not confirmed: the controller asks for the
+            // resync, and nothing is rebuilt or sent for it until the server's data comes.
+            completed = data->buildingsUnderWay.count(key) > 0;
+            controller->completeUpOrCreate(key, construction);
+            if (completed) {
+                if (construction) onOpenBuildEnd(key);
+                onUpgradeNewBuild(key);
+                onResetBuild(key);
+                if (!construction && record.itemId == kMainType && record.level == 3) changeBuildingColors(0);
+                if (finishedNow) {
+                    controller->startFinish(key);
+                } else {
+                    queues->startFinishQueue(queues->getQueueQidByKey(std::to_string(key)), false);
+                    controller->clearUpBuildingInfo(key);
+                }
+            }
+        }
+        switch (record.state) {
+            case FUN_BUILD_CONSTRUCT_SYNCED:
+            case FUN_BUILD_CONSTRUCT_CANCELLED:
+                toRemove = key;
+                break;
+            case FUN_BUILD_DEMOLISH_DONE:
+                if (controller->completeDestroy(key)) {
+                    controller->startFinish(key);
+                    toRemove = key;
+                } else {
+                    controller->clearUpBuildingInfo(key);
+                }
+                break;
+            case FUN_BUILD_UPGRADE_SYNCED:
+            case FUN_BUILD_IDLE_SYNCED:
+            case FUN_BUILD_UPGRADE_CANCELLED: {
+                const bool force = record.state != FUN_BUILD_UPGRADE_SYNCED;
+                record.state = FUN_BUILD_IDLE;
+                if (HVRBuilding* current = getBuildingNode(key)) current->setTime(0, force);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (toRemove) removeBuilding(toRemove);
+    ++m_passCount;
+    ++m_secondCounter;
+}
+
+void HVRBuildingScene::onExit() {
+    m_exiting = true;
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    city->savedZoom = m_mapLayer->getScale();
+    city->savedX = static_cast<int>(m_mapLayer->getPositionX());
+    city->savedY = static_cast<int>(m_mapLayer->getPositionY());
+    unscheduleAllCallbacks();
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    centre->removeObserver(this, notice::kFunBuildOpen);
+    centre->removeObserver(this, notice::kBuildingSelected);
+    centre->removeObserver(this, notice::kBuildingUnselected);
+    centre->removeObserver(this, notice::kFinishMoveBuild);
+    centre->removeObserver(this, notice::kRemoveTmpBuild);
+    centre->removeObserver(this, notice::kMainSceneSavePos);
+    centre->removeObserver(this, notice::kMainSceneGoBack);
+    centre->removeObserver(this, notice::kMoveToPosition);
+    for (int position = kPositions - 1; position >= 0; --position) {
+        if (!m_positionNodes[position]) continue;
+        if (HVRBuilding* node = getBuildingNodeAt(position)) node->onBuildDelete();
+        m_positionNodes[position]->removeAllChildren();
+    }
+    m_buildings.clear();
+    for (auto* layer : {m_namePlateLayer.get(), m_topLayer.get(), m_particleLayer.get()}) layer->removeAllChildren();
+    for (auto* batch : {m_badgeBatch.get(), m_tileBatch.get(), m_lockBatch.get(), m_effectBatch.get()})
+        if (batch) batch->removeAllChildren();
+    for (auto& [position, batch] : m_positionBatches) batch->removeAllChildren();
+    m_positionBatches.clear();
+    m_buildingsReady = false;
+    HVRAniLayer::onExit();
 }
 
 void HVRBuildingScene::onFlyOutPut(int buildingKey, int amount, int type) {
     m_flyOuts.push_back(FlyOut{buildingKey, amount, type});
 }
 
-void HVRBuildingScene::onFlyOutPutZombie(engine::Node* node, int itemId, int amount, int type) {
+void HVRBuildingScene::onFlyOutPutZombie(Node* node, int itemId, int amount, int type) {
     m_itemFlyOuts.push_back(ItemFlyOut{node, itemId, amount, type});
 }
 

@@ -1,15 +1,125 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRAniLayer.h"
 #include "Ext/HVRSafeObject.h"
+#include "controller/HVRViewport.h"
 
-// The city scene layer (own city 1, a visited city 10); the city comes with the city scene.
-class HVRBuildingScene : public engine::Layer {
+class HVRBuilding;
+
+// The scene layer that shows a city: the player's own (scene 1) or a visited one (scene 10). The
+// map layer holds the city layout with its 42 position nodes, one building node on each, and the
+// shared sprite batches and overlay layers the nodes draw into. The building nodes come when the
+// building sheets have loaded (buildingCallBack); once a second the pass (onEnterFrame) moves the
+// own city's building jobs along and ends them. Main thread only.
+class HVRBuildingScene : public HVRAniLayer, public engine::MemberVariableAssigner, public ITouchDelegate {
 public:
+    static constexpr int kPositions = 42;          ///< position nodes 0 to 41
+    static constexpr float kMapWidth = 4616;       ///< content size of the map layer
+    static constexpr float kMapHeight = 3920;
+    static constexpr const char* kLayout = "buildingscene_3";  ///< the city layout
+
     static HVRBuildingScene* create(int sceneId);
+    ~HVRBuildingScene() override;
     int getSceneId() const { return m_sceneId; }
+
+    void onEnter() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+
+    // The building sheets have loaded: the batches and every building node are made.
+    void buildingCallBack(engine::Ref* sender);
+    // One building node per position from the city table (or the visited one).
+    void onUpdateInfo();
+    // The per-second pass over the own city's buildings.
+    void onEnterFrame(float dt);
+
+    // --- placement ---
+    void onCreateBuild(int key);
+    void onOpenBuildEnd(int key);
+    void onUpgradeNewBuild(int key);
+    void onResetBuild(int key);
+    // The city's colours change with the main building's third level; counted until the colour
+    // feature comes.
+    void changeBuildingColors(float dt);
+    int colourChanges() const { return m_colourChanges; }
+    // A position for a new building of the type, a constructing building's key, or -1.
+    int findCanBuildTile(int position, int type);
+    // Two positions swapped ("oldBuild1", "oldBuild2", "newBuild1", "newBuild2", "pos1", "pos2").
+    void onFinishMoveBuild(engine::Ref* dict);
+    // The node of the type's highest building, the main picture for type 415000, or for a free
+    // position its ground picture; null otherwise. lockCamera is kept for the camera.
+    engine::Node* getBuildById(int typeOrPosition, bool lockCamera);
+    // The preview of the build list on a position.
+    void showTmpBuild(int position, int type);
+    void hideTmpBuild(int position);
+    void onRemoveTmpBuild(engine::Ref* sender);
+    bool isCameraLocked() const;
+
+    // --- camera ---
+    static constexpr int kFlashTag = 987654;  ///< the flash layer of moveToPosQ on the scene
+    static constexpr float kStartScale = 0.595f;
+    HVRViewport* getCamera() const { return m_camera.get(); }
+    // Moves so that map point (x, y) lands on the screen anchor of the kind, at the scale, over
+    // the duration (seconds; 0 or less: at once).
+    void onMoveToPos(float x, float y, int kind, float duration, float scale, bool clamp, bool force);
+    // The same anchors with a quick move and a flash of the whole screen.
+    void moveToPosQ(float x, float y, int kind, float duration, float scale, bool clamp, bool force);
+    // Moves so that (x, y) lands on the screen point at the current scale.
+    void onMoveToPosDir(float x, float y, float screenX, float screenY, float duration, bool clamp);
+    // Centres the highest building of a type (1: position 0; up to 41: that position) and highlights it.
+    void onMoveToBuild(int typeOrPosition, bool tabletZoom);
+    // Centres a building node by key (above 1000) or position.
+    void onMoveToBuildAndOpen(int keyOrPosition, int kind, float duration, bool clamp);
+    // "msg_move_to_position": "time", "x", "y", "scale".
+    void moveMapToPosition(engine::Ref* dict);
+    void onSaveCurPos(engine::Ref* sender);
+    void onGoBackOldPos(engine::Ref* sender);
+    void setUnMoveScence(bool lock);
+    void onEnableMoveScence(float dt);
+    void stopMoveToPos();
+    // Where map point (x, y) is drawn in the map layer's parent.
+    engine::Vec2 onGetSceenPt(float x, float y) const;
+    float getTouchLayerScale() const { return m_mapLayer->getScale(); }
+    float onGetTouchLayerScale() const { return getTouchLayerScale(); }
+    int onOpenBuild(int value) { return value; }
+    engine::Vec2 getLastTargetPoint() const { return m_lastTargetPoint; }
+    engine::Vec2 getLastTargetPosition() const { return m_lastTargetPosition; }
+    bool hasSavedView() const { return m_viewSaved; }
+    bool isFirstEntry() const { return m_firstEntry; }
+    // While set (2 s after the tutorial's end) every move uses the start scale.
+    void setForcedZoom(bool on) { m_forcedZoom = on; }
+    // The tap the tutorial waits for, a building type or position.
+    void setClickId(int id) { m_clickId = id; }
+    // The highlight of the building node moved to last (onMoveToBuild); the effect comes later.
+    int lastShadowPlayed() const { return m_lastShadowPlayed; }
+
+    // --- look-ups ---
+    engine::Layer* getMapLayer() const { return m_mapLayer.get(); }
+    engine::Node* getPositionNode(int position) const;
+    // The node standing on the position, or null.
+    HVRBuilding* getBuildingNodeAt(int position) const;
+    // The node drawn for a building key, or null.
+    HVRBuilding* getBuildingNode(int key) const;
+    const std::map<int, HVRBuilding*>& getSceneBuildings() const { return m_buildings; }
+    engine::SpriteBatchNode* getTileBatch() const { return m_tileBatch.get(); }
+    engine::SpriteBatchNode* getBadgeBatch() const { return m_badgeBatch.get(); }
+    engine::SpriteBatchNode* getPositionBatch(int position) const;
+    // The construction batch of a build queue (1101-1104), in front of or behind the building;
+    // null for another queue.
+    engine::SpriteBatchNode* getSiteBatch(int queueId, bool front) const;
+    bool isBuildingsReady() const { return m_buildingsReady; }
+    bool isBuildingSelected() const { return m_buildingSelected; }
+    // The node of the first inner position whose building is the watch tower; null when none.
+    HVRBuilding* getWatchTowerNode() const;
+    // Hides the name plate of every position's node.
+    void hideBuildName();
+    // Passes that ran on the own city (the pass counter).
+    int getPassCount() const { return m_passCount; }
 
     // Hides the quest arrow and stops its timer.
     void removeArrowOnQuest() { ++m_questArrowRemovals; }
@@ -35,9 +145,6 @@ public:
         int type;
     };
     const std::vector<ItemFlyOut>& itemFlyOuts() const { return m_itemFlyOuts; }
-    // Hides the name of the building the player last touched.
-    void hideBuildName() { ++m_buildNameHides; }
-    int buildNameHides() const { return m_buildNameHides; }
     // Closes the button ring around the chosen building.
     void closeBuildingButton() { ++m_buttonRingCloses; }
     int buttonRingCloses() const { return m_buttonRingCloses; }
@@ -55,10 +162,60 @@ public:
 
 private:
     HVRBuildingScene() = default;
+    bool initScene(int sceneId);
+    engine::Layer* addMapLayer(int z);
+    engine::SpriteBatchNode* addBatch(const char* frame, int z, engine::Node* parent = nullptr);
+    void makePositionBatches();
+    // Places a building node (with its badge anchor) or an empty node on its position node.
+    void placeNode(HVRBuilding* node, int position);
+    // Takes the node off the position and gives it an empty node.
+    void removeBuilding(int key);
+    void dropNodeAt(int position);
+    void onBuildingSelected(engine::Ref*) { m_buildingSelected = true; }
+    void onBuildingUnselected(engine::Ref*) { m_buildingSelected = false; }
+    void onOpenNewBuild(engine::Ref* sender);
+
     int m_sceneId = 1;
+    bool m_exiting = false;
+    bool m_buildingsReady = false;
+    bool m_buildingSelected = false;
+    bool m_firstEntry = false;
+    int m_passCount = 0;
+    int m_secondCounter = 0;
+    int m_colourChanges = 0;
+    int m_tmpBuildPosition = -1;  ///< the position showTmpBuild marked
+    void setUpCamera();
+    // Starts the timed move of the map layer to the target, scaling from oldScale to scale.
+    void animateTo(const engine::Vec2& target, float oldScale, float scale, float duration, bool clamp);
+    void removeFlash();
+    engine::Vec2 targetFor(float x, float y, float anchorX, float anchorY, float scale) const;
+    // The middle of a building node in map points.
+    static engine::Vec2 middleOf(engine::Node* node);
+
+    HVRSafeObject<HVRViewport> m_camera;
+    engine::Vec2 m_lastTargetPoint{938, 1925};
+    engine::Vec2 m_lastTargetPosition;
+    bool m_viewSaved = false;
+    float m_savedScale = 1.0f;
+    float m_savedX = 0, m_savedY = 0;
+    bool m_forcedZoom = false;
+    int m_clickId = 0;
+    int m_lastShadowPlayed = 0;
+    HVRSafeObject<engine::Layer> m_mapLayer;
+    HVRSafeObject<engine::Layer> m_namePlateLayer, m_particleLayer, m_topLayer, m_ringLayer;
+    HVRSafeObject<engine::SpriteBatchNode> m_tileBatch, m_badgeBatch, m_lockBatch, m_effectBatch;
+    std::vector<HVRSafeObject<engine::SpriteBatchNode>> m_siteBatches;  ///< construction sites, in pairs
+    std::array<HVRSafeObject<engine::Node>, kPositions> m_positionNodes;
+    std::array<HVRSafeObject<engine::Node>, kPositions> m_badgeAnchors;  ///< "buildLv%d"
+    std::map<int, engine::Node*> m_areaNodes;                            ///< "m_bigTileNode%d", not retained
+    std::map<int, HVRSafeObject<engine::SpriteBatchNode>> m_positionBatches;
+    std::map<int, HVRBuilding*> m_buildings;  ///< building key -> node; the tree owns the nodes
+    std::vector<engine::Node*> m_arrivalOrdered;  ///< bound nodes that take their order of arrival
+    HVRSafeObject<engine::Node> m_failEffectNode, m_lingzhuNode, m_questNPC, m_mainship, m_awardNode;
+    HVRSafeObject<engine::Node> m_glowNode;
+
     int m_questArrowRemovals = 0;
     int m_lastShadowStopped = 0;
-    int m_buildNameHides = 0;
     std::vector<FlyOut> m_flyOuts;  ///< the harvests played, oldest first
     std::vector<ItemFlyOut> m_itemFlyOuts;  ///< the item flights played, oldest first
     int m_buttonRingCloses = 0;

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "Ext/GUI/HVRAniNode.h"
+#include "Ext/HVRSafeObject.h"
+
+class HVRBuildCCB;
+class HVRFunBuildInfo;
+
+// The node of one of the city's 42 positions: a building (made for its key, such as 400000000) or
+// a free position (made for its number, at most 1000). It loads the building's layout, draws its
+// level badge, name plate, tile and lock, and hands its loose sprites to the scene's shared sprite
+// batches so that the whole city draws in a handful of batches. The scene creates, places
+// (setNamePos or setTileBatch, once) and deletes (onBuildDelete, before removal) the nodes.
+// Main thread only.
+class HVRBuilding : public HVRAniNode, public engine::MemberVariableAssigner {
+public:
+    static constexpr int kFreePositionLimit = 1000;  ///< a key up to this is a free position
+    static constexpr int kTmpBuildTag = 9;           ///< the preview child
+
+    // The city the nodes made next belong to (1 own city, 10 a visited city); set by the scene.
+    static void setCityMode(int mode) { s_cityMode = mode; }
+    static int getCityMode() { return s_cityMode; }
+
+    static HVRBuilding* create(int key, engine::Layer* namePlateLayer, engine::SpriteBatchNode* badgeBatch);
+    ~HVRBuilding() override;
+    bool initFunBuild(int key, engine::Layer* namePlateLayer, engine::SpriteBatchNode* badgeBatch);
+
+    // Places a building node in the map layer and moves its sprites into the batches.
+    void setNamePos(int x, int y, engine::Node* badgeAnchor, engine::Layer* particleLayer, engine::Layer* topLayer,
+                    engine::SpriteBatchNode* lockBatch, engine::SpriteBatchNode* positionBatch,
+                    engine::SpriteBatchNode* tileBatch, int zIndex, engine::SpriteBatchNode* blendBatch,
+                    engine::SpriteBatchNode* effectBatch);
+    // The same for a free position: its tile (and ruin marks) into the tile batch.
+    void setTileBatch(int x, int y, engine::SpriteBatchNode* positionBatch, engine::SpriteBatchNode* tileBatch,
+                      int zIndex);
+    // A preview of a building type about to be placed: its layout's sprites in the batches.
+    static HVRBuilding* createTmpBuild(int itemId, int x, int y, engine::SpriteBatchNode* positionBatch,
+                                       engine::SpriteBatchNode* tileBatch, int zIndex,
+                                       engine::SpriteBatchNode* blendBatch);
+    bool initTmpBuild(int itemId, int x, int y, engine::SpriteBatchNode* positionBatch,
+                      engine::SpriteBatchNode* tileBatch, int zIndex, engine::SpriteBatchNode* blendBatch);
+    // Shows a preview of the type as the child tagged kTmpBuildTag / removes it.
+    void showTmpBuild(int itemId);
+    void hideTmpBuild();
+    // Takes out of the shared layers and batches everything this node put there.
+    void onBuildDelete();
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+
+    int getBuildKey() const { return m_buildKey; }
+    // True for a free position's node.
+    bool isFreePosition() const { return m_buildKey <= kFreePositionLimit; }
+    // The building record from the own or visited city table; null for a free position or a key
+    // no longer there.
+    HVRFunBuildInfo* getInfo() const;
+    int getTouchPriority() const { return m_touchPriority; }
+    void setTouchPriority(int priority) { m_touchPriority = priority; }
+    // The record's uuid; empty without a record.
+    std::string getUUID() const;
+    // The position a move may take this node from, or -1.
+    int getCurPos() const;
+
+    // --- in the city ---
+    void onEnter() override;
+    void onExit() override;
+    // A free position takes a touch on its visible tile, a building on its touch area; a building
+    // of type 408000 or one waiting for an instant finish takes none.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // The tap after its short grey flash: a free position offers its build list, a lock its hint.
+    void onClickThis(float dt);
+    void onCanClick(float) { m_canClick = true; }
+    bool canClick() const { return m_canClick; }
+    // The camera target that keeps the 456-point button ring (scaled by s) on the window; (0, 0)
+    // when no move is needed.
+    static engine::Vec2 IsNeedMove(float x, float y, float s);
+    // The job's time: the site shows while an upgrade or demolition runs and goes at its end; the
+    // digits are made again then, or when forced.
+    void setTime(int remainingSeconds, bool force);
+    // The end of a construction or upgrade: the completion particles, the sound and the gain. The
+    // finished queue is left to the queue controller.
+    void onPlayUpEnd(bool instant);
+    void onStopUpEffect(float dt);
+    void playCompleteSound(float dt);
+    // The completion particles shown, oldest first.
+    const std::vector<std::string>& getParticlesShown() const { return m_particlesShown; }
+    // Whether the node follows "msg_show_tower_state" (only the watch tower does).
+    bool followsTowerState() const { return m_followsTowerState; }
+    bool isTowerStateShown() const { return m_towerStateShown; }
+
+    // The construction site while a build job runs, and its end (hideUping also shows the digits).
+    void showUping(bool ignored);
+    void hideUping();
+    void changeBg();
+    bool isUping() const { return m_isUping; }
+    HVRBuildCCB* getSite() const { return m_site.get(); }
+
+    void hideName();
+    void showName();
+
+    // --- what the node shows, for the scene and its tests ---
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    int getZIndex() const { return m_zIndex; }
+    // The layout the node loaded; empty for a free position, a refused name or a missing file.
+    const std::string& getLayoutName() const { return m_layoutName; }
+    engine::Sprite* getTileSprite() const { return m_tileSpr.get(); }
+    engine::Sprite* getLockSprite() const { return m_lockSpr.get(); }
+    engine::Sprite* getRepairButton() const { return m_repairBtn.get(); }
+    engine::Sprite* getMainSprite() const { return m_spr.get(); }
+    engine::Node* getTouchNode() const { return m_touchNode.get(); }
+    engine::Scale9Sprite* getNamePlate() const { return m_namePlate.get(); }
+    const std::vector<HVRSafeObject<engine::Sprite>>& getLevelDigits() const { return m_lvDigits; }
+    const std::vector<HVRSafeObject<engine::Sprite>>& getBatchedSprites() const { return m_batchedSprites; }
+    engine::Node* getUpperNode() const { return m_upperNode.get(); }
+    engine::Node* getParticleNode() const { return m_particleNode.get(); }
+
+    // A layout name from database text is used only when it is letters, digits and "_".
+    static bool isSafeLayoutName(const std::string& name);
+
+    std::string getDescription() const override { return "HVRBuilding"; }
+
+protected:
+    HVRBuilding() = default;
+
+private:
+    static int s_cityMode;
+
+    void initFreePosition(int position);
+    void initBuildingLayout(HVRFunBuildInfo& record);
+    void makeLevelBadge(int level);
+    void makeNamePlate(const std::string& nameKey);
+    void makeTileFrame(int position);
+    // Takes a sprite from its parent into the batch at z (dropped when the textures differ).
+    bool moveIntoBatch(engine::Sprite* sprite, engine::SpriteBatchNode* batch, int z);
+    void playLoop(const HVRFunBuildInfo* record);
+    // Moves the layout's sprite layer into the batches from z base + k on; the next k.
+    int batchLayoutSprites(const engine::Vec2& offset, engine::SpriteBatchNode* positionBatch,
+                           engine::SpriteBatchNode* blendBatch, int base, int k);
+
+    int m_touchPriority = 0;
+    bool m_isUping = false;
+    int m_width = 0, m_height = 0;
+    int m_buildKey = 0;
+    int m_cityMode = 1;          ///< the city the node was made for
+    int m_x = 0, m_y = 0;        ///< position in the map layer, from setNamePos or setTileBatch
+    int m_badgeX = 0, m_badgeY = 0;
+    float m_arrowBaseY = 0;
+    bool m_canClick = true;
+    bool m_placed = false;       ///< setNamePos or setTileBatch ran
+    bool m_followsTowerState = false;
+    bool m_towerStateShown = false;  ///< "msg_show_tower_state" said true
+    void onShowTowerState(engine::Ref* flag);
+    void placeLevelDigits();
+    int m_zIndex = 0;
+    engine::Vec2 m_tileOffset;   ///< the tile's offset from the node's position
+    std::string m_layoutName;
+
+    HVRSafeObject<engine::Node> m_touchNode, m_lvNode, m_particleButtom, m_holder;
+    HVRSafeObject<engine::Sprite> m_spr, m_arrSpr, m_lvBG, m_box, m_tileSpr, m_tileFrame, m_lockSpr, m_repairBtn;
+    HVRSafeObject<engine::Node> m_upperNode, m_particleNode, m_extraNode;
+    HVRSafeObject<engine::Scale9Sprite> m_namePlate;
+    HVRSafeObject<HVRBuildCCB> m_site;
+    engine::Layer* m_namePlateLayer = nullptr;  ///< plain: the scene's layers outlive the node
+    engine::Layer* m_particleLayer = nullptr;
+    engine::Layer* m_topLayer = nullptr;
+    engine::SpriteBatchNode* m_badgeBatch = nullptr;
+    engine::SpriteBatchNode* m_positionBatch = nullptr;
+    engine::SpriteBatchNode* m_lockBatch = nullptr;
+    engine::SpriteBatchNode* m_tileBatch = nullptr;
+    engine::SpriteBatchNode* m_blendBatch = nullptr;
+    engine::SpriteBatchNode* m_effectBatch = nullptr;
+    std::vector<HVRSafeObject<engine::Sprite>> m_spEffects;       ///< layout "m_spEffec..." sprites
+    std::vector<HVRSafeObject<engine::Sprite>> m_sprColors;       ///< layout "m_sprColo..." parts
+    std::vector<HVRSafeObject<engine::Sprite>> m_batchedSprites;  ///< in the position, tile or effect batch
+    std::vector<HVRSafeObject<engine::Sprite>> m_blendSprites;    ///< in the blend batch
+    std::vector<HVRSafeObject<engine::Sprite>> m_lvDigits;
+    std::vector<std::string> m_particlesShown;
+};

@@ -1,0 +1,132 @@
+#include "cityscene/CitySceneFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Fields 17-26 open and 27-36 closed; the areas 9995, 9994 and 9993 closed, unlocked by the
+// main building's level given.
+class PlacementTest : public CitySceneTest {
+protected:
+    void loadAreas(int level9995) {
+        std::string database = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"position\">\n"
+    "    <ItemSpec id=\"f17\" position=\"17\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f18\" position=\"18\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f19\" position=\"19\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f20\" position=\"20\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f21\" position=\"21\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f22\" position=\"22\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f23\" position=\"23\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f24\" position=\"24\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f25\" position=\"25\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f26\" position=\"26\" building=\"412000\" unlock=\"1\"/>\n"
+    "    <ItemSpec id=\"f27\" position=\"27\" building=\"412000\" unlock=\"0\"/>\n"
+    "    <ItemSpec id=\"f28\" position=\"28\" building=\"412000\" unlock=\"0\"/>\n"
+    "    <ItemSpec id=\"f29\" position=\"29\" building=\"412000\" unlock=\"0\"/>\n"
+    "    <ItemSpec id=\"f30\" position=\"30\" building=\"412000\" unlock=\"0\"/>\n"
+    "    <ItemSpec id=\"f31\" position=\"31\" building=\"412000\" unlock=\"0\"/>\n"
+    "    <ItemSpec id=\"f32\" position=\"32\" building=\"412000\" unlock=\"0\"/>\n"
+    "    <ItemSpec id=\"f33\" position=\"33\" building=\"412000\" unlock=\"0\"/>\n"
+    "    <ItemSpec id=\"f34\" position=\"34\" building=\"412000\" unlock=\"0\"/>\n"
+    "    <ItemSpec id=\"f35\" position=\"35\" building=\"412000\" unlock=\"0\"/>\n"
+    "    <ItemSpec id=\"f36\" position=\"36\" building=\"412000\" unlock=\"0\"/>\n"
+            "  </Group>\n  <Group id=\"position_unlock\">\n";
+        database += "    <ItemSpec id=\"9995\" unlock=\"0\" lv=\"" + std::to_string(level9995) + "\"/>\n";
+        database += "    <ItemSpec id=\"9994\" unlock=\"0\" lv=\"1\"/>\n"
+                    "    <ItemSpec id=\"9993\" unlock=\"0\" lv=\"1\"/>\n  </Group>\n</tables>\n";
+        loadLocalTables(nullptr, database.c_str());
+        HVRBuildingController::purgeData();
+    }
+    void takeOpenFields() {
+        for (int position = 17; position <= 26; ++position) putBuilding(412000, position, 1, "field");
+    }
+};
+
+TEST_F(PlacementTest, AFieldGoesToTheFirstOpenFieldThenToTheFirstUnlockableArea) {
+    loadAreas(3);
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(412000, 17, 1, "field");
+    HVRBuildingScene* city = enterCity();
+    EXPECT_EQ(city->findCanBuildTile(18, 0), 18) << "a free position answers itself";
+    EXPECT_EQ(city->findCanBuildTile(17, 0), 18) << "the first open free field";
+    EXPECT_EQ(city->findCanBuildTile(42, 0), -1);
+    EXPECT_EQ(city->findCanBuildTile(-1, 0), -1);
+}
+
+TEST_F(PlacementTest, WithEveryOpenFieldTakenTheAreaDecides) {
+    loadAreas(3);
+    putBuilding(400000, 0, 5, "main");
+    takeOpenFields();
+    HVRBuildingScene* city = enterCity();
+    EXPECT_EQ(city->findCanBuildTile(17, 0), 27);
+}
+
+TEST_F(PlacementTest, AnAreaAboveTheMainLevelRefusesWithoutTryingTheNext) {
+    loadAreas(9);
+    putBuilding(400000, 0, 5, "main");
+    takeOpenFields();
+    HVRBuildingScene* city = enterCity();
+    EXPECT_EQ(city->findCanBuildTile(17, 0), -1) << "9994 would give 29";
+}
+
+TEST_F(PlacementTest, InnerBuildingsSkipTheBarracksRuinsAndGoOnAt37) {
+    putBuilding(400000, 0, 5, "main");
+    for (int position = 1; position <= 16; ++position)
+        if (position < 6 || position > 9) putBuilding(403000, position, 1, "inner");
+    HVRBuildingScene* city = enterCity();
+    EXPECT_EQ(city->findCanBuildTile(0, 0), 37);
+    // A construction of the type under way answers its key.
+    data()->buildings.at(403000003).state = FUN_BUILD_CONSTRUCTING;
+    EXPECT_EQ(city->findCanBuildTile(0, 403000), 403000003);
+}
+
+TEST_F(PlacementTest, AMoveSwapsABuildingWithAFreePosition) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(412000, 18, 2, "field");
+    HVRBuildingScene* city = enterCity();
+    // The controller moved the record; the notice names the keys before and after.
+    HVRFunBuildInfo moved = data()->buildings.at(412000018);
+    data()->buildings.erase(412000018);
+    moved.key = 412000020;
+    moved.pos = 20;
+    data()->buildings[moved.key] = moved;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(
+        notice::kFinishMoveBuild,
+        cityDict({{"oldBuild1", "412000018"}, {"oldBuild2", "0"}, {"newBuild1", "412000020"}, {"newBuild2", "0"},
+                  {"pos1", "18"}, {"pos2", "20"}}));
+    EXPECT_TRUE(city->getBuildingNodeAt(18)->isFreePosition());
+    EXPECT_EQ(city->getBuildingNodeAt(20)->getBuildKey(), 412000020);
+    EXPECT_EQ(city->getBuildingNode(412000018), nullptr);
+    EXPECT_EQ(city->getPositionNode(18)->getChildrenCount(), 1u);
+    EXPECT_EQ(city->getPositionNode(20)->getChildrenCount(), 1u);
+    // A move naming a position the city lacks changes nothing.
+    city->onFinishMoveBuild(cityDict({{"pos1", "20"}, {"pos2", "99"}, {"newBuild1", "0"}, {"newBuild2", "0"}}));
+    EXPECT_EQ(city->getBuildingNodeAt(20)->getBuildKey(), 412000020);
+    city->onFinishMoveBuild(String::create("not a dictionary"));
+}
+
+TEST_F(PlacementTest, LookUpsByTypeAndByPosition) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(412000, 18, 2, "field");
+    HVRBuildingScene* city = enterCity();
+    EXPECT_EQ(city->getBuildById(412000, true), city->getBuildingNode(412000018));
+    EXPECT_TRUE(city->isCameraLocked());
+    EXPECT_EQ(city->getBuildById(19, false), city->getBuildingNodeAt(19)->getTileSprite());
+    EXPECT_EQ(city->getBuildById(18, false), nullptr) << "a building stands there";
+    EXPECT_EQ(city->getBuildById(50, false), nullptr);
+}
+
+TEST_F(PlacementTest, APreviewJoinsTheBatchesAndLeavesThem) {
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* city = enterCity();
+    SpriteBatchNode* fields = city->getPositionBatch(19);
+    const size_t before = fields->getChildrenCount();
+    city->showTmpBuild(19, 412000);
+    EXPECT_EQ(fields->getChildrenCount(), before + 2);
+    ASSERT_NE(city->getBuildingNodeAt(19)->getChildByTag(HVRBuilding::kTmpBuildTag), nullptr);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRemoveTmpBuild, nullptr);
+    EXPECT_EQ(fields->getChildrenCount(), before);
+    EXPECT_EQ(city->getBuildingNodeAt(19)->getChildByTag(HVRBuilding::kTmpBuildTag), nullptr);
+}
+
+}  // namespace
