@@ -187,6 +187,9 @@ private:
     void setUpCamera();
     // Starts the timed move of the map layer to the target, scaling from oldScale to scale.
     void animateTo(const engine::Vec2& target, float oldScale, float scale, float duration, bool clamp);
+    // The common start of the moves: the kind's scale and clamp rules, the layer scaled, the
+    // target point and position kept; the target position comes back.
+    engine::Vec2 beginMove(float x, float y, int kind, float& scale, bool& clamp);
     void removeFlash();
     engine::Vec2 targetFor(float x, float y, float anchorX, float anchorY, float scale) const;
     // The middle of a building node in map points.

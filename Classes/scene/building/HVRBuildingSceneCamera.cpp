@@ -131,19 +131,23 @@ void HVRBuildingScene::animateTo(const Vec2& target, float oldScale, float scale
     m_mapLayer->runAction(ScaleTo::create(duration, scale));
 }
 
-void HVRBuildingScene::onMoveToPos(float x, float y, int kind, float duration, float scale, bool clamp, bool force) {
-    if (!m_camera) return;
-    const float oldScale = m_mapLayer->getScale();
+Vec2 HVRBuildingScene::beginMove(float x, float y, int kind, float& scale, bool& clamp) {
     const Vec2 anchor = anchorOfKind(kind);
     if (kind == 4) {
-        scale = oldScale;
+        scale = m_mapLayer->getScale();
         if (y >= 1000) clamp = true;
     }
     if (m_forcedZoom) scale = kStartScale;
     m_mapLayer->setScale(scale);
     m_lastTargetPoint = Vec2(x, y);
-    Vec2 target = targetFor(x, y, anchor.x, anchor.y, scale);
-    m_lastTargetPosition = target;
+    m_lastTargetPosition = targetFor(x, y, anchor.x, anchor.y, scale);
+    return m_lastTargetPosition;
+}
+
+void HVRBuildingScene::onMoveToPos(float x, float y, int kind, float duration, float scale, bool clamp, bool force) {
+    if (!m_camera) return;
+    const float oldScale = m_mapLayer->getScale();
+    const Vec2 target = beginMove(x, y, kind, scale, clamp);
     if (duration <= 0) {
         m_camera->updatePosition(target, false, duration, clamp);
         return;
@@ -166,16 +170,7 @@ void HVRBuildingScene::onMoveToPos(float x, float y, int kind, float duration, f
 void HVRBuildingScene::moveToPosQ(float x, float y, int kind, float duration, float scale, bool clamp, bool force) {
     if (!m_camera) return;
     const float oldScale = m_mapLayer->getScale();
-    const Vec2 anchor = anchorOfKind(kind);
-    if (kind == 4) {
-        scale = oldScale;
-        if (y >= 1000) clamp = true;
-    }
-    if (m_forcedZoom) scale = kStartScale;
-    m_mapLayer->setScale(scale);
-    m_lastTargetPoint = Vec2(x, y);
-    Vec2 target = targetFor(x, y, anchor.x, anchor.y, scale);
-    m_lastTargetPosition = target;
+    Vec2 target = beginMove(x, y, kind, scale, clamp);
     if (duration <= 0) {
         m_camera->updatePosition(target, false, duration, clamp);
         return;
