@@ -102,6 +102,20 @@ public:
     void hideName();
     void showName();
 
+    // --- look: tints, visibility, function nodes, output (HVRBuilding.cpp) ---
+
+    // --- effects and particles (HVRBuildingEffects.cpp) ---
+    // The output boost glow of a resource building, checked each second.
+    void checkIncreasedStatus();
+
+    // --- guide bubble (HVRBuildingGuide.cpp) ---
+
+    // --- taps, notifications and state display (HVRBuildingTaps.cpp) ---
+    // The per-second state display for a building Idle or Upgrading.
+    void canShowState();
+    // The upgrade arrow, each second while the record is Idle.
+    void onUpdateUpIcon(float dt);
+
     // --- what the node shows, for the scene and its tests ---
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }

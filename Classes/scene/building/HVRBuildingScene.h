@@ -38,6 +38,10 @@ public:
     // The per-second pass over the own city's buildings.
     void onEnterFrame(float dt);
 
+    // --- structure: rings, activity buildings, wall, tutorial, explore fields, heroes (HVRBuildingScene.cpp) ---
+
+    // --- one-second pass (HVRBuildingScenePass.cpp) ---
+
     // --- placement ---
     void onCreateBuild(int key);
     void onOpenBuildEnd(int key);

@@ -1,0 +1,3 @@
+#include "scene/building/HVRBuilding.h"
+
+void HVRBuilding::checkIncreasedStatus() {}

@@ -1,0 +1,5 @@
+#include "scene/building/HVRBuilding.h"
+
+void HVRBuilding::canShowState() {}
+
+void HVRBuilding::onUpdateUpIcon(float) {}
