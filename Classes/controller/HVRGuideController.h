@@ -41,6 +41,10 @@ public:
         m_guideRewards = rewards;
     }
     const std::vector<std::pair<std::string, int64_t>>& getGuideRewards() const { return m_guideRewards; }
+    // The idle-building guide's timer, counted down once a second by the city outside the
+    // tutorial; counted until the building guide comes.
+    void buildingGuideCountDown() { ++m_buildingGuideCountDowns; }
+    int buildingGuideCountDowns() const { return m_buildingGuideCountDowns; }
 
     // Puts the tutorial light around the node, in the node's parent above it (z-order 10), and
     // remembers it; the flame particles come with the tutorial. Null node: nothing.
@@ -79,6 +83,7 @@ private:
     bool m_firstStepPending = false;  ///< the guide's first step has not been shown yet
     std::vector<int> m_updatedBuildings;
     int m_foreGuideRefreshes = 0;
+    int m_buildingGuideCountDowns = 0;
     std::vector<std::pair<std::string, int64_t>> m_guideRewards;
     engine::Node* m_lightNode = nullptr;  ///< retained while shown
     std::string m_currentStepId;  ///< the tutorial step shown now; empty outside the tutorial

@@ -1,7 +1,14 @@
 #include <algorithm>
 
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRMathUtils.h"
 #include "cityscene/CitySceneFixture.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRParticleController.h"
+#include "controller/PortActController.h"
 #include "scene/building/HVRBuildCCB.h"
+#include "scene/world/HVRWorldController.h"
+#include "support/ParticleFiles.h"
 
 using namespace engine;
 
@@ -41,6 +48,8 @@ TEST_F(BuildingPassTest, ADueOrderedConstructionIsDrawnCompletedAndFinishedInOne
     EXPECT_EQ(node->getBuildKey(), 412000018);
     EXPECT_EQ(city->getBuildingNode(412000018), node);
     EXPECT_EQ(count(sentNames(), "queue.finish"), 1);
+    const std::vector<std::string> guide = posts.objectsOf(notice::kGuideIndexChange);
+    EXPECT_EQ(std::count(guide.begin(), guide.end(), "MC_412000"), 0) << "a due construction is not selected";
 }
 
 TEST_F(BuildingPassTest, AnOrderedConstructionNotYetDueStartsItsSite) {
@@ -51,6 +60,9 @@ TEST_F(BuildingPassTest, AnOrderedConstructionNotYetDueStartsItsSite) {
     HVRBuilding* node = city->getBuildingNodeAt(19);
     EXPECT_EQ(node->getBuildKey(), 412000019);
     EXPECT_EQ(count(sentNames(), "queue.finish"), 0);
+
+    // The new building is selected as if tapped.
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"MC_412000"});
 
     // The site of a resource building, its parts in the first build queue's two batches.
     ASSERT_TRUE(node->isUping());
@@ -155,6 +167,238 @@ TEST_F(BuildingPassTest, SettledResyncStatesReturnToIdle) {
         ASSERT_EQ(data()->buildings.count(key), 1u) << state;
         EXPECT_EQ(data()->buildings.at(key).state, FUN_BUILD_IDLE) << state;
     }
+}
+
+TEST_F(BuildingPassTest, ShowBuildBtnsSelectsABuildingAsIfTapped) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(412000, 18, 1, "farm");
+    HVRBuildingScene* city = enterCity();
+    struct Case {
+        int key;
+        bool hasNode;
+    };
+    for (const Case& c : {Case{412000018, true}, Case{412000019, false}, Case{400000000, true}}) {
+        posts.names.clear();
+        posts.objects.clear();
+        posts.threads.clear();
+        city->setLastSelectedPosition(7);
+        city->showBuildBtns(c.key);
+        EXPECT_EQ(city->getLastSelectedPosition(), c.hasNode ? -1 : 7) << c.key;
+        const std::vector<std::string> expected =
+            c.hasNode ? std::vector<std::string>{"MC_" + std::to_string(c.key / 1000)} : std::vector<std::string>{};
+        EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), expected) << c.key;
+    }
+}
+
+TEST_F(BuildingPassTest, TheBubbleCheckFollowsTheTypeAndTheState) {
+    constexpr int S = HVRBuildingScene::kShowState;
+    constexpr int I = HVRBuildingScene::kIncreasedStatus;
+    struct Case {
+        int key;
+        int state;
+        int checks;
+    };
+    const Case cases[] = {
+        // The main building and the types with a state display: Idle or Upgrading.
+        {400000000, FUN_BUILD_IDLE, S},
+        {400000000, FUN_BUILD_UPGRADING, S},
+        {400000000, FUN_BUILD_CONSTRUCTING, 0},
+        {402000010, FUN_BUILD_IDLE, S},
+        {403000011, FUN_BUILD_UPGRADING, S},
+        {411000012, FUN_BUILD_IDLE, S},
+        {416000013, FUN_BUILD_UPGRADING, S},
+        {417000014, FUN_BUILD_IDLE, S},
+        {418000015, FUN_BUILD_IDLE, S},
+        {423000006, FUN_BUILD_UPGRADING, S},
+        {426000009, FUN_BUILD_IDLE, S},
+        {427000016, FUN_BUILD_IDLE, S},
+        {431000004, FUN_BUILD_UPGRADING, S},
+        {460000037, FUN_BUILD_IDLE, S},
+        {463000041, FUN_BUILD_UPGRADING, S},
+        {423000006, FUN_BUILD_UPGRADE_DONE, 0},
+        {423000006, FUN_BUILD_DEMOLISHING, 0},
+        {423000006, FUN_BUILD_IDLE_SYNCED, 0},
+        // Resource buildings: the state display only while Idle, the output glow always.
+        {412000018, FUN_BUILD_IDLE, S | I},
+        {413000019, FUN_BUILD_UPGRADING, I},
+        {414000020, FUN_BUILD_CONSTRUCTING, I},
+        {415000021, FUN_BUILD_DEMOLISHING, I},
+        // Other types: nothing.
+        {401000005, FUN_BUILD_IDLE, 0},
+        {410000010, FUN_BUILD_IDLE, 0},
+        {419000001, FUN_BUILD_IDLE, 0},
+        {421000012, FUN_BUILD_UPGRADING, 0},
+        {464000040, FUN_BUILD_IDLE, 0},
+        {411000, FUN_BUILD_IDLE, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HVRBuildingScene::bubbleChecksFor(c.key, c.state), c.checks) << c.key << " in " << c.state;
+}
+
+TEST_F(BuildingPassTest, TheGuideCountsDownOutsideTheTutorialOnlyAndAVisitRunsNoPass) {
+    putBuilding(400000, 0, 5, "main");
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    HVRBuildingScene* city = enterCity();
+    EXPECT_EQ(guide->buildingGuideCountDowns(), 1) << "the first pass comes with the building nodes";
+    city->onEnterFrame(1);
+    EXPECT_EQ(guide->buildingGuideCountDowns(), 2);
+    guide->setCurrentStepId("6120300");
+    city->onEnterFrame(1);
+    EXPECT_EQ(guide->buildingGuideCountDowns(), 2);
+    EXPECT_EQ(city->getPassCount(), 3) << "the rest of the pass still runs";
+    guide->setCurrentStepId("");
+
+    HVRBuildingScene* visit = enterCity(10);
+    visit->onEnterFrame(1);
+    EXPECT_EQ(guide->buildingGuideCountDowns(), 2);
+    EXPECT_EQ(visit->getPassCount(), 0);
+    EXPECT_EQ(visit->ambienceCalls().crowFlights + visit->ambienceCalls().sunshines, 0);
+}
+
+TEST_F(BuildingPassTest, TheAmbienceFollowsThePassCounter) {
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* city = enterCity();  // pass 1
+    while (city->getPassCount() < 159) city->onEnterFrame(1);
+    const HVRBuildingScene::AmbienceCalls before = city->ambienceCalls();
+    EXPECT_EQ(before.crowFlights, 5) << "at 30, 60, 90, 120 and 150";
+    EXPECT_EQ(before.sunshines, 1) << "at 80";
+    EXPECT_EQ(before.rains, 0);
+    city->onEnterFrame(1);
+    city->onEnterFrame(1);
+    EXPECT_EQ(city->getPassCount(), 161);
+    EXPECT_EQ(city->ambienceCalls().crowFlights, 5) << "none at 160 or 161";
+    city->removeFromParent();
+
+    // At 160 a shower comes when the draw is 0 outside the new-player guide; otherwise the sun.
+    int zeroDraw = 1;
+    while (HVRMathUtils::getRandomIntWithKey(0, 9, zeroDraw) != 0) ++zeroDraw;
+    int otherDraw = 1;
+    while (HVRMathUtils::getRandomIntWithKey(0, 9, otherDraw) == 0) ++otherDraw;
+    struct Case {
+        int draw;  ///< the table index the pass draws
+        bool newGuide;
+        int rains;
+        int sunshines;
+    };
+    for (const Case& c : {Case{zeroDraw, false, 1, 0}, Case{zeroDraw, true, 0, 1}, Case{otherDraw, false, 0, 1}}) {
+        HVRBuildingScene* scene = enterCity();
+        while (scene->getPassCount() < 159) scene->onEnterFrame(1);
+        HVRGuideController::getInstance()->setInNewGuide(c.newGuide);
+        HVRMathUtils::resetRandomCounter();
+        for (int i = 1; i < c.draw; ++i) HVRMathUtils::getRandom(0, 1);
+        const HVRBuildingScene::AmbienceCalls at159 = scene->ambienceCalls();
+        scene->onEnterFrame(1);
+        EXPECT_EQ(scene->ambienceCalls().rains - at159.rains, c.rains) << c.draw << " " << c.newGuide;
+        EXPECT_EQ(scene->ambienceCalls().sunshines - at159.sunshines, c.sunshines) << c.draw << " " << c.newGuide;
+        scene->removeFromParent();
+    }
+}
+
+TEST_F(BuildingPassTest, TheGlassCoversTheScreenWhileTheCityBurns) {
+    putBuilding(400000, 0, 5, "main");
+    HVRWorldController* world = HVRWorldController::getInstance();
+    data()->cityFireTime = world->getTime() + 60000;
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city->getFailEffectNode(), nullptr);
+    EXPECT_TRUE(city->isGlassShown());
+    Node* upper = scene()->getChildByTag(HVRBuildingScene::kGlassUpperTag);
+    ASSERT_NE(upper, nullptr);
+    EXPECT_EQ(upper->getRotation(), 45);
+    ASSERT_NE(scene()->getChildByTag(HVRBuildingScene::kGlassLowerTag), nullptr);
+    const size_t shown = scene()->getChildrenCount();
+    city->onEnterFrame(1);
+    EXPECT_EQ(scene()->getChildrenCount(), shown) << "shown once";
+
+    // The fire ends: the glass goes and the fire node is emptied.
+    city->getFailEffectNode()->addChild(Node::create());
+    data()->cityFireTime = world->getTime() - 1;
+    city->onEnterFrame(1);
+    EXPECT_FALSE(city->isGlassShown());
+    EXPECT_EQ(scene()->getChildByTag(HVRBuildingScene::kGlassUpperTag), nullptr);
+    EXPECT_EQ(scene()->getChildByTag(HVRBuildingScene::kGlassLowerTag), nullptr);
+    EXPECT_EQ(city->getFailEffectNode()->getChildrenCount(), 0u);
+
+    // While the fire node holds something, the pass leaves the glass to it.
+    city->getFailEffectNode()->addChild(Node::create());
+    data()->cityFireTime = world->getTime() + 60000;
+    city->onEnterFrame(1);
+    EXPECT_FALSE(city->isGlassShown());
+}
+
+class OnlineRewardTest : public BuildingPassTest {
+protected:
+    void SetUp() override {
+        BuildingPassTest::SetUp();
+        loadLocalTables("91000004=Take it\n", nullptr);
+        particlefiles::writeEffects(writableDir, {"OnlineReward_1", "OnlineReward_2", "OnlineReward_3"});
+        HVRParticleController::initParticle();
+        putBuilding(400000, 0, 5, "main");
+    }
+    static std::string labelText(HVRBuildingScene* city) {
+        auto* label = dynamic_cast<LabelProtocol*>(city->getAwardLabel());
+        return label ? label->getString() : "(no label)";
+    }
+};
+
+TEST_F(OnlineRewardTest, TheButtonCountsDownToTheRewardAndThenSparkles) {
+    struct Case {
+        int rewardIn;  ///< seconds from now; the reward time itself is 0 when "none"
+        bool none;
+        bool visible;
+        bool sparkles;
+        std::string text;
+        Color3B colour;
+    };
+    const Case cases[] = {
+        {0, false, true, true, "Take it", Color3B::GREEN},
+        {-30, false, true, true, "Take it", Color3B::GREEN},
+        {1, false, true, false, "00:00:01", Color3B::WHITE},
+        {3725, false, true, false, "01:02:05", Color3B::WHITE},
+        {0, true, false, false, "", Color3B::WHITE},
+    };
+    for (const Case& c : cases) {
+        PortActController::getInstance()->cargoRewardTime = c.none ? 0 : data()->getTimeStamp() + c.rewardIn;
+        HVRBuildingScene* city = enterCity();
+        Node* award = city->getAwardNode();
+        ASSERT_NE(award, nullptr);
+        ASSERT_NE(city->getAwardLabel(), nullptr);
+        EXPECT_EQ(award->isVisible(), c.visible) << c.rewardIn;
+        Node* sparkles = award->getChildByTag(HVRBuildingScene::kAwardParticlesTag);
+        EXPECT_EQ(sparkles != nullptr, c.sparkles) << c.rewardIn;
+        if (sparkles) {
+            EXPECT_EQ(sparkles->getPosition(), Vec2(83, 134));
+            EXPECT_EQ(sparkles->getLocalZOrder(), 10);
+            ASSERT_EQ(sparkles->getChildrenCount(), 3u);
+            EXPECT_EQ(sparkles->getChildren().at(0)->getPosition(), Vec2(0, 20));
+        }
+        EXPECT_EQ(labelText(city), c.text) << c.rewardIn;
+        auto* label = dynamic_cast<HVRLabel*>(city->getAwardLabel());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getColor(), c.colour) << c.rewardIn;
+        city->removeFromParent();
+    }
+}
+
+TEST_F(OnlineRewardTest, TheSparklesComeOnceAndGoWhenTheNextRewardIsSet) {
+    PortActController* port = PortActController::getInstance();
+    port->cargoRewardTime = data()->getTimeStamp();
+    HVRBuildingScene* city = enterCity();
+    Node* award = city->getAwardNode();
+    const size_t children = award->getChildrenCount();
+    city->onEnterFrame(1);
+    EXPECT_EQ(award->getChildrenCount(), children);
+
+    port->cargoRewardTime = data()->getTimeStamp() + 90000;
+    city->onEnterFrame(1);
+    EXPECT_EQ(award->getChildByTag(HVRBuildingScene::kAwardParticlesTag), nullptr);
+    EXPECT_EQ(labelText(city), "1d 01:00:00");
+
+    // A hidden button is left alone.
+    award->setVisible(false);
+    port->cargoRewardTime = data()->getTimeStamp();
+    city->onEnterFrame(1);
+    EXPECT_EQ(labelText(city), "1d 01:00:00");
+    EXPECT_EQ(award->getChildByTag(HVRBuildingScene::kAwardParticlesTag), nullptr);
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ bool HVRBuildingScene::onAssignCCBMemberVariable(Ref* target, const std::string&
         if (node) m_arrivalOrdered.push_back(node);
         return true;
     }
+    if (assignPassMember(name, node)) return true;
     return false;
 }
 

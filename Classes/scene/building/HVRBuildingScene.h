@@ -41,6 +41,56 @@ public:
     // --- structure: rings, activity buildings, wall, tutorial, explore fields, heroes (HVRBuildingScene.cpp) ---
 
     // --- one-second pass (HVRBuildingScenePass.cpp) ---
+    static constexpr int kAwardParticlesTag = 10086;  ///< the online reward's particles on "m_award_node"
+    static constexpr int kGlassUpperTag = 8765;       ///< the broken-glass pictures on the running scene
+    static constexpr int kGlassLowerTag = 8764;
+    // Selects the building with that key as if it was tapped: the last selection is forgotten
+    // and the node handles a tap.
+    void showBuildBtns(int key);
+    // The position whose button ring a tap opened last; -1 when none.
+    int getLastSelectedPosition() const { return m_lastSelectedPosition; }
+    void setLastSelectedPosition(int position) { m_lastSelectedPosition = position; }
+    // What the pass asks each second of the node of a building in that state: a bit set of
+    // kShowState (canShowState) and kIncreasedStatus (checkIncreasedStatus).
+    static constexpr int kShowState = 1;
+    static constexpr int kIncreasedStatus = 2;
+    static int bubbleChecksFor(int key, int state);
+    // The broken glass over the screen while the city burns after a lost defence.
+    void showGlassEffect();
+    void removeGlassEffect();
+    bool isGlassShown() const { return m_glassShown; }
+    // The ambience the pass counter drives; counted until the ambience comes.
+    void showRain();
+    void showSunshine();
+    void onCrowOnFly();
+    struct AmbienceCalls {
+        int rains = 0;
+        int sunshines = 0;
+        int crowFlights = 0;
+    };
+    const AmbienceCalls& ambienceCalls() const { return m_ambienceCalls; }
+    // The online-reward button and its label, and the node whose children stand for the fire.
+    engine::Node* getAwardNode() const { return m_awardNode.get(); }
+    engine::Node* getAwardLabel() const { return m_awardLabel.get(); }
+    engine::Node* getFailEffectNode() const { return m_failEffectNode.get(); }
+    // The pass's layout members ("m_award_label"); false for another name.
+    bool assignPassMember(const std::string& name, engine::Node* node);
+
+private:
+    // One building's step of the walk; the key of a building to remove (the walk ends), else 0.
+    int passBuilding(int key, int now);
+    void passAmbience();
+    void checkFailGlass();
+    void refreshOnlineReward();
+
+    int m_lastSelectedPosition = -1;
+    bool m_isDay = true;           ///< the ambience's day flag
+    bool m_sunshineBlocked = false;  ///< a shower keeps the sun away
+    bool m_glassShown = false;
+    AmbienceCalls m_ambienceCalls;
+    HVRSafeObject<engine::Node> m_awardLabel;  ///< "m_award_label"
+
+public:
 
     // --- placement ---
     void onCreateBuild(int key);
