@@ -118,6 +118,13 @@ TEST_F(BuildingPassTest, AnUnconfirmedJobSendsNothingAndWaitsForTheResync) {
     EXPECT_EQ(data()->queues.at(1101).key, "412000021") << "the queue stays with the queue controller";
     city->onEnterFrame(1);
     EXPECT_EQ(count(sentNames(), "queue.finish"), 0);
+
+    // A due ordered construction is drawn before it completes, even when the completion waits.
+    putJob(412000, 22, FUN_BUILD_CONSTRUCT_ORDERED, kNow - 1, false);
+    city->onEnterFrame(1);
+    EXPECT_EQ(city->getBuildingNodeAt(22)->getBuildKey(), 412000022);
+    EXPECT_EQ(city->getBuildingNode(412000022), city->getBuildingNodeAt(22));
+    EXPECT_EQ(count(sentNames(), "queue.finish"), 0);
 }
 
 TEST_F(BuildingPassTest, TwoRemovalsDueInOneSecondHappenInConsecutivePasses) {

@@ -40,7 +40,7 @@ bool showsStateWhileBusy(int type) {
 // Seconds left of a job, truncated; a finish beyond the int range shows as the largest.
 int secondsLeft(double finish, int now) {
     const double left = finish - now;
-    return left >= 2147483647.0 ? 2147483647 : static_cast<int>(left);
+    return left < 2147483647.0 ? static_cast<int>(left) : 2147483647;
 }
 
 }  // namespace
