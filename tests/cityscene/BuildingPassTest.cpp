@@ -142,6 +142,29 @@ TEST_F(BuildingPassTest, TwoRemovalsDueInOneSecondHappenInConsecutivePasses) {
     EXPECT_EQ(city->getPositionNode(23)->getChildrenCount(), 1u);
 }
 
+TEST_F(BuildingPassTest, AnEndedDemolitionIsRemovedOnlyWhenConfirmed) {
+    putBuilding(400000, 0, 5, "main");
+    putJob(412000, 27, FUN_BUILD_DEMOLISHING, kNow - 1);
+    putJob(412000, 28, FUN_BUILD_DEMOLISHING, kNow - 1, false);
+    putBuilding(412000, 29, 1, "c").state = FUN_BUILD_CONSTRUCT_SYNCED;
+    HVRBuildingScene* city = enterCity();
+    // The confirmed one goes with its queue's "queue.finish"; the walk ends with it.
+    EXPECT_EQ(data()->buildings.count(412000027), 0u);
+    EXPECT_TRUE(city->getBuildingNodeAt(27)->isFreePosition());
+    EXPECT_EQ(count(sentNames(), "queue.finish"), 1);
+    EXPECT_EQ(data()->buildings.at(412000028).state, FUN_BUILD_DEMOLISHING) << "not reached yet";
+
+    // The unconfirmed one stays, Idle, and asks for the resync; the walk goes on to the next removal.
+    city->onEnterFrame(1);
+    ASSERT_EQ(data()->buildings.count(412000028), 1u);
+    EXPECT_EQ(data()->buildings.at(412000028).state, FUN_BUILD_IDLE);
+    EXPECT_EQ(city->getBuildingNodeAt(28)->getBuildKey(), 412000028);
+    EXPECT_EQ(count(sentNames(), "build.info"), 1);
+    EXPECT_EQ(count(sentNames(), "queue.finish"), 1);
+    EXPECT_EQ(data()->buildings.count(412000029), 0u);
+    EXPECT_TRUE(city->getBuildingNodeAt(29)->isFreePosition());
+}
+
 TEST_F(BuildingPassTest, TheMainBuildingReachingLevelThreeChangesTheColoursOnce) {
     HVRFunBuildInfo& main = putJob(400000, 0, FUN_BUILD_UPGRADING, kNow - 1);
     main.level = 2;
