@@ -41,9 +41,11 @@ bool HVRBuildingGuide::init(const std::string& guideId, int) {
 
 void HVRBuildingGuide::onGuideBtnClick(Ref*, Control::EventType) {
     if (m_stories.empty()) return;
+    // Restarting the guide may take this bubble off its building.
+    HVRSafeObject<HVRBuildingGuide> self(this);
     const int last = static_cast<int>(m_stories.size()) - 1;
     const int pick = HVRMathUtils::getRandomInt(0, last);
-    const std::string& story = m_stories[pick < 0 ? 0 : (pick > last ? last : pick)];
+    const std::string story = m_stories[pick < 0 ? 0 : (pick > last ? last : pick)];
     HVRGuideController* guide = HVRGuideController::share();
     guide->buildingGuideDoPlot(story);
     guide->resetBuildingGuideState(true);
