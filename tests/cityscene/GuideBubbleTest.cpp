@@ -33,12 +33,18 @@ protected:
 
     static HVRGuideController* guide() { return HVRGuideController::share(); }
 
-    // A farm at position 18 of the own city, its node placed.
+    // A farm at position 18 of the own city, shown as the scene container's city, its node placed.
     HVRBuilding* farmInCity(HVRBuildingScene*& city) {
         putBuilding(400000, 0, 5, "main");
         putBuilding(412000, 18, 1, "farm");
-        city = enterCity();
-        return city ? city->getBuildingNode(412000018) : nullptr;
+        city = HVRBuildingScene::create(1);
+        Node* sceneLevel = HVRSceneController::getInstance()->getLevelNode(0);
+        if (!city || !sceneLevel) return nullptr;
+        sceneLevel->addChild(city);
+        pumpUntil([this] { return HVRSceneController::getInstance()->getBuildingScene() &&
+                                  HVRSceneController::getInstance()->getBuildingScene()->isBuildingsReady(); },
+                  10);
+        return city->getBuildingNode(412000018);
     }
 };
 
@@ -149,6 +155,7 @@ TEST_F(GuideBubbleTest, RemovingTheBubbleTellsTheTutorialThatNoneShows) {
     guide()->setBuildingGuideShowing(true);
     HVRSafeObject<HVRBuildingGuide> bubble = farm->getGuide();
     farm->removeFunBuildGuide();
+    run(0.1f);
     EXPECT_EQ(bubble->getParent(), nullptr);
     EXPECT_EQ(farm->getGuide(), nullptr);
     EXPECT_FALSE(guide()->isBuildingGuideShowing());
