@@ -86,6 +86,8 @@ bool HVRBuildingGuide::onAssignCCBMemberVariable(Ref* target, const std::string&
 
 // --- the building's guide bubble ---
 
+void HVRBuildingScene::hideArrowOnQuest() { ++m_questArrowHides; }
+
 HVRBuildingGuide* HVRBuilding::getGuide() const { return static_cast<HVRBuildingGuide*>(m_guide.get()); }
 
 bool HVRBuilding::showsStateBubble() const { return false; }

@@ -104,7 +104,7 @@ public:
 
     // --- guide bubble (HVRBuildingGuide.cpp) ---
     // Hides the quest arrow while a building guide story plays; counted until the arrow comes.
-    void hideArrowOnQuest() { ++m_questArrowHides; }
+    void hideArrowOnQuest();
     int questArrowHides() const { return m_questArrowHides; }
 
 private:
