@@ -46,6 +46,16 @@ public:
     void buildingGuideCountDown() { ++m_buildingGuideCountDowns; }
     int buildingGuideCountDowns() const { return m_buildingGuideCountDowns; }
 
+    // The idle-building guide's calls, kept until the tutorial reacts to them: the stories asked
+    // for in building-guide mode (oldest first), the resets (their clicked flags, oldest first) and
+    // whether a guide bubble shows in the city.
+    void buildingGuideDoPlot(const std::string& plotId) { m_buildingGuidePlots.push_back(plotId); }
+    const std::vector<std::string>& getBuildingGuidePlots() const { return m_buildingGuidePlots; }
+    void resetBuildingGuideState(bool clicked) { m_buildingGuideResets.push_back(clicked); }
+    const std::vector<bool>& getBuildingGuideResets() const { return m_buildingGuideResets; }
+    void setBuildingGuideShowing(bool showing) { m_buildingGuideShowing = showing; }
+    bool isBuildingGuideShowing() const { return m_buildingGuideShowing; }
+
     // Puts the tutorial light around the node, in the node's parent above it (z-order 10), and
     // remembers it; the flame particles come with the tutorial. Null node: nothing.
     void showGuideLightOnNode(engine::Node* node, int direction);
@@ -85,6 +95,9 @@ private:
     int m_foreGuideRefreshes = 0;
     int m_buildingGuideCountDowns = 0;
     std::vector<std::pair<std::string, int64_t>> m_guideRewards;
+    std::vector<std::string> m_buildingGuidePlots;
+    std::vector<bool> m_buildingGuideResets;
+    bool m_buildingGuideShowing = false;  ///< a guide bubble stands over a building
     engine::Node* m_lightNode = nullptr;  ///< retained while shown
     std::string m_currentStepId;  ///< the tutorial step shown now; empty outside the tutorial
     HVRSafeObject<engine::Node> m_levelUpPop;  ///< the level-up dialog the tutorial shows later

@@ -5,6 +5,7 @@
 #include "model/Army.h"
 #include "model/ColorInfo.h"
 #include "model/HVRHeroInfo.h"
+#include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/prison/PrisonCatchCell.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
@@ -73,6 +74,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The burst of the multiplier plays as it enters.
     entries.push_back({"DropSacrificeAnim", "Sacrifice", "x10", Kind::Node,
                        [] { return DropSacrificeAnim::create(0, 10); }, ""});
+    // Opened by the walls' defence sign with the main building's key.
+    entries.push_back({"HVRCityDefenseDlg", HVRCityDefenseDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRCityDefenseDlg::create(400000000); }, ""});
     entries.push_back(omitted("FlyReward", "built in code: item icons that fly to the head picture"));
     entries.push_back(omitted("FlyRewardPic", "built in code: a picture that flies to the store button"));
     entries.push_back(omitted("MailPaperList", "built in code: one nine-patch of the size asked for"));

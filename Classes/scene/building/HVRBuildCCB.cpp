@@ -1,6 +1,7 @@
 #include "scene/building/HVRBuildCCB.h"
 
 #include "Ext/GUI/CCBLoadFile.h"
+#include "controller/HVRParticleController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/building/HVRBuildingScene.h"
 
@@ -86,6 +87,28 @@ void HVRBuildCCB::getSpriteToBatchNode(Node* node, SpriteBatchNode* sceneBatch) 
 }
 
 void HVRBuildCCB::onBuildDelete() {
+    onHideParticle();
     for (HVRSafeObject<Sprite>& sprite : m_batchedSprites) sprite->removeFromParent();
     m_batchedSprites.clear();
+}
+
+void HVRBuildCCB::onShowParticle() {
+    for (const HVRSafeObject<Node>& logging : m_loggingNodes) {
+        if (!logging) continue;
+        for (int n = 1; n <= 4; ++n) {
+            if (SelfParticle* spark =
+                    HVRParticleController::createParticle("spark_" + std::to_string(n), logging->getPosition()))
+                addParticleToBatch(spark);
+        }
+    }
+}
+
+void HVRBuildCCB::onHideParticle() {
+    for (HVRSafeObject<ParticleBatchNode>& batch : m_particleBatches)
+        if (batch) batch->removeFromParent();
+    m_particleBatches.clear();
+}
+
+void HVRBuildCCB::addParticleToBatch(ParticleSystemQuad* particle) {
+    HVRParticleController::addToBlendBatch(m_particleBatches, this, particle);
 }

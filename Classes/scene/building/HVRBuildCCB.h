@@ -28,8 +28,15 @@ public:
     // Moves the sprites below the node into the scene batch (z from zIndex x 1000 + 200 up).
     void getSpriteToBatchNode(engine::Node* node, engine::SpriteBatchNode* sceneBatch);
     int getFrontIndex() const { return 1; }
-    // Takes the site's sprites out of the scene batches.
+    // Takes the site's particles away and its sprites out of the scene batches.
     void onBuildDelete();
+    // Sparks ("spark_1" to "spark_4") at every logging node, in the site's particle batches.
+    void onShowParticle();
+    // Takes the particle batches off the site.
+    void onHideParticle();
+    // Into the site's particle batch of the system's blend function (made when missing).
+    void addParticleToBatch(engine::ParticleSystemQuad* particle);
+    const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getParticleBatches() const { return m_particleBatches; }
 
     int getKind() const { return m_kind; }
     int getQueueId() const { return m_queueId; }
@@ -52,4 +59,5 @@ private:
     std::vector<HVRSafeObject<engine::Sprite>> m_batchedSprites;
     std::vector<HVRSafeObject<engine::Node>> m_loggingNodes;   ///< "m_famuNode..."
     std::vector<HVRSafeObject<engine::Node>> m_smithingNodes;  ///< "m_datieNode..."
+    std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_particleBatches;  ///< children of the site
 };

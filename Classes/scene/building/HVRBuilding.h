@@ -8,6 +8,7 @@
 #include "Ext/HVRSafeObject.h"
 
 class HVRBuildCCB;
+class HVRBuildingGuide;
 class HVRFunBuildInfo;
 
 // The node of one of the city's 42 positions: a building (made for its key, such as 400000000) or
@@ -109,6 +110,20 @@ public:
     void checkIncreasedStatus();
 
     // --- guide bubble (HVRBuildingGuide.cpp) ---
+    // Puts the idle-building guide's bubble over the building on the top layer (a bubble shown
+    // already goes first); false while the building shows a state bubble, or without a top layer
+    // or touch area to stand on.
+    bool addFunBuildGuide(const std::string& guideId);
+    // Takes the bubble away and tells the tutorial that no building guide shows; nothing without one.
+    void removeFunBuildGuide();
+    HVRBuildingGuide* getGuide() const;
+
+private:
+    // Whether a state bubble stands over the building (none is made yet).
+    bool showsStateBubble() const;
+    HVRSafeObject<engine::Node> m_guide;  ///< the guide bubble, an HVRBuildingGuide
+
+public:
 
     // --- taps, notifications and state display (HVRBuildingTaps.cpp) ---
     // The per-second state display for a building Idle or Upgrading.

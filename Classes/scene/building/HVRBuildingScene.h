@@ -152,6 +152,15 @@ public:
     // The highlight of the building node moved to last (onMoveToBuild); the effect comes later.
     int lastShadowPlayed() const { return m_lastShadowPlayed; }
 
+    // --- guide bubble (HVRBuildingGuide.cpp) ---
+    // Hides the quest arrow while a building guide story plays; counted until the arrow comes.
+    void hideArrowOnQuest();
+    int questArrowHides() const { return m_questArrowHides; }
+
+private:
+    int m_questArrowHides = 0;
+
+public:
     // --- look-ups ---
     engine::Layer* getMapLayer() const { return m_mapLayer.get(); }
     engine::Node* getPositionNode(int position) const;
