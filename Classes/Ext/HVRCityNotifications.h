@@ -85,4 +85,9 @@ constexpr char kAffairNumChange[] = "affairNumChange";
 // The affairs' people counter changed.
 constexpr char kAffairPeopleChange[] = "affairPeopleChange";
 
+// The new-player tutorial ended.
+constexpr char kGuideEnd[] = "guide_end";
+// The quests changed: the tile glow follows the recommended quest.
+constexpr char kQuestStateUpdate[] = "questStateUpdate";
+
 }  // namespace notice

@@ -1,4 +1,5 @@
 #include "cityscene/CitySceneFixture.h"
+#include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRGuideController.h"
 #include "controller/PortActController.h"
@@ -172,6 +173,68 @@ TEST_F(CityCameraTest, GoingBackReturnsToTheViewSavedWhenTheFullScreenViewOpened
     EXPECT_EQ(city->getMapLayer()->getPosition(), saved);
     EXPECT_FLOAT_EQ(city->getTouchLayerScale(), 1.0f);
     EXPECT_FALSE(city->isCameraLocked());
+}
+
+TEST_F(CityCameraTest, GoingBackForgetsTheSelectionAndKeepsTheViewWhileTheKeptArrowShows) {
+    setPlayer(5, 100);
+    HVRBuildingScene* city = enterCity();
+    Node* arrow = Node::create();
+    city->getMapLayer()->addChild(arrow);
+    city->setGuideArrow(arrow);
+    struct Case {
+        const char* name;
+        bool saved;
+        bool keepArrow;
+        bool arrowVisible;
+        bool movesBack;
+    };
+    const Case cases[] = {
+        {"nothing saved", false, true, true, false},
+        {"kept arrow on screen", true, true, true, false},
+        {"kept arrow hidden", true, true, false, true},
+        {"arrow on screen, not kept", true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(0.3f);
+        ASSERT_FALSE(city->isCameraLocked());
+        city->onMoveToPos(2000, 1500, 2, 0, 1.0f, true, false);
+        const Vec2 saved = city->getMapLayer()->getPosition();
+        if (c.saved) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMainSceneSavePos);
+        city->onMoveToPos(1200, 900, 2, 0, 0.7f, true, false);
+        const Vec2 moved = city->getMapLayer()->getPosition();
+        ASSERT_NE(moved, saved);
+        city->setKeepArrow(c.keepArrow);
+        arrow->setVisible(c.arrowVisible);
+        city->setLastSelectedPosition(12);
+
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMainSceneGoBack);
+        EXPECT_EQ(city->getLastSelectedPosition(), -1);
+        EXPECT_FALSE(city->hasSavedView());
+        EXPECT_EQ(city->isCameraLocked(), c.movesBack);
+        run(0.3f);
+        EXPECT_EQ(city->getMapLayer()->getPosition(), c.movesBack ? saved : moved);
+        EXPECT_FLOAT_EQ(city->getTouchLayerScale(), c.movesBack ? 1.0f : 0.7f);
+    }
+}
+
+TEST_F(CityCameraTest, ForTwoSecondsAfterEachTutorialEndEveryMoveTakesTheStartScale) {
+    setPlayer(5, 100);
+    HVRBuildingScene* city = enterCity();
+    auto moveScale = [city] {
+        city->onMoveToPos(1800, 1400, 2, 0, 1.2f, true, false);
+        return city->getTouchLayerScale();
+    };
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideEnd);
+    EXPECT_FLOAT_EQ(moveScale(), HVRBuildingScene::kStartScale);
+    run(1.5f);
+    // A second end starts its own two seconds.
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideEnd);
+    run(1.0f);
+    EXPECT_FLOAT_EQ(moveScale(), HVRBuildingScene::kStartScale);
+    run(1.1f);
+    EXPECT_FALSE(city->isForcedZoom());
+    EXPECT_FLOAT_EQ(moveScale(), 1.2f);
 }
 
 TEST_F(CityCameraTest, TheMoveNotificationTakesItsNumbersAndIgnoresAnythingElse) {

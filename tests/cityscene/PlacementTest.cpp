@@ -1,4 +1,9 @@
 #include "cityscene/CitySceneFixture.h"
+#include "Ext/HVRCityNotifications.h"
+#include "controller/HVRTaskController.h"
+#include "scene/building/HVRWall.h"
+#include "support/HintCards.h"
+#include "view/HVRGameUI.h"
 
 using namespace engine;
 
@@ -62,11 +67,14 @@ TEST_F(PlacementTest, WithEveryOpenFieldTakenTheAreaDecides) {
 }
 
 TEST_F(PlacementTest, AnAreaAboveTheMainLevelRefusesWithoutTryingTheNext) {
+    loadLocalTables("4100012=Upgrade the main building to open this area\n", nullptr);
     loadAreas(9);
     putBuilding(400000, 0, 5, "main");
     takeOpenFields();
     HVRBuildingScene* city = enterCity();
+    removeHintCards();
     EXPECT_EQ(city->findCanBuildTile(17, 0), -1) << "9994 would give 29";
+    EXPECT_EQ(shownHintText(), "Upgrade the main building to open this area");
 }
 
 TEST_F(PlacementTest, InnerBuildingsSkipTheBarracksRuinsAndGoOnAt37) {
@@ -99,6 +107,8 @@ TEST_F(PlacementTest, AMoveSwapsABuildingWithAFreePosition) {
     EXPECT_EQ(city->getBuildingNode(412000018), nullptr);
     EXPECT_EQ(city->getPositionNode(18)->getChildrenCount(), 1u);
     EXPECT_EQ(city->getPositionNode(20)->getChildrenCount(), 1u);
+    // The moved building plays its end of the move; the free position has nothing to play.
+    EXPECT_EQ(city->movesEnded(), std::vector<int>{412000020});
     // A move naming a position the city lacks changes nothing.
     city->onFinishMoveBuild(cityDict({{"pos1", "20"}, {"pos2", "99"}, {"newBuild1", "0"}, {"newBuild2", "0"}}));
     EXPECT_EQ(city->getBuildingNodeAt(20)->getBuildKey(), 412000020);
@@ -127,6 +137,106 @@ TEST_F(PlacementTest, APreviewJoinsTheBatchesAndLeavesThem) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRemoveTmpBuild, nullptr);
     EXPECT_EQ(fields->getChildrenCount(), before);
     EXPECT_EQ(city->getBuildingNodeAt(19)->getChildByTag(HVRBuilding::kTmpBuildTag), nullptr);
+}
+
+TEST_F(PlacementTest, TheTileGlowFollowsTheRecommendedQuest) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(403000, 4, 2, "research");
+    HVRBuildingScene* city = enterCity();
+    Node* glow = city->getGlowNode();
+    ASSERT_NE(glow, nullptr);
+    auto glowAt = [city](int position) { return city->getPositionNode(position)->getPosition() + Vec2(145, 85); };
+    auto recommend = [](const char* id, const char* go) {
+        HVRTaskController::getInstance()->setRecommendQuest(id ? cityDict({{"id", id}, {"go", go}}) : nullptr);
+    };
+    struct Case {
+        const char* name;
+        const char* quest;  // null: no recommended quest
+        const char* go;
+        int position;  // where the glow goes; -1: it stays and is emptied
+    };
+    const Case cases[] = {
+        {"research: the highest research building", "2400101", "11", 4},
+        {"barracks without one: a free place near the quest's target", "2200101", "11", 11},
+        {"barracks whose target is taken: the next free inner place", "2200101", "0", 1},
+        {"another quest", "2100101", "11", -1},
+        {"no quest", nullptr, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glow->setPosition(Vec2(-1, -1));
+        glow->addChild(Node::create());
+        recommend(c.quest, c.go);
+        const int hides = city->particleHides();
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kQuestStateUpdate);
+        EXPECT_EQ(city->particleHides(), hides + 1);
+        EXPECT_EQ(glow->getChildrenCount(), 0u);
+        EXPECT_EQ(glow->getPosition(), c.position < 0 ? Vec2(-1, -1) : glowAt(c.position));
+    }
+    // A target the city lacks marks nothing and keeps what the glow shows.
+    glow->addChild(Node::create());
+    recommend("2200101", "99");
+    city->checkTileGlow(nullptr);
+    EXPECT_EQ(glow->getChildrenCount(), 1u);
+    recommend(nullptr, "");
+}
+
+TEST_F(PlacementTest, AVisitedCityShowsNoTileGlow) {
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* city = enterCity(10);
+    city->getGlowNode()->addChild(Node::create());
+    HVRTaskController::getInstance()->setRecommendQuest(cityDict({{"id", "2400101"}, {"go", "11"}}));
+    city->checkTileGlow(nullptr);
+    EXPECT_EQ(city->getGlowNode()->getChildrenCount(), 1u);
+    EXPECT_EQ(city->particleHides(), 0);
+    HVRTaskController::getInstance()->setRecommendQuest(nullptr);
+}
+
+TEST_F(PlacementTest, TheWallsUpgradeRebuildsTheWallNodeAndOtherKeysLeaveIt) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(419000, 1, 3, "walls");
+    HVRBuildingScene* city = enterCity();
+    if (!city->getWallNode()) city->remakeWallNode();
+    HVRSafeObject<HVRWall> first = city->getWallNode();
+    ASSERT_TRUE(first);
+    Node* anchor = city->getPositionNode(1);
+    EXPECT_EQ(first->getParent(), anchor);
+
+    data()->buildings.at(HVRWall::kWallKey).level = 4;
+    city->onUpgradeNewBuild(HVRWall::kWallKey);
+    HVRWall* second = city->getWallNode();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.get());
+    EXPECT_EQ(first->getParent(), nullptr) << "the old wall node leaves its anchor";
+    EXPECT_EQ(second->getParent(), anchor);
+    EXPECT_EQ(anchor->getChildByTag(HVRBuildingScene::kWallTag), second);
+    EXPECT_EQ(city->getBuildingNodeAt(1)->getBuildKey(), HVRWall::kWallKey);
+
+    // Another building on a position keeps the wall node.
+    putBuilding(403000, 4, 1, "research");
+    city->onUpgradeNewBuild(403000004);
+    EXPECT_EQ(city->getWallNode(), second);
+}
+
+TEST_F(PlacementTest, TheMainBuildingReachingLevelTwoChecksTheTutorialButtons) {
+    putBuilding(400000, 0, 1, "main");
+    putBuilding(403000, 4, 2, "research");
+    HVRBuildingScene* city = enterCity();
+    const int before = HVRGameUI::getInstance()->guideUIChecks();
+    struct Case {
+        int key;
+        int level;
+        int checks;
+    };
+    for (const Case c : {Case{400000000, 2, 1}, Case{400000000, 3, 0}, Case{403000004, 2, 0}}) {
+        SCOPED_TRACE(std::to_string(c.key) + " at level " + std::to_string(c.level));
+        const int start = HVRGameUI::getInstance()->guideUIChecks();
+        data()->buildings.at(c.key).level = c.level;
+        city->onUpgradeNewBuild(c.key);
+        EXPECT_EQ(HVRGameUI::getInstance()->guideUIChecks() - start, c.checks);
+        EXPECT_EQ(city->getBuildingNodeAt(c.key % 1000)->getBuildKey(), c.key);
+    }
+    EXPECT_EQ(HVRGameUI::getInstance()->guideUIChecks(), before + 1);
 }
 
 }  // namespace

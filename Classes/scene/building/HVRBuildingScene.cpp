@@ -132,6 +132,7 @@ bool HVRBuildingScene::onAssignCCBMemberVariable(Ref* target, const std::string&
         if (!node) logMessage("HVRBuildingScene: required layout member %s is null", name.c_str());
         return true;
     };
+    if (assignPlacementMember(name, node)) return true;
     if (name == "m_failEffectNode") return required(m_failEffectNode);
     if (name == "m_lingzhuNode") return required(m_lingzhuNode);
     if (name == "m_questNPC") return required(m_questNPC);
@@ -158,6 +159,8 @@ void HVRBuildingScene::onEnter() {
     centre->addObserver(this, &HVRBuildingScene::onSaveCurPos, notice::kMainSceneSavePos);
     centre->addObserver(this, &HVRBuildingScene::onGoBackOldPos, notice::kMainSceneGoBack);
     centre->addObserver(this, &HVRBuildingScene::moveMapToPosition, notice::kMoveToPosition);
+    centre->addObserver(this, &HVRBuildingScene::guideEnd, notice::kGuideEnd);
+    centre->addObserver(this, &HVRBuildingScene::checkTileGlow, notice::kQuestStateUpdate);
 
     // A sheet that cannot be read never calls back: the city still opens, with fallback pictures.
     const std::string sheet = FileUtils::getInstance()->fullPathForFilename("Imperial/Imperial_10.plist");
@@ -405,6 +408,8 @@ void HVRBuildingScene::onExit() {
     centre->removeObserver(this, notice::kMainSceneSavePos);
     centre->removeObserver(this, notice::kMainSceneGoBack);
     centre->removeObserver(this, notice::kMoveToPosition);
+    centre->removeObserver(this, notice::kGuideEnd);
+    centre->removeObserver(this, notice::kQuestStateUpdate);
     for (int position = kPositions - 1; position >= 0; --position) {
         if (!m_positionNodes[position]) continue;
         if (HVRBuilding* node = getBuildingNodeAt(position)) node->onBuildDelete();

@@ -2,18 +2,29 @@
 // found for a type, the look-ups by type and position and the build list's preview.
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRTaskController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "scene/building/HVRWall.h"
+#include "view/HVRGameUI.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kVisitMode = 10;
+const Vec2 kGlowOffset(145, 85);
+
+// The building type a recommended quest marks on the map; 0 for quests that mark nothing.
+int glowTypeOfQuest(const std::string& questId) {
+    if (questId == "2200101") return 423000;
+    if (questId == "2400101") return 403000;
+    return 0;
+}
 
 }  // namespace
 
@@ -31,6 +42,7 @@ void HVRBuildingScene::onCreateBuild(int key) {
 
 void HVRBuildingScene::onOpenBuildEnd(int key) {
     if (!getBuildingNode(key)) onCreateBuild(key);
+    if (HVRBuilding* node = getBuildingNode(key)) node->changeBg();
 }
 
 void HVRBuildingScene::onUpgradeNewBuild(int key) {
@@ -40,6 +52,12 @@ void HVRBuildingScene::onUpgradeNewBuild(int key) {
     dropNodeAt(position);
     HVRBuilding::setCityMode(m_sceneId == kVisitMode ? kVisitMode : 1);
     placeNode(HVRBuilding::create(key, m_namePlateLayer.get(), m_badgeBatch.get()), position);
+    if (key == HVRWall::kWallKey && m_wallNode) remakeWallNode();
+    if (key == HVRBuildingController::kMainBuildingKey) {
+        auto it = HVRGlobalData::shared()->buildings.find(key);
+        if (it != HVRGlobalData::shared()->buildings.end() && it->second.level == 2)
+            HVRGameUI::getInstance()->CheckGuideUIShow();
+    }
 }
 
 void HVRBuildingScene::onResetBuild(int key) {
@@ -129,8 +147,13 @@ void HVRBuildingScene::onFinishMoveBuild(Ref* object) {
     auto place = [this](int key, int position) {
         const bool building = key > 0 && key % 1000 == position;
         HVRBuilding* node = HVRBuilding::create(building ? key : position, m_namePlateLayer.get(), m_badgeBatch.get());
-        if (building) getPositionBatch(position)->setPosition(Vec2::ZERO);
+        Node* holder = getPositionNode(position);
+        if (building)
+            getPositionBatch(position)->setPosition(Vec2::ZERO);
+        else
+            holder->setLocalZOrder(holder->getLocalZOrder());
         placeNode(node, position);
+        if (building && node) m_movesEnded.push_back(key);
     };
     place(new1, pos2);
     place(new2, pos1);
@@ -162,3 +185,46 @@ void HVRBuildingScene::hideTmpBuild(int position) {
 }
 
 void HVRBuildingScene::onRemoveTmpBuild(Ref*) { hideTmpBuild(m_tmpBuildPosition); }
+
+void HVRBuildingScene::remakeWallNode() {
+    Node* anchor = getPositionNode(1);
+    if (!anchor) return;
+    if (m_wallNode) {
+        m_wallNode->removeFromParent();
+        m_wallNode->onBuildDelete();
+        m_wallNode = nullptr;
+    }
+    HVRBuilding::setCityMode(m_sceneId == kVisitMode ? kVisitMode : 1);
+    HVRWall* wall = HVRWall::create();
+    if (!wall) return;
+    m_wallNode = wall;
+    wall->setNamePos(static_cast<int>(anchor->getPositionX()), static_cast<int>(anchor->getPositionY()),
+                     m_particleLayer.get(), getPositionBatch(1), m_tileBatch.get(), 0);
+    anchor->addChild(wall, 0, kWallTag);
+}
+
+bool HVRBuildingScene::assignPlacementMember(const std::string& name, Node* node) {
+    if (name != "m_questSymbol") return false;
+    m_questSymbol = node;
+    if (!node) logMessage("HVRBuildingScene: required layout member %s is null", name.c_str());
+    return true;
+}
+
+void HVRBuildingScene::checkTileGlow(Ref*) {
+    // A visited city shows no glow of the player's own quests.
+    if (m_sceneId == kVisitMode || !m_glowNode) return;
+    if (m_questSymbol) m_questSymbol->removeAllChildren();
+    hideParticle();
+    Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+    const int type = quest ? glowTypeOfQuest(HVRDictReader::getString(quest, "id")) : 0;
+    if (type == 0) {
+        m_glowNode->removeAllChildren();
+        return;
+    }
+    const int key = HVRBuildingController::getInstance()->getMaxLvBuildByType(type, 999);
+    const int position = key > 0 ? key % 1000 : findCanBuildTile(HVRDictReader::getInt(quest, "go"), 0);
+    Node* positionNode = getPositionNode(position);
+    if (position <= 0 || !positionNode) return;
+    m_glowNode->removeAllChildren();
+    m_glowNode->setPosition(positionNode->getPosition() + kGlowOffset);
+}
