@@ -139,6 +139,45 @@ TEST_F(PlacementTest, APreviewJoinsTheBatchesAndLeavesThem) {
     EXPECT_EQ(city->getBuildingNodeAt(19)->getChildByTag(HVRBuilding::kTmpBuildTag), nullptr);
 }
 
+TEST_F(PlacementTest, TheEndOfAConstructionTakesTheSiteAway) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(412000, 18, 1, "field").state = FUN_BUILD_CONSTRUCTING;
+    HVRBuildingScene* city = enterCity();
+    city->getBuildingNode(412000018)->showUping(false);
+    ASSERT_TRUE(city->getBuildingNode(412000018)->isUping());
+    // A construction the city has not drawn yet gets its node first.
+    putBuilding(412000, 19, 1, "late").state = FUN_BUILD_CONSTRUCTING;
+    ASSERT_EQ(city->getBuildingNode(412000019), nullptr);
+    for (const int key : {412000018, 412000019}) {
+        SCOPED_TRACE(key);
+        city->onOpenBuildEnd(key);
+        HVRBuilding* node = city->getBuildingNode(key);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(city->getBuildingNodeAt(key % 1000), node);
+        EXPECT_FALSE(node->isUping());
+        EXPECT_EQ(node->getSite(), nullptr);
+    }
+}
+
+TEST_F(PlacementTest, ANodeTakenOffItsPositionLeavesTheSceneTable) {
+    // Two records on one position (bad server data): the one drawn later takes the position.
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(412000, 18, 1, "field");
+    HVRFunBuildInfo& second = putBuilding(413000, 18, 1, "other");
+    second.state = FUN_BUILD_CONSTRUCT_ORDERED;
+    second.updateTime = kNow + 100;
+    HVRBuildingScene* city = enterCity();
+    EXPECT_EQ(city->getBuildingNodeAt(18)->getBuildKey(), 413000018);
+    EXPECT_EQ(city->getBuildingNode(412000018), nullptr);
+    // Further passes and moves never reach the node taken away.
+    city->onEnterFrame(1);
+    city->onFinishMoveBuild(cityDict({{"oldBuild1", "0"}, {"oldBuild2", "0"}, {"newBuild1", "0"}, {"newBuild2", "0"},
+                                      {"pos1", "18"}, {"pos2", "19"}}));
+    EXPECT_EQ(city->getBuildingNode(413000018), nullptr);
+    for (const auto& [key, node] : city->getSceneBuildings()) EXPECT_EQ(city->getBuildingNodeAt(key % 1000), node);
+    city->onEnterFrame(1);
+}
+
 TEST_F(PlacementTest, TheTileGlowFollowsTheRecommendedQuest) {
     putBuilding(400000, 0, 5, "main");
     putBuilding(403000, 4, 2, "research");

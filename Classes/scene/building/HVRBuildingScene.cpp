@@ -280,6 +280,7 @@ void HVRBuildingScene::onUpdateInfo() {
 
 void HVRBuildingScene::dropNodeAt(int position) {
     if (HVRBuilding* node = getBuildingNodeAt(position)) {
+        forgetNode(node);
         node->onBuildDelete();
         node->removeFromParentAndCleanup(true);
     }

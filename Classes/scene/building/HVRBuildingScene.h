@@ -83,6 +83,8 @@ public:
     const std::vector<int>& movesEnded() const { return m_movesEnded; }
 
 private:
+    // Drops the node's entry from the scene building table when the entry is that node.
+    void forgetNode(HVRBuilding* node);
     HVRSafeObject<engine::Node> m_questSymbol;
     HVRSafeObject<HVRWall> m_wallNode;
     std::vector<int> m_movesEnded;

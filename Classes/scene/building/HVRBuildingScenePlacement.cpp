@@ -36,8 +36,14 @@ void HVRBuildingScene::onCreateBuild(int key) {
     node->onBuildDelete();
     HVRBuilding* built = HVRBuilding::create(key, m_namePlateLayer.get(), m_badgeBatch.get());
     if (!built) return;
+    forgetNode(node);
     node->removeFromParentAndCleanup(true);
     placeNode(built, position);
+}
+
+void HVRBuildingScene::forgetNode(HVRBuilding* node) {
+    auto it = m_buildings.find(node->getBuildKey());
+    if (it != m_buildings.end() && it->second == node) m_buildings.erase(it);
 }
 
 void HVRBuildingScene::onOpenBuildEnd(int key) {
