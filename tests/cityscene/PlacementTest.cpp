@@ -109,9 +109,13 @@ TEST_F(PlacementTest, AMoveSwapsABuildingWithAFreePosition) {
     EXPECT_EQ(city->getPositionNode(20)->getChildrenCount(), 1u);
     // The moved building plays its end of the move; the free position has nothing to play.
     EXPECT_EQ(city->movesEnded(), std::vector<int>{412000020});
-    // A move naming a position the city lacks changes nothing.
+    // A move naming a position the city lacks, or one position twice, changes nothing.
     city->onFinishMoveBuild(cityDict({{"pos1", "20"}, {"pos2", "99"}, {"newBuild1", "0"}, {"newBuild2", "0"}}));
     EXPECT_EQ(city->getBuildingNodeAt(20)->getBuildKey(), 412000020);
+    city->onFinishMoveBuild(cityDict({{"oldBuild1", "412000020"}, {"oldBuild2", "0"}, {"newBuild1", "412000020"},
+                                      {"newBuild2", "412000020"}, {"pos1", "20"}, {"pos2", "20"}}));
+    EXPECT_EQ(city->getPositionNode(20)->getChildrenCount(), 1u);
+    EXPECT_EQ(city->getBuildingNode(412000020), city->getBuildingNodeAt(20));
     city->onFinishMoveBuild(String::create("not a dictionary"));
 }
 

@@ -141,8 +141,8 @@ void HVRBuildingScene::onFinishMoveBuild(Ref* object) {
     const int new2 = HVRDictReader::getInt(dict, "newBuild2");
     const int pos1 = HVRDictReader::getInt(dict, "pos1");
     const int pos2 = HVRDictReader::getInt(dict, "pos2");
-    if (!getPositionNode(pos1) || !getPositionNode(pos2)) {
-        logMessage("HVRBuildingScene: a move between positions %d and %d the city does not have", pos1, pos2);
+    if (!getPositionNode(pos1) || !getPositionNode(pos2) || pos1 == pos2) {
+        logMessage("HVRBuildingScene: a move between positions %d and %d the city cannot make", pos1, pos2);
         return;
     }
     if (old1 > 0) m_buildings.erase(old1);
