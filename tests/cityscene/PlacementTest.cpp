@@ -9,14 +9,18 @@ using namespace engine;
 
 namespace {
 
-// Fields 17-26 open and 27-36 closed; the areas 9995, 9994 and 9993 closed, unlocked by the
-// main building's level given.
+// Fields 17-26 open and 27-36 closed; the areas 9995, 9994 and 9993 closed unless opened, 9995
+// unlocked by the main building's level given.
 class PlacementTest : public CitySceneTest {
 protected:
-    void loadAreas(int level9995) {
+    // unlock: "0" closed, "1" opened, for 9995, 9994 and 9993 in this order.
+    void loadAreas(int level9995, const char* unlock = "000", bool hide18 = false) {
         std::string database = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"position\">\n"
     "    <ItemSpec id=\"f17\" position=\"17\" building=\"412000\" unlock=\"1\"/>\n"
-    "    <ItemSpec id=\"f18\" position=\"18\" building=\"412000\" unlock=\"1\"/>\n"
+    ;
+        database += std::string("    <ItemSpec id=\"f18\" position=\"18\" building=\"412000\" unlock=\"1\" hide=\"") +
+                    (hide18 ? "1" : "0") + "\"/>\n";
+        database +=
     "    <ItemSpec id=\"f19\" position=\"19\" building=\"412000\" unlock=\"1\"/>\n"
     "    <ItemSpec id=\"f20\" position=\"20\" building=\"412000\" unlock=\"1\"/>\n"
     "    <ItemSpec id=\"f21\" position=\"21\" building=\"412000\" unlock=\"1\"/>\n"
@@ -36,9 +40,11 @@ protected:
     "    <ItemSpec id=\"f35\" position=\"35\" building=\"412000\" unlock=\"0\"/>\n"
     "    <ItemSpec id=\"f36\" position=\"36\" building=\"412000\" unlock=\"0\"/>\n"
             "  </Group>\n  <Group id=\"position_unlock\">\n";
-        database += "    <ItemSpec id=\"9995\" unlock=\"0\" lv=\"" + std::to_string(level9995) + "\"/>\n";
-        database += "    <ItemSpec id=\"9994\" unlock=\"0\" lv=\"1\"/>\n"
-                    "    <ItemSpec id=\"9993\" unlock=\"0\" lv=\"1\"/>\n  </Group>\n</tables>\n";
+        database += "    <ItemSpec id=\"9995\" unlock=\"" + std::string(1, unlock[0]) + "\" lv=\"" +
+                    std::to_string(level9995) + "\"/>\n";
+        database += "    <ItemSpec id=\"9994\" unlock=\"" + std::string(1, unlock[1]) + "\" lv=\"1\"/>\n";
+        database += "    <ItemSpec id=\"9993\" unlock=\"" + std::string(1, unlock[2]) + "\" lv=\"1\"/>\n";
+        database += "  </Group>\n</tables>\n";
         loadLocalTables(nullptr, database.c_str());
         HVRBuildingController::purgeData();
     }
@@ -75,6 +81,35 @@ TEST_F(PlacementTest, AnAreaAboveTheMainLevelRefusesWithoutTryingTheNext) {
     removeHintCards();
     EXPECT_EQ(city->findCanBuildTile(17, 0), -1) << "9994 would give 29";
     EXPECT_EQ(shownHintText(), "Upgrade the main building to open this area");
+}
+
+TEST_F(PlacementTest, AFieldSkipsClosedAndHiddenTilesAndTakesTheFirstAreaStillClosed) {
+    struct Case {
+        const char* name;
+        const char* unlock;  // 9995, 9994, 9993
+        int level9995;
+        bool hide18;
+        int takenUpTo;  // fields 17 to this one are built
+        int expected;
+    };
+    const Case cases[] = {
+        {"a hidden open field is passed over", "000", 3, true, 17, 19},
+        {"9995 closed, its level reached", "000", 3, false, 26, 27},
+        {"9995 opened: its closed fields are passed over, 9994 next", "100", 3, false, 26, 29},
+        {"9995 and 9994 opened", "110", 3, false, 26, 35},
+        {"every area opened", "111", 3, false, 26, -1},
+        {"9995 opened, so its level does not matter", "100", 9, false, 26, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadAreas(c.level9995, c.unlock, c.hide18);
+        data()->buildings.clear();
+        putBuilding(400000, 0, 5, "main");
+        for (int position = 17; position <= c.takenUpTo; ++position) putBuilding(412000, position, 1, "field");
+        HVRBuildingScene* city = enterCity();
+        EXPECT_EQ(city->findCanBuildTile(17, 0), c.expected);
+        city->removeFromParent();
+    }
 }
 
 TEST_F(PlacementTest, InnerBuildingsSkipTheBarracksRuinsAndGoOnAt37) {
