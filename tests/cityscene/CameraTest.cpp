@@ -309,6 +309,37 @@ TEST_F(CityCameraTest, MovesToABuildingCentreItsMiddleAtTheZoomOfItsType) {
     EXPECT_EQ(city->getLastTargetPoint(), before);
 }
 
+TEST_F(CityCameraTest, DuringTheTutorialAMoveToABuildingGoesToTheTapItWaitsFor) {
+    setPlayer(5, 100);
+    putBuilding(400000, 0, 10, "main");
+    putBuilding(412000, 17, 3, "farm");
+    HVRBuildingScene* city = enterCity();
+    // No tap waited for yet: the tutorial's move goes nowhere.
+    HVRGuideController::getInstance()->setCurrentStepId("6010100");
+    const Vec2 before = city->getMapLayer()->getPosition();
+    city->onMoveToBuild(400000, false);
+    run(1.1f);
+    EXPECT_EQ(city->getMapLayer()->getPosition(), before);
+    EXPECT_EQ(city->lastShadowPlayed(), 0);
+
+    city->setClickId(412000);
+    struct Case {
+        const char* step;  // "": no tutorial
+        int highlighted;
+        float zoom;
+    };
+    // Step "6077000" moves where it is asked to.
+    for (const Case c : {Case{"", 400000000, 0.68f}, Case{"6010100", 412000017, 1.0f}, Case{"6077000", 400000000, 0.68f}}) {
+        SCOPED_TRACE(c.step);
+        HVRGuideController::getInstance()->setCurrentStepId(c.step);
+        city->onMoveToBuild(400000, false);
+        EXPECT_EQ(city->lastShadowPlayed(), c.highlighted);
+        run(1.1f);
+        EXPECT_FLOAT_EQ(city->getTouchLayerScale(), c.zoom);
+    }
+    HVRGuideController::getInstance()->setCurrentStepId("");
+}
+
 TEST_F(CityCameraTest, TheQuickMoveFlashesTheScreenAndUnlocksWhenItEnds) {
     setPlayer(5, 100);
     HVRBuildingScene* city = enterCity();
