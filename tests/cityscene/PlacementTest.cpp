@@ -290,10 +290,16 @@ TEST_F(PlacementTest, TheWallsUpgradeRebuildsTheWallNodeAndOtherKeysLeaveIt) {
     EXPECT_EQ(anchor->getChildByTag(HVRBuildingScene::kWallTag), second);
     EXPECT_EQ(city->getBuildingNodeAt(1)->getBuildKey(), HVRWall::kWallKey);
 
-    // Another building on a position keeps the wall node.
-    putBuilding(403000, 4, 1, "research");
-    city->onUpgradeNewBuild(403000004);
-    EXPECT_EQ(city->getWallNode(), second);
+    // Another key of position 1, or of another position, keeps the wall node.
+    for (const int type : {403000, 412000}) {
+        SCOPED_TRACE(type);
+        const int position = type == 403000 ? 1 : 18;
+        putBuilding(type, position, 1, "other");
+        city->onUpgradeNewBuild(type * 1000 + position);
+        EXPECT_EQ(city->getBuildingNodeAt(position)->getBuildKey(), type * 1000 + position);
+        EXPECT_EQ(city->getWallNode(), second);
+        EXPECT_EQ(anchor->getChildByTag(HVRBuildingScene::kWallTag), second);
+    }
 }
 
 TEST_F(PlacementTest, TheMainBuildingReachingLevelTwoChecksTheTutorialButtons) {
