@@ -90,5 +90,9 @@ constexpr char kWallSetGray[] = "msg_set_gary";
 constexpr char kWallSetWhite[] = "msg_set_white";
 constexpr char kWallPlayShadow[] = "msg_play_shadow";
 constexpr char kWallStopShadow[] = "msg_stop_shadow";
+// The new-player tutorial ended.
+constexpr char kGuideEnd[] = "guide_end";
+// The quests changed: the tile glow follows the recommended quest.
+constexpr char kQuestStateUpdate[] = "questStateUpdate";
 
 }  // namespace notice

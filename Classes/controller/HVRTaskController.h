@@ -18,8 +18,13 @@ public:
     // True for the praise quests "2900101" and "2900102" while the quest list holds them; their
     // state is read once the quests come.
     bool onCheckSpeTask(const std::string& questId) const;
+    // The quest the quest list recommends (its "id" and "go" are read); null when none. The
+    // quest list sets it once it comes.
+    engine::Dictionary* getRecommendQuest(bool) const { return m_recommendQuest.get(); }
+    void setRecommendQuest(engine::Dictionary* quest) { m_recommendQuest = quest; }
 
 private:
     HVRTaskController() = default;
     HVRSafeObject<engine::Array> m_tasks;
+    HVRSafeObject<engine::Dictionary> m_recommendQuest;
 };

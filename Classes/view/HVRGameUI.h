@@ -66,6 +66,10 @@ public:
     // Hides the quest panel; counted until the main screen shows it.
     void hideQuest() { ++m_questHides; }
     int questHides() const { return m_questHides; }
+    // Shows or hides the tutorial-dependent buttons by the main building's level; counted until
+    // the main screen shows them.
+    void CheckGuideUIShow() { ++m_guideUIChecks; }
+    int guideUIChecks() const { return m_guideUIChecks; }
     int userDataRefreshes() const { return m_userDataRefreshes; }
     int buildStateRefreshes() const { return m_buildStateRefreshes; }
     int resBarShows() const { return m_resBarShows; }
@@ -78,6 +82,7 @@ private:
     static void destroySingleton(HVRGameUI* gameUI);
     int m_bindViewRequests = 0;
     int m_questHides = 0;
+    int m_guideUIChecks = 0;
     int m_popupFrameMode = 0;
     std::string m_popupTitleName;
     int m_questHintIdleCount = 0;

@@ -1,4 +1,5 @@
 #include "cityscene/CitySceneFixture.h"
+#include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRGuideController.h"
 #include "controller/PortActController.h"
@@ -174,6 +175,68 @@ TEST_F(CityCameraTest, GoingBackReturnsToTheViewSavedWhenTheFullScreenViewOpened
     EXPECT_FALSE(city->isCameraLocked());
 }
 
+TEST_F(CityCameraTest, GoingBackForgetsTheSelectionAndKeepsTheViewWhileTheKeptArrowShows) {
+    setPlayer(5, 100);
+    HVRBuildingScene* city = enterCity();
+    Node* arrow = Node::create();
+    city->getMapLayer()->addChild(arrow);
+    city->setGuideArrow(arrow);
+    struct Case {
+        const char* name;
+        bool saved;
+        bool keepArrow;
+        bool arrowVisible;
+        bool movesBack;
+    };
+    const Case cases[] = {
+        {"nothing saved", false, true, true, false},
+        {"kept arrow on screen", true, true, true, false},
+        {"kept arrow hidden", true, true, false, true},
+        {"arrow on screen, not kept", true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(0.3f);
+        ASSERT_FALSE(city->isCameraLocked());
+        city->onMoveToPos(2000, 1500, 2, 0, 1.0f, true, false);
+        const Vec2 saved = city->getMapLayer()->getPosition();
+        if (c.saved) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMainSceneSavePos);
+        city->onMoveToPos(1200, 900, 2, 0, 0.7f, true, false);
+        const Vec2 moved = city->getMapLayer()->getPosition();
+        ASSERT_NE(moved, saved);
+        city->setKeepArrow(c.keepArrow);
+        arrow->setVisible(c.arrowVisible);
+        city->setLastSelectedPosition(12);
+
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMainSceneGoBack);
+        EXPECT_EQ(city->getLastSelectedPosition(), -1);
+        EXPECT_FALSE(city->hasSavedView());
+        EXPECT_EQ(city->isCameraLocked(), c.movesBack);
+        run(0.3f);
+        EXPECT_EQ(city->getMapLayer()->getPosition(), c.movesBack ? saved : moved);
+        EXPECT_FLOAT_EQ(city->getTouchLayerScale(), c.movesBack ? 1.0f : 0.7f);
+    }
+}
+
+TEST_F(CityCameraTest, ForTwoSecondsAfterEachTutorialEndEveryMoveTakesTheStartScale) {
+    setPlayer(5, 100);
+    HVRBuildingScene* city = enterCity();
+    auto moveScale = [city] {
+        city->onMoveToPos(1800, 1400, 2, 0, 1.2f, true, false);
+        return city->getTouchLayerScale();
+    };
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideEnd);
+    EXPECT_FLOAT_EQ(moveScale(), HVRBuildingScene::kStartScale);
+    run(1.5f);
+    // A second end starts its own two seconds.
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideEnd);
+    run(1.0f);
+    EXPECT_FLOAT_EQ(moveScale(), HVRBuildingScene::kStartScale);
+    run(1.1f);
+    EXPECT_FALSE(city->isForcedZoom());
+    EXPECT_FLOAT_EQ(moveScale(), 1.2f);
+}
+
 TEST_F(CityCameraTest, TheMoveNotificationTakesItsNumbersAndIgnoresAnythingElse) {
     setPlayer(5, 100);
     HVRBuildingScene* city = enterCity();
@@ -244,6 +307,37 @@ TEST_F(CityCameraTest, MovesToABuildingCentreItsMiddleAtTheZoomOfItsType) {
     const Vec2 before = city->getLastTargetPoint();
     city->onMoveToBuildAndOpen(403000004, 2, 0, true);
     EXPECT_EQ(city->getLastTargetPoint(), before);
+}
+
+TEST_F(CityCameraTest, DuringTheTutorialAMoveToABuildingGoesToTheTapItWaitsFor) {
+    setPlayer(5, 100);
+    putBuilding(400000, 0, 10, "main");
+    putBuilding(412000, 17, 3, "farm");
+    HVRBuildingScene* city = enterCity();
+    // No tap waited for yet: the tutorial's move goes nowhere.
+    HVRGuideController::getInstance()->setCurrentStepId("6010100");
+    const Vec2 before = city->getMapLayer()->getPosition();
+    city->onMoveToBuild(400000, false);
+    run(1.1f);
+    EXPECT_EQ(city->getMapLayer()->getPosition(), before);
+    EXPECT_EQ(city->lastShadowPlayed(), 0);
+
+    city->setClickId(412000);
+    struct Case {
+        const char* step;  // "": no tutorial
+        int highlighted;
+        float zoom;
+    };
+    // Step "6077000" moves where it is asked to.
+    for (const Case c : {Case{"", 400000000, 0.68f}, Case{"6010100", 412000017, 1.0f}, Case{"6077000", 400000000, 0.68f}}) {
+        SCOPED_TRACE(c.step);
+        HVRGuideController::getInstance()->setCurrentStepId(c.step);
+        city->onMoveToBuild(400000, false);
+        EXPECT_EQ(city->lastShadowPlayed(), c.highlighted);
+        run(1.1f);
+        EXPECT_FLOAT_EQ(city->getTouchLayerScale(), c.zoom);
+    }
+    HVRGuideController::getInstance()->setCurrentStepId("");
 }
 
 TEST_F(CityCameraTest, TheQuickMoveFlashesTheScreenAndUnlocksWhenItEnds) {

@@ -1,17 +1,26 @@
 #include "cityscene/CitySceneFixture.h"
+#include "Ext/HVRCityNotifications.h"
+#include "controller/HVRTaskController.h"
+#include "scene/building/HVRWall.h"
+#include "support/HintCards.h"
+#include "view/HVRGameUI.h"
 
 using namespace engine;
 
 namespace {
 
-// Fields 17-26 open and 27-36 closed; the areas 9995, 9994 and 9993 closed, unlocked by the
-// main building's level given.
+// Fields 17-26 open and 27-36 closed; the areas 9995, 9994 and 9993 closed unless opened, 9995
+// unlocked by the main building's level given.
 class PlacementTest : public CitySceneTest {
 protected:
-    void loadAreas(int level9995) {
+    // unlock: "0" closed, "1" opened, for 9995, 9994 and 9993 in this order.
+    void loadAreas(int level9995, const char* unlock = "000", bool hide18 = false) {
         std::string database = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"position\">\n"
     "    <ItemSpec id=\"f17\" position=\"17\" building=\"412000\" unlock=\"1\"/>\n"
-    "    <ItemSpec id=\"f18\" position=\"18\" building=\"412000\" unlock=\"1\"/>\n"
+    ;
+        database += std::string("    <ItemSpec id=\"f18\" position=\"18\" building=\"412000\" unlock=\"1\" hide=\"") +
+                    (hide18 ? "1" : "0") + "\"/>\n";
+        database +=
     "    <ItemSpec id=\"f19\" position=\"19\" building=\"412000\" unlock=\"1\"/>\n"
     "    <ItemSpec id=\"f20\" position=\"20\" building=\"412000\" unlock=\"1\"/>\n"
     "    <ItemSpec id=\"f21\" position=\"21\" building=\"412000\" unlock=\"1\"/>\n"
@@ -31,9 +40,11 @@ protected:
     "    <ItemSpec id=\"f35\" position=\"35\" building=\"412000\" unlock=\"0\"/>\n"
     "    <ItemSpec id=\"f36\" position=\"36\" building=\"412000\" unlock=\"0\"/>\n"
             "  </Group>\n  <Group id=\"position_unlock\">\n";
-        database += "    <ItemSpec id=\"9995\" unlock=\"0\" lv=\"" + std::to_string(level9995) + "\"/>\n";
-        database += "    <ItemSpec id=\"9994\" unlock=\"0\" lv=\"1\"/>\n"
-                    "    <ItemSpec id=\"9993\" unlock=\"0\" lv=\"1\"/>\n  </Group>\n</tables>\n";
+        database += "    <ItemSpec id=\"9995\" unlock=\"" + std::string(1, unlock[0]) + "\" lv=\"" +
+                    std::to_string(level9995) + "\"/>\n";
+        database += "    <ItemSpec id=\"9994\" unlock=\"" + std::string(1, unlock[1]) + "\" lv=\"1\"/>\n";
+        database += "    <ItemSpec id=\"9993\" unlock=\"" + std::string(1, unlock[2]) + "\" lv=\"1\"/>\n";
+        database += "  </Group>\n</tables>\n";
         loadLocalTables(nullptr, database.c_str());
         HVRBuildingController::purgeData();
     }
@@ -62,11 +73,43 @@ TEST_F(PlacementTest, WithEveryOpenFieldTakenTheAreaDecides) {
 }
 
 TEST_F(PlacementTest, AnAreaAboveTheMainLevelRefusesWithoutTryingTheNext) {
+    loadLocalTables("4100012=Upgrade the main building to open this area\n", nullptr);
     loadAreas(9);
     putBuilding(400000, 0, 5, "main");
     takeOpenFields();
     HVRBuildingScene* city = enterCity();
+    removeHintCards();
     EXPECT_EQ(city->findCanBuildTile(17, 0), -1) << "9994 would give 29";
+    EXPECT_EQ(shownHintText(), "Upgrade the main building to open this area");
+}
+
+TEST_F(PlacementTest, AFieldSkipsClosedAndHiddenTilesAndTakesTheFirstAreaStillClosed) {
+    struct Case {
+        const char* name;
+        const char* unlock;  // 9995, 9994, 9993
+        int level9995;
+        bool hide18;
+        int takenUpTo;  // fields 17 to this one are built
+        int expected;
+    };
+    const Case cases[] = {
+        {"a hidden open field is passed over", "000", 3, true, 17, 19},
+        {"9995 closed, its level reached", "000", 3, false, 26, 27},
+        {"9995 opened: its closed fields are passed over, 9994 next", "100", 3, false, 26, 29},
+        {"9995 and 9994 opened", "110", 3, false, 26, 35},
+        {"every area opened", "111", 3, false, 26, -1},
+        {"9995 opened, so its level does not matter", "100", 9, false, 26, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadAreas(c.level9995, c.unlock, c.hide18);
+        data()->buildings.clear();
+        putBuilding(400000, 0, 5, "main");
+        for (int position = 17; position <= c.takenUpTo; ++position) putBuilding(412000, position, 1, "field");
+        HVRBuildingScene* city = enterCity();
+        EXPECT_EQ(city->findCanBuildTile(17, 0), c.expected);
+        city->removeFromParent();
+    }
 }
 
 TEST_F(PlacementTest, InnerBuildingsSkipTheBarracksRuinsAndGoOnAt37) {
@@ -99,9 +142,15 @@ TEST_F(PlacementTest, AMoveSwapsABuildingWithAFreePosition) {
     EXPECT_EQ(city->getBuildingNode(412000018), nullptr);
     EXPECT_EQ(city->getPositionNode(18)->getChildrenCount(), 1u);
     EXPECT_EQ(city->getPositionNode(20)->getChildrenCount(), 1u);
-    // A move naming a position the city lacks changes nothing.
+    // The moved building plays its end of the move; the free position has nothing to play.
+    EXPECT_EQ(city->movesEnded(), std::vector<int>{412000020});
+    // A move naming a position the city lacks, or one position twice, changes nothing.
     city->onFinishMoveBuild(cityDict({{"pos1", "20"}, {"pos2", "99"}, {"newBuild1", "0"}, {"newBuild2", "0"}}));
     EXPECT_EQ(city->getBuildingNodeAt(20)->getBuildKey(), 412000020);
+    city->onFinishMoveBuild(cityDict({{"oldBuild1", "412000020"}, {"oldBuild2", "0"}, {"newBuild1", "412000020"},
+                                      {"newBuild2", "412000020"}, {"pos1", "20"}, {"pos2", "20"}}));
+    EXPECT_EQ(city->getPositionNode(20)->getChildrenCount(), 1u);
+    EXPECT_EQ(city->getBuildingNode(412000020), city->getBuildingNodeAt(20));
     city->onFinishMoveBuild(String::create("not a dictionary"));
 }
 
@@ -127,6 +176,151 @@ TEST_F(PlacementTest, APreviewJoinsTheBatchesAndLeavesThem) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRemoveTmpBuild, nullptr);
     EXPECT_EQ(fields->getChildrenCount(), before);
     EXPECT_EQ(city->getBuildingNodeAt(19)->getChildByTag(HVRBuilding::kTmpBuildTag), nullptr);
+}
+
+TEST_F(PlacementTest, TheEndOfAConstructionTakesTheSiteAway) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(412000, 18, 1, "field").state = FUN_BUILD_CONSTRUCTING;
+    HVRBuildingScene* city = enterCity();
+    city->getBuildingNode(412000018)->showUping(false);
+    ASSERT_TRUE(city->getBuildingNode(412000018)->isUping());
+    // A construction the city has not drawn yet gets its node first.
+    putBuilding(412000, 19, 1, "late").state = FUN_BUILD_CONSTRUCTING;
+    ASSERT_EQ(city->getBuildingNode(412000019), nullptr);
+    for (const int key : {412000018, 412000019}) {
+        SCOPED_TRACE(key);
+        city->onOpenBuildEnd(key);
+        HVRBuilding* node = city->getBuildingNode(key);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(city->getBuildingNodeAt(key % 1000), node);
+        EXPECT_FALSE(node->isUping());
+        EXPECT_EQ(node->getSite(), nullptr);
+    }
+}
+
+TEST_F(PlacementTest, ANodeTakenOffItsPositionLeavesTheSceneTable) {
+    // Two records on one position (bad server data): the one drawn later takes the position.
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(412000, 18, 1, "field");
+    HVRFunBuildInfo& second = putBuilding(413000, 18, 1, "other");
+    second.state = FUN_BUILD_CONSTRUCT_ORDERED;
+    second.updateTime = kNow + 100;
+    HVRBuildingScene* city = enterCity();
+    EXPECT_EQ(city->getBuildingNodeAt(18)->getBuildKey(), 413000018);
+    EXPECT_EQ(city->getBuildingNode(412000018), nullptr);
+    // Further passes and moves never reach the node taken away.
+    city->onEnterFrame(1);
+    city->onFinishMoveBuild(cityDict({{"oldBuild1", "0"}, {"oldBuild2", "0"}, {"newBuild1", "0"}, {"newBuild2", "0"},
+                                      {"pos1", "18"}, {"pos2", "19"}}));
+    EXPECT_EQ(city->getBuildingNode(413000018), nullptr);
+    for (const auto& [key, node] : city->getSceneBuildings()) EXPECT_EQ(city->getBuildingNodeAt(key % 1000), node);
+    city->onEnterFrame(1);
+}
+
+TEST_F(PlacementTest, TheTileGlowFollowsTheRecommendedQuest) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(403000, 4, 2, "research");
+    HVRBuildingScene* city = enterCity();
+    Node* glow = city->getGlowNode();
+    ASSERT_NE(glow, nullptr);
+    auto glowAt = [city](int position) { return city->getPositionNode(position)->getPosition() + Vec2(145, 85); };
+    auto recommend = [](const char* id, const char* go) {
+        HVRTaskController::getInstance()->setRecommendQuest(id ? cityDict({{"id", id}, {"go", go}}) : nullptr);
+    };
+    struct Case {
+        const char* name;
+        const char* quest;  // null: no recommended quest
+        const char* go;
+        int position;  // where the glow goes; -1: it stays and is emptied
+    };
+    const Case cases[] = {
+        {"research: the highest research building", "2400101", "11", 4},
+        {"barracks without one: a free place near the quest's target", "2200101", "11", 11},
+        {"barracks whose target is taken: the next free inner place", "2200101", "0", 1},
+        {"another quest", "2100101", "11", -1},
+        {"no quest", nullptr, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glow->setPosition(Vec2(-1, -1));
+        glow->addChild(Node::create());
+        recommend(c.quest, c.go);
+        const int hides = city->particleHides();
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kQuestStateUpdate);
+        EXPECT_EQ(city->particleHides(), hides + 1);
+        EXPECT_EQ(glow->getChildrenCount(), 0u);
+        EXPECT_EQ(glow->getPosition(), c.position < 0 ? Vec2(-1, -1) : glowAt(c.position));
+    }
+    // A target the city lacks marks nothing and keeps what the glow shows.
+    glow->addChild(Node::create());
+    recommend("2200101", "99");
+    city->checkTileGlow(nullptr);
+    EXPECT_EQ(glow->getChildrenCount(), 1u);
+    recommend(nullptr, "");
+}
+
+TEST_F(PlacementTest, AVisitedCityShowsNoTileGlow) {
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* city = enterCity(10);
+    city->getGlowNode()->addChild(Node::create());
+    HVRTaskController::getInstance()->setRecommendQuest(cityDict({{"id", "2400101"}, {"go", "11"}}));
+    city->checkTileGlow(nullptr);
+    EXPECT_EQ(city->getGlowNode()->getChildrenCount(), 1u);
+    EXPECT_EQ(city->particleHides(), 0);
+    HVRTaskController::getInstance()->setRecommendQuest(nullptr);
+}
+
+TEST_F(PlacementTest, TheWallsUpgradeRebuildsTheWallNodeAndOtherKeysLeaveIt) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(419000, 1, 3, "walls");
+    HVRBuildingScene* city = enterCity();
+    if (!city->getWallNode()) city->remakeWallNode();
+    HVRSafeObject<HVRWall> first = city->getWallNode();
+    ASSERT_TRUE(first);
+    Node* anchor = city->getPositionNode(1);
+    EXPECT_EQ(first->getParent(), anchor);
+
+    data()->buildings.at(HVRWall::kWallKey).level = 4;
+    city->onUpgradeNewBuild(HVRWall::kWallKey);
+    HVRWall* second = city->getWallNode();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.get());
+    EXPECT_EQ(first->getParent(), nullptr) << "the old wall node leaves its anchor";
+    EXPECT_EQ(second->getParent(), anchor);
+    EXPECT_EQ(anchor->getChildByTag(HVRBuildingScene::kWallTag), second);
+    EXPECT_EQ(city->getBuildingNodeAt(1)->getBuildKey(), HVRWall::kWallKey);
+
+    // Another key of position 1, or of another position, keeps the wall node.
+    for (const int type : {403000, 412000}) {
+        SCOPED_TRACE(type);
+        const int position = type == 403000 ? 1 : 18;
+        putBuilding(type, position, 1, "other");
+        city->onUpgradeNewBuild(type * 1000 + position);
+        EXPECT_EQ(city->getBuildingNodeAt(position)->getBuildKey(), type * 1000 + position);
+        EXPECT_EQ(city->getWallNode(), second);
+        EXPECT_EQ(anchor->getChildByTag(HVRBuildingScene::kWallTag), second);
+    }
+}
+
+TEST_F(PlacementTest, TheMainBuildingReachingLevelTwoChecksTheTutorialButtons) {
+    putBuilding(400000, 0, 1, "main");
+    putBuilding(403000, 4, 2, "research");
+    HVRBuildingScene* city = enterCity();
+    const int before = HVRGameUI::getInstance()->guideUIChecks();
+    struct Case {
+        int key;
+        int level;
+        int checks;
+    };
+    for (const Case c : {Case{400000000, 2, 1}, Case{400000000, 3, 0}, Case{403000004, 2, 0}}) {
+        SCOPED_TRACE(std::to_string(c.key) + " at level " + std::to_string(c.level));
+        const int start = HVRGameUI::getInstance()->guideUIChecks();
+        data()->buildings.at(c.key).level = c.level;
+        city->onUpgradeNewBuild(c.key);
+        EXPECT_EQ(HVRGameUI::getInstance()->guideUIChecks() - start, c.checks);
+        EXPECT_EQ(city->getBuildingNodeAt(c.key % 1000)->getBuildKey(), c.key);
+    }
+    EXPECT_EQ(HVRGameUI::getInstance()->guideUIChecks(), before + 1);
 }
 
 }  // namespace

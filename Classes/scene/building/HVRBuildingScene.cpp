@@ -132,6 +132,7 @@ bool HVRBuildingScene::onAssignCCBMemberVariable(Ref* target, const std::string&
         if (!node) logMessage("HVRBuildingScene: required layout member %s is null", name.c_str());
         return true;
     };
+    if (assignPlacementMember(name, node)) return true;
     if (name == "m_failEffectNode") return required(m_failEffectNode);
     if (name == "m_lingzhuNode") return required(m_lingzhuNode);
     if (name == "m_questNPC") return required(m_questNPC);
@@ -159,6 +160,8 @@ void HVRBuildingScene::onEnter() {
     centre->addObserver(this, &HVRBuildingScene::onSaveCurPos, notice::kMainSceneSavePos);
     centre->addObserver(this, &HVRBuildingScene::onGoBackOldPos, notice::kMainSceneGoBack);
     centre->addObserver(this, &HVRBuildingScene::moveMapToPosition, notice::kMoveToPosition);
+    centre->addObserver(this, &HVRBuildingScene::guideEnd, notice::kGuideEnd);
+    centre->addObserver(this, &HVRBuildingScene::checkTileGlow, notice::kQuestStateUpdate);
 
     // A sheet that cannot be read never calls back: the city still opens, with fallback pictures.
     const std::string sheet = FileUtils::getInstance()->fullPathForFilename("Imperial/Imperial_10.plist");
@@ -278,156 +281,11 @@ void HVRBuildingScene::onUpdateInfo() {
 
 void HVRBuildingScene::dropNodeAt(int position) {
     if (HVRBuilding* node = getBuildingNodeAt(position)) {
+        forgetNode(node);
         node->onBuildDelete();
         node->removeFromParentAndCleanup(true);
     }
 }
-
-void HVRBuildingScene::onCreateBuild(int key) {
-    const int position = key % 1000;
-    HVRBuilding* node = getBuildingNodeAt(position);
-    if (!node) return;
-    HVRBuilding::setCityMode(m_sceneId == kVisitMode ? kVisitMode : 1);
-    node->onBuildDelete();
-    HVRBuilding* built = HVRBuilding::create(key, m_namePlateLayer.get(), m_badgeBatch.get());
-    if (!built) return;
-    node->removeFromParentAndCleanup(true);
-    placeNode(built, position);
-}
-
-void HVRBuildingScene::onOpenBuildEnd(int key) {
-    if (!getBuildingNode(key)) onCreateBuild(key);
-}
-
-void HVRBuildingScene::onUpgradeNewBuild(int key) {
-    const int position = key % 1000;
-    if (!getPositionNode(position)) return;
-    m_buildings.erase(key);
-    dropNodeAt(position);
-    HVRBuilding::setCityMode(m_sceneId == kVisitMode ? kVisitMode : 1);
-    placeNode(HVRBuilding::create(key, m_namePlateLayer.get(), m_badgeBatch.get()), position);
-}
-
-void HVRBuildingScene::onResetBuild(int key) {
-    if (HVRBuilding* node = getBuildingNode(key)) {
-        node->setTime(0, true);
-        node->onPlayUpEnd(false);
-    }
-}
-
-void HVRBuildingScene::changeBuildingColors(float) { ++m_colourChanges; }
-
-void HVRBuildingScene::removeBuilding(int key) {
-    const int position = key % 1000;
-    m_buildings.erase(key);
-    if (getPositionNode(position)) {
-        dropNodeAt(position);
-        HVRBuilding::setCityMode(1);
-        placeNode(HVRBuilding::create(position, m_namePlateLayer.get(), m_badgeBatch.get()), position);
-    }
-    HVRGlobalData::shared()->buildings.erase(key);
-}
-
-int HVRBuildingScene::findCanBuildTile(int position, int type) {
-    auto& city = HVRGlobalData::shared()->buildings;
-    if (type != 0) {
-        for (int p = 0; p < kPositions; ++p) {
-            HVRBuilding* node = getBuildingNodeAt(p);
-            if (!node || node->isFreePosition()) continue;
-            auto it = city.find(node->getBuildKey());
-            if (it != city.end() && it->second.itemId == type && it->second.state == FUN_BUILD_CONSTRUCTING)
-                return node->getBuildKey();
-        }
-    }
-    if (position < 0 || position >= kPositions) return -1;
-    auto isFree = [this](int p) {
-        HVRBuilding* node = getBuildingNodeAt(p);
-        return node && node->isFreePosition();
-    };
-    if (isFree(position)) return position;
-    HVRBuildingController* controller = HVRBuildingController::getInstance();
-    if (!HVRBuildingController::isInnerBuilding(position)) {
-        const auto& tiles = controller->getTiles();
-        for (int p = 17; p <= 36; ++p) {
-            if (!isFree(p)) continue;
-            auto tile = tiles.find(p);
-            if (tile != tiles.end() && tile->second && (tile->second->state == 1 || tile->second->hide == 1)) continue;
-            return p;
-        }
-        const auto& areas = controller->getAreas();
-        const std::pair<int, int> firstFields[] = {{9995, 27}, {9994, 29}, {9993, 35}};
-        for (const auto& [area, field] : firstFields) {
-            auto it = areas.find(area);
-            if (it == areas.end() || !it->second || it->second->state != 1) continue;
-            if (controller->getMainCityLv() < it->second->level) {
-                HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("4100012"), 2, 3.0f);
-                return -1;
-            }
-            return field;
-        }
-        return -1;
-    }
-    for (int p = 0; p <= 16; ++p)
-        if ((p < 6 || p > 9) && isFree(p)) return p;
-    for (int p = 37; p <= 41; ++p)
-        if (isFree(p)) return p;
-    return -1;
-}
-
-void HVRBuildingScene::onFinishMoveBuild(Ref* object) {
-    auto* dict = dynamic_cast<Dictionary*>(object);
-    if (!dict) return;
-    const int old1 = HVRDictReader::getInt(dict, "oldBuild1");
-    const int old2 = HVRDictReader::getInt(dict, "oldBuild2");
-    const int new1 = HVRDictReader::getInt(dict, "newBuild1");
-    const int new2 = HVRDictReader::getInt(dict, "newBuild2");
-    const int pos1 = HVRDictReader::getInt(dict, "pos1");
-    const int pos2 = HVRDictReader::getInt(dict, "pos2");
-    if (!getPositionNode(pos1) || !getPositionNode(pos2)) {
-        logMessage("HVRBuildingScene: a move between positions %d and %d the city does not have", pos1, pos2);
-        return;
-    }
-    if (old1 > 0) m_buildings.erase(old1);
-    if (old2 > 0) m_buildings.erase(old2);
-    dropNodeAt(pos1);
-    dropNodeAt(pos2);
-    HVRBuilding::setCityMode(1);
-    auto place = [this](int key, int position) {
-        const bool building = key > 0 && key % 1000 == position;
-        HVRBuilding* node = HVRBuilding::create(building ? key : position, m_namePlateLayer.get(), m_badgeBatch.get());
-        if (building) getPositionBatch(position)->setPosition(Vec2::ZERO);
-        placeNode(node, position);
-    };
-    place(new1, pos2);
-    place(new2, pos1);
-}
-
-Node* HVRBuildingScene::getBuildById(int typeOrPosition, bool lockCamera) {
-    if (m_buildings.empty()) return nullptr;
-    const int key = HVRBuildingController::getInstance()->getMaxLvBuildByType(typeOrPosition, 999);
-    if (HVRBuilding* node = getBuildingNode(key)) {
-        setUnMoveScence(lockCamera);
-        return typeOrPosition == 415000 && node->getMainSprite() ? static_cast<Node*>(node->getMainSprite()) : node;
-    }
-    if (typeOrPosition < 0 || typeOrPosition >= kPositions) return nullptr;
-    for (const auto& [buildingKey, record] : HVRGlobalData::shared()->buildings)
-        if (record.pos == typeOrPosition) return nullptr;
-    HVRBuilding* empty = getBuildingNodeAt(typeOrPosition);
-    if (!empty || !empty->isFreePosition()) return nullptr;
-    setUnMoveScence(lockCamera);
-    return empty->getTileSprite();
-}
-
-void HVRBuildingScene::showTmpBuild(int position, int type) {
-    m_tmpBuildPosition = position;
-    if (HVRBuilding* node = getBuildingNodeAt(position)) node->showTmpBuild(type);
-}
-
-void HVRBuildingScene::hideTmpBuild(int position) {
-    if (HVRBuilding* node = getBuildingNodeAt(position)) node->hideTmpBuild();
-}
-
-void HVRBuildingScene::onRemoveTmpBuild(Ref*) { hideTmpBuild(m_tmpBuildPosition); }
 
 HVRBuilding* HVRBuildingScene::getWatchTowerNode() const {
     const auto& city = HVRGlobalData::shared()->buildings;
@@ -465,6 +323,8 @@ void HVRBuildingScene::onExit() {
     centre->removeObserver(this, notice::kMainSceneSavePos);
     centre->removeObserver(this, notice::kMainSceneGoBack);
     centre->removeObserver(this, notice::kMoveToPosition);
+    centre->removeObserver(this, notice::kGuideEnd);
+    centre->removeObserver(this, notice::kQuestStateUpdate);
     for (int position = kPositions - 1; position >= 0; --position) {
         if (!m_positionNodes[position]) continue;
         if (HVRBuilding* node = getBuildingNodeAt(position)) node->onBuildDelete();

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Engine.h"
 #include "Ext/GUI/HVRAniLayer.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRViewport.h"
+#include "scene/building/HVRWall.h"
 
 class HVRBuilding;
 
@@ -113,6 +115,32 @@ public:
     void hideTmpBuild(int position);
     void onRemoveTmpBuild(engine::Ref* sender);
     bool isCameraLocked() const;
+    // "questStateUpdate": the glow node goes to the tile the recommended quest points at (quests
+    // "2200101" and "2400101"); other quests empty it. Nothing in a visited city.
+    void checkTileGlow(engine::Ref* sender);
+    engine::Node* getGlowNode() const { return m_glowNode.get(); }
+    // The placement's layout members ("m_questSymbol"); false for another name.
+    bool assignPlacementMember(const std::string& name, engine::Node* node);
+    // Hides the quest tile's particles; counted until the ambience comes.
+    void hideParticle() { ++m_particleHides; }
+    int particleHides() const { return m_particleHides; }
+    // The walls' node made anew on position 1's node (the old one deleted first).
+    static constexpr int kWallTag = 419000;
+    void remakeWallNode();
+    HVRWall* getWallNode() const { return m_wallNode.get(); }
+    // The keys of the buildings a move put down, oldest first; their move particles come with
+    // the effects.
+    const std::vector<int>& movesEnded() const { return m_movesEnded; }
+
+private:
+    // Drops the node's entry from the scene building table when the entry is that node.
+    void forgetNode(HVRBuilding* node);
+    HVRSafeObject<engine::Node> m_questSymbol;
+    HVRSafeObject<HVRWall> m_wallNode;
+    std::vector<int> m_movesEnded;
+    int m_particleHides = 0;
+
+public:
 
     // --- camera ---
     static constexpr int kFlashTag = 987654;  ///< the flash layer of moveToPosQ on the scene
@@ -147,8 +175,21 @@ public:
     bool isFirstEntry() const { return m_firstEntry; }
     // While set (2 s after the tutorial's end) every move uses the start scale.
     void setForcedZoom(bool on) { m_forcedZoom = on; }
-    // The tap the tutorial waits for, a building type or position.
+    bool isForcedZoom() const { return m_forcedZoom; }
+    // "guide_end": the forced zoom for 2 s (clearGuideState ends it).
+    void guideEnd(engine::Ref* sender);
+    void clearGuideState(float dt);
+    // The tap the tutorial waits for, a building type or position; -1 for none.
     void setClickId(int id) { m_clickId = id; }
+    int getClickId() const { return m_clickId; }
+    // While set and the tutorial arrow shows, going back keeps the view.
+    void setKeepArrow(bool keep) { m_keepArrow = keep; }
+    bool isKeepArrow() const { return m_keepArrow; }
+    engine::Node* getGuideArrow() const { return m_guideArrow.get(); }
+    void setGuideArrow(engine::Node* arrow) { m_guideArrow = arrow; }
+    // The position whose button ring a tap opened last; -1 when none.
+    int getLastSelectedPosition() const { return m_lastSelectedPosition; }
+    void setLastSelectedPosition(int position) { m_lastSelectedPosition = position; }
     // The highlight of the building node moved to last (onMoveToBuild); the effect comes later.
     int lastShadowPlayed() const { return m_lastShadowPlayed; }
 
@@ -265,7 +306,10 @@ private:
     float m_savedScale = 1.0f;
     float m_savedX = 0, m_savedY = 0;
     bool m_forcedZoom = false;
-    int m_clickId = 0;
+    int m_clickId = -1;
+    bool m_keepArrow = false;
+    int m_lastSelectedPosition = -1;
+    HVRSafeObject<engine::Node> m_guideArrow;
     int m_lastShadowPlayed = 0;
     HVRSafeObject<engine::Layer> m_mapLayer;
     HVRSafeObject<engine::Layer> m_namePlateLayer, m_particleLayer, m_topLayer, m_ringLayer;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kUnlockKey = "HVRBuildingScene::onEnableMoveScence";
 constexpr const char* kFlashRemoveKey = "HVRBuildingScene::removeFlash";
+constexpr const char* kGuideStateKey = "HVRBuildingScene::clearGuideState";
 const Vec2 kDefaultView(-2412, -1468);
 
 // The screen fractions at which a move's target lands.
@@ -290,8 +291,13 @@ void HVRBuildingScene::onSaveCurPos(Ref*) {
 }
 
 void HVRBuildingScene::onGoBackOldPos(Ref*) {
+    setLastSelectedPosition(-1);
     if (!m_viewSaved || !m_camera) return;
     stopMoveToPos();
+    if (m_keepArrow && m_guideArrow && m_guideArrow->isVisible()) {
+        m_viewSaved = false;
+        return;
+    }
     setUnMoveScence(true);
     const float oldScale = m_mapLayer->getScale();
     m_mapLayer->setScale(m_savedScale);
@@ -301,3 +307,11 @@ void HVRBuildingScene::onGoBackOldPos(Ref*) {
     m_viewSaved = false;
     scheduleOnce([this](float dt) { onEnableMoveScence(dt); }, 0.25f, kUnlockKey);
 }
+
+void HVRBuildingScene::guideEnd(Ref*) {
+    m_forcedZoom = true;
+    unschedule(kGuideStateKey);  // each end of the tutorial gives its own 2 s
+    scheduleOnce([this](float dt) { clearGuideState(dt); }, 2.0f, kGuideStateKey);
+}
+
+void HVRBuildingScene::clearGuideState(float) { m_forcedZoom = false; }
