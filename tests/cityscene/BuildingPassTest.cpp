@@ -431,4 +431,21 @@ TEST_F(OnlineRewardTest, TheSparklesComeOnceAndGoWhenTheNextRewardIsSet) {
     EXPECT_EQ(award->getChildByTag(HVRBuildingScene::kAwardParticlesTag), nullptr);
 }
 
+TEST_F(BuildingPassTest, AnOrderedConstructionOnAnInnerPositionRefreshesTheTileGlow) {
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* city = enterCity();
+    const struct {
+        int position;
+        int refreshes;
+    } cases[] = {{5, 1}, {16, 1}, {19, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        putJob(412000, c.position, FUN_BUILD_CONSTRUCT_ORDERED, kNow + 100);
+        const int hides = city->particleHides();
+        city->onEnterFrame(1);
+        EXPECT_EQ(data()->buildings.at(412000000 + c.position).state, FUN_BUILD_CONSTRUCTING);
+        EXPECT_EQ(city->particleHides(), hides + c.refreshes);
+    }
+}
+
 }  // namespace

@@ -187,9 +187,6 @@ public:
     bool isKeepArrow() const { return m_keepArrow; }
     engine::Node* getGuideArrow() const { return m_guideArrow.get(); }
     void setGuideArrow(engine::Node* arrow) { m_guideArrow = arrow; }
-    // The position whose button ring a tap opened last; -1 when none.
-    int getLastSelectedPosition() const { return m_lastSelectedPosition; }
-    void setLastSelectedPosition(int position) { m_lastSelectedPosition = position; }
     // The highlight of the building node moved to last (onMoveToBuild); the effect comes later.
     int lastShadowPlayed() const { return m_lastShadowPlayed; }
 
@@ -308,7 +305,6 @@ private:
     bool m_forcedZoom = false;
     int m_clickId = -1;
     bool m_keepArrow = false;
-    int m_lastSelectedPosition = -1;
     HVRSafeObject<engine::Node> m_guideArrow;
     int m_lastShadowPlayed = 0;
     HVRSafeObject<engine::Layer> m_mapLayer;

@@ -108,6 +108,7 @@ int HVRBuildingScene::passBuilding(int key, int now) {
         record.state = FUN_BUILD_CONSTRUCTING;
         onCreateBuild(key);
         showBuildBtns(key);
+        if (record.pos <= 16) checkTileGlow(nullptr);
     }
     if (record.state == FUN_BUILD_CONSTRUCT_DONE || record.state == FUN_BUILD_UPGRADE_DONE) {
         const bool construction = record.state == FUN_BUILD_CONSTRUCT_DONE;
