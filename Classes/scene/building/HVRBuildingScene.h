@@ -102,6 +102,24 @@ public:
     // The highlight of the building node moved to last (onMoveToBuild); the effect comes later.
     int lastShadowPlayed() const { return m_lastShadowPlayed; }
 
+    // --- touch: the building ring of a tapped building (HVRBuildingSceneTouch.cpp) ---
+    // A tapped building: its sound, the ring at (x, y) (the prison's from main level 6 on, else a
+    // hint) and its analytics screen.
+    void onShowBtnsView(int x, int y, int key);
+    struct RingOpening {
+        int x, y, key;
+    };
+    // The ring's openings asked for, oldest first (the ring comes with the structure).
+    const std::vector<RingOpening>& ringOpenings() const { return m_ringOpenings; }
+    // The tutorial's arrow goes (a building tap hides it).
+    void hideFlyArrow(float) { ++m_flyArrowHides; }
+    int flyArrowHides() const { return m_flyArrowHides; }
+
+private:
+    std::vector<RingOpening> m_ringOpenings;
+    int m_flyArrowHides = 0;
+
+public:
     // --- look-ups ---
     engine::Layer* getMapLayer() const { return m_mapLayer.get(); }
     engine::Node* getPositionNode(int position) const;
