@@ -701,4 +701,53 @@ TEST_F(BuildingTapTest, NotificationsReachOnlyTheBuildingTheyNameAndBadObjectsAr
     EXPECT_NE(barracks->getBuildingState(), nullptr);
 }
 
+
+TEST_F(BuildingTapTest, ARingNearTheLeftEdgeMovesTheCameraToKeepItOnTheWindow) {
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* main = city->getBuildingNode(400000000);
+    Layer* map = city->getMapLayer();
+    map->stopAllActions();
+    map->setScale(1);
+    const Vec2 middle = city->getPositionNode(0)->getPosition() + Vec2(static_cast<float>(main->getWidth() / 2), 0);
+    const Size window = Director::getInstance()->getWinSize();
+    const Vec2 drawn = city->onGetSceenPt(middle.x, middle.y);
+    map->setPosition(map->getPosition() + Vec2(40 - drawn.x, window.height / 2 - drawn.y));
+    main->onClickThis(0);
+    run(0.5f);
+    const Vec2 after = city->onGetSceenPt(middle.x, middle.y);
+    EXPECT_NEAR(after.x, 228, 1);
+    EXPECT_NEAR(after.y, window.height / 2, 1);
+
+    // Well inside the window nothing moves.
+    main->onClickThis(0);
+    run(0.5f);
+    EXPECT_EQ(city->onGetSceenPt(middle.x, middle.y), after);
+}
+
+TEST_F(BuildingTapTest, ABuildingWithNothingToShowGetsNoBubbleAndItsCallsDoNothing) {
+    putBuilding(403000, 1, 1, "institute");
+    putBuilding(428000, 3, 1, "pool");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* institute = city->getBuildingNode(403000001);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kShowTimeBar, Integer::create(403000001));
+    EXPECT_EQ(institute->getBuildingState(), nullptr) << "idle without a job";
+    EXPECT_FALSE(institute->canGetOrRec());
+    EXPECT_FALSE(institute->autoClickKey("troop"));
+    EXPECT_EQ(institute->getGuideNode("troop"), nullptr);
+    institute->removeFunBuildState();
+
+    // The wishing pool's talk tip goes when its bubble comes.
+    HVRBuilding* pool = city->getBuildingNode(428000003);
+    pool->addTips();
+    ASSERT_NE(pool->getTipNode(), nullptr);
+    EXPECT_NE(pool->getTipNode()->getParent(), nullptr);
+    institute->addTips();
+    EXPECT_EQ(institute->getTipNode(), nullptr) << "only the wishing pool talks";
+    pool->addFunBuildState();
+    EXPECT_EQ(pool->getTipNode(), nullptr);
+    ASSERT_NE(pool->getBuildingState(), nullptr);
+    pool->addTips();
+    EXPECT_EQ(pool->getTipNode(), nullptr) << "no tip over a bubble";
+}
+
 }  // namespace
