@@ -150,10 +150,13 @@ TEST_F(BuildingTapTest, AnUpgradeShowsItsSiteUntilItsTimeIsUpAndTheDigitsComeAga
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(node->isUping()) << "the pass gave the node its time";
     EXPECT_EQ(node->getSite()->getLayoutName(), "CityBuild_3_1");
+    EXPECT_NE(node->getBuildingState(), nullptr) << "the job's time bar";
     data()->buildings.at(412000018).level = 2;
     node->setTime(0, false);
     EXPECT_FALSE(node->isUping());
     EXPECT_EQ(node->getSite(), nullptr);
+    EXPECT_EQ(node->getBuildingState(), nullptr);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_412000_cd");
     ASSERT_EQ(node->getLevelDigits().size(), 1u);
     EXPECT_EQ(node->getLevelDigits()[0]->getDisplayName(), "lv_2.png");
     EXPECT_EQ(node->getLevelDigits()[0]->getParent(), city->getBadgeBatch());
@@ -173,6 +176,8 @@ TEST_F(BuildingTapTest, TouchesReachOnlyTheirAreas) {
     const Vec2 outside = main->getTouchNode()->convertToWorldSpace(Vec2(-50, -50));
     touch.setTouchInfo(0, outside, true);
     EXPECT_FALSE(main->onTouchBegan(&touch, nullptr));
+    EXPECT_FALSE(main->retTouch(&touch, nullptr));
+    EXPECT_TRUE(main->canClick()) << "a touch handed on outside the area is no tap";
 
     // A tap greys the node, and it takes the next only after the tap was handled.
     main->onTouchEnded(&touch, nullptr);
@@ -748,6 +753,24 @@ TEST_F(BuildingTapTest, ABuildingWithNothingToShowGetsNoBubbleAndItsCallsDoNothi
     ASSERT_NE(pool->getBuildingState(), nullptr);
     pool->addTips();
     EXPECT_EQ(pool->getTipNode(), nullptr) << "no tip over a bubble";
+}
+
+
+TEST_F(BuildingTapTest, AnInstantUpgradeShowsNoSiteAndStopsWaitingAfterAMinute) {
+    HVRFunBuildInfo& farm = putBuilding(412000, 18, 1, "farm");
+    farm.state = FUN_BUILD_UPGRADING;
+    farm.updateTime = kNow + 30;
+    farm.instantPending = 1;
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* node = city->getBuildingNode(412000018);
+    node->setTime(30, false);
+    EXPECT_TRUE(node->isUping());
+    EXPECT_EQ(node->getSite(), nullptr);
+    EXPECT_EQ(node->getWorkParticles(), Particles::kCollect);
+    run(59);
+    EXPECT_EQ(data()->buildings.at(412000018).instantPending, 1);
+    run(2);
+    EXPECT_EQ(data()->buildings.at(412000018).instantPending, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRArmyController.h"
@@ -326,6 +327,8 @@ void HVRBuilding::changeBg() {
 }
 
 void HVRBuilding::hideUping() {
+    if (m_buildKey == HVRBuildingController::kMainBuildingKey)
+        if (HVRFunBuildInfo* record = getInfo()) HVRFBUtilies::appEventCastleLevelUp(record->level);
     changeBg();
     for (HVRSafeObject<Sprite>& digit : m_lvDigits) digit->setVisible(true);
 }
