@@ -773,4 +773,18 @@ TEST_F(BuildingTapTest, AnInstantUpgradeShowsNoSiteAndStopsWaitingAfterAMinute) 
     EXPECT_EQ(data()->buildings.at(412000018).instantPending, 0);
 }
 
+
+TEST_F(BuildingTapTest, ARebuiltNodeTakesItsBubbleAlong) {
+    putBuilding(423000, 3, 1, "barracks");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* node = city->getBuildingNode(423000003);
+    runJob(9, 1, 423000003);
+    node->canShowState();
+    HVRSafeObject<HVRBuildingState> bubble = node->getBuildingState();
+    ASSERT_TRUE(bubble && bubble->getParent());
+    city->onUpgradeNewBuild(423000003);
+    ASSERT_NE(city->getBuildingNode(423000003), node) << "a new node";
+    EXPECT_EQ(bubble->getParent(), nullptr) << "no bubble of a removed node stays over the city";
+}
+
 }  // namespace

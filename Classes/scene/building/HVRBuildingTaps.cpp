@@ -103,6 +103,10 @@ void HVRBuilding::onEnter() {
 }
 
 void HVRBuilding::onExit() {
+    // The bubble and the tip stand on the scene's top layer: they leave with the node.
+    if (m_buildState) m_buildState->removeFromParent();
+    m_buildState = nullptr;
+    removeTips();
     for (const Followed& followed : kFollowed) notices()->removeObserver(this, followed.name);
     notices()->removeObserver(this, notice::kShowTowerState);
     unscheduleAllCallbacks();
