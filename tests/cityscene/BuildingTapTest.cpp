@@ -186,7 +186,6 @@ TEST_F(BuildingTapTest, TouchesReachOnlyTheirAreas) {
     EXPECT_TRUE(main->canClick());
 }
 
-
 // What each training, research and making building shows while its queue works and when the job
 // ends, with a job left to collect or already collected.
 struct StateRow {
@@ -200,6 +199,7 @@ struct StateRow {
 };
 const StateRow kStateRows[] = {
     {403000, 1, 6, "TrainingLoop1", Particles::kStanding, "FadeOut", Particles::kNone, "FadeOut", Particles::kNone},
+    {411000, 13, 3, "Default", Particles::kNone, "", Particles::kNone, "", Particles::kNone},  // its idle look
     {416000, 2, 2, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
     {423000, 3, 1, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
     {424000, 4, 8, "TrainingLoop1", Particles::kNone, "Loop", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
@@ -242,8 +242,8 @@ public:
                 queue.key.clear();
             node->canShowState();
             EXPECT_FALSE(node->isStateShown());
-            const bool research = row.type == 403000;
-            if (leftToCollect && !research) {
+            const bool dropsItsBubble = row.type == 403000 || row.type == 411000;  // research, healing
+            if (leftToCollect && !dropsItsBubble) {
                 ASSERT_NE(node->getBuildingState(), nullptr) << "the bubble turns to its collect view";
                 EXPECT_TRUE(node->getBuildingState()->isRecNodeVisible());
                 EXPECT_TRUE(node->canGetOrRec());
