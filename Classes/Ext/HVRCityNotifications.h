@@ -84,7 +84,7 @@ constexpr char kEnemyInfoListChange[] = "enemy_info_list_change";
 constexpr char kAffairNumChange[] = "affairNumChange";
 // The affairs' people counter changed.
 constexpr char kAffairPeopleChange[] = "affairPeopleChange";
-// A training building's bubble came (object: the building type as an engine integer).
+// A training started (the training building's type).
 constexpr char kBeginTrain[] = "beginTrain";
 
 }  // namespace notice

@@ -542,7 +542,6 @@ TEST_F(BuildingTapTest, ATapOnABuildingMovesTheCameraOpensTheRingAndTellsTheTuto
     EXPECT_EQ(ring.y, static_cast<int>(at.y) + 100) << "the main building's ring stands higher";
     EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "MC_400000");
     EXPECT_EQ(HVRGATrackingController::changedScreens().back(), "Base");
-    EXPECT_EQ(city->flyArrowHides(), 1);
 
     // Waiting for an instant finish: no ring, the tutorial is told all the same.
     data()->buildings.at(400000000).instantPending = 1;

@@ -111,13 +111,9 @@ public:
     };
     // The ring's openings asked for, oldest first (the ring comes with the structure).
     const std::vector<RingOpening>& ringOpenings() const { return m_ringOpenings; }
-    // The tutorial's arrow goes (a building tap hides it).
-    void hideFlyArrow(float) { ++m_flyArrowHides; }
-    int flyArrowHides() const { return m_flyArrowHides; }
 
 private:
     std::vector<RingOpening> m_ringOpenings;
-    int m_flyArrowHides = 0;
 
 public:
     // --- look-ups ---

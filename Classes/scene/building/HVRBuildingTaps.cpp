@@ -159,7 +159,6 @@ void HVRBuilding::onClickThis(float) {
     HVRBuildingScene* city = findCityScene();
     if (!city) return;
     if (m_spr) m_spr->setColor(Color3B::WHITE);
-    city->hideFlyArrow(0);
     if (isFreePosition()) return onClickFreePosition(city);
     if (type == kUndrawnType) {
         HVRCommonUtils::flyText(HVRRecordHelpers::text("E100008"), Color3B::RED, 0.5f);
