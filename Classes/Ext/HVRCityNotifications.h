@@ -84,6 +84,8 @@ constexpr char kEnemyInfoListChange[] = "enemy_info_list_change";
 constexpr char kAffairNumChange[] = "affairNumChange";
 // The affairs' people counter changed.
 constexpr char kAffairPeopleChange[] = "affairPeopleChange";
+// A training started (the training building's type).
+constexpr char kBeginTrain[] = "beginTrain";
 
 // The walls' building node is pressed or highlighted: the wall node follows (no object).
 constexpr char kWallSetGray[] = "msg_set_gary";

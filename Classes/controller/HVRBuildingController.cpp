@@ -492,9 +492,7 @@ int HVRBuildingController::goldFlagOf(int gold, bool payMissing) {
 bool HVRBuildingController::checkItems(const std::string& list, int gold, std::vector<std::pair<int, int>>& use) {
     use.clear();
     HVRToolController* tools = HVRToolController::getInstance();
-    for (const std::string& pair : H::split(list, "|")) {
-        int id = 0, count = 0;
-        if (!H::splitPair(pair, ";", id, count) || count <= 0) continue;
+    for (const auto& [id, count] : HVRFunBuildInfo::readItemNeeds(list)) {
         const int owned = tools->getToolInfoById(id)->getCNT();
         if (owned < count && gold < 1) {
             refuse("102198");

@@ -138,6 +138,15 @@ void HVRFunBuildInfo::SetInfoFromServer(const Dictionary* d) {
     }
 }
 
+std::vector<std::pair<int, int>> HVRFunBuildInfo::readItemNeeds(const std::string& list) {
+    std::vector<std::pair<int, int>> needs;
+    for (const std::string& pair : H::split(list, "|")) {
+        int id = 0, count = 0;
+        if (H::splitPair(pair, ";", id, count) && count > 0) needs.emplace_back(id, count);
+    }
+    return needs;
+}
+
 bool HVRFunBuildInfo::isUnLock() const {
     for (const std::string& entry : H::split(building, "|")) {
         std::vector<std::string> condition = H::split(entry, ";");

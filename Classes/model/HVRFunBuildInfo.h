@@ -45,6 +45,9 @@ public:
 
     // True when every building condition of `building` is met (an empty list is met).
     bool isUnLock() const;
+    // The items of an `item` text: its (id, count) pairs; a pair that does not read or has no
+    // positive count asks for nothing.
+    static std::vector<std::pair<int, int>> readItemNeeds(const std::string& list);
     // The information text of a level from the `information` list; empty when none applies.
     std::string getInfomationByLv(int level) const;
 

@@ -6,7 +6,9 @@
 #include "model/ColorInfo.h"
 #include "model/HVRHeroInfo.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
+#include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/dialog/prison/PrisonCatchCell.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 #include "view/dialog/tip/HVRTipsGuideDlg.h"
@@ -185,6 +187,20 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRUseCDToolDlg", "the bag"));
     entries.push_back(standIn("HVRUserUpgradeDlg", "the player profile"));
     entries.push_back(standIn("HVRUnlockBuildingTipDlg", "the city dialogs (layouts \"showBingyingUnlockTipDialog_%d\", \"merchantTipDialog\")"));
+    // The build list of free position 10, opened as a full-screen view.
+    entries.push_back({"HVRBuildListDlg", HVRBuildListDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRBuildListDlg::create(10); }, ""});
+    // The material workshop of a city that has one (level 1 on position 16).
+    entries.push_back({"HVRToolCreateDlg", HVRToolCreateDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           HVRFunBuildInfo& workshop = HVRGlobalData::shared()->buildings[430000016];
+                           workshop.key = 430000016;
+                           workshop.itemId = HVRToolCreateDlg::kWorkshopType;
+                           workshop.level = 1;
+                           workshop.state = FUN_BUILD_IDLE;
+                           return HVRToolCreateDlg::create();
+                       },
+                       ""});
     return entries;
 }
 

@@ -1,11 +1,108 @@
 #include "cityscene/CitySceneFixture.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVREnemyInfoController.h"
+#include "controller/HVRGATrackingController.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRToolController.h"
+#include "model/HVRToolInfo.h"
 #include "scene/building/HVRBuildCCB.h"
+#include "scene/building/HVRBuildingState.h"
+#include "support/HintCards.h"
+#include "view/dialog/HVRToolCreateDlg.h"
+#include "view/dialog/building/HVRBuildListDlg.h"
 
 using namespace engine;
 
 namespace {
 
-class BuildingTapTest : public CitySceneTest {};
+using Particles = HVRBuilding::WorkParticles;
+
+// The city with every kind of building the taps and the state display treat differently, each
+// with a layout that has an upgrade arrow, a wish box and the timelines the display runs.
+class BuildingTapTest : public CitySceneTest {
+protected:
+    void SetUp() override {
+        CitySceneTest::SetUp();
+        loadLocalTables(kTapTexts, kTapDatabase);
+        HVRBuildingController::purgeData();
+        for (const char* type : {"402000", "403000", "411000", "413000", "416000", "418000", "423000", "424000",
+                                 "425000", "426000", "427000", "428000", "429000", "430000", "431000", "461000"})
+            writeTimedLayout(std::string("t") + type + "_1_1");
+        posts.observe(notice::kBeginTrain);
+        posts.observe(notice::kMainSceneSavePos);
+    }
+    void TearDown() override {
+        removeHintCards();
+        CitySceneTest::TearDown();
+    }
+
+    void writeTimedLayout(const std::string& name, float seconds = 30) const {
+        std::string timelines;
+        for (const char* timeline : {"TrainingLoop1", "TrainingLoop", "TrainingFadeOut", "FadeOut", "FadeIn", "Loop",
+                                     "Help", "Default", "GrowthProcess", "Havest", "Default Timeline", "Update"})
+            timelines += std::string(timelines.empty() ? "" : ",") + R"({"name": ")" + timeline +
+                         R"(", "duration": )" + std::to_string(seconds) + R"(, "tracks": []})";
+        std::ofstream(writableDir + "ccbi/" + name + ".ccbi") << R"({"root": {"class": "Node", "name": "root", "children": [
+            {"class": "Node", "children": [
+                {"class": "Sprite", "member": "m_spr", "properties": {"frame": "body.png", "position": [10, 20]}}]},
+            {"class": "Node", "member": "m_touchNode", "properties": {"size": [300, 200]}},
+            {"class": "Sprite", "member": "m_arrSpr", "properties": {"frame": "roof.png", "position": [150, 180]}},
+            {"class": "Sprite", "member": "m_box", "properties": {"frame": "roof.png", "position": [50, 50]}}]},
+            "timelines": [)" + timelines + "]}";
+    }
+
+    // A job queue of the queue type holding the building's key, running for ten minutes.
+    static HVRQueueInfo& runJob(int qid, int queueType, int key) {
+        HVRQueueInfo& queue = putQueue({{"qid", std::to_string(qid)}, {"type", std::to_string(queueType)},
+                                        {"uuid", "q" + std::to_string(qid)}, {"updateTime", ms(kNow + 600)}});
+        queue.key = std::to_string(key);
+        return queue;
+    }
+
+    // The main building at the level, the scene entered.
+    HVRBuildingScene* enterWithMain(int mainLevel) {
+        putBuilding(400000, 0, mainLevel, "main");
+        return enterCity();
+    }
+
+    static constexpr const char* kTapTexts =
+        "101225=Missiles are closed\n"
+        "102184={0} opens at level {1}\n"
+        "102192=Equipment is closed\n"
+        "133108=Prison opens at level {0}\n"
+        "E100008=Nothing to build here\n"
+        "n403000=Institute\n";
+
+    static constexpr const char* kTapDatabase =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<tables>\n"
+        "  <Group id=\"building\">\n"
+        "    <ItemSpec id=\"400000\" name=\"n400000\" pic=\"pic400000\" time=\"600\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"402000\" name=\"n402000\" pic=\"t402000\" time=\"100\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"403000\" name=\"n403000\" pic=\"t403000\" time=\"1000\" num=\"1\" open=\"5\"/>\n"
+        "    <ItemSpec id=\"411000\" name=\"n411000\" pic=\"t411000\" time=\"100\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"413000\" name=\"n413000\" pic=\"t413000\" time=\"100\" num=\"5\" para1=\"3600\""
+        " para2=\"1000\"/>\n"
+        "    <ItemSpec id=\"416000\" name=\"n416000\" pic=\"t416000\" time=\"100\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"418000\" name=\"n418000\" pic=\"t418000\" time=\"100\" num=\"1\" open=\"3\"/>\n"
+        "    <ItemSpec id=\"423000\" name=\"n423000\" pic=\"t423000\" time=\"200\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"424000\" name=\"n424000\" pic=\"t424000\" time=\"200\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"425000\" name=\"n425000\" pic=\"t425000\" time=\"200\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"426000\" name=\"n426000\" pic=\"t426000\" time=\"200\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"427000\" name=\"n427000\" pic=\"t427000\" time=\"200\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"428000\" name=\"n428000\" pic=\"t428000\" time=\"200\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"429000\" name=\"n429000\" pic=\"t429000\" time=\"200\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"430000\" name=\"n430000\" pic=\"t430000\" time=\"200\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"431000\" name=\"n431000\" pic=\"t431000\" time=\"400\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"461000\" name=\"n461000\" pic=\"t461000\" time=\"200\" num=\"1\"/>\n"
+        "  </Group>\n"
+        "  <Group id=\"position\">\n"
+        "    <ItemSpec id=\"p13\" position=\"13\" building=\"403000\" unlock=\"1\"/>\n"
+        "    <ItemSpec id=\"p14\" position=\"14\" building=\"400000\" unlock=\"1\"/>\n"
+        "    <ItemSpec id=\"p6\" position=\"6\" building=\"423000\" unlock=\"1\"/>\n"
+        "  </Group>\n"
+        "</tables>\n";
+};
 
 TEST_F(BuildingTapTest, TheRingStaysOnTheWindow) {
     const Size window = Director::getInstance()->getWinSize();
@@ -53,10 +150,13 @@ TEST_F(BuildingTapTest, AnUpgradeShowsItsSiteUntilItsTimeIsUpAndTheDigitsComeAga
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(node->isUping()) << "the pass gave the node its time";
     EXPECT_EQ(node->getSite()->getLayoutName(), "CityBuild_3_1");
+    EXPECT_NE(node->getBuildingState(), nullptr) << "the job's time bar";
     data()->buildings.at(412000018).level = 2;
     node->setTime(0, false);
     EXPECT_FALSE(node->isUping());
     EXPECT_EQ(node->getSite(), nullptr);
+    EXPECT_EQ(node->getBuildingState(), nullptr);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_412000_cd");
     ASSERT_EQ(node->getLevelDigits().size(), 1u);
     EXPECT_EQ(node->getLevelDigits()[0]->getDisplayName(), "lv_2.png");
     EXPECT_EQ(node->getLevelDigits()[0]->getParent(), city->getBadgeBatch());
@@ -76,12 +176,614 @@ TEST_F(BuildingTapTest, TouchesReachOnlyTheirAreas) {
     const Vec2 outside = main->getTouchNode()->convertToWorldSpace(Vec2(-50, -50));
     touch.setTouchInfo(0, outside, true);
     EXPECT_FALSE(main->onTouchBegan(&touch, nullptr));
+    EXPECT_FALSE(main->retTouch(&touch, nullptr));
+    EXPECT_TRUE(main->canClick()) << "a touch handed on outside the area is no tap";
 
     // A tap greys the node, and it takes the next only after the tap was handled.
     main->onTouchEnded(&touch, nullptr);
     EXPECT_FALSE(main->canClick());
     pumpUntil([main] { return main->canClick(); }, 60);
     EXPECT_TRUE(main->canClick());
+}
+
+// What each training, research and making building shows while its queue works and when the job
+// ends, with a job left to collect or already collected.
+struct StateRow {
+    int type, position, queueType;
+    const char* startAnimation;  ///< "" when the start runs none
+    Particles startParticles;
+    const char* collectAnimation;  ///< with a job to collect; "" when it runs none
+    Particles collectParticles;
+    const char* endAnimation;  ///< the job collected; "" when it runs none
+    Particles endParticles;
+};
+const StateRow kStateRows[] = {
+    {403000, 1, 6, "TrainingLoop1", Particles::kStanding, "FadeOut", Particles::kNone, "FadeOut", Particles::kNone},
+    {411000, 13, 3, "Default", Particles::kNone, "", Particles::kNone, "", Particles::kNone},  // its idle look
+    {416000, 2, 2, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
+    {423000, 3, 1, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
+    {424000, 4, 8, "TrainingLoop1", Particles::kNone, "Loop", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
+    {425000, 5, 9, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
+    {426000, 10, 10, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
+    {427000, 11, 13, "FadeIn", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
+    {429000, 12, 11, "FadeIn", Particles::kStanding, "FadeOut", Particles::kCollect, "FadeOut", Particles::kNone},
+    {431000, 15, 14, "", Particles::kNone, "", Particles::kNone, "", Particles::kNone},
+};
+
+class BuildingStateTableTest : public BuildingTapTest {
+public:
+    void check(bool leftToCollect) {
+        data()->missileSwitch = true;
+        for (const StateRow& row : kStateRows) putBuilding(row.type, row.position, 1, "b" + std::to_string(row.type));
+        HVRBuildingScene* city = enterWithMain(10);
+        int qid = 100;
+        for (const StateRow& row : kStateRows) {
+            SCOPED_TRACE(row.type);
+            const int key = row.type * 1000 + row.position;
+            HVRBuilding* node = city->getBuildingNode(key);
+            ASSERT_NE(node, nullptr);
+            node->canShowState();
+            EXPECT_FALSE(node->isStateShown()) << "nothing runs yet";
+            EXPECT_EQ(node->getBuildingState(), nullptr);
+
+            HVRQueueInfo& queue = runJob(++qid, row.queueType, key);
+            node->canShowState();
+            EXPECT_TRUE(node->isStateShown());
+            ASSERT_NE(node->getBuildingState(), nullptr);
+            EXPECT_EQ(node->getLastAnimation(), row.startAnimation);
+            EXPECT_EQ(node->getWorkParticles(), row.startParticles);
+            HVRBuildingState* bubble = node->getBuildingState();
+            node->canShowState();
+            EXPECT_EQ(node->getBuildingState(), bubble) << "a start happens once";
+
+            if (leftToCollect)
+                queue.updateTime = kNow - 1;
+            else
+                queue.key.clear();
+            node->canShowState();
+            EXPECT_FALSE(node->isStateShown());
+            const bool dropsItsBubble = row.type == 403000 || row.type == 411000;  // research, healing
+            if (leftToCollect && !dropsItsBubble) {
+                ASSERT_NE(node->getBuildingState(), nullptr) << "the bubble turns to its collect view";
+                EXPECT_TRUE(node->getBuildingState()->isRecNodeVisible());
+                EXPECT_TRUE(node->canGetOrRec());
+                EXPECT_TRUE(node->isCanRecState());
+            } else {
+                EXPECT_EQ(node->getBuildingState(), nullptr);
+            }
+            const char* animation = leftToCollect ? row.collectAnimation : row.endAnimation;
+            EXPECT_EQ(node->getLastAnimation(), *animation ? animation : row.startAnimation);
+            EXPECT_EQ(node->getWorkParticles(), leftToCollect ? row.collectParticles : row.endParticles);
+            node->canShowState();
+            EXPECT_EQ(node->getWorkParticles(), leftToCollect ? row.collectParticles : row.endParticles)
+                << "the display keeps what the end left";
+        }
+        // Each training building's bubble told its training once.
+        EXPECT_EQ(posts.objectsOf(notice::kBeginTrain), (std::vector<std::string>{"423000", "424000", "425000", "426000"}));
+    }
+};
+
+TEST_F(BuildingStateTableTest, EachTypeStartsAndEndsItsDisplayWithAJobLeftToCollect) { check(true); }
+
+TEST_F(BuildingStateTableTest, EachTypeStartsAndEndsItsDisplayWithTheJobCollected) { check(false); }
+
+TEST_F(BuildingTapTest, TheTrapWorkshopKeepsItsCollectParticlesUntilTheJobIsCollected) {
+    putBuilding(416000, 2, 1, "traps");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* traps = city->getBuildingNode(416000002);
+    HVRQueueInfo& queue = runJob(7, 2, 416000002);
+    traps->canShowState();
+    queue.updateTime = kNow - 1;
+    for (int second = 0; second < 3; ++second) traps->canShowState();
+    EXPECT_EQ(traps->getWorkParticles(), Particles::kCollect);
+    ASSERT_NE(traps->getBuildingState(), nullptr);
+    EXPECT_TRUE(traps->getBuildingState()->isRecNodeVisible());
+
+    // The collection takes the bubble; the trap workshop runs no fade-out of its own.
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRemoveState, Integer::create(416000002));
+    EXPECT_EQ(traps->getBuildingState(), nullptr);
+    EXPECT_EQ(traps->getWorkParticles(), Particles::kCollected);
+    EXPECT_EQ(traps->getLastAnimation(), "FadeOut");
+}
+
+TEST_F(BuildingTapTest, TheHospitalSwitchesItsAnimationOnlyWhenTheWoundedComeOrGo) {
+    writeTimedLayout("t411000_1_1", 0.5f);
+    putBuilding(411000, 2, 1, "hospital");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* hospital = city->getBuildingNode(411000002);
+    AnimationManager* manager = hospital->getAnimationManager();
+    ASSERT_NE(manager, nullptr);
+    hospital->canShowState();
+    EXPECT_EQ(manager->getRunningSequenceName(), "Default");
+    data()->treats["107001"].dead = 5;
+    hospital->canShowState();
+    EXPECT_EQ(manager->getRunningSequenceName(), "Help");
+    EXPECT_EQ(hospital->getWorkParticles(), Particles::kTreatment);
+    // The same wounded the next second: "Help" is not run again.
+    run(0.6f);
+    ASSERT_EQ(manager->getLastCompletedSequenceName(), "Help");
+    hospital->canShowState();
+    EXPECT_EQ(manager->getRunningSequenceName(), "");
+    data()->treats.clear();
+    hospital->canShowState();
+    EXPECT_EQ(manager->getRunningSequenceName(), "Default");
+    EXPECT_EQ(hospital->getWorkParticles(), Particles::kNone);
+}
+
+TEST_F(BuildingTapTest, AResourceBubbleComesWithOutputIsMadeAgainWhenFullAndStaysWhileTouched) {
+    HVRFunBuildInfo& oil = putBuilding(413000, 20, 1, "oil");
+    oil.para1 = 3600;  // an hour's output
+    oil.para2 = 1000;
+    oil.refreshTime = kNow;
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* node = city->getBuildingNode(413000020);
+    node->canShowState();
+    EXPECT_FALSE(node->isStateShown()) << "nothing worth showing yet";
+
+    data()->buildings.at(413000020).refreshTime = kNow - 60;  // 60 of 1000
+    node->canShowState();
+    ASSERT_NE(node->getBuildingState(), nullptr);
+    EXPECT_TRUE(node->getBuildingState()->isGetNodeVisible());
+    EXPECT_EQ(node->getLastAnimation(), "GrowthProcess");
+    HVRBuildingState* first = node->getBuildingState();
+    first->retain();
+
+    data()->buildings.at(413000020).refreshTime = kNow - 3600;  // full
+    node->canShowState();
+    EXPECT_TRUE(node->isFullShown());
+    EXPECT_NE(node->getBuildingState(), first) << "made again when full";
+    first->release();
+    HVRBuildingState* full = node->getBuildingState();
+    node->canShowState();
+    EXPECT_EQ(node->getBuildingState(), full) << "only the first time full";
+
+    // Collected while a finger lies on the bubble: it stays until the touch ends.
+    data()->buildings.at(413000020).refreshTime = kNow;
+    full->setTouchReleased(false);
+    node->canShowState();
+    EXPECT_EQ(node->getBuildingState(), full);
+    EXPECT_TRUE(node->isStateShown());
+    full->setTouchReleased(true);
+    node->canShowState();
+    EXPECT_EQ(node->getBuildingState(), nullptr);
+    EXPECT_FALSE(node->isStateShown());
+    EXPECT_FALSE(node->isFullShown());
+    EXPECT_EQ(node->getLastAnimation(), "Havest");
+}
+
+TEST_F(BuildingTapTest, FeatureBuildingsShowTheirBubbleWhileTheirOfferHolds) {
+    putBuilding(461000, 2, 1, "prison");
+    putBuilding(428000, 3, 1, "pool");
+    putBuilding(418000, 4, 1, "tower");
+    putBuilding(417000, 10, 1, "watch");
+    HVRBuildingScene* city = enterWithMain(2);
+    HVRBuilding* prison = city->getBuildingNode(461000002);
+    HVRBuilding* pool = city->getBuildingNode(428000003);
+    HVRBuilding* tower = city->getBuildingNode(418000004);
+    HVRBuilding* watch = city->getBuildingNode(417000010);
+
+    // The prison needs a captured lord besides the player's own.
+    data()->leaders["me"];
+    prison->canShowState();
+    EXPECT_FALSE(prison->isStateShown());
+    data()->leaders["captive"];
+    prison->canShowState();
+    ASSERT_NE(prison->getBuildingState(), nullptr);
+    EXPECT_EQ(prison->getBuildingState()->checksOf(HVRBuildingState::kPrison), 1);
+    data()->leaders.erase("captive");
+    prison->canShowState();
+    EXPECT_FALSE(prison->isStateShown());
+    EXPECT_EQ(prison->getBuildingState(), nullptr) << "an idle prison drops the bubble";
+
+    // The wishing pool while a free wish is there; its box shows only with the free mark.
+    data()->sacrifice.freeFromItem = 1;
+    pool->canShowState();
+    ASSERT_NE(pool->getBuildingState(), nullptr);
+    EXPECT_EQ(pool->getBuildingState()->checksOf(HVRBuildingState::kSacrifice), 1);
+    EXPECT_FALSE(pool->isFreeShown());
+    pool->getBuildingState()->showTarget(HVRBuildingState::kSacrifice);
+    pool->getBuildingState()->showTarget(HVRBuildingState::kFree);
+    pool->canShowState();
+    EXPECT_TRUE(pool->isFreeShown());
+    EXPECT_FALSE(pool->getBuildingState()->isShown(HVRBuildingState::kSacrifice));
+
+    // The tower shows its standing particles once the main building reached its level.
+    EXPECT_NE(tower->getLockSprite(), nullptr);
+    tower->canShowState();
+    EXPECT_FALSE(tower->isStateShown());
+    data()->buildings.at(400000000).level = 3;
+    tower->onOpenLock();
+    tower->playOpenLock();
+    tower->canShowState();
+    EXPECT_TRUE(tower->isStateShown());
+    EXPECT_EQ(tower->getWorkParticles(), Particles::kStanding);
+
+    // The watch tower only notes the incoming enemies.
+    watch->canShowState();
+    EXPECT_FALSE(watch->isStateShown());
+    HVREnemyInfoController::getInstance()->enemies["m1"] = Dictionary::create();
+    watch->canShowState();
+    EXPECT_TRUE(watch->isStateShown());
+    EXPECT_EQ(watch->getBuildingState(), nullptr);
+}
+
+// The upgrade arrow: shown when every condition holds, hidden when any one fails alone.
+class UpgradeArrowTest : public BuildingTapTest {
+public:
+    static constexpr int kKey = 403000001;
+
+    HVRFunBuildInfo& institute() { return data()->buildings.at(kKey); }
+    static HVRQueueInfo& buildQueue() {
+        for (auto& [qid, queue] : data()->queues)
+            if (queue.type == 0) return queue;
+        throw std::logic_error("no build queue");
+    }
+
+    // The own city shown as scene 1 (after the loading scene, which starts the game data afresh)
+    // with the institute at level 3 costing 100 of each resource and two bricks, the main building
+    // at 10, a free build queue, and all of it at hand.
+    HVRBuilding* enter() {
+        HVRSceneController* scenes = HVRSceneController::getInstance();
+        scenes->gotoLoading(false);
+        data()->playerMax[2] = 30;
+        data()->resources.silver = data()->resources.wood = data()->resources.food = 1000;
+        data()->resources.stone = data()->resources.iron = 1000;
+        putQueue({{"qid", "1101"}, {"type", "0"}, {"uuid", "q-b1"}});
+        HVRToolController::getInstance()->getToolInfoById(200001)->setCNT(2);
+        putBuilding(400000, 0, 10, "main");
+        HVRFunBuildInfo& record = putBuilding(403000, 1, 3, "inst");
+        record.silver = record.wood = record.food = record.stone = record.iron = 100;
+        record.item = "200001;2";
+        scenes->gotoScene(1, false, true, -1);
+        EXPECT_EQ(scenes->getCurrentSceneId(), 1);
+        HVRBuildingScene* city = scenes->getBuildingScene();
+        if (!city) return nullptr;
+        pumpUntil([city] { return city->isBuildingsReady(); }, 10);
+        return city->getBuildingNode(kKey);
+    }
+};
+
+TEST_F(UpgradeArrowTest, EachConditionFailingAloneHidesTheArrow) {
+    struct Case {
+        const char* what;
+        std::function<void(UpgradeArrowTest&)> breakIt;
+    };
+    const std::vector<Case> cases = {
+        {"at the level cap", [](UpgradeArrowTest& t) { t.institute().level = 30; }},
+        {"not idle", [](UpgradeArrowTest& t) { t.institute().state = FUN_BUILD_UPGRADING; }},
+        {"locked type", [](UpgradeArrowTest& t) { t.institute().building = "400000;11"; }},
+        {"no free build queue", [](UpgradeArrowTest&) { buildQueue().key = "400000000"; buildQueue().updateTime = kNow + 60; }},
+        {"main level below open", [](UpgradeArrowTest& t) { t.institute().open = 11; }},
+        {"silver", [](UpgradeArrowTest&) { data()->resources.silver = 99; }},
+        {"wood", [](UpgradeArrowTest&) { data()->resources.wood = 99; }},
+        {"food", [](UpgradeArrowTest&) { data()->resources.food = 99; }},
+        {"stone", [](UpgradeArrowTest&) { data()->resources.stone = 99; }},
+        {"iron", [](UpgradeArrowTest&) { data()->resources.iron = 99; }},
+        {"items", [](UpgradeArrowTest&) { HVRToolController::getInstance()->getToolInfoById(200001)->setCNT(1); }},
+        {"a second item", [](UpgradeArrowTest& t) { t.institute().item = "200001;2|200002;1"; }},
+    };
+    HVRBuilding* node = enter();
+    ASSERT_NE(node, nullptr);
+    node->onUpdateUpIcon(1);
+    ASSERT_TRUE(node->isUpIconShown()) << "every condition holds";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HVRFunBuildInfo saved = institute();
+        const HVRResourceInfo stock = data()->resources;
+        const HVRQueueInfo queue = buildQueue();
+        c.breakIt(*this);
+        node->onUpdateUpIcon(1);
+        EXPECT_FALSE(node->isUpIconShown());
+        institute() = saved;
+        data()->resources = stock;
+        buildQueue() = queue;
+        HVRToolController::getInstance()->getToolInfoById(200001)->setCNT(2);
+        node->onUpdateUpIcon(1);
+        EXPECT_TRUE(node->isUpIconShown()) << "back once the condition holds again";
+    }
+}
+
+TEST_F(UpgradeArrowTest, TheArrowBouncesWhileShownAndRestsWhenHidden) {
+    HVRBuilding* node = enter();
+    node->onUpdateUpIcon(1);
+    ASSERT_TRUE(node->isUpIconShown());
+    Sprite* arrow = node->getUpArrow();
+    ASSERT_NE(arrow, nullptr);
+    const float rest = arrow->getPositionY();
+    EXPECT_GT(arrow->getNumberOfRunningActions(), 0u);
+    run(1.15f);
+    EXPECT_NE(arrow->getPositionY(), rest) << "it bounces after a second";
+    data()->resources.wood = 0;
+    node->onUpdateUpIcon(1);
+    EXPECT_EQ(arrow->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(arrow->getPositionY(), rest);
+}
+
+// A pair that does not read asks for nothing, as the upgrade itself reads it: the arrow shows
+// exactly when the upgrade would be taken.
+TEST_F(UpgradeArrowTest, UnreadableItemNeedsNeverShowTheArrowWronglyNorCrash) {
+    struct Case {
+        const char* item;
+        int bricks;  ///< owned
+        bool shown;
+    };
+    HVRBuilding* node = enter();
+    for (const Case& c : {Case{"a;b|;3", 0, true}, Case{"200001;3|;3", 2, false}, Case{"200001;-2", 0, true}, Case{"200001;2|a;b", 1, false},
+                          Case{"200001;2|a;b", 2, true}, Case{"|;|;;|", 0, true}, Case{"200001;99999999999", 5, false},
+                          Case{"200001;-2147483648", 0, true}, Case{"", 0, true}}) {
+        SCOPED_TRACE(c.item);
+        institute().item = c.item;
+        HVRToolController::getInstance()->getToolInfoById(200001)->setCNT(c.bricks);
+        node->onUpdateUpIcon(1);
+        EXPECT_EQ(node->isUpIconShown(), c.shown);
+        const HVRFunBuildInfo saved = institute();
+        const HVRResourceInfo stock = data()->resources;
+        const HVRQueueInfo queue = buildQueue();
+        EXPECT_EQ(city()->startUpFunBuild(kKey, 0, false), c.shown) << "the upgrade agrees";
+        institute() = saved;
+        data()->resources = stock;
+        buildQueue() = queue;
+        dialogs()->removeAllDialog();
+    }
+}
+
+
+// --- taps ---
+
+TEST_F(BuildingTapTest, ATapOnABuildingMovesTheCameraOpensTheRingAndTellsTheTutorial) {
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* main = city->getBuildingNode(400000000);
+    main->onClickThis(0);
+    ASSERT_EQ(city->ringOpenings().size(), 1u);
+    const HVRBuildingScene::RingOpening& ring = city->ringOpenings().back();
+    const Vec2 at = city->getPositionNode(0)->getPosition();
+    EXPECT_EQ(ring.key, 400000000);
+    EXPECT_EQ(ring.x, static_cast<int>(at.x) + main->getWidth() / 2);
+    EXPECT_EQ(ring.y, static_cast<int>(at.y) + 100) << "the main building's ring stands higher";
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "MC_400000");
+    EXPECT_EQ(HVRGATrackingController::changedScreens().back(), "Base");
+
+    // Waiting for an instant finish: no ring, the tutorial is told all the same.
+    data()->buildings.at(400000000).instantPending = 1;
+    main->onClickThis(0);
+    EXPECT_EQ(city->ringOpenings().size(), 1u);
+    EXPECT_EQ(posts.count(notice::kGuideIndexChange), 2);
+}
+
+TEST_F(BuildingTapTest, RefusedTapsExplainThemselves) {
+    putBuilding(431000, 41, 1, "silo");
+    putBuilding(429000, 12, 1, "forge");
+    putBuilding(403000, 1, 1, "institute");
+    putBuilding(461000, 2, 1, "prison");
+    HVRBuildingScene* city = enterWithMain(2);
+    struct Case {
+        int key;
+        const char* hint;
+    };
+    for (const Case& c : {Case{431000041, "Missiles are closed"}, Case{429000012, "Equipment is closed"},
+                          Case{403000001, "Institute opens at level 5"}, Case{461000002, "Prison opens at level 6"}}) {
+        SCOPED_TRACE(c.key);
+        removeHintCards();
+        city->getBuildingNode(c.key)->onClickThis(0);
+        EXPECT_EQ(shownHintText(), c.hint);
+    }
+    EXPECT_TRUE(city->ringOpenings().empty()) << "the prison below level 6 gets a hint instead of the ring";
+}
+
+TEST_F(BuildingTapTest, AReadyLockOpensOnTapAndShowsTheBadge) {
+    putBuilding(403000, 1, 1, "institute");
+    HVRBuildingScene* city = enterWithMain(4);
+    HVRBuilding* node = city->getBuildingNode(403000001);
+    ASSERT_NE(node->getLockSprite(), nullptr);
+    node->onOpenLock();
+    EXPECT_FALSE(node->isLockReady()) << "main level 4 is below the opening level 5";
+    data()->buildings.at(400000000).level = 5;
+    node->onOpenLock();
+    EXPECT_TRUE(node->isLockReady());
+    EXPECT_GT(node->getLockSprite()->getNumberOfRunningActions(), 0u) << "it jumps";
+    node->onClickThis(0);
+    EXPECT_FALSE(node->isLockReady());
+    EXPECT_EQ(node->getLockSprite(), nullptr);
+    EXPECT_TRUE(node->getUpArrow()->isVisible());
+    EXPECT_TRUE(city->ringOpenings().empty()) << "the tap opened the lock, nothing else";
+}
+
+TEST_F(BuildingTapTest, TrainingBuildingsCollectAFinishedJobBeforeTheRingOpens) {
+    putBuilding(423000, 3, 1, "barracks");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRQueueInfo& queue = runJob(9, 1, 423000003);
+    queue.updateTime = kNow - 1;
+    queue.key = HVRQueueController::getKey(107001, 1);
+    data()->soldiers["107001"];
+    clearSent();
+    city->getBuildingNode(423000003)->onClickThis(0);
+    EXPECT_FALSE(sentNames().empty()) << "the finished soldiers were collected";
+    EXPECT_EQ(city->ringOpenings().size(), 1u);
+}
+
+TEST_F(BuildingTapTest, ABubbleThatCanTakeTheTapTakesIt) {
+    putBuilding(423000, 3, 1, "barracks");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* node = city->getBuildingNode(423000003);
+    runJob(9, 1, 423000003);
+    node->canShowState();
+    ASSERT_NE(node->getBuildingState(), nullptr);
+    node->getBuildingState()->showTarget(HVRBuildingState::kHelp);
+    node->onClickThis(0);
+    EXPECT_EQ(node->getBuildingState()->getPressed(), std::vector<HVRBuildingState::Target>{HVRBuildingState::kHelp});
+    EXPECT_TRUE(city->ringOpenings().empty());
+    // A tap begun by the ring logic goes past the bubble to the ring.
+    node->onSetClickType();
+    node->onClickThis(0);
+    EXPECT_EQ(city->ringOpenings().size(), 1u);
+    EXPECT_EQ(node->getClickType(), 0);
+}
+
+TEST_F(BuildingTapTest, TheWorkshopAndTheBuildListOpenTheirDialogs) {
+    putBuilding(430000, 16, 1, "workshop");
+    HVRBuildingScene* city = enterWithMain(10);
+    city->getBuildingNode(430000016)->onClickThis(0);
+    auto* workshop = dynamic_cast<HVRToolCreateDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(workshop, nullptr);
+    EXPECT_EQ(workshop->getWorkshopKey(), 430000016);
+    EXPECT_EQ(posts.count(notice::kMainSceneSavePos), 1);
+    dialogs()->removeAllDialog();
+    run(1);
+
+    // A free position with something to build and its tile open: the list of that position.
+    HVRBuilding* free = city->getBuildingNodeAt(13);
+    ASSERT_NE(free, nullptr);
+    ASSERT_TRUE(free->isFreePosition());
+    free->onClickThis(0);
+    auto* list = dynamic_cast<HVRBuildListDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getPosition(), 13);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "MC_13");
+}
+
+TEST_F(BuildingTapTest, AFreePositionWithNothingLeftToBuildSaysSoOutsideTheCommonRegion) {
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* free = city->getBuildingNodeAt(14);  // only the main building, already built
+    ASSERT_TRUE(free && free->isFreePosition());
+    free->onClickThis(0);
+    EXPECT_EQ(shownHintText(), "Nothing to build here");
+    removeHintCards();
+    data()->publishRegion = "common";
+    free->onClickThis(0);
+    EXPECT_EQ(shownHintText(), "");
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
+}
+
+TEST_F(BuildingTapTest, ABarracksRuinIsBuiltAtOnce) {
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* ruin = city->getBuildingNodeAt(6);
+    ASSERT_TRUE(ruin && ruin->isFreePosition());
+    putQueue({{"qid", "1101"}, {"type", "0"}, {"uuid", "q-b1"}});
+    clearSent();
+    ruin->onClickThis(0);
+    EXPECT_EQ(sentNames(), std::vector<std::string>{"build.create"});
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr) << "no build list";
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "MC_6");
+}
+
+// --- notifications ---
+
+TEST_F(BuildingTapTest, NotificationsReachOnlyTheBuildingTheyNameAndBadObjectsAreIgnored) {
+    putBuilding(423000, 3, 1, "barracks");
+    putBuilding(424000, 4, 1, "factory");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* barracks = city->getBuildingNode(423000003);
+    HVRBuilding* factory = city->getBuildingNode(424000004);
+    runJob(9, 1, 423000003).updateTime = kNow - 1;
+    runJob(10, 8, 424000004);
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+
+    for (Ref* bad : {static_cast<Ref*>(String::create("")), static_cast<Ref*>(String::create("abc;1")),
+                     static_cast<Ref*>(String::create(";;")), static_cast<Ref*>(String::create("423000003")),
+                     static_cast<Ref*>(Dictionary::create()), static_cast<Ref*>(nullptr)})
+        center->postNotification(notice::kQuickTroops, bad);
+    EXPECT_EQ(barracks->getBuildingState(), nullptr);
+
+    center->postNotification(notice::kQuickTroops, String::create("424000004;1"));
+    EXPECT_EQ(factory->getBuildingState(), nullptr) << "its job still runs";
+    center->postNotification(notice::kQuickTroops, String::create("423000003;1"));
+    ASSERT_NE(barracks->getBuildingState(), nullptr);
+    EXPECT_TRUE(barracks->getBuildingState()->isRecNodeVisible());
+    EXPECT_EQ(barracks->getBuildingState()->getPressed(), std::vector<HVRBuildingState::Target>{HVRBuildingState::kRec});
+    EXPECT_EQ(barracks->getLastAnimation(), "TrainingLoop");
+    EXPECT_EQ(barracks->getWorkParticles(), Particles::kCollect);
+    EXPECT_TRUE(barracks->autoClickKey("troop"));
+    EXPECT_FALSE(barracks->autoClickKey("cd"));
+
+    center->postNotification(notice::kShowTimeBar, Integer::create(424000004));
+    EXPECT_NE(factory->getBuildingState(), nullptr);
+    center->postNotification(notice::kRemoveState, Dictionary::create());
+    center->postNotification(notice::kRemoveState, Integer::create(424000005));
+    EXPECT_NE(factory->getBuildingState(), nullptr);
+    center->postNotification(notice::kRemoveState, Integer::create(424000004));
+    EXPECT_EQ(factory->getBuildingState(), nullptr);
+    EXPECT_NE(barracks->getBuildingState(), nullptr);
+}
+
+
+TEST_F(BuildingTapTest, ARingNearTheLeftEdgeMovesTheCameraToKeepItOnTheWindow) {
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* main = city->getBuildingNode(400000000);
+    Layer* map = city->getMapLayer();
+    map->stopAllActions();
+    map->setScale(1);
+    const Vec2 middle = city->getPositionNode(0)->getPosition() + Vec2(static_cast<float>(main->getWidth() / 2), 0);
+    const Size window = Director::getInstance()->getWinSize();
+    const Vec2 drawn = city->onGetSceenPt(middle.x, middle.y);
+    map->setPosition(map->getPosition() + Vec2(40 - drawn.x, window.height / 2 - drawn.y));
+    main->onClickThis(0);
+    run(0.5f);
+    const Vec2 after = city->onGetSceenPt(middle.x, middle.y);
+    EXPECT_NEAR(after.x, 228, 1);
+    EXPECT_NEAR(after.y, window.height / 2, 1);
+
+    // Well inside the window nothing moves.
+    main->onClickThis(0);
+    run(0.5f);
+    EXPECT_EQ(city->onGetSceenPt(middle.x, middle.y), after);
+}
+
+TEST_F(BuildingTapTest, ABuildingWithNothingToShowGetsNoBubbleAndItsCallsDoNothing) {
+    putBuilding(403000, 1, 1, "institute");
+    putBuilding(428000, 3, 1, "pool");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* institute = city->getBuildingNode(403000001);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kShowTimeBar, Integer::create(403000001));
+    EXPECT_EQ(institute->getBuildingState(), nullptr) << "idle without a job";
+    EXPECT_FALSE(institute->canGetOrRec());
+    EXPECT_FALSE(institute->autoClickKey("troop"));
+    EXPECT_EQ(institute->getGuideNode("troop"), nullptr);
+    institute->removeFunBuildState();
+
+    // The wishing pool's talk tip goes when its bubble comes.
+    HVRBuilding* pool = city->getBuildingNode(428000003);
+    pool->addTips();
+    ASSERT_NE(pool->getTipNode(), nullptr);
+    EXPECT_NE(pool->getTipNode()->getParent(), nullptr);
+    institute->addTips();
+    EXPECT_EQ(institute->getTipNode(), nullptr) << "only the wishing pool talks";
+    pool->addFunBuildState();
+    EXPECT_EQ(pool->getTipNode(), nullptr);
+    ASSERT_NE(pool->getBuildingState(), nullptr);
+    pool->addTips();
+    EXPECT_EQ(pool->getTipNode(), nullptr) << "no tip over a bubble";
+}
+
+
+TEST_F(BuildingTapTest, AnInstantUpgradeShowsNoSiteAndStopsWaitingAfterAMinute) {
+    HVRFunBuildInfo& farm = putBuilding(412000, 18, 1, "farm");
+    farm.state = FUN_BUILD_UPGRADING;
+    farm.updateTime = kNow + 30;
+    farm.instantPending = 1;
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* node = city->getBuildingNode(412000018);
+    node->setTime(30, false);
+    EXPECT_TRUE(node->isUping());
+    EXPECT_EQ(node->getSite(), nullptr);
+    EXPECT_EQ(node->getWorkParticles(), Particles::kCollect);
+    run(59);
+    EXPECT_EQ(data()->buildings.at(412000018).instantPending, 1);
+    run(2);
+    EXPECT_EQ(data()->buildings.at(412000018).instantPending, 0);
+}
+
+
+TEST_F(BuildingTapTest, ARebuiltNodeTakesItsBubbleAlong) {
+    putBuilding(423000, 3, 1, "barracks");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* node = city->getBuildingNode(423000003);
+    runJob(9, 1, 423000003);
+    node->canShowState();
+    HVRSafeObject<HVRBuildingState> bubble = node->getBuildingState();
+    ASSERT_TRUE(bubble && bubble->getParent());
+    city->onUpgradeNewBuild(423000003);
+    ASSERT_NE(city->getBuildingNode(423000003), node) << "a new node";
+    EXPECT_EQ(bubble->getParent(), nullptr) << "no bubble of a removed node stays over the city";
 }
 
 }  // namespace

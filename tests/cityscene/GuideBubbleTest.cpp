@@ -167,6 +167,27 @@ TEST_F(GuideBubbleTest, RemovingTheBubbleTellsTheTutorialThatNoneShows) {
     EXPECT_TRUE(guide()->isBuildingGuideShowing());
 }
 
+TEST_F(GuideBubbleTest, AStateBubbleTakesTheGuideBubblesPlaceAndRefusesANewOne) {
+    HVRBuildingScene* city = nullptr;
+    HVRBuilding* farm = farmInCity(city);
+    ASSERT_NE(farm, nullptr);
+    ASSERT_TRUE(farm->addFunBuildGuide("14000001"));
+    guide()->setBuildingGuideShowing(true);
+    const size_t resets = guide()->getBuildingGuideResets().size();
+
+    farm->addFunBuildState();
+    ASSERT_NE(farm->getBuildingState(), nullptr);
+    EXPECT_EQ(farm->getGuide(), nullptr);
+    EXPECT_FALSE(guide()->isBuildingGuideShowing());
+    ASSERT_EQ(guide()->getBuildingGuideResets().size(), resets + 1);
+    EXPECT_FALSE(guide()->getBuildingGuideResets().back());
+
+    EXPECT_FALSE(farm->addFunBuildGuide("14000001")) << "no guide bubble while the state bubble shows";
+    EXPECT_EQ(farm->getGuide(), nullptr);
+    farm->removeFunBuildState();
+    EXPECT_TRUE(farm->addFunBuildGuide("14000001"));
+}
+
 TEST_F(GuideBubbleTest, ANodeNotPlacedInTheCityGetsNoBubble) {
     putBuilding(412000, 18, 1, "farm");
     HVRBuilding* farm = HVRBuilding::create(412000018, nullptr, nullptr);

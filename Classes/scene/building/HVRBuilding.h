@@ -6,9 +6,11 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRAniNode.h"
 #include "Ext/HVRSafeObject.h"
+#include "scene/building/HVRBuildingState.h"
 
 class HVRBuildCCB;
 class HVRBuildingGuide;
+class HVRBuildingScene;
 class HVRFunBuildInfo;
 
 // The node of one of the city's 42 positions: a building (made for its key, such as 400000000) or
@@ -119,17 +121,107 @@ public:
     HVRBuildingGuide* getGuide() const;
 
 private:
-    // Whether a state bubble stands over the building (none is made yet).
+    // Whether a state bubble stands over the building.
     bool showsStateBubble() const;
     HVRSafeObject<engine::Node> m_guide;  ///< the guide bubble, an HVRBuildingGuide
 
 public:
 
     // --- taps, notifications and state display (HVRBuildingTaps.cpp) ---
-    // The per-second state display for a building Idle or Upgrading.
+    // The per-second state display for a building Idle or Upgrading: the bubble, the layout's
+    // animations and the particles the building's work calls for.
     void canShowState();
-    // The upgrade arrow, each second while the record is Idle.
+    // The upgrade arrow, each second while the record is Idle: shown exactly while an upgrade
+    // could start now (level, state, unlock, own city, a free build queue, main level, resources,
+    // items); it bounces while shown.
     void onUpdateUpIcon(float dt);
+    void onPlayUpIcon();
+    void stopUpIcon();
+    bool isUpIconShown() const;
+    engine::Sprite* getUpArrow() const { return m_arrSpr.get(); }
+    // The touch handed on by the scene: onTouchEnded when it lies on the node's area.
+    bool retTouch(engine::Touch* touch, engine::Event* event);
+    bool isTouchInBtns(engine::Touch*, engine::Event*) const { return false; }
+    // The next tap comes from the scene's ring logic (it leaves the camera lock alone).
+    void onSetClickType() { m_clickType = 1; }
+    int getClickType() const { return m_clickType; }
+
+    // The state bubble on the scene's top layer (it may refuse to be made: then none).
+    void addFunBuildState();
+    void removeFunBuildState();
+    HVRBuildingState* getBuildingState() const { return m_buildState.get(); }
+    // "msg_show_time_bar" / "msg_remove_state" with a building key; other keys are ignored.
+    void onShowBuildState(engine::Ref* key);
+    void onRemoveBuildState(engine::Ref* key);
+    // "msg_quick_troops" with "key;auto": a finished job of this building shows its collect view
+    // (auto 1 also collects it).
+    void quickProduceTroop(engine::Ref* text);
+    // A finished job of the building's queue type waits to be collected.
+    bool isCanRecState() const;
+    // The bubble shows its collect target (queue job or output).
+    bool canGetOrRec() const;
+    engine::Node* getGuideNode(const std::string& name) const;
+    bool autoClickKey(const std::string& name);
+
+    // The particles the building's work calls for now.
+    enum class WorkParticles {
+        kNone,       ///< none (removed)
+        kStanding,   ///< the type's standing particles while it works
+        kCollect,    ///< a finished job waits to be collected
+        kCollected,  ///< the job was collected
+        kTreatment,  ///< the hospital heals
+    };
+    WorkParticles getWorkParticles() const { return m_workParticles; }
+    // The layout animation last run by the state display or the taps; empty for none.
+    const std::string& getLastAnimation() const { return m_lastAnimation; }
+    bool isStateShown() const { return m_stateShown; }
+    bool isFullShown() const { return m_fullShown; }
+    bool isFreeShown() const { return m_freeShown; }
+
+    // The lock: it bounces once the main building reached the opening level, and a tap opens it.
+    void onOpenLock();
+    void playLockJump();
+    void playOpenLock();
+    bool isLockReady() const { return m_lockReady; }
+    // The wishing pool's talk tip on the top layer.
+    void addTips();
+    void removeTips();
+    engine::Node* getTipNode() const { return m_tipNode.get(); }
+    // An instant upgrade's wait ends.
+    void onResetDirc(float dt);
+
+private:
+    struct Followed {
+        const char* name;
+        void (HVRBuilding::*handler)(engine::Ref*);
+    };
+    static const Followed kFollowed[];
+    void onClickFreePosition(HVRBuildingScene* city);
+    // The training buildings collect a finished job before the ring opens.
+    void collectFinishedJob(int type);
+    void moveCameraToRing(HVRBuildingScene* city);
+    void openToolWorkshop(HVRBuildingScene* city);
+    // The scene this node stands in; null outside a city scene.
+    HVRBuildingScene* findCityScene() const;
+    bool canUpgradeNow(const HVRFunBuildInfo& record) const;
+    void runAnimation(const std::string& name);
+    void setWorkParticles(WorkParticles particles) { m_workParticles = particles; }
+    void queueState(const HVRFunBuildInfo& record);
+    void resourceState(const HVRFunBuildInfo& record);
+    void featureState(const HVRFunBuildInfo& record, bool holds, int button, bool& jobShown,
+                      void (HVRBuildingState::*check)());
+    void hospitalAnimation();
+    int m_clickType = 0;
+    bool m_lockReady = false;
+    bool m_stateShown = false, m_prisonJobShown = false, m_sacrificeJobShown = false;
+    bool m_freeShown = false, m_fullShown = false;
+    std::string m_helpAnim;
+    std::string m_lastAnimation;
+    WorkParticles m_workParticles = WorkParticles::kNone;
+    HVRSafeObject<HVRBuildingState> m_buildState;
+    HVRSafeObject<engine::Node> m_tipNode;
+
+public:
 
     // --- what the node shows, for the scene and its tests ---
     int getWidth() const { return m_width; }

@@ -90,7 +90,7 @@ void HVRBuildingScene::hideArrowOnQuest() { ++m_questArrowHides; }
 
 HVRBuildingGuide* HVRBuilding::getGuide() const { return static_cast<HVRBuildingGuide*>(m_guide.get()); }
 
-bool HVRBuilding::showsStateBubble() const { return false; }
+bool HVRBuilding::showsStateBubble() const { return static_cast<bool>(m_buildState); }
 
 bool HVRBuilding::addFunBuildGuide(const std::string& guideId) {
     if (showsStateBubble()) return false;

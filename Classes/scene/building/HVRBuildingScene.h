@@ -199,6 +199,20 @@ private:
     int m_questArrowHides = 0;
 
 public:
+    // --- touch: the building ring of a tapped building (HVRBuildingSceneTouch.cpp) ---
+    // A tapped building: its sound, the ring at (x, y) (the prison's from main level 6 on, else a
+    // hint) and its analytics screen.
+    void onShowBtnsView(int x, int y, int key);
+    struct RingOpening {
+        int x, y, key;
+    };
+    // The ring's openings asked for, oldest first (the ring comes with the structure).
+    const std::vector<RingOpening>& ringOpenings() const { return m_ringOpenings; }
+
+private:
+    std::vector<RingOpening> m_ringOpenings;
+
+public:
     // --- look-ups ---
     engine::Layer* getMapLayer() const { return m_mapLayer.get(); }
     engine::Node* getPositionNode(int position) const;
