@@ -85,4 +85,8 @@ constexpr char kAffairNumChange[] = "affairNumChange";
 // The affairs' people counter changed.
 constexpr char kAffairPeopleChange[] = "affairPeopleChange";
 
+// The walls' building node is pressed or highlighted: the wall node follows (no object).
+constexpr char kWallSetGray[] = "msg_set_gary";
+constexpr char kWallSetWhite[] = "msg_set_white";
+
 }  // namespace notice
