@@ -252,6 +252,13 @@ TEST_F(BuildingNodeTest, AFreeTileHidesOnlyDuringTheTutorialAndShowsWithTheRight
         EXPECT_EQ(ruin->getLockSprite()->isVisible(), !c.hidden) << c.tutorial;
         EXPECT_FALSE(ruin->getRepairButton()->isVisible()) << c.tutorial;
     }
+    // Position 6's tile record is locked: its tile hides at creation, in the tutorial with its mark.
+    for (bool tutorial : {false, true}) {
+        HVRGuideController::getInstance()->setFirstStepPending(tutorial);
+        HVRBuilding* ruin = placeFree(6);
+        EXPECT_FALSE(ruin->getTileSprite()->isVisible()) << tutorial;
+        EXPECT_EQ(ruin->getRepairButton()->isVisible(), !tutorial) << tutorial;
+    }
     HVRBuilding* locked = placeFree(8);
     HVRBuilding* open = placeFree(6);
     for (HVRBuilding* ruin : {locked, open}) {
@@ -297,6 +304,12 @@ TEST_F(BuildingNodeTest, TimedProductionBuildingsJoinTheirControllersOnlyInTheOw
     };
     const std::vector<Node*> own = {place(460000005), place(461000011), place(462000012)};
     EXPECT_EQ(held(), own);
+    // A deleted node lets go; its rebuilt node is held again.
+    static_cast<HVRBuilding*>(own[0])->onBuildDelete();
+    EXPECT_EQ(held()[0], nullptr);
+    EXPECT_EQ(held()[1], own[1]) << "the others stay";
+    Node* rebuilt = place(460000005);
+    EXPECT_EQ(held()[0], rebuilt);
 
     // Another player's city: the controllers let go, and its colour parts take that owner's colour.
     city()->parseVisitInfo(cityDict({{"building", nlohmann::json::array({
@@ -313,6 +326,35 @@ TEST_F(BuildingNodeTest, TimedProductionBuildingsJoinTheirControllersOnlyInTheOw
         EXPECT_EQ(visited->getColorParts()[0]->getColor(), city()->getBuildColor(false)) << key;
     }
     EXPECT_EQ(held(), std::vector<Node*>(3, nullptr));
+}
+
+TEST_F(BuildingNodeTest, TheLevelBadgeShowsOneDigitUpToNineAndTwoSmallOnesFromTen) {
+    for (const char* frame : {"lv_9.png", "lv_2_s.png", "lv_3_s.png"})
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 20, 20)), frame);
+    struct Case {
+        int level;
+        std::vector<std::string> digits;
+        std::vector<Vec2> at;
+    };
+    const Case cases[] = {
+        {-2, {"lv_1.png"}, {Vec2(60, 30)}},
+        {0, {"lv_1.png"}, {Vec2(60, 30)}},
+        {9, {"lv_9.png"}, {Vec2(60, 30)}},
+        {10, {"lv_1_s.png", "lv_0_s.png"}, {Vec2(52, 34), Vec2(68, 26)}},
+        {23, {"lv_2_s.png", "lv_3_s.png"}, {Vec2(52, 34), Vec2(68, 26)}},
+    };
+    for (const Case& c : cases) {
+        putBuilding(400000, 0, c.level, "main");
+        HVRBuilding* node = place(400000000);
+        ASSERT_EQ(node->getLevelDigits().size(), c.digits.size()) << c.level;
+        for (size_t i = 0; i < c.digits.size(); ++i) {
+            EXPECT_EQ(node->getLevelDigits()[i]->getDisplayName(), c.digits[i]) << c.level;
+            EXPECT_EQ(node->getLevelDigits()[i]->getPosition(), c.at[i]) << c.level;
+            EXPECT_EQ(node->getLevelDigits()[i]->getParent(), badge) << c.level;
+        }
+        EXPECT_EQ(node->getLevelBackground()->getPosition(), Vec2(60, 30)) << c.level;
+        node->onBuildDelete();
+    }
 }
 
 TEST_F(BuildingNodeTest, TheTimelineAtCreationFollowsTheTypeAndTheTutorial) {
@@ -358,6 +400,14 @@ TEST_F(BuildingNodeTest, AnUnknownTypeOrAMissingLayoutGivesAnEmptyNodeLoggedOnce
         for (const std::string& line : lines) seen += line.find(c.logged) != std::string::npos;
         EXPECT_EQ(seen, 1) << c.logged;
     }
+    // Type 408000 is never drawn and takes no tap.
+    HVRBuilding* undrawn = place(408000013);
+    EXPECT_TRUE(undrawn->isEmptyNode());
+    EXPECT_FALSE(undrawn->canClick());
+    Touch touch;
+    touch.setTouchInfo(0, undrawn->convertToWorldSpace(Vec2(1, 1)), true);
+    EXPECT_FALSE(undrawn->onTouchBegan(&touch, nullptr));
+
     EXPECT_EQ(position->getChildrenCount(), 0u);
     EXPECT_EQ(badge->getChildrenCount(), 0u);
     EXPECT_EQ(tile->getChildrenCount(), 0u);

@@ -774,6 +774,7 @@ void HVRBuilding::onBuildDelete() {
     removeSprites(m_batchedSprites);
     removeSprites(m_blendSprites);
     hideTmpBuild();
+    detachTimedProduction();
 }
 
 void HVRBuilding::hideName() {
@@ -827,6 +828,15 @@ void HVRBuilding::attachTimedProduction(int type) {
         case 462000: HVRCloneController::getInstance()->setCloneBuild(own); break;
         default: break;
     }
+}
+
+void HVRBuilding::detachTimedProduction() {
+    HVRFoodShopController* shop = HVRFoodShopController::getInstance();
+    if (shop->getFoodShopBuild() == this) shop->setFoodShopBuild(nullptr);
+    HVRPrisonController* prison = HVRPrisonController::getInstance();
+    if (prison->getPrisonShopBuild() == this) prison->setPrisonShopBuild(nullptr);
+    HVRCloneController* clone = HVRCloneController::getInstance();
+    if (clone->getCloneBuild() == this) clone->setCloneBuild(nullptr);
 }
 
 void HVRBuilding::showNode(Node* node, bool shown, bool opacity) {

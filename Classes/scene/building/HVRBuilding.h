@@ -142,6 +142,8 @@ private:
     void dropFormerLook();
     // Tells the timed-production controllers about their building (null in another city).
     void attachTimedProduction(int type);
+    // A deleted node is no controller's building any more.
+    void detachTimedProduction();
     bool m_emptyNode = false;
 
 public:
