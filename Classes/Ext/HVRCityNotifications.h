@@ -88,5 +88,7 @@ constexpr char kAffairPeopleChange[] = "affairPeopleChange";
 // The walls' building node is pressed or highlighted: the wall node follows (no object).
 constexpr char kWallSetGray[] = "msg_set_gary";
 constexpr char kWallSetWhite[] = "msg_set_white";
+constexpr char kWallPlayShadow[] = "msg_play_shadow";
+constexpr char kWallStopShadow[] = "msg_stop_shadow";
 
 }  // namespace notice
