@@ -141,6 +141,13 @@ TEST_F(BuildingNodeTest, TintsReachThePictureAndColourPartsInTheirBatch) {
         EXPECT_EQ(picture->getParent(), position) << c.tint << ": the tint leaves the sprite in its batch";
     }
 
+    // A preview starts white, its colour parts in the building colour.
+    HVRBuilding* preview = HVRBuilding::createTmpBuild(460000, 100, 50, position, tile, 3, nullptr);
+    ASSERT_EQ(preview->getColorParts().size(), 1u);
+    EXPECT_EQ(preview->getColorParts()[0]->getColor(), colour);
+    EXPECT_EQ(preview->getMainSprite()->getColor(), Color3B::WHITE);
+    preview->onBuildDelete();
+
     // A free position tints its tile.
     HVRBuilding* free = placeFree(12);
     free->setGray();
