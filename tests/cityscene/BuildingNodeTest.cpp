@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "Ext/GUI/HVRBindMember.h"
 #include "Ext/HVRCommonUtils.h"
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRCloneController.h"
@@ -154,6 +155,33 @@ TEST_F(BuildingNodeTest, TintsReachThePictureAndColourPartsInTheirBatch) {
     EXPECT_EQ(free->getTileSprite()->getColor(), kGrey);
     free->setWhite();
     EXPECT_EQ(free->getTileSprite()->getColor(), Color3B::WHITE);
+}
+
+TEST_F(BuildingNodeTest, EffectSpritesGoFirstAndTheLayoutsSpritesFollowInZOrder) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(460000, 5, 1, "shop");
+    struct Case {
+        int key;
+        Vec2 pictureAt;    // the picture's place in its batch
+        Vec2 positionBatchAt;
+    };
+    // The food shop moves its position batch to the building; the main building moves its sprites.
+    for (const Case& c : {Case{400000000, Vec2(110, 70), Vec2::ZERO}, Case{460000005, Vec2(10, 20), Vec2(100, 50)}}) {
+        position->setPosition(Vec2::ZERO);
+        HVRBuilding* node = place(c.key);
+        ASSERT_EQ(effect->getChildrenCount(), 1u) << c.key;
+        Node* glow = effect->getChildren()[0];
+        EXPECT_EQ(glow->getPosition(), Vec2(105, 55)) << c.key << ": effect sprites always move";
+        EXPECT_EQ(glow->getLocalZOrder(), 3001) << c.key;
+        EXPECT_EQ(node->getMainSprite()->getParent(), position) << c.key;
+        EXPECT_EQ(node->getMainSprite()->getPosition(), c.pictureAt) << c.key;
+        EXPECT_EQ(node->getMainSprite()->getLocalZOrder(), 3002) << c.key;
+        EXPECT_EQ(node->getColorParts()[0]->getLocalZOrder(), 3003) << c.key;
+        EXPECT_EQ(position->getPosition(), c.positionBatchAt) << c.key;
+        node->onBuildDelete();
+        EXPECT_EQ(effect->getChildrenCount(), 0u) << c.key;
+        EXPECT_EQ(position->getChildrenCount(), 0u) << c.key;
+    }
 }
 
 TEST_F(BuildingNodeTest, OnlyTheWallsNodeTellsTheWallOfItsTint) {
@@ -442,6 +470,11 @@ TEST_F(BuildingNodeTest, ALayoutMemberOfTheWrongKindIsLoggedWithItsPlace) {
         logged |= line.find("m_spr") != std::string::npos && line.find("HVRBuilding.cpp") != std::string::npos &&
                   line.find("line ") != std::string::npos;
     EXPECT_TRUE(logged);
+
+    // The exact names the node binds.
+    EXPECT_EQ(hvr_bind::memberRows(node, node),
+              (std::vector<std::string>{"m_touchNode", "m_lvNode", "m_spr", "m_arrSpr", "m_lvBG", "m_particle_buttom",
+                                        "m_box"}));
 }
 
 TEST_F(BuildingNodeTest, MadeAgainTheNodeLeavesNothingOfItsFormerLookBehind) {
