@@ -408,33 +408,51 @@ TEST_F(BuildingNodeTest, TheTimelineAtCreationFollowsTheTypeAndTheTutorial) {
     }
 }
 
-TEST_F(BuildingNodeTest, AnUnknownTypeOrAMissingLayoutGivesAnEmptyNodeLoggedOnce) {
+TEST_F(BuildingNodeTest, AnUnknownTypeGivesAnEmptyNodeAndAMissingLayoutANodeWithoutItsPicture) {
     std::vector<std::string> lines;
     setLogSink([&lines](const std::string& line) { lines.push_back(line); });
     putBuilding(400000, 0, 5, "main");
     putBuilding(499000, 12, 3, "unknown");
     putBuilding(415000, 21, 3, "no layout");
-    struct Case {
-        int key;
-        const char* logged;
+    auto seen = [&lines](const std::string& text) {
+        int n = 0;
+        for (const std::string& line : lines) n += line.find(text) != std::string::npos;
+        return n;
     };
-    for (const Case& c : {Case{499000012, "unknown building type 499000"}, Case{415000021, "layout missing: pic415000_1_1"}}) {
-        for (int made = 0; made < 2; ++made) {
-            HVRBuilding* node = place(c.key);
-            EXPECT_TRUE(node->isEmptyNode()) << c.key;
-            EXPECT_EQ(node->getLayoutName(), "") << c.key;
-            EXPECT_TRUE(node->getLevelDigits().empty()) << c.key;
-            EXPECT_EQ(node->getNamePlate(), nullptr) << c.key;
-            EXPECT_EQ(node->getLockSprite(), nullptr) << c.key;
-            node->setGray();
-            node->hideSelf();
-            node->showSelf();
-            node->onBuildDelete();
-        }
-        int seen = 0;
-        for (const std::string& line : lines) seen += line.find(c.logged) != std::string::npos;
-        EXPECT_EQ(seen, 1) << c.logged;
+    // Made twice: logged once.
+    for (int made = 0; made < 2; ++made) {
+        HVRBuilding* node = place(499000012);
+        EXPECT_TRUE(node->isEmptyNode());
+        EXPECT_EQ(node->getLayoutName(), "");
+        EXPECT_TRUE(node->getLevelDigits().empty());
+        EXPECT_EQ(node->getNamePlate(), nullptr);
+        EXPECT_TRUE(node->getBatchedSprites().empty());
+        node->setGray();
+        node->hideSelf();
+        node->showSelf();
+        node->addFunBuildNode(Node::create());
+        node->onBuildDelete();
     }
+    EXPECT_EQ(seen("unknown building type 499000"), 1);
+    EXPECT_EQ(position->getChildrenCount(), 0u);
+    EXPECT_EQ(badge->getChildrenCount(), 0u);
+    EXPECT_EQ(tile->getChildrenCount(), 0u);
+    EXPECT_EQ(names->getChildrenCount(), 0u);
+    EXPECT_EQ(top->getChildrenCount(), 0u);
+
+    // A missing layout leaves the building's own sprites out; the node still stands and is placed.
+    for (int made = 0; made < 2; ++made) {
+        HVRBuilding* node = place(415000021);
+        EXPECT_FALSE(node->isEmptyNode());
+        EXPECT_EQ(node->getLayoutName(), "");
+        EXPECT_EQ(node->getMainSprite(), nullptr);
+        EXPECT_EQ(node->getUpperNode()->getParent(), particles);
+        node->setGray();
+        node->onBuildDelete();
+    }
+    EXPECT_EQ(seen("layout missing: pic415000_1_1"), 1);
+    EXPECT_EQ(position->getChildrenCount(), 0u);
+
     // Type 408000 is never drawn and takes no tap.
     HVRBuilding* undrawn = place(408000013);
     EXPECT_TRUE(undrawn->isEmptyNode());
@@ -442,11 +460,6 @@ TEST_F(BuildingNodeTest, AnUnknownTypeOrAMissingLayoutGivesAnEmptyNodeLoggedOnce
     Touch touch;
     touch.setTouchInfo(0, undrawn->convertToWorldSpace(Vec2(1, 1)), true);
     EXPECT_FALSE(undrawn->onTouchBegan(&touch, nullptr));
-
-    EXPECT_EQ(position->getChildrenCount(), 0u);
-    EXPECT_EQ(badge->getChildrenCount(), 0u);
-    EXPECT_EQ(tile->getChildrenCount(), 0u);
-    EXPECT_EQ(names->getChildrenCount(), 0u);
 
     // The other nodes still draw.
     HVRBuilding* main = place(400000000);

@@ -169,7 +169,7 @@ bool HVRBuilding::initFunBuild(int key, Layer* namePlateLayer, SpriteBatchNode* 
     if (m_cityMode != 10 && key == HVRBuildingController::kMainBuildingKey)
         UserDefault::getInstance()->setIntegerForKey("FUN_BUILD_MAIN", record->level);
     initBuildingLayout(*record);
-    if (!m_emptyNode) playLoop(record);
+    playLoop(record);
     return true;
 }
 
@@ -187,11 +187,6 @@ void HVRBuilding::initBuildingLayout(HVRFunBuildInfo& record) {
         m_layoutName = layout;
     } else {
         logOnce("layout missing: " + layout);
-    }
-    if (m_layoutName.empty()) {
-        // Without its layout the building draws nothing.
-        m_emptyNode = true;
-        return;
     }
     if (m_arrSpr) m_arrSpr->setVisible(false);
 
