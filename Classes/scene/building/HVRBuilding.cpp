@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -12,8 +13,11 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRCloneController.h"
+#include "controller/HVRFoodShopController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"
+#include "controller/HVRPrisonController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRDictReader.h"
@@ -21,6 +25,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRBuildCCB.h"
+#include "scene/building/HVRWall.h"
 
 using namespace engine;
 
@@ -129,6 +134,7 @@ int HVRBuilding::getCurPos() const {
 }
 
 bool HVRBuilding::initFunBuild(int key, Layer* namePlateLayer, SpriteBatchNode* badgeBatch) {
+    if (m_upperNode) dropFormerLook();
     m_buildKey = key;
     m_cityMode = s_cityMode;
     m_namePlateLayer = namePlateLayer;
@@ -145,11 +151,19 @@ bool HVRBuilding::initFunBuild(int key, Layer* namePlateLayer, SpriteBatchNode* 
     }
     if (key / 1000 == kUndrawnType) {
         m_canClick = false;
+        m_emptyNode = true;
         return true;
     }
     HVRFunBuildInfo* record = getInfo();
     if (!record) {
         logOnce("no record for building " + std::to_string(key));
+        m_emptyNode = true;
+        return true;
+    }
+    Dictionary* item = HVRRecordHelpers::dbItem(std::to_string(key / 1000));
+    if (!item || item->count() == 0) {
+        logOnce("unknown building type " + std::to_string(key / 1000));
+        m_emptyNode = true;
         return true;
     }
     if (m_cityMode != 10 && key == HVRBuildingController::kMainBuildingKey)
@@ -293,8 +307,10 @@ void HVRBuilding::initFreePosition(int position) {
     }
     const auto& tiles = HVRBuildingController::getInstance()->getTiles(m_cityMode != 10);
     auto tile = tiles.find(position);
-    if (tile != tiles.end() && tile->second && (tile->second->state == 1 || tile->second->hide == 1))
+    if (tile != tiles.end() && tile->second && (tile->second->state == 1 || tile->second->hide == 1)) {
         m_tileSpr->setVisible(false);
+        hideTileWithoutBuild(position);
+    }
     makeTileFrame(position);
     setContentSize(Size(static_cast<float>(m_width), static_cast<float>(m_height)));
     setAnchorPoint(Vec2::ZERO);
@@ -311,22 +327,20 @@ void HVRBuilding::playLoop(const HVRFunBuildInfo* record) {
     }
     if (!guide && manager->getSequenceId("Default Timeline") >= 0)
         manager->runAnimationsForSequenceNamed("Default Timeline");
+    if (record->itemId == 413000 && manager->getSequenceId("animation") >= 0)
+        manager->runAnimationsForSequenceNamed("animation");
 }
 
 bool HVRBuilding::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
-    if (target != this) return false;
-    auto bindSprite = [&](HVRSafeObject<Sprite>& member) {
-        member = dynamic_cast<Sprite*>(node);
-        if (!member) logOnce("layout member " + memberName + " is not a sprite in " + m_layoutName);
-        return true;
-    };
-    if (memberName == "m_touchNode") return (m_touchNode = node), true;
-    if (memberName == "m_lvNode") return (m_lvNode = node), true;
-    if (memberName == "m_particle_buttom") return (m_particleButtom = node), true;
-    if (memberName == "m_spr") return bindSprite(m_spr);
-    if (memberName == "m_arrSpr") return bindSprite(m_arrSpr);
-    if (memberName == "m_lvBG") return bindSprite(m_lvBG);
-    if (memberName == "m_box") return bindSprite(m_box);
+    HVR_BIND_TARGET_CHECK();
+    HVR_BIND_MEMBER("m_touchNode", Node*, m_touchNode);
+    HVR_BIND_MEMBER("m_lvNode", Node*, m_lvNode);
+    HVR_BIND_MEMBER("m_spr", Sprite*, m_spr);
+    HVR_BIND_MEMBER("m_arrSpr", Sprite*, m_arrSpr);
+    HVR_BIND_MEMBER("m_lvBG", Sprite*, m_lvBG);
+    HVR_BIND_MEMBER("m_particle_buttom", Node*, m_particleButtom);
+    HVR_BIND_MEMBER("m_box", Sprite*, m_box);
+    // Colour parts and effect sprites come by name prefix, any number of each.
     if (memberName.compare(0, 9, "m_sprColo") == 0) {
         if (auto* sprite = dynamic_cast<Sprite*>(node)) m_sprColors.push_back(sprite);
         return true;
@@ -353,7 +367,7 @@ bool HVRBuilding::moveIntoBatch(Sprite* sprite, SpriteBatchNode* batch, int z) {
 void HVRBuilding::setNamePos(int x, int y, Node* badgeAnchor, Layer* particleLayer, Layer* topLayer,
                              SpriteBatchNode* lockBatch, SpriteBatchNode* positionBatch, SpriteBatchNode* tileBatch,
                              int zIndex, SpriteBatchNode* blendBatch, SpriteBatchNode* effectBatch) {
-    if (isFreePosition() || m_buildKey / 1000 == kUndrawnType || m_placed) return;
+    if (isFreePosition() || m_emptyNode || m_placed) return;
     HVRFunBuildInfo* record = getInfo();
     const int type = record ? record->itemId : m_buildKey / 1000;
     m_placed = true;
@@ -417,6 +431,7 @@ void HVRBuilding::setNamePos(int x, int y, Node* badgeAnchor, Layer* particleLay
     batchLayoutSprites(offset, positionBatch, blendBatch, base, k);
     if (m_arrSpr) m_arrowBaseY = m_arrSpr->getPositionY();
     if (record && record->state == FUN_BUILD_CONSTRUCTING) showUping(false);
+    attachTimedProduction(type);
 }
 
 void HVRBuilding::placeLevelDigits() {
@@ -543,6 +558,7 @@ bool HVRBuilding::initTmpBuild(int itemId, int x, int y, SpriteBatchNode* positi
     }
     m_spEffects.clear();
     batchLayoutSprites(Vec2(static_cast<float>(x), static_cast<float>(y)), positionBatch, blendBatch, zIndex * 1000, k);
+    setWhite();
     return true;
 }
 
@@ -600,6 +616,7 @@ void HVRBuilding::onBuildDelete() {
     removeSprites(m_batchedSprites);
     removeSprites(m_blendSprites);
     hideTmpBuild();
+    detachTimedProduction();
 }
 
 void HVRBuilding::hideName() {
@@ -608,4 +625,164 @@ void HVRBuilding::hideName() {
 
 void HVRBuilding::showName() {
     if (m_namePlate) m_namePlate->setVisible(true);
+}
+
+// --- look: tints, visibility, function nodes ---
+
+namespace {
+
+const Color3B kPressedGrey(166, 166, 166);
+
+}  // namespace
+
+void HVRBuilding::dropFormerLook() {
+    // What the last look put into the scene's layers and batches goes with it.
+    changeBg();
+    for (HVRSafeObject<Node>* node : {&m_upperNode, &m_particleNode, &m_extraNode, &m_holder}) {
+        if (*node) (*node)->removeFromParent();
+        *node = nullptr;
+    }
+    if (m_namePlate) m_namePlate->removeFromParent();
+    m_namePlate = nullptr;
+    removeSprites(m_lvDigits);
+    removeSprites(m_batchedSprites);
+    removeSprites(m_blendSprites);
+    for (HVRSafeObject<Sprite>* sprite : {&m_lvBG, &m_lockSpr, &m_repairBtn, &m_tileSpr, &m_tileFrame}) {
+        if (*sprite) (*sprite)->removeFromParent();
+        *sprite = nullptr;
+    }
+    m_touchNode = m_lvNode = m_particleButtom = nullptr;
+    m_spr = m_arrSpr = m_box = nullptr;
+    m_sprColors.clear();
+    m_spEffects.clear();
+    m_layoutName.clear();
+    m_width = m_height = 0;
+    m_emptyNode = false;
+    m_canClick = true;
+    m_placed = false;
+}
+
+void HVRBuilding::attachTimedProduction(int type) {
+    Node* own = m_cityMode == 10 ? nullptr : this;
+    switch (type) {
+        case 460000: HVRFoodShopController::getInstance()->setFoodShopBuild(own); break;
+        case 461000: HVRPrisonController::getInstance()->setPrisonShopBuild(own); break;
+        case 462000: HVRCloneController::getInstance()->setCloneBuild(own); break;
+        default: break;
+    }
+}
+
+void HVRBuilding::detachTimedProduction() {
+    HVRFoodShopController* shop = HVRFoodShopController::getInstance();
+    if (shop->getFoodShopBuild() == this) shop->setFoodShopBuild(nullptr);
+    HVRPrisonController* prison = HVRPrisonController::getInstance();
+    if (prison->getPrisonShopBuild() == this) prison->setPrisonShopBuild(nullptr);
+    HVRCloneController* clone = HVRCloneController::getInstance();
+    if (clone->getCloneBuild() == this) clone->setCloneBuild(nullptr);
+}
+
+void HVRBuilding::showNode(Node* node, bool shown, bool opacity) {
+    if (!node) return;
+    node->setVisible(shown);
+    if (opacity) node->setOpacity(shown ? 255 : 0);
+}
+
+void HVRBuilding::hideSelf() {
+    setVisible(false);
+    showNode(m_holder.get(), false, false);
+    showNode(m_touchNode.get(), false, true);
+    showNode(m_spr.get(), false, false);
+    showNode(m_lvBG.get(), false, true);
+    for (HVRSafeObject<Sprite>& digit : m_lvDigits) showNode(digit.get(), false, false);
+    showNode(m_tileFrame.get(), false, true);
+    showNode(m_upperNode.get(), false, false);
+    showNode(m_arrSpr.get(), false, true);
+    showNode(m_lockSpr.get(), false, false);
+    showNode(m_repairBtn.get(), false, false);
+}
+
+void HVRBuilding::showSelf() {
+    setVisible(true);
+    showNode(m_holder.get(), true, true);
+    showNode(m_touchNode.get(), true, true);
+    showNode(m_spr.get(), true, true);
+    showNode(m_lvBG.get(), true, true);
+    for (HVRSafeObject<Sprite>& digit : m_lvDigits) showNode(digit.get(), true, true);
+    if (m_tileFrame) m_tileFrame->setOpacity(255);
+    showNode(m_upperNode.get(), true, true);
+    showNode(m_arrSpr.get(), true, true);
+    showNode(m_lockSpr.get(), true, true);
+    // A ruin still locked shows its lock, never the repair mark beside it.
+    showNode(m_repairBtn.get(), !m_lockSpr, true);
+}
+
+void HVRBuilding::hidePic() {
+    for (HVRSafeObject<Sprite>& sprite : m_batchedSprites)
+        if (sprite) sprite->setOpacity(0);
+    for (HVRSafeObject<Sprite>& digit : m_lvDigits) digit->setOpacity(0);
+}
+
+void HVRBuilding::showPic() {
+    for (HVRSafeObject<Sprite>& sprite : m_batchedSprites)
+        if (sprite) sprite->setOpacity(255);
+    for (HVRSafeObject<Sprite>& digit : m_lvDigits) digit->setOpacity(255);
+    AnimationManager* manager = getAnimationManager();
+    if (manager && manager->getSequenceId("Default Timeline") >= 0)
+        manager->runAnimationsForSequenceNamed("Default Timeline");
+}
+
+void HVRBuilding::setLvNumVisible(bool visible) {
+    for (HVRSafeObject<Sprite>& digit : m_lvDigits) digit->setVisible(visible);
+}
+
+void HVRBuilding::hideTileWithoutBuild(int) {
+    if (!HVRGuideController::getInstance()->needGuide()) return;
+    showNode(m_tileSpr.get(), false, false);
+    showNode(m_lockSpr.get(), false, false);
+    showNode(m_repairBtn.get(), false, false);
+}
+
+void HVRBuilding::showTileWithoutBuild() {
+    showNode(m_tileSpr.get(), true, false);
+    showNode(m_repairBtn.get(), true, false);
+    if (m_lockSpr) {
+        m_lockSpr->setVisible(true);
+        showNode(m_repairBtn.get(), false, false);
+    }
+}
+
+void HVRBuilding::setGray() {
+    if (m_spr) {
+        m_spr->setColor(kPressedGrey);
+        const Color3B blink = HVRBuildingController::getInstance()->getBuildBlinkColor(true);
+        for (HVRSafeObject<Sprite>& part : m_sprColors) part->setColor(blink);
+    } else if (m_tileSpr) {
+        m_tileSpr->setColor(kPressedGrey);
+    }
+    if (m_buildKey == HVRWall::kWallKey)
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWallSetGray);
+}
+
+void HVRBuilding::setWhite() {
+    if (m_spr) {
+        m_spr->setColor(Color3B::WHITE);
+        const Color3B colour = HVRBuildingController::getInstance()->getBuildColor(true);
+        for (HVRSafeObject<Sprite>& part : m_sprColors) part->setColor(colour);
+    } else if (m_tileSpr) {
+        m_tileSpr->setColor(Color3B::WHITE);
+    }
+    if (m_buildKey == HVRWall::kWallKey)
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWallSetWhite);
+}
+
+void HVRBuilding::setColor(int colorIndex) {
+    if (!m_spr) return;
+    const Color3B colour = HVRCommonUtils::getBuildColor(colorIndex, HVRGlobalData::shared()->playerForce());
+    for (HVRSafeObject<Sprite>& part : m_sprColors) part->setColor(colour);
+}
+
+void HVRBuilding::addFunBuildNode(Node* node) {
+    if (!node || !m_topLayer) return;
+    node->setPosition(Vec2(static_cast<float>(m_x + m_width / 2), static_cast<float>(m_y)));
+    m_topLayer->addChild(node, m_zIndex);
 }

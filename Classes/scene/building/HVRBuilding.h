@@ -106,6 +106,50 @@ public:
     void showName();
 
     // --- look: tints, visibility, function nodes, output (HVRBuilding.cpp) ---
+    // The node and what it put elsewhere (digits, tile frame, lock, repair mark, upper node) out of
+    // sight; showSelf shows them again at full opacity, the tile frame staying hidden and the repair
+    // mark hidden while a lock stands.
+    void hideSelf();
+    void showSelf();
+    // The batched sprites and the digits turn transparent; showPic makes them opaque again and runs
+    // the layout's "Default Timeline".
+    void hidePic();
+    void showPic();
+    void setLvNumVisible(bool visible);
+    // A free position's tile and marks: hidden only while the new-player tutorial is needed (the
+    // argument is not used); shown again with the repair mark only where no lock stands.
+    void hideTileWithoutBuild(int unused);
+    void showTileWithoutBuild();
+    // The pressed tint (grey picture, colour parts in the blink colour; the tile without a
+    // picture), the normal one, and the colour parts in building colour `colorIndex` of the
+    // player's faction. The walls' key tells the wall node.
+    void setGray();
+    void setWhite();
+    void setColor(int colorIndex);
+    // A node above the building on the scene's top layer, at (x + width / 2, y) with the
+    // position's z order; nothing before setNamePos placed the building.
+    void addFunBuildNode(engine::Node* node);
+    void addFunBuildTileNode(engine::Node*) {}
+    void drowPersonSpr(int, int) {}
+    // True for a building key that drew nothing: type 408000, no record or an unknown type.
+    bool isEmptyNode() const { return m_emptyNode; }
+    const std::vector<HVRSafeObject<engine::Sprite>>& getColorParts() const { return m_sprColors; }
+    engine::Sprite* getArrowSprite() const { return m_arrSpr.get(); }
+    engine::Sprite* getLevelBackground() const { return m_lvBG.get(); }
+    engine::Node* getHolder() const { return m_holder.get(); }
+
+private:
+    // Shows or hides a node; with `opacity` also sets it to 255 or 0.
+    static void showNode(engine::Node* node, bool shown, bool opacity);
+    // Puts the node made last time out of the layers and batches before a new initFunBuild.
+    void dropFormerLook();
+    // Tells the timed-production controllers about their building (null in another city).
+    void attachTimedProduction(int type);
+    // A deleted node is no controller's building any more.
+    void detachTimedProduction();
+    bool m_emptyNode = false;
+
+public:
 
     // --- effects and particles (HVRBuildingEffects.cpp) ---
     // The output boost glow of a resource building, checked each second.
