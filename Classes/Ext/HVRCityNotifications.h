@@ -97,10 +97,4 @@ constexpr char kGuideEnd[] = "guide_end";
 // The quests changed: the tile glow follows the recommended quest.
 constexpr char kQuestStateUpdate[] = "questStateUpdate";
 
-// The walls' building node is pressed or highlighted: the wall node follows (no object).
-constexpr char kWallSetGray[] = "msg_set_gary";
-constexpr char kWallSetWhite[] = "msg_set_white";
-constexpr char kWallPlayShadow[] = "msg_play_shadow";
-constexpr char kWallStopShadow[] = "msg_stop_shadow";
-
 }  // namespace notice
