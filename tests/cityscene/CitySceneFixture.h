@@ -18,6 +18,7 @@ protected:
 
     void SetUp() override {
         CityTest::SetUp();
+        HVRBuilding::forgetLoggedFaults();
         loadLocalTables(nullptr, kSceneDatabase);
         for (const char* frame : {"pic400000_2.png", "pic423000_2.png", "pic419000_2.png", "pic412000_2.png",
                                   "pic401000_2.png", "build_tile_1.png", "build_tile_3.png", "build_lock.png",

@@ -76,10 +76,14 @@ bool hasRealTexture(const Sprite* sprite) {
     return !texture || texture->getPixelsWide() != 2 || texture->getPixelsHigh() != 2;
 }
 
+std::set<std::string>& loggedFaults() {
+    static std::set<std::string> logged;
+    return logged;
+}
+
 // Logs a fault of a node once per text, so a broken entry repeated each pass does not flood.
 void logOnce(const std::string& text) {
-    static std::set<std::string> logged;
-    if (logged.insert(text).second) logMessage("HVRBuilding: %s", text.c_str());
+    if (loggedFaults().insert(text).second) logMessage("HVRBuilding: %s", text.c_str());
 }
 
 void removeSprites(std::vector<HVRSafeObject<Sprite>>& sprites) {
@@ -89,6 +93,8 @@ void removeSprites(std::vector<HVRSafeObject<Sprite>>& sprites) {
 }
 
 }  // namespace
+
+void HVRBuilding::forgetLoggedFaults() { loggedFaults().clear(); }
 
 int HVRBuilding::s_cityMode = 1;
 

@@ -27,6 +27,8 @@ public:
     // The city the nodes made next belong to (1 own city, 10 a visited city); set by the scene.
     static void setCityMode(int mode) { s_cityMode = mode; }
     static int getCityMode() { return s_cityMode; }
+    // Faults of nodes are logged once per text; this forgets which were (a new session or test).
+    static void forgetLoggedFaults();
 
     static HVRBuilding* create(int key, engine::Layer* namePlateLayer, engine::SpriteBatchNode* badgeBatch);
     ~HVRBuilding() override;

@@ -137,7 +137,7 @@ void HVRBuilding::onTouchEnded(Touch*, Event*) {
     if (!m_canClick) return;
     m_clickType = 0;
     m_canClick = false;
-    if (m_spr) m_spr->setColor(Color3B(166, 166, 166));
+    setGray();
     scheduleOnce([this](float dt) { onClickThis(dt); }, 0.1f, "HVRBuilding::onClickThis");
 }
 
@@ -152,13 +152,13 @@ void HVRBuilding::onClickThis(float) {
     HVRGlobalData* data = HVRGlobalData::shared();
     const int type = isFreePosition() ? 0 : m_buildKey / 1000;
     if (type == kMissileSiloType && !data->isOpenMissile() && !HVRGuideController::getInstance()->isInTutorial()) {
-        if (m_spr) m_spr->setColor(Color3B::WHITE);
+        setWhite();
         HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("101225"), 0, 3.0f);
         return;
     }
     HVRBuildingScene* city = findCityScene();
     if (!city) return;
-    if (m_spr) m_spr->setColor(Color3B::WHITE);
+    setWhite();
     if (isFreePosition()) return onClickFreePosition(city);
     if (type == kUndrawnType) {
         HVRCommonUtils::flyText(HVRRecordHelpers::text("E100008"), Color3B::RED, 0.5f);
