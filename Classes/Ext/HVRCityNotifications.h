@@ -85,4 +85,15 @@ constexpr char kAffairNumChange[] = "affairNumChange";
 // The affairs' people counter changed.
 constexpr char kAffairPeopleChange[] = "affairPeopleChange";
 
+// --- building effects ---
+// The walls blink with the chosen building's highlight, and stop (no object).
+constexpr char kPlayShadow[] = "msg_play_shadow";
+constexpr char kStopShadow[] = "msg_stop_shadow";
+// The main building's fire particles are shown (no object).
+constexpr char kShowCityFire[] = "msg_show_city_fire";
+// Building-move mode: a position was chosen (object: the position as text, "-1" on entering the
+// mode), the second choice was dropped (object: that position as text), the mode ended (no object).
+constexpr char kMoveBuild[] = "msg_move_build";
+constexpr char kCancelLastMoveBuild[] = "msg_cancel_last_move_build";
+constexpr char kCancelBuild[] = "msg_cancel_build";
 }  // namespace notice

@@ -48,6 +48,24 @@ ParticleBatchNode* HVRParticleController::createParticleBatch(Node*) {
     return ParticleBatchNode::create(frame->getTextureName(), kBatchCapacity);
 }
 
+ParticleBatchNode* HVRParticleController::addToBlendBatch(std::vector<HVRSafeObject<ParticleBatchNode>>& batches,
+                                                         Node* parent, ParticleSystem* particle) {
+    if (!particle || !parent) return nullptr;
+    ParticleBatchNode* batch = nullptr;
+    for (auto it = batches.rbegin(); it != batches.rend() && !batch; ++it)
+        if (*it && (*it)->getBlendFunc() == particle->getBlendFunc()) batch = it->get();
+    if (!batch) {
+        batch = createParticleBatch(particle);
+        if (!batch) return nullptr;
+        batches.emplace_back(batch);
+        parent->addChild(batch);
+    }
+    HVRSafeObject<ParticleSystem> keep(particle);
+    particle->removeFromParentAndCleanup(false);
+    batch->addChild(particle);
+    return batch;
+}
+
 bool HVRParticleController::initFromFile(SelfParticle* particle, const std::string& fileName,
                                          const std::string& cacheName, int value, std::string& frameName) {
     FileUtils* files = FileUtils::getInstance();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "controller/SelfParticle.h"
 
 // The factory of the game's particle effects, named by short names: "particle/" + name + ".plist"
@@ -26,6 +27,11 @@ public:
     // A batch node on the texture of "Effect_0000.png" with room for 500 particles, whatever the
     // argument; null before initParticle.
     static engine::ParticleBatchNode* createParticleBatch(engine::Node* particle);
+    // Hands the particle system to the newest of the batches whose blend function is its own, or to
+    // a new batch (createParticleBatch) added to the parent and appended; the batch that took it, or
+    // null (nothing changes) for a null system or parent or when no batch can be made.
+    static engine::ParticleBatchNode* addToBlendBatch(std::vector<HVRSafeObject<engine::ParticleBatchNode>>& batches,
+                                                      engine::Node* parent, engine::ParticleSystem* particle);
 
     // The effect at the position, removing itself when finished. The binary description is read
     // when the file inflates as the compressed form (`value`, when above 0, sets the particle

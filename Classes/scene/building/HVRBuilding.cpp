@@ -691,6 +691,9 @@ void HVRBuilding::onBuildDelete() {
         hideUping();
         for (HVRSafeObject<Node>* node : {&m_upperNode, &m_particleNode, &m_extraNode})
             if (*node && (*node)->getParent() == m_particleLayer) (*node)->removeFromParent();
+        onHideParticle();
+        onHideSpeParticle();
+        onHideForgeFirePar();
     }
     if (m_badgeBatch) {
         removeSprites(m_lvDigits);
