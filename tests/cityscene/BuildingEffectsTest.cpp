@@ -559,6 +559,21 @@ TEST_F(BuildingEffectsTest, TheWatchTowerIsRepairedOnceFromItsBubble) {
     EXPECT_FALSE(tower->getFixMenu()->isVisible());
 }
 
+TEST_F(BuildingEffectsTest, TheZombiesOfTheRepairLeaveTheSceneWhenTheCityClosesFirst) {
+    HVRBuildingScene* city = enterEffectsCity();
+    UserDefault::getInstance()->setStringForKey("onFixWatchTower", "watchTowerUnFixed");
+    HVRBuilding* tower = city->getBuildingNode(417000014);
+    tower->showFixBubble();
+    ASSERT_NE(tower->getFixRadarBubble(), nullptr);
+    static_cast<MenuItemSprite*>(tower->getFixRadarBubble())->activate();
+    pumpSeconds(1.0f);
+    HVRSafeObject<Node> blood = tower->getZombieBloodNode();
+    ASSERT_NE(blood, nullptr);
+    city->removeFromParent();
+    pumpSeconds(2.2f);
+    EXPECT_EQ(blood->getParent(), nullptr);
+}
+
 TEST_F(BuildingEffectsTest, TheWatchTowerShowsTheTowerStateInItsLayout) {
     HVRBuildingScene* city = enterEffectsCity();
     HVRBuilding* tower = city->getBuildingNode(417000014);
@@ -672,6 +687,15 @@ TEST_F(BuildingEffectsTest, SpecialEffectsFadeAndOpenedTilesAppear) {
     pumpSeconds(2.1f);
     EXPECT_EQ(extra->getOpacity(), 0);
     EXPECT_FALSE(extra->isVisible()) << "the state display shows nothing";
+
+    // A barracks ruin whose type opened: the lock goes, the repair mark shows until hidden.
+    HVRBuilding* ruin = city->getBuildingNodeAt(6);
+    ASSERT_NE(ruin->getRepairButton(), nullptr);
+    ruin->playBingyingFixBubble();
+    EXPECT_EQ(ruin->getLockSprite(), nullptr);
+    EXPECT_TRUE(ruin->getRepairButton()->isVisible());
+    ruin->hideBingyingFixBubble();
+    EXPECT_FALSE(ruin->getRepairButton()->isVisible());
 
     HVRBuilding* tile = city->getBuildingNodeAt(16);
     Sprite* ground = tile->getTileSprite();

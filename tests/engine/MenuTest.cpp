@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "ui/Menu.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -44,6 +45,7 @@ protected:
         return log;
     }
 
+public:  // the cases' set-ups reach them
     Menu* menu = nullptr;
     MenuItemSprite* a = nullptr;
     MenuItemSprite* b = nullptr;

@@ -587,6 +587,8 @@ void HVRBuilding::showZombieAndBlood() {
     const Size window = Director::getInstance()->getWinSize();
     m_zombieBloodNode->setPosition(Vec2(window.width / 2, window.height / 2));
     running->addChild(m_zombieBloodNode.get(), 30001);
+    // It leaves the scene by itself too, should this node go first.
+    m_zombieBloodNode->runAction(Sequence::create({DelayTime::create(2.0f), RemoveSelf::create()}));
     scheduleOnce([this](float dt) { removeZombieAndBlood(dt); }, 2.0f, "HVRBuilding::removeZombieAndBlood");
 }
 
