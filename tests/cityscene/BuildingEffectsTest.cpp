@@ -41,7 +41,7 @@ protected:
         CitySceneTest::SetUp();
         std::string database = kSceneDatabase;
         std::string types;
-        for (int type : {407000, 413000, 416000, 421000, 423000, 427000, 428000, 429000, 430000, 431000})
+        for (int type : {407000, 413000, 414000, 416000, 421000, 423000, 427000, 428000, 429000, 430000, 431000})
             types += "    <ItemSpec id=\"" + std::to_string(type) + "\" name=\"n" + std::to_string(type) + "\" pic=\"pic" +
                      std::to_string(type) + "\" time=\"100\" num=\"5\"/>\n";
         types += "    <ItemSpec id=\"200\" name=\"n200\" ico=\"item_200\"/>\n";
@@ -95,7 +95,7 @@ protected:
         putBuilding(400000, 0, 5, "main");
         const std::pair<int, int> placed[] = {{403000, 1},  {421000, 2},  {427000, 3},  {428000, 4},  {429000, 5},
                                               {430000, 10}, {418000, 11}, {416000, 12}, {423000, 13}, {417000, 14},
-                                              {407000, 37}, {431000, 41}, {412000, 18}, {413000, 19}};
+                                              {407000, 37}, {431000, 41}, {412000, 18}, {413000, 19}, {414000, 21}};
         for (const auto& [type, position] : placed) putBuilding(type, position, 1, "u" + std::to_string(type));
         return enterCity();
     }
@@ -636,6 +636,37 @@ TEST_F(BuildingEffectsTest, ResourceOutputAndTheHarvestSkillFloatTheirAmounts) {
     EXPECT_EQ(texts().back(), "+" + std::to_string(HVRBuildingController::getInstance()->getOutPut(413000019)));
     city->getBuildingNode(412000018)->showHarvestAni(String::create("10"));
     EXPECT_EQ(dynamic_cast<HVRHarvestSkillAni*>(city->getBuildingNode(412000018)->getParticleNode()->getChildren().back())->getKind(), 1);
+}
+
+TEST_F(BuildingEffectsTest, TheWaitingOutputFloatsAtTheIntervalOfItsType) {
+    HVRBuildingScene* city = enterEffectsCity();
+    const int keys[] = {412000018, 413000019, 414000021};  // stone every 720 s, wood 30 s, iron 180 s
+    for (int key : keys) city->getBuildingNode(key)->onStartFlyOutPut();
+    std::vector<HVRSafeObject<Node>> seen;  // held, so that no address comes back
+    int floated[3] = {};
+    auto look = [&] {
+        for (int i = 0; i < 3; ++i)
+            for (Node* child : city->getBuildingNode(keys[i])->getUpperNode()->getChildren()) {
+                if (!dynamic_cast<HVRFloatingText*>(child)) continue;
+                if (std::any_of(seen.begin(), seen.end(), [child](const auto& held) { return held.get() == child; })) continue;
+                seen.emplace_back(child);
+                ++floated[i];
+            }
+    };
+    struct Step {
+        int seconds;  ///< since the start
+        int stone, wood, iron;
+    };
+    int elapsed = 0;
+    for (const Step& step : {Step{29, 0, 0, 0}, Step{31, 0, 1, 0}, Step{181, 0, 6, 1}, Step{721, 1, 24, 4}}) {
+        for (; elapsed < step.seconds * 8; ++elapsed) {  // steps of 1/8 s: each text is seen before it fades
+            Director::getInstance()->mainLoop(0.125f);
+            look();
+        }
+        EXPECT_EQ(floated[0], step.stone) << step.seconds;
+        EXPECT_EQ(floated[1], step.wood) << step.seconds;
+        EXPECT_EQ(floated[2], step.iron) << step.seconds;
+    }
 }
 
 TEST_F(BuildingEffectsTest, TheTrapSkillRewardIsAddedOnceAndAWrongTextChangesNothing) {
