@@ -25,6 +25,13 @@ constexpr char kBuildingUnselected[] = "msg_building_unselected";
 constexpr char kRemoveTmpBuild[] = "msg_main_scence_remove_tmpbuild";
 // The watch tower shows or hides its state (object: the text "true" or "false").
 constexpr char kShowTowerState[] = "msg_show_tower_state";
+// The main building's fire particles are shown (no object).
+constexpr char kShowCityFire[] = "msg_show_city_fire";
+// Building-move mode: a position was chosen (object: the position as text, "-1" on entering the
+// mode), the second choice was dropped (object: that position as text), the mode ended (no object).
+constexpr char kMoveBuild[] = "msg_move_build";
+constexpr char kCancelLastMoveBuild[] = "msg_cancel_last_move_build";
+constexpr char kCancelBuild[] = "msg_cancel_build";
 // A queue took a job (no object) or a queue record changed.
 constexpr char kQueueAdd[] = "msg_queue_add";
 // A queue's job ended or the queue went (object: the queue id as an engine integer, or none).
@@ -85,15 +92,10 @@ constexpr char kAffairNumChange[] = "affairNumChange";
 // The affairs' people counter changed.
 constexpr char kAffairPeopleChange[] = "affairPeopleChange";
 
-// --- building effects ---
-// The walls blink with the chosen building's highlight, and stop (no object).
-constexpr char kPlayShadow[] = "msg_play_shadow";
-constexpr char kStopShadow[] = "msg_stop_shadow";
-// The main building's fire particles are shown (no object).
-constexpr char kShowCityFire[] = "msg_show_city_fire";
-// Building-move mode: a position was chosen (object: the position as text, "-1" on entering the
-// mode), the second choice was dropped (object: that position as text), the mode ended (no object).
-constexpr char kMoveBuild[] = "msg_move_build";
-constexpr char kCancelLastMoveBuild[] = "msg_cancel_last_move_build";
-constexpr char kCancelBuild[] = "msg_cancel_build";
+// The walls' building node is pressed or highlighted: the wall node follows (no object).
+constexpr char kWallSetGray[] = "msg_set_gary";
+constexpr char kWallSetWhite[] = "msg_set_white";
+constexpr char kWallPlayShadow[] = "msg_play_shadow";
+constexpr char kWallStopShadow[] = "msg_stop_shadow";
+
 }  // namespace notice

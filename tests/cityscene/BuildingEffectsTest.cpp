@@ -8,6 +8,7 @@
 #include "controller/HVRParticleController.h"
 #include "controller/HVRToolController.h"
 #include "scene/building/HVRBuildCCB.h"
+#include "support/HintCards.h"
 #include "support/ParticleFiles.h"
 #include "Ext/GUI/HVRFloatingText.h"
 #include "view/HVRGameUI.h"
@@ -479,6 +480,7 @@ TEST_F(BuildingEffectsTest, TheEndOfAJobPlaysItsParticlesAndLeavesTheQueueAlone)
     queue.startTime = kNow - 100;
     queue.updateTime = kNow - 1;
     const HVRQueueInfo before = queue;
+    loadLocalTables("137480={0} reached{1}\n10000030=level {0}\nn400000=n400000\n", nullptr);
     HVRBuildingScene* city = enterCity();
     PostLog guide;
     guide.observe(notice::kGuideIndexChange);
@@ -505,12 +507,23 @@ TEST_F(BuildingEffectsTest, TheEndOfAJobPlaysItsParticlesAndLeavesTheQueueAlone)
     EXPECT_EQ(city->effectCalls().back().name, "flyBall");
     EXPECT_EQ(city->effectCalls().back().a, 412000018);
 
+    EXPECT_TRUE(shownHintText().empty()) << "no hint for a job the server finished";
+
     HVRBuilding* main = city->getBuildingNode(400000000);
     main->onPlayUpEnd(true);
     ASSERT_EQ(main->getParticlesShown().size(), 16u) << "three bursts of fireworks and the four";
     EXPECT_EQ(main->getParticlesShown().back(), "CollectionOut02_4");
     pumpSeconds(3);
     EXPECT_EQ(ui->flyCBViews(), 1) << "an instant job shows no gain";
+
+    // A job whose queue has not ended yet: the hint at once, the gain after 2.6 s.
+    main->onPlayUpEnd(false);
+    EXPECT_EQ(shownHintText(), "n400000 reached level 5");
+    pumpSeconds(2.4f);
+    EXPECT_EQ(ui->flyCBViews(), 1);
+    pumpSeconds(0.4f);
+    EXPECT_EQ(ui->flyCBViews(), 2);
+    EXPECT_EQ(city->effectCalls().back().a, 400000000);
 }
 
 TEST_F(BuildingEffectsTest, TheWatchTowerIsRepairedOnceFromItsBubble) {

@@ -387,7 +387,7 @@ void HVRBuilding::playShadow() {
         }
         blinkColourParts();
     }
-    if (m_buildKey == kWallKey) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPlayShadow);
+    if (m_buildKey == kWallKey) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWallPlayShadow);
 }
 
 void HVRBuilding::stopShadow() {
@@ -400,7 +400,7 @@ void HVRBuilding::stopShadow() {
     if ((type == 404000 || type == 427000) && manager && manager->getSequenceId("Default Timeline") >= 0)
         manager->runAnimationsForSequenceNamed("Default Timeline");
     stopColourParts();
-    if (m_buildKey == kWallKey) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kStopShadow);
+    if (m_buildKey == kWallKey) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWallStopShadow);
 }
 
 void HVRBuilding::playBuildShadow(Ref* key) {
