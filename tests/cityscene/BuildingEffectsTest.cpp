@@ -408,6 +408,21 @@ TEST_F(BuildingEffectsTest, TheHighlightBlinksUntilItStops) {
     EXPECT_EQ(picture->getColor(), Color3B::WHITE);
 }
 
+TEST_F(BuildingEffectsTest, TheWallsFollowTheHighlightOfTheirBuilding) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(419000, 1, 1, "walls");
+    HVRBuildingScene* city = enterCity();
+    HVRBuilding* walls = city->getBuildingNode(419000001);
+    ASSERT_NE(walls, nullptr);
+    PostLog wall({notice::kWallPlayShadow, notice::kWallStopShadow});
+    city->getBuildingNode(400000000)->playShadow();
+    city->getBuildingNode(400000000)->stopShadow();
+    EXPECT_EQ(wall.count(), 0);
+    walls->playShadow();
+    walls->stopShadow();
+    EXPECT_EQ(wall.names, (std::vector<std::string>{notice::kWallPlayShadow, notice::kWallStopShadow}));
+}
+
 TEST_F(BuildingEffectsTest, MoveModeFramesThePositionsThatMayTakePart) {
     HVRBuildingScene* city = enterEffectsCity();
     HVRBuildingController* controller = HVRBuildingController::getInstance();

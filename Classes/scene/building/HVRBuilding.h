@@ -6,7 +6,6 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRAniNode.h"
 #include "Ext/HVRSafeObject.h"
-#include "ui/Menu.h"
 
 class HVRBuildCCB;
 class HVRBuildingScene;
