@@ -25,6 +25,13 @@ constexpr char kBuildingUnselected[] = "msg_building_unselected";
 constexpr char kRemoveTmpBuild[] = "msg_main_scence_remove_tmpbuild";
 // The watch tower shows or hides its state (object: the text "true" or "false").
 constexpr char kShowTowerState[] = "msg_show_tower_state";
+// The main building's fire particles are shown (no object).
+constexpr char kShowCityFire[] = "msg_show_city_fire";
+// Building-move mode: a position was chosen (object: the position as text, "-1" on entering the
+// mode), the second choice was dropped (object: that position as text), the mode ended (no object).
+constexpr char kMoveBuild[] = "msg_move_build";
+constexpr char kCancelLastMoveBuild[] = "msg_cancel_last_move_build";
+constexpr char kCancelBuild[] = "msg_cancel_build";
 // A queue took a job (no object) or a queue record changed.
 constexpr char kQueueAdd[] = "msg_queue_add";
 // A queue's job ended or the queue went (object: the queue id as an engine integer, or none).

@@ -1137,3 +1137,30 @@ void HVRBuildingController::openAllGuideFakeBuilding() {
     }
     m_fakeBuilds.clear();
 }
+
+// --- building-move mode ---
+
+void HVRBuildingController::OpenMoveBuild() {
+    m_moveMode = true;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMoveBuild, String::create("-1"));
+}
+
+void HVRBuildingController::SetMoveBuildPos(int position) {
+    m_moveList.push_back(position);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMoveBuild,
+                                                                        String::create(std::to_string(position)));
+}
+
+void HVRBuildingController::CancelLastSetPos() {
+    if (m_moveList.size() != 2) return;
+    const int dropped = m_moveList.back();
+    m_moveList.pop_back();
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCancelLastMoveBuild,
+                                                                        String::create(std::to_string(dropped)));
+}
+
+void HVRBuildingController::CancelMoveBuild() {
+    m_moveMode = false;
+    m_moveList.clear();
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCancelBuild);
+}

@@ -129,6 +129,17 @@ public:
     void retCostCD(engine::Dictionary* params);
     // "build.collect": the resource amounts of the reply.
     void endGetFunBuildProduct(engine::Dictionary* params);
+    // Building-move mode: the positions the player picked, in order (only the first two count).
+    // OpenMoveBuild enters the mode ("msg_move_build" "-1"); SetMoveBuildPos appends a position
+    // and posts it; CancelLastSetPos drops the second of two ("msg_cancel_last_move_build");
+    // CancelMoveBuild leaves the mode and empties the list ("msg_cancel_build"). The move dialog
+    // that opens at the second position comes with the city dialogs.
+    void OpenMoveBuild();
+    void SetMoveBuildPos(int position);
+    void CancelLastSetPos();
+    void CancelMoveBuild();
+    bool isMoveMode() const { return m_moveMode; }
+    const std::vector<int>& getMoveList() const { return m_moveList; }
     // The replies of the city areas, moves and animals, kept until their features apply them.
     void EndMoveBuild(engine::Dictionary* params) { m_lastMoveReply = params; }
     void endOpenTile(engine::Dictionary* params) { m_lastTileReply = params; }
@@ -296,6 +307,8 @@ private:
 
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< the login section "building"
     HVRSafeObject<engine::Dictionary> m_visitData;  ///< the visited city's "building" and "openedPos"
+    bool m_moveMode = false;
+    std::vector<int> m_moveList;  ///< positions picked in move mode
     HVRSafeObject<engine::Dictionary> m_lastMoveReply;
     HVRSafeObject<engine::Dictionary> m_lastTileReply;
     HVRSafeObject<engine::Dictionary> m_lastAnimalData;

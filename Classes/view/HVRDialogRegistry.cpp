@@ -156,6 +156,7 @@ std::vector<HVRDialogEntry> makeEntries() {
                                                 "into the parent it is given"));
     entries.push_back(omitted("HVRParticleFireAni", "built in code and without a layout: a touch area and its fire "
                                                     "effects"));
+    entries.push_back(standIn("HVRHarvestSkillAni", "the city dialogs"));
 
     entries.push_back(omitted("HVRBaseDialog", "the base of every dialog; it builds its modal layer in code"));
     entries.push_back(omitted("HVRArcBaseDlg", "the base of the arc-menu dialogs; it draws its cover in code"));

@@ -70,6 +70,15 @@ public:
     // the main screen shows them.
     void CheckGuideUIShow() { ++m_guideUIChecks; }
     int guideUIChecks() const { return m_guideUIChecks; }
+    // Shows what a finished construction earned; kept until the main screen shows it.
+    void showFlyCBView(int exp, int power) {
+        m_lastFlyCBExp = exp;
+        m_lastFlyCBPower = power;
+        ++m_flyCBViews;
+    }
+    int flyCBViews() const { return m_flyCBViews; }
+    int lastFlyCBExp() const { return m_lastFlyCBExp; }
+    int lastFlyCBPower() const { return m_lastFlyCBPower; }
     int userDataRefreshes() const { return m_userDataRefreshes; }
     int buildStateRefreshes() const { return m_buildStateRefreshes; }
     int resBarShows() const { return m_resBarShows; }
@@ -99,4 +108,7 @@ private:
     int m_cityFireChecks = 0;
     int m_buildQueue2Shows = 0;
     int m_questPrcChecks = 0;
+    int m_flyCBViews = 0;
+    int m_lastFlyCBExp = 0;
+    int m_lastFlyCBPower = 0;
 };

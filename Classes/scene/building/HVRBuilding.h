@@ -154,8 +154,126 @@ private:
 public:
 
     // --- effects and particles (HVRBuildingEffects.cpp) ---
-    // The output boost glow of a resource building, checked each second.
+    // The output boost glow of a resource building, checked each second: shown while the record's
+    // boost end time lies after the world clock, gone after.
     void checkIncreasedStatus();
+    // A particle system joins the last batch of its blend function, or a new batch on the particle
+    // layer (the forge's on m_particleNode); the onHide... forms remove the batches of a family.
+    void addParticleToBatch(engine::ParticleSystemQuad* particle);
+    void addSpeParticleToBatch(engine::ParticleSystemQuad* particle);
+    void addForgeFireParToBatch(engine::ParticleSystemQuad* particle);
+    void onHideParticle();
+    void onHideSpeParticle();
+    void onHideForgeFirePar();
+    // The standing particles of the building's type.
+    void onShowParticle();
+    // At placement: the standing particles of the temple (types 407000 and 421000 ask).
+    void drowEffectSpr(int zIndex, int k);
+    // Particles of an occasion: 1 a job to collect, 2 collected, 4 healing, 5 barbecue, 6 the
+    // wishing pool's fountain, 7 the material workshop at work; other kinds nothing.
+    void onShowParticleByType(int kind);
+    // Troops leave a barracks: the scene's troop particle and marching troops.
+    void onPlayParticle();
+    void showFirePartical();
+    void showForgeFire(float dt);
+    // "msg_build_function_effect" with an integer key: the boost glow of that building.
+    void buildFunctionEffect(engine::Ref* key);
+    void onPlayBall(float dt);
+
+    // The blinking highlight of the chosen building (the walls' key posts it for the wall).
+    void playShadow();
+    void stopShadow();
+    // The green blink of the building whose key the text names, and its end.
+    void playBuildShadow(engine::Ref* key);
+    void stopBuildShadow(engine::Ref* key);
+
+    // Building-move mode: the tile frames of the positions that may take part, by the number of
+    // positions chosen (the building controller's move list).
+    void onMoveBuild(engine::Ref* position);
+    void onCancelLastMoveBuild(engine::Ref* position);
+    void onCancelMoveBuild(engine::Ref* sender);
+    // The particles of a finished move.
+    void onChangeEnd();
+
+    // The watch tower's repair: a bubble (while "onFixWatchTower" says "watchTowerUnFixed") and
+    // radar zombies; a tap on the bubble plays the repair, the zombies fly off, a site stands for
+    // a second and the repaired picture shows. Each step runs once per node.
+    void showFixBubble();
+    void onFixBubbleClick(engine::Ref* sender);
+    void showFixEffect();
+    void onFixEffectEnd(float dt);
+    void afterWatchTowerFixed(float dt);
+    // The bubble's menu item; null without a bubble.
+    engine::Node* getFixRadarBubble() const;
+    void showRadarZombies();
+    void radarZombiesFly(float dt);
+    void radarZombieFlyAction(engine::Node* zombie);
+    void radarZombieFlyEnd(engine::Node* zombie);
+    void showZombieAndBlood();
+    void removeZombieAndBlood(float dt);
+    // The watch tower's layout shows the tower state: "effects" when on, else "Default TimeLine".
+    void showTowerStateEffect(bool on);
+
+    // A barracks ruin whose type was unlocked: the lock goes, the repair mark shows.
+    void playBingyingFixBubble();
+    void hideBingyingFixBubble();
+    // "msg_unlock_tile" with an integer position: that free position's tile fades in.
+    void unLockTile(engine::Ref* position);
+
+    // The hourly output with its bonus of a resource building (m_outPut).
+    void onCheckOutPut();
+    // "msg_show_skill_harvest" with the seconds as text: the harvest animation, then the text.
+    void showHarvestAni(engine::Ref* seconds);
+    void showFlyOut(float dt);
+    // The waiting output floats up at the type's interval.
+    void onStartFlyOutPut();
+    void onFlyOutPut(float dt);
+    // The trap workshop's skill reward (the game data's "id|count"): particles, the item's icon and
+    // its count; the pending text is cleared.
+    void playFortSkillEffect(float dt);
+    void playFortSkillEffect(engine::Ref* sender);
+    // Fades the special-effect sprite and nodes in (true) or out (false; then their visibility
+    // follows the state display).
+    void onPlaySpeEffect(bool show);
+    void onShowSpeEffect(float dt);
+    void addSpeNode(engine::Node* node) { m_speNodes.emplace_back(node); }
+
+    const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getParticleBatches() const { return m_particleBatches; }
+    const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getSpeBatches() const { return m_speBatches; }
+    const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getForgeBatches() const { return m_forgeBatches; }
+    bool hasGlowMarker() const { return static_cast<bool>(m_glowMarker); }
+    engine::Sprite* getTileFrame() const { return m_tileFrame.get(); }
+    engine::Menu* getFixMenu() const { return m_fixMenu.get(); }
+    engine::Node* getFixEffectNode() const { return m_fixEffectNode.get(); }
+    engine::Node* getZombieBloodNode() const { return m_zombieBloodNode.get(); }
+    const std::vector<HVRSafeObject<engine::Sprite>>& getRadarZombies() const { return m_radarZombies; }
+    int getOutPut() const { return m_outPut; }
+    int getHarvestSeconds() const { return m_harvestSeconds; }
+    engine::Sprite* getSpeSprite() const { return m_speSprite.get(); }
+
+private:
+    static void removeBatches(std::vector<HVRSafeObject<engine::ParticleBatchNode>>& batches);
+    // A named particle at (dx, dy) from the building's origin, into the standing or the special
+    // batches; null when the particle controller makes none.
+    engine::ParticleSystemQuad* batchParticle(const std::string& name, float dx, float dy, bool special);
+    // The city scene this node stands in; null elsewhere.
+    HVRBuildingScene* cityScene() const;
+    // Move mode concerns a node with a movable position and a frame (a free one only with its tile).
+    bool takesPartInMove() const;
+    void tileFramePulse(float from, float to);
+    void blinkColourParts();
+    void stopColourParts();
+
+    std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_particleBatches, m_speBatches, m_forgeBatches;
+    HVRSafeObject<engine::Sprite> m_glowMarker, m_speSprite;
+    std::vector<HVRSafeObject<engine::Node>> m_speNodes;  ///< faded with m_speSprite
+    HVRSafeObject<engine::Menu> m_fixMenu;
+    HVRSafeObject<engine::Node> m_fixEffectNode, m_zombieBloodNode;
+    std::vector<HVRSafeObject<engine::Sprite>> m_radarZombies;  ///< kept after they flew: shown once
+    int m_harvestSeconds = 0;
+    int m_outPut = 0;
+
+public:
 
     // --- guide bubble (HVRBuildingGuide.cpp) ---
     // Puts the idle-building guide's bubble over the building on the top layer (a bubble shown

@@ -213,6 +213,24 @@ private:
     std::vector<RingOpening> m_ringOpenings;
 
 public:
+    // --- what the building effects ask of the scene; kept until the fly effects, the troops and
+    // the watch tower's alarm come (HVRBuildingEffects.cpp calls them) ---
+    // The ball of sparks from a building whose power grew.
+    void flyBall(int buildingKey, int mode, bool flag) { m_effectCalls.push_back({"flyBall", buildingKey, mode, flag}); }
+    // The troop sparks from a map point.
+    void onFlyTroopParticle(int x, int y, int mode) { m_effectCalls.push_back({"onFlyTroopParticle", x, y, mode}); }
+    // Troops march out of the building.
+    void onPlayMoveTroops(int buildingKey) { m_effectCalls.push_back({"onPlayMoveTroops", buildingKey, 0, 0}); }
+    // The alarm light from a world point.
+    void showAlarmLight(const engine::Vec2& at) {
+        m_effectCalls.push_back({"showAlarmLight", static_cast<int>(at.x), static_cast<int>(at.y), 0});
+    }
+    struct EffectCall {
+        std::string name;
+        int a, b, c;
+    };
+    const std::vector<EffectCall>& effectCalls() const { return m_effectCalls; }
+
     // --- look-ups ---
     engine::Layer* getMapLayer() const { return m_mapLayer.get(); }
     engine::Node* getPositionNode(int position) const;
@@ -340,4 +358,5 @@ private:
     std::vector<ItemFlyOut> m_itemFlyOuts;  ///< the item flights played, oldest first
     int m_buttonRingCloses = 0;
     std::vector<Colouring> m_colouredBuildings;  ///< colours shown, oldest first
+    std::vector<EffectCall> m_effectCalls;       ///< the building effects' calls, oldest first
 };
