@@ -67,6 +67,9 @@ public:
     void hideQuest() { ++m_questHides; }
     int questHides() const { return m_questHides; }
     int userDataRefreshes() const { return m_userDataRefreshes; }
+    // The city's frame of the display, made as the city is entered; counted until the main screen.
+    void onCreateCropSceneUI() { ++m_cropSceneUIs; }
+    int cropSceneUIs() const { return m_cropSceneUIs; }
     int buildStateRefreshes() const { return m_buildStateRefreshes; }
     int resBarShows() const { return m_resBarShows; }
 
@@ -94,4 +97,5 @@ private:
     int m_cityFireChecks = 0;
     int m_buildQueue2Shows = 0;
     int m_questPrcChecks = 0;
+    int m_cropSceneUIs = 0;
 };

@@ -9,7 +9,13 @@
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRViewport.h"
 
+class HVRActBuilding;
+class HVRActBuildingBtnMenu;
 class HVRBuilding;
+class HVRBuildingBtnMenu;
+class HVRRescueHelicopterBtnMenu;
+class HVRTalkTip;
+class HVRWall;
 
 // The scene layer that shows a city: the player's own (scene 1) or a visited one (scene 10). The
 // map layer holds the city layout with its 42 position nodes, one building node on each, and the
@@ -39,6 +45,154 @@ public:
     void onEnterFrame(float dt);
 
     // --- structure: rings, activity buildings, wall, tutorial, explore fields, heroes (HVRBuildingScene.cpp) ---
+    static constexpr int kGoldMineFlagTag = 346;     ///< the gold mine's flag sprite on "m_goldMineNode"
+    static constexpr int kGoldMineTag = 765;         ///< the gold mine building on its anchor
+    static constexpr int kWallTag = 419000;          ///< the walls' node on position 1's node
+    static constexpr const char* kWallSheet = "Imperial/Imperial_13.plist";
+
+    // The rings and the talk tip, made once by init, hidden in the ring layer.
+    HVRBuildingBtnMenu* getBuildingBtnMenu() const { return m_buildingBtnMenu.get(); }
+    HVRActBuildingBtnMenu* getActBuildingBtnMenu() const { return m_actBuildingBtnMenu.get(); }
+    HVRRescueHelicopterBtnMenu* getRescueHelicopterBtnMenu() const { return m_helicopterBtnMenu.get(); }
+    engine::Node* getSOSBtn() const;
+    HVRTalkTip* getTalkTip() const { return m_talkTip.get(); }
+    engine::Layer* getRingLayer() const { return m_ringLayer.get(); }
+    engine::SpriteBatchNode* getLockBatch() const { return m_lockBatch.get(); }
+
+    // A layout member the scene binds (see kRequiredMembers); null when the layout lacks it.
+    engine::Node* getLayoutMember(const std::string& name) const;
+    // The required members the layout lacked, in the table's order; each was logged once.
+    const std::vector<std::string>& getMissingMembers() const { return m_missingMembers; }
+    engine::Node* getAreaNode(int area) const;
+    engine::Node* getGoldMineNode() const { return getLayoutMember("m_goldMineNode"); }
+    engine::Node* getHvrGoldmineNode() const { return getGoldMineNode(); }
+    // The first hero sprite ("hero1").
+    engine::Node* getHangmu() const { return getLayoutMember("hero1"); }
+    void addToMovingLayer(engine::Node* node);
+    // The tutorial arrow (hidden until a move shows it) and the sun node on the scene.
+    engine::Node* getGuideArrow() const { return m_guideArrow.get(); }
+    engine::Node* getSunNode() const { return m_sunNode.get(); }
+    // The explore-field sprite of an area (tags 9993 to 9995) under "m_fieldExplorerNode".
+    engine::Sprite* getExploreField(int tag) const;
+    // The walkers' two lists of eight offsets.
+    const std::vector<engine::Vec2>& getWalkerOffsets(int list) const { return m_walkerOffsets[list == 0 ? 0 : 1]; }
+    int getAmbienceCounter() const { return m_ambienceCounter; }
+    // The layout members "m_animalNode" and "m_sprColo..." in order of arrival.
+    const std::vector<HVRSafeObject<engine::Node>>& getAnimalMarkers() const { return m_animalMarkers; }
+    const std::vector<HVRSafeObject<engine::Sprite>>& getColourSprites() const { return m_colourSprites; }
+
+    // The second sheet (13) has loaded: the walls' node on position 1 and the friends' gold mine.
+    void wallCallBack(engine::Ref* sender);
+    // The walls' node made anew on position 1 (the old one deleted first): after the walls' upgrade too.
+    void remakeWallNode();
+    HVRWall* getWallNode() const { return m_wallNode.get(); }
+
+    // Activity buildings: the fixed three in the own city, one per open area of a visited city.
+    void initBigTile();
+    // Remakes each area building that is not opened yet for the areas the main level unlocks.
+    void refreashTile();
+    // "msg_init_activity_event": the activity centre once the activities open.
+    void createActiveBd(engine::Ref* sender);
+    // Deletes the activity building of the id set with setActBuildingToRemove.
+    void onRemoveActBuilding();
+    void setActBuildingToRemove(int areaId) { m_actBuildingToRemove = areaId; }
+    // The fixed activity building of an id (9990002, 9990003, 9990012); null when not made.
+    HVRActBuilding* getFixedActBuilding(int activityId) const;
+    // The area building of an area id; null when none.
+    HVRActBuilding* getActBuilding(int areaId) const;
+    const std::map<int, HVRActBuilding*>& getActBuildings() const { return m_actBuildings; }
+    // The cargo ship's reward button when the city holds the ship; null otherwise.
+    engine::Node* getCargoRewardNode() const;
+    // Camera moves to a fixed activity building (9990002 or 9990003); another id does nothing.
+    void onMoveToActBuildAndOpen(int activityId, int kind, float duration, bool clamp);
+    // The same with the tutorial arrow shown under it for 5 s; keepArrow keeps the view on go-back.
+    void onMoveToActBuildingAndPlay(int activityId, bool keepArrow);
+    bool isKeepArrow() const { return m_keepArrow; }
+    void hideFlyArrow(float dt);
+
+    // The tutorial's start, 0.5 s after the buildings stand on the first showing, else at once.
+    void startGuide(float dt);
+
+    // Operations of the city's later features (population, ambience, tutorial, effects and other
+    // features) that the scene calls; each records its name until its feature comes.
+    const std::vector<std::string>& laterCalls() const { return m_laterCalls; }
+    void unLockTile(engine::Ref*) { noteLater("unLockTile"); }
+    void refreshSoldiers(engine::Ref*) { noteLater("refreshSoldiers"); }
+    void guideEnd(engine::Ref*) { noteLater("guideEnd"); }
+    void onPowerADD(engine::Ref*) { noteLater("onPowerADD"); }
+    void onShowTalkView(engine::Ref*) { noteLater("onShowTalkView"); }
+    void showHarvestEffect(engine::Ref*) { noteLater("showHarvestEffect"); }
+    void onFlyCargoOutPut(engine::Ref*) { noteLater("onFlyCargoOutPut"); }
+    void showFireBuild(engine::Ref*) { noteLater("showFireBuild"); }
+    void showUnFireBuild(engine::Ref*) { noteLater("showUnFireBuild"); }
+    void onFBLikeResult(engine::Ref*) { noteLater("onFBLikeResult"); }
+    void updateLeader(engine::Ref*) {}
+    void altarHeroCome(engine::Ref*) { noteLater("altarHeroCome"); }
+    void onGetNextDayRwd(engine::Ref*) { noteLater("onGetNextDayRwd"); }
+    void beginTrainSoldier(engine::Ref*) { noteLater("beginTrainSoldier"); }
+    void cancelTrainSoldier(engine::Ref*) { noteLater("cancelTrainSoldier"); }
+    void onNationalFlagModify(engine::Ref*) { noteLater("onNationalFlagModify"); }
+    void startTimerCompForPla(engine::Ref*) { noteLater("startTimerCompForPla"); }
+    void guideShowHero(engine::Ref*) { noteLater("guideShowHero"); }
+    void scheduleHarvestEffect(float) { noteLater("scheduleHarvestEffect"); }
+    void checkDayTime(bool) { noteLater("checkDayTime"); }
+    void changeDayOrNight(bool, bool) { noteLater("changeDayOrNight"); }
+    void initArrowOnQuest() { noteLater("initArrowOnQuest"); }
+    void showWatchTowerCrash() { noteLater("showWatchTowerCrash"); }
+    void clearCurShowGuideBuildId() { noteLater("clearCurShowGuideBuildId"); }
+    void initMc2() { noteLater("initMc2"); }
+    void showParticle() { noteLater("showParticle"); }
+    void refreshBingying() { noteLater("refreshBingying"); }
+    void showExploreField() { noteLater("showExploreField"); }
+    void exploreBaseByState(int) { noteLater("exploreBaseByState"); }
+    void hideBuildOutWall() { noteLater("hideBuildOutWall"); }
+    void hideFreeBuilds() { noteLater("hideFreeBuilds"); }
+    void initSoldiers() { noteLater("initSoldiers"); }
+    void getScienceData() { noteLater("getScienceData"); }
+    void getFriendsData() { noteLater("getFriendsData"); }
+    void removeGlassEffect() { noteLater("removeGlassEffect"); }
+    void removeAlarmArrow(bool) { noteLater("removeAlarmArrow"); }
+    int getExploreEffectCounter() const { return m_exploreEffectCounter; }
+
+private:
+    using SceneHandler = void (HVRBuildingScene::*)(engine::Ref*);
+    struct Observer {
+        const char* name;
+        SceneHandler handler;
+    };
+    // The notifications the scene follows from onEnter to onExit.
+    static const std::vector<Observer>& observers();
+    void noteLater(const char* operation) { m_laterCalls.emplace_back(operation); }
+    void initStructure();
+    void makeHeroes();
+    void checkRequiredMembers();
+    void startTutorial();
+    // Makes an activity building on its anchor and places it.
+    HVRActBuilding* placeActBuilding(int activityId, engine::Node* anchor, engine::SpriteBatchNode* secondBatch);
+    void dropActBuilding(int areaId);
+    void exitStructure();
+
+    HVRSafeObject<HVRBuildingBtnMenu> m_buildingBtnMenu;
+    HVRSafeObject<HVRActBuildingBtnMenu> m_actBuildingBtnMenu;
+    HVRSafeObject<HVRRescueHelicopterBtnMenu> m_helicopterBtnMenu;
+    HVRSafeObject<HVRTalkTip> m_talkTip;
+    HVRSafeObject<HVRWall> m_wallNode;
+    HVRSafeObject<engine::Node> m_guideArrow, m_sunNode, m_nightLightNode, m_crashView;
+    HVRSafeObject<engine::Node> m_rescueHelicopter;  ///< set by the tutorial and the helicopter
+    std::map<std::string, HVRSafeObject<engine::Node>> m_members;  ///< the required members bound
+    std::vector<std::string> m_missingMembers;
+    std::vector<HVRSafeObject<engine::Node>> m_animalMarkers;
+    std::vector<HVRSafeObject<engine::Sprite>> m_colourSprites;
+    std::vector<engine::Vec2> m_walkerOffsets[2];
+    std::map<int, HVRSafeObject<HVRActBuilding>> m_fixedActBuildings;  ///< activity id -> building
+    std::map<int, HVRActBuilding*> m_actBuildings;                    ///< area id -> building; the tree owns them
+    int m_actBuildingToRemove = 0;
+    bool m_keepArrow = false;
+    int m_ambienceCounter = 0;
+    int m_exploreEffectCounter = 0;
+    std::vector<std::string> m_laterCalls;
+
+public:
 
     // --- one-second pass (HVRBuildingScenePass.cpp) ---
 
