@@ -490,7 +490,6 @@ void HVRBuildingScene::makePositionBatches() {
 void HVRBuildingScene::buildingCallBack(Ref*) {
     if (m_exiting || !HVRGlobalData::shared()->initDone || m_buildingsReady) return;
     logMessage("HVRBuildingScene buildingCallBack");
-    HVRGameController::getInstance()->setLoadingLog("HVRBuildingScene", "buildingCallBack");
     HVRGuideController* guide = HVRGuideController::getInstance();
     guide->openSciencePanel();
     makePositionBatches();

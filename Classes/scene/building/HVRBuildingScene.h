@@ -110,6 +110,28 @@ public:
     bool isKeepArrow() const { return m_keepArrow; }
     void hideFlyArrow(float dt);
 
+    // The rescue helicopter, held from the tutorial's or the helicopter's setting until onExit.
+    void setRescueHelicopter(engine::Node* helicopter) { m_rescueHelicopter = helicopter; }
+    engine::Node* getRescueHelicopterNode() const { return m_rescueHelicopter.get(); }
+
+    // Plain properties other parts set; the scene only clears the tutorial cartoons' states in init.
+    engine::Layer* getBuildingLayer() const { return m_buildingLayer; }
+    void setBuildingLayer(engine::Layer* layer) { m_buildingLayer = layer; }
+    engine::Layer* getFixLayer() const { return m_fixLayer; }
+    void setFixLayer(engine::Layer* layer) { m_fixLayer = layer; }
+    engine::SpriteBatchNode* getBatchNode() const { return m_batchNode; }
+    void setBatchNode(engine::SpriteBatchNode* batch) { m_batchNode = batch; }
+    bool getIsInStartFight() const { return m_isInStartFight; }
+    void setIsInStartFight(bool on) { m_isInStartFight = on; }
+    bool getIsInStartFightGuide() const { return m_isInStartFightGuide; }
+    void setIsInStartFightGuide(bool on) { m_isInStartFightGuide = on; }
+    bool getIsInCargoBattle() const { return m_isInCargoBattle; }
+    void setIsInCargoBattle(bool on) { m_isInCargoBattle = on; }
+    bool getIsInFristCargoBattle() const { return m_isInFristCargoBattle; }
+    void setIsInFristCargoBattle(bool on) { m_isInFristCargoBattle = on; }
+    bool getIsJumpOverCargoClickGuide() const { return m_isJumpOverCargoClickGuide; }
+    void setIsJumpOverCargoClickGuide(bool on) { m_isJumpOverCargoClickGuide = on; }
+
     // The tutorial's start, 0.5 s after the buildings stand on the first showing, else at once.
     void startGuide(float dt);
 
@@ -187,6 +209,14 @@ private:
     std::map<int, HVRSafeObject<HVRActBuilding>> m_fixedActBuildings;  ///< activity id -> building
     std::map<int, HVRActBuilding*> m_actBuildings;                    ///< area id -> building; the tree owns them
     int m_actBuildingToRemove = 0;
+    engine::Layer* m_buildingLayer = nullptr;  ///< plain properties: nothing in the scene sets them
+    engine::Layer* m_fixLayer = nullptr;
+    engine::SpriteBatchNode* m_batchNode = nullptr;
+    bool m_isInStartFight = false;  ///< the tutorial cartoons' states
+    bool m_isInStartFightGuide = false;
+    bool m_isInCargoBattle = false;
+    bool m_isInFristCargoBattle = false;
+    bool m_isJumpOverCargoClickGuide = false;
     bool m_keepArrow = false;
     int m_ambienceCounter = 0;
     int m_exploreEffectCounter = 0;
