@@ -158,7 +158,6 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRLoginDlg", "the test-login view of the review build"));
     entries.push_back(standIn("HVRGameUI", "the main screen"));
     entries.push_back(standIn("HVRManhuaView", "the tutorial (layout \"Manhua\")"));
-    entries.push_back(standIn("HVRCityCrashView", "the world's tile dialogs"));
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
     entries.push_back(standIn("LotteryActView", "the lotteries"));
     entries.push_back(standIn("LotteryAct2View", "the lotteries"));

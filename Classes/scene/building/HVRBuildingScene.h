@@ -191,6 +191,9 @@ private:
     void startTutorial();
     // Makes an activity building on its anchor and places it.
     HVRActBuilding* placeActBuilding(int activityId, engine::Node* anchor, engine::SpriteBatchNode* secondBatch);
+    // Makes the building of an area on its node (its sprites for the lock batch), entered in the
+    // activity building table.
+    void placeAreaBuilding(int areaId, engine::Node* areaNode);
     void dropActBuilding(int areaId);
     void exitStructure();
 

@@ -32,6 +32,17 @@ HVRActBuilding* HVRBuildingScene::placeActBuilding(int activityId, Node* anchor,
     return building;
 }
 
+void HVRBuildingScene::placeAreaBuilding(int areaId, Node* areaNode) {
+    HVRActBuilding* building = HVRActBuilding::create(areaId);
+    if (!building) return;
+    areaNode->addChild(building);
+    const int z = areaNode->getLocalZOrder();
+    building->setNamePos(static_cast<int>(areaNode->getPositionX()), static_cast<int>(areaNode->getPositionY()),
+                         m_particleLayer.get(), m_lockBatch.get(), m_lockBatch.get(), z, nullptr);
+    building->setAreaZ(1000 - z);
+    m_actBuildings[areaId] = building;
+}
+
 void HVRBuildingScene::initBigTile() {
     if (m_exiting) return;
     if (m_sceneId == kVisitMode) {
@@ -42,14 +53,7 @@ void HVRBuildingScene::initBigTile() {
                 logMessage("HVRBuildingScene: area %d has no node in the city layout", area->id);
                 continue;
             }
-            HVRActBuilding* building = HVRActBuilding::create(area->id);
-            if (!building) continue;
-            areaNode->addChild(building);
-            const int z = areaNode->getLocalZOrder();
-            building->setNamePos(static_cast<int>(areaNode->getPositionX()), static_cast<int>(areaNode->getPositionY()),
-                                 m_particleLayer.get(), m_lockBatch.get(), m_lockBatch.get(), z, nullptr);
-            building->setAreaZ(1000 - z);
-            m_actBuildings[area->id] = building;
+            placeAreaBuilding(area->id, areaNode);
         }
         return;
     }
@@ -104,14 +108,7 @@ void HVRBuildingScene::refreashTile() {
         dropActBuilding(area->id);
         Node* areaNode = getAreaNode(area->id);
         if (!areaNode) continue;
-        HVRActBuilding* building = HVRActBuilding::create(area->id);
-        if (!building) continue;
-        areaNode->addChild(building);
-        const int z = areaNode->getLocalZOrder();
-        building->setNamePos(static_cast<int>(areaNode->getPositionX()), static_cast<int>(areaNode->getPositionY()),
-                             m_particleLayer.get(), m_lockBatch.get(), m_tileBatch.get(), z, nullptr);
-        building->setAreaZ(1000 - z);
-        m_actBuildings[area->id] = building;
+        placeAreaBuilding(area->id, areaNode);
     }
 }
 
