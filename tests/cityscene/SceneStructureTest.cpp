@@ -412,6 +412,24 @@ TEST_F(SceneStructureTest, TheFirstShowingStartsTheTutorialLaterAndLaterShowings
     }
 }
 
+TEST_F(SceneStructureTest, ALaterShowingHidesTheQuestGiverUpToTheTutorialsStep4077299) {
+    putBuilding(400000, 0, 3, "main");
+    city()->cityShown = true;
+    HVRGuideController::getInstance()->setInNewGuide(true);
+    struct Case {
+        const char* step;
+        bool visible;
+    };
+    for (const Case& c : {Case{"4077299", false}, Case{"", false}, Case{"4077300", true},
+                          Case{"99999999999999999999", true}, Case{"-99999999999999999999", false}}) {
+        HVRGuideController::getInstance()->setCurrentStepId(c.step);
+        HVRBuildingScene* city = enterCity();
+        EXPECT_EQ(city->getLayoutMember("m_questNPC")->isVisible(), c.visible) << c.step;
+        EXPECT_EQ(calls(city, "startGuide"), 1) << c.step;
+        city->removeFromParent();
+    }
+}
+
 TEST_F(SceneStructureTest, HeroesOfStatusTwoBobInTheHarbourUpToFour) {
     for (int i = 0; i < 6; ++i) {
         HVRHeroInfo hero;

@@ -537,7 +537,7 @@ void HVRBuildingScene::buildingCallBack(Ref*) {
 void HVRBuildingScene::startTutorial() {
     HVRBuildingController* controller = HVRBuildingController::getInstance();
     HVRGuideController* guide = HVRGuideController::getInstance();
-    const bool earlyStep = std::atoi(guide->getCurrentStepId().c_str()) <= 4077299;
+    const bool earlyStep = HVRRecordHelpers::parseInt(guide->getCurrentStepId()) <= 4077299;
     if (controller->cityShown) {
         if (guide->isInNewGuide() && m_sceneId == 1 && earlyStep && m_questNPC) m_questNPC->setVisible(false);
         startGuide(0);
