@@ -104,4 +104,31 @@ constexpr char kGuideEnd[] = "guide_end";
 // The quests changed: the tile glow follows the recommended quest.
 constexpr char kQuestStateUpdate[] = "questStateUpdate";
 
+// --- the city scene's observers ---
+// A small tile of the city was unlocked.
+constexpr char kUnlockTile[] = "msg_unlock_tile";
+// The activity list arrived: the activity centre may stand in the city.
+constexpr char kInitActivityEvent[] = "msg_init_activity_event";
+// The NPC talk may open.
+constexpr char kTalkOpen[] = "msg.talk.open";
+// A harvest to play once the city is shown.
+constexpr char kChangeSceneAndShowHarvest[] = "msg_change_scence_and_show_harvest";
+// The timed new-player reward ended.
+constexpr char kNewTimeRwdEnd[] = "msg.new.time.rwd.end";
+// The city burns, and stops burning.
+constexpr char kShowFireBuild[] = "msg_show_fire_build";
+constexpr char kUnshowFireBuild[] = "msg_unshow_fire_build";
+// The leader's state changed.
+constexpr char kLeaderStateChanged[] = "msg_leader_state_changed";
+// The next-day reward's troops march in.
+constexpr char kNextDayTroopWork[] = "next_day_troop_work";
+// The player's national flag changed.
+constexpr char kModifyNationalFlag[] = "ModifyNationalFlag";
+// The timed task activities' list changed: restart their timer.
+constexpr char kCompTimeForPlayTimerRefresh[] = "comp.time.for.paly.timer.refresh";
+// The tutorial shows the city's hero.
+constexpr char kGuideShowHero[] = "MSG_GUIDE_SHOW_HERO";
+// The city asks for the repayment event's data.
+constexpr char kRepayInfoInit[] = "repay.info.init";
+
 }  // namespace notice

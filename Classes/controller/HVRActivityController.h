@@ -16,6 +16,9 @@ public:
     HVRActivityEventInfo& getScoreActivity() { return m_scoreActivity; }
     // HVRActivityEventObj entries in display order, or null before the first list.
     engine::Array* getActivityList() const { return m_activityList.get(); }
+    // Whether the activity centre is open (it then stands in the city); set with the events.
+    bool activityIsOpen() const { return m_activityOpen; }
+    void setActivityOpen(bool open) { m_activityOpen = open; }
     // Clears the game data's flags that open a view on entering the game.
     void enterGameOpenView();
 
@@ -24,4 +27,5 @@ private:
 
     HVRActivityEventInfo m_scoreActivity;
     HVRSafeObject<engine::Array> m_activityList;
+    bool m_activityOpen = false;  ///< the activity centre is open
 };

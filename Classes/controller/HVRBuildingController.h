@@ -233,6 +233,7 @@ public:
     float savedZoom = 1.0f;             ///< the city camera when the scene was left
     int savedX = 99999;                 ///< 99999: no position saved
     int savedY = 99999;
+    bool cityShown = false;             ///< the city has been shown since the login (its tutorial start ran)
     std::map<int, int> armySlotCounters[2];  ///< kept by the city army view
 
 private:

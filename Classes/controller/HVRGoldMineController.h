@@ -23,6 +23,11 @@ public:
     void handleFriendOnline(engine::Dictionary* message);
     bool isFriendOnline(const std::string& uid) const { return m_onlineFriends.count(uid) > 0; }
 
+    // True while no friend works the mine (the mine's flag then stays hidden in the city); set
+    // with the gold mine's screens.
+    bool isIdle() const { return m_idle; }
+    void setIdle(bool idle) { m_idle = idle; }
+
     bool friendSwitch = false;    ///< "friend_gold" k1
     bool goldMineSwitch = false;  ///< "friend_gold" k3
 
@@ -31,4 +36,5 @@ private:
 
     HVRSafeObject<engine::Dictionary> m_goldMine;
     std::set<std::string> m_onlineFriends;  ///< uids the server reported online
+    bool m_idle = true;                     ///< no friend works the mine
 };

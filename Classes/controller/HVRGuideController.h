@@ -82,6 +82,13 @@ public:
     bool isInTutorial() const { return !m_currentStepId.empty(); }
     void setCurrentStepId(const std::string& stepId) { m_currentStepId = stepId; }
     const std::string& getCurrentStepId() const { return m_currentStepId; }
+    // The city's calls at its entry and once its buildings stand, counted until the tutorial
+    // reacts: the research panel the tutorial asked for, the idle-building guide's timer restart.
+    void openSciencePanel() { ++m_sciencePanelOpens; }
+    int sciencePanelOpens() const { return m_sciencePanelOpens; }
+    void resetBuildingGuideOnEnterBuildingScene() { ++m_buildingGuideEntryResets; }
+    int buildingGuideEntryResets() const { return m_buildingGuideEntryResets; }
+
     // Holds the level-up dialog (retained, replacing an earlier one) until the tutorial shows it.
     void addLevelUpPop(engine::Node* dialog) { m_levelUpPop = dialog; }
     engine::Node* getLevelUpPop() const { return m_levelUpPop.get(); }
@@ -105,4 +112,6 @@ private:
     bool m_inNewGuide = false;                 ///< the new-player guide runs
     bool m_newGuide = false;
     bool m_inNewGuideFakeTask = false;
+    int m_sciencePanelOpens = 0;
+    int m_buildingGuideEntryResets = 0;
 };

@@ -80,6 +80,9 @@ public:
     int lastFlyCBExp() const { return m_lastFlyCBExp; }
     int lastFlyCBPower() const { return m_lastFlyCBPower; }
     int userDataRefreshes() const { return m_userDataRefreshes; }
+    // The city's frame of the display, made as the city is entered; counted until the main screen.
+    void onCreateCropSceneUI() { ++m_cropSceneUIs; }
+    int cropSceneUIs() const { return m_cropSceneUIs; }
     int buildStateRefreshes() const { return m_buildStateRefreshes; }
     int resBarShows() const { return m_resBarShows; }
 
@@ -111,4 +114,5 @@ private:
     int m_flyCBViews = 0;
     int m_lastFlyCBExp = 0;
     int m_lastFlyCBPower = 0;
+    int m_cropSceneUIs = 0;
 };

@@ -17,7 +17,9 @@ TEST_F(CitySceneEntryTest, EveryPositionGetsOneNodeAndARecordBeyondTheCityIsNotD
     for (int position = 0; position < HVRBuildingScene::kPositions; ++position) {
         Node* holder = city->getPositionNode(position);
         ASSERT_NE(holder, nullptr) << position;
-        ASSERT_EQ(holder->getChildrenCount(), 1u) << position;
+        size_t buildingNodes = 0;  // position 1 also holds the walls' node
+        for (Node* child : holder->getChildren()) buildingNodes += dynamic_cast<HVRBuilding*>(child) != nullptr;
+        ASSERT_EQ(buildingNodes, 1u) << position;
         HVRBuilding* node = city->getBuildingNodeAt(position);
         ASSERT_NE(node, nullptr) << position;
         EXPECT_EQ(node->getTouchPriority(), 1000 - holder->getLocalZOrder()) << position;

@@ -1,23 +1,41 @@
 #include "scene/building/HVRBuildingScene.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <set>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
+#include "Ext/HVRMathUtils.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRUpdateManager.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRHostNotifications.h"
+#include "controller/HVRActivityController.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRFoodShopController.h"
+#include "controller/HVRGoldMineController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRQueueController.h"
+#include "controller/HVRSoundController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRActBuilding.h"
+#include "scene/building/HVRActBuildingBtnMenu.h"
 #include "scene/building/HVRBuilding.h"
+#include "scene/building/HVRBuildingBtnMenu.h"
+#include "scene/building/HVRRescueHelicopterBtnMenu.h"
+#include "scene/building/HVRTalkTip.h"
+#include "scene/building/HVRWall.h"
+#include "scene/world/HVRCityCrashView.h"
+#include "scene/world/HVRWorldController.h"
+#include "view/HVRGameUI.h"
 
 using namespace engine;
 
@@ -38,6 +56,70 @@ int numberAfter(const std::string& name, size_t prefixLength) {
     }
     return value;
 }
+
+// The layout members every city layout is expected to have (besides "m_node%d", "buildLv%d",
+// "m_bigTileNode%d", "m_animalNode" and "m_sprColo..."): a missing one is logged and left null.
+const std::vector<std::string>& requiredMembers() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list = {"m_mcNode1", "m_mcNode2", "m_kugongMcNode", "m_mcNode4", "m_mcNode5",
+                                         "m_desNode1", "m_desNode2", "m_kugong", "m_effectWater"};
+        auto numbered = [&list](const char* format, int first, int last) {
+            for (int i = first; i <= last; ++i) {
+                char name[64];
+                std::snprintf(name, sizeof name, format, i);
+                list.emplace_back(name);
+            }
+        };
+        numbered("m_water_%d", 0, 15);
+        for (const char* name : {"m_water0", "m_water1", "m_water2", "m_shaderWater", "m_waterfall", "m_waterfall2"})
+            list.emplace_back(name);
+        numbered("sea%d", 1, 9);
+        numbered("wave%d", 1, 14);
+        for (const char* name : {"m_fountainNode", "m_FountainTouchNode", "m_uiFireNode", "m_minerFireNode",
+                                 "m_goldMinerEffectNode", "m_zcFire", "m_torchNode"})
+            list.emplace_back(name);
+        numbered("m_torchNode%d", 1, 8);
+        numbered("m_particle_wu%d", 1, 13);
+        for (const char* name :
+             {"m_particle_yan1", "m_flagNode", "m_paotai1", "m_paotai2", "m_hdNode", "m_feiting", "m_goldMineNode",
+              "m_goldBoxNode", "m_willOpenNode", "m_shipNode", "m_merchanteNode", "m_cargoNode", "m_lotteryNode",
+              "m_failEffectNode", "m_questNPC", "m_questSymbol", "m_lingzhuNode", "m_showResNode", "m_showSolderNode",
+              "m_solderTouchNode", "m_solderTouchNode1", "m_solderTouchNode2", "m_award_node", "m_award_label",
+              "m_qiandao_text", "m_robotNode", "m_testNode", "m_sprMapup", "m_sprMapup2", "m_guide_end_node",
+              "mainship", "m_boomNode", "m_fieldExplorerNode"})
+            list.emplace_back(name);
+        numbered("baseExplore%d", 1, 2);
+        numbered("field%d", 1, 4);
+        numbered("baseLv%d", 1, 3);
+        numbered("soldierStart%d", 1, 4);
+        numbered("soldierEnd%d", 1, 4);
+        for (int row = 1; row <= 4; ++row) {
+            for (int i = 1; i <= 10; ++i) {
+                list.push_back("soldier" + std::to_string(row) + "_" + std::to_string(i));
+                list.push_back("soldier" + std::to_string(row) + "_" + std::to_string(i) + "_wave");
+            }
+        }
+        numbered("hero%d", 1, 4);
+        numbered("hero%d_wave", 1, 4);
+        numbered("m_feijiParticle%d", 1, 6);
+        return list;
+    }();
+    return names;
+}
+
+bool isRequiredMember(const std::string& name) {
+    static const std::set<std::string> names(requiredMembers().begin(), requiredMembers().end());
+    return names.count(name) > 0;
+}
+
+// The members that take their order of arrival as z order besides the positions and areas.
+bool takesArrivalOrder(const std::string& name) {
+    return name == "m_mcNode1" || name == "m_mcNode2" || name == "m_mcNode5" || name == "m_hdNode" ||
+           name == "m_feiting" || name == "m_goldMineNode";
+}
+
+constexpr const char* kDownloadKey = "HVRBuildingScene::downloadXML";
+constexpr const char* kStartGuideKey = "HVRBuildingScene::startGuide";
 
 }  // namespace
 
@@ -65,26 +147,29 @@ SpriteBatchNode* HVRBuildingScene::addBatch(const char* frame, int z, Node* pare
 bool HVRBuildingScene::initScene(int sceneId) {
     if (!init()) return false;
     m_sceneId = sceneId;
+    HVRGameController::getInstance()->setLoadingLog("HVRBuildingScene", "init");
     m_exiting = false;
     m_buildingSelected = false;
+    m_rescueHelicopter = nullptr;
 
     m_mapLayer = Layer::create();
     m_mapLayer->setContentSize(Size(kMapWidth, kMapHeight));
-    addChild(m_mapLayer.get());
     addMapLayer(101);
     addMapLayer(2001);
     m_namePlateLayer = addMapLayer(2004);
     m_topLayer = addMapLayer(2008);
     m_particleLayer = addMapLayer(1505);
     m_ringLayer = addMapLayer(2018);
-
-    if (Node* layout = CCBLoadFile(kLayout, nullptr, this)) {
-        m_mapLayer->addChild(layout, 90);
-    } else {
-        logMessage("HVRBuildingScene: the city layout %s is missing; the city opens without positions", kLayout);
+    m_buildingBtnMenu = HVRBuildingBtnMenu::create();
+    m_actBuildingBtnMenu = HVRActBuildingBtnMenu::create();
+    m_helicopterBtnMenu = HVRRescueHelicopterBtnMenu::create();
+    for (Node* ring : {static_cast<Node*>(m_buildingBtnMenu.get()), static_cast<Node*>(m_actBuildingBtnMenu.get()),
+                       static_cast<Node*>(m_helicopterBtnMenu.get())}) {
+        ring->setVisible(false);
+        m_ringLayer->addChild(ring);
     }
-    // Bound nodes take their order of arrival as z order, so later additions keep the layout's order.
-    for (size_t i = 0; i < m_arrivalOrdered.size(); ++i) m_arrivalOrdered[i]->setLocalZOrder(static_cast<int>(i));
+    addChild(m_mapLayer.get());
+    initStructure();
 
     addBatch("build_lock.png", 102);
     m_glowNode = Node::create();
@@ -96,10 +181,148 @@ bool HVRBuildingScene::initScene(int sceneId) {
         m_siteBatches.push_back(addBatch("build_tile_1.png", 1503));
         m_siteBatches.push_back(addBatch("build_tile_1.png", 201));
     }
+    if (Node* torch = getLayoutMember("m_torchNode")) {
+        addBatch("Brasier.png", 1072, torch);
+        torch->setLocalZOrder(2);
+    }
+    m_mapLayer->addChild(Layer::create(), 2010);
     m_mapLayer->addChild(Layer::create(), 2999);
     m_mapLayer->addChild(Layer::create(), 3000);
+    m_walkerOffsets[0] = {{20, 20}, {20, -20}, {-20, -20}, {-20, 0}, {-20, 30}, {-30, -40}, {-50, -30}, {-70, 10}};
+    m_walkerOffsets[1] = {{20, -100}, {20, -120}, {-20, -120}, {-20, -100},
+                          {-20, -70}, {-30, -140}, {-50, -130}, {-70, -90}};
+
+    // The tutorial arrow; a plain node stands in when its skeleton files are missing.
+    Node* arrow = SkeletonAnimation::createWithFile("Spine/Guide/skeleton.json", "Common/Common_20.atlas", 1.0f);
+    if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(arrow)) {
+        skeleton->setAnimation(0, "animation", true);
+    } else {
+        arrow = Node::create();
+    }
+    arrow->setRotation(-90);
+    arrow->setAnchorPoint(Vec2(0, 0.5f));
+    arrow->setVisible(false);
+    m_guideArrow = arrow;
+    m_mapLayer->addChild(arrow, 2020);
     setUpCamera();
+
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    m_ambienceCounter = 60 + static_cast<int>(now % 60);
+    if (!HVRGlobalData::shared()->xmlDownloaded) scheduleOnce([this](float dt) { downloadXML(dt); }, 3.0f, kDownloadKey);
+    if (HVRWorldController::getInstance()->cityCrashValue < 0) {
+        if (Scene* running = Director::getInstance()->getRunningScene()) {
+            m_crashView = HVRCityCrashView::create();
+            running->addChild(m_crashView.get());
+        }
+    }
+    makeHeroes();
+    if (Node* base = getLayoutMember("baseLv2")) CCBLoadFile("building_xiaoche1", base, nullptr);
+    if (Node* base = getLayoutMember("baseLv3")) CCBLoadFile("building_xiaoche2", base, nullptr);
+    m_buildingSelected = false;
+    startTimerCompForPla(nullptr);
     return true;
+}
+
+// The sun, the ambience layer, the flight layout, the city layout with its members, the explore
+// fields and the map overlays.
+void HVRBuildingScene::initStructure() {
+    const Size window = Director::getInstance()->getWinSize();
+    m_sunNode = Node::create();
+    m_sunNode->setPosition(Vec2(window.width + 50, window.height - 50));
+    addChild(m_sunNode.get());
+    m_mapLayer->addChild(Layer::create(), 91);
+    if (Node* flight = CCBLoadFile("Building_feiji", nullptr, this)) m_mapLayer->addChild(flight, 2100);
+    for (int i = 1; i <= 6; ++i)
+        if (auto* particle = dynamic_cast<ParticleSystem*>(getLayoutMember("m_feijiParticle" + std::to_string(i))))
+            particle->setPositionType(ParticleSystem::PositionType::RELATIVE);
+    m_mapLayer->addChild(Node::create(), 2100);
+    Node* landing = Node::create();
+    landing->setPosition(Vec2(4439, 2041));
+    m_mapLayer->addChild(landing, 2100);
+
+    if (Node* layout = CCBLoadFile(kLayout, nullptr, this)) {
+        m_mapLayer->addChild(layout, 90);
+    } else {
+        logMessage("HVRBuildingScene: the city layout %s is missing; the city opens without positions", kLayout);
+    }
+    checkRequiredMembers();
+
+    if (Node* fields = getLayoutMember("m_fieldExplorerNode")) {
+        const struct {
+            const char* picture;
+            Vec2 position;
+            int tag;
+        } explore[] = {{"Images/fieldExplore2.png", {781, 2973}, 9995},
+                       {"Images/fieldExplore1.png", {1386, 3025}, 9994},
+                       {"Images/fieldExplore3.png", {625, 2807}, 9993}};
+        for (const auto& field : explore) {
+            Sprite* sprite = Sprite::create(field.picture);
+            if (!sprite) sprite = Sprite::create();
+            sprite->setPosition(field.position);
+            sprite->setVisible(false);
+            fields->addChild(sprite, 0, field.tag);
+        }
+    }
+    for (const char* overlay : {"m_sprMapup", "m_sprMapup2"}) {
+        if (Node* node = getLayoutMember(overlay)) {
+            HVRSafeObject<Node> kept = node;
+            node->removeFromParentAndCleanup(false);
+            m_mapLayer->addChild(node, 1501);
+        }
+    }
+    // Bound nodes take their order of arrival as z order, so later additions keep the layout's order.
+    for (size_t i = 0; i < m_arrivalOrdered.size(); ++i) m_arrivalOrdered[i]->setLocalZOrder(static_cast<int>(i));
+}
+
+// Every required member the layouts lacked, logged once each; the city opens without them.
+void HVRBuildingScene::checkRequiredMembers() {
+    m_missingMembers.clear();
+    for (const std::string& name : requiredMembers()) {
+        if (getLayoutMember(name)) continue;
+        m_missingMembers.push_back(name);
+        logMessage("HVRBuildingScene: required layout member %s is missing", name.c_str());
+    }
+    for (int position = 0; position < kPositions; ++position) {
+        if (m_badgeAnchors[position]) continue;
+        m_missingMembers.push_back("buildLv" + std::to_string(position));
+        logMessage("HVRBuildingScene: required layout member buildLv%d is missing", position);
+    }
+}
+
+// The heroes at rest in the harbour bob on their waves, one sprite for each hero with status 2,
+// four at most, none while the tutorial is needed.
+void HVRBuildingScene::makeHeroes() {
+    for (int i = 1; i <= 4; ++i) {
+        for (const std::string& name : {"hero" + std::to_string(i), "hero" + std::to_string(i) + "_wave"})
+            if (Node* node = getLayoutMember(name)) node->setVisible(false);
+    }
+    if (HVRGuideController::getInstance()->needGuide()) return;
+    std::vector<SpriteFrame*> waveFrames;
+    for (int frame = 0; frame < 8; ++frame) {
+        char name[32];
+        std::snprintf(name, sizeof name, "shuiliu_%d.png", frame);
+        if (SpriteFrame* found = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) waveFrames.push_back(found);
+    }
+    int shown = 0;
+    for (auto& [id, hero] : HVRGlobalData::shared()->heroes) {
+        if (shown >= 4) break;
+        if (hero.getHeroStatus() != 2) continue;
+        ++shown;
+        if (Node* sprite = getLayoutMember("hero" + std::to_string(shown))) {
+            sprite->setVisible(true);
+            const float n = static_cast<float>(HVRMathUtils::getRandomInt(2, 4));
+            const float seconds = 0.5f + static_cast<float>(HVRMathUtils::getRandomInt(0, 500)) / 1000.0f;
+            sprite->runAction(RepeatForever::create(Sequence::create(
+                {MoveBy::create(seconds, Vec2(0, n)), MoveBy::create(seconds, Vec2(0, -n))})));
+        }
+        if (Node* wave = getLayoutMember("hero" + std::to_string(shown) + "_wave")) {
+            wave->setVisible(true);
+            if (!waveFrames.empty())
+                wave->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(waveFrames, 0.15f))));
+        }
+    }
 }
 
 bool HVRBuildingScene::onAssignCCBMemberVariable(Ref* target, const std::string& name, Node* node) {
@@ -127,54 +350,126 @@ bool HVRBuildingScene::onAssignCCBMemberVariable(Ref* target, const std::string&
         if (position >= 0 && position < kPositions) m_badgeAnchors[position] = node;
         return true;
     }
-    auto required = [&](HVRSafeObject<Node>& member) {
-        member = node;
-        if (!node) logMessage("HVRBuildingScene: required layout member %s is null", name.c_str());
-        return true;
-    };
-    if (assignPlacementMember(name, node)) return true;
-    if (name == "m_failEffectNode") return required(m_failEffectNode);
-    if (name == "m_lingzhuNode") return required(m_lingzhuNode);
-    if (name == "m_questNPC") return required(m_questNPC);
-    if (name == "mainship") return required(m_mainship);
-    if (name == "m_award_node") return required(m_awardNode);
-    if (name == "m_mcNode1" || name == "m_mcNode2" || name == "m_mcNode5" || name == "m_hdNode" ||
-        name == "m_feiting" || name == "m_goldMineNode") {
-        if (node) m_arrivalOrdered.push_back(node);
+    if (name == "m_animalNode") {
+        if (node) m_animalMarkers.push_back(node);
         return true;
     }
-    if (assignPassMember(name, node)) return true;
-    return false;
+    if (name.compare(0, 9, "m_sprColo") == 0) {
+        if (auto* sprite = dynamic_cast<Sprite*>(node)) m_colourSprites.push_back(sprite);
+        return true;
+    }
+    // The placement and the pass keep their own members too.
+    const bool claimed = assignPlacementMember(name, node) | assignPassMember(name, node);
+    if (!isRequiredMember(name)) return claimed;
+    m_members[name] = node;
+    if (name == "m_failEffectNode") m_failEffectNode = node;
+    if (name == "m_lingzhuNode") m_lingzhuNode = node;
+    if (name == "m_questNPC") m_questNPC = node;
+    if (name == "mainship") m_mainship = node;
+    if (name == "m_award_node") m_awardNode = node;
+    if (node && takesArrivalOrder(name)) m_arrivalOrdered.push_back(node);
+    return true;
+}
+
+Node* HVRBuildingScene::getLayoutMember(const std::string& name) const {
+    auto it = m_members.find(name);
+    return it == m_members.end() ? nullptr : it->second.get();
+}
+
+Node* HVRBuildingScene::getAreaNode(int area) const {
+    auto it = m_areaNodes.find(area);
+    return it == m_areaNodes.end() ? nullptr : it->second;
+}
+
+Sprite* HVRBuildingScene::getExploreField(int tag) const {
+    Node* fields = getLayoutMember("m_fieldExplorerNode");
+    return fields ? dynamic_cast<Sprite*>(fields->getChildByTag(tag)) : nullptr;
+}
+
+Node* HVRBuildingScene::getSOSBtn() const {
+    return m_helicopterBtnMenu ? m_helicopterBtnMenu->getSOSBtn() : nullptr;
+}
+
+void HVRBuildingScene::addToMovingLayer(Node* node) {
+    if (node) m_mapLayer->addChild(node);
+}
+
+const std::vector<HVRBuildingScene::Observer>& HVRBuildingScene::observers() {
+    static const std::vector<Observer> table = {
+        {notice::kFunBuildOpen, &HVRBuildingScene::onOpenNewBuild},
+        {notice::kMainSceneGoBack, &HVRBuildingScene::onGoBackOldPos},
+        {notice::kMainSceneSavePos, &HVRBuildingScene::onSaveCurPos},
+        {notice::kRemoveTmpBuild, &HVRBuildingScene::onRemoveTmpBuild},
+        {notice::kUnlockTile, &HVRBuildingScene::unLockTile},
+        {notice::kMoveToPosition, &HVRBuildingScene::moveMapToPosition},
+        {notice::kTroopsChange, &HVRBuildingScene::refreshSoldiers},
+        {notice::kGuideEnd, &HVRBuildingScene::guideEnd},
+        {notice::kQuestStateUpdate, &HVRBuildingScene::checkTileGlow},
+        {notice::kSciencePowerAdd, &HVRBuildingScene::onPowerADD},
+        {notice::kInitActivityEvent, &HVRBuildingScene::createActiveBd},
+        {notice::kTalkOpen, &HVRBuildingScene::onShowTalkView},
+        {notice::kChangeSceneAndShowHarvest, &HVRBuildingScene::showHarvestEffect},
+        {notice::kFinishMoveBuild, &HVRBuildingScene::onFinishMoveBuild},
+        {notice::kNewTimeRwdEnd, &HVRBuildingScene::onFlyCargoOutPut},
+        {notice::kShowFireBuild, &HVRBuildingScene::showFireBuild},
+        {notice::kUnshowFireBuild, &HVRBuildingScene::showUnFireBuild},
+        {notice::kFBLikeResult, &HVRBuildingScene::onFBLikeResult},
+        {notice::kLeaderStateChanged, &HVRBuildingScene::updateLeader},
+        {notice::kAltarHeroInvokeSuccess, &HVRBuildingScene::altarHeroCome},
+        {notice::kNextDayTroopWork, &HVRBuildingScene::onGetNextDayRwd},
+        {notice::kBeginTrain, &HVRBuildingScene::beginTrainSoldier},
+        {notice::kCancelTrain, &HVRBuildingScene::cancelTrainSoldier},
+        {notice::kBuildingSelected, &HVRBuildingScene::onBuildingSelected},
+        {notice::kBuildingUnselected, &HVRBuildingScene::onBuildingUnselected},
+        {notice::kModifyNationalFlag, &HVRBuildingScene::onNationalFlagModify},
+        {notice::kCompTimeForPlayTimerRefresh, &HVRBuildingScene::startTimerCompForPla},
+    };
+    return table;
 }
 
 void HVRBuildingScene::onEnter() {
     logMessage("HVRBuildingScene::onEnter start");
     HVRAniLayer::onEnter();
+    HVRGameUI::getInstance()->onCreateCropSceneUI();
     schedule([this](float dt) { onEnterFrame(dt); }, 1.0f, kPassKey);
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
-    centre->addObserver(this, &HVRBuildingScene::onOpenNewBuild, notice::kFunBuildOpen);
-    centre->addObserver(this, &HVRBuildingScene::onBuildingSelected, notice::kBuildingSelected);
-    centre->addObserver(this, &HVRBuildingScene::onBuildingUnselected, notice::kBuildingUnselected);
-    centre->addObserver(this, &HVRBuildingScene::onFinishMoveBuild, notice::kFinishMoveBuild);
-    centre->addObserver(this, &HVRBuildingScene::onRemoveTmpBuild, notice::kRemoveTmpBuild);
-    centre->addObserver(this, &HVRBuildingScene::onSaveCurPos, notice::kMainSceneSavePos);
-    centre->addObserver(this, &HVRBuildingScene::onGoBackOldPos, notice::kMainSceneGoBack);
-    centre->addObserver(this, &HVRBuildingScene::moveMapToPosition, notice::kMoveToPosition);
-    centre->addObserver(this, &HVRBuildingScene::guideEnd, notice::kGuideEnd);
-    centre->addObserver(this, &HVRBuildingScene::checkTileGlow, notice::kQuestStateUpdate);
+    for (const Observer& observer : observers()) centre->addObserver(this, observer.handler, observer.name);
 
     // A sheet that cannot be read never calls back: the city still opens, with fallback pictures.
-    const std::string sheet = FileUtils::getInstance()->fullPathForFilename("Imperial/Imperial_10.plist");
-    if (!FileUtils::getInstance()->isFileExist(sheet)) {
-        logMessage("HVRBuildingScene: the building sheet Imperial/Imperial_10.plist is missing");
-        scheduleOnce([this](float) { buildingCallBack(nullptr); }, 0, "HVRBuildingScene::buildingCallBack");
-    } else {
-        HVRSafeObject<HVRBuildingScene> self = this;
-        HVRLoadSprite::doLoadResourceAsync(HVRLoadSprite::kImperialFormat,
-                                           CallFuncO::create([self](Ref* texture) { self->buildingCallBack(texture); },
-                                                             nullptr),
-                                           10);
+    HVRSafeObject<HVRBuildingScene> self = this;
+    const struct {
+        int index;
+        void (HVRBuildingScene::*callback)(Ref*);
+        const char* key;
+    } sheets[] = {{10, &HVRBuildingScene::buildingCallBack, "HVRBuildingScene::buildingCallBack"},
+                  {13, &HVRBuildingScene::wallCallBack, "HVRBuildingScene::wallCallBack"}};
+    for (const auto& sheet : sheets) {
+        char path[64];
+        std::snprintf(path, sizeof path, HVRLoadSprite::kImperialFormat, sheet.index);
+        const auto callback = sheet.callback;
+        if (!FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->fullPathForFilename(path))) {
+            logMessage("HVRBuildingScene: the building sheet %s is missing", path);
+            scheduleOnce([this, callback](float) { (this->*callback)(nullptr); }, 0, sheet.key);
+        } else {
+            HVRLoadSprite::doLoadResourceAsync(
+                HVRLoadSprite::kImperialFormat,
+                CallFuncO::create([self, callback](Ref* texture) { (self.get()->*callback)(texture); }, nullptr),
+                sheet.index);
+        }
     }
+    HVRSoundController::sharedSound()->playBGMusic("m_city");
+    checkDayTime(true);
+    changeDayOrNight(false, false);
+    HVRGlobalData* data = HVRGlobalData::shared();
+    if (data->levelUpReward < data->playerInfo.level)
+        centre->postNotification(notice::kPlayerLevelup);
+    scheduleOnce([this](float dt) { scheduleHarvestEffect(dt); }, 0.45f, "HVRBuildingScene::scheduleHarvestEffect");
+    onNationalFlagModify(nullptr);
+    initArrowOnQuest();
+    showWatchTowerCrash();
+    clearCurShowGuideBuildId();
+    HVRGuideController::getInstance()->resetBuildingGuideOnEnterBuildingScene();
+    centre->postNotification(notice::kRepayInfoInit);
     logMessage("HVRBuildingScene::onEnter end");
 }
 
@@ -198,18 +493,77 @@ void HVRBuildingScene::makePositionBatches() {
 void HVRBuildingScene::buildingCallBack(Ref*) {
     if (m_exiting || !HVRGlobalData::shared()->initDone || m_buildingsReady) return;
     logMessage("HVRBuildingScene buildingCallBack");
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    guide->openSciencePanel();
     makePositionBatches();
     onUpdateInfo();
+    const bool ownOrFirst = m_sceneId == 1 || m_firstEntry;
+    initMc2();
+    m_buildingsReady = true;
+    onEnterFrame(0);
+    initBigTile();
+    if (ownOrFirst) {
+        onOpenNewBuild(nullptr);
+        HVRGameUI::getInstance()->updateBuildState(true, 0);
+    }
+    showParticle();
+    startTutorial();
     // The start view: the ship while the new-player tutorial runs, else the lord's hall square.
-    if (m_lingzhuNode) m_lastTargetPoint = m_lingzhuNode->getPosition();
-    if (HVRGuideController::getInstance()->isInNewGuide() && m_mainship) {
+    if (guide->isInNewGuide() && m_mainship) {
         onMoveToPos(m_mainship->getPositionX(), m_mainship->getPositionY(), 2, 0, 0.4f, false, false);
+        if (guide->needGuide()) hideFreeBuilds();
     } else if (m_lingzhuNode) {
         onMoveToPos(m_lingzhuNode->getPositionX(), m_lingzhuNode->getPositionY(), 2, 0, 0.55f, false, false);
     }
-    m_buildingsReady = true;
-    onEnterFrame(0);
+    initSoldiers();
+    refreshSoldiers(nullptr);
+    m_talkTip = HVRTalkTip::create(0);
+    m_talkTip->setVisible(false);
+    m_ringLayer->addChild(m_talkTip.get(), -1);
+    if (ownOrFirst) getScienceData();
+    if (m_failEffectNode) {
+        HVRSafeObject<Node> kept = m_failEffectNode;
+        m_failEffectNode->removeFromParentAndCleanup(false);
+        m_mapLayer->addChild(m_failEffectNode.get(), 9999);
+    }
+    if (!m_colourSprites.empty()) {
+        const Color3B colour = HVRBuildingController::getInstance()->getBuildColor(m_sceneId == 1);
+        for (auto& sprite : m_colourSprites) sprite->setColor(colour);
+    }
+    m_nightLightNode = Node::create();
+    m_mapLayer->addChild(m_nightLightNode.get(), 2002);
+    HVRGameController::getInstance()->enableQueryHistoryPurchase();
 }
+
+// The tutorial's start: once a login, on the city's first showing, the guide starts 0.5 s after the
+// buildings stand (the camera first looks at the hall square); on later showings at once.
+void HVRBuildingScene::startTutorial() {
+    HVRBuildingController* controller = HVRBuildingController::getInstance();
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    const bool earlyStep = HVRRecordHelpers::parseInt(guide->getCurrentStepId()) <= 4077299;
+    if (controller->cityShown) {
+        if (guide->isInNewGuide() && m_sceneId == 1 && earlyStep && m_questNPC) m_questNPC->setVisible(false);
+        startGuide(0);
+        return;
+    }
+    m_lastTargetPoint = Vec2(938, 1925);
+    HVRGlobalData::shared()->firstBattleRunning = false;
+    if (guide->needGuide()) {
+        if (earlyStep && m_questNPC) m_questNPC->setVisible(false);
+        if (m_lingzhuNode) m_lastTargetPoint = m_lingzhuNode->getPosition();
+        m_passCount = 0;
+        m_secondCounter = 0;
+        m_exploreEffectCounter = 1;
+        exploreBaseByState(1);
+        hideBuildOutWall();
+    } else if (m_lingzhuNode) {
+        m_lastTargetPoint = m_lingzhuNode->getPosition();
+    }
+    controller->cityShown = true;
+    scheduleOnce([this](float dt) { startGuide(dt); }, 0.5f, kStartGuideKey);
+}
+
+void HVRBuildingScene::startGuide(float) { noteLater("startGuide"); }
 
 Node* HVRBuildingScene::getPositionNode(int position) const {
     return position >= 0 && position < kPositions ? m_positionNodes[position].get() : nullptr;
@@ -274,7 +628,7 @@ void HVRBuildingScene::onUpdateInfo() {
     }
     for (int position = 0; position < kPositions; ++position) {
         Node* holder = getPositionNode(position);
-        if (!holder || !holder->getChildren().empty()) continue;
+        if (!holder || getBuildingNodeAt(position)) continue;
         placeNode(HVRBuilding::create(position, m_namePlateLayer.get(), m_badgeBatch.get()), position);
     }
 }
@@ -303,41 +657,58 @@ void HVRBuildingScene::hideBuildName() {
         if (HVRBuilding* node = getBuildingNodeAt(p)) node->hideName();
 }
 
-void HVRBuildingScene::onOpenNewBuild(Ref*) {
-    // Locks open with their lock feature; the nodes are remade with the new main level.
-}
-
 void HVRBuildingScene::onExit() {
     m_exiting = true;
+    if (HVRSingleton<HVRGameUI>::existing()) HVRGameUI::getInstance()->updateBuildState(false, 0);
     HVRBuildingController* city = HVRBuildingController::getInstance();
     city->savedZoom = m_mapLayer->getScale();
     city->savedX = static_cast<int>(m_mapLayer->getPositionX());
     city->savedY = static_cast<int>(m_mapLayer->getPositionY());
     unscheduleAllCallbacks();
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
-    centre->removeObserver(this, notice::kFunBuildOpen);
-    centre->removeObserver(this, notice::kBuildingSelected);
-    centre->removeObserver(this, notice::kBuildingUnselected);
-    centre->removeObserver(this, notice::kFinishMoveBuild);
-    centre->removeObserver(this, notice::kRemoveTmpBuild);
-    centre->removeObserver(this, notice::kMainSceneSavePos);
-    centre->removeObserver(this, notice::kMainSceneGoBack);
-    centre->removeObserver(this, notice::kMoveToPosition);
-    centre->removeObserver(this, notice::kGuideEnd);
-    centre->removeObserver(this, notice::kQuestStateUpdate);
+    for (const Observer& observer : observers()) centre->removeObserver(this, observer.name);
+    centre->removeObserver(this, notice::kGuideShowHero);
+    HVRFoodShopController::getInstance()->setFoodShopBuild(nullptr);
     for (int position = kPositions - 1; position >= 0; --position) {
         if (!m_positionNodes[position]) continue;
         if (HVRBuilding* node = getBuildingNodeAt(position)) node->onBuildDelete();
         m_positionNodes[position]->removeAllChildren();
     }
     m_buildings.clear();
+    exitStructure();
     for (auto* layer : {m_namePlateLayer.get(), m_topLayer.get(), m_particleLayer.get()}) layer->removeAllChildren();
     for (auto* batch : {m_badgeBatch.get(), m_tileBatch.get(), m_lockBatch.get(), m_effectBatch.get()})
         if (batch) batch->removeAllChildren();
+    m_sunNode->removeAllChildren();
     for (auto& [position, batch] : m_positionBatches) batch->removeAllChildren();
     m_positionBatches.clear();
     m_buildingsReady = false;
+    m_mapLayer->removeAllChildren();
+    if (m_failEffectNode) m_failEffectNode->removeAllChildren();
+    removeGlassEffect();
+    if (m_guideArrow) m_guideArrow->removeFromParent();
+    removeAlarmArrow(true);
+    m_rescueHelicopter = nullptr;
     HVRAniLayer::onExit();
+}
+
+// What buildingCallBack and the sheets' callbacks added besides the positions: the walls' node and
+// the activity buildings.
+void HVRBuildingScene::exitStructure() {
+    if (m_wallNode) {
+        m_wallNode->onBuildDelete();
+        m_wallNode->removeFromParent();
+        m_wallNode = nullptr;
+    }
+    for (auto& [id, building] : m_fixedActBuildings) building->onBuildDelete();
+    m_fixedActBuildings.clear();
+    m_actBuildings.clear();
+}
+
+void HVRBuildingScene::wallCallBack(Ref*) {
+    if (m_exiting) return;
+    remakeWallNode();
+    getFriendsData();
 }
 
 void HVRBuildingScene::onFlyOutPut(int buildingKey, int amount, int type) {

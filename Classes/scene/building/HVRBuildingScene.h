@@ -11,7 +11,13 @@
 #include "controller/HVRViewport.h"
 #include "scene/building/HVRWall.h"
 
+class HVRActBuilding;
+class HVRActBuildingBtnMenu;
 class HVRBuilding;
+class HVRBuildingBtnMenu;
+class HVRRescueHelicopterBtnMenu;
+class HVRTalkTip;
+class HVRWall;
 
 // The scene layer that shows a city: the player's own (scene 1) or a visited one (scene 10). The
 // map layer holds the city layout with its 42 position nodes, one building node on each, and the
@@ -41,6 +47,185 @@ public:
     void onEnterFrame(float dt);
 
     // --- structure: rings, activity buildings, wall, tutorial, explore fields, heroes (HVRBuildingScene.cpp) ---
+    static constexpr int kGoldMineFlagTag = 346;     ///< the gold mine's flag sprite on "m_goldMineNode"
+    static constexpr int kGoldMineTag = 765;         ///< the gold mine building on its anchor
+    static constexpr int kWallTag = 419000;          ///< the walls' node on position 1's node
+    static constexpr const char* kWallSheet = "Imperial/Imperial_13.plist";
+
+    // The rings and the talk tip, made once by init, hidden in the ring layer.
+    HVRBuildingBtnMenu* getBuildingBtnMenu() const { return m_buildingBtnMenu.get(); }
+    HVRActBuildingBtnMenu* getActBuildingBtnMenu() const { return m_actBuildingBtnMenu.get(); }
+    HVRRescueHelicopterBtnMenu* getRescueHelicopterBtnMenu() const { return m_helicopterBtnMenu.get(); }
+    engine::Node* getSOSBtn() const;
+    HVRTalkTip* getTalkTip() const { return m_talkTip.get(); }
+    engine::Layer* getRingLayer() const { return m_ringLayer.get(); }
+    engine::SpriteBatchNode* getLockBatch() const { return m_lockBatch.get(); }
+
+    // A layout member the scene binds (see kRequiredMembers); null when the layout lacks it.
+    engine::Node* getLayoutMember(const std::string& name) const;
+    // The required members the layout lacked, in the table's order; each was logged once.
+    const std::vector<std::string>& getMissingMembers() const { return m_missingMembers; }
+    engine::Node* getAreaNode(int area) const;
+    engine::Node* getGoldMineNode() const { return getLayoutMember("m_goldMineNode"); }
+    engine::Node* getHvrGoldmineNode() const { return getGoldMineNode(); }
+    // The first hero sprite ("hero1").
+    engine::Node* getHangmu() const { return getLayoutMember("hero1"); }
+    void addToMovingLayer(engine::Node* node);
+    // The tutorial arrow (hidden until a move shows it) and the sun node on the scene.
+    engine::Node* getGuideArrow() const { return m_guideArrow.get(); }
+    engine::Node* getSunNode() const { return m_sunNode.get(); }
+    // The explore-field sprite of an area (tags 9993 to 9995) under "m_fieldExplorerNode".
+    engine::Sprite* getExploreField(int tag) const;
+    // The walkers' two lists of eight offsets.
+    const std::vector<engine::Vec2>& getWalkerOffsets(int list) const { return m_walkerOffsets[list == 0 ? 0 : 1]; }
+    int getAmbienceCounter() const { return m_ambienceCounter; }
+    // The layout members "m_animalNode" and "m_sprColo..." in order of arrival.
+    const std::vector<HVRSafeObject<engine::Node>>& getAnimalMarkers() const { return m_animalMarkers; }
+    const std::vector<HVRSafeObject<engine::Sprite>>& getColourSprites() const { return m_colourSprites; }
+
+    // The second sheet (13) has loaded: the walls' node on position 1 and the friends' gold mine.
+    void wallCallBack(engine::Ref* sender);
+    // The walls' node made anew on position 1 (the old one deleted first): after the walls' upgrade too.
+    void remakeWallNode();
+    HVRWall* getWallNode() const { return m_wallNode.get(); }
+
+    // Activity buildings: the fixed three in the own city, one per open area of a visited city.
+    void initBigTile();
+    // Remakes each area building that is not opened yet for the areas the main level unlocks.
+    void refreashTile();
+    // "msg_init_activity_event": the activity centre once the activities open.
+    void createActiveBd(engine::Ref* sender);
+    // Deletes the activity building of the id set with setActBuildingToRemove.
+    void onRemoveActBuilding();
+    void setActBuildingToRemove(int areaId) { m_actBuildingToRemove = areaId; }
+    // The fixed activity building of an id (9990002, 9990003, 9990012); null when not made.
+    HVRActBuilding* getFixedActBuilding(int activityId) const;
+    // The area building of an area id; null when none.
+    HVRActBuilding* getActBuilding(int areaId) const;
+    const std::map<int, HVRActBuilding*>& getActBuildings() const { return m_actBuildings; }
+    // The cargo ship's reward button when the city holds the ship; null otherwise.
+    engine::Node* getCargoRewardNode() const;
+    // Camera moves to a fixed activity building (9990002 or 9990003); another id does nothing.
+    void onMoveToActBuildAndOpen(int activityId, int kind, float duration, bool clamp);
+    // The same with the tutorial arrow shown under it for 5 s; keepArrow keeps the view on go-back.
+    void onMoveToActBuildingAndPlay(int activityId, bool keepArrow);
+    bool isKeepArrow() const { return m_keepArrow; }
+    void hideFlyArrow(float dt);
+
+    // The rescue helicopter, held from the tutorial's or the helicopter's setting until onExit.
+    void setRescueHelicopter(engine::Node* helicopter) { m_rescueHelicopter = helicopter; }
+    engine::Node* getRescueHelicopterNode() const { return m_rescueHelicopter.get(); }
+
+    // Plain properties other parts set; the scene only clears the tutorial cartoons' states in init.
+    engine::Layer* getBuildingLayer() const { return m_buildingLayer; }
+    void setBuildingLayer(engine::Layer* layer) { m_buildingLayer = layer; }
+    engine::Layer* getFixLayer() const { return m_fixLayer; }
+    void setFixLayer(engine::Layer* layer) { m_fixLayer = layer; }
+    engine::SpriteBatchNode* getBatchNode() const { return m_batchNode; }
+    void setBatchNode(engine::SpriteBatchNode* batch) { m_batchNode = batch; }
+    bool getIsInStartFight() const { return m_isInStartFight; }
+    void setIsInStartFight(bool on) { m_isInStartFight = on; }
+    bool getIsInStartFightGuide() const { return m_isInStartFightGuide; }
+    void setIsInStartFightGuide(bool on) { m_isInStartFightGuide = on; }
+    bool getIsInCargoBattle() const { return m_isInCargoBattle; }
+    void setIsInCargoBattle(bool on) { m_isInCargoBattle = on; }
+    bool getIsInFristCargoBattle() const { return m_isInFristCargoBattle; }
+    void setIsInFristCargoBattle(bool on) { m_isInFristCargoBattle = on; }
+    bool getIsJumpOverCargoClickGuide() const { return m_isJumpOverCargoClickGuide; }
+    void setIsJumpOverCargoClickGuide(bool on) { m_isJumpOverCargoClickGuide = on; }
+
+    // The tutorial's start, 0.5 s after the buildings stand on the first showing, else at once.
+    void startGuide(float dt);
+
+    // Operations of the city's later features (population, ambience, tutorial, effects and other
+    // features) that the scene calls; each records its name until its feature comes.
+    const std::vector<std::string>& laterCalls() const { return m_laterCalls; }
+    void unLockTile(engine::Ref*) { noteLater("unLockTile"); }
+    void refreshSoldiers(engine::Ref*) { noteLater("refreshSoldiers"); }
+    void onPowerADD(engine::Ref*) { noteLater("onPowerADD"); }
+    void onShowTalkView(engine::Ref*) { noteLater("onShowTalkView"); }
+    void showHarvestEffect(engine::Ref*) { noteLater("showHarvestEffect"); }
+    void onFlyCargoOutPut(engine::Ref*) { noteLater("onFlyCargoOutPut"); }
+    void showFireBuild(engine::Ref*) { noteLater("showFireBuild"); }
+    void showUnFireBuild(engine::Ref*) { noteLater("showUnFireBuild"); }
+    void onFBLikeResult(engine::Ref*) { noteLater("onFBLikeResult"); }
+    void updateLeader(engine::Ref*) {}
+    void altarHeroCome(engine::Ref*) { noteLater("altarHeroCome"); }
+    void onGetNextDayRwd(engine::Ref*) { noteLater("onGetNextDayRwd"); }
+    void beginTrainSoldier(engine::Ref*) { noteLater("beginTrainSoldier"); }
+    void cancelTrainSoldier(engine::Ref*) { noteLater("cancelTrainSoldier"); }
+    void onNationalFlagModify(engine::Ref*) { noteLater("onNationalFlagModify"); }
+    void startTimerCompForPla(engine::Ref*) { noteLater("startTimerCompForPla"); }
+    void guideShowHero(engine::Ref*) { noteLater("guideShowHero"); }
+    void scheduleHarvestEffect(float) { noteLater("scheduleHarvestEffect"); }
+    void checkDayTime(bool) { noteLater("checkDayTime"); }
+    void changeDayOrNight(bool, bool) { noteLater("changeDayOrNight"); }
+    void initArrowOnQuest() { noteLater("initArrowOnQuest"); }
+    void showWatchTowerCrash() { noteLater("showWatchTowerCrash"); }
+    void clearCurShowGuideBuildId() { noteLater("clearCurShowGuideBuildId"); }
+    void initMc2() { noteLater("initMc2"); }
+    void showParticle() { noteLater("showParticle"); }
+    void refreshBingying() { noteLater("refreshBingying"); }
+    void showExploreField() { noteLater("showExploreField"); }
+    void exploreBaseByState(int) { noteLater("exploreBaseByState"); }
+    void hideBuildOutWall() { noteLater("hideBuildOutWall"); }
+    void hideFreeBuilds() { noteLater("hideFreeBuilds"); }
+    void initSoldiers() { noteLater("initSoldiers"); }
+    void getScienceData() { noteLater("getScienceData"); }
+    void getFriendsData() { noteLater("getFriendsData"); }
+    void removeAlarmArrow(bool) { noteLater("removeAlarmArrow"); }
+    int getExploreEffectCounter() const { return m_exploreEffectCounter; }
+
+private:
+    using SceneHandler = void (HVRBuildingScene::*)(engine::Ref*);
+    struct Observer {
+        const char* name;
+        SceneHandler handler;
+    };
+    // The notifications the scene follows from onEnter to onExit.
+    static const std::vector<Observer>& observers();
+    void noteLater(const char* operation) { m_laterCalls.emplace_back(operation); }
+    void initStructure();
+    void makeHeroes();
+    void checkRequiredMembers();
+    void startTutorial();
+    // Makes an activity building on its anchor and places it.
+    HVRActBuilding* placeActBuilding(int activityId, engine::Node* anchor, engine::SpriteBatchNode* secondBatch);
+    // Makes the building of an area on its node (its sprites for the lock batch), entered in the
+    // activity building table.
+    void placeAreaBuilding(int areaId, engine::Node* areaNode);
+    void dropActBuilding(int areaId);
+    void exitStructure();
+
+    HVRSafeObject<HVRBuildingBtnMenu> m_buildingBtnMenu;
+    HVRSafeObject<HVRActBuildingBtnMenu> m_actBuildingBtnMenu;
+    HVRSafeObject<HVRRescueHelicopterBtnMenu> m_helicopterBtnMenu;
+    HVRSafeObject<HVRTalkTip> m_talkTip;
+    HVRSafeObject<HVRWall> m_wallNode;
+    HVRSafeObject<engine::Node> m_guideArrow, m_sunNode, m_nightLightNode, m_crashView;
+    HVRSafeObject<engine::Node> m_rescueHelicopter;  ///< set by the tutorial and the helicopter
+    std::map<std::string, HVRSafeObject<engine::Node>> m_members;  ///< the required members bound
+    std::vector<std::string> m_missingMembers;
+    std::vector<HVRSafeObject<engine::Node>> m_animalMarkers;
+    std::vector<HVRSafeObject<engine::Sprite>> m_colourSprites;
+    std::vector<engine::Vec2> m_walkerOffsets[2];
+    std::map<int, HVRSafeObject<HVRActBuilding>> m_fixedActBuildings;  ///< activity id -> building
+    std::map<int, HVRActBuilding*> m_actBuildings;                    ///< area id -> building; the tree owns them
+    int m_actBuildingToRemove = 0;
+    engine::Layer* m_buildingLayer = nullptr;  ///< plain properties: nothing in the scene sets them
+    engine::Layer* m_fixLayer = nullptr;
+    engine::SpriteBatchNode* m_batchNode = nullptr;
+    bool m_isInStartFight = false;  ///< the tutorial cartoons' states
+    bool m_isInStartFightGuide = false;
+    bool m_isInCargoBattle = false;
+    bool m_isInFristCargoBattle = false;
+    bool m_isJumpOverCargoClickGuide = false;
+    bool m_keepArrow = false;
+    int m_ambienceCounter = 0;
+    int m_exploreEffectCounter = 0;
+    std::vector<std::string> m_laterCalls;
+
+public:
 
     // --- one-second pass (HVRBuildingScenePass.cpp) ---
     static constexpr int kAwardParticlesTag = 10086;  ///< the online reward's particles on "m_award_node"
@@ -124,10 +309,6 @@ public:
     // Hides the quest tile's particles; counted until the ambience comes.
     void hideParticle() { ++m_particleHides; }
     int particleHides() const { return m_particleHides; }
-    // The walls' node made anew on position 1's node (the old one deleted first).
-    static constexpr int kWallTag = 419000;
-    void remakeWallNode();
-    HVRWall* getWallNode() const { return m_wallNode.get(); }
     // The keys of the buildings a move put down, oldest first; their move particles come with
     // the effects.
     const std::vector<int>& movesEnded() const { return m_movesEnded; }
@@ -136,7 +317,6 @@ private:
     // Drops the node's entry from the scene building table when the entry is that node.
     void forgetNode(HVRBuilding* node);
     HVRSafeObject<engine::Node> m_questSymbol;
-    HVRSafeObject<HVRWall> m_wallNode;
     std::vector<int> m_movesEnded;
     int m_particleHides = 0;
 
@@ -184,8 +364,6 @@ public:
     int getClickId() const { return m_clickId; }
     // While set and the tutorial arrow shows, going back keeps the view.
     void setKeepArrow(bool keep) { m_keepArrow = keep; }
-    bool isKeepArrow() const { return m_keepArrow; }
-    engine::Node* getGuideArrow() const { return m_guideArrow.get(); }
     void setGuideArrow(engine::Node* arrow) { m_guideArrow = arrow; }
     // The highlight of the building node moved to last (onMoveToBuild); the effect comes later.
     int lastShadowPlayed() const { return m_lastShadowPlayed; }
@@ -336,8 +514,6 @@ private:
     float m_savedX = 0, m_savedY = 0;
     bool m_forcedZoom = false;
     int m_clickId = -1;
-    bool m_keepArrow = false;
-    HVRSafeObject<engine::Node> m_guideArrow;
     int m_lastShadowPlayed = 0;
     HVRSafeObject<engine::Layer> m_mapLayer;
     HVRSafeObject<engine::Layer> m_namePlateLayer, m_particleLayer, m_topLayer, m_ringLayer;

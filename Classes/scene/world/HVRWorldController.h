@@ -82,6 +82,8 @@ public:
     std::map<std::string, HVRSafeObject<HVRMarchInfo>> marchs;
     // A running number, one more for each call: the tag of a march stored.
     int getMarchTag() { return ++m_marchTag; }
+    // Below 0 while the own city lies destroyed: the city shows its crash view at its start.
+    float cityCrashValue = 0;
     // Sends "cross.server.ls", the list of all servers.
     void getServerList();
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Engine.h"
+
+// The button ring around a tapped building. The city makes one, hidden, in its ring layer and
+// moves it to whichever building is tapped; its buttons come with the city's touch routing.
+class HVRBuildingBtnMenu : public engine::Node {
+public:
+    static HVRBuildingBtnMenu* create();
+    std::string getDescription() const override { return "HVRBuildingBtnMenu"; }
+
+protected:
+    HVRBuildingBtnMenu() = default;
+};
