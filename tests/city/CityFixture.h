@@ -49,6 +49,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         HVRClock::setMonotonicSource([] { return int64_t{5000000}; });
+        HVRClock::setDeviceTime(kNow);  // the world clock stands still while a test runs
         writeLocalTables(writableDir, kTexts, kDatabase);
         engine::FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
         data()->setWorldTime(kNow, 0);
@@ -60,6 +61,7 @@ protected:
     }
     void TearDown() override {
         HVRClock::setMonotonicSource(nullptr);
+        HVRClock::useSystemClock();
         DialogTest::TearDown();
     }
 
