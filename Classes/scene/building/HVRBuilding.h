@@ -327,15 +327,6 @@ public:
     engine::Node* getGuideNode(const std::string& name) const;
     bool autoClickKey(const std::string& name);
 
-    // The particles the building's work calls for now.
-    enum class WorkParticles {
-        kNone,       ///< none (removed)
-        kStanding,   ///< the type's standing particles while it works
-        kCollect,    ///< a finished job waits to be collected
-        kCollected,  ///< the job was collected
-        kTreatment,  ///< the hospital heals
-    };
-    WorkParticles getWorkParticles() const { return m_workParticles; }
     // The layout animation last run by the state display or the taps; empty for none.
     const std::string& getLastAnimation() const { return m_lastAnimation; }
     bool isStateShown() const { return m_stateShown; }
@@ -369,7 +360,6 @@ private:
     HVRBuildingScene* findCityScene() const;
     bool canUpgradeNow(const HVRFunBuildInfo& record) const;
     void runAnimation(const std::string& name);
-    void setWorkParticles(WorkParticles particles) { m_workParticles = particles; }
     void queueState(const HVRFunBuildInfo& record);
     void resourceState(const HVRFunBuildInfo& record);
     void featureState(const HVRFunBuildInfo& record, bool holds, int button, bool& jobShown,
@@ -381,7 +371,6 @@ private:
     bool m_freeShown = false, m_fullShown = false;
     std::string m_helpAnim;
     std::string m_lastAnimation;
-    WorkParticles m_workParticles = WorkParticles::kNone;
     HVRSafeObject<HVRBuildingState> m_buildState;
     HVRSafeObject<engine::Node> m_tipNode;
 
