@@ -843,6 +843,7 @@ TEST_F(BuildingTapTest, TheStateBubbleFollowsTheNodesLookAndLeavesWithIt) {
     putBuilding(461000, 2, 1, "prison");
     HVRBuildingScene* city = enterWithMain(10);
     HVRBuilding* pool = city->getBuildingNode(428000003);
+    EXPECT_NE(pool->getSpeSprite(), nullptr) << "the special-effect sprite is made with the node";
     pool->addFunBuildState();
     HVRSafeObject<HVRBuildingState> bubble = pool->getBuildingState();
     ASSERT_TRUE(bubble && bubble->getParent());
