@@ -900,6 +900,19 @@ TEST_F(BuildingTapTest, TheRingOpeningStartsTheBuildingsHighlight) {
     EXPECT_NE(picture->getColor(), Color3B::WHITE);
 }
 
+TEST_F(BuildingTapTest, ATapHidesTheTutorialArrowOnBuildingsAndFreePositions) {
+    putBuilding(403000, 13, 1, "institute");
+    HVRBuildingScene* city = enterWithMain(10);
+    Node* arrow = city->getGuideArrow();
+    ASSERT_NE(arrow, nullptr);
+    for (HVRBuilding* node : {city->getBuildingNode(403000013), city->getBuildingNodeAt(20)}) {
+        ASSERT_NE(node, nullptr);
+        arrow->setVisible(true);
+        node->onClickThis(0);
+        EXPECT_FALSE(arrow->isVisible()) << node->getBuildKey();
+    }
+}
+
 TEST_F(BuildingTapTest, TheOutputIsWorkedOutAtCreationAndWhenTheJobsTimeIsUpOrForced) {
     HVRFunBuildInfo& oil = putBuilding(413000, 20, 1, "oil");
     oil.paraTexts = {{1, "1000"}, {2, "5000"}};

@@ -182,6 +182,7 @@ void HVRBuilding::onClickThis(float) {
     HVRBuildingScene* city = findCityScene();
     if (!city) return;
     setWhite();
+    city->hideFlyArrow(0);
     if (isFreePosition()) return onClickFreePosition(city);
     if (type == kUndrawnType) {
         HVRCommonUtils::flyText(HVRRecordHelpers::text("E100008"), Color3B::RED, 0.5f);
