@@ -934,4 +934,34 @@ TEST_F(BuildingTapTest, TheOutputIsWorkedOutAtCreationAndWhenTheJobsTimeIsUpOrFo
     }
 }
 
+TEST_F(BuildingTapTest, InMoveModeTapsChooseABuildingAndThenAPositionOfTheSameKind) {
+    putBuilding(403000, 10, 1, "institute");  // inner
+    putBuilding(413000, 20, 1, "oil");        // outer
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuildingController* controller = HVRBuildingController::getInstance();
+    controller->OpenMoveBuild();
+    Touch touch;
+    auto tap = [&touch](HVRBuilding* node) {
+        ASSERT_NE(node, nullptr);
+        node->onTouchEnded(&touch, nullptr);
+    };
+    struct Step {
+        HVRBuilding* node;
+        std::vector<int> list;  ///< the move list after the tap
+    };
+    for (const Step& step : {Step{city->getBuildingNodeAt(15), {}},                  // a free position first: no
+                             Step{city->getBuildingNode(400000000), {}},             // the main building never moves
+                             Step{city->getBuildingNode(403000010), {10}},           // the building
+                             Step{city->getBuildingNode(403000010), {10}},           // the same again: no
+                             Step{city->getBuildingNode(413000020), {10}},           // another kind: no
+                             Step{city->getBuildingNodeAt(15), {10, 15}},            // an inner free position
+                             Step{city->getBuildingNodeAt(16), {10, 15}}}) {         // the list is full
+        tap(step.node);
+        EXPECT_EQ(controller->getMoveList(), step.list) << step.node->getBuildKey();
+        EXPECT_TRUE(step.node->canClick() || step.node == city->getBuildingNode(400000000))
+            << "a move-mode tap opens nothing";
+    }
+    EXPECT_TRUE(city->ringOpenings().empty());
+}
+
 }  // namespace

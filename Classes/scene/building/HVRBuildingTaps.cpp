@@ -159,6 +159,20 @@ bool HVRBuilding::retTouch(Touch* touch, Event* event) {
 void HVRBuilding::onTouchEnded(Touch*, Event*) {
     if (!m_canClick) return;
     m_clickType = 0;
+    HVRBuildingController* controller = HVRBuildingController::getInstance();
+    const int position = getCurPos();
+    if (controller->isMoveMode() && position > 0) {
+        // Building-move mode: a building first, then a position of the same kind (inner or outer).
+        const std::vector<int>& chosen = controller->getMoveList();
+        bool accepted = false;
+        if (chosen.empty())
+            accepted = !isFreePosition();
+        else if (chosen.size() == 1)
+            accepted = chosen[0] != position && HVRBuildingController::isInnerBuilding(chosen[0]) ==
+                                                    HVRBuildingController::isInnerBuilding(position);
+        if (accepted) controller->SetMoveBuildPos(position);
+        return;
+    }
     m_canClick = false;
     setGray();
     scheduleOnce([this](float dt) { onClickThis(dt); }, 0.1f, "HVRBuilding::onClickThis");
