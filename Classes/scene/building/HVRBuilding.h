@@ -70,11 +70,16 @@ public:
     int getCurPos() const;
 
     // --- in the city ---
+    // onEnter follows the node's notifications (state bubble, effects, move mode, highlight); the
+    // trap workshop shows a pending skill reward soon after. onExit drops them and takes the
+    // bubble, the tip, the repair bubble and the radar zombies along.
     void onEnter() override;
     void onExit() override;
     // A free position takes a touch on its visible tile, a building on its touch area; a building
     // of type 408000 or one waiting for an instant finish takes none.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // In building-move mode a tap chooses the building, then a position of the same kind;
+    // otherwise the node greys and handles the tap 0.1 s later.
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // The tap after its short grey flash: a free position offers its build list, a lock its hint.
     void onClickThis(float dt);
