@@ -131,4 +131,15 @@ constexpr char kGuideShowHero[] = "MSG_GUIDE_SHOW_HERO";
 // The city asks for the repayment event's data.
 constexpr char kRepayInfoInit[] = "repay.info.init";
 
+// --- the building node's effects ---
+// An output boost started for a building (its integer key).
+constexpr char kBuildFunctionEffect[] = "msg_build_function_effect";
+// The harvest skill gave output (the seconds as text).
+constexpr char kShowSkillHarvest[] = "msg_show_skill_harvest";
+// The trap workshop's skill reward waits to be shown (no object).
+constexpr char kShowFortSkillEffect[] = "msg_show_fort_skill_effect";
+// A building blinks green while chosen elsewhere, and stops (its key as text).
+constexpr char kPlayBuildShadow[] = "msg_play_build_shadow";
+constexpr char kStopBuildShadow[] = "msg_stop_build_shadow";
+
 }  // namespace notice

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include "cityscene/CitySceneFixture.h"
@@ -354,6 +355,10 @@ TEST_F(BuildingEffectsTest, TheBoostGlowShowsWhileTheBoostRunsAndGoesAfter) {
 TEST_F(BuildingEffectsTest, DeletingANodeLeavesNothingInTheSharedLayers) {
     HVRBuildingScene* city = enterEffectsCity();
     HVRBuilding* forge = city->getBuildingNode(429000005);
+    // The batches other nodes made (the temple's at placement) stay.
+    std::vector<Node*> others;
+    for (Node* child : forge->getUpperNode()->getParent()->getChildren())
+        if (dynamic_cast<ParticleBatchNode*>(child)) others.push_back(child);
     data()->buildings.at(429000005).effectTime = kNow + 60;
     forge->onShowParticle();
     forge->checkIncreasedStatus();
@@ -371,10 +376,12 @@ TEST_F(BuildingEffectsTest, DeletingANodeLeavesNothingInTheSharedLayers) {
     EXPECT_TRUE(forge->getSpeBatches().empty());
     EXPECT_TRUE(forge->getForgeBatches().empty());
     for (const auto& batch : held) EXPECT_EQ(batch->getParent(), nullptr);
+    std::vector<Node*> left;
     for (Node* child : layer->getChildren()) {
-        EXPECT_EQ(dynamic_cast<ParticleBatchNode*>(child), nullptr) << "no other node made batches";
+        if (dynamic_cast<ParticleBatchNode*>(child)) left.push_back(child);
         EXPECT_NE(child, forge->getParticleNode());
     }
+    EXPECT_EQ(left, others);
 }
 
 TEST_F(BuildingEffectsTest, TheHighlightBlinksUntilItStops) {
@@ -615,6 +622,39 @@ TEST_F(BuildingEffectsTest, TheWatchTowerShowsTheTowerStateInItsLayout) {
     const std::string before = main->getAnimationManager() ? main->getAnimationManager()->getRunningSequenceName() : "";
     main->showTowerStateEffect(true);
     EXPECT_EQ(main->getAnimationManager() ? main->getAnimationManager()->getRunningSequenceName() : "", before);
+
+    // The tower-state notification plays them.
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    center->postNotification(notice::kShowTowerState, String::create("true"));
+    EXPECT_EQ(manager->getRunningSequenceName(), "effects");
+    center->postNotification(notice::kShowTowerState, String::create("false"));
+    EXPECT_EQ(manager->getRunningSequenceName(), "Default TimeLine");
+}
+
+TEST_F(BuildingEffectsTest, TheWatchTowerTakesItsRepairBubbleAndZombiesAlongWhenItLeaves) {
+    HVRBuildingScene* city = enterEffectsCity();
+    UserDefault::getInstance()->setStringForKey("onFixWatchTower", "watchTowerUnFixed");
+    HVRSafeObject<HVRBuilding> tower = city->getBuildingNode(417000014);
+    tower->showFixBubble();
+    HVRSafeObject<Menu> menu = tower->getFixMenu();
+    ASSERT_TRUE(menu && menu->getParent());
+    std::vector<HVRSafeObject<Sprite>> zombies = tower->getRadarZombies();
+    ASSERT_EQ(zombies.size(), 7u);
+    tower->removeFromParent();
+    EXPECT_EQ(tower->getFixMenu(), nullptr);
+    EXPECT_EQ(menu->getParent(), nullptr);
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_TRUE(tower->getRadarZombies().empty());
+    for (const auto& zombie : zombies) EXPECT_EQ(zombie->getParent(), nullptr);
+}
+
+TEST_F(BuildingEffectsTest, TheTrapWorkshopShowsAPendingSkillRewardSoonAfterEnteringTheCity) {
+    HVRToolController::getInstance()->addTool(200, 2, "");
+    data()->fortSkillEffectKey = "200|3";
+    enterEffectsCity();
+    pumpSeconds(0.5f);
+    EXPECT_TRUE(data()->fortSkillEffectKey.empty());
+    EXPECT_EQ(HVRToolController::getInstance()->getToolInfoById(200)->getCNT(), 5);
 }
 
 TEST_F(BuildingEffectsTest, ResourceOutputAndTheHarvestSkillFloatTheirAmounts) {
@@ -768,6 +808,102 @@ TEST_F(BuildingEffectsTest, SpecialEffectsFadeAndOpenedTilesAppear) {
     EXPECT_EQ(ground->getOpacity(), 0) << "it waits 1.6 s";
     pumpSeconds(1.2f);
     EXPECT_EQ(ground->getOpacity(), 255);
+}
+
+TEST_F(BuildingEffectsTest, PlacementShowsTheTemplesParticlesOnly) {
+    HVRBuildingScene* city = enterEffectsCity();
+    HVRBuilding* temple = city->getBuildingNode(421000002);
+    EXPECT_EQ(shownIn(temple->getParticleBatches(), origin(temple)),
+              sorted(join({numbered("Temple_", 1, 8, 100, 130), {{"TempleStar", 50, 130}, {"TempleStar", 150, 130}}})));
+    for (int key : {400000000, 407000037, 427000003, 428000004, 429000005, 430000010}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(city->getBuildingNode(key)->getParticleBatches().empty());
+    }
+
+    // Made again, the node takes its former particles off the particle layer.
+    std::vector<HVRSafeObject<ParticleBatchNode>> former = temple->getParticleBatches();
+    data()->buildings.at(421000002).effectTime = kNow + 60;
+    temple->checkIncreasedStatus();
+    for (const auto& batch : temple->getSpeBatches()) former.push_back(batch);
+    ASSERT_FALSE(former.empty());
+    ASSERT_TRUE(temple->initFunBuild(421000002, nullptr, city->getBadgeBatch()));
+    EXPECT_TRUE(temple->getParticleBatches().empty());
+    EXPECT_TRUE(temple->getSpeBatches().empty());
+    EXPECT_FALSE(temple->hasGlowMarker());
+    for (const auto& batch : former) EXPECT_EQ(batch->getParent(), nullptr);
+}
+
+// Each notification the node follows reaches the handler of the building or position it names,
+// while the node stands in the scene, and no longer once it left.
+TEST_F(BuildingEffectsTest, TheNodeFollowsItsEffectNotificationsWhileInTheScene) {
+    HVRBuildingScene* city = enterEffectsCity();
+    HVRBuildingController::getInstance()->OpenMoveBuild();
+    HVRToolController::getInstance()->addTool(200, 2, "");
+    data()->buildings.at(412000018).effectTime = kNow + 60;
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    struct Case {
+        const char* name;
+        int key;  ///< the node that answers
+        std::function<Ref*()> object;
+        std::function<void(HVRBuilding*)> before;
+        std::function<bool(HVRBuilding*)> answered;
+    };
+    const std::function<void(HVRBuilding*)> none;
+    const std::vector<Case> cases = {
+        {notice::kUnlockTile, 16, [] { return Integer::create(16); }, none,
+         [](HVRBuilding* node) { return node->getTileSprite()->getNumberOfRunningActions() > 0; }},
+        {notice::kBuildFunctionEffect, 412000018, [] { return Integer::create(412000018); }, none,
+         [](HVRBuilding* node) { return node->hasGlowMarker(); }},
+        {notice::kShowSkillHarvest, 413000019, [] { return String::create("60"); }, none,
+         [](HVRBuilding* node) { return node->getHarvestSeconds() == 60; }},
+        {notice::kShowFortSkillEffect, 416000012, [] { return nullptr; }, [this](HVRBuilding*) { data()->fortSkillEffectKey = "200|3"; },
+         [this](HVRBuilding*) { return data()->fortSkillEffectKey.empty(); }},
+        {notice::kMoveBuild, 430000010, [] { return String::create("-1"); },
+         [](HVRBuilding* node) { node->getTileFrame()->setVisible(false); },
+         [](HVRBuilding* node) { return node->getTileFrame()->isVisible(); }},
+        {notice::kCancelLastMoveBuild, 430000010, [] { return String::create("10"); },
+         [](HVRBuilding* node) { node->getTileFrame()->setColor(Color3B::RED); },
+         [](HVRBuilding* node) { return node->getTileFrame()->getColor() == Color3B::GREEN; }},
+        {notice::kCancelBuild, 430000010, [] { return nullptr; },
+         [](HVRBuilding* node) { node->getTileFrame()->setVisible(true); },
+         [](HVRBuilding* node) { return !node->getTileFrame()->isVisible(); }},
+        {notice::kPlayBuildShadow, 400000000, [] { return String::create("400000000"); }, none,
+         [](HVRBuilding* node) { return node->getMainSprite()->getNumberOfRunningActions() > 0; }},
+        {notice::kStopBuildShadow, 400000000, [] { return String::create("400000000"); },
+         [](HVRBuilding* node) { node->getMainSprite()->runAction(RepeatForever::create(RotateBy::create(1, 1))); },
+         [](HVRBuilding* node) { return node->getMainSprite()->getNumberOfRunningActions() == 0; }},
+    };
+    auto nodeOf = [city](const Case& c) {
+        return c.key > HVRBuilding::kFreePositionLimit ? city->getBuildingNode(c.key) : city->getBuildingNodeAt(c.key);
+    };
+    std::vector<HVRSafeObject<HVRBuilding>> nodes;
+    for (const Case& c : cases) nodes.emplace_back(nodeOf(c));
+    for (bool inScene : {true, false}) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.name) + (inScene ? " in the scene" : " after the node left"));
+            HVRBuilding* node = nodes[i].get();
+            ASSERT_NE(node, nullptr);
+            if (c.before) c.before(node);
+            EXPECT_FALSE(c.answered(node)) << "the case starts unanswered";
+            center->postNotification(c.name, c.object());
+            EXPECT_EQ(c.answered(node), inScene);
+        }
+        if (!inScene) break;
+        // Undo what the cases did, then take the nodes out of the scene.
+        for (const auto& node : nodes) {
+            node->getTileFrame()->setVisible(false);
+            node->getTileFrame()->stopAllActions();
+            if (node->getTileSprite()) node->getTileSprite()->stopAllActions();
+            if (node->getMainSprite()) node->getMainSprite()->stopAllActions();
+        }
+        data()->buildings.at(412000018).effectTime = 0;
+        nodes[1]->checkIncreasedStatus();
+        data()->buildings.at(412000018).effectTime = kNow + 60;
+        nodes[2]->showHarvestAni(nullptr);
+        for (const auto& node : nodes)
+            if (node->getParent()) node->removeFromParent();
+    }
 }
 
 }  // namespace

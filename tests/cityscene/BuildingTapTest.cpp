@@ -1,13 +1,17 @@
+#include <algorithm>
+
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREnemyInfoController.h"
 #include "controller/HVRGATrackingController.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRToolInfo.h"
 #include "scene/building/HVRBuildCCB.h"
 #include "scene/building/HVRBuildingState.h"
 #include "support/HintCards.h"
+#include "support/ParticleFiles.h"
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/building/HVRBuildListDlg.h"
 
@@ -15,7 +19,18 @@ using namespace engine;
 
 namespace {
 
-using Particles = HVRBuilding::WorkParticles;
+// The particles a node shows in its standing batches, by name, sorted.
+using Particles = std::vector<std::string>;
+const Particles kNoParticles;
+const Particles kCollecting = {"Collection_Loop_1", "Collection_Loop_2", "Collection_Loop_3", "Collection_Loop_4"};
+
+Particles particlesOf(const HVRBuilding* node) {
+    Particles names;
+    for (const auto& batch : node->getParticleBatches())
+        for (Node* child : batch->getChildren()) names.push_back(child->getName());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The city with every kind of building the taps and the state display treat differently, each
 // with a layout that has an upgrade arrow, a wish box and the timelines the display runs.
@@ -30,6 +45,11 @@ protected:
             writeTimedLayout(std::string("t") + type + "_1_1");
         posts.observe(notice::kBeginTrain);
         posts.observe(notice::kMainSceneSavePos);
+        HVRParticleController::initParticle();
+        std::vector<std::string> names(kCollecting);
+        for (const char* name : {"Yanjiu_1", "Tiejiang2_1", "Tiejiang3_1", "Treatment_1", "Treatment_2", "jitan_1", "jitan_2"})
+            names.push_back(name);
+        particlefiles::writeEffects(writableDir, names);
     }
     void TearDown() override {
         removeHintCards();
@@ -197,17 +217,20 @@ struct StateRow {
     const char* endAnimation;  ///< the job collected; "" when it runs none
     Particles endParticles;
 };
+const Particles kResearching = {"Yanjiu_1"};
+const Particles kForging = {"Tiejiang2_1", "Tiejiang3_1"};
+// The forge's collect view puts its standing particles out instead of adding any.
 const StateRow kStateRows[] = {
-    {403000, 1, 6, "TrainingLoop1", Particles::kStanding, "FadeOut", Particles::kNone, "FadeOut", Particles::kNone},
-    {411000, 13, 3, "Default", Particles::kNone, "", Particles::kNone, "", Particles::kNone},  // its idle look
-    {416000, 2, 2, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
-    {423000, 3, 1, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
-    {424000, 4, 8, "TrainingLoop1", Particles::kNone, "Loop", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
-    {425000, 5, 9, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
-    {426000, 10, 10, "TrainingLoop1", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
-    {427000, 11, 13, "FadeIn", Particles::kNone, "FadeOut", Particles::kCollect, "TrainingFadeOut", Particles::kNone},
-    {429000, 12, 11, "FadeIn", Particles::kStanding, "FadeOut", Particles::kCollect, "FadeOut", Particles::kNone},
-    {431000, 15, 14, "", Particles::kNone, "", Particles::kNone, "", Particles::kNone},
+    {403000, 1, 6, "TrainingLoop1", kResearching, "FadeOut", kNoParticles, "FadeOut", kNoParticles},
+    {411000, 13, 3, "Default", kNoParticles, "", kNoParticles, "", kNoParticles},  // its idle look
+    {416000, 2, 2, "TrainingLoop1", kNoParticles, "FadeOut", kCollecting, "TrainingFadeOut", kNoParticles},
+    {423000, 3, 1, "TrainingLoop1", kNoParticles, "FadeOut", kCollecting, "TrainingFadeOut", kNoParticles},
+    {424000, 4, 8, "TrainingLoop1", kNoParticles, "Loop", kCollecting, "TrainingFadeOut", kNoParticles},
+    {425000, 5, 9, "TrainingLoop1", kNoParticles, "FadeOut", kCollecting, "TrainingFadeOut", kNoParticles},
+    {426000, 10, 10, "TrainingLoop1", kNoParticles, "FadeOut", kCollecting, "TrainingFadeOut", kNoParticles},
+    {427000, 11, 13, "FadeIn", kNoParticles, "FadeOut", kCollecting, "TrainingFadeOut", kNoParticles},
+    {429000, 12, 11, "FadeIn", kForging, "FadeOut", kNoParticles, "FadeOut", kNoParticles},
+    {431000, 15, 14, "", kNoParticles, "", kNoParticles, "", kNoParticles},
 };
 
 class BuildingStateTableTest : public BuildingTapTest {
@@ -231,7 +254,7 @@ public:
             EXPECT_TRUE(node->isStateShown());
             ASSERT_NE(node->getBuildingState(), nullptr);
             EXPECT_EQ(node->getLastAnimation(), row.startAnimation);
-            EXPECT_EQ(node->getWorkParticles(), row.startParticles);
+            EXPECT_EQ(particlesOf(node), row.startParticles);
             HVRBuildingState* bubble = node->getBuildingState();
             node->canShowState();
             EXPECT_EQ(node->getBuildingState(), bubble) << "a start happens once";
@@ -253,9 +276,9 @@ public:
             }
             const char* animation = leftToCollect ? row.collectAnimation : row.endAnimation;
             EXPECT_EQ(node->getLastAnimation(), *animation ? animation : row.startAnimation);
-            EXPECT_EQ(node->getWorkParticles(), leftToCollect ? row.collectParticles : row.endParticles);
+            EXPECT_EQ(particlesOf(node), leftToCollect ? row.collectParticles : row.endParticles);
             node->canShowState();
-            EXPECT_EQ(node->getWorkParticles(), leftToCollect ? row.collectParticles : row.endParticles)
+            EXPECT_EQ(particlesOf(node), leftToCollect ? row.collectParticles : row.endParticles)
                 << "the display keeps what the end left";
         }
         // Each training building's bubble told its training once.
@@ -275,14 +298,18 @@ TEST_F(BuildingTapTest, TheTrapWorkshopKeepsItsCollectParticlesUntilTheJobIsColl
     traps->canShowState();
     queue.updateTime = kNow - 1;
     for (int second = 0; second < 3; ++second) traps->canShowState();
-    EXPECT_EQ(traps->getWorkParticles(), Particles::kCollect);
+    EXPECT_EQ(particlesOf(traps), kCollecting);
     ASSERT_NE(traps->getBuildingState(), nullptr);
     EXPECT_TRUE(traps->getBuildingState()->isRecNodeVisible());
 
-    // The collection takes the bubble; the trap workshop runs no fade-out of its own.
+    // The collection takes the bubble and the collect particles; the troops' sparks fly; the trap
+    // workshop runs no fade-out of its own.
+    const size_t calls = city->effectCalls().size();
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRemoveState, Integer::create(416000002));
     EXPECT_EQ(traps->getBuildingState(), nullptr);
-    EXPECT_EQ(traps->getWorkParticles(), Particles::kCollected);
+    EXPECT_EQ(particlesOf(traps), kNoParticles);
+    ASSERT_EQ(city->effectCalls().size(), calls + 1);
+    EXPECT_EQ(city->effectCalls().back().name, "onFlyTroopParticle");
     EXPECT_EQ(traps->getLastAnimation(), "FadeOut");
 }
 
@@ -298,7 +325,7 @@ TEST_F(BuildingTapTest, TheHospitalSwitchesItsAnimationOnlyWhenTheWoundedComeOrG
     data()->treats["107001"].dead = 5;
     hospital->canShowState();
     EXPECT_EQ(manager->getRunningSequenceName(), "Help");
-    EXPECT_EQ(hospital->getWorkParticles(), Particles::kTreatment);
+    EXPECT_EQ(particlesOf(hospital), (Particles{"Treatment_1", "Treatment_2"}));
     // The same wounded the next second: "Help" is not run again.
     run(0.6f);
     ASSERT_EQ(manager->getLastCompletedSequenceName(), "Help");
@@ -307,7 +334,7 @@ TEST_F(BuildingTapTest, TheHospitalSwitchesItsAnimationOnlyWhenTheWoundedComeOrG
     data()->treats.clear();
     hospital->canShowState();
     EXPECT_EQ(manager->getRunningSequenceName(), "Default");
-    EXPECT_EQ(hospital->getWorkParticles(), Particles::kNone);
+    EXPECT_EQ(particlesOf(hospital), kNoParticles);
 }
 
 TEST_F(BuildingTapTest, AResourceBubbleComesWithOutputIsMadeAgainWhenFullAndStaysWhileTouched) {
@@ -394,9 +421,10 @@ TEST_F(BuildingTapTest, FeatureBuildingsShowTheirBubbleWhileTheirOfferHolds) {
     data()->buildings.at(400000000).level = 3;
     tower->onOpenLock();
     tower->playOpenLock();
+    data()->setPlayerForce(2);  // the tower's particles are the second faction's
     tower->canShowState();
     EXPECT_TRUE(tower->isStateShown());
-    EXPECT_EQ(tower->getWorkParticles(), Particles::kStanding);
+    EXPECT_EQ(particlesOf(tower), (Particles{"jitan_1", "jitan_2"}));
 
     // The watch tower only notes the incoming enemies.
     watch->canShowState();
@@ -691,7 +719,7 @@ TEST_F(BuildingTapTest, NotificationsReachOnlyTheBuildingTheyNameAndBadObjectsAr
     EXPECT_TRUE(barracks->getBuildingState()->isRecNodeVisible());
     EXPECT_EQ(barracks->getBuildingState()->getPressed(), std::vector<HVRBuildingState::Target>{HVRBuildingState::kRec});
     EXPECT_EQ(barracks->getLastAnimation(), "TrainingLoop");
-    EXPECT_EQ(barracks->getWorkParticles(), Particles::kCollect);
+    EXPECT_EQ(particlesOf(barracks), kCollecting);
     EXPECT_TRUE(barracks->autoClickKey("troop"));
     EXPECT_FALSE(barracks->autoClickKey("cd"));
 
@@ -765,7 +793,7 @@ TEST_F(BuildingTapTest, AnInstantUpgradeShowsNoSiteAndStopsWaitingAfterAMinute) 
     node->setTime(30, false);
     EXPECT_TRUE(node->isUping());
     EXPECT_EQ(node->getSite(), nullptr);
-    EXPECT_EQ(node->getWorkParticles(), Particles::kCollect);
+    EXPECT_EQ(particlesOf(node), kCollecting);
     run(59);
     EXPECT_EQ(data()->buildings.at(412000018).instantPending, 1);
     run(2);
@@ -784,6 +812,156 @@ TEST_F(BuildingTapTest, ARebuiltNodeTakesItsBubbleAlong) {
     city->onUpgradeNewBuild(423000003);
     ASSERT_NE(city->getBuildingNode(423000003), node) << "a new node";
     EXPECT_EQ(bubble->getParent(), nullptr) << "no bubble of a removed node stays over the city";
+}
+
+TEST_F(BuildingTapTest, AJobLeftToCollectShowsItsCollectViewAsSoonAsTheBuildingIsPlaced) {
+    putBuilding(423000, 3, 1, "barracks");
+    putBuilding(416000, 2, 1, "traps");
+    putBuilding(424000, 4, 1, "factory");
+    runJob(9, 1, 423000003).updateTime = kNow - 1;
+    runJob(10, 2, 416000002).updateTime = kNow - 1;
+    runJob(11, 8, 424000004);  // still running: nothing to collect
+    HVRBuildingScene* city = enterWithMain(10);
+    struct Case {
+        int key;
+        bool collects, loops;  ///< a collect view; its "TrainingLoop" (the trap workshop has none)
+    };
+    for (const Case& c : {Case{423000003, true, true}, Case{416000002, true, false}, Case{424000004, false, false}}) {
+        SCOPED_TRACE(c.key);
+        HVRBuilding* node = city->getBuildingNode(c.key);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getLastAnimation() == "TrainingLoop", c.loops);
+        EXPECT_EQ(particlesOf(node), c.collects ? kCollecting : kNoParticles);
+        HVRBuildingState* bubble = node->getBuildingState();
+        EXPECT_EQ(bubble && bubble->isRecNodeVisible(), c.collects);
+    }
+}
+
+TEST_F(BuildingTapTest, TheStateBubbleFollowsTheNodesLookAndLeavesWithIt) {
+    putBuilding(428000, 3, 1, "pool");
+    putBuilding(428000, 5, 1, "pool2");
+    putBuilding(461000, 2, 1, "prison");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* pool = city->getBuildingNode(428000003);
+    EXPECT_NE(pool->getSpeSprite(), nullptr) << "the special-effect sprite is made with the node";
+    pool->addFunBuildState();
+    HVRSafeObject<HVRBuildingState> bubble = pool->getBuildingState();
+    ASSERT_TRUE(bubble && bubble->getParent());
+
+    // Hidden with the node, and still hidden when the node shows again.
+    pool->hideSelf();
+    EXPECT_FALSE(bubble->isVisible());
+    bubble->setVisible(true);
+    pool->showSelf();
+    EXPECT_FALSE(bubble->isVisible());
+
+    // Showing the picture marks the state as shown.
+    EXPECT_FALSE(pool->isStateShown());
+    pool->showPic();
+    EXPECT_TRUE(pool->isStateShown());
+
+    // Made again, the node drops its bubble from the top layer.
+    ASSERT_TRUE(pool->initFunBuild(428000003, nullptr, city->getBadgeBatch()));
+    EXPECT_EQ(pool->getBuildingState(), nullptr);
+    EXPECT_EQ(bubble->getParent(), nullptr);
+
+    // Deleted, a node takes its bubble and its talk tip off the top layer.
+    HVRBuilding* prison = city->getBuildingNode(461000002);
+    prison->addFunBuildState();
+    HVRSafeObject<HVRBuildingState> prisonBubble = prison->getBuildingState();
+    ASSERT_TRUE(prisonBubble && prisonBubble->getParent());
+    prison->onBuildDelete();
+    EXPECT_EQ(prison->getBuildingState(), nullptr);
+    EXPECT_EQ(prisonBubble->getParent(), nullptr);
+    HVRBuilding* second = city->getBuildingNode(428000005);
+    ASSERT_NE(second, nullptr);
+    second->addTips();
+    HVRSafeObject<Node> tip = second->getTipNode();
+    ASSERT_TRUE(tip && tip->getParent());
+    second->onBuildDelete();
+    EXPECT_EQ(second->getTipNode(), nullptr);
+    EXPECT_EQ(tip->getParent(), nullptr);
+}
+
+TEST_F(BuildingTapTest, TheRingOpeningStartsTheBuildingsHighlight) {
+    putBuilding(403000, 13, 1, "institute");
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* institute = city->getBuildingNode(403000013);
+    Sprite* picture = institute->getMainSprite();
+    ASSERT_NE(picture, nullptr);
+    data()->buildings.at(403000013).instantPending = 1;
+    institute->onClickThis(0);
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 0u) << "no ring, no highlight";
+    data()->buildings.at(403000013).instantPending = 0;
+    institute->onClickThis(0);
+    ASSERT_EQ(city->ringOpenings().size(), 1u);
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 1u) << "the picture blinks";
+    run(0.25f);
+    EXPECT_NE(picture->getColor(), Color3B::WHITE);
+}
+
+TEST_F(BuildingTapTest, ATapHidesTheTutorialArrowOnBuildingsAndFreePositions) {
+    putBuilding(403000, 13, 1, "institute");
+    HVRBuildingScene* city = enterWithMain(10);
+    Node* arrow = city->getGuideArrow();
+    ASSERT_NE(arrow, nullptr);
+    for (HVRBuilding* node : {city->getBuildingNode(403000013), city->getBuildingNodeAt(20)}) {
+        ASSERT_NE(node, nullptr);
+        arrow->setVisible(true);
+        node->onClickThis(0);
+        EXPECT_FALSE(arrow->isVisible()) << node->getBuildKey();
+    }
+}
+
+TEST_F(BuildingTapTest, TheOutputIsWorkedOutAtCreationAndWhenTheJobsTimeIsUpOrForced) {
+    HVRFunBuildInfo& oil = putBuilding(413000, 20, 1, "oil");
+    oil.paraTexts = {{1, "1000"}, {2, "5000"}};
+    data()->effects[50] = 20;
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuilding* node = city->getBuildingNode(413000020);
+    EXPECT_EQ(node->getOutPut(), 1200) << "at creation";
+    data()->buildings.at(413000020).paraTexts = {{1, "2000"}, {2, "5000"}};
+    struct Case {
+        int remaining;
+        bool force;
+        int output;
+    };
+    for (const Case& c : {Case{30, false, 1200}, Case{30, true, 2400}, Case{0, false, 3600}}) {
+        SCOPED_TRACE(std::to_string(c.remaining) + (c.force ? " forced" : ""));
+        if (c.output == 3600) data()->effects[50] = 80;
+        node->setTime(c.remaining, c.force);
+        EXPECT_EQ(node->getOutPut(), c.output);
+    }
+}
+
+TEST_F(BuildingTapTest, InMoveModeTapsChooseABuildingAndThenAPositionOfTheSameKind) {
+    putBuilding(403000, 10, 1, "institute");  // inner
+    putBuilding(413000, 20, 1, "oil");        // outer
+    HVRBuildingScene* city = enterWithMain(10);
+    HVRBuildingController* controller = HVRBuildingController::getInstance();
+    controller->OpenMoveBuild();
+    Touch touch;
+    auto tap = [&touch](HVRBuilding* node) {
+        ASSERT_NE(node, nullptr);
+        node->onTouchEnded(&touch, nullptr);
+    };
+    struct Step {
+        HVRBuilding* node;
+        std::vector<int> list;  ///< the move list after the tap
+    };
+    for (const Step& step : {Step{city->getBuildingNodeAt(15), {}},                  // a free position first: no
+                             Step{city->getBuildingNode(400000000), {}},             // the main building never moves
+                             Step{city->getBuildingNode(403000010), {10}},           // the building
+                             Step{city->getBuildingNode(403000010), {10}},           // the same again: no
+                             Step{city->getBuildingNode(413000020), {10}},           // another kind: no
+                             Step{city->getBuildingNodeAt(15), {10, 15}},            // an inner free position
+                             Step{city->getBuildingNodeAt(16), {10, 15}}}) {         // the list is full
+        tap(step.node);
+        EXPECT_EQ(controller->getMoveList(), step.list) << step.node->getBuildKey();
+        EXPECT_TRUE(step.node->canClick() || step.node == city->getBuildingNode(400000000))
+            << "a move-mode tap opens nothing";
+    }
+    EXPECT_TRUE(city->ringOpenings().empty());
 }
 
 }  // namespace

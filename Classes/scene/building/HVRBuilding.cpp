@@ -141,6 +141,7 @@ int HVRBuilding::getCurPos() const {
 
 bool HVRBuilding::initFunBuild(int key, Layer* namePlateLayer, SpriteBatchNode* badgeBatch) {
     if (m_upperNode) dropFormerLook();
+    m_glowMarker = nullptr;
     m_buildKey = key;
     m_cityMode = s_cityMode;
     m_namePlateLayer = namePlateLayer;
@@ -214,6 +215,9 @@ void HVRBuilding::initBuildingLayout(HVRFunBuildInfo& record) {
         if (m_arrSpr) m_arrSpr->setVisible(false);
         if (m_lvBG) m_lvBG->setVisible(false);
     }
+    onCheckOutPut();
+    m_speSprite = Sprite::create();
+    m_buildState = nullptr;
     makeTileFrame(record.pos);
     const Color3B colour = controller->getBuildColor(m_cityMode == 1);
     for (HVRSafeObject<Sprite>& part : m_sprColors) {
@@ -434,8 +438,16 @@ void HVRBuilding::setNamePos(int x, int y, Node* badgeAnchor, Layer* particleLay
         }
         m_spEffects.clear();
     }
-    batchLayoutSprites(offset, positionBatch, blendBatch, base, k);
+    k = batchLayoutSprites(offset, positionBatch, blendBatch, base, k);
     if (m_arrSpr) m_arrowBaseY = m_arrSpr->getPositionY();
+    if (type != 429000) drowEffectSpr(zIndex, k);
+    // A finished job waiting to be collected shows its collect view at once.
+    if (record && isCanRecState()) {
+        addFunBuildState();
+        if (m_buildState) m_buildState->onShowRecState();
+        if (type != 416000) runAnimation("TrainingLoop");
+        onShowParticleByType(1);
+    }
     if (record && record->state == FUN_BUILD_CONSTRUCTING) showUping(false);
     attachTimedProduction(type);
 }
@@ -569,6 +581,8 @@ void HVRBuilding::onBuildDelete() {
         removeSprites(m_lvDigits);
         if (m_lvBG) m_lvBG->removeFromParent();
     }
+    removeFunBuildState();
+    removeTips();
     if (m_namePlate) m_namePlate->removeFromParent();
     removeSprites(m_batchedSprites);
     removeSprites(m_blendSprites);
@@ -595,6 +609,12 @@ const Color3B kPressedGrey(166, 166, 166);
 void HVRBuilding::dropFormerLook() {
     // What the last look put into the scene's layers and batches goes with it.
     changeBg();
+    if (m_buildState) m_buildState->removeFromParent();
+    m_buildState = nullptr;
+    removeTips();
+    onHideParticle();
+    onHideSpeParticle();
+    onHideForgeFirePar();
     for (HVRSafeObject<Node>* node : {&m_upperNode, &m_particleNode, &m_extraNode, &m_holder}) {
         if (*node) (*node)->removeFromParent();
         *node = nullptr;
@@ -645,6 +665,7 @@ void HVRBuilding::showNode(Node* node, bool shown, bool opacity) {
 }
 
 void HVRBuilding::hideSelf() {
+    if (m_buildState) m_buildState->setVisible(false);
     setVisible(false);
     showNode(m_holder.get(), false, false);
     showNode(m_touchNode.get(), false, true);
@@ -659,6 +680,8 @@ void HVRBuilding::hideSelf() {
 }
 
 void HVRBuilding::showSelf() {
+    // The state bubble stays hidden until the state display shows it again.
+    if (m_buildState) m_buildState->setVisible(false);
     setVisible(true);
     showNode(m_holder.get(), true, true);
     showNode(m_touchNode.get(), true, true);
@@ -683,6 +706,7 @@ void HVRBuilding::showPic() {
     for (HVRSafeObject<Sprite>& sprite : m_batchedSprites)
         if (sprite) sprite->setOpacity(255);
     for (HVRSafeObject<Sprite>& digit : m_lvDigits) digit->setOpacity(255);
+    m_stateShown = true;
     AnimationManager* manager = getAnimationManager();
     if (manager && manager->getSequenceId("Default Timeline") >= 0)
         manager->runAnimationsForSequenceNamed("Default Timeline");

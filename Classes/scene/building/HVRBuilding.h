@@ -70,11 +70,16 @@ public:
     int getCurPos() const;
 
     // --- in the city ---
+    // onEnter follows the node's notifications (state bubble, effects, move mode, highlight); the
+    // trap workshop shows a pending skill reward soon after. onExit drops them and takes the
+    // bubble, the tip, the repair bubble and the radar zombies along.
     void onEnter() override;
     void onExit() override;
     // A free position takes a touch on its visible tile, a building on its touch area; a building
     // of type 408000 or one waiting for an instant finish takes none.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // In building-move mode a tap chooses the building, then a position of the same kind;
+    // otherwise the node greys and handles the tap 0.1 s later.
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // The tap after its short grey flash: a free position offers its build list, a lock its hint.
     void onClickThis(float dt);
@@ -327,15 +332,6 @@ public:
     engine::Node* getGuideNode(const std::string& name) const;
     bool autoClickKey(const std::string& name);
 
-    // The particles the building's work calls for now.
-    enum class WorkParticles {
-        kNone,       ///< none (removed)
-        kStanding,   ///< the type's standing particles while it works
-        kCollect,    ///< a finished job waits to be collected
-        kCollected,  ///< the job was collected
-        kTreatment,  ///< the hospital heals
-    };
-    WorkParticles getWorkParticles() const { return m_workParticles; }
     // The layout animation last run by the state display or the taps; empty for none.
     const std::string& getLastAnimation() const { return m_lastAnimation; }
     bool isStateShown() const { return m_stateShown; }
@@ -369,7 +365,6 @@ private:
     HVRBuildingScene* findCityScene() const;
     bool canUpgradeNow(const HVRFunBuildInfo& record) const;
     void runAnimation(const std::string& name);
-    void setWorkParticles(WorkParticles particles) { m_workParticles = particles; }
     void queueState(const HVRFunBuildInfo& record);
     void resourceState(const HVRFunBuildInfo& record);
     void featureState(const HVRFunBuildInfo& record, bool holds, int button, bool& jobShown,
@@ -381,7 +376,6 @@ private:
     bool m_freeShown = false, m_fullShown = false;
     std::string m_helpAnim;
     std::string m_lastAnimation;
-    WorkParticles m_workParticles = WorkParticles::kNone;
     HVRSafeObject<HVRBuildingState> m_buildState;
     HVRSafeObject<engine::Node> m_tipNode;
 

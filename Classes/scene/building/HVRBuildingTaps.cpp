@@ -75,6 +75,15 @@ const HVRBuilding::Followed HVRBuilding::kFollowed[] = {
     {notice::kRemoveState, &HVRBuilding::onRemoveBuildState},
     {notice::kShowTimeBar, &HVRBuilding::onShowBuildState},
     {notice::kQuickTroops, &HVRBuilding::quickProduceTroop},
+    {notice::kUnlockTile, &HVRBuilding::unLockTile},
+    {notice::kBuildFunctionEffect, &HVRBuilding::buildFunctionEffect},
+    {notice::kShowSkillHarvest, &HVRBuilding::showHarvestAni},
+    {notice::kShowFortSkillEffect, static_cast<void (HVRBuilding::*)(Ref*)>(&HVRBuilding::playFortSkillEffect)},
+    {notice::kMoveBuild, &HVRBuilding::onMoveBuild},
+    {notice::kCancelLastMoveBuild, &HVRBuilding::onCancelLastMoveBuild},
+    {notice::kCancelBuild, &HVRBuilding::onCancelMoveBuild},
+    {notice::kPlayBuildShadow, &HVRBuilding::playBuildShadow},
+    {notice::kStopBuildShadow, &HVRBuilding::stopBuildShadow},
 };
 
 void HVRBuilding::setTime(int remainingSeconds, bool force) {
@@ -86,6 +95,7 @@ void HVRBuilding::setTime(int remainingSeconds, bool force) {
         removeFunBuildState();
         postText(notice::kGuideIndexChange, "BU_" + std::to_string(m_buildKey / 1000) + "_cd");
     }
+    if (remainingSeconds < 1 || force) onCheckOutPut();
     if ((remainingSeconds < 1 || force) && record && m_placed) {
         for (HVRSafeObject<Sprite>& digit : m_lvDigits) digit->removeFromParentAndCleanup(true);
         m_lvDigits.clear();
@@ -100,6 +110,8 @@ void HVRBuilding::onEnter() {
     // The watch tower shows the tower state (the tower of type 418000 has none to show).
     m_followsTowerState = !isFreePosition() && m_buildKey / 1000 == kWatchTowerType;
     if (m_followsTowerState) notices()->addObserver(this, &HVRBuilding::onShowTowerState, notice::kShowTowerState);
+    if (!isFreePosition() && m_buildKey / 1000 == kTrapType)
+        scheduleOnce([this](float dt) { playFortSkillEffect(dt); }, 0.45f, "HVRBuilding::playFortSkillEffect");
 }
 
 void HVRBuilding::onExit() {
@@ -107,6 +119,16 @@ void HVRBuilding::onExit() {
     if (m_buildState) m_buildState->removeFromParent();
     m_buildState = nullptr;
     removeTips();
+    // The watch tower's repair bubble and its radar zombies go too.
+    if (m_fixMenu) {
+        m_fixMenu->setVisible(false);
+        m_fixMenu->setEnabled(false);
+        m_fixMenu->removeFromParent();
+        m_fixMenu = nullptr;
+    }
+    for (HVRSafeObject<Sprite>& zombie : m_radarZombies)
+        if (zombie) zombie->removeFromParent();
+    m_radarZombies.clear();
     for (const Followed& followed : kFollowed) notices()->removeObserver(this, followed.name);
     notices()->removeObserver(this, notice::kShowTowerState);
     unscheduleAllCallbacks();
@@ -116,6 +138,7 @@ void HVRBuilding::onExit() {
 void HVRBuilding::onShowTowerState(Ref* flag) {
     auto* text = dynamic_cast<String*>(flag);
     m_towerStateShown = text && text->getCString() == std::string("true");
+    showTowerStateEffect(m_towerStateShown);
 }
 
 bool HVRBuilding::onTouchBegan(Touch* touch, Event*) {
@@ -136,6 +159,20 @@ bool HVRBuilding::retTouch(Touch* touch, Event* event) {
 void HVRBuilding::onTouchEnded(Touch*, Event*) {
     if (!m_canClick) return;
     m_clickType = 0;
+    HVRBuildingController* controller = HVRBuildingController::getInstance();
+    const int position = getCurPos();
+    if (controller->isMoveMode() && position > 0) {
+        // Building-move mode: a building first, then a position of the same kind (inner or outer).
+        const std::vector<int>& chosen = controller->getMoveList();
+        bool accepted = false;
+        if (chosen.empty())
+            accepted = !isFreePosition();
+        else if (chosen.size() == 1)
+            accepted = chosen[0] != position && HVRBuildingController::isInnerBuilding(chosen[0]) ==
+                                                    HVRBuildingController::isInnerBuilding(position);
+        if (accepted) controller->SetMoveBuildPos(position);
+        return;
+    }
     m_canClick = false;
     setGray();
     scheduleOnce([this](float dt) { onClickThis(dt); }, 0.1f, "HVRBuilding::onClickThis");
@@ -159,6 +196,7 @@ void HVRBuilding::onClickThis(float) {
     HVRBuildingScene* city = findCityScene();
     if (!city) return;
     setWhite();
+    city->hideFlyArrow(0);
     if (isFreePosition()) return onClickFreePosition(city);
     if (type == kUndrawnType) {
         HVRCommonUtils::flyText(HVRRecordHelpers::text("E100008"), Color3B::RED, 0.5f);
@@ -195,7 +233,10 @@ void HVRBuilding::onClickThis(float) {
     }
     collectFinishedJob(type);
     moveCameraToRing(city);
-    if (!record->instantPending) city->onShowBtnsView(m_x + m_width / 2, type == kMainType ? m_y + 100 : m_y, m_buildKey);
+    if (!record->instantPending) {
+        city->onShowBtnsView(m_x + m_width / 2, type == kMainType ? m_y + 100 : m_y, m_buildKey);
+        playShadow();
+    }
     if (m_clickType == 0) city->setUnMoveScence(false);
     m_clickType = 0;
     postText(notice::kGuideIndexChange, "MC_" + std::to_string(type));
@@ -293,7 +334,7 @@ void HVRBuilding::showUping(bool) {
     if (type == kForgeType && m_extraNode) m_extraNode->removeAllChildren();
     m_isUping = true;
     if (record->instantPending) {
-        setWorkParticles(WorkParticles::kCollect);
+        onShowParticleByType(1);
         scheduleOnce([this](float dt) { onResetDirc(dt); }, 60.0f, "HVRBuilding::onResetDirc");
         return;
     }
@@ -384,8 +425,15 @@ void HVRBuilding::onRemoveBuildState(Ref* key) {
     removeFunBuildState();
     const int type = m_buildKey / 1000;
     if (type != kTrapType) runAnimation("TrainingFadeOut");
-    if (type == kForgeType) runAnimation("Default Timeline");
-    setWorkParticles(WorkParticles::kCollected);
+    if (type == kForgeType) {
+        runAnimation("Default Timeline");
+        onHideForgeFirePar();
+    } else if (type == kWorkshopType) {
+        onHideSpeParticle();
+    } else {
+        onHideParticle();
+    }
+    onShowParticleByType(2);
 }
 
 void HVRBuilding::quickProduceTroop(Ref* object) {
@@ -396,7 +444,7 @@ void HVRBuilding::quickProduceTroop(Ref* object) {
     addFunBuildState();
     if (m_buildState) m_buildState->onShowRecState();
     if (m_buildKey / 1000 != kTrapType) runAnimation("TrainingLoop");
-    setWorkParticles(WorkParticles::kCollect);
+    onShowParticleByType(1);
     if (parts[1] == "1" && m_buildState) m_buildState->autoClickRecBtn();
 }
 
@@ -439,10 +487,10 @@ void HVRBuilding::canShowState() {
             const int mainLevel = HVRBuildingController::getInstance()->getMainCityLv();
             if (!m_stateShown && !locked && mainLevel >= record->open) {
                 m_stateShown = true;
-                setWorkParticles(WorkParticles::kStanding);
+                onShowParticle();
             } else if (m_stateShown && locked && mainLevel < record->open) {
                 m_stateShown = false;
-                setWorkParticles(WorkParticles::kNone);
+                onHideParticle();
             }
             return;
         }
@@ -472,7 +520,7 @@ void HVRBuilding::queueState(const HVRFunBuildInfo& record) {
             runAnimation("FadeIn");
         else if (type != kHospitalType && type != kMissileSiloType)
             runAnimation("TrainingLoop1");
-        if (type == 403000 || type == kForgeType) setWorkParticles(WorkParticles::kStanding);
+        if (type == 403000 || type == kForgeType) onShowParticle();
         if (type == 425000) notices()->postNotification(notice::kBeginTrain, Integer::create(type));
         return;
     }
@@ -482,7 +530,7 @@ void HVRBuilding::queueState(const HVRFunBuildInfo& record) {
         removeFunBuildState();
         if (type == 403000) {
             runAnimation("FadeOut");
-            setWorkParticles(WorkParticles::kNone);
+            onHideParticle();
         }
         return;
     }
@@ -491,16 +539,16 @@ void HVRBuilding::queueState(const HVRFunBuildInfo& record) {
         // until it is collected, for the trap workshop as for the barracks.
         if (m_buildState) m_buildState->onShowRecState();
         if (type == kMissileSiloType) {
-            setWorkParticles(WorkParticles::kNone);
+            onHideParticle();
             return;
         }
         runAnimation(type == 424000 ? "Loop" : "FadeOut");
-        setWorkParticles(WorkParticles::kCollect);
+        onShowParticleByType(1);
         return;
     }
     removeFunBuildState();
     if (type == kForgeType) {
-        setWorkParticles(WorkParticles::kNone);
+        onHideParticle();
         runAnimation("FadeOut");
     } else if (type != kMissileSiloType) {
         runAnimation("TrainingFadeOut");
@@ -572,7 +620,10 @@ void HVRBuilding::hospitalAnimation() {
     if (AnimationManager* manager = getAnimationManager())
         if (manager->getSequenceId(wanted) >= 0) manager->runAnimationsForSequenceNamed(wanted);
     m_lastAnimation = wanted;
-    setWorkParticles(wounded ? WorkParticles::kTreatment : WorkParticles::kNone);
+    if (wounded)
+        onShowParticleByType(4);
+    else
+        onHideParticle();
 }
 
 // --- the upgrade arrow ---
