@@ -417,6 +417,9 @@ TEST_F(OnlineRewardTest, TheButtonCountsDownToTheRewardAndThenSparkles) {
     for (const Case& c : cases) {
         PortActController::getInstance()->cargoRewardTime = c.none ? 0 : data()->getTimeStamp() + c.rewardIn;
         HVRBuildingScene* city = enterCity();
+        // Set again just before a pass, so no second of the clock passes in between.
+        PortActController::getInstance()->cargoRewardTime = c.none ? 0 : data()->getTimeStamp() + c.rewardIn;
+        city->onEnterFrame(1);
         Node* award = city->getAwardNode();
         ASSERT_NE(award, nullptr);
         ASSERT_NE(city->getAwardLabel(), nullptr);
