@@ -7,6 +7,7 @@
 #include "controller/HVRParticleController.h"
 #include "controller/PortActController.h"
 #include "scene/building/HVRBuildCCB.h"
+#include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/world/HVRWorldController.h"
 #include "support/ParticleFiles.h"
 
@@ -212,11 +213,31 @@ TEST_F(BuildingPassTest, ShowBuildBtnsSelectsABuildingAsIfTapped) {
         posts.objects.clear();
         posts.threads.clear();
         city->setLastSelectedPosition(7);
+        city->setUnMoveScence(true);
         city->showBuildBtns(c.key);
         EXPECT_EQ(city->getLastSelectedPosition(), c.hasNode ? -1 : 7) << c.key;
         const std::vector<std::string> expected =
             c.hasNode ? std::vector<std::string>{"MC_" + std::to_string(c.key / 1000)} : std::vector<std::string>{};
         EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), expected) << c.key;
+        EXPECT_TRUE(city->isCameraLocked()) << c.key << ": the selection is the ring logic's, not a tap's";
+    }
+
+    // The main building at level 2 or 3 also opens its ring directly, even when the tap itself
+    // opens none (an instant finish waits for its reply); other buildings never do.
+    struct Level {
+        int key;
+        int level;
+        bool ring;
+    };
+    for (const Level& c : {Level{400000000, 1, false}, Level{400000000, 2, true}, Level{400000000, 3, true},
+                           Level{400000000, 4, false}, Level{412000018, 2, false}}) {
+        HVRBuildingScene* scene = enterCity();
+        data()->buildings.at(c.key).level = c.level;
+        data()->buildings.at(c.key).instantPending = 1;
+        scene->showBuildBtns(c.key);
+        ASSERT_TRUE(scene->ringOpenings().empty());
+        EXPECT_EQ(scene->getBuildingBtnMenu()->getShownKey(), c.ring ? c.key : 0) << c.key << " level " << c.level;
+        scene->removeFromParent();
     }
 }
 
@@ -279,7 +300,9 @@ TEST_F(BuildingPassTest, TheGuideCountsDownOutsideTheTutorialOnlyAndAVisitRunsNo
     guide->setCurrentStepId("");
 
     HVRBuildingScene* visit = enterCity(10);
+    const size_t visitCalls = visit->laterCalls().size();
     visit->onEnterFrame(1);
+    EXPECT_EQ(visit->laterCalls().size(), visitCalls) << "no ambience either";
     EXPECT_EQ(guide->buildingGuideCountDowns(), 2);
     EXPECT_EQ(visit->getPassCount(), 0);
     EXPECT_EQ(visit->ambienceCalls().crowFlights + visit->ambienceCalls().sunshines, 0);
@@ -293,7 +316,12 @@ TEST_F(BuildingPassTest, TheAmbienceFollowsThePassCounter) {
     EXPECT_EQ(before.crowFlights, 5) << "at 30, 60, 90, 120 and 150";
     EXPECT_EQ(before.sunshines, 1) << "at 80";
     EXPECT_EQ(before.rains, 0);
+    // Each pass first follows the time of day.
+    const size_t calls = city->laterCalls().size();
     city->onEnterFrame(1);
+    ASSERT_EQ(city->laterCalls().size(), calls + 2);
+    EXPECT_EQ(city->laterCalls()[calls], "checkDayTime");
+    EXPECT_EQ(city->laterCalls()[calls + 1], "changeDayOrNight");
     city->onEnterFrame(1);
     EXPECT_EQ(city->getPassCount(), 161);
     EXPECT_EQ(city->ambienceCalls().crowFlights, 5) << "none at 160 or 161";
@@ -389,6 +417,9 @@ TEST_F(OnlineRewardTest, TheButtonCountsDownToTheRewardAndThenSparkles) {
     for (const Case& c : cases) {
         PortActController::getInstance()->cargoRewardTime = c.none ? 0 : data()->getTimeStamp() + c.rewardIn;
         HVRBuildingScene* city = enterCity();
+        // Set again just before a pass, so no second of the clock passes in between.
+        PortActController::getInstance()->cargoRewardTime = c.none ? 0 : data()->getTimeStamp() + c.rewardIn;
+        city->onEnterFrame(1);
         Node* award = city->getAwardNode();
         ASSERT_NE(award, nullptr);
         ASSERT_NE(city->getAwardLabel(), nullptr);

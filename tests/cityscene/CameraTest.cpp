@@ -275,6 +275,9 @@ TEST_F(CityCameraTest, MovesToABuildingCentreItsMiddleAtTheZoomOfItsType) {
     city->onMoveToBuild(400000, false);
     EXPECT_FALSE(city->hasSavedView());
     EXPECT_EQ(city->lastShadowPlayed(), HVRBuildingController::kMainBuildingKey);
+    Sprite* picture = main->getMainSprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->getNumberOfRunningActions(), 0u) << "the building's highlight plays";
     run(1.1f);
     EXPECT_FLOAT_EQ(city->getTouchLayerScale(), 0.68f);
     // The middle on the window centre, as far as the map's bounds let it.
@@ -307,6 +310,13 @@ TEST_F(CityCameraTest, MovesToABuildingCentreItsMiddleAtTheZoomOfItsType) {
     const Vec2 before = city->getLastTargetPoint();
     city->onMoveToBuildAndOpen(403000004, 2, 0, true);
     EXPECT_EQ(city->getLastTargetPoint(), before);
+
+    // The highlight ends by the building's key; another key leaves it playing.
+    city->stopShadow(403000004);
+    EXPECT_GT(picture->getNumberOfRunningActions(), 0u);
+    city->stopShadow(HVRBuildingController::kMainBuildingKey);
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(picture->getColor(), Color3B::WHITE);
 }
 
 TEST_F(CityCameraTest, DuringTheTutorialAMoveToABuildingGoesToTheTapItWaitsFor) {

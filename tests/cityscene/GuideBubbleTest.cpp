@@ -154,7 +154,13 @@ TEST_F(GuideBubbleTest, RemovingTheBubbleTellsTheTutorialThatNoneShows) {
     ASSERT_TRUE(farm->addFunBuildGuide("14000001"));
     guide()->setBuildingGuideShowing(true);
     HVRSafeObject<HVRBuildingGuide> bubble = farm->getGuide();
+    auto cleared = [city] {
+        const auto& done = city->laterCalls();
+        return std::count(done.begin(), done.end(), "clearCurShowGuideBuildId");
+    };
+    const auto clearedBefore = cleared();
     farm->removeFunBuildGuide();
+    EXPECT_EQ(cleared(), clearedBefore + 1) << "the city forgets its guide building";
     run(0.1f);
     EXPECT_EQ(bubble->getParent(), nullptr);
     EXPECT_EQ(farm->getGuide(), nullptr);
@@ -165,6 +171,7 @@ TEST_F(GuideBubbleTest, RemovingTheBubbleTellsTheTutorialThatNoneShows) {
     guide()->setBuildingGuideShowing(true);
     farm->removeFunBuildGuide();
     EXPECT_TRUE(guide()->isBuildingGuideShowing());
+    EXPECT_EQ(cleared(), clearedBefore + 1);
 }
 
 TEST_F(GuideBubbleTest, AStateBubbleTakesTheGuideBubblesPlaceAndRefusesANewOne) {

@@ -1,8 +1,10 @@
 #include "cityscene/CitySceneFixture.h"
 #include "Ext/HVRCityNotifications.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRTaskController.h"
 #include "scene/building/HVRWall.h"
 #include "support/HintCards.h"
+#include "support/ParticleFiles.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;
@@ -124,6 +126,8 @@ TEST_F(PlacementTest, InnerBuildingsSkipTheBarracksRuinsAndGoOnAt37) {
 }
 
 TEST_F(PlacementTest, AMoveSwapsABuildingWithAFreePosition) {
+    particlefiles::writeEffects(writableDir, {"yidong_3", "yidong_4", "yidong_5", "yidong_6"});
+    HVRParticleController::initParticle();
     putBuilding(400000, 0, 5, "main");
     putBuilding(412000, 18, 2, "field");
     HVRBuildingScene* city = enterCity();
@@ -143,7 +147,14 @@ TEST_F(PlacementTest, AMoveSwapsABuildingWithAFreePosition) {
     EXPECT_EQ(city->getPositionNode(18)->getChildrenCount(), 1u);
     EXPECT_EQ(city->getPositionNode(20)->getChildrenCount(), 1u);
     // The moved building plays its end of the move; the free position has nothing to play.
-    EXPECT_EQ(city->movesEnded(), std::vector<int>{412000020});
+    Node* particles = city->getBuildingNodeAt(20)->getParticleNode();
+    ASSERT_NE(particles, nullptr);
+    std::vector<std::string> played;
+    for (Node* particle : particles->getChildren()) played.push_back(particle->getName());
+    EXPECT_EQ(played, (std::vector<std::string>{"yidong_3", "yidong_4", "yidong_5", "yidong_6"}));
+    if (Node* free = city->getBuildingNodeAt(18)->getParticleNode()) {
+        EXPECT_EQ(free->getChildrenCount(), 0u);
+    }
     // A move naming a position the city lacks, or one position twice, changes nothing.
     city->onFinishMoveBuild(cityDict({{"pos1", "20"}, {"pos2", "99"}, {"newBuild1", "0"}, {"newBuild2", "0"}}));
     EXPECT_EQ(city->getBuildingNodeAt(20)->getBuildKey(), 412000020);
@@ -257,6 +268,23 @@ TEST_F(PlacementTest, TheTileGlowFollowsTheRecommendedQuest) {
     city->checkTileGlow(nullptr);
     EXPECT_EQ(glow->getChildrenCount(), 1u);
     recommend(nullptr, "");
+}
+
+TEST_F(PlacementTest, TheOwnCityMarksTheQuestsTileAsSoonAsItsBuildingsStand) {
+    putBuilding(400000, 0, 5, "main");
+    putBuilding(403000, 4, 2, "research");
+    HVRTaskController::getInstance()->setRecommendQuest(cityDict({{"id", "2400101"}, {"go", "11"}}));
+    HVRBuildingScene* city = HVRBuildingScene::create(1);
+    ASSERT_NE(city, nullptr);
+    Node* symbol = city->getLayoutMember("m_questSymbol");
+    ASSERT_NE(symbol, nullptr);
+    symbol->addChild(Node::create());
+    scene()->addChild(city);
+    pumpUntil([city] { return city->isBuildingsReady(); }, 10);
+    EXPECT_EQ(city->getGlowNode()->getPosition(), city->getPositionNode(4)->getPosition() + Vec2(145, 85));
+    EXPECT_EQ(symbol->getChildrenCount(), 0u);
+    EXPECT_EQ(city->particleHides(), 1);
+    HVRTaskController::getInstance()->setRecommendQuest(nullptr);
 }
 
 TEST_F(PlacementTest, AVisitedCityShowsNoTileGlow) {

@@ -19,12 +19,16 @@ using namespace engine;
 namespace {
 
 // The city scene with the areas 9993 to 9995 in the game database (9995 opens at main level 3,
-// the others at 1) and an area 9999 that the city layout has no node for.
+// the others at 1), an area 9999 that the city layout has no node for, and the barracks of
+// position 8 (424000) unlocked by main level 6.
 class SceneStructureTest : public CitySceneTest {
 protected:
     void SetUp() override {
         CitySceneTest::SetUp();
         std::string database = kSceneDatabase;
+        database.insert(database.find("  </Group>"),
+                        "    <ItemSpec id=\"424000\" name=\"n424000\" pic=\"pic424000\" time=\"100\" num=\"1\" "
+                        "building=\"400000;6\"/>\n");
         database.replace(database.find("</tables>"), 9,
                          "  <Group id=\"position_unlock\">\n"
                          "    <ItemSpec id=\"9995\" unlock=\"0\" lv=\"3\"/>\n"
@@ -139,8 +143,10 @@ TEST_F(SceneStructureTest, EnteringTellsTheDisplayThePlayersLevelAndPlaysTheCity
         const auto& played = AudioEngine::getInstance()->history();
         EXPECT_NE(std::find(played.begin(), played.end(), "playBackgroundMusic(loop) sounds/background/m_city.ogg"),
                   played.end());
-        for (const char* operation : {"checkDayTime", "changeDayOrNight", "onNationalFlagModify", "initArrowOnQuest",
-                                      "showWatchTowerCrash", "clearCurShowGuideBuildId", "startTimerCompForPla"})
+        // The time of day is asked on entry and again by the first pass.
+        for (const char* operation : {"checkDayTime", "changeDayOrNight"}) EXPECT_EQ(calls(city, operation), 2) << operation;
+        for (const char* operation : {"onNationalFlagModify", "initArrowOnQuest", "showWatchTowerCrash",
+                                      "clearCurShowGuideBuildId", "startTimerCompForPla"})
             EXPECT_EQ(calls(city, operation), 1) << operation;
         step(0.5f, 1);
         EXPECT_EQ(calls(city, "scheduleHarvestEffect"), 1);
@@ -307,7 +313,6 @@ TEST_F(SceneStructureTest, AnOpeningMainLevelRemakesTheAreaBuildingsItUnlocks) {
     EXPECT_NE(visit->getActBuilding(9994), oldLow.get()) << "unlocked by level 1: made anew";
     EXPECT_EQ(visit->getActBuilding(9994)->getParent(), visit->getAreaNode(9994));
     EXPECT_EQ(visit->getActBuilding(9995), high) << "level 3 needed: kept";
-    EXPECT_EQ(calls(visit, "refreshBingying"), 1);
 
     // An opened area keeps its building.
     visit->getActBuilding(9993)->setOpened(true);
@@ -545,6 +550,84 @@ TEST_F(SceneStructureTest, ALayoutWithoutSomeMembersIsLoggedOnceAndTheCityStillO
     ASSERT_NE(city->getFixedActBuilding(9990012), nullptr) << "the anchor that exists has its building";
     EXPECT_EQ(city->getExploreField(9995), nullptr);
     EXPECT_NE(city->getWallNode(), nullptr);
+}
+
+TEST_F(SceneStructureTest, AnOpenedBuildingReadiesTheLocksItsLevelReachesAndRepairsTheRuinsItUnlocks) {
+    putBuilding(400000, 0, 4, "main");
+    putBuilding(403000, 4, 1, "research");  // opens at main level 5
+    HVRBuildingScene* own = enterCity();
+    HVRBuilding* research = own->getBuildingNode(403000004);
+    HVRBuilding* ruin = own->getBuildingNodeAt(8);
+    ASSERT_NE(research, nullptr);
+    ASSERT_NE(ruin, nullptr);
+    ASSERT_NE(research->getLockSprite(), nullptr);
+    ASSERT_NE(ruin->getRepairButton(), nullptr);
+    EXPECT_FALSE(research->isLockReady());
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+
+    struct Step {
+        const char* name;
+        int mainLevel;
+        const char* tutorialStep;
+        bool lockReady;
+        bool repairShown;
+    };
+    for (const Step& step : {Step{"level 5 opens the research lock", 5, "", true, false},
+                             Step{"level 6 during the tutorial leaves the ruin", 6, "6010100", true, false},
+                             Step{"level 6 outside the tutorial repairs the ruin", 6, "", true, true}}) {
+        SCOPED_TRACE(step.name);
+        data()->buildings.at(400000000).level = step.mainLevel;
+        HVRGuideController::getInstance()->setCurrentStepId(step.tutorialStep);
+        centre->postNotification("msg_funbuild_open");
+        EXPECT_EQ(research->isLockReady(), step.lockReady);
+        ASSERT_NE(research->getLockSprite(), nullptr);
+        EXPECT_GT(research->getLockSprite()->getNumberOfRunningActions(), 0u) << "the lock jumps";
+        EXPECT_EQ(ruin->getRepairButton()->isVisible(), step.repairShown);
+        EXPECT_EQ(ruin->getLockSprite() == nullptr, step.repairShown);
+    }
+    HVRGuideController::getInstance()->setCurrentStepId("");
+}
+
+TEST_F(SceneStructureTest, TheBuildingsComeWithTheDefenceFailGlassWithoutWaitingForAPass) {
+    putBuilding(400000, 0, 5, "main");
+    data()->cityFireTime = HVRWorldController::getInstance()->getTime() + 60000;
+    // A visited city runs no pass: the glass comes with its buildings.
+    city()->parseVisitInfo(cityDict({{"building", nlohmann::json::array()}}));
+    HVRBuildingScene* visit = enterCity(10);
+    EXPECT_EQ(visit->getPassCount(), 0);
+    ASSERT_NE(visit->getFailEffectNode(), nullptr);
+    EXPECT_EQ(visit->getFailEffectNode()->getParent(), visit->getMapLayer());
+    EXPECT_TRUE(visit->isGlassShown());
+    EXPECT_NE(scene()->getChildByTag(HVRBuildingScene::kGlassUpperTag), nullptr);
+    visit->removeFromParent();
+    EXPECT_EQ(scene()->getChildByTag(HVRBuildingScene::kGlassUpperTag), nullptr) << "leaving takes it away";
+}
+
+TEST_F(SceneStructureTest, TheWallsFadeOutTakesTheStoredAreaBuildingAway) {
+    putBuilding(400000, 0, 1, "main");
+    city()->parseVisitInfo(cityDict({{"building", nlohmann::json::array()}}));
+    HVRBuildingScene* visit = enterCity(10);
+    pumpUntil([visit] { return visit->getWallNode() != nullptr; }, 10);
+    ASSERT_NE(visit->getWallNode(), nullptr);
+    HVRSafeObject<HVRActBuilding> area = visit->getActBuilding(9994);
+    ASSERT_NE(area.get(), nullptr);
+    visit->setActBuildingToRemove(9994);
+    visit->getWallNode()->playFadeOut();
+    EXPECT_EQ(visit->getActBuilding(9994), nullptr);
+    EXPECT_EQ(area->deleteCount(), 1);
+    EXPECT_NE(visit->getActBuilding(9993), nullptr);
+}
+
+TEST_F(SceneStructureTest, ATappedBuildingOpensTheRingWhereItIsAskedForExceptTheLowPrison) {
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* own = enterCity();
+    HVRBuildingBtnMenu* ring = own->getBuildingBtnMenu();
+    ASSERT_NE(ring, nullptr);
+    own->onShowBtnsView(120, 340, 412000018);
+    EXPECT_EQ(ring->getShownKey(), 412000018);
+    EXPECT_EQ(ring->getPosition(), Vec2(120, 340));
+    own->onShowBtnsView(50, 60, 461000010);
+    EXPECT_EQ(ring->getShownKey(), 412000018) << "the prison below main level 6 gets a hint";
 }
 
 }  // namespace

@@ -8,7 +8,13 @@ class HVRBuildingBtnMenu : public engine::Node {
 public:
     static HVRBuildingBtnMenu* create();
     std::string getDescription() const override { return "HVRBuildingBtnMenu"; }
+    // Opens the ring for the building with that key; the key is kept until the buttons come.
+    void onShow(int key) { m_shownKey = key; }
+    int getShownKey() const { return m_shownKey; }
 
 protected:
     HVRBuildingBtnMenu() = default;
+
+private:
+    int m_shownKey = 0;
 };

@@ -110,6 +110,7 @@ bool HVRBuilding::addFunBuildGuide(const std::string& guideId) {
 
 void HVRBuilding::removeFunBuildGuide() {
     if (!m_guide) return;
+    if (HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene()) city->clearCurShowGuideBuildId();
     m_guide->removeFromParent();
     m_guide = nullptr;
     HVRGuideController::share()->setBuildingGuideShowing(false);

@@ -358,9 +358,7 @@ bool HVRBuildingScene::onAssignCCBMemberVariable(Ref* target, const std::string&
         if (auto* sprite = dynamic_cast<Sprite*>(node)) m_colourSprites.push_back(sprite);
         return true;
     }
-    // The placement and the pass keep their own members too.
-    const bool claimed = assignPlacementMember(name, node) | assignPassMember(name, node);
-    if (!isRequiredMember(name)) return claimed;
+    if (!isRequiredMember(name)) return false;
     m_members[name] = node;
     if (name == "m_failEffectNode") m_failEffectNode = node;
     if (name == "m_lingzhuNode") m_lingzhuNode = node;
@@ -498,6 +496,7 @@ void HVRBuildingScene::buildingCallBack(Ref*) {
     makePositionBatches();
     onUpdateInfo();
     const bool ownOrFirst = m_sceneId == 1 || m_firstEntry;
+    if (ownOrFirst) checkTileGlow(nullptr);
     initMc2();
     m_buildingsReady = true;
     onEnterFrame(0);
@@ -526,6 +525,7 @@ void HVRBuildingScene::buildingCallBack(Ref*) {
         m_failEffectNode->removeFromParentAndCleanup(false);
         m_mapLayer->addChild(m_failEffectNode.get(), 9999);
     }
+    checkFailGlass();
     if (!m_colourSprites.empty()) {
         const Color3B colour = HVRBuildingController::getInstance()->getBuildColor(m_sceneId == 1);
         for (auto& sprite : m_colourSprites) sprite->setColor(colour);

@@ -95,6 +95,8 @@ public:
     void refreashTile();
     // "msg_init_activity_event": the activity centre once the activities open.
     void createActiveBd(engine::Ref* sender);
+    // The repair mark on each barracks ruin (positions 6 to 9) whose type is unlocked, outside the tutorial.
+    void refreshBingying();
     // Deletes the activity building of the id set with setActBuildingToRemove.
     void onRemoveActBuilding();
     void setActBuildingToRemove(int areaId) { m_actBuildingToRemove = areaId; }
@@ -165,7 +167,6 @@ public:
     void clearCurShowGuideBuildId() { noteLater("clearCurShowGuideBuildId"); }
     void initMc2() { noteLater("initMc2"); }
     void showParticle() { noteLater("showParticle"); }
-    void refreshBingying() { noteLater("refreshBingying"); }
     void showExploreField() { noteLater("showExploreField"); }
     void exploreBaseByState(int) { noteLater("exploreBaseByState"); }
     void hideBuildOutWall() { noteLater("hideBuildOutWall"); }
@@ -258,10 +259,8 @@ public:
     const AmbienceCalls& ambienceCalls() const { return m_ambienceCalls; }
     // The online-reward button and its label, and the node whose children stand for the fire.
     engine::Node* getAwardNode() const { return m_awardNode.get(); }
-    engine::Node* getAwardLabel() const { return m_awardLabel.get(); }
+    engine::Node* getAwardLabel() const { return getLayoutMember("m_award_label"); }
     engine::Node* getFailEffectNode() const { return m_failEffectNode.get(); }
-    // The pass's layout members ("m_award_label"); false for another name.
-    bool assignPassMember(const std::string& name, engine::Node* node);
 
 private:
     // One building's step of the walk; the key of a building to remove (the walk ends), else 0.
@@ -275,7 +274,6 @@ private:
     bool m_sunshineBlocked = false;  ///< a shower keeps the sun away
     bool m_glassShown = false;
     AmbienceCalls m_ambienceCalls;
-    HVRSafeObject<engine::Node> m_awardLabel;  ///< "m_award_label"
 
 public:
 
@@ -304,20 +302,13 @@ public:
     // "2200101" and "2400101"); other quests empty it. Nothing in a visited city.
     void checkTileGlow(engine::Ref* sender);
     engine::Node* getGlowNode() const { return m_glowNode.get(); }
-    // The placement's layout members ("m_questSymbol"); false for another name.
-    bool assignPlacementMember(const std::string& name, engine::Node* node);
     // Hides the quest tile's particles; counted until the ambience comes.
     void hideParticle() { ++m_particleHides; }
     int particleHides() const { return m_particleHides; }
-    // The keys of the buildings a move put down, oldest first; their move particles come with
-    // the effects.
-    const std::vector<int>& movesEnded() const { return m_movesEnded; }
 
 private:
     // Drops the node's entry from the scene building table when the entry is that node.
     void forgetNode(HVRBuilding* node);
-    HVRSafeObject<engine::Node> m_questSymbol;
-    std::vector<int> m_movesEnded;
     int m_particleHides = 0;
 
 public:
@@ -365,7 +356,7 @@ public:
     // While set and the tutorial arrow shows, going back keeps the view.
     void setKeepArrow(bool keep) { m_keepArrow = keep; }
     void setGuideArrow(engine::Node* arrow) { m_guideArrow = arrow; }
-    // The highlight of the building node moved to last (onMoveToBuild); the effect comes later.
+    // The key of the building node onMoveToBuild highlighted last; 0 when none.
     int lastShadowPlayed() const { return m_lastShadowPlayed; }
 
     // --- guide bubble (HVRBuildingGuide.cpp) ---
@@ -435,8 +426,8 @@ public:
     // Hides the quest arrow and stops its timer.
     void removeArrowOnQuest() { ++m_questArrowRemovals; }
     int questArrowRemovals() const { return m_questArrowRemovals; }
-    // Ends the shadow highlight of the building with that key.
-    void stopShadow(int buildingKey) { m_lastShadowStopped = buildingKey; }
+    // Ends the shadow highlight of the building with that key (the last key asked is kept).
+    void stopShadow(int buildingKey);
     int lastShadowStopped() const { return m_lastShadowStopped; }
     // Plays the harvest of a building: icons fly from it to the counters (type -1 also tells the
     // building itself).

@@ -6,7 +6,11 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRGuideController.h"
+#include "model/HVRFunBuildInfo.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRActBuilding.h"
+#include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
 
 using namespace engine;
@@ -114,8 +118,22 @@ void HVRBuildingScene::refreashTile() {
 
 void HVRBuildingScene::onOpenNewBuild(Ref*) {
     if (m_exiting) return;
+    for (const auto& [key, record] : HVRGlobalData::shared()->buildings)
+        if (HVRBuilding* node = getBuildingNode(key)) node->onOpenLock();
     refreashTile();
     refreshBingying();
+}
+
+void HVRBuildingScene::refreshBingying() {
+    static constexpr std::pair<int, int> kRuins[] = {{6, 423000}, {7, 425000}, {8, 424000}, {9, 426000}};
+    for (const auto& [position, type] : kRuins) {
+        // A node with a building record is a building, not a ruin.
+        HVRBuilding* node = getBuildingNodeAt(position);
+        if (!node || !node->isFreePosition()) continue;
+        HVRFunBuildInfo barracks(HVRRecordHelpers::dbItem(std::to_string(type)));
+        barracks.itemId = type;
+        if (barracks.isUnLock() && !HVRGuideController::getInstance()->isInTutorial()) node->playBingyingFixBubble();
+    }
 }
 
 void HVRBuildingScene::createActiveBd(Ref*) {

@@ -253,7 +253,15 @@ void HVRBuildingScene::onMoveToBuild(int value, bool tabletZoom) {
     }
     m_mapLayer->setScale(oldScale);
     m_mapLayer->runAction(ScaleTo::create(1.0f, zoom));
-    if (found) m_lastShadowPlayed = found->getBuildKey();
+    if (found) {
+        m_lastShadowPlayed = found->getBuildKey();
+        found->playShadow();
+    }
+}
+
+void HVRBuildingScene::stopShadow(int buildingKey) {
+    m_lastShadowStopped = buildingKey;
+    if (HVRBuilding* node = getBuildingNode(buildingKey)) node->stopShadow();
 }
 
 void HVRBuildingScene::onMoveToBuildAndOpen(int value, int kind, float duration, bool clamp) {

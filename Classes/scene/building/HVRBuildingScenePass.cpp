@@ -14,6 +14,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRBuilding.h"
+#include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/world/HVRWorldController.h"
 
 using namespace engine;
@@ -167,10 +168,17 @@ void HVRBuildingScene::showBuildBtns(int key) {
     HVRBuilding* node = getBuildingNode(key);
     if (!node) return;
     m_lastSelectedPosition = -1;
+    node->onSetClickType();
     node->onClickThis(0);
+    if (key != kMainKey || !m_buildingBtnMenu) return;
+    const auto& city = HVRGlobalData::shared()->buildings;
+    auto main = city.find(key);
+    if (main != city.end() && (main->second.level == 2 || main->second.level == 3)) m_buildingBtnMenu->onShow(key);
 }
 
 void HVRBuildingScene::passAmbience() {
+    checkDayTime(false);
+    changeDayOrNight(true, true);
     ++m_passCount;
     ++m_secondCounter;
     const int c = m_passCount;
@@ -255,11 +263,4 @@ void HVRBuildingScene::refreshOnlineReward() {
     m_awardNode->removeChildByTag(kAwardParticlesTag, true);
     if (labelNode) labelNode->setColor(Color3B::WHITE);
     if (label) label->setString(CC_SECTOA(HVRRecordHelpers::clampInt(remaining)));
-}
-
-bool HVRBuildingScene::assignPassMember(const std::string& name, Node* node) {
-    if (name != "m_award_label") return false;
-    m_awardLabel = node;
-    if (!node) logMessage("HVRBuildingScene: required layout member %s is null", name.c_str());
-    return true;
 }

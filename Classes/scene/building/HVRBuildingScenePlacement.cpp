@@ -159,7 +159,7 @@ void HVRBuildingScene::onFinishMoveBuild(Ref* object) {
         else
             holder->setLocalZOrder(holder->getLocalZOrder());
         placeNode(node, position);
-        if (building && node) m_movesEnded.push_back(key);
+        if (building && node) node->onChangeEnd();
     };
     place(new1, pos2);
     place(new2, pos1);
@@ -209,17 +209,10 @@ void HVRBuildingScene::remakeWallNode() {
     anchor->addChild(wall, 0, kWallTag);
 }
 
-bool HVRBuildingScene::assignPlacementMember(const std::string& name, Node* node) {
-    if (name != "m_questSymbol") return false;
-    m_questSymbol = node;
-    if (!node) logMessage("HVRBuildingScene: required layout member %s is null", name.c_str());
-    return true;
-}
-
 void HVRBuildingScene::checkTileGlow(Ref*) {
     // A visited city shows no glow of the player's own quests.
     if (m_sceneId == kVisitMode || !m_glowNode) return;
-    if (m_questSymbol) m_questSymbol->removeAllChildren();
+    if (Node* symbol = getLayoutMember("m_questSymbol")) symbol->removeAllChildren();
     hideParticle();
     Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
     const int type = quest ? glowTypeOfQuest(HVRDictReader::getString(quest, "id")) : 0;

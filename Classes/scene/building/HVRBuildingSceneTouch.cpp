@@ -5,6 +5,7 @@
 #include "controller/HVRGATrackingController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRBuildingBtnMenu.h"
 
 namespace {
 
@@ -44,10 +45,12 @@ void HVRBuildingScene::onShowBtnsView(int x, int y, int key) {
     const int type = key / 1000;
     const TapFeedback& feedback = feedbackOf(type);
     if (*feedback.sound) HVRSoundController::sharedSound()->playEffects(feedback.sound);
+    if (m_buildingBtnMenu) m_buildingBtnMenu->setPosition(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
     if (type == 461000 && HVRBuildingController::getInstance()->getMainCityLv() < 6) {
         HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("133108", {"6"}), 1, 3.0f);
     } else {
         m_ringOpenings.push_back({x, y, key});
+        if (m_buildingBtnMenu) m_buildingBtnMenu->onShow(key);
     }
     if (*feedback.screen) HVRGATrackingController::changeScreen(feedback.screen, false);
 }

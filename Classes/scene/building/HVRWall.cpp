@@ -13,6 +13,7 @@
 #include "controller/HVRParticleController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/building/HVRBuilding.h"
+#include "scene/building/HVRBuildingScene.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
 
@@ -179,7 +180,15 @@ void HVRWall::onPlayUnlock() {
     onShowParticle();
 }
 
-void HVRWall::playFadeOut() { onHideParticle(); }
+void HVRWall::playFadeOut() {
+    for (Node* up = getParent(); up; up = up->getParent()) {
+        if (auto* city = dynamic_cast<HVRBuildingScene*>(up)) {
+            city->onRemoveActBuilding();
+            break;
+        }
+    }
+    onHideParticle();
+}
 
 void HVRWall::onHideParticle() {
     for (HVRSafeObject<ParticleBatchNode>& batch : m_particleBatches)
