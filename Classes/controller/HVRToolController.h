@@ -45,6 +45,9 @@ public:
     int nextDayTime = 0;        ///< the lord's "nextDay" in world seconds
     bool exchangeFlag = false;  ///< the lord's "exchange"
     engine::Dictionary* getMerchant() const { return m_merchant.get(); }
+    // The travelling merchant's free refreshes left (never below 0).
+    int getMerchanteLeftFreeTimes() const { return m_merchanteLeftFreeTimes; }
+    void setMerchanteLeftFreeTimes(int times) { m_merchanteLeftFreeTimes = times < 0 ? 0 : times; }
     // The running status items by effect id; "endTime" holds the end in server milliseconds.
     std::map<int, HVRSafeObject<engine::Dictionary>> statusItems;
     // Takes `count` of the item: false, and nothing changes, when fewer are owned (or the count is
@@ -70,6 +73,7 @@ private:
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
     HVRSafeObject<engine::Dictionary> m_storeData;
     HVRSafeObject<engine::Dictionary> m_merchant;
+    int m_merchanteLeftFreeTimes = 0;
     std::string m_lastMadeTool;
     HVRSafeObject<engine::Dictionary> m_lastDeletedTool;
 };

@@ -83,6 +83,7 @@ public:
     std::string countryFlag;         ///< "countryflag" (login), "countryFlag" (update)
     int reserved = 0;                ///< filled by nothing
     int gold = 0;                    ///< "gold"
+    int allianceHelpCount = 0;       ///< open alliance help requests (never below 0)
     int payTotal = 0;                ///< "payTotal"
     double payDollerTotal = 0.0;     ///< "payDollerTotal": basis of the pay level
     int exp = 0;                     ///< "exp"

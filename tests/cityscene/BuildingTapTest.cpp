@@ -41,7 +41,7 @@ protected:
         loadLocalTables(kTapTexts, kTapDatabase);
         HVRBuildingController::purgeData();
         for (const char* type : {"402000", "403000", "411000", "413000", "416000", "418000", "423000", "424000",
-                                 "425000", "426000", "427000", "428000", "429000", "430000", "431000", "461000"})
+                                 "425000", "426000", "427000", "428000", "429000", "430000", "431000", "461000", "463000"})
             writeTimedLayout(std::string("t") + type + "_1_1");
         posts.observe(notice::kBeginTrain);
         posts.observe(notice::kMainSceneSavePos);
@@ -115,6 +115,7 @@ protected:
         "    <ItemSpec id=\"430000\" name=\"n430000\" pic=\"t430000\" time=\"200\" num=\"1\"/>\n"
         "    <ItemSpec id=\"431000\" name=\"n431000\" pic=\"t431000\" time=\"400\" num=\"1\"/>\n"
         "    <ItemSpec id=\"461000\" name=\"n461000\" pic=\"t461000\" time=\"200\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"463000\" name=\"n463000\" pic=\"t463000\" time=\"200\" num=\"1\"/>\n"
         "  </Group>\n"
         "  <Group id=\"position\">\n"
         "    <ItemSpec id=\"p13\" position=\"13\" building=\"403000\" unlock=\"1\"/>\n"
@@ -376,6 +377,55 @@ TEST_F(BuildingTapTest, AResourceBubbleComesWithOutputIsMadeAgainWhenFullAndStay
     EXPECT_FALSE(node->isStateShown());
     EXPECT_FALSE(node->isFullShown());
     EXPECT_EQ(node->getLastAnimation(), "Havest");
+}
+
+TEST_F(BuildingTapTest, TheAllianceHelpBuildingAndTheMerchantShowTheirBubbleWhileTheirOfferHolds) {
+    putBuilding(402000, 2, 1, "embassy");
+    putBuilding(463000, 3, 1, "merchant");
+    HVRBuildingScene* city = enterWithMain(2);
+    HVRBuilding* embassy = city->getBuildingNode(402000002);
+    HVRBuilding* merchant = city->getBuildingNode(463000003);
+    ASSERT_NE(embassy, nullptr);
+    ASSERT_NE(merchant, nullptr);
+
+    // Open help requests of the alliance: the bubble and its help check, gone with the last request.
+    embassy->canShowState();
+    EXPECT_FALSE(embassy->isStateShown());
+    data()->playerInfo.allianceHelpCount = 3;
+    embassy->canShowState();
+    embassy->canShowState();
+    ASSERT_NE(embassy->getBuildingState(), nullptr);
+    EXPECT_EQ(embassy->getBuildingState()->checksOf(HVRBuildingState::kHelp), 1) << "checked when it starts only";
+    data()->playerInfo.allianceHelpCount = 0;
+    embassy->canShowState();
+    EXPECT_FALSE(embassy->isStateShown());
+    EXPECT_EQ(embassy->getBuildingState(), nullptr) << "an idle building drops the bubble";
+
+    // Free refreshes at the merchant: the bubble and its store check while any are left.
+    HVRToolController* tools = HVRToolController::getInstance();
+    tools->setMerchanteLeftFreeTimes(-4);
+    merchant->canShowState();
+    EXPECT_FALSE(merchant->isStateShown()) << "a negative count is none";
+    tools->setMerchanteLeftFreeTimes(2);
+    merchant->canShowState();
+    ASSERT_NE(merchant->getBuildingState(), nullptr);
+    EXPECT_EQ(merchant->getBuildingState()->checksOf(HVRBuildingState::kStore), 1);
+    tools->setMerchanteLeftFreeTimes(0);
+    merchant->canShowState();
+    EXPECT_FALSE(merchant->isStateShown());
+    EXPECT_EQ(merchant->getBuildingState(), nullptr);
+
+    // A job at the merchant makes the bubble again; when the job ends the bubble goes with it.
+    tools->setMerchanteLeftFreeTimes(1);
+    data()->buildings.at(463000003).updateTime = kNow + 60;
+    merchant->canShowState();
+    ASSERT_NE(merchant->getBuildingState(), nullptr);
+    EXPECT_TRUE(merchant->isStateShown());
+    data()->buildings.at(463000003).updateTime = 0;
+    merchant->canShowState();
+    EXPECT_EQ(merchant->getBuildingState(), nullptr);
+    EXPECT_FALSE(merchant->isStateShown());
+    tools->setMerchanteLeftFreeTimes(0);
 }
 
 TEST_F(BuildingTapTest, FeatureBuildingsShowTheirBubbleWhileTheirOfferHolds) {

@@ -372,7 +372,7 @@ private:
     void hospitalAnimation();
     int m_clickType = 0;
     bool m_lockReady = false;
-    bool m_stateShown = false, m_prisonJobShown = false, m_sacrificeJobShown = false;
+    bool m_stateShown = false, m_prisonJobShown = false, m_sacrificeJobShown = false, m_storeJobShown = false;
     bool m_freeShown = false, m_fullShown = false;
     std::string m_helpAnim;
     std::string m_lastAnimation;

@@ -34,6 +34,7 @@ using namespace engine;
 namespace {
 
 constexpr int kMainType = 400000;
+constexpr int kAllianceHelpType = 402000;
 constexpr int kUndrawnType = 408000;
 constexpr int kHospitalType = 411000;
 constexpr int kTrapType = 416000;
@@ -43,6 +44,7 @@ constexpr int kWallType = 419000;
 constexpr int kWishingPoolType = 428000;
 constexpr int kForgeType = 429000;
 constexpr int kWorkshopType = 430000;
+constexpr int kMerchantType = 463000;
 constexpr int kMissileSiloType = 431000;
 constexpr int kPrisonType = 461000;
 constexpr int kUpgradeTimeEffect = 68;  ///< shortens build times by its per cent
@@ -503,6 +505,23 @@ void HVRBuilding::canShowState() {
             featureState(*record, data->leaders.size() > 1, HVRBuildingState::kPrison, m_prisonJobShown,
                          &HVRBuildingState::onCheckPrisonState);
             return;
+        case kMerchantType:
+            featureState(*record, HVRToolController::getInstance()->getMerchanteLeftFreeTimes() > 0,
+                         HVRBuildingState::kStore, m_storeJobShown, &HVRBuildingState::onCheckMysteryStoreState);
+            return;
+        case kAllianceHelpType: {
+            const bool asked = data->playerInfo.allianceHelpCount > 0;
+            if (asked && !m_stateShown) {
+                m_stateShown = true;
+                addFunBuildState();
+                if (m_buildState) m_buildState->onCheckAllianceHelp();
+            } else if (!asked && m_stateShown) {
+                m_stateShown = false;
+                if (m_buildState) m_buildState->onHideBtn(4);
+                if (record->state == FUN_BUILD_IDLE) removeFunBuildState();
+            }
+            return;
+        }
         default:
             queueState(*record);
     }
@@ -581,13 +600,15 @@ void HVRBuilding::resourceState(const HVRFunBuildInfo& record) {
 
 void HVRBuilding::featureState(const HVRFunBuildInfo& record, bool holds, int button, bool& jobShown,
                                void (HVRBuildingState::*check)()) {
+    const bool merchant = button == HVRBuildingState::kStore;
     if (holds && !m_stateShown) {
         m_stateShown = true;
         addFunBuildState();
         if (m_buildState) (m_buildState.get()->*check)();
     } else if (!holds && m_stateShown) {
         m_stateShown = false;
-        if (m_buildState) m_buildState->onHideBtn(button);
+        // The merchant's target goes only while a job runs; idle, the bubble goes anyway.
+        if (m_buildState && (!merchant || record.updateTime > 0)) m_buildState->onHideBtn(button);
         if (record.state == FUN_BUILD_IDLE) removeFunBuildState();
     }
     const bool job = record.updateTime > 0;
@@ -602,13 +623,17 @@ void HVRBuilding::featureState(const HVRFunBuildInfo& record, bool holds, int bu
                 (m_buildState.get()->*check)();
         }
     } else if (!job) {
+        if (jobShown && merchant) {
+            removeFunBuildState();
+            m_stateShown = false;
+        }
         jobShown = false;
     }
     if (!holds) {
         m_freeShown = false;
     } else if (m_freeShown || (m_buildState && m_buildState->isFreeNodeVisible())) {
         m_freeShown = true;
-        if (m_buildState) m_buildState->onHideBtn(button);
+        if (m_buildState && !(merchant && jobShown)) m_buildState->onHideBtn(button);
     }
 }
 
