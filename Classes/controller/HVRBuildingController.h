@@ -147,7 +147,7 @@ public:
 
     // Building-move mode: the positions the player picked, in order (only the first two count).
     // OpenMoveBuild enters the mode ("msg_move_build" "-1"); SetMoveBuildPos appends a position
-    // and posts it; CancelLastSetPos drops the second of two ("msg_cancel_last_move_build");
+    // and posts it (the second opens the move dialog); CancelLastSetPos drops the second of two ("msg_cancel_last_move_build");
     // CancelMoveBuild leaves the mode and empties the list ("msg_cancel_build").
     void OpenMoveBuild();
     void SetMoveBuildPos(int position);

@@ -9,6 +9,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "command/BuildingCommands.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
@@ -17,6 +18,7 @@
 #include "model/HVRToolInfo.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/building/HVRMoveBuildingDlg.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -142,6 +144,7 @@ void HVRBuildingController::OpenMoveBuild() {
 
 void HVRBuildingController::SetMoveBuildPos(int position) {
     m_moveList.push_back(position);
+    if (m_moveList.size() == 2) HVRDialogController::getInstance()->addDialog(HVRMoveBuildingDlg::create(), false, true);
     post(notice::kMoveBuild, String::create(std::to_string(position)));
 }
 

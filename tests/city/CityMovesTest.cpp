@@ -12,6 +12,7 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRToolInfo.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/HVRBaseDialog.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -218,6 +219,8 @@ TEST_F(CityMovesTest, PickingAndDroppingPositions) {
     EXPECT_FALSE(city()->StartMoveBuild(0));
     EXPECT_EQ(sentNames(), std::vector<std::string>{});
     city()->SetMoveBuildPos(25);
+    ASSERT_NE(dialogs()->getCurrentDialog(), nullptr);
+    EXPECT_EQ(dialogs()->getCurrentDialog()->getDescription(), "HVRMoveBuildingDlg");
     city()->CancelLastSetPos();
     EXPECT_EQ(city()->getMoveList(), (std::vector<int>{20}));
     EXPECT_EQ(moves.objectsOf(notice::kMoveBuild), (std::vector<std::string>{"-1", "20", "25"}));
