@@ -85,12 +85,15 @@ void FunBuildMove::onSuccess(Dictionary* params) { HVRBuildingController::getIns
 
 void FunBuildAllCommand::onSuccess(Dictionary* params) { HVRBuildingController::getInstance()->retSetData(params); }
 
-TileOpenCommand::TileOpenCommand(int pos, const std::string& name, int gold) : CommandBase(name, kNoCheck) {
+TileOpenCommand::TileOpenCommand(int pos, const std::string& name, int gold)
+    : CommandBase(name, kNoCheck), m_areaId(pos) {
     putParam("pos", Integer::create(pos));
     putParam("gold", Integer::create(gold));
 }
 
-void TileOpenCommand::onSuccess(Dictionary* params) { HVRBuildingController::getInstance()->endOpenTile(params); }
+void TileOpenCommand::onSuccess(Dictionary* params) {
+    HVRBuildingController::getInstance()->endOpenTile(params, m_areaId);
+}
 
 void HVRAnimalRefreshCommand::onSuccess(Dictionary* params) {
     HVRBuildingController::getInstance()->addHVRAnimalData(params);

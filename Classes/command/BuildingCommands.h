@@ -64,14 +64,18 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
 };
 
-// "tile.open" of a big tile ("gold" 1 when gold pays).
+// "tile.open" of a city area ("gold" 1 when gold pays); the reply goes with the area id kept.
 class TileOpenCommand : public CommandBase {
 public:
     TileOpenCommand(int pos, const std::string& name, int gold);
+    int getAreaId() const { return m_areaId; }
 
 protected:
     ErrorTest errorTest() const override { return kNoErrorTest; }
     void onSuccess(engine::Dictionary* params) override;
+
+private:
+    int m_areaId;
 };
 
 // "animal.refresh": the city's animals.
@@ -84,7 +88,7 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
 };
 
-// "animal.kill" ("type" 1 for a big animal); the killed animal's marker is kept.
+// "animal.kill" ("type" 1 for a big animal); the killed animal's spot is kept.
 class HVRAnimalKillCommand : public CommandBase {
 public:
     HVRAnimalKillCommand(int type, int marker);

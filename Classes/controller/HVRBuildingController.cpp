@@ -526,6 +526,10 @@ void HVRBuildingController::undoCosts(int key) {
     if (it == m_taken.end()) return;
     const Taken taken = it->second;
     m_taken.erase(it);
+    giveBack(taken);
+}
+
+void HVRBuildingController::giveBack(const Taken& taken) {
     HVRToolController* tools = HVRToolController::getInstance();
     for (const auto& item : taken.items) {
         HVRToolInfo& tool = *tools->getToolInfoById(item.first);
@@ -1136,31 +1140,4 @@ void HVRBuildingController::openAllGuideFakeBuilding() {
                           false);
     }
     m_fakeBuilds.clear();
-}
-
-// --- building-move mode ---
-
-void HVRBuildingController::OpenMoveBuild() {
-    m_moveMode = true;
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMoveBuild, String::create("-1"));
-}
-
-void HVRBuildingController::SetMoveBuildPos(int position) {
-    m_moveList.push_back(position);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMoveBuild,
-                                                                        String::create(std::to_string(position)));
-}
-
-void HVRBuildingController::CancelLastSetPos() {
-    if (m_moveList.size() != 2) return;
-    const int dropped = m_moveList.back();
-    m_moveList.pop_back();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCancelLastMoveBuild,
-                                                                        String::create(std::to_string(dropped)));
-}
-
-void HVRBuildingController::CancelMoveBuild() {
-    m_moveMode = false;
-    m_moveList.clear();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCancelBuild);
 }

@@ -56,9 +56,6 @@ public:
     engine::Dictionary* getVisitData() const { return m_visitData.get(); }
     // The walker paths and training-field points of the player's faction (1 or 2; else none).
     void initPosPath();
-    // The login value "openedPos" (area ids joined by ","), kept for the city areas.
-    void initOpenTile(const std::string& openedAreas) { m_openedAreas = openedAreas; }
-    const std::string& getOpenedAreas() const { return m_openedAreas; }
 
     // --- queries (the own city table unless `own` is false) ---
     // The record of the key; an absent key gives an empty record (callers look the key up first).
@@ -129,30 +126,61 @@ public:
     void retCostCD(engine::Dictionary* params);
     // "build.collect": the resource amounts of the reply.
     void endGetFunBuildProduct(engine::Dictionary* params);
+
+    // --- city areas, building moves and animals (HVRBuildingControllerMoves.cpp) ---
+    static constexpr int kAnimalSpotCount = 24;  ///< the scene's animal places 0 to 23
+    static constexpr int kMoveItemId = 200032;   ///< the item a building move uses
+    // The login value "openedPos" (area ids joined by ","): those areas are open; then every open
+    // area of the table opens its positions' tiles.
+    void initOpenTile(const std::string& openedAreas);
+    const std::string& getOpenedAreas() const { return m_openedAreas; }
+    // Opens an area with its resources (gold below 1) or with gold: checks the stock ("102197" or
+    // the pay tips), takes the area's resources (each stock floored at 0; also with gold) and sends
+    // "tile.open". False for an area the city lacks or a refused check.
+    bool startOpenTile(int areaId, int gold);
+    // The reply of "tile.open" for the area it was sent for: an error is shown and gives back what
+    // the opening took; else the reply's gold and resource totals replace the local ones and the
+    // area opens ("msg_unlock_tile" per position, then with the area id).
+    void endOpenTile(engine::Dictionary* params, int areaId);
+    // The same opening without a command.
+    void testOpenTile(int areaId);
+
     // Building-move mode: the positions the player picked, in order (only the first two count).
     // OpenMoveBuild enters the mode ("msg_move_build" "-1"); SetMoveBuildPos appends a position
-    // and posts it; CancelLastSetPos drops the second of two ("msg_cancel_last_move_build");
-    // CancelMoveBuild leaves the mode and empties the list ("msg_cancel_build"). The move dialog
-    // that opens at the second position comes with the city dialogs.
+    // and posts it (the second opens the move dialog); CancelLastSetPos drops the second of two ("msg_cancel_last_move_build");
+    // CancelMoveBuild leaves the mode and empties the list ("msg_cancel_build").
     void OpenMoveBuild();
     void SetMoveBuildPos(int position);
     void CancelLastSetPos();
     void CancelMoveBuild();
     bool isMoveMode() const { return m_moveMode; }
     const std::vector<int>& getMoveList() const { return m_moveList; }
-    // The replies of the city areas, moves and animals, kept until their features apply them.
-    void EndMoveBuild(engine::Dictionary* params) { m_lastMoveReply = params; }
-    void endOpenTile(engine::Dictionary* params) { m_lastTileReply = params; }
-    void addHVRAnimalData(engine::Dictionary* params) { m_lastAnimalData = params; }
-    void retKillHVRAnimal(engine::Dictionary* params, int marker) {
-        m_lastAnimalKill = params;
-        m_lastKilledAnimal = marker;
-    }
-    engine::Dictionary* getLastMoveReply() const { return m_lastMoveReply.get(); }
-    engine::Dictionary* getLastTileReply() const { return m_lastTileReply.get(); }
-    engine::Dictionary* getLastAnimalData() const { return m_lastAnimalData.get(); }
-    engine::Dictionary* getLastAnimalKill() const { return m_lastAnimalKill.get(); }
-    int getLastKilledAnimal() const { return m_lastKilledAnimal; }
+    // "build.move" of the first two picked positions; false (nothing sent) with fewer than two.
+    bool StartMoveBuild(int gold);
+    // The reply of "build.move": the two buildings trade positions and keys (one of a type the
+    // other lacks moves to its new key, two of one type exchange keys), their queues follow and
+    // "msg_finish_move_build" is posted; an error is only shown. Move mode ends in every case. A
+    // picked position outside the city, or two positions without a building, change nothing.
+    void EndMoveBuild(engine::Dictionary* params);
+
+    // City animals on the spots 0 to 23. A spot is drawn from the free spots with a seed; with no
+    // free spot left none is drawn, so the counts never exceed the spots placed.
+    void initHVRAnimalData(engine::Dictionary* data);
+    // "animal.refresh" once the refresh time is reached while at most 14 animals live (the time
+    // moves 60 s on).
+    void postRefreashHVRAnimal();
+    // The reply of "animal.refresh": the new refresh time and the animals added to reach the counts.
+    void addHVRAnimalData(engine::Dictionary* params);
+    // The animal on the spot is killed: the spot is free again and "animal.kill" goes with its kind;
+    // a spot without an animal sends nothing.
+    void killHVRAnimalByPos(int spot);
+    void retKillHVRAnimal(engine::Dictionary*, int) {}
+    int getAnimalRefreshTime() const { return m_animalRefreshTime; }
+    int getBigAnimalCount() const { return m_bigAnimalCount; }
+    int getSmallAnimalCount() const { return m_smallAnimalCount; }
+    const std::vector<int>& getBigAnimalSpots() const { return m_bigAnimalSpots; }
+    const std::vector<int>& getSmallAnimalSpots() const { return m_smallAnimalSpots; }
+    const std::vector<int>& getFreeAnimalSpots() const { return m_freeAnimalSpots; }
 
     // A server building dictionary ("itemId", "pos") into the next-level table; the second form
     // also clears the stored record's finish time.
@@ -267,6 +295,12 @@ private:
                    bool takeResources);
     // Gives back what the job of the key took.
     void undoCosts(int key);
+    // Gives back what a job took.
+    static void giveBack(const Taken& taken);
+    // Area opening: state 2, open flag, its positions' tiles open; false for an area the city lacks.
+    bool openArea(int areaId, bool notify);
+    // Moves a spot drawn with the seed from the free spots to the list; false when none is free.
+    bool chooseAnimalSpot(long seed, std::vector<int>& list);
     // The command's gold flag: 2 pays only what is missing, 1 an instant job, 0 a timed one.
     static int goldFlagOf(int gold, bool payMissing);
     // A refused or failed job of the key: marked for the resync, Idle, and "build.info".
@@ -310,9 +344,9 @@ private:
     HVRSafeObject<engine::Dictionary> m_visitData;  ///< the visited city's "building" and "openedPos"
     bool m_moveMode = false;
     std::vector<int> m_moveList;  ///< positions picked in move mode
-    HVRSafeObject<engine::Dictionary> m_lastMoveReply;
-    HVRSafeObject<engine::Dictionary> m_lastTileReply;
-    HVRSafeObject<engine::Dictionary> m_lastAnimalData;
-    HVRSafeObject<engine::Dictionary> m_lastAnimalKill;
-    int m_lastKilledAnimal = 0;
+    std::map<int, Taken> m_areaTaken;  ///< what each area opening in flight took, by area id
+    int m_animalRefreshTime = 0;  ///< world time of the next "animal.refresh"
+    int m_bigAnimalCount = 0;
+    int m_smallAnimalCount = 0;
+    std::vector<int> m_bigAnimalSpots, m_smallAnimalSpots, m_freeAnimalSpots;
 };

@@ -187,6 +187,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRUseResToolDlg", "the bag"));
     entries.push_back(standIn("HVRUseCDToolDlg", "the bag"));
     entries.push_back(standIn("HVRUserUpgradeDlg", "the player profile"));
+    entries.push_back(standIn("HVRMoveBuildingDlg", "the city dialogs"));
     entries.push_back(standIn("HVRUnlockBuildingTipDlg", "the city dialogs (layouts \"showBingyingUnlockTipDialog_%d\", \"merchantTipDialog\")"));
     // The build list of free position 10, opened as a full-screen view.
     entries.push_back({"HVRBuildListDlg", HVRBuildListDlg::kLayout, "", Kind::Dialog,

@@ -1,5 +1,6 @@
 #include "view/HVRGameUI.h"
 
+#include "controller/HVRBuildingController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 
@@ -48,3 +49,5 @@ void HVRGameUI::destroySingleton(HVRGameUI* gameUI) {
     gameUI->release();
     HVRGlobalData::shared()->hudCreated = false;
 }
+
+void HVRGameUI::onCancelMoveBuild() { HVRBuildingController::getInstance()->CancelMoveBuild(); }

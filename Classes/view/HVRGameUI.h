@@ -42,6 +42,9 @@ public:
     // Shows the player's gold.
     void updateGold(int gold) { m_shownGold = gold; }
     int getShownGold() const { return m_shownGold; }
+    // Leaves building-move mode (the controller's CancelMoveBuild); the cancel bar comes with the
+    // main screen.
+    void onCancelMoveBuild();
     // Refreshes the tester feedback marker.
     void setTestFBFlame() { ++m_testFBFlames; }
     int testFBFlames() const { return m_testFBFlames; }
