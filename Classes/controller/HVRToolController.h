@@ -45,6 +45,9 @@ public:
     int nextDayTime = 0;        ///< the lord's "nextDay" in world seconds
     bool exchangeFlag = false;  ///< the lord's "exchange"
     engine::Dictionary* getMerchant() const { return m_merchant.get(); }
+    // The travelling merchant's free refreshes left (the merchant's feature keeps it).
+    int getMerchanteLeftFreeTimes() const { return merchantFreeTimes; }
+    int merchantFreeTimes = 0;
     // The running status items by effect id; "endTime" holds the end in server milliseconds.
     std::map<int, HVRSafeObject<engine::Dictionary>> statusItems;
     // Takes `count` of the item: false, and nothing changes, when fewer are owned (or the count is

@@ -103,6 +103,7 @@ public:
     double armyPower = 0.0;          ///< "armyPower"
     double fortPower = 0.0;          ///< "fortPower": trap power
     int armyCure = 0;                ///< "armyCure"
+    int allianceHelpCount = 0;       ///< open help requests of alliance members (the alliance feature keeps it)
     double questpower = 0.0;         ///< "questpower"
     double playerPower = 0.0;        ///< "playerPower": lord power
     int armyKill = 0;                ///< "armyKill"
