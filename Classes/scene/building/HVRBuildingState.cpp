@@ -558,7 +558,8 @@ void HVRBuildingState::onTouchCancelled(Touch*, Event*) { m_touchReleased = true
 
 void HVRBuildingState::onGetResAction(Ref* object) {
     auto* touch = dynamic_cast<Touch*>(object);
-    if (!touch || !isShown(kGet) || !visible(m_getBtn.get()) || !isTouchInside(m_getBtn.get(), touch)) return;
+    // A full building hides its button behind the full mark: its area still counts.
+    if (!touch || !isShown(kGet) || !m_getBtn || !isTouchInside(m_getBtn.get(), touch)) return;
     onGetBtnClick();
 }
 
