@@ -168,6 +168,39 @@ TEST_F(StateBubbleTest, CheckTimeTakesTheNewFinishOfItsOwnBuildingOnly) {
     EXPECT_EQ(bubble->getTotalTime(), 1300);
 }
 
+// --- collecting a finished job ---
+
+TEST_F(StateBubbleTest, TheRecTargetCollectsThroughTheQueueControllerAndLocallyInTheTutorial) {
+    struct Case {
+        bool tutorial;
+        bool sendsFinish;  ///< the training end goes to the server
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.tutorial);
+        HVRGuideController::getInstance()->setInNewGuide(c.tutorial);
+        putBuilding(423000, 3, 4, "barracks");
+        data()->soldiers["107001"].finishTime = kNow - 5;
+        HVRQueueInfo& queue = putQueue({{"qid", "2"}, {"type", "1"}, {"uuid", "t2"}, {"updateTime", ms(kNow - 5)}});
+        queue.startTime = kNow - 100;
+        queue.key = HVRQueueController::getKey(107001, 1);
+        const int qid = queue.qid;
+        HVRBuildingState* bubble = bubbleOn(kBarracks);
+        ASSERT_NE(bubble, nullptr);
+        bubble->onShowRecState();  // as the building node does for a job that ended before
+        ASSERT_TRUE(bubble->isRecNodeVisible()) << "a finished troop job";
+        clearSent();
+
+        EXPECT_TRUE(bubble->autoClickKey("troop"));
+        EXPECT_EQ(data()->soldiers.at("107001").finishTime, 0);
+        EXPECT_TRUE(queues()->getQueue(qid)->key.empty()) << "the queue controller ended the job";
+        EXPECT_EQ(queues()->getCanRecQidByType(1), HVRQueueController::kNoQueue);
+        EXPECT_EQ(!sent().empty(), c.sendsFinish);
+        EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_423000_troop");
+        bubble->removeFromParent();
+    }
+    HVRGuideController::getInstance()->setInNewGuide(false);
+}
+
 // --- resource bubbles ---
 
 class ResourceBubbleTest : public StateBubbleTest {
