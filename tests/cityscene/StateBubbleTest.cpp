@@ -56,8 +56,13 @@ protected:
 
 TEST_F(StateBubbleTest, AnUpgradeFillsItsBarUpToTheFreeThresholdThenOffersTheFreeFinish) {
     upgradeBarracks();
+    std::vector<std::string> logLines;
+    setLogSink([&](const std::string& line) { logLines.push_back(line); });
     HVRBuildingState* bubble = bubbleOn(kBarracks);
+    setLogSink(nullptr);
     ASSERT_NE(bubble, nullptr);
+    for (const std::string& line : logLines)
+        EXPECT_EQ(line.find("is not bound"), std::string::npos) << "the layout binds every member: " << line;
     ASSERT_NE(bubble->getTimeBar(), nullptr);
     EXPECT_EQ(bubble->getTotalTime(), 1000);
     EXPECT_EQ(bubble->getLeftTime(), 600);
