@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cityscene/CitySceneFixture.h"
+#include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
 #include "Ext/HVRTextHelpers.h"
 #include "controller/HVRGuideController.h"
@@ -171,6 +172,23 @@ TEST_F(StateBubbleTest, CheckTimeTakesTheNewFinishOfItsOwnBuildingOnly) {
     center->postNotification(notice::kCheckTime, Integer::create(kBarracks));
     EXPECT_EQ(bubble->getLeftTime(), 900);
     EXPECT_EQ(bubble->getTotalTime(), 1300);
+}
+
+TEST_F(StateBubbleTest, TheHelpBuildingWithOpenMemberRequestsHelpsThemAllAtOnce) {
+    putBuilding(402000, 5, 1, "embassy");
+    data()->playerInfo.allianceHelpCount = 0;
+    HVRBuildingState* quiet = bubbleOn(402000005);
+    ASSERT_NE(quiet, nullptr) << "the help building always has a bubble";
+    EXPECT_FALSE(quiet->isHelpNodeVisible());
+    quiet->removeFromParent();
+    data()->playerInfo.allianceHelpCount = 3;
+    HVRBuildingState* bubble = bubbleOn(402000005);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->isHelpNodeVisible());
+    bubble->ClickState();
+    EXPECT_FALSE(bubble->isHelpNodeVisible());
+    EXPECT_EQ(HVRAllianceManager::getInstance()->getHelpAllCount(), 1);
+    EXPECT_TRUE(HVRAllianceManager::getInstance()->getHelpCalls().empty()) << "no own job to help";
 }
 
 // --- collecting a finished job ---

@@ -12,11 +12,13 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRTextHelpers.h"
+#include "controller/HVRAllianceManager.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
+#include "controller/HVRSoundController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
@@ -502,7 +504,21 @@ void HVRBuildingState::onRecBtnClick(Ref*, Control::EventType) {
 void HVRBuildingState::onHelpBtnClick(Ref*, Control::EventType) {
     if (dialogOpen()) return;
     press(kHelp);
-    setShown(kHelp, false);
+    HVRSoundController::sharedSound()->playEffects("ui_confirm");
+    HVRGlobalData* data = HVRGlobalData::shared();
+    HVRAllianceManager* alliance = HVRAllianceManager::getInstance();
+    HVRQueueInfo* queue = m_qid != kNoQueue ? HVRQueueController::getInstance()->getQueue(m_qid) : nullptr;
+    if (m_buildKey / 1000 != 402000 || data->playerInfo.allianceHelpCount < 1) {
+        setShown(kHelp, false);
+        alliance->callHelp(m_qid);
+    } else if (!queue) {
+        setShown(kHelp, false);
+        alliance->sendHelpAllToServer();
+    } else if (data->playerInfo.isInAlliance() && queue->canHelp) {
+        setShown(kHelp, false);
+        alliance->callHelp(m_qid);
+        alliance->sendHelpAllToServer();
+    }
 }
 
 void HVRBuildingState::onGetBtnClick(Ref*, Control::EventType) {
