@@ -12,6 +12,9 @@ constexpr char kShowTimeBar[] = "msg_show_time_bar";
 constexpr char kCheckTime[] = "msg_check_time";
 // A tutorial trigger (object: the trigger text, "BC_%d_up", "BC_%d_build", "BU_%d_cd").
 constexpr char kGuideIndexChange[] = "guide_index_change";
+// A touch moves on from a resource bubble's collect target (object: the engine touch); each
+// resource bubble it lies on collects.
+constexpr char kResGetAction[] = "msg_res_get_action";
 // Two buildings swapped their places.
 constexpr char kFinishMoveBuild[] = "msg_finish_move_build";
 // The main building rose a level: new functions may open.

@@ -369,6 +369,18 @@ void HVRQueueController::collectSolider(int qid, bool flag) {
     startFinishQueue(qid, false);
 }
 
+void HVRQueueController::finishGuideJob(int qid) {
+    HVRQueueInfo* queue = getQueue(qid);
+    if (!queue) return;
+    const std::string id = std::to_string(getItemId(queue->key));
+    HVRGlobalData* data = HVRGlobalData::shared();
+    for (auto* units : {&data->soldiers, &data->forts, &data->missiles}) {
+        auto unit = units->find(id);
+        if (unit != units->end()) unit->second.finishTime = 0;
+    }
+    startFinishQueue(qid, false);
+}
+
 void HVRQueueController::collectAltarHero(int qid, bool) {
     HVRQueueInfo* queue = getQueue(qid);
     if (!queue) return;

@@ -76,6 +76,9 @@ public:
     void startFinishQueue(int qid, bool send);
     void endFinishQueue(engine::Dictionary* dict);
     void collectSolider(int qid, bool flag);
+    // The tutorial's collection, without the server: the unit's training end is cleared and the
+    // job completed locally.
+    void finishGuideJob(int qid);
     void collectAltarHero(int qid, bool flag);
     void autoHavestEquip(int qid, int tag);
     void autoHavestMateTool(int qid, int tag);

@@ -764,13 +764,12 @@ TEST_F(BuildingTapTest, NotificationsReachOnlyTheBuildingTheyNameAndBadObjectsAr
 
     center->postNotification(notice::kQuickTroops, String::create("424000004;1"));
     EXPECT_EQ(factory->getBuildingState(), nullptr) << "its job still runs";
-    center->postNotification(notice::kQuickTroops, String::create("423000003;1"));
+    center->postNotification(notice::kQuickTroops, String::create("423000003;0"));
     ASSERT_NE(barracks->getBuildingState(), nullptr);
     EXPECT_TRUE(barracks->getBuildingState()->isRecNodeVisible());
-    EXPECT_EQ(barracks->getBuildingState()->getPressed(), std::vector<HVRBuildingState::Target>{HVRBuildingState::kRec});
+    EXPECT_TRUE(barracks->getBuildingState()->getPressed().empty()) << "no automatic collection";
     EXPECT_EQ(barracks->getLastAnimation(), "TrainingLoop");
     EXPECT_EQ(particlesOf(barracks), kCollecting);
-    EXPECT_TRUE(barracks->autoClickKey("troop"));
     EXPECT_FALSE(barracks->autoClickKey("cd"));
 
     center->postNotification(notice::kShowTimeBar, Integer::create(424000004));
@@ -781,6 +780,13 @@ TEST_F(BuildingTapTest, NotificationsReachOnlyTheBuildingTheyNameAndBadObjectsAr
     center->postNotification(notice::kRemoveState, Integer::create(424000004));
     EXPECT_EQ(factory->getBuildingState(), nullptr);
     EXPECT_NE(barracks->getBuildingState(), nullptr);
+
+    // The tutorial's press collects the finished job; the bubble goes with it.
+    EXPECT_TRUE(barracks->autoClickKey("troop"));
+    EXPECT_EQ(barracks->getBuildingState(), nullptr);
+    EXPECT_EQ(queues()->getCanRecQidByType(1), HVRQueueController::kNoQueue) << "the queue controller took the job";
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_423000_troop");
+    EXPECT_EQ(barracks->getLastAnimation(), "TrainingFadeOut");
 }
 
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine.h"
+#include "Ext/HVRSingleton.h"
+
+// The alliance's help requests. This least form keeps what it is asked: the queues whose help
+// was asked for and how often every member was helped at once. Main thread only.
+class HVRAllianceManager : public engine::Ref {
+public:
+    HVR_SINGLETON(HVRAllianceManager, getInstance, purgeData)
+    ~HVRAllianceManager() override = default;
+
+    // Asks the alliance to help the job of the queue.
+    void callHelp(int qid) { m_helpCalls.push_back(qid); }
+    // Helps every open request of the members.
+    void sendHelpAllToServer() { ++m_helpAllCount; }
+
+    const std::vector<int>& getHelpCalls() const { return m_helpCalls; }
+    int getHelpAllCount() const { return m_helpAllCount; }
+
+private:
+    HVRAllianceManager() = default;
+
+    std::vector<int> m_helpCalls;
+    int m_helpAllCount = 0;
+};
