@@ -5,7 +5,6 @@
 #include "model/Army.h"
 #include "model/ColorInfo.h"
 #include "model/HVRHeroInfo.h"
-#include "scene/building/HVRBuildingBtnMenu.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -197,9 +196,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The build list of free position 10, opened as a full-screen view.
     entries.push_back({"HVRBuildListDlg", HVRBuildListDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRBuildListDlg::create(10); }, ""});
-    // The building ring and what its buttons open, made as the ring makes them.
-    entries.push_back({"HVRBuildingBtnMenu", HVRBuildingBtnMenu::kLayout, "", Kind::Node,
-                       [] { return HVRBuildingBtnMenu::create(); }, ""});
+    // What the building ring's buttons open, made as the ring makes them.
     entries.push_back({"HVRUpgradeBuildingDlg", HVRUpgradeBuildingDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRUpgradeBuildingDlg::create(423000006, 0); }, ""});
     entries.push_back({"HVRBuildingInfoDlg", HVRBuildingInfoDlg::kLayout, "", Kind::Dialog,
