@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CitySceneFixture.h"
+#include "Ext/HVRCityNotifications.h"
 #include "model/HVRClock.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "command/PlayerCityCommands.h"
@@ -196,6 +197,32 @@ TEST_F(ButtonRingTest, TheBoostReplySetsTheServersEndAndGold) {
     EXPECT_EQ(data()->buildings[farm.key].effectTime, kNow + 3600);
     EXPECT_EQ(data()->playerInfo.gold, 77);
     command->release();
+}
+
+TEST_F(ButtonRingTest, TheTutorialsKeyRunsTheGuidedActionWhateverButtonIsTapped) {
+    HVRFunBuildInfo& barracks = putBuilding(423000, 6, 3, "b-6");
+    openRing(barracks.key);
+    EXPECT_FALSE(ring->autoClickKey("detail")) << "not before the ring has opened";
+    pumpFrames(30);
+    ASSERT_TRUE(ring->isOpened());
+    EXPECT_EQ(ring->getGuideNode("soldier", 5, true), ring->getButton(3));
+    EXPECT_EQ(ring->getGuideNode("march", 0, false), nullptr);
+    ASSERT_TRUE(ring->autoClickKey("detail"));
+    EXPECT_TRUE(ring->getGuideKey().empty());
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"BU_423000_detail"});
+}
+
+TEST_F(ButtonRingTest, TouchDownOnlyShowsThePressAndReleaseActs) {
+    HVRFunBuildInfo& barracks = putBuilding(423000, 6, 3, "b-6");
+    openRing(barracks.key);
+    ring->onBtn3Click(ring->getButton(3), Control::EventType::TOUCH_DOWN);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_NE(ring->getButton(3)->getChildByTag(10), nullptr);
+    release(ring, 3);
+    EXPECT_EQ(ring->getButton(3)->getChildByTag(10), nullptr);
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"BU_423000_soldier"});
 }
 
 }  // namespace
