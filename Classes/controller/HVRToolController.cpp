@@ -40,6 +40,14 @@ void HVRToolController::addTool(int itemId, int count, const std::string& uuid) 
                                                                         engine::Integer::create(itemId));
 }
 
+int HVRToolController::getSPDItem(int kind) const {
+    for (const auto& [itemId, tool] : toolMap) {
+        if (!tool || tool->type != 2 || tool->getCNT() <= 0) continue;
+        if (tool->type2 == kind || tool->type2 == 1) return itemId;
+    }
+    return -1;
+}
+
 bool HVRToolController::useTool(int itemId, int count, bool, bool) {
     HVRToolInfo* tool = getToolInfoById(itemId);
     if (count < 0 || tool->getCNT() < count) return false;

@@ -38,6 +38,8 @@ public:
     // The record of an item id; a missing id gets a new empty record (ask hasToolInfo first).
     HVRToolInfo* getToolInfoById(int itemId);
     bool hasToolInfo(int itemId) const { return toolMap.count(itemId) != 0; }
+    // The lowest owned speed-up item (type 2) whose "type2" is the kind or 1 (any kind); -1 none.
+    int getSPDItem(int kind) const;
     // Sets the owned count of the item (its record made when missing), keeps a uuid that is not
     // empty and posts "msg.tool.change" with the item id.
     void addTool(int itemId, int count, const std::string& uuid);

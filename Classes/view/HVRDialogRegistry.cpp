@@ -9,6 +9,11 @@
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRBuildListDlg.h"
+#include "view/dialog/building/HVRBuildingInfoDlg.h"
+#include "view/dialog/building/HVRUpgradeBuildingDlg.h"
+#include "view/dialog/soldier/HVRProduceSoldierDlg.h"
+#include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
+#include "view/dialog/storeAndBag/HVRPropSpeedupDlg.h"
 #include "view/dialog/prison/PrisonCatchCell.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 #include "view/dialog/tip/HVRTipsGuideDlg.h"
@@ -192,6 +197,17 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The build list of free position 10, opened as a full-screen view.
     entries.push_back({"HVRBuildListDlg", HVRBuildListDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRBuildListDlg::create(10); }, ""});
+    // What the building ring's buttons open, made as the ring makes them.
+    entries.push_back({"HVRUpgradeBuildingDlg", HVRUpgradeBuildingDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRUpgradeBuildingDlg::create(423000006, 0); }, ""});
+    entries.push_back({"HVRBuildingInfoDlg", HVRBuildingInfoDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRBuildingInfoDlg::create(423000006); }, ""});
+    entries.push_back({"HVRProduceSoldierDlg", HVRProduceSoldierDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRProduceSoldierDlg::create(416000007, 0, false); }, ""});
+    entries.push_back({"HVRProduceSoldierDlgNew", HVRProduceSoldierDlgNew::kLayout, "", Kind::Dialog,
+                       [] { return HVRProduceSoldierDlgNew::create(423000006, 5, true); }, ""});
+    entries.push_back({"HVRPropSpeedupDlg", HVRPropSpeedupDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRPropSpeedupDlg::create(3, 423000006, 2); }, ""});
     // The material workshop of a city that has one (level 1 on position 16).
     entries.push_back({"HVRToolCreateDlg", HVRToolCreateDlg::kLayout, "", Kind::Dialog,
                        [] {

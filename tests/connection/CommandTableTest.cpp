@@ -13,6 +13,7 @@
 #include "command/LoginCommands.h"
 #include "command/LoginFollowUpCommands.h"
 #include "command/MissileCommands.h"
+#include "command/PlayerCityCommands.h"
 #include "command/QueueCommands.h"
 #include "command/QuestNoticeCommands.h"
 #include "command/UpdatePicCommand.h"
@@ -101,6 +102,9 @@ const CommandRow kRows[] = {
     {"update.buildingcolor", []() -> CommandBase* { return new HVRUpdateBuildingColor(2); }, OnError::kErrorRoad, -1,
      nullptr},
     {"update.shili", []() -> CommandBase* { return new HVRUpdateShili(2); }, OnError::kErrorRoad, -1, nullptr},
+    // Errors end the boost and give the item back; nobody is called.
+    {"building.addOutPut", []() -> CommandBase* { return new BuildingAddOutPutCommand("b-1", 412000020, "", 0); },
+     OnError::kErrorRoad, -1, nullptr},
     {"guider.reward", []() -> CommandBase* { return new HVRBuildingGuideGetResourceCommand(); },
      OnError::kErrorRoad, NetResult::kSuccess, nullptr},
     {"init.troops", []() -> CommandBase* { return new HVRInitTroopCommand(); }, OnError::kErrorRoad, -1, nullptr},

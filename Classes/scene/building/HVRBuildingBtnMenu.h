@@ -1,20 +1,139 @@
 #pragma once
 
-#include "Engine.h"
+#include <array>
+#include <map>
+#include <string>
 
-// The button ring around a tapped building. The city makes one, hidden, in its ring layer and
-// moves it to whichever building is tapped; its buttons come with the city's touch routing.
-class HVRBuildingBtnMenu : public engine::Node {
+#include "Engine.h"
+#include "Ext/GUI/HVRAniNode.h"
+#include "Ext/HVRSafeObject.h"
+
+class HVRFunBuildInfo;
+class HVRLabel;
+
+// The button ring around a tapped building of the own city: upgrade or speed up (button 1),
+// details (2), one or two functions of the type (3, 4) and an owned item (5). The city makes one,
+// hidden, in its ring layer, puts it over the tapped building and calls onShow; every onShow
+// rebuilds the content. Main thread only.
+class HVRBuildingBtnMenu : public HVRAniNode, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:
+    static constexpr const char* kLayout = "BuildBtnView";
+    static constexpr int kNoQueue = 32767;
+
+    // The five button layouts (2 to 5 buttons; layout 1 is never used), slots a to e.
+    using Slot = std::pair<int, int>;
+    static const std::array<std::array<Slot, 5>, 5> kSlots;
+
     static HVRBuildingBtnMenu* create();
+    ~HVRBuildingBtnMenu() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // Fills and opens the ring for the building with that key; a key the city does not hold is
+    // kept and nothing opens.
+    void onShow(int key);
+    int getShownKey() const { return m_buildKey; }
+    void onHide();
+    void onHideShadow(bool reset);
+    void onHideBtn();
+    // The mode part of onShow (upgrade, job speed-up, building speed-up), then one update.
+    void onShowInfo();
+    // Fills button 5: with 0 a speed-up item of the building's kind, with a resource type its
+    // boost item. False when none is owned.
+    bool onUpdateToolBtn(int type);
+    // The one-second update while the ring is visible.
+    void onEnterFrame(float dt = 1.0f);
+    void animationFunc();
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch*, engine::Event*) override {}
+
+    // --- actions (HVRBuildingBtnMenuActions.cpp) ---
+    void onBtn1Click(engine::Ref* sender, engine::Control::EventType event);
+    void onBtn2Click(engine::Ref* sender, engine::Control::EventType event);
+    void onBtn3Click(engine::Ref* sender, engine::Control::EventType event);
+    void onBtn4Click(engine::Ref* sender, engine::Control::EventType event);
+    void onBtn5Click(engine::Ref* sender, engine::Control::EventType event);
+    void onGuidClick();
+    bool autoClickKey(const std::string& key);
+    engine::ControlButton* getGuideNode(const std::string& key, int num, bool showLight);
+    void onCostGoldBack();
+    void yesUseIncreated();
+    int getSPDTypeByBuildingState() const;
+    // Press feedback; true when the handler is to go on (any event but touch-down).
+    bool showParticle(engine::Ref* sender, engine::Control::EventType event);
+    void showGuideParticleOnNode(engine::Node* node);
+
+    // --- what the ring shows ---
+    engine::ControlButton* getButton(int index) const;  // 1 to 5
+    engine::Node* getButtonNode(int index) const;
+    // Shown: the button and the node it stands on are visible.
+    bool isButtonShown(int index) const;
+    engine::Vec2 getButtonPosition(int index) const;
+    HVRLabel* getCaption(int button) const;  // the caption under that button
+    HVRLabel* getGoldLabel() const { return m_goldLabel.get(); }
+    HVRLabel* getMsg5() const { return m_msg5.get(); }
+    HVRLabel* getMsgV5() const { return m_msgV5.get(); }
+    HVRLabel* getIncreasedGoldText() const { return m_IncreasedGlodTxt.get(); }
+    HVRLabel* getIncreasedTime() const { return m_IncreasedTime.get(); }
+    engine::Node* getIncreasedNode() const { return m_IncreasedNode.get(); }
+    engine::Node* getToolNode() const { return m_toolNode.get(); }
+    engine::Node* getIconNode(int index) const;
+    int getButtonCount() const { return m_buttonCount; }
+    int getToolItemId() const { return m_toolItemId; }
+    int getQid() const { return m_qid; }
+    int getGoldCost() const { return m_goldCost; }
+    int getLeftTime() const { return m_leftTime; }
+    bool isOpened() const { return m_opened; }
+    const std::string& getGuideKey() const { return m_guideKey; }
+
+    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                            const std::string& selectorName) override;
+    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const std::string& selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "HVRBuildingBtnMenu"; }
-    // Opens the ring for the building with that key; the key is kept until the buttons come.
-    void onShow(int key) { m_shownKey = key; }
-    int getShownKey() const { return m_shownKey; }
+
+    static bool isResourceType(int type) { return type >= 412000 && type <= 415000; }
 
 protected:
     HVRBuildingBtnMenu() = default;
 
 private:
-    int m_shownKey = 0;
+    // Button i at slot `slot` (0 = a) of layout `layout` (2 to 5).
+    void place(int button, int layout, int slot);
+    void showButton(int button, bool shown);
+    void setPicture(int button, const std::string& frame, bool grey = false);
+    void setCaption(int button, const std::string& text);
+    void closeUpAfterItem();
+    void startGAScreen(const std::map<int, std::string>& screens) const;
+    void initGAScreens();
+    HVRFunBuildInfo* record() const;
+    bool isIdle() const;
+    // The boost item of a resource type; 0 for other types.
+    static int boostItemOf(int type);
+
+    std::array<HVRSafeObject<engine::ControlButton>, 5> m_btn;
+    std::array<HVRSafeObject<engine::Node>, 5> m_btnNode;
+    std::array<HVRSafeObject<engine::Node>, 5> m_iconNode;
+    std::array<HVRSafeObject<HVRLabel>, 5> m_name;  // m_name1 .. m_name5
+    HVRSafeObject<HVRLabel> m_msg5, m_msgV5, m_goldLabel, m_nameLabel, m_IncreasedGlodTxt, m_IncreasedTime;
+    HVRSafeObject<engine::Node> m_spdNode, m_toolNode, m_nameNode, m_IncreasedNode, m_IncreasedGold, m_touchNode;
+    HVRSafeObject<engine::Sprite> m_toolBG0, m_toolBG1, m_white, m_white_2, m_white_3;
+    HVRSafeObject<engine::Node> m_guideLight1, m_guideLight2, m_guideLight3;
+
+    int m_toolItemId = 0;
+    int m_buildKey = 0;
+    int m_goldCost = 0;
+    int m_buildType = 0;
+    int m_qid = kNoQueue;
+    int m_leftTime = 0;
+    std::string m_guideKey;
+    bool m_opened = false;
+    int m_buttonCount = 2;
+    std::map<int, std::string> m_accDmdScreens, m_upgradeScreens, m_detailScreens, m_accItemScreens,
+        m_boostDmdScreens, m_boostItemScreens, m_collectScreens;
+    int m_guideNum = 0;
+    bool m_guideShowLight = false;
 };

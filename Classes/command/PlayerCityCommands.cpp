@@ -1,0 +1,60 @@
+#include "command/PlayerCityCommands.h"
+
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "command/NetResult.h"
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRToolController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRFunBuildInfo.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+#include "model/HVRToolInfo.h"
+
+using namespace engine;
+using R = HVRDictReader;
+
+namespace {
+
+// The boost record of the key; null when the city has no such building.
+HVRFunBuildInfo* boosted(int key) {
+    auto& table = HVRGlobalData::shared()->buildings;
+    auto found = table.find(key);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+BuildingAddOutPutCommand::BuildingAddOutPutCommand(const std::string& buildingUuid, int buildingKey,
+                                                   const std::string& itemUuid, int itemId)
+    : CommandBase("building.addOutPut", kNoCheck), m_buildingKey(buildingKey), m_itemId(itemId) {
+    putParam("uuid", String::create(buildingUuid));
+    if (!itemUuid.empty()) putParam("goods", String::create(itemUuid));
+}
+
+void BuildingAddOutPutCommand::onSuccess(Dictionary* params) {
+    if (R::hasNumber(params, "effectTime")) {
+        const int64_t seconds = R::getInt64(params, "effectTime") / 1000;
+        if (HVRFunBuildInfo* record = boosted(m_buildingKey))
+            record->effectTime = seconds == 0 ? 0 : static_cast<double>(HVRGlobalData::shared()->changeTime(seconds));
+    }
+    if (R::hasNumber(params, "gold")) {
+        HVRGlobalData::shared()->playerInfo.gold = HVRRecordHelpers::clampInt(R::getInt64(params, "gold"));
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
+    }
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBuildFunctionEffect,
+                                                                        Integer::create(m_buildingKey));
+    callSuccess(NetResult::create(NetResult::kSuccess, params));
+}
+
+NetResult* BuildingAddOutPutCommand::onError(Dictionary* params) {
+    showRawError(params);
+    if (HVRFunBuildInfo* record = boosted(m_buildingKey)) record->effectTime = 0;
+    // The item was taken when the boost was asked for.
+    if (m_itemId > 0) {
+        HVRToolInfo* tool = HVRToolController::getInstance()->getToolInfoById(m_itemId);
+        tool->setCNT(tool->getCNT() + 1);
+    }
+    return nullptr;
+}

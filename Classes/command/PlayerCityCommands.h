@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "command/CommandBase.h"
+
+// Small city actions of the player.
+
+// "building.addOutPut": boosts a building's output, paid with gold (no item uuid) or with a boost
+// item ("goods"). The reply's "effectTime" (milliseconds) replaces the boost end the sender set at
+// once, and its "gold" the player's gold. An error shows the raw error code, ends the boost and
+// gives the item back; nobody is called.
+class BuildingAddOutPutCommand : public CommandBase {
+public:
+    // `itemId` names the boost item to give back on an error (0 for a gold boost).
+    BuildingAddOutPutCommand(const std::string& buildingUuid, int buildingKey, const std::string& itemUuid,
+                             int itemId = 0);
+
+    int getBuildingKey() const { return m_buildingKey; }
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_buildingKey;
+    int m_itemId;
+};
