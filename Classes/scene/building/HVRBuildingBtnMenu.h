@@ -11,6 +11,8 @@ public:
     // Opens the ring for the building with that key; the key is kept until the buttons come.
     void onShow(int key) { m_shownKey = key; }
     int getShownKey() const { return m_shownKey; }
+    // Closes the ring; no key shows.
+    void onHide() { m_shownKey = 0; }
 
 protected:
     HVRBuildingBtnMenu() = default;
