@@ -163,4 +163,45 @@ TEST_F(CityTouchTest, TheTrainingGroundOpensOnlyTheTroopsOverviewAndNothingInThe
     }
 }
 
+TEST_F(CityTouchTest, TheTutorialRedirectsEveryBuildingTapToItsTarget) {
+    struct Case {
+        const char* step;  ///< the tutorial step shown; "" outside the tutorial
+        int clickId;
+        int selected;  ///< the position the tap on the main building selects
+    };
+    const Case cases[] = {
+        {"", -1, 0},
+        {"", 412000, 0},         // outside the tutorial the target is not followed
+        {"6020100", -1, 0},
+        {"6020100", 412000, 21},  // the type's highest building
+        {"6020100", 20, 20},      // a position
+    };
+    putBuilding(400000, 0, 10, "main");
+    putBuilding(412000, 20, 1, "low");
+    putBuilding(412000, 21, 3, "high");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.clickId));
+        HVRGuideController::getInstance()->setCurrentStepId(c.step);
+        HVRBuildingScene* city = enterCity();
+        city->setClickId(c.clickId);
+        tapAt(middleOfBuilding(city, 400000000));
+        EXPECT_EQ(city->getTouchedPosition(), c.selected);
+        EXPECT_EQ(city->getLastSelectedPosition(), c.selected);
+        city->removeFromParent();
+        step(0.6f);
+    }
+}
+
+TEST_F(CityTouchTest, TheNewPlayerTutorialIgnoresTapsUntilItWaitsForOne) {
+    putBuilding(400000, 0, 10, "main");
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    guide->setInNewGuide(true);
+    HVRBuildingScene* city = enterCity();
+    tapAt(middleOfBuilding(city, 400000000), 0.6f);
+    EXPECT_EQ(city->getLastSelectedPosition(), -1);
+    EXPECT_TRUE(city->isTouchUnlocked()) << "an ignored tap does not lock touches";
+    ASSERT_FALSE(guide->getSpeStepRecords().empty());
+    EXPECT_EQ(guide->getSpeStepRecords().back(), 6);
+}
+
 }  // namespace
