@@ -60,7 +60,6 @@ constexpr const char* kSingleTouchKey = "HVRBuildingScene::canSingleTouch";
 // The tutorial's special steps for ignored taps.
 constexpr int kStepLocked = 5;
 constexpr int kStepAwayFromTarget = 6;
-constexpr int kStepZombie = 8;
 
 bool inVisitedCity() { return HVRSceneController::getInstance()->getCurrentSceneId() == kVisitedScene; }
 
