@@ -204,4 +204,25 @@ TEST_F(CityTouchTest, TheNewPlayerTutorialIgnoresTapsUntilItWaitsForOne) {
     EXPECT_EQ(guide->getSpeStepRecords().back(), 6);
 }
 
+TEST_F(CityTouchTest, OverlappingBuildingsGiveTheTapToTheLowerTouchPriority) {
+    struct Case {
+        int priority20, priority21;
+        int selected;
+    };
+    putBuilding(400000, 0, 10, "main");
+    putBuilding(412000, 20, 1, "a");
+    putBuilding(412000, 21, 1, "b");
+    for (const Case& c : {Case{900, 800, 21}, Case{800, 900, 20}, Case{850, 850, 20}}) {
+        SCOPED_TRACE(std::to_string(c.priority20) + " " + std::to_string(c.priority21));
+        HVRBuildingScene* city = enterCity();
+        city->getPositionNode(21)->setPosition(city->getPositionNode(20)->getPosition());
+        city->getBuildingNodeAt(20)->setTouchPriority(c.priority20);
+        city->getBuildingNodeAt(21)->setTouchPriority(c.priority21);
+        tapAt(middleOfBuilding(city, 412000020));
+        EXPECT_EQ(city->getTouchedPosition(), c.selected);
+        city->removeFromParent();
+        step(0.6f);
+    }
+}
+
 }  // namespace
