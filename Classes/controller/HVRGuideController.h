@@ -53,6 +53,10 @@ public:
     const std::vector<std::string>& getBuildingGuidePlots() const { return m_buildingGuidePlots; }
     void resetBuildingGuideState(bool clicked) { m_buildingGuideResets.push_back(clicked); }
     const std::vector<bool>& getBuildingGuideResets() const { return m_buildingGuideResets; }
+    // The special steps the city reports for taps it ignored (5 locked, 6 away from the tutorial's
+    // target, 7 the tutorial battle, 8 a zombie hit), oldest first, kept until the tutorial reacts.
+    void checkSpeStepForRecord(int step) { m_speStepRecords.push_back(step); }
+    const std::vector<int>& getSpeStepRecords() const { return m_speStepRecords; }
     void setBuildingGuideShowing(bool showing) { m_buildingGuideShowing = showing; }
     bool isBuildingGuideShowing() const { return m_buildingGuideShowing; }
 
@@ -104,6 +108,7 @@ private:
     std::vector<std::pair<std::string, int64_t>> m_guideRewards;
     std::vector<std::string> m_buildingGuidePlots;
     std::vector<bool> m_buildingGuideResets;
+    std::vector<int> m_speStepRecords;
     bool m_buildingGuideShowing = false;  ///< a guide bubble stands over a building
     engine::Node* m_lightNode = nullptr;  ///< retained while shown
     std::string m_currentStepId;  ///< the tutorial step shown now; empty outside the tutorial

@@ -162,6 +162,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRParticleFireAni", "built in code and without a layout: a touch area and its fire "
                                                     "effects"));
     entries.push_back(standIn("HVRHarvestSkillAni", "the city dialogs"));
+    entries.push_back(standIn("HVRTroopsDlg", "the army dialogs"));
+    entries.push_back(standIn("HVRTaskDlg", "the quests"));
+    entries.push_back(standIn("HVRTimeRwdDlg", "the online reward"));
 
     entries.push_back(omitted("HVRBaseDialog", "the base of every dialog; it builds its modal layer in code"));
     entries.push_back(omitted("HVRArcBaseDlg", "the base of the arc-menu dialogs; it draws its cover in code"));

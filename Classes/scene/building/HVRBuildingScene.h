@@ -368,18 +368,59 @@ private:
     int m_questArrowHides = 0;
 
 public:
-    // --- touch: the building ring of a tapped building (HVRBuildingSceneTouch.cpp) ---
+    // --- touch (HVRBuildingSceneTouch.cpp) ---
+    // The camera's single taps. The begin decides which building, animal or talk tip lies under
+    // the finger; the end gives the tap to the first taker of a fixed order (the ships, the quest
+    // board, the training ground, the online reward, then buildings, explore fields, the help
+    // board, the wall, the fountain). A handled tap end locks touches for kTouchLockSeconds; a
+    // building tap sets the single-touch lock, cleared kSingleTouchSeconds after the tap end.
+    static constexpr float kTouchLockSeconds = 0.5f;
+    static constexpr float kSingleTouchSeconds = 0.2f;
+    using ITouchDelegate::onSingleTouchBegin;
+    using ITouchDelegate::onSingleTouchEnd;
+    void onSingleTouchBegin(engine::Touch* touch) override;
+    void onSingleTouchEnd(engine::Touch* touch) override;
     // A tapped building: its sound, the ring at (x, y) (the prison's from main level 6 on, else a
     // hint) and its analytics screen.
     void onShowBtnsView(int x, int y, int key);
     struct RingOpening {
         int x, y, key;
     };
-    // The ring's openings asked for, oldest first (the ring comes with the structure).
+    // The ring's openings asked for, oldest first.
     const std::vector<RingOpening>& ringOpenings() const { return m_ringOpenings; }
+    // An activity building's tap: its ring at (x, y), or closed when it shows that id already.
+    void onShowSpeBtnsView(int x, int y, int activityId);
+    int getActRingShownId() const { return m_actRingShownId; }
+    // Forgets the position whose ring a tap opened.
+    void onResetLastBuildId() { m_lastSelectedPosition = -1; }
+    void unLockTouch(float dt);
+    void canSingleTouch(float dt);
+    bool isTouchUnlocked() const { return m_touchUnlocked; }
+    bool isSingleTouchLocked() const { return m_singleTouchLocked; }
+    // The position whose building lay under the finger at the last touch begin; -1 when none.
+    int getTouchedPosition() const { return m_touchedPosition; }
 
 private:
+    enum class FixedTaker {
+        None,  ///< nothing before the buildings took the tap
+        Took,  ///< taken; the common end follows
+        Ends,  ///< the tap ends at once
+    };
+    // The takers of a finished tap before the buildings.
+    FixedTaker giveTapToFixedTakers(engine::Touch* touch);
+    // A tap on a position's building: a second tap on the selected one forgets the selection.
+    // False when the single-touch lock drops it.
+    bool tapPosition(int position, engine::Touch* touch);
+    // The takers after the buildings (no building, or the tutorial's ground tap).
+    void giveTapToGround(engine::Touch* touch);
+    void endTap();
+    int touchedPositionFor(engine::Touch* touch) const;
+
     std::vector<RingOpening> m_ringOpenings;
+    bool m_touchUnlocked = true;
+    bool m_singleTouchLocked = false;
+    int m_touchedPosition = -1;
+    int m_actRingShownId = 0;
 
 public:
     // --- what the building effects ask of the scene; kept until the fly effects, the troops and

@@ -1,11 +1,25 @@
 #include "scene/building/HVRBuildingScene.h"
 
+#include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRGATrackingController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
+#include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRActBuildingBtnMenu.h"
+#include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
+#include "scene/building/HVRRescueHelicopterBtnMenu.h"
+#include "scene/building/HVRWall.h"
+#include "view/dialog/activity/HVRTimeRwdDlg.h"
+#include "view/dialog/building/HVRTroopsDlg.h"
+#include "view/dialog/task/HVRTaskDlg.h"
+
+using namespace engine;
 
 namespace {
 
@@ -39,7 +53,179 @@ const TapFeedback& feedbackOf(int type) {
     return kOtherFeedback;
 }
 
+constexpr int kVisitedScene = 10;
+constexpr const char* kUnlockTouchKey = "HVRBuildingScene::unLockTouch";
+constexpr const char* kSingleTouchKey = "HVRBuildingScene::canSingleTouch";
+
+// The tutorial's special steps for ignored taps.
+constexpr int kStepLocked = 5;
+constexpr int kStepAwayFromTarget = 6;
+
+bool inVisitedCity() { return HVRSceneController::getInstance()->getCurrentSceneId() == kVisitedScene; }
+
+// The node is shown and the touch falls on it.
+bool tapped(Node* node, Touch* touch) { return node && node->isVisible() && isTouchInside(node, touch); }
+
 }  // namespace
+
+void HVRBuildingScene::onSingleTouchBegin(Touch* touch) {
+    noteLater("hideGoogleLogin");
+    if (inVisitedCity() || !touch) return;
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    if (HVRGlobalData::shared()->playerInfo.level > 2) noteLater("getQuestArrowTime");
+    if (!m_touchUnlocked) guide->checkSpeStepForRecord(kStepLocked);
+    if (HVRBuilding* before = getBuildingNodeAt(m_touchedPosition)) {
+        before->setWhite();
+        before->stopShadow();
+    }
+    m_touchedPosition = touchedPositionFor(touch);
+    if (!guide->isInNewGuide() && m_touchedPosition >= 0 && !HVRBuildingController::getInstance()->isMoveMode())
+        return;
+    m_lastSelectedPosition = -1;
+    for (int position = 0; position < kPositions; ++position)
+        if (HVRBuilding* node = getBuildingNodeAt(position)) node->showName();
+}
+
+int HVRBuildingScene::touchedPositionFor(Touch* touch) const {
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    int touched = -1;
+    int best = 99999;
+    for (int position = 0; position < kPositions; ++position) {
+        HVRBuilding* node = getBuildingNodeAt(position);
+        if (!node || !node->onTouchBegan(touch, nullptr)) continue;
+        if (!guide->isInTutorial() || m_clickId == -1) {
+            if (node->getTouchPriority() < best) {
+                best = node->getTouchPriority();
+                touched = position;
+            }
+        } else if (m_clickId > kPositions - 1) {
+            const int key = HVRBuildingController::getInstance()->getMaxLvBuildByType(m_clickId, 999);
+            const auto& city = HVRGlobalData::shared()->buildings;
+            auto record = city.find(key);
+            if (record != city.end() && record->second.pos >= 0 && record->second.pos < kPositions)
+                touched = record->second.pos;
+        } else if (m_clickId >= 0) {
+            touched = m_clickId;
+        }
+    }
+    return touched;
+}
+
+void HVRBuildingScene::onSingleTouchEnd(Touch* touch) {
+    if (!touch || HVRDialogController::getInstance()->getCurrDlgCount() > 0 || inVisitedCity()) return;
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    if (!m_touchUnlocked) return guide->checkSpeStepForRecord(kStepLocked);
+    if (guide->isInNewGuide() && m_clickId <= 0) return guide->checkSpeStepForRecord(kStepAwayFromTarget);
+    m_touchUnlocked = false;
+    scheduleOnce([this](float dt) { unLockTouch(dt); }, kTouchLockSeconds, kUnlockTouchKey);
+    const FixedTaker taker = giveTapToFixedTakers(touch);
+    if (taker == FixedTaker::Ends) return;
+    if (taker == FixedTaker::None) {
+        if (m_actBuildingBtnMenu) m_actBuildingBtnMenu->setVisible(false);
+        m_actRingShownId = 0;
+        const bool groundTap = guide->isInNewGuide() && m_clickId == 1;
+        if (m_touchedPosition >= 0 && m_touchedPosition < kPositions && !groundTap) {
+            if (!tapPosition(m_touchedPosition, touch)) return;
+        } else {
+            giveTapToGround(touch);
+        }
+    }
+    endTap();
+}
+
+HVRBuildingScene::FixedTaker HVRBuildingScene::giveTapToFixedTakers(Touch* touch) {
+    for (int ship = 1; ship <= 4; ++ship)
+        if (tapped(getLayoutMember("hero" + std::to_string(ship)), touch)) {
+            noteLater("autoClickHangmu");
+            return FixedTaker::Took;
+        }
+    if (m_buildingBtnMenu) m_buildingBtnMenu->onHide();
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    if (tapped(m_questNPC.get(), touch)) {
+        dialogs->addDialogInView(HVRTaskDlg::create(), true);
+        HVRGATrackingController::changeScreen("CharacterQuest", false);
+        return FixedTaker::Took;
+    }
+    bool onTrainingGround = false;
+    for (const char* name : {"m_solderTouchNode", "m_solderTouchNode1", "m_solderTouchNode2"})
+        onTrainingGround = onTrainingGround || tapped(getLayoutMember(name), touch);
+    if (onTrainingGround && !HVRGuideController::getInstance()->isInTutorial()) {
+        if (HVRGlobalData::shared()->publishRegion == "common") return FixedTaker::Ends;
+        // The troops overview ends the tap: no second pop-up over it.
+        dialogs->addDialogInView(HVRTroopsDlg::create(0), true);
+        HVRGATrackingController::changeScreen("Playground", false);
+        return FixedTaker::Took;
+    }
+    if (tapped(m_awardNode.get(), touch)) {
+        dialogs->addDialogInView(HVRTimeRwdDlg::create(), false);
+        return FixedTaker::Took;
+    }
+    return FixedTaker::None;
+}
+
+bool HVRBuildingScene::tapPosition(int position, Touch* touch) {
+    if (position == m_lastSelectedPosition) {
+        m_lastSelectedPosition = -1;
+        return true;
+    }
+    if (m_singleTouchLocked) return false;
+    HVRBuilding* node = getBuildingNodeAt(position);
+    m_lastSelectedPosition = position;
+    m_singleTouchLocked = true;
+    if (node) node->onTouchEnded(touch, nullptr);
+    HVRGuideController::getInstance()->resetBuildingGuideState(false);
+    return true;
+}
+
+void HVRBuildingScene::giveTapToGround(Touch* touch) {
+    bool free = !HVRBuildingController::getInstance()->isMoveMode();
+    if (free) {
+        for (int tag : {9993, 9994, 9995})
+            if (tapped(getExploreField(tag), touch)) {
+                noteLater("onClickExploreField");
+                free = false;
+            }
+    }
+    if (!free) return;
+    if (tapped(getLayoutMember("m_desNode1"), touch)) {
+        HVRSoundController::sharedSound()->playEffects("ui_confirm");
+        HVRCommonUtils::showHelpShiftFAQ();
+        HVRGATrackingController::changeScreen("HnSBoard", false);
+        return;
+    }
+    if (m_wallNode && m_wallNode->onTouchBegan(touch, nullptr)) {
+        m_touchedPosition = 1;
+        tapPosition(1, touch);
+        return;
+    }
+    if (tapped(getLayoutMember("m_FountainTouchNode"), touch)) {
+        noteLater("playFountain");
+        return;
+    }
+    noteLater("showClickEff");
+}
+
+void HVRBuildingScene::endTap() {
+    if (m_helicopterBtnMenu && m_helicopterBtnMenu->isVisible()) m_helicopterBtnMenu->setVisible(false);
+    removeAlarmArrow(false);
+    scheduleOnce([this](float dt) { canSingleTouch(dt); }, kSingleTouchSeconds, kSingleTouchKey);
+}
+
+void HVRBuildingScene::unLockTouch(float) { m_touchUnlocked = true; }
+
+void HVRBuildingScene::canSingleTouch(float) { m_singleTouchLocked = false; }
+
+void HVRBuildingScene::onShowSpeBtnsView(int x, int y, int activityId) {
+    if (!m_actBuildingBtnMenu) return;
+    if (m_actBuildingBtnMenu->isVisible() && m_actRingShownId == activityId) {
+        m_actBuildingBtnMenu->setVisible(false);
+        m_actRingShownId = 0;
+        return;
+    }
+    m_actBuildingBtnMenu->setPosition(Vec2(static_cast<float>(x), static_cast<float>(y)));
+    m_actBuildingBtnMenu->setVisible(true);
+    m_actRingShownId = activityId;
+}
 
 void HVRBuildingScene::onShowBtnsView(int x, int y, int key) {
     const int type = key / 1000;

@@ -1,0 +1,6 @@
+#include "view/dialog/task/HVRTaskDlg.h"
+
+HVRTaskDlg* HVRTaskDlg::create() {
+    auto* dialog = new HVRTaskDlg();
+    return engine::autoreleasedOrNull(dialog, dialog->init());
+}

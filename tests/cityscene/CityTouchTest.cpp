@@ -1,0 +1,228 @@
+#include <string>
+#include <vector>
+
+#include "cityscene/CitySceneFixture.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRGATrackingController.h"
+#include "controller/HVRGuideController.h"
+#include "scene/building/HVRBuildingBtnMenu.h"
+#include "support/HintCards.h"
+#include "view/dialog/building/HVRTroopsDlg.h"
+
+using namespace engine;
+
+namespace {
+
+// The city with a main building, a prison and an alloy mine, tapped through the camera with
+// touches injected at window points and the director stepped by chosen deltas.
+class CityTouchTest : public CitySceneTest {
+protected:
+    void SetUp() override {
+        CitySceneTest::SetUp();
+        loadLocalTables(kTouchTexts, kTouchDatabase);
+        HVRBuildingController::purgeData();
+        data()->publishRegion = "global";
+    }
+    void TearDown() override {
+        removeHintCards();
+        CitySceneTest::TearDown();
+    }
+
+    // A finger down and up at the window point, then the director stepped by dt.
+    void tapAt(const Vec2& point, float dt = 0.05f) {
+        view()->touchBegan(0, point);
+        view()->touchEnded(0, point);
+        step(dt);
+    }
+    // The window point of the middle of a node's bounding box.
+    static Vec2 middleOf(Node* node) {
+        const Size size = node->getContentSize();
+        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    }
+    static Vec2 middleOfBuilding(HVRBuildingScene* city, int key) {
+        return middleOf(city->getBuildingNode(key)->getTouchNode());
+    }
+    // Lets the node's own tap delay (0.1 s) and its re-arm (0.2 s) pass without touching the locks' timing.
+    void settle(float seconds) { step(seconds / 10, 10); }
+
+    int shownRingKey(HVRBuildingScene* city) const { return city->getBuildingBtnMenu()->getShownKey(); }
+
+    static constexpr const char* kTouchTexts = "133108=Prison opens at level {0}\n";
+    static constexpr const char* kTouchDatabase =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<tables>\n"
+        "  <Group id=\"building\">\n"
+        "    <ItemSpec id=\"400000\" name=\"n400000\" pic=\"pic400000\" time=\"600\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"412000\" name=\"n412000\" pic=\"pic412000\" time=\"100\" num=\"5\"/>\n"
+        "    <ItemSpec id=\"461000\" name=\"n461000\" pic=\"pic403000\" time=\"200\" num=\"1\"/>\n"
+        "  </Group>\n"
+        "</tables>\n";
+};
+
+TEST_F(CityTouchTest, ASecondTapWithinTheTouchLockIsIgnoredAndOneAfterItIsTaken) {
+    putBuilding(400000, 0, 10, "main");
+    putBuilding(412000, 20, 1, "mine");
+    HVRBuildingScene* city = enterCity();
+    // The camera may move to a tapped building's ring: each point is taken just before its tap.
+    tapAt(middleOfBuilding(city, 412000020), 0.3f);
+    EXPECT_EQ(city->getLastSelectedPosition(), 20);
+    EXPECT_FALSE(city->isTouchUnlocked());
+    const size_t lockedReports = HVRGuideController::getInstance()->getSpeStepRecords().size();
+
+    tapAt(middleOfBuilding(city, 400000000), 0.05f);  // 0.3 s after the first
+    EXPECT_EQ(city->getLastSelectedPosition(), 20) << "the second tap is ignored";
+    EXPECT_EQ(HVRGuideController::getInstance()->getSpeStepRecords().size(), lockedReports + 2)
+        << "the tutorial hears of the locked begin and end";
+    EXPECT_EQ(HVRGuideController::getInstance()->getSpeStepRecords().back(), 5);
+
+    step(0.2f);  // 0.55 s after the first tap
+    EXPECT_TRUE(city->isTouchUnlocked());
+    EXPECT_FALSE(city->isSingleTouchLocked());
+    tapAt(middleOfBuilding(city, 400000000), 0.2f);
+    EXPECT_EQ(city->getLastSelectedPosition(), 0);
+    EXPECT_EQ(shownRingKey(city), 400000000);
+}
+
+TEST_F(CityTouchTest, TappingTheBuildingWhoseRingIsOpenClosesIt) {
+    putBuilding(400000, 0, 10, "main");
+    HVRBuildingScene* city = enterCity();
+    tapAt(middleOfBuilding(city, 400000000));
+    settle(0.6f);
+    ASSERT_EQ(shownRingKey(city), 400000000);
+    ASSERT_EQ(city->getLastSelectedPosition(), 0);
+    const size_t openings = city->ringOpenings().size();
+
+    tapAt(middleOfBuilding(city, 400000000));
+    settle(0.6f);
+    EXPECT_EQ(shownRingKey(city), 0) << "the ring closed";
+    EXPECT_EQ(city->getLastSelectedPosition(), -1);
+    EXPECT_EQ(city->ringOpenings().size(), openings) << "not opened again";
+
+    tapAt(middleOfBuilding(city, 400000000));  // a third tap opens it again
+    settle(0.6f);
+    EXPECT_EQ(shownRingKey(city), 400000000);
+    EXPECT_EQ(city->getLastSelectedPosition(), 0);
+}
+
+TEST_F(CityTouchTest, ThePrisonOpensItsRingFromMainLevelSixOnAndHintsBefore) {
+    struct Case {
+        int mainLevel;
+        std::string hint;
+        int ringKey;
+    };
+    for (const Case& c : {Case{5, "Prison opens at level 6", 0}, Case{6, "", 461000002}}) {
+        SCOPED_TRACE(c.mainLevel);
+        HVRBuildingController::purgeData();
+        data()->buildings.clear();
+        putBuilding(400000, 0, c.mainLevel, "main");
+        putBuilding(461000, 2, 1, "prison");
+        HVRBuildingScene* city = enterCity();
+        tapAt(middleOfBuilding(city, 461000002));
+        settle(0.6f);
+        EXPECT_EQ(shownHintText(), c.hint);
+        EXPECT_EQ(shownRingKey(city), c.ringKey);
+        EXPECT_EQ(city->getLastSelectedPosition(), 2);
+        city->removeFromParent();
+        removeHintCards();
+    }
+}
+
+TEST_F(CityTouchTest, TheTrainingGroundOpensOnlyTheTroopsOverviewAndNothingInTheCommonChannel) {
+    struct Case {
+        const char* channel;
+        bool opens;
+    };
+    putBuilding(400000, 0, 10, "main");
+    for (const Case& c : {Case{"global", true}, Case{"common", false}}) {
+        SCOPED_TRACE(c.channel);
+        data()->publishRegion = c.channel;
+        HVRBuildingScene* city = enterCity();
+        Node* ground = city->getLayoutMember("m_solderTouchNode");
+        ASSERT_NE(ground, nullptr);
+        ground->setVisible(true);
+        ground->setContentSize(Size(100, 100));  // the layout's ground has no size of its own
+        // The online reward stands under the same finger: it never opens over the troops.
+        Node* award = city->getAwardNode();
+        ASSERT_NE(award, nullptr);
+        award->setVisible(true);
+        award->setPosition(ground->getPosition());
+        award->setContentSize(ground->getContentSize());
+        tapAt(middleOf(ground));
+        settle(0.6f);
+        HVRDialogController* dialogs = HVRDialogController::getInstance();
+        if (c.opens) {
+            ASSERT_EQ(dialogs->getCurrDlgCount(), 1) << "one pop-up, not a second";
+            EXPECT_NE(dynamic_cast<HVRTroopsDlg*>(dialogs->getCurrentDialog()), nullptr);
+        } else {
+            EXPECT_EQ(dialogs->getCurrDlgCount(), 0);
+        }
+        EXPECT_EQ(city->getLastSelectedPosition(), -1);
+        HVRDialogController::purge();
+        city->removeFromParent();
+        step(0.6f);
+    }
+}
+
+TEST_F(CityTouchTest, TheTutorialRedirectsEveryBuildingTapToItsTarget) {
+    struct Case {
+        const char* step;  ///< the tutorial step shown; "" outside the tutorial
+        int clickId;
+        int selected;  ///< the position the tap on the main building selects
+    };
+    const Case cases[] = {
+        {"", -1, 0},
+        {"", 412000, 0},         // outside the tutorial the target is not followed
+        {"6020100", -1, 0},
+        {"6020100", 412000, 21},  // the type's highest building
+        {"6020100", 20, 20},      // a position
+    };
+    putBuilding(400000, 0, 10, "main");
+    putBuilding(412000, 20, 1, "low");
+    putBuilding(412000, 21, 3, "high");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.clickId));
+        HVRGuideController::getInstance()->setCurrentStepId(c.step);
+        HVRBuildingScene* city = enterCity();
+        city->setClickId(c.clickId);
+        tapAt(middleOfBuilding(city, 400000000));
+        EXPECT_EQ(city->getTouchedPosition(), c.selected);
+        EXPECT_EQ(city->getLastSelectedPosition(), c.selected);
+        city->removeFromParent();
+        step(0.6f);
+    }
+}
+
+TEST_F(CityTouchTest, TheNewPlayerTutorialIgnoresTapsUntilItWaitsForOne) {
+    putBuilding(400000, 0, 10, "main");
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    guide->setInNewGuide(true);
+    HVRBuildingScene* city = enterCity();
+    tapAt(middleOfBuilding(city, 400000000), 0.6f);
+    EXPECT_EQ(city->getLastSelectedPosition(), -1);
+    EXPECT_TRUE(city->isTouchUnlocked()) << "an ignored tap does not lock touches";
+    ASSERT_FALSE(guide->getSpeStepRecords().empty());
+    EXPECT_EQ(guide->getSpeStepRecords().back(), 6);
+}
+
+TEST_F(CityTouchTest, OverlappingBuildingsGiveTheTapToTheLowerTouchPriority) {
+    struct Case {
+        int priority20, priority21;
+        int selected;
+    };
+    putBuilding(400000, 0, 10, "main");
+    putBuilding(412000, 20, 1, "a");
+    putBuilding(412000, 21, 1, "b");
+    for (const Case& c : {Case{900, 800, 21}, Case{800, 900, 20}, Case{850, 850, 20}}) {
+        SCOPED_TRACE(std::to_string(c.priority20) + " " + std::to_string(c.priority21));
+        HVRBuildingScene* city = enterCity();
+        city->getPositionNode(21)->setPosition(city->getPositionNode(20)->getPosition());
+        city->getBuildingNodeAt(20)->setTouchPriority(c.priority20);
+        city->getBuildingNodeAt(21)->setTouchPriority(c.priority21);
+        tapAt(middleOfBuilding(city, 412000020));
+        EXPECT_EQ(city->getTouchedPosition(), c.selected);
+        city->removeFromParent();
+        step(0.6f);
+    }
+}
+
+}  // namespace
