@@ -94,7 +94,8 @@ TEST_F(CityTouchTest, TappingTheBuildingWhoseRingIsOpenClosesIt) {
 
     tapAt(middleOfBuilding(city, 400000000));
     settle(0.6f);
-    EXPECT_EQ(shownRingKey(city), 0) << "the ring closed";
+    EXPECT_FALSE(city->getBuildingBtnMenu()->isOpened()) << "the ring closed";
+    EXPECT_FALSE(city->getBuildingBtnMenu()->isVisible());
     EXPECT_EQ(city->getLastSelectedPosition(), -1);
     EXPECT_EQ(city->ringOpenings().size(), openings) << "not opened again";
 

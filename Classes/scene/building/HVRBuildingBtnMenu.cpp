@@ -55,6 +55,9 @@ HVRBuildingBtnMenu::~HVRBuildingBtnMenu() = default;
 
 bool HVRBuildingBtnMenu::init() {
     if (!HVRAniNode::init()) return false;
+    // The ring sits over its building: its buttons swallow their taps, any other tap in its area
+    // goes on to the city (a tap on the building closes the ring).
+    setSwallowsTouches(false);
     CCBLoadFile(kLayout, this, this);
     setCaption(2, HVRRecordHelpers::text("102271"));
     setCaption(1, HVRRecordHelpers::text("102270"));
