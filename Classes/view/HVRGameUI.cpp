@@ -157,7 +157,8 @@ bool HVRGameUI::init(const Size& size) {
 }
 
 HVRGameUI::~HVRGameUI() {
-    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    HVRNotificationCenter* center = HVRSingleton<HVRNotificationCenter>::existing();
+    if (!center) return;
     for (const std::string& name : observedNames()) center->removeObserver(this, name);
     center->removeObserver(this, kInitFinish);
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "mainui/MainScreenSupport.h"
@@ -91,7 +93,19 @@ TEST_F(MainScreenTest, HandlerTableResolvesTheLayoutsNamesOnly) {
 TEST_F(MainScreenTest, EveryMemberIsInTheLayoutAndAWrongNodeIsLoggedNotKept) {
     HVRGameUI* gui = ui();
     const std::vector<std::string> rows = hvr_bind::memberRows(gui, gui);
-    EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()).size(), rows.size());
+    const nlohmann::json layout =
+        nlohmann::json::parse(FileUtils::getInstance()->getStringFromFile("ccbi/gameUI.ccbi"));
+    std::set<std::string> members;
+    std::vector<const nlohmann::json*> open = {&layout["root"]};
+    while (!open.empty()) {
+        const nlohmann::json* entry = open.back();
+        open.pop_back();
+        if (entry->contains("member")) members.insert((*entry)["member"].get<std::string>());
+        if (entry->contains("children"))
+            for (const nlohmann::json& child : (*entry)["children"]) open.push_back(&child);
+    }
+    EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()), members);
+    EXPECT_EQ(rows.size(), members.size());
     // A row handed a node of another type keeps its holder empty.
     EXPECT_TRUE(gui->onAssignCCBMemberVariable(gui, "m_popupTitleName", Node::create()));
     EXPECT_EQ(gui->m_popupTitleName.get(), nullptr);
