@@ -16,3 +16,14 @@ protected:
     // The cloud transition waiting for the reply goes on.
     void onSuccess(engine::Dictionary* params) override;
 };
+
+// "user.lv": asks the server to level the player up when the experience overflows (no
+// parameters). A success re-reads the queues and the gold it carries; the soldiers, traps,
+// missiles, resources, generals, quests and world marches of the reply come with their features.
+class UserLevelCommand : public CommandBase {
+public:
+    UserLevelCommand() : CommandBase("user.lv") {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};

@@ -11,3 +11,19 @@ void HVREnemyInfoController::pushEnemyData(engine::Dictionary* data) {
     enemies[uuid] = data;
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kEnemyInfoListChange);
 }
+
+HVREnemyInfoController::Incoming HVREnemyInfoController::readIncoming(const std::string& uuid,
+                                                                      const engine::Dictionary* data) {
+    Incoming entry;
+    entry.uuid = uuid;
+    HVRDictReader::readIfValue(data, "type", entry.type);
+    HVRDictReader::readIfValue(data, "et", entry.arrival);
+    HVRDictReader::readIfValue(data, "zombieTotalPower", entry.zombiePower);
+    return entry;
+}
+
+std::vector<HVREnemyInfoController::Incoming> HVREnemyInfoController::incomingList() const {
+    std::vector<Incoming> list;
+    for (const auto& item : enemies) list.push_back(readIncoming(item.first, item.second.get()));
+    return list;
+}

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -21,6 +22,18 @@ public:
     // their list come with the world map.
     void pushEnemyData(engine::Dictionary* data);
     std::map<std::string, HVRSafeObject<engine::Dictionary>> enemies;  ///< pushed marches by uuid
+
+    // What the main screen reads of an incoming march.
+    struct Incoming {
+        static constexpr int kZombieAttack = 9;
+        std::string uuid;
+        int type = 0;             ///< "type"
+        double arrival = 0;       ///< "et": arrival, server seconds
+        double zombiePower = 0;   ///< "zombieTotalPower"
+    };
+    static Incoming readIncoming(const std::string& uuid, const engine::Dictionary* data);
+    // The incoming marches, by uuid.
+    std::vector<Incoming> incomingList() const;
 
 private:
     HVREnemyInfoController() = default;

@@ -33,6 +33,9 @@ public:
     virtual void setIsNewMailListEnable(bool on) { m_newMailList = on; }
     virtual bool getIsNewMailUIEnable() const { return m_newMailUI; }
     virtual void setIsNewMailUIEnable(bool on) { m_newMailUI = on; }
+    // The mail list's delete mode (the main screen's mail bar clears it).
+    bool getIsDelMode() const { return m_delMode; }
+    void setIsDelMode(bool on) { m_delMode = on; }
     virtual bool getChatRoomEnable() const { return m_chatRoom; }
     virtual void setChatRoomEnable(bool on) { m_chatRoom = on; }
 
@@ -42,5 +45,6 @@ private:
     bool m_newMailList = false;  ///< mails listed by the Java chat
     bool m_newMailUI = false;    ///< the new mail screens
     bool m_chatRoom = false;     ///< chat rooms in the mail box
+    bool m_delMode = false;
     std::vector<SentMail> m_sent;
 };

@@ -1,15 +1,34 @@
 #include "view/HVRGameUI.h"
 
+#include <algorithm>
+
+#include "Ext/ChatService/ChatServiceTarvel.h"
+#include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRModelLayerColor.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRScreenNotifications.h"
+#include "command/KingdomCommands.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVREnemyInfoController.h"
+#include "controller/HVRLocalController.h"
+#include "controller/HVRMailController.h"
+#include "controller/HVRParticleController.h"
+#include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
+#include "scene/world/HVRMarchQueueNode.h"
+#include "scene/world/HVRWorldController.h"
+#include "scene/world/HVRWorldScene.h"
 #include "model/HVRRecordHelpers.h"
 
 using namespace engine;
 
 void HVRGameUI::initSingleton() {
-    init();
     const Size window = Director::getInstance()->getWinSize();
-    setContentSize(window);
+    init(window);
     m_headPic = Node::create();
     m_headPic->setPosition(50, window.height - 50);
     addChild(m_headPic);
@@ -51,3 +70,864 @@ void HVRGameUI::destroySingleton(HVRGameUI* gameUI) {
 }
 
 void HVRGameUI::onCancelMoveBuild() { HVRBuildingController::getInstance()->CancelMoveBuild(); }
+// --- structure, frames and passes ---
+
+namespace {
+
+using Nodes = std::initializer_list<Node*>;
+constexpr char kLayout[] = "gameUI";
+constexpr char kUpdateTimeKey[] = "updateTime";
+constexpr char kEnterFrameKey[] = "onEnterFrame";
+constexpr char kInitFinish[] = "InitFinish";
+constexpr char kQueueAdd[] = "msg_queue_add";
+constexpr char kQueueRemove[] = "msg_queue_remove";
+constexpr char kShowCityFire[] = "msg_show_city_fire";
+constexpr char kAllianceInvitesData[] = "msg_alliance_invites_data";
+constexpr char kTalkOpen[] = "msg.talk.open";
+constexpr char kShowFireBuild[] = "msg_show_fire_build";
+constexpr char kUnshowFireBuild[] = "msg_unshow_fire_build";
+constexpr char kZombieAttackKey[] = "ZombieAttack";
+constexpr char kZombieAttackWinKey[] = "ZombieAttackWin";
+constexpr int kFirstLeaderPointBackoff = 5;
+constexpr int kMaxLeaderPointBackoff = 300;
+
+std::string text(const char* key) {
+    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
+    return table ? table->getObjectByKey(key) : std::string();
+}
+
+void setShown(Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+bool shown(Node* node) { return node && node->isVisible(); }
+
+void setString(Label* label, const std::string& value) {
+    if (label) label->setString(value);
+}
+
+void setString(HVRLabel* label, const std::string& value) {
+    if (label) label->setString(value);
+}
+
+int currentSceneId() { return HVRSceneController::getInstance()->getCurrentSceneId(); }
+
+int mainCityLevel() { return HVRBuildingController::getInstance()->getMainCityLv(true); }
+
+bool hostChatShowing() { return HVRGlobalData::shared()->nativeMailSwitch == 1 && ChatServiceTarvel::isChatShowing; }
+
+}  // namespace
+
+bool HVRGameUI::_enableSanBuQu = false;
+
+const std::vector<std::string>& HVRGameUI::observedNames() {
+    static const std::vector<std::string> names = {notice::kSceneChanged, kQueueAdd, kQueueRemove, kShowCityFire,
+                                                   kAllianceInvitesData};
+    return names;
+}
+
+bool HVRGameUI::init(const Size& size) {
+    if (!Layer::init()) return false;
+    CCBLoadFile(kLayout, this, this);
+    setShown(m_questRecSpr.get(), false);
+    setShown(m_repayNode.get(), false);
+    setShown(m_sprFriendNew.get(), false);
+    setContentSize(size);
+    setString(m_xCoordLabel.get(), text("10000032"));
+    setString(m_yCoordLabel.get(), text("10000033"));
+    setString(m_zCoordLabel.get(), text("10000034"));
+    setString(m_storeBtnLabel.get(), text("102160"));
+    setString(m_taskBtnLabel.get(), text("107500"));
+    setString(m_skillBtnLabel.get(), text("77004041"));
+    setString(m_mailBtnLabel.get(), text("101205"));
+    setString(m_allianceBtnTitle.get(), text("102161"));
+    setString(m_homeBackBtnTitle.get(), text("108538"));
+    setString(m_worldBtnTitle.get(), text("105601"));
+    setString(m_homeText.get(), text("108678"));
+    for (Node* node : Nodes{m_queueNode.get(), m_googlePlayNode.get(), m_expansionNode.get(), m_cdBG.get(), m_homeBack.get()})
+        setShown(node, false);
+    if (m_upNode) m_upNodeHome = m_upNode->getPosition();
+    if (m_mainControlNode) m_mainControlHome = m_mainControlNode->getPosition();
+    m_guideUIEnabled = true;
+    if (m_UIQuestNode) m_questNodeHome = m_UIQuestNode->getPosition();
+    joinGuideTicks = 0;
+    setString(m_textPoint.get(), "...");
+    updateTime(0);
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRGameUI::refreshInit, kInitFinish);
+    return true;
+}
+
+HVRGameUI::~HVRGameUI() {
+    HVRNotificationCenter* center = HVRSingleton<HVRNotificationCenter>::existing();
+    if (!center) return;
+    for (const std::string& name : observedNames()) center->removeObserver(this, name);
+    center->removeObserver(this, kInitFinish);
+}
+
+void HVRGameUI::onEnter() {
+    Layer::onEnter();
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    center->addObserver(this, &HVRGameUI::onSceneChanged, notice::kSceneChanged);
+    center->addObserver(this, &HVRGameUI::onAddQueue, kQueueAdd);
+    center->addObserver(this, &HVRGameUI::onAddQueue, kQueueRemove);
+    center->addObserver(this, &HVRGameUI::showCityFireBtn, kShowCityFire);
+    center->addObserver(this, &HVRGameUI::updateAllianceInvites, kAllianceInvitesData);
+    // Both passes run while the screen is on stage, however often it leaves and comes back.
+    schedule([this](float dt) { updateTime(dt); }, 1.0f, kUpdateTimeKey);
+    schedule([this](float dt) { onEnterFrame(dt); }, 1.0f, kEnterFrameKey);
+}
+
+void HVRGameUI::onExit() {
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    for (const std::string& name : observedNames()) center->removeObserver(this, name);
+    center->removeObserver(this, kInitFinish);
+    unschedule(kUpdateTimeKey);
+    unschedule(kEnterFrameKey);
+    Layer::onExit();
+}
+
+SelectorResolver::MenuItemHandler HVRGameUI::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) { return {}; }
+
+SelectorResolver::ControlHandler HVRGameUI::onResolveCCBCCControlSelector(Ref* target,
+                                                                        const std::string& selectorName) {
+    HVR_BIND_SELECTOR_TARGET_CHECK();
+    HVR_BIND_CONTROL_SELECTOR("onAchievementClick", onAchievementClick);
+    HVR_BIND_CONTROL_SELECTOR("onLoginRewardBtnClick", onLoginRewardBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onShowCountryView", onShowCountryView);
+    HVR_BIND_CONTROL_SELECTOR("onGeneralGambleClick", onGeneralGambleClick);
+    HVR_BIND_CONTROL_SELECTOR("onGCMRewardClick", onGCMRewardClick);
+    HVR_BIND_CONTROL_SELECTOR("onWorldFindClick", onWorldFindClick);
+    HVR_BIND_CONTROL_SELECTOR("onPopupReturnClick", onPopupReturnClick);
+    HVR_BIND_CONTROL_SELECTOR("onCloseBtnClick", onCloseBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onEquipBagBtnClick", onEquipBagBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onEquipCrtBtnClick", onEquipCrtBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onCDExpansion", onCDExpansion);
+    HVR_BIND_CONTROL_SELECTOR("onMailClick", onMailClick);
+    HVR_BIND_CONTROL_SELECTOR("onActivityClick", onActivityClick);
+    HVR_BIND_CONTROL_SELECTOR("onVipBtnClick", onVipBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onFaceClick", onFaceClick);
+    HVR_BIND_CONTROL_SELECTOR("onStatusClick", onStatusClick);
+    HVR_BIND_CONTROL_SELECTOR("onWriteMailBtnClick", onWriteMailBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onCancelDelMailClick", onCancelDelMailClick);
+    HVR_BIND_CONTROL_SELECTOR("onDelAllMailClick", onDelAllMailClick);
+    HVR_BIND_CONTROL_SELECTOR("onDelMailOPClick", onDelMailOPClick);
+    HVR_BIND_CONTROL_SELECTOR("onCloseNodeClick", onCloseNodeClick);
+    HVR_BIND_CONTROL_SELECTOR("onDaibiBtnClick", onDaibiBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onJoinAllianceBtnClick", onJoinAllianceBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onGotoInstallEqumClick", onGotoInstallEqumClick);
+    return {};
+}
+
+bool HVRGameUI::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
+    HVR_BIND_TARGET_CHECK();
+    HVR_BIND_MEMBER("m_UserNode", engine::Node*, m_UserNode);
+    HVR_BIND_MEMBER("m_headTouchLayer", engine::Node*, m_headTouchLayer);
+    HVR_BIND_MEMBER("m_picNode", engine::Node*, m_picNode);
+    HVR_BIND_MEMBER("m_pic", engine::Node*, m_pic);
+    HVR_BIND_MEMBER("m_level", engine::Label*, m_level);
+    HVR_BIND_MEMBER("m_LvBG", engine::Sprite*, m_LvBG);
+    HVR_BIND_MEMBER("m_expBar", engine::Scale9Sprite*, m_expBar);
+    HVR_BIND_MEMBER("m_expParticleNode", engine::Node*, m_expParticleNode);
+    HVR_BIND_MEMBER("m_playername", engine::Label*, m_playername);
+    HVR_BIND_MEMBER("m_honor", engine::Sprite*, m_honor);
+    HVR_BIND_MEMBER("m_vipNode", engine::Node*, m_vipNode);
+    HVR_BIND_MEMBER("m_sprVip", engine::Sprite*, m_sprVip);
+    HVR_BIND_MEMBER("m_sprVipHui", engine::Sprite*, m_sprVipHui);
+    HVR_BIND_MEMBER("m_vipText", HVRLabel*, m_vipText);
+    HVR_BIND_MEMBER("m_vipEffect", engine::Node*, m_vipEffect);
+    HVR_BIND_MEMBER("m_stamineBar", engine::Scale9Sprite*, m_stamineBar);
+    HVR_BIND_MEMBER("m_powerAndBgNode", engine::Node*, m_powerAndBgNode);
+    HVR_BIND_MEMBER("m_powerTouchNode", engine::Node*, m_powerTouchNode);
+    HVR_BIND_MEMBER("m_powerIcon", engine::Sprite*, m_powerIcon);
+    HVR_BIND_MEMBER("m_labelPower", engine::Label*, m_labelPower);
+    HVR_BIND_MEMBER("m_powerParticleNode", engine::Node*, m_powerParticleNode);
+    HVR_BIND_MEMBER("m_general", engine::Sprite*, m_general);
+    HVR_BIND_MEMBER("m_generalGambleBtn", engine::ControlButton*, m_generalGambleBtn);
+    HVR_BIND_MEMBER("m_generalGambleBtnHint", engine::LayerColor*, m_generalGambleBtnHint);
+    HVR_BIND_MEMBER("m_sprFriendNew", engine::Sprite*, m_sprFriendNew);
+    HVR_BIND_MEMBER("m_otherPartNode", engine::Node*, m_otherPartNode);
+    HVR_BIND_MEMBER("m_woodBarNode", engine::Node*, m_woodBarNode);
+    HVR_BIND_MEMBER("m_stoneBarNode", engine::Node*, m_stoneBarNode);
+    HVR_BIND_MEMBER("m_ironBarNode", engine::Node*, m_ironBarNode);
+    HVR_BIND_MEMBER("m_foodBarNode", engine::Node*, m_foodBarNode);
+    HVR_BIND_MEMBER("m_woodIcon", engine::Sprite*, m_woodIcon);
+    HVR_BIND_MEMBER("m_stoneIcon", engine::Sprite*, m_stoneIcon);
+    HVR_BIND_MEMBER("m_ironIcon", engine::Sprite*, m_ironIcon);
+    HVR_BIND_MEMBER("m_foodIcon", engine::Sprite*, m_foodIcon);
+    HVR_BIND_MEMBER("m_wood", engine::Label*, m_wood);
+    HVR_BIND_MEMBER("m_labelStone", engine::Label*, m_labelStone);
+    HVR_BIND_MEMBER("m_labelIron", engine::Label*, m_labelIron);
+    HVR_BIND_MEMBER("m_food", engine::Label*, m_food);
+    HVR_BIND_MEMBER("m_woodBarNode2", engine::Node*, m_woodBarNode2);
+    HVR_BIND_MEMBER("m_stoneBarNode2", engine::Node*, m_stoneBarNode2);
+    HVR_BIND_MEMBER("m_ironBarNode2", engine::Node*, m_ironBarNode2);
+    HVR_BIND_MEMBER("m_foodBarNode2", engine::Node*, m_foodBarNode2);
+    HVR_BIND_MEMBER("m_woodIcon_2", engine::Sprite*, m_woodIcon_2);
+    HVR_BIND_MEMBER("m_stoneIcon_2", engine::Sprite*, m_stoneIcon_2);
+    HVR_BIND_MEMBER("m_ironIcon_2", engine::Sprite*, m_ironIcon_2);
+    HVR_BIND_MEMBER("m_foodIcon_2", engine::Sprite*, m_foodIcon_2);
+    HVR_BIND_MEMBER("m_wood_2", engine::Label*, m_wood_2);
+    HVR_BIND_MEMBER("m_labelStone_2", engine::Label*, m_labelStone_2);
+    HVR_BIND_MEMBER("m_labelIron_2", engine::Label*, m_labelIron_2);
+    HVR_BIND_MEMBER("m_food_2", engine::Label*, m_food_2);
+    HVR_BIND_MEMBER("m_woodbg", engine::Sprite*, m_woodbg);
+    HVR_BIND_MEMBER("m_ironbg", engine::Sprite*, m_ironbg);
+    HVR_BIND_MEMBER("m_foodbg", engine::Sprite*, m_foodbg);
+    HVR_BIND_MEMBER("m_rightResBg", engine::Scale9Sprite*, m_rightResBg);
+    HVR_BIND_MEMBER("m_woodNode", engine::Node*, m_woodNode);
+    HVR_BIND_MEMBER("m_stoneNode", engine::Node*, m_stoneNode);
+    HVR_BIND_MEMBER("m_ironNode", engine::Node*, m_ironNode);
+    HVR_BIND_MEMBER("m_foodNode", engine::Node*, m_foodNode);
+    HVR_BIND_MEMBER("m_moneyNode", engine::Node*, m_moneyNode);
+    HVR_BIND_MEMBER("m_goldBarNode", engine::Node*, m_goldBarNode);
+    HVR_BIND_MEMBER("m_gold_node", engine::Node*, m_gold_node);
+    HVR_BIND_MEMBER("m_goldIcon2", engine::Sprite*, m_goldIcon2);
+    HVR_BIND_MEMBER("m_labelGold2", engine::Label*, m_labelGold2);
+    HVR_BIND_MEMBER("m_goldNewNode", engine::Node*, m_goldNewNode);
+    HVR_BIND_MEMBER("m_nodeGoldIcon", engine::Node*, m_nodeGoldIcon);
+    HVR_BIND_MEMBER("m_nodeGoldIconTouch", engine::Node*, m_nodeGoldIconTouch);
+    HVR_BIND_MEMBER("m_labelGold", engine::Label*, m_labelGold);
+    HVR_BIND_MEMBER("m_uiTitle", engine::Node*, m_uiTitle);
+    HVR_BIND_MEMBER("m_uiTitleBg", engine::Sprite*, m_uiTitleBg);
+    HVR_BIND_MEMBER("m_uiTitle_res", engine::Node*, m_uiTitle_res);
+    HVR_BIND_MEMBER("m_popupTitleName", HVRLabel*, m_popupTitleName);
+    HVR_BIND_MEMBER("m_popupReturnBtn", engine::ControlButton*, m_popupReturnBtn);
+    HVR_BIND_MEMBER("m_popupReturnBtn1", engine::ControlButton*, m_popupReturnBtn1);
+    HVR_BIND_MEMBER("m_closeBtn", engine::ControlButton*, m_closeBtn);
+    HVR_BIND_MEMBER("m_mainControlNode", engine::Node*, m_mainControlNode);
+    HVR_BIND_MEMBER("m_homeBack", engine::Node*, m_homeBack);
+    HVR_BIND_MEMBER("m_homeBackSpr", engine::Sprite*, m_homeBackSpr);
+    HVR_BIND_MEMBER("m_homeBackBtnTitle", engine::Label*, m_homeBackBtnTitle);
+    HVR_BIND_MEMBER("m_home_tip", engine::Sprite*, m_home_tip);
+    HVR_BIND_MEMBER("m_home_back_tip", engine::Sprite*, m_home_back_tip);
+    HVR_BIND_MEMBER("m_goHomeBtn", engine::Sprite*, m_goHomeBtn);
+    HVR_BIND_MEMBER("m_world", engine::Node*, m_world);
+    HVR_BIND_MEMBER("m_worldBtnTitle", engine::Label*, m_worldBtnTitle);
+    HVR_BIND_MEMBER("m_alliance", engine::Sprite*, m_alliance);
+    HVR_BIND_MEMBER("m_allianceBG", engine::Sprite*, m_allianceBG);
+    HVR_BIND_MEMBER("m_allianceBtnTitle", engine::Label*, m_allianceBtnTitle);
+    HVR_BIND_MEMBER("m_allianceAni", engine::Node*, m_allianceAni);
+    HVR_BIND_MEMBER("m_allianceKuang", engine::Node*, m_allianceKuang);
+    HVR_BIND_MEMBER("m_helpNumNode", engine::Node*, m_helpNumNode);
+    HVR_BIND_MEMBER("m_helpNumTxt", HVRLabel*, m_helpNumTxt);
+    HVR_BIND_MEMBER("m_helpNumText", HVRLabel*, m_helpNumText);
+    HVR_BIND_MEMBER("m_allianceHelpAll", engine::Node*, m_allianceHelpAll);
+    HVR_BIND_MEMBER("m_store", engine::Sprite*, m_store);
+    HVR_BIND_MEMBER("m_storeBG", engine::Sprite*, m_storeBG);
+    HVR_BIND_MEMBER("m_storeBtnLabel", engine::Label*, m_storeBtnLabel);
+    HVR_BIND_MEMBER("m_bagNode", engine::Node*, m_bagNode);
+    HVR_BIND_MEMBER("m_taskNode", engine::Node*, m_taskNode);
+    HVR_BIND_MEMBER("m_taskBtnLabel", engine::Label*, m_taskBtnLabel);
+    HVR_BIND_MEMBER("m_skillNode", engine::Node*, m_skillNode);
+    HVR_BIND_MEMBER("m_skillBtnLabel", engine::Label*, m_skillBtnLabel);
+    HVR_BIND_MEMBER("m_mailNode", engine::Node*, m_mailNode);
+    HVR_BIND_MEMBER("m_mailBtnLabel", engine::Label*, m_mailBtnLabel);
+    HVR_BIND_MEMBER("m_mailBG", engine::Sprite*, m_mailBG);
+    HVR_BIND_MEMBER("m_mailBtnTimes", HVRLabel*, m_mailBtnTimes);
+    HVR_BIND_MEMBER("m_configSet", engine::Sprite*, m_configSet);
+    HVR_BIND_MEMBER("m_configNode", engine::Node*, m_configNode);
+    HVR_BIND_MEMBER("m_configSetBtnTitle", HVRLabel*, m_configSetBtnTitle);
+    HVR_BIND_MEMBER("m_achievementBtn", engine::ControlButton*, m_achievementBtn);
+    HVR_BIND_MEMBER("m_achNode", engine::Node*, m_achNode);
+    HVR_BIND_MEMBER("m_achNum", HVRLabel*, m_achNum);
+    HVR_BIND_MEMBER("m_achNumBg", engine::Node*, m_achNumBg);
+    HVR_BIND_MEMBER("m_gudieHand", engine::Node*, m_gudieHand);
+    HVR_BIND_MEMBER("m_UIQuestNode", engine::Node*, m_UIQuestNode);
+    HVR_BIND_MEMBER("m_quest", engine::Node*, m_quest);
+    HVR_BIND_MEMBER("m_questBG", engine::Node*, m_questBG);
+    HVR_BIND_MEMBER("m_questIcon", engine::Node*, m_questIcon);
+    HVR_BIND_MEMBER("m_questRecSpr", engine::Node*, m_questRecSpr);
+    HVR_BIND_MEMBER("m_questContextBG", engine::Scale9Sprite*, m_questContextBG);
+    HVR_BIND_MEMBER("m_questContextBG1", engine::Scale9Sprite*, m_questContextBG1);
+    HVR_BIND_MEMBER("m_questRecNode", engine::Node*, m_questRecNode);
+    HVR_BIND_MEMBER("m_questTipNpcNode", engine::Node*, m_questTipNpcNode);
+    HVR_BIND_MEMBER("m_questTipNode", engine::Node*, m_questTipNode);
+    HVR_BIND_MEMBER("m_questTipBG", engine::Sprite*, m_questTipBG);
+    HVR_BIND_MEMBER("m_questTipNum", HVRLabel*, m_questTipNum);
+    HVR_BIND_MEMBER("m_questNameNode", engine::Node*, m_questNameNode);
+    HVR_BIND_MEMBER("m_questGoldNode", engine::Node*, m_questGoldNode);
+    HVR_BIND_MEMBER("m_questAnimNode", engine::Node*, m_questAnimNode);
+    HVR_BIND_MEMBER("m_questClickSpr", engine::Sprite*, m_questClickSpr);
+    HVR_BIND_MEMBER("m_tanHaoIcon", engine::Sprite*, m_tanHaoIcon);
+    HVR_BIND_MEMBER("m_canGet", engine::Node*, m_canGet);
+    HVR_BIND_MEMBER("m_bigKuang", engine::Scale9Sprite*, m_bigKuang);
+    HVR_BIND_MEMBER("m_textPoint", engine::Label*, m_textPoint);
+    HVR_BIND_MEMBER("m_worklab", engine::Sprite*, m_worklab);
+    HVR_BIND_MEMBER("m_worklab2", engine::Sprite*, m_worklab2);
+    HVR_BIND_MEMBER("m_chatBG", engine::Node*, m_chatBG);
+    HVR_BIND_MEMBER("m_messageText", engine::Label*, m_messageText);
+    HVR_BIND_MEMBER("m_chatVip", HVRLabelBMFont*, m_chatVip);
+    HVR_BIND_MEMBER("m_chaticon", engine::Sprite*, m_chaticon);
+    HVR_BIND_MEMBER("m_chatNewAlert", engine::Sprite*, m_chatNewAlert);
+    HVR_BIND_MEMBER("m_countryIcon", engine::Node*, m_countryIcon);
+    HVR_BIND_MEMBER("m_allianceIcon", engine::Node*, m_allianceIcon);
+    HVR_BIND_MEMBER("m_buildNode", engine::Node*, m_buildNode);
+    HVR_BIND_MEMBER("m_queueNode", engine::Node*, m_queueNode);
+    HVR_BIND_MEMBER("m_queueCell", engine::Node*, m_queueCell);
+    HVR_BIND_MEMBER("m_expansionNode", engine::Node*, m_expansionNode);
+    HVR_BIND_MEMBER("m_lbExpansion", HVRLabel*, m_lbExpansion);
+    HVR_BIND_MEMBER("m_cdExpansion", engine::ControlButton*, m_cdExpansion);
+    HVR_BIND_MEMBER("m_sprExpansion", engine::Sprite*, m_sprExpansion);
+    HVR_BIND_MEMBER("m_sprPack", engine::Sprite*, m_sprPack);
+    HVR_BIND_MEMBER("m_cdBG", engine::Scale9Sprite*, m_cdBG);
+    HVR_BIND_MEMBER("m_armyCDContainer", engine::Node*, m_armyCDContainer);
+    HVR_BIND_MEMBER("m_worldUINode", engine::Node*, m_worldUINode);
+    HVR_BIND_MEMBER("m_tileCoordinateNode", engine::Node*, m_tileCoordinateNode);
+    HVR_BIND_MEMBER("m_coordBG", engine::Sprite*, m_coordBG);
+    HVR_BIND_MEMBER("m_xCoordLabel", HVRLabel*, m_xCoordLabel);
+    HVR_BIND_MEMBER("m_yCoordLabel", HVRLabel*, m_yCoordLabel);
+    HVR_BIND_MEMBER("m_zCoordLabel", HVRLabel*, m_zCoordLabel);
+    HVR_BIND_MEMBER("m_xCoordText", HVRLabel*, m_xCoordText);
+    HVR_BIND_MEMBER("m_yCoordText", HVRLabel*, m_yCoordText);
+    HVR_BIND_MEMBER("m_zCoordText", HVRLabel*, m_zCoordText);
+    HVR_BIND_MEMBER("m_findIcon", engine::ControlButton*, m_findIcon);
+    HVR_BIND_MEMBER("m_faveNode", engine::Node*, m_faveNode);
+    HVR_BIND_MEMBER("m_faveBG", engine::Sprite*, m_faveBG);
+    HVR_BIND_MEMBER("m_newFavoriteIcon", engine::Sprite*, m_newFavoriteIcon);
+    HVR_BIND_MEMBER("m_miniBG", engine::Sprite*, m_miniBG);
+    HVR_BIND_MEMBER("m_miniNode", engine::Node*, m_miniNode);
+    HVR_BIND_MEMBER("m_serverNode", engine::Node*, m_serverNode);
+    HVR_BIND_MEMBER("m_serverIdText", HVRLabel*, m_serverIdText);
+    HVR_BIND_MEMBER("m_homeText", HVRLabel*, m_homeText);
+    HVR_BIND_MEMBER("m_upNode", engine::Node*, m_upNode);
+    HVR_BIND_MEMBER("m_fireNode", engine::Node*, m_fireNode);
+    HVR_BIND_MEMBER("m_watchNode", engine::Node*, m_watchNode);
+    HVR_BIND_MEMBER("m_showAttack", engine::Node*, m_showAttack);
+    HVR_BIND_MEMBER("m_kingsGiftNode", engine::Node*, m_kingsGiftNode);
+    HVR_BIND_MEMBER("m_giftNode1", engine::Node*, m_giftNode1);
+    HVR_BIND_MEMBER("m_giftNode2", engine::Node*, m_giftNode2);
+    HVR_BIND_MEMBER("m_limitActNode", engine::Node*, m_limitActNode);
+    HVR_BIND_MEMBER("m_rechargeNode", engine::Node*, m_rechargeNode);
+    HVR_BIND_MEMBER("m_repayNode", engine::Node*, m_repayNode);
+    HVR_BIND_MEMBER("m_collectNode", engine::Node*, m_collectNode);
+    HVR_BIND_MEMBER("m_onlineRewardNode", engine::Node*, m_onlineRewardNode);
+    HVR_BIND_MEMBER("m_onlineReward0", engine::Sprite*, m_onlineReward0);
+    HVR_BIND_MEMBER("m_onlineReward1", engine::Sprite*, m_onlineReward1);
+    HVR_BIND_MEMBER("m_onlineLebal", HVRLabel*, m_onlineLebal);
+    HVR_BIND_MEMBER("m_qiantingNode", engine::Node*, m_qiantingNode);
+    HVR_BIND_MEMBER("m_qiantingIcon", engine::Sprite*, m_qiantingIcon);
+    HVR_BIND_MEMBER("m_qiantingLabel", HVRLabel*, m_qiantingLabel);
+    HVR_BIND_MEMBER("m_DailyActivitiesNode", engine::Node*, m_DailyActivitiesNode);
+    HVR_BIND_MEMBER("m_foreGuideNode", engine::Node*, m_foreGuideNode);
+    HVR_BIND_MEMBER("m_foreGuideSpr", engine::Sprite*, m_foreGuideSpr);
+    HVR_BIND_MEMBER("m_foreGuideEffectSpr", engine::Sprite*, m_foreGuideEffectSpr);
+    HVR_BIND_MEMBER("m_foreGuideParNode", engine::Node*, m_foreGuideParNode);
+    HVR_BIND_MEMBER("m_newuserHelpNode", engine::Node*, m_newuserHelpNode);
+    HVR_BIND_MEMBER("m_newuserHelpBG", engine::Sprite*, m_newuserHelpBG);
+    HVR_BIND_MEMBER("m_kefuHelpBG", engine::Sprite*, m_kefuHelpBG);
+    HVR_BIND_MEMBER("m_kefuHelpWarn", engine::Sprite*, m_kefuHelpWarn);
+    HVR_BIND_MEMBER("m_telepIcon", engine::Sprite*, m_telepIcon);
+    HVR_BIND_MEMBER("m_wuqi", engine::Sprite*, m_wuqi);
+    HVR_BIND_MEMBER("m_frameEffNode", engine::Node*, m_frameEffNode);
+    HVR_BIND_MEMBER("m_EquipBagBtn", engine::ControlButton*, m_EquipBagBtn);
+    HVR_BIND_MEMBER("m_EquipCrtBtn", engine::ControlButton*, m_EquipCrtBtn);
+    HVR_BIND_MEMBER("m_EquipBagNode", engine::Node*, m_EquipBagNode);
+    HVR_BIND_MEMBER("m_EquipCrtNode", engine::Node*, m_EquipCrtNode);
+    HVR_BIND_MEMBER("m_equmDes", HVRLabel*, m_equmDes);
+    HVR_BIND_MEMBER("m_equmIcon", engine::Node*, m_equmIcon);
+    HVR_BIND_MEMBER("m_equmTip", engine::Node*, m_equmTip);
+    HVR_BIND_MEMBER("m_gotoInstallBtn", engine::ControlButton*, m_gotoInstallBtn);
+    HVR_BIND_MEMBER("m_mailBtnsNode", engine::Node*, m_mailBtnsNode);
+    HVR_BIND_MEMBER("m_delMailNode", engine::Node*, m_delMailNode);
+    HVR_BIND_MEMBER("m_cancelDelMailNode", engine::Node*, m_cancelDelMailNode);
+    HVR_BIND_MEMBER("m_cancelDelMailBtn", engine::ControlButton*, m_cancelDelMailBtn);
+    HVR_BIND_MEMBER("m_delMailOpBtn", engine::ControlButton*, m_delMailOpBtn);
+    HVR_BIND_MEMBER("m_mailBGNode3", engine::Node*, m_mailBGNode3);
+    HVR_BIND_MEMBER("m_mailBGFlag2", engine::Sprite*, m_mailBGFlag2);
+    HVR_BIND_MEMBER("m_googleNode", engine::Node*, m_googleNode);
+    HVR_BIND_MEMBER("m_googleSprite", engine::Sprite*, m_googleSprite);
+    HVR_BIND_MEMBER("m_googleJiantou", engine::Sprite*, m_googleJiantou);
+    HVR_BIND_MEMBER("m_googleSubNode", engine::Node*, m_googleSubNode);
+    HVR_BIND_MEMBER("m_google_sign", engine::Label*, m_google_sign);
+    HVR_BIND_MEMBER("m_google_signIn", engine::Label*, m_google_signIn);
+    HVR_BIND_MEMBER("m_achievements", engine::Label*, m_achievements);
+    HVR_BIND_MEMBER("m_leaderboards", engine::Label*, m_leaderboards);
+    HVR_BIND_MEMBER("m_google_label1", engine::Label*, m_google_label1);
+    HVR_BIND_MEMBER("m_google_label2", engine::Label*, m_google_label2);
+    HVR_BIND_MEMBER("m_google_label3", engine::Label*, m_google_label3);
+    HVR_BIND_MEMBER("m_googlePlayNode", engine::Node*, m_googlePlayNode);
+    HVR_BIND_MEMBER("m_invite", engine::Label*, m_invite);
+    HVR_BIND_MEMBER("m_title", engine::Label*, m_title);
+    HVR_BIND_MEMBER("m_tomic", engine::Label*, m_tomic);
+    HVR_BIND_MEMBER("m_kuangbg", engine::Node*, m_kuangbg);
+    HVR_BIND_MEMBER("m_kuangnode", engine::Node*, m_kuangnode);
+    HVR_BIND_MEMBER("m_moveNode", engine::Node*, m_moveNode);
+    HVR_BIND_MEMBER("m_MoveBuildMsgNode", engine::Node*, m_MoveBuildMsgNode);
+    HVR_BIND_MEMBER("m_moveBuildLabel", HVRLabel*, m_moveBuildLabel);
+    HVR_BIND_MEMBER("m_closeNodeBtn", engine::ControlButton*, m_closeNodeBtn);
+    return false;
+}
+
+void HVRGameUI::refreshInit(Ref*) {
+    ++m_refreshInits;
+    showResBar();
+    setUserData();
+    onAddQueue(nullptr);
+}
+
+void HVRGameUI::refreshHVRGameUI() {
+    if (hostChatShowing()) return;
+    refreshInit(nullptr);
+}
+
+void HVRGameUI::onAddQueue(Ref*) { onCreateCropSceneUI(); }
+
+void HVRGameUI::onCreateCropSceneUI() {
+    ++m_cropSceneUIs;
+    if (hostChatShowing() || !m_queueCell) return;
+    m_queueCell->removeAllChildren();
+    std::map<std::string, const HVRQueueInfo*> running;
+    for (const auto& item : HVRGlobalData::shared()->queues) {
+        const HVRQueueInfo& queue = item.second;
+        const bool march = queue.type == HVRQueueInfo::kTypeMarch || (queue.type >= 14 && queue.type <= 24);
+        if (march && queue.endTime >= queue.getTime()) running[queue.getKey()] = &queue;
+    }
+    const bool expanded = !shown(m_sprExpansion.get());
+    int n = 0;
+    float y = 0;
+    for (const auto& item : running) {
+        ++n;
+        if (!expanded && n > 2) break;
+        HVRMarchQueueNode* row = HVRMarchQueueNode::create(item.first, item.second->qid, item.second->type, false);
+        if (!row) continue;
+        row->setTag(item.second->qid);
+        row->setPosition(0, y);
+        m_queueCell->addChild(row, static_cast<int>(y));
+        y -= kMarchRowHeight;
+    }
+    const int count = static_cast<int>(running.size());
+    const float width = m_cdBG ? m_cdBG->getContentSize().width : 0;
+    if (count == 0) {
+        setShown(m_cdBG.get(), false);
+        setShown(m_expansionNode.get(), false);
+        return;
+    }
+    setShown(m_cdBG.get(), true);
+    if (count <= 2) {
+        setShown(m_expansionNode.get(), false);
+        if (m_cdBG) m_cdBG->setContentSize(Size(width, static_cast<float>(count * kMarchRowHeight)));
+        return;
+    }
+    setShown(m_expansionNode.get(), true);
+    const int rows = expanded ? count : 2;
+    if (m_cdBG) m_cdBG->setContentSize(Size(width, static_cast<float>(rows * kMarchRowHeight)));
+    setString(m_lbExpansion.get(), expanded ? text("103667") : std::to_string(count - 2) + " " + text("102162"));
+    if (m_expansionNode) {
+        const float backgroundY = m_cdBG ? m_cdBG->getPositionY() : 0;
+        m_expansionNode->setPositionY(expanded ? backgroundY - static_cast<float>((count - 2) * kMarchRowHeight)
+                                               : backgroundY);
+    }
+}
+
+void HVRGameUI::addParticleToBatch(ParticleSystemQuad* particle) {
+    if (!particle) return;
+    const std::string textureName = HVRParticleController::textureOf(particle);
+    for (auto it = m_particleBatches.rbegin(); it != m_particleBatches.rend(); ++it) {
+        if (*it && (*it)->getTextureName() == textureName) {
+            (*it)->addChild(particle);
+            return;
+        }
+    }
+    ParticleBatchNode* batch = HVRParticleController::createParticleBatch(particle);
+    if (!batch) return;
+    if (m_questRecNode) m_questRecNode->addChild(batch);
+    batch->addChild(particle);
+    m_particleBatches.push_back(batch);
+}
+
+// Frames.
+
+void HVRGameUI::setPopupTitleName(const std::string& title) {
+    m_popupTitleText = title;
+    setString(m_popupTitleName.get(), title);
+}
+
+void HVRGameUI::setTitleAreaTouchEnable(bool enable) {
+    if (!m_uiTitle) return;
+    for (Node* child : m_uiTitle->getChildren())
+        if (dynamic_cast<HVRModelLayerColor*>(child)) child->setVisible(enable);
+}
+
+void HVRGameUI::hideReturnBtn() {
+    setTitleAreaTouchEnable(shown(m_popupReturnBtn.get()));
+    if (shown(m_goldNewNode.get())) setTitleAreaTouchEnable(false);
+}
+
+void HVRGameUI::showCloseBtn(bool show) { setShown(m_closeBtn.get(), show); }
+
+void HVRGameUI::setFavoriteIconVisible(bool visible) { setShown(m_newFavoriteIcon.get(), visible); }
+
+void HVRGameUI::showPopupView(int mode) {
+    m_popupFrameMode = mode;
+    for (Node* node : Nodes{m_wuqi.get(), m_kefuHelpBG.get(), m_onlineRewardNode.get(), m_newuserHelpNode.get(),
+                       m_EquipCrtNode.get(), m_EquipBagNode.get()})
+        setShown(node, false);
+    for (Node* node : Nodes{m_powerAndBgNode.get(), m_otherPartNode.get(), m_UserNode.get(), m_uiTitle.get(),
+                       m_gold_node.get(), m_uiTitleBg.get()})
+        setShown(node, true);
+    const bool city = currentSceneId() == HVRSceneController::kCitySceneId;
+    if (mode == 0 || mode == 3 || mode == 4 || (mode >= 6 && mode <= 12)) {
+        setShown(m_UserNode.get(), false);
+        setShown(m_popupTitleName.get(), mode < 6 || mode > 8);
+        switch (mode) {
+        case 6: setShown(m_uiTitle_res.get(), true); break;
+        case 7:
+            setShown(m_uiTitle_res.get(), false);
+            setShown(m_uiTitle.get(), false);
+            break;
+        case 8:
+            for (Node* node : Nodes{m_uiTitle_res.get(), m_uiTitleBg.get(), m_gold_node.get()}) setShown(node, false);
+            break;
+        case 10:
+            setShown(m_uiTitle_res.get(), false);
+            setShown(m_EquipBagNode.get(), true);
+            break;
+        case 11:
+            setShown(m_uiTitle_res.get(), false);
+            setShown(m_EquipCrtNode.get(), true);
+            break;
+        default: setShown(m_uiTitle_res.get(), false); break;
+        }
+        for (Node* node : Nodes{m_queueNode.get(), m_UIQuestNode.get(), m_buildNode.get(), m_mainControlNode.get(),
+                           m_gudieHand.get(), m_faveNode.get(), m_miniNode.get(), m_googleNode.get()})
+            setShown(node, false);
+        setShown(m_fireNode.get(), false);
+        setShown(m_homeBack.get(), city);
+        setShown(m_world.get(), !city);
+        if (!city) setShown(m_worldUINode.get(), false);
+    } else if (mode == 1) {
+        setShown(m_uiTitle.get(), true);
+        setShown(m_popupTitleName.get(), false);
+        setShown(m_uiTitle_res.get(), true);
+        setShown(m_gold_node.get(), true);
+        for (Node* node : Nodes{m_UserNode.get(), m_powerAndBgNode.get(), m_buildNode.get(), m_queueNode.get(),
+                           m_UIQuestNode.get(), m_faveNode.get(), m_miniNode.get(), m_gudieHand.get(),
+                           m_mainControlNode.get(), m_googleNode.get()})
+            setShown(node, false);
+    } else if (mode == 2) {
+        for (Node* node : Nodes{m_uiTitle.get(), m_UserNode.get(), m_buildNode.get(), m_queueNode.get()})
+            setShown(node, false);
+        CheckGuideUIShow();
+        setShown(m_mainControlNode.get(), true);
+        setShown(m_gudieHand.get(), true);
+        for (Node* node : Nodes{m_faveNode.get(), m_miniNode.get(), m_googleNode.get()}) setShown(node, false);
+        setShown(m_homeBack.get(), !city);
+        setShown(m_world.get(), city);
+    } else if (mode == 5) {
+        for (Node* node : Nodes{m_uiTitle.get(), m_UserNode.get(), m_queueNode.get(), m_UIQuestNode.get(),
+                           m_buildNode.get(), m_mainControlNode.get(), m_gudieHand.get(), m_faveNode.get(),
+                           m_miniNode.get(), m_homeBack.get(), m_googleNode.get(), m_world.get(),
+                           m_worldUINode.get()})
+            setShown(node, false);
+    }
+    for (Node* node : Nodes{m_goldNewNode.get(), m_mailBtnsNode.get(), m_googlePlayNode.get()}) setShown(node, false);
+    if (mode == 4 || mode == 6 || mode == 7) setShown(m_gold_node.get(), true);
+    if (mode == 3) {
+        setShown(m_gold_node.get(), false);
+        setShown(m_mailBtnsNode.get(), true);
+        HVRMailController::getInstance()->setIsDelMode(false);
+        setShown(m_delMailNode.get(), true);
+        setShown(m_cancelDelMailNode.get(), false);
+    }
+    if (mode == 9) setShown(m_googlePlayNode.get(), HVRGlobalData::shared()->publishRegion == "market_global");
+    hideReturnBtn();
+    if (shown(m_gold_node.get())) setTitleAreaTouchEnable(false);
+}
+
+void HVRGameUI::onSceneChanged(Ref*) {
+    const int scene = currentSceneId();
+    const float height = Director::getInstance()->getWinSize().height;
+    setVisible(true);
+    setShown(m_UserNode.get(), true);
+    setShown(m_wuqi.get(), false);
+    for (Node* node : Nodes{m_otherPartNode.get(), m_goldNewNode.get(), m_powerAndBgNode.get()}) setShown(node, true);
+    setShown(m_uiTitle.get(), false);
+    CheckGuideUIShow();
+    setShown(m_homeBack.get(), false);
+    setShown(m_homeBackBtnTitle.get(), false);
+    setShown(m_world.get(), true);
+    setShown(m_googleNode.get(), true);
+    setShown(m_worldBtnTitle.get(), true);
+    setShown(m_queueNode.get(), false);
+    if (scene != HVRSceneController::kWorldSceneId) {
+        if (m_queueCell) m_queueCell->removeAllChildren();
+        setShown(m_cdBG.get(), false);
+        setShown(m_expansionNode.get(), false);
+    }
+    if (m_queueNode) m_queueNode->setPosition(0, height - 189);
+    setShown(m_worldUINode.get(), false);
+    for (Node* node : Nodes{m_mainControlNode.get(), m_gudieHand.get(), m_popupTitleName.get()}) setShown(node, true);
+    for (Node* node : Nodes{m_faveNode.get(), m_miniNode.get(), m_newuserHelpNode.get(), m_kefuHelpBG.get(),
+                       m_onlineRewardNode.get(), m_foreGuideNode.get()})
+        setShown(node, false);
+    switch (scene) {
+    case HVRSceneController::kCitySceneId: break;
+    case 3: case 4: case 5: case 7: case 8: case 9: setShown(m_homeBack.get(), true); break;
+    case HVRSceneController::kBattleSceneId:
+        for (Node* node : Nodes{m_UserNode.get(), m_goldNewNode.get(), m_mainControlNode.get(), m_gudieHand.get(),
+                           m_UIQuestNode.get(), m_queueNode.get()})
+            setShown(node, false);
+        setShown(m_homeBack.get(), true);
+        break;
+    case HVRSceneController::kVisitSceneId:
+        setShown(m_world.get(), false);
+        setShown(m_worldBtnTitle.get(), false);
+        setShown(m_homeBack.get(), true);
+        setShown(m_homeBackBtnTitle.get(), true);
+        setShown(m_googleNode.get(), false);
+        break;
+    case HVRSceneController::kWorldSceneId:
+    case HVRSceneController::kTutorialWorldSceneId:
+        if (scene == HVRSceneController::kWorldSceneId) {
+            setShown(m_qiantingNode.get(), false);
+            setShown(m_faveNode.get(), HVRWorldScene::instance() != nullptr);
+        }
+        for (Node* node : Nodes{m_UserNode.get(), m_goldNewNode.get(), m_queueNode.get(), m_miniNode.get(),
+                           m_worldUINode.get(), m_homeBack.get(), m_homeBackBtnTitle.get()})
+            setShown(node, true);
+        if (m_queueNode) m_queueNode->setPosition(0, height - 125);
+        for (Node* node : Nodes{m_world.get(), m_googleNode.get(), m_worldBtnTitle.get(), m_UIQuestNode.get()})
+            setShown(node, false);
+        break;
+    case HVRSceneController::kTitanSceneId:
+        for (Node* node : Nodes{m_UserNode.get(), m_uiTitle.get(), m_goldNewNode.get(), m_worldUINode.get(),
+                           m_UIQuestNode.get(), m_queueNode.get(), m_frameEffNode.get(), m_faveNode.get(),
+                           m_miniNode.get(), m_kefuHelpBG.get(), m_newuserHelpNode.get(), m_MoveBuildMsgNode.get(),
+                           m_gudieHand.get(), m_googleNode.get(), m_googleSubNode.get(), m_equmTip.get(),
+                           m_foreGuideNode.get(), m_onlineRewardNode.get(), m_allianceHelpAll.get(),
+                           m_kingsGiftNode.get(), m_watchNode.get(), m_limitActNode.get(), m_fireNode.get(),
+                           m_world.get(), m_worldBtnTitle.get(), m_otherPartNode.get()})
+            setShown(node, false);
+        for (Node* node : Nodes{m_mainControlNode.get(), m_skillNode.get(), m_homeBack.get(), m_homeBackBtnTitle.get()})
+            setShown(node, true);
+        break;
+    default: break;
+    }
+    showCityFireBtn(nullptr);
+    hideReturnBtn();
+    if (shown(m_gold_node.get())) setTitleAreaTouchEnable(false);
+}
+
+void HVRGameUI::CheckGuideUIShow() {
+    ++m_guideUIChecks;
+    if (!m_guideUIEnabled) return;
+    const bool opened = mainCityLevel() > 1;
+    setShown(m_UIQuestNode.get(), opened);
+    setShown(m_buildNode.get(), opened);
+    if (!opened) return;
+    UserDefault* store = UserDefault::getInstance();
+    setShown(m_UIQuestNode.get(),
+               store->getBoolForKey("TASK_TIPS_ON", true) && store->getStringForKey("hideQuestGuide", "").empty());
+}
+
+void HVRGameUI::showUIQuestNode(bool show) {
+    m_guideUIEnabled = show;
+    if (!show) {
+        setShown(m_UIQuestNode.get(), false);
+        return;
+    }
+    if (shown(m_buildNode.get())) CheckGuideUIShow();
+}
+
+void HVRGameUI::showResourceBar(bool show) {
+    setShown(m_UserNode.get(), show);
+    setShown(m_otherPartNode.get(), !show);
+    setShown(m_goldNewNode.get(), false);
+    if (show) {
+        setShown(m_buildNode.get(), false);
+        setShown(m_powerAndBgNode.get(), false);
+        return;
+    }
+    CheckGuideUIShow();
+    setShown(m_UIQuestNode.get(), false);
+    setShown(m_powerAndBgNode.get(), true);
+}
+
+void HVRGameUI::UIHide() {
+    for (Node* node : Nodes{m_UserNode.get(), m_goldNewNode.get(), m_mainControlNode.get(), m_gudieHand.get(),
+                       m_uiTitle.get(), m_UIQuestNode.get(), m_queueNode.get()})
+        setShown(node, false);
+}
+
+void HVRGameUI::UIMove(bool show) {
+    if (show == m_barsShown) return;
+    if (m_upNode) m_upNode->setPosition(m_upNodeHome + Vec2(0, 200));
+    if (m_mainControlNode) m_mainControlNode->setPosition(m_mainControlHome - Vec2(0, 150));
+    if (m_UIQuestNode) m_UIQuestNode->setPosition(m_questNodeHome - Vec2(0, 220));
+    if (show) {
+        if (m_upNode) m_upNode->runAction(MoveTo::create(0.3f, m_upNodeHome));
+        if (m_mainControlNode) m_mainControlNode->runAction(MoveTo::create(0.3f, m_mainControlHome));
+        if (m_UIQuestNode) m_UIQuestNode->runAction(MoveTo::create(0.3f, m_questNodeHome));
+    }
+    m_barsShown = show;
+    updateAllianceInvites(nullptr);
+}
+
+void HVRGameUI::setSerchCoordState() {
+    const bool home = HVRGlobalData::shared()->playerInfo.isInSelfServer();
+    const float xs[] = {home ? -78.f : -22.f, home ? -38.f : 14.f, home ? 20.f : 76.f, home ? 58.f : 114.f};
+    Node* nodes[] = {m_xCoordLabel.get(), m_xCoordText.get(), m_yCoordLabel.get(), m_yCoordText.get()};
+    for (int i = 0; i < 4; ++i)
+        if (nodes[i]) nodes[i]->setPositionX(xs[i]);
+    Node* left = home ? static_cast<Node*>(m_xCoordLabel.get()) : static_cast<Node*>(m_zCoordLabel.get());
+    if (m_findIcon && left) m_findIcon->setPositionX(left->getPositionX() - 50);
+    setShown(m_zCoordLabel.get(), !home);
+    setShown(m_zCoordText.get(), !home);
+    setShown(m_serverNode.get(), !home);
+}
+
+void HVRGameUI::setServerText(int serverId) {
+    std::string text108762 = text("108762");
+    const std::string name = std::to_string(serverId);
+    const size_t at = text108762.find("{0}");
+    if (at != std::string::npos) text108762.replace(at, 3, name);
+    else text108762 += name;
+    setString(m_serverIdText.get(), text108762);
+}
+
+void HVRGameUI::onPopupReturnClick(Ref*, Control::EventType) {
+    HVRDialogController::getInstance()->goBackDialog(nullptr);
+}
+
+void HVRGameUI::onCloseBtnClick(Ref*, Control::EventType) {
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
+                                                                        String::create("SC2_out"));
+    HVRDialogController::getInstance()->removeAllDialog();
+}
+
+void HVRGameUI::onWorldFindClick(Ref*, Control::EventType) {}
+
+void HVRGameUI::OnHomeBackBtnClick() {
+    HVRDialogController::getInstance()->removeAllDialog();
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
+                                                                        String::create("UI_world_back"));
+}
+
+void HVRGameUI::onWorldBtnClick() {
+    HVRDialogController::getInstance()->removeAllDialog();
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
+                                                                        String::create("UI_world_go"));
+}
+
+void HVRGameUI::onFaveBtnClick() {}
+
+void HVRGameUI::onAchievementClick(Ref*, Control::EventType) {}
+void HVRGameUI::onLoginRewardBtnClick(Ref*, Control::EventType) {}
+void HVRGameUI::onShowCountryView(Ref*, Control::EventType) {}
+void HVRGameUI::onGeneralGambleClick(Ref*, Control::EventType) {}
+void HVRGameUI::onGCMRewardClick(Ref*, Control::EventType) {}
+void HVRGameUI::onEquipBagBtnClick(Ref*, Control::EventType) {}
+void HVRGameUI::onEquipCrtBtnClick(Ref*, Control::EventType) {}
+void HVRGameUI::onCDExpansion(Ref*, Control::EventType) {}
+void HVRGameUI::onMailClick(Ref*, Control::EventType) {}
+void HVRGameUI::onActivityClick(Ref*, Control::EventType) {}
+void HVRGameUI::onVipBtnClick(Ref*, Control::EventType) {}
+void HVRGameUI::onFaceClick(Ref*, Control::EventType) {}
+void HVRGameUI::onStatusClick(Ref*, Control::EventType) {}
+void HVRGameUI::onWriteMailBtnClick(Ref*, Control::EventType) {}
+void HVRGameUI::onCancelDelMailClick(Ref*, Control::EventType) {}
+void HVRGameUI::onDelAllMailClick(Ref*, Control::EventType) {}
+void HVRGameUI::onDelMailOPClick(Ref*, Control::EventType) {}
+void HVRGameUI::onCloseNodeClick(Ref*, Control::EventType) {}
+void HVRGameUI::onDaibiBtnClick(Ref*, Control::EventType) {}
+void HVRGameUI::onJoinAllianceBtnClick(Ref*, Control::EventType) {}
+void HVRGameUI::onGotoInstallEqumClick(Ref*, Control::EventType) {}
+
+// One-second passes.
+
+void HVRGameUI::showCityFireBtn(Ref*) {
+    ++m_cityFireChecks;
+    updateTime(0);
+}
+
+void HVRGameUI::updateTime(float dt) {
+    checkCityFire(dt);
+    checkWatchInfo(dt);
+}
+
+void HVRGameUI::checkCityFire(float) {
+    if (!m_fireNode || currentSceneId() == HVRSceneController::kVisitSceneId) return;
+    const HVRGlobalData* data = HVRGlobalData::shared();
+    const bool burning = currentSceneId() == HVRSceneController::kCitySceneId &&
+                         HVRWorldController::getInstance()->getTime() < data->cityFireTime;
+    m_fireNode->setVisible(burning);
+    Node* holder = m_fireNode->getChildByTag(99);
+    if (!burning && holder) holder->removeAllChildren();
+}
+
+void HVRGameUI::checkWatchInfo(float) {
+    if (!m_watchNode) return;
+    const int scene = currentSceneId();
+    bool show = false;
+    if (scene == HVRSceneController::kCitySceneId || scene == HVRSceneController::kWorldSceneId) {
+        const std::vector<HVREnemyInfoController::Incoming> incoming = HVREnemyInfoController::getInstance()->incomingList();
+        show = !incoming.empty();
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(show ? kShowFireBuild : kUnshowFireBuild);
+        const double power = HVRGlobalData::shared()->playerInfo.armyPower;
+        for (const HVREnemyInfoController::Incoming& entry : incoming) {
+            if (entry.type != HVREnemyInfoController::Incoming::kZombieAttack || !m_showAttack) continue;
+            const char* frame = power > 1.2 * entry.zombiePower ? "icon_green.png"
+                                : power < entry.zombiePower    ? "icon_red.png"
+                                                               : "icon_yellow.png";
+            m_showAttack->removeAllChildren();
+            m_showAttack->setName(frame);
+        }
+    }
+    m_watchNode->setVisible(show);
+    Node* holder = m_watchNode->getChildByTag(99);
+    if (!show && holder) holder->removeAllChildren();
+}
+
+void HVRGameUI::onEnterFrame(float) {
+    if (++m_questRectTicks > 6) {
+        m_questRectTicks = 0;
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(kTalkOpen);
+    }
+    // Each step stands on its own: a pending or failed ask of the leader's point ends nothing else.
+    if (_enableSanBuQu && joinGuideStage == 3 && !joinGuidePlaying && mainCityLevel() > 4) {
+        int& point = HVRGlobalData::shared()->playerInfo.allianceInfo.leaderPointId;
+        if (point == -1) {
+            if (m_leaderPointWait > 0) {
+                --m_leaderPointWait;
+            } else {
+                // An earlier ask that came back to -1 went unanswered: wait longer next time.
+                if (m_leaderPointAsked)
+                    m_leaderPointBackoff = m_leaderPointBackoff == 0 ? kFirstLeaderPointBackoff
+                                                                     : std::min(m_leaderPointBackoff * 2,
+                                                                                kMaxLeaderPointBackoff);
+                m_leaderPointWait = m_leaderPointBackoff;
+                point = -2;
+                m_leaderPointAsked = true;
+                (new GetLeaderPointCommand())->sendAndRelease();
+            }
+        } else if (point > 0) {
+            m_leaderPointAsked = false;
+            m_leaderPointBackoff = 0;
+        }
+    }
+    // The zombie warning: once per attack, remembered by the march's uuid.
+    UserDefault* store = UserDefault::getInstance();
+    const int now = HVRGlobalData::shared()->getWorldTime();
+    std::map<std::string, bool> stillComing;
+    for (const HVREnemyInfoController::Incoming& entry : HVREnemyInfoController::getInstance()->incomingList()) {
+        if (entry.type != HVREnemyInfoController::Incoming::kZombieAttack) continue;
+        auto known = m_zombieWarned.find(entry.uuid);
+        bool warned = known != m_zombieWarned.end() && known->second;
+        if (known == m_zombieWarned.end()) {
+            store->setStringForKey(kZombieAttackWinKey, "0");
+            store->flush();
+        }
+        const int left = HVRRecordHelpers::truncToInt(entry.arrival - now);
+        if (store->getStringForKey(kZombieAttackKey, "") == "1" && left > 0 && left <= 10 && !warned) {
+            store->setStringForKey(kZombieAttackWinKey, "1");
+            store->setStringForKey(kZombieAttackKey, "0");
+            store->flush();
+            warned = true;
+        } else if (left <= 0 && store->getStringForKey(kZombieAttackKey, "") != "0") {
+            store->setStringForKey(kZombieAttackKey, "0");
+            store->flush();
+        }
+        stillComing[entry.uuid] = warned;
+    }
+    m_zombieWarned.swap(stillComing);
+}

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRLabelBMFont.h"
+#include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
 // The heads-up display shared by the city and the world; its screen comes with the main screen.
-class HVRGameUI : public engine::Layer {
+class HVRGameUI : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
     // Destroys the singleton.
     HVR_SINGLETON(HVRGameUI, getInstance, purgeData)
@@ -18,11 +23,11 @@ public:
 
     // Switches the frame for a full-screen view of that kind (0 none, 1 arc menu, 3 mail, 4 store,
     // 5 maps, 6 sacrifice and merchant, 7 month card, 8 events); the look comes with the main screen.
-    void showPopupView(int mode) { m_popupFrameMode = mode; }
+    void showPopupView(int mode);
     int getPopupFrameMode() const { return m_popupFrameMode; }
-    // The title of the frame.
-    void setPopupTitleName(const std::string& title) { m_popupTitleName = title; }
-    const std::string& getPopupTitleName() const { return m_popupTitleName; }
+    // The title of the frame (also written into m_popupTitleName).
+    void setPopupTitleName(const std::string& title);
+    const std::string& getPopupTitleName() const { return m_popupTitleText; }
     // Counted up by the frame handler while no dialog opens; the dialog controller resets it.
     int getQuestHintIdleCount() const { return m_questHintIdleCount; }
     void setQuestHintIdleCount(int count) { m_questHintIdleCount = count; }
@@ -64,14 +69,14 @@ public:
     void showFlygold() {}
     // Refreshes the burning and watchtower state of the display at once; counted until the main
     // screen shows it.
-    void showCityFireBtn(engine::Ref*) { ++m_cityFireChecks; }
+    void showCityFireBtn(engine::Ref* object);
     int cityFireChecks() const { return m_cityFireChecks; }
     // Hides the quest panel; counted until the main screen shows it.
     void hideQuest() { ++m_questHides; }
     int questHides() const { return m_questHides; }
     // Shows or hides the tutorial-dependent buttons by the main building's level; counted until
     // the main screen shows them.
-    void CheckGuideUIShow() { ++m_guideUIChecks; }
+    void CheckGuideUIShow();
     int guideUIChecks() const { return m_guideUIChecks; }
     // Shows what a finished construction earned; kept until the main screen shows it.
     void showFlyCBView(int exp, int power) {
@@ -84,10 +89,344 @@ public:
     int lastFlyCBPower() const { return m_lastFlyCBPower; }
     int userDataRefreshes() const { return m_userDataRefreshes; }
     // The city's frame of the display, made as the city is entered; counted until the main screen.
-    void onCreateCropSceneUI() { ++m_cropSceneUIs; }
+    void onCreateCropSceneUI();
     int cropSceneUIs() const { return m_cropSceneUIs; }
     int buildStateRefreshes() const { return m_buildStateRefreshes; }
     int resBarShows() const { return m_resBarShows; }
+
+    // --- structure, frames and passes ---
+    using engine::Layer::init;
+    // Loads the layout "gameUI" and sets the screen up for a window of that size.
+    virtual bool init(const engine::Size& size);
+    void onEnter() override;
+    void onExit() override;
+    ~HVRGameUI() override;
+
+    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                            const std::string& selectorName) override;
+    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const std::string& selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    // The notifications observed from onEnter to onExit.
+    static const std::vector<std::string>& observedNames();
+
+    // Full refresh (the observer of "InitFinish" registered by init, dropped at the first onExit).
+    void refreshInit(engine::Ref* object);
+    int refreshInits() const { return m_refreshInits; }
+    // refreshInit unless the host chat screen is showing.
+    void refreshHVRGameUI();
+    // Observer of "msg_queue_add" and "msg_queue_remove": rebuilds the march list.
+    void onAddQueue(engine::Ref* object);
+    // Row height of the march list.
+    static constexpr int kMarchRowHeight = 59;
+    // Into a batch of the same texture (searched from the last), else a new one under m_questRecNode.
+    void addParticleToBatch(engine::ParticleSystemQuad* particle);
+    const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getParticleBatches() const { return m_particleBatches; }
+    // The invitation panel's refresh; comes with the alliance entries.
+    void updateAllianceInvites(engine::Ref* object) {
+        (void)object;
+        ++m_allianceInviteRefreshes;
+    }
+    int allianceInviteRefreshes() const { return m_allianceInviteRefreshes; }
+
+    // Frames: per scene id of the scene controller, per dialog mode (PopupFrameMode 0 to 12).
+    void onSceneChanged(engine::Ref* object);
+    void hideReturnBtn();
+    void setTitleAreaTouchEnable(bool enable);
+    void showCloseBtn(bool show);
+    void hidePopupBG() {}
+    void changeBackButton(engine::Ref*) {}
+    void doNotShowBackButton(engine::Ref*) {}
+    void OnHomeBackBtnClick();
+    void onWorldBtnClick();
+    void UIMove(bool show);
+    void UIHide();
+    void showResourceBar(bool show);
+    void showUIQuestNode(bool show);
+    void setSerchCoordState();
+    void setFavoriteIconVisible(bool visible);
+    void setServerText(int serverId);
+    void onFaveBtnClick();
+    bool barsShown() const { return m_barsShown; }
+    bool guideUIEnabled() const { return m_guideUIEnabled; }
+
+    // One-second passes: updateTime from onEnter to onExit (fire and watchtower entries),
+    // onEnterFrame likewise (quest pulse, join guide, zombie warning, online reward).
+    void updateTime(float dt);
+    void checkCityFire(float dt);
+    void checkWatchInfo(float dt);
+    void onEnterFrame(float dt);
+    int questRectTicks() const { return m_questRectTicks; }
+    int joinGuideStage = 0;
+    int joinGuideTicks = 0;
+    int joinGuideInviteIndex = 0;
+    bool joinGuidePlaying = false;
+    // Seconds to wait before the leader point is asked again after an unanswered ask.
+    int leaderPointBackoff() const { return m_leaderPointBackoff; }
+    static bool _enableSanBuQu;
+
+    // Layout members.
+    HVRSafeObject<engine::Node> m_UserNode;
+    HVRSafeObject<engine::Node> m_headTouchLayer;
+    HVRSafeObject<engine::Node> m_picNode;
+    HVRSafeObject<engine::Node> m_pic;
+    HVRSafeObject<engine::Label> m_level;
+    HVRSafeObject<engine::Sprite> m_LvBG;
+    HVRSafeObject<engine::Scale9Sprite> m_expBar;
+    HVRSafeObject<engine::Node> m_expParticleNode;
+    HVRSafeObject<engine::Label> m_playername;
+    HVRSafeObject<engine::Sprite> m_honor;
+    HVRSafeObject<engine::Node> m_vipNode;
+    HVRSafeObject<engine::Sprite> m_sprVip;
+    HVRSafeObject<engine::Sprite> m_sprVipHui;
+    HVRSafeObject<HVRLabel> m_vipText;
+    HVRSafeObject<engine::Node> m_vipEffect;
+    HVRSafeObject<engine::Scale9Sprite> m_stamineBar;
+    HVRSafeObject<engine::Node> m_powerAndBgNode;
+    HVRSafeObject<engine::Node> m_powerTouchNode;
+    HVRSafeObject<engine::Sprite> m_powerIcon;
+    HVRSafeObject<engine::Label> m_labelPower;
+    HVRSafeObject<engine::Node> m_powerParticleNode;
+    HVRSafeObject<engine::Sprite> m_general;
+    HVRSafeObject<engine::ControlButton> m_generalGambleBtn;
+    HVRSafeObject<engine::LayerColor> m_generalGambleBtnHint;
+    HVRSafeObject<engine::Sprite> m_sprFriendNew;
+    HVRSafeObject<engine::Node> m_otherPartNode;
+    HVRSafeObject<engine::Node> m_woodBarNode;
+    HVRSafeObject<engine::Node> m_stoneBarNode;
+    HVRSafeObject<engine::Node> m_ironBarNode;
+    HVRSafeObject<engine::Node> m_foodBarNode;
+    HVRSafeObject<engine::Sprite> m_woodIcon;
+    HVRSafeObject<engine::Sprite> m_stoneIcon;
+    HVRSafeObject<engine::Sprite> m_ironIcon;
+    HVRSafeObject<engine::Sprite> m_foodIcon;
+    HVRSafeObject<engine::Label> m_wood;
+    HVRSafeObject<engine::Label> m_labelStone;
+    HVRSafeObject<engine::Label> m_labelIron;
+    HVRSafeObject<engine::Label> m_food;
+    HVRSafeObject<engine::Node> m_woodBarNode2;
+    HVRSafeObject<engine::Node> m_stoneBarNode2;
+    HVRSafeObject<engine::Node> m_ironBarNode2;
+    HVRSafeObject<engine::Node> m_foodBarNode2;
+    HVRSafeObject<engine::Sprite> m_woodIcon_2;
+    HVRSafeObject<engine::Sprite> m_stoneIcon_2;
+    HVRSafeObject<engine::Sprite> m_ironIcon_2;
+    HVRSafeObject<engine::Sprite> m_foodIcon_2;
+    HVRSafeObject<engine::Label> m_wood_2;
+    HVRSafeObject<engine::Label> m_labelStone_2;
+    HVRSafeObject<engine::Label> m_labelIron_2;
+    HVRSafeObject<engine::Label> m_food_2;
+    HVRSafeObject<engine::Sprite> m_woodbg;
+    HVRSafeObject<engine::Sprite> m_ironbg;
+    HVRSafeObject<engine::Sprite> m_foodbg;
+    HVRSafeObject<engine::Scale9Sprite> m_rightResBg;
+    HVRSafeObject<engine::Node> m_woodNode;
+    HVRSafeObject<engine::Node> m_stoneNode;
+    HVRSafeObject<engine::Node> m_ironNode;
+    HVRSafeObject<engine::Node> m_foodNode;
+    HVRSafeObject<engine::Node> m_moneyNode;
+    HVRSafeObject<engine::Node> m_goldBarNode;
+    HVRSafeObject<engine::Node> m_gold_node;
+    HVRSafeObject<engine::Sprite> m_goldIcon2;
+    HVRSafeObject<engine::Label> m_labelGold2;
+    HVRSafeObject<engine::Node> m_goldNewNode;
+    HVRSafeObject<engine::Node> m_nodeGoldIcon;
+    HVRSafeObject<engine::Node> m_nodeGoldIconTouch;
+    HVRSafeObject<engine::Label> m_labelGold;
+    HVRSafeObject<engine::Node> m_uiTitle;
+    HVRSafeObject<engine::Sprite> m_uiTitleBg;
+    HVRSafeObject<engine::Node> m_uiTitle_res;
+    HVRSafeObject<HVRLabel> m_popupTitleName;
+    HVRSafeObject<engine::ControlButton> m_popupReturnBtn;
+    HVRSafeObject<engine::ControlButton> m_popupReturnBtn1;
+    HVRSafeObject<engine::ControlButton> m_closeBtn;
+    HVRSafeObject<engine::Node> m_mainControlNode;
+    HVRSafeObject<engine::Node> m_homeBack;
+    HVRSafeObject<engine::Sprite> m_homeBackSpr;
+    HVRSafeObject<engine::Label> m_homeBackBtnTitle;
+    HVRSafeObject<engine::Sprite> m_home_tip;
+    HVRSafeObject<engine::Sprite> m_home_back_tip;
+    HVRSafeObject<engine::Sprite> m_goHomeBtn;
+    HVRSafeObject<engine::Node> m_world;
+    HVRSafeObject<engine::Label> m_worldBtnTitle;
+    HVRSafeObject<engine::Sprite> m_alliance;
+    HVRSafeObject<engine::Sprite> m_allianceBG;
+    HVRSafeObject<engine::Label> m_allianceBtnTitle;
+    HVRSafeObject<engine::Node> m_allianceAni;
+    HVRSafeObject<engine::Node> m_allianceKuang;
+    HVRSafeObject<engine::Node> m_helpNumNode;
+    HVRSafeObject<HVRLabel> m_helpNumTxt;
+    HVRSafeObject<HVRLabel> m_helpNumText;
+    HVRSafeObject<engine::Node> m_allianceHelpAll;
+    HVRSafeObject<engine::Sprite> m_store;
+    HVRSafeObject<engine::Sprite> m_storeBG;
+    HVRSafeObject<engine::Label> m_storeBtnLabel;
+    HVRSafeObject<engine::Node> m_bagNode;
+    HVRSafeObject<engine::Node> m_taskNode;
+    HVRSafeObject<engine::Label> m_taskBtnLabel;
+    HVRSafeObject<engine::Node> m_skillNode;
+    HVRSafeObject<engine::Label> m_skillBtnLabel;
+    HVRSafeObject<engine::Node> m_mailNode;
+    HVRSafeObject<engine::Label> m_mailBtnLabel;
+    HVRSafeObject<engine::Sprite> m_mailBG;
+    HVRSafeObject<HVRLabel> m_mailBtnTimes;
+    HVRSafeObject<engine::Sprite> m_configSet;
+    HVRSafeObject<engine::Node> m_configNode;
+    HVRSafeObject<HVRLabel> m_configSetBtnTitle;
+    HVRSafeObject<engine::ControlButton> m_achievementBtn;
+    HVRSafeObject<engine::Node> m_achNode;
+    HVRSafeObject<HVRLabel> m_achNum;
+    HVRSafeObject<engine::Node> m_achNumBg;
+    HVRSafeObject<engine::Node> m_gudieHand;
+    HVRSafeObject<engine::Node> m_UIQuestNode;
+    HVRSafeObject<engine::Node> m_quest;
+    HVRSafeObject<engine::Node> m_questBG;
+    HVRSafeObject<engine::Node> m_questIcon;
+    HVRSafeObject<engine::Node> m_questRecSpr;
+    HVRSafeObject<engine::Scale9Sprite> m_questContextBG;
+    HVRSafeObject<engine::Scale9Sprite> m_questContextBG1;
+    HVRSafeObject<engine::Node> m_questRecNode;
+    HVRSafeObject<engine::Node> m_questTipNpcNode;
+    HVRSafeObject<engine::Node> m_questTipNode;
+    HVRSafeObject<engine::Sprite> m_questTipBG;
+    HVRSafeObject<HVRLabel> m_questTipNum;
+    HVRSafeObject<engine::Node> m_questNameNode;
+    HVRSafeObject<engine::Node> m_questGoldNode;
+    HVRSafeObject<engine::Node> m_questAnimNode;
+    HVRSafeObject<engine::Sprite> m_questClickSpr;
+    HVRSafeObject<engine::Sprite> m_tanHaoIcon;
+    HVRSafeObject<engine::Node> m_canGet;
+    HVRSafeObject<engine::Scale9Sprite> m_bigKuang;
+    HVRSafeObject<engine::Label> m_textPoint;
+    HVRSafeObject<engine::Sprite> m_worklab;
+    HVRSafeObject<engine::Sprite> m_worklab2;
+    HVRSafeObject<engine::Node> m_chatBG;
+    HVRSafeObject<engine::Label> m_messageText;
+    HVRSafeObject<HVRLabelBMFont> m_chatVip;
+    HVRSafeObject<engine::Sprite> m_chaticon;
+    HVRSafeObject<engine::Sprite> m_chatNewAlert;
+    HVRSafeObject<engine::Node> m_countryIcon;
+    HVRSafeObject<engine::Node> m_allianceIcon;
+    HVRSafeObject<engine::Node> m_buildNode;
+    HVRSafeObject<engine::Node> m_queueNode;
+    HVRSafeObject<engine::Node> m_queueCell;
+    HVRSafeObject<engine::Node> m_expansionNode;
+    HVRSafeObject<HVRLabel> m_lbExpansion;
+    HVRSafeObject<engine::ControlButton> m_cdExpansion;
+    HVRSafeObject<engine::Sprite> m_sprExpansion;
+    HVRSafeObject<engine::Sprite> m_sprPack;
+    HVRSafeObject<engine::Scale9Sprite> m_cdBG;
+    HVRSafeObject<engine::Node> m_armyCDContainer;
+    HVRSafeObject<engine::Node> m_worldUINode;
+    HVRSafeObject<engine::Node> m_tileCoordinateNode;
+    HVRSafeObject<engine::Sprite> m_coordBG;
+    HVRSafeObject<HVRLabel> m_xCoordLabel;
+    HVRSafeObject<HVRLabel> m_yCoordLabel;
+    HVRSafeObject<HVRLabel> m_zCoordLabel;
+    HVRSafeObject<HVRLabel> m_xCoordText;
+    HVRSafeObject<HVRLabel> m_yCoordText;
+    HVRSafeObject<HVRLabel> m_zCoordText;
+    HVRSafeObject<engine::ControlButton> m_findIcon;
+    HVRSafeObject<engine::Node> m_faveNode;
+    HVRSafeObject<engine::Sprite> m_faveBG;
+    HVRSafeObject<engine::Sprite> m_newFavoriteIcon;
+    HVRSafeObject<engine::Sprite> m_miniBG;
+    HVRSafeObject<engine::Node> m_miniNode;
+    HVRSafeObject<engine::Node> m_serverNode;
+    HVRSafeObject<HVRLabel> m_serverIdText;
+    HVRSafeObject<HVRLabel> m_homeText;
+    HVRSafeObject<engine::Node> m_upNode;
+    HVRSafeObject<engine::Node> m_fireNode;
+    HVRSafeObject<engine::Node> m_watchNode;
+    HVRSafeObject<engine::Node> m_showAttack;
+    HVRSafeObject<engine::Node> m_kingsGiftNode;
+    HVRSafeObject<engine::Node> m_giftNode1;
+    HVRSafeObject<engine::Node> m_giftNode2;
+    HVRSafeObject<engine::Node> m_limitActNode;
+    HVRSafeObject<engine::Node> m_rechargeNode;
+    HVRSafeObject<engine::Node> m_repayNode;
+    HVRSafeObject<engine::Node> m_collectNode;
+    HVRSafeObject<engine::Node> m_onlineRewardNode;
+    HVRSafeObject<engine::Sprite> m_onlineReward0;
+    HVRSafeObject<engine::Sprite> m_onlineReward1;
+    HVRSafeObject<HVRLabel> m_onlineLebal;
+    HVRSafeObject<engine::Node> m_qiantingNode;
+    HVRSafeObject<engine::Sprite> m_qiantingIcon;
+    HVRSafeObject<HVRLabel> m_qiantingLabel;
+    HVRSafeObject<engine::Node> m_DailyActivitiesNode;
+    HVRSafeObject<engine::Node> m_foreGuideNode;
+    HVRSafeObject<engine::Sprite> m_foreGuideSpr;
+    HVRSafeObject<engine::Sprite> m_foreGuideEffectSpr;
+    HVRSafeObject<engine::Node> m_foreGuideParNode;
+    HVRSafeObject<engine::Node> m_newuserHelpNode;
+    HVRSafeObject<engine::Sprite> m_newuserHelpBG;
+    HVRSafeObject<engine::Sprite> m_kefuHelpBG;
+    HVRSafeObject<engine::Sprite> m_kefuHelpWarn;
+    HVRSafeObject<engine::Sprite> m_telepIcon;
+    HVRSafeObject<engine::Sprite> m_wuqi;
+    HVRSafeObject<engine::Node> m_frameEffNode;
+    HVRSafeObject<engine::ControlButton> m_EquipBagBtn;
+    HVRSafeObject<engine::ControlButton> m_EquipCrtBtn;
+    HVRSafeObject<engine::Node> m_EquipBagNode;
+    HVRSafeObject<engine::Node> m_EquipCrtNode;
+    HVRSafeObject<HVRLabel> m_equmDes;
+    HVRSafeObject<engine::Node> m_equmIcon;
+    HVRSafeObject<engine::Node> m_equmTip;
+    HVRSafeObject<engine::ControlButton> m_gotoInstallBtn;
+    HVRSafeObject<engine::Node> m_mailBtnsNode;
+    HVRSafeObject<engine::Node> m_delMailNode;
+    HVRSafeObject<engine::Node> m_cancelDelMailNode;
+    HVRSafeObject<engine::ControlButton> m_cancelDelMailBtn;
+    HVRSafeObject<engine::ControlButton> m_delMailOpBtn;
+    HVRSafeObject<engine::Node> m_mailBGNode3;
+    HVRSafeObject<engine::Sprite> m_mailBGFlag2;
+    HVRSafeObject<engine::Node> m_googleNode;
+    HVRSafeObject<engine::Sprite> m_googleSprite;
+    HVRSafeObject<engine::Sprite> m_googleJiantou;
+    HVRSafeObject<engine::Node> m_googleSubNode;
+    HVRSafeObject<engine::Label> m_google_sign;
+    HVRSafeObject<engine::Label> m_google_signIn;
+    HVRSafeObject<engine::Label> m_achievements;
+    HVRSafeObject<engine::Label> m_leaderboards;
+    HVRSafeObject<engine::Label> m_google_label1;
+    HVRSafeObject<engine::Label> m_google_label2;
+    HVRSafeObject<engine::Label> m_google_label3;
+    HVRSafeObject<engine::Node> m_googlePlayNode;
+    HVRSafeObject<engine::Label> m_invite;
+    HVRSafeObject<engine::Label> m_title;
+    HVRSafeObject<engine::Label> m_tomic;
+    HVRSafeObject<engine::Node> m_kuangbg;
+    HVRSafeObject<engine::Node> m_kuangnode;
+    HVRSafeObject<engine::Node> m_moveNode;
+    HVRSafeObject<engine::Node> m_MoveBuildMsgNode;
+    HVRSafeObject<HVRLabel> m_moveBuildLabel;
+    HVRSafeObject<engine::ControlButton> m_closeNodeBtn;
+
+    // Layout handlers.
+    void onAchievementClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onLoginRewardBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onShowCountryView(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onGeneralGambleClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onGCMRewardClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onWorldFindClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onPopupReturnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onCloseBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onEquipBagBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onEquipCrtBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onCDExpansion(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onMailClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onActivityClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onVipBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onFaceClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onStatusClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onWriteMailBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onCancelDelMailClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onDelAllMailClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onDelMailOPClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onCloseNodeClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onDaibiBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onJoinAllianceBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void onGotoInstallEqumClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
 
 private:
     HVRGameUI() = default;
@@ -99,7 +438,18 @@ private:
     int m_questHides = 0;
     int m_guideUIChecks = 0;
     int m_popupFrameMode = 0;
-    std::string m_popupTitleName;
+    std::string m_popupTitleText;
+    bool m_barsShown = true;
+    bool m_guideUIEnabled = false;
+    engine::Vec2 m_upNodeHome, m_mainControlHome, m_questNodeHome;
+    int m_questRectTicks = 0;
+    int m_refreshInits = 0;
+    int m_allianceInviteRefreshes = 0;
+    int m_leaderPointBackoff = 0;   ///< seconds between asks; grows while asks go unanswered
+    int m_leaderPointWait = 0;      ///< seconds left before the next ask
+    bool m_leaderPointAsked = false;
+    std::map<std::string, bool> m_zombieWarned;  ///< incoming zombie attacks by march uuid: warned
+    std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_particleBatches;
     int m_questHintIdleCount = 0;
     // Children standing in for the frame's pictures until the main screen comes.
     engine::Node* m_headPic = nullptr;

@@ -10,6 +10,7 @@
 #include "command/CommonCommands.h"
 #include "command/EventCommands.h"
 #include "command/GeneralCommands.h"
+#include "command/KingdomCommands.h"
 #include "command/LoginCommands.h"
 #include "command/LoginFollowUpCommands.h"
 #include "command/MissileCommands.h"
@@ -68,6 +69,9 @@ const CommandRow kRows[] = {
     {"suggestion.save", []() -> CommandBase* { return new TestFeedBackSaveCommand("1.0.53", 3, "ok", "tester", 7); },
      OnError::kSuccess, -1, nullptr},
     {"visit.other", []() -> CommandBase* { return new VisitOtherCommand("u-7"); }, OnError::kSuccess, -1, nullptr},
+    {"user.lv", []() -> CommandBase* { return new UserLevelCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"get.leader.pt", []() -> CommandBase* { return new GetLeaderPointCommand(); }, OnError::kErrorRoad, -1,
+     nullptr},
     {"show.task7day.info", []() -> CommandBase* { return new CompTimeForPlayInfoCommand("1001"); }, OnError::kSuccess,
      -1, nullptr},
     {"act.ls", []() -> CommandBase* { return new WorldActivityGetCommand(); }, OnError::kErrorRoad,
