@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "model/HVRGlobalData.h"
+#include "support/EngineTest.h"
+#include "view/HVRGameUI.h"
+
+namespace {
+class QueueColumnTest : public EngineTest {
+protected:
+    static void setMainLevel(int level) { HVRGlobalData::shared()->buildings[400000000].level = level; }
+    static void openQueue(int qid) { HVRGlobalData::shared()->queues[qid] = HVRQueueInfo(); }
+};
+
+TEST_F(QueueColumnTest, ShownCellsFillRowsFromTopInOrder1104_1103_1102) {
+    struct Case {
+        int mainLevel;
+        std::vector<int> open;
+        // expected y of 1101..1104; NAN for absent
+        float y[4];
+        bool visible[4];
+    } cases[] = {
+        {5, {1101, 1102, 1103, 1104}, {50, -310, -190, -70}, {true, true, true, true}},
+        {2, {1101}, {50, NAN, -70, NAN}, {true, false, false, false}},
+        {5, {1101, 1102, 1104}, {50, -190, -310, -70}, {true, true, false, true}},
+        {4, {1101, 1103}, {50, -190, -70, NAN}, {true, false, true, false}},
+    };
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    for (const Case& c : cases) {
+        HVRGlobalData::shared()->queues.clear();
+        setMainLevel(c.mainLevel);
+        for (int qid : c.open) openQueue(qid);
+        ui->updateBuildState(true);
+        HVRBuildingQueueNode* cells[4] = {ui->getBuildQueueCell1(), ui->getBuildQueueCell2(),
+                                         ui->getBuildQueueCell3(), ui->getBuildQueueCell4()};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "level " << c.mainLevel << " cell " << 1101 + i);
+            if (std::isnan(c.y[i])) {
+                EXPECT_EQ(cells[i], nullptr);
+                continue;
+            }
+            ASSERT_NE(cells[i], nullptr);
+            EXPECT_EQ(cells[i]->getQid(), 1101 + i);
+            EXPECT_FLOAT_EQ(cells[i]->getPositionX(), 50);
+            EXPECT_FLOAT_EQ(cells[i]->getPositionY(), c.y[i]);
+            EXPECT_EQ(cells[i]->isVisible(), c.visible[i]);
+        }
+    }
+    ui->updateBuildState(false);
+    EXPECT_EQ(ui->getBuildQueueCell1(), nullptr);
+    EXPECT_EQ(ui->getChildByTag(HVRGameUI::kBuildQueueNodeTag)->getChildrenCount(), 0u);
+}
+
+TEST_F(QueueColumnTest, SecondCellIsAddedOnlyWhenMainCityJustReachedLevel3) {
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    openQueue(1101);
+    setMainLevel(2);
+    ui->updateBuildState(true);
+    setMainLevel(4);
+    ui->onOpenShowBuildQueue2();
+    EXPECT_EQ(ui->getBuildQueueCell2(), nullptr);
+    setMainLevel(3);
+    ui->onOpenShowBuildQueue2();
+    ASSERT_NE(ui->getBuildQueueCell2(), nullptr);
+    EXPECT_FLOAT_EQ(ui->getBuildQueueCell2()->getPositionY(), -190);
+    HVRBuildingQueueNode* first = ui->getBuildQueueCell2();
+    ui->onOpenShowBuildQueue2();
+    EXPECT_EQ(ui->getBuildQueueCell2(), first);
+}
+
+TEST_F(QueueColumnTest, ExperienceOverflowAsksAtMostFourTimesPerLevel) {
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    player.level = 7;
+    player.exp = 120;
+    player.maxExp = 100;
+    for (int i = 0; i < 5; ++i) ui->setUserData();
+    EXPECT_EQ(ui->getLevelUpRequests(), 4);
+    EXPECT_FLOAT_EQ(ui->getExpScale(), 1.0f);
+    // A new level that overflows again is asked again.
+    player.level = 8;
+    ui->setUserData();
+    EXPECT_EQ(ui->getLevelUpRequests(), 1);
+    player.exp = 50;
+    ui->setUserData();
+    EXPECT_EQ(ui->getLevelUpRequests(), 1);
+    EXPECT_FLOAT_EQ(ui->getExpScale(), 0.5f);
+    EXPECT_EQ(ui->getLevelText(), "8");
+    HVRGlobalData::shared()->maxPlayerLevel = 8;
+    ui->setUserData();
+    EXPECT_EQ(ui->getLevelText(), "102183");
+}
+}  // namespace
