@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Ext/HVRNumberText.h"
+#include "model/HVRGlobalData.h"
 #include "support/EngineTest.h"
 #include "view/HVRGameUI.h"
 
@@ -58,6 +59,48 @@ TEST_F(ResourceBarTest, PowerRiseGivesPulsesAndStep) {
         const int pulses = HVRGameUI::powerPulses(c.rise);
         EXPECT_EQ(pulses, c.pulses);
         EXPECT_EQ(HVRGameUI::powerStepFor(c.rise, pulses), c.step);
+    }
+}
+}  // namespace
+
+namespace {
+class PowerDisplayTest : public EngineTest {};
+
+TEST_F(PowerDisplayTest, AvatarRefreshCountsARiseAndSetsOtherwise) {
+    struct Case {
+        const char* label;
+        double previous, total;
+        bool counts;
+        const char* settled;
+    } cases[] = {
+        {"12,345", 12345, 12400, true, "12,400"},
+        {"12,345", 12400, 12400, false, "12,400"},
+        {"", 100, 500, false, "500"},
+        {"12,345", 13000, 12400, false, "12,400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.label << " " << c.previous << " -> " << c.total);
+        HVRGameUI::purgeData();
+        HVRGameUI* ui = HVRGameUI::getInstance();
+        HVRGlobalData* data = HVRGlobalData::shared();
+        data->previousPower = c.previous;
+        data->playerInfo.playerPower = c.total;
+        ui->setPowerText(c.label);
+        ui->setUserData();
+        EXPECT_EQ(ui->isPowerAniRunning(), c.counts);
+        if (c.counts) {
+            EXPECT_EQ(ui->getPowerPulseCount(), 9);
+            EXPECT_EQ(ui->getPowerStep(), 3);
+            ui->playPowerAni(0.05f);
+            EXPECT_EQ(ui->getPowerText(), "12,348");
+            for (int i = 0; i < 40; ++i) ui->playPowerAni(0.05f);
+            EXPECT_EQ(ui->getPowerText(), "12,400");
+            ui->playPowerAniEnd();
+            ui->playPowerAniEnd2();
+            EXPECT_FALSE(ui->isPowerAniRunning());
+        }
+        EXPECT_EQ(ui->getPowerText(), c.settled);
+        EXPECT_DOUBLE_EQ(data->previousPower, c.total);
     }
 }
 }  // namespace
