@@ -93,7 +93,6 @@ public:
     // The main screen's follow-ups of city jobs, counted until the main screen shows them.
     using engine::Node::setUserData;
     void showResBar() { ++m_resBarShows; }
-    void checkShowQuestPrc() { ++m_questPrcChecks; }
     void showFlygold() {}
     // Refreshes the burning and watchtower state of the display at once; counted until the main
     // screen shows it.
@@ -184,6 +183,25 @@ public:
     // "world", "home", "store", "alliance"); empty when nothing.
     const std::string& getLastTouchAction() const { return m_lastTouchAction; }
 
+    // --- Quest bar and quest unlock animation ---
+    // Refreshes the bar from the recommended quest; `object` is unused.
+    void onQuestStateUpdate(engine::Ref* object = nullptr);
+    // The progress hint applies at main-city level 4 or less for quest "2200101" or with a
+    // building of type 423000.
+    void checkShowQuestPrc();
+    bool isQuestNeedGuide() const;
+    bool getQuestProgressHint() const { return m_questProgressHint; }
+    const std::string& getCurrentQuestId() const { return m_currentQuestId; }
+    // The waiting-reward badge: shown with the count when above 0, else hidden and empty.
+    bool isQuestBadgeShown() const { return m_questBadgeShown; }
+    const std::string& getQuestBadgeText() const { return m_questBadgeText; }
+    // Times the quest changed under a shown bar (each plays the reward flight).
+    int questChangeFlights() const { return m_questChangeFlights; }
+    int isNewPlot() const { return m_storyState; }
+    void setNewPlot(int state) { m_storyState = state; }
+    void setNewPlotFinish() { m_storyState = 2; }
+    void setFeedBackVisible() { m_storyState = 0; }
+
 private:
     HVRGameUI() = default;
     // A new singleton fills the window and marks the display as made; its end takes it off the
@@ -235,5 +253,14 @@ private:
     int m_touchTarget = 0;
     std::string m_lastTouchAction;
     bool m_chatActivityShown = false;
+    // Quest bar.
+    std::string m_currentQuestId;
+    bool m_hasCurrentQuest = false;
+    bool m_questProgressHint = false;
+    bool m_questBadgeShown = false;
+    std::string m_questBadgeText;
+    int m_questChangeFlights = 0;
+    int m_storyState = 0;
 };
+
 
