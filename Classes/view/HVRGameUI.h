@@ -8,6 +8,22 @@
 #include "Ext/HVRSingleton.h"
 
 class HVRGameUIGold;
+class HVRQueueInfo;
+
+// One row of the running-march list: the queue key, id and type it shows.
+class HVRMarchQueueNode : public engine::Node {
+public:
+    static HVRMarchQueueNode* create(const std::string& key, int qid, int type, bool);
+    const std::string& getQueueKey() const { return m_key; }
+    int getQid() const { return m_qid; }
+    int getType() const { return m_type; }
+    std::string getDescription() const override { return "HVRMarchQueueNode"; }
+
+private:
+    std::string m_key;
+    int m_qid = 0;
+    int m_type = 0;
+};
 
 // One cell of the build-queue column: the queue id it shows and its state (2 locked: the queue
 // is not open in the game data).
@@ -130,6 +146,14 @@ public:
     HVRBuildingQueueNode* getBuildQueueCell2() const { return m_buildQueueCells[1]; }
     HVRBuildingQueueNode* getBuildQueueCell3() const { return m_buildQueueCells[2]; }
     HVRBuildingQueueNode* getBuildQueueCell4() const { return m_buildQueueCells[3]; }
+    // The running marches of the list: queues of type 5 or 14 to 24 whose end (world-clock
+    // seconds) is not before `now`, ordered by queue key; other types are never listed.
+    static std::vector<const HVRQueueInfo*> collectMarchQueues(double now);
+    // The expansion label of a list of n marches: n - 2, a blank and text "102162" collapsed,
+    // "103667" expanded; empty up to two marches.
+    static std::string marchExpansionLabel(int n, bool expanded);
+    // Rows shown: all when expanded, else at most two.
+    static int marchRowsShown(int n, bool expanded) { return expanded ? n : (n < 2 ? n : 2); }
     // Adds cell 1102 at (50, -190) when the main city has just reached level 3.
     void onOpenShowBuildQueue2();
     // Level, power and experience of the avatar block; an experience overflow asks the server to

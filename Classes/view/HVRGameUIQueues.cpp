@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 
 #include "Ext/HVRNumberText.h"
 #include "controller/HVRBuildingController.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;
@@ -66,7 +68,7 @@ void HVRGameUI::setUserData() {
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRPlayerInfo& player = data->playerInfo;
     const bool atMax = data->maxPlayerLevel > 0 && player.level >= data->maxPlayerLevel;
-    m_levelText = atMax ? std::string("102183") : std::to_string(player.level);
+    m_levelText = atMax ? HVRRecordHelpers::text("102183") : std::to_string(player.level);
     data->currentPower = player.getTotalPower();
     std::string digits;
     for (char c : m_powerText)
@@ -89,4 +91,32 @@ void HVRGameUI::setUserData() {
         ++m_levelUpRequests;
         // "user.lv" is sent here once its command exists.
     }
+}
+
+HVRMarchQueueNode* HVRMarchQueueNode::create(const std::string& key, int qid, int type, bool) {
+    auto* row = new HVRMarchQueueNode();
+    row->init();
+    row->autorelease();
+    row->m_key = key;
+    row->m_qid = qid;
+    row->m_type = type;
+    return row;
+}
+
+std::vector<const HVRQueueInfo*> HVRGameUI::collectMarchQueues(double now) {
+    std::vector<const HVRQueueInfo*> marches;
+    for (const auto& entry : HVRGlobalData::shared()->queues) {
+        const HVRQueueInfo& queue = entry.second;
+        const bool marchType = queue.type == HVRQueueInfo::kTypeMarch || (queue.type >= 14 && queue.type <= 24);
+        if (marchType && queue.endTime >= now) marches.push_back(&queue);
+    }
+    std::stable_sort(marches.begin(), marches.end(),
+                     [](const HVRQueueInfo* a, const HVRQueueInfo* b) { return a->getKey() < b->getKey(); });
+    return marches;
+}
+
+std::string HVRGameUI::marchExpansionLabel(int n, bool expanded) {
+    if (n <= 2) return std::string();
+    if (expanded) return HVRRecordHelpers::text("103667");
+    return std::to_string(n - 2) + " " + HVRRecordHelpers::text("102162");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 #include "support/EngineTest.h"
 #include "view/HVRGameUI.h"
 
@@ -87,6 +88,53 @@ TEST_F(QueueColumnTest, ExperienceOverflowAsksAtMostFourTimesPerLevel) {
     EXPECT_EQ(ui->getLevelText(), "8");
     HVRGlobalData::shared()->maxPlayerLevel = 8;
     ui->setUserData();
-    EXPECT_EQ(ui->getLevelText(), "102183");
+    EXPECT_EQ(ui->getLevelText(), HVRRecordHelpers::text("102183"));
+}
+}  // namespace
+
+namespace {
+class MarchListTest : public EngineTest {};
+
+TEST_F(MarchListTest, RunningMarchesOfKnownTypesAreListedByKey) {
+    struct Queue {
+        int qid, type;
+        double end;
+        const char* key;
+    } queues[] = {
+        {1, 5, 200, "m3"}, {2, 14, 200, "m1"}, {3, 24, 100, "m2"}, {4, 13, 200, "x1"},
+        {5, 25, 200, "x2"}, {6, 5, 99, "old"}, {7, 0, 200, "build"},
+    };
+    for (const Queue& q : queues) {
+        HVRQueueInfo info;
+        info.qid = q.qid;
+        info.type = q.type;
+        info.endTime = q.end;
+        info.setKey(q.key);
+        HVRGlobalData::shared()->queues[q.qid] = info;
+    }
+    std::vector<std::string> keys;
+    for (const HVRQueueInfo* queue : HVRGameUI::collectMarchQueues(100)) keys.push_back(queue->getKey());
+    EXPECT_EQ(keys, (std::vector<std::string>{"m1", "m2", "m3"}));
+}
+
+TEST_F(MarchListTest, ThreeMarchesCollapseToTwoRowsWithACountLabel) {
+    struct Case {
+        int n;
+        bool expanded;
+        int rows;
+        std::string label;
+    } cases[] = {
+        {3, false, 2, "1 " + HVRRecordHelpers::text("102162")},
+        {3, true, 3, HVRRecordHelpers::text("103667")},
+        {5, false, 2, "3 " + HVRRecordHelpers::text("102162")},
+        {2, false, 2, ""},
+        {1, true, 1, ""},
+        {0, false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << (c.expanded ? " expanded" : " collapsed"));
+        EXPECT_EQ(HVRGameUI::marchRowsShown(c.n, c.expanded), c.rows);
+        EXPECT_EQ(HVRGameUI::marchExpansionLabel(c.n, c.expanded), c.label);
+    }
 }
 }  // namespace
