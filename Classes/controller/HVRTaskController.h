@@ -22,9 +22,13 @@ public:
     // quest list sets it once it comes.
     engine::Dictionary* getRecommendQuest(bool) const { return m_recommendQuest.get(); }
     void setRecommendQuest(engine::Dictionary* quest) { m_recommendQuest = quest; }
+    // The number of completed quests whose rewards wait; the quest list sets it once it comes.
+    int getCompleteQuestNum() const { return m_completeQuestNum; }
+    void setCompleteQuestNum(int count) { m_completeQuestNum = count < 0 ? 0 : count; }
 
 private:
     HVRTaskController() = default;
     HVRSafeObject<engine::Array> m_tasks;
     HVRSafeObject<engine::Dictionary> m_recommendQuest;
+    int m_completeQuestNum = 0;
 };

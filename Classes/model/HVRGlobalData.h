@@ -230,6 +230,7 @@ public:
     HVRRankListInfo rankList;         ///< own ranking places and rows
     int exchangeLoadTime = 0;         ///< world time the gold-store offers were loaded
     double previousPower = 0;         ///< total power the main screen last showed
+    int maxPlayerLevel = 0;           ///< the highest player level; 0 while unknown
     double currentPower = 0;          ///< total power it animates to
     HVRLoginLotteryInfo loginLottery;  ///< the "loginAward.receive" result
 

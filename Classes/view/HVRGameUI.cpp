@@ -476,26 +476,19 @@ void HVRGameUI::onCreateCropSceneUI() {
     ++m_cropSceneUIs;
     if (hostChatShowing() || !m_queueCell) return;
     m_queueCell->removeAllChildren();
-    std::map<std::string, const HVRQueueInfo*> running;
-    for (const auto& item : HVRGlobalData::shared()->queues) {
-        const HVRQueueInfo& queue = item.second;
-        const bool march = queue.type == HVRQueueInfo::kTypeMarch || (queue.type >= 14 && queue.type <= 24);
-        if (march && queue.endTime >= queue.getTime()) running[queue.getKey()] = &queue;
-    }
+    const std::vector<const HVRQueueInfo*> running = collectMarchQueues();
     const bool expanded = !shown(m_sprExpansion.get());
-    int n = 0;
+    const int count = static_cast<int>(running.size());
     float y = 0;
-    for (const auto& item : running) {
-        ++n;
-        if (!expanded && n > 2) break;
-        HVRMarchQueueNode* row = HVRMarchQueueNode::create(item.first, item.second->qid, item.second->type, false);
+    for (int i = 0; i < marchRowsShown(count, expanded); ++i) {
+        const HVRQueueInfo* queue = running[static_cast<size_t>(i)];
+        HVRMarchQueueNode* row = HVRMarchQueueNode::create(queue->getKey(), queue->qid, queue->type, false);
         if (!row) continue;
-        row->setTag(item.second->qid);
+        row->setTag(queue->qid);
         row->setPosition(0, y);
         m_queueCell->addChild(row, static_cast<int>(y));
         y -= kMarchRowHeight;
     }
-    const int count = static_cast<int>(running.size());
     const float width = m_cdBG ? m_cdBG->getContentSize().width : 0;
     if (count == 0) {
         setShown(m_cdBG.get(), false);
@@ -509,9 +502,8 @@ void HVRGameUI::onCreateCropSceneUI() {
         return;
     }
     setShown(m_expansionNode.get(), true);
-    const int rows = expanded ? count : 2;
-    if (m_cdBG) m_cdBG->setContentSize(Size(width, static_cast<float>(rows * kMarchRowHeight)));
-    setString(m_lbExpansion.get(), expanded ? text("103667") : std::to_string(count - 2) + " " + text("102162"));
+    if (m_cdBG) m_cdBG->setContentSize(Size(width, static_cast<float>(marchRowsShown(count, expanded) * kMarchRowHeight)));
+    setString(m_lbExpansion.get(), marchExpansionLabel(count, expanded));
     if (m_expansionNode) {
         const float backgroundY = m_cdBG ? m_cdBG->getPositionY() : 0;
         m_expansionNode->setPositionY(expanded ? backgroundY - static_cast<float>((count - 2) * kMarchRowHeight)

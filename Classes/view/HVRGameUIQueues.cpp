@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <string>
+
+#include "Ext/HVRNumberText.h"
+#include "command/AccountCommands.h"
+#include "controller/HVRBuildingController.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+#include "view/HVRGameUI.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kQueueIds[4] = {1101, 1102, 1103, 1104};
+constexpr float kColumnX = 50;
+constexpr float kRows[3] = {-70, -190, -310};
+constexpr int kMaxLevelUpRequests = 4;
+}  // namespace
+
+HVRBuildingQueueNode* HVRBuildingQueueNode::create(int qid) {
+    auto* cell = new HVRBuildingQueueNode();
+    cell->init();
+    cell->autorelease();
+    cell->m_qid = qid;
+    cell->m_state = HVRGlobalData::shared()->queues.count(qid) ? 0 : kStateLocked;
+    return cell;
+}
+
+void HVRGameUI::updateBuildState(bool show, int) {
+    ++m_buildStateRefreshes;
+    Node* column = buildNode();
+    if (column) column->removeAllChildren();
+    for (auto*& cell : m_buildQueueCells) cell = nullptr;
+    if (!show || !column) return;
+    const int mainLevel = HVRBuildingController::getInstance()->getMainCityLv(true);
+    auto add = [&](int index, int z, bool hiddenWhenLocked) {
+        HVRBuildingQueueNode* cell = HVRBuildingQueueNode::create(kQueueIds[index]);
+        if (hiddenWhenLocked) cell->setVisible(cell->getState() != HVRBuildingQueueNode::kStateLocked);
+        column->addChild(cell, z);
+        m_buildQueueCells[index] = cell;
+    };
+    add(0, 1, false);
+    m_buildQueueCells[0]->setPosition(kColumnX, 50);
+    if (mainLevel > 2) add(1, 3, true);
+    add(2, 2, true);
+    if (HVRGlobalData::shared()->hasFourthBuildQueue()) add(3, 4, false);
+    // Shown cells take the rows from the top in the order 1104, 1103, 1102; hidden cells follow.
+    std::vector<HVRBuildingQueueNode*> order;
+    for (int index : {3, 2, 1})
+        if (m_buildQueueCells[index] && m_buildQueueCells[index]->isVisible()) order.push_back(m_buildQueueCells[index]);
+    for (int index : {3, 2, 1})
+        if (m_buildQueueCells[index] && !m_buildQueueCells[index]->isVisible()) order.push_back(m_buildQueueCells[index]);
+    for (size_t row = 0; row < order.size(); ++row) order[row]->setPosition(kColumnX, kRows[row]);
+}
+
+void HVRGameUI::onOpenShowBuildQueue2() {
+    ++m_buildQueue2Shows;
+    Node* column = buildNode();
+    if (!column || !m_buildQueueCells[0] || m_buildQueueCells[1]) return;
+    if (HVRBuildingController::getInstance()->getMainCityLv(true) != 3) return;
+    HVRBuildingQueueNode* cell = HVRBuildingQueueNode::create(kQueueIds[1]);
+    cell->setPosition(kColumnX, kRows[1]);
+    column->addChild(cell, 3);
+    m_buildQueueCells[1] = cell;
+}
+
+void HVRGameUI::setUserData() {
+    ++m_userDataRefreshes;
+    HVRGlobalData* data = HVRGlobalData::shared();
+    HVRPlayerInfo& player = data->playerInfo;
+    const bool atMax = data->maxPlayerLevel > 0 && player.level >= data->maxPlayerLevel;
+    m_levelText = atMax ? HVRRecordHelpers::text("102183") : std::to_string(player.level);
+    data->currentPower = player.getTotalPower();
+    std::string digits;
+    for (char c : m_powerText)
+        if (c != ',') digits += c;
+    const double shown = digits.empty() ? 0 : std::strtod(digits.c_str(), nullptr);
+    if (shown == 0 || data->currentPower - data->previousPower <= 0) {
+        m_powerAniRunning = false;
+        m_powerText = CC_CMDITOAL(static_cast<long>(std::max(0.0, std::min(data->currentPower, 9.0e15))));
+        data->previousPower = data->currentPower;
+    } else if (!m_powerAniRunning) {
+        controllerPowerAni();
+    }
+    m_expScale = player.maxExp > 0 ? std::min(1.0f, static_cast<float>(player.exp) / static_cast<float>(player.maxExp)) : 1.0f;
+    // A new level may overflow again: it gets its own requests.
+    if (player.level != m_levelUpLevel) {
+        m_levelUpLevel = player.level;
+        m_levelUpRequests = 0;
+    }
+    if (player.maxExp < player.exp && m_levelUpRequests < kMaxLevelUpRequests) {
+        ++m_levelUpRequests;
+        (new UserLevelCommand())->sendAndRelease();
+    }
+}
+
+std::vector<const HVRQueueInfo*> HVRGameUI::collectMarchQueues() {
+    std::vector<const HVRQueueInfo*> marches;
+    for (const auto& entry : HVRGlobalData::shared()->queues) {
+        const HVRQueueInfo& queue = entry.second;
+        const bool marchType = queue.type == HVRQueueInfo::kTypeMarch || (queue.type >= 14 && queue.type <= 24);
+        if (marchType && queue.endTime >= queue.getTime()) marches.push_back(&queue);
+    }
+    std::stable_sort(marches.begin(), marches.end(),
+                     [](const HVRQueueInfo* a, const HVRQueueInfo* b) { return a->getKey() < b->getKey(); });
+    return marches;
+}
+
+std::string HVRGameUI::marchExpansionLabel(int n, bool expanded) {
+    if (n <= 2) return std::string();
+    if (expanded) return HVRRecordHelpers::text("103667");
+    return std::to_string(n - 2) + " " + HVRRecordHelpers::text("102162");
+}
