@@ -174,7 +174,6 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRGameUI", "the main screen"));
     entries.push_back(standIn("HVRGameUIGold", "the main screen (layout \"gameUICoin\")"));
     entries.push_back(standIn("HVRBuildingQueueNode", "the build-queue cells"));
-    entries.push_back(standIn("HVRMarchQueueNode", "the march rows"));
     entries.push_back(standIn("HVRManhuaView", "the tutorial (layout \"Manhua\")"));
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
     entries.push_back(standIn("LotteryActView", "the lotteries"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/HVRGlobalData.h"
+#include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRRecordHelpers.h"
 #include "support/EngineTest.h"
