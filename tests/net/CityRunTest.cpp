@@ -221,8 +221,8 @@ TEST_F(CityRunTest, TapUpgradeFreeFinishAndMoveAgainstTheServer) {
     EXPECT_FALSE(ring->isVisible()) << "the ring closed";
     EXPECT_EQ(record(kMine)->state, FUN_BUILD_UPGRADING);
 
-    // Taking it finishes the job and asks the server for the free speed-up.
-    server.setReply("queue.ccd", {{"qid", "1"}, {"type", "0"}, {"finished", true}, {"updateTime", "0"}, {"startTime", "0"}});
+    // Taking it finishes the job and asks the server for the free speed-up (the fixture's reply:
+    // queue 1 finished).
     tapAt(middleOf(mine->getBuildingState()->getGuideNode("cd")));
     ASSERT_TRUE(server.waitForReceived("queue.ccd", 5000));
     const json ccd = lastParams("queue.ccd");
