@@ -353,7 +353,15 @@ TEST_F(CityRunTest, BadMoveAreaAndAnimalRepliesChangeNothing) {
     EXPECT_EQ(placed.size(), 22u) << "the two of the login are placed by the scene's own set-up";
     EXPECT_TRUE(std::adjacent_find(placed.begin(), placed.end()) == placed.end());
     EXPECT_TRUE(std::all_of(placed.begin(), placed.end(), [](int spot) { return spot >= 0 && spot < 24; }));
-    EXPECT_EQ(city()->getAnimalRefreshTime() > HVRGlobalData::shared()->getWorldTime(), true);
+    EXPECT_GT(city()->getAnimalRefreshTime(), HVRGlobalData::shared()->getWorldTime());
+    // A spot that holds an animal is killed with its kind.
+    const int bigSpot = city()->getBigAnimalSpots().front();
+    city()->killHVRAnimalByPos(bigSpot);
+    ASSERT_TRUE(server.waitForReceived("animal.kill", 5000));
+    EXPECT_EQ(lastParams("animal.kill").value("type", -1), 1);
+    EXPECT_EQ(city()->getFreeAnimalSpots(), std::vector<int>{bigSpot});
+    ASSERT_TRUE(runUntil([] { return noneInFlight("animal.kill"); }));
+    EXPECT_EQ(city()->getBigAnimalCount() + city()->getSmallAnimalCount(), 23);
 }
 
 }  // namespace
