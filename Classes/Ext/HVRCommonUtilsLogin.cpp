@@ -302,7 +302,13 @@ void HVRCommonUtils::initMonthLyCards(Dictionary* d) {
     }
 }
 
-void HVRCommonUtils::initPlayerInfo(Dictionary* d) { HVRGlobalData::shared()->playerInfo.parseLogin(d); }
+void HVRCommonUtils::initPlayerInfo(Dictionary* d) {
+    HVRGlobalData::shared()->playerInfo.parseLogin(d);
+    // The city's open areas and its animals come with the player.
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    if (R::hasValue(d, "openedPos")) city->initOpenTile(R::getString(d, "openedPos"));
+    city->initHVRAnimalData(d);
+}
 
 void HVRCommonUtils::initMails(Dictionary* d) {
     size_t next = 0;

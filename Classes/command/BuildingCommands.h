@@ -17,6 +17,8 @@ public:
         : CommandBase(name, kNoCheck), m_goldFlag(goldFlag), m_buildKey(buildKey) {}
     int getGoldFlag() const { return m_goldFlag; }
     int getBuildKey() const { return m_buildKey; }
+    // A moved building's job in flight follows it to its new key.
+    void setBuildKey(int buildKey) { m_buildKey = buildKey; }
 
 protected:
     ErrorTest errorTest() const override { return kNoErrorTest; }

@@ -158,8 +158,8 @@ public:
     // "build.move" of the first two picked positions; false (nothing sent) with fewer than two.
     bool StartMoveBuild(int gold);
     // The reply of "build.move": the two buildings trade positions and keys (one of a type the
-    // other lacks moves to its new key, two of one type exchange keys), their queues follow and
-    // "msg_finish_move_build" is posted; an error is only shown. Move mode ends in every case. A
+    // other lacks moves to its new key, two of one type exchange keys); their queues, next-level
+    // records, job records and jobs in flight follow, and "msg_finish_move_build" is posted; an error is only shown. Move mode ends in every case. A
     // picked position outside the city, or two positions without a building, change nothing.
     void EndMoveBuild(engine::Dictionary* params);
 
@@ -169,7 +169,8 @@ public:
     // "animal.refresh" once the refresh time is reached while at most 14 animals live (the time
     // moves 60 s on).
     void postRefreashHVRAnimal();
-    // The reply of "animal.refresh": the new refresh time and the animals added to reach the counts.
+    // The reply of "animal.refresh": the new refresh time and the animals added to reach the counts,
+    // each placed in the own city while it is the scene shown (HVRBuildingScene::addHVRAnimal).
     void addHVRAnimalData(engine::Dictionary* params);
     // The animal on the spot is killed: the spot is free again and "animal.kill" goes with its kind;
     // a spot without an animal sends nothing.

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -10,12 +13,15 @@
 #include "command/BuildingCommands.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRQueueController.h"
+#include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
+#include "scene/building/HVRBuildingScene.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRMoveBuildingDlg.h"
@@ -46,6 +52,37 @@ int nextAnimalTime(const Dictionary* params) {
 // An animal count of the server: 0 to the spot count.
 int animalCount(const Dictionary* params, const char* key) {
     return static_cast<int>(std::clamp<int64_t>(R::getInt64(params, key), 0, HVRBuildingController::kAnimalSpotCount));
+}
+
+// Moves the entries of two old keys (0: none) to their new keys, each entry fixed for its new key.
+// Both leave the table before either comes back, so two keys may exchange.
+template <typename Value, typename Fix>
+void reKey(std::map<int, Value>& table, int from1, int to1, int from2, int to2, Fix fix) {
+    std::vector<std::pair<int, Value>> moving;
+    for (const auto& [from, to] : {std::pair<int, int>{from1, to1}, std::pair<int, int>{from2, to2}}) {
+        auto found = from ? table.find(from) : table.end();
+        if (found == table.end()) continue;
+        moving.emplace_back(to, std::move(found->second));
+        table.erase(found);
+    }
+    for (auto& [key, value] : moving) {
+        fix(value, key);
+        table[key] = std::move(value);
+    }
+}
+
+// The building jobs waiting or in flight for the old keys take the new ones, so their replies find
+// the moved buildings.
+void reKeyJobsInFlight(int from1, int to1, int from2, int to2) {
+    HVRNetController* net = HVRNetController::shared();
+    for (const auto* commands : {&net->getSentQueue(), &net->getRequestQueue()})
+        for (const auto& command : *commands) {
+            auto* job = dynamic_cast<BuildingJobCommand*>(command.get());
+            const int key = job ? job->getBuildKey() : 0;
+            if (!key) continue;
+            if (key == from1) job->setBuildKey(to1);
+            else if (key == from2) job->setBuildKey(to2);
+        }
 }
 
 }  // namespace
@@ -125,6 +162,8 @@ void HVRBuildingController::endOpenTile(Dictionary* params, int areaId) {
         return;
     }
     if (taken != m_areaTaken.end()) m_areaTaken.erase(taken);
+    // A reply for an area the city lacks changes nothing.
+    if (!m_areas.count(areaId)) return;
     if (R::hasValue(params, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(params, "gold"));
     HVRGlobalData::shared()->resources.setResourceData(params);
     openArea(areaId, true);
@@ -180,7 +219,6 @@ void HVRBuildingController::EndMoveBuild(Dictionary* params) {
             HVRToolController::getInstance()->getToolInfoById(kMoveItemId)->setCNT(
                 std::max(R::getInt(params, "count"), 0));
         if (R::hasValue(params, "remainGold")) HVRGameUI::getInstance()->updateGold(R::getInt64(params, "remainGold"));
-        std::map<int, HVRFunBuildInfo>& city = cityTable();
         const int newKey1 = key1 ? getBuildKey(key1 / 1000, pos2) : 0;
         const int newKey2 = key2 ? getBuildKey(key2 / 1000, pos1) : 0;
         // The queues are found by the old keys before any of them changes.
@@ -190,22 +228,21 @@ void HVRBuildingController::EndMoveBuild(Dictionary* params) {
         };
         HVRQueueInfo* queue1 = queueOf(key1);
         HVRQueueInfo* queue2 = queueOf(key2);
-        HVRFunBuildInfo record1, record2;
-        if (key1) {
-            record1 = city[key1];
-            record1.pos = pos2;
-            record1.key = newKey1;
-            city.erase(key1);
-        }
-        if (key2) {
-            record2 = city[key2];
-            record2.pos = pos1;
-            record2.key = newKey2;
-            city.erase(key2);
-        }
         // Two of one type exchange keys: newKey1 is key2 and newKey2 is key1.
-        if (key1) city[newKey1] = record1;
-        if (key2) city[newKey2] = record2;
+        auto placeAt = [pos1, pos2, newKey1](HVRFunBuildInfo& record, int key) {
+            record.key = key;
+            record.pos = key == newKey1 ? pos2 : pos1;
+        };
+        reKey(cityTable(), key1, newKey1, key2, newKey2, placeAt);
+        // A next-level record left empty by a job in flight stays empty.
+        reKey(nextLevelTable(), key1, newKey1, key2, newKey2, [&placeAt](HVRFunBuildInfo& record, int key) {
+            if (record.key) placeAt(record, key);
+        });
+        reKey(m_taken, key1, newKey1, key2, newKey2, [](Taken&, int) {});
+        reKey(m_locallyFinished, key1, newKey1, key2, newKey2, [](int&, int) {});
+        reKeyJobsInFlight(key1, newKey1, key2, newKey2);
+        if (m_currentJobKey && m_currentJobKey == key1) m_currentJobKey = newKey1;
+        else if (m_currentJobKey && m_currentJobKey == key2) m_currentJobKey = newKey2;
         if (queue1) queue1->setKey(std::to_string(newKey1));
         if (queue2) queue2->setKey(std::to_string(newKey2));
         Dictionary* moved = Dictionary::create();
@@ -255,11 +292,17 @@ void HVRBuildingController::postRefreashHVRAnimal() {
 void HVRBuildingController::addHVRAnimalData(Dictionary* params) {
     const int next = nextAnimalTime(params);
     m_animalRefreshTime = next >= 1 ? next : H::clampInt(static_cast<int64_t>(m_animalRefreshTime) + 600);
-    const int big = animalCount(params, "bigMonster"), small = animalCount(params, "smallMonster");
-    for (int seed = 0; seed < big - m_bigAnimalCount && chooseAnimalSpot(seed, m_bigAnimalSpots); ++seed) {}
-    for (int seed = 0; seed < small - m_smallAnimalCount && chooseAnimalSpot(seed, m_smallAnimalSpots); ++seed) {}
-    m_bigAnimalCount = static_cast<int>(m_bigAnimalSpots.size());
-    m_smallAnimalCount = static_cast<int>(m_smallAnimalSpots.size());
+    // The own city, when it is the scene shown, places each animal added.
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    HVRBuildingScene* city =
+        scenes->getCurrentSceneId() == HVRSceneController::kCitySceneId ? scenes->getBuildingScene() : nullptr;
+    auto add = [this, city](int wanted, int& count, std::vector<int>& spots, int kind) {
+        for (int seed = 0; seed < wanted - count && chooseAnimalSpot(seed, spots); ++seed)
+            if (city) city->addHVRAnimal(spots.back(), kind);
+        count = static_cast<int>(spots.size());
+    };
+    add(animalCount(params, "bigMonster"), m_bigAnimalCount, m_bigAnimalSpots, 1);
+    add(animalCount(params, "smallMonster"), m_smallAnimalCount, m_smallAnimalSpots, 0);
 }
 
 void HVRBuildingController::killHVRAnimalByPos(int spot) {

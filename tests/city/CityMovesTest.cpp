@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRCommonUtils.h"
 #include "city/CityFixture.h"
 #include "command/BuildingCommands.h"
 #include "controller/HVRToolController.h"
@@ -325,10 +326,12 @@ TEST_F(CityMovesTest, AreaOpeningRefusals) {
         }
         dialogs()->removeAllDialog();
     }
-    // A reply for an area the city lacks opens nothing.
+    // A reply for an area the city lacks opens nothing and leaves the stock and the gold.
     (new TileOpenCommand(9, "tile.open", 0))->sendAndRelease();
-    ASSERT_TRUE(answer("tile.open", {{"wood", "5"}}));
+    ASSERT_TRUE(answer("tile.open", {{"wood", "5"}, {"gold", "1"}}));
     EXPECT_EQ(moves.count(notice::kUnlockTile), 0);
+    EXPECT_EQ(data()->resources.wood, 500);
+    EXPECT_EQ(data()->playerInfo.gold, 100);
 }
 
 TEST_F(CityMovesTest, LoginOpensTheListedAndTheOpenAreas) {
@@ -454,6 +457,151 @@ TEST_F(CityMovesTest, KillingAnAnimalFreesItsSpot) {
         EXPECT_EQ(city()->getBigAnimalCount(), c.big);
         EXPECT_EQ(city()->getSmallAnimalCount(), c.small);
         expectSpotsShared();
+    }
+}
+
+// --- the login's player step ---
+
+TEST_F(CityMovesTest, ThePlayersLoginStepOpensItsAreasAndPlacesItsAnimals) {
+    HVRCommonUtils::initPlayerInfo(cityDict({{"user", {{"uid", "10001"}, {"level", "12"}}},
+                                             {"openedPos", "3"},
+                                             {"bigMonster", "2"},
+                                             {"smallMonster", "1"},
+                                             {"nextUpdateTime", ms(kNow + 90)}}));
+    EXPECT_EQ(data()->playerInfo.uid, "10001");
+    EXPECT_EQ(city()->getOpenedAreas(), "3");
+    EXPECT_EQ(areaState(3), 2);
+    EXPECT_EQ(tileState(21), 2);
+    EXPECT_EQ(areaState(4), 1);
+    EXPECT_EQ(city()->getBigAnimalCount(), 2);
+    EXPECT_EQ(city()->getSmallAnimalCount(), 1);
+    EXPECT_EQ(city()->getAnimalRefreshTime(), kNow + 90);
+    expectSpotsShared();
+
+    // Without either the areas stay and no animal lives before the first refresh.
+    HVRBuildingController::purgeData();
+    HVRCommonUtils::initPlayerInfo(cityDict({{"user", {{"uid", "10001"}}}}));
+    EXPECT_EQ(city()->getOpenedAreas(), "");
+    EXPECT_EQ(areaState(3), 1);
+    EXPECT_EQ(city()->getBigAnimalCount() + city()->getSmallAnimalCount(), 0);
+    EXPECT_EQ(city()->getAnimalRefreshTime(), kNow + 600);
+    expectSpotsShared();
+}
+
+// --- a move while a job of the building is under way ---
+
+// The city fixture's buildings with two free build queues and enough of everything.
+class MovedJobTest : public CityTest {
+protected:
+    static constexpr int kOldKey = 403000001;  ///< the institute on position 1
+    static constexpr int kNewKey = 403000005;  ///< the same after its move to the empty position 5
+
+    void SetUp() override {
+        CityTest::SetUp();
+        putBuilding(400000, 0, 1, "b-main");
+        putBuilding(403000, 1, 2, "b-403");
+        putQueue({{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}});
+        putQueue({{"qid", "2"}, {"type", "0"}, {"uuid", "q-b2"}});
+        HVRResourceInfo& stock = data()->resources;
+        stock.wood = stock.food = stock.stone = stock.iron = 1000;
+    }
+    static bool answer(const std::string& name, const json& params) {
+        for (CommandBase* command : sent())
+            if (command->getCommand() == name)
+                return command->handleRecieve(cityDict({{"cmd", name}, {"params", params}}));
+        return false;
+    }
+    // Moves the institute from position 1 to position 5, the move's reply arriving first.
+    void moveInstitute() {
+        city()->OpenMoveBuild();
+        city()->SetMoveBuildPos(1);
+        city()->SetMoveBuildPos(5);
+        ASSERT_TRUE(city()->StartMoveBuild(0));
+        ASSERT_TRUE(answer("build.move", json::object()));
+        ASSERT_EQ(data()->buildings.count(kOldKey), 0u);
+        ASSERT_EQ(data()->buildings.count(kNewKey), 1u);
+        dialogs()->removeAllDialog();
+    }
+    static const HVRQueueInfo* buildQueueOf(int key) {
+        for (const auto& entry : data()->queues)
+            if (entry.second.key == std::to_string(key)) return &entry.second;
+        return nullptr;
+    }
+};
+
+TEST_F(MovedJobTest, AnUpgradeAnsweredAfterTheMoveFindsTheMovedBuilding) {
+    struct Case {
+        const char* name;
+        json reply;
+        int state;            ///< of the moved record after the upgrade's reply
+        int wood;             ///< the stock after it
+        bool resync, queued;  ///< the record waits for "build.info"; a build queue holds the new key
+    };
+    const Case cases[] = {
+        // What the upgrade took comes back and the moved record waits for the server's state.
+        {"refused", {{"errorCode", "E100001"}}, FUN_BUILD_IDLE, 1000, true, false},
+        {"accepted",
+         {{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}, {"updateTime", ms(kNow + 790)},
+          {"itemObj", {{"itemId", "403000"}, {"pos", "5"}, {"level", "3"}}}},
+         FUN_BUILD_UPGRADING, 900, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data()->buildings.erase(kNewKey);
+        putBuilding(403000, 1, 2, "b-403");
+        data()->resources.wood = 1000;
+        clearSent();
+        ASSERT_TRUE(city()->startUpFunBuild(kOldKey, 0, false));
+        ASSERT_EQ(data()->resources.wood, 900);
+        moveInstitute();
+        EXPECT_EQ(city()->getCurrentJobKey(), kNewKey);
+        EXPECT_EQ(data()->buildings.at(kNewKey).state, FUN_BUILD_UPGRADING);
+        ASSERT_NE(buildQueueOf(kNewKey), nullptr) << "the queue follows at once";
+
+        ASSERT_TRUE(answer("build.upgrade", c.reply));
+        const HVRFunBuildInfo& moved = data()->buildings.at(kNewKey);
+        EXPECT_EQ(moved.state, c.state);
+        EXPECT_EQ(moved.resyncPending, c.resync);
+        EXPECT_EQ(data()->resources.wood, c.wood);
+        EXPECT_EQ(buildQueueOf(kNewKey) != nullptr, c.queued);
+        EXPECT_EQ(buildQueueOf(kOldKey), nullptr);
+        EXPECT_EQ(data()->buildings.count(kOldKey), 0u) << "no record comes back under the old key";
+        if (c.queued) {
+            EXPECT_EQ(moved.updateTime, kNow + 790);
+        }
+        EXPECT_EQ(city()->getCurrentJobKey(), 0);
+        dialogs()->removeAllDialog();
+    }
+}
+
+TEST_F(MovedJobTest, TheNextLevelRecordTravelsWithItsBuilding) {
+    struct Case {
+        const char* name;
+        HVRFunBuildInfo next;
+        bool filled;
+    };
+    HVRFunBuildInfo filled;
+    filled.key = kOldKey;
+    filled.pos = 1;
+    filled.level = 3;
+    filled.uuid = "b-403";
+    const Case cases[] = {{"a filled record", filled, true}, {"the empty mark of a job", HVRFunBuildInfo(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data()->buildings.erase(kNewKey);
+        putBuilding(403000, 1, 2, "b-403").state = FUN_BUILD_UPGRADING;
+        data()->buildingsUnderWay.clear();
+        data()->buildingsUnderWay[kOldKey] = c.next;
+        data()->buildingsUnderWay[400000000].level = 2;  // another building's stays
+        clearSent();
+        moveInstitute();
+        ASSERT_EQ(data()->buildingsUnderWay.count(kOldKey), 0u);
+        ASSERT_EQ(data()->buildingsUnderWay.count(kNewKey), 1u);
+        const HVRFunBuildInfo& next = data()->buildingsUnderWay.at(kNewKey);
+        EXPECT_EQ(next.key, c.filled ? kNewKey : 0);
+        EXPECT_EQ(next.pos, c.filled ? 5 : 0);
+        EXPECT_EQ(next.level, c.next.level);
+        EXPECT_EQ(data()->buildingsUnderWay.at(400000000).level, 2);
     }
 }
 

@@ -503,6 +503,15 @@ public:
     // update manager to the game controller (its delegate) and starts it.
     void downloadXML(float dt);
 
+    // --- city animals (HVRBuildingSceneAnimals.cpp); kept until the animals come ---
+    // Places an animal of the kind (1 big, 0 small) on the spot; recorded as handed.
+    void addHVRAnimal(int spot, int kind);
+    struct AnimalPlaced {
+        int spot;
+        int kind;
+    };
+    const std::vector<AnimalPlaced>& animalsPlaced() const { return m_animalsPlaced; }
+
 private:
     HVRBuildingScene() = default;
     bool initScene(int sceneId);
@@ -567,4 +576,5 @@ private:
     int m_buttonRingCloses = 0;
     std::vector<Colouring> m_colouredBuildings;  ///< colours shown, oldest first
     std::vector<EffectCall> m_effectCalls;       ///< the building effects' calls, oldest first
+    std::vector<AnimalPlaced> m_animalsPlaced;   ///< the animals placed, oldest first
 };
