@@ -32,14 +32,6 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
 namespace {
 
 // Visits a tree in drawing order: children below zero, the node, the other children.
-void visitInDrawingOrder(Node* node, std::unordered_map<const Node*, unsigned int>& order, unsigned int& next) {
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitInDrawingOrder(children[i], order, next);
-    order[node] = next++;
-    for (; i < children.size(); ++i) visitInDrawingOrder(children[i], order, next);
-}
-
 bool isDescendantOrSelf(const Node* node, const Node* ancestor) {
     for (; node; node = node->getParent())
         if (node == ancestor) return true;
@@ -156,16 +148,40 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
     std::stable_sort(fixedHigh.begin(), fixedHigh.end(), byPriority);
 
     if (!graph.empty()) {
-        std::unordered_map<const Node*, unsigned int> order;
-        unsigned int next = 1;
-        if (Scene* scene = Director::getInstance()->getRunningScene()) visitInDrawingOrder(scene, order, next);
-        graph.erase(std::remove_if(graph.begin(), graph.end(),
-                                   [&](const EventListener* l) { return order.find(l->_node) == order.end(); }),
+        // A node's drawing position as its path from the running scene: each ancestor's child index
+        // doubled, then 2 x (its negative-z children) - 1 for the node itself, so that it sorts after
+        // those children and before the others. Nodes outside the running scene get no path.
+        Scene* scene = Director::getInstance()->getRunningScene();
+        std::unordered_map<const Node*, std::vector<long>> paths;
+        for (const EventListener* l : graph) {
+            if (paths.count(l->_node)) continue;
+            std::vector<long> path;
+            long negatives = 0;
+            for (Node* child : l->_node->getChildren())
+                if (child->getLocalZOrder() < 0) ++negatives;
+            path.push_back(2 * negatives - 1);
+            const Node* node = l->_node;
+            bool reached = node == scene;
+            while (!reached && node->getParent()) {
+                const Node* parent = node->getParent();
+                const auto& siblings = parent->getChildren();
+                long index = 0;
+                while (index < static_cast<long>(siblings.size()) && siblings[static_cast<size_t>(index)] != node) ++index;
+                path.push_back(2 * index);
+                node = parent;
+                reached = node == scene;
+            }
+            if (!reached) path.clear();
+            std::reverse(path.begin(), path.end());
+            paths[l->_node] = std::move(path);
+        }
+        graph.erase(std::remove_if(graph.begin(), graph.end(), [&](const EventListener* l) { return paths[l->_node].empty(); }),
                     graph.end());
         // Topmost first; of two listeners on one node the later one first.
         std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
-            unsigned int oa = order[a->_node], ob = order[b->_node];
-            return oa != ob ? oa > ob : a->_order > b->_order;
+            const auto& pa = paths[a->_node];
+            const auto& pb = paths[b->_node];
+            return pa != pb ? pa > pb : a->_order > b->_order;
         });
     }
     std::vector<EventListener*> sorted = std::move(fixedLow);
