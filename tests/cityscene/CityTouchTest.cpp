@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,7 +6,11 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
+#include "scene/building/HVRActBuilding.h"
+#include "scene/building/HVRActBuildingBtnMenu.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
+#include "scene/building/HVRRescueHelicopterBtnMenu.h"
+#include "scene/building/HVRTalkTip.h"
 #include "support/HintCards.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
 
@@ -46,6 +51,31 @@ protected:
     void settle(float seconds) { step(seconds / 10, 10); }
 
     int shownRingKey(HVRBuildingScene* city) const { return city->getBuildingBtnMenu()->getShownKey(); }
+
+    // Makes the node shown, 100 points square in its parent, with its middle on the window point.
+    static void cover(Node* node, const Vec2& point) {
+        const Size size(100, 100);
+        node->setVisible(true);
+        node->setContentSize(size);
+        const Vec2 anchor = node->getAnchorPoint();
+        node->setPosition(node->getParent()->convertToNodeSpace(point) +
+                          Vec2((anchor.x - 0.5f) * size.width, (anchor.y - 0.5f) * size.height));
+    }
+    // A new touch area of the node under the window point.
+    static Node* touchAreaAt(Node* owner, const Vec2& point) {
+        Node* area = Node::create();
+        owner->addChild(area);
+        cover(area, point);
+        return area;
+    }
+    static bool called(HVRBuildingScene* city, const std::string& operation) {
+        const auto& calls = city->laterCalls();
+        return std::find(calls.begin(), calls.end(), operation) != calls.end();
+    }
+    static bool screenReported(size_t since, const std::string& screen) {
+        const auto& screens = HVRGATrackingController::changedScreens();
+        return std::find(screens.begin() + static_cast<long>(since), screens.end(), screen) != screens.end();
+    }
 
     static constexpr const char* kTouchTexts = "133108=Prison opens at level {0}\n";
     static constexpr const char* kTouchDatabase =
@@ -224,6 +254,175 @@ TEST_F(CityTouchTest, OverlappingBuildingsGiveTheTapToTheLowerTouchPriority) {
         city->removeFromParent();
         step(0.6f);
     }
+}
+
+// What lies under the finger on open ground decides the one taker, in the city's fixed order.
+TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
+    enum Taker { kTalkTip, kExploreField, kActivityCentre, kHarbour, kGoldMine, kHelpBoard, kFountain, kExploreBase };
+    struct Case {
+        const char* name;
+        std::vector<Taker> under;  ///< what covers the tapped point
+        bool moveMode;
+        const char* taker;  ///< the one that reacts; "click effect" when none, "" for nothing at all
+    };
+    const Case cases[] = {
+        {"talk tip first", {kTalkTip, kExploreField, kActivityCentre, kHelpBoard}, false, "talk tip"},
+        {"explore field before the activity buildings", {kExploreField, kActivityCentre, kHelpBoard}, false,
+         "explore field"},
+        {"activity centre", {kActivityCentre, kHarbour, kGoldMine, kHelpBoard}, false, "activity centre"},
+        {"harbour before the gold mine", {kHarbour, kGoldMine, kHelpBoard}, false, "harbour"},
+        {"gold mine", {kGoldMine, kHelpBoard, kFountain}, false, "gold mine"},
+        {"help board before the fountain", {kHelpBoard, kFountain, kExploreBase}, false, "help board"},
+        {"fountain before the explore base", {kFountain, kExploreBase}, false, "fountain"},
+        {"explore base", {kExploreBase}, false, "explore base"},
+        {"open ground", {}, false, "click effect"},
+        {"move mode leaves the ground alone", {kTalkTip, kExploreField, kActivityCentre}, true, ""},
+    };
+    putBuilding(400000, 0, 10, "main");
+    const Vec2 ground(560, 120);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRBuildingScene* city = enterCity();
+        for (Taker taker : c.under) {
+            switch (taker) {
+            case kTalkTip: {
+                HVRTalkTip* tip = city->getTalkTip();
+                tip->setVisible(true);
+                tip->onAssignCCBMemberVariable(tip, "m_touchNode", touchAreaAt(tip, ground));
+                break;
+            }
+            case kExploreField: cover(city->getExploreField(9994), ground); break;
+            case kActivityCentre:
+            case kHarbour:
+            case kGoldMine: {
+                const int id = taker == kActivityCentre ? HVRActBuilding::kActivityCentre
+                               : taker == kHarbour      ? HVRActBuilding::kHarbour
+                                                        : HVRActBuilding::kGoldMine;
+                HVRActBuilding* building = city->getFixedActBuilding(id);
+                ASSERT_NE(building, nullptr);
+                building->onAssignCCBMemberVariable(building, "m_touchNode", touchAreaAt(building, ground));
+                break;
+            }
+            case kHelpBoard: cover(city->getLayoutMember("m_desNode1"), ground); break;
+            case kFountain: cover(city->getLayoutMember("m_FountainTouchNode"), ground); break;
+            case kExploreBase: {
+                Sprite* effect = Sprite::create();
+                city->getLayoutMember("baseExplore1")->addChild(effect);
+                cover(effect, ground);
+                city->setExploreBaseEffect(effect);
+                break;
+            }
+            }
+        }
+        if (c.moveMode) HVRBuildingController::getInstance()->OpenMoveBuild();
+        const size_t screens = HVRGATrackingController::changedScreens().size();
+        const int counter = city->getExploreEffectCounter();
+        tapAt(ground);
+        ASSERT_EQ(city->getTouchedPosition(), -1) << "the point lies on no building";
+
+        std::vector<std::string> reacted;
+        if (city->getTalkTip()->getClicks() > 0) reacted.push_back("talk tip");
+        if (called(city, "onClickExploreField")) reacted.push_back("explore field");
+        if (city->getFixedActBuilding(HVRActBuilding::kActivityCentre)->getTaps() > 0)
+            reacted.push_back("activity centre");
+        if (city->getFixedActBuilding(HVRActBuilding::kHarbour)->getTaps() > 0) reacted.push_back("harbour");
+        if (city->getFixedActBuilding(HVRActBuilding::kGoldMine)->getTaps() > 0) reacted.push_back("gold mine");
+        if (screenReported(screens, "HnSBoard")) reacted.push_back("help board");
+        if (called(city, "playFountain")) reacted.push_back("fountain");
+        if (!city->exploreBaseStages().empty()) {
+            EXPECT_EQ(city->exploreBaseStages(), std::vector<int>{counter + 1}) << "the next stage, counted";
+            EXPECT_EQ(city->getExploreEffectCounter(), counter + 1);
+            reacted.push_back("explore base");
+        }
+        if (called(city, "showClickEff")) reacted.push_back("click effect");
+        const std::vector<std::string> expected =
+            *c.taker ? std::vector<std::string>{c.taker} : std::vector<std::string>{};
+        EXPECT_EQ(reacted, expected);
+
+        HVRBuildingController::getInstance()->CancelMoveBuild();
+        city->removeFromParent();
+        step(0.6f);
+    }
+}
+
+TEST_F(CityTouchTest, ATalkTipOverABuildingTakesTheTapFromIt) {
+    putBuilding(400000, 0, 10, "main");
+    HVRBuildingScene* city = enterCity();
+    const Vec2 point = middleOfBuilding(city, 400000000);
+    HVRTalkTip* tip = city->getTalkTip();
+    tip->setVisible(true);
+    tip->onAssignCCBMemberVariable(tip, "m_touchNode", touchAreaAt(tip, point));
+    tapAt(point);
+    settle(0.6f);
+    EXPECT_TRUE(city->isTalkTipTouched());
+    EXPECT_EQ(tip->getClicks(), 1);
+    EXPECT_EQ(city->getTouchedPosition(), -1);
+    EXPECT_EQ(city->getLastSelectedPosition(), -1);
+    EXPECT_EQ(shownRingKey(city), 0) << "no ring under the tip";
+
+    tip->setVisible(false);  // once the tip is gone the building takes the next tap
+    tapAt(point);
+    settle(0.6f);
+    EXPECT_FALSE(city->isTalkTipTouched());
+    EXPECT_EQ(tip->getClicks(), 1);
+    EXPECT_EQ(shownRingKey(city), 400000000);
+}
+
+TEST_F(CityTouchTest, ClosingTheButtonRingEndsTheHighlightAndHidesBothRings) {
+    putBuilding(400000, 0, 10, "main");
+    HVRBuildingScene* city = enterCity();
+    tapAt(middleOfBuilding(city, 400000000));
+    settle(0.6f);
+    ASSERT_TRUE(city->getBuildingBtnMenu()->isVisible());
+    Sprite* picture = city->getBuildingNode(400000000)->getMainSprite();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_GT(picture->getNumberOfRunningActions(), 0u) << "the building blinks while its ring is open";
+    city->onShowSpeBtnsView(100, 200, HVRActBuilding::kHarbour);
+    ASSERT_TRUE(city->getActBuildingBtnMenu()->isVisible());
+
+    city->closeBuildingButton();
+    settle(0.3f);  // the ring's fade-out
+    EXPECT_FALSE(city->getBuildingBtnMenu()->isVisible());
+    EXPECT_FALSE(city->getBuildingBtnMenu()->isOpened());
+    EXPECT_FALSE(city->getActBuildingBtnMenu()->isVisible());
+    EXPECT_EQ(city->getActRingShownId(), 0);
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(picture->getColor(), Color3B::WHITE);
+    EXPECT_FALSE(city->isSingleTouchLocked());
+
+    city->onShowSpeBtnsView(100, 200, HVRActBuilding::kHarbour);  // opens again: nothing stale
+    EXPECT_TRUE(city->getActBuildingBtnMenu()->isVisible());
+}
+
+// The camera lock keeps the player from dragging while a camera move runs; taps still reach the
+// begin, so the building under the finger (not the one touched before) takes the tap.
+TEST_F(CityTouchTest, ATapDuringACameraMoveGoesToTheBuildingUnderTheFinger) {
+    putBuilding(400000, 0, 10, "main");
+    putBuilding(412000, 20, 1, "mine");
+    HVRBuildingScene* city = enterCity();
+    tapAt(middleOfBuilding(city, 400000000));
+    settle(0.6f);
+    ASSERT_EQ(city->getLastSelectedPosition(), 0);
+
+    city->setUnMoveScence(true);
+    ASSERT_TRUE(city->isCameraLocked());
+    tapAt(middleOfBuilding(city, 412000020));
+    settle(0.6f);
+    EXPECT_EQ(city->getTouchedPosition(), 20);
+    EXPECT_EQ(city->getLastSelectedPosition(), 20);
+    EXPECT_EQ(shownRingKey(city), 412000020);
+}
+
+// The helicopter's ring closes on any tap that reaches the common end, a building tap included.
+TEST_F(CityTouchTest, ATapClosesTheHelicoptersRing) {
+    putBuilding(400000, 0, 10, "main");
+    HVRBuildingScene* city = enterCity();
+    Node* helicopter = Node::create();
+    city->setRescueHelicopter(helicopter);
+    city->getRescueHelicopterBtnMenu()->setVisible(true);
+    tapAt(middleOfBuilding(city, 400000000));
+    EXPECT_FALSE(city->getRescueHelicopterBtnMenu()->isVisible());
+    EXPECT_TRUE(called(city, "hideShadow")) << "the helicopter stops its pulse";
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "model/ColorInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRHeroInfo.h"
+#include "scene/building/HVRActBuildingBtnMenu.h"
+#include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/building/HVRBuildingScene.h"
 #include "support/DialogFixture.h"
 #include "support/LocalTables.h"
@@ -296,6 +298,8 @@ TEST_F(PickersTest, ATroopBuildingsPickerIsAFlatRowWithTheTypesAndPlaceholdersFo
 TEST_F(PickersTest, ColourPickerTintsTheCastleAtEachNewSelection) {
     HVRBuildingScene* city = HVRBuildingScene::create(1);
     HVRSceneController::getInstance()->getLevelNode(0)->addChild(city);
+    city->getBuildingBtnMenu()->setVisible(true);  // the castle's ring stands open
+    city->getActBuildingBtnMenu()->setVisible(true);
     ColorTypeScrollView* picker = show(ColorTypeScrollView::create(items<ColorInfo>(3), 2, 0));
     EXPECT_EQ(picker->getCellWidth(), 140);
     drag(320, {330, 360});  // one cell to the right in the row: item 1
@@ -304,7 +308,9 @@ TEST_F(PickersTest, ColourPickerTintsTheCastleAtEachNewSelection) {
     ASSERT_FALSE(city->colouredBuildings().empty());
     EXPECT_EQ(city->colouredBuildings().back().buildingKey, 400000000);
     EXPECT_EQ(city->colouredBuildings().back().colour, 1);
-    EXPECT_GE(city->buttonRingCloses(), 1);
+    step(1.0f / 60, 12);  // the ring's fade-out
+    EXPECT_FALSE(city->getBuildingBtnMenu()->isVisible()) << "the rings close for the new colour";
+    EXPECT_FALSE(city->getActBuildingBtnMenu()->isVisible());
     auto* chosen = static_cast<ColorTypeScrollCell*>(centred(picker));
     EXPECT_EQ(chosen->getPicture()->getOpacity(), 255);
     const size_t tints = city->colouredBuildings().size();

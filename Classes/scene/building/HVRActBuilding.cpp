@@ -1,5 +1,7 @@
 #include "scene/building/HVRActBuilding.h"
 
+#include "Ext/GUI/HVRTouchUtils.h"
+
 using namespace engine;
 
 HVRActBuilding* HVRActBuilding::create(int activityId) {
@@ -21,3 +23,18 @@ void HVRActBuilding::setNamePos(int x, int y, Node* particleLayer, SpriteBatchNo
     m_secondBatch = secondBatch;
     m_placed = true;
 }
+
+bool HVRActBuilding::onAssignCCBMemberVariable(Ref*, const std::string& memberName, Node* node) {
+    if (memberName == "m_touchNode") m_touchNode = node;
+    else if (memberName == "m_touchNode2") m_touchNode2 = node;
+    else return false;
+    return true;
+}
+
+bool HVRActBuilding::onTouchBegan(Touch* touch, Event*) {
+    if (!touch) return false;
+    return (m_touchNode && isTouchInside(m_touchNode.get(), touch)) ||
+           (m_touchNode2 && isTouchInside(m_touchNode2.get(), touch));
+}
+
+void HVRActBuilding::onTouchEnded(Touch*, Event*) { ++m_taps; }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 // A tappable activity building of the city that stands on no building position: the activity
 // centre, the harbour building, the gold mine on their fixed anchors, and the locked areas on
 // their area nodes. The city creates, places (setNamePos), hides and deletes them; their
 // pictures, bubbles and taps come with the activity buildings, until then the node keeps what
-// it is handed. Main thread only.
-class HVRActBuilding : public engine::Node {
+// it is handed. The city's touch handling offers it taps. Main thread only.
+class HVRActBuilding : public engine::Node, public engine::MemberVariableAssigner {
 public:
     static constexpr int kActivityCentre = 9990002;  ///< on "m_hdNode"
     static constexpr int kGoldMine = 9990003;        ///< on "m_goldMineNode"
@@ -46,6 +47,14 @@ public:
     void setAreaZ(int z) { m_areaZ = z; }
     int getAreaZ() const { return m_areaZ; }
 
+    // Binds the touch areas "m_touchNode" and "m_touchNode2" of the building's layout.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    // The touch lies in the touch area or, when bound, the second one (none before the layout binds them).
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event = nullptr);
+    // A tap the city gave the building; counted until the activity buildings' taps come.
+    void onTouchEnded(engine::Touch* touch, engine::Event* event = nullptr);
+    int getTaps() const { return m_taps; }
+
     std::string getDescription() const override { return "HVRActBuilding"; }
 
 protected:
@@ -58,6 +67,8 @@ private:
     bool m_selfHidden = false;
     bool m_opened = false;
     int m_deletes = 0;
+    int m_taps = 0;
+    HVRSafeObject<engine::Node> m_touchNode, m_touchNode2;
     engine::Node* m_particleLayer = nullptr;  ///< plain: the scene's layers outlive the building
     engine::SpriteBatchNode* m_lockBatch = nullptr;
     engine::SpriteBatchNode* m_tileBatch = nullptr;

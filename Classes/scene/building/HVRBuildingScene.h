@@ -369,11 +369,12 @@ private:
 
 public:
     // --- touch (HVRBuildingSceneTouch.cpp) ---
-    // The camera's single taps. The begin decides which building, animal or talk tip lies under
-    // the finger; the end gives the tap to the first taker of a fixed order (the ships, the quest
-    // board, the training ground, the online reward, then buildings, explore fields, the help
-    // board, the wall, the fountain). A handled tap end locks touches for kTouchLockSeconds; a
-    // building tap sets the single-touch lock, cleared kSingleTouchSeconds after the tap end.
+    // The camera's single taps. The begin decides which building or talk tip lies under the
+    // finger; the end gives the tap to the first taker of a fixed order (the ships, the quest
+    // board, the training ground, the online reward, then buildings, the talk tip, explore fields,
+    // the fixed activity buildings, the help board, the wall, the fountain, the explore-base
+    // effect). A handled tap end locks touches for kTouchLockSeconds; a building tap sets the
+    // single-touch lock, cleared kSingleTouchSeconds after the tap end.
     static constexpr float kTouchLockSeconds = 0.5f;
     static constexpr float kSingleTouchSeconds = 0.2f;
     using ITouchDelegate::onSingleTouchBegin;
@@ -399,6 +400,28 @@ public:
     bool isSingleTouchLocked() const { return m_singleTouchLocked; }
     // The position whose building lay under the finger at the last touch begin; -1 when none.
     int getTouchedPosition() const { return m_touchedPosition; }
+    // The talk tip took the last touch begin.
+    bool isTalkTipTouched() const { return m_talkTipTouched; }
+    // Ends the touched building's highlight, hides both rings and clears the single-touch lock
+    // kSingleTouchSeconds later.
+    void closeBuildingButton();
+    // The engine layer's touches: the camera hears them; a cancelled touch ends as an ended one.
+    void onTouchesBegan(const std::vector<engine::Touch*>&, engine::Event*) {}
+    void onTouchesMoved(const std::vector<engine::Touch*>&, engine::Event*) {}
+    void onTouchesEnded(const std::vector<engine::Touch*>&, engine::Event*) {}
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event) {
+        onTouchesEnded(touches, event);
+    }
+    // The picture of the explore base's next stage (set by the explore fields' display); a tap on it
+    // while shown counts the explore-effect counter up and plays the next stage.
+    void setExploreBaseEffect(engine::Sprite* effect) { m_exploreBaseEffect = effect; }
+    engine::Sprite* getExploreBaseEffect() const { return m_exploreBaseEffect.get(); }
+    void playExploreBaseEffect(int stage) {
+        m_exploreBaseStages.push_back(stage);
+        noteLater("playExploreBaseEffect");
+    }
+    // The stages asked of playExploreBaseEffect, oldest first.
+    const std::vector<int>& exploreBaseStages() const { return m_exploreBaseStages; }
 
 private:
     enum class FixedTaker {
@@ -416,11 +439,18 @@ private:
     void endTap();
     int touchedPositionFor(engine::Touch* touch) const;
 
+    // The ground takers that decide nothing but play or open (help board, fountain, explore base).
+    bool giveTapToGroundObjects(engine::Touch* touch);
+    void hideActRing();
+
     std::vector<RingOpening> m_ringOpenings;
     bool m_touchUnlocked = true;
     bool m_singleTouchLocked = false;
     int m_touchedPosition = -1;
+    bool m_talkTipTouched = false;
     int m_actRingShownId = 0;
+    HVRSafeObject<engine::Sprite> m_exploreBaseEffect;
+    std::vector<int> m_exploreBaseStages;
 
 public:
     // --- what the building effects ask of the scene; kept until the fly effects, the troops and
@@ -488,9 +518,6 @@ public:
         int type;
     };
     const std::vector<ItemFlyOut>& itemFlyOuts() const { return m_itemFlyOuts; }
-    // Closes the button ring around the chosen building.
-    void closeBuildingButton() { ++m_buttonRingCloses; }
-    int buttonRingCloses() const { return m_buttonRingCloses; }
     // Shows the building with that key in a colour by number (the castle colours).
     void updateBuildingColorById(int buildingKey, int colour) { m_colouredBuildings.push_back({buildingKey, colour}); }
     struct Colouring {
@@ -573,7 +600,6 @@ private:
     int m_lastShadowStopped = 0;
     std::vector<FlyOut> m_flyOuts;  ///< the harvests played, oldest first
     std::vector<ItemFlyOut> m_itemFlyOuts;  ///< the item flights played, oldest first
-    int m_buttonRingCloses = 0;
     std::vector<Colouring> m_colouredBuildings;  ///< colours shown, oldest first
     std::vector<EffectCall> m_effectCalls;       ///< the building effects' calls, oldest first
     std::vector<AnimalPlaced> m_animalsPlaced;   ///< the animals placed, oldest first

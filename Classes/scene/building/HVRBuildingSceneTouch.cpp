@@ -10,10 +10,12 @@
 #include "controller/HVRSoundController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRActBuildingBtnMenu.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
+#include "scene/building/HVRTalkTip.h"
 #include "scene/building/HVRWall.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
@@ -78,7 +80,9 @@ void HVRBuildingScene::onSingleTouchBegin(Touch* touch) {
         before->setWhite();
         before->stopShadow();
     }
-    m_touchedPosition = touchedPositionFor(touch);
+    m_touchedPosition = -1;
+    m_talkTipTouched = m_talkTip && m_talkTip->isVisible() && m_talkTip->onTouchBegan(touch);
+    if (!m_talkTipTouched) m_touchedPosition = touchedPositionFor(touch);
     if (!guide->isInNewGuide() && m_touchedPosition >= 0 && !HVRBuildingController::getInstance()->isMoveMode())
         return;
     m_lastSelectedPosition = -1;
@@ -121,8 +125,7 @@ void HVRBuildingScene::onSingleTouchEnd(Touch* touch) {
     const FixedTaker taker = giveTapToFixedTakers(touch);
     if (taker == FixedTaker::Ends) return;
     if (taker == FixedTaker::None) {
-        if (m_actBuildingBtnMenu) m_actBuildingBtnMenu->setVisible(false);
-        m_actRingShownId = 0;
+        hideActRing();
         const bool groundTap = guide->isInNewGuide() && m_clickId == 1;
         if (m_touchedPosition >= 0 && m_touchedPosition < kPositions && !groundTap) {
             if (!tapPosition(m_touchedPosition, touch)) return;
@@ -137,7 +140,7 @@ HVRBuildingScene::FixedTaker HVRBuildingScene::giveTapToFixedTakers(Touch* touch
     for (int ship = 1; ship <= 4; ++ship)
         if (tapped(getLayoutMember("hero" + std::to_string(ship)), touch)) {
             noteLater("autoClickHangmu");
-            return FixedTaker::Took;
+            return FixedTaker::Ends;
         }
     if (m_buildingBtnMenu) m_buildingBtnMenu->onHide();
     HVRDialogController* dialogs = HVRDialogController::getInstance();
@@ -179,36 +182,75 @@ bool HVRBuildingScene::tapPosition(int position, Touch* touch) {
 
 void HVRBuildingScene::giveTapToGround(Touch* touch) {
     bool free = !HVRBuildingController::getInstance()->isMoveMode();
-    if (free) {
+    if (free && m_talkTipTouched && m_talkTip && m_talkTip->onTouchBegan(touch)) {
+        m_talkTip->onTouchEnded(touch);
+        free = false;
+    } else if (free) {
         for (int tag : {9993, 9994, 9995})
             if (tapped(getExploreField(tag), touch)) {
                 noteLater("onClickExploreField");
                 free = false;
             }
     }
-    if (!free) return;
+    if (free) {
+        for (int activityId : {HVRActBuilding::kActivityCentre, HVRActBuilding::kHarbour, HVRActBuilding::kGoldMine}) {
+            HVRActBuilding* building = getFixedActBuilding(activityId);
+            if (building && building->onTouchBegan(touch)) {
+                building->onTouchEnded(touch);
+                free = false;
+                break;
+            }
+        }
+    }
+    if (!free || giveTapToGroundObjects(touch)) return;
+    noteLater("showClickEff");
+}
+
+bool HVRBuildingScene::giveTapToGroundObjects(Touch* touch) {
     if (tapped(getLayoutMember("m_desNode1"), touch)) {
         HVRSoundController::sharedSound()->playEffects("ui_confirm");
         HVRCommonUtils::showHelpShiftFAQ();
         HVRGATrackingController::changeScreen("HnSBoard", false);
-        return;
+        return true;
     }
     if (m_wallNode && m_wallNode->onTouchBegan(touch, nullptr)) {
         m_touchedPosition = 1;
         tapPosition(1, touch);
-        return;
+        return true;
     }
     if (tapped(getLayoutMember("m_FountainTouchNode"), touch)) {
         noteLater("playFountain");
-        return;
+        return true;
     }
-    noteLater("showClickEff");
+    if (tapped(m_exploreBaseEffect.get(), touch)) {
+        playExploreBaseEffect(++m_exploreEffectCounter);
+        return true;
+    }
+    return false;
 }
 
 void HVRBuildingScene::endTap() {
-    if (m_helicopterBtnMenu && m_helicopterBtnMenu->isVisible()) m_helicopterBtnMenu->setVisible(false);
+    if (m_helicopterBtnMenu && m_helicopterBtnMenu->isVisible()) {
+        if (m_rescueHelicopter) noteLater("hideShadow");
+        m_helicopterBtnMenu->setVisible(false);
+    }
     removeAlarmArrow(false);
     scheduleOnce([this](float dt) { canSingleTouch(dt); }, kSingleTouchSeconds, kSingleTouchKey);
+}
+
+void HVRBuildingScene::closeBuildingButton() {
+    if (HVRBuilding* node = getBuildingNodeAt(m_touchedPosition)) {
+        node->setWhite();
+        node->stopShadow();
+    }
+    if (m_buildingBtnMenu) m_buildingBtnMenu->onHide();
+    hideActRing();
+    scheduleOnce([this](float dt) { canSingleTouch(dt); }, kSingleTouchSeconds, kSingleTouchKey);
+}
+
+void HVRBuildingScene::hideActRing() {
+    if (m_actBuildingBtnMenu) m_actBuildingBtnMenu->setVisible(false);
+    m_actRingShownId = 0;
 }
 
 void HVRBuildingScene::unLockTouch(float) { m_touchUnlocked = true; }
@@ -217,11 +259,7 @@ void HVRBuildingScene::canSingleTouch(float) { m_singleTouchLocked = false; }
 
 void HVRBuildingScene::onShowSpeBtnsView(int x, int y, int activityId) {
     if (!m_actBuildingBtnMenu) return;
-    if (m_actBuildingBtnMenu->isVisible() && m_actRingShownId == activityId) {
-        m_actBuildingBtnMenu->setVisible(false);
-        m_actRingShownId = 0;
-        return;
-    }
+    if (m_actBuildingBtnMenu->isVisible() && m_actRingShownId == activityId) return hideActRing();
     m_actBuildingBtnMenu->setPosition(Vec2(static_cast<float>(x), static_cast<float>(y)));
     m_actBuildingBtnMenu->setVisible(true);
     m_actRingShownId = activityId;
