@@ -503,6 +503,11 @@ public:
     // update manager to the game controller (its delegate) and starts it.
     void downloadXML(float dt);
 
+    // --- zombies (HVRBuildingSceneZombies.cpp) ---
+    // Puts the zombie manager on the map layer (z 1000) in the own city when zombies are on, the
+    // new-player guide is over and no manager exists; returns the manager there, or null.
+    class HVRZombieManager* addZombieManager();
+
 private:
     HVRBuildingScene() = default;
     bool initScene(int sceneId);
