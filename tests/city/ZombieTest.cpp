@@ -161,6 +161,7 @@ protected:
                 for (int i = 0; i <= 8; ++i)
                     frames->addSpriteFrame(SpriteFrame::create("zombie.png", Rect(0, 0, 60, 80)),
                                            std::string(kind) + way + std::to_string(i) + ".png");
+        frames->addSpriteFrame(SpriteFrame::create("zombie.png", Rect(0, 0, 120, 120)), "zombie_zhuanquan.png");
         for (int i = 0; i <= 14; ++i)
             frames->addSpriteFrame(SpriteFrame::create("zombie.png", Rect(0, 0, 60, 80)),
                                    "zombiedie_" + std::to_string(i) + ".png");
@@ -201,6 +202,7 @@ protected:
     }
     void dropManager(HVRZombieManager* manager) {
         container->removeChild(manager);
+        step();  // the frame's autorelease pool lets it go
         ASSERT_EQ(HVRZombieManager::shared(), nullptr);
     }
 
@@ -408,6 +410,10 @@ TEST_F(ZombieTest, TheDayRollsOverAtSpawnsAndKillsWhileTheManagerLives) {
     tapFirst(manager);
     run(0.6f);
     EXPECT_EQ(manager->getTodayKills(), 1);
+    // A kill counts when its zombie goes: one more came meanwhile, and then no more.
+    tapFirst(manager);
+    run(0.6f);
+    EXPECT_EQ(manager->getTodayKills(), 2);
     run(5);
     EXPECT_FALSE(manager->getIsHasZombie());  // the day's kills are used up
 

@@ -302,6 +302,7 @@ void HVRZombieManager::createNewZombie(const std::string& kind, int roadIndex, f
     holder->setVisible(false);
     zombie->addChild(holder, kRingHolderTag, kRingHolderTag);
     Sprite* ring = HVRLoadSprite::createSprite("zombie_zhuanquan.png");
+    if (!ring) ring = Sprite::create();  // the picture is missing: the ring still turns, unseen
     holder->addChild(ring, kRingTag, kRingTag);
     ring->runAction(RepeatForever::create(RotateBy::create(2.0f, 180)));
 }
