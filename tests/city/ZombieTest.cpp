@@ -485,6 +485,31 @@ TEST_F(ZombieTest, TheRingMovesWithTheKillOfItsZombie) {
     EXPECT_TRUE(manager->isHintShowing());
 }
 
+TEST_F(ZombieTest, TheHintShowsEveryRingAndATapEndsIt) {
+    writeFile({{"max", "3"}});
+    HVRZombieManager* manager = addManager();
+    step(1.0f / 48, 4);
+    ASSERT_EQ(manager->getWalkers().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {  // apart, standing
+        manager->getWalkers()[i].node->stopAllActions();
+        manager->getWalkers()[i].node->setPosition(100.0f + 200.0f * static_cast<float>(i), 500);
+    }
+    auto ringOf = [manager](size_t child) {
+        return manager->getChildren()[child]->getChildByTag(HVRZombieManager::kRingHolderTag)->isVisible();
+    };
+    EXPECT_EQ(std::vector<bool>({ringOf(0), ringOf(1), ringOf(2)}), std::vector<bool>({true, false, false}));
+    EXPECT_EQ(manager->getZombiePos(), manager->getChildren()[0]->getPosition());
+    manager->doGuide(true);
+    EXPECT_EQ(std::vector<bool>({ringOf(0), ringOf(1), ringOf(2)}), std::vector<bool>({true, true, true}));
+    // A tap on another zombie ends the hint: only the ring zombie keeps its ring.
+    Node* second = manager->getWalkers()[1].node.get();
+    Touch touch;
+    touch.setTouchInfo(0, manager->convertToWorldSpace(second->getPosition()), true);
+    ASSERT_TRUE(manager->onClick(&touch));
+    EXPECT_FALSE(manager->isHintShowing());
+    EXPECT_EQ(std::vector<bool>({ringOf(0), ringOf(1), ringOf(2)}), std::vector<bool>({true, false, false}));
+}
+
 // ---- the claim ----
 
 TEST_F(ZombieTest, TheRewardReplyRaisesTheCountOfTheSlotItPaid) {
