@@ -122,6 +122,30 @@ TEST(ZombieConfigTest, ARoadKeepsNoMoreSegmentsThanItsIndexesAddress) {
     EXPECT_EQ(config.segment(100).path, nullptr);
 }
 
+// The shipped file meets what the manager relies on when it spawns and rewards.
+TEST(ZombieConfigTest, TheShippedFileGivesEverySpawnAndRewardSomethingToPick) {
+    HVRXMLParser* reader = HVRXMLParser::create();
+    ASSERT_TRUE(reader->initWithFile(std::string(HVR_RESOURCES_DIR) + "/" + HVRZombieConfig::kFile));
+    HVRZombieConfig config;
+    config.read(reader);
+    EXPECT_GT(config.max, 0);
+    EXPECT_GT(config.groupCount, 0);
+    ASSERT_NE(config.part(1), nullptr);
+    ASSERT_FALSE(config.kinds.empty());
+    ASSERT_EQ(config.kinds.size(), config.speeds.size());
+    for (size_t k = 0; k < config.kinds.size(); ++k) {
+        EXPECT_GT(config.speeds[k], 0) << config.kinds[k];
+        const auto& paths = config.isRoad2Kind(config.kinds[k]) ? config.road2Paths : config.road1Paths;
+        EXPECT_FALSE(paths.empty()) << config.kinds[k];
+        for (const auto& path : paths) EXPECT_GE(path.size(), 2u) << config.kinds[k];
+    }
+    EXPECT_EQ(config.rewardLimits.size(), 3u);
+    EXPECT_EQ(config.rewardWeights.size(), 3u);
+    EXPECT_GE(config.goldRewards.size(), 3u);
+    EXPECT_FALSE(config.rewardItems.empty());
+    EXPECT_FALSE(config.resourceRewards.empty());
+}
+
 TEST(ZombieRewardDrawTest, OnlySlotsThatCanStillPayAreDrawn) {
     const bool all[3] = {true, true, true};
     struct Case {
