@@ -71,6 +71,7 @@ void writeFile(const std::string& text) {
 
 void addFrames() {
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    frames->addSpriteFrame(SpriteFrame::create("zombie.png", Rect(0, 0, 120, 120)), "zombie_zhuanquan.png");
     for (const char* kind : {"zombie1", "bana"})
         for (const char* way : {"_N_move_", "_S_move_", "_W_move_"})
             for (int i = 0; i <= 8; ++i)

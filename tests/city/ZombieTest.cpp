@@ -171,6 +171,19 @@ TEST(ZombieRewardDrawTest, OnlySlotsThatCanStillPayAreDrawn) {
     EXPECT_EQ(HVRZombieManager::drawRewardSlot(weights, limits, counts, all, 0.9999999), 2);
 }
 
+TEST(ZombiePatrolTest, ThePatrolRouteRunsFromItsStartBothWays) {
+    const HVRZombieConfig::Path path = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    auto indexes = [&path](const HVRZombieConfig::Path& route) {
+        std::vector<int> found;
+        for (const Vec2& point : route) found.push_back(static_cast<int>(point.x));
+        return found;
+    };
+    EXPECT_EQ(indexes(HVRZombieManager::patrolRoute(path, 1, 501)), (std::vector<int>{1, 2, 3, 2, 1, 0, 0, 1}));
+    EXPECT_EQ(indexes(HVRZombieManager::patrolRoute(path, 1, 500)), (std::vector<int>{1, 0, 0, 1, 2, 3, 2, 1}));
+    EXPECT_EQ(indexes(HVRZombieManager::patrolRoute(path, 3, 999)), (std::vector<int>{3, 2, 1, 0, 0, 1, 2, 3}));
+    EXPECT_EQ(indexes(HVRZombieManager::patrolRoute(path, 0, 0)), (std::vector<int>{0, 0, 1, 2, 3, 2, 1, 0}));
+}
+
 // ---- the manager ----
 
 class ZombieTest : public CityTest {

@@ -265,17 +265,7 @@ void HVRZombieManager::createNewZombie(const std::string& kind, int roadIndex, f
     if (action == "move") {
         const int start = HVRMathUtils::getRandomInt(0, n - 1);
         const int r = HVRMathUtils::getRandomInt(0, 999);
-        HVRZombieConfig::Path route;
-        route.reserve(static_cast<size_t>(2 * n));
-        if (r > 500) {
-            for (int i = start; i < n; ++i) route.push_back(path[i]);
-            for (int i = n - 2; i >= 0; --i) route.push_back(path[i]);
-            for (int i = 0; i <= start; ++i) route.push_back(path[i]);
-        } else {
-            for (int i = start; i >= 0; --i) route.push_back(path[i]);
-            for (int i = 0; i < n; ++i) route.push_back(path[i]);
-            for (int i = n - 2; i >= start; --i) route.push_back(path[i]);
-        }
+        HVRZombieConfig::Path route = patrolRoute(path, start, r);
         zombie->setPosition(route[0]);
         for (int i = 1; i < n; ++i) {
             legs.push_back(CallFunc::create([this, zombie, i] { checkAnimStatus(zombie, i); }));
@@ -305,6 +295,24 @@ void HVRZombieManager::createNewZombie(const std::string& kind, int roadIndex, f
     if (!ring) ring = Sprite::create();  // the picture is missing: the ring still turns, unseen
     holder->addChild(ring, kRingTag, kRingTag);
     ring->runAction(RepeatForever::create(RotateBy::create(2.0f, 180)));
+}
+
+HVRZombieConfig::Path HVRZombieManager::patrolRoute(const HVRZombieConfig::Path& path, int start, int r) {
+    const int n = static_cast<int>(path.size());
+    HVRZombieConfig::Path route;
+    if (n == 0) return route;
+    start = std::min(std::max(start, 0), n - 1);
+    route.reserve(static_cast<size_t>(2 * n));
+    if (r > 500) {
+        for (int i = start; i < n; ++i) route.push_back(path[i]);
+        for (int i = n - 2; i >= 0; --i) route.push_back(path[i]);
+        for (int i = 0; i <= start; ++i) route.push_back(path[i]);
+    } else {
+        for (int i = start; i >= 0; --i) route.push_back(path[i]);
+        for (int i = 0; i < n; ++i) route.push_back(path[i]);
+        for (int i = n - 2; i >= start; --i) route.push_back(path[i]);
+    }
+    return route;
 }
 
 Node* HVRZombieManager::ringHolderOf(Node* zombie) { return zombie ? zombie->getChildByTag(kRingHolderTag) : nullptr; }

@@ -78,6 +78,11 @@ public:
     static int drawRewardSlot(const int (&weights)[3], const int (&limits)[3], const int (&counts)[3],
                               const bool (&payable)[3], double random);
 
+    // A patrol's route from the start point: with r above 500 forward to the end, back to the
+    // first point and on to the start; otherwise back to the first point, forward to the end and
+    // back to the start. The walk takes its first path-length points out and back.
+    static HVRZombieConfig::Path patrolRoute(const HVRZombieConfig::Path& path, int start, int r);
+
     // The source of the engine's random numbers in [0, 1) (tests set their own; null: the default).
     static void setRandomSource(std::function<double()> source);
     // The day of the month of the local time (device clock).
