@@ -440,6 +440,24 @@ TEST_F(ZombieTest, ACacheThatDoesNotReadRestoresNothing) {
     EXPECT_EQ(manager->getWalkers().size(), 1u);
 }
 
+TEST_F(ZombieTest, StoredValuesOutOfTheirRangeStartSafely) {
+    writeFile({{"max", "2"}});
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey(HVRZombieManager::kKeyToday, HVRZombieManager::today());
+    store->setIntegerForKey(HVRZombieManager::kKeyGroup, -3);
+    store->setIntegerForKey(HVRZombieManager::kKeyTodayKill, -9);
+    // A kind is text: it names frames and never becomes a pattern.
+    store->setStringForKey(HVRZombieManager::kKeyData, R"({"res": ["%s%n%x"], "path": [0]})");
+    HVRZombieManager* manager = addManager();
+    ASSERT_EQ(manager->getWalkers().size(), 1u);
+    EXPECT_EQ(manager->getWalkers()[0].node->getName(), "%s%n%x");
+    EXPECT_EQ(manager->getGroupNumber(), 1);
+    EXPECT_EQ(manager->getTodayKills(), 0);
+    step(1.0f / 48, 3);  // its walk calls up frames by that name
+    EXPECT_EQ(manager->getWalkers().size(), 2u);
+    EXPECT_EQ(manager->getGroupNumber(), 1);
+}
+
 TEST_F(ZombieTest, TheDayRollsOverAtSpawnsAndKillsWhileTheManagerLives) {
     writeFile({{"max", "1"}, {"daymax", "1"}});
     HVRZombieManager* manager = addManager();
