@@ -401,6 +401,9 @@ TEST_F(ZombieTest, TheSameDayRestoresTheCachedZombiesAndANewDayForgetsThem) {
         restored.emplace_back(walker.node->getName(), walker.node->getTag());
     EXPECT_EQ(restored, walked);
     EXPECT_EQ(manager->getRingIndex(), 0);  // (2 - 1) x 0.5, truncated
+    const Vec2 start = manager->getWalkers()[0].node->getPosition();
+    run(1);
+    EXPECT_NE(manager->getWalkers()[0].node->getPosition(), start);  // the restored walk starts on entry
     dropManager(manager);
 
     HVRClock::advanceDeviceTime(86400);
