@@ -28,7 +28,12 @@ public:
     std::map<int, std::string> dailyRewards;  ///< sign-in rewards by day; emptied at each login
     std::map<int, std::string> timeRewards;   ///< online rewards by step; emptied at each login
 
+    // The goods of a cargo or zombie reward reply; the bag takes them when the event comes.
+    void endTimeRwd(engine::Dictionary* params) { m_rewardReplies.emplace_back(params); }
+    const std::vector<HVRSafeObject<engine::Dictionary>>& rewardReplies() const { return m_rewardReplies; }
+
 private:
     PortActController() = default;
     std::vector<int> m_timeDiv;  ///< online-reward steps in seconds
+    std::vector<HVRSafeObject<engine::Dictionary>> m_rewardReplies;  ///< oldest first
 };

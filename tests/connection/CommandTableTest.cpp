@@ -17,6 +17,7 @@
 #include "command/PlayerCityCommands.h"
 #include "command/QueueCommands.h"
 #include "command/QuestNoticeCommands.h"
+#include "command/RewardCommands.h"
 #include "command/UpdatePicCommand.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRLuaController.h"
@@ -176,6 +177,9 @@ const CommandRow kRows[] = {
      OnError::kErrorRoad, -1, nullptr},
     {"altar.complete", []() -> CommandBase* { return new InvokeAltarHerotimeCommand("2001", "q-1"); },
      OnError::kErrorRoad, -1, nullptr},
+    // A refused zombie reward changes nothing and shows nothing.
+    {"zombie.event", []() -> CommandBase* { return new ZombieClickRewardCommand(0, 7, 3); }, OnError::kErrorRoad, -1,
+     nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {

@@ -538,6 +538,10 @@ public:
         int kind;
     };
     const std::vector<AnimalPlaced>& animalsPlaced() const { return m_animalsPlaced; }
+    // --- zombies (HVRBuildingSceneZombies.cpp) ---
+    // Puts the zombie manager on the map layer (z 1000) in the own city when zombies are on, the
+    // new-player guide is over and no manager exists; returns the manager there, or null.
+    class HVRZombieManager* addZombieManager();
 
 private:
     HVRBuildingScene() = default;

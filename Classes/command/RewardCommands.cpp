@@ -1,0 +1,54 @@
+#include "command/RewardCommands.h"
+
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "controller/PortActController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+
+using namespace engine;
+
+namespace {
+
+// Today's count of a reward slot plus one, as text; a missing array or slot is made first.
+void raiseZombieCount(size_t slot) {
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    Array* old = player.getClickZombieRw();
+    Array* counts = Array::create();
+    for (size_t i = 0; i < 3; ++i) {
+        const Ref* value = old ? old->objectAtIndex(i) : nullptr;
+        const int count = HVRDictReader::toInt(value);
+        const int next = i == slot ? HVRRecordHelpers::clampInt(static_cast<int64_t>(count) + 1) : count;
+        counts->addObject(String::create(std::to_string(next)));
+    }
+    player.setClickZombieRw(counts);
+}
+
+}  // namespace
+
+ZombieClickRewardCommand::ZombieClickRewardCommand(int type, int itemId, int num) : CommandBase("zombie.event") {
+    putParam("type", Integer::create(type));
+    putParam("itemId", String::create(std::to_string(itemId)));
+    putParam("num", Integer::create(num));
+}
+
+void ZombieClickRewardCommand::onSuccess(Dictionary* params) {
+    const std::string type = HVRDictReader::getString(params, "type");
+    HVRGlobalData* data = HVRGlobalData::shared();
+    if (type == "0") {
+        raiseZombieCount(1);
+        if (!HVRDictReader::getString(params, "gold").empty())
+            data->playerInfo.gold = HVRRecordHelpers::clampInt(HVRDictReader::getInt64(params, "gold"));
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
+    } else if (type == "1") {
+        raiseZombieCount(0);
+        PortActController::getInstance()->endTimeRwd(params);
+    } else if (type == "2") {
+        raiseZombieCount(2);
+        data->resources.setResourceData(params);
+    }
+}
+
+// A refused reward changes nothing and shows nothing: the tap already played its effect.
+NetResult* ZombieClickRewardCommand::onError(Dictionary*) { return nullptr; }

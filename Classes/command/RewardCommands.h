@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "command/CommandBase.h"
+
+// Payment, sign-in, lottery and event reward requests.
+
+// "zombie.event": claims the reward of a city zombie the player killed. "type" 0 gold ("itemId"
+// 7), 1 an item (its id), 2 a resource (its type); "num" the amount. The server draws and caps
+// the reward; the reply raises today's count of the slot it paid (gold slot 1, item slot 0,
+// resource slot 2) and applies the gold, the item or the resources. An error changes nothing.
+class ZombieClickRewardCommand : public CommandBase {
+public:
+    ZombieClickRewardCommand(int type, int itemId, int num);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};

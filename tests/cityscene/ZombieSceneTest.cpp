@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "cityscene/CitySceneFixture.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRZombieConfig.h"
+#include "Ext/HVRMathUtils.h"
+#include "scene/building/HVRZombieManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The zombies in the city scene: one walking road, every kill paying gold.
+class ZombieSceneTest : public CitySceneTest {
+protected:
+    void SetUp() override {
+        CitySceneTest::SetUp();
+        HVRMathUtils::resetRandomCounter();
+        HVRZombieManager::setRandomSource([] { return 0.25; });
+        std::filesystem::create_directories(writableDir + "local");
+        std::ofstream(writableDir + HVRZombieConfig::kFile)
+            << "<Database><Group name=\"zombie_event\">"
+               "<ItemSpec id=\"1000\" delay=\"0\" groupcount=\"5\" max=\"1\" part1=\"0\" speed=\"30\""
+               " resource=\"zombie1\" road1=\"3001\" reward_item=\"200001\" reward_limit=\"5,5,5\""
+               " reward_rate=\"0,1,0\" reward_diamond=\"1,1,40\" reward_resources1=\"3|100\"/>"
+               "<ItemSpec id=\"3001\" position=\"1000,1000|1300,1000\" action=\"move\"/>"
+               "</Group></Database>";
+        for (const char* way : {"_N_move_", "_S_move_", "_W_move_"})
+            for (int i = 0; i <= 8; ++i)
+                SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 60, 80)),
+                                                                std::string("zombie1") + way + std::to_string(i) + ".png");
+        data()->playerInfo.setClickZombieRw(nullptr);
+        putBuilding(400000, 0, 5, "main");
+    }
+    void TearDown() override {
+        HVRZombieManager::setRandomSource(nullptr);
+        CitySceneTest::TearDown();
+    }
+
+    // The city of the mode as the scene container's city.
+    HVRBuildingScene* cityOnSceneLevel(int mode) {
+        HVRBuildingScene* city = HVRBuildingScene::create(mode);
+        Node* sceneLevel = HVRSceneController::getInstance()->getLevelNode(0);
+        EXPECT_TRUE(city && sceneLevel);
+        if (!city || !sceneLevel) return nullptr;
+        sceneLevel->addChild(city);
+        pumpUntil([city] { return city->isBuildingsReady(); }, 10);
+        return city;
+    }
+};
+
+TEST_F(ZombieSceneTest, TheOwnCityOutOfTheGuideHoldsOneManagerOnItsMap) {
+    HVRGuideController::getInstance()->setInNewGuide(true);
+    HVRBuildingScene* city = cityOnSceneLevel(1);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->addZombieManager(), nullptr);  // not during the new-player guide
+
+    HVRGuideController::getInstance()->setInNewGuide(false);
+    HVRZombieManager* manager = city->addZombieManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->getParent(), city->getMapLayer());
+    EXPECT_EQ(manager->getLocalZOrder(), 1000);
+    EXPECT_EQ(city->addZombieManager(), manager);
+    EXPECT_TRUE(manager->isRunning());
+}
+
+TEST_F(ZombieSceneTest, AVisitedCityHasNoZombies) {
+    HVRBuildingScene* city = cityOnSceneLevel(10);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->addZombieManager(), nullptr);
+    EXPECT_EQ(HVRZombieManager::shared(), nullptr);
+}
+
+TEST_F(ZombieSceneTest, AKilledZombiesGoldFliesFromItThroughTheCity) {
+    HVRBuildingScene* city = cityOnSceneLevel(1);
+    ASSERT_NE(city, nullptr);
+    HVRZombieManager* manager = city->addZombieManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(pumpUntil([manager] { return !manager->getWalkers().empty(); }, 5));
+    step();
+    Node* zombie = manager->getWalkers().front().node.get();
+    Touch touch;
+    touch.setTouchInfo(0, manager->convertToWorldSpace(zombie->getPosition()), true);
+    ASSERT_TRUE(manager->onClick(&touch));
+    // 0.25 x the largest gold, 40: 10 gold, which the city's gold flight shows divided by 100.
+    ASSERT_EQ(city->itemFlyOuts().size(), 1u);
+    EXPECT_EQ(city->itemFlyOuts()[0].node.get(), zombie);
+    EXPECT_EQ(city->itemFlyOuts()[0].itemId, 405000);
+    EXPECT_EQ(city->itemFlyOuts()[0].amount, 1000);
+    EXPECT_EQ(city->itemFlyOuts()[0].type, -1);
+    run(0.6f);
+    EXPECT_EQ(manager->getTodayKills(), 1);
+}
+
+}  // namespace
