@@ -96,4 +96,31 @@ TEST_F(ZombieSceneTest, AKilledZombiesGoldFliesFromItThroughTheCity) {
     EXPECT_EQ(manager->getTodayKills(), 1);
 }
 
+TEST_F(ZombieSceneTest, ACityTapOnAZombieKillsItAndEndsTheTap) {
+    HVRBuildingScene* city = cityOnSceneLevel(1);
+    ASSERT_NE(city, nullptr);
+    HVRZombieManager* manager = city->addZombieManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(pumpUntil([manager] { return !manager->getWalkers().empty(); }, 5));
+    step();
+    Node* zombie = manager->getWalkers().front().node.get();
+    Touch touch;
+    touch.setTouchInfo(0, manager->convertToWorldSpace(zombie->getPosition()), true);
+    city->onSingleTouchBegin(&touch);
+    city->onSingleTouchEnd(&touch);
+    const std::vector<int>& steps = HVRGuideController::getInstance()->getSpeStepRecords();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), 8);
+    EXPECT_EQ(city->itemFlyOuts().size(), 1u) << "the zombie paid";
+    EXPECT_EQ(city->getLastSelectedPosition(), -1) << "no building took the tap";
+
+    // Beside every zombie the tap goes on to the city.
+    touch.setTouchInfo(0, Vec2(-5000, -5000), true);
+    run(0.6f);
+    const size_t reports = steps.size();
+    city->onSingleTouchBegin(&touch);
+    city->onSingleTouchEnd(&touch);
+    EXPECT_EQ(steps.size(), reports);
+}
+
 }  // namespace

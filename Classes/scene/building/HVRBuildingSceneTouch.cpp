@@ -17,6 +17,7 @@
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRTalkTip.h"
 #include "scene/building/HVRWall.h"
+#include "scene/building/HVRZombieManager.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
 #include "view/dialog/task/HVRTaskDlg.h"
@@ -62,6 +63,7 @@ constexpr const char* kSingleTouchKey = "HVRBuildingScene::canSingleTouch";
 // The tutorial's special steps for ignored taps.
 constexpr int kStepLocked = 5;
 constexpr int kStepAwayFromTarget = 6;
+constexpr int kStepZombie = 8;
 
 bool inVisitedCity() { return HVRSceneController::getInstance()->getCurrentSceneId() == kVisitedScene; }
 
@@ -142,6 +144,11 @@ HVRBuildingScene::FixedTaker HVRBuildingScene::giveTapToFixedTakers(Touch* touch
             noteLater("autoClickHangmu");
             return FixedTaker::Ends;
         }
+    HVRZombieManager* zombies = HVRZombieManager::enable() ? HVRZombieManager::shared() : nullptr;
+    if (zombies && zombies->onClick(touch)) {
+        HVRGuideController::getInstance()->checkSpeStepForRecord(kStepZombie);
+        return FixedTaker::Ends;
+    }
     if (m_buildingBtnMenu) m_buildingBtnMenu->onHide();
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (tapped(m_questNPC.get(), touch)) {
