@@ -5,7 +5,12 @@
 #include "controller/HVRDialogController.h"
 #include "Ext/HVRTextHelpers.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRSoundController.h"
 #include "scene/building/HVRBuildingState.h"
+#include "support/HintCards.h"
+#include "view/guiExt/FlyHint_new.h"
+#include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 
 using namespace engine;
@@ -203,6 +208,8 @@ TEST_F(StateBubbleTest, TheRecTargetCollectsThroughTheQueueControllerAndLocallyI
         HVRGuideController::getInstance()->setInNewGuide(c.tutorial);
         putBuilding(423000, 3, 4, "barracks");
         data()->soldiers["107001"].finishTime = kNow - 5;
+        data()->soldiers["107001"].id = "107001";
+        data()->soldiers["107001"].train = 12;
         HVRQueueInfo& queue = putQueue({{"qid", "2"}, {"type", "1"}, {"uuid", "t2"}, {"updateTime", ms(kNow - 5)}});
         queue.startTime = kNow - 100;
         queue.key = HVRQueueController::getKey(107001, 1);
@@ -219,9 +226,299 @@ TEST_F(StateBubbleTest, TheRecTargetCollectsThroughTheQueueControllerAndLocallyI
         EXPECT_EQ(queues()->getCanRecQidByType(1), HVRQueueController::kNoQueue);
         EXPECT_EQ(!sent().empty(), c.sendsFinish);
         EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_423000_troop");
+        // The tutorial tells of the trained units at once; outside it the reply does.
+        const std::vector<FlyHint_new*> cards = shownHintCards<FlyHint_new>();
+        ASSERT_EQ(cards.size(), c.tutorial ? 1u : 0u);
+        if (c.tutorial) {
+            EXPECT_EQ(cards[0]->getCountText()->getString(), "+12");
+        }
+        for (FlyHint_new* card : cards) card->removeFromParent();
         bubble->removeFromParent();
     }
     HVRGuideController::getInstance()->setInNewGuide(false);
+}
+
+// --- production jobs: labels, power, the other collections ---
+
+// The production buildings with their unit, hero and item records, a job of each kind finished a
+// moment ago, texts for their labels and the pictures their targets show.
+class BubbleJobTest : public StateBubbleTest {
+protected:
+    void SetUp() override {
+        StateBubbleTest::SetUp();
+        loadLocalTables(kJobTexts, kJobDatabase);
+        data()->publishRegion = "global";  // sounds play
+        for (const char* frame : {"icon_build.png", "icon_yanjiu.png", "icon_xiufu.png", "icon_fangyu.png",
+                                  "icon_jungong.png", "icon_xunyangjian.png", "icon_qianting.png", "icon_quzhujian.png",
+                                  "icon_zhanliejian.png", "icon_hero.png", "icon_forging.png", "tool_pic.png",
+                                  "icon_up.png", "btn_icon_quest_1.png"})
+            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 60, 60)), frame);
+        posts.observe(notice::kCollectSoldierAddPower);
+        posts.observe(notice::kGuideShowHero);
+        posts.observe(notice::kRemoveState);
+        posts.observe(notice::kMainSceneSavePos);
+    }
+    void TearDown() override {
+        HVRGuideController::getInstance()->setInNewGuide(false);
+        HVRGuideController::getInstance()->setCurrentStepId("");
+        for (FlyHint_new* card : shownHintCards<FlyHint_new>()) card->removeFromParent();
+        StateBubbleTest::TearDown();
+    }
+
+    void clearPosts() {
+        posts.names.clear();
+        posts.threads.clear();
+        posts.objects.clear();
+    }
+    // A unit record of the table with its units in training.
+    static HVRArmyInfo& unit(std::map<std::string, HVRArmyInfo>& table, const std::string& id, int train, float power) {
+        HVRArmyInfo& record = table[id];
+        record.id = id;
+        record.idSuffix = HVRRecordHelpers::parseInt(id) % 100;
+        record.train = train;
+        record.power = power;
+        return record;
+    }
+    // The building at position 3 and its job on the queue type's queue, ending at `finish`.
+    static HVRQueueInfo& job(int type, int queueType, int itemId, double finish) {
+        putBuilding(type, 3, 4, "b" + std::to_string(type));
+        HVRQueueInfo& queue = putQueue({{"qid", "2"}, {"type", std::to_string(queueType)}, {"uuid", "job"},
+                                        {"updateTime", ms(finish)}});
+        queue.startTime = finish - 100;
+        queue.key = HVRQueueController::getKey(itemId, queueType);
+        return queue;
+    }
+    static std::string frameOf(Node* holder) {
+        if (auto* sprite = dynamic_cast<Sprite*>(holder)) return sprite->getSpriteFrame()->getName();
+        if (!holder || holder->getChildren().empty()) return "";
+        auto* sprite = dynamic_cast<Sprite*>(holder->getChildren().front());
+        return sprite ? sprite->getSpriteFrame()->getName() : "";
+    }
+    static bool played(const std::string& effect) {
+        const auto& history = AudioEngine::getInstance()->history();
+        return std::find(history.begin(), history.end(),
+                         "playEffect " + HVRSoundController::getEffectFileName(effect)) != history.end();
+    }
+    // The own city shown as the scene container's city, its nodes placed.
+    HVRBuildingScene* cityShown() {
+        HVRBuildingScene* shown = HVRBuildingScene::create(1);
+        Node* level = HVRSceneController::getInstance()->getLevelNode(0);
+        if (!shown || !level) return nullptr;
+        level->addChild(shown);
+        pumpUntil([shown] { return shown->isBuildingsReady(); }, 10);
+        return shown;
+    }
+
+    static constexpr const char* kJobTexts =
+        "89200000=Infantry\n89200001=Shooters\n89200002=Vehicles\n89200003=Chariots\n102114=Healing\n"
+        "103673=Training done\n103674=Trained {1}\nn107001=Spearmen\nn107102=Spikes\nn107305=Rocket\n"
+        "n300001=Hero book\nn450100=Archery\nn200300=Glue\n";
+    static constexpr const char* kJobDatabase =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<tables>\n"
+        "  <Group id=\"building\">\n"
+        "    <ItemSpec id=\"400000\" name=\"n400000\" pic=\"pic400000\" time=\"600\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"403000\" name=\"n403000\" pic=\"pic403000\" time=\"1000\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"430000\" name=\"n430000\" pic=\"pic403000\" time=\"200\" num=\"1\"/>\n"
+        "  </Group>\n"
+        "  <Group id=\"goods\">\n"
+        "    <ItemSpec id=\"107001\" name=\"n107001\"/>\n"
+        "    <ItemSpec id=\"107102\" name=\"n107102\"/>\n"
+        "    <ItemSpec id=\"107305\" name=\"n107305\"/>\n"
+        "    <ItemSpec id=\"300001\" name=\"n300001\"/>\n"
+        "    <ItemSpec id=\"450100\" name=\"n450100\"/>\n"
+        "    <ItemSpec id=\"200300\" name=\"n200300\" icon=\"tool_pic\"/>\n"
+        "  </Group>\n"
+        "  <Group id=\"guide\">\n"
+        "    <ItemSpec id=\"4074500\" lag=\"0.8\"/>\n"
+        "  </Group>\n"
+        "</tables>\n";
+};
+
+TEST_F(BubbleJobTest, ARunningJobIsLabelledAndPicturedByItsBuildingType) {
+    struct Case {
+        int type, queueType, itemId;
+        std::string label, icon, recIcon;
+        int count;  ///< the training count kept for the type; -1: none kept
+    };
+    data()->heroes["300001"].name = "Aria";
+    unit(data()->soldiers, "107001", 20, 1);  // level 1 of its kind
+    unit(data()->soldiers, "107013", 7, 1);   // level 13
+    unit(data()->forts, "107102", 30, 1);
+    unit(data()->missiles, "107305", 2, 1);
+    const std::vector<Case> cases = {
+        {403000, 6, 450100, "Archery", "icon_yanjiu.png", "", -1},
+        {411000, 3, 107001, "Healing", "icon_xiufu.png", "", -1},
+        {427000, 13, 300001, "Aria", "icon_build.png", "icon_hero.png", -1},
+        {429000, 11, 200300, "Glue", "icon_build.png", "icon_forging.png", -1},
+        {430000, 12, 200300, "Glue", "icon_build.png", "tool_pic.png", -1},
+        {416000, 2, 107102, "Lv.1 Spikes  30", "icon_fangyu.png", "icon_jungong.png", 30},
+        {431000, 14, 107305, "Lv.1 Rocket  2", "icon_build.png", "icon_jungong.png", 2},
+        {423000, 1, 107001, "Lv.2 Infantry  20", "icon_build.png", "icon_xunyangjian.png", 20},
+        {424000, 8, 107013, "Lv.14 Vehicles  7", "icon_build.png", "icon_qianting.png", 7},
+        {425000, 9, 107001, "Lv.2 Shooters  20", "icon_build.png", "icon_quzhujian.png", 20},
+        {426000, 10, 107001, "Lv.2 Chariots  20", "icon_build.png", "icon_zhanliejian.png", 20},
+        {423000, 1, 107099, "Lv.1 Infantry  0", "icon_build.png", "icon_xunyangjian.png", 0},  // no record
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        data()->buildings.clear();
+        data()->queues.clear();
+        city()->trainingCounts.clear();
+        job(c.type, c.queueType, c.itemId, kNow + 60);
+        HVRBuildingState* bubble = bubbleOn(c.type * 1000 + 3);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->getMsgLabel()->getString(), c.label);
+        EXPECT_EQ(frameOf(bubble->getIcon()), c.icon);
+        EXPECT_EQ(frameOf(bubble->getRecIcon()), c.recIcon);
+        if (c.count < 0) {
+            EXPECT_EQ(city()->trainingCounts.count(c.type), 0u);
+        } else {
+            EXPECT_EQ(city()->trainingCounts[c.type], c.count);
+        }
+        bubble->removeFromParent();
+    }
+}
+
+TEST_F(BubbleJobTest, CollectedUnitsAddTheirPowerBeforeTheCollectGoesOut) {
+    struct Case {
+        const char* what;
+        int type, queueType;
+        std::map<std::string, HVRArmyInfo>* table;  ///< null: no unit record
+        float power;
+        double army, fort;  ///< the player's powers after
+        uint32_t gain;
+        const char* command;
+    };
+    const std::vector<Case> cases = {
+        {"soldiers", 423000, 1, &data()->soldiers, 2.5f, 1025, 300, 25, "army.complete"},
+        {"traps", 416000, 2, &data()->forts, 3, 1000, 330, 30, "fort.build.done"},
+        {"missiles", 431000, 14, &data()->missiles, 50, 1000, 800, 500, "missile.build.done"},
+        {"no record", 423000, 1, nullptr, 1, 1000, 300, 0, "army.complete"},
+        {"a negative power", 423000, 1, &data()->soldiers, -4, 1000, 300, 0, "army.complete"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data()->buildings.clear();
+        data()->queues.clear();
+        data()->soldiers.clear();
+        data()->forts.clear();
+        data()->missiles.clear();
+        data()->previousPower = 100;
+        data()->currentPower = 5000;
+        HVRPlayerInfo& player = data()->playerInfo;
+        player.armyPower = 1000;
+        player.fortPower = 300;
+        player.collectedArmyPower = 0;
+        if (c.table) unit(*c.table, "107001", 10, c.power);
+        job(c.type, c.queueType, 107001, kNow - 5);
+        HVRBuildingState* bubble = bubbleOn(c.type * 1000 + 3);
+        ASSERT_NE(bubble, nullptr);
+        clearSent();
+        clearPosts();
+
+        bubble->autoClickRecBtn();
+        EXPECT_EQ(data()->previousPower, 5000) << "the main screen counts from the total it shows";
+        EXPECT_DOUBLE_EQ(player.armyPower, c.army);
+        EXPECT_DOUBLE_EQ(player.fortPower, c.fort);
+        EXPECT_DOUBLE_EQ(player.collectedArmyPower, c.gain) << "taken off again by the reply";
+        EXPECT_EQ(posts.count(notice::kCollectSoldierAddPower), 1);
+        EXPECT_EQ(sentNames(), std::vector<std::string>{c.command});
+        EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_" + std::to_string(c.type) + "_troop");
+        EXPECT_EQ(posts.count(notice::kRemoveState), 1);
+        bubble->removeFromParent();
+    }
+}
+
+TEST_F(BubbleJobTest, TheTroopCollectOfTheTutorialStepMovesTheCameraToTheForcesGround) {
+    struct Case {
+        const char* step;
+        int force;
+        bool moves;
+        Vec2 target;
+    };
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* shown = cityShown();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(HVRSceneController::getInstance()->getBuildingScene(), shown);
+    for (const Case& c : {Case{"4074400", 1, true, Vec2(1065, 1642)}, Case{"4074400", 2, true, Vec2(2957, 1122)},
+                          Case{"4074300", 1, false, Vec2()}}) {
+        SCOPED_TRACE(std::string(c.step) + " force " + std::to_string(c.force));
+        data()->setPlayerForce(c.force);
+        HVRGuideController::getInstance()->setCurrentStepId(c.step);
+        shown->onMoveToPos(500, 500, 2, 0, 1.0f, false, false);
+        unit(data()->soldiers, "107001", 10, 1);
+        job(423000, 1, 107001, kNow - 5);
+        HVRBuildingState* bubble = bubbleOn(423000003);
+        ASSERT_NE(bubble, nullptr);
+        bubble->autoClickRecBtn();
+        step(0.8f, 2);
+        if (c.moves) {
+            EXPECT_EQ(shown->getLastTargetPoint(), c.target);
+            EXPECT_FLOAT_EQ(shown->getTouchLayerScale(), 0.8f) << "the zoom of the next step";
+        } else {
+            EXPECT_EQ(shown->getLastTargetPoint(), Vec2(500, 500));
+        }
+        bubble->removeFromParent();
+        step(0.5f);
+    }
+}
+
+TEST_F(BubbleJobTest, TheAltarTellsTheTutorialOfItsHeroAndTheForgeSoundsItsHarvest) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        HVRGuideController::getInstance()->setInNewGuide(tutorial);
+        data()->buildings.clear();
+        data()->queues.clear();
+        clearPosts();
+        job(427000, 13, 300001, kNow - 5);
+        HVRBuildingState* altar = bubbleOn(427000003);
+        ASSERT_NE(altar, nullptr);
+        altar->autoClickRecBtn();
+        EXPECT_EQ(posts.count(notice::kRemoveState), 1);
+        const auto heroes = posts.objectsOf(notice::kGuideShowHero);
+        EXPECT_EQ(heroes, tutorial ? std::vector<std::string>{"300001"} : std::vector<std::string>{});
+        const auto triggers = posts.objectsOf(notice::kGuideIndexChange);
+        EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "BU_427000_troop"), tutorial ? 1 : 0);
+        altar->removeFromParent();
+    }
+    AudioEngine::getInstance()->clearHistory();
+    job(429000, 11, 200300, kNow - 5);
+    HVRBuildingState* forge = bubbleOn(429000003);
+    ASSERT_NE(forge, nullptr);
+    forge->autoClickRecBtn();
+    EXPECT_TRUE(played("harvest_equipment"));
+    EXPECT_EQ(queues()->getCanRecQidByType(11), HVRQueueController::kNoQueue) << "collected";
+}
+
+TEST_F(BubbleJobTest, AWorkshopWithNothingToCollectCentresItselfInTheShownCityAndOpensItsMaking) {
+    putBuilding(400000, 0, 5, "main");
+    job(430000, 12, 200300, kNow + 600);  // still making: nothing to collect
+    HVRBuildingState* loose = bubbleOn(430000003);
+    ASSERT_NE(loose, nullptr);
+    loose->autoClickRecBtn();
+    EXPECT_EQ(posts.count(notice::kMainSceneSavePos), 0) << "no city shown";
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+    loose->removeFromParent();
+
+    HVRBuildingScene* shown = cityShown();
+    ASSERT_NE(shown, nullptr);
+    HVRBuilding* node = shown->getBuildingNode(430000003);
+    ASSERT_NE(node, nullptr);
+    HVRBuildingState* bubble = bubbleOn(430000003);
+    ASSERT_NE(bubble, nullptr);
+    shown->onMoveToPos(500, 500, 2, 0, 1.0f, false, false);
+    shown->setUnMoveScence(true);  // a move the workshop's own must not wait for
+    bubble->autoClickRecBtn();
+    EXPECT_EQ(posts.count(notice::kMainSceneSavePos), 1);
+    EXPECT_NE(dynamic_cast<HVRToolCreateDlg*>(dialogs()->getCurrentDialog()), nullptr);
+    const Vec2 origin = node->getParent()->getPosition();
+    const Size size = node->getContentSize();
+    EXPECT_EQ(shown->getLastTargetPoint(), Vec2(static_cast<float>(static_cast<int>(origin.x + size.width / 2)),
+                                                static_cast<float>(static_cast<int>(origin.y + size.height / 2))))
+        << "the camera goes to the workshop";
+    step(0.2f, 2);
+    EXPECT_FLOAT_EQ(shown->getTouchLayerScale(), 1.3f);
 }
 
 // --- resource bubbles ---
