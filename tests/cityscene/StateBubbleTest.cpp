@@ -3,15 +3,19 @@
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRGATrackingController.h"
+#include "controller/HVRParticleController.h"
 #include "Ext/HVRTextHelpers.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
 #include "scene/building/HVRBuildingState.h"
 #include "support/HintCards.h"
+#include "support/ParticleFiles.h"
 #include "view/guiExt/FlyHint_new.h"
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
+#include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
 
 using namespace engine;
 
@@ -521,6 +525,43 @@ TEST_F(BubbleJobTest, AWorkshopWithNothingToCollectCentresItselfInTheShownCityAn
     EXPECT_FLOAT_EQ(shown->getTouchLayerScale(), 1.3f);
 }
 
+TEST_F(BubbleJobTest, TheRescueSparksStandInOneBatchOnTheirTarget) {
+    HVRParticleController::initParticle();
+    particlefiles::writeEffects(writableDir, {"rescue_1", "rescue_2", "rescue_3", "rescue_4"});
+    job(411000, 3, 107001, kNow + 60);
+    HVRBuildingState* bubble = bubbleOn(411000003);
+    ASSERT_NE(bubble, nullptr);
+    bubble->addTreatmentEffect(nullptr);  // nothing to hold them
+    Sprite* target = Sprite::create();
+    target->setPosition(Vec2(10, 20));
+    bubble->addChild(target);
+    bubble->addTreatmentEffect(target);
+    ASSERT_EQ(target->getChildren().size(), 1u);
+    auto* batch = dynamic_cast<ParticleBatchNode*>(target->getChildren().front());
+    ASSERT_NE(batch, nullptr);
+    EXPECT_FLOAT_EQ(batch->getScale(), 1.5f);
+    std::vector<std::string> names;
+    for (Node* particle : batch->getChildren()) {
+        names.push_back(particle->getName());
+        EXPECT_NEAR(particle->getPositionX(), 52.67f, 0.01f);
+        EXPECT_FLOAT_EQ(particle->getPositionY(), 52);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"rescue_1", "rescue_2", "rescue_3", "rescue_4"}));
+}
+
+TEST_F(BubbleJobTest, TheFreePrayerOpensThePoolAndReportsItsScreen) {
+    putBuilding(428000, 3, 1, "pool");
+    data()->sacrifice.prayCountFree = 1;
+    data()->sacrifice.prayCount = 0;
+    HVRBuildingState* bubble = bubbleOn(428000003);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->isShown(HVRBuildingState::kSacrifice));
+    bubble->ClickState();
+    EXPECT_NE(dynamic_cast<HVRSacrificeDlg*>(dialogs()->getCurrentDialog()), nullptr);
+    ASSERT_FALSE(HVRGATrackingController::changedScreens().empty());
+    EXPECT_EQ(HVRGATrackingController::changedScreens().back(), "Pop_Asstnt");
+}
+
 // --- resource bubbles ---
 
 class ResourceBubbleTest : public StateBubbleTest {
@@ -583,6 +624,44 @@ TEST_F(ResourceBubbleTest, ATouchIsTakenOnlyOnAShownGetButtonWithNoDialogOpen) {
     EXPECT_FALSE(bubble->onTouchBegan(touchOn(bubble, touch), nullptr)) << "a dialog is open";
     EXPECT_TRUE(bubble->isTouchReleased());
     EXPECT_FALSE(collected(412000020));
+}
+
+TEST_F(ResourceBubbleTest, ACollectedBuildingSparksByItsResource) {
+    struct Case {
+        int type;
+        std::vector<std::string> particles;
+        Vec2 at;
+    };
+    HVRParticleController::initParticle();
+    particlefiles::writeEffects(writableDir, {"Woodharvest_1", "Woodharvest_2", "foodharvest_1", "foodharvest_2"});
+    for (const Case& c : {Case{412000, {"Woodharvest_1", "Woodharvest_2"}, Vec2(0, 50)},
+                          Case{414000, {"Woodharvest_1", "Woodharvest_2"}, Vec2(0, 50)},
+                          Case{415000, {"foodharvest_1", "foodharvest_2"}, Vec2(20, 45)}}) {
+        SCOPED_TRACE(c.type);
+        HVRFunBuildInfo& record = putBuilding(c.type, 20, 1, "r");
+        record.para1 = 3600;
+        record.para2 = 1000;
+        record.refreshTime = kNow - 3600;
+        HVRBuildingState* bubble = bubbleOn(c.type * 1000 + 20);
+        ASSERT_NE(bubble, nullptr);
+        bubble->onGetBtnClick();
+        ParticleBatchNode* batch = nullptr;
+        for (Node* child : bubble->getChildren())
+            if (auto* found = dynamic_cast<ParticleBatchNode*>(child)) batch = found;
+        ASSERT_NE(batch, nullptr);
+        EXPECT_EQ(batch->getLocalZOrder(), 10);
+        EXPECT_EQ(batch->getPosition(), Vec2::ZERO);
+        std::vector<std::string> names;
+        for (Node* particle : batch->getChildren()) {
+            names.push_back(particle->getName());
+            EXPECT_EQ(particle->getPosition(), c.at);
+            EXPECT_EQ(particle->getLocalZOrder(), 1);
+        }
+        EXPECT_EQ(names, c.particles);
+        EXPECT_FALSE(bubble->isGetNodeVisible());
+        bubble->removeFromParent();
+        data()->buildings.clear();
+    }
 }
 
 TEST_F(ResourceBubbleTest, TheGaugeShowsTheStoredShareAndTheFullMarkAtTheCap) {

@@ -638,8 +638,10 @@ void HVRBuildingState::onShowGetResParticle() {
     addChild(batch, 10);
     for (int n = 1; n <= 2; ++n) {
         const std::string name = (food ? "foodharvest_" : "Woodharvest_") + std::to_string(n);
-        if (SelfParticle* particle = HVRParticleController::createParticle(name, food ? Vec2(20, 45) : Vec2(0, 50)))
+        if (SelfParticle* particle = HVRParticleController::createParticle(name, food ? Vec2(20, 45) : Vec2(0, 50))) {
+            particle->setName(name);
             batch->addChild(particle, 1);
+        }
     }
 }
 
@@ -648,8 +650,10 @@ void HVRBuildingState::addTreatmentEffect(Sprite* target) {
     ParticleBatchNode* batch = nullptr;
     const Vec2 at = target->getPosition() + Vec2(42.67f, 32);
     for (int n = 1; n <= 4; ++n) {
-        SelfParticle* particle = HVRParticleController::createParticle("rescue_" + std::to_string(n), at);
+        const std::string name = "rescue_" + std::to_string(n);
+        SelfParticle* particle = HVRParticleController::createParticle(name, at);
         if (!particle) continue;
+        particle->setName(name);
         if (!batch) {
             batch = HVRParticleController::createParticleBatch(particle);
             if (!batch) return;
