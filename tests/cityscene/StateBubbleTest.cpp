@@ -678,4 +678,90 @@ TEST_F(ResourceBubbleTest, TheGaugeShowsTheStoredShareAndTheFullMarkAtTheCap) {
     }
 }
 
+// --- touches through the window ---
+
+// Touches put in at window points go through the engine's dispatcher, the director stepped.
+class BubbleTouchTest : public ResourceBubbleTest {
+protected:
+    void SetUp() override {
+        ResourceBubbleTest::SetUp();
+        data()->publishRegion = "global";
+    }
+    static Vec2 middleOf(Node* node) {
+        const Size size = node->getContentSize();
+        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    }
+    void tapAt(const Vec2& point) {
+        view()->touchBegan(0, point);
+        view()->touchEnded(0, point);
+        step(0.05f);
+    }
+};
+
+TEST_F(BubbleTouchTest, ATapOnTheFreeTargetFinishesTheJobAndDoesNotReachTheCity) {
+    putBuilding(400000, 0, 10, "main");
+    HVRFunBuildInfo& record = putBuilding(403000, 1, 3, "inst");
+    record.state = FUN_BUILD_UPGRADING;
+    record.time = 1000;
+    record.updateTime = kNow + 200;
+    putQueue({{"qid", "1"}, {"type", "0"}, {"uuid", "q1"}, {"updateTime", ms(kNow + 200)}}).key = "403000001";
+    HVRBuildingScene* shown = enterCity();
+    city()->freeSpeedUpThreshold = 300;
+    HVRBuilding* node = shown->getBuildingNode(403000001);
+    ASSERT_NE(node, nullptr);
+    node->addFunBuildState();
+    HVRBuildingState* bubble = node->getBuildingState();
+    ASSERT_NE(bubble, nullptr);
+    step(0.1f, 3);  // the free target slides into place
+    ASSERT_TRUE(bubble->isFreeNodeVisible());
+    auto* button = static_cast<ControlButton*>(bubble->getGuideNode("cd"));
+    EXPECT_EQ(button->getTouchPriority(), HVRBuildingState::kTargetTouchPriority);
+    EXPECT_TRUE(button->isSwallowTouches());
+    const size_t openings = shown->ringOpenings().size();
+    clearSent();
+
+    tapAt(middleOf(button));
+    step(0.1f, 6);
+    EXPECT_EQ(data()->buildings.at(403000001).state, FUN_BUILD_UPGRADE_DONE);
+    EXPECT_NE(lastSent("queue.ccd"), nullptr);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_403000_cd");
+    EXPECT_EQ(shown->ringOpenings().size(), openings) << "the target kept the touch from the city";
+}
+
+TEST_F(BubbleTouchTest, ASwipeThroughTheWindowStartsOnAnyShownGetTargetAndCollectsWhatItCrosses) {
+    quarry(20, false);  // begun on one still filling: its button shows
+    for (int position : {21, 22, 23}) quarry(position, true);
+    std::vector<HVRBuildingState*> bubbles;
+    for (int position : {20, 21, 22, 23}) {
+        bubbles.push_back(bubbleOn(412000000 + position, Vec2(150.0f + 250.0f * (position - 20), 300)));
+        ASSERT_NE(bubbles.back(), nullptr);
+    }
+    ASSERT_TRUE(bubbles[0]->getGetButton()->isVisible());
+    clearSent();
+
+    const Vec2 start = middleOf(bubbles[0]->getGetButton());
+    view()->touchBegan(0, start);
+    EXPECT_TRUE(collected(412000020)) << "the bubble collects as the finger comes down";
+    EXPECT_FALSE(bubbles[0]->isTouchReleased());
+    for (int i : {1, 2}) view()->touchMoved(0, middleOf(bubbles[i]->getGetButton()));
+    view()->touchEnded(0, middleOf(bubbles[2]->getGetButton()));
+    step(0.05f);
+    EXPECT_TRUE(bubbles[0]->isTouchReleased());
+    EXPECT_TRUE(collected(412000021));
+    EXPECT_TRUE(collected(412000022));
+    EXPECT_FALSE(collected(412000023)) << "not crossed";
+    const std::vector<std::string> names = sentNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "build.collect"), 3);
+}
+
+TEST_F(BubbleTouchTest, AnOpenDialogTakesTheTouchBeforeAnyTarget) {
+    quarry(20, true);
+    HVRBuildingState* bubble = bubbleOn(412000020);
+    ASSERT_NE(bubble, nullptr);
+    dialogs()->addDialog(HVRUnlockBuildingTipDlg::create(9990008), false, true);
+    tapAt(middleOf(bubble->getGetButton()));
+    EXPECT_FALSE(collected(412000020));
+    EXPECT_TRUE(bubble->isGetNodeVisible());
+}
+
 }  // namespace
