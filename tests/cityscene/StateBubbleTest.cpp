@@ -440,14 +440,20 @@ TEST_F(BubbleJobTest, TheTroopCollectOfTheTutorialStepMovesTheCameraToTheForcesG
         int force;
         bool moves;
         Vec2 target;
+        float zoom;        ///< the map's scale after the move
+        bool withoutZoom;  ///< the next step's entry has no zoom
     };
     putBuilding(400000, 0, 5, "main");
     HVRBuildingScene* shown = cityShown();
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(HVRSceneController::getInstance()->getBuildingScene(), shown);
-    for (const Case& c : {Case{"4074400", 1, true, Vec2(1065, 1642)}, Case{"4074400", 2, true, Vec2(2957, 1122)},
-                          Case{"4074300", 1, false, Vec2()}}) {
-        SCOPED_TRACE(std::string(c.step) + " force " + std::to_string(c.force));
+    for (const Case& c : {Case{"4074400", 1, true, Vec2(1065, 1642), 0.8f, false},
+                          Case{"4074400", 2, true, Vec2(2957, 1122), 0.8f, false},
+                          Case{"4074300", 1, false, Vec2(500, 500), 1.0f, false},
+                          Case{"4074400", 1, true, Vec2(1065, 1642), 1.0f, true}}) {
+        SCOPED_TRACE(std::string(c.step) + " force " + std::to_string(c.force) + (c.withoutZoom ? " no zoom" : ""));
+        if (c.withoutZoom)
+            loadLocalTables(nullptr, "<tables><Group id=\"guide\"><ItemSpec id=\"4074500\" lag=\"\"/></Group></tables>");
         data()->setPlayerForce(c.force);
         HVRGuideController::getInstance()->setCurrentStepId(c.step);
         shown->onMoveToPos(500, 500, 2, 0, 1.0f, false, false);
@@ -457,12 +463,8 @@ TEST_F(BubbleJobTest, TheTroopCollectOfTheTutorialStepMovesTheCameraToTheForcesG
         ASSERT_NE(bubble, nullptr);
         bubble->autoClickRecBtn();
         step(0.8f, 2);
-        if (c.moves) {
-            EXPECT_EQ(shown->getLastTargetPoint(), c.target);
-            EXPECT_FLOAT_EQ(shown->getTouchLayerScale(), 0.8f) << "the zoom of the next step";
-        } else {
-            EXPECT_EQ(shown->getLastTargetPoint(), Vec2(500, 500));
-        }
+        EXPECT_EQ(shown->getLastTargetPoint(), c.target);
+        EXPECT_FLOAT_EQ(shown->getTouchLayerScale(), c.zoom) << "the zoom of the next step; none keeps the camera's";
         bubble->removeFromParent();
         step(0.5f);
     }
