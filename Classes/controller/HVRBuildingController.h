@@ -265,6 +265,9 @@ public:
     bool cityShown = false;             ///< the city has been shown since the login (its tutorial start ran)
     std::map<int, int> armySlotCounters[2];  ///< kept by the city army view
 
+    // --- the state bubble ---
+    std::map<int, int> trainingCounts;  ///< units in training by building type, as the bubble last showed them
+
 private:
     HVRBuildingController();
     void initSingleton();

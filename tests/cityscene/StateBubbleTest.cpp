@@ -3,10 +3,19 @@
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRGATrackingController.h"
+#include "controller/HVRParticleController.h"
 #include "Ext/HVRTextHelpers.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRSoundController.h"
 #include "scene/building/HVRBuildingState.h"
+#include "support/HintCards.h"
+#include "support/ParticleFiles.h"
+#include "view/guiExt/FlyHint_new.h"
+#include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
+#include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
 
 using namespace engine;
 
@@ -203,6 +212,8 @@ TEST_F(StateBubbleTest, TheRecTargetCollectsThroughTheQueueControllerAndLocallyI
         HVRGuideController::getInstance()->setInNewGuide(c.tutorial);
         putBuilding(423000, 3, 4, "barracks");
         data()->soldiers["107001"].finishTime = kNow - 5;
+        data()->soldiers["107001"].id = "107001";
+        data()->soldiers["107001"].train = 12;
         HVRQueueInfo& queue = putQueue({{"qid", "2"}, {"type", "1"}, {"uuid", "t2"}, {"updateTime", ms(kNow - 5)}});
         queue.startTime = kNow - 100;
         queue.key = HVRQueueController::getKey(107001, 1);
@@ -219,9 +230,338 @@ TEST_F(StateBubbleTest, TheRecTargetCollectsThroughTheQueueControllerAndLocallyI
         EXPECT_EQ(queues()->getCanRecQidByType(1), HVRQueueController::kNoQueue);
         EXPECT_EQ(!sent().empty(), c.sendsFinish);
         EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_423000_troop");
+        // The tutorial tells of the trained units at once; outside it the reply does.
+        const std::vector<FlyHint_new*> cards = shownHintCards<FlyHint_new>();
+        ASSERT_EQ(cards.size(), c.tutorial ? 1u : 0u);
+        if (c.tutorial) {
+            EXPECT_EQ(cards[0]->getCountText()->getString(), "+12");
+        }
+        for (FlyHint_new* card : cards) card->removeFromParent();
         bubble->removeFromParent();
     }
     HVRGuideController::getInstance()->setInNewGuide(false);
+}
+
+// --- production jobs: labels, power, the other collections ---
+
+// The production buildings with their unit, hero and item records, a job of each kind finished a
+// moment ago, texts for their labels and the pictures their targets show.
+class BubbleJobTest : public StateBubbleTest {
+protected:
+    void SetUp() override {
+        StateBubbleTest::SetUp();
+        loadLocalTables(kJobTexts, kJobDatabase);
+        data()->publishRegion = "global";  // sounds play
+        for (const char* frame : {"icon_build.png", "icon_yanjiu.png", "icon_xiufu.png", "icon_fangyu.png",
+                                  "icon_jungong.png", "icon_xunyangjian.png", "icon_qianting.png", "icon_quzhujian.png",
+                                  "icon_zhanliejian.png", "icon_hero.png", "icon_forging.png", "tool_pic.png",
+                                  "icon_up.png", "btn_icon_quest_1.png"})
+            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 60, 60)), frame);
+        posts.observe(notice::kCollectSoldierAddPower);
+        posts.observe(notice::kGuideShowHero);
+        posts.observe(notice::kRemoveState);
+        posts.observe(notice::kMainSceneSavePos);
+    }
+    void TearDown() override {
+        HVRGuideController::getInstance()->setInNewGuide(false);
+        HVRGuideController::getInstance()->setCurrentStepId("");
+        for (FlyHint_new* card : shownHintCards<FlyHint_new>()) card->removeFromParent();
+        StateBubbleTest::TearDown();
+    }
+
+    void clearPosts() {
+        posts.names.clear();
+        posts.threads.clear();
+        posts.objects.clear();
+    }
+    // A unit record of the table with its units in training.
+    static HVRArmyInfo& unit(std::map<std::string, HVRArmyInfo>& table, const std::string& id, int train, float power) {
+        HVRArmyInfo& record = table[id];
+        record.id = id;
+        record.idSuffix = HVRRecordHelpers::parseInt(id) % 100;
+        record.train = train;
+        record.power = power;
+        return record;
+    }
+    // The building at position 3 and its job on the queue type's queue, ending at `finish`.
+    static HVRQueueInfo& job(int type, int queueType, int itemId, double finish) {
+        putBuilding(type, 3, 4, "b" + std::to_string(type));
+        HVRQueueInfo& queue = putQueue({{"qid", "2"}, {"type", std::to_string(queueType)}, {"uuid", "job"},
+                                        {"updateTime", ms(finish)}});
+        queue.startTime = finish - 100;
+        queue.key = HVRQueueController::getKey(itemId, queueType);
+        return queue;
+    }
+    static std::string frameOf(Node* holder) {
+        if (auto* sprite = dynamic_cast<Sprite*>(holder)) return sprite->getSpriteFrame()->getName();
+        if (!holder || holder->getChildren().empty()) return "";
+        auto* sprite = dynamic_cast<Sprite*>(holder->getChildren().front());
+        return sprite ? sprite->getSpriteFrame()->getName() : "";
+    }
+    static bool played(const std::string& effect) {
+        const auto& history = AudioEngine::getInstance()->history();
+        return std::find(history.begin(), history.end(),
+                         "playEffect " + HVRSoundController::getEffectFileName(effect)) != history.end();
+    }
+    // The own city shown as the scene container's city, its nodes placed.
+    HVRBuildingScene* cityShown() {
+        HVRBuildingScene* shown = HVRBuildingScene::create(1);
+        Node* level = HVRSceneController::getInstance()->getLevelNode(0);
+        if (!shown || !level) return nullptr;
+        level->addChild(shown);
+        pumpUntil([shown] { return shown->isBuildingsReady(); }, 10);
+        return shown;
+    }
+
+    static constexpr const char* kJobTexts =
+        "89200000=Infantry\n89200001=Shooters\n89200002=Vehicles\n89200003=Chariots\n102114=Healing\n"
+        "103673=Training done\n103674=Trained {1}\nn107001=Spearmen\nn107102=Spikes\nn107305=Rocket\n"
+        "n300001=Hero book\nn450100=Archery\nn200300=Glue\n";
+    static constexpr const char* kJobDatabase =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<tables>\n"
+        "  <Group id=\"building\">\n"
+        "    <ItemSpec id=\"400000\" name=\"n400000\" pic=\"pic400000\" time=\"600\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"403000\" name=\"n403000\" pic=\"pic403000\" time=\"1000\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"430000\" name=\"n430000\" pic=\"pic403000\" time=\"200\" num=\"1\"/>\n"
+        "  </Group>\n"
+        "  <Group id=\"goods\">\n"
+        "    <ItemSpec id=\"107001\" name=\"n107001\"/>\n"
+        "    <ItemSpec id=\"107102\" name=\"n107102\"/>\n"
+        "    <ItemSpec id=\"107305\" name=\"n107305\"/>\n"
+        "    <ItemSpec id=\"300001\" name=\"n300001\"/>\n"
+        "    <ItemSpec id=\"450100\" name=\"n450100\"/>\n"
+        "    <ItemSpec id=\"200300\" name=\"n200300\" icon=\"tool_pic\"/>\n"
+        "  </Group>\n"
+        "  <Group id=\"guide\">\n"
+        "    <ItemSpec id=\"4074500\" lag=\"0.8\"/>\n"
+        "  </Group>\n"
+        "</tables>\n";
+};
+
+TEST_F(BubbleJobTest, ARunningJobIsLabelledAndPicturedByItsBuildingType) {
+    struct Case {
+        int type, queueType, itemId;
+        std::string label, icon, recIcon;
+        int count;  ///< the training count kept for the type; -1: none kept
+    };
+    data()->heroes["300001"].name = "Aria";
+    unit(data()->soldiers, "107001", 20, 1);  // level 1 of its kind
+    unit(data()->soldiers, "107013", 7, 1);   // level 13
+    unit(data()->forts, "107102", 30, 1);
+    unit(data()->missiles, "107305", 2, 1);
+    const std::vector<Case> cases = {
+        {403000, 6, 450100, "Archery", "icon_yanjiu.png", "", -1},
+        {411000, 3, 107001, "Healing", "icon_xiufu.png", "", -1},
+        {427000, 13, 300001, "Aria", "icon_build.png", "icon_hero.png", -1},
+        {429000, 11, 200300, "Glue", "icon_build.png", "icon_forging.png", -1},
+        {430000, 12, 200300, "Glue", "icon_build.png", "tool_pic.png", -1},
+        {416000, 2, 107102, "Lv.1 Spikes  30", "icon_fangyu.png", "icon_jungong.png", 30},
+        {431000, 14, 107305, "Lv.1 Rocket  2", "icon_build.png", "icon_jungong.png", 2},
+        {423000, 1, 107001, "Lv.2 Infantry  20", "icon_build.png", "icon_xunyangjian.png", 20},
+        {424000, 8, 107013, "Lv.14 Vehicles  7", "icon_build.png", "icon_qianting.png", 7},
+        {425000, 9, 107001, "Lv.2 Shooters  20", "icon_build.png", "icon_quzhujian.png", 20},
+        {426000, 10, 107001, "Lv.2 Chariots  20", "icon_build.png", "icon_zhanliejian.png", 20},
+        {423000, 1, 107099, "Lv.1 Infantry  0", "icon_build.png", "icon_xunyangjian.png", 0},  // no record
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        data()->buildings.clear();
+        data()->queues.clear();
+        city()->trainingCounts.clear();
+        job(c.type, c.queueType, c.itemId, kNow + 60);
+        HVRBuildingState* bubble = bubbleOn(c.type * 1000 + 3);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->getMsgLabel()->getString(), c.label);
+        EXPECT_EQ(frameOf(bubble->getIcon()), c.icon);
+        EXPECT_EQ(frameOf(bubble->getRecIcon()), c.recIcon);
+        if (c.count < 0) {
+            EXPECT_EQ(city()->trainingCounts.count(c.type), 0u);
+        } else {
+            EXPECT_EQ(city()->trainingCounts[c.type], c.count);
+        }
+        bubble->removeFromParent();
+    }
+}
+
+TEST_F(BubbleJobTest, CollectedUnitsAddTheirPowerBeforeTheCollectGoesOut) {
+    struct Case {
+        const char* what;
+        int type, queueType;
+        std::map<std::string, HVRArmyInfo>* table;  ///< null: no unit record
+        float power;
+        double army, fort;  ///< the player's powers after
+        uint32_t gain;
+        const char* command;
+    };
+    const std::vector<Case> cases = {
+        {"soldiers", 423000, 1, &data()->soldiers, 2.5f, 1025, 300, 25, "army.complete"},
+        {"traps", 416000, 2, &data()->forts, 3, 1000, 330, 30, "fort.build.done"},
+        {"missiles", 431000, 14, &data()->missiles, 50, 1000, 800, 500, "missile.build.done"},
+        {"no record", 423000, 1, nullptr, 1, 1000, 300, 0, "army.complete"},
+        {"a negative power", 423000, 1, &data()->soldiers, -4, 1000, 300, 0, "army.complete"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data()->buildings.clear();
+        data()->queues.clear();
+        data()->soldiers.clear();
+        data()->forts.clear();
+        data()->missiles.clear();
+        data()->previousPower = 100;
+        data()->currentPower = 5000;
+        HVRPlayerInfo& player = data()->playerInfo;
+        player.armyPower = 1000;
+        player.fortPower = 300;
+        player.collectedArmyPower = 0;
+        if (c.table) unit(*c.table, "107001", 10, c.power);
+        job(c.type, c.queueType, 107001, kNow - 5);
+        HVRBuildingState* bubble = bubbleOn(c.type * 1000 + 3);
+        ASSERT_NE(bubble, nullptr);
+        clearSent();
+        clearPosts();
+
+        bubble->autoClickRecBtn();
+        EXPECT_EQ(data()->previousPower, 5000) << "the main screen counts from the total it shows";
+        EXPECT_DOUBLE_EQ(player.armyPower, c.army);
+        EXPECT_DOUBLE_EQ(player.fortPower, c.fort);
+        EXPECT_DOUBLE_EQ(player.collectedArmyPower, c.gain) << "taken off again by the reply";
+        EXPECT_EQ(posts.count(notice::kCollectSoldierAddPower), 1);
+        EXPECT_EQ(sentNames(), std::vector<std::string>{c.command});
+        EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_" + std::to_string(c.type) + "_troop");
+        EXPECT_EQ(posts.count(notice::kRemoveState), 1);
+        bubble->removeFromParent();
+    }
+}
+
+TEST_F(BubbleJobTest, TheTroopCollectOfTheTutorialStepMovesTheCameraToTheForcesGround) {
+    struct Case {
+        const char* step;
+        int force;
+        bool moves;
+        Vec2 target;
+        float zoom;        ///< the map's scale after the move
+        bool withoutZoom;  ///< the next step's entry has no zoom
+    };
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* shown = cityShown();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(HVRSceneController::getInstance()->getBuildingScene(), shown);
+    for (const Case& c : {Case{"4074400", 1, true, Vec2(1065, 1642), 0.8f, false},
+                          Case{"4074400", 2, true, Vec2(2957, 1122), 0.8f, false},
+                          Case{"4074300", 1, false, Vec2(500, 500), 1.0f, false},
+                          Case{"4074400", 1, true, Vec2(1065, 1642), 1.0f, true}}) {
+        SCOPED_TRACE(std::string(c.step) + " force " + std::to_string(c.force) + (c.withoutZoom ? " no zoom" : ""));
+        if (c.withoutZoom)
+            loadLocalTables(nullptr, "<tables><Group id=\"guide\"><ItemSpec id=\"4074500\" lag=\"\"/></Group></tables>");
+        data()->setPlayerForce(c.force);
+        HVRGuideController::getInstance()->setCurrentStepId(c.step);
+        shown->onMoveToPos(500, 500, 2, 0, 1.0f, false, false);
+        unit(data()->soldiers, "107001", 10, 1);
+        job(423000, 1, 107001, kNow - 5);
+        HVRBuildingState* bubble = bubbleOn(423000003);
+        ASSERT_NE(bubble, nullptr);
+        bubble->autoClickRecBtn();
+        step(0.8f, 2);
+        EXPECT_EQ(shown->getLastTargetPoint(), c.target);
+        EXPECT_FLOAT_EQ(shown->getTouchLayerScale(), c.zoom) << "the zoom of the next step; none keeps the camera's";
+        bubble->removeFromParent();
+        step(0.5f);
+    }
+}
+
+TEST_F(BubbleJobTest, TheAltarTellsTheTutorialOfItsHeroAndTheForgeSoundsItsHarvest) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        HVRGuideController::getInstance()->setInNewGuide(tutorial);
+        data()->buildings.clear();
+        data()->queues.clear();
+        clearPosts();
+        job(427000, 13, 300001, kNow - 5);
+        HVRBuildingState* altar = bubbleOn(427000003);
+        ASSERT_NE(altar, nullptr);
+        altar->autoClickRecBtn();
+        EXPECT_EQ(posts.count(notice::kRemoveState), 1);
+        const auto heroes = posts.objectsOf(notice::kGuideShowHero);
+        EXPECT_EQ(heroes, tutorial ? std::vector<std::string>{"300001"} : std::vector<std::string>{});
+        const auto triggers = posts.objectsOf(notice::kGuideIndexChange);
+        EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "BU_427000_troop"), tutorial ? 1 : 0);
+        altar->removeFromParent();
+    }
+    AudioEngine::getInstance()->clearHistory();
+    job(429000, 11, 200300, kNow - 5);
+    HVRBuildingState* forge = bubbleOn(429000003);
+    ASSERT_NE(forge, nullptr);
+    forge->autoClickRecBtn();
+    EXPECT_TRUE(played("harvest_equipment"));
+    EXPECT_EQ(queues()->getCanRecQidByType(11), HVRQueueController::kNoQueue) << "collected";
+}
+
+TEST_F(BubbleJobTest, AWorkshopWithNothingToCollectCentresItselfInTheShownCityAndOpensItsMaking) {
+    putBuilding(400000, 0, 5, "main");
+    job(430000, 12, 200300, kNow + 600);  // still making: nothing to collect
+    HVRBuildingState* loose = bubbleOn(430000003);
+    ASSERT_NE(loose, nullptr);
+    loose->autoClickRecBtn();
+    EXPECT_EQ(posts.count(notice::kMainSceneSavePos), 0) << "no city shown";
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+    loose->removeFromParent();
+
+    HVRBuildingScene* shown = cityShown();
+    ASSERT_NE(shown, nullptr);
+    HVRBuilding* node = shown->getBuildingNode(430000003);
+    ASSERT_NE(node, nullptr);
+    HVRBuildingState* bubble = bubbleOn(430000003);
+    ASSERT_NE(bubble, nullptr);
+    shown->onMoveToPos(500, 500, 2, 0, 1.0f, false, false);
+    shown->setUnMoveScence(true);  // a move the workshop's own must not wait for
+    bubble->autoClickRecBtn();
+    EXPECT_EQ(posts.count(notice::kMainSceneSavePos), 1);
+    EXPECT_NE(dynamic_cast<HVRToolCreateDlg*>(dialogs()->getCurrentDialog()), nullptr);
+    const Vec2 origin = node->getParent()->getPosition();
+    const Size size = node->getContentSize();
+    EXPECT_EQ(shown->getLastTargetPoint(), Vec2(static_cast<float>(static_cast<int>(origin.x + size.width / 2)),
+                                                static_cast<float>(static_cast<int>(origin.y + size.height / 2))))
+        << "the camera goes to the workshop";
+    step(0.2f, 2);
+    EXPECT_FLOAT_EQ(shown->getTouchLayerScale(), 1.3f);
+}
+
+TEST_F(BubbleJobTest, TheRescueSparksStandInOneBatchOnTheirTarget) {
+    HVRParticleController::initParticle();
+    particlefiles::writeEffects(writableDir, {"rescue_1", "rescue_2", "rescue_3", "rescue_4"});
+    job(411000, 3, 107001, kNow + 60);
+    HVRBuildingState* bubble = bubbleOn(411000003);
+    ASSERT_NE(bubble, nullptr);
+    bubble->addTreatmentEffect(nullptr);  // nothing to hold them
+    Sprite* target = Sprite::create();
+    target->setPosition(Vec2(10, 20));
+    bubble->addChild(target);
+    bubble->addTreatmentEffect(target);
+    ASSERT_EQ(target->getChildren().size(), 1u);
+    auto* batch = dynamic_cast<ParticleBatchNode*>(target->getChildren().front());
+    ASSERT_NE(batch, nullptr);
+    EXPECT_FLOAT_EQ(batch->getScale(), 1.5f);
+    std::vector<std::string> names;
+    for (Node* particle : batch->getChildren()) {
+        names.push_back(particle->getName());
+        EXPECT_NEAR(particle->getPositionX(), 52.67f, 0.01f);
+        EXPECT_FLOAT_EQ(particle->getPositionY(), 52);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"rescue_1", "rescue_2", "rescue_3", "rescue_4"}));
+}
+
+TEST_F(BubbleJobTest, TheFreePrayerOpensThePoolAndReportsItsScreen) {
+    putBuilding(428000, 3, 1, "pool");
+    data()->sacrifice.prayCountFree = 1;
+    data()->sacrifice.prayCount = 0;
+    HVRBuildingState* bubble = bubbleOn(428000003);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->isShown(HVRBuildingState::kSacrifice));
+    bubble->ClickState();
+    EXPECT_NE(dynamic_cast<HVRSacrificeDlg*>(dialogs()->getCurrentDialog()), nullptr);
+    ASSERT_FALSE(HVRGATrackingController::changedScreens().empty());
+    EXPECT_EQ(HVRGATrackingController::changedScreens().back(), "Pop_Asstnt");
 }
 
 // --- resource bubbles ---
@@ -288,6 +628,44 @@ TEST_F(ResourceBubbleTest, ATouchIsTakenOnlyOnAShownGetButtonWithNoDialogOpen) {
     EXPECT_FALSE(collected(412000020));
 }
 
+TEST_F(ResourceBubbleTest, ACollectedBuildingSparksByItsResource) {
+    struct Case {
+        int type;
+        std::vector<std::string> particles;
+        Vec2 at;
+    };
+    HVRParticleController::initParticle();
+    particlefiles::writeEffects(writableDir, {"Woodharvest_1", "Woodharvest_2", "foodharvest_1", "foodharvest_2"});
+    for (const Case& c : {Case{412000, {"Woodharvest_1", "Woodharvest_2"}, Vec2(0, 50)},
+                          Case{414000, {"Woodharvest_1", "Woodharvest_2"}, Vec2(0, 50)},
+                          Case{415000, {"foodharvest_1", "foodharvest_2"}, Vec2(20, 45)}}) {
+        SCOPED_TRACE(c.type);
+        HVRFunBuildInfo& record = putBuilding(c.type, 20, 1, "r");
+        record.para1 = 3600;
+        record.para2 = 1000;
+        record.refreshTime = kNow - 3600;
+        HVRBuildingState* bubble = bubbleOn(c.type * 1000 + 20);
+        ASSERT_NE(bubble, nullptr);
+        bubble->onGetBtnClick();
+        ParticleBatchNode* batch = nullptr;
+        for (Node* child : bubble->getChildren())
+            if (auto* found = dynamic_cast<ParticleBatchNode*>(child)) batch = found;
+        ASSERT_NE(batch, nullptr);
+        EXPECT_EQ(batch->getLocalZOrder(), 10);
+        EXPECT_EQ(batch->getPosition(), Vec2::ZERO);
+        std::vector<std::string> names;
+        for (Node* particle : batch->getChildren()) {
+            names.push_back(particle->getName());
+            EXPECT_EQ(particle->getPosition(), c.at);
+            EXPECT_EQ(particle->getLocalZOrder(), 1);
+        }
+        EXPECT_EQ(names, c.particles);
+        EXPECT_FALSE(bubble->isGetNodeVisible());
+        bubble->removeFromParent();
+        data()->buildings.clear();
+    }
+}
+
 TEST_F(ResourceBubbleTest, TheGaugeShowsTheStoredShareAndTheFullMarkAtTheCap) {
     for (const auto& [refresh, percent] : std::vector<std::pair<int, float>>{{100, 10}, {500, 50}, {1000, 100}}) {
         SCOPED_TRACE(refresh);
@@ -300,6 +678,92 @@ TEST_F(ResourceBubbleTest, TheGaugeShowsTheStoredShareAndTheFullMarkAtTheCap) {
         EXPECT_EQ(bubble->getGetButton()->isVisible(), percent < 100);
         bubble->removeFromParent();
     }
+}
+
+// --- touches through the window ---
+
+// Touches put in at window points go through the engine's dispatcher, the director stepped.
+class BubbleTouchTest : public ResourceBubbleTest {
+protected:
+    void SetUp() override {
+        ResourceBubbleTest::SetUp();
+        data()->publishRegion = "global";
+    }
+    static Vec2 middleOf(Node* node) {
+        const Size size = node->getContentSize();
+        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    }
+    void tapAt(const Vec2& point) {
+        view()->touchBegan(0, point);
+        view()->touchEnded(0, point);
+        step(0.05f);
+    }
+};
+
+TEST_F(BubbleTouchTest, ATapOnTheFreeTargetFinishesTheJobAndDoesNotReachTheCity) {
+    putBuilding(400000, 0, 10, "main");
+    HVRFunBuildInfo& record = putBuilding(403000, 1, 3, "inst");
+    record.state = FUN_BUILD_UPGRADING;
+    record.time = 1000;
+    record.updateTime = kNow + 200;
+    putQueue({{"qid", "1"}, {"type", "0"}, {"uuid", "q1"}, {"updateTime", ms(kNow + 200)}}).key = "403000001";
+    HVRBuildingScene* shown = enterCity();
+    city()->freeSpeedUpThreshold = 300;
+    HVRBuilding* node = shown->getBuildingNode(403000001);
+    ASSERT_NE(node, nullptr);
+    node->addFunBuildState();
+    HVRBuildingState* bubble = node->getBuildingState();
+    ASSERT_NE(bubble, nullptr);
+    step(0.1f, 3);  // the free target slides into place
+    ASSERT_TRUE(bubble->isFreeNodeVisible());
+    auto* button = static_cast<ControlButton*>(bubble->getGuideNode("cd"));
+    EXPECT_EQ(button->getTouchPriority(), HVRBuildingState::kTargetTouchPriority);
+    EXPECT_TRUE(button->isSwallowTouches());
+    const size_t openings = shown->ringOpenings().size();
+    clearSent();
+
+    tapAt(middleOf(button));
+    step(0.1f, 6);
+    EXPECT_EQ(data()->buildings.at(403000001).state, FUN_BUILD_UPGRADE_DONE);
+    EXPECT_NE(lastSent("queue.ccd"), nullptr);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange).back(), "BU_403000_cd");
+    EXPECT_EQ(shown->ringOpenings().size(), openings) << "the target kept the touch from the city";
+}
+
+TEST_F(BubbleTouchTest, ASwipeThroughTheWindowStartsOnAnyShownGetTargetAndCollectsWhatItCrosses) {
+    quarry(20, false);  // begun on one still filling: its button shows
+    for (int position : {21, 22, 23}) quarry(position, true);
+    std::vector<HVRBuildingState*> bubbles;
+    for (int position : {20, 21, 22, 23}) {
+        bubbles.push_back(bubbleOn(412000000 + position, Vec2(150.0f + 250.0f * (position - 20), 300)));
+        ASSERT_NE(bubbles.back(), nullptr);
+    }
+    ASSERT_TRUE(bubbles[0]->getGetButton()->isVisible());
+    clearSent();
+
+    const Vec2 start = middleOf(bubbles[0]->getGetButton());
+    view()->touchBegan(0, start);
+    EXPECT_TRUE(collected(412000020)) << "the bubble collects as the finger comes down";
+    EXPECT_FALSE(bubbles[0]->isTouchReleased());
+    for (int i : {1, 2}) view()->touchMoved(0, middleOf(bubbles[i]->getGetButton()));
+    view()->touchEnded(0, middleOf(bubbles[2]->getGetButton()));
+    step(0.05f);
+    EXPECT_TRUE(bubbles[0]->isTouchReleased());
+    EXPECT_TRUE(collected(412000021));
+    EXPECT_TRUE(collected(412000022));
+    EXPECT_FALSE(collected(412000023)) << "not crossed";
+    const std::vector<std::string> names = sentNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "build.collect"), 3);
+}
+
+TEST_F(BubbleTouchTest, AnOpenDialogTakesTheTouchBeforeAnyTarget) {
+    quarry(20, true);
+    HVRBuildingState* bubble = bubbleOn(412000020);
+    ASSERT_NE(bubble, nullptr);
+    dialogs()->addDialog(HVRUnlockBuildingTipDlg::create(9990008), false, true);
+    tapAt(middleOf(bubble->getGetButton()));
+    EXPECT_FALSE(collected(412000020));
+    EXPECT_TRUE(bubble->isGetNodeVisible());
 }
 
 }  // namespace

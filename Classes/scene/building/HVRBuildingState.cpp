@@ -15,11 +15,14 @@
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
 #include "controller/HVRToolController.h"
+#include "controller/SelfParticle.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -28,6 +31,7 @@
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/storeAndBag/HVRMerchantDlg.h"
 #include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
+#include "view/guiExt/FlyHint_new.h"
 
 using namespace engine;
 
@@ -61,6 +65,38 @@ void putIcon(Node* holder, const std::string& frame, int z = 0) {
         HVRCommonUtils::setSpriteMaxSize(sprite, 50);
         holder->addChild(sprite, z);
     }
+}
+
+// Puts the frame's picture into the sprite.
+void setIconFrame(Sprite* target, const std::string& frame) {
+    if (!target) return;
+    if (Sprite* icon = HVRLoadSprite::createSprite(frame)) target->setSpriteFrame(icon->getSpriteFrame());
+}
+
+// The text key of the troop building's unit kind; null for the other types.
+const char* troopNameKey(int type) {
+    switch (type) {
+        case 423000: return "89200000";
+        case 424000: return "89200002";
+        case 425000: return "89200001";
+        case 426000: return "89200003";
+    }
+    return nullptr;
+}
+
+// The collect target's picture by building type; empty for none.
+std::string recIconOf(int type) {
+    switch (type) {
+        case 416000:
+        case 431000: return "icon_jungong.png";
+        case 423000: return "icon_xunyangjian.png";
+        case 424000: return "icon_qianting.png";
+        case 425000: return "icon_quzhujian.png";
+        case 426000: return "icon_zhanliejian.png";
+        case 427000: return "icon_hero.png";
+        case 429000: return "icon_forging.png";
+    }
+    return "";
 }
 
 std::string guideText(const char* pattern, int type) {
@@ -145,12 +181,9 @@ bool HVRBuildingState::initState(int buildingKey) {
         }
         showResourceProgress();
     }
+    if (queue && m_queueType > 0) showProductionJob(HVRQueueController::getItemId(queue->key));
     if (m_queueType == 0) {
-        if (m_icon) {
-            if (Sprite* icon = HVRLoadSprite::createSprite(record.state == FUN_BUILD_UPGRADING ? "icon_up.png"
-                                                                                            : "btn_icon_quest_1.png"))
-                m_icon->setSpriteFrame(icon->getSpriteFrame());
-        }
+        setIconFrame(m_icon.get(), record.state == FUN_BUILD_UPGRADING ? "icon_up.png" : "btn_icon_quest_1.png");
         if (m_msgLabel)
             m_msgLabel->setString("Lv." + std::to_string(record.level + 1) + " " +
                                   HVRCommonUtils::getNameById(std::to_string(type)));
@@ -192,7 +225,41 @@ bool HVRBuildingState::initState(int buildingKey) {
             if (type == 463000) checkMysteryStoreState();
         }
     }
+    // The targets take their touches before the city under them, and keep them.
+    for (ControlButton* button : {m_freeBtn.get(), m_recBtn.get(), m_helpBtn.get(), m_getBtn.get(), m_prisonBtn.get(),
+                                  m_sacrificeBtn.get(), m_myStoreBtn.get()}) {
+        if (!button) continue;
+        button->setTouchPriority(kTargetTouchPriority);
+        button->setSwallowTouches(true);
+    }
     return true;
+}
+
+void HVRBuildingState::showProductionJob(int itemId) {
+    const int type = m_buildKey / 1000;
+    const std::string item = std::to_string(itemId);
+    std::string label = HVRCommonUtils::getNameById(item);
+    if (type == 411000) {
+        label = HVRRecordHelpers::text("102114");
+    } else if (type == 427000) {
+        const auto& heroes = HVRGlobalData::shared()->heroes;
+        auto hero = heroes.find(item);
+        if (hero != heroes.end() && !hero->second.name.empty()) label = hero->second.name;
+    } else if (type != 403000 && type != 429000 && type != 430000) {
+        // Units in training: their level, name and count.
+        const HVRArmyInfo* unit = unitOfJob(type, itemId);
+        const int count = unit ? unit->train : 0;
+        const int level = unit && type != 416000 && type != 431000 ? unit->idSuffix : 0;
+        HVRBuildingController::getInstance()->trainingCounts[type] = count;
+        if (const char* name = troopNameKey(type)) label = HVRRecordHelpers::text(name);
+        label = "Lv." + std::to_string(level + 1) + " " + label + "  " + std::to_string(count);
+    }
+    if (m_msgLabel) m_msgLabel->setString(label);
+    setIconFrame(m_icon.get(), type == 403000 ? "icon_yanjiu.png"
+                               : type == 411000 ? "icon_xiufu.png"
+                               : type == 416000 ? "icon_fangyu.png"
+                                                : "icon_build.png");
+    putIcon(m_recIcon.get(), type == 430000 ? HVRCommonUtils::getIcon(item) : recIconOf(type));
 }
 
 void HVRBuildingState::onEnter() {
@@ -201,6 +268,8 @@ void HVRBuildingState::onEnter() {
     schedule([this](float dt) { onEnterFrame(dt); }, 1.0f, kEnterFrameKey);
     if (isResourceBubble()) {
         notices()->addObserver(this, &HVRBuildingState::onGetResAction, notice::kResGetAction);
+        // The bubble's own touch takes the get button's area, so that a swipe can start there.
+        if (m_getBtn) m_getBtn->setTouchEnabled(false);
         setSwallowsTouches(true);
         setTouchEnabled(true);
         schedule([this](float dt) { showResourceProgress(dt); }, 15.0f, Scheduler::REPEAT_FOREVER, 1.0f, kResourceKey);
@@ -528,6 +597,7 @@ void HVRBuildingState::onGetBtnClick(Ref*, Control::EventType) {
     HVRBuildingController::getInstance()->startGetFunBuildProduct(m_buildKey);
     notices()->postNotification(notice::kGuideIndexChange,
                                 String::create(guideText("BU_%d_collect", m_buildKey / 1000)));
+    onShowGetResParticle();
     if (Node* node = targetNode(kGet)) {
         node->stopAllActions();
         node->setVisible(false);
@@ -543,6 +613,7 @@ void HVRBuildingState::onSacrificeBtnClick(Ref*, Control::EventType) {
     if (dialogOpen() || !isShown(kSacrifice)) return;
     press(kSacrifice);
     HVRDialogController::getInstance()->addDialogInView(HVRSacrificeDlg::create(), true);
+    HVRGATrackingController::changeScreen("Pop_Asstnt", false);
 }
 
 void HVRBuildingState::onmyStoreBtnClick(Ref*, Control::EventType) {
@@ -553,6 +624,44 @@ void HVRBuildingState::onmyStoreBtnClick(Ref*, Control::EventType) {
         dialogs->addDialogInView(HVRMerchantDlg::create(), true);
     else
         dialogs->addDialog(HVRUnlockBuildingTipDlg::create(9990008), false, true);
+}
+
+// --- particles ---
+
+void HVRBuildingState::onShowGetResParticle() {
+    const int type = m_buildKey / 1000;
+    const bool food = type == 415000;
+    if (!food && type != 412000 && type != 413000 && type != 414000) return;
+    ParticleBatchNode* batch = HVRParticleController::createParticleBatch(nullptr);
+    if (!batch) return;
+    batch->setPosition(Vec2::ZERO);
+    addChild(batch, 10);
+    for (int n = 1; n <= 2; ++n) {
+        const std::string name = (food ? "foodharvest_" : "Woodharvest_") + std::to_string(n);
+        if (SelfParticle* particle = HVRParticleController::createParticle(name, food ? Vec2(20, 45) : Vec2(0, 50))) {
+            particle->setName(name);
+            batch->addChild(particle, 1);
+        }
+    }
+}
+
+void HVRBuildingState::addTreatmentEffect(Sprite* target) {
+    if (!target) return;
+    ParticleBatchNode* batch = nullptr;
+    const Vec2 at = target->getPosition() + Vec2(42.67f, 32);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "rescue_" + std::to_string(n);
+        SelfParticle* particle = HVRParticleController::createParticle(name, at);
+        if (!particle) continue;
+        particle->setName(name);
+        if (!batch) {
+            batch = HVRParticleController::createParticleBatch(particle);
+            if (!batch) return;
+            batch->setScale(1.5f);
+            target->addChild(batch);
+        }
+        batch->addChild(particle);
+    }
 }
 
 // --- the get target's touches ---
@@ -621,15 +730,21 @@ void HVRBuildingState::autoCollect() {
     HVRQueueController* queues = HVRQueueController::getInstance();
     const int qid = queues->getCanRecQidByType(queueType);
     HVRSafeObject<HVRBuildingState> self(this);
+    HVRBuildingScene* cityScene = HVRSceneController::getInstance()->getBuildingScene();
     if (qid == kNoQueue) {
-        if (type == 430000 && HVRSceneController::getInstance()->getCurrentSceneId() == HVRSceneController::kCitySceneId) {
+        if (type == 430000 && cityScene) {
             notices()->postNotification(notice::kMainSceneSavePos);
+            cityScene->setUnMoveScence(false);
+            cityScene->onMoveToBuildAndOpen(m_buildKey, 2, 0.25f, true);
             HVRDialogController::getInstance()->addDialog(HVRToolCreateDlg::create(), false, true);
         }
         return;
     }
-    const std::string key = std::to_string(m_buildKey);
+    HVRQueueInfo* queue = queues->getQueue(qid);
+    const int itemId = queue ? HVRQueueController::getItemId(queue->key) : 0;
+    const bool tutorial = HVRGuideController::getInstance()->isInNewGuide();
     if (queueType == 11) {
+        HVRSoundController::sharedSound()->playEffects("harvest_equipment");
         queues->autoHavestEquip(qid, m_buildKey);
         return;
     }
@@ -640,14 +755,66 @@ void HVRBuildingState::autoCollect() {
     if (queueType == 13) {
         queues->collectAltarHero(qid, m_buildKey);
         notices()->postNotification(notice::kRemoveState, Integer::create(m_buildKey));
+        if (tutorial) {
+            notices()->postNotification(notice::kGuideShowHero, Integer::create(itemId));
+            notices()->postNotification(notice::kGuideIndexChange, String::create("BU_427000_troop"));
+        }
         return;
     }
-    if (HVRGuideController::getInstance()->isInNewGuide())
+    HVRArmyInfo* unit = queue ? unitOfJob(type, itemId) : nullptr;
+    if (tutorial) {
+        const int count = unit ? unit->train : 0;
         queues->finishGuideJob(qid);
-    else
+        if (unit) showTrainedHint(*unit, count);
+    } else {
+        addCollectedPower(unit);
         queues->collectSolider(qid, m_buildKey);
+        if (cityScene && HVRGuideController::getInstance()->getCurrentStepId() == "4074400") {
+            float zoom = HVRRecordHelpers::parseFloat(HVRCommonUtils::getPropById("4074500", "lag"));
+            if (!(zoom > 0)) zoom = cityScene->getTouchLayerScale();  // a missing zoom keeps the camera's
+            const bool firstForce = HVRGlobalData::shared()->playerInfo.shili == 1;
+            cityScene->setUnMoveScence(false);
+            cityScene->onMoveToPos(firstForce ? 1065.0f : 2957.0f, firstForce ? 1642.0f : 1122.0f, 2, 1.5f, zoom, true,
+                                   false);
+        }
+    }
     notices()->postNotification(notice::kGuideIndexChange, String::create(guideText("BU_%d_troop", type)));
     notices()->postNotification(notice::kRemoveState, Integer::create(m_buildKey));
+}
+
+HVRArmyInfo* HVRBuildingState::unitOfJob(int type, int itemId) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    auto& units = type == 416000 ? data->forts : type == 431000 ? data->missiles : data->soldiers;
+    auto it = units.find(std::to_string(itemId));
+    return it != units.end() ? &it->second : nullptr;
+}
+
+void HVRBuildingState::addCollectedPower(const HVRArmyInfo* unit) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    HVRPlayerInfo& player = data->playerInfo;
+    data->previousPower = data->currentPower;
+    const uint32_t gain =
+        unit ? HVRRecordHelpers::toUnsigned(static_cast<double>(unit->train) * static_cast<double>(unit->power)) : 0;
+    const int type = m_buildKey / 1000;
+    if (type == 416000 || type == 431000)
+        player.fortPower += gain;
+    else
+        player.armyPower += gain;
+    player.collectedArmyPower = gain;
+    notices()->postNotification(notice::kCollectSoldierAddPower);
+}
+
+void HVRBuildingState::showTrainedHint(const HVRArmyInfo& unit, int count) {
+    const std::string icon = unit.getBodyIcon(0);
+    const std::string name = unit.getName();
+    const std::string title = HVRRecordHelpers::text("103673");
+    const std::string text = HVRRecordHelpers::textFromOne("103674", {name});
+    // The unit's picture lives in a common sheet, loaded for the card when it is not at hand.
+    const bool loaded = SpriteFrameCache::getInstance()->getSpriteFrameByName(icon) != nullptr;
+    const int sheet = static_cast<int>(HVRRecordHelpers::parseInt(unit.id) / 100.0 - 1070 + 200);
+    if (!loaded) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
+    FlyHint_new::flyHint(icon, title, text, name, count, unit.id, false, 0, 3.0f, 0, false, 0);
+    if (!loaded) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
 }
 
 SelectorResolver::MenuItemHandler HVRBuildingState::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {

@@ -7,6 +7,8 @@
 #include "Ext/GUI/HVRAniNode.h"
 #include "Ext/HVRSafeObject.h"
 
+class HVRArmyInfo;
+
 // The bubble over one building of the own city: its time bar while a job runs and the one-touch
 // target of what can be done now (free finish, alliance help, collect a finished job or the
 // output, prison, free prayer, merchant). It keeps itself current: a one-second pass, the
@@ -16,6 +18,7 @@ class HVRBuildingState : public HVRAniNode, public engine::MemberVariableAssigne
 public:
     static constexpr const char* kLayout = "BuildStateView";
     static constexpr int kTimeBarTag = 765;
+    static constexpr int kTargetTouchPriority = 4;  ///< of the seven target buttons
 
     // The targets, by the kinds of onHideBtn and onPlayCanRec.
     enum Target {
@@ -116,12 +119,19 @@ public:
     // "msg_res_get_action" with a touch: collects when it lies on this bubble's shown get button.
     void onGetResAction(engine::Ref* object);
 
+    // The harvest sparks of a collected resource building.
+    void onShowGetResParticle();
+    // The four rescue sparks on the target, in one batch of scale 1.5; nothing for null.
+    void addTreatmentEffect(engine::Sprite* target);
+
     engine::ProgressTimer* getTimeBar() const { return m_timeBar.get(); }
     engine::ProgressTimer* getResBar() const { return m_resBar.get(); }
     engine::Node* getUpNode() const { return m_upNode.get(); }
     engine::Node* getBarNode() const { return m_barNode.get(); }
     engine::Label* getTimeLabel() const { return m_timeLabel.get(); }
     engine::Label* getMsgLabel() const { return m_msgLabel.get(); }
+    engine::Sprite* getIcon() const { return m_icon.get(); }
+    engine::Node* getRecIcon() const { return m_recIcon.get(); }
     engine::ControlButton* getGetButton() const { return m_getBtn.get(); }
     int getBubbleY() const { return m_bubbleY; }
 
@@ -149,6 +159,15 @@ private:
     void autoCollect();
     // The job's times from a queue record: total at least 1, left at least 0.
     void takeTimes(double start, double finish);
+    // The label and pictures of a running production job by the building type.
+    void showProductionJob(int itemId);
+    // The unit record a job of the building type trains: traps, missiles or soldiers by item id.
+    static HVRArmyInfo* unitOfJob(int type, int itemId);
+    // The collected units' power: the main screen's previous total, the player's army or trap
+    // power and the gain the collect reply takes off again.
+    void addCollectedPower(const HVRArmyInfo* unit);
+    // The card of the units a tutorial job trained.
+    static void showTrainedHint(const HVRArmyInfo& unit, int count);
 
     HVRSafeObject<engine::Node> m_upNode, m_barNode;
     HVRSafeObject<engine::Sprite> m_bar, m_icon;
