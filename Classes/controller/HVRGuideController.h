@@ -97,6 +97,11 @@ public:
     void addLevelUpPop(engine::Node* dialog) { m_levelUpPop = dialog; }
     engine::Node* getLevelUpPop() const { return m_levelUpPop.get(); }
 
+    // --- asked by the building ring ---
+    // True while a quest-driven guide runs (the tutorial sets it).
+    bool isInQuestGuide() const { return m_inQuestGuide; }
+    void setInQuestGuide(bool running) { m_inQuestGuide = running; }
+
 private:
     HVRGuideController() = default;
     static void destroySingleton(HVRGuideController* guide);
@@ -119,4 +124,5 @@ private:
     bool m_inNewGuideFakeTask = false;
     int m_sciencePanelOpens = 0;
     int m_buildingGuideEntryResets = 0;
+    bool m_inQuestGuide = false;  ///< a quest-driven guide runs
 };
