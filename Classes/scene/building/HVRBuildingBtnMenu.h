@@ -19,6 +19,9 @@ class HVRBuildingBtnMenu : public HVRAniNode, public engine::MemberVariableAssig
 public:
     static constexpr const char* kLayout = "BuildBtnView";
     static constexpr int kNoQueue = 32767;
+    static constexpr int kButtonTouchPriority = 4;
+    static constexpr int kGuideScience = 700200;  ///< the research the tutorial speeds up
+    static constexpr int kGuideSoldier = 107000;  ///< the troop the tutorial trains
 
     // The five button layouts (2 to 5 buttons; layout 1 is never used), slots a to e.
     using Slot = std::pair<int, int>;
@@ -61,6 +64,9 @@ public:
     void onCostGoldBack();
     void yesUseIncreated();
     int getSPDTypeByBuildingState() const;
+    // Moves the camera to the ring's building and opens its upgrade dialog, as button 1 does on
+    // an idle building.
+    void upFoodShop();
     // Press feedback; true when the handler is to go on (any event but touch-down).
     bool showParticle(engine::Ref* sender, engine::Control::EventType event);
     void showGuideParticleOnNode(engine::Node* node);
@@ -79,6 +85,9 @@ public:
     HVRLabel* getIncreasedTime() const { return m_IncreasedTime.get(); }
     engine::Node* getIncreasedNode() const { return m_IncreasedNode.get(); }
     engine::Node* getToolNode() const { return m_toolNode.get(); }
+    // The highlight glows (1: m_white, 2: m_white_2, 3: m_white_3) and the guide light nodes.
+    engine::Sprite* getWhite(int index) const;
+    engine::Node* getGuideLight(int index) const;
     engine::Node* getIconNode(int index) const;
     int getButtonCount() const { return m_buttonCount; }
     int getToolItemId() const { return m_toolItemId; }
@@ -107,6 +116,11 @@ private:
     void setPicture(int button, const std::string& frame, bool grey = false);
     void setCaption(int button, const std::string& text);
     void closeUpAfterItem();
+    // The quest highlights of onShow, and the tutorial highlights of the item button.
+    void showQuestLights();
+    void showItemLights();
+    // The upgrade of an idle building: its dialog below the level cap, a hint at it.
+    void openUpgrade();
     void startGAScreen(const std::map<int, std::string>& screens) const;
     void initGAScreens();
     HVRFunBuildInfo* record() const;
@@ -131,6 +145,7 @@ private:
     int m_leftTime = 0;
     std::string m_guideKey;
     bool m_opened = false;
+    bool m_itemLight = false;  ///< onUpdateToolBtn has lit m_white in this onShow
     int m_buttonCount = 2;
     std::map<int, std::string> m_accDmdScreens, m_upgradeScreens, m_detailScreens, m_accItemScreens,
         m_boostDmdScreens, m_boostItemScreens, m_collectScreens;
