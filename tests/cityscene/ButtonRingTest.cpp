@@ -21,7 +21,10 @@
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTaskController.h"
 #include "scene/world/HVRCloudView.h"
+#include "Ext/GUI/HVRArrowAni.h"
+#include "controller/HVRParticleController.h"
 #include "support/HintCards.h"
+#include "support/ParticleFiles.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceHelpDlg.h"
@@ -267,6 +270,8 @@ protected:
                                   "build_up_icon.png"})
             SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 40, 40)),
                                                             frame);
+        HVRParticleController::initParticle();
+        particlefiles::writeEffects(writableDir, {"Quest_add_1", "Quest_add_2", "Quest_add_3"});
     }
     void TearDown() override {
         removeHintCards();
@@ -278,6 +283,19 @@ protected:
         Node* holder = ring->getIconNode(button);
         auto* picture = holder ? dynamic_cast<Sprite*>(holder->getChildByTag(1)) : nullptr;
         return picture && picture->getSpriteFrame() ? picture->getSpriteFrame()->getName() : "";
+    }
+
+    // The guide light holds the three quest particles and the arrow.
+    bool isLit(int light) const {
+        Node* holder = ring->getGuideLight(light);
+        if (!holder) return false;
+        int particles = 0, arrows = 0;
+        for (Node* child : holder->getChildren()) {
+            particles += dynamic_cast<ParticleSystem*>(child) != nullptr;
+            arrows += dynamic_cast<HVRArrowAni*>(child) != nullptr;
+        }
+        EXPECT_TRUE(arrows == 0 || (arrows == 1 && particles == 3)) << "light " << light;
+        return arrows == 1;
     }
 
     // What a button's release did that shows outside the ring: the dialog in front with its
@@ -473,10 +491,22 @@ TEST_F(RingFunctionTest, AServingCafeteriaShowsItsPictureGreyAndSitsLower) {
     EXPECT_FLOAT_EQ(ring->getToolNode()->getPositionY(), -23.6f);
 }
 
-TEST_F(RingFunctionTest, TheFiveButtonsTakeTouchesBeforeTheCity) {
-    HVRFunBuildInfo& barracks = putBuilding(423000, 6, 3, "b-6");
-    openRing(barracks.key);
+TEST_F(RingFunctionTest, AFingerOnAButtonActsOnReleaseAndOnlyThere) {
+    HVRFunBuildInfo& pool = putBuilding(428000, 13, 2, "b-13");
+    openRing(pool.key);
+    pumpFrames(30);
     for (int button = 1; button <= 5; ++button) EXPECT_EQ(ring->getButton(button)->getTouchPriority(), 4);
+    ControlButton* wish = ring->getButton(3);
+    const Size size = wish->getContentSize();
+    const Vec2 middle = wish->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    view()->touchBegan(0, middle);
+    step(0.05f);
+    EXPECT_NE(wish->getChildByTag(10), nullptr) << "the press shows at once";
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
+    view()->touchEnded(0, middle);
+    step(0.05f);
+    EXPECT_NE(dynamic_cast<HVRSacrificeDlg*>(dialogs()->getCurrentDialog()), nullptr);
+    EXPECT_FALSE(ring->isVisible());
 }
 
 // The quest and tutorial highlights: which glow shows and which guide light holds particles.
@@ -538,7 +568,7 @@ TEST_F(RingFunctionTest, QuestsAndTheTutorialLightTheButtonsTheyWaitFor) {
         std::vector<int> glows, lights;
         for (int i = 1; i <= 3; ++i) {
             if (ring->getWhite(i) && ring->getWhite(i)->isVisible()) glows.push_back(i);
-            if (ring->getGuideLight(i) && ring->getGuideLight(i)->getChildByName("Quest_add_1")) lights.push_back(i);
+            if (isLit(i)) lights.push_back(i);
         }
         EXPECT_EQ(glows, c.glows);
         EXPECT_EQ(lights, c.lights);

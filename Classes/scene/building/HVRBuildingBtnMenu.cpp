@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
 
 #include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/GUI/HVRArrowAni.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
@@ -14,6 +16,7 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRFoodShopController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTaskController.h"
@@ -89,16 +92,23 @@ bool HVRBuildingBtnMenu::init() {
     CCBLoadFile(kLayout, this, this);
     setCaption(2, HVRRecordHelpers::text("102271"));
     setCaption(1, HVRRecordHelpers::text("102270"));
+    for (HVRLabel* label : {m_name[0].get(), m_name[1].get(), m_name[2].get(), m_name[3].get(), m_name[4].get(),
+                            m_msg5.get(), m_msgV5.get(), m_goldLabel.get(), m_IncreasedGlodTxt.get(),
+                            m_IncreasedTime.get()})
+        if (label) label->setFntFile(kFont);
     for (int i = 0; i < 4; ++i)
         if (m_name[i]) m_name[i]->setFontSize(22);
+    if (m_toolBG0) m_toolBG0->setBlendFunc(BlendFunc{BlendFunc::SRC_ALPHA, BlendFunc::ONE_MINUS_SRC_ALPHA});
     if (AnimationManager* manager = getAnimationManager())
         manager->setAnimationCompletedCallback([this] { animationFunc(); });
     initGAScreens();
-    const std::pair<Sprite*, HVRSafeObject<Node>*> lights[] = {
-        {m_white.get(), &m_guideLight1}, {m_white_3.get(), &m_guideLight2}, {m_white_2.get(), &m_guideLight3}};
-    for (const auto& [glow, light] : lights) {
+    const std::tuple<Sprite*, HVRSafeObject<Node>*, int> lights[] = {{m_white.get(), &m_guideLight1, kGuideLight1Tag},
+                                                                    {m_white_3.get(), &m_guideLight2, kGuideLight2Tag},
+                                                                    {m_white_2.get(), &m_guideLight3, -1}};
+    for (const auto& [glow, light, tag] : lights) {
         Node* holder = Node::create();
         *light = holder;
+        if (tag >= 0) holder->setTag(tag);
         if (glow && glow->getParent()) glow->getParent()->addChild(holder);
     }
     if (m_guideLight3) m_guideLight3->setPositionY(10);
@@ -680,15 +690,13 @@ bool HVRBuildingBtnMenu::onTouchBegan(Touch* touch, Event*) {
 void HVRBuildingBtnMenu::showGuideParticleOnNode(Node* node) {
     if (!node) return;
     node->removeAllChildren();
-    for (const char* name : {"Quest_add_1", "Quest_add_2", "Quest_add_3"}) {
-        Node* particle = Node::create();
-        particle->setName(name);
-        node->addChild(particle);
-    }
-    Node* arrow = Node::create();
-    arrow->setName("arrow");
-    arrow->setPosition(Vec2(-25, -30));
-    node->addChild(arrow);
+    for (const char* name : {"Quest_add_1", "Quest_add_2", "Quest_add_3"})
+        HVRParticleController::addParticleTo(node, name);
+    if (m_arrow) m_arrow->removeFromParent();
+    m_arrow = HVRArrowAni::create(0.1f);
+    if (!m_arrow) return;
+    node->addChild(m_arrow.get());
+    m_arrow->play(Vec2(-25, -30), 50, 50, 1);
 }
 
 SelectorResolver::MenuItemHandler HVRBuildingBtnMenu::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {

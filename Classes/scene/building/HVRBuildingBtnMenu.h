@@ -8,6 +8,7 @@
 #include "Ext/GUI/HVRAniNode.h"
 #include "Ext/HVRSafeObject.h"
 
+class HVRArrowAni;
 class HVRFunBuildInfo;
 class HVRLabel;
 
@@ -20,6 +21,9 @@ public:
     static constexpr const char* kLayout = "BuildBtnView";
     static constexpr int kNoQueue = 32767;
     static constexpr int kButtonTouchPriority = 4;
+    static constexpr const char* kFont = "Arial_Bold_Border.fnt";
+    static constexpr int kGuideLight1Tag = 765;
+    static constexpr int kGuideLight2Tag = 346;
     static constexpr int kGuideScience = 700200;  ///< the research the tutorial speeds up
     static constexpr int kGuideSoldier = 107000;  ///< the troop the tutorial trains
 
@@ -136,6 +140,7 @@ private:
     HVRSafeObject<engine::Node> m_spdNode, m_toolNode, m_nameNode, m_IncreasedNode, m_IncreasedGold, m_touchNode;
     HVRSafeObject<engine::Sprite> m_toolBG0, m_toolBG1, m_white, m_white_2, m_white_3;
     HVRSafeObject<engine::Node> m_guideLight1, m_guideLight2, m_guideLight3;
+    HVRSafeObject<HVRArrowAni> m_arrow;  ///< the pointing arrow of the guide particles
 
     int m_toolItemId = 0;
     int m_buildKey = 0;
