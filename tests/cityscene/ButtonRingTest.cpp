@@ -285,6 +285,13 @@ protected:
         return picture && picture->getSpriteFrame() ? picture->getSpriteFrame()->getName() : "";
     }
 
+    // The button's picture is drawn grey.
+    bool isGrey(int button) const {
+        Node* holder = ring->getIconNode(button);
+        auto* picture = holder ? dynamic_cast<Sprite*>(holder->getChildByTag(1)) : nullptr;
+        return picture && picture->getGLProgram() == GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_GRAY);
+    }
+
     // The guide light holds the three quest particles and the arrow.
     bool isLit(int light) const {
         Node* holder = ring->getGuideLight(light);
@@ -485,10 +492,13 @@ TEST_F(RingFunctionTest, AServingCafeteriaShowsItsPictureGreyAndSitsLower) {
     HVRFoodShopController::getInstance()->endTime = kNow + 60;
     openRing(cafeteria.key);
     EXPECT_FLOAT_EQ(ring->getToolNode()->getPositionY(), -53.6f);
+    EXPECT_EQ(pictureOf(3), "icon_shitang.png");
+    EXPECT_TRUE(isGrey(3));
     ring->removeFromParent();
     HVRFoodShopController::getInstance()->endTime = kNow;
     openRing(cafeteria.key);
     EXPECT_FLOAT_EQ(ring->getToolNode()->getPositionY(), -23.6f);
+    EXPECT_FALSE(isGrey(3));
 }
 
 TEST_F(RingFunctionTest, AFingerOnAButtonActsOnReleaseAndOnlyThere) {
