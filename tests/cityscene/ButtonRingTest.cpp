@@ -361,6 +361,8 @@ protected:
 
     static constexpr const char* kRingTexts =
         "101547=The titans sleep\n"
+        "102140=Defend\n"
+        "115334=Repair\n"
         "78000024=The cafeteria serves already\n"
         "78000202=Revive\n"
         "78000203=Clone\n"
@@ -465,6 +467,17 @@ TEST_F(RingFunctionTest, TheCloneButtonFollowsTheLordsState) {
         EXPECT_EQ(pictureOf(3), c.picture);
         EXPECT_EQ(ring->getCaption(3)->getString(), c.caption);
         EXPECT_EQ(placement(), (Placement{{1, Vec2(0, -27)}, {2, Vec2(-136, 5)}, {3, Vec2(136, 7)}}));
+        ring->removeFromParent();
+    }
+}
+
+TEST_F(RingFunctionTest, TheWallsCallTheirButtonRepairDuringTheNewPlayerGuide) {
+    HVRFunBuildInfo& walls = putBuilding(419000, 1, 3, "b-1");
+    for (bool guide : {false, true}) {
+        SCOPED_TRACE(guide ? "new-player guide" : "no guide");
+        HVRGuideController::getInstance()->setInNewGuide(guide);
+        openRing(walls.key);
+        EXPECT_EQ(ring->getCaption(3)->getString(), guide ? "Repair" : "Defend");
         ring->removeFromParent();
     }
 }
