@@ -327,13 +327,22 @@ protected:
         else if (front) effects.push_back(with(front->getDescription(), ""));
         if (int opens = HVRAllianceManager::getInstance()->getMarketViewOpens() - m_marketOpensBefore)
             effects.push_back("market view x" + std::to_string(opens));
-        const auto& uses = HVRFoodShopController::getInstance()->getFoodUses();
-        for (size_t i = m_foodUsesBefore; i < uses.size(); ++i) effects.push_back("useFood(" + uses[i] + ")");
+        for (const std::string& uuid : servedCafeterias()) effects.push_back("useFood(" + uuid + ")");
         if (HVRCloudView* cloud = HVRCloudView::getRunningTransition()) effects.push_back("scene " + std::to_string(cloud->getSceneId()));
         if (!shownHintText().empty()) effects.push_back("hint " + shownHintText());
         std::string joined;
         for (const std::string& effect : effects) joined += (joined.empty() ? "" : ", ") + effect;
         return joined;
+    }
+
+    // The cafeterias asked to serve since the case began (their uuids).
+    std::vector<std::string> servedCafeterias() const {
+        const auto& uses = HVRFoodShopController::getInstance()->getFoodUses();
+        return std::vector<std::string>(uses.begin() + static_cast<std::ptrdiff_t>(m_foodUsesBefore), uses.end());
+    }
+    // The cafeteria serves for another hour (server milliseconds) or not at all.
+    static void setServing(bool serving) {
+        HVRFoodShopController::getInstance()->endTime = serving ? (kNow + 3600) * 1000.0 : 0;
     }
 
     // Starts a case: the effects seen so far are not the case's.
@@ -345,7 +354,7 @@ protected:
         dialogs()->removeAllDialog();
         m_marketOpensBefore = HVRAllianceManager::getInstance()->getMarketViewOpens();
         m_foodUsesBefore = HVRFoodShopController::getInstance()->getFoodUses().size();
-        HVRFoodShopController::getInstance()->endTime = 0;
+        setServing(false);
         HVRGuideController::purgeData();
         HVRTaskController::purgeData();
         HVRToolController::purgeData();
@@ -406,7 +415,7 @@ TEST_F(RingFunctionTest, EachFunctionButtonOpensItsTypesViewWithItsArguments) {
         {"forge: storage", 429000, 14, 2, 4, {}, "HVREquipForgeStorageDlg()", "", ""},
         {"cafeteria serves", 460000, 15, 2, 3, {}, "useFood(b-460000)", "Caf_Serve", "BU_460000_soldier"},
         {"cafeteria already serving", 460000, 15, 2, 3,
-         [] { HVRFoodShopController::getInstance()->endTime = kNow + 60; },
+         [] { setServing(true); },
          "HVRYesNoDlg()", "Caf_Serve", ""},
         {"prison", 461000, 2, 2, 3, {}, "PrisonView(461000002)", "Prison_Check", ""},
         {"clone", 462000, 7, 2, 3, {}, "CloneView(462000007)", "", ""},
@@ -438,11 +447,11 @@ TEST_F(RingFunctionTest, EachFunctionButtonOpensItsTypesViewWithItsArguments) {
 
 TEST_F(RingFunctionTest, AServingCafeteriaSaysSoInRedAndServesNothing) {
     HVRFunBuildInfo& cafeteria = putBuilding(460000, 15, 2, "b-15");
-    HVRFoodShopController::getInstance()->endTime = kNow + 60;
+    setServing(true);
     openRing(cafeteria.key);
     release(ring, 3);
     EXPECT_EQ(notices(), std::vector<std::string>{"The cafeteria serves already"});
-    EXPECT_TRUE(HVRFoodShopController::getInstance()->getFoodUses().empty());
+    EXPECT_TRUE(servedCafeterias().empty());
 }
 
 TEST_F(RingFunctionTest, TheCloneButtonFollowsTheLordsState) {
@@ -502,13 +511,13 @@ TEST_F(RingFunctionTest, UpFoodShopOpensTheUpgradeLikeTheFirstButton) {
 
 TEST_F(RingFunctionTest, AServingCafeteriaShowsItsPictureGreyAndSitsLower) {
     HVRFunBuildInfo& cafeteria = putBuilding(460000, 15, 2, "b-15");
-    HVRFoodShopController::getInstance()->endTime = kNow + 60;
+    setServing(true);
     openRing(cafeteria.key);
     EXPECT_FLOAT_EQ(ring->getToolNode()->getPositionY(), -53.6f);
     EXPECT_EQ(pictureOf(3), "icon_shitang.png");
     EXPECT_TRUE(isGrey(3));
     ring->removeFromParent();
-    HVRFoodShopController::getInstance()->endTime = kNow;
+    setServing(false);
     openRing(cafeteria.key);
     EXPECT_FLOAT_EQ(ring->getToolNode()->getPositionY(), -23.6f);
     EXPECT_FALSE(isGrey(3));
