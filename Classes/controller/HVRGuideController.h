@@ -97,12 +97,13 @@ public:
     void addLevelUpPop(engine::Node* dialog) { m_levelUpPop = dialog; }
     engine::Node* getLevelUpPop() const { return m_levelUpPop.get(); }
 
-    // --- asked by the building ring ---
-    // True while a quest-driven guide runs (the tutorial sets it).
+    // Quest-guide mode: the main screen's quest bar leads the player to a quest's target; the
+    // guide step machine reads it.
+    void setInQuestGuide(bool on) { m_inQuestGuide = on; }
     bool isInQuestGuide() const { return m_inQuestGuide; }
-    void setInQuestGuide(bool running) { m_inQuestGuide = running; }
 
 private:
+    bool m_inQuestGuide = false;
     HVRGuideController() = default;
     static void destroySingleton(HVRGuideController* guide);
 
@@ -124,5 +125,4 @@ private:
     bool m_inNewGuideFakeTask = false;
     int m_sciencePanelOpens = 0;
     int m_buildingGuideEntryResets = 0;
-    bool m_inQuestGuide = false;  ///< a quest-driven guide runs
 };

@@ -2,7 +2,7 @@
 
 #include "view/dialog/HVRBaseDialog.h"
 
-// The alliance's help requests; its content comes with the alliance war.
+// The alliance help list of the help-all entry; it comes with the alliance cooperation.
 class HVRAllianceHelpDlg : public HVRBaseDialog {
 public:
     static HVRAllianceHelpDlg* create();

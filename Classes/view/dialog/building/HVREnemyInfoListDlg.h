@@ -2,7 +2,7 @@
 
 #include "view/dialog/HVRBaseDialog.h"
 
-// The watch tower's list of incoming marches; its content comes with the city dialogs.
+// The incoming-enemy list of the watchtower; its rows come with the incoming-enemy list.
 class HVREnemyInfoListDlg : public HVRBaseDialog {
 public:
     static HVREnemyInfoListDlg* create(int buildingKey);

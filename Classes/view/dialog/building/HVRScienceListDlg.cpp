@@ -1,4 +1,9 @@
-#include "view/dialog/science/HVRScienceListDlg.h"
+#include "view/dialog/building/HVRScienceListDlg.h"
+
+HVRScienceListDlg* HVRScienceListDlg::create() {
+    auto* dialog = new HVRScienceListDlg();
+    return engine::autoreleasedOrNull(dialog, dialog->init());
+}
 
 HVRScienceListDlg* HVRScienceListDlg::create(int buildingKey) {
     auto* dialog = new HVRScienceListDlg();
