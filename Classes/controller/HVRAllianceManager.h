@@ -20,9 +20,15 @@ public:
     const std::vector<int>& getHelpCalls() const { return m_helpCalls; }
     int getHelpAllCount() const { return m_helpAllCount; }
 
+    // --- asked by the building ring until the alliance trade comes ---
+    // Opens the alliance trade view (a hint without a market); counted until the view comes.
+    void openMarketView() { ++m_marketViewOpens; }
+    int getMarketViewOpens() const { return m_marketViewOpens; }
+
 private:
     HVRAllianceManager() = default;
 
     std::vector<int> m_helpCalls;
     int m_helpAllCount = 0;
+    int m_marketViewOpens = 0;
 };

@@ -1,5 +1,7 @@
 #include "controller/HVRFoodShopController.h"
 
+#include "model/HVRGlobalData.h"
+
 void HVRFoodShopController::clearFoodShop() {
     startTime = 0;
     endTime = 0;
@@ -8,3 +10,5 @@ void HVRFoodShopController::clearFoodShop() {
     m_building = nullptr;
     m_updateNode = nullptr;
 }
+
+bool HVRFoodShopController::isInState() const { return endTime > HVRGlobalData::shared()->getWorldTime(); }

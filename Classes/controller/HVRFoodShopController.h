@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
@@ -28,10 +31,18 @@ public:
     void initData(engine::Dictionary* data) { m_loginData = data; }
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
 
+    // --- asked by the building ring until the cafeteria's timer and commands come ---
+    // True while the period runs (the world clock is before its end).
+    bool isInState() const;
+    // Serves the food of the cafeteria with that uuid; kept (oldest first) until the command comes.
+    void useFood(const std::string& buildingUuid) { m_foodUses.push_back(buildingUuid); }
+    const std::vector<std::string>& getFoodUses() const { return m_foodUses; }
+
 private:
     HVRFoodShopController() = default;
     HVRSafeObject<engine::Dictionary> m_loginData;
 
     HVRSafeObject<engine::Node> m_building;
     engine::Node* m_updateNode = nullptr;  ///< not retained
+    std::vector<std::string> m_foodUses;
 };

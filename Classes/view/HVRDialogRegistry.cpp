@@ -224,6 +224,21 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return HVRToolCreateDlg::create();
                        },
                        ""});
+    // More of what the building ring's function buttons open.
+    entries.push_back(standIn("HVRMainCityDlg", "the city dialogs"));
+    entries.push_back(standIn("HVRScienceListDlg", "the research dialogs"));
+    entries.push_back(standIn("HVRHospitalDlg", "the city dialogs"));
+    entries.push_back(standIn("HealthingView", "the city dialogs"));
+    entries.push_back(standIn("HVREnemyInfoListDlg", "the city dialogs"));
+    entries.push_back(standIn("PrisonView", "the city dialogs"));
+    entries.push_back(standIn("CloneView", "the city dialogs"));
+    entries.push_back(standIn("HVRCityStatusDlg", "the city dialogs"));
+    entries.push_back(standIn("HVRReinforceDetailDlg", "the alliance war"));
+    entries.push_back(standIn("HVRExploreInfoListDlg", "the alliance war"));
+    entries.push_back(standIn("HVRAllianceHelpDlg", "the alliance war"));
+    entries.push_back(standIn("HVRAllianceWarDlg", "the alliance war"));
+    entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
+    entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
     return entries;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +14,39 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRToolInfo.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
+#include "controller/HVRAllianceManager.h"
+#include "controller/HVRFoodShopController.h"
+#include "controller/HVRGATrackingController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRTaskController.h"
+#include "scene/world/HVRCloudView.h"
+#include "Ext/GUI/HVRArrowAni.h"
+#include "controller/HVRParticleController.h"
+#include "support/HintCards.h"
+#include "support/ParticleFiles.h"
+#include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/alliance/HVRAllianceHelpDlg.h"
+#include "view/dialog/alliance/HVRAllianceWarDlg.h"
+#include "view/dialog/alliance/HVRExploreInfoListDlg.h"
+#include "view/dialog/alliance/HVRReinforceDetailDlg.h"
+#include "view/dialog/building/HVRCityStatusDlg.h"
+#include "view/dialog/building/HVREnemyInfoListDlg.h"
+#include "view/dialog/building/HVRMainCityDlg.h"
+#include "view/dialog/building/HVRScienceListDlg.h"
+#include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
+#include "view/dialog/building/HVRUpgradeBuildingDlg.h"
+#include "view/dialog/clone/CloneView.h"
+#include "view/dialog/equip/HVREquipForgeCategoryDlg.h"
+#include "view/dialog/equip/HVREquipForgeStorageDlg.h"
+#include "view/dialog/hero/HeroView.h"
+#include "view/dialog/hospital/HVRHospitalDlg.h"
+#include "view/dialog/hospital/HealthingView.h"
+#include "view/dialog/prison/PrisonView.h"
+#include "view/dialog/storeAndBag/HVRMerchantDlg.h"
+#include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
+#include "view/dialog/storeAndBag/HVRStoreDlg.h"
 
 using namespace engine;
 
@@ -223,6 +256,356 @@ TEST_F(ButtonRingTest, TouchDownOnlyShowsThePressAndReleaseActs) {
     EXPECT_EQ(ring->getButton(3)->getChildByTag(10), nullptr);
     EXPECT_FALSE(ring->isVisible());
     EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"BU_423000_soldier"});
+}
+
+// The ring's function buttons: what each opens, with which argument, and what it reports.
+class RingFunctionTest : public ButtonRingTest {
+protected:
+    void SetUp() override {
+        ButtonRingTest::SetUp();
+        loadLocalTables(kRingTexts, nullptr);
+        data()->publishRegion = "global";
+        data()->playerInfo.uid = "u-1";
+        for (const char* frame : {"icon_clone.png", "icon_fuhuo.png", "icon_cloneNormal.png", "icon_shitang.png",
+                                  "build_up_icon.png"})
+            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 40, 40)),
+                                                            frame);
+        HVRParticleController::initParticle();
+        particlefiles::writeEffects(writableDir, {"Quest_add_1", "Quest_add_2", "Quest_add_3"});
+    }
+    void TearDown() override {
+        removeHintCards();
+        ButtonRingTest::TearDown();
+    }
+
+    // The frame of the picture on a button; empty when it has none.
+    std::string pictureOf(int button) const {
+        Node* holder = ring->getIconNode(button);
+        auto* picture = holder ? dynamic_cast<Sprite*>(holder->getChildByTag(1)) : nullptr;
+        return picture && picture->getSpriteFrame() ? picture->getSpriteFrame()->getName() : "";
+    }
+
+    // The button's picture is drawn grey.
+    bool isGrey(int button) const {
+        Node* holder = ring->getIconNode(button);
+        auto* picture = holder ? dynamic_cast<Sprite*>(holder->getChildByTag(1)) : nullptr;
+        return picture && picture->getGLProgram() == GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_GRAY);
+    }
+
+    // The guide light holds the three quest particles and the arrow.
+    bool isLit(int light) const {
+        Node* holder = ring->getGuideLight(light);
+        if (!holder) return false;
+        int particles = 0, arrows = 0;
+        for (Node* child : holder->getChildren()) {
+            particles += dynamic_cast<ParticleSystem*>(child) != nullptr;
+            arrows += dynamic_cast<HVRArrowAni*>(child) != nullptr;
+        }
+        EXPECT_TRUE(arrows == 0 || (arrows == 1 && particles == 3)) << "light " << light;
+        return arrows == 1;
+    }
+
+    // What a button's release did that shows outside the ring: the dialog in front with its
+    // arguments, or the other effects the function buttons have.
+    std::string whatOpened() const {
+        std::vector<std::string> effects;
+        HVRBaseDialog* front = dialogs()->getCurrentDialog();
+        auto with = [](const std::string& name, const std::string& arguments) { return name + "(" + arguments + ")"; };
+        if (auto* d = dynamic_cast<HVRMainCityDlg*>(front)) effects.push_back(with("HVRMainCityDlg", std::to_string(d->getBuildingKey())));
+        else if (auto* d = dynamic_cast<HVRScienceListDlg*>(front)) effects.push_back(with("HVRScienceListDlg", std::to_string(d->getBuildingKey())));
+        else if (auto* d = dynamic_cast<HVRHospitalDlg*>(front)) effects.push_back(with("HVRHospitalDlg", std::to_string(d->getBuildInfo().key) + " " + d->getBuildInfo().uuid));
+        else if (auto* d = dynamic_cast<HealthingView*>(front)) effects.push_back(with("HealthingView", std::to_string(d->getBuildingKey())));
+        else if (auto* d = dynamic_cast<HVREnemyInfoListDlg*>(front)) effects.push_back(with("HVREnemyInfoListDlg", std::to_string(d->getBuildingKey())));
+        else if (auto* d = dynamic_cast<HVRExploreInfoListDlg*>(front)) effects.push_back(with("HVRExploreInfoListDlg", std::to_string(d->getBuildingKey())));
+        else if (auto* d = dynamic_cast<PrisonView*>(front)) effects.push_back(with("PrisonView", std::to_string(d->getBuildingKey())));
+        else if (auto* d = dynamic_cast<CloneView*>(front)) effects.push_back(with("CloneView", std::to_string(d->getBuildingKey())));
+        else if (auto* d = dynamic_cast<HVRAllianceWarDlg*>(front)) effects.push_back(with("HVRAllianceWarDlg", std::to_string(d->getTab())));
+        else if (auto* d = dynamic_cast<HVRCityDefenseDlg*>(front)) effects.push_back(with("HVRCityDefenseDlg", std::to_string(d->getBuildingKey())));
+        else if (auto* d = dynamic_cast<HeroView*>(front)) effects.push_back(with("HeroView", std::to_string(d->getPage())));
+        else if (auto* d = dynamic_cast<HVRStoreDlg*>(front)) effects.push_back(with("HVRStoreDlg", std::to_string(d->getStoreType()) + " " + std::to_string(d->getResourceFilter())));
+        else if (auto* d = dynamic_cast<HVRUnlockBuildingTipDlg*>(front)) effects.push_back(with("HVRUnlockBuildingTipDlg", std::to_string(d->getBuildingType())));
+        else if (front) effects.push_back(with(front->getDescription(), ""));
+        if (int opens = HVRAllianceManager::getInstance()->getMarketViewOpens() - m_marketOpensBefore)
+            effects.push_back("market view x" + std::to_string(opens));
+        for (const std::string& uuid : servedCafeterias()) effects.push_back("useFood(" + uuid + ")");
+        if (HVRCloudView* cloud = HVRCloudView::getRunningTransition()) effects.push_back("scene " + std::to_string(cloud->getSceneId()));
+        if (!shownHintText().empty()) effects.push_back("hint " + shownHintText());
+        std::string joined;
+        for (const std::string& effect : effects) joined += (joined.empty() ? "" : ", ") + effect;
+        return joined;
+    }
+
+    // The cafeterias asked to serve since the case began (their uuids).
+    std::vector<std::string> servedCafeterias() const {
+        const auto& uses = HVRFoodShopController::getInstance()->getFoodUses();
+        return std::vector<std::string>(uses.begin() + static_cast<std::ptrdiff_t>(m_foodUsesBefore), uses.end());
+    }
+    // The cafeteria serves for another hour (server milliseconds) or not at all.
+    static void setServing(bool serving) {
+        HVRFoodShopController::getInstance()->endTime = serving ? (kNow + 3600) * 1000.0 : 0;
+    }
+
+    // Starts a case: the effects seen so far are not the case's.
+    void startCase() {
+        posts.names.clear();
+        posts.objects.clear();
+        posts.threads.clear();
+        removeHintCards();
+        dialogs()->removeAllDialog();
+        m_marketOpensBefore = HVRAllianceManager::getInstance()->getMarketViewOpens();
+        m_foodUsesBefore = HVRFoodShopController::getInstance()->getFoodUses().size();
+        setServing(false);
+        HVRGuideController::purgeData();
+        HVRTaskController::purgeData();
+        HVRToolController::purgeData();
+        data()->publishRegion = "global";
+        data()->hungSwitch = false;
+        data()->buildings.clear();
+        data()->queues.clear();
+        data()->science.scienceMap.clear();
+    }
+
+    int m_marketOpensBefore = 0;
+    size_t m_foodUsesBefore = 0;
+
+    static constexpr const char* kRingTexts =
+        "101547=The titans sleep\n"
+        "102140=Defend\n"
+        "115334=Repair\n"
+        "78000024=The cafeteria serves already\n"
+        "78000202=Revive\n"
+        "78000203=Clone\n"
+        "78000219=The clone waits\n";
+};
+
+TEST_F(RingFunctionTest, EachFunctionButtonOpensItsTypesViewWithItsArguments) {
+    struct Case {
+        const char* name;
+        int type, position, level, button;
+        std::function<void()> setUp;  // extra state; may be empty
+        std::string opened;           // whatOpened() after the release
+        std::string screen;           // the analytics screen reported; empty: none
+        std::string guide;            // "guide_index_change" posted; empty: none
+        bool shown = true;            // the button is on the ring (else only the tutorial reaches it)
+    };
+    const auto mainAt = [](int level) { return [level] { putBuilding(400000, 0, level, "b-main"); }; };
+    const std::vector<Case> cases = {
+        {"main building: city info", 400000, 0, 6, 3, {}, "HVRMainCityDlg(400000000)", "Base_Cityinfo", ""},
+        {"main building: buffs", 400000, 0, 6, 4, {}, "HVRCityStatusDlg()", "Base_Citybuff", ""},
+        {"market: trade", 401000, 3, 2, 3, {}, "market view x1", "Mrkt_Trade", ""},
+        {"embassy: help", 402000, 4, 2, 3, {}, "HVRAllianceHelpDlg()", "Embsy_Help", ""},
+        {"embassy: reinforcements", 402000, 4, 2, 4, {}, "HVRReinforceDetailDlg()", "Embsy_Reinfrcmnt", ""},
+        {"institute: research", 403000, 1, 2, 3, {}, "HVRScienceListDlg(403000001)", "Insttt_Reserch",
+         "BU_403000_science"},
+        {"headquarters: alliance battle", 407000, 5, 2, 3, {}, "HVRAllianceWarDlg(0)", "HQ_AllncBtl", ""},
+        {"hospital without healing", 411000, 9, 2, 3, {}, "HVRHospitalDlg(411000009 b-411000)", "Hospital_Heal", ""},
+        {"hospital while healing", 411000, 9, 2, 3,
+         [] { putQueue({{"qid", "3"}, {"type", "3"}, {"uuid", "q-h"}, {"updateTime", ms(kNow + 600)}}); },
+         "HealthingView(411000009)", "Hospital_Heal", "", false},
+        {"watch tower: marches", 417000, 11, 10, 3, {}, "HVREnemyInfoListDlg(417000011)", "Radar_Militaryinfo", ""},
+        {"watch tower: explores", 417000, 11, 10, 4, {}, "HVRExploreInfoListDlg(417000011)", "", ""},
+        {"walls: defence", 419000, 1, 2, 3, {}, "HVRCityDefenseDlg(400000000)", "Walls_Defend", "BU_419000_fix"},
+        {"hero altar: heroes", 427000, 12, 2, 3, {}, "HeroView(0)", "HeroView", "BU_427000_soldier"},
+        {"hero altar: titans", 427000, 12, 2, 4, [] { data()->hungSwitch = true; }, "scene 14", "", ""},
+        {"hero altar without titans", 427000, 12, 2, 4, {}, "hint The titans sleep", "", ""},
+        {"hero altar without titans, channel common", 427000, 12, 2, 4, [] { data()->publishRegion = "common"; }, "",
+         "", ""},
+        {"wishing pool", 428000, 13, 2, 3, {}, "HVRSacrificeDlg()", "Asstcntr_Wish", ""},
+        {"forge: categories", 429000, 14, 2, 3, {}, "HVREquipForgeCategoryDlg()", "", "BU_429000_forge"},
+        {"forge: storage", 429000, 14, 2, 4, {}, "HVREquipForgeStorageDlg()", "", ""},
+        {"cafeteria serves", 460000, 15, 2, 3, {}, "useFood(b-460000)", "Caf_Serve", "BU_460000_soldier"},
+        {"cafeteria already serving", 460000, 15, 2, 3,
+         [] { setServing(true); },
+         "HVRYesNoDlg()", "Caf_Serve", ""},
+        {"prison", 461000, 2, 2, 3, {}, "PrisonView(461000002)", "Prison_Check", ""},
+        {"clone", 462000, 7, 2, 3, {}, "CloneView(462000007)", "", ""},
+        {"merchant: store", 463000, 8, 2, 3, {}, "HVRStoreDlg(0 -1)", "", ""},
+        {"merchant above main level 5", 463000, 8, 2, 4, mainAt(6), "HVRMerchantDlg()", "", ""},
+        {"merchant at main level 5", 463000, 8, 2, 4, mainAt(5), "HVRUnlockBuildingTipDlg(9990008)", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase();
+        HVRFunBuildInfo& building = putBuilding(c.type, c.position, c.level, "b-" + std::to_string(c.type));
+        const int key = building.key;
+        if (c.setUp) c.setUp();
+        openRing(key);
+        EXPECT_EQ(ring->isButtonShown(c.button), c.shown);
+        const size_t screensBefore = HVRGATrackingController::changedScreens().size();
+        release(ring, c.button);
+        EXPECT_EQ(whatOpened(), c.opened);
+        const auto& screens = HVRGATrackingController::changedScreens();
+        EXPECT_EQ(std::vector<std::string>(screens.begin() + screensBefore, screens.end()),
+                  c.screen.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.screen});
+        EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange),
+                  c.guide.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.guide});
+        EXPECT_FALSE(ring->isVisible()) << "every function closes the ring";
+        if (HVRCloudView* cloud = HVRCloudView::getRunningTransition()) cloud->cancel();
+        ring->removeFromParent();
+    }
+}
+
+TEST_F(RingFunctionTest, AServingCafeteriaSaysSoInRedAndServesNothing) {
+    HVRFunBuildInfo& cafeteria = putBuilding(460000, 15, 2, "b-15");
+    setServing(true);
+    openRing(cafeteria.key);
+    release(ring, 3);
+    EXPECT_EQ(notices(), std::vector<std::string>{"The cafeteria serves already"});
+    EXPECT_TRUE(servedCafeterias().empty());
+}
+
+TEST_F(RingFunctionTest, TheCloneButtonFollowsTheLordsState) {
+    struct Case {
+        const char* name;
+        int heroState;
+        bool cloneSwitch;
+        std::string picture, caption;
+    };
+    const std::vector<Case> cases = {
+        {"captured, cloning on", 2, true, "icon_clone.png", "Clone"},
+        {"captured, cloning off", 2, false, "icon_cloneNormal.png", "The clone waits"},
+        {"dead", 3, false, "icon_fuhuo.png", "Revive"},
+        {"free", 0, true, "icon_cloneNormal.png", "The clone waits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data()->leaders["u-1"].heroState = c.heroState;
+        data()->cloneSwitch = c.cloneSwitch;
+        HVRFunBuildInfo& clone = putBuilding(462000, 7, 2, "b-7");
+        openRing(clone.key);
+        EXPECT_EQ(pictureOf(3), c.picture);
+        EXPECT_EQ(ring->getCaption(3)->getString(), c.caption);
+        EXPECT_EQ(placement(), (Placement{{1, Vec2(0, -27)}, {2, Vec2(-136, 5)}, {3, Vec2(136, 7)}}));
+        ring->removeFromParent();
+    }
+}
+
+TEST_F(RingFunctionTest, TheWallsCallTheirButtonRepairDuringTheNewPlayerGuide) {
+    HVRFunBuildInfo& walls = putBuilding(419000, 1, 3, "b-1");
+    for (bool guide : {false, true}) {
+        SCOPED_TRACE(guide ? "new-player guide" : "no guide");
+        HVRGuideController::getInstance()->setInNewGuide(guide);
+        openRing(walls.key);
+        EXPECT_EQ(ring->getCaption(3)->getString(), guide ? "Repair" : "Defend");
+        ring->removeFromParent();
+    }
+}
+
+TEST_F(RingFunctionTest, WhileTheCloneIsMadeTheCloneBuildingCannotBeUpgraded) {
+    data()->leaders["u-1"].heroState = 5;
+    HVRFunBuildInfo& clone = putBuilding(462000, 7, 2, "b-7");
+    openRing(clone.key);
+    EXPECT_EQ(placement(), (Placement{{2, Vec2(-81, -18)}, {3, Vec2(81, -18)}}));
+    EXPECT_EQ(pictureOf(1), "");
+}
+
+TEST_F(RingFunctionTest, UpFoodShopOpensTheUpgradeLikeTheFirstButton) {
+    HVRFunBuildInfo& cafeteria = putBuilding(460000, 15, 2, "b-15");
+    openRing(cafeteria.key);
+    ring->upFoodShop();
+    auto* upgrade = dynamic_cast<HVRUpgradeBuildingDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->getBuildingKey(), cafeteria.key);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"BU_460000_up"});
+}
+
+TEST_F(RingFunctionTest, AServingCafeteriaShowsItsPictureGreyAndSitsLower) {
+    HVRFunBuildInfo& cafeteria = putBuilding(460000, 15, 2, "b-15");
+    setServing(true);
+    openRing(cafeteria.key);
+    EXPECT_FLOAT_EQ(ring->getToolNode()->getPositionY(), -53.6f);
+    EXPECT_EQ(pictureOf(3), "icon_shitang.png");
+    EXPECT_TRUE(isGrey(3));
+    ring->removeFromParent();
+    setServing(false);
+    openRing(cafeteria.key);
+    EXPECT_FLOAT_EQ(ring->getToolNode()->getPositionY(), -23.6f);
+    EXPECT_FALSE(isGrey(3));
+}
+
+TEST_F(RingFunctionTest, AFingerOnAButtonActsOnReleaseAndOnlyThere) {
+    HVRFunBuildInfo& pool = putBuilding(428000, 13, 2, "b-13");
+    openRing(pool.key);
+    pumpFrames(30);
+    for (int button = 1; button <= 5; ++button) EXPECT_EQ(ring->getButton(button)->getTouchPriority(), 4);
+    ControlButton* wish = ring->getButton(3);
+    const Size size = wish->getContentSize();
+    const Vec2 middle = wish->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    view()->touchBegan(0, middle);
+    step(0.05f);
+    EXPECT_NE(wish->getChildByTag(10), nullptr) << "the press shows at once";
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
+    view()->touchEnded(0, middle);
+    step(0.05f);
+    EXPECT_NE(dynamic_cast<HVRSacrificeDlg*>(dialogs()->getCurrentDialog()), nullptr);
+    EXPECT_FALSE(ring->isVisible());
+}
+
+// The quest and tutorial highlights: which glow shows and which guide light holds particles.
+TEST_F(RingFunctionTest, QuestsAndTheTutorialLightTheButtonsTheyWaitFor) {
+    struct Case {
+        const char* name;
+        int type, level, state;
+        const char* quest;  // recommended quest id; null: none
+        bool questGuide;    // a quest-driven guide runs
+        std::function<void()> setUp;
+        std::vector<int> glows;   // visible of m_white (1), m_white_2 (2), m_white_3 (3)
+        std::vector<int> lights;  // guide lights holding particles
+    };
+    const auto ownSpeedUp = [] { ownItem(200101, 2, 1, 1); };
+    const auto research = [] {
+        HVRScienceItemInfo& science = data()->science.scienceMap[700200];
+        science.cdTime = kNow + 300;
+        science.level = 0;
+    };
+    const auto soldierJob = [] {
+        putQueue({{"qid", "2"}, {"type", "1"}, {"uuid", "q-t"}, {"updateTime", ms(kNow + 600)},
+                  {"endTime", ms(kNow + 600)}})
+            .key = HVRQueueController::getKey(107000, 1);
+    };
+    const std::vector<Case> cases = {
+        {"main building quest", 400000, 6, FUN_BUILD_IDLE, "2300103", true, {}, {3}, {2}},
+        {"main building quest, not in quest guide", 400000, 6, FUN_BUILD_IDLE, "2300103", false, {}, {}, {}},
+        {"main building quest while upgrading", 400000, 6, FUN_BUILD_UPGRADING, "2300103", true, {}, {}, {}},
+        {"farm quest", 415000, 3, FUN_BUILD_IDLE, "2103201", true, {}, {}, {2}},
+        {"farm, another quest", 415000, 3, FUN_BUILD_IDLE, "2100202", true, {}, {}, {}},
+        {"walls quest", 419000, 3, FUN_BUILD_IDLE, "2200602", true, {}, {3}, {2}},
+        {"walls at level 1", 419000, 1, FUN_BUILD_IDLE, "9999999", true, {}, {}, {2}},
+        {"walls at level 1 in the new-player guide", 419000, 1, FUN_BUILD_IDLE, "9999999", true,
+         [] { HVRGuideController::getInstance()->setInNewGuide(true); }, {}, {}},
+        {"first barracks quest", 423000, 1, FUN_BUILD_IDLE, "2200102", true, {}, {}, {2}},
+        {"first barracks quest, level 2", 423000, 2, FUN_BUILD_IDLE, "2200102", true, {}, {}, {}},
+        {"second shooter quest", 425000, 4, FUN_BUILD_IDLE, "2403002", true, {}, {}, {3}},
+        {"research speed-up", 403000, 2, FUN_BUILD_IDLE, nullptr, false,
+         [=] { research(); ownSpeedUp(); putQueue({{"qid", "4"}, {"type", "6"}, {"uuid", "q-r"},
+                                                   {"updateTime", ms(kNow + 300)}}); },
+         {1}, {}},
+        {"troop speed-up of the tutorial", 423000, 2, FUN_BUILD_IDLE, "2202101", false,
+         [=] { soldierJob(); ownSpeedUp(); }, {1}, {2}},
+        {"research speed-up, the research done before", 403000, 2, FUN_BUILD_IDLE, nullptr, false,
+         [=] { research(); data()->science.scienceMap[700200].level = 1; ownSpeedUp();
+               putQueue({{"qid", "4"}, {"type", "6"}, {"uuid", "q-r"}, {"updateTime", ms(kNow + 300)}}); },
+         {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase();
+        HVRFunBuildInfo& building = putBuilding(c.type, c.type == 400000 ? 0 : 6, c.level, "b-x");
+        building.state = c.state;
+        const int key = building.key;
+        if (c.quest) HVRTaskController::getInstance()->setRecommendQuest(cityDict({{"id", c.quest}}));
+        HVRGuideController::getInstance()->setInQuestGuide(c.questGuide);
+        if (c.setUp) c.setUp();
+        openRing(key);
+        std::vector<int> glows, lights;
+        for (int i = 1; i <= 3; ++i) {
+            if (ring->getWhite(i) && ring->getWhite(i)->isVisible()) glows.push_back(i);
+            if (isLit(i)) lights.push_back(i);
+        }
+        EXPECT_EQ(glows, c.glows);
+        EXPECT_EQ(lights, c.lights);
+        ring->removeFromParent();
+    }
 }
 
 }  // namespace

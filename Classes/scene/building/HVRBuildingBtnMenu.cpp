@@ -1,8 +1,11 @@
 #include "scene/building/HVRBuildingBtnMenu.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <tuple>
 
 #include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/GUI/HVRArrowAni.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
@@ -11,9 +14,14 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRFoodShopController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
+#include "controller/HVRTaskController.h"
 #include "controller/HVRToolController.h"
+#include "model/HVRDictReader.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRQueueInfo.h"
@@ -32,6 +40,29 @@ void post(const char* name, Ref* object = nullptr) {
 }
 
 bool isProductionType(int type) { return HVRCommonUtils::getQueueTypeByBuildType(type) > 0; }
+
+// The recommended quest's id; empty when none.
+std::string recommendedQuestId() {
+    const Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+    return quest ? HVRDictReader::getString(quest, "id") : "";
+}
+
+// The same while a quest-driven guide runs; empty otherwise.
+std::string guidedQuestId() {
+    return HVRGuideController::getInstance()->isInQuestGuide() ? recommendedQuestId() : "";
+}
+
+bool isOneOf(const std::string& id, std::initializer_list<const char*> ids) {
+    for (const char* one : ids)
+        if (id == one) return true;
+    return false;
+}
+
+// The hero state of the player's own lord record.
+int ownHeroState() {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    return data->leaders[data->playerInfo.uid].heroState;
+}
 
 int now() { return HVRGlobalData::shared()->getWorldTime(); }
 
@@ -61,16 +92,23 @@ bool HVRBuildingBtnMenu::init() {
     CCBLoadFile(kLayout, this, this);
     setCaption(2, HVRRecordHelpers::text("102271"));
     setCaption(1, HVRRecordHelpers::text("102270"));
+    for (HVRLabel* label : {m_name[0].get(), m_name[1].get(), m_name[2].get(), m_name[3].get(), m_name[4].get(),
+                            m_msg5.get(), m_msgV5.get(), m_goldLabel.get(), m_IncreasedGlodTxt.get(),
+                            m_IncreasedTime.get()})
+        if (label) label->setFntFile(kFont);
     for (int i = 0; i < 4; ++i)
         if (m_name[i]) m_name[i]->setFontSize(22);
+    if (m_toolBG0) m_toolBG0->setBlendFunc(BlendFunc{BlendFunc::SRC_ALPHA, BlendFunc::ONE_MINUS_SRC_ALPHA});
     if (AnimationManager* manager = getAnimationManager())
         manager->setAnimationCompletedCallback([this] { animationFunc(); });
     initGAScreens();
-    const std::pair<Sprite*, HVRSafeObject<Node>*> lights[] = {
-        {m_white.get(), &m_guideLight1}, {m_white_3.get(), &m_guideLight2}, {m_white_2.get(), &m_guideLight3}};
-    for (const auto& [glow, light] : lights) {
+    const std::tuple<Sprite*, HVRSafeObject<Node>*, int> lights[] = {{m_white.get(), &m_guideLight1, kGuideLight1Tag},
+                                                                    {m_white_3.get(), &m_guideLight2, kGuideLight2Tag},
+                                                                    {m_white_2.get(), &m_guideLight3, -1}};
+    for (const auto& [glow, light, tag] : lights) {
         Node* holder = Node::create();
         *light = holder;
+        if (tag >= 0) holder->setTag(tag);
         if (glow && glow->getParent()) glow->getParent()->addChild(holder);
     }
     if (m_guideLight3) m_guideLight3->setPositionY(10);
@@ -109,6 +147,22 @@ Node* HVRBuildingBtnMenu::getButtonNode(int index) const {
 }
 Node* HVRBuildingBtnMenu::getIconNode(int index) const {
     return index >= 1 && index <= 5 ? m_iconNode[index - 1].get() : nullptr;
+}
+Sprite* HVRBuildingBtnMenu::getWhite(int index) const {
+    switch (index) {
+        case 1: return m_white.get();
+        case 2: return m_white_2.get();
+        case 3: return m_white_3.get();
+        default: return nullptr;
+    }
+}
+Node* HVRBuildingBtnMenu::getGuideLight(int index) const {
+    switch (index) {
+        case 1: return m_guideLight1.get();
+        case 2: return m_guideLight2.get();
+        case 3: return m_guideLight3.get();
+        default: return nullptr;
+    }
 }
 bool HVRBuildingBtnMenu::isButtonShown(int index) const {
     const ControlButton* button = getButton(index);
@@ -217,6 +271,8 @@ void HVRBuildingBtnMenu::onShow(int key) {
     place(2, 4, 3);
     place(3, 4, 0);
     place(4, 4, 2);
+    for (auto& button : m_btn)
+        if (button) button->setTouchPriority(kButtonTouchPriority);
     const int type = m_buildType;
     const bool resource = isResourceType(type);
     const bool boostRuns = info->effectTime - now() > 0;
@@ -227,6 +283,13 @@ void HVRBuildingBtnMenu::onShow(int key) {
         picture3 = row.picture3;
         caption3 = row.caption3;
         if (row.picture4) picture4 = row.picture4, caption4 = row.caption4;
+    }
+    if (type == 419000 && HVRGuideController::getInstance()->isInNewGuide()) caption3 = "115334";
+    if (type == 462000) {
+        const int state = ownHeroState();
+        if (state == 2 && HVRGlobalData::shared()->cloneSwitch) picture3 = "icon_clone.png", caption3 = "78000203";
+        else if (state == 3) picture3 = "icon_fuhuo.png", caption3 = "78000202";
+        else picture3 = "icon_cloneNormal.png", caption3 = "78000219";
     }
     if (type == 417000 && HVRBuildingController::getInstance()->getMaxLvBuildByType(417000, 999) > 0) {
         const int best = HVRBuildingController::getInstance()->getMaxLvBuildByType(417000, 999);
@@ -270,9 +333,12 @@ void HVRBuildingBtnMenu::onShow(int key) {
             if (!boostRuns) setCaption(3, HVRRecordHelpers::text("102293"));
             setPicture(3, picture3, boostRuns);
             if (m_btn[2]) m_btn[2]->setOpacity(boostRuns ? 200 : 255);
-        } else if (type == 460000 && info->state == FUN_BUILD_UPGRADING) {
-            showButton(3, false);
-            count = 2;
+        } else if (type == 460000) {
+            setPicture(3, picture3, HVRFoodShopController::getInstance()->isInState());
+            if (info->state == FUN_BUILD_UPGRADING) {
+                showButton(3, false);
+                count = 2;
+            }
         }
     }
     showButton(4, false);
@@ -296,13 +362,16 @@ void HVRBuildingBtnMenu::onShow(int key) {
         place(1, 4, 0), place(2, 4, 1), place(3, 4, 3), place(4, 4, 2);
     }
     m_buttonCount = count;
+    showQuestLights();
     setVisible(true);
+    m_itemLight = false;
     onShowInfo();
     if (AnimationManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed("FadeIn");
 
     const bool guide = HVRBuildingController::getInstance()->getMainCityLv(true) < 5 &&
                        info->state == FUN_BUILD_UPGRADING;
-    if (m_white) m_white->setVisible(guide);
+    // The item button's own highlight, just set by onUpdateToolBtn, stays.
+    if (m_white && !m_itemLight) m_white->setVisible(guide);
     if (guide) {
         showGuideParticleOnNode(m_guideLight1.get());
         post(notice::kBuildingSelected);
@@ -310,13 +379,41 @@ void HVRBuildingBtnMenu::onShow(int key) {
         if (m_white_3) m_white_3->setVisible(false);
         if (m_guideLight2) m_guideLight2->removeAllChildren();
         if (m_guideLight3) m_guideLight3->removeAllChildren();
-    } else if (m_guideLight1) {
+    } else if (m_guideLight1 && !m_itemLight) {
         m_guideLight1->removeAllChildren();
     }
     if (HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene()) {
         city->hideArrowOnQuest();
         city->removeAlarmArrow(false);
     }
+}
+
+void HVRBuildingBtnMenu::showQuestLights() {
+    const std::string quest = guidedQuestId();
+    if (quest.empty()) return;
+    const HVRFunBuildInfo* info = record();
+    if (!info) return;
+    bool light = false;
+    bool glow = false;  // m_white_3 too
+    switch (m_buildType) {
+        case 400000:
+            light = glow = info->state == FUN_BUILD_IDLE && isOneOf(quest, {"2300102", "2300103", "2300104"});
+            break;
+        case 404000: light = glow = isOneOf(quest, {"2100503", "2100502"}); break;
+        case 410000: light = quest == "2201002"; break;
+        case 413000: light = isOneOf(quest, {"2100202", "2103202"}); break;
+        case 415000: light = isOneOf(quest, {"2100102", "2103201"}); break;
+        case 419000:
+            if (HVRGuideController::getInstance()->isInNewGuide()) break;
+            if (info->level == 1) light = true;
+            else light = glow = isOneOf(quest, {"2200602", "2200603"});
+            break;
+        default: break;
+    }
+    if (!light) return;
+    if (glow && m_white_3) m_white_3->setVisible(true);
+    showGuideParticleOnNode(m_guideLight2.get());
+    post(notice::kBuildingSelected);
 }
 
 void HVRBuildingBtnMenu::onShowInfo() {
@@ -338,6 +435,10 @@ void HVRBuildingBtnMenu::onShowInfo() {
         if (m_spdNode) m_spdNode->setVisible(false);
         setPicture(1, "build_up_icon.png");
         setCaption(1, HVRRecordHelpers::text("102270"));
+        if (type == 460000 && HVRFoodShopController::getInstance()->isInState()) {
+            setY(m_nameNode.get(), 290);
+            setY(m_toolNode.get(), -53.6f);
+        }
         if (queueType > 0 && type != 429000 && type != 430000) {
             if (type == 427000) {
                 showButton(3, true), showButton(4, true);
@@ -349,6 +450,11 @@ void HVRBuildingBtnMenu::onShowInfo() {
         }
         if (resource && !(info->effectTime - now() > 0) && onUpdateToolBtn(type)) {
             place(2, 5, 0), place(1, 5, 1), place(3, 5, 2), place(4, 5, 3), place(5, 5, 4);
+        }
+        if (type == 462000 && ownHeroState() == 5) {
+            showButton(1, false);
+            setPicture(1, "");
+            place(3, 2, 0), place(2, 2, 1);
         }
     } else if (info->state == FUN_BUILD_IDLE) {
         setY(m_toolNode.get(), -101.6f);
@@ -410,6 +516,17 @@ void HVRBuildingBtnMenu::onShowInfo() {
         }
     }
     if (m_guideLight3) m_guideLight3->removeAllChildren();
+    const std::string quest = guidedQuestId();
+    if (!quest.empty() && info->state == FUN_BUILD_IDLE) {
+        if (((quest == "2200102" && type == 423000) || (quest == "2200302" && type == 425000)) && info->level == 1) {
+            showGuideParticleOnNode(m_guideLight2.get());
+            post(notice::kBuildingSelected);
+        }
+        if ((quest == "2403001" && type == 423000) || (quest == "2403002" && type == 425000)) {
+            showGuideParticleOnNode(m_guideLight3.get());
+            post(notice::kBuildingSelected);
+        }
+    }
     onEnterFrame(0);
 }
 
@@ -433,6 +550,7 @@ bool HVRBuildingBtnMenu::onUpdateToolBtn(int type) {
     if (m_white) m_white->setVisible(false);
     if (m_guideLight1) m_guideLight1->removeAllChildren();
     post(notice::kBuildingUnselected);
+    showItemLights();
     showButton(5, true);
     if (tool->type == 2) {
         setCaption(5, "");
@@ -444,6 +562,34 @@ bool HVRBuildingBtnMenu::onUpdateToolBtn(int type) {
         if (m_msgV5) m_msgV5->setString("1d");
     }
     return true;
+}
+
+void HVRBuildingBtnMenu::showItemLights() {
+    const HVRFunBuildInfo* info = record();
+    if (!info) return;
+    auto glow = [this] {
+        if (m_white) m_white->setVisible(true);
+        m_itemLight = true;
+    };
+    const int type = m_buildType;
+    if (type == HVRFunBuildInfo::kMainBuildingType && (info->level == 2 || info->level == 3)) glow();
+    if (type == 425000 && info->level == 1 && info->state == FUN_BUILD_UPGRADING) {
+        glow();
+        showGuideParticleOnNode(m_guideLight1.get());
+        post(notice::kBuildingSelected);
+    }
+    if (type == 403000) {
+        // The first research of the tutorial runs (its finish is set, nothing researched yet).
+        const auto& sciences = HVRGlobalData::shared()->science.scienceMap;
+        auto found = sciences.find(kGuideScience);
+        if (found != sciences.end() && found->second.cdTime > 0 && found->second.level == 0) glow();
+    }
+    if (type == 423000 && recommendedQuestId() == "2202101" &&
+        HVRQueueController::getInstance()->getFinishTimeByKey(HVRQueueController::getKey(kGuideSoldier, 1)) > 0) {
+        glow();
+        showGuideParticleOnNode(m_guideLight2.get());
+        post(notice::kBuildingSelected);
+    }
 }
 
 void HVRBuildingBtnMenu::closeUpAfterItem() {
@@ -544,15 +690,13 @@ bool HVRBuildingBtnMenu::onTouchBegan(Touch* touch, Event*) {
 void HVRBuildingBtnMenu::showGuideParticleOnNode(Node* node) {
     if (!node) return;
     node->removeAllChildren();
-    for (const char* name : {"Quest_add_1", "Quest_add_2", "Quest_add_3"}) {
-        Node* particle = Node::create();
-        particle->setName(name);
-        node->addChild(particle);
-    }
-    Node* arrow = Node::create();
-    arrow->setName("arrow");
-    arrow->setPosition(Vec2(-25, -30));
-    node->addChild(arrow);
+    for (const char* name : {"Quest_add_1", "Quest_add_2", "Quest_add_3"})
+        HVRParticleController::addParticleTo(node, name);
+    if (m_arrow) m_arrow->removeFromParent();
+    m_arrow = HVRArrowAni::create(0.1f);
+    if (!m_arrow) return;
+    node->addChild(m_arrow.get());
+    m_arrow->play(Vec2(-25, -30), 50, 50, 1);
 }
 
 SelectorResolver::MenuItemHandler HVRBuildingBtnMenu::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {

@@ -8,6 +8,7 @@
 #include "Ext/GUI/HVRAniNode.h"
 #include "Ext/HVRSafeObject.h"
 
+class HVRArrowAni;
 class HVRFunBuildInfo;
 class HVRLabel;
 
@@ -19,6 +20,12 @@ class HVRBuildingBtnMenu : public HVRAniNode, public engine::MemberVariableAssig
 public:
     static constexpr const char* kLayout = "BuildBtnView";
     static constexpr int kNoQueue = 32767;
+    static constexpr int kButtonTouchPriority = 4;
+    static constexpr const char* kFont = "Arial_Bold_Border.fnt";
+    static constexpr int kGuideLight1Tag = 765;
+    static constexpr int kGuideLight2Tag = 346;
+    static constexpr int kGuideScience = 700200;  ///< the research the tutorial speeds up
+    static constexpr int kGuideSoldier = 107000;  ///< the troop the tutorial trains
 
     // The five button layouts (2 to 5 buttons; layout 1 is never used), slots a to e.
     using Slot = std::pair<int, int>;
@@ -61,6 +68,9 @@ public:
     void onCostGoldBack();
     void yesUseIncreated();
     int getSPDTypeByBuildingState() const;
+    // Moves the camera to the ring's building and opens its upgrade dialog, as button 1 does on
+    // an idle building.
+    void upFoodShop();
     // Press feedback; true when the handler is to go on (any event but touch-down).
     bool showParticle(engine::Ref* sender, engine::Control::EventType event);
     void showGuideParticleOnNode(engine::Node* node);
@@ -79,6 +89,9 @@ public:
     HVRLabel* getIncreasedTime() const { return m_IncreasedTime.get(); }
     engine::Node* getIncreasedNode() const { return m_IncreasedNode.get(); }
     engine::Node* getToolNode() const { return m_toolNode.get(); }
+    // The highlight glows (1: m_white, 2: m_white_2, 3: m_white_3) and the guide light nodes.
+    engine::Sprite* getWhite(int index) const;
+    engine::Node* getGuideLight(int index) const;
     engine::Node* getIconNode(int index) const;
     int getButtonCount() const { return m_buttonCount; }
     int getToolItemId() const { return m_toolItemId; }
@@ -107,6 +120,11 @@ private:
     void setPicture(int button, const std::string& frame, bool grey = false);
     void setCaption(int button, const std::string& text);
     void closeUpAfterItem();
+    // The quest highlights of onShow, and the tutorial highlights of the item button.
+    void showQuestLights();
+    void showItemLights();
+    // The upgrade of an idle building: its dialog below the level cap, a hint at it.
+    void openUpgrade();
     void startGAScreen(const std::map<int, std::string>& screens) const;
     void initGAScreens();
     HVRFunBuildInfo* record() const;
@@ -122,6 +140,7 @@ private:
     HVRSafeObject<engine::Node> m_spdNode, m_toolNode, m_nameNode, m_IncreasedNode, m_IncreasedGold, m_touchNode;
     HVRSafeObject<engine::Sprite> m_toolBG0, m_toolBG1, m_white, m_white_2, m_white_3;
     HVRSafeObject<engine::Node> m_guideLight1, m_guideLight2, m_guideLight3;
+    HVRSafeObject<HVRArrowAni> m_arrow;  ///< the pointing arrow of the guide particles
 
     int m_toolItemId = 0;
     int m_buildKey = 0;
@@ -131,6 +150,7 @@ private:
     int m_leftTime = 0;
     std::string m_guideKey;
     bool m_opened = false;
+    bool m_itemLight = false;  ///< onUpdateToolBtn has lit m_white in this onShow
     int m_buttonCount = 2;
     std::map<int, std::string> m_accDmdScreens, m_upgradeScreens, m_detailScreens, m_accItemScreens,
         m_boostDmdScreens, m_boostItemScreens, m_collectScreens;

@@ -10,8 +10,10 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "command/PlayerCityCommands.h"
+#include "controller/HVRAllianceManager.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRFoodShopController.h"
 #include "controller/HVRGATrackingController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
@@ -22,12 +24,32 @@
 #include "model/HVRToolInfo.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/alliance/HVRAllianceHelpDlg.h"
+#include "view/dialog/alliance/HVRAllianceWarDlg.h"
+#include "view/dialog/alliance/HVRExploreInfoListDlg.h"
+#include "view/dialog/alliance/HVRReinforceDetailDlg.h"
 #include "view/dialog/building/HVRBuildingInfoDlg.h"
+#include "view/dialog/building/HVRCityStatusDlg.h"
+#include "view/dialog/building/HVREnemyInfoListDlg.h"
+#include "view/dialog/building/HVRMainCityDlg.h"
+#include "view/dialog/building/HVRScienceListDlg.h"
+#include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
+#include "view/dialog/clone/CloneView.h"
+#include "view/dialog/equip/HVREquipForgeCategoryDlg.h"
+#include "view/dialog/equip/HVREquipForgeStorageDlg.h"
+#include "view/dialog/hero/HeroView.h"
+#include "view/dialog/hospital/HVRHospitalDlg.h"
+#include "view/dialog/hospital/HealthingView.h"
+#include "view/dialog/prison/PrisonView.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlg.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
+#include "view/dialog/storeAndBag/HVRMerchantDlg.h"
 #include "view/dialog/storeAndBag/HVRPropSpeedupDlg.h"
+#include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
+#include "view/dialog/storeAndBag/HVRStoreDlg.h"
 
 using namespace engine;
 
@@ -59,6 +81,9 @@ void moveToBuilding(int key) {
         city->onMoveToBuildAndOpen(key, 5, 0.25f, true);
     }
 }
+
+// The analytics screen of a function button.
+void screen(const std::string& name) { HVRGATrackingController::changeScreen(name, false); }
 
 int resourceKindOf(int type) {
     switch (type) {
@@ -159,14 +184,7 @@ void HVRBuildingBtnMenu::onBtn1Click(Ref* sender, Control::EventType event) {
     }
     startGAScreen(m_upgradeScreens);
     if (m_qid == kNoQueue) {
-        const int cap = HVRGlobalData::shared()->playerMax[2] > 0 ? HVRGlobalData::shared()->playerMax[2] : 99999;
-        if (info->level < cap) {
-            moveToBuilding(m_buildKey);
-            openFullScreen(HVRUpgradeBuildingDlg::create(m_buildKey, 0));
-            postGuide("BU_%d_up", m_buildType);
-        } else {
-            HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("12900010"));
-        }
+        openUpgrade();
         return;
     }
     if (defer && m_goldCost > 0) {
@@ -174,6 +192,19 @@ void HVRBuildingBtnMenu::onBtn1Click(Ref* sender, Control::EventType event) {
                               HVRRecordHelpers::text("104903"), false);
     } else {
         onCostGoldBack();
+    }
+}
+
+void HVRBuildingBtnMenu::openUpgrade() {
+    HVRFunBuildInfo* info = record();
+    if (!info) return;
+    const int cap = HVRGlobalData::shared()->playerMax[2] > 0 ? HVRGlobalData::shared()->playerMax[2] : 99999;
+    if (info->level < cap) {
+        moveToBuilding(m_buildKey);
+        openFullScreen(HVRUpgradeBuildingDlg::create(m_buildKey, 0));
+        postGuide("BU_%d_up", m_buildType);
+    } else {
+        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("12900010"));
     }
 }
 
@@ -212,6 +243,7 @@ void HVRBuildingBtnMenu::onBtn3Click(Ref* sender, Control::EventType event) {
     onHideShadow(true);
     if (m_toolNode) m_toolNode->setVisible(false);
     const int type = m_buildType;
+    const int key = m_buildKey;
     if (isResourceType(type)) {
         if (info->effectTime - now() <= 0) {
             auto para = info->paraTexts.find(3);
@@ -224,6 +256,34 @@ void HVRBuildingBtnMenu::onBtn3Click(Ref* sender, Control::EventType event) {
         return;
     }
     switch (type) {
+        case 400000:
+            openFullScreen(HVRMainCityDlg::create(key));
+            screen("Base_Cityinfo");
+            break;
+        case 401000:
+            HVRAllianceManager::getInstance()->openMarketView();
+            screen("Mrkt_Trade");
+            break;
+        case 402000:
+            openFullScreen(HVRAllianceHelpDlg::create());
+            screen("Embsy_Help");
+            break;
+        case 403000:
+            openFullScreen(HVRScienceListDlg::create(key));
+            postGuide("BU_%d_science", type);
+            screen("Insttt_Reserch");
+            break;
+        case 407000:
+            openFullScreen(HVRAllianceWarDlg::create(0));
+            screen("HQ_AllncBtl");
+            break;
+        case 411000:
+            screen("Hospital_Heal");
+            if (HVRQueueController::getInstance()->getMinTimeQidByType(3, "") == kNoQueue)
+                openFullScreen(HVRHospitalDlg::create(*info));
+            else
+                openFullScreen(HealthingView::create(key));
+            break;
         case 416000:
         case 423000:
         case 424000:
@@ -233,17 +293,58 @@ void HVRBuildingBtnMenu::onBtn3Click(Ref* sender, Control::EventType event) {
             static const std::map<int, const char*> kScreens = {
                 {416000, "MilFct_Craft"}, {423000, "WrrCamp_Train"}, {424000, "VhclFct_Train"},
                 {425000, "ShtrCamp_Train"}};
-            auto screen = kScreens.find(type);
-            if (screen != kScreens.end()) HVRGATrackingController::changeScreen(screen->second, false);
+            auto found = kScreens.find(type);
+            if (found != kScreens.end()) screen(found->second);
             postGuide("BU_%d_soldier", type);
             if (type == 416000 || type == 431000)
-                openFullScreen(HVRProduceSoldierDlg::create(m_buildKey, m_guideNum, m_guideShowLight));
+                openFullScreen(HVRProduceSoldierDlg::create(key, m_guideNum, m_guideShowLight));
             else
-                openFullScreen(HVRProduceSoldierDlgNew::create(m_buildKey, m_guideNum, m_guideShowLight));
+                openFullScreen(HVRProduceSoldierDlgNew::create(key, m_guideNum, m_guideShowLight));
             m_guideNum = 0;
             m_guideShowLight = false;
             break;
         }
+        case 417000:
+            openFullScreen(HVREnemyInfoListDlg::create(key));
+            screen("Radar_Militaryinfo");
+            break;
+        case 419000:
+            openFullScreen(HVRCityDefenseDlg::create(HVRBuildingController::kMainBuildingKey));
+            postGuide("BU_%d_fix", type);
+            screen("Walls_Defend");
+            break;
+        case 427000:
+            openFullScreen(HeroView::create(0));
+            postGuide("BU_%d_soldier", type);
+            screen("HeroView");
+            break;
+        case 428000:
+            openFullScreen(HVRSacrificeDlg::create());
+            screen("Asstcntr_Wish");
+            break;
+        case 429000:
+            openFullScreen(HVREquipForgeCategoryDlg::create());
+            postGuide("BU_%d_forge", type);
+            break;
+        case 460000:
+            if (HVRFoodShopController::getInstance()->isInState()) {
+                HVRCommonUtils::flyText(HVRRecordHelpers::text("78000024"));
+            } else {
+                HVRFoodShopController::getInstance()->useFood(info->uuid);
+                postGuide("BU_%d_soldier", type);
+            }
+            screen("Caf_Serve");
+            break;
+        case 461000:
+            openFullScreen(PrisonView::create(key));
+            screen("Prison_Check");
+            break;
+        case 462000:
+            openFullScreen(CloneView::create(key));
+            break;
+        case 463000:
+            openFullScreen(HVRStoreDlg::create(0, -1));
+            break;
         default: break;
     }
 }
@@ -253,16 +354,50 @@ void HVRBuildingBtnMenu::onBtn4Click(Ref* sender, Control::EventType event) {
     if (!m_guideKey.empty()) return onGuidClick();
     if (!record()) return;
     const int type = m_buildType;
-    if (isResourceType(type)) {
-        // A grey collect button keeps the ring open.
-        if (!m_btn[3] || !m_btn[3]->isEnabled()) return;
-        if (m_toolNode) m_toolNode->setVisible(false);
-        HVRBuildingController::getInstance()->startGetFunBuildProduct(m_buildKey);
-        startGAScreen(m_collectScreens);
-    } else if (m_toolNode) {
-        m_toolNode->setVisible(false);
+    // A grey collect button keeps the ring open.
+    if (isResourceType(type) && (!m_btn[3] || !m_btn[3]->isEnabled())) return;
+    if (m_toolNode) m_toolNode->setVisible(false);
+    switch (type) {
+        case 400000:
+            openFullScreen(HVRCityStatusDlg::create());
+            screen("Base_Citybuff");
+            break;
+        case 402000:
+            openFullScreen(HVRReinforceDetailDlg::create());
+            screen("Embsy_Reinfrcmnt");
+            break;
+        case 412000:
+        case 413000:
+        case 414000:
+        case 415000:
+            HVRBuildingController::getInstance()->startGetFunBuildProduct(m_buildKey);
+            startGAScreen(m_collectScreens);
+            break;
+        case 417000:
+            openFullScreen(HVRExploreInfoListDlg::create(m_buildKey));
+            break;
+        case 427000:
+            if (HVRGlobalData::shared()->hungSwitch)
+                HVRSceneController::getInstance()->gotoScene(HVRSceneController::kTitanSceneId, false, true, -1);
+            else if (HVRGlobalData::shared()->publishRegion != "common")
+                HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("101547"));
+            break;
+        case 429000:
+            openFullScreen(HVREquipForgeStorageDlg::create());
+            break;
+        case 463000:
+            if (HVRBuildingController::getInstance()->getMainCityLv(true) > 5)
+                openFullScreen(HVRMerchantDlg::create());
+            else if (HVRUnlockBuildingTipDlg* tip = HVRUnlockBuildingTipDlg::create(9990008))
+                HVRDialogController::getInstance()->addDialog(tip, false, true);
+            break;
+        default: break;
     }
     onHideShadow(true);
+}
+
+void HVRBuildingBtnMenu::upFoodShop() {
+    if (record()) openUpgrade();
 }
 
 void HVRBuildingBtnMenu::yesUseIncreated() {

@@ -6,8 +6,12 @@
 class HeroView : public HVRBaseDialog {
 public:
     static HeroView* create();
+    // Opened on a page (0 the first).
+    static HeroView* create(int page);
+    int getPage() const { return m_page; }
     std::string getDescription() const override { return "HeroView"; }
 
 private:
     HeroView() = default;
+    int m_page = 0;
 };
