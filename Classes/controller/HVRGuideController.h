@@ -97,7 +97,18 @@ public:
     void addLevelUpPop(engine::Node* dialog) { m_levelUpPop = dialog; }
     engine::Node* getLevelUpPop() const { return m_levelUpPop.get(); }
 
+    // Quest-guide mode: the main screen's quest bar leads the player to a quest's target; the
+    // guide step machine reads it.
+    void setInQuestGuide(bool on) { m_inQuestGuide = on; }
+    bool isInQuestGuide() const { return m_inQuestGuide; }
+    // Whether the quest's target needs the soft guide; false until the guide steps come.
+    bool needRuanGuide(const std::string& questId) const {
+        (void)questId;
+        return false;
+    }
+
 private:
+    bool m_inQuestGuide = false;
     HVRGuideController() = default;
     static void destroySingleton(HVRGuideController* guide);
 

@@ -30,6 +30,9 @@
 #include "view/guiExt/FlySystemUpdateHint.h"
 #include "view/guiExt/HeroScrollCell.h"
 #include "view/guiExt/NpcTalkView.h"
+#include "view/HVRGameUIGold.h"
+#include "view/dialog/building/HVRBuildingQueueNode.h"
+#include "view/guide/HVRQuestUnlockAniView.h"
 
 namespace {
 
@@ -172,8 +175,11 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRWaitView", "built in code: a touch mask and a turning sprite"));
     entries.push_back(standIn("HVRLoginDlg", "the test-login view of the review build"));
     entries.push_back(standIn("HVRGameUI", "the main screen"));
-    entries.push_back(standIn("HVRGameUIGold", "the main screen (layout \"gameUICoin\")"));
-    entries.push_back(standIn("HVRBuildingQueueNode", "the build-queue cells"));
+    entries.push_back({"HVRGameUIGold", "gameUICoin", "", Kind::Node, [] { return HVRGameUIGold::create(1200); }, ""});
+    entries.push_back({"HVRBuildingQueueNode", "BuildQueueCell", "", Kind::Node,
+                       [] { return HVRBuildingQueueNode::create(1101); }, ""});
+    entries.push_back({"HVRQuestUnlockAniView", "QuestUnlockAni", "show_ani", Kind::Node,
+                       [] { return HVRQuestUnlockAniView::create(); }, ""});
     entries.push_back(standIn("HVRManhuaView", "the tutorial (layout \"Manhua\")"));
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
     entries.push_back(standIn("LotteryActView", "the lotteries"));

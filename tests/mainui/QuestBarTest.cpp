@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "controller/HVRGuideController.h"
 #include "controller/HVRTaskController.h"
+#include "mainui/MainScreenSupport.h"
+#include "support/PostLog.h"
+#include "view/guide/HVRQuestUnlockAniView.h"
 #include "model/HVRGlobalData.h"
 #include "support/EngineTest.h"
 #include "view/HVRGameUI.h"
@@ -39,8 +43,8 @@ TEST_F(QuestBarTest, ReplacedQuestFliesOnceAndBadgeFollowsWaitingCount) {
         tasks->setCompleteQuestNum(step.waiting);
         ui->onQuestStateUpdate();
         EXPECT_EQ(ui->questChangeFlights(), step.flights);
-        EXPECT_EQ(ui->isQuestBadgeShown(), step.badge);
-        EXPECT_EQ(ui->getQuestBadgeText(), step.badgeText);
+        EXPECT_EQ(ui->m_questTipBG->isVisible(), step.badge);
+        EXPECT_EQ(ui->m_questTipNum->getString(), step.badgeText);
     }
 }
 
@@ -62,5 +66,93 @@ TEST_F(QuestBarTest, GuideAndProgressHintDependOnQuestAndLevel) {
         EXPECT_EQ(ui->isQuestNeedGuide(), c.needGuide);
         EXPECT_EQ(ui->getQuestProgressHint(), c.hint);
     }
+}
+TEST_F(QuestBarTest, CompletedQuestWigglesAndShowsItsClaimableLookOpenOneTheOther) {
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    struct Case {
+        const char* state;
+        bool telep, tanHao, canGet, worklab, worklab2;
+        size_t tickers;
+    } cases[] = {
+        {"1", true, false, true, false, true, 2},
+        {"0", false, true, false, true, false, 1},
+        {"1", true, false, true, false, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        engine::Dictionary* quest = engine::Dictionary::create();
+        quest->setObject(engine::String::create("2100101"), "id");
+        quest->setObject(engine::String::create(c.state), "state");
+        HVRTaskController::getInstance()->setRecommendQuest(quest);
+        ui->onQuestStateUpdate();
+        EXPECT_EQ(ui->isCurrentQuestComplete(), c.state[0] == '1');
+        EXPECT_EQ(ui->m_telepIcon->isVisible(), c.telep);
+        EXPECT_EQ(ui->m_tanHaoIcon->isVisible(), c.tanHao);
+        EXPECT_EQ(ui->m_canGet->isVisible(), c.canGet);
+        EXPECT_EQ(ui->m_worklab->isVisible(), c.worklab);
+        EXPECT_EQ(ui->m_worklab2->isVisible(), c.worklab2);
+        EXPECT_EQ(ui->m_questNameNode->getChildrenCount(), c.tickers);
+        EXPECT_EQ(ui->m_telepIcon->getNumberOfRunningActions() > 0, c.telep) << "the wiggle runs only while complete";
+        if (!c.telep) {
+            EXPECT_FLOAT_EQ(ui->m_telepIcon->getRotation(), 0);
+        }
+    }
+    // The scripted quest of the tutorial replaces the name and nothing else.
+    HVRGuideController::getInstance()->setInNewGuideFakeTask(true);
+    ui->onQuestStateUpdate();
+    EXPECT_TRUE(ui->m_tanHaoIcon->isVisible());
+    EXPECT_FALSE(ui->m_telepIcon->isVisible());
+    EXPECT_EQ(ui->m_questNameNode->getChildrenCount(), 1u);
+}
+
+TEST_F(QuestBarTest, StoryStateShowsTheHelpAndPostsItsEnd) {
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    PostLog log({"NewPlotFinish"});
+    ui->setNewPlot(1);
+    EXPECT_EQ(ui->isNewPlot(), 1);
+    EXPECT_FALSE(ui->m_newuserHelpNode->isVisible());
+    EXPECT_FALSE(ui->m_rechargeNode->isVisible());
+    ui->setNewPlotFinish();
+    EXPECT_EQ(ui->isNewPlot(), 2);
+    EXPECT_TRUE(ui->m_newuserHelpNode->isVisible());
+    EXPECT_EQ(log.count("NewPlotFinish"), 2);
+    ui->setFeedBackVisible();
+    EXPECT_EQ(ui->isNewPlot(), 0);
+}
+}  // namespace
+
+namespace {
+class QuestUnlockTest : public MainScreenTest {};
+
+TEST_F(QuestUnlockTest, PanelIgnoresEarlyTouchesThenLeavesAndItsIconFliesIntoTheBar) {
+    engine::UserDefault::getInstance()->setStringForKey("hideQuestGuide", "hideQuest");
+    HVRGameUI* gui = ui();
+    gui->m_questIcon->setVisible(false);
+    gui->showQuestUnlockPanel();
+    auto* view = dynamic_cast<HVRQuestUnlockAniView*>(gui->getUnlockView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getParent(), engine::Director::getInstance()->getRunningScene());
+    engine::Touch touch;
+    EXPECT_TRUE(view->onTouchBegan(&touch, nullptr));  // swallowed while it shows
+    view->onTouchEnded(&touch, nullptr);
+    run(0.1f);
+    EXPECT_NE(view->getParent(), nullptr) << "a touch before the opening ends does nothing";
+    run(1.0f);
+    ASSERT_TRUE(view->canContinue());
+    view->retain();
+    view->onTouchEnded(&touch, nullptr);
+    run(0.6f);
+    EXPECT_EQ(view->getParent(), nullptr);
+    view->release();
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    EXPECT_NE(scene->getChildByTag(1234), nullptr);
+    EXPECT_NE(scene->getChildByTag(1235), nullptr);
+    run(3.5f);
+    EXPECT_EQ(scene->getChildByTag(1234), nullptr);
+    EXPECT_EQ(scene->getChildByTag(1235), nullptr);
+    EXPECT_TRUE(gui->isQuestIconVisible());
+    EXPECT_TRUE(shown(gui->m_UIQuestNode.get()));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("hideQuestGuide", "x"), "");
+    EXPECT_FLOAT_EQ(gui->m_telepIcon->getScaleY(), 1.0f);
 }
 }  // namespace
