@@ -56,7 +56,7 @@ void setLocked(Sprite* icon, Label* label, bool locked) {
 }
 
 // A holder of particles under the parent, removed after `seconds`.
-void playParticles(HVRGameUI* ui, Node* parent, const std::string& prefix, std::initializer_list<int> numbers,
+void playParticles(HVRGameUI* ui, Node* parent, const std::string& prefix, const std::vector<int>& numbers,
                    float delay, float seconds) {
     if (!parent) return;
     Node* holder = Node::create();

@@ -5,7 +5,9 @@
 
 #include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRTaskController.h"
 #include "mainui/MainScreenSupport.h"
+#include "support/PostLog.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -174,5 +176,55 @@ TEST_F(MainScreenTouchTest, TheFakeMarchCountdownSitsAtTheMarchList) {
     EXPECT_EQ(countdown->getParent()->getParent(), gui);
     EXPECT_EQ(countdown->getParent()->getPosition(), Vec2(12, 700));
     EXPECT_EQ(countdown->getParent()->getLocalZOrder(), 1000);
+}
+TEST_F(MainScreenTouchTest, QuestEntryClaimsACompletedRewardLeadsToAnOpenTargetOrEndsTheScriptedQuest) {
+    place(gui->m_questRecSpr.get(), 500, 500);
+    gui->m_UIQuestNode->setVisible(true);
+    gui->m_questIcon->setVisible(false);  // claimed even while the icon is hidden
+    HVRTaskController* tasks = HVRTaskController::getInstance();
+    PostLog steps({"guide_index_change"});
+    auto recommend = [&](const char* id, const char* state) {
+        engine::Dictionary* quest = engine::Dictionary::create();
+        quest->setObject(engine::String::create(id), "id");
+        quest->setObject(engine::String::create(state), "state");
+        tasks->setRecommendQuest(quest);
+        gui->onQuestStateUpdate();
+    };
+    recommend("2100101", "1");
+    EXPECT_TRUE(tap({510, 510}, {510, 510}));
+    EXPECT_EQ(gui->getLastTouchAction(), "quest_reward");
+    EXPECT_EQ(tasks->rewardRequests(), (std::vector<std::string>{"2100101"}));
+    EXPECT_EQ(gui->getClaimedQuestId(), "2100101");
+    EXPECT_EQ(steps.count("guide_index_change"), 2);
+
+    recommend("2100201", "0");
+    EXPECT_TRUE(tap({510, 510}, {510, 510}));
+    EXPECT_EQ(gui->getLastTouchAction(), "quest_target");
+    EXPECT_EQ(tasks->lastTargetQuest(), "2100201");
+    EXPECT_EQ(tasks->rewardRequests().size(), 1u);
+    EXPECT_FALSE(shown(gui->m_questRecSpr.get())) << "leading to the target hides the progress frame";
+
+    gui->m_questRecSpr->setVisible(true);
+    HVRGuideController::getInstance()->setInNewGuideFakeTask(true);
+    EXPECT_TRUE(tap({510, 510}, {510, 510}));
+    EXPECT_EQ(gui->getLastTouchAction(), "quest_fake");
+    EXPECT_FALSE(HVRGuideController::getInstance()->isInNewGuideFakeTask());
+    // The quest-list button forgets the claimed quest as it is touched.
+    place(gui->m_taskNode.get(), 300, 700);
+    EXPECT_TRUE(tap({310, 710}, {310, 710}));
+    EXPECT_EQ(gui->getClaimedQuestId(), "");
+}
+
+TEST_F(MainScreenTouchTest, VipBadgeIsClaimedOnlyWithABadgeShown) {
+    place(gui->m_vipNode.get(), 500, 700);
+    gui->m_otherPartNode->setVisible(true);
+    gui->m_sprVip->setVisible(false);
+    gui->m_sprVipHui->setVisible(false);
+    EXPECT_FALSE(tap({510, 710}, {510, 710}));
+    gui->m_sprVipHui->setVisible(true);
+    EXPECT_TRUE(tap({510, 710}, {510, 710}));
+    EXPECT_EQ(gui->getLastTouchAction(), "vip");
+    gui->m_otherPartNode->setVisible(false);
+    EXPECT_FALSE(tap({510, 710}, {510, 710}));
 }
 }  // namespace

@@ -105,6 +105,24 @@ TEST_F(QuestBarTest, CompletedQuestWigglesAndShowsItsClaimableLookOpenOneTheOthe
     EXPECT_EQ(ui->m_questNameNode->getChildrenCount(), 1u);
 }
 
+TEST_F(QuestBarTest, ClaimableHighlightFollowsTheRectNotice) {
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    recommend("2100101");
+    ui->onQuestStateUpdate();
+    struct Case {
+        engine::Ref* object;
+        bool canGet;
+    } cases[] = {{engine::Integer::create(1), true}, {engine::Integer::create(2), false},
+                 {engine::Integer::create(1), true}, {engine::String::create("1"), false}, {nullptr, false}};
+    for (const Case& c : cases) {
+        ui->onPlayQuestRect(c.object);
+        EXPECT_EQ(ui->m_canGet->isVisible(), c.canGet);
+        // The open quest keeps its own background whatever the highlight.
+        EXPECT_TRUE(ui->m_worklab->isVisible());
+        EXPECT_FALSE(ui->m_worklab2->isVisible());
+    }
+}
+
 TEST_F(QuestBarTest, StoryStateShowsTheHelpAndPostsItsEnd) {
     HVRGameUI* ui = HVRGameUI::getInstance();
     PostLog log({"NewPlotFinish"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "controller/HVRBuildingController.h"
 #include "model/HVRGlobalData.h"
 #include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
@@ -111,6 +112,18 @@ TEST_F(QueueColumnTest, ExperienceOverflowAsksAtMostFourTimesPerLevel) {
     HVRGlobalData::shared()->maxPlayerLevel = 8;
     ui->setUserData();
     EXPECT_EQ(ui->m_level->getString(), HVRRecordHelpers::text("102183"));
+}
+TEST_F(QueueColumnTest, MoveBarAsksForTheFirstPositionThenForTheSecond) {
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    ui->m_MoveBuildMsgNode->setVisible(false);
+    city->OpenMoveBuild();
+    ui->onShowMoveBuild();
+    EXPECT_TRUE(ui->m_MoveBuildMsgNode->isVisible());
+    EXPECT_EQ(ui->m_moveBuildLabel->getString(), HVRRecordHelpers::text("102366"));
+    city->SetMoveBuildPos(12);
+    ui->onShowMoveBuild();
+    EXPECT_EQ(ui->m_moveBuildLabel->getString(), HVRRecordHelpers::text("102368"));
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "Ext/HVRNumberText.h"
 #include "model/HVRGlobalData.h"
+#include "mainui/MainScreenSupport.h"
 #include "support/EngineTest.h"
 #include "view/HVRGameUI.h"
 #include "view/HVRGameUIGold.h"
@@ -208,5 +209,50 @@ TEST_F(ResourceRowsTest, VipStaminaAndEquipmentButtons) {
         EXPECT_EQ(ui->m_EquipBagBtn->isVisible(), which == 1);
         EXPECT_EQ(ui->m_EquipCrtBtn->isVisible(), which == 2);
     }
+}
+}  // namespace
+
+namespace {
+class PowerOnStageTest : public MainScreenTest {};
+
+TEST_F(PowerOnStageTest, TheIconsPulsesEndTheCountAndRecordThePowerShown) {
+    HVRGameUI* gui = ui();
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->previousPower = 12300;
+    data->playerInfo.playerPower = 12400;
+    gui->m_labelPower->setString("12,300");
+    gui->setUserData();
+    ASSERT_TRUE(gui->isPowerAniRunning());
+    EXPECT_EQ(gui->getPowerPulseCount(), 9);
+    EXPECT_FLOAT_EQ(gui->m_labelPower->getSystemFontSize(), 30);
+    // 0.05 s wait, 9 pulses of 0.2 s, then the first end call 0.3 s later.
+    run(2.0f);
+    EXPECT_EQ(gui->m_labelPower->getString(), "12,400");
+    EXPECT_TRUE(gui->isPowerAniRunning());
+    run(0.25f);
+    EXPECT_FLOAT_EQ(gui->m_labelPower->getSystemFontSize(), 37);
+    run(0.3f);
+    EXPECT_FALSE(gui->isPowerAniRunning());
+    EXPECT_FLOAT_EQ(gui->m_labelPower->getSystemFontSize(), 20);
+    EXPECT_DOUBLE_EQ(data->previousPower, 12400);
+    // A collected-soldier gain cannot restart a running count, but starts an idle one.
+    data->playerInfo.playerPower = 12500;
+    gui->playAddPowerAni();
+    EXPECT_TRUE(gui->isPowerAniRunning());
+    data->playerInfo.playerPower = 90000;
+    gui->playAddPowerAni();
+    run(0.2f);
+    EXPECT_NE(gui->m_labelPower->getString(), "90,000") << "the running count was not restarted";
+}
+TEST_F(PowerOnStageTest, ParticleHoldersRemoveThemselves) {
+    HVRGameUI* gui = ui();
+    gui->onPlayPowerParticle();
+    gui->onPlayExpParticle();
+    EXPECT_EQ(gui->m_powerParticleNode->getChildrenCount(), 2u);
+    EXPECT_EQ(gui->m_expParticleNode->getChildrenCount(), 1u);
+    run(0.6f);
+    EXPECT_EQ(gui->m_expParticleNode->getChildrenCount(), 0u);
+    run(1.5f);
+    EXPECT_EQ(gui->m_powerParticleNode->getChildrenCount(), 0u);
 }
 }  // namespace
