@@ -556,7 +556,7 @@ public:
     int questChangeFlights() const { return m_questChangeFlights; }
     // The quest unlock panel, its icon's flight into the bar and the bar's appearance.
     void showQuestUnlockPanel();
-    engine::Node* getUnlockView() const { return m_unlockView; }
+    engine::Node* getUnlockView() const { return m_unlockView.get(); }
     void questShowAni(float);
     void showQuestAni();
     engine::FiniteTimeAction* questNodeAction(int flag);
@@ -639,6 +639,6 @@ private:
     std::string m_claimedQuestId;
     bool m_questProgressHint = false;
     int m_questChangeFlights = 0;
-    engine::Node* m_unlockView = nullptr;
+    HVRSafeObject<engine::Node> m_unlockView;  ///< the quest unlock panel until its flight starts
     int m_storyState = 0;
 };

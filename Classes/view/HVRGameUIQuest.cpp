@@ -247,8 +247,9 @@ void HVRGameUI::showQuestUnlockPanel() {
 
 void HVRGameUI::questShowAni(float) {
     Node* scene = runningScene();
-    auto* view = dynamic_cast<HVRQuestUnlockAniView*>(m_unlockView);
+    HVRSafeObject<engine::Node> held = m_unlockView;
     m_unlockView = nullptr;
+    auto* view = dynamic_cast<HVRQuestUnlockAniView*>(held.get());
     if (!scene) return;
     const Size window = Director::getInstance()->getWinSize();
     Vec2 from(window.width / 2, window.height / 2);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -289,7 +290,8 @@ void HVRGameUI::refreshVIPStatus(float) {
     if (m_vipText) m_vipText->setString("VIP:" + std::to_string(VipUtil::getVipLevel(player.vipPoints)));
     HVRBuildingController::getInstance()->checkFreeTime(true);
     if (m_vipEffect) m_vipEffect->removeAllChildren();
-    const int left = player.vipEndTime - HVRGlobalData::shared()->getWorldTime();
+    // In 64 bits: both stamps come from the server and their difference may not fit an int.
+    const int64_t left = static_cast<int64_t>(player.vipEndTime) - HVRGlobalData::shared()->getWorldTime();
     const bool running = left >= 1;
     if (m_sprVipHui) m_sprVipHui->setVisible(!running);
     if (m_sprVip) m_sprVip->setVisible(running);

@@ -192,6 +192,10 @@ TEST_F(ResourceRowsTest, VipStaminaAndEquipmentButtons) {
     EXPECT_TRUE(ui->m_sprVipHui->isVisible());
     EXPECT_FALSE(ui->m_sprVip->isVisible());
     EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled("vip_refresh", ui));
+    data->playerInfo.vipEndTime = INT_MIN;  // far enough back that the difference needs 64 bits
+    ui->refreshVIPStatus(0.0f);
+    EXPECT_TRUE(ui->m_sprVipHui->isVisible());
+    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled("vip_refresh", ui));
     data->playerInfo.vipEndTime = data->getWorldTime() + 100;
     ui->refreshVIPStatus(0.0f);
     EXPECT_TRUE(ui->m_sprVip->isVisible());

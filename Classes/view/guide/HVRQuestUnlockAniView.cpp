@@ -58,10 +58,7 @@ void HVRQuestUnlockAniView::onTimelineEnd() {
         m_canContinue = true;
         scheduleOnce([this](float) { removeView(); }, kStaySeconds, kRemoveKey);
     } else if (ended == kRemoveTimeline) {
-        retain();
-        HVRGameUI::getInstance()->questShowAni(0);
-        removeFromParent();
-        release();
+        handOver();
     }
 }
 
@@ -71,12 +68,15 @@ void HVRQuestUnlockAniView::removeView() {
     m_canContinue = false;
     unschedule(kRemoveKey);
     AnimationManager* manager = getAnimationManager();
-    if (!manager || !manager->runAnimationsForSequenceNamed(kRemoveTimeline)) {
-        retain();
-        HVRGameUI::getInstance()->questShowAni(0);
-        removeFromParent();
-        release();
-    }
+    if (!manager || !manager->runAnimationsForSequenceNamed(kRemoveTimeline)) handOver();
+}
+
+void HVRQuestUnlockAniView::handOver() {
+    retain();
+    // A main screen purged meanwhile (logout) gets no flight.
+    if (HVRGameUI* gui = HVRSingleton<HVRGameUI>::existing()) gui->questShowAni(0);
+    removeFromParent();
+    release();
 }
 
 bool HVRQuestUnlockAniView::onTouchBegan(Touch*, Event*) { return true; }

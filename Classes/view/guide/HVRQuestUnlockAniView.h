@@ -38,6 +38,8 @@ protected:
 private:
     void onTimelineEnd();
     void removeView();
+    // The icon flight of the main screen, then the panel goes.
+    void handOver();
 
     HVRSafeObject<engine::Label> m_text_label;
     HVRSafeObject<engine::Label> m_click_continue_label;
