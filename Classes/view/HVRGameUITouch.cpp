@@ -212,9 +212,12 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
                 if (m_allianceIcon) m_allianceIcon->setVisible(true);
                 m_lastTouchAction = "chat_alliance";
             } else if (ChatServiceTarvel::enableNativeChat) {
-                // The host's chat screen opens once while it shows.
-                if (!ChatServiceTarvel::isChatShowing) ChatServiceTarvel::isChatShowing = true;
-                m_lastTouchAction = "chat";
+                // The host's chat screen opens once while it shows; the sign-in prompt stays.
+                if (!ChatServiceTarvel::isChatShowing) m_chatActivityShown = false;
+                if (m_chatActivityShown) return;
+                m_chatActivityShown = true;
+                m_lastTouchAction = "chat_host";
+                return;
             } else {
                 openInView(ChatView::create());
                 m_lastTouchAction = "chat";
@@ -222,7 +225,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         } else {
             m_lastTouchAction = "chat_tap";
         }
-        return;  // the sign-in prompt stays after the chat line
+        break;
     }
     case kTask:
         showQuest();

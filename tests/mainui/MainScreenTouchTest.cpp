@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Ext/ChatService/ChatServiceTarvel.h"
 #include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRTaskController.h"
@@ -226,5 +227,19 @@ TEST_F(MainScreenTouchTest, VipBadgeIsClaimedOnlyWithABadgeShown) {
     EXPECT_EQ(gui->getLastTouchAction(), "vip");
     gui->m_otherPartNode->setVisible(false);
     EXPECT_FALSE(tap({510, 710}, {510, 710}));
+}
+TEST_F(MainScreenTouchTest, TheHostChatScreenOpensOnceWhileItShows) {
+    ChatServiceTarvel::enableNativeChat = true;
+    ChatServiceTarvel::isChatShowing = false;
+    HVRGlobalData::shared()->playerInfo.setAllianceId("");
+    EXPECT_TRUE(tap({500, 120}, {475, 120}));
+    EXPECT_EQ(gui->getLastTouchAction(), "chat_host");
+    ChatServiceTarvel::isChatShowing = true;  // the host shows it
+    EXPECT_TRUE(tap({500, 120}, {475, 120}));
+    EXPECT_EQ(gui->getLastTouchAction(), "");
+    ChatServiceTarvel::isChatShowing = false;  // closed again
+    EXPECT_TRUE(tap({500, 120}, {475, 120}));
+    EXPECT_EQ(gui->getLastTouchAction(), "chat_host");
+    ChatServiceTarvel::enableNativeChat = false;
 }
 }  // namespace
