@@ -180,6 +180,13 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRBuildingQueueNode::create(1101); }, ""});
     entries.push_back({"HVRQuestUnlockAniView", "QuestUnlockAni", "show_ani", Kind::Node,
                        [] { return HVRQuestUnlockAniView::create(); }, ""});
+    entries.push_back(standIn("HVRUseSkillDlg", "the heroes"));
+    entries.push_back(standIn("HVREnemyInfoListDlg", "the incoming-enemy list"));
+    entries.push_back(standIn("HVRMonsterAttackUpDlg", "the monster attacks"));
+    entries.push_back(standIn("ManagerKingdomView", "the kingdom and throne"));
+    entries.push_back(standIn("HVRExcitingEventsView", "the events"));
+    entries.push_back(standIn("HVRAllianceHelpDlg", "the alliance cooperation"));
+    entries.push_back(standIn("HVRAllianceSignDlg", "the alliance membership"));
     entries.push_back(standIn("HVRManhuaView", "the tutorial (layout \"Manhua\")"));
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
     entries.push_back(standIn("LotteryActView", "the lotteries"));

@@ -17,7 +17,16 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/HVRGameUI.h"
+#include "controller/HVREnemyInfoController.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
+#include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/activity/HVRExcitingEventsView.h"
+#include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
+#include "view/dialog/alliance/HVRAllianceHelpDlg.h"
+#include "view/dialog/alliance/HVRAllianceSignDlg.h"
+#include "view/dialog/building/HVREnemyInfoListDlg.h"
+#include "view/dialog/hero/HVRUseSkillDlg.h"
+#include "view/dialog/kingdom/ManagerKingdomView.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
 #include "view/dialog/chat/ChatView.h"
@@ -30,6 +39,7 @@ constexpr float kDragDistance = 30;
 constexpr float kSwipeDistance = 20;
 constexpr int kResourceLightTag = 99995;
 constexpr int kCityDefenceKey = 400000000;
+constexpr int kWatchtowerType = 417000;
 constexpr int kClickEffZ = 10000;
 constexpr int kFakeMarchZ = 1000;
 constexpr char kCommonRegion[] = "common";
@@ -289,6 +299,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         break;
     case kSkill:
         sound("ui_confirm");
+        HVRDialogController::getInstance()->addDialog(HVRUseSkillDlg::create(), true, true);
         m_lastTouchAction = "skill";
         break;
     case kFire:
@@ -300,12 +311,29 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         HVRCommonUtils::showHelpShiftFAQSimple();
         screen("HnSQmark");
         break;
-    case kWatch:
+    case kWatch: {
+        bool zombies = false;
+        for (const HVREnemyInfoController::Incoming& entry : HVREnemyInfoController::getInstance()->incomingList())
+            zombies = zombies || entry.type == HVREnemyInfoController::Incoming::kZombieAttack;
+        if (zombies && !UserDefault::getInstance()->getStringForKey("zombieGuide", "").empty()) {
+            if (m_frameEffNode) m_frameEffNode->stopAllActions();
+            HVRDialogController::getInstance()->addDialog(HVRMonsterAttackUpDlg::create(), true, true);
+            m_lastTouchAction = "zombie_warning";
+        } else {
+            openInView(HVREnemyInfoListDlg::create(city->getMaxLvBuildByType(kWatchtowerType, 999)));
+            m_lastTouchAction = "watch";
+        }
         screen("Alert");
-        m_lastTouchAction = "watch";
         break;
-    case kKingsGift: m_lastTouchAction = "kingdom"; break;
-    case kRepay: m_lastTouchAction = "events"; break;
+    }
+    case kKingsGift:
+        openInView(ManagerKingdomView::create());
+        m_lastTouchAction = "kingdom";
+        break;
+    case kRepay:
+        openInView(HVRExcitingEventsView::create());
+        m_lastTouchAction = "events";
+        break;
     case kPower:
         if (HVRGlobalData::shared()->publishRegion != kCommonRegion) {
             openInView(HVRTroopsDlg::create(0));
@@ -314,6 +342,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         }
         return;  // the sign-in prompt stays after the troops overview
     case kAllianceHelp:
+        openInView(HVRAllianceHelpDlg::create());
         screen("Alliancehelp");
         m_lastTouchAction = "alliance_help";
         break;
@@ -337,7 +366,14 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
     case kDailyActivities:
         if (shown(m_DailyActivitiesNode.get())) {
             HVRDialogController::getInstance()->removeAllDialog();
-            m_lastTouchAction = "daily";
+            if (HVRGlobalData::shared()->playerInfo.isInAlliance()) {
+                openInView(HVRAllianceSignDlg::create(0));
+                m_lastTouchAction = "alliance_sign";
+            } else {
+                // The confirmation's answer joins an alliance through the side entries.
+                HVRYesNoDlg::show(HVRRecordHelpers::text("101158"), std::function<void()>([] {}), 0);
+                m_lastTouchAction = "daily_confirm";
+            }
         }
         break;
     default: break;

@@ -8,6 +8,7 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRTaskController.h"
 #include "mainui/MainScreenSupport.h"
+#include "view/dialog/building/HVREnemyInfoListDlg.h"
 #include "support/PostLog.h"
 
 using engine::Node;
@@ -241,5 +242,41 @@ TEST_F(MainScreenTouchTest, TheHostChatScreenOpensOnceWhileItShows) {
     EXPECT_TRUE(tap({500, 120}, {475, 120}));
     EXPECT_EQ(gui->getLastTouchAction(), "chat_host");
     ChatServiceTarvel::enableNativeChat = false;
+}
+TEST_F(MainScreenTouchTest, EntriesOpenTheirDialogs) {
+    HVRGlobalData::shared()->buildings[417000001].level = 3;  // the watchtower
+    struct Case {
+        Node* node;
+        bool inAlliance;
+        const char* dialog;
+        const char* screen;
+    } cases[] = {
+        {gui->m_fireNode.get(), false, "HVRCityDefenseDlg", "Fire"},
+        {gui->m_watchNode.get(), false, "HVREnemyInfoListDlg", "Alert"},
+        {gui->m_kingsGiftNode.get(), false, "ManagerKingdomView", nullptr},
+        {gui->m_allianceHelpAll.get(), false, "HVRAllianceHelpDlg", "Alliancehelp"},
+        {gui->m_powerTouchNode.get(), false, "HVRTroopsDlg", "Power"},
+        {gui->m_skillNode.get(), false, "HVRUseSkillDlg", nullptr},
+        {gui->m_DailyActivitiesNode.get(), true, "HVRAllianceSignDlg", nullptr},
+        {gui->m_DailyActivitiesNode.get(), false, "HVRYesNoDlg", nullptr},
+    };
+    gui->m_otherPartNode->setVisible(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        dialogs()->removeAllDialog();
+        run(0.5f);
+        HVRGlobalData::shared()->playerInfo.setAllianceId(c.inAlliance ? "a1" : "");
+        place(c.node, 500, 800);
+        EXPECT_TRUE(tap({510, 810}, {510, 810}));
+        ASSERT_NE(dialogs()->getCurrentDialog(), nullptr);
+        EXPECT_EQ(dialogs()->getCurrentDialog()->getDescription(), c.dialog);
+        if (c.screen) {
+            EXPECT_EQ(HVRGATrackingController::changedScreens().back(), c.screen);
+        }
+        if (auto* list = dynamic_cast<HVREnemyInfoListDlg*>(dialogs()->getCurrentDialog())) {
+            EXPECT_EQ(list->getBuildingKey(), 417000001);
+        }
+        c.node->setPosition(-1000, -1000);  // out of the way of the next entry
+    }
 }
 }  // namespace
