@@ -174,3 +174,25 @@ TEST_F(QuestUnlockTest, PanelIgnoresEarlyTouchesThenLeavesAndItsIconFliesIntoThe
     EXPECT_FLOAT_EQ(gui->m_telepIcon->getScaleY(), 1.0f);
 }
 }  // namespace
+
+namespace {
+class QuestTipTest : public MainScreenTest {};
+
+TEST_F(QuestTipTest, TheTipBouncesThreeTimesRestsAndStartsAgain) {
+    HVRGameUI* gui = ui();
+    engine::Node* tip = gui->m_questTipNode.get();
+    ASSERT_NE(tip, nullptr);
+    tip->setPosition(-398.8f, 75.4f);
+    gui->playQusetTiAnim();
+    run(0.2f);
+    EXPECT_NEAR(tip->getPositionY(), 85.4f, 0.5f);
+    EXPECT_FLOAT_EQ(tip->getPositionX(), -398.8f);
+    run(2.3f);  // three rounds of four moves end at the rest position
+    EXPECT_NEAR(tip->getPositionY(), 75.4f, 0.01f);
+    run(4.8f);  // the rest
+    EXPECT_NEAR(tip->getPositionY(), 75.4f, 0.01f);
+    run(0.4f);  // the next round has begun
+    EXPECT_GT(tip->getNumberOfRunningActions(), 0u);
+    EXPECT_GT(tip->getPositionY(), 75.5f);
+}
+}  // namespace
