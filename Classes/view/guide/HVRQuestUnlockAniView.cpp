@@ -72,11 +72,12 @@ void HVRQuestUnlockAniView::removeView() {
 }
 
 void HVRQuestUnlockAniView::handOver() {
+    // Runs inside the layout's completion callback: the panel lives on to the end of the frame.
     retain();
+    autorelease();
     // A main screen purged meanwhile (logout) gets no flight.
     if (HVRGameUI* gui = HVRSingleton<HVRGameUI>::existing()) gui->questShowAni(0);
     removeFromParent();
-    release();
 }
 
 bool HVRQuestUnlockAniView::onTouchBegan(Touch*, Event*) { return true; }
