@@ -3,6 +3,7 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDevice.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRCityNotifications.h"
 #include "controller/HVRBuildingController.h"
@@ -345,6 +346,24 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         openInView(HVRAllianceHelpDlg::create());
         screen("Alliancehelp");
         m_lastTouchAction = "alliance_help";
+        break;
+    case kGoogleSign:
+        if (HVRDevice::isConnected_Platform(0)) {
+            HVRDevice::logout_Platform(0);
+            m_lastTouchAction = "sign_out";
+        } else {
+            HVRDevice::login_Platform(0);
+            m_lastTouchAction = "sign_in";
+        }
+        break;
+    case kGoogleEntry:
+        if (m_googleSubNode && m_googleSubNode->getScale() == 1.0f) {
+            m_googleSubNode->stopAllActions();
+            m_googleSubNode->runAction(ScaleTo::create(0.3f, 0));
+            m_lastTouchAction = "sign_in_prompt_hide";
+        } else {
+            m_lastTouchAction = "sign_in_prompt_show";
+        }
         break;
     case kSupport:
         UserDefault::getInstance()->setIntegerForKey("SWITCH_KEFU_SHOW", 1);

@@ -279,4 +279,27 @@ TEST_F(MainScreenTouchTest, EntriesOpenTheirDialogs) {
         c.node->setPosition(-1000, -1000);  // out of the way of the next entry
     }
 }
+TEST_F(MainScreenTouchTest, TheSignInPromptTogglesOnItsEntryAndShrinksAfterOtherAreas) {
+    place(gui->m_googleSprite.get(), 500, 700);
+    gui->m_googleNode->setVisible(true);
+    Node* prompt = gui->m_googleSubNode.get();
+    prompt->setScale(1);
+    EXPECT_TRUE(tap({510, 710}, {510, 710}));
+    EXPECT_EQ(gui->getLastTouchAction(), "sign_in_prompt_hide");
+    run(0.4f);
+    EXPECT_FLOAT_EQ(prompt->getScale(), 0);
+    EXPECT_TRUE(tap({510, 710}, {510, 710}));
+    EXPECT_EQ(gui->getLastTouchAction(), "sign_in_prompt_show");
+    // Any other area shrinks an open prompt in 0.1 s; the troops overview leaves it.
+    prompt->setScale(1);
+    EXPECT_TRUE(tap({110, 110}, {110, 110}));
+    run(0.15f);
+    EXPECT_FLOAT_EQ(prompt->getScale(), 0);
+    prompt->setScale(1);
+    gui->m_otherPartNode->setVisible(true);
+    place(gui->m_powerTouchNode.get(), 500, 800);
+    EXPECT_TRUE(tap({510, 810}, {510, 810}));
+    run(0.15f);
+    EXPECT_FLOAT_EQ(prompt->getScale(), 1);
+}
 }  // namespace
