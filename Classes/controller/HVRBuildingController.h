@@ -264,6 +264,10 @@ public:
     int savedY = 99999;
     bool cityShown = false;             ///< the city has been shown since the login (its tutorial start ran)
     std::map<int, int> armySlotCounters[2];  ///< kept by the city army view
+    // Read by the main screen's resource bar; the resource buildings' data sets them.
+    int stoneUnlockLevel = 0;             ///< main-city level from which stone is gathered
+    int ironUnlockLevel = 0;              ///< main-city level from which iron is gathered
+    std::array<double, 4> hourlyOutput{};  ///< production per hour by resource type (0 wood .. 3 food)
 
     // --- the state bubble ---
     std::map<int, int> trainingCounts;  ///< units in training by building type, as the bubble last showed them

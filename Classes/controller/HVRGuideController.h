@@ -101,6 +101,11 @@ public:
     // guide step machine reads it.
     void setInQuestGuide(bool on) { m_inQuestGuide = on; }
     bool isInQuestGuide() const { return m_inQuestGuide; }
+    // Whether the quest's target needs the soft guide; false until the guide steps come.
+    bool needRuanGuide(const std::string& questId) const {
+        (void)questId;
+        return false;
+    }
 
 private:
     bool m_inQuestGuide = false;

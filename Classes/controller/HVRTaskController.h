@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -25,10 +26,18 @@ public:
     // The number of completed quests whose rewards wait; the quest list sets it once it comes.
     int getCompleteQuestNum() const { return m_completeQuestNum; }
     void setCompleteQuestNum(int count) { m_completeQuestNum = count < 0 ? 0 : count; }
+    // The quest list's claim of a quest's reward and its go-to-target; kept until the quest list
+    // sends and moves.
+    void getReward(const std::string& questId) { m_rewardRequests.push_back(questId); }
+    const std::vector<std::string>& rewardRequests() const { return m_rewardRequests; }
+    void goToQuestTarget(const std::string& questId) { m_lastTargetQuest = questId; }
+    const std::string& lastTargetQuest() const { return m_lastTargetQuest; }
 
 private:
     HVRTaskController() = default;
     HVRSafeObject<engine::Array> m_tasks;
     HVRSafeObject<engine::Dictionary> m_recommendQuest;
     int m_completeQuestNum = 0;
+    std::vector<std::string> m_rewardRequests;
+    std::string m_lastTargetQuest;
 };

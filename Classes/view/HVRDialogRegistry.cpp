@@ -30,6 +30,9 @@
 #include "view/guiExt/FlySystemUpdateHint.h"
 #include "view/guiExt/HeroScrollCell.h"
 #include "view/guiExt/NpcTalkView.h"
+#include "view/HVRGameUIGold.h"
+#include "view/dialog/building/HVRBuildingQueueNode.h"
+#include "view/guide/HVRQuestUnlockAniView.h"
 
 namespace {
 
@@ -172,8 +175,18 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRWaitView", "built in code: a touch mask and a turning sprite"));
     entries.push_back(standIn("HVRLoginDlg", "the test-login view of the review build"));
     entries.push_back(standIn("HVRGameUI", "the main screen"));
-    entries.push_back(standIn("HVRGameUIGold", "the main screen (layout \"gameUICoin\")"));
-    entries.push_back(standIn("HVRBuildingQueueNode", "the build-queue cells"));
+    entries.push_back({"HVRGameUIGold", "gameUICoin", "", Kind::Node, [] { return HVRGameUIGold::create(1200); }, ""});
+    entries.push_back({"HVRBuildingQueueNode", "BuildQueueCell", "", Kind::Node,
+                       [] { return HVRBuildingQueueNode::create(1101); }, ""});
+    entries.push_back({"HVRQuestUnlockAniView", "QuestUnlockAni", "show_ani", Kind::Node,
+                       [] { return HVRQuestUnlockAniView::create(); }, ""});
+    entries.push_back(standIn("HVRUseSkillDlg", "the heroes"));
+    entries.push_back(standIn("HVREnemyInfoListDlg", "the incoming-enemy list"));
+    entries.push_back(standIn("HVRMonsterAttackUpDlg", "the monster attacks"));
+    entries.push_back(standIn("ManagerKingdomView", "the kingdom and throne"));
+    entries.push_back(standIn("HVRExcitingEventsView", "the events"));
+    entries.push_back(standIn("HVRAllianceHelpDlg", "the alliance cooperation"));
+    entries.push_back(standIn("HVRAllianceSignDlg", "the alliance membership"));
     entries.push_back(standIn("HVRManhuaView", "the tutorial (layout \"Manhua\")"));
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
     entries.push_back(standIn("LotteryActView", "the lotteries"));
@@ -229,13 +242,11 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRScienceListDlg", "the research dialogs"));
     entries.push_back(standIn("HVRHospitalDlg", "the city dialogs"));
     entries.push_back(standIn("HealthingView", "the city dialogs"));
-    entries.push_back(standIn("HVREnemyInfoListDlg", "the city dialogs"));
     entries.push_back(standIn("PrisonView", "the city dialogs"));
     entries.push_back(standIn("CloneView", "the city dialogs"));
     entries.push_back(standIn("HVRCityStatusDlg", "the city dialogs"));
     entries.push_back(standIn("HVRReinforceDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVRExploreInfoListDlg", "the alliance war"));
-    entries.push_back(standIn("HVRAllianceHelpDlg", "the alliance war"));
     entries.push_back(standIn("HVRAllianceWarDlg", "the alliance war"));
     entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));

@@ -11,44 +11,9 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
+class HVRBuildingQueueNode;
 class HVRGameUIGold;
 class HVRQueueInfo;
-
-// One cell of the build-queue column: the queue id it shows and its state (2 locked: the queue
-// is not open in the game data).
-class HVRBuildingQueueNode : public engine::Node {
-public:
-    static constexpr int kStateLocked = 2;
-    static HVRBuildingQueueNode* create(int qid);
-    int getQid() const { return m_qid; }
-    int getState() const { return m_state; }
-    std::string getDescription() const override { return "HVRBuildingQueueNode"; }
-
-private:
-    int m_qid = 0;
-    int m_state = 0;
-};
-
-// The animated gold counter: counts the shown value towards the target every 0.05 s.
-class HVRGameUIGold : public engine::Node {
-public:
-    static HVRGameUIGold* create(long gold);
-    // Counting starts when v is not negative, differs from the shown value and none runs.
-    void setGoldValue(long v);
-    // One step: by half the distance from 26 up, by 5 from 16, else by 1.
-    void playAnimation(float);
-    long getShownValue() const { return m_shownValue; }
-    long getTargetValue() const { return m_targetValue; }
-    bool isCounting() const { return m_counting; }
-    const std::string& getGoldText() const { return m_goldText; }
-    std::string getDescription() const override { return "HVRGameUIGold"; }
-
-private:
-    long m_targetValue = 0;
-    long m_shownValue = 0;
-    bool m_counting = false;
-    std::string m_goldText;
-};
 
 // The heads-up display shared by the city and the world; its screen comes with the main screen.
 class HVRGameUI : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
@@ -463,9 +428,9 @@ public:
     void onJoinAllianceBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
     void onGotoInstallEqumClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
     // --- Build-queue column, building move bar and avatar refresh ---
-    // Rebuilds the column under the build-queue node: 1101 at (50, 50); 1102 from main-city level
-    // 3; 1103; 1104 when the game data has it. Shown cells fill the rows -70, -190, -310 in the
-    // order 1104, 1103, 1102; hidden ones go below. With show false the column is emptied.
+    // Rebuilds the column under m_buildNode: 1101 at (50, 50); 1102 from main-city level 3; 1103;
+    // 1104 when the game data has it. Shown cells fill the rows -70, -190, -310 in the order 1104,
+    // 1103, 1102; hidden ones go below. With show false the column is emptied.
     void updateBuildState(bool show, int = 0);
     HVRBuildingQueueNode* getBuildQueueCell1() const { return m_buildQueueCells[0]; }
     HVRBuildingQueueNode* getBuildQueueCell2() const { return m_buildQueueCells[1]; }
@@ -481,20 +446,40 @@ public:
     static int marchRowsShown(int n, bool expanded) { return expanded ? n : (n < 2 ? n : 2); }
     // Adds cell 1102 at (50, -190) when the main city has just reached level 3.
     void onOpenShowBuildQueue2();
+    // Observer of "msg_move_build": shows the move bar, text "102366" before a position is chosen,
+    // "102368" after.
+    void onShowMoveBuild(engine::Ref* object = nullptr);
+    // The camera to the building of the building queue finishing first; nothing without one.
+    void onGoToBuilding();
+    // The camera to the building `willGo` with its highlight, in the city.
+    void onOKGotoBuild();
+    static int willGo;
     // Level, power and experience of the avatar block; an experience overflow asks the server to
     // level up, at most four times per level.
     void setUserData();
-    const std::string& getLevelText() const { return m_levelText; }
-    const std::string& getPowerText() const { return m_powerText; }
-    void setPowerText(const std::string& text) { m_powerText = text; }
-    float getExpScale() const { return m_expScale; }
     int getLevelUpRequests() const { return m_levelUpRequests; }
 
     // --- Resource bar, gold counter and power display ---
+    // Level, gold, both resource rows and their layout; records the amounts shown.
+    void updateResStatus();
+    // Observer of "city_resources_update": a Bool object refreshes only; anything else first
+    // floats the change of each resource.
+    void onCityResoureceUpdate(engine::Ref* object);
+    void setOldResource();
+    // Centres the icon and the label (2 points apart) in the container's width.
+    static void setResPos(engine::Node* container, engine::Node* icon, engine::Node* label);
+    // Greys stone and iron below the main-city levels that open them.
+    void updateLockedResources();
+    // Hides both equipment buttons, then shows the bag button for 1 or the forge button for 2.
+    void showEquipOrBagBtn(int which);
+    // The resource-text anchor the change texts float on (x 0, 40 points below the top).
+    engine::Node* getResTextAnchor();
     // Pulses for a power rise of n: 9 above 17, else ceil(n / 2), at least 1.
     static int powerPulses(long n);
     // Counting step: n / (2 x pulses), at least 1.
     static long powerStepFor(long n, int pulses);
+    // Observer of "msg_collect_soldier_add_power": counts up unless a count runs.
+    void playAddPowerAni(engine::Ref* object = nullptr);
     // Starts the counting power animation from previousPower to the total power.
     void controllerPowerAni();
     // One 0.05 s step of the power count.
@@ -504,52 +489,87 @@ public:
     bool isPowerAniRunning() const { return m_powerAniRunning; }
     int getPowerPulseCount() const { return m_powerPulses; }
     long getPowerStep() const { return m_powerStep; }
+    // The power of the last construction-gain pop-up, a floor for the next count.
+    void setPendingPowerGain(int power) { m_pendingPowerGain = power < 0 ? 0 : power; }
+    void onPlayPowerParticle(engine::Ref* object = nullptr);
+    void onPlayExpParticle(engine::Ref* object = nullptr);
+    void onPlayParticleEnd(engine::Node* node);
+    // The VIP badge; while VIP runs it refreshes itself again 2 s after the end.
+    void refreshVIPStatus(float);
+    void refreshVIPStatus(engine::Ref* object);
+    // Observer of "msg_currentStamine": the stamina bar's fill.
+    void onUpdateStamine(engine::Ref* object = nullptr);
+    // The head picture, at most 124 points (observers of "msg_leader_state_changed" and
+    // "msg_change_player_pic").
+    void updateLeader(engine::Ref* object = nullptr);
+    void onChangePic(engine::Ref* object = nullptr);
+    void playHeadAcceptAnimation(engine::Ref* object = nullptr);
     HVRGameUIGold* getGoldCounter() const { return m_goldCounter; }
 
     // --- Main screen touch dispatch and tutorial anchors ---
-    // The nodes the touch areas and guide anchors use, bound from the layout.
-    struct TouchNodes {
-        engine::Node* mainControlNode = nullptr;
-        engine::Node* mailNode = nullptr;
-        engine::Node* chatBG = nullptr;
-        engine::Node* world = nullptr;
-        engine::Node* homeBack = nullptr;
-        engine::Node* bagNode = nullptr;
-        engine::Node* allianceBG = nullptr;
-        engine::Node* allianceKuang = nullptr;
-        engine::Node* quest = nullptr;
-        engine::Node* questBG = nullptr;
-        engine::Node* popupReturnBtn = nullptr;
-    };
-    void bindTouchNodes(const TouchNodes& nodes) { m_touch = nodes; }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch*, engine::Event*) {}
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     int getTouchTarget() const { return m_touchTarget; }
     // The node a guide step points at, or null for an unknown name.
     engine::Node* getNodeByIndex(const std::string& name) const;
+    // Presses the anchor for the player where a guide step says so.
+    void autoClickByIndex(const std::string& name);
+    engine::Node* getGuideReturnNode() const { return m_popupReturnBtn.get(); }
+    // The click glow: a batch of three glows tagged by the count of glows, gone after 0.2 s.
+    void showClickEff(const engine::Vec2& point);
+    void delClickEff(engine::Ref* object);
+    engine::Node* getClickEffLayer();
+    static bool canShowClickColor();
+    void showGuideRedFrame();
+    void removeGuideRedFrame();
+    void showHomeBtnGuideLight();
+    void hideHomeBtnGuideLight();
+    // Holds the tutorial world's march countdown at the march list's place.
+    void addFakeMarchCD(engine::Node* node);
+    void storeScale();
     // What the last released touch did ("mail", "chat", "chat_tap", "chat_country", "chat_alliance",
-    // "world", "home", "store", "alliance"); empty when nothing.
+    // "world", "home", "store", "alliance", ...); empty when nothing.
     const std::string& getLastTouchAction() const { return m_lastTouchAction; }
 
     // --- Quest bar and quest unlock animation ---
     // Refreshes the bar from the recommended quest; `object` is unused.
     void onQuestStateUpdate(engine::Ref* object = nullptr);
+    // Observer of "msg_play_quest_rect": an Integer 1 shows the claimable highlight.
+    void onPlayQuestRect(engine::Ref* object);
+    void showQuest();
+    void onClickTarget();
+    void showQuestText();
+    void hideQuestRect();
     // The progress hint applies at main-city level 4 or less for quest "2200101" or with a
     // building of type 423000.
     void checkShowQuestPrc();
     bool isQuestNeedGuide() const;
+    bool isQuestIconVisible() const;
+    void playQuestRect() {}
     bool getQuestProgressHint() const { return m_questProgressHint; }
     const std::string& getCurrentQuestId() const { return m_currentQuestId; }
-    // The waiting-reward badge: shown with the count when above 0, else hidden and empty.
-    bool isQuestBadgeShown() const { return m_questBadgeShown; }
-    const std::string& getQuestBadgeText() const { return m_questBadgeText; }
+    // Whether the current quest is completed with its reward waiting.
+    bool isCurrentQuestComplete() const { return m_currentQuestState == 1; }
+    const std::string& getClaimedQuestId() const { return m_claimedQuestId; }
     // Times the quest changed under a shown bar (each plays the reward flight).
     int questChangeFlights() const { return m_questChangeFlights; }
+    // The quest unlock panel, its icon's flight into the bar and the bar's appearance.
+    void showQuestUnlockPanel();
+    engine::Node* getUnlockView() const { return m_unlockView.get(); }
+    void questShowAni(float);
+    void showQuestAni();
+    engine::FiniteTimeAction* questNodeAction(int flag);
+    void showQuestAniEnd();
+    void questIconAction();
+    void playQusetTiAnim();
+    void playQusetTiAnimFinish();
     int isNewPlot() const { return m_storyState; }
-    void setNewPlot(int state) { m_storyState = state; }
-    void setNewPlotFinish() { m_storyState = 2; }
-    void setFeedBackVisible() { m_storyState = 0; }
+    void setNewPlot(int state);
+    void setNewPlotFinish();
+    void setFeedBackVisible();
+    void questBGAction() {}
+    void questBGHideAction() {}
 
 private:
     HVRGameUI() = default;
@@ -593,13 +613,12 @@ private:
     int m_cropSceneUIs = 0;
     // Build-queue column and avatar.
     HVRBuildingQueueNode* m_buildQueueCells[4] = {};
-    engine::Node* buildNode() const { return getChildByTag(kBuildQueueNodeTag); }
-    std::string m_levelText;
-    std::string m_powerText;
-    float m_expScale = 0;
     int m_levelUpRequests = 0;
     int m_levelUpLevel = -1;
-    // Power animation and gold counter.
+    // Resource bar, power animation and gold counter.
+    int m_oldGold = 0;
+    int m_oldResources[5] = {};
+    engine::Node* m_resTextAnchor = nullptr;
     double m_powerFrom = 0;
     double m_powerTo = 0;
     long m_powerStep = 1;
@@ -608,19 +627,18 @@ private:
     int m_pendingPowerGain = 0;
     HVRGameUIGold* m_goldCounter = nullptr;
     // Touch dispatch.
-    TouchNodes m_touch;
     engine::Vec2 m_touchStart;
     int m_touchTarget = 0;
     std::string m_lastTouchAction;
     bool m_chatActivityShown = false;
+    engine::Node* m_clickEffLayer = nullptr;
     // Quest bar.
     std::string m_currentQuestId;
+    int m_currentQuestState = 0;
     bool m_hasCurrentQuest = false;
+    std::string m_claimedQuestId;
     bool m_questProgressHint = false;
-    bool m_questBadgeShown = false;
-    std::string m_questBadgeText;
     int m_questChangeFlights = 0;
+    HVRSafeObject<engine::Node> m_unlockView;  ///< the quest unlock panel until its flight starts
     int m_storyState = 0;
 };
-
-

@@ -4,9 +4,13 @@
 #include "Ext/HVRNumberText.h"
 #include "command/AccountCommands.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRQueueController.h"
+#include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRBuildingScene.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/building/HVRBuildingQueueNode.h"
 
 using namespace engine;
 
@@ -15,27 +19,27 @@ constexpr int kQueueIds[4] = {1101, 1102, 1103, 1104};
 constexpr float kColumnX = 50;
 constexpr float kRows[3] = {-70, -190, -310};
 constexpr int kMaxLevelUpRequests = 4;
+constexpr int kBuildingQueueType = 0;
+constexpr int kMoveToOpenKind = 4;
+constexpr float kCameraMoveSeconds = 0.25f;
+
+HVRBuildingScene* cityScene() {
+    return dynamic_cast<HVRBuildingScene*>(HVRSceneController::getInstance()->getCurrentLayerByLevel(0));
+}
 }  // namespace
 
-HVRBuildingQueueNode* HVRBuildingQueueNode::create(int qid) {
-    auto* cell = new HVRBuildingQueueNode();
-    cell->init();
-    cell->autorelease();
-    cell->m_qid = qid;
-    cell->m_state = HVRGlobalData::shared()->queues.count(qid) ? 0 : kStateLocked;
-    return cell;
-}
+int HVRGameUI::willGo = 0;
 
 void HVRGameUI::updateBuildState(bool show, int) {
     ++m_buildStateRefreshes;
-    Node* column = buildNode();
+    Node* column = m_buildNode.get();
     if (column) column->removeAllChildren();
     for (auto*& cell : m_buildQueueCells) cell = nullptr;
     if (!show || !column) return;
     const int mainLevel = HVRBuildingController::getInstance()->getMainCityLv(true);
     auto add = [&](int index, int z, bool hiddenWhenLocked) {
         HVRBuildingQueueNode* cell = HVRBuildingQueueNode::create(kQueueIds[index]);
-        if (hiddenWhenLocked) cell->setVisible(cell->getState() != HVRBuildingQueueNode::kStateLocked);
+        if (hiddenWhenLocked) cell->setVisible(cell->getCurrState() != HVRBuildingQueueNode::kStateLocked);
         column->addChild(cell, z);
         m_buildQueueCells[index] = cell;
     };
@@ -55,7 +59,7 @@ void HVRGameUI::updateBuildState(bool show, int) {
 
 void HVRGameUI::onOpenShowBuildQueue2() {
     ++m_buildQueue2Shows;
-    Node* column = buildNode();
+    Node* column = m_buildNode.get();
     if (!column || !m_buildQueueCells[0] || m_buildQueueCells[1]) return;
     if (HVRBuildingController::getInstance()->getMainCityLv(true) != 3) return;
     HVRBuildingQueueNode* cell = HVRBuildingQueueNode::create(kQueueIds[1]);
@@ -64,25 +68,51 @@ void HVRGameUI::onOpenShowBuildQueue2() {
     m_buildQueueCells[1] = cell;
 }
 
+void HVRGameUI::onShowMoveBuild(Ref*) {
+    if (m_MoveBuildMsgNode) m_MoveBuildMsgNode->setVisible(true);
+    const bool chosen = !HVRBuildingController::getInstance()->getMoveList().empty();
+    if (m_moveBuildLabel) m_moveBuildLabel->setString(HVRRecordHelpers::text(chosen ? "102368" : "102366"));
+}
+
+void HVRGameUI::onGoToBuilding() {
+    const int qid = HVRQueueController::getInstance()->getMinTimeQidByType(kBuildingQueueType, "");
+    if (qid == HVRQueueController::kNoQueue) return;
+    const auto& queues = HVRGlobalData::shared()->queues;
+    const auto found = queues.find(qid);
+    HVRBuildingScene* city = cityScene();
+    if (found == queues.end() || !city) return;
+    const int key = HVRRecordHelpers::clampInt(std::strtoll(found->second.getKey().c_str(), nullptr, 10));
+    city->onMoveToBuildAndOpen(key, kMoveToOpenKind, kCameraMoveSeconds, true);
+}
+
+void HVRGameUI::onOKGotoBuild() {
+    // The highlight comes with the city's guide effects; the camera move is the city's own.
+    if (HVRBuildingScene* city = cityScene()) city->onMoveToBuild(willGo, false);
+}
+
 void HVRGameUI::setUserData() {
     ++m_userDataRefreshes;
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRPlayerInfo& player = data->playerInfo;
     const bool atMax = data->maxPlayerLevel > 0 && player.level >= data->maxPlayerLevel;
-    m_levelText = atMax ? HVRRecordHelpers::text("102183") : std::to_string(player.level);
+    if (m_level) m_level->setString(atMax ? HVRRecordHelpers::text("102183") : std::to_string(player.level));
     data->currentPower = player.getTotalPower();
     std::string digits;
-    for (char c : m_powerText)
-        if (c != ',') digits += c;
+    if (m_labelPower)
+        for (char c : m_labelPower->getString())
+            if (c != ',') digits += c;
     const double shown = digits.empty() ? 0 : std::strtod(digits.c_str(), nullptr);
     if (shown == 0 || data->currentPower - data->previousPower <= 0) {
         m_powerAniRunning = false;
-        m_powerText = CC_CMDITOAL(static_cast<long>(std::max(0.0, std::min(data->currentPower, 9.0e15))));
+        if (m_labelPower)
+            m_labelPower->setString(CC_CMDITOAL(static_cast<long>(std::max(0.0, std::min(data->currentPower, 1.0e15)))));
         data->previousPower = data->currentPower;
     } else if (!m_powerAniRunning) {
         controllerPowerAni();
     }
-    m_expScale = player.maxExp > 0 ? std::min(1.0f, static_cast<float>(player.exp) / static_cast<float>(player.maxExp)) : 1.0f;
+    const float expScale =
+        player.maxExp > 0 ? std::min(1.0f, static_cast<float>(player.exp) / static_cast<float>(player.maxExp)) : 1.0f;
+    if (m_expBar) m_expBar->setScaleX(std::max(0.0f, expScale));
     // A new level may overflow again: it gets its own requests.
     if (player.level != m_levelUpLevel) {
         m_levelUpLevel = player.level;

@@ -1,37 +1,50 @@
 #include <gtest/gtest.h>
 
+#include "controller/HVRBuildingController.h"
 #include "model/HVRGlobalData.h"
 #include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRRecordHelpers.h"
 #include "support/EngineTest.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/building/HVRBuildingQueueNode.h"
 
 namespace {
 class QueueColumnTest : public EngineTest {
 protected:
     static void setMainLevel(int level) { HVRGlobalData::shared()->buildings[400000000].level = level; }
     static void openQueue(int qid) { HVRGlobalData::shared()->queues[qid] = HVRQueueInfo(); }
+    // A queue whose lease ran out a minute ago.
+    static void lockQueue(int qid) {
+        HVRQueueInfo queue;
+        queue.qid = qid;
+        queue.endTime = HVRGlobalData::shared()->getWorldTime() - 60;
+        HVRGlobalData::shared()->queues[qid] = queue;
+    }
 };
 
 TEST_F(QueueColumnTest, ShownCellsFillRowsFromTopInOrder1104_1103_1102) {
     struct Case {
         int mainLevel;
-        std::vector<int> open;
+        std::vector<int> open, locked;
         // expected y of 1101..1104; NAN for absent
         float y[4];
         bool visible[4];
     } cases[] = {
-        {5, {1101, 1102, 1103, 1104}, {50, -310, -190, -70}, {true, true, true, true}},
-        {2, {1101}, {50, NAN, -70, NAN}, {true, false, false, false}},
-        {5, {1101, 1102, 1104}, {50, -190, -310, -70}, {true, true, false, true}},
-        {4, {1101, 1103}, {50, -190, -70, NAN}, {true, false, true, false}},
+        {5, {1101, 1102, 1103, 1104}, {}, {50, -310, -190, -70}, {true, true, true, true}},
+        {2, {1101}, {1103}, {50, NAN, -70, NAN}, {true, false, false, false}},
+        {5, {1101, 1102, 1104}, {1103}, {50, -190, -310, -70}, {true, true, false, true}},
+        {4, {1101, 1103}, {1102}, {50, -190, -70, NAN}, {true, false, true, false}},
+        // A queue the game data does not hold reads as a free permanent queue.
+        {3, {1101}, {}, {50, -190, -70, NAN}, {true, true, true, false}},
     };
     HVRGameUI* ui = HVRGameUI::getInstance();
+    ASSERT_NE(ui->m_buildNode.get(), nullptr);
     for (const Case& c : cases) {
         HVRGlobalData::shared()->queues.clear();
         setMainLevel(c.mainLevel);
         for (int qid : c.open) openQueue(qid);
+        for (int qid : c.locked) lockQueue(qid);
         ui->updateBuildState(true);
         HVRBuildingQueueNode* cells[4] = {ui->getBuildQueueCell1(), ui->getBuildQueueCell2(),
                                          ui->getBuildQueueCell3(), ui->getBuildQueueCell4()};
@@ -42,6 +55,7 @@ TEST_F(QueueColumnTest, ShownCellsFillRowsFromTopInOrder1104_1103_1102) {
                 continue;
             }
             ASSERT_NE(cells[i], nullptr);
+            EXPECT_EQ(cells[i]->getParent(), ui->m_buildNode.get());
             EXPECT_EQ(cells[i]->getQid(), 1101 + i);
             EXPECT_FLOAT_EQ(cells[i]->getPositionX(), 50);
             EXPECT_FLOAT_EQ(cells[i]->getPositionY(), c.y[i]);
@@ -50,7 +64,7 @@ TEST_F(QueueColumnTest, ShownCellsFillRowsFromTopInOrder1104_1103_1102) {
     }
     ui->updateBuildState(false);
     EXPECT_EQ(ui->getBuildQueueCell1(), nullptr);
-    EXPECT_EQ(ui->getChildByTag(HVRGameUI::kBuildQueueNodeTag)->getChildrenCount(), 0u);
+    EXPECT_EQ(ui->m_buildNode->getChildrenCount(), 0u);
 }
 
 TEST_F(QueueColumnTest, SecondCellIsAddedOnlyWhenMainCityJustReachedLevel3) {
@@ -84,7 +98,7 @@ TEST_F(QueueColumnTest, ExperienceOverflowAsksAtMostFourTimesPerLevel) {
     for (int i = 0; i < 5; ++i) ui->setUserData();
     EXPECT_EQ(ui->getLevelUpRequests(), 4);
     EXPECT_EQ(levelUps(), 4) << "a fifth overflow sends nothing";
-    EXPECT_FLOAT_EQ(ui->getExpScale(), 1.0f);
+    EXPECT_FLOAT_EQ(ui->m_expBar->getScaleX(), 1.0f);
     // A new level that overflows again is asked again.
     player.level = 8;
     ui->setUserData();
@@ -93,11 +107,23 @@ TEST_F(QueueColumnTest, ExperienceOverflowAsksAtMostFourTimesPerLevel) {
     player.exp = 50;
     ui->setUserData();
     EXPECT_EQ(ui->getLevelUpRequests(), 1);
-    EXPECT_FLOAT_EQ(ui->getExpScale(), 0.5f);
-    EXPECT_EQ(ui->getLevelText(), "8");
+    EXPECT_FLOAT_EQ(ui->m_expBar->getScaleX(), 0.5f);
+    EXPECT_EQ(ui->m_level->getString(), "8");
     HVRGlobalData::shared()->maxPlayerLevel = 8;
     ui->setUserData();
-    EXPECT_EQ(ui->getLevelText(), HVRRecordHelpers::text("102183"));
+    EXPECT_EQ(ui->m_level->getString(), HVRRecordHelpers::text("102183"));
+}
+TEST_F(QueueColumnTest, MoveBarAsksForTheFirstPositionThenForTheSecond) {
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    ui->m_MoveBuildMsgNode->setVisible(false);
+    city->OpenMoveBuild();
+    ui->onShowMoveBuild();
+    EXPECT_TRUE(ui->m_MoveBuildMsgNode->isVisible());
+    EXPECT_EQ(ui->m_moveBuildLabel->getString(), HVRRecordHelpers::text("102366"));
+    city->SetMoveBuildPos(12);
+    ui->onShowMoveBuild();
+    EXPECT_EQ(ui->m_moveBuildLabel->getString(), HVRRecordHelpers::text("102368"));
 }
 }  // namespace
 
