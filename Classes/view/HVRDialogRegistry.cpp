@@ -224,6 +224,11 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return HVRToolCreateDlg::create();
                        },
                        ""});
+    // The main screen's dialogs of later features.
+    entries.push_back(standIn("HVRGeneralInfoDlg", "the generals"));
+    entries.push_back(standIn("HVRScienceListDlg", "the research dialogs"));
+    entries.push_back(standIn("HVRMoveToDlg", "the world dialogs"));
+    entries.push_back(standIn("HVRFavoriteList", "the bookmarks"));
     return entries;
 }
 
