@@ -229,6 +229,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRScienceListDlg", "the research dialogs"));
     entries.push_back(standIn("HVRMoveToDlg", "the world dialogs"));
     entries.push_back(standIn("HVRFavoriteList", "the bookmarks"));
+    entries.push_back(omitted("HVRShowNode", "the record of one side-column entry of the main screen, not a view"));
     return entries;
 }
 

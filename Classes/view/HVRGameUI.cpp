@@ -30,7 +30,6 @@
 #include "model/HVRMailInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/Titan/HVRTitanController.h"
-#include "scene/building/HVRBuildingScene.h"
 #include "scene/world/HVRMarchQueueNode.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
@@ -1026,6 +1025,7 @@ void HVRGameUI::UIHide() {
 
 void HVRGameUI::UIMove(bool show) {
     if (show == m_barsShown) return;
+    setActivityStatus();
     if (m_upNode) m_upNode->setPosition(m_upNodeHome + Vec2(0, 200));
     if (m_mainControlNode) m_mainControlNode->setPosition(m_mainControlHome - Vec2(0, 150));
     if (m_UIQuestNode) m_UIQuestNode->setPosition(m_questNodeHome - Vec2(0, 220));
@@ -1217,8 +1217,9 @@ void HVRGameUI::updateTime(float dt) {
 }
 
 void HVRGameUI::checkCityFire(float) {
-    const HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene();
-    if (!m_fireNode || (city && city->getSceneId() != HVRSceneController::kCitySceneId)) return;
+    // A city scene that is not the own city is a visit.
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    if (!m_fireNode || (scenes->getBuildingScene() && currentSceneId() == HVRSceneController::kVisitSceneId)) return;
     const HVRGlobalData* data = HVRGlobalData::shared();
     const bool burning = currentSceneId() == HVRSceneController::kCitySceneId &&
                          HVRWorldController::getInstance()->getTime() < data->cityFireTime;
@@ -1254,14 +1255,22 @@ void HVRGameUI::checkWatchInfo(float) {
         } else {
             showNode(true, m_watchNode.get());
             center->postNotification(kShowFireBuild);
+            // Every zombie attack replaces the icon, so the last one's stays: only it is made, and
+            // only when it changes.
             const double power = HVRGlobalData::shared()->playerInfo.armyPower;
+            const char* frame = nullptr;
             for (const HVREnemyInfoController::Incoming& entry : incoming) {
-                if (entry.type != HVREnemyInfoController::Incoming::kZombieAttack || !m_showAttack) continue;
-                const char* frame = power > 1.2 * entry.zombiePower ? "icon_green.png"
-                                    : power < entry.zombiePower    ? "icon_red.png"
-                                                                   : "icon_yellow.png";
-                m_showAttack->removeAllChildren();
-                m_showAttack->addChild(HVRCommonUtils::setSpriteMaxSize(frameSprite(frame), 41));
+                if (entry.type != HVREnemyInfoController::Incoming::kZombieAttack) continue;
+                frame = power > 1.2 * entry.zombiePower ? "icon_green.png"
+                        : power < entry.zombiePower    ? "icon_red.png"
+                                                       : "icon_yellow.png";
+            }
+            if (frame && m_showAttack) {
+                const auto& icons = m_showAttack->getChildren();
+                if (icons.size() != 1 || icons.front()->getName() != frame) {
+                    m_showAttack->removeAllChildren();
+                    m_showAttack->addChild(HVRCommonUtils::setSpriteMaxSize(frameSprite(frame), 41));
+                }
             }
         }
     } else {
