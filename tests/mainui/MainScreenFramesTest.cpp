@@ -403,3 +403,16 @@ TEST_F(MainScreenSceneTest, TheSearchButtonOpensGoToCoordinatesOnlyInTheWorld) {
     ASSERT_EQ(dialogs()->getCurrDlgCount(), 2);
     EXPECT_NE(dynamic_cast<HVRFavoriteList*>(dialogs()->getOpenDialogs().back()), nullptr);
 }
+
+TEST_F(MainScreenSceneTest, TheHomeButtonQuitsTheTitanGameForTheCity) {
+    HVRGameUI* gui = ui();
+    scenes()->gotoScene(HVRSceneController::kTitanSceneId, false, true, -1);
+    step(0.1f, 12);
+    ASSERT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kTitanSceneId);
+    EXPECT_TRUE(shown(gui->m_homeBack.get()));
+    EXPECT_FALSE(shown(gui->m_world.get()));
+    gui->OnHomeBackBtnClick();
+    step(0.1f, 12);
+    EXPECT_EQ(HVRTitanController::getInstance()->quits(), 1);
+    EXPECT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kCitySceneId);
+}

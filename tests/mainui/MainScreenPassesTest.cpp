@@ -329,3 +329,20 @@ TEST_F(MainScreenSecondTest, TheOnlineRewardCountsDownThenGlows) {
     gui->onEnterFrame(1);
     EXPECT_FALSE(shown(gui->m_onlineRewardNode.get()));
 }
+
+TEST_F(MainScreenPassTest, WithTheLeadersTileTheLastStageInvitesAfterTwoSeconds) {
+    HVRGameUI* gui = ui();
+    HVRGlobalData::shared()->playerInfo.allianceInfo.leaderName = "Aldric";
+    leaderPoint() = 7205;
+    setMainCityLevel(4);  // the last stage waits for level 5
+    gui->onEnterFrame(1);
+    EXPECT_FALSE(gui->joinGuidePlaying);
+    setMainCityLevel(5);
+    gui->onEnterFrame(1);
+    EXPECT_TRUE(gui->joinGuidePlaying);
+    EXPECT_EQ(leaderAsks(), 0);
+    EXPECT_EQ(gui->m_title->getString(), text("77000065"));
+    EXPECT_NE(gui->m_tomic->getString().find("Aldric"), std::string::npos) << gui->m_tomic->getString();
+    step(1.0f, 3);
+    EXPECT_FLOAT_EQ(gui->m_moveNode->getPositionX(), -250);
+}
