@@ -71,7 +71,8 @@ void stopMainScreen() {
 }  // namespace
 
 // Both one-second passes of the main screen in the city (fire, watchtower, king's gift, quest
-// pulse, zombie warning, online reward) with 20 queues and 10 incoming enemies, the city burning.
+// pulse, zombie warning, online reward) with 20 queues and 10 incoming enemies, the city burning,
+// in the steady state of a second like the one before.
 // The anchor, in the same iterations: reading the fields the passes read of each enemy (its
 // dictionary's "type", "et" and "zombieTotalPower") and the visibility of the screen's ten side
 // entries, the least the passes must look at.
@@ -81,6 +82,10 @@ static void BM_MainScreenOneSecondPasses(benchmark::State& state) {
     fillEnemies(10);
     HVRGlobalData::shared()->cityFireTime = HVRWorldController::getInstance()->getTime() + 1e9;
     gui->m_onlineRewardNode->setVisible(true);
+    // The steady state: the fire and watchtower particles were made in the first second (this
+    // machine's data has no particle pictures, so plain nodes stand for them).
+    for (Node* entry : {gui->m_fireNode.get(), gui->m_watchNode.get()})
+        if (Node* holder = entry->getChildByTag(99)) holder->addChild(Node::create());
     std::vector<Node*> entries = {gui->m_fireNode.get(), gui->m_watchNode.get(), gui->m_kingsGiftNode.get(),
                                   gui->m_onlineRewardNode.get(), gui->m_sprFriendNew.get(), gui->m_showAttack.get(),
                                   gui->m_foreGuideNode.get(), gui->m_allianceHelpAll.get(), gui->m_limitActNode.get(),
