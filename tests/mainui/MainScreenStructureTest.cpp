@@ -6,7 +6,10 @@
 
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "controller/HVRGoldMineController.h"
+#include "controller/HVRGuideController.h"
 #include "mainui/MainScreenSupport.h"
+#include "view/dialog/task/HVRTaskDlg.h"
 
 using namespace engine;
 
@@ -251,4 +254,50 @@ TEST_F(MainScreenTest, EveryObservedNameReachesItsHandlerOnlyWhileOnStage) {
         EXPECT_EQ(row.count(gui), before) << row.name;
     }
     gui->release();
+}
+
+TEST_F(MainScreenTest, ActionEntriesShowOnlyInTheQuietOwnCity) {
+    HVRGameUI* gui = ui();
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    HVRGoldMineController::getInstance()->rewardWaiting = true;
+    // Outside the city nothing of 0 to 2 shows; other kinds always may.
+    scenes()->gotoLoading(false);
+    for (int type : {0, 1, 2}) EXPECT_FALSE(gui->canShowActBtn(type)) << type;
+    EXPECT_TRUE(gui->canShowActBtn(7));
+    scenes()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+    for (int type : {0, 1, 2}) EXPECT_TRUE(gui->canShowActBtn(type)) << type;
+    // Each kind's own condition.
+    guide->setFirstStepPending(true);
+    EXPECT_FALSE(gui->canShowActBtn(0));
+    EXPECT_TRUE(gui->canShowActBtn(1));
+    guide->setFirstStepPending(false);
+    guide->setCurrentStepId("3000100");
+    EXPECT_TRUE(gui->canShowActBtn(0));
+    EXPECT_FALSE(gui->canShowActBtn(1));
+    guide->setCurrentStepId("");
+    HVRGoldMineController::getInstance()->rewardWaiting = false;
+    EXPECT_FALSE(gui->canShowActBtn(2));
+    HVRGoldMineController::getInstance()->rewardWaiting = true;
+    // An open dialog holds them all.
+    HVRDialogController::getInstance()->addDialog(HVRTaskDlg::create(), false, true);
+    for (int type : {0, 1, 2}) EXPECT_FALSE(gui->canShowActBtn(type)) << type;
+    HVRDialogController::getInstance()->removeAllDialog();
+    // The end of the tutorial applies the rule to the three entries.
+    gui->guideEnd(nullptr);
+    EXPECT_TRUE(shown(gui->m_kefuHelpBG.get()));
+    EXPECT_TRUE(shown(gui->m_onlineRewardNode.get()));
+    EXPECT_TRUE(shown(gui->m_qiantingNode.get()));
+}
+
+TEST_F(MainScreenTest, AtLevelOneTheGiftEntryHidesAndTheFortZombieMarkIsCleared) {
+    HVRGlobalData::shared()->playerInfo.uid = "u3";
+    UserDefault* store = UserDefault::getInstance();
+    for (int level : {1, 2}) {
+        setMainCityLevel(level);
+        store->setBoolForKey("u3key_fort_zombie", true);
+        scenes()->removeGUI();
+        HVRGameUI* gui = ui();
+        EXPECT_EQ(shown(gui->m_rechargeNode.get()), level > 1) << level;
+        EXPECT_EQ(store->getBoolForKey("u3key_fort_zombie", false), level > 1) << level;
+    }
 }
