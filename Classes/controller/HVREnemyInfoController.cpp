@@ -3,6 +3,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
 
 void HVREnemyInfoController::pushEnemyData(engine::Dictionary* data) {
     if (!HVRDictReader::hasValue(data, "uuid")) return;
@@ -20,6 +21,17 @@ HVREnemyInfoController::Incoming HVREnemyInfoController::readIncoming(const std:
     HVRDictReader::readIfValue(data, "et", entry.arrival);
     HVRDictReader::readIfValue(data, "zombieTotalPower", entry.zombiePower);
     return entry;
+}
+
+bool HVREnemyInfoController::checkEnemyData() {
+    const double now = HVRGlobalData::shared()->getWorldTime();
+    for (auto it = enemies.begin(); it != enemies.end(); ++it) {
+        if (readIncoming(it->first, it->second.get()).arrival <= now) {
+            enemies.erase(it);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<HVREnemyInfoController::Incoming> HVREnemyInfoController::incomingList() const {

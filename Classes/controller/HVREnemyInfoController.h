@@ -34,6 +34,12 @@ public:
     static Incoming readIncoming(const std::string& uuid, const engine::Dictionary* data);
     // The incoming marches, by uuid.
     std::vector<Incoming> incomingList() const;
+    // Drops the first march that has arrived by the game data's world clock, without a
+    // notification; true when one was dropped.
+    bool checkEnemyData();
+    // The last announced kind of threat, -1 before any; the tick that announces it comes with the
+    // world map.
+    int currentType = -1;
 
 private:
     HVREnemyInfoController() = default;

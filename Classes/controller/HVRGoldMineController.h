@@ -28,6 +28,13 @@ public:
     bool isIdle() const { return m_idle; }
     void setIdle(bool idle) { m_idle = idle; }
 
+    // A friend asks to work the player's gold mine; the mine reward waits to be collected. Set by
+    // the gold mine's screens when they come.
+    bool hasApplyForMe() const { return applyForMe; }
+    bool canGetReward() const { return rewardWaiting; }
+    bool applyForMe = false;
+    bool rewardWaiting = false;
+
     bool friendSwitch = false;    ///< "friend_gold" k1
     bool goldMineSwitch = false;  ///< "friend_gold" k3
 

@@ -106,6 +106,10 @@ public:
         (void)questId;
         return false;
     }
+    // Advances the running step (the main screen's back button in the tutorial); counted until the
+    // step machine comes.
+    void next() { ++m_nextRequests; }
+    int nextRequests() const { return m_nextRequests; }
 
 private:
     bool m_inQuestGuide = false;
@@ -113,6 +117,7 @@ private:
     static void destroySingleton(HVRGuideController* guide);
 
     bool m_firstStepPending = false;  ///< the guide's first step has not been shown yet
+    int m_nextRequests = 0;
     std::vector<int> m_updatedBuildings;
     int m_foreGuideRefreshes = 0;
     int m_buildingGuideCountDowns = 0;

@@ -22,6 +22,10 @@ public:
     bool isCanRwd() const { return canReward; }
     bool canReward = false;
 
+    // The server time (seconds) when the next online-time reward can be taken; 0 or less: none.
+    double getOnlineRewardTime() const { return onlineRewardTime; }
+    double onlineRewardTime = 0;
+
     bool dailyRewardOpen = false;   ///< "function_on" k4
     int cargoRewardTime = 0;        ///< "cargo" "rewardTime" in seconds
     std::string cargoRewardInfo;    ///< "cargo" "rewardInfo"

@@ -239,6 +239,7 @@ public:
     int cityDefValue = 0;             ///< "cityDefValue"
     double cityFireTime = 0;          ///< "ft": the city burns until then (server milliseconds)
     double cityFireSyncTime = 0;      ///< world controller clock when cityFireTime was taken
+    int cityFireStyle = 0;            ///< 2 once the city was rebuilt or moved far from (600, 600), else 0
     double lastCityDefTime = 0;       ///< "lastCityDefTime"
     int gridType = 0;                 ///< "gridType": 2 outside the relic zone; selects the burn rate
     int cityDefInterval = 0;          ///< "cityDefInterval": repair interval

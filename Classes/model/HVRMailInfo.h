@@ -21,4 +21,5 @@ public:
     std::string alliance;                   ///< "alliance"
     HVRSafeObject<engine::Dictionary> report;  ///< the shared report of the mail, or null
     HVRSafeObject<engine::Array> dialogs;   ///< HVRMailDialogInfo messages of a conversation, or null
+    int invitation = 0;                     ///< non-zero: an alliance invitation (set by the mail reader)
 };

@@ -250,6 +250,11 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRAllianceWarDlg", "the alliance war"));
     entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
+    // The main screen's dialogs of later features.
+    entries.push_back(standIn("HVRGeneralInfoDlg", "the generals"));
+    entries.push_back(standIn("HVRMoveToDlg", "the world dialogs"));
+    entries.push_back(standIn("HVRFavoriteList", "the bookmarks"));
+    entries.push_back(omitted("HVRShowNode", "the record of one side-column entry of the main screen, not a view"));
     return entries;
 }
 

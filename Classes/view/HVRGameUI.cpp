@@ -4,30 +4,49 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/GUI/CCBLoadFile.h"
-#include "Ext/HVRIniParser.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRModelLayerColor.h"
-#include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRIniParser.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
+#include "Ext/HVRTextHelpers.h"
+#include "Ext/VipUtil.h"
 #include "command/KingdomCommands.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRGATrackingController.h"
+#include "controller/HVRGoldMineController.h"
+#include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
+#include "controller/HVRSoundController.h"
+#include "controller/PortActController.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRMailInfo.h"
+#include "model/HVRRecordHelpers.h"
+#include "scene/Titan/HVRTitanController.h"
 #include "scene/world/HVRMarchQueueNode.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
-#include "model/HVRRecordHelpers.h"
+#include "view/dialog/building/HVRScienceListDlg.h"
+#include "view/dialog/hero/HVRGeneralInfoDlg.h"
+#include "view/dialog/kingdom/HVRFavoriteList.h"
+#include "view/dialog/kingdom/HVRMoveToDlg.h"
+#include "view/dialog/mail/MailPopUpView.h"
+#include "view/dialog/task/HVRTaskDlg.h"
+#include "view/dialog/tip/HVRZombieAttackNewView.h"
+#include "view/guiExt/HVRHeadImgNode.h"
 
 using namespace engine;
 
 void HVRGameUI::initSingleton() {
     const Size window = Director::getInstance()->getWinSize();
+    readJoinGuideStage();
     init(window);
     m_headPic = Node::create();
     m_headPic->setPosition(50, window.height - 50);
@@ -79,21 +98,29 @@ constexpr char kLayout[] = "gameUI";
 constexpr char kUpdateTimeKey[] = "updateTime";
 constexpr char kEnterFrameKey[] = "onEnterFrame";
 constexpr char kInitFinish[] = "InitFinish";
-constexpr char kQueueAdd[] = "msg_queue_add";
-constexpr char kQueueRemove[] = "msg_queue_remove";
-constexpr char kShowCityFire[] = "msg_show_city_fire";
-constexpr char kAllianceInvitesData[] = "msg_alliance_invites_data";
 constexpr char kTalkOpen[] = "msg.talk.open";
 constexpr char kShowFireBuild[] = "msg_show_fire_build";
 constexpr char kUnshowFireBuild[] = "msg_unshow_fire_build";
 constexpr char kZombieAttackKey[] = "ZombieAttack";
 constexpr char kZombieAttackWinKey[] = "ZombieAttackWin";
+constexpr char kConfirmSound[] = "ui_confirm";
 constexpr int kFirstLeaderPointBackoff = 5;
 constexpr int kMaxLeaderPointBackoff = 300;
+constexpr int kParticleHolderTag = 99;
+constexpr int kFireIconTag = 88;
+constexpr int kRewardParticlesTag = 10086;
+constexpr int kBatchCapacity = 29;
+constexpr int kKingOfficer = 216000;
 
 std::string text(const char* key) {
     HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
     return table ? table->getObjectByKey(key) : std::string();
+}
+
+std::string text(const char* key, const std::string& argument) {
+    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
+    const std::string filled = table ? table->getObjectByKey(key, {argument}) : std::string();
+    return filled.empty() ? argument : filled;  // a missing text shows the value itself
 }
 
 void setShown(Node* node, bool visible) {
@@ -116,23 +143,146 @@ int mainCityLevel() { return HVRBuildingController::getInstance()->getMainCityLv
 
 bool hostChatShowing() { return HVRGlobalData::shared()->nativeMailSwitch == 1 && ChatServiceTarvel::isChatShowing; }
 
+void playConfirm() { HVRSoundController::sharedSound()->playEffects(kConfirmSound); }
+
+void postGuide(const char* action) {
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
+                                                                        String::create(action));
+}
+
+// The picture of a frame; until its sheet is loaded an empty sprite stands for it. Either way it
+// carries the frame's name.
+Sprite* frameSprite(const std::string& frame) {
+    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+    if (!sprite) sprite = Sprite::create();
+    sprite->setName(frame);
+    return sprite;
+}
+
+// A plain node tagged 10086 holding the two named particles at the origin.
+Node* rewardParticles(const char* first, const char* second) {
+    Node* holder = Node::create();
+    holder->setTag(kRewardParticlesTag);
+    HVRParticleController::addParticleTo(holder, first);
+    HVRParticleController::addParticleTo(holder, second);
+    return holder;
+}
+
+std::string joinGuideKey() { return HVRGlobalData::shared()->playerInfo.uid + "alliance_sanbuqu"; }
+
 }  // namespace
 
 bool HVRGameUI::_enableSanBuQu = false;
 
+const std::vector<std::pair<std::string, HVRGameUI::Observer>>& HVRGameUI::observerTable() {
+    // The rows whose handlers the other parts of the screen bring join as those handlers come.
+    static const std::vector<std::pair<std::string, Observer>> table = {
+        {"msg_show_kefu_warn", &HVRGameUI::showKefuWarn},
+        {notice::kSceneChanged, &HVRGameUI::onSceneChanged},
+        {"msg_queue_add", &HVRGameUI::onAddQueue},
+        {"msg_queue_remove", &HVRGameUI::onAddQueue},
+        {"questStateUpdate", &HVRGameUI::onQuestStateUpdate},
+        {"mailListChange", &HVRGameUI::updateMailNum},
+        {"mailsaveListChange", &HVRGameUI::updateMailNum},
+        {"mailListDelete", &HVRGameUI::updateMailNum},
+        {"mailContentRead", &HVRGameUI::updateMailNum},
+        {"msg_show_city_fire", &HVRGameUI::showCityFireBtn},
+        {"enemy_info_change", &HVRGameUI::onShowFrameEff},
+        {"msg_alliance_help_num_change", &HVRGameUI::updateHelpData},
+        {"msg_change_alliance_military_num", &HVRGameUI::updateHelpData},
+        {"msg_update_activity_event", &HVRGameUI::updateActivityEvent},
+        {"GoldExchange.Change", &HVRGameUI::resetGoldActivityBox},
+        {"TESTFEEDBACK_OPEN", &HVRGameUI::setTestFBFlame},
+        {"MFBFeedDialogResult", &HVRGameUI::pushFeedSuccess},
+        {"back_Button_Normal", &HVRGameUI::changeBackButton},
+        {"msg_show_backbutton_unvisible", &HVRGameUI::doNotShowBackButton},
+        {"guide_end", &HVRGameUI::guideEnd},
+        {"msg_alliance_invites_data", &HVRGameUI::updateAllianceInvites},
+        {"exciting_events_gameui_refresh", &HVRGameUI::refreshRepayIcon},
+    };
+    return table;
+}
+
 const std::vector<std::string>& HVRGameUI::observedNames() {
-    static const std::vector<std::string> names = {notice::kSceneChanged, kQueueAdd, kQueueRemove, kShowCityFire,
-                                                   kAllianceInvitesData};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const auto& row : observerTable()) list.push_back(row.first);
+        return list;
+    }();
     return names;
+}
+
+void HVRGameUI::readJoinGuideStage() {
+    if (!_enableSanBuQu) return;
+    const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    const int stored = UserDefault::getInstance()->getIntegerForKey(joinGuideKey(), 0);
+    if (!player.isInAlliance()) {
+        joinGuideStage = 1;
+        if (stored != 1) saveSanBuQuStage(1);
+        return;
+    }
+    joinGuideStage = stored;
+    if (player.allianceInfo.rank == 5) {
+        if (stored != -1) saveSanBuQuStage(-1);
+        joinGuideStage = -1;
+    } else if (static_cast<unsigned>(stored) < 2) {
+        joinGuideStage = 2;
+    }
+}
+
+void HVRGameUI::saveSanBuQuStage(int stage) {
+    joinGuideStage = stage;
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey(joinGuideKey(), stage);
+    store->flush();
 }
 
 bool HVRGameUI::init(const Size& size) {
     if (!Layer::init()) return false;
+    HVRGlobalData* data = HVRGlobalData::shared();
+    UserDefault* store = UserDefault::getInstance();
     CCBLoadFile(kLayout, this, this);
-    setShown(m_questRecSpr.get(), false);
-    setShown(m_repayNode.get(), false);
-    setShown(m_sprFriendNew.get(), false);
+    for (Node* node : Nodes{m_questRecSpr.get(), m_repayNode.get(), m_sprFriendNew.get()}) setShown(node, false);
+    setString(m_google_label2.get(), text("137401"));
+    setString(m_google_label3.get(), text("108100"));
+    changeGoogleSignState();
+    setGoogleNodeVisible(true);
+    if (data->publishRegion == "common") setShown(m_vipNode.get(), false);
+
+    supportOpened = false;
+    showKefuWarn(nullptr);
+    setShown(m_kefuHelpBG.get(), canShowActBtn(0));
+    setShown(m_onlineRewardNode.get(), canShowActBtn(1));
+    setShown(m_qiantingNode.get(), canShowActBtn(2));
+    setString(m_qiantingLabel.get(), text("32000020"));
+    if (m_qiantingNode) m_qiantingNode->addChild(rewardParticles("OnlineReward_5", "OnlineReward_6"), 10);
+    if (mainCityLevel() <= 1) {
+        setShown(m_rechargeNode.get(), false);
+        store->setBoolForKey(data->playerInfo.uid + "key_fort_zombie", false);
+        store->flush();
+    }
     setContentSize(size);
+
+    for (Node* node : Nodes{m_foreGuideNode.get(), m_allianceHelpAll.get(), m_watchNode.get(), m_fireNode.get()})
+        createShowNode(node);
+    setFavoriteIconVisible(false);
+    const long gold = data->playerInfo.gold;
+    if (m_goldCounter) {
+        m_goldCounter->setGoldValue(gold);
+    } else {
+        m_goldCounter = HVRGameUIGold::create(gold);
+        if (m_nodeGoldIcon) m_nodeGoldIcon->addChild(m_goldCounter);
+        else addChild(m_goldCounter);
+    }
+    setString(m_homeText.get(), text("108678"));
+    m_woodBatch = SpriteBatchNode::create("ui_wood.png", kBatchCapacity);
+    showResBar();
+    if (m_chatVip) {
+        m_chatVip->setFntFile("pve_fnt_title.fnt");
+        m_chatVip->setScale(0.7f);
+    }
+    showChatNoMsg();
+
     setString(m_xCoordLabel.get(), text("10000032"));
     setString(m_yCoordLabel.get(), text("10000033"));
     setString(m_zCoordLabel.get(), text("10000034"));
@@ -143,21 +293,72 @@ bool HVRGameUI::init(const Size& size) {
     setString(m_allianceBtnTitle.get(), text("102161"));
     setString(m_homeBackBtnTitle.get(), text("108538"));
     setString(m_worldBtnTitle.get(), text("105601"));
-    setString(m_homeText.get(), text("108678"));
-    for (Node* node : Nodes{m_queueNode.get(), m_googlePlayNode.get(), m_expansionNode.get(), m_cdBG.get(), m_homeBack.get()})
-        setShown(node, false);
+    for (Node* node : Nodes{m_queueNode.get(), m_googlePlayNode.get()}) setShown(node, false);
+    setString(m_vipText.get(), "VIP:" + std::to_string(VipUtil::getVipLevel(data->playerInfo.vipPoints)));
+    for (Node* node : Nodes{m_expansionNode.get(), m_cdBG.get(), m_homeBack.get()}) setShown(node, false);
+
+    m_resTextAnchor = Node::create();
+    m_resTextAnchor->setPosition(0, size.height - 40);
+    addChild(m_resTextAnchor);
+    m_clickEffectLayer = Node::create();
+    addChild(m_clickEffectLayer);
+
+    setUserData();
+    onQuestStateUpdate(nullptr);
+    updateMailNum(nullptr);
+    updateAllianceInvites(nullptr);
+    showNode(false, m_fireNode.get());
     if (m_upNode) m_upNodeHome = m_upNode->getPosition();
     if (m_mainControlNode) m_mainControlHome = m_mainControlNode->getPosition();
     m_guideUIEnabled = true;
     if (m_UIQuestNode) m_questNodeHome = m_UIQuestNode->getPosition();
-    joinGuideTicks = 0;
-    setString(m_textPoint.get(), "...");
+    updateHelpData(nullptr);
+
+    m_flyCBuildView = FlyCBuildView::create();
+    if (m_flyCBuildView) {
+        m_flyCBuildView->setPosition(size.width / 2, size.height / 2);
+        addChild(m_flyCBuildView.get());
+    }
+    if (m_giftNode2) {
+        HVRParticleController::addParticleTo(m_giftNode2.get(), "QueueGlow_1");
+        HVRParticleController::addParticleTo(m_giftNode2.get(), "QueueGlow_2");
+    }
+    // The one-second passes are scheduled by onEnter, so they come back after every stay off stage.
     updateTime(0);
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRGameUI::refreshInit, kInitFinish);
+
+    joinGuideTicks = 0;
+    if (m_homeBackSpr) m_homeBackSpr->setSpriteFrame("btn_icon_home_" + std::to_string(data->playerInfo.shili) + ".png");
+    placeForeGuideEffect();
+    setString(m_textPoint.get(), "...");
+    if (m_popupReturnBtn) m_popupReturnBtn->setTouchPriority(0);
+    registerTouch();
     return true;
 }
 
+void HVRGameUI::placeForeGuideEffect() {
+    Sprite* effect = m_foreGuideEffectSpr.get();
+    if (!effect || !effect->getParent() || !effect->getTexture()) return;
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(effect->getTexture(), kBatchCapacity);
+    if (!batch) return;
+    Node* parent = effect->getParent();
+    const int z = effect->getLocalZOrder();
+    effect->removeFromParent();  // the holder keeps it
+    batch->addChild(effect);
+    parent->addChild(batch, z);
+}
+
+void HVRGameUI::registerTouch() {
+    if (m_touchListener) return;
+    m_touchListener = getEventDispatcher()->addRetainedTouchListener(this, true);
+    m_touchListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    m_touchListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+    m_touchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+}
+
 HVRGameUI::~HVRGameUI() {
+    clearShowNode();
+    if (m_touchListener) Director::getInstance()->getEventDispatcher()->removeRetainedListener(m_touchListener);
     HVRNotificationCenter* center = HVRSingleton<HVRNotificationCenter>::existing();
     if (!center) return;
     for (const std::string& name : observedNames()) center->removeObserver(this, name);
@@ -167,20 +368,52 @@ HVRGameUI::~HVRGameUI() {
 void HVRGameUI::onEnter() {
     Layer::onEnter();
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
-    center->addObserver(this, &HVRGameUI::onSceneChanged, notice::kSceneChanged);
-    center->addObserver(this, &HVRGameUI::onAddQueue, kQueueAdd);
-    center->addObserver(this, &HVRGameUI::onAddQueue, kQueueRemove);
-    center->addObserver(this, &HVRGameUI::showCityFireBtn, kShowCityFire);
-    center->addObserver(this, &HVRGameUI::updateAllianceInvites, kAllianceInvitesData);
+    for (const auto& row : observerTable()) center->addObserver(this, row.second, row.first);
+    entered = true;
+    if (!m_guideHand) {
+        SkeletonAnimation* hand = SkeletonAnimation::createWithFile("Spine/Guide/skeleton.json", "Common/Common_20.atlas", 1);
+        if (hand) {
+            hand->setRotation(-90);
+            hand->setAnimation(0, "animation", true);
+            hand->setVisible(false);
+            m_guideHand = hand;
+        }
+    }
+    const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    const bool inAlliance = player.isInAlliance();
+    setShown(m_countryIcon.get(), !inAlliance);
+    setShown(m_allianceIcon.get(), inAlliance);
+    updateChatInfo(inAlliance ? 2 : 0);
+    if (m_pic) {
+        m_pic->removeAllChildren();
+        m_pic->addChild(HVRCommonUtils::setSpriteMaxSize(frameSprite(player.getPic()), 124));
+    }
+    if (!m_headImgNode) {
+        m_headImgNode = HVRHeadImgNode::create();
+        addChild(m_headImgNode);
+    }
+    if (player.isUseCustomPic() && m_pic)
+        m_headImgNode->initHeadImgUrl2(m_pic.get(), player.getCustomPicUrl(), 1.0f, 124, true, Vec2::ZERO);
+    onShowFrameEff(nullptr);
     // Both passes run while the screen is on stage, however often it leaves and comes back.
     schedule([this](float dt) { updateTime(dt); }, 1.0f, kUpdateTimeKey);
     schedule([this](float dt) { onEnterFrame(dt); }, 1.0f, kEnterFrameKey);
+    showFlygold();
+    resetGoldActivityBox(nullptr);
+    resetRepayActivity(true);
+    resetDailyActivity(true);
+    if (m_allianceKuang && m_allianceKuang->getParent())
+        m_allianceKuang->getParent()->setPositionX(HVRGlobalData::shared()->publishRegion == "common" ? 640 : 0);
+    // Touch comes back with the screen (onExit switched it off).
+    if (m_touchListener) m_touchListener->setEnabled(true);
 }
 
 void HVRGameUI::onExit() {
+    onHideFrameEff(nullptr);
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     for (const std::string& name : observedNames()) center->removeObserver(this, name);
     center->removeObserver(this, kInitFinish);
+    if (m_touchListener) m_touchListener->setEnabled(false);
     unschedule(kUpdateTimeKey);
     unschedule(kEnterFrameKey);
     Layer::onExit();
@@ -462,6 +695,9 @@ void HVRGameUI::refreshInit(Ref*) {
     ++m_refreshInits;
     showResBar();
     setUserData();
+    onQuestStateUpdate(nullptr);
+    updateMailNum(nullptr);
+    updateHelpData(nullptr);
     onAddQueue(nullptr);
 }
 
@@ -557,6 +793,10 @@ void HVRGameUI::showPopupView(int mode) {
     for (Node* node : Nodes{m_powerAndBgNode.get(), m_otherPartNode.get(), m_UserNode.get(), m_uiTitle.get(),
                        m_gold_node.get(), m_uiTitleBg.get()})
         setShown(node, true);
+    setTestFBNodeVisible(false);
+    setLotteryNodeVisible(false);
+    resetRepayActivity(false);
+    resetDailyActivity(false);
     const bool city = currentSceneId() == HVRSceneController::kCitySceneId;
     if (mode == 0 || mode == 3 || mode == 4 || (mode >= 6 && mode <= 12)) {
         setShown(m_UserNode.get(), false);
@@ -581,9 +821,10 @@ void HVRGameUI::showPopupView(int mode) {
         default: setShown(m_uiTitle_res.get(), false); break;
         }
         for (Node* node : Nodes{m_queueNode.get(), m_UIQuestNode.get(), m_buildNode.get(), m_mainControlNode.get(),
-                           m_gudieHand.get(), m_faveNode.get(), m_miniNode.get(), m_googleNode.get()})
+                           m_gudieHand.get(), m_faveNode.get(), m_miniNode.get()})
             setShown(node, false);
-        setShown(m_fireNode.get(), false);
+        setGoogleNodeVisible(false);
+        showNode(false, m_fireNode.get());
         setShown(m_homeBack.get(), city);
         setShown(m_world.get(), !city);
         if (!city) setShown(m_worldUINode.get(), false);
@@ -622,6 +863,7 @@ void HVRGameUI::showPopupView(int mode) {
         setShown(m_cancelDelMailNode.get(), false);
     }
     if (mode == 9) setShown(m_googlePlayNode.get(), HVRGlobalData::shared()->publishRegion == "market_global");
+    setActivityStatus();
     hideReturnBtn();
     if (shown(m_gold_node.get())) setTitleAreaTouchEnable(false);
 }
@@ -638,7 +880,7 @@ void HVRGameUI::onSceneChanged(Ref*) {
     setShown(m_homeBack.get(), false);
     setShown(m_homeBackBtnTitle.get(), false);
     setShown(m_world.get(), true);
-    setShown(m_googleNode.get(), true);
+    setGoogleNodeVisible(true);
     setShown(m_worldBtnTitle.get(), true);
     setShown(m_queueNode.get(), false);
     if (scene != HVRSceneController::kWorldSceneId) {
@@ -650,10 +892,15 @@ void HVRGameUI::onSceneChanged(Ref*) {
     setShown(m_worldUINode.get(), false);
     for (Node* node : Nodes{m_mainControlNode.get(), m_gudieHand.get(), m_popupTitleName.get()}) setShown(node, true);
     for (Node* node : Nodes{m_faveNode.get(), m_miniNode.get(), m_newuserHelpNode.get(), m_kefuHelpBG.get(),
-                       m_onlineRewardNode.get(), m_foreGuideNode.get()})
+                       m_onlineRewardNode.get()})
         setShown(node, false);
+    setLotteryNodeVisible(false);
+    setTestFBNodeVisible(false);
+    resetRepayActivity(false);
+    resetDailyActivity(false);
+    showNode(false, m_foreGuideNode.get());
     switch (scene) {
-    case HVRSceneController::kCitySceneId: break;
+    case HVRSceneController::kCitySceneId: frameOwnCity(height); break;
     case 3: case 4: case 5: case 7: case 8: case 9: setShown(m_homeBack.get(), true); break;
     case HVRSceneController::kBattleSceneId:
         for (Node* node : Nodes{m_UserNode.get(), m_goldNewNode.get(), m_mainControlNode.get(), m_gudieHand.get(),
@@ -666,20 +913,22 @@ void HVRGameUI::onSceneChanged(Ref*) {
         setShown(m_worldBtnTitle.get(), false);
         setShown(m_homeBack.get(), true);
         setShown(m_homeBackBtnTitle.get(), true);
-        setShown(m_googleNode.get(), false);
+        setGoogleNodeVisible(false);
         break;
     case HVRSceneController::kWorldSceneId:
     case HVRSceneController::kTutorialWorldSceneId:
         if (scene == HVRSceneController::kWorldSceneId) {
             setShown(m_qiantingNode.get(), false);
-            setShown(m_faveNode.get(), HVRWorldScene::instance() != nullptr);
+            const HVRWorldScene* world = HVRWorldScene::instance();
+            setShown(m_faveNode.get(), world && !world->isMiniMapModel());
         }
         for (Node* node : Nodes{m_UserNode.get(), m_goldNewNode.get(), m_queueNode.get(), m_miniNode.get(),
                            m_worldUINode.get(), m_homeBack.get(), m_homeBackBtnTitle.get()})
             setShown(node, true);
         if (m_queueNode) m_queueNode->setPosition(0, height - 125);
-        for (Node* node : Nodes{m_world.get(), m_googleNode.get(), m_worldBtnTitle.get(), m_UIQuestNode.get()})
-            setShown(node, false);
+        for (Node* node : Nodes{m_world.get(), m_worldBtnTitle.get(), m_UIQuestNode.get()}) setShown(node, false);
+        setGoogleNodeVisible(false);
+        if (scene == HVRSceneController::kWorldSceneId) markWorldVisit();
         break;
     case HVRSceneController::kTitanSceneId:
         for (Node* node : Nodes{m_UserNode.get(), m_uiTitle.get(), m_goldNewNode.get(), m_worldUINode.get(),
@@ -700,6 +949,39 @@ void HVRGameUI::onSceneChanged(Ref*) {
     if (shown(m_gold_node.get())) setTitleAreaTouchEnable(false);
 }
 
+
+void HVRGameUI::frameOwnCity(float height) {
+    UserDefault* store = UserDefault::getInstance();
+    const std::string helpKey = "isNewUserHelpOn_" + store->getStringForKey("game_uid", "");
+    if (mainCityLevel() <= 9 && !store->getBoolForKey(helpKey, false) && m_newuserHelpNode) {
+        if (isNewPlot() != 1) m_newuserHelpNode->setVisible(true);
+        m_newuserHelpNode->setPositionY(height / 2);
+    }
+    setTestFBNodeVisible(true);
+    setLotteryNodeVisible(true);
+    resetRepayActivity(true);
+    resetDailyActivity(true);
+    showKefuWarn(nullptr);
+    setShown(m_onlineRewardNode.get(), canShowActBtn(1));
+    setShown(m_qiantingNode.get(), canShowActBtn(2));
+    updateForeGuide();
+}
+
+void HVRGameUI::markWorldVisit() {
+    UserDefault* store = UserDefault::getInstance();
+    const std::string key = HVRGlobalData::shared()->playerInfo.uid + "isFirstPop";
+    if (!HVRGuideController::getInstance()->isInTutorial() && store->getIntegerForKey(key, 0) == 0) {
+        playConfirm();
+        store->setIntegerForKey(key, 1);
+        store->flush();
+    }
+    HVRWorldController* world = HVRWorldController::getInstance();
+    if (world->resetFirstPop) {
+        store->setIntegerForKey(key, 0);
+        store->flush();
+        world->resetFirstPop = false;
+    }
+}
 void HVRGameUI::CheckGuideUIShow() {
     ++m_guideUIChecks;
     if (!m_guideUIEnabled) return;
@@ -743,6 +1025,7 @@ void HVRGameUI::UIHide() {
 
 void HVRGameUI::UIMove(bool show) {
     if (show == m_barsShown) return;
+    setActivityStatus();
     if (m_upNode) m_upNode->setPosition(m_upNodeHome + Vec2(0, 200));
     if (m_mainControlNode) m_mainControlNode->setPosition(m_mainControlHome - Vec2(0, 150));
     if (m_UIQuestNode) m_UIQuestNode->setPosition(m_questNodeHome - Vec2(0, 220));
@@ -769,39 +1052,82 @@ void HVRGameUI::setSerchCoordState() {
 }
 
 void HVRGameUI::setServerText(int serverId) {
-    std::string text108762 = text("108762");
-    const std::string name = std::to_string(serverId);
-    const size_t at = text108762.find("{0}");
-    if (at != std::string::npos) text108762.replace(at, 3, name);
-    else text108762 += name;
-    setString(m_serverIdText.get(), text108762);
+    const HVRServerListInfo* server = HVRWorldController::getInstance()->getServerById(serverId);
+    setString(m_serverIdText.get(), text("108762", server ? server->name : std::to_string(serverId)));
 }
 
 void HVRGameUI::onPopupReturnClick(Ref*, Control::EventType) {
-    HVRDialogController::getInstance()->goBackDialog(nullptr);
+    playConfirm();
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    HVRBaseDialog* current = dialogs->getCurrentDialog();
+    if (auto* general = dynamic_cast<HVRGeneralInfoDlg*>(current)) {
+        general->fadeOut();
+        return;
+    }
+    if (dynamic_cast<MailPopUpView*>(current)) {
+        dialogs->removeAllDialog();
+        return;
+    }
+    if (auto* science = dynamic_cast<HVRScienceListDlg*>(current)) {
+        science->playCloseAnimation();
+    } else {
+        if (dynamic_cast<HVRTaskDlg*>(current)) postGuide("AC_back");
+        dialogs->goBackDialog(nullptr);
+    }
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    if (guide->isInTutorial()) guide->next();
 }
 
 void HVRGameUI::onCloseBtnClick(Ref*, Control::EventType) {
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
-                                                                        String::create("SC2_out"));
+    postGuide("SC2_out");
+    playConfirm();
     HVRDialogController::getInstance()->removeAllDialog();
 }
 
-void HVRGameUI::onWorldFindClick(Ref*, Control::EventType) {}
+void HVRGameUI::onWorldFindClick(Ref*, Control::EventType) {
+    onCancelMoveBuild();
+    if (currentSceneId() != HVRSceneController::kWorldSceneId) return;
+    if (HVRMoveToDlg* dialog = HVRMoveToDlg::create()) HVRDialogController::getInstance()->addDialog(dialog, true, true);
+    HVRGATrackingController::changeScreen("Distmark", false);
+}
 
 void HVRGameUI::OnHomeBackBtnClick() {
     HVRDialogController::getInstance()->removeAllDialog();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
-                                                                        String::create("UI_world_back"));
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    switch (scenes->getCurrentSceneId()) {
+    case HVRSceneController::kWorldSceneId:
+        if (HVRWorldScene* world = HVRWorldScene::instance()) world->leaveWorld();
+        break;
+    case HVRSceneController::kVisitSceneId:
+    case HVRSceneController::kTutorialWorldSceneId:
+        scenes->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+        break;
+    case HVRSceneController::kTitanSceneId:
+        HVRTitanController::getInstance()->quit();
+        scenes->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+        break;
+    default: break;
+    }
+    postGuide("UI_world_back");
 }
 
 void HVRGameUI::onWorldBtnClick() {
     HVRDialogController::getInstance()->removeAllDialog();
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
-                                                                        String::create("UI_world_go"));
+    const bool newGuide = HVRGuideController::getInstance()->isInNewGuide();
+    HVRSceneController::getInstance()->gotoScene(
+        newGuide ? HVRSceneController::kTutorialWorldSceneId : HVRSceneController::kWorldSceneId, false, true, -1);
+    postGuide("UI_world_go");
+    if (m_guideHand) m_guideHand->setVisible(false);
+    if (HVREnemyInfoController::getInstance()->currentType == HVREnemyInfoController::Incoming::kZombieAttack &&
+        !UserDefault::getInstance()->getStringForKey("zombieGuide", "").empty() && m_frameEffNode) {
+        m_frameEffNode->stopAllActions();
+        m_frameEffNode->removeAllChildren();
+    }
 }
 
-void HVRGameUI::onFaveBtnClick() {}
+void HVRGameUI::onFaveBtnClick() {
+    if (HVRFavoriteList* list = HVRFavoriteList::create()) HVRDialogController::getInstance()->addDialogInView(list, true);
+}
 
 void HVRGameUI::onAchievementClick(Ref*, Control::EventType) {}
 void HVRGameUI::onLoginRewardBtnClick(Ref*, Control::EventType) {}
@@ -825,6 +1151,58 @@ void HVRGameUI::onDaibiBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onJoinAllianceBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onGotoInstallEqumClick(Ref*, Control::EventType) {}
 
+// Side column and side entries.
+
+void HVRGameUI::createShowNode(Node* node) {
+    if (!node) return;
+    HVRShowNode* entry = HVRShowNode::create(node);
+    entry->setShow(false);
+    m_sideEntries[++m_sideEntryCount] = entry;
+}
+
+void HVRGameUI::showNode(bool show, Node* node) {
+    if (!node) return;
+    int index = 0;
+    for (auto& item : m_sideEntries) {
+        HVRShowNode* entry = item.second.get();
+        if (entry->getNode() == node) entry->setShow(show);
+        if (entry->isShow()) entry->setIndex(index++);
+    }
+}
+
+void HVRGameUI::clearShowNode() {
+    m_sideEntries.clear();
+    m_sideEntryCount = 0;
+}
+
+bool HVRGameUI::canShowActBtn(int type) const {
+    const bool quiet = HVRDialogController::getInstance()->getCurrDlgCount() == 0 &&
+                       currentSceneId() == HVRSceneController::kCitySceneId;
+    switch (type) {
+    case 0: return quiet && !HVRGuideController::getInstance()->needGuide();
+    case 1: return quiet && !HVRGuideController::getInstance()->isInTutorial();
+    case 2: return quiet && HVRGoldMineController::getInstance()->canGetReward();
+    default: return true;
+    }
+}
+
+void HVRGameUI::guideEnd(Ref*) {
+    setShown(m_kefuHelpBG.get(), canShowActBtn(0));
+    setShown(m_onlineRewardNode.get(), canShowActBtn(1));
+    setShown(m_qiantingNode.get(), canShowActBtn(2));
+}
+
+void HVRGameUI::resetKingsGiftNodePos() {
+    if (!m_kingsGiftNode || !m_fireNode) return;
+    const float above = (shown(m_fireNode.get()) ? 80.f : 0.f) + (shown(m_watchNode.get()) ? 80.f : 0.f);
+    m_kingsGiftNode->setPositionY(above + m_fireNode->getPositionY());
+    m_kingsGiftNode->setVisible(HVRGlobalData::shared()->playerInfo.officer == std::to_string(kKingOfficer));
+}
+
+void HVRGameUI::setGoogleNodeVisible(bool visible) { setShown(m_googleNode.get(), visible); }
+
+void HVRGameUI::setActivityStatus() { setShown(m_limitActNode.get(), false); }
+
 // One-second passes.
 
 void HVRGameUI::showCityFireBtn(Ref*) {
@@ -835,66 +1213,112 @@ void HVRGameUI::showCityFireBtn(Ref*) {
 void HVRGameUI::updateTime(float dt) {
     checkCityFire(dt);
     checkWatchInfo(dt);
+    resetKingsGiftNodePos();
 }
 
 void HVRGameUI::checkCityFire(float) {
-    if (!m_fireNode || currentSceneId() == HVRSceneController::kVisitSceneId) return;
+    // A city scene that is not the own city is a visit.
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    if (!m_fireNode || (scenes->getBuildingScene() && currentSceneId() == HVRSceneController::kVisitSceneId)) return;
     const HVRGlobalData* data = HVRGlobalData::shared();
     const bool burning = currentSceneId() == HVRSceneController::kCitySceneId &&
                          HVRWorldController::getInstance()->getTime() < data->cityFireTime;
-    m_fireNode->setVisible(burning);
-    Node* holder = m_fireNode->getChildByTag(99);
-    if (!burning && holder) holder->removeAllChildren();
+    Node* holder = m_fireNode->getChildByTag(kParticleHolderTag);
+    if (!burning) {
+        showNode(false, m_fireNode.get());
+        if (holder && holder->getChildrenCount() > 0) holder->removeAllChildren();
+        return;
+    }
+    showNode(true, m_fireNode.get());
+    if (!holder || holder->getChildrenCount() > 0) return;
+    const bool rebuilt = data->cityFireStyle != 0;
+    if (auto* icon = dynamic_cast<Sprite*>(m_fireNode->getChildByTag(kFireIconTag)))
+        icon->setSpriteFrame(rebuilt ? "icon_burning.png" : "icon_burning2.png");
+    const std::string prefix = rebuilt ? "BrokenCity_" : "BrokenCityFire_";
+    for (int i = 1; i <= 4; ++i)
+        HVRParticleController::addParticleTo(holder, prefix + std::to_string(i), rebuilt ? Vec2::ZERO : Vec2(5, 0));
+    HVRParticleController::addParticleTo(holder, "CombustionUI_1", Vec2(-320, 0));
+    HVRParticleController::addParticleTo(holder, "CombustionUI_2", Vec2(-320, 0));
 }
 
 void HVRGameUI::checkWatchInfo(float) {
     if (!m_watchNode) return;
     const int scene = currentSceneId();
-    bool show = false;
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     if (scene == HVRSceneController::kCitySceneId || scene == HVRSceneController::kWorldSceneId) {
-        const std::vector<HVREnemyInfoController::Incoming> incoming = HVREnemyInfoController::getInstance()->incomingList();
-        show = !incoming.empty();
-        HVRNotificationCenter::sharedNotificationCenter()->postNotification(show ? kShowFireBuild : kUnshowFireBuild);
-        const double power = HVRGlobalData::shared()->playerInfo.armyPower;
-        for (const HVREnemyInfoController::Incoming& entry : incoming) {
-            if (entry.type != HVREnemyInfoController::Incoming::kZombieAttack || !m_showAttack) continue;
-            const char* frame = power > 1.2 * entry.zombiePower ? "icon_green.png"
-                                : power < entry.zombiePower    ? "icon_red.png"
-                                                               : "icon_yellow.png";
-            m_showAttack->removeAllChildren();
-            m_showAttack->setName(frame);
+        HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
+        if (!enemies->enemies.empty()) enemies->checkEnemyData();
+        const std::vector<HVREnemyInfoController::Incoming> incoming = enemies->incomingList();
+        if (incoming.empty()) {
+            showNode(false, m_watchNode.get());
+            center->postNotification(kUnshowFireBuild);
+        } else {
+            showNode(true, m_watchNode.get());
+            center->postNotification(kShowFireBuild);
+            // Every zombie attack replaces the icon, so the last one's stays: only it is made, and
+            // only when it changes.
+            const double power = HVRGlobalData::shared()->playerInfo.armyPower;
+            const char* frame = nullptr;
+            for (const HVREnemyInfoController::Incoming& entry : incoming) {
+                if (entry.type != HVREnemyInfoController::Incoming::kZombieAttack) continue;
+                frame = power > 1.2 * entry.zombiePower ? "icon_green.png"
+                        : power < entry.zombiePower    ? "icon_red.png"
+                                                       : "icon_yellow.png";
+            }
+            if (frame && m_showAttack) {
+                const auto& icons = m_showAttack->getChildren();
+                if (icons.size() != 1 || icons.front()->getName() != frame) {
+                    m_showAttack->removeAllChildren();
+                    m_showAttack->addChild(HVRCommonUtils::setSpriteMaxSize(frameSprite(frame), 41));
+                }
+            }
         }
+    } else {
+        showNode(false, m_watchNode.get());
     }
-    m_watchNode->setVisible(show);
-    Node* holder = m_watchNode->getChildByTag(99);
-    if (!show && holder) holder->removeAllChildren();
+    Node* holder = m_watchNode->getChildByTag(kParticleHolderTag);
+    if (!holder) return;
+    if (!shown(m_watchNode.get())) {
+        if (holder->getChildrenCount() > 0) holder->removeAllChildren();
+    } else if (holder->getChildrenCount() == 0) {
+        HVRParticleController::addParticleTo(holder, "Watchtower", Vec2(10, 0));
+    }
 }
 
 void HVRGameUI::onEnterFrame(float) {
+    setShown(m_sprFriendNew.get(), HVRGoldMineController::getInstance()->hasApplyForMe());
     if (++m_questRectTicks > 6) {
         m_questRectTicks = 0;
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(kTalkOpen);
     }
     // Each step stands on its own: a pending or failed ask of the leader's point ends nothing else.
-    if (_enableSanBuQu && joinGuideStage == 3 && !joinGuidePlaying && mainCityLevel() > 4) {
-        int& point = HVRGlobalData::shared()->playerInfo.allianceInfo.leaderPointId;
-        if (point == -1) {
-            if (m_leaderPointWait > 0) {
-                --m_leaderPointWait;
-            } else {
-                // An earlier ask that came back to -1 went unanswered: wait longer next time.
-                if (m_leaderPointAsked)
-                    m_leaderPointBackoff = m_leaderPointBackoff == 0 ? kFirstLeaderPointBackoff
-                                                                     : std::min(m_leaderPointBackoff * 2,
-                                                                                kMaxLeaderPointBackoff);
-                m_leaderPointWait = m_leaderPointBackoff;
-                point = -2;
-                m_leaderPointAsked = true;
-                (new GetLeaderPointCommand())->sendAndRelease();
+    if (_enableSanBuQu && HVRSceneController::getInstance()->getBuildingScene() && joinGuideStage > 0 &&
+        !joinGuidePlaying) {
+        if (joinGuideStage == 1) {
+            if (!HVRGlobalData::shared()->playerInfo.isInAlliance()) playJoinGuideStage1();
+        } else if (joinGuideStage == 2) {
+            if (HVRDialogController::getInstance()->getCurrDlgCount() == 0) playLeaderInvite("77000051", "77000052", 5);
+        } else if (joinGuideStage == 3 && mainCityLevel() > 4) {
+            int& point = HVRGlobalData::shared()->playerInfo.allianceInfo.leaderPointId;
+            if (point == -1) {
+                if (m_leaderPointWait > 0) {
+                    --m_leaderPointWait;
+                } else {
+                    // An earlier ask that came back to -1 went unanswered: wait longer next time.
+                    if (m_leaderPointAsked)
+                        m_leaderPointBackoff = m_leaderPointBackoff == 0
+                                                   ? kFirstLeaderPointBackoff
+                                                   : std::min(m_leaderPointBackoff * 2, kMaxLeaderPointBackoff);
+                    m_leaderPointWait = m_leaderPointBackoff;
+                    point = -2;
+                    m_leaderPointAsked = true;
+                    (new GetLeaderPointCommand())->sendAndRelease();
+                }
+            } else if (point >= 0) {
+                m_leaderPointAsked = false;
+                m_leaderPointBackoff = 0;
+                playLeaderInvite("77000065", "77000066", 2);
             }
-        } else if (point > 0) {
-            m_leaderPointAsked = false;
-            m_leaderPointBackoff = 0;
         }
     }
     // The zombie warning: once per attack, remembered by the march's uuid.
@@ -911,6 +1335,7 @@ void HVRGameUI::onEnterFrame(float) {
         }
         const int left = HVRRecordHelpers::truncToInt(entry.arrival - now);
         if (store->getStringForKey(kZombieAttackKey, "") == "1" && left > 0 && left <= 10 && !warned) {
+            HVRZombieAttackNewView::flyHint(1);
             store->setStringForKey(kZombieAttackWinKey, "1");
             store->setStringForKey(kZombieAttackKey, "0");
             store->flush();
@@ -922,4 +1347,82 @@ void HVRGameUI::onEnterFrame(float) {
         stillComing[entry.uuid] = warned;
     }
     m_zombieWarned.swap(stillComing);
+    if (shown(m_onlineRewardNode.get())) onlineRewardPass();
+}
+
+void HVRGameUI::playJoinGuideStage1() {
+    if (++joinGuideTicks < 25) return;
+    joinGuideTicks = 0;
+    const int i = joinGuideInviteIndex;
+    const int size = static_cast<int>(joinGuideInvites.size());
+    if (i >= size - 4 && i > 0 && i <= size && m_moveNode) {
+        const HVRGlobalData* data = HVRGlobalData::shared();
+        auto mail = data->mails.find(joinGuideInvites[static_cast<size_t>(i - 1)]);
+        if (mail != data->mails.end() && mail->second && mail->second->invitation != 0) {
+            joinGuidePlaying = true;
+            if (m_invite) m_invite->removeAllChildren();
+            m_moveNode->setPosition(-130, 0);
+            Node* moving = m_moveNode.get();
+            m_moveNode->runAction(Sequence::create(
+                {Spawn::create({CallFunc::create([this, moving, i] { allianceIcon(moving, i); }),
+                                MoveTo::create(0.5f, Vec2(-250, 0)), CallFunc::create([this] { playInvitesFadeIn(); })}),
+                 DelayTime::create(20),
+                 Spawn::create(
+                     {MoveTo::create(0.5f, Vec2(-130, 0)), CallFunc::create([this] { playInvitesFadeOut(); })})}));
+        }
+    }
+    if (joinGuideInviteIndex > 0) --joinGuideInviteIndex;
+}
+
+void HVRGameUI::playLeaderInvite(const char* titleKey, const char* topicKey, float wait) {
+    if (!m_moveNode) return;
+    const HVRAllianceInfo& alliance = HVRGlobalData::shared()->playerInfo.allianceInfo;
+    joinGuidePlaying = true;
+    m_moveNode->setPosition(-130, 0);
+    if (m_invite) {
+        m_invite->removeAllChildren();
+        const Size box = m_invite->getContentSize();
+        const Vec2 centre(box.width / 2, box.height / 2);
+        Sprite* head = frameSprite(HVRCommonUtils::getUserHeadPic(alliance.leaderPic));
+        head->setPosition(centre);
+        m_invite->addChild(head);
+        if (HVRCommonUtils::isUseCustomPic(alliance.leaderPicVer)) {
+            HVRHeadImgNode* loader = HVRHeadImgNode::create();
+            m_invite->addChild(loader);
+            loader->initHeadImgUrl2(m_invite.get(), HVRCommonUtils::getCustomPicUrl(alliance.leaderUid, alliance.leaderPicVer),
+                                    1.0f, 80, false, centre);
+        }
+    }
+    setString(m_title.get(), text(titleKey));
+    setString(m_tomic.get(), text(topicKey, alliance.leaderName));
+    m_moveNode->runAction(Sequence::create(
+        {DelayTime::create(wait),
+         Spawn::create({MoveTo::create(0.5f, Vec2(-250, 0)), CallFunc::create([this] { playInvitesFadeIn(); })})}));
+}
+
+void HVRGameUI::onlineRewardPass() {
+    const double rewardTime = PortActController::getInstance()->getOnlineRewardTime();
+    if (rewardTime <= 0) {
+        m_onlineRewardNode->setVisible(false);
+        return;
+    }
+    const double left = rewardTime - HVRGlobalData::shared()->getTimeStamp();
+    if (left <= 0) {
+        if (!m_onlineRewardNode->getChildByTag(kRewardParticlesTag))
+            m_onlineRewardNode->addChild(rewardParticles("OnlineReward_1", "OnlineReward_2"), 10);
+        if (m_onlineLebal) {
+            m_onlineLebal->setString(text("91000004"));
+            m_onlineLebal->setColor(Color3B::GREEN);
+        }
+        setShown(m_onlineReward0.get(), false);
+        setShown(m_onlineReward1.get(), true);
+        return;
+    }
+    m_onlineRewardNode->removeChildByTag(kRewardParticlesTag, true);
+    if (m_onlineLebal) {
+        m_onlineLebal->setColor(Color3B::WHITE);
+        m_onlineLebal->setString(CC_SECTOA(HVRRecordHelpers::truncToInt(left)));
+    }
+    setShown(m_onlineReward0.get(), true);
+    setShown(m_onlineReward1.get(), false);
 }

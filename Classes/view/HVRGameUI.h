@@ -10,9 +10,12 @@
 #include "Ext/GUI/HVRLabelBMFont.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "view/HVRShowNode.h"
+#include "view/guiExt/FlyCBuildView.h"
 
 class HVRBuildingQueueNode;
 class HVRGameUIGold;
+class HVRHeadImgNode;
 class HVRQueueInfo;
 
 // The heads-up display shared by the city and the world; its screen comes with the main screen.
@@ -427,6 +430,119 @@ public:
     void onDaibiBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
     void onJoinAllianceBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
     void onGotoInstallEqumClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    // Lifecycle details.
+    // The three-step join guide's stage from the store (the constructor's reading): in an alliance
+    // the stored stage, -1 for rank 5, else at least 2; without an alliance 1.
+    void readJoinGuideStage();
+    // Stores the stage under the player's uid + "alliance_sanbuqu".
+    void saveSanBuQuStage(int stage);
+    // Invitation mail ids, oldest first (the alliance entries fill it).
+    std::vector<std::string> joinGuideInvites;
+    // Set by every onEnter: the chat line refreshes itself from then on.
+    bool entered = false;
+    bool supportOpened = false;
+    // The chat channel onEnter chose (2 alliance, 0 country).
+    int getChatChannel() const { return m_chatChannel; }
+    engine::Node* getResTextAnchor() const { return m_resTextAnchor; }
+    engine::Node* getClickEffectLayer() const { return m_clickEffectLayer; }
+    FlyCBuildView* getFlyCBuildView() const { return m_flyCBuildView.get(); }
+    engine::SpriteBatchNode* getWoodBatch() const { return m_woodBatch.get(); }
+    engine::Node* getGuideHand() const { return m_guideHand.get(); }
+    HVRHeadImgNode* getHeadImgNode() const { return m_headImgNode; }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return m_touchListener; }
+    // Observers of the main screen's notifications, in their registration order.
+    using Observer = void (HVRGameUI::*)(engine::Ref*);
+    static const std::vector<std::pair<std::string, Observer>>& observerTable();
+    void setTestFBFlame(engine::Ref*) { setTestFBFlame(); }
+
+    // Side column (registered in init) and side entries.
+    void createShowNode(engine::Node* node);
+    // Shows or hides a registered entry and stacks the shown ones 100 points apart from y 347.
+    void showNode(bool show, engine::Node* node);
+    void clearShowNode();
+    const std::map<int, HVRSafeObject<HVRShowNode>>& getSideEntries() const { return m_sideEntries; }
+    // 0 support, 1 online reward, 2 gold mine reward: only in the own city with no dialog open.
+    bool canShowActBtn(int type) const;
+    // The king's gift entry above the fire and watchtower entries, shown to the king only.
+    void resetKingsGiftNodePos();
+    void setGoogleNodeVisible(bool visible);
+    void changeGoogleSignState() { ++m_googleSignChecks; }
+    void setActivityStatus();
+    void resetRepayActivity(bool show) { m_repayActivityShown = show; }
+    void resetDailyActivity(bool show) { m_dailyActivityShown = show; }
+    bool repayActivityShown() const { return m_repayActivityShown; }
+    bool dailyActivityShown() const { return m_dailyActivityShown; }
+    void resetGoldActivityBox(engine::Ref*) { ++m_goldActivityBoxResets; }
+    void refreshRepayIcon(engine::Ref*) { resetRepayActivity(true); }
+    void guideEnd(engine::Ref* object);
+    void updateActivityEvent(engine::Ref*) {}
+    void setLotteryNodeVisible(bool) {}
+    void setTestFBNodeVisible(bool) {}
+    void updateForeGuide() { ++m_foreGuideUpdates; }
+    int foreGuideUpdates() const { return m_foreGuideUpdates; }
+    // Chat line, mail badge, alliance entries and support warning; counted until they come.
+    void showKefuWarn(engine::Ref* object) { (void)object; ++m_kefuWarnChecks; }
+    void updateMailNum(engine::Ref*) { ++m_mailNumRefreshes; }
+    void updateHelpData(engine::Ref*) { ++m_helpDataRefreshes; }
+    void updateChatInfo(int channel) { m_chatChannel = channel; }
+    void showChatNoMsg() {}
+    int mailNumRefreshes() const { return m_mailNumRefreshes; }
+    int helpDataRefreshes() const { return m_helpDataRefreshes; }
+    // The invitation panel's pieces: the icon of invitation i, its fade-in and fade-out.
+    void allianceIcon(engine::Node* node, int index) {
+        (void)node;
+        m_invitesShown.push_back(index);
+    }
+    void playInvitesFadeIn() { ++m_invitesFadeIns; }
+    // The slide-out ends the panel's play.
+    void playInvitesFadeOut() {
+        ++m_invitesFadeOuts;
+        joinGuidePlaying = false;
+    }
+    // Invitation positions slid in, in order.
+    const std::vector<int>& invitesShown() const { return m_invitesShown; }
+    int invitesFadeIns() const { return m_invitesFadeIns; }
+    // Attack alert frame and social feed result; counted until they come.
+    void onShowFrameEff(engine::Ref*) { ++m_frameEffShows; }
+    void onHideFrameEff(engine::Ref*) { ++m_frameEffHides; }
+    void pushFeedSuccess(engine::Ref*) {}
+    int frameEffShows() const { return m_frameEffShows; }
+    int frameEffHides() const { return m_frameEffHides; }
+
+private:
+    void registerTouch();
+    void placeForeGuideEffect();
+    // Scene framing steps of the own city and the world.
+    void frameOwnCity(float height);
+    void markWorldVisit();
+    void playJoinGuideStage1();
+    void playLeaderInvite(const char* titleKey, const char* topicKey, float wait);
+    void onlineRewardPass();
+    int m_chatChannel = 0;
+    engine::Node* m_resTextAnchor = nullptr;     ///< child
+    engine::Node* m_clickEffectLayer = nullptr;  ///< child
+    HVRSafeObject<FlyCBuildView> m_flyCBuildView;
+    HVRSafeObject<engine::SpriteBatchNode> m_woodBatch;
+    HVRSafeObject<engine::Node> m_guideHand;
+    HVRHeadImgNode* m_headImgNode = nullptr;     ///< child
+    engine::EventListenerTouchOneByOne* m_touchListener = nullptr;  ///< retained
+    std::map<int, HVRSafeObject<HVRShowNode>> m_sideEntries;
+    int m_sideEntryCount = 0;
+    int m_googleSignChecks = 0;
+    bool m_repayActivityShown = false;
+    bool m_dailyActivityShown = false;
+    int m_goldActivityBoxResets = 0;
+    int m_foreGuideUpdates = 0;
+    int m_kefuWarnChecks = 0;
+    int m_mailNumRefreshes = 0;
+    int m_helpDataRefreshes = 0;
+    std::vector<int> m_invitesShown;
+    int m_invitesFadeIns = 0;
+    int m_invitesFadeOuts = 0;
+    int m_frameEffShows = 0;
+    int m_frameEffHides = 0;
+
+public:
     // --- Build-queue column, building move bar and avatar refresh ---
     // Rebuilds the column under m_buildNode: 1101 at (50, 50); 1102 from main-city level 3; 1103;
     // 1104 when the game data has it. Shown cells fill the rows -70, -190, -310 in the order 1104,

@@ -3,9 +3,21 @@
 #include <utility>
 #include <vector>
 
+#include "controller/HVRGuideController.h"
 #include "mainui/MainScreenSupport.h"
 #include "model/HVRQueueInfo.h"
+#include "scene/Titan/HVRTitanController.h"
 #include "scene/world/HVRMarchQueueNode.h"
+#include "scene/world/HVRWorldController.h"
+#include "scene/world/HVRWorldScene.h"
+#include "support/PostLog.h"
+#include "view/dialog/building/HVRScienceListDlg.h"
+#include "view/dialog/hero/HVRGeneralInfoDlg.h"
+#include "view/dialog/kingdom/HVRFavoriteList.h"
+#include "view/dialog/kingdom/HVRMoveToDlg.h"
+#include "view/dialog/mail/MailPopUpView.h"
+#include "view/dialog/task/HVRTaskDlg.h"
+#include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
 
@@ -184,4 +196,223 @@ TEST_F(MainScreenTest, QuestEntryAndBuildColumnWaitForTheSecondLevel) {
     gui->CheckGuideUIShow();
     EXPECT_FALSE(shown(gui->m_UIQuestNode.get()));
     EXPECT_TRUE(shown(gui->m_buildNode.get()));
+}
+
+namespace {
+
+// The main screen over a city reached from the loading screen; worlds are entered through the
+// clouds.
+class MainScreenSceneTest : public MainScreenTest {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        scenes()->gotoLoading(false);
+        scenes()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+    }
+    void enterWorld() {
+        scenes()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
+        step(0.1f, 12);  // longer than both cloud halves
+        ASSERT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kWorldSceneId);
+    }
+    static int confirmSounds() {
+        int n = 0;
+        for (const std::string& line : AudioEngine::getInstance()->history())
+            n += line.find("ui_confirm") != std::string::npos;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainScreenSceneTest, InTheWorldTheMarchListSits125PointsBelowTheTopAndKeepsItsRows) {
+    addQueue(601, 5, "k1", 4e12);
+    HVRGameUI* gui = ui();
+    const float height = Director::getInstance()->getWinSize().height;
+    enterWorld();
+    gui->onAddQueue(nullptr);
+    gui->onSceneChanged(nullptr);
+    EXPECT_TRUE(shown(gui->m_queueNode.get()));
+    EXPECT_FLOAT_EQ(gui->m_queueNode->getPositionY(), height - 125);
+    EXPECT_NE(gui->m_queueCell->getChildByTag(601), nullptr);  // the world keeps the rows
+    EXPECT_TRUE(shown(gui->m_worldUINode.get()));
+    EXPECT_TRUE(shown(gui->m_faveNode.get()));
+    EXPECT_TRUE(shown(gui->m_homeBack.get()));
+    EXPECT_FALSE(shown(gui->m_world.get()));
+    EXPECT_FALSE(shown(gui->m_UIQuestNode.get()));
+    // With the minimap open the bookmark entry stays hidden.
+    HVRWorldScene::instance()->setMiniMapModel(true);
+    gui->onSceneChanged(nullptr);
+    EXPECT_FALSE(shown(gui->m_faveNode.get()));
+    HVRGlobalData::shared()->queues.clear();
+}
+
+TEST_F(MainScreenSceneTest, TheFirstWorldVisitSoundsOnceAndTheWorldMayAskToForgetIt) {
+    HVRGlobalData::shared()->playerInfo.uid = "u9";
+    UserDefault* store = UserDefault::getInstance();
+    HVRGameUI* gui = ui();
+    AudioEngine::getInstance()->clearHistory();
+    enterWorld();  // framed on the scene change
+    EXPECT_EQ(store->getIntegerForKey("u9isFirstPop", 0), 1);
+    const int first = confirmSounds();
+    EXPECT_EQ(first, 1);
+    gui->onSceneChanged(nullptr);
+    EXPECT_EQ(confirmSounds(), first);  // not the first visit any more
+    HVRWorldController::getInstance()->resetFirstPop = true;
+    gui->onSceneChanged(nullptr);
+    EXPECT_EQ(store->getIntegerForKey("u9isFirstPop", 1), 0);
+    EXPECT_FALSE(HVRWorldController::getInstance()->resetFirstPop);
+    // In the tutorial the visit is not marked.
+    HVRGuideController::getInstance()->setCurrentStepId("3000100");
+    gui->onSceneChanged(nullptr);
+    EXPECT_EQ(store->getIntegerForKey("u9isFirstPop", 1), 0);
+    HVRGuideController::getInstance()->setCurrentStepId("");
+}
+
+TEST_F(MainScreenSceneTest, TheHomeButtonLeavesTheWorldForTheCity) {
+    HVRGameUI* gui = ui();
+    enterWorld();
+    PostLog guide({"guide_index_change"});
+    dialogs()->addDialog(HVRYesNoDlg::create("A message", "OK"), false, true);
+    gui->OnHomeBackBtnClick();
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+    EXPECT_EQ(guide.objectsOf("guide_index_change"), (std::vector<std::string>{"UI_world_back"}));
+    step(0.1f, 12);
+    EXPECT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kCitySceneId);
+}
+
+TEST_F(MainScreenSceneTest, TheWorldButtonGoesToTheWorldOrInTheNewPlayerGuideToTheTutorialWorld) {
+    HVRGameUI* gui = ui();
+    PostLog guide({"guide_index_change"});
+    gui->onWorldBtnClick();
+    step(0.1f, 12);
+    EXPECT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kWorldSceneId);
+    EXPECT_EQ(guide.objectsOf("guide_index_change"), (std::vector<std::string>{"UI_world_go"}));
+
+    gui->OnHomeBackBtnClick();
+    step(0.1f, 12);
+    ASSERT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kCitySceneId);
+    HVRGuideController::getInstance()->setInNewGuide(true);
+    gui->onWorldBtnClick();
+    step(0.1f, 12);
+    EXPECT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kTutorialWorldSceneId);
+    HVRGuideController::getInstance()->setInNewGuide(false);
+    // From the tutorial world the home button goes straight back to the city.
+    gui->OnHomeBackBtnClick();
+    step(0.1f, 12);
+    EXPECT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kCitySceneId);
+}
+
+TEST_F(MainScreenSceneTest, TheBackButtonActsByTheKindOfDialog) {
+    struct Case {
+        const char* name;
+        HVRBaseDialog* (*make)();
+        int dialogsLeft;  // of two opened, the given one on top
+        const char* guidePost;
+    };
+    const Case cases[] = {
+        {"general information fades out", [] { return static_cast<HVRBaseDialog*>(HVRGeneralInfoDlg::create()); }, 2, ""},
+        {"mail list closes everything", [] { return static_cast<HVRBaseDialog*>(MailPopUpView::create()); }, 0, ""},
+        {"research list closes itself", [] { return static_cast<HVRBaseDialog*>(HVRScienceListDlg::create()); }, 2, ""},
+        {"quest dialog tells the guide", [] { return static_cast<HVRBaseDialog*>(HVRTaskDlg::create()); }, 1, "AC_back"},
+        {"any other goes back one", [] { return static_cast<HVRBaseDialog*>(HVRYesNoDlg::create("B", "OK")); }, 1, ""},
+    };
+    HVRGameUI* gui = ui();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        // No frame runs in between: the city's own prompts stay out of the count.
+        dialogs()->removeAllDialog();
+        dialogs()->addDialog(HVRYesNoDlg::create("A", "OK"), false, true);
+        HVRBaseDialog* top = row.make();
+        ASSERT_NE(top, nullptr);
+        top->retain();
+        dialogs()->addDialog(top, false, true);
+        ASSERT_EQ(dialogs()->getCurrDlgCount(), 2);
+        PostLog guide({"guide_index_change"});
+        gui->onPopupReturnClick();
+        EXPECT_EQ(dialogs()->getCurrDlgCount(), row.dialogsLeft);
+        const std::vector<std::string> posts = guide.objectsOf("guide_index_change");
+        EXPECT_EQ(posts, *row.guidePost ? std::vector<std::string>{row.guidePost} : std::vector<std::string>{});
+        if (auto* general = dynamic_cast<HVRGeneralInfoDlg*>(top)) {
+            EXPECT_EQ(general->fadeOuts(), 1);
+        }
+        if (auto* science = dynamic_cast<HVRScienceListDlg*>(top)) {
+            EXPECT_EQ(science->closeAnimations(), 1);
+        }
+        top->release();
+    }
+}
+
+TEST_F(MainScreenSceneTest, TheBackButtonAdvancesARunningTutorialUnlessTheDialogStops) {
+    HVRGameUI* gui = ui();
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    guide->setCurrentStepId("3000100");
+    dialogs()->addDialog(HVRYesNoDlg::create("A", "OK"), false, true);
+    gui->onPopupReturnClick();
+    EXPECT_EQ(guide->nextRequests(), 1);
+    dialogs()->addDialog(MailPopUpView::create(), false, true);
+    gui->onPopupReturnClick();
+    EXPECT_EQ(guide->nextRequests(), 1);
+    guide->setCurrentStepId("");
+}
+
+TEST_F(MainScreenSceneTest, TheKingdomNameComesFromTheServerListOrIsTheId) {
+    HVRGameUI* gui = ui();
+    HVRWorldController::getInstance()->serverList = {{12, "Northmarch"}, {14, "Eastvale"}};
+    gui->setServerText(14);
+    const std::string named = gui->m_serverIdText->getString();
+    EXPECT_NE(named.find("Eastvale"), std::string::npos) << named;
+    gui->setServerText(99);
+    const std::string unknown = gui->m_serverIdText->getString();
+    EXPECT_NE(unknown.find("99"), std::string::npos) << unknown;
+    EXPECT_EQ(unknown.find("Eastvale"), std::string::npos);
+}
+
+TEST_F(MainScreenSceneTest, TheNewPlayerHelpShowsUpToLevelNineUnlessSwitchedOffOrAStoryRuns) {
+    struct Case {
+        int level;
+        bool switchedOff;
+        int storyState;
+        bool shown, placed;
+    } cases[] = {
+        {9, false, 0, true, true}, {9, false, 1, false, true}, {10, false, 0, false, false}, {3, true, 0, false, false}};
+    HVRGameUI* gui = ui();
+    UserDefault* store = UserDefault::getInstance();
+    store->setStringForKey("game_uid", "g5");
+    const float height = Director::getInstance()->getWinSize().height;
+    for (const Case& row : cases) {
+        setMainCityLevel(row.level);
+        store->setBoolForKey("isNewUserHelpOn_g5", row.switchedOff);
+        gui->setNewPlot(row.storyState);
+        gui->m_newuserHelpNode->setPositionY(-1);
+        gui->onSceneChanged(nullptr);
+        EXPECT_EQ(shown(gui->m_newuserHelpNode.get()), row.shown) << row.level << " " << row.storyState;
+        EXPECT_EQ(gui->m_newuserHelpNode->getPositionY() == height / 2, row.placed) << row.level;
+    }
+    gui->setNewPlot(0);
+}
+
+TEST_F(MainScreenSceneTest, TheSearchButtonOpensGoToCoordinatesOnlyInTheWorld) {
+    HVRGameUI* gui = ui();
+    gui->onWorldFindClick();
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+    enterWorld();
+    gui->onWorldFindClick();
+    ASSERT_EQ(dialogs()->getCurrDlgCount(), 1);
+    EXPECT_NE(dynamic_cast<HVRMoveToDlg*>(dialogs()->getOpenDialogs().back()), nullptr);
+    gui->onFaveBtnClick();
+    ASSERT_EQ(dialogs()->getCurrDlgCount(), 2);
+    EXPECT_NE(dynamic_cast<HVRFavoriteList*>(dialogs()->getOpenDialogs().back()), nullptr);
+}
+
+TEST_F(MainScreenSceneTest, TheHomeButtonQuitsTheTitanGameForTheCity) {
+    HVRGameUI* gui = ui();
+    scenes()->gotoScene(HVRSceneController::kTitanSceneId, false, true, -1);
+    step(0.1f, 12);
+    ASSERT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kTitanSceneId);
+    EXPECT_TRUE(shown(gui->m_homeBack.get()));
+    EXPECT_FALSE(shown(gui->m_world.get()));
+    gui->OnHomeBackBtnClick();
+    step(0.1f, 12);
+    EXPECT_EQ(HVRTitanController::getInstance()->quits(), 1);
+    EXPECT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kCitySceneId);
 }

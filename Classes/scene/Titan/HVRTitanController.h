@@ -15,6 +15,11 @@ public:
     // HVRRecordHelpers::parseSciNumber reads it (the titan records read theirs there).
     static double getDoubleNumFromSciNum(const std::string& text);
 
+    // Ends the titan game (the main screen's home button); counted until the game comes.
+    void quit() { ++m_quits; }
+    int quits() const { return m_quits; }
+
 private:
     HVRTitanController() = default;
+    int m_quits = 0;
 };

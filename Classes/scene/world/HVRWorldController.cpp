@@ -35,6 +35,12 @@ void HVRWorldController::resetTime(double serverMilliseconds) {
 
 void HVRWorldController::getServerList() { (new CrossServerListCommand())->sendAndRelease(); }
 
+const HVRServerListInfo* HVRWorldController::getServerById(int serverId) const {
+    for (const HVRServerListInfo& server : serverList)
+        if (server.id == serverId) return &server;
+    return nullptr;
+}
+
 void HVRWorldController::initSelfPoint(const engine::Dictionary* world) {
     enterMap(0);
     const int point = HVRDictReader::getInt(world, "point");

@@ -3,11 +3,13 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "model/HVRMarchInfo.h"
+#include "model/HVRServerListInfo.h"
 
 // The phase of a timed world activity (the throne war, the small-kingdom buildings).
 enum WorldActivityState : int {
@@ -86,6 +88,12 @@ public:
     float cityCrashValue = 0;
     // Sends "cross.server.ls", the list of all servers.
     void getServerList();
+    // The kingdoms of the kingdoms map, filled by the reply of "cross.server.ls" once it comes.
+    std::vector<HVRServerListInfo> serverList;
+    // The entry of that kingdom; null when the list has none.
+    const HVRServerListInfo* getServerById(int serverId) const;
+    // Asks the main screen to forget the world's first visit (set by world dialogs).
+    bool resetFirstPop = false;
 
 private:
     HVRWorldController() = default;

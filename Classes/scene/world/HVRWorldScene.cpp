@@ -1,5 +1,6 @@
 #include "scene/world/HVRWorldScene.h"
 
+#include "controller/HVRSceneController.h"
 #include "scene/world/HVRLineBatchedSprite.h"
 
 namespace {
@@ -24,6 +25,11 @@ HVRWorldScene::~HVRWorldScene() {
 }
 
 void HVRWorldScene::clearPopupView() { ++m_clearPopupCount; }
+
+void HVRWorldScene::leaveWorld() {
+    ++m_leaveWorldCount;
+    HVRSceneController::getInstance()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+}
 
 void HVRWorldScene::showTroopInfo(const std::string& marchId) {
     if (marchId.empty() || marchId == m_shownTroop) return;

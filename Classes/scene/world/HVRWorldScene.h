@@ -28,6 +28,13 @@ public:
     // The parent of all march trails (made on first use).
     HVRLineBatchedLayer* getMarchLineLayer();
     std::string getDescription() const override { return "HVRWorldScene"; }
+    // Leaves the world for the own city (scene 1, not kept, cleaned up, no tile); the leave
+    // command comes with the world map.
+    void leaveWorld();
+    int leaveWorldCount() const { return m_leaveWorldCount; }
+    // While the minimap is open over the map; the minimap sets it.
+    bool isMiniMapModel() const { return m_miniMapModel; }
+    void setMiniMapModel(bool on) { m_miniMapModel = on; }
 
 private:
     HVRWorldScene() = default;
@@ -37,4 +44,6 @@ private:
     std::string m_shownTroop;
     engine::Node* m_arrowLayer = nullptr;  ///< child, made on first use
     HVRLineBatchedLayer* m_marchLineLayer = nullptr;  ///< child, made on first use
+    int m_leaveWorldCount = 0;
+    bool m_miniMapModel = false;
 };
