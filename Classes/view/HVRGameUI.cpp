@@ -41,6 +41,7 @@
 #include "view/dialog/task/HVRTaskDlg.h"
 #include "view/dialog/tip/HVRZombieAttackNewView.h"
 #include "view/guiExt/HVRHeadImgNode.h"
+#include "view/HVRGameUIGold.h"
 
 using namespace engine;
 

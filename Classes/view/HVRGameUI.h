@@ -734,7 +734,6 @@ private:
     // Resource bar, power animation and gold counter.
     int m_oldGold = 0;
     int m_oldResources[5] = {};
-    engine::Node* m_resTextAnchor = nullptr;
     double m_powerFrom = 0;
     double m_powerTo = 0;
     long m_powerStep = 1;

@@ -10,6 +10,7 @@
 #include "controller/HVRGuideController.h"
 #include "mainui/MainScreenSupport.h"
 #include "view/dialog/task/HVRTaskDlg.h"
+#include "view/HVRGameUIGold.h"
 
 using namespace engine;
 
