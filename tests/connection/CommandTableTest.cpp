@@ -17,6 +17,7 @@
 #include "command/PlayerCityCommands.h"
 #include "command/QueueCommands.h"
 #include "command/QuestNoticeCommands.h"
+#include "command/RewardCommands.h"
 #include "command/UpdatePicCommand.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRLuaController.h"
@@ -176,6 +177,11 @@ const CommandRow kRows[] = {
      OnError::kErrorRoad, -1, nullptr},
     {"altar.complete", []() -> CommandBase* { return new InvokeAltarHerotimeCommand("2001", "q-1"); },
      OnError::kErrorRoad, -1, nullptr},
+    // The cafeteria, the rescue helicopter and the lords.
+    {"build.consume.food.upgrade", []() -> CommandBase* { return new FoodUseCommand("b-460"); },
+     OnError::kErrorRoad, -1, nullptr},
+    {"get.airplane", []() -> CommandBase* { return new RescueCommand(1); }, OnError::kErrorRoad, -1, nullptr},
+    {"user.hero", []() -> CommandBase* { return new HeroCommand("u-2", 0); }, OnError::kErrorRoad, -1, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {
