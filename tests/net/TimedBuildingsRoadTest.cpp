@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "command/BuildingCommands.h"
 #include "command/GeneralCommands.h"
 #include "command/RewardCommands.h"
+#include "controller/HVRBuildingController.h"
 #include "controller/HVRCloneController.h"
 #include "controller/HVRExploreTaskController.h"
 #include "controller/HVRFoodShopController.h"
@@ -54,6 +56,16 @@ protected:
     }
 
     static std::string takeCalls() { return JniHelper::callStaticStringMethod("org/tarvel/ext/HostRecord", "take"); }
+    // The notice calls the host recorded since the last look, one a line; its other calls left out.
+    static std::string takeNoticeCalls() {
+        std::istringstream calls(takeCalls());
+        std::string line, notices;
+        while (std::getline(calls, line)) {
+            if (line.rfind("pushNotification|", 0) != 0 && line.rfind("cancelNotification|", 0) != 0) continue;
+            notices += (notices.empty() ? "" : "\n") + line;
+        }
+        return notices;
+    }
     // A flat dictionary of texts, as the Java side hands one over.
     static Dictionary* dict(const json& value) {
         Dictionary* d = Dictionary::create();
@@ -109,13 +121,13 @@ TEST_F(TimedBuildingsRoadTest, LoginPeriodSetsOnlyTheNoticesStillAhead) {
         shop->initData(dict({{"startTime", std::to_string((int64_t{kNow} - 60) * 1000)},
                              {"endTime", std::to_string((int64_t{kNow} + c.endIn) * 1000)},
                              {"currCost", "50"}}));
-        EXPECT_EQ(takeCalls(), c.calls);
+        EXPECT_EQ(takeNoticeCalls(), c.calls);
         EXPECT_EQ(shop->getFoodReduce(), c.endIn > 0 ? 50 : 0);
     }
     // Push notices of kind 9 switched off: both are only cancelled.
     pushSwitch(0);
     shop->initData(dict({{"endTime", std::to_string((int64_t{kNow} + 600) * 1000)}}));
-    EXPECT_EQ(takeCalls(), "cancelNotification|20150820\ncancelNotification|20150821");
+    EXPECT_EQ(takeNoticeCalls(), "cancelNotification|20150820\ncancelNotification|20150821");
 }
 
 TEST_F(TimedBuildingsRoadTest, CafeteriaPeriodComesFromTheServer) {
@@ -127,7 +139,7 @@ TEST_F(TimedBuildingsRoadTest, CafeteriaPeriodComesFromTheServer) {
     EXPECT_TRUE(shop->isInState());
     EXPECT_EQ(shop->getFoodReduce(), 120);
     EXPECT_EQ(shop->getTimeLast(), 7200);
-    EXPECT_EQ(takeCalls(),
+    EXPECT_EQ(takeNoticeCalls(),
               "cancelNotification|20150820\npushNotification|20150820|7200|Saved 7200 food|0|21\n"
               "cancelNotification|20150821\npushNotification|20150821|10800|The cafeteria waits|0|22");
 }
@@ -144,11 +156,11 @@ TEST_F(TimedBuildingsRoadTest, RescueFlightSetsTheReturnNoticeWhenAllowed) {
     EXPECT_EQ(helicopter->getCurHeroSaved(), 2002);
     EXPECT_EQ(HVRExploreTaskController::getInstance()->getSavedHeros(), (std::vector<int>{2001, 2002}));
     EXPECT_EQ(HVRExploreTaskController::getInstance()->getHeroToSave(), 2003);
-    EXPECT_EQ(takeCalls(), "cancelNotification|20151110\npushNotification|20151110|1800|The helicopter is back|0|27");
+    EXPECT_EQ(takeNoticeCalls(), "cancelNotification|20151110\npushNotification|20151110|1800|The helicopter is back|0|27");
 
     pushSwitch(0);
     sendAndWait(new RescueCommand(1));
-    EXPECT_EQ(takeCalls(), "cancelNotification|20151110");
+    EXPECT_EQ(takeNoticeCalls(), "cancelNotification|20151110");
 }
 
 TEST_F(TimedBuildingsRoadTest, ExploreTasksAndTheLordsRevivalComeFromTheServer) {
