@@ -13,6 +13,7 @@
 #include "command/NetResult.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRExploreTaskController.h"
+#include "controller/HVRFoodShopController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRHelicopterController.h"
@@ -289,8 +290,8 @@ ExploreQuestCommand::ExploreQuestCommand(const std::string& taskId, int reward, 
 
 void ExploreQuestCommand::onSuccess(Dictionary* params) {
     HVRExploreTaskController* tasks = HVRExploreTaskController::getInstance();
-    if (R::has(params, "refreshTimeRemained")) tasks->setRefreshTimeRemained(R::getInt64(params, "refreshTimeRemained"));
-    if (R::has(params, "refresh_interval")) tasks->setRefreshInterval(R::getInt64(params, "refresh_interval"));
+    if (R::has(params, "refreshTimeRemained")) tasks->setRefreshTimeRemained(R::getInt(params, "refreshTimeRemained"));
+    if (R::has(params, "refresh_interval")) tasks->setRefreshInterval(R::getInt(params, "refresh_interval"));
     if (R::has(params, "refreshPrice")) tasks->setRefreshPrice(R::getInt(params, "refreshPrice"));
     if (R::has(params, "heroHaved")) tasks->setSavedHeros(R::getString(params, "heroHaved"));
     Dictionary* task = R::getDict(params, "task");
@@ -302,7 +303,7 @@ void ExploreQuestCommand::onSuccess(Dictionary* params) {
     if (R::has(task, "time") && R::has(task, "startTime")) {
         HVRHelicopterController* helicopter = HVRHelicopterController::getInstance();
         helicopter->setCDTime(R::getInt(task, "time"));
-        helicopter->setStartTime(R::getInt64(task, "startTime") / 1000);
+        helicopter->setStartTime(H::clampInt(R::getInt64(task, "startTime") / 1000));
         helicopter->setRescueReward(false);
     }
     if (auto* rewards = dynamic_cast<Array*>(task->objectForKey("reward"))) tasks->setRewardList(rewards);
@@ -323,3 +324,11 @@ void ResultParser::parseResult(const std::string&, const std::string&, Dictionar
     if (!R::getString(params, "gold").empty()) data->playerInfo.gold = R::getInt(params, "gold");
     data->resources.setResourceData(params);
 }
+
+// --- the cafeteria ---
+
+FoodUseCommand::FoodUseCommand(const std::string& uuid) : CommandBase("build.consume.food.upgrade", kCheckName) {
+    putParam("uuid", String::create(uuid));
+}
+
+void FoodUseCommand::onSuccess(Dictionary* params) { HVRFoodShopController::getInstance()->parseData(params); }

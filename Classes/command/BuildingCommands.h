@@ -235,3 +235,14 @@ public:
     // "gold" set when not empty; "city_resources_update" posted.
     static void parseResult(const std::string& command, const std::string& typeId, engine::Dictionary* params);
 };
+
+// "build.consume.food.upgrade": starts the cafeteria's food-saving period (parameter "uuid", the
+// cafeteria's uuid); not sent while one is waiting or in flight. A success hands the period to
+// the food shop controller; an error shows its text.
+class FoodUseCommand : public CommandBase {
+public:
+    explicit FoodUseCommand(const std::string& uuid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};

@@ -1,9 +1,16 @@
 #include "command/GeneralCommands.h"
 
+#include <map>
+
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "command/NetResult.h"
+#include "controller/HVRCloneController.h"
+#include "controller/HVRPrisonController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "view/HVRGameUI.h"
 
 using namespace engine;
 
@@ -23,4 +30,83 @@ void InvokeAltarHerotimeCommand::onSuccess(Dictionary* params) {
     hero.setEndTime(0, true);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kAltarHeroInvokeSuccess,
                                                                         String::create(heroId));
+}
+
+// --- the captured lords and the own lord ---
+
+HeroCommand::HeroCommand(const std::string& targetUid, int type) : CommandBase("user.hero", kNoCheck) {
+    putParam("targetUid", String::create(targetUid));
+    putParam("type", String::create(std::to_string(type)));
+}
+
+namespace {
+
+using R = HVRDictReader;
+
+// The reply's gold, when it carries one, on the main screen.
+void applyGold(Dictionary* params) {
+    if (R::hasNumber(params, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(params, "gold"));
+}
+
+// The reply's gold and the five resources it carries, then "city_resources_update".
+void applyGoldAndResources(Dictionary* params) {
+    applyGold(params);
+    HVRResourceInfo& resources = HVRGlobalData::shared()->resources;
+    R::readIfNumber(params, "food", resources.food);
+    R::readIfNumber(params, "silver", resources.silver);
+    R::readIfNumber(params, "iron", resources.iron);
+    R::readIfNumber(params, "wood", resources.wood);
+    R::readIfNumber(params, "stone", resources.stone);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
+}
+
+}  // namespace
+
+void HeroCommand::onSuccess(Dictionary* params) {
+    std::map<std::string, HVRLeaderInfo>& leaders = HVRGlobalData::shared()->leaders;
+    const std::string uid = R::getString(params, "heroUid");
+    auto lord = leaders.find(uid);
+    HVRLeaderInfo* held = lord == leaders.end() ? nullptr : &lord->second;
+    switch (R::getInt(params, "type")) {
+        case 0:
+            if (held) leaders.erase(lord);
+            break;
+        case 3:
+            if (held) leaders.erase(lord);
+            if (Array* effects = R::getArray(params, "effectArr")) {
+                for (Ref* element : *effects) {
+                    auto* effect = dynamic_cast<Dictionary*>(element);
+                    if (!effect) break;
+                    HVRPrisonController::getInstance()->initData(effect);
+                }
+            }
+            break;
+        case 4:
+            if (held) {
+                R::readIfNumber(params, "revivalCD", held->revivalCd);
+                R::readIfNumber(params, "revivalTime", held->revivalTime);
+                R::readIfNumber(params, "heroState", held->heroState);
+            }
+            applyGoldAndResources(params);
+            HVRCloneController::getInstance()->parseData(params);
+            break;
+        case 5:
+            applyGoldAndResources(params);
+            break;
+        case 6:
+            if (held) {
+                R::readIfNumber(params, "thrashTime", held->thrashTime);
+                R::readIfNumber(params, "thrashNum", held->thrashNum);
+            }
+            break;
+        case 7:
+            if (held) R::readIfPresent(params, "nickName", held->name);
+            break;
+        case 9:
+            applyGold(params);
+            break;
+        default:
+            break;
+    }
+    callSuccess(NetResult::createWithSuccess(params));
 }

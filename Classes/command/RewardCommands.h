@@ -13,6 +13,14 @@
 class ZombieClickRewardCommand : public CommandBase {
 public:
     ZombieClickRewardCommand(int type, int itemId, int num);
+// "get.airplane": the rescue helicopter's hero rescue ("type" 1 the rescue page's data, 2 start
+// the rescue flight, 3 collect its reward). A success stores the flight, its reward and the
+// rescue items in the helicopter controller and the rescued heroes in the explore controller,
+// sets notice 20151110 for the helicopter's return again, then calls back with no data. An error
+// ends silently.
+class RescueCommand : public CommandBase {
+public:
+    explicit RescueCommand(int type);
 
 protected:
     void onSuccess(engine::Dictionary* params) override;

@@ -4,17 +4,55 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
-// The lord's revival cooldown at the clone centre; for now it keeps the clone centre's building
-// node of the own city (null in another player's city). Main thread only.
+class CloneUpdateNode;
+
+// The lord's revival cooldown at the clone building (type 462000): when the lord fell and how long
+// the cooldown lasts, from the login data's lords and the "user.hero" revival replies, and, while
+// the own city shows the building, the timer node above it, refreshed every frame. Times are
+// server milliseconds on the world map's clock. Main thread only.
 class HVRCloneController : public engine::Ref {
 public:
     HVR_SINGLETON_ACCESSOR(HVRCloneController, getInstance)
 
-    // The clone centre's node, retained; null detaches it.
-    void setCloneBuild(engine::Node* building) { m_building = building; }
-    engine::Node* getCloneBuild() const { return m_building.get(); }
+    static constexpr int kBuildingType = 462000;
+
+    virtual double getRevivalTime() const { return m_revivalTime; }
+    virtual void setRevivalTime(double milliseconds) { m_revivalTime = milliseconds; }
+    virtual double getRevivalCD() const { return m_revivalCD; }
+    virtual void setRevivalCD(double milliseconds) { m_revivalCD = milliseconds; }
+    virtual int getTimeLast() const { return m_timeLast; }
+    virtual void setTimeLast(int seconds) { m_timeLast = seconds; }
+    virtual engine::Node* getCloneBuild() const { return m_building.get(); }
+    // Attaches the building's node (retained) and puts the timer node above it; null detaches it
+    // and takes the timer node away.
+    virtual void setCloneBuild(engine::Node* building);
+    virtual CloneUpdateNode* getUpdateNode() const;
+    virtual void setUpdateNode(CloneUpdateNode* node);
+
+    // A lord of the login list "userHero": "revivalTime", "revivalCD".
+    void initData(engine::Dictionary* data);
+    // The same from a "user.hero" revival reply.
+    void parseData(engine::Dictionary* params);
+    // The cooldown runs: seconds are left.
+    bool isInState() const;
+    // 0 before the lord fell, else the seconds to revivalTime + revivalCD, never negative.
+    int getCountDownTime() const;
+    // The times zeroed, the building released, the timer node forgotten (not removed).
+    void clearFoodShop();
+
+    void addUpdateNode();
+    void refreshState();
+    void update(float dt);
+
+    void initSingleton();
+    static void destroySingleton(HVRCloneController* controller);
 
 private:
     HVRCloneController() = default;
+
+    double m_revivalTime = 0;  ///< server milliseconds the lord fell; 0 when he stands
+    double m_revivalCD = 0;    ///< milliseconds the cooldown lasts
+    int m_timeLast = 0;        ///< kept for the family's accessors; not set here
     HVRSafeObject<engine::Node> m_building;
+    HVRSafeObject<engine::Node> m_updateNode;  ///< a CloneUpdateNode
 };

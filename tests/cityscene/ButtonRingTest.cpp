@@ -10,6 +10,8 @@
 #include "model/HVRClock.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "command/PlayerCityCommands.h"
+#include "command/CommandBase.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRToolInfo.h"
@@ -335,10 +337,17 @@ protected:
         return joined;
     }
 
-    // The cafeterias asked to serve since the case began (their uuids).
+    // The cafeterias asked to serve since the case began (the uuids of the commands sent).
     std::vector<std::string> servedCafeterias() const {
-        const auto& uses = HVRFoodShopController::getInstance()->getFoodUses();
+        const std::vector<std::string> uses = foodUses();
         return std::vector<std::string>(uses.begin() + static_cast<std::ptrdiff_t>(m_foodUsesBefore), uses.end());
+    }
+    static std::vector<std::string> foodUses() {
+        std::vector<std::string> uuids;
+        for (const auto& command : HVRNetController::shared()->getRequestQueue())
+            if (command->getCommand() == "build.consume.food.upgrade")
+                uuids.push_back(HVRDictReader::getString(command->getData(), "uuid"));
+        return uuids;
     }
     // The cafeteria serves for another hour (server milliseconds) or not at all.
     static void setServing(bool serving) {
@@ -353,7 +362,7 @@ protected:
         removeHintCards();
         dialogs()->removeAllDialog();
         m_marketOpensBefore = HVRAllianceManager::getInstance()->getMarketViewOpens();
-        m_foodUsesBefore = HVRFoodShopController::getInstance()->getFoodUses().size();
+        m_foodUsesBefore = foodUses().size();
         setServing(false);
         HVRGuideController::purgeData();
         HVRTaskController::purgeData();

@@ -180,6 +180,11 @@ const CommandRow kRows[] = {
     // A refused zombie reward changes nothing and shows nothing.
     {"zombie.event", []() -> CommandBase* { return new ZombieClickRewardCommand(0, 7, 3); }, OnError::kErrorRoad, -1,
      nullptr},
+    // The cafeteria, the rescue helicopter and the lords.
+    {"build.consume.food.upgrade", []() -> CommandBase* { return new FoodUseCommand("b-460"); },
+     OnError::kErrorRoad, -1, nullptr},
+    {"get.airplane", []() -> CommandBase* { return new RescueCommand(1); }, OnError::kErrorRoad, -1, nullptr},
+    {"user.hero", []() -> CommandBase* { return new HeroCommand("u-2", 0); }, OnError::kErrorRoad, -1, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {

@@ -397,6 +397,8 @@ public:
     const std::vector<HVRSafeObject<engine::Sprite>>& getBatchedSprites() const { return m_batchedSprites; }
     engine::Node* getUpperNode() const { return m_upperNode.get(); }
     engine::Node* getParticleNode() const { return m_particleNode.get(); }
+    // The layout's "m_particle_buttom": a timed building's period glow goes there.
+    engine::Node* getParticleButtom() const { return m_particleButtom.get(); }
 
     // A layout name from database text is used only when it is letters, digits and "_".
     static bool isSafeLayoutName(const std::string& name);
