@@ -2,13 +2,13 @@
 
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "controller/PortActController.h"
-#include "model/HVRDictReader.h"
-#include "model/HVRGlobalData.h"
 #include "command/NetResult.h"
 #include "controller/HVRExploreTaskController.h"
 #include "controller/HVRHelicopterController.h"
 #include "controller/HVRTimedPeriod.h"
+#include "controller/PortActController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 
 using namespace engine;

@@ -13,6 +13,12 @@
 class ZombieClickRewardCommand : public CommandBase {
 public:
     ZombieClickRewardCommand(int type, int itemId, int num);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
 // "get.airplane": the rescue helicopter's hero rescue ("type" 1 the rescue page's data, 2 start
 // the rescue flight, 3 collect its reward). A success stores the flight, its reward and the
 // rescue items in the helicopter controller and the rescued heroes in the explore controller,
