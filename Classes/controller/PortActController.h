@@ -28,6 +28,15 @@ public:
     std::map<int, std::string> dailyRewards;  ///< sign-in rewards by day; emptied at each login
     std::map<int, std::string> timeRewards;   ///< online rewards by step; emptied at each login
 
+    // Read by the city's activity buildings; set with the event's screens when they come.
+    bool signedToday = false;  ///< today's daily sign-in is done
+    // Opens the daily sign-in; until its screen comes, each call is counted.
+    void getDailySignData() { ++dailySignRequests; }
+    int dailySignRequests = 0;
+    // Schedules the cargo ship's local notification; until it comes, each call is counted.
+    void addPush() { ++cargoPushes; }
+    int cargoPushes = 0;
+
 private:
     PortActController() = default;
     std::vector<int> m_timeDiv;  ///< online-reward steps in seconds
