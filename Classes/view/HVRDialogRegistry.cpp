@@ -224,6 +224,12 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return HVRToolCreateDlg::create();
                        },
                        ""});
+    entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
+    entries.push_back(standIn("HVROpenTileDlg", "the city areas"));
+    entries.push_back(standIn("HVRAllianceSignDlg", "the alliance"));
+    entries.push_back(standIn("HVRActivityBeginDlg", "the events"));
+    entries.push_back(standIn("BaoZangView", "the social networks"));
+    entries.push_back(standIn("HVRAprilFoolActDlg", "the events"));
     return entries;
 }
 

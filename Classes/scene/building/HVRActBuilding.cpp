@@ -274,7 +274,7 @@ void HVRActBuilding::batchLayoutSprites() {
         auto* sprite = dynamic_cast<Sprite*>(child);
         if (!sprite) continue;
         const bool second = m_secondBatch && sprite->getBlendFunc() == m_secondBatch->getBlendFunc();
-        SpriteBatchNode* batch = second ? m_secondBatch.get() : m_tileBatch.get();
+        SpriteBatchNode* batch = second ? m_secondBatch : m_tileBatch;
         HVRSafeObject<Sprite> kept = sprite;
         sprite->removeFromParentAndCleanup(false);
         if (Texture2D* texture = sprite->getTexture()) texture->setAntiAliasTexParameters();
@@ -288,7 +288,7 @@ void HVRActBuilding::batchLayoutSprites() {
 void HVRActBuilding::addParticleToBatch(Node* particle) {
     auto* system = dynamic_cast<ParticleSystem*>(particle);
     if (!system || !m_particleLayer) return;
-    HVRParticleController::addToBlendBatch(m_particleBatches, m_particleLayer.get(), system);
+    HVRParticleController::addToBlendBatch(m_particleBatches, m_particleLayer, system);
 }
 
 void HVRActBuilding::drowEffectSpr() {
@@ -445,9 +445,10 @@ void HVRActBuilding::onHideParticle() {
 void HVRActBuilding::removeHarborParticle(Ref*) { onHideParticle(); }
 
 void HVRActBuilding::onBuildDelete() {
+    ++m_deletes;
     if (m_particleLayer) {
         for (Node* node : {m_baseNode.get(), m_topNode.get(), m_infoNode.get(), m_nameNode.get()})
-            if (node && node->getParent() == m_particleLayer.get()) node->removeFromParent();
+            if (node && node->getParent() == m_particleLayer) node->removeFromParent();
         onHideParticle();
     }
     for (auto* list : {&m_batchedSprites, &m_secondSprites}) {
@@ -696,7 +697,7 @@ void HVRActBuilding::playFinished() {
         m_tileBatch->retain();
         m_tileBatch->removeFromParent();
         m_tileBatch->setPosition(buildingParent->getPosition() - Vec2(0, 10));
-        m_parentNode->addChild(m_tileBatch.get());
+        m_parentNode->addChild(m_tileBatch);
         m_tileBatch->release();
     } else if (done == "close") {
         m_firing = false;
@@ -704,7 +705,7 @@ void HVRActBuilding::playFinished() {
         m_tileBatch->retain();
         m_tileBatch->removeFromParent();
         m_tileBatch->setPosition(Vec2::ZERO);
-        buildingParent->addChild(m_tileBatch.get());
+        buildingParent->addChild(m_tileBatch);
         m_tileBatch->release();
     }
 }

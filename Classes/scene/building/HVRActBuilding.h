@@ -75,9 +75,9 @@ public:
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     int getZBase() const { return m_zBase; }
-    engine::Node* getParticleLayer() const { return m_particleLayer.get(); }
-    engine::SpriteBatchNode* getTileBatch() const { return m_tileBatch.get(); }
-    engine::SpriteBatchNode* getSecondBatch() const { return m_secondBatch.get(); }
+    engine::Node* getParticleLayer() const { return m_particleLayer; }
+    engine::SpriteBatchNode* getTileBatch() const { return m_tileBatch; }
+    engine::SpriteBatchNode* getSecondBatch() const { return m_secondBatch; }
     bool isPlaced() const { return m_placed; }
 
     void onEnter() override;
@@ -107,6 +107,7 @@ public:
     void removeHarborParticle(engine::Ref* sender = nullptr);
     // Takes the building's traces out of the scene's layers and batches.
     void onBuildDelete();
+    int deleteCount() const { return m_deletes; }
     void onPlayUnlock();
     void playFadeOut();
     // Opens the activity ring over the building (tavern, harbour).
@@ -233,13 +234,15 @@ private:
     bool m_firing = false;
     std::string m_activityText;
     double m_textTimer = 0;
-    HVRSafeObject<engine::Node> m_particleLayer;
-    HVRSafeObject<engine::SpriteBatchNode> m_tileBatch, m_secondBatch;
+    // Plain: the scene's layers and batches outlive its buildings (and may hold them).
+    engine::Node* m_particleLayer = nullptr;
+    engine::SpriteBatchNode* m_tileBatch = nullptr;
+    engine::SpriteBatchNode* m_secondBatch = nullptr;
     HVRSafeObject<engine::Node> m_touchNode, m_touchNode2, m_nodeSize;
     HVRSafeObject<engine::Sprite> m_spr;
     HVRSafeObject<engine::Node> m_layoutRoot;
     HVRSafeObject<engine::Node> m_baseNode, m_topNode, m_infoNode, m_nameNode;
-    HVRSafeObject<engine::Node> m_parentNode;
+    engine::Node* m_parentNode = nullptr;  ///< plain, as the layers
     std::vector<HVRSafeObject<engine::Sprite>> m_batchedSprites;
     std::vector<HVRSafeObject<engine::Sprite>> m_secondSprites;
     std::vector<HVRSafeObject<engine::Node>> m_walkers;
@@ -260,4 +263,5 @@ private:
     int m_centreAction = kCentreScoreEvent;
     bool m_tapArmed = true;
     bool m_selfHidden = false;
+    int m_deletes = 0;  ///< onBuildDelete calls
 };

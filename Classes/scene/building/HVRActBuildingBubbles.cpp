@@ -518,6 +518,9 @@ void HVRActBuilding::onClickRecBtn(Ref*, Control::EventType) {
         return;
     }
     if (m_isClickPlay || m_activityId != kCargoShip) {
+        // The reward is the server's to give: a watched-cartoon flag kept on the device opens
+        // nothing while the server offers no reward.
+        if (m_activityId == kCargoShip && !PortActController::getInstance()->isCanRwd()) return;
         if (HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene())
             city->setIsJumpOverCargoClickGuide(true);
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,

@@ -2,7 +2,7 @@
 
 #include "view/dialog/HVRBaseDialog.h"
 
-// The card-flip lottery the tavern's ring opens; its content comes with the lotteries.
+// The second lottery event view; its content comes with the lotteries.
 class LotteryAct2View : public HVRBaseDialog {
 public:
     static LotteryAct2View* create();
