@@ -5,6 +5,8 @@
 
 #include "CitySceneFixture.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGoldMineController.h"
@@ -464,6 +466,63 @@ TEST_F(ActBuildingTest, TheGoldMineAtWorkShowsItsProgressAndCountdown) {
     EXPECT_EQ(building->getGoldMineBubble()->getTag(), HVRActBuilding::kMineIdleTag);
     EXPECT_EQ(building->getTimeLabel(), nullptr);
     EXPECT_FALSE(building->getInfoNode()->getChildByTag(HVRActBuilding::kMineProgressTag)->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActBuildingTest, TheActivityCentreCyclesItsRunningEventsAboutEverySixSeconds) {
+    auto* list = cityDict({{"list", nlohmann::json::array({{{"id", "2001"}, {"type", "9"},
+                                                            {"startTime", ms(kNow - 10)}, {"endTime", ms(kNow + 100)}},
+                                                           {{"id", "2002"}, {"type", "4"},
+                                                            {"startTime", ms(kNow - 10)}, {"endTime", ms(kNow + 100)}},
+                                                           {{"id", "2003"}, {"type", "9"},
+                                                            {"startTime", ms(kNow + 10)},
+                                                            {"endTime", ms(kNow + 100)}}})}});
+    HVRActivityController::getInstance()->paraseEventObj(dynamic_cast<Array*>(list->objectForKey("list")));
+    HVRActBuilding* centre = place(HVRActBuilding::kActivityCentre);
+    ASSERT_NE(centre, nullptr);
+    std::vector<bool> shown;
+    std::vector<std::string> pictures;
+    for (int second = 1; second <= 13; ++second) {
+        centre->refreshHD(1);
+        ASSERT_NE(centre->getActivityBubble(), nullptr) << second;
+        shown.push_back(centre->getActivityBubble()->isVisible());
+        pictures.push_back(centre->getBubblePicture());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, true, false, false, false, false, false, false,
+                                        true}));
+    EXPECT_EQ(pictures[5], "xianshihuodong.png") << "the first running event";
+    EXPECT_EQ(pictures[12], "activity_world_boss.png") << "then the second; the one not begun is left out";
+    EXPECT_EQ(centre->getCentreAction(), HVRActBuilding::kCentreList);
+}
+
+TEST_F(ActBuildingTest, TheTimedRewardEndRemovesTheBubbleWhileTheBuildingIsOnScreen) {
+    PortActController::getInstance()->canReward = true;
+    PortActController::getInstance()->cargoRewardTime = data()->getTimeStamp();
+    HVRActBuilding* ship = place(HVRActBuilding::kCargoShip);
+    ASSERT_NE(ship, nullptr);
+    ship->checkLeftTime(1);
+    ASSERT_NE(ship->getRewardBtn(), nullptr);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kNewTimeRwdEnd);
+    EXPECT_EQ(ship->getRewardBtn(), nullptr);
+    EXPECT_FALSE(ship->getTopNode()->isVisible());
+
+    // Hidden overlays keep the bubble hidden.
+    ship->setAllBuildVisible(false);
+    ship->checkLeftTime(1);
+    EXPECT_FALSE(ship->getTopNode()->isVisible());
+    EXPECT_FALSE(ship->getInfoNode()->isVisible());
+
+    // Off screen it no longer listens (and survives the post).
+    HVRSafeObject<HVRActBuilding> kept = ship;
+    ship->setAllBuildVisible(true);
+    ship->addActBuildingState();
+    ASSERT_NE(ship->getRewardBtn(), nullptr);
+    ship->removeFromParent();
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kNewTimeRwdEnd);
+    EXPECT_NE(ship->getRewardBtn(), nullptr);
 }
 
 }  // namespace
