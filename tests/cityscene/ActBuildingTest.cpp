@@ -526,3 +526,32 @@ TEST_F(ActBuildingTest, TheTimedRewardEndRemovesTheBubbleWhileTheBuildingIsOnScr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActBuildingTest, ATouchHitsOnlyTheLayoutsTouchArea) {
+    HVRActBuilding* sign = place(HVRActBuilding::kCityBuildSign);
+    ASSERT_NE(sign, nullptr);
+    // The touch area is 160 by 160 from the building's origin.
+    struct Case {
+        Vec2 local;
+        bool hits;
+    };
+    for (const Case& c : {Case{Vec2(10, 10), true}, Case{Vec2(150, 150), true}, Case{Vec2(170, 20), false},
+                          Case{Vec2(-5, 20), false}}) {
+        SCOPED_TRACE(std::to_string(c.local.x) + "," + std::to_string(c.local.y));
+        Touch touch;
+        touch.setTouchInfo(0, sign->convertToWorldSpace(c.local), true);
+        EXPECT_EQ(sign->onTouchBegan(&touch, nullptr), c.hits);
+    }
+    // A layout-less id has no touch area: nothing hits it.
+    HVRActBuilding* unknown = place(9990099);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->getWidth(), 0);
+    Touch touch;
+    touch.setTouchInfo(0, unknown->convertToWorldSpace(Vec2(1, 1)), true);
+    EXPECT_FALSE(unknown->onTouchBegan(&touch, nullptr));
+    EXPECT_TRUE(unknown->getBatchedSprites().empty());
+}
+
+}  // namespace

@@ -74,6 +74,10 @@ HVRActBuilding::~HVRActBuilding() {
                              notice::kMonthCardRefresh, notice::kHarborParticle})
         notices()->removeObserver(this, name);
     observePayReturn(false);
+    // The overlays' buttons call back into this building: they leave with it (the overlays
+    // themselves may stand in a layer that is being destroyed).
+    for (Node* node : {m_baseNode.get(), m_topNode.get(), m_infoNode.get(), m_nameNode.get()})
+        if (node) node->removeAllChildrenWithCleanup(true);
 }
 
 std::string HVRActBuilding::layoutNameOf(int id) {
