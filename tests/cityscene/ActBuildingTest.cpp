@@ -14,6 +14,7 @@
 #include "controller/HVRSceneController.h"
 #include "controller/PortActController.h"
 #include "model/HVRActivityEventObj.h"
+#include "model/HVRMonthCardInfo.h"
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRActBuildingBtnMenu.h"
 #include "scene/building/HVRCargoLayer.h"
@@ -552,6 +553,48 @@ TEST_F(ActBuildingTest, ATouchHitsOnlyTheLayoutsTouchArea) {
     touch.setTouchInfo(0, unknown->convertToWorldSpace(Vec2(1, 1)), true);
     EXPECT_FALSE(unknown->onTouchBegan(&touch, nullptr));
     EXPECT_TRUE(unknown->getBatchedSprites().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActBuildingTest, TheHarbourTapClaimsTheMonthCardSignsInOrOpensItsRing) {
+    struct Case {
+        const char* name;
+        bool monthCardShown;  // the activity controller shows month-card entry 2
+        bool bubble;          // the harbour bubble stands
+        bool rewardReady;
+        int signIns;      // sign-in openings
+        bool bubbleAfter;
+        bool ringShown;
+    };
+    HVRBuildingScene* city = showCity();
+    ASSERT_NE(city, nullptr);
+    data()->publishRegion = "market";
+    for (const Case& c : {Case{"no month-card entry", false, true, true, 1, true, false},
+                          Case{"reward ready", true, true, true, 0, false, false},
+                          Case{"no reward", true, true, false, 1, true, false},
+                          Case{"no bubble", true, false, false, 0, false, true}}) {
+        SCOPED_TRACE(c.name);
+        PortActController::purgeData();
+        data()->monthCards.clear();
+        if (c.rewardReady)
+            data()->monthCards["card"] = HVRMonthCardInfo::create(cityDict(
+                {{"itemId", "card"}, {"available", "1"}, {"count", "30"}, {"times", "1"}, {"accepted", "0"}}));
+        HVRActivityController::getInstance()->setShowMonthCard(2, c.monthCardShown);
+        city->getActBuildingBtnMenu()->setVisible(false);
+        HVRActBuilding* harbour = place(HVRActBuilding::kHarbour);
+        ASSERT_NE(harbour, nullptr);
+        if (c.bubble) harbour->refreshFeiTing(1);
+        ASSERT_EQ(harbour->getHarbourBubble() != nullptr, c.bubble);
+        harbour->onClickThis();
+        EXPECT_EQ(PortActController::getInstance()->dailySignRequests, c.signIns);
+        EXPECT_EQ(harbour->getHarbourBubble() != nullptr, c.bubbleAfter);
+        EXPECT_EQ(city->getActBuildingBtnMenu()->isVisible(), c.ringShown);
+        harbour->onBuildDelete();
+        harbour->removeFromParent();
+    }
 }
 
 }  // namespace
