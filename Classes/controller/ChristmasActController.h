@@ -9,6 +9,14 @@ public:
     // Deletes the singleton (the logout reload); the next getInstance() starts empty.
     HVR_SINGLETON(ChristmasActController, getInstance, purgeData)
 
+    // Read by the Christmas tree of the city; set with the event when it comes.
+    bool hasPhaseTimes = false;  ///< the event's phase times arrived
+    int phase = 0;               ///< the event's phase (1 to 7)
+    int checkActState() const { return phase; }
+    // Asks for the phase times; until the request comes, each call is counted.
+    void startGetActTime() { ++timeRequests; }
+    int timeRequests = 0;
+
 private:
     ChristmasActController() = default;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
@@ -22,10 +25,27 @@ public:
     // Clears the game data's flags that open a view on entering the game.
     void enterGameOpenView();
 
+    // Read by the city's activity buildings; set with the events' screens when they come.
+    // The text the activity centre says; empty for none.
+    const std::string& getActInfo() const { return m_actInfo; }
+    void setActInfo(const std::string& text) { m_actInfo = text; }
+    // Opens the activity centre; until its view comes, each call is counted.
+    void openActivityView() { ++m_activityViewOpens; }
+    int getActivityViewOpens() const { return m_activityViewOpens; }
+    // Whether the month-card entry of that number is shown.
+    bool showMonthCard(int entry) const { return m_monthCardEntries.count(entry) != 0; }
+    void setShowMonthCard(int entry, bool shown) {
+        if (shown) m_monthCardEntries.insert(entry);
+        else m_monthCardEntries.erase(entry);
+    }
+
 private:
     HVRActivityController() = default;
 
     HVRActivityEventInfo m_scoreActivity;
     HVRSafeObject<engine::Array> m_activityList;
     bool m_activityOpen = false;  ///< the activity centre is open
+    std::string m_actInfo;
+    int m_activityViewOpens = 0;
+    std::set<int> m_monthCardEntries;  ///< month-card entries shown
 };

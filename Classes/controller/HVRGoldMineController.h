@@ -28,12 +28,20 @@ public:
     bool isIdle() const { return m_idle; }
     void setIdle(bool idle) { m_idle = idle; }
 
-    // A friend asks to work the player's gold mine; the mine reward waits to be collected. Set by
-    // the gold mine's screens when they come.
+    // A friend asks to work the player's gold mine; set by the gold mine's screens when they come.
     bool hasApplyForMe() const { return applyForMe; }
-    bool canGetReward() const { return rewardWaiting; }
     bool applyForMe = false;
-    bool rewardWaiting = false;
+    // The mine's reward is waiting, its work's progress (0 to 1) and left seconds; set with the
+    // gold mine's screens.
+    bool canGetReward() const { return m_canGetReward; }
+    void setCanGetReward(bool ready) { m_canGetReward = ready; }
+    float getProgress() const { return m_progress; }
+    void setProgress(float progress) { m_progress = progress; }
+    int getLeftTime() const { return m_leftTime; }
+    void setLeftTime(int seconds) { m_leftTime = seconds; }
+    // Takes the reward; until the request comes, each call is counted.
+    void startGetReward() { ++m_rewardRequests; }
+    int getRewardRequests() const { return m_rewardRequests; }
 
     bool friendSwitch = false;    ///< "friend_gold" k1
     bool goldMineSwitch = false;  ///< "friend_gold" k3
@@ -44,4 +52,8 @@ private:
     HVRSafeObject<engine::Dictionary> m_goldMine;
     std::set<std::string> m_onlineFriends;  ///< uids the server reported online
     bool m_idle = true;                     ///< no friend works the mine
+    bool m_canGetReward = false;
+    float m_progress = 0;
+    int m_leftTime = 0;
+    int m_rewardRequests = 0;
 };

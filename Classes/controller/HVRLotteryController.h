@@ -29,6 +29,10 @@ public:
     engine::Dictionary* getLotteryData() const { return m_lottery.get(); }
     engine::Dictionary* getLotteryData2() const { return m_config.get(); }
 
+    // Read by the tavern's ring and bubble; set with the lottery views when they come.
+    int lotteryType = 0;          ///< 2 the card flip, else the wheel
+    double lastUpdateTime = 0;    ///< the last free spin, milliseconds
+
 private:
     HVRLotteryController() = default;
     int m_openFlag = 0;    ///< "function_on" k3

@@ -35,6 +35,14 @@ public:
     // The goods of a cargo or zombie reward reply; the bag takes them when the event comes.
     void endTimeRwd(engine::Dictionary* params) { m_rewardReplies.emplace_back(params); }
     const std::vector<HVRSafeObject<engine::Dictionary>>& rewardReplies() const { return m_rewardReplies; }
+    // Read by the city's activity buildings; set with the event's screens when they come.
+    bool signedToday = false;  ///< today's daily sign-in is done
+    // Opens the daily sign-in; until its screen comes, each call is counted.
+    void getDailySignData() { ++dailySignRequests; }
+    int dailySignRequests = 0;
+    // Schedules the cargo ship's local notification; until it comes, each call is counted.
+    void addPush() { ++cargoPushes; }
+    int cargoPushes = 0;
 
 private:
     PortActController() = default;

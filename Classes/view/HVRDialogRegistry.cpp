@@ -255,6 +255,12 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRMoveToDlg", "the world dialogs"));
     entries.push_back(standIn("HVRFavoriteList", "the bookmarks"));
     entries.push_back(omitted("HVRShowNode", "the record of one side-column entry of the main screen, not a view"));
+    // What the activity buildings open.
+    entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
+    entries.push_back(standIn("HVROpenTileDlg", "the city areas"));
+    entries.push_back(standIn("HVRActivityBeginDlg", "the events"));
+    entries.push_back(standIn("BaoZangView", "the social networks"));
+    entries.push_back(standIn("HVRAprilFoolActDlg", "the events"));
     return entries;
 }
 

@@ -359,8 +359,15 @@ TEST_F(SceneStructureTest, CameraMovesToTheActivityCentreAndTheGoldMine) {
     putBuilding(400000, 0, 3, "main");
     HVRBuildingScene* city = enterCity();
     step(0.5f, 5);
-    const Vec2 mine = city->getLayoutMember("m_goldMineNode")->getPosition();
-    const Vec2 hall = city->getLayoutMember("m_hdNode")->getPosition();
+    // The middle of each: its anchor's position plus half the building's size.
+    auto middle = [city](const char* anchor, int id) {
+        const Vec2 at = city->getLayoutMember(anchor)->getPosition();
+        const Size size = city->getFixedActBuilding(id)->getContentSize();
+        return Vec2(static_cast<float>(static_cast<int>(at.x + size.width / 2)),
+                    static_cast<float>(static_cast<int>(at.y + size.height / 2)));
+    };
+    const Vec2 mine = middle("m_goldMineNode", 9990003);
+    const Vec2 hall = middle("m_hdNode", 9990002);
     city->onMoveToActBuildAndOpen(9990002, 2, 0, false);
     EXPECT_EQ(city->getLastTargetPoint(), hall);
     EXPECT_FLOAT_EQ(city->getMapLayer()->getScale(), 1.0f);

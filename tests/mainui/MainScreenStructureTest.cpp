@@ -260,7 +260,7 @@ TEST_F(MainScreenTest, EveryObservedNameReachesItsHandlerOnlyWhileOnStage) {
 TEST_F(MainScreenTest, ActionEntriesShowOnlyInTheQuietOwnCity) {
     HVRGameUI* gui = ui();
     HVRGuideController* guide = HVRGuideController::getInstance();
-    HVRGoldMineController::getInstance()->rewardWaiting = true;
+    HVRGoldMineController::getInstance()->setCanGetReward(true);
     // Outside the city nothing of 0 to 2 shows; other kinds always may.
     scenes()->gotoLoading(false);
     for (int type : {0, 1, 2}) EXPECT_FALSE(gui->canShowActBtn(type)) << type;
@@ -276,9 +276,9 @@ TEST_F(MainScreenTest, ActionEntriesShowOnlyInTheQuietOwnCity) {
     EXPECT_TRUE(gui->canShowActBtn(0));
     EXPECT_FALSE(gui->canShowActBtn(1));
     guide->setCurrentStepId("");
-    HVRGoldMineController::getInstance()->rewardWaiting = false;
+    HVRGoldMineController::getInstance()->setCanGetReward(false);
     EXPECT_FALSE(gui->canShowActBtn(2));
-    HVRGoldMineController::getInstance()->rewardWaiting = true;
+    HVRGoldMineController::getInstance()->setCanGetReward(true);
     // An open dialog holds them all.
     HVRDialogController::getInstance()->addDialog(HVRTaskDlg::create(), false, true);
     for (int type : {0, 1, 2}) EXPECT_FALSE(gui->canShowActBtn(type)) << type;

@@ -1,0 +1,6 @@
+#include "view/dialog/activity/HVRGoldMineDlg.h"
+
+HVRGoldMineDlg* HVRGoldMineDlg::create() {
+    auto* dialog = new HVRGoldMineDlg();
+    return engine::autoreleasedOrNull(dialog, dialog->init());
+}
