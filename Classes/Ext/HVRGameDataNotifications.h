@@ -16,8 +16,6 @@ constexpr char kCityEnergyUpdate[] = "city_energy_update";
 constexpr char kCurrentStamine[] = "msg_currentStamine";
 // The e-mail binding was confirmed.
 constexpr char kUserBindOK[] = "UserBindOK";
-// The gold-store offers changed: views re-read the offer map.
-constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
 // A general's ability trees changed.
 constexpr char kGeneralAbilityChoose[] = "generalAbilityChoose";
 // An achievement became claimable or stopped being so.

@@ -6,6 +6,7 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"

@@ -182,4 +182,18 @@ TEST_F(ActBuildingRingTest, TheTavernsButtonsOpenTheirViewsAndTheKoreanSwitchHin
     }
 }
 
+// The city's own activity ring: a tap on the harbour fills it, a second tap on it hides it.
+TEST_F(ActBuildingRingTest, TheCityFillsItsActivityRingAndASecondTapHidesIt) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    HVRActBuildingBtnMenu* cityRing = city->getActBuildingBtnMenu();
+    ASSERT_NE(cityRing, nullptr);
+    city->onShowSpeBtnsView(300, 400, HVRActBuilding::kHarbour);
+    EXPECT_TRUE(cityRing->isVisible());
+    EXPECT_EQ(cityRing->getButtonCount(), 2) << "sign-in and month card";
+    EXPECT_EQ(cityRing->getPosition(), Vec2(300, 400));
+    city->onShowSpeBtnsView(300, 400, HVRActBuilding::kHarbour);
+    EXPECT_FALSE(cityRing->isVisible());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Ext/DataParse.h"
 #include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRIniParser.h"
 #include "command/PlayerPushes.h"
 #include "command/PushBase.h"

@@ -5,6 +5,7 @@
 
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRSettings.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRGeneralManager.h"

@@ -544,6 +544,7 @@ void HVRActBuilding::onTouchEnded(Touch*, Event*) {
         return;
     }
     m_tapArmed = false;
+    ++m_taps;
     setGray();
     scheduleOnce([this](float dt) { onClickThis(dt); }, kClickDelay, kClickKey);
 }

@@ -88,6 +88,8 @@ public:
     void onTouchMoved(engine::Touch*, engine::Event*) override {}
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     bool isTapArmed() const { return m_tapArmed; }
+    // Taps taken (each runs onClickThis).
+    int getTaps() const { return m_taps; }
     // The action of a tap, 0.1 s after its end.
     void onClickThis(float dt = 0);
     void onCanClick(float dt = 0);
@@ -262,6 +264,7 @@ private:
     HVRSafeObject<engine::Sprite> m_rewardSprite;
     int m_centreAction = kCentreScoreEvent;
     bool m_tapArmed = true;
+    int m_taps = 0;
     bool m_selfHidden = false;
     int m_deletes = 0;  ///< onBuildDelete calls
 };

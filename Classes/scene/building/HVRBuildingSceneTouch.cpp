@@ -202,8 +202,8 @@ void HVRBuildingScene::giveTapToGround(Touch* touch) {
     if (free) {
         for (int activityId : {HVRActBuilding::kActivityCentre, HVRActBuilding::kHarbour, HVRActBuilding::kGoldMine}) {
             HVRActBuilding* building = getFixedActBuilding(activityId);
-            if (building && building->onTouchBegan(touch)) {
-                building->onTouchEnded(touch);
+            if (building && building->onTouchBegan(touch, nullptr)) {
+                building->onTouchEnded(touch, nullptr);
                 free = false;
                 break;
             }
@@ -268,8 +268,8 @@ void HVRBuildingScene::onShowSpeBtnsView(int x, int y, int activityId) {
     if (!m_actBuildingBtnMenu) return;
     if (m_actBuildingBtnMenu->isVisible() && m_actRingShownId == activityId) return hideActRing();
     m_actBuildingBtnMenu->setPosition(Vec2(static_cast<float>(x), static_cast<float>(y)));
-    m_actBuildingBtnMenu->setVisible(true);
     m_actRingShownId = activityId;
+    m_actBuildingBtnMenu->onShow(activityId);
 }
 
 void HVRBuildingScene::onShowBtnsView(int x, int y, int key) {
