@@ -40,7 +40,10 @@ HVRZombieConfig configOf(const std::string& file) {
 
 // ---- the file ----
 
-TEST(ZombieConfigTest, ListsAreTakenApartAsTheFileMeansThem) {
+// The readers are autoreleased: the engine fixture drains them after each case.
+class ZombieConfigTest : public EngineTest {};
+
+TEST_F(ZombieConfigTest, ListsAreTakenApartAsTheFileMeansThem) {
     const HVRZombieConfig config = configOf(zombieFile(
         {{"delay", "10"}, {"groupcount", "2"}, {"max", "3"}, {"part1", "60,90"}, {"part2", "120"}, {"part4", "999"},
          {"speed", "30,,40"}, {"reward_item", "5001,,5002"}, {"reward", "a,2|b,0|c"}, {"resource", ",zombie1,,bana,"},
@@ -75,7 +78,7 @@ TEST(ZombieConfigTest, ListsAreTakenApartAsTheFileMeansThem) {
     EXPECT_EQ(config.segment(100).path, nullptr);  // road 2 is empty
 }
 
-TEST(ZombieConfigTest, BadInputLoadsWhatIsValid) {
+TEST_F(ZombieConfigTest, BadInputLoadsWhatIsValid) {
     struct Case {
         const char* what;
         std::string file;
@@ -109,7 +112,7 @@ TEST(ZombieConfigTest, BadInputLoadsWhatIsValid) {
     }
 }
 
-TEST(ZombieConfigTest, ARoadKeepsNoMoreSegmentsThanItsIndexesAddress) {
+TEST_F(ZombieConfigTest, ARoadKeepsNoMoreSegmentsThanItsIndexesAddress) {
     std::string ids, items;
     for (int i = 0; i < 120; ++i) {
         ids += (i ? "," : "") + std::to_string(5000 + i);
@@ -123,7 +126,7 @@ TEST(ZombieConfigTest, ARoadKeepsNoMoreSegmentsThanItsIndexesAddress) {
 }
 
 // The shipped file meets what the manager relies on when it spawns and rewards.
-TEST(ZombieConfigTest, TheShippedFileGivesEverySpawnAndRewardSomethingToPick) {
+TEST_F(ZombieConfigTest, TheShippedFileGivesEverySpawnAndRewardSomethingToPick) {
     HVRXMLParser* reader = HVRXMLParser::create();
     ASSERT_TRUE(reader->initWithFile(std::string(HVR_RESOURCES_DIR) + "/" + HVRZombieConfig::kFile));
     HVRZombieConfig config;
