@@ -396,7 +396,12 @@ public:
     static void initFacilities(engine::Dictionary* loginData);
     static void initBusinessMan(engine::Dictionary* loginData);
     static void initQueue(engine::Dictionary* loginData);
+    // The buildings, then the timed ones: the cafeteria ("effectState" "20150820") and the lords
+    // (initUserHeroes).
     static void initBuilding(engine::Dictionary* loginData);
+    // The lord table from "userHero" (each lord also to the clone), then "effectArr" to the prison;
+    // a list ends at its first entry that is no dictionary.
+    static void initUserHeroes(engine::Dictionary* loginData);
     static void initAllianceSceice(engine::Dictionary* loginData);
     static void initItems(engine::Dictionary* loginData);
     static void initTalent(engine::Dictionary* loginData);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -20,7 +21,10 @@
 #include "controller/HVRDailyActiveController.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRCloneController.h"
 #include "controller/HVRFoodShopController.h"
+#include "controller/HVRHelicopterController.h"
+#include "controller/HVRPrisonController.h"
 #include "controller/HVRGCMRdController.h"
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRGuideController.h"
@@ -42,6 +46,7 @@
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRGoldExchangeItem.h"
+#include "model/HVRLeaderInfo.h"
 #include "model/HVRMailInfo.h"
 #include "model/HVRMonthCardInfo.h"
 #include "model/HVRPushSettingInfo.h"
@@ -60,6 +65,22 @@ namespace {
 std::string s_pendingCompletion;
 
 void post(const std::string& name) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name); }
+
+// The rescue helicopter from "playerInfo"; a key that holds no number is left out.
+void initHelicopter(const Dictionary* d) {
+    const auto* info = dynamic_cast<const Dictionary*>(d->objectForKey("playerInfo"));
+    if (!info) return;
+    HVRHelicopterController* helicopter = HVRHelicopterController::getInstance();
+    if (R::hasNumber(info, "airplaneStartTime"))
+        helicopter->setStartTime(HVRRecordHelpers::clampInt(R::getInt64(info, "airplaneStartTime") / 1000));
+    if (R::hasNumber(info, "airplaneCdTime")) helicopter->setCDTime(R::getInt(info, "airplaneCdTime"));
+    if (R::hasNumber(info, "SearchTaskTime")) {
+        // A running explore task flies without the rescue reward, for the task's time.
+        const int searchTime = R::getInt(info, "SearchTaskTime");
+        helicopter->setRescueReward(searchTime == 0);
+        if (searchTime != 0) helicopter->setCDTime(searchTime);
+    }
+}
 
 }  // namespace
 
@@ -304,6 +325,7 @@ void HVRCommonUtils::initMonthLyCards(Dictionary* d) {
 
 void HVRCommonUtils::initPlayerInfo(Dictionary* d) {
     HVRGlobalData::shared()->playerInfo.parseLogin(d);
+    initHelicopter(d);
     // The city's open areas and its animals come with the player.
     HVRBuildingController* city = HVRBuildingController::getInstance();
     if (R::hasValue(d, "openedPos")) city->initOpenTile(R::getString(d, "openedPos"));
@@ -442,6 +464,26 @@ void HVRCommonUtils::initBuilding(Dictionary* d) {
     if (Dictionary* states = dynamic_cast<Dictionary*>(d->objectForKey("effectState")))
         if (Dictionary* shop = dynamic_cast<Dictionary*>(states->objectForKey("20150820")))
             HVRFoodShopController::getInstance()->initData(shop);
+    initUserHeroes(d);
+}
+
+void HVRCommonUtils::initUserHeroes(Dictionary* d) {
+    std::map<std::string, HVRLeaderInfo>& leaders = HVRGlobalData::shared()->leaders;
+    leaders.clear();
+    HVRCloneController* clone = HVRCloneController::getInstance();
+    for (Ref* item : *R::getArray(d, "userHero")) {
+        Dictionary* entry = dynamic_cast<Dictionary*>(item);
+        if (!entry) break;
+        const std::string uid = R::getString(entry, "heroUid");
+        if (!uid.empty()) leaders[uid].update(entry);
+        clone->initData(entry);
+    }
+    HVRPrisonController* prison = HVRPrisonController::getInstance();
+    for (Ref* item : *R::getArray(d, "effectArr")) {
+        Dictionary* entry = dynamic_cast<Dictionary*>(item);
+        if (!entry) break;
+        prison->initData(entry);
+    }
 }
 
 void HVRCommonUtils::initAllianceSceice(Dictionary* d) {

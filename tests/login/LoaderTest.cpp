@@ -8,8 +8,12 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/PushInit.h"
+#include "controller/HVRCloneController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRFoodShopController.h"
+#include "controller/HVRHelicopterController.h"
 #include "controller/HVRMailController.h"
+#include "controller/HVRPrisonController.h"
 #include "controller/HVRSceneController.h"
 #include "login/LoginFixture.h"
 #include "scene/HVRSceneContainer.h"
@@ -254,6 +258,37 @@ TEST_F(LoaderTest, StepsOutsideTheTableDoNothing) {
     HVRCommonUtils::initOperation(17, nullptr);
     EXPECT_EQ(data()->resources.silver, 0);
     EXPECT_TRUE(posts.names.empty());
+}
+
+TEST_F(LoaderTest, LoginDataReachesTheHelicopterTheTimedBuildingsAndTheLords) {
+    HVRHelicopterController* helicopter = HVRHelicopterController::getInstance();
+    helicopter->setRescueReward(false);
+    HVRCommonUtils::parseData(loadFixture("full.json"));
+
+    // "playerInfo": start in seconds, flight time; no explore task, so the rescue reward is back.
+    EXPECT_EQ(helicopter->getStartTime(), 1700000100);
+    EXPECT_EQ(helicopter->getCDTime(), 600);
+    EXPECT_TRUE(helicopter->isFlying());
+    EXPECT_TRUE(helicopter->isRescueReward());
+
+    // "effectState" "20150820": the upkeep saved while the cafeteria's period runs.
+    HVRFoodShopController* shop = HVRFoodShopController::getInstance();
+    EXPECT_EQ(shop->getTimeLast(), 86400);
+    EXPECT_EQ(shop->getFoodReduce(), 10);
+
+    HVRPrisonController* prison = HVRPrisonController::getInstance();
+    EXPECT_EQ(prison->getStartTime(), 1700000000000.0);
+    EXPECT_EQ(prison->getEndTime(), 1700007200000.0);
+    EXPECT_EQ(prison->getTimeLast(), 7200);
+
+    // Every lord is kept under his uid; the clone holds the last one's revival.
+    ASSERT_EQ(data()->leaders.size(), 2u);
+    EXPECT_EQ(data()->leaders["10001"].heroState, 2);
+    EXPECT_EQ(data()->leaders["10001"].revivalCd, 3600000.0);
+    EXPECT_EQ(data()->leaders["20002"].ownerUid, "10001");
+    HVRCloneController* clone = HVRCloneController::getInstance();
+    EXPECT_EQ(clone->getRevivalTime(), 1700000000000.0);
+    EXPECT_EQ(clone->getRevivalCD(), 3600000.0);
 }
 
 }  // namespace

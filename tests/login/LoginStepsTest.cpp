@@ -13,6 +13,7 @@
 #include "controller/HVRAchievementController.h"
 #include "controller/HVRAffairsController.h"
 #include "controller/HVRAprilFoolActController.h"
+#include "controller/HVRCloneController.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRDailyActiveController.h"
 #include "controller/HVREQUMController.h"
@@ -22,11 +23,13 @@
 #include "controller/HVRGCMRdController.h"
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRHelicopterController.h"
 #include "controller/HVRLotteryController.h"
 #include "controller/HVRLuaController.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRNetController.h"
 #include "controller/HVRPayController.h"
+#include "controller/HVRPrisonController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTaskController.h"
 #include "controller/HVRTroopsController.h"
@@ -210,7 +213,7 @@ TEST_F(LoginStepsTest, BuildingStepFeedsFoodShopAndTutorialVisit) {
     HVRCommonUtils::initBuilding(d);
     HVRGuideController::getInstance()->setFirstStepPending(false);
     ASSERT_NE(shop->getLoginData(), nullptr);
-    EXPECT_EQ(HVRDictReader::getInt(shop->getLoginData(), "foodReduce"), 10);
+    EXPECT_EQ(HVRDictReader::getInt(shop->getLoginData(), "currCost"), 10);
     ASSERT_NE(HVRBuildingController::getInstance()->getVisitData(), nullptr);
     EXPECT_EQ(HVRBuildingController::getInstance()->getVisitData()->objectForKey("building"), d->objectForKey("building"));
     // The tutorial's visit shows the own city from the same list.
@@ -392,6 +395,76 @@ TEST_F(LoginStepsTest, FullDataSetOnTheReplyRoadReachesEveryController) {
     HVRAchievementController::getInstance()->setOpenFlag(0);
     HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
     HVRLuaController::getInstance()->initExchangeGiftInfo(nullptr);
+}
+
+TEST_F(LoginStepsTest, PlayerStepFillsTheHelicopterFromNumbersOnly) {
+    struct Case {
+        const char* name;
+        const char* json;
+        int start;
+        int flight;
+        bool flying;
+        bool rescue;
+    };
+    const Case cases[] = {
+        {"no player info", R"({})", 0, 0, false, true},
+        {"player info not a dictionary", R"({"playerInfo": "x"})", 0, 0, false, true},
+        {"wrong types", R"({"playerInfo": {"airplaneStartTime": "soon", "airplaneCdTime": {}, "SearchTaskTime": []}})",
+         0, 0, false, true},
+        {"start in milliseconds", R"({"playerInfo": {"airplaneStartTime": "1700000100999", "airplaneCdTime": "600"}})",
+         1700000100, 600, true, true},
+        {"explore task flies without the reward",
+         R"({"playerInfo": {"airplaneCdTime": "600", "SearchTaskTime": "900"}})", 0, 900, false, false},
+        {"no explore task", R"({"playerInfo": {"airplaneCdTime": "600", "SearchTaskTime": 0}})", 0, 600, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRHelicopterController::destroyInstance();
+        HVRCommonUtils::initPlayerInfo(parseJson(c.json));
+        HVRHelicopterController* helicopter = HVRHelicopterController::getInstance();
+        EXPECT_EQ(helicopter->getStartTime(), c.start);
+        EXPECT_EQ(helicopter->getCDTime(), c.flight);
+        EXPECT_EQ(helicopter->isFlying(), c.flying);
+        EXPECT_EQ(helicopter->isRescueReward(), c.rescue);
+    }
+}
+
+TEST_F(LoginStepsTest, BuildingStepFillsTheLordsTheCloneAndThePrison) {
+    struct Case {
+        const char* name;
+        const char* json;
+        std::vector<std::string> lords;
+        double revivalTime, revivalCd;
+        double prisonStart, prisonEnd;
+    };
+    const Case cases[] = {
+        {"lists missing", R"({})", {}, 0, 0, 0, 0},
+        {"lists of the wrong type", R"({"userHero": "x", "effectArr": {"startTime": "5"}})", {}, 0, 0, 0, 0},
+        {"a list ends at its first entry that is no dictionary",
+         R"({"userHero": [{"heroUid": "10001", "revivalTime": "5000", "revivalCD": "bad"}, "stop",
+                          {"heroUid": "3", "revivalTime": "9"}],
+             "effectArr": [{"startTime": "1000", "endTime": "3000"}, 7, {"startTime": "8", "endTime": "9"}]})",
+         {"10001"}, 5000, 0, 1000, 3000},
+        {"the last lord stays with the clone; one without a uid is no record",
+         R"({"userHero": [{"heroUid": "1", "revivalTime": "5000", "revivalCD": "60000"}, {"revivalTime": "7000"}],
+             "effectArr": [{"startTime": "1000", "endTime": "3000"}, {"startTime": "2000", "endTime": "6000"}]})",
+         {"1"}, 7000, 0, 2000, 6000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRCloneController::getInstance()->clearFoodShop();
+        HVRPrisonController::getInstance()->clearFoodShop();
+        data()->leaders["stale"].heroState = 1;
+        HVRCommonUtils::initBuilding(parseJson(c.json));
+        std::vector<std::string> lords;
+        for (const auto& entry : data()->leaders) lords.push_back(entry.first);
+        EXPECT_EQ(lords, c.lords);
+        EXPECT_EQ(HVRCloneController::getInstance()->getRevivalTime(), c.revivalTime);
+        EXPECT_EQ(HVRCloneController::getInstance()->getRevivalCD(), c.revivalCd);
+        EXPECT_EQ(HVRPrisonController::getInstance()->getStartTime(), c.prisonStart);
+        EXPECT_EQ(HVRPrisonController::getInstance()->getEndTime(), c.prisonEnd);
+    }
+    EXPECT_EQ(data()->leaders["1"].revivalCd, 60000.0);
 }
 
 }  // namespace
