@@ -261,6 +261,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRActivityBeginDlg", "the events"));
     entries.push_back(standIn("BaoZangView", "the social networks"));
     entries.push_back(standIn("HVRAprilFoolActDlg", "the events"));
+    // What the city's national flag opens.
+    entries.push_back(standIn("LanguageSettingView", "the settings"));
     return entries;
 }
 

@@ -8,11 +8,16 @@
 #include "controller/HVRGuideController.h"
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRActBuildingBtnMenu.h"
+#include "scene/building/HVRAnimal.h"
+#include "scene/building/HVRBuildHero.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
+#include "scene/building/HVRGuideBattleLayer.h"
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRTalkTip.h"
 #include "support/HintCards.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
+#include "view/dialog/setting/LanguageSettingView.h"
+#include "view/dialog/task/HVRTaskDlg.h"
 
 using namespace engine;
 
@@ -258,7 +263,7 @@ TEST_F(CityTouchTest, OverlappingBuildingsGiveTheTapToTheLowerTouchPriority) {
 
 // What lies under the finger on open ground decides the one taker, in the city's fixed order.
 TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
-    enum Taker { kTalkTip, kExploreField, kActivityCentre, kHarbour, kGoldMine, kHelpBoard, kFountain, kExploreBase };
+    enum Taker { kAnimal, kTalkTip, kExploreField, kActivityCentre, kHarbour, kGoldMine, kHelpBoard, kFountain, kExploreBase };
     struct Case {
         const char* name;
         std::vector<Taker> under;  ///< what covers the tapped point
@@ -266,7 +271,9 @@ TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
         const char* taker;  ///< the one that reacts; "click effect" when none, "" for nothing at all
     };
     const Case cases[] = {
-        {"talk tip first", {kTalkTip, kExploreField, kActivityCentre, kHelpBoard}, false, "talk tip"},
+        {"animal first", {kAnimal, kTalkTip, kExploreField, kActivityCentre}, false, "animal"},
+        {"an animal takes the tap in move mode too", {kAnimal, kTalkTip}, true, "animal"},
+        {"talk tip before the explore fields", {kTalkTip, kExploreField, kActivityCentre, kHelpBoard}, false, "talk tip"},
         {"explore field before the activity buildings", {kExploreField, kActivityCentre, kHelpBoard}, false,
          "explore field"},
         {"activity centre", {kActivityCentre, kHarbour, kGoldMine, kHelpBoard}, false, "activity centre"},
@@ -285,6 +292,12 @@ TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
         HVRBuildingScene* city = enterCity();
         for (Taker taker : c.under) {
             switch (taker) {
+            case kAnimal: {
+                HVRAnimal* animal = HVRAnimal::create(0, 1);
+                city->makeAnimalLayer()->addChild(animal);
+                animal->onAssignCCBMemberVariable(animal, "m_touchNode", touchAreaAt(animal, ground));
+                break;
+            }
             case kTalkTip: {
                 HVRTalkTip* tip = city->getTalkTip();
                 tip->setVisible(true);
@@ -321,6 +334,11 @@ TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
         ASSERT_EQ(city->getTouchedPosition(), -1) << "the point lies on no building";
 
         std::vector<std::string> reacted;
+        if (HVRAnimal* animal = city->getAnimalLayer()
+                                    ? dynamic_cast<HVRAnimal*>(city->getAnimalLayer()->getChildren().at(0))
+                                    : nullptr;
+            animal && animal->getTaps() > 0)
+            reacted.push_back("animal");
         if (city->getTalkTip()->getClicks() > 0) reacted.push_back("talk tip");
         if (called(city, "onClickExploreField")) reacted.push_back("explore field");
         if (city->getFixedActBuilding(HVRActBuilding::kActivityCentre)->getTaps() > 0)
@@ -343,6 +361,130 @@ TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
         city->removeFromParent();
         step(0.6f);
     }
+}
+
+// The takers before the buildings, under one finger on a building: the first one alone reacts.
+TEST_F(CityTouchTest, ATapGoesToTheFirstFixedTakerBeforeTheBuildings) {
+    enum Taker { kFlag, kShip, kHero, kQuestBoard };
+    struct Case {
+        const char* name;
+        std::vector<Taker> under;
+        bool newGuide;      ///< the new-player guide runs and waits for a tap on position 5
+        const char* taker;  ///< the one that reacts; "building" when the building under them does
+    };
+    const Case cases[] = {
+        {"national flag first", {kFlag, kShip, kHero, kQuestBoard}, false, "flag picker"},
+        {"no flag picker in the new-player guide", {kFlag, kShip, kHero}, true, "ship"},
+        {"ship before the heroes", {kShip, kHero, kQuestBoard}, false, "ship"},
+        {"hero before the quest board", {kHero, kQuestBoard}, false, "hero"},
+        {"quest board", {kQuestBoard}, false, "quest board"},
+        {"a hidden flag lets the building have it", {}, false, "building"},
+    };
+    putBuilding(400000, 0, 10, "main");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRGuideController::getInstance()->setInNewGuide(c.newGuide);
+        HVRBuildingScene* city = enterCity();
+        if (c.newGuide) city->setClickId(5);
+        const Vec2 point = middleOfBuilding(city, 400000000);
+        Node* flag = touchAreaAt(city->getMapLayer(), point);
+        flag->setVisible(false);
+        city->setNationalFlag(flag);
+        HVRBuildHero* heroes[] = {HVRBuildHero::create(0), HVRBuildHero::create(1)};
+        for (int slot = 0; slot < 2; ++slot) {
+            city->getMapLayer()->addChild(heroes[slot]);
+            heroes[slot]->setVisible(false);
+            city->setBuildHero(slot, heroes[slot]);
+        }
+        for (Taker taker : c.under) {
+            switch (taker) {
+            case kFlag: cover(flag, point); break;
+            case kShip: cover(city->getLayoutMember("hero1"), point); break;
+            case kHero: cover(heroes[1], point); break;
+            case kQuestBoard: cover(city->getLayoutMember("m_questNPC"), point); break;
+            }
+        }
+        tapAt(point);
+        settle(0.6f);
+
+        std::vector<std::string> reacted;
+        HVRDialogController* dialogs = HVRDialogController::getInstance();
+        if (auto* picker = dynamic_cast<LanguageSettingView*>(dialogs->getCurrentDialog())) {
+            EXPECT_TRUE(picker->isFlagPicker());
+            reacted.push_back("flag picker");
+        }
+        if (called(city, "autoClickHangmu")) reacted.push_back("ship");
+        if (heroes[0]->getClicks() + heroes[1]->getClicks() > 0) {
+            EXPECT_EQ(heroes[1]->getClicks(), 1) << "the hero under the finger";
+            reacted.push_back("hero");
+        }
+        if (dynamic_cast<HVRTaskDlg*>(dialogs->getCurrentDialog())) reacted.push_back("quest board");
+        if (city->getLastSelectedPosition() == 0) reacted.push_back("building");
+        EXPECT_EQ(reacted, std::vector<std::string>{c.taker});
+
+        HVRDialogController::purge();
+        HVRGuideController::getInstance()->setInNewGuide(false);
+        city->removeFromParent();
+        step(0.6f);
+    }
+}
+
+// While the tutorial's battle plays on, a tap reaches nothing and the tutorial hears of it.
+TEST_F(CityTouchTest, ATutorialBattleThatHoldsTapsGivesThemToNoOne) {
+    struct Case {
+        bool canClick;
+        int selected;
+        bool reported;
+    };
+    putBuilding(400000, 0, 10, "main");
+    for (const Case& c : {Case{false, -1, true}, Case{true, 0, false}}) {
+        SCOPED_TRACE(c.canClick);
+        HVRBuildingScene* city = enterCity();
+        Node* battleLayer = nullptr;
+        for (Node* child : city->getMapLayer()->getChildren())
+            if (child->getLocalZOrder() == 3000) battleLayer = child;
+        ASSERT_NE(battleLayer, nullptr);
+        HVRGuideBattleLayer* battle = HVRGuideBattleLayer::create();
+        battle->setCanClick(c.canClick);
+        battleLayer->addChild(battle, 0, HVRGuideBattleLayer::kTag);
+        HVRGuideController* guide = HVRGuideController::getInstance();
+        const size_t reports = guide->getSpeStepRecords().size();
+
+        tapAt(middleOfBuilding(city, 400000000));
+        EXPECT_EQ(city->getLastSelectedPosition(), c.selected);
+        EXPECT_EQ(city->isTouchUnlocked(), c.reported) << "a held tap does not lock touches";
+        const std::vector<int> sevens(c.reported ? 2 : 0, 7);  // the begin and the end
+        const std::vector<int> after(guide->getSpeStepRecords().begin() + static_cast<long>(reports),
+                                     guide->getSpeStepRecords().end());
+        EXPECT_EQ(after, sevens);
+        city->removeFromParent();
+        step(0.6f);
+    }
+}
+
+// An animal goes on its marker, on the animal layer; without either it is not placed.
+TEST_F(CityTouchTest, AnAnimalIsPlacedOnItsMarkerOnceTheAnimalLayerExists) {
+    HVRBuildingScene* city = enterCity();
+    Node* marker = Node::create();
+    marker->setPosition(Vec2(120.7f, 340.2f));
+    city->onAssignCCBMemberVariable(city, "m_animalNode", marker);
+    const int spot = static_cast<int>(city->getAnimalMarkers().size()) - 1;
+
+    city->addHVRAnimal(spot, 1);
+    EXPECT_EQ(city->getAnimalLayer(), nullptr) << "no layer: nothing placed";
+    Layer* layer = city->makeAnimalLayer();
+    EXPECT_EQ(city->makeAnimalLayer(), layer) << "made once";
+    EXPECT_EQ(layer->getParent(), city->getMapLayer());
+    city->addHVRAnimal(spot + 1, 1);  // no marker there
+    city->addHVRAnimal(-1, 0);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+
+    city->addHVRAnimal(spot, 0);
+    ASSERT_EQ(layer->getChildrenCount(), 1u);
+    auto* animal = dynamic_cast<HVRAnimal*>(layer->getChildren().at(0));
+    ASSERT_NE(animal, nullptr);
+    EXPECT_EQ(animal->getPosition(), Vec2(120, 340)) << "whole points";
+    EXPECT_EQ(animal->getZBase(), spot);
 }
 
 TEST_F(CityTouchTest, ATalkTipOverABuildingTakesTheTapFromIt) {

@@ -12,6 +12,8 @@
 #include "scene/building/HVRWall.h"
 
 class HVRActBuilding;
+class HVRAnimal;
+class HVRBuildHero;
 class HVRActBuildingBtnMenu;
 class HVRBuilding;
 class HVRBuildingBtnMenu;
@@ -369,9 +371,10 @@ private:
 
 public:
     // --- touch (HVRBuildingSceneTouch.cpp) ---
-    // The camera's single taps. The begin decides which building or talk tip lies under the
-    // finger; the end gives the tap to the first taker of a fixed order (the ships, the quest
-    // board, the training ground, the online reward, then buildings, the talk tip, explore fields,
+    // The camera's single taps. The begin decides which animal, talk tip or building lies under
+    // the finger; the end gives the tap to the first taker of a fixed order (the national flag, the
+    // ships, the heroes, zombies, the quest board, the training ground, the online reward, then
+    // buildings, animals, the talk tip, explore fields,
     // the fixed activity buildings, the help board, the wall, the fountain, the explore-base
     // effect). A handled tap end locks touches for kTouchLockSeconds; a building tap sets the
     // single-touch lock, cleared kSingleTouchSeconds after the tap end.
@@ -412,6 +415,16 @@ public:
     void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event) {
         onTouchesEnded(touches, event);
     }
+    // The national flag on the map (set by the flag's display); a tap on it outside the new-player
+    // guide opens the flag picker.
+    void setNationalFlag(engine::Node* flag) { m_nationalFlag = flag; }
+    engine::Node* getNationalFlag() const { return m_nationalFlag.get(); }
+    // The two walking heroes (slot 0 or 1; another slot is ignored); null when none.
+    void setBuildHero(int slot, HVRBuildHero* hero);
+    HVRBuildHero* getBuildHero(int slot) const;
+    // The animal that took the last touch begin, by its place among the animal layer's children;
+    // -1 when none.
+    int getTouchedAnimal() const { return m_touchedAnimal; }
     // The picture of the explore base's next stage (set by the explore fields' display); a tap on it
     // while shown counts the explore-effect counter up and plays the next stage.
     void setExploreBaseEffect(engine::Sprite* effect) { m_exploreBaseEffect = effect; }
@@ -439,6 +452,12 @@ private:
     void endTap();
     int touchedPositionFor(engine::Touch* touch) const;
 
+    // A tutorial battle on the 3000 layer that does not let taps through.
+    bool isGuideBattleBlocking() const;
+    // The first animal of the animal layer that accepts the touch, or -1.
+    int touchedAnimalFor(engine::Touch* touch) const;
+    HVRAnimal* getAnimalAt(int index) const;
+
     // The ground takers that decide nothing but play or open (help board, fountain, explore base).
     bool giveTapToGroundObjects(engine::Touch* touch);
     void hideActRing();
@@ -449,6 +468,9 @@ private:
     int m_touchedPosition = -1;
     bool m_talkTipTouched = false;
     int m_actRingShownId = 0;
+    int m_touchedAnimal = -1;
+    HVRSafeObject<engine::Node> m_nationalFlag;
+    HVRSafeObject<engine::Node> m_buildHeroes[2];  ///< HVRBuildHero nodes
     HVRSafeObject<engine::Sprite> m_exploreBaseEffect;
     std::vector<int> m_exploreBaseStages;
 
@@ -530,8 +552,13 @@ public:
     // update manager to the game controller (its delegate) and starts it.
     void downloadXML(float dt);
 
-    // --- city animals (HVRBuildingSceneAnimals.cpp); kept until the animals come ---
-    // Places an animal of the kind (1 big, 0 small) on the spot; recorded as handed.
+    // --- city animals (HVRBuildingSceneAnimals.cpp) ---
+    static constexpr int kAnimalLayerZ = 60;
+    // Makes the animal layer on the map layer once; the layer comes back.
+    engine::Layer* makeAnimalLayer();
+    engine::Layer* getAnimalLayer() const { return m_animalLayer.get(); }
+    // Places an animal of the kind (1 big, 0 small) on the spot's animal marker; recorded as handed.
+    // Nothing is placed for a spot without a marker or while there is no animal layer.
     void addHVRAnimal(int spot, int kind);
     struct AnimalPlaced {
         int spot;
@@ -607,4 +634,5 @@ private:
     std::vector<Colouring> m_colouredBuildings;  ///< colours shown, oldest first
     std::vector<EffectCall> m_effectCalls;       ///< the building effects' calls, oldest first
     std::vector<AnimalPlaced> m_animalsPlaced;   ///< the animals placed, oldest first
+    HVRSafeObject<engine::Layer> m_animalLayer;
 };

@@ -12,14 +12,18 @@
 #include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRActBuildingBtnMenu.h"
+#include "scene/building/HVRAnimal.h"
+#include "scene/building/HVRBuildHero.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
+#include "scene/building/HVRGuideBattleLayer.h"
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRTalkTip.h"
 #include "scene/building/HVRWall.h"
 #include "scene/building/HVRZombieManager.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
+#include "view/dialog/setting/LanguageSettingView.h"
 #include "view/dialog/task/HVRTaskDlg.h"
 
 using namespace engine;
@@ -59,10 +63,12 @@ const TapFeedback& feedbackOf(int type) {
 constexpr int kVisitedScene = 10;
 constexpr const char* kUnlockTouchKey = "HVRBuildingScene::unLockTouch";
 constexpr const char* kSingleTouchKey = "HVRBuildingScene::canSingleTouch";
+constexpr int kBattleLayerZ = 3000;  // the map layer child that holds tutorial battles
 
 // The tutorial's special steps for ignored taps.
 constexpr int kStepLocked = 5;
 constexpr int kStepAwayFromTarget = 6;
+constexpr int kStepBattle = 7;
 constexpr int kStepZombie = 8;
 
 bool inVisitedCity() { return HVRSceneController::getInstance()->getCurrentSceneId() == kVisitedScene; }
@@ -78,18 +84,31 @@ void HVRBuildingScene::onSingleTouchBegin(Touch* touch) {
     HVRGuideController* guide = HVRGuideController::getInstance();
     if (HVRGlobalData::shared()->playerInfo.level > 2) noteLater("getQuestArrowTime");
     if (!m_touchUnlocked) guide->checkSpeStepForRecord(kStepLocked);
+    if (isGuideBattleBlocking()) return guide->checkSpeStepForRecord(kStepBattle);
     if (HVRBuilding* before = getBuildingNodeAt(m_touchedPosition)) {
         before->setWhite();
         before->stopShadow();
     }
     m_touchedPosition = -1;
-    m_talkTipTouched = m_talkTip && m_talkTip->isVisible() && m_talkTip->onTouchBegan(touch);
-    if (!m_talkTipTouched) m_touchedPosition = touchedPositionFor(touch);
+    m_touchedAnimal = touchedAnimalFor(touch);
+    m_talkTipTouched =
+        m_touchedAnimal < 0 && m_talkTip && m_talkTip->isVisible() && m_talkTip->onTouchBegan(touch);
+    if (m_touchedAnimal < 0 && !m_talkTipTouched) m_touchedPosition = touchedPositionFor(touch);
     if (!guide->isInNewGuide() && m_touchedPosition >= 0 && !HVRBuildingController::getInstance()->isMoveMode())
         return;
     m_lastSelectedPosition = -1;
     for (int position = 0; position < kPositions; ++position)
         if (HVRBuilding* node = getBuildingNodeAt(position)) node->showName();
+}
+
+bool HVRBuildingScene::isGuideBattleBlocking() const {
+    if (!m_mapLayer) return false;
+    for (Node* child : m_mapLayer->getChildren()) {
+        if (child->getLocalZOrder() != kBattleLayerZ) continue;
+        auto* battle = dynamic_cast<HVRGuideBattleLayer*>(child->getChildByTag(HVRGuideBattleLayer::kTag));
+        if (battle && !battle->getCanClick()) return true;
+    }
+    return false;
 }
 
 int HVRBuildingScene::touchedPositionFor(Touch* touch) const {
@@ -122,6 +141,7 @@ void HVRBuildingScene::onSingleTouchEnd(Touch* touch) {
     HVRGuideController* guide = HVRGuideController::getInstance();
     if (!m_touchUnlocked) return guide->checkSpeStepForRecord(kStepLocked);
     if (guide->isInNewGuide() && m_clickId <= 0) return guide->checkSpeStepForRecord(kStepAwayFromTarget);
+    if (isGuideBattleBlocking()) return guide->checkSpeStepForRecord(kStepBattle);
     m_touchUnlocked = false;
     scheduleOnce([this](float dt) { unLockTouch(dt); }, kTouchLockSeconds, kUnlockTouchKey);
     const FixedTaker taker = giveTapToFixedTakers(touch);
@@ -139,18 +159,29 @@ void HVRBuildingScene::onSingleTouchEnd(Touch* touch) {
 }
 
 HVRBuildingScene::FixedTaker HVRBuildingScene::giveTapToFixedTakers(Touch* touch) {
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    if (tapped(m_nationalFlag.get(), touch) && !HVRGuideController::getInstance()->isInNewGuide()) {
+        dialogs->addDialogInView(LanguageSettingView::create(true), true);
+        return FixedTaker::Ends;
+    }
     for (int ship = 1; ship <= 4; ++ship)
         if (tapped(getLayoutMember("hero" + std::to_string(ship)), touch)) {
             noteLater("autoClickHangmu");
             return FixedTaker::Ends;
         }
+    for (const HVRSafeObject<Node>& held : m_buildHeroes) {
+        auto* hero = static_cast<HVRBuildHero*>(held.get());
+        if (hero && hero->isTouched(touch)) {
+            hero->onClick();
+            return FixedTaker::Ends;
+        }
+    }
     HVRZombieManager* zombies = HVRZombieManager::enable() ? HVRZombieManager::shared() : nullptr;
     if (zombies && zombies->onClick(touch)) {
         HVRGuideController::getInstance()->checkSpeStepForRecord(kStepZombie);
         return FixedTaker::Ends;
     }
     if (m_buildingBtnMenu) m_buildingBtnMenu->onHide();
-    HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (tapped(m_questNPC.get(), touch)) {
         dialogs->addDialogInView(HVRTaskDlg::create(), true);
         HVRGATrackingController::changeScreen("CharacterQuest", false);
@@ -189,6 +220,10 @@ bool HVRBuildingScene::tapPosition(int position, Touch* touch) {
 
 void HVRBuildingScene::giveTapToGround(Touch* touch) {
     bool free = !HVRBuildingController::getInstance()->isMoveMode();
+    if (HVRAnimal* animal = getAnimalAt(m_touchedAnimal)) {
+        animal->onTouchEnded(touch);
+        free = false;
+    }
     if (free && m_talkTipTouched && m_talkTip && m_talkTip->onTouchBegan(touch)) {
         m_talkTip->onTouchEnded(touch);
         free = false;
@@ -253,6 +288,14 @@ void HVRBuildingScene::closeBuildingButton() {
     if (m_buildingBtnMenu) m_buildingBtnMenu->onHide();
     hideActRing();
     scheduleOnce([this](float dt) { canSingleTouch(dt); }, kSingleTouchSeconds, kSingleTouchKey);
+}
+
+void HVRBuildingScene::setBuildHero(int slot, HVRBuildHero* hero) {
+    if (slot == 0 || slot == 1) m_buildHeroes[slot] = hero;
+}
+
+HVRBuildHero* HVRBuildingScene::getBuildHero(int slot) const {
+    return slot == 0 || slot == 1 ? static_cast<HVRBuildHero*>(m_buildHeroes[slot].get()) : nullptr;
 }
 
 void HVRBuildingScene::hideActRing() {
