@@ -7,10 +7,15 @@
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRModelLayerColor.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRFeedbackNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
+#include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRTextHelpers.h"
 #include "Ext/VipUtil.h"
 #include "command/KingdomCommands.h"
@@ -98,10 +103,6 @@ using Nodes = std::initializer_list<Node*>;
 constexpr char kLayout[] = "gameUI";
 constexpr char kUpdateTimeKey[] = "updateTime";
 constexpr char kEnterFrameKey[] = "onEnterFrame";
-constexpr char kInitFinish[] = "InitFinish";
-constexpr char kTalkOpen[] = "msg.talk.open";
-constexpr char kShowFireBuild[] = "msg_show_fire_build";
-constexpr char kUnshowFireBuild[] = "msg_unshow_fire_build";
 constexpr char kZombieAttackKey[] = "ZombieAttack";
 constexpr char kZombieAttackWinKey[] = "ZombieAttackWin";
 constexpr char kConfirmSound[] = "ui_confirm";
@@ -178,28 +179,28 @@ bool HVRGameUI::_enableSanBuQu = false;
 const std::vector<std::pair<std::string, HVRGameUI::Observer>>& HVRGameUI::observerTable() {
     // The rows whose handlers the other parts of the screen bring join as those handlers come.
     static const std::vector<std::pair<std::string, Observer>> table = {
-        {"msg_show_kefu_warn", &HVRGameUI::showKefuWarn},
+        {notice::kShowKefuWarn, &HVRGameUI::showKefuWarn},
         {notice::kSceneChanged, &HVRGameUI::onSceneChanged},
-        {"msg_queue_add", &HVRGameUI::onAddQueue},
-        {"msg_queue_remove", &HVRGameUI::onAddQueue},
-        {"questStateUpdate", &HVRGameUI::onQuestStateUpdate},
-        {"mailListChange", &HVRGameUI::updateMailNum},
-        {"mailsaveListChange", &HVRGameUI::updateMailNum},
-        {"mailListDelete", &HVRGameUI::updateMailNum},
-        {"mailContentRead", &HVRGameUI::updateMailNum},
-        {"msg_show_city_fire", &HVRGameUI::showCityFireBtn},
-        {"enemy_info_change", &HVRGameUI::onShowFrameEff},
-        {"msg_alliance_help_num_change", &HVRGameUI::updateHelpData},
-        {"msg_change_alliance_military_num", &HVRGameUI::updateHelpData},
-        {"msg_update_activity_event", &HVRGameUI::updateActivityEvent},
-        {"GoldExchange.Change", &HVRGameUI::resetGoldActivityBox},
-        {"TESTFEEDBACK_OPEN", &HVRGameUI::setTestFBFlame},
-        {"MFBFeedDialogResult", &HVRGameUI::pushFeedSuccess},
-        {"back_Button_Normal", &HVRGameUI::changeBackButton},
-        {"msg_show_backbutton_unvisible", &HVRGameUI::doNotShowBackButton},
-        {"guide_end", &HVRGameUI::guideEnd},
-        {"msg_alliance_invites_data", &HVRGameUI::updateAllianceInvites},
-        {"exciting_events_gameui_refresh", &HVRGameUI::refreshRepayIcon},
+        {notice::kQueueAdd, &HVRGameUI::onAddQueue},
+        {notice::kQueueRemove, &HVRGameUI::onAddQueue},
+        {notice::kQuestStateUpdate, &HVRGameUI::onQuestStateUpdate},
+        {notice::kMailListChange, &HVRGameUI::updateMailNum},
+        {notice::kMailSaveListChange, &HVRGameUI::updateMailNum},
+        {notice::kMailListDelete, &HVRGameUI::updateMailNum},
+        {notice::kMailContentRead, &HVRGameUI::updateMailNum},
+        {notice::kShowCityFire, &HVRGameUI::showCityFireBtn},
+        {notice::kEnemyInfoChange, &HVRGameUI::onShowFrameEff},
+        {notice::kAllianceHelpNumChange, &HVRGameUI::updateHelpData},
+        {notice::kAllianceMilitaryNumChange, &HVRGameUI::updateHelpData},
+        {notice::kUpdateActivityEvent, &HVRGameUI::updateActivityEvent},
+        {notice::kGoldExchangeChange, &HVRGameUI::resetGoldActivityBox},
+        {notice::kTestFeedbackOpen, &HVRGameUI::setTestFBFlame},
+        {notice::kFBFeedDialogResult, &HVRGameUI::pushFeedSuccess},
+        {notice::kBackButtonNormal, &HVRGameUI::changeBackButton},
+        {notice::kBackButtonUnvisible, &HVRGameUI::doNotShowBackButton},
+        {notice::kGuideEnd, &HVRGameUI::guideEnd},
+        {notice::kAllianceInvitesData, &HVRGameUI::updateAllianceInvites},
+        {notice::kExcitingEventsGameUiRefresh, &HVRGameUI::refreshRepayIcon},
     };
     return table;
 }
@@ -326,7 +327,7 @@ bool HVRGameUI::init(const Size& size) {
     }
     // The one-second passes are scheduled by onEnter, so they come back after every stay off stage.
     updateTime(0);
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRGameUI::refreshInit, kInitFinish);
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRGameUI::refreshInit, notice::kInitFinish);
 
     joinGuideTicks = 0;
     if (m_homeBackSpr) m_homeBackSpr->setSpriteFrame("btn_icon_home_" + std::to_string(data->playerInfo.shili) + ".png");
@@ -363,7 +364,7 @@ HVRGameUI::~HVRGameUI() {
     HVRNotificationCenter* center = HVRSingleton<HVRNotificationCenter>::existing();
     if (!center) return;
     for (const std::string& name : observedNames()) center->removeObserver(this, name);
-    center->removeObserver(this, kInitFinish);
+    center->removeObserver(this, notice::kInitFinish);
 }
 
 void HVRGameUI::onEnter() {
@@ -413,7 +414,7 @@ void HVRGameUI::onExit() {
     onHideFrameEff(nullptr);
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     for (const std::string& name : observedNames()) center->removeObserver(this, name);
-    center->removeObserver(this, kInitFinish);
+    center->removeObserver(this, notice::kInitFinish);
     if (m_touchListener) m_touchListener->setEnabled(false);
     unschedule(kUpdateTimeKey);
     unschedule(kEnterFrameKey);
@@ -1252,10 +1253,10 @@ void HVRGameUI::checkWatchInfo(float) {
         const std::vector<HVREnemyInfoController::Incoming> incoming = enemies->incomingList();
         if (incoming.empty()) {
             showNode(false, m_watchNode.get());
-            center->postNotification(kUnshowFireBuild);
+            center->postNotification(notice::kUnshowFireBuild);
         } else {
             showNode(true, m_watchNode.get());
-            center->postNotification(kShowFireBuild);
+            center->postNotification(notice::kShowFireBuild);
             // Every zombie attack replaces the icon, so the last one's stays: only it is made, and
             // only when it changes.
             const double power = HVRGlobalData::shared()->playerInfo.armyPower;
@@ -1290,7 +1291,7 @@ void HVRGameUI::onEnterFrame(float) {
     setShown(m_sprFriendNew.get(), HVRGoldMineController::getInstance()->hasApplyForMe());
     if (++m_questRectTicks > 6) {
         m_questRectTicks = 0;
-        HVRNotificationCenter::sharedNotificationCenter()->postNotification(kTalkOpen);
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kTalkOpen);
     }
     // Each step stands on its own: a pending or failed ask of the leader's point ends nothing else.
     if (_enableSanBuQu && HVRSceneController::getInstance()->getBuildingScene() && joinGuideStage > 0 &&
