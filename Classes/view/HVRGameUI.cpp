@@ -16,6 +16,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRStoreNotifications.h"
+#include "Ext/HVRWidgetNotifications.h"
 #include "Ext/HVRTextHelpers.h"
 #include "Ext/VipUtil.h"
 #include "command/KingdomCommands.h"
@@ -177,12 +178,14 @@ std::string joinGuideKey() { return HVRGlobalData::shared()->playerInfo.uid + "a
 bool HVRGameUI::_enableSanBuQu = false;
 
 const std::vector<std::pair<std::string, HVRGameUI::Observer>>& HVRGameUI::observerTable() {
-    // The rows whose handlers the other parts of the screen bring join as those handlers come.
     static const std::vector<std::pair<std::string, Observer>> table = {
+        {notice::kCityResourcesUpdate, &HVRGameUI::onCityResoureceUpdate},
         {notice::kShowKefuWarn, &HVRGameUI::showKefuWarn},
         {notice::kSceneChanged, &HVRGameUI::onSceneChanged},
         {notice::kQueueAdd, &HVRGameUI::onAddQueue},
         {notice::kQueueRemove, &HVRGameUI::onAddQueue},
+        {notice::kCurrentStamine, &HVRGameUI::onUpdateStamine},
+        {notice::kQuestNumChange, &HVRGameUI::onQuestRemove},
         {notice::kQuestStateUpdate, &HVRGameUI::onQuestStateUpdate},
         {notice::kMailListChange, &HVRGameUI::updateMailNum},
         {notice::kMailSaveListChange, &HVRGameUI::updateMailNum},
@@ -192,14 +195,23 @@ const std::vector<std::pair<std::string, HVRGameUI::Observer>>& HVRGameUI::obser
         {notice::kEnemyInfoChange, &HVRGameUI::onShowFrameEff},
         {notice::kAllianceHelpNumChange, &HVRGameUI::updateHelpData},
         {notice::kAllianceMilitaryNumChange, &HVRGameUI::updateHelpData},
+        {notice::kChangePlayerPic, &HVRGameUI::onChangePic},
+        {notice::kCollectSoldierAddPower, &HVRGameUI::playAddPowerAni},
+        {notice::kVipRefresh, &HVRGameUI::refreshVIPStatus},
         {notice::kUpdateActivityEvent, &HVRGameUI::updateActivityEvent},
         {notice::kGoldExchangeChange, &HVRGameUI::resetGoldActivityBox},
+        {notice::kMoveBuild, &HVRGameUI::onShowMoveBuild},
         {notice::kTestFeedbackOpen, &HVRGameUI::setTestFBFlame},
         {notice::kFBFeedDialogResult, &HVRGameUI::pushFeedSuccess},
+        {notice::kShowExpParticle, &HVRGameUI::onPlayExpParticle},
+        {notice::kShowPowerParticle, &HVRGameUI::onPlayPowerParticle},
         {notice::kBackButtonNormal, &HVRGameUI::changeBackButton},
         {notice::kBackButtonUnvisible, &HVRGameUI::doNotShowBackButton},
+        {notice::kShakeHead, &HVRGameUI::playHeadAcceptAnimation},
         {notice::kGuideEnd, &HVRGameUI::guideEnd},
         {notice::kAllianceInvitesData, &HVRGameUI::updateAllianceInvites},
+        {notice::kLeaderStateChanged, &HVRGameUI::updateLeader},
+        {notice::kPlayQuestRect, &HVRGameUI::onPlayQuestRect},
         {notice::kExcitingEventsGameUiRefresh, &HVRGameUI::refreshRepayIcon},
     };
     return table;
@@ -245,6 +257,7 @@ bool HVRGameUI::init(const Size& size) {
     UserDefault* store = UserDefault::getInstance();
     CCBLoadFile(kLayout, this, this);
     for (Node* node : Nodes{m_questRecSpr.get(), m_repayNode.get(), m_sprFriendNew.get()}) setShown(node, false);
+    hideHomeBtnGuideLight();
     setString(m_google_label2.get(), text("137401"));
     setString(m_google_label3.get(), text("108100"));
     changeGoogleSignState();
@@ -276,9 +289,18 @@ bool HVRGameUI::init(const Size& size) {
         if (m_nodeGoldIcon) m_nodeGoldIcon->addChild(m_goldCounter);
         else addChild(m_goldCounter);
     }
+    updateResStatus();
     setString(m_homeText.get(), text("108678"));
+    setFoodColor();
     m_woodBatch = SpriteBatchNode::create("ui_wood.png", kBatchCapacity);
     showResBar();
+    {
+        Node* containers[4] = {m_woodBarNode.get(), m_stoneBarNode.get(), m_ironBarNode.get(), m_foodBarNode.get()};
+        for (int type = 0; type < 4; ++type)
+            if (containers[type]) m_resContainerHomes[type] = containers[type]->getPosition();
+        if (m_messageText) m_messageTextHome = m_messageText->getPosition();
+    }
+    setOldResource();
     if (m_chatVip) {
         m_chatVip->setFntFile("pve_fnt_title.fnt");
         m_chatVip->setScale(0.7f);
@@ -305,6 +327,7 @@ bool HVRGameUI::init(const Size& size) {
     m_clickEffectLayer = Node::create();
     addChild(m_clickEffectLayer);
 
+    updateResStatus();
     setUserData();
     onQuestStateUpdate(nullptr);
     updateMailNum(nullptr);
@@ -315,6 +338,7 @@ bool HVRGameUI::init(const Size& size) {
     m_guideUIEnabled = true;
     if (m_UIQuestNode) m_questNodeHome = m_UIQuestNode->getPosition();
     updateHelpData(nullptr);
+    onUpdateStamine();
 
     m_flyCBuildView = FlyCBuildView::create();
     if (m_flyCBuildView) {
@@ -386,20 +410,12 @@ void HVRGameUI::onEnter() {
     setShown(m_countryIcon.get(), !inAlliance);
     setShown(m_allianceIcon.get(), inAlliance);
     updateChatInfo(inAlliance ? 2 : 0);
-    if (m_pic) {
-        m_pic->removeAllChildren();
-        m_pic->addChild(HVRCommonUtils::setSpriteMaxSize(frameSprite(player.getPic()), 124));
-    }
-    if (!m_headImgNode) {
-        m_headImgNode = HVRHeadImgNode::create();
-        addChild(m_headImgNode);
-    }
-    if (player.isUseCustomPic() && m_pic)
-        m_headImgNode->initHeadImgUrl2(m_pic.get(), player.getCustomPicUrl(), 1.0f, 124, true, Vec2::ZERO);
+    updateLeader(nullptr);
     onShowFrameEff(nullptr);
     // Both passes run while the screen is on stage, however often it leaves and comes back.
     schedule([this](float dt) { updateTime(dt); }, 1.0f, kUpdateTimeKey);
     schedule([this](float dt) { onEnterFrame(dt); }, 1.0f, kEnterFrameKey);
+    refreshVIPStatus(0.0f);
     showFlygold();
     resetGoldActivityBox(nullptr);
     resetRepayActivity(true);
@@ -696,6 +712,7 @@ bool HVRGameUI::onAssignCCBMemberVariable(Ref* target, const std::string& member
 void HVRGameUI::refreshInit(Ref*) {
     ++m_refreshInits;
     showResBar();
+    updateResStatus();
     setUserData();
     onQuestStateUpdate(nullptr);
     updateMailNum(nullptr);
@@ -1034,7 +1051,9 @@ void HVRGameUI::UIMove(bool show) {
     if (show) {
         if (m_upNode) m_upNode->runAction(MoveTo::create(0.3f, m_upNodeHome));
         if (m_mainControlNode) m_mainControlNode->runAction(MoveTo::create(0.3f, m_mainControlHome));
-        if (m_UIQuestNode) m_UIQuestNode->runAction(MoveTo::create(0.3f, m_questNodeHome));
+        if (m_UIQuestNode)
+            m_UIQuestNode->runAction(
+                Sequence::create({MoveTo::create(0.3f, m_questNodeHome), CallFunc::create([this] { questIconAction(); })}));
     }
     m_barsShown = show;
     updateAllianceInvites(nullptr);
@@ -1094,6 +1113,7 @@ void HVRGameUI::onWorldFindClick(Ref*, Control::EventType) {
 }
 
 void HVRGameUI::OnHomeBackBtnClick() {
+    hideHomeBtnGuideLight();
     HVRDialogController::getInstance()->removeAllDialog();
     HVRSceneController* scenes = HVRSceneController::getInstance();
     switch (scenes->getCurrentSceneId()) {
@@ -1291,6 +1311,7 @@ void HVRGameUI::onEnterFrame(float) {
     setShown(m_sprFriendNew.get(), HVRGoldMineController::getInstance()->hasApplyForMe());
     if (++m_questRectTicks > 6) {
         m_questRectTicks = 0;
+        playQuestRect();
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kTalkOpen);
     }
     // Each step stands on its own: a pending or failed ask of the leader's point ends nothing else.

@@ -448,7 +448,11 @@ public:
     FlyCBuildView* getFlyCBuildView() const { return m_flyCBuildView.get(); }
     engine::SpriteBatchNode* getWoodBatch() const { return m_woodBatch.get(); }
     engine::Node* getGuideHand() const { return m_guideHand.get(); }
-    HVRHeadImgNode* getHeadImgNode() const { return m_headImgNode; }
+    // Where init found the four first-row resource containers (0 wood .. 3 food) and the chat line.
+    engine::Vec2 getResContainerHome(int type) const { return type >= 0 && type < 4 ? m_resContainerHomes[type] : engine::Vec2(); }
+    engine::Vec2 getMessageTextHome() const { return m_messageTextHome; }
+    // The food row keeps the colours of its layout.
+    void setFoodColor() {}
     engine::EventListenerTouchOneByOne* getTouchListener() const { return m_touchListener; }
     // Observers of the main screen's notifications, in their registration order.
     using Observer = void (HVRGameUI::*)(engine::Ref*);
@@ -524,7 +528,8 @@ private:
     HVRSafeObject<FlyCBuildView> m_flyCBuildView;
     HVRSafeObject<engine::SpriteBatchNode> m_woodBatch;
     HVRSafeObject<engine::Node> m_guideHand;
-    HVRHeadImgNode* m_headImgNode = nullptr;     ///< child
+    engine::Vec2 m_resContainerHomes[4];
+    engine::Vec2 m_messageTextHome;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;  ///< retained
     std::map<int, HVRSafeObject<HVRShowNode>> m_sideEntries;
     int m_sideEntryCount = 0;
@@ -653,6 +658,8 @@ public:
     void onQuestStateUpdate(engine::Ref* object = nullptr);
     // Observer of "msg_play_quest_rect": an Integer 1 shows the claimable highlight.
     void onPlayQuestRect(engine::Ref* object);
+    // Observer of "questNumChange": the bar refreshes.
+    void onQuestRemove(engine::Ref* = nullptr) { onQuestStateUpdate(nullptr); }
     void showQuest();
     void onClickTarget();
     void showQuestText();
