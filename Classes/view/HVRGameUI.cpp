@@ -61,27 +61,43 @@ void HVRGameUI::initSingleton() {
     m_storeBtn = Node::create();
     m_storeBtn->setPosition(window.width - 60, 60);
     addChild(m_storeBtn);
-    for (int type = 0; type < 4; ++type) {
-        m_resourceIcons[type] = Node::create();
-        m_resourceIcons[type]->setPosition(150 + 120 * static_cast<float>(type), window.height - 30);
-        m_resourceIcons[type]->setScale(0.4f);
-        addChild(m_resourceIcons[type]);
-    }
     HVRGlobalData::shared()->hudCreated = true;
-    engine::Node* buildQueues = engine::Node::create();
-    buildQueues->setContentSize(engine::Size(100, 70));
-    addChild(buildQueues, 0, kBuildQueueNodeTag);
 }
 
 void HVRGameUI::updateGold(int64_t gold) {
-    HVRGlobalData::shared()->playerInfo.gold = HVRRecordHelpers::clampInt(gold);
+    m_shownGold = HVRRecordHelpers::clampInt(gold);
+    HVRGlobalData::shared()->playerInfo.gold = m_shownGold;
+    updateResStatus();
+}
+
+void HVRGameUI::hideQuest() {
+    ++m_questHides;
+    if (UserDefault::getInstance()->getStringForKey("hideQuestGuide", "") != "hideQuest") return;
+    if (m_questIcon) m_questIcon->setVisible(false);
+    if (m_UIQuestNode) m_UIQuestNode->setVisible(false);
+}
+
+void HVRGameUI::showFlyCBView(int exp, int power) {
+    m_lastFlyCBExp = exp;
+    m_lastFlyCBPower = power;
+    ++m_flyCBViews;
+    setPendingPowerGain(power);
+    if (m_flyCBuildView) m_flyCBuildView->onShowInfo(exp, power);
 }
 
 Vec2 HVRGameUI::getHeadPicWorldPoint() const { return m_headPic->convertToWorldSpace(Vec2::ZERO); }
 
 Vec2 HVRGameUI::getStoreWorldPoint() const { return m_storeBtn->convertToWorldSpace(Vec2::ZERO); }
 
-Node* HVRGameUI::getResourceIcon(int type) const { return type >= 0 && type < 4 ? m_resourceIcons[type] : nullptr; }
+Node* HVRGameUI::getResourceIcon(int type) const {
+    switch (type) {
+    case 0: return m_woodIcon.get();
+    case 1: return m_stoneIcon.get();
+    case 2: return m_ironIcon.get();
+    case 3: return m_foodIcon.get();
+    default: return nullptr;
+    }
+}
 
 void HVRGameUI::playIconByType(int type) {
     Node* icon = getResourceIcon(type);
@@ -95,7 +111,11 @@ void HVRGameUI::destroySingleton(HVRGameUI* gameUI) {
     HVRGlobalData::shared()->hudCreated = false;
 }
 
-void HVRGameUI::onCancelMoveBuild() { HVRBuildingController::getInstance()->CancelMoveBuild(); }
+void HVRGameUI::onCancelMoveBuild() {
+    if (!m_MoveBuildMsgNode || !m_MoveBuildMsgNode->isVisible()) return;
+    HVRBuildingController::getInstance()->CancelMoveBuild();
+    m_MoveBuildMsgNode->setVisible(false);
+}
 // --- structure, frames and passes ---
 
 namespace {
@@ -1158,7 +1178,13 @@ void HVRGameUI::onGeneralGambleClick(Ref*, Control::EventType) {}
 void HVRGameUI::onGCMRewardClick(Ref*, Control::EventType) {}
 void HVRGameUI::onEquipBagBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onEquipCrtBtnClick(Ref*, Control::EventType) {}
-void HVRGameUI::onCDExpansion(Ref*, Control::EventType) {}
+void HVRGameUI::onCDExpansion(Ref*, Control::EventType) {
+    onCancelMoveBuild();
+    const bool collapsed = shown(m_sprExpansion.get());
+    setShown(m_sprExpansion.get(), !collapsed);
+    setShown(m_sprPack.get(), collapsed);
+    onCreateCropSceneUI();
+}
 void HVRGameUI::onMailClick(Ref*, Control::EventType) {}
 void HVRGameUI::onActivityClick(Ref*, Control::EventType) {}
 void HVRGameUI::onVipBtnClick(Ref*, Control::EventType) {}
@@ -1168,7 +1194,7 @@ void HVRGameUI::onWriteMailBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onCancelDelMailClick(Ref*, Control::EventType) {}
 void HVRGameUI::onDelAllMailClick(Ref*, Control::EventType) {}
 void HVRGameUI::onDelMailOPClick(Ref*, Control::EventType) {}
-void HVRGameUI::onCloseNodeClick(Ref*, Control::EventType) {}
+void HVRGameUI::onCloseNodeClick(Ref*, Control::EventType) { onCancelMoveBuild(); }
 void HVRGameUI::onDaibiBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onJoinAllianceBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onGotoInstallEqumClick(Ref*, Control::EventType) {}

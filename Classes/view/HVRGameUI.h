@@ -51,11 +51,10 @@ public:
     // Opens the gold store of the display.
     void showGoldBuyPanel() { ++m_goldBuyPanels; }
     int goldBuyPanels() const { return m_goldBuyPanels; }
-    // Shows the player's gold.
-    void updateGold(int gold) { m_shownGold = gold; }
+    // Stores the player's gold and refreshes the bar.
+    void updateGold(int gold) { updateGold(static_cast<int64_t>(gold)); }
     int getShownGold() const { return m_shownGold; }
-    // Leaves building-move mode (the controller's CancelMoveBuild); the cancel bar comes with the
-    // main screen.
+    // Leaves building-move mode while the move bar shows, and hides the bar.
     void onCancelMoveBuild();
     // Refreshes the tester feedback marker.
     void setTestFBFlame() { ++m_testFBFlames; }
@@ -63,30 +62,28 @@ public:
     std::string getDescription() const override { return "HVRGameUI"; }
 
     // The node of the build-queue cells (it carries the queue-rent wait view).
-    static constexpr int kBuildQueueNodeTag = 64;
-    // Sets the player's gold and shows it; the resource bar comes with the main screen.
+    engine::Node* getBuildQueueNode() const { return m_buildNode.get(); }
     void updateGold(int64_t gold);
     // The main screen's follow-ups of city jobs, counted until the main screen shows them.
     using engine::Node::setUserData;
-    void showResBar() { ++m_resBarShows; }
+    void showResBar() {
+        ++m_resBarShows;
+        updateLockedResources();
+    }
     void showFlygold() {}
     // Refreshes the burning and watchtower state of the display at once; counted until the main
     // screen shows it.
     void showCityFireBtn(engine::Ref* object);
     int cityFireChecks() const { return m_cityFireChecks; }
-    // Hides the quest panel; counted until the main screen shows it.
-    void hideQuest() { ++m_questHides; }
+    // Hides the quest entry while the stored "hideQuestGuide" is "hideQuest".
+    void hideQuest();
     int questHides() const { return m_questHides; }
     // Shows or hides the tutorial-dependent buttons by the main building's level; counted until
     // the main screen shows them.
     void CheckGuideUIShow();
     int guideUIChecks() const { return m_guideUIChecks; }
-    // Shows what a finished construction earned; kept until the main screen shows it.
-    void showFlyCBView(int exp, int power) {
-        m_lastFlyCBExp = exp;
-        m_lastFlyCBPower = power;
-        ++m_flyCBViews;
-    }
+    // Shows what a finished construction earned; its power is the floor of the next power count.
+    void showFlyCBView(int exp, int power);
     int flyCBViews() const { return m_flyCBViews; }
     int lastFlyCBExp() const { return m_lastFlyCBExp; }
     int lastFlyCBPower() const { return m_lastFlyCBPower; }
@@ -720,7 +717,6 @@ private:
     // Children standing in for the frame's pictures until the main screen comes.
     engine::Node* m_headPic = nullptr;
     engine::Node* m_storeBtn = nullptr;
-    engine::Node* m_resourceIcons[4] = {};
     int m_goldBuyPanels = 0;
     int m_shownGold = 0;
     int m_testFBFlames = 0;

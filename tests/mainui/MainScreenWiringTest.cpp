@@ -175,3 +175,83 @@ TEST_F(MainScreenTest, TheHomeButtonPutsOutItsGuideLight) {
     gui->OnHomeBackBtnClick();
     EXPECT_FALSE(gui->m_home_back_tip->isVisible());
 }
+
+TEST_F(MainScreenTest, TheMoveBarsButtonsCancelOnlyWhileTheBarShows) {
+    HVRGameUI* gui = ui();
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    city->OpenMoveBuild();
+    gui->m_MoveBuildMsgNode->setVisible(false);
+    gui->onCloseNodeClick();
+    EXPECT_TRUE(city->isMoveMode()) << "no bar, nothing to cancel";
+    gui->m_MoveBuildMsgNode->setVisible(true);
+    gui->onCloseNodeClick();
+    EXPECT_FALSE(city->isMoveMode());
+    EXPECT_FALSE(gui->m_MoveBuildMsgNode->isVisible());
+
+    // The expand button cancels the move too, swaps its two pictures and rebuilds the list.
+    city->OpenMoveBuild();
+    gui->m_MoveBuildMsgNode->setVisible(true);
+    gui->m_sprExpansion->setVisible(true);
+    gui->m_sprPack->setVisible(false);
+    const int rebuilds = gui->cropSceneUIs();
+    gui->onCDExpansion();
+    EXPECT_FALSE(city->isMoveMode());
+    EXPECT_FALSE(gui->m_sprExpansion->isVisible());
+    EXPECT_TRUE(gui->m_sprPack->isVisible());
+    EXPECT_EQ(gui->cropSceneUIs(), rebuilds + 1);
+    gui->onCDExpansion();
+    EXPECT_TRUE(gui->m_sprExpansion->isVisible());
+    EXPECT_FALSE(gui->m_sprPack->isVisible());
+}
+
+TEST_F(MainScreenTest, TheCityJobsFollowUpsReachTheBar) {
+    HVRGameUI* gui = ui();
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    // showResBar greys stone below its unlock level.
+    city->stoneUnlockLevel = 10;
+    setMainCityLevel(5);
+    gui->showResBar();
+    EXPECT_EQ(gui->m_labelStone->getColor(), Color3B(166, 166, 166));
+    setMainCityLevel(10);
+    gui->showResBar();
+    EXPECT_EQ(gui->m_labelStone->getColor(), Color3B(255, 255, 255));
+
+    // hideQuest hides the entry only while the store asks for it.
+    UserDefault* store = UserDefault::getInstance();
+    for (const char* stored : {"", "hideQuest"}) {
+        store->setStringForKey("hideQuestGuide", stored);
+        gui->m_UIQuestNode->setVisible(true);
+        gui->m_questIcon->setVisible(true);
+        gui->hideQuest();
+        EXPECT_EQ(gui->m_UIQuestNode->isVisible(), std::string(stored).empty()) << stored;
+        EXPECT_EQ(gui->m_questIcon->isVisible(), std::string(stored).empty()) << stored;
+    }
+    store->setStringForKey("hideQuestGuide", "");
+
+    // updateGold stores the gold and shows it.
+    gui->updateGold(2500);
+    EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 2500);
+    EXPECT_EQ(gui->m_labelGold2->getString(), HVRCommonUtils::ITOA_K(2500));
+
+    // A construction's gain is the floor of the next power count: the count starts from it.
+    HVRGlobalData* data = HVRGlobalData::shared();
+    gui->playPowerAniEnd();
+    gui->playPowerAniEnd2();
+    data->previousPower = 0;
+    data->playerInfo.playerPower = 12400;
+    gui->showFlyCBView(40, 7);
+    gui->controllerPowerAni();
+    EXPECT_EQ(gui->getPowerPulseCount(), HVRGameUI::powerPulses(7));
+}
+
+TEST_F(MainScreenTest, TheBouncingIconsAreTheBarsOwn) {
+    HVRGameUI* gui = ui();
+    Node* icons[] = {gui->m_woodIcon.get(), gui->m_stoneIcon.get(), gui->m_ironIcon.get(), gui->m_foodIcon.get()};
+    for (int type = 0; type < 4; ++type) {
+        EXPECT_EQ(gui->getResourceIcon(type), icons[type]) << type;
+        icons[type]->stopAllActions();
+        gui->playIconByType(type);
+        EXPECT_EQ(icons[type]->getNumberOfRunningActions(), 1) << type;
+    }
+    EXPECT_EQ(gui->getResourceIcon(4), nullptr);
+}
