@@ -81,7 +81,7 @@ TEST_F(QueueControllerTest, RentPaysWholeUnitsAndEndsOnEveryOutcome) {
     EXPECT_EQ(rent->getCheckDict()->valueForKey("qUUID")->getString(), "q-3");
     EXPECT_FALSE(queues()->isRentReady());
     ASSERT_NE(queues()->getRentWaitView(), nullptr);
-    EXPECT_EQ(queues()->getRentWaitView()->getParent(), HVRGameUI::getInstance()->getBuildQueueNode());  // under the cells
+    EXPECT_EQ(queues()->getRentWaitView()->getParent(), HVRGameUI::getInstance()->getBuildQueueNode()->getParent());  // beside the cells
 
     queues()->rentQueue(1103, 3601, true);  // the first is under way
     EXPECT_EQ(sent().size(), 1u);
