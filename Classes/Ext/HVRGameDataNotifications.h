@@ -39,4 +39,20 @@ constexpr char kChangePlayerPic[] = "msg_change_player_pic";
 // The owned count of an item was set (the item id as an Integer).
 constexpr char kToolChange[] = "msg.tool.change";
 
+// --- followed by the main screen ---
+// The mail lists or a mail's read state changed: the unread counts follow.
+constexpr char kMailListChange[] = "mailListChange";
+constexpr char kMailSaveListChange[] = "mailsaveListChange";
+constexpr char kMailListDelete[] = "mailListDelete";
+constexpr char kMailContentRead[] = "mailContentRead";
+// The alliance's help requests or military count changed.
+constexpr char kAllianceHelpNumChange[] = "msg_alliance_help_num_change";
+constexpr char kAllianceMilitaryNumChange[] = "msg_change_alliance_military_num";
+// The alliance invitations arrived.
+constexpr char kAllianceInvitesData[] = "msg_alliance_invites_data";
+// The VIP state changed.
+constexpr char kVipRefresh[] = "vip.refresh";
+// The number of quests changed.
+constexpr char kQuestNumChange[] = "questNumChange";
+
 }  // namespace notice

@@ -39,4 +39,20 @@ constexpr char kAppWillEnterForeground[] = "applicationWillEnterForeground";
 // A newer notice banner is shown: the older one removes itself.
 constexpr char kRemoveHint[] = "remove_hint";
 
+// --- the main screen ---
+// The support entry's warning may change.
+constexpr char kShowKefuWarn[] = "msg_show_kefu_warn";
+// The incoming enemies changed: the red frame follows.
+constexpr char kEnemyInfoChange[] = "enemy_info_change";
+// The activity entries may change.
+constexpr char kUpdateActivityEvent[] = "msg_update_activity_event";
+// The back button returns to its normal look, or hides.
+constexpr char kBackButtonNormal[] = "back_Button_Normal";
+constexpr char kBackButtonUnvisible[] = "msg_show_backbutton_unvisible";
+// Play the experience or power particles on the bar.
+constexpr char kShowExpParticle[] = "msg.show.exp.particle";
+constexpr char kShowPowerParticle[] = "msg.show.power.particle";
+// An Integer 1 shows the claimable quest highlight.
+constexpr char kPlayQuestRect[] = "msg_play_quest_rect";
+
 }  // namespace notice

@@ -516,7 +516,7 @@ void HVRQueueController::rentQueue(int qid, int seconds, bool checkDuplicate) {
     }
     HVRQueueInfo* queue = getQueue(qid);
     if (!queue) return;
-    if (Node* hudNode = HVRGameUI::getInstance()->getChildByTag(kRentWaitTag)) {
+    if (Node* hudNode = HVRGameUI::getInstance()->getBuildQueueNode()) {
         m_rentWaitView = HVRGameController::getInstance()->showWaitInterface(hudNode, 0);
         if (m_rentWaitView) m_rentWaitView->setPosition(Vec2(50, -70));
     }

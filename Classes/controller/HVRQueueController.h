@@ -16,7 +16,6 @@ class HVRQueueController : public engine::Ref {
 public:
     static constexpr int kNoQueue = 32767;            ///< "no queue" of the queue-id queries
     static constexpr const char* kLockedKey = "999";  ///< the key of a queue not opened yet
-    static constexpr int kRentWaitTag = 64;           ///< the heads-up display's node of the rent wait view
     static constexpr int kFinishRetrySeconds = 30;    ///< a refused finish of the pass is asked again after this
 
     // The first use starts the one-second pass; purgeData() stops it and ends the singleton.

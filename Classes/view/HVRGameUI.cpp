@@ -7,10 +7,16 @@
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRModelLayerColor.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRFeedbackNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
+#include "Ext/HVRStoreNotifications.h"
+#include "Ext/HVRWidgetNotifications.h"
 #include "Ext/HVRTextHelpers.h"
 #include "Ext/VipUtil.h"
 #include "command/KingdomCommands.h"
@@ -55,27 +61,43 @@ void HVRGameUI::initSingleton() {
     m_storeBtn = Node::create();
     m_storeBtn->setPosition(window.width - 60, 60);
     addChild(m_storeBtn);
-    for (int type = 0; type < 4; ++type) {
-        m_resourceIcons[type] = Node::create();
-        m_resourceIcons[type]->setPosition(150 + 120 * static_cast<float>(type), window.height - 30);
-        m_resourceIcons[type]->setScale(0.4f);
-        addChild(m_resourceIcons[type]);
-    }
     HVRGlobalData::shared()->hudCreated = true;
-    engine::Node* buildQueues = engine::Node::create();
-    buildQueues->setContentSize(engine::Size(100, 70));
-    addChild(buildQueues, 0, kBuildQueueNodeTag);
 }
 
 void HVRGameUI::updateGold(int64_t gold) {
-    HVRGlobalData::shared()->playerInfo.gold = HVRRecordHelpers::clampInt(gold);
+    m_shownGold = HVRRecordHelpers::clampInt(gold);
+    HVRGlobalData::shared()->playerInfo.gold = m_shownGold;
+    updateResStatus();
+}
+
+void HVRGameUI::hideQuest() {
+    ++m_questHides;
+    if (UserDefault::getInstance()->getStringForKey("hideQuestGuide", "") != "hideQuest") return;
+    if (m_questIcon) m_questIcon->setVisible(false);
+    if (m_UIQuestNode) m_UIQuestNode->setVisible(false);
+}
+
+void HVRGameUI::showFlyCBView(int exp, int power) {
+    m_lastFlyCBExp = exp;
+    m_lastFlyCBPower = power;
+    ++m_flyCBViews;
+    setPendingPowerGain(power);
+    if (m_flyCBuildView) m_flyCBuildView->onShowInfo(exp, power);
 }
 
 Vec2 HVRGameUI::getHeadPicWorldPoint() const { return m_headPic->convertToWorldSpace(Vec2::ZERO); }
 
 Vec2 HVRGameUI::getStoreWorldPoint() const { return m_storeBtn->convertToWorldSpace(Vec2::ZERO); }
 
-Node* HVRGameUI::getResourceIcon(int type) const { return type >= 0 && type < 4 ? m_resourceIcons[type] : nullptr; }
+Node* HVRGameUI::getResourceIcon(int type) const {
+    switch (type) {
+    case 0: return m_woodIcon.get();
+    case 1: return m_stoneIcon.get();
+    case 2: return m_ironIcon.get();
+    case 3: return m_foodIcon.get();
+    default: return nullptr;
+    }
+}
 
 void HVRGameUI::playIconByType(int type) {
     Node* icon = getResourceIcon(type);
@@ -89,7 +111,11 @@ void HVRGameUI::destroySingleton(HVRGameUI* gameUI) {
     HVRGlobalData::shared()->hudCreated = false;
 }
 
-void HVRGameUI::onCancelMoveBuild() { HVRBuildingController::getInstance()->CancelMoveBuild(); }
+void HVRGameUI::onCancelMoveBuild() {
+    if (!m_MoveBuildMsgNode || !m_MoveBuildMsgNode->isVisible()) return;
+    HVRBuildingController::getInstance()->CancelMoveBuild();
+    m_MoveBuildMsgNode->setVisible(false);
+}
 // --- structure, frames and passes ---
 
 namespace {
@@ -98,10 +124,6 @@ using Nodes = std::initializer_list<Node*>;
 constexpr char kLayout[] = "gameUI";
 constexpr char kUpdateTimeKey[] = "updateTime";
 constexpr char kEnterFrameKey[] = "onEnterFrame";
-constexpr char kInitFinish[] = "InitFinish";
-constexpr char kTalkOpen[] = "msg.talk.open";
-constexpr char kShowFireBuild[] = "msg_show_fire_build";
-constexpr char kUnshowFireBuild[] = "msg_unshow_fire_build";
 constexpr char kZombieAttackKey[] = "ZombieAttack";
 constexpr char kZombieAttackWinKey[] = "ZombieAttackWin";
 constexpr char kConfirmSound[] = "ui_confirm";
@@ -176,30 +198,41 @@ std::string joinGuideKey() { return HVRGlobalData::shared()->playerInfo.uid + "a
 bool HVRGameUI::_enableSanBuQu = false;
 
 const std::vector<std::pair<std::string, HVRGameUI::Observer>>& HVRGameUI::observerTable() {
-    // The rows whose handlers the other parts of the screen bring join as those handlers come.
     static const std::vector<std::pair<std::string, Observer>> table = {
-        {"msg_show_kefu_warn", &HVRGameUI::showKefuWarn},
+        {notice::kCityResourcesUpdate, &HVRGameUI::onCityResoureceUpdate},
+        {notice::kShowKefuWarn, &HVRGameUI::showKefuWarn},
         {notice::kSceneChanged, &HVRGameUI::onSceneChanged},
-        {"msg_queue_add", &HVRGameUI::onAddQueue},
-        {"msg_queue_remove", &HVRGameUI::onAddQueue},
-        {"questStateUpdate", &HVRGameUI::onQuestStateUpdate},
-        {"mailListChange", &HVRGameUI::updateMailNum},
-        {"mailsaveListChange", &HVRGameUI::updateMailNum},
-        {"mailListDelete", &HVRGameUI::updateMailNum},
-        {"mailContentRead", &HVRGameUI::updateMailNum},
-        {"msg_show_city_fire", &HVRGameUI::showCityFireBtn},
-        {"enemy_info_change", &HVRGameUI::onShowFrameEff},
-        {"msg_alliance_help_num_change", &HVRGameUI::updateHelpData},
-        {"msg_change_alliance_military_num", &HVRGameUI::updateHelpData},
-        {"msg_update_activity_event", &HVRGameUI::updateActivityEvent},
-        {"GoldExchange.Change", &HVRGameUI::resetGoldActivityBox},
-        {"TESTFEEDBACK_OPEN", &HVRGameUI::setTestFBFlame},
-        {"MFBFeedDialogResult", &HVRGameUI::pushFeedSuccess},
-        {"back_Button_Normal", &HVRGameUI::changeBackButton},
-        {"msg_show_backbutton_unvisible", &HVRGameUI::doNotShowBackButton},
-        {"guide_end", &HVRGameUI::guideEnd},
-        {"msg_alliance_invites_data", &HVRGameUI::updateAllianceInvites},
-        {"exciting_events_gameui_refresh", &HVRGameUI::refreshRepayIcon},
+        {notice::kQueueAdd, &HVRGameUI::onAddQueue},
+        {notice::kQueueRemove, &HVRGameUI::onAddQueue},
+        {notice::kCurrentStamine, &HVRGameUI::onUpdateStamine},
+        {notice::kQuestNumChange, &HVRGameUI::onQuestRemove},
+        {notice::kQuestStateUpdate, &HVRGameUI::onQuestStateUpdate},
+        {notice::kMailListChange, &HVRGameUI::updateMailNum},
+        {notice::kMailSaveListChange, &HVRGameUI::updateMailNum},
+        {notice::kMailListDelete, &HVRGameUI::updateMailNum},
+        {notice::kMailContentRead, &HVRGameUI::updateMailNum},
+        {notice::kShowCityFire, &HVRGameUI::showCityFireBtn},
+        {notice::kEnemyInfoChange, &HVRGameUI::onShowFrameEff},
+        {notice::kAllianceHelpNumChange, &HVRGameUI::updateHelpData},
+        {notice::kAllianceMilitaryNumChange, &HVRGameUI::updateHelpData},
+        {notice::kChangePlayerPic, &HVRGameUI::onChangePic},
+        {notice::kCollectSoldierAddPower, &HVRGameUI::playAddPowerAni},
+        {notice::kVipRefresh, &HVRGameUI::refreshVIPStatus},
+        {notice::kUpdateActivityEvent, &HVRGameUI::updateActivityEvent},
+        {notice::kGoldExchangeChange, &HVRGameUI::resetGoldActivityBox},
+        {notice::kMoveBuild, &HVRGameUI::onShowMoveBuild},
+        {notice::kTestFeedbackOpen, &HVRGameUI::setTestFBFlame},
+        {notice::kFBFeedDialogResult, &HVRGameUI::pushFeedSuccess},
+        {notice::kShowExpParticle, &HVRGameUI::onPlayExpParticle},
+        {notice::kShowPowerParticle, &HVRGameUI::onPlayPowerParticle},
+        {notice::kBackButtonNormal, &HVRGameUI::changeBackButton},
+        {notice::kBackButtonUnvisible, &HVRGameUI::doNotShowBackButton},
+        {notice::kShakeHead, &HVRGameUI::playHeadAcceptAnimation},
+        {notice::kGuideEnd, &HVRGameUI::guideEnd},
+        {notice::kAllianceInvitesData, &HVRGameUI::updateAllianceInvites},
+        {notice::kLeaderStateChanged, &HVRGameUI::updateLeader},
+        {notice::kPlayQuestRect, &HVRGameUI::onPlayQuestRect},
+        {notice::kExcitingEventsGameUiRefresh, &HVRGameUI::refreshRepayIcon},
     };
     return table;
 }
@@ -244,6 +277,7 @@ bool HVRGameUI::init(const Size& size) {
     UserDefault* store = UserDefault::getInstance();
     CCBLoadFile(kLayout, this, this);
     for (Node* node : Nodes{m_questRecSpr.get(), m_repayNode.get(), m_sprFriendNew.get()}) setShown(node, false);
+    hideHomeBtnGuideLight();
     setString(m_google_label2.get(), text("137401"));
     setString(m_google_label3.get(), text("108100"));
     changeGoogleSignState();
@@ -275,9 +309,18 @@ bool HVRGameUI::init(const Size& size) {
         if (m_nodeGoldIcon) m_nodeGoldIcon->addChild(m_goldCounter);
         else addChild(m_goldCounter);
     }
+    updateResStatus();
     setString(m_homeText.get(), text("108678"));
+    setFoodColor();
     m_woodBatch = SpriteBatchNode::create("ui_wood.png", kBatchCapacity);
     showResBar();
+    {
+        Node* containers[4] = {m_woodBarNode.get(), m_stoneBarNode.get(), m_ironBarNode.get(), m_foodBarNode.get()};
+        for (int type = 0; type < 4; ++type)
+            if (containers[type]) m_resContainerHomes[type] = containers[type]->getPosition();
+        if (m_messageText) m_messageTextHome = m_messageText->getPosition();
+    }
+    setOldResource();
     if (m_chatVip) {
         m_chatVip->setFntFile("pve_fnt_title.fnt");
         m_chatVip->setScale(0.7f);
@@ -304,6 +347,7 @@ bool HVRGameUI::init(const Size& size) {
     m_clickEffectLayer = Node::create();
     addChild(m_clickEffectLayer);
 
+    updateResStatus();
     setUserData();
     onQuestStateUpdate(nullptr);
     updateMailNum(nullptr);
@@ -314,6 +358,7 @@ bool HVRGameUI::init(const Size& size) {
     m_guideUIEnabled = true;
     if (m_UIQuestNode) m_questNodeHome = m_UIQuestNode->getPosition();
     updateHelpData(nullptr);
+    onUpdateStamine();
 
     m_flyCBuildView = FlyCBuildView::create();
     if (m_flyCBuildView) {
@@ -326,7 +371,7 @@ bool HVRGameUI::init(const Size& size) {
     }
     // The one-second passes are scheduled by onEnter, so they come back after every stay off stage.
     updateTime(0);
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRGameUI::refreshInit, kInitFinish);
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRGameUI::refreshInit, notice::kInitFinish);
 
     joinGuideTicks = 0;
     if (m_homeBackSpr) m_homeBackSpr->setSpriteFrame("btn_icon_home_" + std::to_string(data->playerInfo.shili) + ".png");
@@ -363,7 +408,7 @@ HVRGameUI::~HVRGameUI() {
     HVRNotificationCenter* center = HVRSingleton<HVRNotificationCenter>::existing();
     if (!center) return;
     for (const std::string& name : observedNames()) center->removeObserver(this, name);
-    center->removeObserver(this, kInitFinish);
+    center->removeObserver(this, notice::kInitFinish);
 }
 
 void HVRGameUI::onEnter() {
@@ -385,20 +430,12 @@ void HVRGameUI::onEnter() {
     setShown(m_countryIcon.get(), !inAlliance);
     setShown(m_allianceIcon.get(), inAlliance);
     updateChatInfo(inAlliance ? 2 : 0);
-    if (m_pic) {
-        m_pic->removeAllChildren();
-        m_pic->addChild(HVRCommonUtils::setSpriteMaxSize(frameSprite(player.getPic()), 124));
-    }
-    if (!m_headImgNode) {
-        m_headImgNode = HVRHeadImgNode::create();
-        addChild(m_headImgNode);
-    }
-    if (player.isUseCustomPic() && m_pic)
-        m_headImgNode->initHeadImgUrl2(m_pic.get(), player.getCustomPicUrl(), 1.0f, 124, true, Vec2::ZERO);
+    updateLeader(nullptr);
     onShowFrameEff(nullptr);
     // Both passes run while the screen is on stage, however often it leaves and comes back.
     schedule([this](float dt) { updateTime(dt); }, 1.0f, kUpdateTimeKey);
     schedule([this](float dt) { onEnterFrame(dt); }, 1.0f, kEnterFrameKey);
+    refreshVIPStatus(0.0f);
     showFlygold();
     resetGoldActivityBox(nullptr);
     resetRepayActivity(true);
@@ -413,7 +450,7 @@ void HVRGameUI::onExit() {
     onHideFrameEff(nullptr);
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     for (const std::string& name : observedNames()) center->removeObserver(this, name);
-    center->removeObserver(this, kInitFinish);
+    center->removeObserver(this, notice::kInitFinish);
     if (m_touchListener) m_touchListener->setEnabled(false);
     unschedule(kUpdateTimeKey);
     unschedule(kEnterFrameKey);
@@ -695,6 +732,7 @@ bool HVRGameUI::onAssignCCBMemberVariable(Ref* target, const std::string& member
 void HVRGameUI::refreshInit(Ref*) {
     ++m_refreshInits;
     showResBar();
+    updateResStatus();
     setUserData();
     onQuestStateUpdate(nullptr);
     updateMailNum(nullptr);
@@ -1033,7 +1071,9 @@ void HVRGameUI::UIMove(bool show) {
     if (show) {
         if (m_upNode) m_upNode->runAction(MoveTo::create(0.3f, m_upNodeHome));
         if (m_mainControlNode) m_mainControlNode->runAction(MoveTo::create(0.3f, m_mainControlHome));
-        if (m_UIQuestNode) m_UIQuestNode->runAction(MoveTo::create(0.3f, m_questNodeHome));
+        if (m_UIQuestNode)
+            m_UIQuestNode->runAction(
+                Sequence::create({MoveTo::create(0.3f, m_questNodeHome), CallFunc::create([this] { questIconAction(); })}));
     }
     m_barsShown = show;
     updateAllianceInvites(nullptr);
@@ -1093,6 +1133,7 @@ void HVRGameUI::onWorldFindClick(Ref*, Control::EventType) {
 }
 
 void HVRGameUI::OnHomeBackBtnClick() {
+    hideHomeBtnGuideLight();
     HVRDialogController::getInstance()->removeAllDialog();
     HVRSceneController* scenes = HVRSceneController::getInstance();
     switch (scenes->getCurrentSceneId()) {
@@ -1137,7 +1178,13 @@ void HVRGameUI::onGeneralGambleClick(Ref*, Control::EventType) {}
 void HVRGameUI::onGCMRewardClick(Ref*, Control::EventType) {}
 void HVRGameUI::onEquipBagBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onEquipCrtBtnClick(Ref*, Control::EventType) {}
-void HVRGameUI::onCDExpansion(Ref*, Control::EventType) {}
+void HVRGameUI::onCDExpansion(Ref*, Control::EventType) {
+    onCancelMoveBuild();
+    const bool collapsed = shown(m_sprExpansion.get());
+    setShown(m_sprExpansion.get(), !collapsed);
+    setShown(m_sprPack.get(), collapsed);
+    onCreateCropSceneUI();
+}
 void HVRGameUI::onMailClick(Ref*, Control::EventType) {}
 void HVRGameUI::onActivityClick(Ref*, Control::EventType) {}
 void HVRGameUI::onVipBtnClick(Ref*, Control::EventType) {}
@@ -1147,7 +1194,7 @@ void HVRGameUI::onWriteMailBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onCancelDelMailClick(Ref*, Control::EventType) {}
 void HVRGameUI::onDelAllMailClick(Ref*, Control::EventType) {}
 void HVRGameUI::onDelMailOPClick(Ref*, Control::EventType) {}
-void HVRGameUI::onCloseNodeClick(Ref*, Control::EventType) {}
+void HVRGameUI::onCloseNodeClick(Ref*, Control::EventType) { onCancelMoveBuild(); }
 void HVRGameUI::onDaibiBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onJoinAllianceBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onGotoInstallEqumClick(Ref*, Control::EventType) {}
@@ -1252,10 +1299,10 @@ void HVRGameUI::checkWatchInfo(float) {
         const std::vector<HVREnemyInfoController::Incoming> incoming = enemies->incomingList();
         if (incoming.empty()) {
             showNode(false, m_watchNode.get());
-            center->postNotification(kUnshowFireBuild);
+            center->postNotification(notice::kUnshowFireBuild);
         } else {
             showNode(true, m_watchNode.get());
-            center->postNotification(kShowFireBuild);
+            center->postNotification(notice::kShowFireBuild);
             // Every zombie attack replaces the icon, so the last one's stays: only it is made, and
             // only when it changes.
             const double power = HVRGlobalData::shared()->playerInfo.armyPower;
@@ -1290,7 +1337,8 @@ void HVRGameUI::onEnterFrame(float) {
     setShown(m_sprFriendNew.get(), HVRGoldMineController::getInstance()->hasApplyForMe());
     if (++m_questRectTicks > 6) {
         m_questRectTicks = 0;
-        HVRNotificationCenter::sharedNotificationCenter()->postNotification(kTalkOpen);
+        playQuestRect();
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kTalkOpen);
     }
     // Each step stands on its own: a pending or failed ask of the leader's point ends nothing else.
     if (_enableSanBuQu && HVRSceneController::getInstance()->getBuildingScene() && joinGuideStage > 0 &&

@@ -51,11 +51,10 @@ public:
     // Opens the gold store of the display.
     void showGoldBuyPanel() { ++m_goldBuyPanels; }
     int goldBuyPanels() const { return m_goldBuyPanels; }
-    // Shows the player's gold.
-    void updateGold(int gold) { m_shownGold = gold; }
+    // Stores the player's gold and refreshes the bar.
+    void updateGold(int gold) { updateGold(static_cast<int64_t>(gold)); }
     int getShownGold() const { return m_shownGold; }
-    // Leaves building-move mode (the controller's CancelMoveBuild); the cancel bar comes with the
-    // main screen.
+    // Leaves building-move mode while the move bar shows, and hides the bar.
     void onCancelMoveBuild();
     // Refreshes the tester feedback marker.
     void setTestFBFlame() { ++m_testFBFlames; }
@@ -63,30 +62,28 @@ public:
     std::string getDescription() const override { return "HVRGameUI"; }
 
     // The node of the build-queue cells (it carries the queue-rent wait view).
-    static constexpr int kBuildQueueNodeTag = 64;
-    // Sets the player's gold and shows it; the resource bar comes with the main screen.
+    engine::Node* getBuildQueueNode() const { return m_buildNode.get(); }
     void updateGold(int64_t gold);
     // The main screen's follow-ups of city jobs, counted until the main screen shows them.
     using engine::Node::setUserData;
-    void showResBar() { ++m_resBarShows; }
+    void showResBar() {
+        ++m_resBarShows;
+        updateLockedResources();
+    }
     void showFlygold() {}
     // Refreshes the burning and watchtower state of the display at once; counted until the main
     // screen shows it.
     void showCityFireBtn(engine::Ref* object);
     int cityFireChecks() const { return m_cityFireChecks; }
-    // Hides the quest panel; counted until the main screen shows it.
-    void hideQuest() { ++m_questHides; }
+    // Hides the quest entry while the stored "hideQuestGuide" is "hideQuest".
+    void hideQuest();
     int questHides() const { return m_questHides; }
     // Shows or hides the tutorial-dependent buttons by the main building's level; counted until
     // the main screen shows them.
     void CheckGuideUIShow();
     int guideUIChecks() const { return m_guideUIChecks; }
-    // Shows what a finished construction earned; kept until the main screen shows it.
-    void showFlyCBView(int exp, int power) {
-        m_lastFlyCBExp = exp;
-        m_lastFlyCBPower = power;
-        ++m_flyCBViews;
-    }
+    // Shows what a finished construction earned; its power is the floor of the next power count.
+    void showFlyCBView(int exp, int power);
     int flyCBViews() const { return m_flyCBViews; }
     int lastFlyCBExp() const { return m_lastFlyCBExp; }
     int lastFlyCBPower() const { return m_lastFlyCBPower; }
@@ -448,7 +445,11 @@ public:
     FlyCBuildView* getFlyCBuildView() const { return m_flyCBuildView.get(); }
     engine::SpriteBatchNode* getWoodBatch() const { return m_woodBatch.get(); }
     engine::Node* getGuideHand() const { return m_guideHand.get(); }
-    HVRHeadImgNode* getHeadImgNode() const { return m_headImgNode; }
+    // Where init found the four first-row resource containers (0 wood .. 3 food) and the chat line.
+    engine::Vec2 getResContainerHome(int type) const { return type >= 0 && type < 4 ? m_resContainerHomes[type] : engine::Vec2(); }
+    engine::Vec2 getMessageTextHome() const { return m_messageTextHome; }
+    // The food row keeps the colours of its layout.
+    void setFoodColor() {}
     engine::EventListenerTouchOneByOne* getTouchListener() const { return m_touchListener; }
     // Observers of the main screen's notifications, in their registration order.
     using Observer = void (HVRGameUI::*)(engine::Ref*);
@@ -524,7 +525,8 @@ private:
     HVRSafeObject<FlyCBuildView> m_flyCBuildView;
     HVRSafeObject<engine::SpriteBatchNode> m_woodBatch;
     HVRSafeObject<engine::Node> m_guideHand;
-    HVRHeadImgNode* m_headImgNode = nullptr;     ///< child
+    engine::Vec2 m_resContainerHomes[4];
+    engine::Vec2 m_messageTextHome;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;  ///< retained
     std::map<int, HVRSafeObject<HVRShowNode>> m_sideEntries;
     int m_sideEntryCount = 0;
@@ -653,6 +655,8 @@ public:
     void onQuestStateUpdate(engine::Ref* object = nullptr);
     // Observer of "msg_play_quest_rect": an Integer 1 shows the claimable highlight.
     void onPlayQuestRect(engine::Ref* object);
+    // Observer of "questNumChange": the bar refreshes.
+    void onQuestRemove(engine::Ref* = nullptr) { onQuestStateUpdate(nullptr); }
     void showQuest();
     void onClickTarget();
     void showQuestText();
@@ -713,7 +717,6 @@ private:
     // Children standing in for the frame's pictures until the main screen comes.
     engine::Node* m_headPic = nullptr;
     engine::Node* m_storeBtn = nullptr;
-    engine::Node* m_resourceIcons[4] = {};
     int m_goldBuyPanels = 0;
     int m_shownGold = 0;
     int m_testFBFlames = 0;

@@ -492,12 +492,12 @@ void HVRGameUI::removeGuideRedFrame() {
 
 void HVRGameUI::showHomeBtnGuideLight() {
     if (m_home_back_tip) m_home_back_tip->setVisible(true);
-    if (m_gudieHand) m_gudieHand->setVisible(true);
+    if (m_guideHand) m_guideHand->setVisible(true);
 }
 
 void HVRGameUI::hideHomeBtnGuideLight() {
     if (m_home_back_tip) m_home_back_tip->setVisible(false);
-    if (m_gudieHand) m_gudieHand->setVisible(false);
+    if (m_guideHand) m_guideHand->setVisible(false);
 }
 
 void HVRGameUI::addFakeMarchCD(Node* node) {

@@ -199,6 +199,7 @@ TEST_F(CityMovesTest, RefusedOrImpossibleMovesChangeNothingAndLeaveMoveMode) {
         HVRToolController::getInstance()->getToolInfoById(HVRBuildingController::kMoveItemId)->setCNT(4);
         putBuilding(412000, 20, 3, "b-20");
         move(c.positions);
+        HVRGameUI::getInstance()->m_MoveBuildMsgNode->setVisible(true);  // as the screen on stage shows it
         ASSERT_TRUE(answer("build.move", c.reply));
         EXPECT_EQ(keys(), (std::vector<int>{412000020}));
         EXPECT_EQ(data()->buildings.at(412000020).pos, 20);

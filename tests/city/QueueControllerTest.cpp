@@ -80,7 +80,8 @@ TEST_F(QueueControllerTest, RentPaysWholeUnitsAndEndsOnEveryOutcome) {
     ASSERT_NE(rent->getCheckDict(), nullptr);
     EXPECT_EQ(rent->getCheckDict()->valueForKey("qUUID")->getString(), "q-3");
     EXPECT_FALSE(queues()->isRentReady());
-    EXPECT_NE(queues()->getRentWaitView(), nullptr);
+    ASSERT_NE(queues()->getRentWaitView(), nullptr);
+    EXPECT_EQ(queues()->getRentWaitView()->getParent(), HVRGameUI::getInstance()->getBuildQueueNode()->getParent());  // beside the cells
 
     queues()->rentQueue(1103, 3601, true);  // the first is under way
     EXPECT_EQ(sent().size(), 1u);
