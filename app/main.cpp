@@ -30,7 +30,10 @@
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
 #include "platform/JvmHost.h"
+#include "view/HVRGameUI.h"
+#include "view/HVRGameUIGold.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/building/HVRBuildingQueueNode.h"
 
 using namespace engine;
 
@@ -152,6 +155,39 @@ void printCity(float interval) {
             std::printf("position %2d: building %d, level %d, state %d\n", position, node->getBuildKey(), record->level,
                         record->state);
     }
+}
+
+// What the main screen shows: its frame (which parts stand), its counters and its queue rows.
+void printMainScreen(const char* where) {
+    if (!HVRGlobalData::shared()->hudCreated) {
+        std::printf("\nno main screen %s\n", where);
+        return;
+    }
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    auto on = [](Node* node) { return node && node->isVisible() ? "shown" : "hidden"; };
+    auto text = [](Label* label) { return label ? label->getString() : std::string("-"); };
+    std::printf("\nmain screen %s (scene %d):\n", where, HVRSceneController::getInstance()->getCurrentSceneId());
+    std::printf("  frame: button bar %s, avatar %s, title bar %s, resources %s, world box %s, home button %s, "
+                "world button %s, quest bar %s\n",
+                on(ui->m_mainControlNode.get()), on(ui->m_UserNode.get()), on(ui->m_uiTitle.get()),
+                on(ui->m_otherPartNode.get()), on(ui->m_worldUINode.get()), on(ui->m_homeBack.get()),
+                on(ui->m_world.get()), on(ui->m_UIQuestNode.get()));
+    const HVRGameUIGold* gold = ui->getGoldCounter();
+    std::printf("  counters: level %s, power %s, gold %ld (counting to %ld), wood %s, food %s, stone %s, iron %s\n",
+                text(ui->m_level.get()).c_str(), text(ui->m_labelPower.get()).c_str(), gold ? gold->getShownValue() : 0L,
+                gold ? gold->getTargetValue() : 0L,
+                text(ui->m_wood.get()).c_str(), text(ui->m_food.get()).c_str(), text(ui->m_labelStone.get()).c_str(),
+                text(ui->m_labelIron.get()).c_str());
+    const HVRBuildingQueueNode* cells[] = {ui->getBuildQueueCell1(), ui->getBuildQueueCell2(), ui->getBuildQueueCell3(),
+                                           ui->getBuildQueueCell4()};
+    for (const HVRBuildingQueueNode* cell : cells)
+        if (cell)
+            std::printf("  build queue %d: state %d at (%.0f, %.0f)%s\n", cell->getQid(), cell->getCurrState(),
+                        cell->getPositionX(), cell->getPositionY(), cell->isVisible() ? "" : ", hidden");
+    const Node* marches = ui->m_queueCell.get();
+    std::printf("  march list: %zu row(s)%s\n", marches ? marches->getChildrenCount() : 0,
+                ui->m_queueNode ? (" at y " + std::to_string(static_cast<int>(ui->m_queueNode->getPositionY()))).c_str()
+                                : "");
 }
 
 }  // namespace
@@ -287,6 +323,7 @@ int main(int argc, char** argv) {
     if (!arrived) std::printf("the road did not reach a game scene with the player's record\n");
     printLevels();
     if (arrived) printCity(interval);
+    if (arrived) printMainScreen("in the city");
 
     // The main building upgraded against the development server's scripted reply.
     if (arrived) upgradeMainBuilding(interval);
@@ -315,6 +352,13 @@ int main(int argc, char** argv) {
         }
         std::printf("after OK: %d open, level 4 shows %zu after %d frames\n",
                     HVRDialogController::getInstance()->getCurrDlgCount(), dialogsShown(), frames);
+    }
+
+    // The main screen again in the world, entered through the clouds.
+    if (arrived) {
+        HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
+        for (int i = 0; i < static_cast<int>(1.5f / interval); ++i) director->mainLoop(interval);
+        printMainScreen("in the world");
     }
 
     HVRNetController::shared()->disconnect();
