@@ -62,6 +62,9 @@ public:
     void onBtn3Click(engine::Ref* sender, engine::Control::EventType event);
     void onBtn4Click(engine::Ref* sender, engine::Control::EventType event);
     void onBtn5Click(engine::Ref* sender, engine::Control::EventType event);
+    // The common start of buttons 1 to 3: press feedback, the tutorial's guided action, the ring
+    // closed. The building's record, or null when the action ends there.
+    HVRFunBuildInfo* startAction(engine::Ref* sender, engine::Control::EventType event);
     void onGuidClick();
     bool autoClickKey(const std::string& key);
     engine::ControlButton* getGuideNode(const std::string& key, int num, bool showLight);

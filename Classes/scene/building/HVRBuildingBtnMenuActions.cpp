@@ -164,13 +164,22 @@ bool HVRBuildingBtnMenu::showParticle(Ref* sender, Control::EventType event) {
     return true;
 }
 
-void HVRBuildingBtnMenu::onBtn1Click(Ref* sender, Control::EventType event) {
-    if (!showParticle(sender, event)) return;
-    if (!m_guideKey.empty()) return onGuidClick();
+HVRFunBuildInfo* HVRBuildingBtnMenu::startAction(Ref* sender, Control::EventType event) {
+    if (!showParticle(sender, event)) return nullptr;
+    if (!m_guideKey.empty()) {
+        onGuidClick();
+        return nullptr;
+    }
     HVRFunBuildInfo* info = record();
-    if (!info) return;
+    if (!info) return nullptr;
     onHideShadow(true);
     if (m_toolNode) m_toolNode->setVisible(false);
+    return info;
+}
+
+void HVRBuildingBtnMenu::onBtn1Click(Ref* sender, Control::EventType event) {
+    HVRFunBuildInfo* info = startAction(sender, event);
+    if (!info) return;
     const bool defer = HVRDialogController::getInstance()->getDeferSwitch();
     if (info->state != FUN_BUILD_IDLE) {
         startGAScreen(m_accDmdScreens);
@@ -224,11 +233,7 @@ void HVRBuildingBtnMenu::onCostGoldBack() {
 }
 
 void HVRBuildingBtnMenu::onBtn2Click(Ref* sender, Control::EventType event) {
-    if (!showParticle(sender, event)) return;
-    if (!m_guideKey.empty()) return onGuidClick();
-    if (!record()) return;
-    onHideShadow(true);
-    if (m_toolNode) m_toolNode->setVisible(false);
+    if (!startAction(sender, event)) return;
     startGAScreen(m_detailScreens);
     moveToBuilding(m_buildKey);
     openFullScreen(HVRBuildingInfoDlg::create(m_buildKey));
@@ -236,12 +241,8 @@ void HVRBuildingBtnMenu::onBtn2Click(Ref* sender, Control::EventType event) {
 }
 
 void HVRBuildingBtnMenu::onBtn3Click(Ref* sender, Control::EventType event) {
-    if (!showParticle(sender, event)) return;
-    if (!m_guideKey.empty()) return onGuidClick();
-    HVRFunBuildInfo* info = record();
+    HVRFunBuildInfo* info = startAction(sender, event);
     if (!info) return;
-    onHideShadow(true);
-    if (m_toolNode) m_toolNode->setVisible(false);
     const int type = m_buildType;
     const int key = m_buildKey;
     if (isResourceType(type)) {
