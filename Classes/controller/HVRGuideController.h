@@ -9,6 +9,8 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
+class HVRGuideLayer;
+
 // The new-player tutorial. Only the questions other parts ask exist so far; the guide itself
 // comes with the main screen and tutorial.
 class HVRGuideController : public engine::Ref {
@@ -108,8 +110,37 @@ public:
     }
     // Advances the running step (the main screen's back button in the tutorial); counted until the
     // step machine comes.
-    void next() { ++m_nextRequests; }
+    void next(float dt = 0.f) {
+        (void)dt;
+        ++m_nextRequests;
+    }
     int nextRequests() const { return m_nextRequests; }
+
+    // The step machine's entry points; each stores what it is handed until the machine runs.
+    bool start() { return false; }
+    void setGuide(const std::string& stepId) { m_currentStepId = stepId; }
+    void willGuide(const std::string& stepId) { m_currentStepId = stepId; }
+    void doGuide() {}
+    // Observer of "guide_index_change": the object is an engine::String with the user action.
+    void checkUserAction(engine::Ref* action) { (void)action; }
+    void skip() {}
+    void setNewGuideEnd() {}
+    const std::string& getCurrentId() const { return m_currentStepId; }
+    HVRGuideLayer* getGView() const { return m_gView; }
+    void setGView(HVRGuideLayer* layer) { m_gView = layer; }
+    bool canSkip() const { return false; }
+    std::string getAutoPassParam() const { return std::string(); }
+
+    // Targets of a step and the automatic click.
+    std::string getAreaString() const { return std::string(); }
+    engine::Node* getNode(const std::string& code) {
+        (void)code;
+        return nullptr;
+    }
+    void addGuideView(bool unused) { (void)unused; }
+    void doPass() {}
+    int getWillBuildItemId() const { return m_willBuildItemId; }
+    void setWillBuildItemId(int itemId) { m_willBuildItemId = itemId; }
 
 private:
     bool m_inQuestGuide = false;
@@ -135,4 +166,6 @@ private:
     bool m_inNewGuideFakeTask = false;
     int m_sciencePanelOpens = 0;
     int m_buildingGuideEntryResets = 0;
+    HVRGuideLayer* m_gView = nullptr;
+    int m_willBuildItemId = 0;
 };

@@ -188,6 +188,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRAllianceHelpDlg", "the alliance cooperation"));
     entries.push_back(standIn("HVRAllianceSignDlg", "the alliance membership"));
     entries.push_back(standIn("HVRManhuaView", "the tutorial (layout \"Manhua\")"));
+    entries.push_back(standIn("HVRGuideLayer", "the tutorial"));
+    entries.push_back(standIn("HVRPlotView", "the tutorial"));
+    entries.push_back(standIn("HVRGuidePlotTip", "the tutorial"));
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
     entries.push_back(standIn("LotteryActView", "the lotteries"));
     entries.push_back(standIn("LotteryAct2View", "the lotteries"));

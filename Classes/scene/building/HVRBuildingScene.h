@@ -570,6 +570,33 @@ public:
     // new-player guide is over and no manager exists; returns the manager there, or null.
     class HVRZombieManager* addZombieManager();
 
+public:
+    // --- tutorial cartoons (HVRBuildingSceneCartoon.cpp) ---
+    // The chapters the tutorial's steps start; each is recorded by name, oldest first.
+    void showMainShip();
+    void watchFirstBattle();
+    void watchBase();
+    void showFlyToBaseOnShip();
+    void troopMove();
+    void showPowerBuild();
+    void guideBuild(int step);
+    void showExploreBaseEffect(int area);
+    void moveToCollectHero();
+    void showFirstHero();
+    void showSkipCartoon();
+    void showAllHideBuilding();
+    void moveToMainShip();
+    void launchMissle();
+    void afterZombieKilled();
+    void watchSoldier1();
+    void watchSoldier2();
+    void newGuideEnd();
+    void playArrowOnAvailableTroopBuilding();
+    const std::vector<std::string>& cartoonCalls() const { return m_cartoonCalls; }
+
+private:
+    std::vector<std::string> m_cartoonCalls;
+
 private:
     HVRBuildingScene() = default;
     bool initScene(int sceneId);
