@@ -56,7 +56,12 @@ HVRRescueHelicopter* HVRRescueHelicopter::create() {
     return autoreleasedOrNull(helicopter, helicopter->init());
 }
 
-HVRRescueHelicopter::~HVRRescueHelicopter() { removeHelicopterState(); }
+HVRRescueHelicopter::~HVRRescueHelicopter() {
+    removeHelicopterState();
+    // The sprite's flight and the ring's hide call speak to this node.
+    if (m_sprite) m_sprite->stopAllActions();
+    if (m_ring) m_ring->setBtnHideCall(nullptr);
+}
 
 bool HVRRescueHelicopter::init() {
     if (!Node::init()) return false;
