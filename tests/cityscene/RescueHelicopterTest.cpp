@@ -268,6 +268,30 @@ TEST_F(RescueHelicopterTest, AFlightTakesOffCountsDownAndLandsWithItsReward) {
     EXPECT_GT(sprite->getPositionY(), climbing.y) << "the flight goes on";
 }
 
+// A flight shorter than the take-off: the return replaces the take-off's stage, one stage at a time.
+TEST_F(RescueHelicopterTest, AFlightThatEndsDuringTheTakeOffTurnsBackAndLands) {
+    H* helicopter = showHelicopter();
+    ASSERT_NE(helicopter, nullptr);
+    Sprite* sprite = helicopter->getHelicopterSpr();
+    setFlight(0, 2);
+    helicopter->launch();
+    pass(4);  // the countdown ended at 2 s; the return starts 2 s later, during the turn
+    step(0.05f);
+    EXPECT_TRUE(helicopter->isHelicopterAway());
+    EXPECT_FALSE(helicopter->getState()->isHeliBubbleVisible());
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 2u) << "the rotor and one flight stage";
+    EXPECT_EQ(sprite->getDisplayName().rfind("helicopter_SW_", 0), 0u) << sprite->getDisplayName();
+    pass(2);
+    expectAt(sprite, H::kLiftX, H::kLiftY, 1.5f);
+    pass(3);
+    EXPECT_FALSE(helicopter->isHelicopterAway());
+    expectAt(sprite, H::kPadX, H::kPadY, 1);
+    EXPECT_TRUE(helicopter->getState()->isHeliBubbleVisible());
+    // Asked back while it stands: nothing moves.
+    helicopter->returnFromRescue();
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(RescueHelicopterTest, TheDialogsCallsStartTheirFlights) {
     struct Case {
         const char* what;
