@@ -266,6 +266,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRAprilFoolActDlg", "the events"));
     // What the city's national flag opens.
     entries.push_back(standIn("LanguageSettingView", "the settings"));
+    // What the rescue helicopter opens.
+    entries.push_back(standIn("HVRRescueDlg", "the rescue dialogs"));
+    entries.push_back(standIn("HVRExploreQuestDlg", "the rescue dialogs"));
+    entries.push_back(standIn("HVRRescueRewardDlg", "the rescue dialogs"));
     return entries;
 }
 

@@ -170,7 +170,8 @@ TEST_F(SceneStructureTest, TheRingsTheTipAndTheOverlaysWaitInTheirLayers) {
     EXPECT_EQ(city->getTalkTip()->getLocalZOrder(), -1);
     EXPECT_EQ(city->getTalkTip()->getKind(), 0);
     EXPECT_FALSE(city->getTalkTip()->isVisible());
-    EXPECT_EQ(city->getSOSBtn(), nullptr);
+    EXPECT_EQ(city->getSOSBtn(), city->getRescueHelicopterBtnMenu()->getButton(3)) << "the ring's rescue button";
+    EXPECT_NE(city->getSOSBtn(), nullptr);
 
     Node* arrow = city->getGuideArrow();
     ASSERT_NE(arrow, nullptr);

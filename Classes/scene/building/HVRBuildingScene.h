@@ -569,6 +569,17 @@ public:
     // Puts the zombie manager on the map layer (z 1000) in the own city when zombies are on, the
     // new-player guide is over and no manager exists; returns the manager there, or null.
     class HVRZombieManager* addZombieManager();
+    // --- the rescue helicopter (HVRBuildingSceneHelicopter.cpp) ---
+    static constexpr int kHelicopterLayerZ = 2000;
+    // Puts the rescue helicopter on its pad, on a layer of its own on the map layer (once), with
+    // the city's helicopter ring, in the state its flight data gives; the helicopter comes back.
+    class HVRRescueHelicopter* showRescueHelicopter();
+    // The rescue helicopter shown, or null.
+    class HVRRescueHelicopter* getRescueHelicopter() const;
+    engine::Layer* getHelicopterLayer() const { return m_helicopterLayer.get(); }
+    // From the rescue and explore dialogs: 0 asks for a rescue, 1 starts it, another value starts
+    // an explore task's flight.
+    void helicopterCall(int step);
 
 public:
     // --- tutorial cartoons (HVRBuildingSceneCartoon.cpp) ---
@@ -662,4 +673,6 @@ private:
     std::vector<EffectCall> m_effectCalls;       ///< the building effects' calls, oldest first
     std::vector<AnimalPlaced> m_animalsPlaced;   ///< the animals placed, oldest first
     HVRSafeObject<engine::Layer> m_animalLayer;
+    // the rescue helicopter
+    HVRSafeObject<engine::Layer> m_helicopterLayer;
 };

@@ -17,6 +17,7 @@
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/building/HVRGuideBattleLayer.h"
+#include "scene/building/HVRRescueHelicopter.h"
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRTalkTip.h"
 #include "scene/building/HVRWall.h"
@@ -181,6 +182,11 @@ HVRBuildingScene::FixedTaker HVRBuildingScene::giveTapToFixedTakers(Touch* touch
         HVRGuideController::getInstance()->checkSpeStepForRecord(kStepZombie);
         return FixedTaker::Ends;
     }
+    // The rescue helicopter opens or closes its own ring (no common end, which would close it).
+    if (HVRRescueHelicopter* helicopter = getRescueHelicopter(); helicopter && helicopter->onTouchBegan(touch, nullptr)) {
+        helicopter->onTouchEnded(touch, nullptr);
+        return FixedTaker::Ends;
+    }
     if (m_buildingBtnMenu) m_buildingBtnMenu->onHide();
     if (tapped(m_questNPC.get(), touch)) {
         dialogs->addDialogInView(HVRTaskDlg::create(), true);
@@ -274,6 +280,7 @@ bool HVRBuildingScene::giveTapToGroundObjects(Touch* touch) {
 void HVRBuildingScene::endTap() {
     if (m_helicopterBtnMenu && m_helicopterBtnMenu->isVisible()) {
         if (m_rescueHelicopter) noteLater("hideShadow");
+        if (HVRRescueHelicopter* helicopter = getRescueHelicopter()) helicopter->hideShadow();
         m_helicopterBtnMenu->setVisible(false);
     }
     removeAlarmArrow(false);

@@ -831,6 +831,8 @@ SelectorResolver::ControlHandler HVRBuildingState::onResolveCCBCCControlSelector
     HVR_BIND_CONTROL_SELECTOR("onPrisonBtnClick", onPrisonBtnClick);
     HVR_BIND_CONTROL_SELECTOR("onSacrificeBtnClick", onSacrificeBtnClick);
     HVR_BIND_CONTROL_SELECTOR("onmyStoreBtnClick", onmyStoreBtnClick);
+    // The helicopter's bubble shares the layout; its button stays hidden on a building.
+    if (selectorName == "onHeliBtnClick") return [](Ref*, Control::EventType) {};
     return {};
 }
 
@@ -867,5 +869,9 @@ bool HVRBuildingState::onAssignCCBMemberVariable(Ref* target, const std::string&
     HVR_BIND_MEMBER("m_myStoreNode", Node*, m_myStoreNode);
     HVR_BIND_MEMBER("m_myStoreBtn", ControlButton*, m_myStoreBtn);
     HVR_BIND_MEMBER("m_myStoreNodeIconNode", Node*, m_myStoreNodeIconNode);
+    // The helicopter's members of the shared layout (hidden there); a building does not use them.
+    for (const char* helicopterMember : {"m_msgNode", "m_iconNode", "m_bar2", "m_resHeliNode", "m_heliBtn",
+                                         "m_heliIconNode", "m_jiuyuanLabel"})
+        if (memberName == helicopterMember) return true;
     return false;
 }
