@@ -188,5 +188,6 @@ private:
     ~HVRGuideController() override;  // ends the target search and a pending framing
     engine::Node* findPositionNode(const std::string& area);
     void frameTarget(const std::string& area);
-    HVRSafeObject<engine::Node> m_guideTarget;  ///< the found target, retained
+    HVRSafeObject<engine::Node> m_guideTarget;     ///< the found target, retained
+    HVRSafeObject<engine::Node> m_createdOverlay;  ///< the overlay the search made, kept alive
 };

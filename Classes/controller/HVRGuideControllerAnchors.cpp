@@ -237,7 +237,7 @@ void HVRGuideController::getPositionNode(float) {
     m_guideTarget = target;
     if (!getGView()) {
         HVRGuideLayer* overlay = HVRGuideLayer::create();
-        overlay->retain();
+        m_createdOverlay = overlay;
         setGView(overlay);
     }
     stopPositionSearch();

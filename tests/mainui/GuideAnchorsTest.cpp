@@ -9,7 +9,9 @@
 #include "controller/HVRNetController.h"
 #include "mainui/MainScreenSupport.h"
 #include "support/LocalTables.h"
+#include "scene/building/HVRBuildingScene.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
+#include "view/dialog/task/HVRTaskDlg.h"
 #include "view/dialog/hero/HeroView.h"
 #include "view/guide/HVRGuideLayer.h"
 
@@ -33,6 +35,8 @@ constexpr const char* kSteps =
     "    <ItemSpec id=\"3001200\" area=\"UI_world_go\"/>\n"
     "    <ItemSpec id=\"3001300\" auto_pass=\"Dialog\" auto_param=\"HERO_train\"/>\n"
     "    <ItemSpec id=\"3001400\" area=\"UI_world_go\" next=\"3000400\"/>\n"
+    "    <ItemSpec id=\"3001500\" area=\"UI_mail\" enforce=\"1\"/>\n"
+    "    <ItemSpec id=\"3001600\" area=\"UI_goods\" enforce=\"1\"/>\n"
     "  </Group>\n"
     "</tables>\n";
 
@@ -45,17 +49,25 @@ protected:
         loadLocalTables(nullptr, kSteps);
         holder = engine::Node::create();
         scenes()->getLevelNode(5)->addChild(holder);
-        target = ui()->getNodeByIndex("UI_world_go");
-        ASSERT_NE(target, nullptr);
-        target->retain();
-        target->removeFromParent();
-        holder->addChild(target);
-        target->release();
-        target->setVisible(true);
-        target->setContentSize(engine::Size(100, 60));
-        target->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        target->setPosition(engine::Vec2(300, 200));
-        target->setScale(1);
+        target = place("UI_world_go");
+    }
+
+    // Moves the main screen's node of the code into the holder at (300, 200), 100 by 60, anchored
+    // at its middle.
+    engine::Node* place(const char* code) {
+        engine::Node* node = ui()->getNodeByIndex(code);
+        EXPECT_NE(node, nullptr) << code;
+        if (!node) return nullptr;
+        node->retain();
+        node->removeFromParent();
+        holder->addChild(node);
+        node->release();
+        node->setVisible(true);
+        node->setContentSize(engine::Size(100, 60));
+        node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        node->setPosition(engine::Vec2(300, 200));
+        node->setScale(1);
+        return node;
     }
 
     HVRGuideController* guide() const { return HVRGuideController::share(); }
@@ -124,8 +136,8 @@ TEST_F(GuideAnchorsTest, FoundTargetIsFramedOnTopAndRecorded) {
         engine::Rect hole;
         const char* record;
     } cases[] = {
-        {"3000100", engine::Rect(250, 170, 100, 60), "3000101"},  // enforced: a hole around the target
         {"3000200", engine::Rect(), "3000201"},                   // not enforced: no hole
+        {"3000100", engine::Rect(250, 170, 100, 60), "3000101"},  // enforced: a hole around the target
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -143,6 +155,41 @@ TEST_F(GuideAnchorsTest, FoundTargetIsFramedOnTopAndRecorded) {
         EXPECT_EQ(recorded().back(), c.record);
     }
     EXPECT_EQ(recorded().size(), 2u);
+}
+
+// In the city the hole follows the city's zoom, centred on the target, except for the codes that
+// always use the full size and while a dialog is open.
+TEST_F(GuideAnchorsTest, CityZoomShrinksTheHoleAroundTheTarget) {
+    scenes()->gotoLoading(false);
+    scenes()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+    HVRBuildingScene* city = scenes()->getBuildingScene();
+    ASSERT_NE(city, nullptr);
+    city->getMapLayer()->setScale(0.5f);
+    place("UI_mail");
+    place("UI_goods");
+    struct Case {
+        const char* step;
+        bool dialogOpen;
+        engine::Rect hole;
+    } cases[] = {
+        {"3001500", false, engine::Rect(275, 185, 50, 30)},
+        {"3001600", false, engine::Rect(250, 170, 100, 60)},  // always full size
+        {"3001500", true, engine::Rect(250, 170, 100, 60)},   // a dialog is open
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        if (c.dialogOpen) dialogs()->addDialog(HVRTaskDlg::create(), false, true);
+        guide()->setCurrentStepId(c.step);
+        guide()->startPositionSearch(true);
+        ASSERT_NE(guide()->getGView(), nullptr);
+        EXPECT_EQ(guide()->getGView()->getHole().origin, c.hole.origin);
+        EXPECT_EQ(guide()->getGView()->getHole().size, c.hole.size);
+        dialogs()->removeAllDialog();
+    }
+
+    // The placeholder takes the city's next free building position.
+    guide()->setCurrentStepId("3000700");
+    EXPECT_EQ(guide()->getAreaString(), "MC_" + std::to_string(city->findCanBuildTile(13, 0)));
 }
 
 TEST_F(GuideAnchorsTest, SearchWaitsForTheTargetAndStopsWithTheStep) {
