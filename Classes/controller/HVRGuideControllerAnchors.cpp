@@ -209,6 +209,7 @@ Node* HVRGuideController::findPositionNode(const std::string& area) {
 
 void HVRGuideController::startPositionSearch(bool atOnce) {
     stopPositionSearch();
+    m_guideTarget = nullptr;  // the previous step's target
     if (getCurrentId().empty() || getAreaString().empty()) return;
     Director::getInstance()->getScheduler()->schedule([this](float dt) { getPositionNode(dt); }, this,
                                                       kSearchInterval, false, kSearchKey);

@@ -35,6 +35,7 @@ constexpr const char* kSteps =
     "    <ItemSpec id=\"3001200\" area=\"UI_world_go\"/>\n"
     "    <ItemSpec id=\"3001300\" auto_pass=\"Dialog\" auto_param=\"HERO_train\"/>\n"
     "    <ItemSpec id=\"3001400\" area=\"UI_world_go\" next=\"3000400\"/>\n"
+    "    <ItemSpec id=\"3001700\" area=\"goldmine\" enforce=\"1\"/>\n"
     "    <ItemSpec id=\"3001500\" area=\"UI_mail\" enforce=\"1\"/>\n"
     "    <ItemSpec id=\"3001600\" area=\"UI_goods\" enforce=\"1\"/>\n"
     "  </Group>\n"
@@ -190,6 +191,49 @@ TEST_F(GuideAnchorsTest, CityZoomShrinksTheHoleAroundTheTarget) {
     // The placeholder takes the city's next free building position.
     guide()->setCurrentStepId("3000700");
     EXPECT_EQ(guide()->getAreaString(), "MC_" + std::to_string(city->findCanBuildTile(13, 0)));
+}
+
+// City targets behind a camera move: the overlay is locked and transparent during the move, and the
+// gold mine's hole keeps the target's lower-left corner at the city's zoom.
+TEST_F(GuideAnchorsTest, CityTargetsAreFramedAfterTheCameraMove) {
+    scenes()->gotoLoading(false);
+    scenes()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+    HVRBuildingScene* city = scenes()->getBuildingScene();
+    ASSERT_NE(city, nullptr);
+    struct Case {
+        const char* step;
+        std::function<engine::Node*()> node;
+        int clickId;
+    } cases[] = {
+        {"3001700", [city] { return city->getGoldMineNode(); }, 9990003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::Node* node = c.node();
+        ASSERT_NE(node, nullptr);
+        city->setClickId(-1);
+        guide()->setCurrentStepId(c.step);
+        guide()->startPositionSearch(true);
+        ASSERT_EQ(guide()->getGuideTarget(), node);
+        HVRGuideLayer* overlay = guide()->getGView();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->isLocked());
+        EXPECT_EQ(overlay->getModelLayerOpacity(), 0);
+        EXPECT_EQ(city->getClickId(), c.clickId);
+        overlay->addCover(engine::Rect(), false);
+        run(0.9f);
+        EXPECT_TRUE(overlay->isLocked());
+        city->getMapLayer()->setScale(0.5f);  // where the camera move ends
+        run(0.2f);
+        EXPECT_FALSE(overlay->isLocked());
+        engine::Vec2 point = overlay->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+        engine::Rect box = node->getBoundingBox();
+        engine::Vec2 corner(point.x + box.origin.x - node->getPositionX(), point.y + box.origin.y - node->getPositionY());
+        EXPECT_EQ(overlay->getHole().origin, corner);
+        EXPECT_FLOAT_EQ(overlay->getHole().size.width, 0.5f * node->getContentSize().width * node->getScaleX());
+        EXPECT_FLOAT_EQ(overlay->getHole().size.height, 0.5f * node->getContentSize().height * node->getScaleY());
+        city->getMapLayer()->setScale(1);
+    }
 }
 
 TEST_F(GuideAnchorsTest, SearchWaitsForTheTargetAndStopsWithTheStep) {
