@@ -234,6 +234,19 @@ TEST_F(GuideAnchorsTest, CityTargetsAreFramedAfterTheCameraMove) {
         EXPECT_FLOAT_EQ(overlay->getHole().size.height, 0.5f * node->getContentSize().height * node->getScaleY());
         city->getMapLayer()->setScale(1);
     }
+
+    // A step that follows during the move: the old target is not framed.
+    guide()->setCurrentStepId("3001700");
+    guide()->startPositionSearch(true);
+    HVRGuideLayer* overlay = guide()->getGView();
+    overlay->addCover(engine::Rect(), false);
+    run(0.5f);
+    guide()->setCurrentStepId("3000800");
+    guide()->startPositionSearch(true);
+    run(1.0f);
+    EXPECT_EQ(overlay->getHole().size, engine::Size());
+    EXPECT_EQ(guide()->getGuideTarget(), nullptr);
+    EXPECT_TRUE(guide()->isSearchingPosition());
 }
 
 TEST_F(GuideAnchorsTest, SearchWaitsForTheTargetAndStopsWithTheStep) {
