@@ -131,16 +131,31 @@ public:
     bool canSkip() const { return false; }
     std::string getAutoPassParam() const { return std::string(); }
 
-    // Targets of a step and the automatic click.
-    std::string getAreaString() const { return std::string(); }
-    engine::Node* getNode(const std::string& code) {
-        (void)code;
-        return nullptr;
-    }
-    void addGuideView(bool unused) { (void)unused; }
-    void doPass() {}
-    int getWillBuildItemId() const { return m_willBuildItemId; }
+    // Targets of a step and the automatic click (HVRGuideControllerAnchors.cpp).
+    // The current step's "area"; "MC_XXX" becomes "MC_" + the city's next free building position.
+    std::string getAreaString() const;
+    // The running screen's node for a target code; null when the code is unknown, its screen is not
+    // there (or still opening) or the node or one of its ancestors is hidden or detached.
+    engine::Node* getNode(const std::string& code);
+    // One tick of the target search: stops when no step runs or once the target is found.
+    void getPositionNode(float dt);
+    // Starts the 0.05 s target search for the current step (at once too unless `atOnce` is false);
+    // stopPositionSearch ends it. The step machine calls both when a step starts or ends.
+    void startPositionSearch(bool atOnce);
+    void stopPositionSearch();
+    bool isSearchingPosition() const;
+    // The end of a camera move to the target.
+    void movingCallBack(engine::Node* node);
+    // Frames the found target on the overlay: hole, arrow, step record (id + 1).
+    void addGuideView(bool unused);
+    // The step's automatic click ("auto_pass" / "auto_param").
+    void doPass();
+    // The building item the tutorial builds next, for the build list; the stored id is read once.
+    int getWillBuildItemId();
     void setWillBuildItemId(int itemId) { m_willBuildItemId = itemId; }
+    // The target the search found (retained until released); null when none.
+    engine::Node* getGuideTarget() const { return m_guideTarget.get(); }
+    void releaseGuideTarget() { m_guideTarget = nullptr; }
 
 private:
     bool m_inQuestGuide = false;
@@ -168,4 +183,11 @@ private:
     int m_buildingGuideEntryResets = 0;
     HVRGuideLayer* m_gView = nullptr;
     int m_willBuildItemId = 0;
+
+    // Targets of a step and the automatic click.
+    ~HVRGuideController() override;  // ends the target search and a pending framing
+    engine::Node* findPositionNode(const std::string& area);
+    void frameTarget(const std::string& area);
+    HVRSafeObject<engine::Node> m_guideTarget;     ///< the found target, retained
+    HVRSafeObject<engine::Node> m_createdOverlay;  ///< the overlay the search made, kept alive
 };

@@ -9,6 +9,10 @@ public:
     HVR_SINGLETON_ACCESSOR(HVRFakeWorld, getInstance)
     std::string getDescription() const override { return "HVRFakeWorld"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getCityGuideNode() const { return nullptr; }
+    engine::Node* getGuideMarchNode() const { return nullptr; }
+
 private:
     HVRFakeWorld() = default;
     void initSingleton();

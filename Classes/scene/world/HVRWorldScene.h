@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine.h"
 
 class HVRLineBatchedLayer;
@@ -35,6 +37,9 @@ public:
     // While the minimap is open over the map; the minimap sets it.
     bool isMiniMapModel() const { return m_miniMapModel; }
     void setMiniMapModel(bool on) { m_miniMapModel = on; }
+
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getNodeByType(const std::string& kind) const { (void)kind; return nullptr; }
 
 private:
     HVRWorldScene() = default;

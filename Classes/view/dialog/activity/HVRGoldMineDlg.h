@@ -8,6 +8,9 @@ public:
     static HVRGoldMineDlg* create();
     std::string getDescription() const override { return "HVRGoldMineDlg"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getGoldMineGuideNode() const { return nullptr; }
+
 private:
     HVRGoldMineDlg() = default;
 };

@@ -12,9 +12,16 @@ public:
     int getPosition() const { return m_position; }
     std::string getDescription() const override { return "HVRBuildListDlg"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getGuideNode(const std::string& itemId) const { (void)itemId; return nullptr; }
+    // The tutorial builds for the player; counted until the list comes.
+    void newGuideAutoBuild() { ++m_guideAutoBuilds; }
+    int guideAutoBuilds() const { return m_guideAutoBuilds; }
+
 private:
     HVRBuildListDlg() = default;
     bool initList(int position);
 
     int m_position = 0;
+    int m_guideAutoBuilds = 0;
 };

@@ -9,6 +9,9 @@ public:
     int getBuildingKey() const { return m_buildingKey; }
     std::string getDescription() const override { return "HVREnemyInfoListDlg"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getFakeCellGuideNode() const { return nullptr; }
+
 private:
     HVREnemyInfoListDlg() = default;
     int m_buildingKey = 0;

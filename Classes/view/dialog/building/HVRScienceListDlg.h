@@ -14,6 +14,9 @@ public:
     int closeAnimations() const { return m_closeAnimations; }
     std::string getDescription() const override { return "HVRScienceListDlg"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getGuideNode(const std::string& scienceId) const { (void)scienceId; return nullptr; }
+
 private:
     HVRScienceListDlg() = default;
     int m_closeAnimations = 0;

@@ -12,8 +12,15 @@ public:
     int getKind() const { return m_kind; }
     std::string getDescription() const override { return "HVRUpgradeBuildingDlg"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getGuideNode(int itemId) const { (void)itemId; return nullptr; }
+    // The tutorial presses the build button for the player; counted until the dialog comes.
+    void newGuideAutoClick() { ++m_guideAutoClicks; }
+    int guideAutoClicks() const { return m_guideAutoClicks; }
+
 private:
     HVRUpgradeBuildingDlg() = default;
     int m_buildingKey = 0;
     int m_kind = 0;
+    int m_guideAutoClicks = 0;
 };

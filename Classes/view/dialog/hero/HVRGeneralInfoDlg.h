@@ -11,6 +11,9 @@ public:
     int fadeOuts() const { return m_fadeOuts; }
     std::string getDescription() const override { return "HVRGeneralInfoDlg"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getGuideNode(const std::string& code) const { (void)code; return nullptr; }
+
 private:
     HVRGeneralInfoDlg() = default;
     int m_fadeOuts = 0;

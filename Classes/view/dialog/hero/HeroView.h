@@ -11,7 +11,15 @@ public:
     int getPage() const { return m_page; }
     std::string getDescription() const override { return "HeroView"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getGuideNode(const std::string& code) const { (void)code; return nullptr; }
+    engine::Node* getEquipGuideNode() const { return nullptr; }
+    // The tutorial presses the summon button for the player; counted until the view comes.
+    void autoClickInvoke() { ++m_guideAutoInvokes; }
+    int guideAutoInvokes() const { return m_guideAutoInvokes; }
+
 private:
     HeroView() = default;
     int m_page = 0;
+    int m_guideAutoInvokes = 0;
 };

@@ -13,9 +13,16 @@ public:
     bool getShowLight() const { return m_showLight; }
     std::string getDescription() const override { return "HVRProduceSoldierDlgNew"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getGuideNode(const std::string& code) const { (void)code; return nullptr; }
+    // The tutorial trains for the player; counted until the lists come.
+    void autoClickTrain() { ++m_guideAutoTrains; }
+    int guideAutoTrains() const { return m_guideAutoTrains; }
+
 private:
     HVRProduceSoldierDlgNew() = default;
     int m_buildingKey = 0;
     int m_guideNum = 0;
     bool m_showLight = false;
+    int m_guideAutoTrains = 0;
 };

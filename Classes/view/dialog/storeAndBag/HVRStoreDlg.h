@@ -11,6 +11,9 @@ public:
     int getResourceFilter() const { return m_resourceFilter; }
     std::string getDescription() const override { return "HVRStoreDlg"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getGuideNode(const std::string& code) const { (void)code; return nullptr; }
+
 private:
     HVRStoreDlg() = default;
 

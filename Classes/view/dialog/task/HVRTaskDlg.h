@@ -8,6 +8,9 @@ public:
     static HVRTaskDlg* create();
     std::string getDescription() const override { return "HVRTaskDlg"; }
 
+    // --- the tutorial's targets: none until the content comes ---
+    engine::Node* getGuideNode(const std::string& code) const { (void)code; return nullptr; }
+
 private:
     HVRTaskDlg() = default;
 };

@@ -1,0 +1,368 @@
+// The guide's targets: target codes to nodes, the 0.05 s search, the framing on the overlay and
+// the automatic click.
+#include <cctype>
+#include <cstdlib>
+
+#include "controller/HVRDialogController.h"
+#include "controller/HVRFoodShopController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRSceneController.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRSingleton.h"
+#include "scene/building/HVRBuilding.h"
+#include "scene/building/HVRBuildingScene.h"
+#include "scene/world/HVRFakeWorld.h"
+#include "scene/world/HVRWorldScene.h"
+#include "view/HVRGameUI.h"
+#include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/activity/HVRGoldMineDlg.h"
+#include "view/dialog/building/HVRBuildListDlg.h"
+#include "view/dialog/building/HVREnemyInfoListDlg.h"
+#include "view/dialog/building/HVRScienceListDlg.h"
+#include "view/dialog/building/HVRUpgradeBuildingDlg.h"
+#include "view/dialog/hero/HVRGeneralInfoDlg.h"
+#include "view/dialog/hero/HeroView.h"
+#include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
+#include "view/dialog/storeAndBag/HVRStoreDlg.h"
+#include "view/dialog/task/HVRTaskDlg.h"
+#include "view/guide/HVRGuideLayer.h"
+#include "view/guide/HVRPlotView.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSearchKey = "guide_position_search";
+constexpr const char* kFramingKey = "guide_frame_target";
+constexpr float kSearchInterval = 0.05f;
+constexpr int kOverlayLevel = 8;
+constexpr int kGoldMineClickId = 9990003;
+constexpr int kExploreClickId = 1;
+
+std::vector<std::string> codeParts(const std::string& code) {
+    std::vector<std::string> parts;
+    HVRCommonUtils::splitString(code, "_", parts);
+    return parts;
+}
+
+bool isNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+int intOf(const std::string& text) { return std::atoi(text.c_str()); }
+
+std::string stepProp(const std::string& key) {
+    const std::string& id = HVRGuideController::share()->getCurrentId();
+    return id.empty() ? std::string() : HVRCommonUtils::getPropById(id, key);
+}
+
+int sceneId() { return HVRSceneController::getInstance()->getCurrentSceneId(); }
+
+// The city scene on level 0, whatever the scene id says.
+HVRBuildingScene* cityPresent() { return HVRSceneController::getInstance()->getBuildingScene(); }
+
+// The own city as the current scene.
+HVRBuildingScene* city() { return sceneId() == HVRSceneController::kCitySceneId ? cityPresent() : nullptr; }
+
+HVRWorldScene* world() {
+    return sceneId() == HVRSceneController::kWorldSceneId ? HVRWorldScene::instance() : nullptr;
+}
+
+HVRGameUI* hud() { return HVRSingleton<HVRGameUI>::existing(); }
+
+HVRBaseDialog* currentDialog() {
+    HVRDialogController* dialogs = HVRSingleton<HVRDialogController>::existing();
+    return dialogs ? dialogs->getCurrentDialog() : nullptr;
+}
+
+// The open dialog when it is of that class.
+template <class T>
+T* openDialog() {
+    return dynamic_cast<T*>(currentDialog());
+}
+
+// The open dialog of that class once its opening animation has ended.
+template <class T>
+T* readyDialog() {
+    T* dialog = openDialog<T>();
+    return dialog && dialog->isAniComplete() ? dialog : nullptr;
+}
+
+// A node is a target only while attached and shown along its attached ancestors.
+Node* shown(Node* node) {
+    if (!node || !node->getParent()) return nullptr;
+    for (Node* walk = node; walk && walk->getParent(); walk = walk->getParent()) {
+        if (!walk->isVisible()) return nullptr;
+    }
+    return node;
+}
+
+bool isWorldField(const std::string& area) { return area == "WL_wood" || area == "WL_relic" || area == "WL_food"; }
+
+bool isCityPosition(const std::vector<std::string>& parts) {
+    return parts.size() == 2 && parts[0] == "MC";
+}
+
+}  // namespace
+
+HVRGuideController::~HVRGuideController() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+
+std::string HVRGuideController::getAreaString() const {
+    std::string area = stepProp("area");
+    if (area != "MC_XXX") return area;
+    HVRBuildingScene* scene = cityPresent();
+    return "MC_" + std::to_string(scene ? scene->findCanBuildTile(13, 0) : 13);
+}
+
+Node* HVRGuideController::getNode(const std::string& code) {
+    if (code == "BU_460000_soldier") return shown(HVRFoodShopController::getInstance()->getUpdateTouchNode());
+    std::vector<std::string> parts = codeParts(code);
+    if (parts.size() < 2) return nullptr;
+    const std::string& place = parts[0];
+    const std::string& arg = parts[1];
+    Node* node = nullptr;
+    if (place == "UI") {
+        if (sceneId() != HVRSceneController::kBattleSceneId && hud()) node = hud()->getNodeByIndex(code);
+    } else if (place == "MC") {
+        if (parts.size() == 2 && isNumber(arg) && city()) node = city()->getBuildById(intOf(arg), true);
+    } else if (place == "AC") {
+        if (auto* dialog = readyDialog<HVRTaskDlg>()) node = dialog->getGuideNode(code);
+    } else if (place == "plot") {
+        if (getGView()) node = getGView()->getGuideNode();
+    } else if (place == "LI") {
+        if (auto* dialog = readyDialog<HVRBuildListDlg>()) node = dialog->getGuideNode(arg);
+    } else if (place == "BC") {
+        if (auto* dialog = readyDialog<HVRUpgradeBuildingDlg>()) node = dialog->getGuideNode(intOf(arg));
+    } else if (code == "SO_train") {
+        if (auto* dialog = readyDialog<HVRProduceSoldierDlgNew>()) node = dialog->getGuideNode(code);
+    } else if (code == "HERO_train") {
+        if (auto* dialog = openDialog<HeroView>()) node = dialog->getGuideNode(code);
+    } else if (place == "SC1") {
+        if (auto* dialog = readyDialog<HVRScienceListDlg>()) node = dialog->getGuideNode(arg);
+    } else if (place == "SC2" && arg == "out") {
+        if (hud()) node = hud()->getNodeByIndex(code);
+    } else if (place == "WL" || place == "WR") {
+        if (world()) node = world()->getNodeByType(arg);
+    } else if (place == "GD") {
+        if (auto* dialog = readyDialog<HVRStoreDlg>()) node = dialog->getGuideNode(code);
+    } else if (place == "CARGO") {
+        if (cityPresent()) node = cityPresent()->getCargoRewardNode();
+    } else if (place == "XQ") {
+        if (auto* dialog = readyDialog<HVRGeneralInfoDlg>()) node = dialog->getGuideNode(code);
+    }
+    // "BU" (the city's getBuildNameById), "CZ", "ED", "TX", "SC2", "SC3", "EQUIP1..3" and "AL" name
+    // screens that are not built yet: no node.
+    return shown(node);
+}
+
+Node* HVRGuideController::findPositionNode(const std::string& area) {
+    Node* target = getNode(area);
+    if (!target) logMessage("-------getPositionNode m_currentId:%s, area:%s", getCurrentId().c_str(), area.c_str());
+    HVRBuildingScene* home = city();
+    HVRBuildingScene* present = cityPresent();
+    if (area == "BU_417000_fixradar" || area == "helicopter" || area == "helicopter_sos") {
+        HVRBuilding* tower = home ? home->getWatchTowerNode() : nullptr;
+        if (!tower) return target;
+        if (area == "BU_417000_fixradar") return shown(tower->getFixRadarBubble());
+        if (area == "helicopter") return shown(home->getRescueHelicopterNode());
+        return shown(home->getSOSBtn());
+    }
+    if (area == "goldmine") {
+        Node* mine = home ? home->getGoldMineNode() : nullptr;
+        if (!mine) return target;
+        home->setClickId(kGoldMineClickId);
+        return shown(mine);
+    }
+    if (area == "goldmine_go") {
+        auto* dialog = readyDialog<HVRGoldMineDlg>();
+        return dialog ? shown(dialog->getGoldMineGuideNode()) : target;
+    }
+    if (area == "close_watch") {
+        auto* dialog = readyDialog<HVREnemyInfoListDlg>();
+        return dialog ? shown(dialog->getFakeCellGuideNode()) : target;
+    }
+    if (area == "enemy_castle" || area == "btn_march") {
+        HVRFakeWorld* fake = sceneId() == HVRSceneController::kTutorialWorldSceneId
+                                 ? HVRSingleton<HVRFakeWorld>::existing()
+                                 : nullptr;
+        if (!fake) return target;
+        return shown(area == "enemy_castle" ? fake->getCityGuideNode() : fake->getGuideMarchNode());
+    }
+    if (area == "equip_pos") {
+        auto* dialog = openDialog<HeroView>();
+        return dialog ? shown(dialog->getEquipGuideNode()) : target;
+    }
+    if (area == "ui_back") return hud() ? shown(hud()->getGuideReturnNode()) : target;
+    if (area == "baseExplore") {
+        if (!present) return target;
+        present->setClickId(kExploreClickId);
+        return shown(present->getLayoutMember("baseExplore1"));
+    }
+    if (area == "Hangmu") return present ? shown(present->getHangmu()) : target;
+    // "honor_panel_confirm", "equip" and "ui_install" name dialogs that are not built yet.
+    return target;
+}
+
+void HVRGuideController::startPositionSearch(bool atOnce) {
+    stopPositionSearch();
+    m_guideTarget = nullptr;  // the previous step's target
+    if (getCurrentId().empty() || getAreaString().empty()) return;
+    Director::getInstance()->getScheduler()->schedule([this](float dt) { getPositionNode(dt); }, this,
+                                                      kSearchInterval, false, kSearchKey);
+    if (atOnce) getPositionNode(0);
+}
+
+void HVRGuideController::stopPositionSearch() {
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    scheduler->unschedule(kSearchKey, this);
+    scheduler->unschedule(kFramingKey, this);
+}
+
+bool HVRGuideController::isSearchingPosition() const {
+    return Director::getInstance()->getScheduler()->isScheduled(kSearchKey, this);
+}
+
+void HVRGuideController::getPositionNode(float) {
+    if (getCurrentId().empty()) {
+        stopPositionSearch();
+        return;
+    }
+    std::string area = getAreaString();
+    Node* target = findPositionNode(area);
+    if (!target) return;
+    if (auto* dialogs = HVRSingleton<HVRDialogController>::existing()) dialogs->setDeferSwitch(false);
+    m_guideTarget = target;
+    if (!getGView()) {
+        HVRGuideLayer* overlay = HVRGuideLayer::create();
+        m_createdOverlay = overlay;
+        setGView(overlay);
+    }
+    stopPositionSearch();
+    frameTarget(area);
+}
+
+void HVRGuideController::frameTarget(const std::string& area) {
+    std::vector<std::string> parts = codeParts(area);
+    HVRGuideLayer* overlay = getGView();
+    HVRBuildingScene* home = city();
+    float delay = -1;  // below 0: at once
+    if (isCityPosition(parts) || area == "BU_417000_fixradar" || area == "helicopter" ||
+        area == "helicopter_sos" || area == "goldmine") {
+        overlay->setLocked(true);
+        overlay->setModelLayerOpacity(0);
+        delay = 1.0f;
+        if (isCityPosition(parts)) {
+            if (home) home->onMoveToBuild(intOf(parts[1]), true);
+        } else if (area == "BU_417000_fixradar") {
+            delay = 0;
+        } else if (area == "helicopter") {
+            if (home) home->onMoveToPos(2869, 1262, 2, 1, 1, true, true);
+        }
+    } else if (isWorldField(area)) {
+        overlay->setModelLayerOpacity(0);
+        delay = 1.1f;
+    }
+    if (delay < 0) {
+        addGuideView(false);
+        return;
+    }
+    Node* target = m_guideTarget.get();
+    Director::getInstance()->getScheduler()->scheduleOnce([this, target](float) { movingCallBack(target); }, this,
+                                                          delay, kFramingKey);
+}
+
+void HVRGuideController::movingCallBack(Node*) { addGuideView(false); }
+
+void HVRGuideController::addGuideView(bool) {
+    Node* target = m_guideTarget.get();
+    HVRGuideLayer* overlay = getGView();
+    if (!target || !overlay || !target->getParent()) return;
+    std::string area = getAreaString();
+    std::vector<std::string> parts = codeParts(area);
+
+    float zoom = 1.0f;
+    if (!currentDialog()) {
+        if (HVRBuildingScene* home = city()) zoom = home->getTouchLayerScale();
+    }
+    if (area == "baseExplore" || area == "UI_world_go" || area == "UI_world_back" || area == "UI_target" ||
+        area == "UI_alliance" || area == "UI_goods") {
+        zoom = 1.0f;
+    }
+    if (isWorldField(area) && !getNode(area)) {
+        setGuide("");
+        return;
+    }
+
+    overlay->retain();
+    overlay->removeFromParent();
+    overlay->setPosition(Vec2(0, 0));
+    overlay->setLocked(false);
+    if (Node* level = HVRSceneController::getInstance()->getLevelNode(kOverlayLevel)) level->addChild(overlay);
+    overlay->release();
+
+    Vec2 point = overlay->convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
+    Rect box = target->getBoundingBox();
+    const Size& content = target->getContentSize();
+    float width = zoom * content.width * target->getScaleX();
+    float height = zoom * content.height * target->getScaleY();
+    float dx = (content.width - width) / 2;
+    float dy = (content.height - height) / 2;
+    if (area == "goldmine" || (!parts.empty() && parts[0] == "MC") || area == "equip_pos" || area == "equip") {
+        dx = 0;
+        dy = 0;
+    }
+    float x = point.x + (box.origin.x - target->getPositionX()) + dx;
+    float y = point.y + (box.origin.y - target->getPositionY()) + dy;
+    if (area == "enemy_castle") {
+        y += 40;
+        height -= 35;
+    }
+    if (area == "baseExplore" && getCurrentId() == "4071700") {
+        x += 100;
+        y -= 100;
+    }
+
+    int arrow = intOf(stepProp("arrow"));
+    if (stepProp("enforce") == "1") overlay->addCover(Rect(x, y, width, height), arrow != 0);
+    overlay->setArrow(Vec2(x, y), static_cast<int>(width), static_cast<int>(height), arrow, false);
+    if (isNumber(getCurrentId())) HVRCommonUtils::recordStep(std::to_string(std::atoll(getCurrentId().c_str()) + 1));
+}
+
+void HVRGuideController::doPass() {
+    std::string kind = stepProp("auto_pass");
+    if (kind.empty()) return;
+    std::string param = stepProp("auto_param");
+    if (kind == "plot") {
+        if (getGView() && getGView()->getCurrentPlot()) getGView()->getCurrentPlot()->autoClick();
+    } else if (kind == "Dialog") {
+        if (param == "build_list") {
+            if (auto* dialog = openDialog<HVRBuildListDlg>()) dialog->newGuideAutoBuild();
+        } else if (param == "build") {
+            if (auto* dialog = openDialog<HVRUpgradeBuildingDlg>()) dialog->newGuideAutoClick();
+        } else if (param == "HERO_train") {
+            if (auto* dialog = openDialog<HeroView>()) dialog->autoClickInvoke();
+        } else if (param == "SO_train") {
+            if (auto* dialog = openDialog<HVRProduceSoldierDlgNew>()) dialog->autoClickTrain();
+        }
+    } else if (kind == "GameUI") {
+        if (hud()) hud()->autoClickByIndex(param);
+    }
+    // "World" never clicks; "BuildingScene" is the city's autoClickGuideArea, not built yet.
+}
+
+int HVRGuideController::getWillBuildItemId() {
+    if (!getCurrentId().empty()) {
+        std::vector<std::string> parts = codeParts(getAreaString());
+        std::string next = stepProp("next");
+        if (parts.empty() || parts[0] != "MC" || next.empty()) return 0;
+        std::vector<std::string> nextParts = codeParts(HVRCommonUtils::getPropById(next, "area"));
+        return nextParts.size() >= 2 && nextParts[0] == "LI" ? intOf(nextParts[1]) : 0;
+    }
+    int stored = m_willBuildItemId > 0 ? m_willBuildItemId : 0;
+    m_willBuildItemId = 0;
+    return stored;
+}

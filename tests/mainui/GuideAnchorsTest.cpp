@@ -1,0 +1,338 @@
+// The guide's targets: codes to nodes, the target search, the framing and the automatic click.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "command/CommandBase.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRNetController.h"
+#include "mainui/MainScreenSupport.h"
+#include "support/LocalTables.h"
+#include "scene/building/HVRBuildingScene.h"
+#include "view/dialog/building/HVRUpgradeBuildingDlg.h"
+#include "view/dialog/task/HVRTaskDlg.h"
+#include "view/dialog/hero/HeroView.h"
+#include "view/guide/HVRGuideLayer.h"
+
+namespace {
+
+constexpr const char* kSteps =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<tables>\n"
+    "  <Group id=\"guide\">\n"
+    "    <ItemSpec id=\"3000100\" area=\"UI_world_go\" enforce=\"1\" arrow=\"2\"/>\n"
+    "    <ItemSpec id=\"3000200\" area=\"UI_world_go\" arrow=\"0\"/>\n"
+    "    <ItemSpec id=\"3000300\" area=\"MC_5\" next=\"3000400\"/>\n"
+    "    <ItemSpec id=\"3000400\" area=\"LI_401000\"/>\n"
+    "    <ItemSpec id=\"3000500\" area=\"MC_5\" next=\"3000600\"/>\n"
+    "    <ItemSpec id=\"3000600\" area=\"BC_1\"/>\n"
+    "    <ItemSpec id=\"3000700\" area=\"MC_XXX\"/>\n"
+    "    <ItemSpec id=\"3000800\" area=\"UI_nothing\"/>\n"
+    "    <ItemSpec id=\"3000900\" auto_pass=\"Dialog\" auto_param=\"build\"/>\n"
+    "    <ItemSpec id=\"3001000\" auto_pass=\"Dialog\" auto_param=\"SO_train\"/>\n"
+    "    <ItemSpec id=\"3001100\" auto_pass=\"World\" auto_param=\"build\"/>\n"
+    "    <ItemSpec id=\"3001200\" area=\"UI_world_go\"/>\n"
+    "    <ItemSpec id=\"3001300\" auto_pass=\"Dialog\" auto_param=\"HERO_train\"/>\n"
+    "    <ItemSpec id=\"3001400\" area=\"UI_world_go\" next=\"3000400\"/>\n"
+    "    <ItemSpec id=\"3001700\" area=\"goldmine\" enforce=\"1\"/>\n"
+    "    <ItemSpec id=\"3001500\" area=\"UI_mail\" enforce=\"1\"/>\n"
+    "    <ItemSpec id=\"3001600\" area=\"UI_goods\" enforce=\"1\"/>\n"
+    "  </Group>\n"
+    "</tables>\n";
+
+// The main screen with the step table; the world button stands alone in a holder on level 5, at
+// (300, 200), 100 by 60, anchored at its middle.
+class GuideAnchorsTest : public MainScreenTest {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        loadLocalTables(nullptr, kSteps);
+        holder = engine::Node::create();
+        scenes()->getLevelNode(5)->addChild(holder);
+        target = place("UI_world_go");
+    }
+
+    // Moves the main screen's node of the code into the holder at (300, 200), 100 by 60, anchored
+    // at its middle.
+    engine::Node* place(const char* code) {
+        engine::Node* node = ui()->getNodeByIndex(code);
+        EXPECT_NE(node, nullptr) << code;
+        if (!node) return nullptr;
+        node->retain();
+        node->removeFromParent();
+        holder->addChild(node);
+        node->release();
+        node->setVisible(true);
+        node->setContentSize(engine::Size(100, 60));
+        node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        node->setPosition(engine::Vec2(300, 200));
+        node->setScale(1);
+        return node;
+    }
+
+    HVRGuideController* guide() const { return HVRGuideController::share(); }
+
+    static std::vector<std::string> recorded() {
+        std::vector<std::string> ids;
+        HVRNetController* net = HVRNetController::shared();
+        for (const auto* queue : {&net->getRequestQueue(), &net->getSentQueue()})
+            for (const auto& command : *queue)
+                if (command->getCommand() == "stat.tt") ids.push_back(command->getData()->valueForKey("id")->getString());
+        return ids;
+    }
+
+    engine::Node* holder = nullptr;
+    engine::Node* target = nullptr;
+};
+
+TEST_F(GuideAnchorsTest, TargetCodesResolveOnlyKnownShownNodes) {
+    struct Case {
+        const char* code;
+        bool found;
+    } cases[] = {
+        {"UI_world_go", true},
+        {"UI_nothing", false},
+        {"UI", false},           // one part
+        {"", false},
+        {"___", false},
+        {"MC_400000_2", false},  // three parts: a user-action value, not a building
+        {"MC_5", false},         // no city
+        {"MC_XXX", false},       // the placeholder itself is no position
+        {"LI_401000", false},    // no build list open
+        {"ZZ_1_2", false},
+        {"goldmine", false},     // a search code, not a table code
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(guide()->getNode(c.code), c.found ? target : nullptr);
+    }
+
+    holder->setVisible(false);
+    EXPECT_EQ(guide()->getNode("UI_world_go"), nullptr);
+    holder->setVisible(true);
+    target->setVisible(false);
+    EXPECT_EQ(guide()->getNode("UI_world_go"), nullptr);
+    target->setVisible(true);
+    EXPECT_EQ(guide()->getNode("UI_world_go"), target);
+    target->retain();
+    target->removeFromParent();
+    EXPECT_EQ(guide()->getNode("UI_world_go"), nullptr);
+    target->release();
+}
+
+TEST_F(GuideAnchorsTest, AreaStringReplacesThePlaceholder) {
+    EXPECT_EQ(guide()->getAreaString(), "");
+    guide()->setCurrentStepId("3000700");
+    EXPECT_EQ(guide()->getAreaString(), "MC_13");  // no city: position 13
+    guide()->setCurrentStepId("3000300");
+    EXPECT_EQ(guide()->getAreaString(), "MC_5");
+    guide()->setCurrentStepId("9999999");  // no record: no area
+    EXPECT_EQ(guide()->getAreaString(), "");
+}
+
+TEST_F(GuideAnchorsTest, FoundTargetIsFramedOnTopAndRecorded) {
+    struct Case {
+        const char* step;
+        engine::Rect hole;
+        const char* record;
+    } cases[] = {
+        {"3000200", engine::Rect(), "3000201"},                   // not enforced: no hole
+        {"3000100", engine::Rect(250, 170, 100, 60), "3000101"},  // enforced: a hole around the target
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        guide()->setCurrentStepId(c.step);
+        guide()->startPositionSearch(true);
+        EXPECT_EQ(guide()->getGuideTarget(), target);
+        EXPECT_FALSE(guide()->isSearchingPosition());
+        HVRGuideLayer* overlay = guide()->getGView();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->getParent(), scenes()->getLevelNode(8));
+        EXPECT_FALSE(overlay->isLocked());
+        EXPECT_EQ(overlay->getHole().origin, c.hole.origin);
+        EXPECT_EQ(overlay->getHole().size, c.hole.size);
+        ASSERT_FALSE(recorded().empty());
+        EXPECT_EQ(recorded().back(), c.record);
+    }
+    EXPECT_EQ(recorded().size(), 2u);
+}
+
+// In the city the hole follows the city's zoom, centred on the target, except for the codes that
+// always use the full size and while a dialog is open.
+TEST_F(GuideAnchorsTest, CityZoomShrinksTheHoleAroundTheTarget) {
+    scenes()->gotoLoading(false);
+    scenes()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+    HVRBuildingScene* city = scenes()->getBuildingScene();
+    ASSERT_NE(city, nullptr);
+    city->getMapLayer()->setScale(0.5f);
+    place("UI_mail");
+    place("UI_goods");
+    struct Case {
+        const char* step;
+        bool dialogOpen;
+        engine::Rect hole;
+    } cases[] = {
+        {"3001500", false, engine::Rect(275, 185, 50, 30)},
+        {"3001600", false, engine::Rect(250, 170, 100, 60)},  // always full size
+        {"3001500", true, engine::Rect(250, 170, 100, 60)},   // a dialog is open
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        if (c.dialogOpen) dialogs()->addDialog(HVRTaskDlg::create(), false, true);
+        guide()->setCurrentStepId(c.step);
+        guide()->startPositionSearch(true);
+        ASSERT_NE(guide()->getGView(), nullptr);
+        EXPECT_EQ(guide()->getGView()->getHole().origin, c.hole.origin);
+        EXPECT_EQ(guide()->getGView()->getHole().size, c.hole.size);
+        dialogs()->removeAllDialog();
+    }
+
+    // The placeholder takes the city's next free building position.
+    guide()->setCurrentStepId("3000700");
+    EXPECT_EQ(guide()->getAreaString(), "MC_" + std::to_string(city->findCanBuildTile(13, 0)));
+}
+
+// City targets behind a camera move: the overlay is locked and transparent during the move, and the
+// gold mine's hole keeps the target's lower-left corner at the city's zoom.
+TEST_F(GuideAnchorsTest, CityTargetsAreFramedAfterTheCameraMove) {
+    scenes()->gotoLoading(false);
+    scenes()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+    HVRBuildingScene* city = scenes()->getBuildingScene();
+    ASSERT_NE(city, nullptr);
+    struct Case {
+        const char* step;
+        std::function<engine::Node*()> node;
+        int clickId;
+    } cases[] = {
+        {"3001700", [city] { return city->getGoldMineNode(); }, 9990003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::Node* node = c.node();
+        ASSERT_NE(node, nullptr);
+        city->setClickId(-1);
+        guide()->setCurrentStepId(c.step);
+        guide()->startPositionSearch(true);
+        ASSERT_EQ(guide()->getGuideTarget(), node);
+        HVRGuideLayer* overlay = guide()->getGView();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->isLocked());
+        EXPECT_EQ(overlay->getModelLayerOpacity(), 0);
+        EXPECT_EQ(city->getClickId(), c.clickId);
+        overlay->addCover(engine::Rect(), false);
+        run(0.9f);
+        EXPECT_TRUE(overlay->isLocked());
+        city->getMapLayer()->setScale(0.5f);  // where the camera move ends
+        run(0.2f);
+        EXPECT_FALSE(overlay->isLocked());
+        engine::Vec2 point = overlay->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+        engine::Rect box = node->getBoundingBox();
+        engine::Vec2 corner(point.x + box.origin.x - node->getPositionX(), point.y + box.origin.y - node->getPositionY());
+        EXPECT_EQ(overlay->getHole().origin, corner);
+        EXPECT_FLOAT_EQ(overlay->getHole().size.width, 0.5f * node->getContentSize().width * node->getScaleX());
+        EXPECT_FLOAT_EQ(overlay->getHole().size.height, 0.5f * node->getContentSize().height * node->getScaleY());
+        city->getMapLayer()->setScale(1);
+    }
+
+    // A step that follows during the move: the old target is not framed.
+    guide()->setCurrentStepId("3001700");
+    guide()->startPositionSearch(true);
+    HVRGuideLayer* overlay = guide()->getGView();
+    overlay->addCover(engine::Rect(), false);
+    run(0.5f);
+    guide()->setCurrentStepId("3000800");
+    guide()->startPositionSearch(true);
+    run(1.0f);
+    EXPECT_EQ(overlay->getHole().size, engine::Size());
+    EXPECT_EQ(guide()->getGuideTarget(), nullptr);
+    EXPECT_TRUE(guide()->isSearchingPosition());
+}
+
+TEST_F(GuideAnchorsTest, SearchWaitsForTheTargetAndStopsWithTheStep) {
+    holder->setVisible(false);
+    guide()->setCurrentStepId("3001200");
+    guide()->startPositionSearch(true);
+    run(0.3f);
+    EXPECT_TRUE(guide()->isSearchingPosition());
+    EXPECT_EQ(guide()->getGuideTarget(), nullptr);
+    holder->setVisible(true);
+    run(0.1f);
+    EXPECT_EQ(guide()->getGuideTarget(), target);
+    EXPECT_FALSE(guide()->isSearchingPosition());
+    EXPECT_EQ(recorded(), std::vector<std::string>{"3001201"});
+
+    // A target that never comes: the search ends once the step is gone.
+    guide()->releaseGuideTarget();
+    guide()->setCurrentStepId("3000800");
+    guide()->startPositionSearch(true);
+    run(0.2f);
+    EXPECT_TRUE(guide()->isSearchingPosition());
+    guide()->setCurrentStepId("");
+    run(0.1f);
+    EXPECT_FALSE(guide()->isSearchingPosition());
+    EXPECT_EQ(guide()->getGuideTarget(), nullptr);
+
+    // No step, no area: nothing starts.
+    guide()->startPositionSearch(true);
+    EXPECT_FALSE(guide()->isSearchingPosition());
+    guide()->setCurrentStepId("3000900");
+    guide()->startPositionSearch(true);
+    EXPECT_FALSE(guide()->isSearchingPosition());
+}
+
+TEST_F(GuideAnchorsTest, AutomaticClickPressesOnlyTheNamedOpenDialog) {
+    struct Case {
+        const char* step;
+        std::function<HVRBaseDialog*()> open;
+        int upgradeClicks;
+        int heroInvokes;
+    } cases[] = {
+        {"3000900", [] { return HVRUpgradeBuildingDlg::create(400000000, 0); }, 1, 0},
+        {"3001000", [] { return HVRUpgradeBuildingDlg::create(400000000, 0); }, 0, 0},  // other dialog
+        {"3001100", [] { return HVRUpgradeBuildingDlg::create(400000000, 0); }, 0, 0},  // "World"
+        {"3001200", [] { return HVRUpgradeBuildingDlg::create(400000000, 0); }, 0, 0},  // no auto_pass
+        {"3000900", [] { return HeroView::create(); }, 0, 0},
+        {"3001300", [] { return HeroView::create(); }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        HVRBaseDialog* dialog = c.open();
+        ASSERT_NE(dialog, nullptr);
+        dialogs()->addDialog(dialog, false, true);
+        ASSERT_EQ(dialogs()->getCurrentDialog(), dialog);
+        guide()->setCurrentStepId(c.step);
+        guide()->doPass();
+        auto* upgrade = dynamic_cast<HVRUpgradeBuildingDlg*>(dialog);
+        auto* hero = dynamic_cast<HeroView*>(dialog);
+        EXPECT_EQ(upgrade ? upgrade->guideAutoClicks() : 0, c.upgradeClicks);
+        EXPECT_EQ(hero ? hero->guideAutoInvokes() : 0, c.heroInvokes);
+        dialogs()->removeDialog(dialog, false);
+    }
+    guide()->setCurrentStepId("");
+    guide()->doPass();  // no step: nothing, no crash
+}
+
+TEST_F(GuideAnchorsTest, WillBuildItemComesFromTheNextStepOrTheStoredId) {
+    struct Case {
+        const char* step;
+        int expected;
+    } cases[] = {
+        {"3000300", 401000},  // a city position, then the build list's item
+        {"3000500", 0},       // next step is no build-list step
+        {"3001400", 0},       // not a city position
+        {"3000400", 0},       // no next step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        guide()->setCurrentStepId(c.step);
+        EXPECT_EQ(guide()->getWillBuildItemId(), c.expected);
+    }
+    guide()->setCurrentStepId("");
+    EXPECT_EQ(guide()->getWillBuildItemId(), 0);
+    guide()->setWillBuildItemId(402000);
+    EXPECT_EQ(guide()->getWillBuildItemId(), 402000);
+    EXPECT_EQ(guide()->getWillBuildItemId(), 0);  // read once
+}
+
+}  // namespace
