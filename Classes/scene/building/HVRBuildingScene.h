@@ -565,8 +565,8 @@ public:
     // The resource kinds of a flight, tried from the top: a building type (key / 1000 for a
     // building key) or the kind argument of onFlyOutPut.
     struct FlyKind {
-        int buildingType;        ///< 0 matches no type
-        int kind;                ///< the kind argument; -2 matches none
+        int buildingType;        ///< -1 matches no type
+        int kind;                ///< the kind argument (0 to 3); -1 matches none
         const char* sound;       ///< null: none
         const char* icon;        ///< frame prefix of the fly tip
         const char* screen;      ///< analytics screen; null: none

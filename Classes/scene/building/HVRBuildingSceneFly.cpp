@@ -40,8 +40,8 @@ const HVRBuildingScene::FlyKind kFlyKinds[] = {
     {413000, 0, "harvest_wood", "icon_01", "Pop_RsrcFuel", {120, -40}, 0},
     {414000, 2, "harvest_iron", "icon_03", "Pop_RsrcSteel", {415, -40}, 2},
     {412000, 1, "harvest_mithril", "icon_04", "Pop_RsrcAlloy", {550, -40}, 1},
-    {kGoldType, -2, "harvest_mithril", "Diamond", nullptr, {-100, -50}, 7},
-    {0, -2, nullptr, "icon_02", nullptr, {0, 0}, 0},
+    {kGoldType, -1, "harvest_mithril", "Diamond", nullptr, {-100, -50}, 7},
+    {-1, -1, nullptr, "icon_02", nullptr, {0, 0}, 0},
 };
 constexpr size_t kGoldRow = 4;
 
@@ -92,7 +92,7 @@ bool readWholeInt(const std::string& text, int& value) {
 const HVRBuildingScene::FlyKind& HVRBuildingScene::flyKindFor(int buildingType, int kind) {
     if (buildingType == kMonthCardGoldType) return kFlyKinds[kGoldRow];
     for (const FlyKind& row : kFlyKinds)
-        if (row.buildingType == buildingType || row.kind == kind) return row;
+        if (row.buildingType == buildingType || (kind >= 0 && row.kind == kind)) return row;
     return kFlyKinds[std::size(kFlyKinds) - 1];
 }
 
@@ -120,7 +120,7 @@ void HVRBuildingScene::onFlyOutPut(int buildingKey, int amount, int type) {
 void HVRBuildingScene::onFlyOutPutZombie(Node* node, int itemId, int amount, int type) {
     m_itemFlyOuts.push_back(ItemFlyOut{node, itemId, amount, type});
     if (!node || !m_mapLayer) return;
-    const FlyKind& row = flyKindFor(itemId, -2);
+    const FlyKind& row = flyKindFor(itemId, -1);
     const bool gold = &row == &kFlyKinds[kGoldRow];
     const int shown = gold ? amount / 100 : amount;
     HVRCommonUtils::flyUiResText("+" + std::to_string(shown), node, Vec2(140, 60), Color3B::GREEN, 2, 30);

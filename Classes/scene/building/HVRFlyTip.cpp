@@ -1,5 +1,6 @@
 #include "scene/building/HVRFlyTip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Ext/HVRCommonUtils.h"
