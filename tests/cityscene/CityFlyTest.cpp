@@ -129,8 +129,12 @@ TEST_F(CityFlyTest, AHarvestFliesItsKindsIconsFromTheBuildingToItsBar) {
             EXPECT_EQ(flying[i]->getFlySprite()->getSpriteFrame()->getName().rfind(c.icon, 0), 0u);
         }
         EXPECT_EQ(played("harvest_"), c.sound ? 1 : 0);
-        if (c.sound) EXPECT_EQ(played(c.sound), 1);
-        if (c.screen) EXPECT_EQ(screens(c.screen), screensBefore + 1);
+        if (c.sound) {
+            EXPECT_EQ(played(c.sound), 1);
+        }
+        if (c.screen) {
+            EXPECT_EQ(screens(c.screen), screensBefore + 1);
+        }
         // The last icon lands after its delay and its flight, then the tips are gone.
         const float last = flying.back()->getDelay() + flying.back()->getFlightTime();
         HVRSafeObject<HVRFlyTip> lastTip = flying.back();
@@ -173,7 +177,10 @@ TEST_F(CityFlyTest, AFlyTipWaitsUnseenThenShowsFliesAndBouncesItsIcon) {
     enterCity();
     Node* layer = flyLayer();
     ASSERT_NE(layer, nullptr);
-    HVRFlyTip* tip = HVRFlyTip::create(Vec2(0, -500), Vec2(300, -100), 0, "icon_01", 4, HVRGameUI::getInstance()->getWoodBatch(), 0.4f);
+    SpriteBatchNode* batch = HVRGameUI::getInstance()->getWoodBatch();
+    ASSERT_NE(batch, nullptr);
+    if (!batch->getParent()) layer->addChild(batch);  // as the city's flights place it
+    HVRFlyTip* tip = HVRFlyTip::create(Vec2(0, -500), Vec2(300, -100), 0, "icon_01", 4, batch, 0.4f);
     layer->addChild(tip);
     HVRSafeObject<Sprite> sprite = tip->getFlySprite();
     EXPECT_FLOAT_EQ(sprite->getScale(), 0.4f);
@@ -184,20 +191,25 @@ TEST_F(CityFlyTest, AFlyTipWaitsUnseenThenShowsFliesAndBouncesItsIcon) {
     step(0.2f);
     EXPECT_EQ(sprite->getOpacity(), 255);
     Node* woodIcon = HVRGameUI::getInstance()->getResourceIcon(0);
-    step(0.2f, 5);
-    EXPECT_EQ(tip->getParent() == nullptr, true) << "1 s of flight after 0.4 s";
+    ASSERT_NE(woodIcon, nullptr);
+    woodIcon->setScale(1);
+    HVRSafeObject<HVRFlyTip> kept = tip;
+    step(0.2f, 4);
+    EXPECT_EQ(kept->getParent(), layer) << "in flight";
+    step(0.1f, 3);
+    EXPECT_EQ(kept->getParent(), nullptr) << "1 s of flight after 0.4 s";
     EXPECT_EQ(sprite->getParent(), nullptr);
-    if (woodIcon) EXPECT_GT(woodIcon->getNumberOfRunningActions() + (woodIcon->getScale() == 0.4f ? 1 : 0), 0u)
-        << "the wood icon bounces";
+    EXPECT_EQ(sprite->getPosition(), Vec2(300, -100));
+    EXPECT_LT(woodIcon->getScale(), 1.0f) << "the wood icon bounces";
 
     // A batch of another texture does not take the sprite: it flies in the tip itself.
     SpriteBatchNode* other = SpriteBatchNode::create("other.png");
     HVRFlyTip* own = HVRFlyTip::create(Vec2(0, 0), Vec2(50, 0), 1, "icon_04", 4, other, 0);
     layer->addChild(own);
     EXPECT_EQ(own->getFlySprite()->getParent(), own);
-    HVRSafeObject<HVRFlyTip> kept = own;
+    HVRSafeObject<HVRFlyTip> ownKept = own;
     step(0.05f, 4);
-    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(ownKept->getParent(), nullptr);
 }
 
 TEST_F(CityFlyTest, AZombiesRewardFloatsItsNumberAndFliesOneIconAHundred) {
@@ -336,7 +348,9 @@ TEST_F(CityFlyTest, ScienceGivesPowerToTheHighestInstituteOnly) {
 }
 
 TEST_F(CityFlyTest, TheHarvestSkillMovesTheCameraAddsTheOutputAndTellsTheBuildings) {
-    putBuilding(415000, 20, 3, "farm").paraTexts[1] = "3600";
+    HVRFunBuildInfo& farm = putBuilding(415000, 20, 3, "farm");
+    farm.type = 415000;
+    farm.paraTexts[1] = "3600";  // an hour's output: one a second
     HVRBuildingScene* city = enterCity();
     data()->resources.food = 100;
     data()->harvestEffectKey = "60|1500|1700";
@@ -344,7 +358,7 @@ TEST_F(CityFlyTest, TheHarvestSkillMovesTheCameraAddsTheOutputAndTellsTheBuildin
     EXPECT_EQ(data()->harvestEffectKey, "");
     EXPECT_EQ(city->getLastTargetPoint(), Vec2(1500, 1700));
     EXPECT_EQ(log.objectsOf("msg_show_skill_harvest"), std::vector<std::string>{"60"});
-    EXPECT_GT(data()->resources.food, 100) << "a minute of the farm's output";
+    EXPECT_EQ(data()->resources.food, 160) << "a minute of the farm's output";
 
     // A text of another shape is cleared and does nothing else.
     for (const char* bad : {"60|1500", "60|1500|1700|5", "a|b|c", "60|15x|1700", "-60|1500|1700", "||"}) {
