@@ -110,7 +110,15 @@ TEST_F(CityFlyTest, AHarvestFliesItsKindsIconsFromTheBuildingToItsBar) {
         const int key = HVRBuildingController::getBuildKey(c.type, c.position);
         AudioEngine::getInstance()->clearHistory();
         const int screensBefore = c.screen ? screens(c.screen) : 0;
+        auto ownTexts = [city, key] {
+            int n = 0;
+            if (Node* upper = city->getBuildingNode(key)->getUpperNode())
+                for (Node* child : upper->getChildren()) n += dynamic_cast<HVRFloatingText*>(child) != nullptr;
+            return n;
+        };
+        const int textsBefore = ownTexts();
         city->onFlyOutPut(key, c.amount, c.kind);
+        EXPECT_EQ(ownTexts(), textsBefore + (c.kind == -1 ? 1 : 0)) << "kind -1 plays the building's own collection";
         const std::vector<HVRFlyTip*> flying = tips();
         ASSERT_EQ(static_cast<int>(flying.size()), c.icons);
         HVRBuilding* node = city->getBuildingNode(key);
