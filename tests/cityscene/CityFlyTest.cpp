@@ -179,6 +179,9 @@ TEST_F(CityFlyTest, AFlyTipCurvesByItsDelayAndFliesAtFiveHundredPointsASecond) {
         EXPECT_FLOAT_EQ(tip->getFlightTime(), 1.0f);  // 500 points
         tip->onFlyTipDelete();
     }
+    // A point or delay that is not a number makes no tip (no flight of endless length).
+    EXPECT_EQ(HVRFlyTip::create(Vec2(0, 0), Vec2(std::nanf(""), 0), 0, "icon_01", 4, nullptr, 0), nullptr);
+    EXPECT_EQ(HVRFlyTip::create(Vec2(0, 0), Vec2(10, 0), 0, "icon_01", 4, nullptr, std::nanf("")), nullptr);
 }
 
 TEST_F(CityFlyTest, AFlyTipWaitsUnseenThenShowsFliesAndBouncesItsIcon) {

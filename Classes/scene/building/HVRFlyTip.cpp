@@ -31,6 +31,7 @@ bool HVRFlyTip::initFlyTip(const Vec2& start, const Vec2& target, int iconKind, 
     m_delay = std::max(0.0f, delay);
     m_control = Vec2(start.x + controlOffset(m_delay), start.y);
     m_flightTime = start.distance(target) / kSpeed;
+    if (!std::isfinite(m_flightTime)) return false;
 
     Sprite* sprite = Sprite::create();
     HVRCommonUtils::makeEffectSpr(sprite, (pictureName + "_%d.png").c_str(), frameCount, kFrameDelay, 0);
