@@ -691,6 +691,9 @@ public:
     void questBGAction() {}
     void questBGHideAction() {}
 
+    // The parent of the flight icons ("m_collectNode"); the fly tips draw in getWoodBatch().
+    engine::Node* getFlyLayer() const { return m_collectNode.get(); }
+
 private:
     HVRGameUI() = default;
     // A new singleton fills the window and marks the display as made; its end takes it off the

@@ -53,6 +53,10 @@ float exponentialIn(float t) {
     return clampedEnds(t, [](double x) { return std::pow(2.0, 10 * (x - 1)); });
 }
 
+float exponentialOut(float t) {
+    return clampedEnds(t, [](double x) { return 1.0 - std::pow(2.0, -10 * x); });
+}
+
 float backIn(float t) {
     return clampedEnds(t, [](double x) { return x * x * ((kBackOvershoot + 1) * x - kBackOvershoot); });
 }
@@ -186,6 +190,13 @@ EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) {
 }
 
 float EaseExponentialIn::ease(float t) const { return easing::exponentialIn(t); }
+
+EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
+    auto* ease = new EaseExponentialOut();
+    return autoreleasedOrNull(ease, ease->initWithAction(action));
+}
+
+float EaseExponentialOut::ease(float t) const { return easing::exponentialOut(t); }
 
 EaseBackIn* EaseBackIn::create(ActionInterval* action) {
     auto* ease = new EaseBackIn();

@@ -14,6 +14,7 @@ float sineIn(float t);
 float sineOut(float t);
 float sineInOut(float t);
 float exponentialIn(float t);
+float exponentialOut(float t);
 float backIn(float t);
 float backOut(float t);
 float elasticIn(float t, float period);
@@ -116,6 +117,16 @@ public:
 
 protected:
     EaseExponentialIn() = default;
+    float ease(float t) const override;
+};
+
+// A sharp start that slows to a crawl: 1 - 2^(-10 t), exactly 1 at 1.
+class EaseExponentialOut : public ActionEase {
+public:
+    static EaseExponentialOut* create(ActionInterval* action);
+
+protected:
+    EaseExponentialOut() = default;
     float ease(float t) const override;
 };
 

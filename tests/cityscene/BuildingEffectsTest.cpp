@@ -525,9 +525,14 @@ TEST_F(BuildingEffectsTest, TheEndOfAJobPlaysItsParticlesAndLeavesTheQueueAlone)
     EXPECT_EQ(ui->flyCBViews(), 1);
     EXPECT_EQ(ui->lastFlyCBExp(), 40);
     EXPECT_EQ(ui->lastFlyCBPower(), 7);
-    ASSERT_FALSE(city->effectCalls().empty());
-    EXPECT_EQ(city->effectCalls().back().name, "flyBall");
-    EXPECT_EQ(city->effectCalls().back().a, 412000018);
+    // The ball's own sparks follow it in the log.
+    auto lastBall = [city]() -> int {
+        const auto& calls = city->effectCalls();
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if (it->name == "flyBall") return it->a;
+        return 0;
+    };
+    EXPECT_EQ(lastBall(), 412000018);
 
     EXPECT_TRUE(shownHintText().empty()) << "no hint for a job the server finished";
 
@@ -545,7 +550,7 @@ TEST_F(BuildingEffectsTest, TheEndOfAJobPlaysItsParticlesAndLeavesTheQueueAlone)
     EXPECT_EQ(ui->flyCBViews(), 1);
     pumpSeconds(0.4f);
     EXPECT_EQ(ui->flyCBViews(), 2);
-    EXPECT_EQ(city->effectCalls().back().a, 400000000);
+    EXPECT_EQ(lastBall(), 400000000);
 }
 
 TEST_F(BuildingEffectsTest, TheWatchTowerIsRepairedOnceFromItsBubble) {

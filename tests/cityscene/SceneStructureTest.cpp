@@ -72,10 +72,10 @@ protected:
         {"msg_troops_change", "refreshSoldiers"},
         {"guide_end", ""},
         {"questStateUpdate", ""},
-        {"msg_science_power_add", "onPowerADD"},
+        {"msg_science_power_add", ""},
         {"msg_init_activity_event", ""},
         {"msg.talk.open", "onShowTalkView"},
-        {"msg_change_scence_and_show_harvest", "showHarvestEffect"},
+        {"msg_change_scence_and_show_harvest", ""},
         {"msg_finish_move_build", ""},
         {"msg.new.time.rwd.end", "onFlyCargoOutPut"},
         {"msg_show_fire_build", "showFireBuild"},
@@ -135,6 +135,7 @@ TEST_F(SceneStructureTest, EnteringTellsTheDisplayThePlayersLevelAndPlaysTheCity
         const int resets = HVRGuideController::getInstance()->buildingGuideEntryResets();
         data()->levelUpReward = c.rewardLevel;
         data()->playerInfo.level = c.playerLevel;
+        data()->harvestEffectKey = "two|parts";
         HVRBuildingScene* city = enterCity();
         EXPECT_EQ(posts.count("PlayerLevelup"), c.levelUps) << c.rewardLevel;
         EXPECT_EQ(posts.count("repay.info.init"), 1);
@@ -149,7 +150,7 @@ TEST_F(SceneStructureTest, EnteringTellsTheDisplayThePlayersLevelAndPlaysTheCity
                                       "clearCurShowGuideBuildId", "startTimerCompForPla"})
             EXPECT_EQ(calls(city, operation), 1) << operation;
         step(0.5f, 1);
-        EXPECT_EQ(calls(city, "scheduleHarvestEffect"), 1);
+        EXPECT_EQ(data()->harvestEffectKey, "") << "the harvest text is taken 0.45 s after entry";
         city->removeFromParent();
     }
 }

@@ -711,14 +711,6 @@ void HVRBuildingScene::wallCallBack(Ref*) {
     getFriendsData();
 }
 
-void HVRBuildingScene::onFlyOutPut(int buildingKey, int amount, int type) {
-    m_flyOuts.push_back(FlyOut{buildingKey, amount, type});
-}
-
-void HVRBuildingScene::onFlyOutPutZombie(Node* node, int itemId, int amount, int type) {
-    m_itemFlyOuts.push_back(ItemFlyOut{node, itemId, amount, type});
-}
-
 void HVRBuildingScene::downloadXML(float) {
     HVRGlobalData::shared()->xmlDownloaded = true;
     HVRUpdateManager* manager = new HVRUpdateManager();

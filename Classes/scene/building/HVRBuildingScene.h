@@ -146,9 +146,7 @@ public:
     const std::vector<std::string>& laterCalls() const { return m_laterCalls; }
     void unLockTile(engine::Ref*) { noteLater("unLockTile"); }
     void refreshSoldiers(engine::Ref*) { noteLater("refreshSoldiers"); }
-    void onPowerADD(engine::Ref*) { noteLater("onPowerADD"); }
     void onShowTalkView(engine::Ref*) { noteLater("onShowTalkView"); }
-    void showHarvestEffect(engine::Ref*) { noteLater("showHarvestEffect"); }
     void onFlyCargoOutPut(engine::Ref*) { noteLater("onFlyCargoOutPut"); }
     void showFireBuild(engine::Ref*) { noteLater("showFireBuild"); }
     void showUnFireBuild(engine::Ref*) { noteLater("showUnFireBuild"); }
@@ -161,7 +159,6 @@ public:
     void onNationalFlagModify(engine::Ref*) { noteLater("onNationalFlagModify"); }
     void startTimerCompForPla(engine::Ref*) { noteLater("startTimerCompForPla"); }
     void guideShowHero(engine::Ref*) { noteLater("guideShowHero"); }
-    void scheduleHarvestEffect(float) { noteLater("scheduleHarvestEffect"); }
     void checkDayTime(bool) { noteLater("checkDayTime"); }
     void changeDayOrNight(bool, bool) { noteLater("changeDayOrNight"); }
     void initArrowOnQuest() { noteLater("initArrowOnQuest"); }
@@ -475,14 +472,8 @@ private:
     std::vector<int> m_exploreBaseStages;
 
 public:
-    // --- what the building effects ask of the scene; kept until the fly effects, the troops and
-    // the watch tower's alarm come (HVRBuildingEffects.cpp calls them) ---
-    // The ball of sparks from a building whose power grew.
-    void flyBall(int buildingKey, int mode, bool flag) { m_effectCalls.push_back({"flyBall", buildingKey, mode, flag}); }
-    // The troop sparks from a map point.
-    void onFlyTroopParticle(int x, int y, int mode) { m_effectCalls.push_back({"onFlyTroopParticle", x, y, mode}); }
-    // Troops march out of the building.
-    void onPlayMoveTroops(int buildingKey) { m_effectCalls.push_back({"onPlayMoveTroops", buildingKey, 0, 0}); }
+    // --- what the building effects ask of the scene; kept until the watch tower's alarm comes
+    // (HVRBuildingEffects.cpp calls it); the fly effects' calls are logged here too ---
     // The alarm light from a world point.
     void showAlarmLight(const engine::Vec2& at) {
         m_effectCalls.push_back({"showAlarmLight", static_cast<int>(at.x), static_cast<int>(at.y), 0});
@@ -608,6 +599,60 @@ public:
 private:
     std::vector<std::string> m_cartoonCalls;
 
+    // --- fly effects: harvests, power balls, troops and sparks (HVRBuildingSceneFly.cpp) ---
+    // The resource kinds of a flight, tried from the top: a building type (key / 1000 for a
+    // building key) or the kind argument of onFlyOutPut.
+    struct FlyKind {
+        int buildingType;        ///< -1 matches no type
+        int kind;                ///< the kind argument (0 to 3); -1 matches none
+        const char* sound;       ///< null: none
+        const char* icon;        ///< frame prefix of the fly tip
+        const char* screen;      ///< analytics screen; null: none
+        engine::Vec2 target;     ///< in the display's fly layer; the gold row's x counts from the right edge
+        int resourceIndex;       ///< the icon the display bounces at the end
+    };
+    // The row for a type or a kind (the last row, no sound, for any other).
+    static const FlyKind& flyKindFor(int buildingType, int kind);
+    // Where a flight to that row ends in the display's fly layer.
+    static engine::Vec2 flyTargetOf(const FlyKind& row);
+    // A map point in the display's fly layer: converted to the window, then less its height in y.
+    engine::Vec2 flyStartOf(const engine::Vec2& mapPoint) const;
+    // The power ball of a building: mode 0 adds the level's power to the player's building power
+    // first; mode 1 only the power pulse.
+    void flyBall(int buildingKey, int mode, bool flag);
+    // "msg_science_power_add": the ball of the highest research institute, pulse only.
+    void onPowerADD(engine::Ref* sender);
+    // "msg_change_scence_and_show_harvest": the pending harvest-skill text "seconds|x|y" is taken;
+    // with exactly three parts the camera goes to (x, y), the output of those seconds is added
+    // and "msg_show_skill_harvest" posted. Another text is cleared and does nothing.
+    void showHarvestEffect(engine::Ref* sender);
+    void scheduleHarvestEffect(float dt);
+    // Training is over: the waiting soldier of the building type's group walks onto its target
+    // ("soldierStart%d" to "soldierEnd%d") in 2 s, fades in 0.5 s and is removed.
+    static constexpr int kWalkingTroopTag = 7700;  ///< a soldier on its way no longer waits
+    static int troopGroupOf(int buildingType);
+    void onPlayMoveTroops(int buildingKey);
+    // Soldiers waiting in a group: its children tagged 0, 1, 2, ... without a gap.
+    int waitingTroops(int group) const;
+    // A node leaves its parent and the soldier rows are refreshed.
+    void removeSelf(engine::Node* node);
+    // The experience sparks and the power pulse from a point (mode 0 both, 1 pulse only, 2 sparks only).
+    void onFlyTroopParticle(int x, int y, int mode);
+    void playFlyTroopParticle(float dt);
+    void onFlyTroopEnd(engine::Ref* particle);
+    void flyPowerActiong(engine::Ref* sender);
+    // "power" and "powerEnd" post "msg.show.power.particle" with "0" and "1"; "exp" posts
+    // "msg.show.exp.particle"; other texts nothing.
+    void onFlyTroopEndToUI(engine::Ref* text);
+    void playPowerAni(float) {}
+    int getSparkWaves() const { return m_sparkWaves; }
+    int getFlyMode() const { return m_flyMode; }
+    engine::Vec2 getFlyOrigin() const { return engine::Vec2(m_flyOriginX, m_flyOriginY); }
+    // The sparks of the running waves on the scene.
+    const std::vector<HVRSafeObject<engine::Node>>& getTroopSparks() const { return m_troopSparks; }
+    // A spinning resource piece (1 money, 2 wood, 3 iron) added to the parent; other types add nothing.
+    void makeFlyMc(int type, engine::Node* parent);
+
 private:
     HVRBuildingScene() = default;
     bool initScene(int sceneId);
@@ -675,4 +720,10 @@ private:
     HVRSafeObject<engine::Layer> m_animalLayer;
     // the rescue helicopter
     HVRSafeObject<engine::Layer> m_helicopterLayer;
+    // --- fly effects ---
+    float m_flyOriginX = 0, m_flyOriginY = 0;  ///< where the experience sparks start
+    int m_sparkWaves = 0;                      ///< waves of sparks still to play
+    int m_flyMode = 0;                         ///< 0 sparks and pulse, 1 pulse only, 2 sparks only
+    int m_powerPulses = 0;                     ///< 1 when a pulse starts; each pulse counts it down
+    std::vector<HVRSafeObject<engine::Node>> m_troopSparks;
 };
