@@ -596,9 +596,6 @@ public:
     void playArrowOnAvailableTroopBuilding();
     const std::vector<std::string>& cartoonCalls() const { return m_cartoonCalls; }
 
-private:
-    std::vector<std::string> m_cartoonCalls;
-
     // --- fly effects: harvests, power balls, troops and sparks (HVRBuildingSceneFly.cpp) ---
     // The resource kinds of a flight, tried from the top: a building type (key / 1000 for a
     // building key) or the kind argument of onFlyOutPut.
@@ -726,4 +723,5 @@ private:
     int m_flyMode = 0;                         ///< 0 sparks and pulse, 1 pulse only, 2 sparks only
     int m_powerPulses = 0;                     ///< 1 when a pulse starts; each pulse counts it down
     std::vector<HVRSafeObject<engine::Node>> m_troopSparks;
+    std::vector<std::string> m_cartoonCalls;  ///< the cartoons started, oldest first
 };
