@@ -188,6 +188,11 @@ void HVRGuideController::setGuideTarget(Node* target) {
     m_target = target;
 }
 
+std::string HVRGuideController::stepArea() const {
+    std::string area = getAreaString();
+    return area.empty() ? prop(m_currentId, "area") : area;
+}
+
 std::string HVRGuideController::getAutoPassParam() const { return prop(m_currentId, "auto_param"); }
 
 HVRGuideLayer* HVRGuideController::ensureGuideLayer() {
@@ -283,8 +288,9 @@ void HVRGuideController::willGuide(const std::string& stepId) {
         m_deferredId = stepId;
         return;
     }
+    const std::string id = stepId;  // may be the deferred id itself
     m_deferredId.clear();
-    setGuide(stepId);
+    setGuide(id);
 }
 
 void HVRGuideController::doGuide() {
@@ -323,7 +329,7 @@ void HVRGuideController::doGuide() {
         scheduleOnce([this](float dt) { clearLock(dt); }, 5.0f, kClearLockKey);
     }
 
-    const std::string area = getAreaString();
+    const std::string area = stepArea();
     if (!area.empty()) {
         unschedule(kSearchKey);
         schedule([this](float dt) { getPositionNode(dt); }, 0.05f, kSearchKey);
@@ -445,7 +451,7 @@ void HVRGuideController::checkUserAction(engine::Ref* object) {
     if (!text) return;
     const std::string action = text->getString();
     if (action.empty()) return;
-    const std::string area = getAreaString();
+    const std::string area = stepArea();
     if (action == area || action == prop(m_currentId, "cartoon") || action == prop(m_currentId, "explanation"))
         return next(0);
     if (action == "MC_400000_2" && m_currentId == "4075700") return next(0);

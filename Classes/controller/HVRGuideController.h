@@ -203,6 +203,8 @@ private:
     void clearLock(float dt);
     // The step's "cartoon" action.
     void runCartoon(const std::string& cartoon);
+    // The current step's target code: getAreaString, else the step's raw "area".
+    std::string stepArea() const;
     // Joins the scene container's level 6 when it exists and this node has no parent.
     void attachToContainer();
 
