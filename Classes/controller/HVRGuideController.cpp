@@ -6,6 +6,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRBuildingController.h"
@@ -58,16 +59,8 @@ void post(const char* name, engine::Ref* object = nullptr) {
 std::string offsetId(const std::string& id, int64_t offset) {
     return std::to_string(static_cast<int64_t>(HVRRecordHelpers::parseInt(id)) + offset);
 }
-// Whether the node is gone from the screen: no parent, or an invisible node on the way up to the
-// scene container.
-bool isLost(Node* target) {
-    if (!target->getParent()) return true;
-    for (Node* node = target; node; node = node->getParent()) {
-        if (dynamic_cast<engine::Scene*>(node)) break;
-        if (!node->isVisible()) return true;
-    }
-    return false;
-}
+// Whether the node is gone from the screen: no parent, or an invisible node on the way up.
+bool isLost(Node* target) { return !target->getParent() || !isNodeVisible(target); }
 
 }  // namespace
 
