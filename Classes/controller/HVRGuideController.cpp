@@ -328,6 +328,8 @@ void HVRGuideController::doGuide() {
         schedule([this](float dt) { getPositionNode(dt); }, 0.05f, kSearchKey);
         if (area.compare(0, 3, "BC_") != 0 && area != "BC") getPositionNode(0);
         if (m_currentId == "4074970") setCoverOpacity(0);
+    } else {
+        unschedule(kSearchKey);  // the last step's search would look for nothing
     }
     if (m_currentId != id) return;  // the search's framing moved the chain on
     const std::string cartoon = prop(id, "cartoon");
@@ -463,7 +465,9 @@ void HVRGuideController::onEnterFrame(float) {
         setGuideTarget(nullptr);
         next(0);
     }
-    if (m_currentId.empty()) {
+    if (!m_currentId.empty()) {
+        m_pushDialogTicks = 0;
+    } else {
         HVRDialogController* dialogs = HVRDialogController::getInstance();
         if (!dialogs->getDeferSwitch() && ++m_pushDialogTicks >= 2) {
             m_pushDialogTicks = 0;

@@ -288,3 +288,20 @@ TEST_F(GuideStepsTest, TheSoftGuideListAndTheSpecialRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dialogs held back while a target was framed open on the second tick without a step.
+TEST_F(GuideStepsTest, HeldBackDialogsOpenOnTheSecondTickWithoutAStep) {
+    dialogs()->setDeferSwitch(false);
+    guide()->setGuide("4070200");
+    for (int tick = 0; tick < 3; ++tick) guide()->onEnterFrame(0.1f);
+    EXPECT_FALSE(dialogs()->getDeferSwitch()) << "a step runs";
+    guide()->setGuide("");
+    guide()->onEnterFrame(0.1f);
+    EXPECT_FALSE(dialogs()->getDeferSwitch());
+    guide()->onEnterFrame(0.1f);
+    EXPECT_TRUE(dialogs()->getDeferSwitch());
+}
+
+}  // namespace
