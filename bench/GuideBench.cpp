@@ -6,6 +6,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Ext/HVRXMLParser.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
