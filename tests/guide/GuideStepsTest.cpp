@@ -11,6 +11,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRGuideController.h"
+#include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "support/DialogFixture.h"
 #include "support/GuideSteps.h"
@@ -287,9 +288,6 @@ TEST_F(GuideStepsTest, TheSoftGuideListAndTheSpecialRecords) {
     EXPECT_EQ(recordedGuideSteps(), std::vector<std::string>{"6074406"});
 }
 
-}  // namespace
-
-namespace {
 
 // Dialogs held back while a target was framed open on the second tick without a step.
 TEST_F(GuideStepsTest, HeldBackDialogsOpenOnTheSecondTickWithoutAStep) {
@@ -302,6 +300,40 @@ TEST_F(GuideStepsTest, HeldBackDialogsOpenOnTheSecondTickWithoutAStep) {
     EXPECT_FALSE(dialogs()->getDeferSwitch());
     guide()->onEnterFrame(0.1f);
     EXPECT_TRUE(dialogs()->getDeferSwitch());
+}
+
+
+// The step after "4089700" follows the main building: upgrading, at level 2, or neither.
+TEST_F(GuideStepsTest, TheMainBuildingChoosesTheStepAfterItsGuide) {
+    struct Case {
+        const char* name;
+        bool built;
+        int level;
+        int state;
+        const char* following;
+    };
+    const Case cases[] = {
+        {"no main building", false, 0, FUN_BUILD_IDLE, "4089830"},
+        {"upgrading", true, 1, FUN_BUILD_UPGRADING, "4089875"},
+        {"upgrading at level 2", true, 2, FUN_BUILD_UPGRADING, "4089875"},
+        {"level 2", true, 2, FUN_BUILD_IDLE, "4078100"},
+        {"level 3", true, 3, FUN_BUILD_IDLE, "4089830"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& buildings = HVRGlobalData::shared()->buildings;
+        buildings.erase(400000000);
+        if (c.built) {
+            HVRFunBuildInfo& main = buildings[400000000];
+            main.key = 400000000;
+            main.level = c.level;
+            main.state = c.state;
+        }
+        guide()->setGuide("4089700");
+        act("guide_tip_main");
+        EXPECT_EQ(guide()->getCurrentId(), c.following);
+        guide()->setGuide("");
+    }
 }
 
 }  // namespace

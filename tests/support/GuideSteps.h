@@ -10,7 +10,8 @@
 // explanation card, a framed building ("MC_400000"), a ring button, a "lag" step, a cartoon, an
 // automatic click with "pass_timer", a cartoon that passes itself, the end of the new-player
 // tutorial ("4078300") and an empty "next" that ends the chain. Step "4079000" points at a step
-// without a record; "4079100" clicks by itself after 3 s.
+// without a record; "4079100" clicks by itself after 3 s; "4089700" leads to "4089830", which the main
+// building's state replaces by "4089875" or "4078100".
 constexpr const char* kGuideStepTables = R"(<tables><Group id="guide">
   <ItemSpec id="4070100" plot="3080101" canSkip="1" mark="1" next="4070200"/>
   <ItemSpec id="4070200" explanation="guide_tip_build" next="4070300"/>
@@ -26,6 +27,10 @@ constexpr const char* kGuideStepTables = R"(<tables><Group id="guide">
   <ItemSpec id="4079000" plot="3080104" next="4079999"/>
   <ItemSpec id="4079100" area="UI_build" auto_pass="BuildingScene" pass_timer="3" auto_param="2" next="4079200"/>
   <ItemSpec id="4079200" plot="3080105"/>
+  <ItemSpec id="4089700" explanation="guide_tip_main" next="4089830"/>
+  <ItemSpec id="4089830" plot="3080106"/>
+  <ItemSpec id="4089875" plot="3080107"/>
+  <ItemSpec id="4078100" plot="3080108"/>
 </Group></tables>)";
 
 // The "id" of every "stat.tt" waiting in or sent from the network controller's queues, oldest first.
