@@ -6,39 +6,22 @@
 #include <vector>
 
 #include "Ext/HVRCityNotifications.h"
-#include "Ext/HVRSettings.h"
+#include "command/BuildingCommands.h"
 #include "controller/HVRGuideController.h"
-#include "model/HVRClock.h"
-#include "net/NetFixture.h"
-#include "scene/HVRSceneContainer.h"
+#include "net/CityRoadFixture.h"
 #include "support/GuideSteps.h"
-#include "support/LocalTables.h"
-#include "support/SessionFixture.h"
 
 using namespace engine;
 using nlohmann::json;
 
 namespace {
 
-class GuideRecordRoadTest : public NetFixture {
+class GuideRecordRoadTest : public CityRoadFixture {
 protected:
+    GuideRecordRoadTest() : CityRoadFixture(nullptr, kGuideStepTables) {}
+
     void SetUp() override {
-        NetFixture::SetUp();
-        setReplyHook(nullptr);  // replies go to the session controller
-        HVRSettings::reload();
-        HVRSettings::set("webHost", "http://127.0.0.1:9");
-        HVRGlobalData::purgeData();
-        HVRNetController::purgeShared();
-        FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
-        Director::getInstance()->replaceScene(HVRSceneContainer::create());
-        step();
-        loadLocalTables(nullptr, kGuideStepTables);
-        server.setPushInitOnLogin(false);
-        HVRNetController* net = HVRNetController::shared();
-        net->setIp("127.0.0.1");
-        net->setPort(server.port());
-        net->setZone("HVR0");
-        ASSERT_TRUE(openSession());
+        CityRoadFixture::SetUp();
         HVRGlobalData* data = HVRGlobalData::shared();
         data->publishRegion = "market_global";
         data->playerInfo.uid = "u1";
@@ -47,26 +30,11 @@ protected:
         data->resources.wood = 8000;
         data->resources.food = 8000;
     }
-    void TearDown() override {
-        HVRSettings::reload();
-        NetFixture::TearDown();
-    }
 
-    bool openSession() {
-        std::vector<std::string> order;
-        auto* login = new ProbeCommand("login");
-        login->order = &order;
-        login->sendAndRelease();
-        if (!pumpUntil([&] { return !order.empty() && HVRNetController::shared()->getSentQueue().empty(); }))
-            return false;
-        HVRGlobalData::shared()->initDone = true;
-        return HVRNetController::shared()->isConnected();
-    }
     // The "id" of every "stat.tt" frame the server received, in order.
     std::vector<std::string> serverSteps() const {
         std::vector<std::string> ids;
-        for (const json& frame : server.received())
-            if (frame.value("cmd", std::string()) == "stat.tt") ids.push_back(frame["params"].value("id", std::string()));
+        for (const json& frame : framesOf("stat.tt")) ids.push_back(frame["params"].value("id", std::string()));
         return ids;
     }
     static void act(const std::string& action) {
@@ -99,6 +67,17 @@ TEST_F(GuideRecordRoadTest, EveryPassedStepReachesTheServerOnceInOrder) {
     EXPECT_TRUE(pumpUntil([&] { return serverSteps().size() >= expected.size(); }, 600));
     pumpFrames(20);
     EXPECT_EQ(serverSteps(), expected);
+}
+
+// The building guide's reward as the development server scripts it: the new totals less the old.
+TEST_F(GuideRecordRoadTest, TheBuildingGuideRewardArrivesAsTheDifferenceToTheOldTotals) {
+    HVRGlobalData::shared()->playerInfo.gold = 200;
+    (new HVRBuildingGuideGetResourceCommand())->sendAndRelease();
+    HVRGuideController* guide = HVRGuideController::share();
+    ASSERT_TRUE(pumpUntil([&] { return !guide->getGuideRewards().empty(); }));
+    EXPECT_EQ(framesOf("guider.reward").size(), 1u);
+    using Rewards = std::vector<std::pair<std::string, int64_t>>;
+    EXPECT_EQ(guide->getGuideRewards(), (Rewards{{"gold", 1000}, {"food", 1000}, {"wood", 1000}}));
 }
 
 }  // namespace
