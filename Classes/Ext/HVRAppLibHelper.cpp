@@ -52,3 +52,4 @@ void HVRAppLibHelper::setCustomEvent(const std::string& name, const std::string&
 }
 const std::vector<std::string>& HVRAppLibHelper::trackedCalls() { return g_trackedCalls; }
 void HVRAppLibHelper::clearTrackedCalls() { g_trackedCalls.clear(); }
+void HVRAppLibHelper::fbEventCompletedTutorial() { g_trackedCalls.emplace_back("fbEventCompletedTutorial"); }

@@ -33,4 +33,6 @@ public:
                                const std::string& c, const std::string& d);
     static const std::vector<std::string>& trackedCalls();
     static void clearTrackedCalls();
+    // The social network's event of a completed tutorial ("fbEventCompletedTutorial").
+    static void fbEventCompletedTutorial();
 };

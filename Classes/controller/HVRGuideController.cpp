@@ -1,32 +1,208 @@
 #include "controller/HVRGuideController.h"
 
+#include <algorithm>
+
+#include "Ext/HVRAppLibHelper.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDevice.h"
+#include "Ext/GUI/HVRTouchUtils.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRHelicopterController.h"
+#include "controller/HVRSceneController.h"
+#include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRBuilding.h"
+#include "scene/building/HVRBuildingScene.h"
+#include "view/HVRGameUI.h"
+#include "view/dialog/HVRBaseDialog.h"
+#include "view/guide/HVRGuideLayer.h"
+
+using engine::Node;
+
+namespace {
+
+constexpr int kOwnLevel = 6;      ///< the scene container's level of the controller
+constexpr int kOwnZOrder = 999;
+constexpr int kOverlayLevel = 8;  ///< the overlay's level
+constexpr int kMainBuildingKey = 400000000;
+
+constexpr const char* kFrameKey = "onEnterFrame";
+constexpr const char* kAutoPassKey = "autoPass";
+constexpr const char* kLagKey = "lag";
+constexpr const char* kClearLockKey = "clearLock";
+constexpr const char* kRemoveViewKey = "removeGuidView";
+
+// Steps whose target may vanish without passing them.
+constexpr const char* kLostTargetExempt[] = {"6031200", "6031300", "6031400", "6030300",
+                                             "6030400", "6030500", "20100102"};
+
+engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+std::string savedStepKey() { return HVRGlobalData::shared()->playerInfo.uid + "guideStep"; }
+bool onCommonRegion() { return HVRGlobalData::shared()->publishRegion == "common"; }
+std::string prop(const std::string& id, const char* attribute) { return HVRCommonUtils::getPropById(id, attribute); }
+bool hasRecord(const std::string& id) { return HVRRecordHelpers::dbItem(id)->count() > 0; }
+bool anyDialogOpen() { return HVRDialogController::getInstance()->getCurrDlgCount() > 0; }
+HVRBuildingScene* city() {
+    HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();
+    return scenes ? scenes->getBuildingScene() : nullptr;
+}
+void post(const char* name, engine::Ref* object = nullptr) {
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
+}
+// The step id as a number plus the offset, as decimal text; an empty id counts as 0.
+std::string offsetId(const std::string& id, int64_t offset) {
+    return std::to_string(static_cast<int64_t>(HVRRecordHelpers::parseInt(id)) + offset);
+}
+// Whether the node is gone from the screen: no parent, or an invisible node on the way up.
+bool isLost(Node* target) { return !target->getParent() || !isNodeVisible(target); }
+
+}  // namespace
+
+void HVRGuideController::initSingleton() {
+    init();
+    m_monsterTargets = engine::Array::create();
+    attachToContainer();
+}
+
+void HVRGuideController::attachToContainer() {
+    if (getParent()) return;
+    HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();
+    if (Node* level = scenes ? scenes->getLevelNode(kOwnLevel) : nullptr) level->addChild(this, kOwnZOrder);
+}
+
+bool HVRGuideController::init() {
+    if (!Node::init()) return false;
+    m_inNewGuide = m_inQuestGuide = m_inNewGuideFakeTask = m_inSkip = m_guideLoaded = false;
+    m_started = m_researchGuide = m_searchingMonster = false;
+    m_worldRequest = true;
+    m_currentId.clear();
+    m_deferredId.clear();
+    initRuanGuide();
+    initForeGuide();
+    initBuildingGuide();
+    return true;
+}
+
+void HVRGuideController::onEnter() {
+    Node::onEnter();
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRGuideController::checkUserAction,
+                                                                   notice::kGuideIndexChange);
+    schedule([this](float dt) { onEnterFrame(dt); }, 0.1f, kFrameKey);
+}
+
+void HVRGuideController::onExit() {
+    if (HVRNotificationCenter* centre = HVRSingleton<HVRNotificationCenter>::existing())
+        centre->removeObserver(this, notice::kGuideIndexChange);
+    unschedule(kFrameKey);
+    Node::onExit();
+}
 
 void HVRGuideController::destroySingleton(HVRGuideController* guide) {
-    guide->removeGuideLightNode();
-    engine::UserDefault::getInstance()->setStringForKey("ForecastGuide", "");
+    guide->resetForLogout();
+    guide->removeFromParent();
     guide->release();
 }
 
+void HVRGuideController::resetForLogout() {
+    m_started = false;
+    dropGuideLayer();
+    setGuideTarget(nullptr);
+    if (HVRDialogController* dialogs = HVRSingleton<HVRDialogController>::existing()) {
+        dialogs->setDeferSwitch(true);
+        dialogs->showPushDialog();
+    }
+    m_currentId.clear();
+    m_inNewGuide = false;
+    m_researchGuide = false;
+    m_deferredLevelUp = 0;
+    m_levelUpPop = nullptr;
+    store()->setStringForKey("ForecastGuide", "");
+    initForeGuide();
+    if (m_highlightNode) m_highlightNode->removeFromParent();
+    m_highlightNode = nullptr;
+    removeGuideLightNode();
+    unscheduleAllCallbacks();
+}
+
 void HVRGuideController::clearGuideData() {
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setStringForKey(HVRGlobalData::shared()->playerInfo.uid + "guideStep", "");
-    store->setStringForKey("Guide_Fake", "");
-    store->setStringForKey("ForecastGuide", "");
-    store->setBoolForKey("TASK_TIPS_ON", true);
-    store->flush();
+    engine::UserDefault* keys = store();
+    keys->setStringForKey(savedStepKey(), "");
+    keys->setStringForKey("Guide_Fake", "");
+    keys->setBoolForKey("TASK_TIPS_ON", true);
+    keys->setStringForKey("ForecastGuide", "");
+    keys->flush();
+}
+
+bool HVRGuideController::checkNewGuideStep1() const {
+    if (m_firstStepForced) return *m_firstStepForced;
+    const HVRGlobalData* data = HVRGlobalData::shared();
+    if (data->publishRegion == "common") return false;
+    const bool fresh = (data->playerInfo.level == 1 && data->playerInfo.exp == 0) || m_inNewGuide;
+    return fresh && data->resources.wood > 5000 && data->resources.food > 5000;
 }
 
 bool HVRGuideController::needGuide() const {
-    if (!m_firstStepPending) return false;
-    std::string fake = engine::UserDefault::getInstance()->getStringForKey("Guide_Fake", "");
+    if (!checkNewGuideStep1()) return false;
+    std::string fake = store()->getStringForKey("Guide_Fake", "");
     return fake.empty() || fake == "start_1";
 }
 
-void HVRGuideController::showGuideLightOnNode(engine::Node* node, int) {
+void HVRGuideController::initRuanGuide() {
+    m_ruanGuide = {"2200602", "2200603", "2300102", "2300103", "2300104", "2100503", "2403001",
+                   "2200301", "2203101", "2102501", "2102502", "2102601", "2102602", "2100102",
+                   "2103201", "2100202", "2103202", "2200901", "2100502", "2201001", "2201002",
+                   "2200102", "2403001", "2200302", "2403002"};
+}
+
+bool HVRGuideController::needRuanGuide(const std::string& stepId) const {
+    return std::find(m_ruanGuide.begin(), m_ruanGuide.end(), stepId) != m_ruanGuide.end();
+}
+
+void HVRGuideController::recordStep(const std::string& name) { HVRCommonUtils::recordStep(name); }
+
+void HVRGuideController::checkSpeStepForRecord(int step) {
+    m_speStepRecords.push_back(step);
+    if (m_currentId == "6074400") recordStep(std::to_string(6074400 + step));
+}
+
+HVRGuideLayer* HVRGuideController::getGView() const { return dynamic_cast<HVRGuideLayer*>(m_guideView.get()); }
+
+void HVRGuideController::setGView(HVRGuideLayer* layer) { m_guideView = layer; }
+
+std::string HVRGuideController::stepArea() const {
+    std::string area = getAreaString();
+    return area.empty() ? prop(m_currentId, "area") : area;
+}
+
+std::string HVRGuideController::getAutoPassParam() const { return prop(m_currentId, "auto_param"); }
+
+HVRGuideLayer* HVRGuideController::ensureGuideLayer() {
+    if (HVRGuideLayer* layer = getGView()) return layer;
+    HVRGuideLayer* layer = HVRGuideLayer::create();
+    HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();
+    if (Node* level = scenes ? scenes->getLevelNode(kOverlayLevel) : nullptr) level->addChild(layer);
+    m_guideView = layer;
+    return layer;
+}
+
+void HVRGuideController::setCoverOpacity(int opacity) {
+    if (HVRGuideLayer* layer = getGView()) layer->setModelLayerOpacity(opacity);
+}
+
+void HVRGuideController::dropGuideLayer() {
+    if (m_guideView) m_guideView->removeFromParent();
+    m_guideView = nullptr;
+}
+
+void HVRGuideController::showGuideLightOnNode(Node* node, int) {
     if (!node || !node->getParent()) return;
     removeGuideLightNode();
-    engine::Node* light = engine::Node::create();
+    Node* light = Node::create();
     light->setContentSize(node->getContentSize());
     light->setAnchorPoint(node->getAnchorPoint());
     light->setPosition(node->getPosition());
@@ -40,4 +216,264 @@ void HVRGuideController::removeGuideLightNode() {
     m_lightNode->removeFromParent();
     m_lightNode->release();
     m_lightNode = nullptr;
+}
+
+bool HVRGuideController::start() {
+    if (m_started) return isInTutorial();
+    m_started = true;
+    attachToContainer();
+    std::string first;
+    if (needGuide()) {
+        HVRDevice::hideFloatView();
+        m_inNewGuide = true;
+        first = "4070100";
+    } else if (!store()->getStringForKey(savedStepKey(), "").empty()) {
+        store()->setStringForKey(savedStepKey(), "");  // a saved step is never resumed
+    }
+    store()->setBoolForKey("TASK_TIPS_ON", true);
+    store()->flush();
+    if (onCommonRegion()) first.clear();
+    setGuide(first);
+    if (!isInTutorial()) m_inNewGuide = false;
+    return isInTutorial();
+}
+
+void HVRGuideController::setGuide(const std::string& requested) {
+    if (onCommonRegion()) return;
+    if (requested == "4078300") {
+        setNewGuideEnd();
+        post(notice::kSceneChanged);
+    }
+    m_guideLoaded = true;
+    if (!requested.empty() && requested == m_currentId) return;
+    // A step without a record ends the chain rather than waiting on an empty step.
+    const std::string id = requested.empty() || hasRecord(requested) ? requested : std::string();
+    m_currentId = id;
+    if (id.empty() || prop(id, "mark") == "1") {
+        store()->setStringForKey(savedStepKey(), id);
+        store()->flush();
+    }
+    if (id.empty() && m_levelUpPop) {
+        if (auto* dialog = dynamic_cast<HVRBaseDialog*>(m_levelUpPop.get()))
+            HVRDialogController::getInstance()->addDialog(dialog, false, true);
+        m_levelUpPop = nullptr;
+    }
+    dropGuideLayer();
+    setGuideTarget(nullptr);
+    if (id.empty()) {
+        doGuide();  // stops the step's timers
+        post(notice::kGuideEnd);
+    } else {
+        doGuide();
+    }
+}
+
+void HVRGuideController::willGuide(const std::string& stepId) {
+    if (stepId.empty()) return;
+    if (anyDialogOpen()) {
+        m_deferredId = stepId;
+        return;
+    }
+    const std::string id = stepId;  // may be the deferred id itself
+    m_deferredId.clear();
+    setGuide(id);
+}
+
+void HVRGuideController::doGuide() {
+    m_autoPassKind.clear();
+    m_autoPassParam.clear();
+    unschedule(kAutoPassKey);
+    if (m_currentId.empty()) return;
+    const std::string id = m_currentId;
+    if (id == "16010100" && !HVRHelicopterController::getInstance()->isHelicopterBack()) {
+        m_currentId.clear();
+        post(notice::kGuideEnd);
+        return;
+    }
+    if (id == "6077000") {
+        if (HVRGameUI* hud = HVRSingleton<HVRGameUI>::existing()) hud->setNewPlotFinish();
+        if (HVRBuildingScene* scene = city()) scene->startGuide(0);
+    } else if (id == "6120300") {
+        store()->setStringForKey("GuideLockClick", "Lock");
+    }
+    HVRGuideLayer* layer = ensureGuideLayer();
+
+    const std::string lag = prop(id, "lag");
+    if (!lag.empty()) {
+        layer->setModelLayerOpacity(0);
+        unschedule(kLagKey);
+        scheduleOnce([this](float dt) { next(dt); }, HVRRecordHelpers::parseFloat(lag), kLagKey);
+    }
+    if (HVRGlobalData::shared()->skipguideSwitch && !prop(id, "canSkip").empty()) s_enableSkip = true;
+    const std::string plot = prop(id, "plot");
+    if (!plot.empty()) layer->doPlot(plot, true);
+    const std::string explanation = prop(id, "explanation");
+    if (!explanation.empty()) layer->doPlot1(explanation, true);
+    if (lag.empty() && plot.empty() && explanation.empty()) {
+        layer->setModelLayerOpacity(0);
+        unschedule(kClearLockKey);
+        scheduleOnce([this](float dt) { clearLock(dt); }, 5.0f, kClearLockKey);
+    }
+
+    const std::string area = stepArea();
+    if (!area.empty()) {
+        startPositionSearch(area.compare(0, 3, "BC_") != 0 && area != "BC");
+        if (m_currentId == "4074970") setCoverOpacity(0);
+    } else {
+        stopPositionSearch();  // the last step's search would look for nothing
+    }
+    if (m_currentId != id) return;  // the search's framing moved the chain on
+    const std::string cartoon = prop(id, "cartoon");
+    if (!cartoon.empty()) runCartoon(cartoon);
+    if (m_currentId != id) return;
+
+    const std::string autoPass = prop(id, "auto_pass");
+    if (!autoPass.empty()) {
+        m_autoPassKind = autoPass;
+        m_autoPassCount = HVRRecordHelpers::parseInt(prop(id, "pass_timer"));
+        m_autoPassParam = prop(id, "auto_param");
+        schedule([this](float dt) { autoPassTick(dt); }, 1.0f, kAutoPassKey);
+    }
+}
+
+void HVRGuideController::autoPassTick(float) {
+    --m_autoPassCount;
+    if (m_autoPassCount == 0) {
+        ++m_autoPassClicks;
+        doPass();
+    }
+    if (m_autoPassCount < 0) unschedule(kAutoPassKey);
+}
+
+void HVRGuideController::clearLock(float) {
+    if (HVRGuideLayer* layer = getGView()) layer->removeModelLayer();
+}
+
+void HVRGuideController::runCartoon(const std::string& cartoon) {
+    HVRBuildingScene* scene = city();
+    // Transparent cover, the city unlocked, then the city's operation.
+    auto inCity = [&](void (*operation)(HVRBuildingScene*)) {
+        setCoverOpacity(0);
+        if (!scene) return;
+        scene->setUnMoveScence(false);
+        operation(scene);
+    };
+    if (cartoon == "showShip") return inCity([](HVRBuildingScene* s) { s->showMainShip(); });
+    if (cartoon == "first_battle") return inCity([](HVRBuildingScene* s) { s->watchFirstBattle(); });
+    if (cartoon == "watch_base") return inCity([](HVRBuildingScene* s) { s->watchBase(); });
+    if (cartoon == "fly_to_base") return inCity([](HVRBuildingScene* s) { s->showFlyToBaseOnShip(); });
+    if (cartoon == "fix_base") return inCity([](HVRBuildingScene* s) { s->troopMove(); });
+    if (cartoon == "move_to_power") {
+        inCity([](HVRBuildingScene* s) { s->showPowerBuild(); });
+        return next(0);
+    }
+    if (cartoon == "fix_power") return inCity([](HVRBuildingScene* s) { s->guideBuild(1); });
+    if (cartoon == "show_first_explore") return inCity([](HVRBuildingScene* s) { s->showExploreBaseEffect(1); });
+    if (cartoon == "show_second_explore") return inCity([](HVRBuildingScene* s) { s->showExploreBaseEffect(2); });
+    if (cartoon == "go_hero") {
+        if (scene) scene->moveToCollectHero();
+        return;
+    }
+    if (cartoon == "show_first_hero") return inCity([](HVRBuildingScene* s) { s->showFirstHero(); });
+    if (cartoon == "show_all_explore") return inCity([](HVRBuildingScene* s) { s->showSkipCartoon(); });
+    if (cartoon == "open_all_guide_build") return inCity([](HVRBuildingScene* s) { s->showAllHideBuilding(); });
+    if (cartoon == "show_task") {
+        if (HVRGameUI* hud = HVRSingleton<HVRGameUI>::existing()) hud->showQuestUnlockPanel();
+        return;
+    }
+    if (cartoon == "kill_zombies") return inCity([](HVRBuildingScene* s) { s->moveToMainShip(); });
+    if (cartoon == "watch_missle") return inCity([](HVRBuildingScene* s) { s->launchMissle(); });
+    if (cartoon == "move_to_mainbuild") return inCity([](HVRBuildingScene* s) { s->onMoveToBuild(400000, false); });
+    if (cartoon == "camera_away") return inCity([](HVRBuildingScene* s) { s->afterZombieKilled(); });
+    if (cartoon == "watch_soldier_1") return inCity([](HVRBuildingScene* s) { s->watchSoldier1(); });
+    if (cartoon == "watch_soldier_2") return inCity([](HVRBuildingScene* s) { s->watchSoldier2(); });
+    if (cartoon == "close_goldmine") {
+        if (scene) scene->newGuideEnd();
+        return post(notice::kGuideIndexChange, engine::String::create("close_goldmine"));
+    }
+    if (cartoon == "zaobing1") {
+        if (scene) {
+            setCoverOpacity(0);
+            if (HVRGuideLayer* layer = getGView()) layer->setLocked(true);
+            scheduleOnce([this](float) { dropGuideLayer(); }, 1.0f, kRemoveViewKey);
+            scene->playArrowOnAvailableTroopBuilding();
+        }
+        return post(notice::kGuideIndexChange, engine::String::create("zaobing1"));
+    }
+}
+
+void HVRGuideController::next(float) {
+    ++m_nextRequests;
+    if (HVRBuildingScene* scene = city()) scene->setClickId(-1);
+    std::string following = prop(m_currentId, "next");
+    if (following == "4089830") {
+        HVRFunBuildInfo& main = HVRBuildingController::getInstance()->getFunbuildById(kMainBuildingKey);
+        if (main.state == FUN_BUILD_UPGRADING)
+            following = "4089875";
+        else if (main.level == 2)
+            following = "4078100";
+    }
+    // Without a step there is nothing to report (an id "2" would mix with the steps).
+    if (!m_currentId.empty()) recordStep(offsetId(m_currentId, 2));
+    setGuide(following);
+}
+
+void HVRGuideController::checkUserAction(engine::Ref* object) {
+    if (m_currentId.empty()) return;
+    if (auto* building = dynamic_cast<HVRBuilding*>(getGuideTarget())) building->stopShadow();
+    m_pushDialogTicks = 0;
+    auto* text = dynamic_cast<engine::String*>(object);
+    if (!text) return;
+    const std::string action = text->getString();
+    if (action.empty()) return;
+    const std::string area = stepArea();
+    if (action == area || action == prop(m_currentId, "cartoon") || action == prop(m_currentId, "explanation"))
+        return next(0);
+    if (action == "MC_400000_2" && m_currentId == "4075700") return next(0);
+    if (action == "MC_419000_2" && m_currentId == "4076500") {
+        m_currentId = "4076700";
+        next(0);
+    }
+}
+
+void HVRGuideController::onEnterFrame(float) {
+    willGuide(m_deferredId);
+    if (!m_inNewGuide && getGuideTarget() && m_guideView && isLost(getGuideTarget()) &&
+        std::none_of(std::begin(kLostTargetExempt), std::end(kLostTargetExempt),
+                     [this](const char* id) { return m_currentId == id; })) {
+        dropGuideLayer();
+        setGuideTarget(nullptr);
+        next(0);
+    }
+    if (!m_currentId.empty()) {
+        m_pushDialogTicks = 0;
+    } else {
+        HVRDialogController* dialogs = HVRDialogController::getInstance();
+        if (!dialogs->getDeferSwitch() && ++m_pushDialogTicks >= 2) {
+            m_pushDialogTicks = 0;
+            dialogs->setDeferSwitch(true);
+            dialogs->showPushDialog();
+        }
+    }
+}
+
+void HVRGuideController::skip() {
+    store()->setStringForKey(savedStepKey(), "");
+    store()->flush();
+    setGuide("4089800");
+    s_enableSkip = false;
+    m_inSkip = true;
+}
+
+void HVRGuideController::setNewGuideEnd() {
+    s_enableSkip = false;
+    m_inNewGuide = false;
+    if (!anyDialogOpen()) {
+        if (HVRGameUI* hud = HVRSingleton<HVRGameUI>::existing()) hud->CheckGuideUIShow();
+    }
+    HVRAppLibHelper::sendAdjustTrack("tutorial_over");
+    HVRAppLibHelper::fbEventCompletedTutorial();
+    HVRDevice::showFloatView();
+    post(notice::kSceneChanged);
+    post(notice::kRepayInfoInit);
 }

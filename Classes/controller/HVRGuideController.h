@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,26 +12,32 @@
 
 class HVRGuideLayer;
 
-// The new-player tutorial. Only the questions other parts ask exist so far; the guide itself
-// comes with the main screen and tutorial.
-class HVRGuideController : public engine::Ref {
+// The tutorial's step machine: one current step of the game database's step records, shown,
+// passed by the player's action, a timer or the overlay, and followed by its "next" step until an
+// empty id ends the chain. A node under the scene container's level 6, so it can schedule.
+class HVRGuideController : public engine::Node {
 public:
-    // The logout reset: removes the light node and releases the singleton; the next share()
-    // builds a new one.
+    // The logout reset (see destroySingleton); the next share() builds a new one.
     HVR_SINGLETON(HVRGuideController, getInstance, purgeData)
     // The same singleton under the name the tutorial's callers use.
     static HVRGuideController* share() { return getInstance(); }
+
+    bool init() override;
+    // Observes "guide_index_change" and ticks every 0.1 s while on screen.
+    void onEnter() override;
+    void onExit() override;
 
     // Forgets the saved tutorial progress: the player uid + "guideStep", "Guide_Fake" and
     // "ForecastGuide" become empty, "TASK_TIPS_ON" true; flushed.
     void clearGuideData();
 
-    // True while the first step of the new-player guide is still to come and the stored key
-    // "Guide_Fake" is empty or "start_1".
+    // checkNewGuideStep1 and the stored "Guide_Fake" empty or "start_1".
     bool needGuide() const;
-    // Whether the first guide step is still to come (the guide's own state sets it).
-    void setFirstStepPending(bool pending) { m_firstStepPending = pending; }
-    bool checkNewGuideStep1() const { return m_firstStepPending; }
+    // Whether the new-player tutorial applies: not on the "common" region, a fresh account (level 1
+    // with 0 experience, or the new-player flag already set) with more than 5000 wood and food.
+    bool checkNewGuideStep1() const;
+    // Forces the answer of checkNewGuideStep1 (tests and hosts that prepare a tutorial city).
+    void setFirstStepPending(bool pending) { m_firstStepForced = pending; }
 
     // The city's calls into the guide, kept until the guide reacts to them: a building's job
     // completed (its key), the forecast guide refreshed, the building guide's reward list (name,
@@ -56,8 +63,9 @@ public:
     void resetBuildingGuideState(bool clicked) { m_buildingGuideResets.push_back(clicked); }
     const std::vector<bool>& getBuildingGuideResets() const { return m_buildingGuideResets; }
     // The special steps the city reports for taps it ignored (5 locked, 6 away from the tutorial's
-    // target, 7 the tutorial battle, 8 a zombie hit), oldest first, kept until the tutorial reacts.
-    void checkSpeStepForRecord(int step) { m_speStepRecords.push_back(step); }
+    // target, 7 the tutorial battle, 8 a zombie hit), oldest first. While the current step is
+    // "6074400" the sub-step 6074400 + step is recorded.
+    void checkSpeStepForRecord(int step);
     const std::vector<int>& getSpeStepRecords() const { return m_speStepRecords; }
     void setBuildingGuideShowing(bool showing) { m_buildingGuideShowing = showing; }
     bool isBuildingGuideShowing() const { return m_buildingGuideShowing; }
@@ -69,25 +77,31 @@ public:
     void removeGuideLightNode();
     engine::Node* getGuideLightNode() const { return m_lightNode; }
 
-    // True while a tutorial guide overlay exists (the tutorial sets and clears it).
+    // True while a guide overlay exists.
     bool hasGuide() const { return static_cast<bool>(m_guideView); }
-    // The guide overlay on screen (retained); null when none.
+    // The overlay as a plain node (retained; the old one is released, not removed).
     void setGuideView(engine::Node* view) { m_guideView = view; }
     engine::Node* getGuideView() const { return m_guideView.get(); }
-    // True while the new-player guide runs (the tutorial sets it).
+    // The new-player flag: the new-player tutorial runs.
     bool isInNewGuide() const { return m_inNewGuide; }
     void setInNewGuide(bool running) { m_inNewGuide = running; }
-
-    // The new-player tutorial is prepared, and its fake first quest shown; the tutorial reads both.
-    void setNewGuide(bool on) { m_newGuide = on; }
-    bool isNewGuide() const { return m_newGuide; }
+    void setNewGuide(bool on) { m_inNewGuide = on; }
+    bool isNewGuide() const { return m_inNewGuide; }
+    // The scripted first quest of the tutorial is shown (set by the HUD and the city).
     void setInNewGuideFakeTask(bool on) { m_inNewGuideFakeTask = on; }
     bool isInNewGuideFakeTask() const { return m_inNewGuideFakeTask; }
+    bool isInSkip() const { return m_inSkip; }
+    // True once any step was set in this login.
+    bool IsguideLoad() const { return m_guideLoaded; }
+    // A monster level parked for the world scene.
+    void setGuideMonsterLevel(int level) { m_guideMonsterLevel = level; }
+    int getGuideMonsterLevel() const { return m_guideMonsterLevel; }
 
     // True while a tutorial step is current (its step id is not empty).
-    bool isInTutorial() const { return !m_currentStepId.empty(); }
-    void setCurrentStepId(const std::string& stepId) { m_currentStepId = stepId; }
-    const std::string& getCurrentStepId() const { return m_currentStepId; }
+    bool isInTutorial() const { return !m_currentId.empty(); }
+    // Sets the current id without showing the step (callers that restore a step's context).
+    void setCurrentStepId(const std::string& stepId) { m_currentId = stepId; }
+    const std::string& getCurrentStepId() const { return m_currentId; }
     // The city's calls at its entry and once its buildings stand, counted until the tutorial
     // reacts: the research panel the tutorial asked for, the idle-building guide's timer restart.
     void openSciencePanel() { ++m_sciencePanelOpens; }
@@ -95,41 +109,65 @@ public:
     void resetBuildingGuideOnEnterBuildingScene() { ++m_buildingGuideEntryResets; }
     int buildingGuideEntryResets() const { return m_buildingGuideEntryResets; }
 
-    // Holds the level-up dialog (retained, replacing an earlier one) until the tutorial shows it.
+    // Holds the level-up dialog (retained, replacing an earlier one) until the chain ends.
     void addLevelUpPop(engine::Node* dialog) { m_levelUpPop = dialog; }
     engine::Node* getLevelUpPop() const { return m_levelUpPop.get(); }
 
-    // Quest-guide mode: the main screen's quest bar leads the player to a quest's target; the
-    // guide step machine reads it.
+    // Quest-guide mode: the main screen's quest bar leads the player to a quest's target.
     void setInQuestGuide(bool on) { m_inQuestGuide = on; }
     bool isInQuestGuide() const { return m_inQuestGuide; }
-    // Whether the quest's target needs the soft guide; false until the guide steps come.
-    bool needRuanGuide(const std::string& questId) const {
-        (void)questId;
-        return false;
-    }
-    // Advances the running step (the main screen's back button in the tutorial); counted until the
-    // step machine comes.
-    void next(float dt = 0.f) {
-        (void)dt;
-        ++m_nextRequests;
-    }
+    // The soft-guide steps: the fixed list initRuanGuide fills.
+    void initRuanGuide();
+    bool needRuanGuide(const std::string& stepId) const;
+
+    // Passes the current step: records it (id + 2), then sets its "next". With no step it records
+    // nothing and ends the (empty) chain.
+    void next(float dt = 0.f);
+    // How often next ran in this login.
     int nextRequests() const { return m_nextRequests; }
 
-    // The step machine's entry points; each stores what it is handed until the machine runs.
-    bool start() { return false; }
-    void setGuide(const std::string& stepId) { m_currentStepId = stepId; }
-    void willGuide(const std::string& stepId) { m_currentStepId = stepId; }
-    void doGuide() {}
+    // Begins the tutorial once per login; true when a step runs.
+    bool start();
+    // Makes the step current and shows it; an empty id, or an id without a record, ends the chain.
+    void setGuide(const std::string& stepId);
+    // setGuide, deferred while a dialog is open; an empty id is ignored.
+    void willGuide(const std::string& stepId);
+    // Shows the current step.
+    void doGuide();
     // Observer of "guide_index_change": the object is an engine::String with the user action.
-    void checkUserAction(engine::Ref* action) { (void)action; }
-    void skip() {}
-    void setNewGuideEnd() {}
-    const std::string& getCurrentId() const { return m_currentStepId; }
-    HVRGuideLayer* getGView() const { return m_gView; }
-    void setGView(HVRGuideLayer* layer) { m_gView = layer; }
-    bool canSkip() const { return false; }
-    std::string getAutoPassParam() const { return std::string(); }
+    void checkUserAction(engine::Ref* action);
+    // Skips the new-player tutorial to "4089800".
+    void skip();
+    // Ends the new-player tutorial.
+    void setNewGuideEnd();
+    const std::string& getCurrentId() const { return m_currentId; }
+    // The overlay when it is a guide layer; null otherwise.
+    HVRGuideLayer* getGView() const;
+    void setGView(HVRGuideLayer* layer);
+    // The skip switch of the dialogues.
+    bool canSkip() const { return s_enableSkip; }
+    // The current step's "auto_param".
+    std::string getAutoPassParam() const;
+    // Reports a step name ("stat.tt"); an empty name is not sent.
+    void recordStep(const std::string& name);
+    void setGuideTarget(engine::Node* target) { m_guideTarget = target; }
+    // The 0.1 s tick: the deferred step, the lost-target pass and the deferred dialogs.
+    void onEnterFrame(float dt);
+    // How many automatic clicks the auto-pass timer made in this login.
+    int autoPassClicks() const { return m_autoPassClicks; }
+    // The monster search of the world map (see HVRTaskController::goToQuestTarget).
+    bool isSearchingMonster() const { return m_searchingMonster; }
+    void setSearchingMonster(bool on) { m_searchingMonster = on; }
+    engine::Array* getMonsterTargets() const { return m_monsterTargets.get(); }
+    // While clear, the world scene sends no area request.
+    bool getWorldRequest() const { return m_worldRequest; }
+    void setWorldRequest(bool on) { m_worldRequest = on; }
+
+    // Forecast, building, level-up and research guides: recorded until those guides are built.
+    void initForeGuide() { ++m_foreGuideInits; }
+    int foreGuideInits() const { return m_foreGuideInits; }
+    void initBuildingGuide() { ++m_buildingGuideInits; }
+    int buildingGuideInits() const { return m_buildingGuideInits; }
 
     // Targets of a step and the automatic click (HVRGuideControllerAnchors.cpp).
     // The current step's "area"; "MC_XXX" becomes "MC_" + the city's next free building position.
@@ -160,9 +198,27 @@ public:
 private:
     bool m_inQuestGuide = false;
     HVRGuideController() = default;
+    void initSingleton();
     static void destroySingleton(HVRGuideController* guide);
+    // The logout reset of this instance, before it is released.
+    void resetForLogout();
+    // Creates the overlay when missing, under the scene container's level 8.
+    HVRGuideLayer* ensureGuideLayer();
+    // The overlay's cover opacity (0: transparent), when an overlay exists.
+    void setCoverOpacity(int opacity);
+    // Removes and releases the overlay.
+    void dropGuideLayer();
+    // The 1 s auto-pass tick; the 5 s cover removal.
+    void autoPassTick(float dt);
+    void clearLock(float dt);
+    // The step's "cartoon" action.
+    void runCartoon(const std::string& cartoon);
+    // The current step's target code: getAreaString, else the step's raw "area".
+    std::string stepArea() const;
+    // Joins the scene container's level 6 when it exists and this node has no parent.
+    void attachToContainer();
 
-    bool m_firstStepPending = false;  ///< the guide's first step has not been shown yet
+    std::optional<bool> m_firstStepForced;  ///< setFirstStepPending's answer, when set
     int m_nextRequests = 0;
     std::vector<int> m_updatedBuildings;
     int m_foreGuideRefreshes = 0;
@@ -173,15 +229,33 @@ private:
     std::vector<int> m_speStepRecords;
     bool m_buildingGuideShowing = false;  ///< a guide bubble stands over a building
     engine::Node* m_lightNode = nullptr;  ///< retained while shown
-    std::string m_currentStepId;  ///< the tutorial step shown now; empty outside the tutorial
-    HVRSafeObject<engine::Node> m_levelUpPop;  ///< the level-up dialog the tutorial shows later
-    HVRSafeObject<engine::Node> m_guideView;   ///< the guide overlay shown now
-    bool m_inNewGuide = false;                 ///< the new-player guide runs
-    bool m_newGuide = false;
+    std::string m_currentId;              ///< the current step; empty when no step runs
+    std::string m_deferredId;             ///< asked for while a dialog was open
+    int m_deferredLevelUp = 0;            ///< building key of a deferred level-up guide, or 0
+    bool m_started = false;               ///< start ran in this login
+    HVRSafeObject<engine::Node> m_levelUpPop;  ///< the level-up dialog shown when the chain ends
+    bool m_inNewGuide = false;                 ///< the new-player tutorial runs
     bool m_inNewGuideFakeTask = false;
+    bool m_inSkip = false;
+    bool m_guideLoaded = false;
+    bool m_researchGuide = false;  ///< the research guide runs
+    int m_guideMonsterLevel = 0;
     int m_sciencePanelOpens = 0;
     int m_buildingGuideEntryResets = 0;
-    HVRGuideLayer* m_gView = nullptr;
+    HVRSafeObject<engine::Node> m_guideView;  ///< the overlay; null when none
+    HVRSafeObject<engine::Node> m_highlightNode;
+    std::string m_autoPassKind;           ///< the step's "auto_pass"
+    std::string m_autoPassParam;          ///< the step's "auto_param"
+    int m_autoPassCount = 0;              ///< seconds left before the automatic click
+    int m_autoPassClicks = 0;
+    int m_pushDialogTicks = 0;            ///< ticks without a step while deferred dialogs wait
+    std::vector<std::string> m_ruanGuide;  ///< the soft-guide step ids
+    bool m_searchingMonster = false;
+    HVRSafeObject<engine::Array> m_monsterTargets;  ///< tile indexes of the monster search
+    bool m_worldRequest = true;
+    int m_foreGuideInits = 0;
+    int m_buildingGuideInits = 0;
+    static inline bool s_enableSkip = false;  ///< the dialogues' skip switch, for the process
     int m_willBuildItemId = 0;
 
     // Targets of a step and the automatic click.
