@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Ext/HVRCityNotifications.h"
+#include "command/CommandBase.h"
+#include "controller/HVRNetController.h"
 #include "mainui/GuideSupport.h"
 #include "model/HVRGlobalData.h"
 #include "view/guide/HVRGuidePlotTip.h"
@@ -19,6 +23,17 @@ protected:
         HVRPlotView* plot = HVRPlotView::create(plotId);
         if (plot) scene()->addChild(plot);
         return plot;
+    }
+    // The names of the commands waiting or sent, oldest first.
+    static std::vector<std::string> commandsSent() {
+        std::vector<std::string> names;
+        HVRNetController* net = HVRNetController::shared();
+        for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
+            for (const auto& command : *queue) names.push_back(command->getCommand());
+        return names;
+    }
+    static int countOf(const std::vector<std::string>& names, const std::string& name) {
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
 };
 
@@ -193,6 +208,37 @@ TEST_F(GuideViewsTest, BuildingGuideModeOnlyOutsideTheTutorial) {
     EXPECT_FALSE(newPlayer->isBuildingGuide());
 }
 
+TEST_F(GuideViewsTest, BuildingGuideDialogueAsksForItsRewardOnlyWhenClosedOutsideAGuideChain) {
+    struct Case {
+        const char* name;
+        bool chainStartsMeanwhile;
+        bool byActionButton;
+        int rewards;
+    };
+    const Case cases[] = {
+        {"closed by a tap", false, false, 1},
+        {"closed during a guide chain", true, false, 0},
+        {"closed by the action button", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guide->setCurrentStepId("");
+        const int before = countOf(commandsSent(), "guider.reward");
+        HVRPlotView* plot = addPlot("3010100");
+        ASSERT_NE(plot, nullptr);
+        plot->setBuildingGuide(true);
+        ASSERT_TRUE(plot->isBuildingGuide());
+        if (c.chainStartsMeanwhile) guide->setCurrentStepId("3070100");
+        run(0.6f);
+        if (c.byActionButton)
+            plot->onAtkClick();
+        else
+            view()->tap(Vec2(320, 426));
+        EXPECT_EQ(countOf(commandsSent(), "guider.reward") - before, c.rewards);
+        plot->removeFromParent();
+    }
+}
+
 TEST_F(GuideViewsTest, BattleEndCardPostsTheBattleEndThenPassesItsStep) {
     PostLog posts({notice::kGuideBattleEnd, notice::kGuideIndexChange});
     HVRGuidePlotTip* tip = HVRGuidePlotTip::create(HVRGuidePlotTip::kBattleEndKey);
@@ -243,6 +289,7 @@ TEST_F(GuideViewsTest, ComicShowsItsPagesAndEndsAfterFiveAndAHalfSeconds) {
     run(0.2f);
     EXPECT_EQ(comic->getParent(), nullptr);
     EXPECT_EQ(posts.count(notice::kManhuaEnd), 1);
+    EXPECT_EQ(countOf(commandsSent(), "stat.tt"), 1) << "the step \"2\" recorded";
     comic->release();
 }
 
