@@ -190,6 +190,21 @@ TEST_F(GuideViewsTest, TapClosesOnlyAfterTheStepsDelayAndNeverInTheAutomaticStep
     }
 }
 
+TEST_F(GuideViewsTest, ActionButtonPressesOnlyOnceTheViewIsClickable) {
+    PostLog posts({notice::kPlotPlayOver});
+    HVRPlotView* plot = addPlot("3010400");
+    ASSERT_NE(plot, nullptr);
+    const Vec2 button = worldOf(plot->getAtkButton());
+    run(0.3f);
+    view()->tap(button);
+    EXPECT_EQ(posts.count(), 0);
+    run(0.3f);
+    view()->tap(Vec2(10, 10));
+    EXPECT_EQ(posts.count(), 0) << "with the button shown, only the button closes";
+    view()->tap(button);
+    EXPECT_EQ(posts.count(), 1);
+}
+
 TEST_F(GuideViewsTest, BuildingGuideModeOnlyOutsideTheTutorial) {
     HVRPlotView* plot = HVRPlotView::create("3010100");
     ASSERT_NE(plot, nullptr);

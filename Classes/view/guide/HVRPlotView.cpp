@@ -74,6 +74,8 @@ bool HVRPlotView::init(const std::string& plotId) {
     if (m_atkBtn) {
         setButtonTitle(m_atkBtn.get(), HVRRecordHelpers::text("3000006").c_str());
         m_atkBtn->setVisible(false);
+        // Pressed only once the view is clickable.
+        m_atkBtn->setEnabled(false);
     }
     m_buildingGuide = false;
     refreshWord();
@@ -226,7 +228,12 @@ void HVRPlotView::onEnter() {
     setTouchEnabled(true);
     if (AnimationManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed(kLoopTimeline);
     playEntry();
-    scheduleOnce([this](float) { m_clickable = true; }, clickableDelay(), kClickableKey);
+    scheduleOnce(
+        [this](float) {
+            m_clickable = true;
+            if (m_atkBtn) m_atkBtn->setEnabled(true);
+        },
+        clickableDelay(), kClickableKey);
 }
 
 void HVRPlotView::playEntry() {
