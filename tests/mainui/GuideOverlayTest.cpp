@@ -2,6 +2,8 @@
 
 #include "Ext/GUI/HVRArrowAni.h"
 #include "controller/HVRParticleController.h"
+#include "controller/HVRViewport.h"
+#include "scene/building/HVRBuildingScene.h"
 #include "support/ParticleFiles.h"
 #include "mainui/GuideSupport.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -153,6 +155,18 @@ TEST_F(GuideOverlayTest, ArrowPointsAndHidesForDirectionZero) {
     post(notice::kClearArrow);
     EXPECT_NE(layer->getArrow(), nullptr);
     layer->release();
+}
+
+TEST_F(GuideOverlayTest, OnlyAShownArrowLocksTheCityCamera) {
+    HVRBuildingScene* city = HVRBuildingScene::create(1);
+    ASSERT_NE(city, nullptr);
+    HVRSceneController::getInstance()->getLevelNode(0)->addChild(city);
+    ASSERT_NE(city->getCamera(), nullptr);
+    HVRGuideLayer* layer = addOverlay();
+    layer->setArrow(Vec2(100, 120), 50, 60, 0, false);
+    EXPECT_FALSE(city->getCamera()->touchMoveLocked);
+    layer->setArrow(Vec2(100, 120), 50, 60, 3, false);
+    EXPECT_TRUE(city->getCamera()->touchMoveLocked);
 }
 
 TEST_F(GuideOverlayTest, DialogueIsCentredAndTheEndOfItClearsTheOverlay) {
