@@ -33,6 +33,12 @@
 #include "view/HVRGameUIGold.h"
 #include "view/dialog/building/HVRBuildingQueueNode.h"
 #include "view/guide/HVRQuestUnlockAniView.h"
+#include "view/guide/HVRGuideLayer.h"
+#include "view/guide/HVRGuidePlotTip.h"
+#include "view/guide/HVRGuideTroopChooseView.h"
+#include "view/guide/HVRManhuaView.h"
+#include "view/guide/HVRPlotView.h"
+#include "view/guide/HVRStoryView.h"
 
 namespace {
 
@@ -187,10 +193,6 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRExcitingEventsView", "the events"));
     entries.push_back(standIn("HVRAllianceHelpDlg", "the alliance cooperation"));
     entries.push_back(standIn("HVRAllianceSignDlg", "the alliance membership"));
-    entries.push_back(standIn("HVRManhuaView", "the tutorial (layout \"Manhua\")"));
-    entries.push_back(standIn("HVRGuideLayer", "the tutorial"));
-    entries.push_back(standIn("HVRPlotView", "the tutorial"));
-    entries.push_back(standIn("HVRGuidePlotTip", "the tutorial"));
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
     entries.push_back(standIn("LotteryActView", "the lotteries"));
     entries.push_back(standIn("LotteryAct2View", "the lotteries"));
@@ -270,6 +272,16 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRRescueDlg", "the rescue dialogs"));
     entries.push_back(standIn("HVRExploreQuestDlg", "the rescue dialogs"));
     entries.push_back(standIn("HVRRescueRewardDlg", "the rescue dialogs"));
+    // The tutorial's overlay and story views, as the guide and the loading scene make them.
+    entries.push_back({"HVRGuideLayer", HVRGuideLayer::kLayout, "", Kind::Node, [] { return HVRGuideLayer::create(); }, ""});
+    entries.push_back({"HVRPlotView", HVRPlotView::kLayout, HVRPlotView::kLoopTimeline, Kind::Node,
+                       [] { return HVRPlotView::create("3010100"); }, ""});
+    entries.push_back({"HVRGuidePlotTip", "GuidePlotViewCCB", "", Kind::Node,
+                       [] { return HVRGuidePlotTip::create("3110113"); }, ""});
+    entries.push_back({"HVRManhuaView", HVRManhuaView::kLayout, "", Kind::Node, [] { return HVRManhuaView::create(); }, ""});
+    entries.push_back({"HVRStoryView", HVRStoryView::kLayout, "", Kind::Node, [] { return HVRStoryView::create(); }, ""});
+    entries.push_back({"HVRGuideTroopChooseView", HVRGuideTroopChooseView::kLayout, "", Kind::Node,
+                       [] { return HVRGuideTroopChooseView::create(); }, ""});
     return entries;
 }
 

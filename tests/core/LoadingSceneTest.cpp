@@ -364,8 +364,10 @@ TEST_F(LoadingSceneTest, ANewPlayerSeesTheComicFirstAndMeetsATutorialOpponent) {
     ASSERT_NE(data->visitedPlayer, nullptr);
     EXPECT_EQ(data->visitedPlayer->name, "newtest");
     EXPECT_EQ(data->visitedPlayer->shili, 2);
-    ASSERT_EQ(sent("stat.tt").size(), 2u);
-    EXPECT_EQ(idOf(sent("stat.tt")[1]), "5");
+    // The comic records its step "2" as it leaves.
+    ASSERT_EQ(sent("stat.tt").size(), 3u);
+    EXPECT_EQ(idOf(sent("stat.tt")[1]), "2");
+    EXPECT_EQ(idOf(sent("stat.tt")[2]), "5");
 }
 
 TEST_F(LoadingSceneTest, TheSupportLinkAppearsOnAConnectionErrorAndOpensSupport) {
