@@ -563,8 +563,6 @@ void HVRBuildingScene::startTutorial() {
     scheduleOnce([this](float dt) { startGuide(dt); }, 0.5f, kStartGuideKey);
 }
 
-void HVRBuildingScene::startGuide(float) { noteLater("startGuide"); }
-
 Node* HVRBuildingScene::getPositionNode(int position) const {
     return position >= 0 && position < kPositions ? m_positionNodes[position].get() : nullptr;
 }
