@@ -231,3 +231,84 @@ TEST_F(CityCartoonsTest, TheCargoBattleRunsThroughTheTutorialOnlyWhenGuided) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CityCartoonsTest, TheHelicopterFliesFromTheShipToTheBaseAndGoesWithTheFlag) {
+    for (const char* frame : {"zhishengji1.png", "zhishengji2.png", "zhishengji3.png", "zhishengji01.png",
+                              "zhishengji02.png", "zhishengji03.png"})
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 50, 50)), frame);
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    const Vec2 ship = placeOf(city->getMainShip());
+    PostLog posts({notice::kGuideIndexChange});
+    city->showFlyToBase();
+    Sprite* helicopter = city->getHelicopter(0);
+    Sprite* shadow = city->getHelicopter(1);
+    ASSERT_TRUE(helicopter && shadow);
+    EXPECT_EQ(helicopter->getPosition(), ship + Vec2(100, 500));
+    EXPECT_EQ(helicopter->getLocalZOrder(), 999999);
+    EXPECT_EQ(shadow->getPosition(), ship + Vec2(100, 180));
+    EXPECT_EQ(shadow->getOpacity(), 150);
+    EXPECT_EQ(city->getLastTargetPoint(), Vec2(2433, 2885));
+    run(3.02f);
+    EXPECT_LT(helicopter->getPosition().distance(Vec2(2433, 3195)), 10) << "over the base, then down";
+    EXPECT_EQ(shadow->getPosition(), Vec2(2433, 2875));
+    EXPECT_EQ(posts.count(), 0);
+    run(1.55f);
+    EXPECT_EQ(helicopter->getPosition(), Vec2(2433, 2895));
+    EXPECT_EQ(shadow->getOpacity(), 255);
+    EXPECT_NEAR(shadow->getScale(), 0.7f, 1e-3);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"fly_to_base"});
+    EXPECT_EQ(city->cartoonHooks(), std::vector<std::string>{"showTroop"});
+
+    HVRSafeObject<Sprite> kept = helicopter;
+    city->raisingFlag(0);  // no flag sprite: the helicopters still go
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(city->getHelicopter(0), nullptr);
+    EXPECT_EQ(city->getHelicopter(1), nullptr);
+}
+
+TEST_F(CityCartoonsTest, TheFirstHeroFadesInWhereTheShipWas) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    Node* hero = city->getHangmu();
+    ASSERT_NE(hero, nullptr);
+    hero->setVisible(false);
+    city->showMainShip();
+    HVRSafeObject<HVRGuideBattleShip> battleShip = city->getGuideBattleShip();
+    city->showFirstHero();
+    EXPECT_FALSE(city->getMainShip()->isVisible());
+    EXPECT_TRUE(hero->isVisible());
+    EXPECT_EQ(hero->getOpacity(), 0);
+    EXPECT_EQ(city->getLastTargetPoint(), hero->getPosition());
+    run(1.05f);
+    EXPECT_EQ(battleShip->getParent(), nullptr);
+    EXPECT_EQ(city->getGuideBattleShip(), nullptr);
+    run(1.55f);
+    EXPECT_EQ(hero->getOpacity(), 255);
+}
+
+TEST_F(CityCartoonsTest, TheBarracksArrowWithoutBarracksMovesNothingAndStillStops) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    run(1);
+    const Vec2 before = city->getLastTargetPoint();
+    Node* arrow = city->getGuideArrow();
+    ASSERT_NE(arrow, nullptr);
+    city->playArrowOnAvailableTroopBuilding();
+    EXPECT_TRUE(city->getArrowPoints().empty());
+    EXPECT_EQ(city->getLastTargetPoint(), before);
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_TRUE(city->isScheduled("HVRBuildingScene::stopPlayArrowOnTroopBuilding"));
+    run(10.1f);
+    EXPECT_FALSE(city->isScheduled("HVRBuildingScene::stopPlayArrowOnTroopBuilding"));
+
+    PostLog posts({notice::kGuideIndexChange});
+    arrow->setVisible(true);
+    city->stopArrowClick(0);
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"fengshou1"});
+}
+
+}  // namespace

@@ -685,6 +685,7 @@ void HVRBuildingScene::onExit() {
     if (m_failEffectNode) m_failEffectNode->removeAllChildren();
     removeGlassEffect();
     if (m_guideArrow) m_guideArrow->removeFromParent();
+    if (m_questArrow) m_questArrow->removeFromParent();
     removeAlarmArrow(true);
     m_rescueHelicopter = nullptr;
     HVRAniLayer::onExit();
