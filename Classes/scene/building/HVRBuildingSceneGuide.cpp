@@ -88,8 +88,9 @@ void HVRBuildingScene::startGuide(float) {
     const bool own = m_sceneId == 1;
     if ((own || m_firstEntry) && HVRZombieManager::enable() && !guide->isInNewGuide() && !HVRZombieManager::shared())
         addZombieManager();
-    // The login offer waits for the activity controller's choice of it.
-    if (own && m_firstEntry && !guide->isInNewGuide()) noteLater("getLoginShowDlg");
+    // The login offer: chosen by the activity controller once it offers the choice.
+    if (own && m_firstEntry && HVRGlobalData::shared()->publishRegion != "common" && !guide->isInNewGuide())
+        noteLater("getLoginShowDlg");
     if (m_firstEntry) {
         const bool hide = guide->getCurrentId() == "4070100";
         noteLater(hide ? "hideFlag" : "showFlag");
