@@ -9,6 +9,7 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTaskController.h"
+#include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/building/HVRBuildingGuide.h"
 #include "scene/building/HVRCargoLayer.h"
 #include "scene/building/HVRZombieManager.h"
@@ -339,6 +340,37 @@ TEST_F(CityGuideTest, TheTutorialsStartMakesTheZombieManagerOutsideTheNewPlayerG
         city->startGuide(0);
         EXPECT_EQ(HVRZombieManager::shared(), manager) << "one manager";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CityGuideTest, RingKeysAreFramedAndPressedOnTheOpenRingAlone) {
+    HVRFunBuildInfo& barracks = putBuilding(423000, 6, 3, "b-6");
+    HVRBuildingScene* city = currentCity();
+    ASSERT_NE(city, nullptr);
+    HVRBuildingBtnMenu* ring = city->getBuildingBtnMenu();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(city->getBuildNameById(423000, "fix", 0, false), nullptr) << "no ring open";
+    ring->onShow(barracks.key);
+    pumpFrames(30);
+    ASSERT_TRUE(ring->isOpened());
+    struct Case {
+        const char* key;
+        Node* expected;
+    };
+    for (const Case& c : {Case{"fix", ring->getButton(3)}, Case{"detail", ring->getButton(2)},
+                          Case{"troop", nullptr}, Case{"march", nullptr}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(city->getBuildNameById(423000, c.key, 0, false), c.expected);
+    }
+    EXPECT_EQ(city->getBuildNameById(499000, "collect", 0, false), nullptr) << "no building of the type";
+
+    PostLog posts({notice::kGuideIndexChange});
+    city->autoClickGuideArea("BU_423000_detail");
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"BU_423000_detail"});
 }
 
 }  // namespace
