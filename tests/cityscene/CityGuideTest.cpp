@@ -243,6 +243,16 @@ TEST_F(CityGuideTest, AutomaticPassTapsTheNamedPositionOrBuildingAndNothingElse)
     }
 }
 
+TEST_F(CityGuideTest, AutomaticPassPlaysTheNextExploreStage) {
+    HVRBuildingScene* city = currentCity();
+    ASSERT_NE(city, nullptr);
+    const int counter = city->getExploreEffectCounter();
+    city->autoClickGuideArea("baseExplore");
+    city->autoClickGuideArea("baseExplore");
+    EXPECT_EQ(city->getExploreEffectCounter(), counter + 2);
+    EXPECT_EQ(city->exploreBaseStages(), (std::vector<int>{counter + 1, counter + 2}));
+}
+
 TEST_F(CityGuideTest, AGoingToDuringTheTutorialNamesTheClickAndShowsTheArrowOverThePosition) {
     HVRBuildingScene* city = currentCity();
     ASSERT_NE(city, nullptr);
