@@ -646,7 +646,6 @@ private:
 public:
     // --- city tutorial scripting (HVRBuildingSceneGuide.cpp) ---
     static constexpr int kAlarmShadeTag = 1236;  ///< the black layer under the alarm light
-    static constexpr float kGuideEndScale = 0.595f;
     void retGuideEnd(float dt);
     void dealWithSthIgonrUnMove(float dt);
     // The node the tutorial frames for an area "BU_<type>_<key>"; null when none.
@@ -706,7 +705,6 @@ private:
     HVRSafeObject<engine::Node> m_questArrow;
     float m_questArrowCountdown = 0;
     bool m_questArrowShown = false;
-    bool m_questArrowScheduled = false;
     int m_questArrowDelay = 10, m_questArrowStep = 3, m_questArrowLimit = 0, m_questArrowUnlockLevel = 5;
     std::vector<engine::Vec2> m_arrowPoints;
     int m_arrowPointIndex = 0;

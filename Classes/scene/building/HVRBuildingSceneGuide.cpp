@@ -316,7 +316,6 @@ void HVRBuildingScene::initArrowOnQuest() {
     m_questArrow->setVisible(false);
     if (Scene* running = Director::getInstance()->getRunningScene()) running->addChild(m_questArrow.get(), 99999);
     if (HVRTaskController::getInstance()->isShowQuestArrow()) {
-        m_questArrowScheduled = true;
         schedule([this](float dt) { updateArrowOnQuest(dt); }, 1.0f, kQuestArrowKey);
         const std::string item = "7000001";
         struct Setting {
@@ -380,7 +379,6 @@ void HVRBuildingScene::removeArrowOnQuest() {
     if (m_questArrow) m_questArrow->setVisible(false);
     m_questArrowCountdown = static_cast<float>(getQuestArrowTime());
     unschedule(kQuestArrowKey);
-    m_questArrowScheduled = false;
 }
 
 void HVRBuildingScene::updateQuestArrowInfo() {
