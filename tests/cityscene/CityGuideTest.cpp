@@ -6,6 +6,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRMathUtils.h"
 #include "cityscene/CitySceneFixture.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTaskController.h"
@@ -15,6 +16,8 @@
 #include "scene/building/HVRZombieManager.h"
 #include "support/PostLog.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/HVRToolCreateDlg.h"
+#include "view/dialog/hero/HeroView.h"
 
 using namespace engine;
 
@@ -381,6 +384,38 @@ TEST_F(CityGuideTest, RingKeysAreFramedAndPressedOnTheOpenRingAlone) {
     city->autoClickGuideArea("BU_423000_detail");
     EXPECT_FALSE(ring->isVisible());
     EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"BU_423000_detail"});
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(CityGuideTest, TheCarrierOpensTheHeroViewAndTellsTheNewPlayerGuide) {
+    HVRBuildingScene* city = currentCity();
+    ASSERT_NE(city, nullptr);
+    PostLog posts({notice::kGuideIndexChange});
+    data()->playerInfo.ndr = 0;
+    HVRGuideController::share()->setInNewGuide(true);
+    city->autoClickGuideArea("Hangmu");
+    EXPECT_NE(dynamic_cast<HeroView*>(HVRDialogController::getInstance()->getCurrentDialog()), nullptr);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"Hangmu"});
+}
+
+TEST_F(CityGuideTest, TheGuideEndWaitsWhileTheItemWorkshopIsOpen) {
+    putBuilding(430000, 16, 1, "workshop");
+    HVRBuildingScene* city = currentCity();
+    ASSERT_NE(city, nullptr);
+    HVRToolCreateDlg* workshop = HVRToolCreateDlg::create();
+    ASSERT_NE(workshop, nullptr);
+    HVRDialogController::getInstance()->addDialogInView(workshop, true);
+    ASSERT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), workshop);
+    city->guideEnd(nullptr);
+    EXPECT_FALSE(city->isForcedZoom());
+    HVRDialogController::getInstance()->removeAllDialog();
+    ASSERT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), nullptr);
+    city->guideEnd(nullptr);
+    EXPECT_TRUE(city->isForcedZoom());
 }
 
 }  // namespace
