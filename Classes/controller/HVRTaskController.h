@@ -32,6 +32,9 @@ public:
     const std::vector<std::string>& rewardRequests() const { return m_rewardRequests; }
     void goToQuestTarget(const std::string& questId) { m_lastTargetQuest = questId; }
     const std::string& lastTargetQuest() const { return m_lastTargetQuest; }
+    // The city's idle quest arrow is on until the city turns it off for good.
+    bool isShowQuestArrow() const { return m_showQuestArrow; }
+    void setShowQuestArrow() { m_showQuestArrow = false; }
 
 private:
     HVRTaskController() = default;
@@ -40,4 +43,5 @@ private:
     int m_completeQuestNum = 0;
     std::vector<std::string> m_rewardRequests;
     std::string m_lastTargetQuest;
+    bool m_showQuestArrow = true;
 };

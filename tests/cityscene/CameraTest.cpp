@@ -116,6 +116,7 @@ TEST_F(CityCameraTest, KindFourKeepsTheScaleAndClampsFromYOneThousand) {
 TEST_F(CityCameraTest, ALongMoveOutsideTheTutorialTakesItsDistanceAtFifteenHundredPointsASecond) {
     setPlayer(5, 100);
     HVRBuildingScene* city = enterCity();
+    run(0.6f);  // the tutorial's start, 0.5 s after the first showing, frees the camera
     city->onMoveToPos(2300, 1900, 2, 0, 1.0f, true, false);
     const Vec2 start = city->getMapLayer()->getPosition();
     city->onMoveToPos(600, 700, 2, 30.0f, 1.0f, true, false);
@@ -139,6 +140,7 @@ TEST_F(CityCameraTest, ALongMoveOutsideTheTutorialTakesItsDistanceAtFifteenHundr
 TEST_F(CityCameraTest, AMoveDuringTheTutorialRunsItsWholeTimeAndLeavesTheCameraLocked) {
     setPlayer(5, 100);
     HVRBuildingScene* city = enterCity();
+    run(0.6f);  // the tutorial's start, 0.5 s after the first showing, frees the camera
     city->onMoveToPos(2300, 1900, 2, 0, 1.0f, true, false);
     HVRGuideController::getInstance()->setCurrentStepId("6010100");
     city->onMoveToPos(2200, 1800, 2, 1.0f, 1.0f, true, false);

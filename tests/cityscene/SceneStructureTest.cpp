@@ -146,9 +146,12 @@ TEST_F(SceneStructureTest, EnteringTellsTheDisplayThePlayersLevelAndPlaysTheCity
                   played.end());
         // The time of day is asked on entry and again by the first pass.
         for (const char* operation : {"checkDayTime", "changeDayOrNight"}) EXPECT_EQ(calls(city, operation), 2) << operation;
-        for (const char* operation : {"onNationalFlagModify", "initArrowOnQuest", "showWatchTowerCrash",
-                                      "clearCurShowGuideBuildId", "startTimerCompForPla"})
+        for (const char* operation : {"initArrowOnQuest", "showWatchTowerCrash", "clearCurShowGuideBuildId",
+                                      "startTimerCompForPla"})
             EXPECT_EQ(calls(city, operation), 1) << operation;
+        // The flag is refreshed on entry, and on a later showing (the second case) again by the
+        // tutorial's start, which then runs at once.
+        EXPECT_EQ(calls(city, "onNationalFlagModify"), c.rewardLevel == 4 ? 1 : 2);
         step(0.5f, 1);
         EXPECT_EQ(data()->harvestEffectKey, "") << "the harvest text is taken 0.45 s after entry";
         city->removeFromParent();

@@ -86,8 +86,6 @@ bool HVRBuildingGuide::onAssignCCBMemberVariable(Ref* target, const std::string&
 
 // --- the building's guide bubble ---
 
-void HVRBuildingScene::hideArrowOnQuest() { ++m_questArrowHides; }
-
 HVRBuildingGuide* HVRBuilding::getGuide() const { return static_cast<HVRBuildingGuide*>(m_guide.get()); }
 
 bool HVRBuilding::showsStateBubble() const { return static_cast<bool>(m_buildState); }

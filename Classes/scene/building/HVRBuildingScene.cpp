@@ -563,8 +563,6 @@ void HVRBuildingScene::startTutorial() {
     scheduleOnce([this](float dt) { startGuide(dt); }, 0.5f, kStartGuideKey);
 }
 
-void HVRBuildingScene::startGuide(float) { noteLater("startGuide"); }
-
 Node* HVRBuildingScene::getPositionNode(int position) const {
     return position >= 0 && position < kPositions ? m_positionNodes[position].get() : nullptr;
 }
@@ -687,6 +685,7 @@ void HVRBuildingScene::onExit() {
     if (m_failEffectNode) m_failEffectNode->removeAllChildren();
     removeGlassEffect();
     if (m_guideArrow) m_guideArrow->removeFromParent();
+    if (m_questArrow) m_questArrow->removeFromParent();
     removeAlarmArrow(true);
     m_rescueHelicopter = nullptr;
     HVRAniLayer::onExit();

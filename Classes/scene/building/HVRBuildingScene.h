@@ -147,7 +147,7 @@ public:
     void unLockTile(engine::Ref*) { noteLater("unLockTile"); }
     void refreshSoldiers(engine::Ref*) { noteLater("refreshSoldiers"); }
     void onShowTalkView(engine::Ref*) { noteLater("onShowTalkView"); }
-    void onFlyCargoOutPut(engine::Ref*) { noteLater("onFlyCargoOutPut"); }
+    void onFlyCargoOutPut(engine::Ref* sender);
     void showFireBuild(engine::Ref*) { noteLater("showFireBuild"); }
     void showUnFireBuild(engine::Ref*) { noteLater("showUnFireBuild"); }
     void onFBLikeResult(engine::Ref*) { noteLater("onFBLikeResult"); }
@@ -161,9 +161,9 @@ public:
     void guideShowHero(engine::Ref*) { noteLater("guideShowHero"); }
     void checkDayTime(bool) { noteLater("checkDayTime"); }
     void changeDayOrNight(bool, bool) { noteLater("changeDayOrNight"); }
-    void initArrowOnQuest() { noteLater("initArrowOnQuest"); }
-    void showWatchTowerCrash() { noteLater("showWatchTowerCrash"); }
-    void clearCurShowGuideBuildId() { noteLater("clearCurShowGuideBuildId"); }
+    void initArrowOnQuest();
+    void showWatchTowerCrash();
+    void clearCurShowGuideBuildId();
     void initMc2() { noteLater("initMc2"); }
     void showParticle() { noteLater("showParticle"); }
     void showExploreField() { noteLater("showExploreField"); }
@@ -173,7 +173,7 @@ public:
     void initSoldiers() { noteLater("initSoldiers"); }
     void getScienceData() { noteLater("getScienceData"); }
     void getFriendsData() { noteLater("getFriendsData"); }
-    void removeAlarmArrow(bool) { noteLater("removeAlarmArrow"); }
+    void removeAlarmArrow(bool clearKey);
     int getExploreEffectCounter() const { return m_exploreEffectCounter; }
 
 private:
@@ -475,9 +475,7 @@ public:
     // --- what the building effects ask of the scene; kept until the watch tower's alarm comes
     // (HVRBuildingEffects.cpp calls it); the fly effects' calls are logged here too ---
     // The alarm light from a world point.
-    void showAlarmLight(const engine::Vec2& at) {
-        m_effectCalls.push_back({"showAlarmLight", static_cast<int>(at.x), static_cast<int>(at.y), 0});
-    }
+    void showAlarmLight(const engine::Vec2& at);
     struct EffectCall {
         std::string name;
         int a, b, c;
@@ -508,7 +506,7 @@ public:
     int getPassCount() const { return m_passCount; }
 
     // Hides the quest arrow and stops its timer.
-    void removeArrowOnQuest() { ++m_questArrowRemovals; }
+    void removeArrowOnQuest();
     int questArrowRemovals() const { return m_questArrowRemovals; }
     // Ends the shadow highlight of the building with that key (the last key asked is kept).
     void stopShadow(int buildingKey);
@@ -574,27 +572,65 @@ public:
 
 public:
     // --- tutorial cartoons (HVRBuildingSceneCartoon.cpp) ---
-    // The chapters the tutorial's steps start; each is recorded by name, oldest first.
+    // The chapters the tutorial's steps start; each records its name (oldest first), moves the
+    // camera, shows and hides nodes and posts "guide_index_change" when its chapter is over.
+    static constexpr int kLandedSoldierTag = 30000;  ///< the landed soldiers on the map: 30000, 30001
     void showMainShip();
-    void watchFirstBattle();
+    void moveToMainShip();
+    void moveToMainShipEnd(float dt);
+    void launchMissle();
+    void moveToBadShip(float dt);
     void watchBase();
+    void watchBaseSecond(float dt);
+    void backToShip(float dt);
+    void backToShipEnd(float dt);
+    void watchFirstBattle();
     void showFlyToBaseOnShip();
+    // The helicopter and its shadow fly from the ship to the base; the soldiers land.
+    void showFlyToBase();
+    void helicopterDisappear();
     void troopMove();
+    // Walks a landed soldier from one point to another, fades it out and removes it; the callback
+    // runs between the fade and the removal.
+    void troopMoveAnim(engine::Sprite* soldier, const engine::Vec2& from, const engine::Vec2& to,
+                       engine::CallFunc* callback);
+    void troopMoveEndCall();
+    void raisingFlag(float dt);
+    void afterNationalFlagUp();
     void showPowerBuild();
-    void guideBuild(int step);
+    // The building node at the position shows its picture.
+    void guideBuild(int position);
     void showExploreBaseEffect(int area);
     void moveToCollectHero();
+    void moveToHeroEnd(float dt);
     void showFirstHero();
+    void afterMoveToHero(float dt);
     void showSkipCartoon();
     void showAllHideBuilding();
-    void moveToMainShip();
-    void launchMissle();
+    void afterShowAllHideBuilding(float dt);
     void afterZombieKilled();
     void watchSoldier1();
     void watchSoldier2();
     void newGuideEnd();
-    void playArrowOnAvailableTroopBuilding();
+    void moveToKugong();
+    // The cargo ship's battle: guided (the first, through the tutorial) or not; its end and reward.
+    void showCargoBattle(bool guided, bool second);
+    void onCargoBattleOver();
+    void onCargoBattleFinish();
+    void onCargoGetFinish();
     const std::vector<std::string>& cartoonCalls() const { return m_cartoonCalls; }
+    // The guide battle ship over the main ship (from showMainShip until the hero or the reveal).
+    class HVRGuideBattleShip* getGuideBattleShip() const;
+    engine::Sprite* getHelicopter(int which) const { return which == 0 ? m_helicopter.get() : m_helicopterShadow.get(); }
+    void setMainShip(engine::Node* ship) { m_mainship = ship; }
+    engine::Node* getMainShip() const { return m_mainship.get(); }
+    // The first altar hero node (shown by showFirstHero) and the node that receives the cargo layer.
+    void setGuideHeroNode(engine::Node* hero) { m_guideHeroNode = hero; }
+    void setBattleHolder(engine::Node* holder) { m_battleHolder = holder; }
+    engine::Node* getBattleHolder() const;
+    // The scene calls of the cartoons' other city parts (the explore fields, the troops, the base's
+    // pictures, the soldiers) recorded until those parts answer them, oldest first.
+    const std::vector<std::string>& cartoonHooks() const { return m_cartoonHooks; }
 
     // --- fly effects: harvests, power balls, troops and sparks (HVRBuildingSceneFly.cpp) ---
     // The resource kinds of a flight, tried from the top: a building type (key / 1000 for a
@@ -649,6 +685,86 @@ public:
     const std::vector<HVRSafeObject<engine::Node>>& getTroopSparks() const { return m_troopSparks; }
     // A spinning resource piece (1 money, 2 wood, 3 iron) added to the parent; other types add nothing.
     void makeFlyMc(int type, engine::Node* parent);
+
+private:
+    void noteCartoon(const char* name) { m_cartoonCalls.emplace_back(name); }
+    void noteHook(const char* name) { m_cartoonHooks.emplace_back(name); }
+    void cameraTo(float x, float y, float duration, float scale, bool force = true);
+    void postGuideIndex(const char* what);
+    engine::Node* castleNode() const;
+    HVRActBuilding* cargoBuilding() const;
+    std::vector<std::string> m_cartoonCalls;
+    std::vector<std::string> m_cartoonHooks;
+    HVRSafeObject<engine::Node> m_guideBattleShip;
+    HVRSafeObject<engine::Sprite> m_helicopter, m_helicopterShadow;
+    HVRSafeObject<engine::Node> m_guideHeroNode, m_battleHolder;
+
+public:
+    // --- city tutorial scripting (HVRBuildingSceneGuide.cpp) ---
+    static constexpr int kAlarmShadeTag = 1236;  ///< the black layer under the alarm light
+    void retGuideEnd(float dt);
+    void dealWithSthIgonrUnMove(float dt);
+    // The node the tutorial frames for an area "BU_<type>_<key>"; null when none.
+    engine::Node* getBuildNameById(int type, const std::string& key, int num, bool showLight);
+    // The tap of a step that passes by itself, from the guide's automatic-pass parameter.
+    void autoClickGuideArea();
+    void autoClickGuideArea(const std::string& param);
+    void autoClickBuildBtn(int type, const std::string& key);
+    void autoClickHangmu();
+    // Goes to a building key (above 1000) or position; keepCamera keeps the view on going back.
+    void onMoveToBuildAndPlay(int target, bool keepCamera);
+    // A building guide bubble on the first building that takes one, from the guide-id range.
+    bool addFunBuildGuide();
+    void removeFunBuildGuide();
+    std::string getGuildFunBuildId(const std::string& id) const;
+    // The guide ids addFunBuildGuide visits for a range lo..hi from a start, in order.
+    static std::vector<int> funBuildGuideOrder(int lo, int hi, int start);
+    // The guide ids the last addFunBuildGuide visited, in order.
+    const std::vector<int>& lastFunBuildGuideVisit() const { return m_funGuideVisit; }
+    int getCurShowGuideBuildPos() const { return m_curShowGuidePos; }
+    // The quest arrow: shown after the player idles in the city for its countdown.
+    void updateArrowOnQuest(float dt);
+    void showArrowOnQuest();
+    void updateQuestArrowInfo();
+    void updateQuestArrowTime();
+    int getQuestArrowTime() const;
+    engine::Node* getQuestArrow() const { return m_questArrow.get(); }
+    int getQuestArrowDelay() const { return m_questArrowDelay; }
+    int getQuestArrowLimit() const { return m_questArrowLimit; }
+    float getQuestArrowCountdown() const { return m_questArrowCountdown; }
+    bool isQuestArrowShown() const { return m_questArrowShown; }
+    struct QuestArrowSettings {
+        int delay, step, limit, unlockLevel;
+    };
+    QuestArrowSettings getQuestArrowSettings() const {
+        return {m_questArrowDelay, m_questArrowStep, m_questArrowLimit, m_questArrowUnlockLevel};
+    }
+    // The guide arrow over the first barracks, then hidden.
+    void playArrowOnAvailableTroopBuilding();
+    void playArrowClickEnd();
+    void playArrowClick();
+    void stopPlayArrowOnTroopBuilding(float dt);
+    void stopArrowClick(float dt);
+    const std::vector<engine::Vec2>& getArrowPoints() const { return m_arrowPoints; }
+    // The repaired watch tower's alarm, which starts the zombie tutorial.
+    void alarmLightFlyEnd(engine::Node* light);
+    void callForZombie(float dt);
+    // The alarm's zombie call, kept until the zombie push command comes.
+    int zombieCalls() const { return m_zombieCalls; }
+
+private:
+    HVRBuilding* nodeOfMaxType(int type) const;
+    bool isCityCurrent() const;
+    bool isDialogOpen() const;
+    int m_curShowGuidePos = -1;
+    std::vector<int> m_funGuideVisit;
+    HVRSafeObject<engine::Node> m_questArrow;
+    float m_questArrowCountdown = 0;
+    bool m_questArrowShown = false;
+    int m_questArrowDelay = 10, m_questArrowStep = 3, m_questArrowLimit = 0, m_questArrowUnlockLevel = 5;
+    std::vector<engine::Vec2> m_arrowPoints;
+    int m_arrowPointIndex = 0;
+    int m_zombieCalls = 0;
 
 private:
     HVRBuildingScene() = default;
@@ -723,5 +839,4 @@ private:
     int m_flyMode = 0;                         ///< 0 sparks and pulse, 1 pulse only, 2 sparks only
     int m_powerPulses = 0;                     ///< 1 when a pulse starts; each pulse counts it down
     std::vector<HVRSafeObject<engine::Node>> m_troopSparks;
-    std::vector<std::string> m_cartoonCalls;  ///< the cartoons started, oldest first
 };

@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kUnlockKey = "HVRBuildingScene::onEnableMoveScence";
 constexpr const char* kFlashRemoveKey = "HVRBuildingScene::removeFlash";
-constexpr const char* kGuideStateKey = "HVRBuildingScene::clearGuideState";
 const Vec2 kDefaultView(-2412, -1468);
 
 // The screen fractions at which a move's target lands.
@@ -315,11 +314,3 @@ void HVRBuildingScene::onGoBackOldPos(Ref*) {
     m_viewSaved = false;
     scheduleOnce([this](float dt) { onEnableMoveScence(dt); }, 0.25f, kUnlockKey);
 }
-
-void HVRBuildingScene::guideEnd(Ref*) {
-    m_forcedZoom = true;
-    unschedule(kGuideStateKey);  // each end of the tutorial gives its own 2 s
-    scheduleOnce([this](float dt) { clearGuideState(dt); }, 2.0f, kGuideStateKey);
-}
-
-void HVRBuildingScene::clearGuideState(float) { m_forcedZoom = false; }

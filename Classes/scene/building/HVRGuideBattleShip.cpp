@@ -1,0 +1,6 @@
+#include "scene/building/HVRGuideBattleShip.h"
+
+HVRGuideBattleShip* HVRGuideBattleShip::create() {
+    auto* ship = new HVRGuideBattleShip();
+    return engine::autoreleasedOrNull(ship, ship->init());
+}

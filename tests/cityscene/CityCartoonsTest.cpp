@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Ext/HVRCityNotifications.h"
+#include "cityscene/CitySceneFixture.h"
+#include "controller/HVRGuideController.h"
+#include "scene/building/FirstBattle.h"
+#include "scene/building/HVRCargoLayer.h"
+#include "scene/building/HVRGuideBattleShip.h"
+#include "support/PostLog.h"
+
+using namespace engine;
+
+namespace {
+
+// The own city on the running scene, with its main building; the tutorial runs (camera moves keep
+// their time).
+class CityCartoonsTest : public CitySceneTest {
+protected:
+    void SetUp() override {
+        CitySceneTest::SetUp();
+        putBuilding(400000, 0, 5, "main");
+        HVRGuideController::share()->setCurrentStepId("4070100");
+    }
+    void TearDown() override {
+        FirstBattle::purgeInstance();
+        CitySceneTest::TearDown();
+    }
+    static void run(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame)
+            Director::getInstance()->mainLoop(1 / 60.f);
+    }
+    static Vec2 placeOf(Node* node) { return node ? node->getPosition() : Vec2(-1, -1); }
+};
+
+TEST_F(CityCartoonsTest, ShortChaptersMoveTheCameraToTheirPointAndScale) {
+    struct Case {
+        const char* name;
+        std::function<void(HVRBuildingScene*)> start;
+        std::function<Vec2(HVRBuildingScene*)> point;
+        float scale;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"watchSoldier1", [](HVRBuildingScene* c) { c->watchSoldier1(); }, [](HVRBuildingScene*) { return Vec2(1123, 2481); }, 0.75f, 1.5f},
+        {"watchSoldier2", [](HVRBuildingScene* c) { c->watchSoldier2(); }, [](HVRBuildingScene*) { return Vec2(1063, 1758); }, 0.75f, 1.5f},
+        {"afterZombieKilled", [](HVRBuildingScene* c) { c->afterZombieKilled(); },
+         [](HVRBuildingScene* c) { return placeOf(c->getPositionNode(0)) - Vec2(1600, 0); }, 0.27f, 0.4f},
+        {"showPowerBuild", [](HVRBuildingScene* c) { c->showPowerBuild(); },
+         [](HVRBuildingScene* c) { return placeOf(c->getPositionNode(1)); }, 0.68f, 1},
+        {"newGuideEnd", [](HVRBuildingScene* c) { c->newGuideEnd(); },
+         [](HVRBuildingScene* c) { return placeOf(c->getLayoutMember("m_guide_end_node")); }, 0.8f, 0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRBuildingScene* city = enterCity();
+        ASSERT_NE(city, nullptr);
+        run(1);
+        c.start(city);
+        EXPECT_EQ(city->getLastTargetPoint(), c.point(city));
+        EXPECT_EQ(city->cartoonCalls().back(), c.name);
+        run(c.seconds * 0.5f);
+        EXPECT_NE(city->getTouchLayerScale(), c.scale) << "still on its way";
+        run(c.seconds * 0.5f + 0.1f);
+        EXPECT_NEAR(city->getTouchLayerScale(), c.scale, 1e-3);
+        city->removeFromParent();
+    }
+}
+
+TEST_F(CityCartoonsTest, ChaptersTellTheTutorialWhenTheyAreOver) {
+    struct Case {
+        const char* posted;
+        std::function<void(HVRBuildingScene*)> start;
+        float seconds;  // until the post
+    };
+    const Case cases[] = {
+        {"kill_zombies", [](HVRBuildingScene* c) { c->moveToMainShip(); }, 4},
+        {"go_hero", [](HVRBuildingScene* c) { c->moveToCollectHero(); }, 0.1f},
+        {"watch_base", [](HVRBuildingScene* c) { c->watchBase(); }, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.posted);
+        HVRBuildingScene* city = enterCity();
+        ASSERT_NE(city, nullptr);
+        PostLog posts({notice::kGuideIndexChange});
+        c.start(city);
+        run(c.seconds - 0.05f);
+        EXPECT_EQ(posts.count(), 0);
+        run(0.1f);
+        EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{c.posted});
+        city->removeFromParent();
+    }
+}
+
+TEST_F(CityCartoonsTest, WatchingTheBaseLooksAtTheCastleThenHandsOverToTheBattle) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    const Vec2 castle = placeOf(city->getPositionNode(0));
+    const Vec2 ship = placeOf(city->getMainShip());
+    city->watchFirstBattle();
+    EXPECT_FALSE(city->isVisible());
+    EXPECT_EQ(FirstBattle::getInstance()->getParent(), scene());
+    EXPECT_EQ(FirstBattle::getInstance()->getLocalZOrder(), -1);
+
+    city->watchBase();
+    EXPECT_TRUE(city->isVisible());
+    EXPECT_FALSE(FirstBattle::getInstance()->isVisible());
+    EXPECT_EQ(city->getLastTargetPoint(), castle - Vec2(1200, 0));
+    run(0.55f);
+    EXPECT_EQ(city->getLastTargetPoint(), castle - Vec2(800, 0));
+    run(4.5f);
+    EXPECT_EQ(city->getLastTargetPoint(), ship);
+    run(1);
+    EXPECT_FALSE(city->isVisible());
+    EXPECT_TRUE(FirstBattle::getInstance()->isVisible());
+
+    city->showFlyToBaseOnShip();
+    EXPECT_EQ(FirstBattle::getInstance()->helicopterShows(), 1);
+}
+
+TEST_F(CityCartoonsTest, TheMarchWithoutLandedSoldiersStillMovesOnAndRaisesTheFlag) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    Node* flag = Node::create();
+    city->getMapLayer()->addChild(flag);
+    city->setNationalFlag(flag);
+    PostLog posts({notice::kGuideIndexChange});
+    city->troopMove();
+    EXPECT_EQ(city->getLastTargetPoint(), placeOf(city->getPositionNode(0)) + Vec2(100, 200));
+    run(2.7f);
+    EXPECT_EQ(city->cartoonHooks(), std::vector<std::string>{"showFixBase"});
+    run(1);
+    EXPECT_TRUE(flag->isVisible());
+    EXPECT_EQ(posts.count(), 0);
+    run(2.1f);
+    EXPECT_EQ(flag->getPosition(), Vec2(3445, 3200));
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"fix_base"});
+}
+
+TEST_F(CityCartoonsTest, TheLandedSoldiersWalkIntoTheBaseAndGo) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    Sprite* first = Sprite::create();
+    Sprite* second = Sprite::create();
+    city->getMapLayer()->addChild(first, 0, HVRBuildingScene::kLandedSoldierTag);
+    city->getMapLayer()->addChild(second, 0, HVRBuildingScene::kLandedSoldierTag + 1);
+    HVRSafeObject<Sprite> keptFirst = first, keptSecond = second;
+    city->troopMove();
+    EXPECT_EQ(first->getPosition(), Vec2(2516, 2911));
+    EXPECT_EQ(second->getPosition(), Vec2(2537, 2871));
+    run(1.55f);
+    EXPECT_EQ(first->getPosition(), Vec2(2687, 2911));
+    EXPECT_EQ(second->getPosition(), Vec2(2677, 2871));
+    run(0.3f);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), nullptr);
+}
+
+TEST_F(CityCartoonsTest, TheShipComesWithItsBattleShipWhichGoesOnlyOnce) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    Node* ship = city->getMainShip();
+    ASSERT_NE(ship, nullptr);
+    ship->setVisible(false);
+    city->showMainShip();
+    EXPECT_TRUE(ship->isVisible());
+    HVRGuideBattleShip* battleShip = city->getGuideBattleShip();
+    ASSERT_NE(battleShip, nullptr);
+    EXPECT_EQ(battleShip->getParent(), ship->getParent());
+    EXPECT_EQ(battleShip->getPosition(), ship->getPosition());
+    EXPECT_EQ(city->getLastTargetPoint(), ship->getPosition());
+    run(3.1f);
+    EXPECT_NEAR(city->getTouchLayerScale(), 0.75f, 1e-3);
+
+    city->moveToMainShip();
+    city->launchMissle();
+    EXPECT_EQ(battleShip->playedTimelines(), (std::vector<std::string>{"lockon", "missle_attack"}));
+
+    HVRSafeObject<HVRGuideBattleShip> held = battleShip;
+    city->showAllHideBuilding();
+    EXPECT_EQ(city->getGuideBattleShip(), nullptr);
+    EXPECT_EQ(held->getParent(), nullptr);
+    city->showAllHideBuilding();  // nothing left to release
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+}
+
+TEST_F(CityCartoonsTest, TheCargoBattleRunsThroughTheTutorialOnlyWhenGuided) {
+    struct Case {
+        bool guided;
+        bool jumpOver;
+        bool layer;
+        const char* stepAfterStart;
+        const char* stepAfterOver;
+    };
+    const Case cases[] = {
+        {false, false, true, "4070100", "4070100"},
+        {true, false, false, "6120300", "6120399"},
+        {true, true, false, "6120300", "6120300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.guided ? "guided" : "free") + (c.jumpOver ? " jumped over" : ""));
+        HVRGuideController::share()->setCurrentStepId("4070100");
+        HVRBuildingScene* city = enterCity();
+        ASSERT_NE(city, nullptr);
+        city->setIsJumpOverCargoClickGuide(true);
+        city->showCargoBattle(c.guided, true);
+        EXPECT_FALSE(city->getIsJumpOverCargoClickGuide());
+        EXPECT_TRUE(city->getIsInCargoBattle());
+        EXPECT_EQ(city->getIsInFristCargoBattle(), c.guided);
+        EXPECT_EQ(HVRGuideController::share()->getCurrentId(), c.stepAfterStart);
+        auto* layer = dynamic_cast<HVRCargoLayer*>(city->getBattleHolder()->getChildByTag(HVRCargoLayer::kTag));
+        EXPECT_EQ(layer != nullptr, c.layer);
+        if (layer) {
+            EXPECT_TRUE(layer->isSecond());
+        }
+        city->setIsJumpOverCargoClickGuide(c.jumpOver);
+        city->onCargoBattleOver();
+        EXPECT_FALSE(city->getIsInCargoBattle());
+        EXPECT_EQ(HVRGuideController::share()->getCurrentId(), c.stepAfterOver);
+
+        // A reward reply with an error leaves the flags as they are.
+        Dictionary* failed = Dictionary::create();
+        failed->setObject(String::create("E001"), "errorCode");
+        city->onFlyCargoOutPut(failed);
+        EXPECT_EQ(city->getIsInFristCargoBattle(), c.guided);
+        city->removeFromParent();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CityCartoonsTest, TheHelicopterFliesFromTheShipToTheBaseAndGoesWithTheFlag) {
+    for (const char* frame : {"zhishengji1.png", "zhishengji2.png", "zhishengji3.png", "zhishengji01.png",
+                              "zhishengji02.png", "zhishengji03.png"})
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 50, 50)), frame);
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    const Vec2 ship = placeOf(city->getMainShip());
+    PostLog posts({notice::kGuideIndexChange});
+    city->showFlyToBase();
+    Sprite* helicopter = city->getHelicopter(0);
+    Sprite* shadow = city->getHelicopter(1);
+    ASSERT_TRUE(helicopter && shadow);
+    EXPECT_EQ(helicopter->getPosition(), ship + Vec2(100, 500));
+    EXPECT_EQ(helicopter->getLocalZOrder(), 999999);
+    EXPECT_EQ(shadow->getPosition(), ship + Vec2(100, 180));
+    EXPECT_EQ(shadow->getOpacity(), 150);
+    EXPECT_EQ(city->getLastTargetPoint(), Vec2(2433, 2885));
+    run(3.02f);
+    EXPECT_LT(helicopter->getPosition().distance(Vec2(2433, 3195)), 10) << "over the base, then down";
+    EXPECT_EQ(shadow->getPosition(), Vec2(2433, 2875));
+    EXPECT_EQ(posts.count(), 0);
+    run(1.55f);
+    EXPECT_EQ(helicopter->getPosition(), Vec2(2433, 2895));
+    EXPECT_EQ(shadow->getOpacity(), 255);
+    EXPECT_NEAR(shadow->getScale(), 0.7f, 1e-3);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"fly_to_base"});
+    EXPECT_EQ(city->cartoonHooks(), std::vector<std::string>{"showTroop"});
+
+    HVRSafeObject<Sprite> kept = helicopter;
+    city->raisingFlag(0);  // no flag sprite: the helicopters still go
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(city->getHelicopter(0), nullptr);
+    EXPECT_EQ(city->getHelicopter(1), nullptr);
+}
+
+TEST_F(CityCartoonsTest, TheFirstHeroFadesInWhereTheShipWas) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    Node* hero = city->getHangmu();
+    ASSERT_NE(hero, nullptr);
+    hero->setVisible(false);
+    city->showMainShip();
+    HVRSafeObject<HVRGuideBattleShip> battleShip = city->getGuideBattleShip();
+    city->showFirstHero();
+    EXPECT_FALSE(city->getMainShip()->isVisible());
+    EXPECT_TRUE(hero->isVisible());
+    EXPECT_EQ(hero->getOpacity(), 0);
+    EXPECT_EQ(city->getLastTargetPoint(), hero->getPosition());
+    run(1.05f);
+    EXPECT_EQ(battleShip->getParent(), nullptr);
+    EXPECT_EQ(city->getGuideBattleShip(), nullptr);
+    run(1.55f);
+    EXPECT_EQ(hero->getOpacity(), 255);
+}
+
+TEST_F(CityCartoonsTest, TheBarracksArrowWithoutBarracksMovesNothingAndStillStops) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    run(1);
+    const Vec2 before = city->getLastTargetPoint();
+    Node* arrow = city->getGuideArrow();
+    ASSERT_NE(arrow, nullptr);
+    city->playArrowOnAvailableTroopBuilding();
+    EXPECT_TRUE(city->getArrowPoints().empty());
+    EXPECT_EQ(city->getLastTargetPoint(), before);
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_TRUE(city->isScheduled("HVRBuildingScene::stopPlayArrowOnTroopBuilding"));
+    run(10.1f);
+    EXPECT_FALSE(city->isScheduled("HVRBuildingScene::stopPlayArrowOnTroopBuilding"));
+
+    PostLog posts({notice::kGuideIndexChange});
+    arrow->setVisible(true);
+    city->stopArrowClick(0);
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"fengshou1"});
+}
+
+}  // namespace
