@@ -8,6 +8,8 @@
 #include "scene/building/HVRBuildHero.h"
 #include "scene/building/HVRKugong.h"
 #include "scene/building/HVRPerson.h"
+#include "scene/building/HVRTalkTip.h"
+#include "Ext/GUI/HVRLabel.h"
 
 using namespace engine;
 
@@ -26,7 +28,8 @@ protected:
                          "    <ItemSpec id=\"75001103\" position=\"300,300\" time=\"1\"/>\n"
                          "    <ItemSpec id=\"300001\" dialogs1=\"talk_a|talk_b\" dialogs2=\"\" dialogs4=\"talk_c\"/>\n"
                          "  </Group>\n</tables>\n");
-        loadLocalTables("talk_a=Sign in first\ntalk_b=Sign in now\ntalk_c=Hello there\n", database.c_str());
+        loadLocalTables("talk_a=Sign in first\ntalk_b=Sign in now\ntalk_c=Hello there\n105829=Line one\n105830=Line two\n",
+                        database.c_str());
         int rect = 0;
         auto frame = [&rect](const std::string& name) {
             SpriteFrameCache::getInstance()->addSpriteFrame(
@@ -261,4 +264,54 @@ TEST_F(CityWalkersTest, TheLabourerGoesToTheMineRestsAndComesBack) {
     EXPECT_EQ(idle->getState(), HVRKugong::kGoing);
 }
 
+TEST_F(CityWalkersTest, TheTalkTipFollowsItsWalkerForFiveSecondsAndStopsTheWalkersAfterFiveLines) {
+    EXPECT_EQ(HVRTalkTip::create(1), nullptr);
+    HVRTalkTip* tip = HVRTalkTip::create(0);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->getMessageLabel(), nullptr) << "the layout's members";
+    ASSERT_NE(tip->getBackground(), nullptr);
+    tip->setVisible(false);
+    scene()->addChild(tip);
+    Node* walker = Node::create();
+    walker->setPosition(Vec2(300, 400));
+    Node* other = Node::create();
+    scene()->addChild(walker);
+    posts.observe("msg_person_stop_talk");
+    auto post = [](const char* name, Ref* object) {
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
+    };
+
+    post("msg_talk_act", walker);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->getPosition(), Vec2(300, 490));
+    EXPECT_EQ(dynamic_cast<LabelProtocol*>(tip->getMessageLabel())->getString(), "Line one");
+    EXPECT_GE(tip->getBackground()->getContentSize().height, 60);
+    walker->setPosition(Vec2(320, 380));
+    advance(0.05f);
+    EXPECT_EQ(tip->getPosition(), Vec2(360, 430)) << "follows at (+40, +50)";
+    post("msg_talk_act", other);
+    EXPECT_EQ(tip->getFollowed(), walker) << "a shown tip takes no other walker";
+    EXPECT_EQ(tip->getTalkIndex(), 1);
+    post("msg_talk_remove", other);
+    EXPECT_TRUE(tip->isVisible());
+    advance(5);
+    EXPECT_FALSE(tip->isVisible()) << "hidden after 5 s";
+    EXPECT_EQ(tip->getFollowed(), nullptr);
+
+    post("msg_talk_act", walker);
+    EXPECT_EQ(dynamic_cast<LabelProtocol*>(tip->getMessageLabel())->getString(), "Line two");
+    post("msg_talk_remove", walker);
+    EXPECT_FALSE(tip->isVisible()) << "its walker went";
+    for (int line = 3; line <= 5; ++line) {
+        post("msg_talk_act", walker);
+        tip->onHide(0);
+    }
+    EXPECT_EQ(tip->getTalkIndex(), 5);
+    EXPECT_EQ(posts.count("msg_person_stop_talk"), 0);
+    post("msg_talk_act", walker);
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(posts.count("msg_person_stop_talk"), 1) << "all five lines said";
+}
+
 }  // namespace
+
