@@ -304,4 +304,82 @@ TEST_F(CityPopulationTest, TheBaseLevelsShowUpToTheStageAndTheExploreBasesAreEmp
     EXPECT_EQ(base->getChildrenCount(), 0u);
 }
 
+TEST_F(CityPopulationTest, TheTutorialHidesTheOuterWallsAndEachBaseLevelShowsItsPositions) {
+    putBuilding(400000, 0, 3, "main");
+    putBuilding(412000, 2, 1, "wall-side");
+    putBuilding(412000, 13, 1, "second-stage");
+    {
+        HVRBuildingScene* city = enterCity();
+        city->hideBuildOutWall();
+        EXPECT_TRUE(city->getBuildingNodeAt(2)->isVisible()) << "outside the tutorial nothing hides";
+        city->removeFromParent();
+    }
+    HVRGuideController::getInstance()->setFirstStepPending(true);
+    HVRBuildingScene* city = enterCity();
+    city->hideBuildOutWall();
+    EXPECT_FALSE(city->getBuildingNodeAt(2)->isVisible());
+    EXPECT_TRUE(city->getBuildingNodeAt(0)->isVisible());
+    city->getBuildingNodeAt(13)->hideSelf();
+    struct Stage {
+        int level;
+        bool second, third;
+    } stages[] = {{4, false, false}, {1, false, false}, {2, true, false}, {3, true, true}};
+    for (const Stage& stage : stages) {
+        city->showBaseBuildingByLv(stage.level);
+        EXPECT_EQ(city->getBuildingNodeAt(13)->isVisible(), stage.second) << stage.level;
+        EXPECT_EQ(city->getBuildingNodeAt(2)->isVisible(), stage.third) << stage.level;
+    }
+}
+
+TEST_F(CityPopulationTest, TheBaseExploreEffectShimmersOnItsNodeAndTheCameraLooksAtTheSecondNode) {
+    putBuilding(400000, 0, 3, "main");
+    HVRBuildingScene* city = enterCity();
+    Node* first = city->getLayoutMember("baseExplore1");
+    Node* second = city->getLayoutMember("baseExplore2");
+    struct Case {
+        int n;
+        Node* shown;
+        Node* hidden;
+        Vec2 look;
+    } cases[] = {{1, first, second, second->getPosition()},
+                 {2, second, first, second->getPosition() - Vec2(500, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        c.shown->addChild(Node::create());
+        city->showExploreBaseEffect(c.n);
+        EXPECT_TRUE(c.shown->isVisible());
+        EXPECT_FALSE(c.hidden->isVisible());
+        ASSERT_EQ(c.shown->getChildrenCount(), 1u);
+        EXPECT_EQ(c.shown->getChildren().at(0), city->getExploreBaseEffect());
+        ASSERT_NE(city->getExploreBaseEffect()->getGLProgram(), nullptr);
+        EXPECT_EQ(city->getExploreBaseEffect()->getGLProgram()->getName(), "ShaderWave");
+        EXPECT_EQ(city->getLastTargetPoint(), c.look);
+    }
+}
+
+TEST_F(CityPopulationTest, TheLandingPutsTwoSoldiersOnTheMapAndMovesTheTutorialOn) {
+    putBuilding(400000, 0, 3, "main");
+    HVRBuildingScene* city = enterCity();
+    posts.names.clear();
+    posts.objects.clear();
+    city->showTroop();
+    city->showTroop();  // a second landing replaces the first
+    const Vec2 places[] = {{2516, 2911}, {2537, 2871}};
+    for (int i = 0; i < 2; ++i) {
+        Node* soldier = city->getMapLayer()->getChildByTag(HVRBuildingScene::kLandedSoldierTag + i);
+        ASSERT_NE(soldier, nullptr) << i;
+        EXPECT_EQ(soldier->getPosition(), places[i]);
+        EXPECT_EQ(soldier->getLocalZOrder(), 201);
+        EXPECT_TRUE(dynamic_cast<Sprite*>(soldier)->isFlippedX());
+    }
+    size_t landed = 0;
+    for (Node* child : city->getMapLayer()->getChildren())
+        landed += child->getTag() == HVRBuildingScene::kLandedSoldierTag;
+    EXPECT_EQ(landed, 1u);
+    city->showSoldier(0);
+    EXPECT_EQ(posts.objectsOf("guide_index_change"),
+              (std::vector<std::string>{"fly_to_base", "fly_to_base", "open_all_guide_build"}));
+}
+
 }  // namespace
+

@@ -165,8 +165,6 @@ public:
     void clearCurShowGuideBuildId() { noteLater("clearCurShowGuideBuildId"); }
     void initMc2() { noteLater("initMc2"); }
     void showParticle() { noteLater("showParticle"); }
-    void hideBuildOutWall() { noteLater("hideBuildOutWall"); }
-    void hideFreeBuilds() { noteLater("hideFreeBuilds"); }
     void getScienceData() { noteLater("getScienceData"); }
     void getFriendsData() { noteLater("getFriendsData"); }
     void removeAlarmArrow(bool) { noteLater("removeAlarmArrow"); }
@@ -595,6 +593,20 @@ public:
     void onClickExploreField(engine::Sprite* sprite);
     // Base-level nodes 1 to n shown; the base-explore nodes emptied.
     void exploreBaseByState(int n);
+    // The tutorial's base display. While the tutorial is needed the outer walls (positions 2, 3,
+    // 41) and every tile hide, and the activity building 9990012.
+    void hideBuildOutWall();
+    // The highest building of 411000 and of 402000 hides (shows).
+    void hideFreeBuilds();
+    void showFreeBuilds();
+    // The positions of a base level (1 to 3) show with their tiles; another level does nothing.
+    void showBaseBuildingByLv(int level);
+    // The picture of base-explore node n (1 or 2) shimmers there and the camera looks at it.
+    void showExploreBaseEffect(int n);
+    // The two landed soldiers of the landing cartoon (tags 30000 and 30001 on the map layer).
+    static constexpr int kLandedSoldierTag = 30000;
+    void showTroop();
+    void showSoldier(float dt);
     // Every building re-tinted with the city colour (after the login data set is applied).
     void updateAllBuildingsColor();
     // The fireworks' points of the last colour change and their index.
@@ -673,4 +685,5 @@ private:
     int m_colourEffectIndex = 0;
     std::vector<engine::Vec2> m_colourEffectPoints;
     HVRSafeObject<engine::Node> m_colourEffectNode;
+    HVRSafeObject<engine::Sprite> m_landedSoldiers[2];
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Ext/GUI/HVRShaderPrograms.h"
+#include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
@@ -293,6 +294,104 @@ void HVRBuildingScene::exploreBaseByState(int n) {
         if (Node* node = getLayoutMember("baseLv" + std::to_string(level))) node->setVisible(level <= n);
     for (int base = 1; base <= 2; ++base)
         if (Node* node = getLayoutMember("baseExplore" + std::to_string(base))) node->removeAllChildren();
+}
+
+// --- base display ---
+
+void HVRBuildingScene::hideBuildOutWall() {
+    noteLater("hideBuildOutWall");
+    if (!HVRGuideController::getInstance()->needGuide()) return;
+    for (int position = 0; position < kPositions; ++position) {
+        HVRBuilding* node = getBuildingNodeAt(position);
+        if (!node) continue;
+        if (position == 2 || position == 3 || position == 41) node->hideSelf();
+        node->hideTileWithoutBuild(0);
+    }
+    if (HVRActBuilding* harbour = getFixedActBuilding(HVRActBuilding::kHarbour)) harbour->hideSelf();
+}
+
+namespace {
+
+void forFreeBuilds(HVRBuildingScene* city, bool show) {
+    for (int type : {411000, 402000}) {
+        HVRBuilding* node = city->getBuildingNode(HVRBuildingController::getInstance()->getMaxLvBuildByType(type, 999));
+        if (!node) continue;
+        if (show) node->showSelf();
+        else node->hideSelf();
+    }
+}
+
+}  // namespace
+
+void HVRBuildingScene::hideFreeBuilds() {
+    noteLater("hideFreeBuilds");
+    forFreeBuilds(this, false);
+}
+
+void HVRBuildingScene::showFreeBuilds() { forFreeBuilds(this, true); }
+
+void HVRBuildingScene::showBaseBuildingByLv(int level) {
+    auto show = [this](std::initializer_list<int> positions) {
+        for (int position : positions)
+            if (HVRBuilding* node = getBuildingNodeAt(position)) {
+                node->showSelf();
+                node->showTileWithoutBuild();
+            }
+    };
+    if (level == 1) {
+        show({4, 5, 38, 40, 0});
+    } else if (level == 2) {
+        show({13, 14, 16, 37, 39, 41});
+        show({17, 18, 19, 20, 21, 22, 23, 24});
+        showFreeBuilds();
+    } else if (level == 3) {
+        show({2, 3, 6, 7, 8, 9, 10, 11, 12, 15});
+        if (HVRActBuilding* harbour = getFixedActBuilding(HVRActBuilding::kHarbour)) harbour->showSelf();
+    }
+}
+
+void HVRBuildingScene::showExploreBaseEffect(int n) {
+    if (n != 1 && n != 2) return;
+    Node* base = getLayoutMember("baseExplore" + std::to_string(n));
+    Node* other = getLayoutMember("baseExplore" + std::to_string(3 - n));
+    if (base) {
+        base->removeAllChildren();
+        base->setVisible(true);
+        Sprite* effect = Sprite::create("Images/baseExplore" + std::to_string(n) + ".png");
+        if (!effect) effect = Sprite::create();
+        base->addChild(effect);
+        setExploreBaseEffect(effect);
+        shimmer(effect);
+    }
+    if (other) other->setVisible(false);
+    Node* target = getLayoutMember("baseExplore2");
+    if (!target) return;
+    const Vec2 at = target->getPosition();
+    if (n == 1) onMoveToPos(at.x, at.y, 2, 2.0f, 0.45f, true, true);
+    else onMoveToPos(at.x - 500, at.y, 2, 2.0f, 0.3f, true, true);
+}
+
+// --- the landing ---
+
+void HVRBuildingScene::showTroop() {
+    const Vec2 places[] = {{2516, 2911}, {2537, 2871}};
+    for (int i = 0; i < 2; ++i) {
+        if (m_landedSoldiers[i]) m_landedSoldiers[i]->removeFromParent();
+        Sprite* soldier = HVRLoadSprite::createSprite("soldier_W_move_0.png");
+        if (!soldier) soldier = Sprite::create();
+        soldier->setFlippedX(true);
+        soldier->setPosition(places[i]);
+        m_landedSoldiers[i] = soldier;
+        m_mapLayer->addChild(soldier, 201, kLandedSoldierTag + i);
+    }
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
+                                                                       String::create("fly_to_base"));
+}
+
+void HVRBuildingScene::showSoldier(float) {
+    refreshSoldiers(nullptr);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
+                                                                       String::create("open_all_guide_build"));
 }
 
 // --- colours ---
