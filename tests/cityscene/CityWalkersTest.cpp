@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRActivityController.h"
 #include "controller/PortActController.h"
+#include "scene/building/HVRAnimal.h"
 #include "scene/building/HVRBuildHero.h"
 #include "scene/building/HVRKugong.h"
 #include "scene/building/HVRPerson.h"
@@ -311,6 +313,48 @@ TEST_F(CityWalkersTest, TheTalkTipFollowsItsWalkerForFiveSecondsAndStopsTheWalke
     post("msg_talk_act", walker);
     EXPECT_FALSE(tip->isVisible());
     EXPECT_EQ(posts.count("msg_person_stop_talk"), 1) << "all five lines said";
+}
+
+TEST_F(CityWalkersTest, AnAnimalTakesItsSizeFromItsTouchAreaAndPutsItsPicturesIntoTheBatch) {
+    // The animal layout: two pictures of the test sheet, a touch area of 100 x 60 at (10, 5).
+    std::ofstream(writableDir + "ccbi/Animal.ccbi") << R"({"root": {"class": "Node", "children": [
+        {"class": "Node", "children": [
+            {"class": "Sprite", "properties": {"frame": "body.png", "position": [10, 20]}},
+            {"class": "Sprite", "properties": {"frame": "roof.png", "position": [30, 40]}}]},
+        {"class": "Node", "member": "m_touchNode", "properties": {"position": [10, 5], "size": [100, 60]}}]}})";
+    HVRAnimal* animal = HVRAnimal::create(3, 1);
+    ASSERT_NE(animal, nullptr);
+    EXPECT_EQ(animal->getContentSize(), Size(120, 70));
+    Node* animals = Node::create();
+    Node* layer = Node::create();  // the particle layer, as in the city
+    scene()->addChild(animals);
+    scene()->addChild(layer);
+    SpriteBatchNode* batch = batchOnScene();
+    animals->addChild(animal);
+    animal->setNamePos(200, 300, layer, batch, 4);
+    EXPECT_EQ(animal->getPosition(), Vec2(200, 300));
+    EXPECT_EQ(animal->getBaseNode()->getParent(), layer);
+    EXPECT_EQ(animal->getBaseNode()->getPosition(), Vec2(200, 300));
+    EXPECT_EQ(animal->getTopNode()->getPosition(), Vec2(260, 335));
+    ASSERT_EQ(animal->getBatchedSprites().size(), 2u);
+    EXPECT_EQ(animal->getBatchedSprites()[0]->getParent(), batch);
+    EXPECT_EQ(animal->getBatchedSprites()[0]->getPosition(), Vec2(210, 320));
+    EXPECT_EQ(animal->getBatchedSprites()[1]->getLocalZOrder(), 4001);
+
+    Touch touch;
+    touch.setTouchInfo(0, animal->convertToWorldSpace(Vec2(50, 30)), true);
+    animal->onTouchEnded(&touch);
+    animal->onTouchEnded(&touch);
+    EXPECT_EQ(animal->getTaps(), 1) << "one tap per 0.3 s";
+    advance(0.35f);
+    EXPECT_TRUE(animal->isArmed());
+    animal->onTouchEnded(&touch);
+    EXPECT_EQ(animal->getTaps(), 2);
+
+    animal->onZIVAnimalDelete();
+    EXPECT_EQ(batch->getChildrenCount(), 0u);
+    EXPECT_EQ(animal->getBaseNode()->getParent(), nullptr);
+    EXPECT_EQ(animal->getTopNode()->getParent(), nullptr);
 }
 
 }  // namespace
