@@ -357,5 +357,31 @@ TEST_F(CityWalkersTest, AnAnimalTakesItsSizeFromItsTouchAreaAndPutsItsPicturesIn
     EXPECT_EQ(animal->getTopNode()->getParent(), nullptr);
 }
 
+TEST_F(CityWalkersTest, TheCitysTalkTipSpeaksOverATalkingWalkerUntilItsLinesRunOut) {
+    putBuilding(400000, 0, 3, "main");
+    data()->playerInfo.level = 5;
+    HVRActivityController::getInstance()->setActivityOpen(true);
+    HVRBuildingScene* city = enterCity();
+    HVRTalkTip* tip = city->getTalkTip();
+    SpriteBatchNode* batch = batchOnScene();
+    HVRPerson* walker = HVRPerson::create(400, 500, batch, 1, {{1, 0}, {-1, 0}}, 1, true);
+    scene()->addChild(walker);
+    walker->onSetType(0);  // every 3 s
+    advance(3.05f);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->getFollowed(), walker->getFront());
+    for (int line = 2; line <= 5; ++line) {
+        tip->onHide(0);
+        advance(3);
+    }
+    EXPECT_EQ(tip->getTalkIndex(), 5);
+    EXPECT_TRUE(walker->isTalking());
+    tip->onHide(0);
+    advance(3);
+    EXPECT_FALSE(walker->isTalking()) << "the tip's last word stops the walker";
+    EXPECT_FALSE(walker->isTalkAllowed());
+    walker->onPersonDelete();
+}
+
 }  // namespace
 
