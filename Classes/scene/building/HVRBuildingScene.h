@@ -144,8 +144,6 @@ public:
     // Operations of the city's later features (population, ambience, tutorial, effects and other
     // features) that the scene calls; each records its name until its feature comes.
     const std::vector<std::string>& laterCalls() const { return m_laterCalls; }
-    void unLockTile(engine::Ref*) { noteLater("unLockTile"); }
-    void refreshSoldiers(engine::Ref*) { noteLater("refreshSoldiers"); }
     void onShowTalkView(engine::Ref*) { noteLater("onShowTalkView"); }
     void onFlyCargoOutPut(engine::Ref* sender);
     void showFireBuild(engine::Ref*) { noteLater("showFireBuild"); }
@@ -154,8 +152,6 @@ public:
     void updateLeader(engine::Ref*) {}
     void altarHeroCome(engine::Ref*) { noteLater("altarHeroCome"); }
     void onGetNextDayRwd(engine::Ref*) { noteLater("onGetNextDayRwd"); }
-    void beginTrainSoldier(engine::Ref*) { noteLater("beginTrainSoldier"); }
-    void cancelTrainSoldier(engine::Ref*) { noteLater("cancelTrainSoldier"); }
     void onNationalFlagModify(engine::Ref*) { noteLater("onNationalFlagModify"); }
     void startTimerCompForPla(engine::Ref*) { noteLater("startTimerCompForPla"); }
     void guideShowHero(engine::Ref*) { noteLater("guideShowHero"); }
@@ -166,11 +162,6 @@ public:
     void clearCurShowGuideBuildId();
     void initMc2() { noteLater("initMc2"); }
     void showParticle() { noteLater("showParticle"); }
-    void showExploreField() { noteLater("showExploreField"); }
-    void exploreBaseByState(int) { noteLater("exploreBaseByState"); }
-    void hideBuildOutWall() { noteLater("hideBuildOutWall"); }
-    void hideFreeBuilds() { noteLater("hideFreeBuilds"); }
-    void initSoldiers() { noteLater("initSoldiers"); }
     void getScienceData() { noteLater("getScienceData"); }
     void getFriendsData() { noteLater("getFriendsData"); }
     void removeAlarmArrow(bool clearKey);
@@ -600,7 +591,6 @@ public:
     void showPowerBuild();
     // The building node at the position shows its picture.
     void guideBuild(int position);
-    void showExploreBaseEffect(int area);
     void moveToCollectHero();
     void moveToHeroEnd(float dt);
     void showFirstHero();
@@ -766,6 +756,58 @@ private:
     int m_arrowPointIndex = 0;
     int m_zombieCalls = 0;
 
+public:
+    // --- population and explore fields (HVRBuildingScenePopulation.cpp) ---
+    // The soldier rows of the training ground: the layout's 40 figures and their waves in one batch
+    // (made once, z 1999 on the map layer); each row shows its class's free soldiers, one figure a
+    // hundred (at least one, at most ten), none while the tutorial is needed.
+    static constexpr int kSoldierBatchZ = 1999;
+    void initSoldiers();
+    // Runs for a null sender, or in the own city.
+    void refreshSoldiers(engine::Ref* sender);
+    engine::SpriteBatchNode* getSoldierBatch() const { return m_soldierBatch.get(); }
+    // The soldier figure (or its wave) of row 1-4 and index 1-10; null when the layout lacks it.
+    engine::Node* getSoldierFigure(int row, int index, bool wave) const;
+    // "beginTrain" / "cancleTrain" with an integer barracks type: the trainee beside the barracks.
+    void beginTrainSoldier(engine::Ref* sender);
+    void cancelTrainSoldier(engine::Ref* sender);
+    // Whether the trainee of slot 0-3 stands (0 or 1).
+    int getTraineeCount(int slot) const { return slot >= 0 && slot < 4 ? m_trainees[slot] : 0; }
+    // The city animals: the arrow batch (z 200) and the animal layer (z 60) on the map layer, then
+    // one big animal per big spot and one small per small spot of the building controller. Once;
+    // the own city runs it with its soldiers when the controller has animals.
+    static constexpr int kArrowBatchZ = 200;
+    void initHVRAnimals();
+    engine::SpriteBatchNode* getArrowBatch() const { return m_arrowBatch.get(); }
+    // The explore fields: the fields up to the first locked area's explore id are shown and that
+    // area's explore sprite shimmers (none when no area is locked).
+    void showExploreField();
+    // "msg_unlock_tile": an area id of an explore sprite refreshes the fields; anything else nothing.
+    void unLockTile(engine::Ref* sender);
+    void exploreField(int areaId);
+    // A tapped explore sprite: a hint below the area's main level, else the area's dialog.
+    void onClickExploreField(engine::Sprite* sprite);
+    // Base-level nodes 1 to n shown; the base-explore nodes emptied.
+    void exploreBaseByState(int n);
+    // The tutorial's base display. While the tutorial is needed the outer walls (positions 2, 3,
+    // 41) and every tile hide, and the activity building 9990012.
+    void hideBuildOutWall();
+    // The highest building of 411000 and of 402000 hides (shows).
+    void hideFreeBuilds();
+    void showFreeBuilds();
+    // The positions of a base level (1 to 3) show with their tiles; another level does nothing.
+    void showBaseBuildingByLv(int level);
+    // The picture of base-explore node n (1 or 2) shimmers there and the camera looks at it.
+    void showExploreBaseEffect(int n);
+    // The two landed soldiers of the landing cartoon (tags 30000 and 30001 on the map layer).
+    void showTroop();
+    void showSoldier(float dt);
+    // Every building re-tinted with the city colour (after the login data set is applied).
+    void updateAllBuildingsColor();
+    // The fireworks' points of the last colour change and their index.
+    const std::vector<engine::Vec2>& getColourEffectPoints() const { return m_colourEffectPoints; }
+    int getColourEffectIndex() const { return m_colourEffectIndex; }
+
 private:
     HVRBuildingScene() = default;
     bool initScene(int sceneId);
@@ -839,4 +881,12 @@ private:
     int m_flyMode = 0;                         ///< 0 sparks and pulse, 1 pulse only, 2 sparks only
     int m_powerPulses = 0;                     ///< 1 when a pulse starts; each pulse counts it down
     std::vector<HVRSafeObject<engine::Node>> m_troopSparks;
+    // population and explore fields
+    HVRSafeObject<engine::SpriteBatchNode> m_soldierBatch, m_arrowBatch;
+    int m_trainees[4] = {0, 0, 0, 0};
+    bool m_animalsSetUp = false;
+    int m_colourEffectIndex = 0;
+    std::vector<engine::Vec2> m_colourEffectPoints;
+    HVRSafeObject<engine::Node> m_colourEffectNode;
+    HVRSafeObject<engine::Sprite> m_landedSoldiers[2];
 };

@@ -20,7 +20,7 @@ void HVRBuildingScene::addHVRAnimal(int spot, int kind) {
     if (!marker || !animal) return;
     m_animalLayer->addChild(animal);
     const Vec2 at = marker->getPosition();
-    animal->setNamePos(static_cast<int>(at.x), static_cast<int>(at.y), m_particleLayer.get(), nullptr, spot);
+    animal->setNamePos(static_cast<int>(at.x), static_cast<int>(at.y), m_particleLayer.get(), m_arrowBatch.get(), spot);
 }
 
 HVRAnimal* HVRBuildingScene::getAnimalAt(int index) const {

@@ -239,10 +239,6 @@ void HVRBuildingScene::guideBuild(int position) {
     if (HVRBuilding* building = getBuildingNodeAt(position)) building->showPic();
 }
 
-void HVRBuildingScene::showExploreBaseEffect(int area) {
-    m_cartoonCalls.push_back("showExploreBaseEffect " + std::to_string(area));
-}
-
 void HVRBuildingScene::afterZombieKilled() {
     noteCartoon("afterZombieKilled");
     if (Node* castle = castleNode()) cameraTo(castle->getPositionX() - 1600, castle->getPositionY(), 0.4f, 0.27f);

@@ -73,7 +73,6 @@ void HVRBuildingScene::onResetBuild(int key) {
     }
 }
 
-void HVRBuildingScene::changeBuildingColors(float) { ++m_colourChanges; }
 
 void HVRBuildingScene::removeBuilding(int key) {
     const int position = key % 1000;
