@@ -625,8 +625,9 @@ public:
     void recordGaid();
     void startTimerCompForPla(engine::Ref* sender);
     void timerCompForPlay(float dt);
-    // The two install reports (no flow calls them); each sends one GET, only with the player's
-    // consent and without limited ad tracking. The keys and ids are settings.
+    // The two install reports (no flow calls them); each sends one GET for the recorded advertising
+    // id, only with the player's consent and without limited ad tracking. The keys and ids are
+    // settings.
     bool trackDBM();
     bool trackTencent();
     // The last report's address (empty when none was sent).

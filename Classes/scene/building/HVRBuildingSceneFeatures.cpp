@@ -202,7 +202,7 @@ std::string HVRBuildingScene::deviceIdHash() {
 
 bool HVRBuildingScene::trackDBM() {
     const std::string host = HVRSettings::get("dbmActivityHost");
-    if (host.empty() || !mayReportAdvertising()) return false;
+    if (host.empty() || HVRGlobalData::shared()->recordedGaid.empty() || !mayReportAdvertising()) return false;
     const std::string url = host + "/ddm/activity/src=" + HVRSettings::get("dbmAdvertiserSource") +
                             ";cat=" + HVRSettings::get("dbmActivityCategory") + ";type=invmedia;dc_muid=" +
                             deviceIdHash() + ";ord=" + std::to_string(HVRGlobalData::shared()->getTimeStamp());
@@ -215,7 +215,9 @@ bool HVRBuildingScene::trackTencent() {
     const std::string host = HVRSettings::get("tencentConversionHost");
     const std::string signKey = HVRSettings::get("tencentSignKey");
     const std::string xorKey = HVRSettings::get("tencentEncryptKey");
-    if (host.empty() || signKey.empty() || xorKey.empty() || !mayReportAdvertising()) return false;
+    if (host.empty() || signKey.empty() || xorKey.empty() || HVRGlobalData::shared()->recordedGaid.empty() ||
+        !mayReportAdvertising())
+        return false;
     const std::string muid = deviceIdHash();
     const std::string seconds = std::to_string(HVRGlobalData::shared()->getTimeStamp());
     const std::string base = host + "/conv/app/" + HVRSettings::get("tencentAppId") + "/conv";
