@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Ext/HVRAdConsent.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
@@ -169,7 +170,7 @@ TEST_F(CityFeaturesTest, TheAdvertisingIdLeavesOnlyWithConsentAndNeverAsMissed) 
     for (const Case& c : {Case{"", "ad-1", "", "ad-1"}, Case{"1", "ad-1", "", "ad-1"}, Case{"1", "missed", "", "missed"},
                           Case{"1", "", "", "missed"}, Case{"", "", "", "missed"}, Case{"1", "ad-2", "ad-0", "ad-2"}}) {
         clearSent();
-        UserDefault::getInstance()->setStringForKey(HVRBuildingScene::kAdConsentKey, c.consent);
+        UserDefault::getInstance()->setStringForKey(HVRAdConsent::kConsentKey, c.consent);
         data()->gaid = c.gaid;
         data()->recordedGaid = c.recorded;
         HVRBuildingScene* city = enterCity();

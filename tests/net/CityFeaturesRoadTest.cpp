@@ -3,7 +3,11 @@
 #include <fstream>
 #include <string>
 
+#include "Ext/HVRAdConsent.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDevice.h"
 #include "Ext/HVRJniCall.h"
+#include "Ext/HVRSettings.h"
 #include "controller/HVRCompTimeForPlayController.h"
 #include "model/HVRGlobalData.h"
 #include "net/CityRoadFixture.h"
@@ -25,7 +29,7 @@ protected:
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("flags.png", Rect(0, 0, 64, 40)), "DE.png");
         UserDefault* store = UserDefault::getInstance();
         store->setStringForKey(HVRBuildingScene::kFlagKey, "");
-        store->setStringForKey(HVRBuildingScene::kAdConsentKey, "");
+        store->setStringForKey(HVRAdConsent::kConsentKey, "");
         data()->playerInfo.countryFlag = "";
         data()->gaid = "";
         data()->recordedGaid = "";
@@ -77,7 +81,7 @@ TEST_F(CityFeaturesRoadTest, TheAdvertisingIdIsBoundOnlyWithConsentAndWithoutLim
         data()->recordedGaid = "";
         data()->gaid = "";
         setLimitAdTracking(c.limited);
-        UserDefault::getInstance()->setStringForKey(HVRBuildingScene::kAdConsentKey, c.consent);
+        UserDefault::getInstance()->setStringForKey(HVRAdConsent::kConsentKey, c.consent);
         if (std::string(c.gaid) == "missed") data()->gaid = "missed";
         else fromJava("nativeSetGaid", c.gaid);
         HVRBuildingScene* city = enterCity();
@@ -128,6 +132,68 @@ TEST_F(CityFeaturesRoadTest, TheResearchAndTimedTaskRepliesFillTheirData) {
     ASSERT_EQ(tasks->actRewardFlags.size(), 1u);
     EXPECT_EQ(tasks->actRewardFlags[0].first, "act-1");
     EXPECT_TRUE(tasks->actRewardFlags[0].second);
+}
+
+// Percent escapes back to bytes ("+" stays: Base64 text has none unescaped).
+std::string percentDecode(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string queryValue(const std::string& query, const std::string& key) {
+    const std::string marker = key + "=";
+    for (size_t start = 0; start <= query.size();) {
+        const size_t end = std::min(query.find('&', start), query.size());
+        if (query.compare(start, marker.size(), marker) == 0) return query.substr(start + marker.size(), end - start - marker.size());
+        start = end + 1;
+    }
+    return "";
+}
+
+TEST_F(CityFeaturesRoadTest, TheInstallReportsReachTheirEndpointsSignedAndScrambled) {
+    ASSERT_TRUE(server.startWeb(0));
+    const std::string host = "http://127.0.0.1:" + std::to_string(server.webPort());
+    HVRSettings::set("dbmActivityHost", host);
+    HVRSettings::set("dbmAdvertiserSource", "src9");
+    HVRSettings::set("dbmActivityCategory", "cat9");
+    HVRSettings::set("tencentConversionHost", host);
+    HVRSettings::set("tencentAppId", "app9");
+    HVRSettings::set("tencentAdvertiserId", "adv9");
+    HVRSettings::set("tencentSignKey", "sign-key-0013");
+    HVRSettings::set("tencentEncryptKey", "scramble-key-016");
+    data()->playerInfo.countryFlag = "DE";
+    data()->recordedGaid = "ab-7";
+    setLimitAdTracking(false);
+    UserDefault::getInstance()->setStringForKey(HVRAdConsent::kConsentKey, "1");
+    HVRBuildingScene* city = enterCity();
+    const std::string hash = HVRCommonUtils::md5Hex("AB-7");
+    const std::string seconds = std::to_string(data()->getTimeStamp());
+
+    ASSERT_TRUE(city->trackDBM());
+    EXPECT_EQ(data()->recordedGaid, "AB-7") << "upper-cased in place";
+    ASSERT_TRUE(city->trackTencent());
+    ASSERT_TRUE(pumpUntil([this] { return server.webRequests().size() >= 2; }, 10));
+    const auto requests = server.webRequests();
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/ddm/activity/src=src9;cat=cat9;type=invmedia;dc_muid=" + hash + ";ord=" + seconds);
+    EXPECT_EQ(requests[1].path, "/conv/app/app9/conv");
+    const std::string& query = requests[1].query;
+    EXPECT_EQ(queryValue(query, "conv_type"), "MOBILEAPP_ACTIVITE");
+    EXPECT_EQ(queryValue(query, "app_type"), "IOS");
+    EXPECT_EQ(queryValue(query, "advertiser_id"), "adv9");
+    const std::vector<unsigned char> scrambled = HVRDevice::base64DEcode(percentDecode(queryValue(query, "v")));
+    const std::string plain = HVRBuildingScene::simpleXor(std::string(scrambled.begin(), scrambled.end()), "scramble-key-016");
+    const std::string url = host + "/conv/app/app9/conv?muid=" + hash + "&conv_time=" + seconds;
+    const std::string sign = HVRCommonUtils::md5Hex("sign-key-0013&GET&" + HVRBuildingScene::urlEncode(url));
+    EXPECT_EQ(plain, "muid=" + hash + "&conv_time=" + seconds + "&sign=" + sign);
 }
 
 }  // namespace

@@ -636,10 +636,6 @@ public:
     static std::string urlEncode(const std::string& text);
     // The upper-cased recorded advertising id's MD5.
     static std::string deviceIdHash();
-    // Advertising ids and install reports leave only with the player's consent (store key
-    // kAdConsentKey "1") and while the device does not limit ad tracking.
-    static constexpr const char* kAdConsentKey = "ad_tracking_consent";
-    static bool mayReportAdvertising();
 
 private:
     HVRBuildingScene() = default;

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "Ext/GUI/HVRFlagWaveSprite.h"
+#include "Ext/HVRAdConsent.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
-#include "Ext/HVRJniCall.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRSettings.h"
 #include "command/CommonCommands.h"
@@ -130,12 +130,6 @@ void HVRBuildingScene::getScienceData() {
     HVRGameController::getInstance()->recordPushData();
 }
 
-bool HVRBuildingScene::mayReportAdvertising() {
-    if (UserDefault::getInstance()->getStringForKey(kAdConsentKey) != "1") return false;
-    // Without an answer from the device, ad tracking counts as limited.
-    return !HVRJniCall::callStaticBool(true, "org/tarvel/ext/Device", "isLimitAdTrackingEnabled", "()Z");
-}
-
 void HVRBuildingScene::recordGaid() {
     HVRGlobalData* data = HVRGlobalData::shared();
     if (!data->recordedGaid.empty()) return;
@@ -143,7 +137,7 @@ void HVRBuildingScene::recordGaid() {
         data->gaid = kMissedGaid;
         return;
     }
-    if (!mayReportAdvertising()) return;
+    if (!HVRAdConsent::mayReport()) return;
     data->recordedGaid = data->gaid;
     (new UserBindGaidCommand(data->gaid))->sendAndRelease();
 }
@@ -202,7 +196,7 @@ std::string HVRBuildingScene::deviceIdHash() {
 
 bool HVRBuildingScene::trackDBM() {
     const std::string host = HVRSettings::get("dbmActivityHost");
-    if (host.empty() || HVRGlobalData::shared()->recordedGaid.empty() || !mayReportAdvertising()) return false;
+    if (host.empty() || HVRGlobalData::shared()->recordedGaid.empty() || !HVRAdConsent::mayReport()) return false;
     const std::string url = host + "/ddm/activity/src=" + HVRSettings::get("dbmAdvertiserSource") +
                             ";cat=" + HVRSettings::get("dbmActivityCategory") + ";type=invmedia;dc_muid=" +
                             deviceIdHash() + ";ord=" + std::to_string(HVRGlobalData::shared()->getTimeStamp());
@@ -216,7 +210,7 @@ bool HVRBuildingScene::trackTencent() {
     const std::string signKey = HVRSettings::get("tencentSignKey");
     const std::string xorKey = HVRSettings::get("tencentEncryptKey");
     if (host.empty() || signKey.empty() || xorKey.empty() || HVRGlobalData::shared()->recordedGaid.empty() ||
-        !mayReportAdvertising())
+        !HVRAdConsent::mayReport())
         return false;
     const std::string muid = deviceIdHash();
     const std::string seconds = std::to_string(HVRGlobalData::shared()->getTimeStamp());
