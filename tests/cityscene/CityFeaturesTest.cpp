@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "Ext/HVRAdConsent.h"
 #include "Ext/HVRCityNotifications.h"
@@ -236,6 +237,57 @@ TEST_F(CityFeaturesTest, TheScramblerRepeatsItsKeyAndTheEncoderKeepsOnlyUnreserv
     for (const Case& c : {Case{"aZ09-._~", "aZ09-._~"}, Case{"a b", "a+b"}, Case{"a&b=c/d", "a%26b%3Dc%2Fd"},
                           Case{"\xC3\xA9", "%C3%A9"}})
         EXPECT_EQ(HVRBuildingScene::urlEncode(c.in), c.out) << c.in;
+}
+
+TEST_F(CityFeaturesTest, NextDayTroopsMarchInFromTheForcesGateAndSpreadOut) {
+    data()->playerInfo.countryFlag = "FR";
+    struct Case {
+        int force;
+        Vec2 start;
+        int firstTag;  ///< the tag of row 0, column 0
+        float dx;
+    };
+    for (const Case& c : {Case{1, Vec2(3040, 900), 0, -80}, Case{2, Vec2(800, 1076), 8, 80}}) {
+        data()->setPlayerForce(c.force);
+        HVRBuildingScene* city = enterCity();
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kNextDayTroopWork);
+        step(0.1f, 15);  // the sign fades in, the camera moves, 1.5 s later the troops come
+        EXPECT_EQ(city->getNextDayTroopNode(), nullptr);
+        step(0.1f, 10);
+        Node* troops = city->getNextDayTroopNode();
+        ASSERT_NE(troops, nullptr) << c.force;
+        EXPECT_EQ(troops->getParent(), city->getMapLayer());
+        EXPECT_EQ(troops->getLocalZOrder(), HVRBuildingScene::kNextDayTroopZ);
+        ASSERT_EQ(troops->getChildrenCount(), 9u);
+        Node* first = troops->getChildByTag(c.firstTag);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getPosition(), Vec2(465, -375));
+        EXPECT_EQ(first->getLocalZOrder(), 10375);
+        auto* soldier = dynamic_cast<Sprite*>(first);
+        ASSERT_NE(soldier, nullptr);
+        EXPECT_EQ(soldier->isFlippedX(), c.force == 2);
+        std::vector<std::pair<HVRSafeObject<Node>, Vec2>> starts;
+        for (Node* soldier : troops->getChildren()) starts.emplace_back(soldier, soldier->getPosition());
+        // 100 points a second to (2250, 1575).
+        const float seconds = c.start.distance(Vec2(2250, 1575)) / 100;
+        step(0.1f, static_cast<int>(seconds * 10) - 8);  // the troops came up to 0.5 s ago
+        EXPECT_NE(troops->getPosition(), Vec2(2250, 1575));
+        for (int frames = 0; frames < 100 && troops->getPosition() != Vec2(2250, 1575); ++frames) step(0.01f, 1);
+        EXPECT_EQ(troops->getPosition(), Vec2(2250, 1575));
+        // Children 3 to 5 walk one step of (dx, 80), 6 to 8 two; then all fade and go.
+        step(0.05f, 21);
+        int steps[3] = {0, 0, 0};
+        for (const auto& [soldier, start] : starts)
+            for (int n = 0; n < 3; ++n)
+                if (soldier->getPosition().distance(start + Vec2(n * c.dx, n * 80.0f)) < 0.5f) ++steps[n];
+        starts.clear();
+        EXPECT_EQ(steps[0], 3);
+        EXPECT_EQ(steps[1], 3);
+        EXPECT_EQ(steps[2], 3);
+        step(0.1f, 12);
+        EXPECT_EQ(troops->getChildrenCount(), 0u);
+        city->removeFromParent();
+    }
 }
 
 class CityTalkTest : public CityFeaturesTest {

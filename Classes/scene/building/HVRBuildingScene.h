@@ -150,7 +150,6 @@ public:
     void showHarvestEffect(engine::Ref*) { noteLater("showHarvestEffect"); }
     void onFlyCargoOutPut(engine::Ref*) { noteLater("onFlyCargoOutPut"); }
     void updateLeader(engine::Ref*) {}
-    void onGetNextDayRwd(engine::Ref*) { noteLater("onGetNextDayRwd"); }
     void beginTrainSoldier(engine::Ref*) { noteLater("beginTrainSoldier"); }
     void cancelTrainSoldier(engine::Ref*) { noteLater("cancelTrainSoldier"); }
     void guideShowHero(engine::Ref*) { noteLater("guideShowHero"); }
@@ -634,6 +633,15 @@ public:
     const std::string& lastTrackUrl() const { return m_lastTrackUrl; }
     static std::string simpleXor(const std::string& text, const std::string& key);
     static std::string urlEncode(const std::string& text);
+    // The next-day reward's troops: a sign on the screen, the camera to the force's gate, nine
+    // soldiers marching in on the map layer (z 1501) and spreading out.
+    static constexpr int kNextDayTroopZ = 1501;
+    void onGetNextDayRwd(engine::Ref* sender);
+    void onGetRwdMoveToPos();
+    void createNextDayTroops(float dt);
+    void NextDayTroopsMoveOne();
+    void NextDayTroopssMoveOneEnd();
+    engine::Node* getNextDayTroopNode() const { return m_nextDayTroopNode.get(); }
     // The upper-cased recorded advertising id's MD5.
     static std::string deviceIdHash();
 
@@ -703,7 +711,7 @@ private:
     std::vector<AnimalPlaced> m_animalsPlaced;   ///< the animals placed, oldest first
     HVRSafeObject<engine::Layer> m_animalLayer;
     // ambience and other features
-    HVRSafeObject<engine::Node> m_rainParticle, m_rainNode, m_colorEffectNode;
+    HVRSafeObject<engine::Node> m_rainParticle, m_rainNode, m_colorEffectNode, m_nextDayTroopNode;
     HVRSafeObject<engine::Node> m_birdNodes[2];
     std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_waterBatches;
     std::vector<HVRSafeObject<engine::Node>> m_altarHeroes, m_altarHalos;

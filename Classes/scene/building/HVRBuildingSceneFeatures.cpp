@@ -107,6 +107,74 @@ void HVRBuildingScene::onFBLikeResult(Ref*) {
     }
 }
 
+// --- next-day troops ---
+
+void HVRBuildingScene::onGetNextDayRwd(Ref*) {
+    noteLater("onGetNextDayRwd");
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (!running) return;
+    Sprite* sign = HVRLoadSprite::createSprite("a.png");
+    sign->setOpacity(0);
+    running->addChild(sign);
+    HVRSafeObject<HVRBuildingScene> self(this);
+    sign->runAction(Sequence::create({FadeIn::create(0.5f), CallFunc::create([self] { self->onGetRwdMoveToPos(); }),
+                                      DelayTime::create(1.5f), FadeOut::create(0.5f), RemoveSelf::create()}));
+}
+
+void HVRBuildingScene::onGetRwdMoveToPos() {
+    const int force = HVRGlobalData::shared()->playerForce();
+    if (force == 1) onMoveToPos(2950, 1000, 2, 1, 0.7f, false, false);
+    else if (force == 2) onMoveToPos(1300, 1130, 2, 1, 0.7f, false, false);
+    scheduleOnce([this](float dt) { createNextDayTroops(dt); }, 1.5f, "HVRBuildingScene::createNextDayTroops");
+}
+
+void HVRBuildingScene::createNextDayTroops(float) {
+    if (m_nextDayTroopNode) m_nextDayTroopNode->removeFromParent();
+    m_nextDayTroopNode = nullptr;
+    if (!m_mapLayer) return;
+    const int force = HVRGlobalData::shared()->playerForce();
+    Node* troops = Node::create();
+    troops->setPosition(force == 1 ? Vec2(3040, 900) : Vec2(800, 1076));
+    m_mapLayer->addChild(troops, kNextDayTroopZ);
+    m_nextDayTroopNode = troops;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            char frame[48];
+            if (r < 2) std::snprintf(frame, sizeof frame, "a0%d0_0_NW_move_0_%d.png", r + 1, force);
+            else std::snprintf(frame, sizeof frame, "a0%d0_1_NW_move_0_%d.png", 3, force);
+            Sprite* soldier = HVRLoadSprite::createSprite(frame);
+            const Vec2 at(465 + 155 * r + 35 * c, -375 - 125 * r + 25 * c);
+            soldier->setPosition(at);
+            const int tag = force == 2 ? 8 - r - 3 * c : 3 * r + c;
+            if (force == 2) soldier->setFlippedX(true);
+            troops->addChild(soldier, static_cast<int>(10000 - at.y), tag);
+        }
+    }
+    NextDayTroopsMoveOne();
+}
+
+void HVRBuildingScene::NextDayTroopsMoveOne() {
+    Node* troops = m_nextDayTroopNode.get();
+    if (!troops) return;
+    const Vec2 target(2250, 1575);
+    const float seconds = troops->getPosition().distance(target) / 100;
+    troops->runAction(Sequence::create(
+        {MoveTo::create(seconds, target), CallFunc::create([this] { NextDayTroopssMoveOneEnd(); })}));
+}
+
+void HVRBuildingScene::NextDayTroopssMoveOneEnd() {
+    Node* troops = m_nextDayTroopNode.get();
+    if (!troops || troops->getChildrenCount() < 9) return;
+    const float dx = HVRGlobalData::shared()->playerForce() == 1 ? -80 : 80;
+    // A copy: the soldiers remove themselves while the loop still runs on later frames.
+    const std::vector<Node*> soldiers(troops->getChildren().begin(), troops->getChildren().end());
+    for (size_t i = 0; i < soldiers.size(); ++i) {
+        const float row = static_cast<float>(i / 3);
+        soldiers[i]->runAction(Sequence::create({MoveBy::create(row * 0.5f, Vec2(row * dx, row * 80)),
+                                                 FadeOut::create(1), RemoveSelf::create()}));
+    }
+}
+
 // --- NPC talk ---
 
 void HVRBuildingScene::onShowTalkView(Ref*) {
