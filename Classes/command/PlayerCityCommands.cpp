@@ -5,6 +5,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "command/NetResult.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRFunBuildInfo.h"
@@ -56,5 +57,21 @@ NetResult* BuildingAddOutPutCommand::onError(Dictionary* params) {
         HVRToolInfo* tool = HVRToolController::getInstance()->getToolInfoById(m_itemId);
         tool->setCNT(tool->getCNT() + 1);
     }
+    return nullptr;
+}
+
+SetCountryFlagCommand::SetCountryFlagCommand(const std::string& flag)
+    : CommandBase("set.countryflag", kNoCheck), m_flag(flag) {
+    putParam("flag", String::create(flag));
+}
+
+void SetCountryFlagCommand::onSuccess(Dictionary*) {
+    HVRGlobalData::shared()->playerInfo.countryFlag = m_flag;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kModifyNationalFlag);
+    HVRDialogController::getInstance()->removeAllDialog();
+}
+
+NetResult* SetCountryFlagCommand::onError(Dictionary* params) {
+    showRawError(params);
     return nullptr;
 }

@@ -26,3 +26,20 @@ private:
     int m_buildingKey;
     int m_itemId;
 };
+
+// "set.countryflag": changes the player's national flag. A success sets the player's country flag
+// to the sent one, posts "ModifyNationalFlag" and closes every dialog; an error shows the raw
+// error code and keeps the old flag. Nobody is called back.
+class SetCountryFlagCommand : public CommandBase {
+public:
+    explicit SetCountryFlagCommand(const std::string& flag);
+
+    const std::string& getFlag() const { return m_flag; }
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_flag;
+};

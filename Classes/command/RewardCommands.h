@@ -3,6 +3,7 @@
 #include <string>
 
 #include "command/CommandBase.h"
+#include "command/CommonCommands.h"
 
 // Payment, sign-in, lottery and event reward requests.
 
@@ -31,4 +32,11 @@ public:
 protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "user.pray.like": tells the server the player liked the game's social page; the reply is only
+// claimed.
+class SacrificeLikeCommand : public ClaimOnlyCommand {
+public:
+    SacrificeLikeCommand() : ClaimOnlyCommand("user.pray.like") {}
 };

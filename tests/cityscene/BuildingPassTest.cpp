@@ -9,6 +9,7 @@
 #include "scene/building/HVRBuildCCB.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/world/HVRWorldController.h"
+#include "support/LocalHour.h"
 #include "support/ParticleFiles.h"
 
 using namespace engine;
@@ -309,6 +310,7 @@ TEST_F(BuildingPassTest, TheGuideCountsDownOutsideTheTutorialOnlyAndAVisitRunsNo
 }
 
 TEST_F(BuildingPassTest, TheAmbienceFollowsThePassCounter) {
+    setLocalTime(12);  // the sun shows by day only
     putBuilding(400000, 0, 5, "main");
     HVRBuildingScene* city = enterCity();  // pass 1
     while (city->getPassCount() < 159) city->onEnterFrame(1);

@@ -185,6 +185,10 @@ const CommandRow kRows[] = {
      OnError::kErrorRoad, -1, nullptr},
     {"get.airplane", []() -> CommandBase* { return new RescueCommand(1); }, OnError::kErrorRoad, -1, nullptr},
     {"user.hero", []() -> CommandBase* { return new HeroCommand("u-2", 0); }, OnError::kErrorRoad, -1, nullptr},
+    // The city's national flag and the social page's like.
+    {"set.countryflag", []() -> CommandBase* { return new SetCountryFlagCommand("DE"); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"user.pray.like", []() -> CommandBase* { return new SacrificeLikeCommand(); }, OnError::kSuccess, -1, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {

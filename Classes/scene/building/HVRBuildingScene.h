@@ -144,25 +144,12 @@ public:
     // Operations of the city's later features (population, ambience, tutorial, effects and other
     // features) that the scene calls; each records its name until its feature comes.
     const std::vector<std::string>& laterCalls() const { return m_laterCalls; }
-    void onShowTalkView(engine::Ref*) { noteLater("onShowTalkView"); }
     void onFlyCargoOutPut(engine::Ref* sender);
-    void showFireBuild(engine::Ref*) { noteLater("showFireBuild"); }
-    void showUnFireBuild(engine::Ref*) { noteLater("showUnFireBuild"); }
-    void onFBLikeResult(engine::Ref*) { noteLater("onFBLikeResult"); }
     void updateLeader(engine::Ref*) {}
-    void altarHeroCome(engine::Ref*) { noteLater("altarHeroCome"); }
-    void onGetNextDayRwd(engine::Ref*) { noteLater("onGetNextDayRwd"); }
-    void onNationalFlagModify(engine::Ref*) { noteLater("onNationalFlagModify"); }
-    void startTimerCompForPla(engine::Ref*) { noteLater("startTimerCompForPla"); }
     void guideShowHero(engine::Ref*) { noteLater("guideShowHero"); }
-    void checkDayTime(bool) { noteLater("checkDayTime"); }
-    void changeDayOrNight(bool, bool) { noteLater("changeDayOrNight"); }
     void initArrowOnQuest();
     void showWatchTowerCrash();
     void clearCurShowGuideBuildId();
-    void initMc2() { noteLater("initMc2"); }
-    void showParticle() { noteLater("showParticle"); }
-    void getScienceData() { noteLater("getScienceData"); }
     void getFriendsData() { noteLater("getFriendsData"); }
     void removeAlarmArrow(bool clearKey);
     int getExploreEffectCounter() const { return m_exploreEffectCounter; }
@@ -808,6 +795,94 @@ public:
     const std::vector<engine::Vec2>& getColourEffectPoints() const { return m_colourEffectPoints; }
     int getColourEffectIndex() const { return m_colourEffectIndex; }
 
+    // --- ambience (HVRBuildingSceneAmbience.cpp) ---
+    static constexpr int kFlashTag1990 = 1990;       ///< the lightning sprite on the scene
+    static constexpr int kBirdZ = 2100;              ///< the two bird nodes on the map layer
+    static constexpr int kHeroZ = 1503;              ///< the walking heroes on the map layer
+    // Day from 06:00 to 17:59 of the device's local hour (through the game clock): by day the
+    // flag is set (flares at once when the scene has run over 60 passes); by night the flares go.
+    void checkDayTime(bool entry);
+    void changeDayOrNight(bool, bool) { noteLater("changeDayOrNight"); }
+    // The device's local hour of the game clock (0 to 23).
+    static int localHour();
+    void setSunAngle(float dt);
+    void clearDrop(float dt);
+    void clearWu(float) {}
+    void removeflashEffect();
+    void showSnow() {}
+    void showParticle() { noteLater("showParticle"); }
+    // The weather at the scene's entry: the rain node for the rainy look, a shower by chance.
+    void startWeather();
+    void showWaterEffect();
+    void addEffectWaterParticleToBatch(engine::ParticleSystem* particle);
+    void playFountain();
+    void removeFountain(int tag);
+    void showFireBuild(engine::Ref* sender);
+    void showUnFireBuild(engine::Ref* sender);
+    void altarHeroCome(engine::Ref* sender);
+    void initMc2();
+    void showHeroPanda();
+    void showchangeColorEffects(float dt);
+    // The castle colour change's fireworks: index and points (set by the colour change).
+    void setColorEffects(int index, const std::vector<engine::Vec2>& points);
+    int getColorEffectIndex() const { return m_colorEffectIndex; }
+    engine::Node* getColorEffectNode() const { return m_colorEffectNode.get(); }
+    void setColorEffectNode(engine::Node* node) { m_colorEffectNode = node; }
+    bool isDay() const { return m_isDay; }
+    bool isShowerOn() const { return m_sunshineBlocked; }
+    bool isSunScheduled() const;
+    bool isFireShown() const { return m_fireShown; }
+    int getAltarHeroCount() const { return m_altarHeroCount; }
+    engine::Node* getRainParticle() const { return m_rainParticle.get(); }
+    engine::Node* getRainNode() const { return m_rainNode.get(); }
+    engine::Node* getBirdNode(int index) const { return m_birdNodes[index == 0 ? 0 : 1].get(); }
+    const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getWaterBatches() const { return m_waterBatches; }
+    // The altar heroes and their halos, one pair per summon (set by the scene's layout).
+    void setAltarHero(int index, engine::Node* hero, engine::Node* halo);
+
+    // --- other features (HVRBuildingSceneFeatures.cpp) ---
+    static constexpr int kFlagZ = 201;               ///< the national flag on the map layer
+    static constexpr int kTalkQuietSeconds = 600;    ///< an NPC talk after ten quiet minutes
+    static constexpr const char* kFlagKey = "TheNationalFlag";
+    static constexpr const char* kLikeMarkPrefix = "fb_like_";
+    void onNationalFlagModify(engine::Ref* sender);
+    void showFlag();
+    void hideFlag();
+    void onFBLikeResult(engine::Ref* sender);
+    // The store key of the like mark: a fixed prefix and the MD5 of the like-page link.
+    static std::string likeMarkKey(const std::string& link);
+    void onShowTalkView(engine::Ref* sender);
+    // The talk counter is the pass's second counter.
+    void reSetTalkTime() { m_secondCounter = 0; }
+    int getTalkCounter() const { return m_secondCounter; }
+    void setTalkCounter(int seconds) { m_secondCounter = seconds; }
+    void getScienceData();
+    // Binds the device's advertising id once, only with the player's consent and without limited
+    // ad tracking; an empty or "missed" id marks the device id "missed".
+    void recordGaid();
+    void startTimerCompForPla(engine::Ref* sender);
+    void timerCompForPlay(float dt);
+    // The two install reports (no flow calls them); each sends one GET for the recorded advertising
+    // id, only with the player's consent and without limited ad tracking. The keys and ids are
+    // settings.
+    bool trackDBM();
+    bool trackTencent();
+    // The last report's address (empty when none was sent).
+    const std::string& lastTrackUrl() const { return m_lastTrackUrl; }
+    static std::string simpleXor(const std::string& text, const std::string& key);
+    static std::string urlEncode(const std::string& text);
+    // The next-day reward's troops: a sign on the screen, the camera to the force's gate, nine
+    // soldiers marching in on the map layer (z 1501) and spreading out.
+    static constexpr int kNextDayTroopZ = 1501;
+    void onGetNextDayRwd(engine::Ref* sender);
+    void onGetRwdMoveToPos();
+    void createNextDayTroops(float dt);
+    void NextDayTroopsMoveOne();
+    void NextDayTroopssMoveOneEnd();
+    engine::Node* getNextDayTroopNode() const { return m_nextDayTroopNode.get(); }
+    // The upper-cased recorded advertising id's MD5.
+    static std::string deviceIdHash();
+
 private:
     HVRBuildingScene() = default;
     bool initScene(int sceneId);
@@ -889,4 +964,14 @@ private:
     std::vector<engine::Vec2> m_colourEffectPoints;
     HVRSafeObject<engine::Node> m_colourEffectNode;
     HVRSafeObject<engine::Sprite> m_landedSoldiers[2];
+    // ambience and other features
+    HVRSafeObject<engine::Node> m_rainParticle, m_rainNode, m_colorEffectNode, m_nextDayTroopNode;
+    HVRSafeObject<engine::Node> m_birdNodes[2];
+    std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_waterBatches;
+    std::vector<HVRSafeObject<engine::Node>> m_altarHeroes, m_altarHalos;
+    std::vector<engine::Vec2> m_colorEffectPoints;
+    int m_colorEffectIndex = 0;
+    int m_altarHeroCount = 0;
+    bool m_fireShown = false;
+    std::string m_lastTrackUrl;
 };

@@ -191,10 +191,6 @@ void HVRBuildingScene::passAmbience() {
     if (c % 30 == 0) onCrowOnFly();
 }
 
-void HVRBuildingScene::showRain() { ++m_ambienceCalls.rains; }
-void HVRBuildingScene::showSunshine() { ++m_ambienceCalls.sunshines; }
-void HVRBuildingScene::onCrowOnFly() { ++m_ambienceCalls.crowFlights; }
-
 void HVRBuildingScene::checkFailGlass() {
     const double fireEnd = HVRGlobalData::shared()->cityFireTime;
     if (HVRWorldController::getInstance()->getTime() < fireEnd) {

@@ -70,4 +70,9 @@ public final class Device {
     public static synchronized void resetClipboard() {
         clipboard = null;
     }
+
+    /** True while the player limited ad tracking on the device (host setting "limitAdTracking"). */
+    public static boolean isLimitAdTrackingEnabled() {
+        return HostRecord.flag("isLimitAdTrackingEnabled", "limitAdTracking");
+    }
 }

@@ -1,0 +1,330 @@
+#include <algorithm>
+#include <map>
+
+#include "Ext/HVRAdConsent.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDevice.h"
+#include "Ext/HVRHostNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSettings.h"
+#include "cityscene/CitySceneFixture.h"
+#include "command/CommandBase.h"
+#include "command/PlayerCityCommands.h"
+#include "controller/HVRCompTimeForPlayController.h"
+#include "controller/HVRGuideController.h"
+#include "model/HVRDictReader.h"
+#include "view/guiExt/NpcTalkView.h"
+
+using namespace engine;
+
+namespace {
+
+class CityFeaturesTest : public CitySceneTest {
+protected:
+    void SetUp() override {
+        CitySceneTest::SetUp();
+        putBuilding(400000, 0, 5, "main");
+        // The flag sheet: "DE" has a picture wide enough, "XX" has none, "TINY" one too narrow.
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 64, 40)), "DE.png");
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 64, 40)), "FR.png");
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 10, 10)), "TINY.png");
+        UserDefault::getInstance()->setStringForKey(HVRBuildingScene::kFlagKey, "");
+        data()->playerInfo.countryFlag = "";
+        data()->country = "";
+    }
+
+    static std::vector<CommandBase*> sentAs(const std::string& name) {
+        std::vector<CommandBase*> found;
+        for (CommandBase* command : sent())
+            if (command->getCommand() == name) found.push_back(command);
+        return found;
+    }
+    static std::string param(CommandBase* command, const char* key) {
+        return HVRDictReader::getString(command->getData(), key);
+    }
+    static Dictionary* reply(const std::string& name, const std::string& errorCode = "") {
+        Dictionary* params = Dictionary::create();
+        if (!errorCode.empty()) params->setObject(String::create(errorCode), "errorCode");
+        Dictionary* message = Dictionary::create();
+        message->setObject(String::create(name), "cmd");
+        message->setObject(params, "params");
+        return message;
+    }
+    // The waving flags on the map layer.
+    static int flagsOnMap(HVRBuildingScene* city) {
+        int count = 0;
+        for (Node* child : city->getMapLayer()->getChildren())
+            if (child->getLocalZOrder() == HVRBuildingScene::kFlagZ && child == city->getNationalFlag()) ++count;
+        return count;
+    }
+};
+
+TEST_F(CityFeaturesTest, ANewAccountSendsTheDeviceCountryAndShowsTheFlagAfterTheReply) {
+    data()->country = "DE";
+    HVRBuildingScene* city = enterCity();
+    std::vector<CommandBase*> flags = sentAs("set.countryflag");
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_EQ(param(flags[0], "flag"), "DE");
+    EXPECT_EQ(city->getNationalFlag(), nullptr) << "no sprite before the reply";
+    // The reply posts "ModifyNationalFlag", which draws the flag.
+    ASSERT_TRUE(flags[0]->handleRecieve(reply("set.countryflag")));
+    EXPECT_EQ(data()->playerInfo.countryFlag, "DE");
+    Node* flag = city->getNationalFlag();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->getParent(), city->getMapLayer());
+    EXPECT_EQ(flag->getPosition(), Vec2(3445, 3200));
+    EXPECT_FLOAT_EQ(flag->getScale(), 0.5f);
+    // A second change replaces the sprite.
+    data()->playerInfo.countryFlag = "FR";
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kModifyNationalFlag);
+    EXPECT_NE(city->getNationalFlag(), flag);
+    EXPECT_EQ(flag->getParent(), nullptr);
+    EXPECT_EQ(flagsOnMap(city), 1);
+}
+
+TEST_F(CityFeaturesTest, TheFlagCandidateComesFromTheStoreBeforeTheDevice) {
+    struct Case {
+        const char* stored;
+        const char* device;
+        const char* sent;  ///< null: nothing sent
+    };
+    for (const Case& c : {Case{"FR", "DE", "FR"}, Case{"", "DE", "DE"}, Case{"", "", nullptr}}) {
+        clearSent();
+        data()->playerInfo.countryFlag = "";
+        UserDefault::getInstance()->setStringForKey(HVRBuildingScene::kFlagKey, c.stored);
+        data()->country = c.device;
+        HVRBuildingScene* city = enterCity();
+        std::vector<CommandBase*> flags = sentAs("set.countryflag");
+        if (!c.sent) {
+            EXPECT_TRUE(flags.empty());
+            EXPECT_EQ(data()->playerInfo.countryFlag, "");
+        } else {
+            ASSERT_EQ(flags.size(), 1u) << c.stored;
+            EXPECT_EQ(param(flags[0], "flag"), c.sent);
+        }
+        city->removeFromParent();
+    }
+}
+
+TEST_F(CityFeaturesTest, AFlagCodeWithoutAPictureShowsNoFlagAndNoError) {
+    for (const char* code : {"XX", "TINY"}) {
+        data()->playerInfo.countryFlag = code;
+        HVRBuildingScene* city = enterCity();
+        EXPECT_EQ(city->getNationalFlag(), nullptr) << code;
+        EXPECT_TRUE(notices().empty()) << code;
+        EXPECT_TRUE(sentAs("set.countryflag").empty());
+        city->showFlag();
+        EXPECT_EQ(city->getNationalFlag(), nullptr);
+        city->removeFromParent();
+    }
+}
+
+TEST_F(CityFeaturesTest, AFailedFlagChangeKeepsTheOldFlag) {
+    data()->playerInfo.countryFlag = "FR";
+    HVRBuildingScene* city = enterCity();
+    SetCountryFlagCommand* command = new SetCountryFlagCommand("DE");
+    EXPECT_TRUE(command->handleRecieve(reply("set.countryflag", "E100001")));
+    command->release();
+    EXPECT_EQ(data()->playerInfo.countryFlag, "FR");
+    city->hideFlag();
+    ASSERT_NE(city->getNationalFlag(), nullptr);
+    EXPECT_FALSE(city->getNationalFlag()->isVisible());
+    city->showFlag();
+    EXPECT_TRUE(city->getNationalFlag()->isVisible());
+}
+
+TEST_F(CityFeaturesTest, ALikeIsStoredUnderADigestOfTheLinkNotTheLinkItself) {
+    const std::string link = "fblikeutil://page?x=1";
+    data()->fbLikeUrl = link;
+    data()->playerInfo.countryFlag = "FR";
+    HVRBuildingScene* city = enterCity();
+    UserDefault* store = UserDefault::getInstance();
+    struct Case {
+        int result;
+        bool liked;
+    };
+    for (const Case& c : {Case{2, false}, Case{7, false}, Case{0, true}}) {
+        clearSent();
+        g_nFBLikeResult = c.result;
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kFBLikeResult);
+        EXPECT_EQ(sentAs("user.pray.like").size(), c.liked ? 1u : 0u) << c.result;
+        EXPECT_EQ(store->getStringForKey(HVRBuildingScene::likeMarkKey(link)), c.liked ? "liked" : "") << c.result;
+    }
+    EXPECT_EQ(store->getStringForKey(link), "") << "outside text never names a stored key";
+    EXPECT_EQ(HVRBuildingScene::likeMarkKey(link),
+              std::string(HVRBuildingScene::kLikeMarkPrefix) + HVRCommonUtils::md5Hex(link));
+    g_nFBLikeResult = 0;
+    (void)city;
+}
+
+TEST_F(CityFeaturesTest, TheAdvertisingIdLeavesOnlyWithConsentAndNeverAsMissed) {
+    data()->playerInfo.countryFlag = "FR";
+    struct Case {
+        const char* consent;
+        const char* gaid;
+        const char* recorded;
+        const char* gaidAfter;
+    };
+    // Without a device answer ad tracking counts as limited: nothing leaves (the real JVM's
+    // answer is tested with the development server).
+    for (const Case& c : {Case{"", "ad-1", "", "ad-1"}, Case{"1", "ad-1", "", "ad-1"}, Case{"1", "missed", "", "missed"},
+                          Case{"1", "", "", "missed"}, Case{"", "", "", "missed"}, Case{"1", "ad-2", "ad-0", "ad-2"}}) {
+        clearSent();
+        UserDefault::getInstance()->setStringForKey(HVRAdConsent::kConsentKey, c.consent);
+        data()->gaid = c.gaid;
+        data()->recordedGaid = c.recorded;
+        HVRBuildingScene* city = enterCity();
+        EXPECT_TRUE(sentAs("bind.gaid").empty()) << c.consent << " " << c.gaid;
+        EXPECT_EQ(data()->gaid, c.gaidAfter);
+        EXPECT_EQ(data()->recordedGaid, c.recorded);
+        EXPECT_FALSE(city->trackDBM());
+        EXPECT_FALSE(city->trackTencent());
+        EXPECT_EQ(city->lastTrackUrl(), "");
+        city->removeFromParent();
+    }
+}
+
+TEST_F(CityFeaturesTest, ResearchDataAreAskedOnlyUntilTheyAreInitialised) {
+    data()->playerInfo.countryFlag = "FR";
+    for (bool initialised : {false, true}) {
+        clearSent();
+        data()->science.initialised = initialised;
+        HVRBuildingScene* city = enterCity();
+        EXPECT_EQ(sentAs("science.data.init").size(), initialised ? 0u : 1u);
+        city->removeFromParent();
+    }
+}
+
+TEST_F(CityFeaturesTest, EndedTimedTasksSendOneCommandPerRefresh) {
+    data()->playerInfo.countryFlag = "FR";
+    HVRCompTimeForPlayController* tasks = HVRCompTimeForPlayController::getInstance();
+    const int now = data()->getTimeStamp();
+    tasks->setTask("t-1", now - 10, "act-1");
+    tasks->setTask("t-2", now + 1000, "act-2");
+    tasks->setTask("t-3", now - 5, "act-3");
+    tasks->getTaskTimer() = {"t-1", "t-2", "t-3"};
+    HVRBuildingScene* city = enterCity();
+    clearSent();
+    step(1, 11);
+    std::vector<CommandBase*> infos = sentAs("show.task7day.info");
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(param(infos[0], "actId"), "act-1");
+    step(1, 25);
+    EXPECT_EQ(sentAs("show.task7day.info").size(), 1u) << "the timer stopped";
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCompTimeForPlayTimerRefresh);
+    step(1, 11);
+    infos = sentAs("show.task7day.info");
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(param(infos[1], "actId"), "act-3");
+    EXPECT_EQ(tasks->getTaskTimer(), std::vector<std::string>{"t-2"});
+    (void)city;
+}
+
+TEST_F(CityFeaturesTest, TheScramblerRepeatsItsKeyAndTheEncoderKeepsOnlyUnreservedBytes) {
+    EXPECT_EQ(HVRBuildingScene::simpleXor("", "k"), "");
+    EXPECT_EQ(HVRBuildingScene::simpleXor("abc", ""), "");
+    const std::string text = "muid=ABC&conv_time=1";
+    const std::string key = "xyz";
+    const std::string scrambled = HVRBuildingScene::simpleXor(text, key);
+    ASSERT_EQ(scrambled.size(), text.size());
+    for (size_t i = 0; i < text.size(); ++i) EXPECT_EQ(scrambled[i], static_cast<char>(text[i] ^ key[i % 3])) << i;
+    EXPECT_EQ(HVRBuildingScene::simpleXor(scrambled, key), text);
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : {Case{"aZ09-._~", "aZ09-._~"}, Case{"a b", "a+b"}, Case{"a&b=c/d", "a%26b%3Dc%2Fd"},
+                          Case{"\xC3\xA9", "%C3%A9"}})
+        EXPECT_EQ(HVRBuildingScene::urlEncode(c.in), c.out) << c.in;
+}
+
+TEST_F(CityFeaturesTest, NextDayTroopsMarchInFromTheForcesGateAndSpreadOut) {
+    data()->playerInfo.countryFlag = "FR";
+    struct Case {
+        int force;
+        Vec2 start;
+        int firstTag;  ///< the tag of row 0, column 0
+        float dx;
+    };
+    for (const Case& c : {Case{1, Vec2(3040, 900), 0, -80}, Case{2, Vec2(800, 1076), 8, 80}}) {
+        data()->setPlayerForce(c.force);
+        HVRBuildingScene* city = enterCity();
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kNextDayTroopWork);
+        step(0.1f, 15);  // the sign fades in, the camera moves, 1.5 s later the troops come
+        EXPECT_EQ(city->getNextDayTroopNode(), nullptr);
+        step(0.1f, 10);
+        Node* troops = city->getNextDayTroopNode();
+        ASSERT_NE(troops, nullptr) << c.force;
+        EXPECT_EQ(troops->getParent(), city->getMapLayer());
+        EXPECT_EQ(troops->getLocalZOrder(), HVRBuildingScene::kNextDayTroopZ);
+        ASSERT_EQ(troops->getChildrenCount(), 9u);
+        Node* first = troops->getChildByTag(c.firstTag);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getPosition(), Vec2(465, -375));
+        EXPECT_EQ(first->getLocalZOrder(), 10375);
+        auto* soldier = dynamic_cast<Sprite*>(first);
+        ASSERT_NE(soldier, nullptr);
+        EXPECT_EQ(soldier->isFlippedX(), c.force == 2);
+        std::vector<std::pair<HVRSafeObject<Node>, Vec2>> starts;
+        for (Node* soldier : troops->getChildren()) starts.emplace_back(soldier, soldier->getPosition());
+        // 100 points a second to (2250, 1575).
+        const float seconds = c.start.distance(Vec2(2250, 1575)) / 100;
+        step(0.1f, static_cast<int>(seconds * 10) - 8);  // the troops came up to 0.5 s ago
+        EXPECT_NE(troops->getPosition(), Vec2(2250, 1575));
+        for (int frames = 0; frames < 100 && troops->getPosition() != Vec2(2250, 1575); ++frames) step(0.01f, 1);
+        EXPECT_EQ(troops->getPosition(), Vec2(2250, 1575));
+        // Children 3 to 5 walk one step of (dx, 80), 6 to 8 two; then all fade and go.
+        step(0.05f, 21);
+        int steps[3] = {0, 0, 0};
+        for (const auto& [soldier, start] : starts)
+            for (int n = 0; n < 3; ++n)
+                if (soldier->getPosition().distance(start + Vec2(n * c.dx, n * 80.0f)) < 0.5f) ++steps[n];
+        starts.clear();
+        EXPECT_EQ(steps[0], 3);
+        EXPECT_EQ(steps[1], 3);
+        EXPECT_EQ(steps[2], 3);
+        step(0.1f, 12);
+        EXPECT_EQ(troops->getChildrenCount(), 0u);
+        city->removeFromParent();
+    }
+}
+
+class CityTalkTest : public CityFeaturesTest {
+protected:
+    void SetUp() override {
+        CityFeaturesTest::SetUp();
+        loadLocalTables("tip.1=Walls win wars\n",
+                        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"talkTips\">\n"
+                        "    <ItemSpec id=\"9100001\" type=\"0\" content=\"tip.1\"/>\n  </Group>\n</tables>\n");
+        HVRBuildingController::purgeData();
+        data()->playerInfo.countryFlag = "FR";
+    }
+    int talksOpen() const {
+        return dynamic_cast<NpcTalkView*>(dialogs()->getCurrentDialog()) ? 1 : 0;
+    }
+};
+
+TEST_F(CityTalkTest, TwoTalkOpeningsWithinTenMinutesShowOneTalk) {
+    HVRBuildingScene* city = enterCity();
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    city->setTalkCounter(HVRBuildingScene::kTalkQuietSeconds);
+    centre->postNotification(notice::kTalkOpen);
+    ASSERT_EQ(talksOpen(), 1);
+    EXPECT_EQ(city->getTalkCounter(), 0);
+    dialogs()->removeAllDialog();
+    // Ten quiet minutes less a second: no talk.
+    city->setTalkCounter(HVRBuildingScene::kTalkQuietSeconds - 1);
+    centre->postNotification(notice::kTalkOpen);
+    EXPECT_EQ(talksOpen(), 0);
+    // The one-second pass counts the quiet time.
+    city->onEnterFrame(1);
+    centre->postNotification(notice::kTalkOpen);
+    EXPECT_EQ(talksOpen(), 1);
+    // An open dialog keeps the talk away.
+    city->setTalkCounter(HVRBuildingScene::kTalkQuietSeconds);
+    centre->postNotification(notice::kTalkOpen);
+    EXPECT_EQ(city->getTalkCounter(), HVRBuildingScene::kTalkQuietSeconds);
+}
+
+}  // namespace
