@@ -110,8 +110,9 @@ void HVRGuideController::destroySingleton(HVRGuideController* guide) {
 
 void HVRGuideController::resetForLogout() {
     m_started = false;
+    stopPositionSearch();
     dropGuideLayer();
-    setGuideTarget(nullptr);
+    releaseGuideTarget();
     if (HVRDialogController* dialogs = HVRSingleton<HVRDialogController>::existing()) {
         dialogs->setDeferSwitch(true);
         dialogs->showPushDialog();
@@ -174,10 +175,7 @@ HVRGuideLayer* HVRGuideController::getGView() const { return dynamic_cast<HVRGui
 
 void HVRGuideController::setGView(HVRGuideLayer* layer) { m_guideView = layer; }
 
-std::string HVRGuideController::stepArea() const {
-    std::string area = getAreaString();
-    return area.empty() ? prop(m_currentId, "area") : area;
-}
+void HVRGuideController::cancelClearLock() { unschedule(kClearLockKey); }
 
 std::string HVRGuideController::getAutoPassParam() const { return prop(m_currentId, "auto_param"); }
 
@@ -258,8 +256,9 @@ void HVRGuideController::setGuide(const std::string& requested) {
             HVRDialogController::getInstance()->addDialog(dialog, false, true);
         m_levelUpPop = nullptr;
     }
+    stopPositionSearch();  // the last step's search and pending framing end with it
     dropGuideLayer();
-    setGuideTarget(nullptr);
+    releaseGuideTarget();
     if (id.empty()) {
         doGuide();  // stops the step's timers
         post(notice::kGuideEnd);
@@ -315,7 +314,7 @@ void HVRGuideController::doGuide() {
         scheduleOnce([this](float dt) { clearLock(dt); }, 5.0f, kClearLockKey);
     }
 
-    const std::string area = stepArea();
+    const std::string area = getAreaString();
     if (!area.empty()) {
         startPositionSearch(area.compare(0, 3, "BC_") != 0 && area != "BC");
         if (m_currentId == "4074970") setCoverOpacity(0);
@@ -426,7 +425,7 @@ void HVRGuideController::checkUserAction(engine::Ref* object) {
     if (!text) return;
     const std::string action = text->getString();
     if (action.empty()) return;
-    const std::string area = stepArea();
+    const std::string area = getAreaString();
     if (action == area || action == prop(m_currentId, "cartoon") || action == prop(m_currentId, "explanation"))
         return next(0);
     if (action == "MC_400000_2" && m_currentId == "4075700") return next(0);

@@ -213,8 +213,8 @@ private:
     void clearLock(float dt);
     // The step's "cartoon" action.
     void runCartoon(const std::string& cartoon);
-    // The current step's target code: getAreaString, else the step's raw "area".
-    std::string stepArea() const;
+    // Cancels the pending 5 s cover removal (a framed "enforce" step keeps its cover).
+    void cancelClearLock();
     // Joins the scene container's level 6 when it exists and this node has no parent.
     void attachToContainer();
 
@@ -263,5 +263,4 @@ private:
     engine::Node* findPositionNode(const std::string& area);
     void frameTarget(const std::string& area);
     HVRSafeObject<engine::Node> m_guideTarget;     ///< the found target, retained
-    HVRSafeObject<engine::Node> m_createdOverlay;  ///< the overlay the search made, kept alive
 };

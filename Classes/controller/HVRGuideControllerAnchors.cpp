@@ -129,6 +129,9 @@ Node* HVRGuideController::getNode(const std::string& code) {
         if (sceneId() != HVRSceneController::kBattleSceneId && hud()) node = hud()->getNodeByIndex(code);
     } else if (place == "MC") {
         if (parts.size() == 2 && isNumber(arg) && city()) node = city()->getBuildById(intOf(arg), true);
+    } else if (place == "BU") {
+        if (parts.size() >= 3 && isNumber(arg) && city())
+            node = city()->getBuildNameById(intOf(arg), parts[2], intOf(stepProp("num")), stepProp("show_light") == "1");
     } else if (place == "AC") {
         if (auto* dialog = readyDialog<HVRTaskDlg>()) node = dialog->getGuideNode(code);
     } else if (place == "plot") {
@@ -154,7 +157,7 @@ Node* HVRGuideController::getNode(const std::string& code) {
     } else if (place == "XQ") {
         if (auto* dialog = readyDialog<HVRGeneralInfoDlg>()) node = dialog->getGuideNode(code);
     }
-    // "BU" (the city's getBuildNameById), "CZ", "ED", "TX", "SC2", "SC3", "EQUIP1..3" and "AL" name
+    // "CZ", "ED", "TX", "SC2", "SC3", "EQUIP1..3" and "AL" name
     // screens that are not built yet: no node.
     return shown(node);
 }
@@ -236,11 +239,7 @@ void HVRGuideController::getPositionNode(float) {
     if (!target) return;
     if (auto* dialogs = HVRSingleton<HVRDialogController>::existing()) dialogs->setDeferSwitch(false);
     m_guideTarget = target;
-    if (!getGView()) {
-        HVRGuideLayer* overlay = HVRGuideLayer::create();
-        m_createdOverlay = overlay;
-        setGView(overlay);
-    }
+    ensureGuideLayer();
     stopPositionSearch();
     frameTarget(area);
 }
@@ -261,6 +260,8 @@ void HVRGuideController::frameTarget(const std::string& area) {
             delay = 0;
         } else if (area == "helicopter") {
             if (home) home->onMoveToPos(2869, 1262, 2, 1, 1, true, true);
+        } else if (area == "goldmine") {
+            if (home) home->moveToKugong();
         }
     } else if (isWorldField(area)) {
         overlay->setModelLayerOpacity(0);
@@ -327,7 +328,10 @@ void HVRGuideController::addGuideView(bool) {
     }
 
     int arrow = intOf(stepProp("arrow"));
-    if (stepProp("enforce") == "1") overlay->addCover(Rect(x, y, width, height), arrow != 0);
+    if (stepProp("enforce") == "1") {
+        cancelClearLock();
+        overlay->addCover(Rect(x, y, width, height), arrow != 0);
+    }
     overlay->setArrow(Vec2(x, y), static_cast<int>(width), static_cast<int>(height), arrow, false);
     if (isNumber(getCurrentId())) HVRCommonUtils::recordStep(std::to_string(std::atoll(getCurrentId().c_str()) + 1));
 }
@@ -348,10 +352,12 @@ void HVRGuideController::doPass() {
         } else if (param == "SO_train") {
             if (auto* dialog = openDialog<HVRProduceSoldierDlgNew>()) dialog->autoClickTrain();
         }
+    } else if (kind == "BuildingScene") {
+        if (HVRBuildingScene* home = city()) home->autoClickGuideArea();
     } else if (kind == "GameUI") {
         if (hud()) hud()->autoClickByIndex(param);
     }
-    // "World" never clicks; "BuildingScene" is the city's autoClickGuideArea, not built yet.
+    // "World" never clicks.
 }
 
 int HVRGuideController::getWillBuildItemId() {

@@ -1,6 +1,7 @@
 // The guide's targets: codes to nodes, the target search, the framing and the automatic click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,7 @@ constexpr const char* kSteps =
     "    <ItemSpec id=\"3001700\" area=\"goldmine\" enforce=\"1\"/>\n"
     "    <ItemSpec id=\"3001500\" area=\"UI_mail\" enforce=\"1\"/>\n"
     "    <ItemSpec id=\"3001600\" area=\"UI_goods\" enforce=\"1\"/>\n"
+    "    <ItemSpec id=\"3001800\" auto_pass=\"BuildingScene\" auto_param=\"Hangmu\"/>\n"
     "  </Group>\n"
     "</tables>\n";
 
@@ -220,6 +222,8 @@ TEST_F(GuideAnchorsTest, CityTargetsAreFramedAfterTheCameraMove) {
         EXPECT_TRUE(overlay->isLocked());
         EXPECT_EQ(overlay->getModelLayerOpacity(), 0);
         EXPECT_EQ(city->getClickId(), c.clickId);
+        EXPECT_EQ(std::count(city->cartoonCalls().begin(), city->cartoonCalls().end(), "moveToKugong"), 1)
+            << "the camera goes to the mine";
         overlay->addCover(engine::Rect(), false);
         run(0.9f);
         EXPECT_TRUE(overlay->isLocked());
@@ -279,6 +283,19 @@ TEST_F(GuideAnchorsTest, SearchWaitsForTheTargetAndStopsWithTheStep) {
     guide()->setCurrentStepId("3000900");
     guide()->startPositionSearch(true);
     EXPECT_FALSE(guide()->isSearchingPosition());
+}
+
+TEST_F(GuideAnchorsTest, CityStepsAreClickedByTheCity) {
+    guide()->setCurrentStepId("3001800");
+    guide()->doPass();  // no city: nothing
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
+
+    scenes()->gotoLoading(false);
+    scenes()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+    ASSERT_NE(scenes()->getBuildingScene(), nullptr);
+    guide()->setCurrentStepId("3001800");
+    guide()->doPass();
+    EXPECT_NE(dynamic_cast<HeroView*>(dialogs()->getCurrentDialog()), nullptr) << "the carrier's hero view";
 }
 
 TEST_F(GuideAnchorsTest, AutomaticClickPressesOnlyTheNamedOpenDialog) {

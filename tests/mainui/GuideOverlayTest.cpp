@@ -7,6 +7,7 @@
 #include "support/ParticleFiles.h"
 #include "mainui/GuideSupport.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/guide/HVRGuideLayer.h"
 #include "view/guide/HVRGuidePlotTip.h"
 #include "view/guide/HVRPlotView.h"
@@ -123,6 +124,44 @@ TEST_F(GuideOverlayTest, TapInTheHoleReachesTheTargetOnlyOutsideTheNewPlayerTuto
         layer->removeFromParent();
         step();
     }
+}
+
+TEST_F(GuideOverlayTest, TapDuringTheNewPlayerTutorialMakesTheStepsAutomaticClick) {
+    // The step's automatic click presses the open build list; the tap never reaches it itself.
+    HVRBuildListDlg* list = HVRBuildListDlg::create(5);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(dialogs()->addDialog(list, false, true), 0);
+    guide->setInNewGuide(true);
+    guide->setCurrentStepId("3099100");
+    HVRGuideLayer* layer = addOverlay();
+    guide->setGView(layer);
+    layer->addCover(Rect(100, 100, 100, 100), false);
+    step();
+
+    layer->setLocked(true);  // the camera still moves to the target
+    view()->tap(Vec2(150, 150));
+    EXPECT_EQ(list->guideAutoBuilds(), 0);
+
+    layer->setLocked(false);
+    const int before = below->began;
+    view()->tap(Vec2(150, 150));
+    EXPECT_EQ(list->guideAutoBuilds(), 1) << "in the hole";
+    view()->tap(Vec2(20, 20));
+    EXPECT_EQ(list->guideAutoBuilds(), 2) << "anywhere on the cover";
+    EXPECT_EQ(below->began, before);
+
+    // Outside the new-player tutorial the tap in the hole is the player's own.
+    guide->setInNewGuide(false);
+    guide->setInQuestGuide(true);
+    view()->tap(Vec2(150, 150));
+    EXPECT_EQ(list->guideAutoBuilds(), 2);
+
+    // Without a cover on screen nothing is clicked.
+    guide->setInNewGuide(true);
+    layer->removeModelLayer();
+    view()->tap(Vec2(150, 150));
+    EXPECT_EQ(list->guideAutoBuilds(), 2);
+    dialogs()->removeDialog(list, false);
 }
 
 TEST_F(GuideOverlayTest, ArrowPointsAndHidesForDirectionZero) {

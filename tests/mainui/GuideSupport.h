@@ -40,6 +40,9 @@ protected:
         " buttontext=\"t_attack\"/>\n"
         "    <ItemSpec id=\"3010500\" name=\"n\" content=\"t_alpha\" figure=\"guide_woman\" hide=\"1\"/>\n"
         "  </Group>\n"
+        "  <Group id=\"guide\">\n"
+        "    <ItemSpec id=\"3099100\" auto_pass=\"Dialog\" auto_param=\"build_list\"/>\n"
+        "  </Group>\n"
         "</tables>\n";
 
     void SetUp() override {

@@ -297,8 +297,11 @@ bool HVRGuideLayer::isTouchInHole(const Vec2& point) const {
 
 bool HVRGuideLayer::onTouchBegan(Touch* touch, Event*) {
     // The hole lies in the layer's space, which the parent's space matches on level 8.
-    const Vec2 point = getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getStartLocation();
     HVRGuideController* guide = HVRGuideController::share();
+    Node* target = guide->getGuideTarget();
+    const Vec2 point = target && target->getParent() && getParent()
+                           ? getParent()->convertToNodeSpace(touch->getLocation())
+                           : touch->getStartLocation();
     if (guide->isInNewGuide()) return true;
     return !isTouchInHole(point);
 }
