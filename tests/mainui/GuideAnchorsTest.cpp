@@ -213,6 +213,7 @@ TEST_F(GuideAnchorsTest, CityTargetsAreFramedAfterTheCameraMove) {
         SCOPED_TRACE(c.step);
         engine::Node* node = c.node();
         ASSERT_NE(node, nullptr);
+        node->setContentSize(engine::Size(240, 160));  // the layout's mine holder has no size of its own
         city->setClickId(-1);
         guide()->setCurrentStepId(c.step);
         guide()->startPositionSearch(true);
@@ -227,16 +228,15 @@ TEST_F(GuideAnchorsTest, CityTargetsAreFramedAfterTheCameraMove) {
         overlay->addCover(engine::Rect(), false);
         run(0.9f);
         EXPECT_TRUE(overlay->isLocked());
-        city->getMapLayer()->setScale(0.5f);  // where the camera move ends
         run(0.2f);
+        EXPECT_FLOAT_EQ(city->getTouchLayerScale(), 1.0f) << "the move to the mine ends at scale 1";
         EXPECT_FALSE(overlay->isLocked());
         engine::Vec2 point = overlay->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
         engine::Rect box = node->getBoundingBox();
         engine::Vec2 corner(point.x + box.origin.x - node->getPositionX(), point.y + box.origin.y - node->getPositionY());
         EXPECT_EQ(overlay->getHole().origin, corner);
-        EXPECT_FLOAT_EQ(overlay->getHole().size.width, 0.5f * node->getContentSize().width * node->getScaleX());
-        EXPECT_FLOAT_EQ(overlay->getHole().size.height, 0.5f * node->getContentSize().height * node->getScaleY());
-        city->getMapLayer()->setScale(1);
+        EXPECT_FLOAT_EQ(overlay->getHole().size.width, node->getContentSize().width * node->getScaleX());
+        EXPECT_FLOAT_EQ(overlay->getHole().size.height, node->getContentSize().height * node->getScaleY());
     }
 
     // A step that follows during the move: the old target is not framed.
@@ -244,11 +244,12 @@ TEST_F(GuideAnchorsTest, CityTargetsAreFramedAfterTheCameraMove) {
     guide()->startPositionSearch(true);
     HVRGuideLayer* overlay = guide()->getGView();
     overlay->addCover(engine::Rect(), false);
+    const engine::Rect placeholder = overlay->getHole();
     run(0.5f);
     guide()->setCurrentStepId("3000800");
     guide()->startPositionSearch(true);
     run(1.0f);
-    EXPECT_EQ(overlay->getHole().size, engine::Size());
+    EXPECT_EQ(overlay->getHole(), placeholder);
     EXPECT_EQ(guide()->getGuideTarget(), nullptr);
     EXPECT_TRUE(guide()->isSearchingPosition());
 }
