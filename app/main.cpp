@@ -21,6 +21,7 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
+#include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRNetController.h"
@@ -34,6 +35,8 @@
 #include "view/HVRGameUIGold.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRBuildingQueueNode.h"
+#include "view/guide/HVRGuideLayer.h"
+#include "view/guide/HVRPlotView.h"
 
 using namespace engine;
 
@@ -232,6 +235,75 @@ static void upgradeMainBuilding(float interval) {
         std::printf("  the level it reaches: %d\n", next->second.level);
 }
 
+// The tutorial of the game database from a fresh account: dialogues closed by taps on the window,
+// timed steps by game time, and the steps whose screens this run does not open (an explanation, a
+// framed building, its ring button, the ship cartoon, the HUD's world button) passed by the action
+// those screens post. Prints each step as it comes and the step records the server received.
+static void runTutorial(DevServer& server, float interval) {
+    Director* director = Director::getInstance();
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->playerInfo.level = 1;
+    data->playerInfo.exp = 0;
+    data->resources.wood = 8000;
+    data->resources.food = 8000;
+    UserDefault::getInstance()->setStringForKey("Guide_Fake", "");
+    HVRGuideController::purgeData();  // the city's start saw the old account
+    std::printf("\nthe tutorial on a fresh account (level 1, exp 0, wood and food 8000, region %s):\n",
+                data->publishRegion.c_str());
+    HVRGuideController* guide = HVRGuideController::share();
+    if (!guide->start()) {
+        std::printf("the tutorial did not start\n");
+        return;
+    }
+    const unsigned int startFrame = frame();
+    auto loop = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            director->mainLoop(interval);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    auto post = [](const char* action) {
+        std::printf("  user action \"%s\"\n", action);
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification("guide_index_change",
+                                                                             String::create(action));
+    };
+    const Size window = director->getOpenGLView()->getFrameSize();
+    auto tapDialogue = [&]() {
+        HVRGuideLayer* layer = guide->getGView();
+        HVRPlotView* plot = layer ? layer->getCurrentPlot() : nullptr;
+        if (!plot) return;
+        for (int i = 0; i < 300 && !plot->isClickable(); ++i) loop(1);
+        std::printf("  tap on the dialogue\n");
+        director->getOpenGLView()->tap(Vec2(window.width / 2, window.height / 2));
+    };
+    std::string shown;
+    for (int i = 0; i < static_cast<int>(60.0f / interval) && !guide->getCurrentId().empty(); ++i) {
+        const std::string id = guide->getCurrentId();
+        if (id != shown) {
+            shown = id;
+            std::printf("frame %4u  step %s\n", frame() - startFrame, id.c_str());
+            if (id == "4070100" || id == "4078300") tapDialogue();
+            else if (id == "4070200") post("guide_tip_build");
+            else if (id == "4070300") post("MC_400000");
+            else if (id == "4070400") post("BU_400000_upgrade");
+            else if (id == "4070600") post("showShip");
+            else if (id == "4070900") post("UI_world_go");
+            else if (id == "4078400") post("guide_tip_end");
+            continue;
+        }
+        loop(1);
+    }
+    std::printf("frame %4u  %s\n", frame() - startFrame,
+                guide->getCurrentId().empty() ? "the tutorial ended" : "the tutorial did not end within 60 s");
+    HVRNetController* net = HVRNetController::shared();
+    for (int i = 0; i < 600 && !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++i) loop(1);
+    std::printf("step records the server received:");
+    for (const nlohmann::json& received : server.received())
+        if (received.value("cmd", std::string()) == "stat.tt")
+            std::printf(" %s", received["params"].value("id", std::string()).c_str());
+    std::printf("\n");
+}
+
 int main(int argc, char** argv) {
     double limit = argc > 1 ? std::atof(argv[1]) : 60.0;  // game seconds for the road
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // in step with the library's log on stderr
@@ -360,6 +432,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < static_cast<int>(1.5f / interval); ++i) director->mainLoop(interval);
         printMainScreen("in the world");
     }
+
+    if (arrived) runTutorial(server, interval);
 
     HVRNetController::shared()->disconnect();
     server.stop();
