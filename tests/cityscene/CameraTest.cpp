@@ -16,6 +16,9 @@ protected:
         for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame)
             Director::getInstance()->mainLoop(1 / 60.f);
     }
+    // Past the tutorial's start on the first showing (0.5 s): with no step to run it ends the
+    // chain, and that guide end holds every move at the start scale for 2 s.
+    static void passTheStartsGuideEnd() { run(2.6f); }
     static std::string stored(const char* key) { return UserDefault::getInstance()->getStringForKey(key, "<none>"); }
     static void setPlayer(int level, int exp) {
         data()->playerInfo.level = level;
@@ -116,7 +119,7 @@ TEST_F(CityCameraTest, KindFourKeepsTheScaleAndClampsFromYOneThousand) {
 TEST_F(CityCameraTest, ALongMoveOutsideTheTutorialTakesItsDistanceAtFifteenHundredPointsASecond) {
     setPlayer(5, 100);
     HVRBuildingScene* city = enterCity();
-    run(0.6f);  // the tutorial's start, 0.5 s after the first showing, frees the camera
+    passTheStartsGuideEnd();  // the tutorial's start also frees the camera
     city->onMoveToPos(2300, 1900, 2, 0, 1.0f, true, false);
     const Vec2 start = city->getMapLayer()->getPosition();
     city->onMoveToPos(600, 700, 2, 30.0f, 1.0f, true, false);
@@ -140,7 +143,7 @@ TEST_F(CityCameraTest, ALongMoveOutsideTheTutorialTakesItsDistanceAtFifteenHundr
 TEST_F(CityCameraTest, AMoveDuringTheTutorialRunsItsWholeTimeAndLeavesTheCameraLocked) {
     setPlayer(5, 100);
     HVRBuildingScene* city = enterCity();
-    run(0.6f);  // the tutorial's start, 0.5 s after the first showing, frees the camera
+    passTheStartsGuideEnd();  // the tutorial's start also frees the camera
     city->onMoveToPos(2300, 1900, 2, 0, 1.0f, true, false);
     HVRGuideController::getInstance()->setCurrentStepId("6010100");
     city->onMoveToPos(2200, 1800, 2, 1.0f, 1.0f, true, false);
@@ -180,6 +183,7 @@ TEST_F(CityCameraTest, GoingBackReturnsToTheViewSavedWhenTheFullScreenViewOpened
 TEST_F(CityCameraTest, GoingBackForgetsTheSelectionAndKeepsTheViewWhileTheKeptArrowShows) {
     setPlayer(5, 100);
     HVRBuildingScene* city = enterCity();
+    passTheStartsGuideEnd();
     Node* arrow = Node::create();
     city->getMapLayer()->addChild(arrow);
     city->setGuideArrow(arrow);
@@ -296,6 +300,7 @@ TEST_F(CityCameraTest, MovesToABuildingCentreItsMiddleAtTheZoomOfItsType) {
         int kind;
         float zoom;
     };
+    passTheStartsGuideEnd();
     // Keys of the main building, the field, by position; kind 4 keeps the scale of other keys.
     for (const Case c : {Case{400000000, 2, 0.6f}, Case{400000000, 4, 0.68f}, Case{412000017, 2, 1.3f},
                          Case{17, 4, 0.68f}}) {
@@ -372,6 +377,9 @@ TEST_F(CityCameraTest, TheCityOpensOnTheHallSquareOrOnTheShipDuringTheTutorial) 
     for (const bool tutorial : {false, true}) {
         SCOPED_TRACE(tutorial ? "tutorial" : "no tutorial");
         HVRGuideController::getInstance()->setInNewGuide(tutorial);
+        // Both as first showings: a later one starts the tutorial at once, which with no step to
+        // run ends it, clears the new-player flag and holds the start scale.
+        HVRBuildingController::getInstance()->cityShown = false;
         HVRBuildingScene* city = enterCity();
         EXPECT_FLOAT_EQ(city->getTouchLayerScale(), tutorial ? 0.4f : 0.55f);
         EXPECT_NE(city->getLastTargetPoint(), Vec2(938, 1925));

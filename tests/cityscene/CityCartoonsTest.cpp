@@ -23,6 +23,9 @@ protected:
     void SetUp() override {
         CitySceneTest::SetUp();
         putBuilding(400000, 0, 5, "main");
+        // The tutorial runs at its first step: the step machine started this login already (a
+        // start now, with no step to run, would end the chain).
+        HVRGuideController::share()->start();
         HVRGuideController::share()->setCurrentStepId("4070100");
     }
     void TearDown() override {
@@ -122,17 +125,20 @@ TEST_F(CityCartoonsTest, WatchingTheBaseLooksAtTheCastleThenHandsOverToTheBattle
 }
 
 TEST_F(CityCartoonsTest, TheMarchWithoutLandedSoldiersStillMovesOnAndRaisesTheFlag) {
+    // The player's flag with its picture: raising it draws the city's real flag anew.
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 64, 40)), "FR.png");
+    data()->playerInfo.countryFlag = "FR";
     HVRBuildingScene* city = enterCity();
     ASSERT_NE(city, nullptr);
-    Node* flag = Node::create();
-    city->getMapLayer()->addChild(flag);
-    city->setNationalFlag(flag);
     PostLog posts({notice::kGuideIndexChange});
     city->troopMove();
     EXPECT_EQ(city->getLastTargetPoint(), placeOf(city->getPositionNode(0)) + Vec2(100, 200));
     run(2.7f);
     EXPECT_EQ(city->cartoonHooks(), std::vector<std::string>{"showFixBase"});
     run(1);
+    Node* flag = city->getNationalFlag();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->getParent(), city->getMapLayer());
     EXPECT_TRUE(flag->isVisible());
     EXPECT_EQ(posts.count(), 0);
     run(2.1f);
@@ -188,6 +194,10 @@ TEST_F(CityCartoonsTest, TheShipComesWithItsBattleShipWhichGoesOnlyOnce) {
 }
 
 TEST_F(CityCartoonsTest, TheCargoBattleRunsThroughTheTutorialOnlyWhenGuided) {
+    // The cargo battle's steps as the step machine needs them: an id without a record ends the chain.
+    loadLocalTables(nullptr, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"guide\">\n"
+                             "    <ItemSpec id=\"6120300\"/>\n    <ItemSpec id=\"6120399\"/>\n"
+                             "    <ItemSpec id=\"6120500\"/>\n  </Group>\n</tables>\n");
     struct Case {
         bool guided;
         bool jumpOver;
@@ -260,7 +270,9 @@ TEST_F(CityCartoonsTest, TheHelicopterFliesFromTheShipToTheBaseAndGoesWithTheFla
     EXPECT_EQ(shadow->getOpacity(), 255);
     EXPECT_NEAR(shadow->getScale(), 0.7f, 1e-3);
     EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"fly_to_base"});
-    EXPECT_EQ(city->cartoonHooks(), std::vector<std::string>{"showTroop"});
+    // The landing puts the two soldiers down (once: the post above is the landing's own).
+    for (int tag : {HVRBuildingScene::kLandedSoldierTag, HVRBuildingScene::kLandedSoldierTag + 1})
+        EXPECT_NE(city->getMapLayer()->getChildByTag(tag), nullptr) << tag;
 
     HVRSafeObject<Sprite> kept = helicopter;
     city->raisingFlag(0);  // no flag sprite: the helicopters still go

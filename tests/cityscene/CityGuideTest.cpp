@@ -282,6 +282,10 @@ TEST_F(CityGuideTest, AGoingToDuringTheTutorialNamesTheClickAndShowsTheArrowOver
 }
 
 TEST_F(CityGuideTest, TheGuideEndLocksTheClickForTheFirstCargoBattleAndAddsItsLayer) {
+    // The cargo battle's steps as the step machine needs them: an id without a record ends the chain.
+    loadLocalTables(nullptr, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"guide\">\n"
+                             "    <ItemSpec id=\"6120300\"/>\n    <ItemSpec id=\"6120399\"/>\n"
+                             "    <ItemSpec id=\"6120500\"/>\n  </Group>\n</tables>\n");
     HVRBuildingScene* city = currentCity();
     ASSERT_NE(city, nullptr);
     run(0.6f);
@@ -338,6 +342,8 @@ TEST_F(CityGuideTest, TheRepairedWatchTowersAlarmStartsTheZombieTutorial) {
 TEST_F(CityGuideTest, TheTutorialsStartMakesTheZombieManagerOutsideTheNewPlayerGuide) {
     for (bool newGuide : {true, false}) {
         SCOPED_TRACE(newGuide ? "new-player guide" : "after it");
+        // Started this login already: a first start without a step would clear the new-player flag.
+        HVRGuideController::share()->start();
         HVRGuideController::share()->setInNewGuide(newGuide);
         HVRBuildingScene* city = currentCity();
         ASSERT_NE(city, nullptr);

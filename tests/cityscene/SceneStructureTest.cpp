@@ -433,6 +433,9 @@ TEST_F(SceneStructureTest, TheFirstShowingStartsTheTutorialLaterAndLaterShowings
 TEST_F(SceneStructureTest, ALaterShowingHidesTheQuestGiverUpToTheTutorialsStep4077299) {
     putBuilding(400000, 0, 3, "main");
     city()->cityShown = true;
+    // The step machine has started this login: a start now would end the chain without a step
+    // and clear the new-player flag.
+    HVRGuideController::getInstance()->start();
     HVRGuideController::getInstance()->setInNewGuide(true);
     struct Case {
         const char* step;

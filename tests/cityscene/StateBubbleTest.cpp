@@ -447,6 +447,9 @@ TEST_F(BubbleJobTest, TheTroopCollectOfTheTutorialStepMovesTheCameraToTheForcesG
     HVRBuildingScene* shown = cityShown();
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(HVRSceneController::getInstance()->getBuildingScene(), shown);
+    // Past the tutorial's start (0.5 s): with no step to run it ends the chain, and that guide end
+    // holds every move at the start scale for 2 s.
+    step(0.1f, 26);
     for (const Case& c : {Case{"4074400", 1, true, Vec2(1065, 1642), 0.8f, false},
                           Case{"4074400", 2, true, Vec2(2957, 1122), 0.8f, false},
                           Case{"4074300", 1, false, Vec2(500, 500), 1.0f, false},

@@ -143,10 +143,7 @@ void HVRBuildingScene::showFlyToBaseOnShip() {
 void HVRBuildingScene::showFlyToBase() {
     noteCartoon("showFlyToBase");
     const Vec2 ship = m_mainship ? m_mainship->getPosition() : Vec2::ZERO;
-    auto landed = [this] {
-        noteHook("showTroop");  // the explore fields put the landed soldiers down
-        postGuideIndex("fly_to_base");
-    };
+    auto landed = [this] { showTroop(); };  // the landed soldiers; it posts "fly_to_base"
     if (Sprite* helicopter = Sprite::createWithSpriteFrameName("zhishengji1.png")) {
         m_helicopter = helicopter;
         helicopter->setScale(0.65f);
@@ -330,7 +327,7 @@ void HVRBuildingScene::showAllHideBuilding() {
 
 void HVRBuildingScene::afterShowAllHideBuilding(float) {
     cameraTo(1123, 2481, 1, 0.5f);
-    scheduleOnce([this](float) { noteHook("showSoldier"); }, 1.1f, "HVRBuildingScene::showSoldier");
+    scheduleOnce([this](float dt) { showSoldier(dt); }, 1.1f, "HVRBuildingScene::showSoldier");
 }
 
 // --- the cargo battle ---

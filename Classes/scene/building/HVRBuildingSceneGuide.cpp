@@ -92,9 +92,8 @@ void HVRBuildingScene::startGuide(float) {
     if (own && m_firstEntry && HVRGlobalData::shared()->publishRegion != "common" && !guide->isInNewGuide())
         noteLater("getLoginShowDlg");
     if (m_firstEntry) {
-        const bool hide = guide->getCurrentId() == "4070100";
-        noteLater(hide ? "hideFlag" : "showFlag");
-        if (m_nationalFlag) m_nationalFlag->setVisible(!hide);
+        if (guide->getCurrentId() == "4070100") hideFlag();
+        else showFlag();
     } else {
         onNationalFlagModify(nullptr);
     }
