@@ -6,6 +6,7 @@
 #include <mutex>
 #include <utility>
 
+#include "Ext/HVRAdConsent.h"
 #include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/CommonCommands.h"
@@ -69,6 +70,8 @@ void setPlatformUid(const std::string& uid) {
 void setGaid(const std::string& gaid) {
     HVRGlobalData* data = HVRGlobalData::shared();
     if (data->gaid == "missed") {
+        // Reported only with the player's consent; without it the id stays unrecorded.
+        if (!HVRAdConsent::mayReport()) return;
         data->recordedGaid = gaid;
         (new UserBindGaidCommand(gaid))->sendAndRelease();
     } else {

@@ -15,7 +15,7 @@ protected:
         CitySceneTest::SetUp();
         particlefiles::writeEffects(writableDir, {"OpticalFlares_4", "OpticalFlares_1", "OpticalFlares_3",
                                                   "OpticalFlares_5", "FountainOut_1", "FountainOut_2", "FountainOut_3",
-                                                  "FountainOut_4", "FountainOut_5", "FountainOut_6", "Fireworks_6",
+                                                  "FountainOut_4", "FountainOut_5", "FountainOut_6", "Fireworks_4", "Fireworks_6",
                                                   "Fireworks_7", "Fireworks_8", "Fireworks_9", "Waterfall1_1",
                                                   "CityRiver1_2", "LionSpary1_2"});
         HVRParticleController::initParticle();
@@ -159,6 +159,26 @@ TEST_F(CityAmbienceTest, TheFireworksOfOneColourChangeRunSevenTimes) {
     for (int i = 0; i < 9; ++i) city->showchangeColorEffects(0.3f);
     EXPECT_EQ(holder->getChildrenCount(), 7u * 4);
     EXPECT_EQ(city->getColorEffectIndex(), 8);
+}
+
+TEST_F(CityAmbienceTest, AColourChangeFiresSevenFireworksEveryThreeTenthsOfASecondThenStops) {
+    HVRBuildingScene* city = enterCity();
+    city->changeBuildingColors(0);
+    Node* batch = city->getColorEffectNode();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getParent(), Director::getInstance()->getRunningScene());
+    EXPECT_TRUE(city->isScheduled(HVRBuildingScene::kColorEffectsKey));
+    const size_t before = batch->getChildrenCount();
+    step(0.31f);
+    EXPECT_EQ(batch->getChildrenCount(), before + 4) << "the first point's four fireworks";
+    step(0.31f, 8);
+    EXPECT_EQ(batch->getChildrenCount(), before + 7 * 4);
+    EXPECT_FALSE(city->isScheduled(HVRBuildingScene::kColorEffectsKey));
+    // A second change keeps the one batch and fires again.
+    city->changeBuildingColors(0);
+    EXPECT_EQ(city->getColorEffectNode(), batch);
+    step(0.31f, 9);
+    EXPECT_EQ(batch->getChildrenCount(), before + 14 * 4);
 }
 
 TEST_F(CityAmbienceTest, BirdsCrossTheSkyEveryThirtySeconds) {

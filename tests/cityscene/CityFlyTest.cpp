@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Ext/GUI/HVRFloatingText.h"
+#include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRMathUtils.h"
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRGATrackingController.h"
@@ -162,6 +163,24 @@ TEST_F(CityFlyTest, AHarvestOfAKeyWithoutANodeFliesNothing) {
     city->onFlyOutPut(HVRBuildingController::getBuildKey(415000, 30), 500, -1);
     EXPECT_TRUE(tips().empty());
     EXPECT_EQ(played("harvest_"), 0);
+}
+
+TEST_F(CityFlyTest, AHarvestStopsAVisibleTutorialArrowOnly) {
+    putBuilding(415000, 20, 3, "farm");
+    HVRBuildingScene* city = enterCity();
+    const int key = HVRBuildingController::getBuildKey(415000, 20);
+    for (bool visible : {true, false}) {
+        SCOPED_TRACE(visible);
+        Node* arrow = Node::create();
+        city->addChild(arrow);
+        arrow->setVisible(visible);
+        city->setGuideArrow(arrow);
+        PostLog posts({notice::kGuideIndexChange});
+        city->onFlyOutPut(key, 300, -1);
+        EXPECT_FALSE(arrow->isVisible());
+        EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange),
+                  visible ? std::vector<std::string>{"fengshou1"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(CityFlyTest, AFlyTipCurvesByItsDelayAndFliesAtFiveHundredPointsASecond) {
@@ -423,6 +442,28 @@ TEST_F(CityFlyTest, TrainedSoldiersWalkOntoTheirDrillGroundAndLeave) {
     // No soldier waiting: the training is asked to show one first, and without one nothing walks.
     city->onPlayMoveTroops(423000007);
     EXPECT_EQ(city->waitingTroops(0), 0);
+}
+
+TEST_F(CityFlyTest, EachSoldierThatLeavesLetsTheTrainingShowTheNextOne) {
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 20, 20)),
+                                                    "a010_A_NW_idle_0.png");
+    HVRBuildingScene* city = enterCity();
+    Node* start = city->getLayoutMember("soldierStart1");
+    ASSERT_NE(start, nullptr);
+    const size_t before = start->getChildrenCount();
+    // No trainee waits each time: the training shows one and it walks off at once.
+    for (int walk = 1; walk <= 3; ++walk) {
+        SCOPED_TRACE(walk);
+        city->onPlayMoveTroops(423000007);
+        EXPECT_EQ(start->getChildrenCount(), before + walk) << "one more soldier on its way";
+        EXPECT_EQ(city->waitingTroops(0), 0);
+        EXPECT_EQ(city->getTraineeCount(0), 0);
+    }
+    city->beginTrainSoldier(Integer::create(423000));
+    EXPECT_EQ(city->waitingTroops(0), 1);
+    EXPECT_EQ(city->getTraineeCount(0), 1);
+    step(0.5f, 6);
+    EXPECT_EQ(start->getChildrenCount(), before + 1) << "the walkers are gone, the new trainee waits";
 }
 
 TEST_F(CityFlyTest, SparksAndThePowerPulseFollowTheirMode) {

@@ -285,8 +285,8 @@ TEST_F(CityPopulationTest, EveryColourChangeStartsFromTheSevenFireworkPoints) {
     const std::vector<Vec2> points = {{270, 820}, {170, 530}, {500, 580}, {380, 290}, {290, 630}, {450, 850}, {200, 420}};
     for (int change = 1; change <= 3; ++change) {
         city->changeBuildingColors(0);
-        EXPECT_EQ(city->getColourEffectPoints(), points) << "change " << change;
-        EXPECT_EQ(city->getColourEffectIndex(), 1);
+        EXPECT_EQ(city->getColorEffectPoints(), points) << "change " << change;
+        EXPECT_EQ(city->getColorEffectIndex(), 1);
     }
 }
 

@@ -330,6 +330,8 @@ TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
         if (c.moveMode) HVRBuildingController::getInstance()->OpenMoveBuild();
         const size_t screens = HVRGATrackingController::changedScreens().size();
         const int counter = city->getExploreEffectCounter();
+        Node* fountain = city->getLayoutMember("m_fountainNode");
+        const size_t sprays = fountain ? fountain->getChildrenCount() : 0;
         tapAt(ground);
         ASSERT_EQ(city->getTouchedPosition(), -1) << "the point lies on no building";
 
@@ -340,13 +342,13 @@ TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
             animal && animal->getTaps() > 0)
             reacted.push_back("animal");
         if (city->getTalkTip()->getClicks() > 0) reacted.push_back("talk tip");
-        if (called(city, "onClickExploreField")) reacted.push_back("explore field");
+        if (screenReported(screens, "Unlockarea")) reacted.push_back("explore field");
         if (city->getFixedActBuilding(HVRActBuilding::kActivityCentre)->getTaps() > 0)
             reacted.push_back("activity centre");
         if (city->getFixedActBuilding(HVRActBuilding::kHarbour)->getTaps() > 0) reacted.push_back("harbour");
         if (city->getFixedActBuilding(HVRActBuilding::kGoldMine)->getTaps() > 0) reacted.push_back("gold mine");
         if (screenReported(screens, "HnSBoard")) reacted.push_back("help board");
-        if (called(city, "playFountain")) reacted.push_back("fountain");
+        if (fountain && fountain->getChildrenCount() > sprays) reacted.push_back("fountain");
         if (!city->exploreBaseStages().empty()) {
             EXPECT_EQ(city->exploreBaseStages(), std::vector<int>{counter + 1}) << "the next stage, counted";
             EXPECT_EQ(city->getExploreEffectCounter(), counter + 1);
@@ -358,6 +360,7 @@ TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
         EXPECT_EQ(reacted, expected);
 
         HVRBuildingController::getInstance()->CancelMoveBuild();
+        HVRDialogController::getInstance()->removeAllDialog();  // the explore field's dialog
         city->removeFromParent();
         step(0.6f);
     }

@@ -39,6 +39,8 @@ protected:
         for (const std::string& frame : frames)
             SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 200, 120)), frame);
         putBuilding(400000, 0, 5, "main");
+        // The research data are there: the city's entry asks for nothing but the helicopter's commands.
+        data()->science.initialised = true;
     }
     void TearDown() override {
         removeHintCards();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JvmEnvironment.h"
+#include "Ext/HVRAdConsent.h"
 #include "Ext/HVRNetBridge.h"
 #include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
@@ -34,6 +35,7 @@ protected:
     }
     void TearDown() override {
         setLogSink(nullptr);
+        UserDefault::getInstance()->setStringForKey(HVRAdConsent::kConsentKey, "");
         jvmtest::writeSettings("market_global", "en", "1.0.0");
         EngineTest::TearDown();
     }
@@ -75,6 +77,13 @@ protected:
             commands.push_back(command->getCommand() + ":" + command->getData()->valueForKey("gaid")->getCString());
         return commands;
     }
+    // The player's consent and the device's ad-tracking limit, as the advertising id's report reads them.
+    static void allowAdReports(bool consent, bool limited) {
+        UserDefault::getInstance()->setStringForKey(HVRAdConsent::kConsentKey, consent ? "1" : "");
+        jvmtest::writeSettings("market_global", "en", "1.0.0");
+        std::ofstream(jvmtest::settingsPath(), std::ios::app) << "limitAdTracking=" << (limited ? "true" : "false") << "\n";
+        JniHelper::callStaticVoidMethod("org/tarvel/ext/HostTest", "reloadSettings");
+    }
     std::vector<std::string> logLines;
 };
 
@@ -104,6 +113,7 @@ TEST_F(ConfigBridgeTest, PlatformUidKeepsOrForgetsTheStoredAccount) {
 }
 
 TEST_F(ConfigBridgeTest, GaidIsStoredBeforeMissedAndReportedOnceAfter) {
+    allowAdReports(true, false);
     callText(kNative, "nativeSetGaid", "ad-1");
     EXPECT_EQ(HVRGlobalData::shared()->gaid, "ad-1");
     EXPECT_TRUE(sent().empty());
@@ -115,10 +125,32 @@ TEST_F(ConfigBridgeTest, GaidIsStoredBeforeMissedAndReportedOnceAfter) {
     EXPECT_EQ(sent(), std::vector<std::string>{"bind.gaid:ad-2"});
 }
 
+TEST_F(ConfigBridgeTest, AMissedGaidIsReportedOnlyWithConsentAndUnlimitedTracking) {
+    struct Case {
+        bool consent;
+        bool limited;
+        bool reported;
+    };
+    for (const Case& c : {Case{false, false, false}, Case{true, true, false}, Case{false, true, false},
+                          Case{true, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.consent) + " " + std::to_string(c.limited));
+        HVRNetController::purgeShared();
+        allowAdReports(c.consent, c.limited);
+        HVRGlobalData* data = HVRGlobalData::shared();
+        data->gaid = "missed";
+        data->recordedGaid = "";
+        callText(kNative, "nativeSetGaid", "ad-5");
+        EXPECT_EQ(sent(), c.reported ? std::vector<std::string>{"bind.gaid:ad-5"} : std::vector<std::string>{});
+        EXPECT_EQ(data->recordedGaid, c.reported ? "ad-5" : "");
+        EXPECT_EQ(data->gaid, "missed");
+    }
+}
+
 TEST_F(ConfigBridgeTest, JavaThreadChangesGameDataOnlyAtTheNextStep) {
     UserDefault* store = UserDefault::getInstance();
     store->setStringForKey("platformUid", "pf-1");
     store->setStringForKey("game_uid", "g-77");
+    allowAdReports(true, false);
     HVRGlobalData::shared()->gaid = "missed";
 
     struct Entry {

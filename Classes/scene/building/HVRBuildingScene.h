@@ -791,9 +791,6 @@ public:
     void showSoldier(float dt);
     // Every building re-tinted with the city colour (after the login data set is applied).
     void updateAllBuildingsColor();
-    // The fireworks' points of the last colour change and their index.
-    const std::vector<engine::Vec2>& getColourEffectPoints() const { return m_colourEffectPoints; }
-    int getColourEffectIndex() const { return m_colourEffectIndex; }
 
     // --- ambience (HVRBuildingSceneAmbience.cpp) ---
     static constexpr int kFlashTag1990 = 1990;       ///< the lightning sprite on the scene
@@ -826,6 +823,8 @@ public:
     // The castle colour change's fireworks: index and points (set by the colour change).
     void setColorEffects(int index, const std::vector<engine::Vec2>& points);
     int getColorEffectIndex() const { return m_colorEffectIndex; }
+    const std::vector<engine::Vec2>& getColorEffectPoints() const { return m_colorEffectPoints; }
+    static constexpr const char* kColorEffectsKey = "HVRBuildingScene::showchangeColorEffects";
     engine::Node* getColorEffectNode() const { return m_colorEffectNode.get(); }
     void setColorEffectNode(engine::Node* node) { m_colorEffectNode = node; }
     bool isDay() const { return m_isDay; }
@@ -960,9 +959,6 @@ private:
     HVRSafeObject<engine::SpriteBatchNode> m_soldierBatch, m_arrowBatch;
     int m_trainees[4] = {0, 0, 0, 0};
     bool m_animalsSetUp = false;
-    int m_colourEffectIndex = 0;
-    std::vector<engine::Vec2> m_colourEffectPoints;
-    HVRSafeObject<engine::Node> m_colourEffectNode;
     HVRSafeObject<engine::Sprite> m_landedSoldiers[2];
     // ambience and other features
     HVRSafeObject<engine::Node> m_rainParticle, m_rainNode, m_colorEffectNode, m_nextDayTroopNode;

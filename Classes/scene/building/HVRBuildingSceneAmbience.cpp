@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kSunAngleKey = "HVRBuildingScene::setSunAngle";
 constexpr const char* kClearDropKey = "HVRBuildingScene::clearDrop";
 constexpr const char* kClearWuKey = "HVRBuildingScene::clearWu";
-constexpr const char* kFireworksKey = "HVRBuildingScene::showchangeColorEffects";
 constexpr int kRainyLook = 2;
 constexpr int kPlainLook = 1;
 constexpr int kFireBuildPosition = 5;
@@ -286,7 +285,7 @@ void HVRBuildingScene::setColorEffects(int index, const std::vector<Vec2>& point
 
 void HVRBuildingScene::showchangeColorEffects(float) {
     if (m_colorEffectIndex > 7) {
-        unschedule(kFireworksKey);
+        unschedule(kColorEffectsKey);
         return;
     }
     const size_t point = static_cast<size_t>(m_colorEffectIndex - 1);

@@ -110,6 +110,7 @@ void HVRBuildingScene::onFlyOutPut(int buildingKey, int amount, int type) {
     m_flyOuts.push_back(FlyOut{buildingKey, amount, type});
     HVRBuilding* node = getBuildingNode(buildingKey);
     if (!node) return;
+    if (m_guideArrow && m_guideArrow->isVisible()) stopArrowClick(0);
     if (type == -1) node->onFlyOutPut(0);
     const FlyKind& row = flyKindFor(buildingKey / 1000, type);
     if (row.sound) HVRSoundController::sharedSound()->playEffects(row.sound);
@@ -215,6 +216,8 @@ void HVRBuildingScene::onPlayMoveTroops(int buildingKey) {
     Node* soldier = waiting > 0 ? groupNode->getChildByTag(waiting - 1) : nullptr;
     if (!soldier) return;
     soldier->setTag(kWalkingTroopTag);
+    // The trainee has left: the next training shows a new one.
+    m_trainees[group] = 0;
     soldier->runAction(Sequence::create({MoveTo::create(2.0f, target->getPosition() - groupNode->getPosition()),
                                          FadeTo::create(0.5f, 0),
                                          CallFunc::create([this, soldier] { removeSelf(soldier); })}));

@@ -198,11 +198,7 @@ void HVRBuildingScene::cancelTrainSoldier(Ref* sender) {
     const int slot = std::max(0, slotOfType(type));
     if (m_trainees[slot] == 0) beginTrainSoldier(sender);
     if (Node* anchor = getLayoutMember("soldierStart" + std::to_string(slot + 1))) {
-        if (Node* trainee = anchor->getChildByTag(kTraineeTag)) {
-            trainee->removeFromParent();
-            HVRSafeObject<Integer> one = Integer::create(1);
-            refreshSoldiers(one.get());
-        }
+        if (Node* trainee = anchor->getChildByTag(kTraineeTag)) removeSelf(trainee);
     }
     m_trainees[slot] = 0;
 }
@@ -413,14 +409,15 @@ void HVRBuildingScene::updateAllBuildingsColor() {
 void HVRBuildingScene::changeBuildingColors(float) {
     ++m_colourChanges;
     updateAllBuildingsColor();
-    m_colourEffectIndex = 1;
     // The points of this change only: a second change once appended seven more each time.
-    m_colourEffectPoints = {{270, 820}, {170, 530}, {500, 580}, {380, 290}, {290, 630}, {450, 850}, {200, 420}};
-    if (!m_colourEffectNode) {
+    setColorEffects(1, {{270, 820}, {170, 530}, {500, 580}, {380, 290}, {290, 630}, {450, 850}, {200, 420}});
+    if (!getColorEffectNode()) {
         if (Node* particle = HVRParticleController::createParticle("Fireworks_4", Vec2::ZERO)) {
-            m_colourEffectNode = HVRParticleController::createParticleBatch(particle);
-            if (m_colourEffectNode)
-                if (Scene* running = Director::getInstance()->getRunningScene()) running->addChild(m_colourEffectNode.get());
+            Node* batch = HVRParticleController::createParticleBatch(particle);
+            setColorEffectNode(batch);
+            if (batch)
+                if (Scene* running = Director::getInstance()->getRunningScene()) running->addChild(batch);
         }
     }
+    schedule([this](float dt) { showchangeColorEffects(dt); }, 0.3f, kColorEffectsKey);
 }

@@ -236,7 +236,7 @@ void HVRBuildingScene::giveTapToGround(Touch* touch) {
     } else if (free) {
         for (int tag : {9993, 9994, 9995})
             if (tapped(getExploreField(tag), touch)) {
-                noteLater("onClickExploreField");
+                onClickExploreField(getExploreField(tag));
                 free = false;
             }
     }
@@ -267,7 +267,7 @@ bool HVRBuildingScene::giveTapToGroundObjects(Touch* touch) {
         return true;
     }
     if (tapped(getLayoutMember("m_FountainTouchNode"), touch)) {
-        noteLater("playFountain");
+        playFountain();
         return true;
     }
     if (tapped(m_exploreBaseEffect.get(), touch)) {
