@@ -24,6 +24,7 @@ static void BM_GuideFrameTick(benchmark::State& state) {
     std::filesystem::create_directories(writable);
     openBenchWindow();
     Director* director = Director::getInstance();
+    FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
     FileUtils::getInstance()->setWritablePath(writable);
     UserDefault::destroyInstance();
     HVRGlobalData::shared()->publishRegion = "market_global";

@@ -17,6 +17,10 @@ public:
     void startGetActTime() { ++timeRequests; }
     int timeRequests = 0;
 
+    // The day of the month the city last saw (0: none yet), and whether it changed since.
+    int rememberedDay = 0;
+    bool dayChanged = false;
+
 private:
     ChristmasActController() = default;
 };

@@ -32,6 +32,9 @@ public:
     // Opens the activity centre; until its view comes, each call is counted.
     void openActivityView() { ++m_activityViewOpens; }
     int getActivityViewOpens() const { return m_activityViewOpens; }
+    // Asks for the login event data; until the request comes, each call is counted.
+    void loginEventData() { ++m_loginEventRequests; }
+    int getLoginEventRequests() const { return m_loginEventRequests; }
     // Whether the month-card entry of that number is shown.
     bool showMonthCard(int entry) const { return m_monthCardEntries.count(entry) != 0; }
     void setShowMonthCard(int entry, bool shown) {
@@ -47,5 +50,6 @@ private:
     bool m_activityOpen = false;  ///< the activity centre is open
     std::string m_actInfo;
     int m_activityViewOpens = 0;
+    int m_loginEventRequests = 0;
     std::set<int> m_monthCardEntries;  ///< month-card entries shown
 };

@@ -43,6 +43,17 @@ public:
     void startGetReward() { ++m_rewardRequests; }
     int getRewardRequests() const { return m_rewardRequests; }
 
+    // The friends' data: loaded or not (set with the friend lists when they come); the new
+    // applications' check and the request for the data are counted until they come.
+    bool friendsLoaded = false;
+    void checkHasNewApplyForMe() { ++applyChecks; }
+    void startGetFriendsData() { ++friendsRequests; }
+    int applyChecks = 0;
+    int friendsRequests = 0;
+    // The friends working the mine; set with the gold mine's screens.
+    int getHelpCount() const { return helpCount; }
+    int helpCount = 0;
+
     bool friendSwitch = false;    ///< "friend_gold" k1
     bool goldMineSwitch = false;  ///< "friend_gold" k3
 

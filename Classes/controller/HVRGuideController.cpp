@@ -182,6 +182,7 @@ std::string HVRGuideController::getAutoPassParam() const { return prop(m_current
 HVRGuideLayer* HVRGuideController::ensureGuideLayer() {
     if (HVRGuideLayer* layer = getGView()) return layer;
     HVRGuideLayer* layer = HVRGuideLayer::create();
+    if (!layer) return nullptr;  // its layout is missing
     HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();
     if (Node* level = scenes ? scenes->getLevelNode(kOverlayLevel) : nullptr) level->addChild(layer);
     m_guideView = layer;
@@ -296,6 +297,11 @@ void HVRGuideController::doGuide() {
         store()->setStringForKey("GuideLockClick", "Lock");
     }
     HVRGuideLayer* layer = ensureGuideLayer();
+    if (!layer) {
+        // Without its overlay the step cannot be shown or passed: end the chain, not the app.
+        engine::logMessage("HVRGuideController: no overlay for step %s", id.c_str());
+        return setGuide("");
+    }
 
     const std::string lag = prop(id, "lag");
     if (!lag.empty()) {

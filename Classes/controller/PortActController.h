@@ -44,6 +44,10 @@ public:
     void addPush() { ++cargoPushes; }
     int cargoPushes = 0;
 
+    // The day of the month the city last saw (0: none yet), and whether it changed since.
+    int rememberedDay = 0;
+    bool dayChanged = false;
+
 private:
     PortActController() = default;
     std::vector<int> m_timeDiv;  ///< online-reward steps in seconds

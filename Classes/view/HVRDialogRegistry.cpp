@@ -39,6 +39,7 @@
 #include "view/guide/HVRManhuaView.h"
 #include "view/guide/HVRPlotView.h"
 #include "view/guide/HVRStoryView.h"
+#include "view/dialog/city/HVRChangeCastleColorDlg.h"
 
 namespace {
 
@@ -282,6 +283,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRStoryView", HVRStoryView::kLayout, "", Kind::Node, [] { return HVRStoryView::create(); }, ""});
     entries.push_back({"HVRGuideTroopChooseView", HVRGuideTroopChooseView::kLayout, "", Kind::Node,
                        [] { return HVRGuideTroopChooseView::create(); }, ""});
+    // The castle-colour picker the city opens for a castle-colour item.
+    entries.push_back({"HVRChangeCastleColorDlg", HVRChangeCastleColorDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRChangeCastleColorDlg::create(0); }, ""});
     return entries;
 }
 

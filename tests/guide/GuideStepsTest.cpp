@@ -160,6 +160,16 @@ TEST_F(GuideStepsTest, PassingWithoutAStepRecordsNothing) {
     EXPECT_EQ(log.count(notice::kGuideEnd), 1);
 }
 
+// Without the overlay's layout a step cannot be shown: the chain ends instead of the app.
+TEST_F(GuideStepsTest, AStepWithoutItsOverlayLayoutEndsTheChain) {
+    FileUtils::getInstance()->setSearchPaths({writableDir});
+    guide()->setGuide("4079000");
+    EXPECT_FALSE(guide()->isInTutorial());
+    EXPECT_FALSE(guide()->hasGuide());
+    EXPECT_EQ(savedStep(), "");
+    EXPECT_EQ(log.count(notice::kGuideEnd), 1);
+}
+
 // A step id that the database does not hold ends the chain instead of waiting on an empty step.
 TEST_F(GuideStepsTest, AStepWithoutARecordEndsTheChain) {
     guide()->setGuide("4079000");

@@ -150,7 +150,7 @@ public:
     void initArrowOnQuest();
     void showWatchTowerCrash();
     void clearCurShowGuideBuildId();
-    void getFriendsData() { noteLater("getFriendsData"); }
+    void getFriendsData();
     void removeAlarmArrow(bool clearKey);
     int getExploreEffectCounter() const { return m_exploreEffectCounter; }
 
@@ -279,8 +279,8 @@ public:
     // "2200101" and "2400101"); other quests empty it. Nothing in a visited city.
     void checkTileGlow(engine::Ref* sender);
     engine::Node* getGlowNode() const { return m_glowNode.get(); }
-    // Hides the quest tile's particles; counted until the ambience comes.
-    void hideParticle() { ++m_particleHides; }
+    // With a 424000 building the building-name layer's child 10000 leaves it; each call counted.
+    void hideParticle();
     int particleHides() const { return m_particleHides; }
 
 private:
@@ -404,10 +404,9 @@ public:
     // while shown counts the explore-effect counter up and plays the next stage.
     void setExploreBaseEffect(engine::Sprite* effect) { m_exploreBaseEffect = effect; }
     engine::Sprite* getExploreBaseEffect() const { return m_exploreBaseEffect.get(); }
-    void playExploreBaseEffect(int stage) {
-        m_exploreBaseStages.push_back(stage);
-        noteLater("playExploreBaseEffect");
-    }
+    // Stage 2 or 3 of the explore base (its base levels, timeline and buildings 2 s later); the
+    // tutorial moves on in every case.
+    void playExploreBaseEffect(int stage);
     // The stages asked of playExploreBaseEffect, oldest first.
     const std::vector<int>& exploreBaseStages() const { return m_exploreBaseStages; }
 
@@ -508,7 +507,7 @@ public:
     };
     const std::vector<ItemFlyOut>& itemFlyOuts() const { return m_itemFlyOuts; }
     // Shows the building with that key in a colour by number (the castle colours).
-    void updateBuildingColorById(int buildingKey, int colour) { m_colouredBuildings.push_back({buildingKey, colour}); }
+    void updateBuildingColorById(int buildingKey, int colour);
     struct Colouring {
         int buildingKey;
         int colour;
@@ -791,6 +790,16 @@ public:
     void showSoldier(float dt);
     // Every building re-tinted with the city colour (after the login data set is applied).
     void updateAllBuildingsColor();
+    // The tutorial's base stages: the fixed base (then the flag), levels 2 and 3 (then the bad
+    // ship unless skipped), and level 2 onwards; playExploreAll runs the stages still to come.
+    void showFixBase(float dt);
+    void showBaseLv2(float dt);
+    void showBaseLv3(float dt);
+    void showBaseFromLv2(float dt);
+    void playExploreAll(float dt);
+    void setExploreEffectCounter(int counter) { m_exploreEffectCounter = counter; }
+    // Plays a timeline of the city layout when it has one.
+    void playCityTimeline(const char* name);
 
     // --- ambience (HVRBuildingSceneAmbience.cpp) ---
     static constexpr int kFlashTag1990 = 1990;       ///< the lightning sprite on the scene
@@ -802,6 +811,13 @@ public:
     void changeDayOrNight(bool, bool) { noteLater("changeDayOrNight"); }
     // The device's local hour of the game clock (0 to 23).
     static int localHour();
+    // The day of the month of the game clock, given to the Christmas and harbour events.
+    void rememberToday();
+    // A castle-colour item used: the camera on the castle and the colour picker opened; after a
+    // saved colour the camera on the lord and the colour change 0.75 s later.
+    static constexpr const char* kChangeColorsKey = "HVRBuildingScene::changeBuildingColors";
+    void showChangeColorPanel();
+    void showChangeColorResult();
     void setSunAngle(float dt);
     void clearDrop(float dt);
     void clearWu(float) {}
@@ -881,6 +897,9 @@ public:
     engine::Node* getNextDayTroopNode() const { return m_nextDayTroopNode.get(); }
     // The upper-cased recorded advertising id's MD5.
     static std::string deviceIdHash();
+    // The gold mine's waiting workers (the friends' data hand it over); kept for the mine's view.
+    void setWaitKugongCount(int count) { m_waitKugongCount = count; }
+    int getWaitKugongCount() const { return m_waitKugongCount; }
 
 private:
     HVRBuildingScene() = default;
@@ -905,6 +924,7 @@ private:
     int m_passCount = 0;
     int m_secondCounter = 0;
     int m_colourChanges = 0;
+    int m_waitKugongCount = 0;
     int m_tmpBuildPosition = -1;  ///< the position showTmpBuild marked
     void setUpCamera();
     // Starts the timed move of the map layer to the target, scaling from oldScale to scale.

@@ -4,13 +4,18 @@
 
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRMathUtils.h"
+#include "controller/ChristmasActController.h"
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"
+#include "controller/PortActController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "scene/building/HVRBuildHero.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "view/dialog/city/HVRChangeCastleColorDlg.h"
 
 using namespace engine;
 
@@ -56,6 +61,7 @@ int HVRBuildingScene::localHour() {
 
 void HVRBuildingScene::checkDayTime(bool entry) {
     noteLater("checkDayTime");
+    rememberToday();
     if (entry) m_isDay = true;
     const int hour = localHour();
     if (hour >= 6 && hour < 18) {
@@ -75,6 +81,43 @@ void HVRBuildingScene::checkDayTime(bool entry) {
         startWeather();
         if (getLayoutMember("m_effectWater")) showWaterEffect();
     }
+}
+
+void HVRBuildingScene::rememberToday() {
+    const std::time_t now = static_cast<std::time_t>(HVRGlobalData::shared()->getTimeStamp());
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return;
+    const int today = local.tm_mday;
+    auto remember = [today](int& day, bool& changed) {
+        if (day != 0 && day != today) changed = true;
+        day = today;
+    };
+    ChristmasActController* christmas = ChristmasActController::getInstance();
+    remember(christmas->rememberedDay, christmas->dayChanged);
+    PortActController* port = PortActController::getInstance();
+    remember(port->rememberedDay, port->dayChanged);
+}
+
+void HVRBuildingScene::hideParticle() {
+    ++m_particleHides;
+    if (HVRBuildingController::getInstance()->getBuildNumByType(424000, true) < 1 || !m_namePlateLayer) return;
+    if (Node* particle = m_namePlateLayer->getChildByTag(10000)) particle->removeFromParent();
+}
+
+void HVRBuildingScene::showChangeColorPanel() {
+    setUnMoveScence(false);
+    onMoveToBuildAndOpen(HVRBuildingController::kMainBuildingKey, 5, 0.25f, true);
+    HVRChangeCastleColorDlg* dialog = HVRChangeCastleColorDlg::create(0);
+    if (!dialog) return;
+    dialog->setShowGuide(inNewGuide());
+    HVRDialogController::getInstance()->addDialogInView(dialog, true, false, false);
+}
+
+void HVRBuildingScene::showChangeColorResult() {
+    if (Node* lord = getLayoutMember("m_lingzhuNode"))
+        onMoveToPos(lord->getPositionX(), lord->getPositionY(), 2, 0.25f, 0.46f, false, false);
+    unschedule(kChangeColorsKey);
+    scheduleOnce([this](float dt) { changeBuildingColors(dt); }, 0.75f, kChangeColorsKey);
 }
 
 bool HVRBuildingScene::isSunScheduled() const { return isScheduled(kSunAngleKey); }

@@ -203,9 +203,9 @@ void HVRBuildingScene::troopMoveEndCall() {
     if (Node* castle = castleNode())
         cameraTo(castle->getPositionX() + 100, castle->getPositionY() + 200, 2.5f, 0.6f);
     scheduleOnce(
-        [this](float) {
-            noteHook("showFixBase");  // the base's picture; it schedules the flag
-            scheduleOnce([this](float dt) { raisingFlag(dt); }, 1, "HVRBuildingScene::raisingFlag");
+        [this](float dt) {
+            noteHook("showFixBase");
+            showFixBase(dt);  // the base's picture; it schedules the flag
         },
         2.6f, "HVRBuildingScene::showFixBase");
 }
@@ -254,7 +254,12 @@ void HVRBuildingScene::watchSoldier2() {
 void HVRBuildingScene::showSkipCartoon() {
     noteCartoon("showSkipCartoon");
     if (Node* base = m_exploreBaseEffect.get()) cameraTo(base->getPositionX() - 500, base->getPositionY(), 2, 0.3f);
-    scheduleOnce([this](float) { noteHook("playExploreAll"); }, 2, "HVRBuildingScene::playExploreAll");
+    scheduleOnce(
+        [this](float dt) {
+            noteHook("playExploreAll");
+            playExploreAll(dt);
+        },
+        2, "HVRBuildingScene::playExploreAll");
 }
 
 void HVRBuildingScene::newGuideEnd() {

@@ -13,11 +13,13 @@
 #include "command/PlayerCityCommands.h"
 #include "command/QueueCommands.h"
 #include "command/RewardCommands.h"
+#include "controller/HVRActivityController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRCompTimeForPlayController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGATrackingController.h"
 #include "controller/HVRGameController.h"
+#include "controller/HVRGoldMineController.h"
 #include "controller/HVRGuideController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -194,6 +196,7 @@ void HVRBuildingScene::onShowTalkView(Ref*) {
 void HVRBuildingScene::getScienceData() {
     noteLater("getScienceData");
     if (!HVRGlobalData::shared()->science.initialised) (new ScienceDataInitCommand())->sendAndRelease();
+    HVRActivityController::getInstance()->loginEventData();
     recordGaid();
     HVRGameController::getInstance()->recordPushData();
 }
@@ -208,6 +211,18 @@ void HVRBuildingScene::recordGaid() {
     if (!HVRAdConsent::mayReport()) return;
     data->recordedGaid = data->gaid;
     (new UserBindGaidCommand(data->gaid))->sendAndRelease();
+}
+
+void HVRBuildingScene::getFriendsData() {
+    noteLater("getFriendsData");
+    HVRGoldMineController* mine = HVRGoldMineController::getInstance();
+    if (!mine->friendSwitch) return;
+    if (!mine->friendsLoaded) {
+        mine->startGetFriendsData();
+        return;
+    }
+    mine->checkHasNewApplyForMe();
+    if (!mine->isIdle()) setWaitKugongCount(mine->getHelpCount() + 1);
 }
 
 // --- timed task activities ---

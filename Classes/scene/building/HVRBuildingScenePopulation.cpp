@@ -368,6 +368,68 @@ void HVRBuildingScene::showExploreBaseEffect(int n) {
     else onMoveToPos(at.x - 500, at.y, 2, 2.0f, 0.3f, true, true);
 }
 
+// --- base stages ---
+
+void HVRBuildingScene::playCityTimeline(const char* name) {
+    if (!m_mapLayer) return;
+    for (Node* child : m_mapLayer->getChildren()) {
+        auto* manager = dynamic_cast<AnimationManager*>(child->getUserObject());
+        if (manager && manager->getSequenceId(name) >= 0) {
+            manager->runAnimationsForSequenceNamed(name);
+            return;
+        }
+    }
+}
+
+void HVRBuildingScene::showFixBase(float) {
+    guideBuild(0);
+    showBaseBuildingByLv(1);
+    scheduleOnce([this](float dt) { raisingFlag(dt); }, 1.0f, "HVRBuildingScene::raisingFlag");
+}
+
+void HVRBuildingScene::showBaseLv2(float) { showBaseBuildingByLv(2); }
+
+void HVRBuildingScene::showBaseLv3(float) {
+    showBaseBuildingByLv(3);
+    if (!HVRGuideController::getInstance()->isInSkip())
+        scheduleOnce([this](float dt) { moveToBadShip(dt); }, 0.5f, "HVRBuildingScene::moveToBadShip");
+}
+
+void HVRBuildingScene::showBaseFromLv2(float) {
+    showBaseBuildingByLv(2);
+    exploreBaseByState(3);
+    playCityTimeline("base3effect");
+    scheduleOnce([this](float dt) { showBaseLv3(dt); }, 2.0f, "HVRBuildingScene::showBaseLv3");
+}
+
+void HVRBuildingScene::playExploreBaseEffect(int stage) {
+    m_exploreBaseStages.push_back(stage);
+    if (stage == 2) {
+        exploreBaseByState(2);
+        playCityTimeline("base2effect");
+        scheduleOnce([this](float dt) { showBaseLv2(dt); }, 2.0f, "HVRBuildingScene::showBaseLv2");
+    } else if (stage == 3) {
+        exploreBaseByState(3);
+        playCityTimeline("base3effect");
+        scheduleOnce([this](float dt) { showBaseLv3(dt); }, 2.0f, "HVRBuildingScene::showBaseLv3");
+    }
+    HVRGuideController::getInstance()->next(0);
+}
+
+void HVRBuildingScene::playExploreAll(float) {
+    if (m_exploreEffectCounter <= 1) {
+        exploreBaseByState(2);
+        playCityTimeline("base2effect");
+        scheduleOnce([this](float dt) { showBaseFromLv2(dt); }, 2.0f, "HVRBuildingScene::showBaseFromLv2");
+    } else if (m_exploreEffectCounter == 2) {
+        exploreBaseByState(3);
+        playCityTimeline("base3effect");
+        scheduleOnce([this](float dt) { showBaseLv3(dt); }, 2.0f, "HVRBuildingScene::showBaseLv3");
+    } else {
+        HVRGuideController::getInstance()->next(0);
+    }
+}
+
 // --- the landing ---
 
 void HVRBuildingScene::showTroop() {
@@ -404,6 +466,11 @@ void HVRBuildingScene::updateAllBuildingsColor() {
         if (!sprite) break;
         sprite->setColor(colour);
     }
+}
+
+void HVRBuildingScene::updateBuildingColorById(int buildingKey, int colour) {
+    m_colouredBuildings.push_back({buildingKey, colour});
+    if (HVRBuilding* node = getBuildingNode(buildingKey)) node->setColor(colour);
 }
 
 void HVRBuildingScene::changeBuildingColors(float) {

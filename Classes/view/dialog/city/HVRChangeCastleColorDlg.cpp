@@ -1,0 +1,33 @@
+#include "view/dialog/city/HVRChangeCastleColorDlg.h"
+
+#include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/GUI/HVRBindMember.h"
+
+using namespace engine;
+
+HVRChangeCastleColorDlg* HVRChangeCastleColorDlg::create(int itemId) {
+    auto* dialog = new (std::nothrow) HVRChangeCastleColorDlg();
+    if (!dialog) return nullptr;
+    return autoreleasedOrNull(dialog, dialog->init(itemId));
+}
+
+bool HVRChangeCastleColorDlg::init(int itemId) {
+    if (!HVRBaseDialog::init()) return false;
+    m_itemId = itemId;
+    if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
+    return true;
+}
+
+SelectorResolver::MenuItemHandler HVRChangeCastleColorDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
+    return {};
+}
+
+SelectorResolver::ControlHandler HVRChangeCastleColorDlg::onResolveCCBCCControlSelector(Ref*, const std::string&) {
+    return {};
+}
+
+bool HVRChangeCastleColorDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
+    HVR_BIND_TARGET_CHECK();
+    HVR_BIND_MEMBER("m_listNode", Node*, m_listNode);
+    return false;
+}
