@@ -4,9 +4,12 @@
 #include <fstream>
 #include <string>
 
+#include "Ext/HVRMathUtils.h"
 #include "city/CityFixture.h"
+#include "controller/HVRZombieConfig.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "scene/building/HVRZombieManager.h"
 #include "support/Pump.h"
 
 // The city scene on the city fixture: building types with their layouts under the test's
@@ -41,6 +44,26 @@ protected:
                 {"class": "Sprite", "member": "m_spr", "properties": {"frame": "body.png", "position": [10, 20]}},
                 {"class": "Sprite", "properties": {"frame": "roof.png", "position": [30, 40]}}]},
             {"class": "Node", "member": "m_touchNode", "properties": {"size": [300, 200]}}]}})";
+    }
+
+    // One zombie kind walking one road of two points, every kill paying gold (draws fixed at 0.25),
+    // with its walking frames.
+    void writeOneRoadZombies() const {
+        HVRMathUtils::resetRandomCounter();
+        HVRZombieManager::setRandomSource([] { return 0.25; });
+        std::filesystem::create_directories(writableDir + "local");
+        std::ofstream(writableDir + HVRZombieConfig::kFile)
+            << "<Database><Group name=\"zombie_event\">"
+               "<ItemSpec id=\"1000\" delay=\"0\" groupcount=\"5\" max=\"1\" part1=\"0\" speed=\"30\""
+               " resource=\"zombie1\" road1=\"3001\" reward_item=\"200001\" reward_limit=\"5,5,5\""
+               " reward_rate=\"0,1,0\" reward_diamond=\"1,1,40\" reward_resources1=\"3|100\"/>"
+               "<ItemSpec id=\"3001\" position=\"1000,1000|1300,1000\" action=\"move\"/>"
+               "</Group></Database>";
+        for (const char* way : {"_N_move_", "_S_move_", "_W_move_"})
+            for (int i = 0; i <= 8; ++i)
+                engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+                    engine::SpriteFrame::create(kTexture, engine::Rect(0, 0, 60, 80)),
+                    std::string("zombie1") + way + std::to_string(i) + ".png");
     }
 
     // A scene of the mode entered on the running scene, its sheets loaded.

@@ -19,20 +19,7 @@ class ZombieSceneTest : public CitySceneTest {
 protected:
     void SetUp() override {
         CitySceneTest::SetUp();
-        HVRMathUtils::resetRandomCounter();
-        HVRZombieManager::setRandomSource([] { return 0.25; });
-        std::filesystem::create_directories(writableDir + "local");
-        std::ofstream(writableDir + HVRZombieConfig::kFile)
-            << "<Database><Group name=\"zombie_event\">"
-               "<ItemSpec id=\"1000\" delay=\"0\" groupcount=\"5\" max=\"1\" part1=\"0\" speed=\"30\""
-               " resource=\"zombie1\" road1=\"3001\" reward_item=\"200001\" reward_limit=\"5,5,5\""
-               " reward_rate=\"0,1,0\" reward_diamond=\"1,1,40\" reward_resources1=\"3|100\"/>"
-               "<ItemSpec id=\"3001\" position=\"1000,1000|1300,1000\" action=\"move\"/>"
-               "</Group></Database>";
-        for (const char* way : {"_N_move_", "_S_move_", "_W_move_"})
-            for (int i = 0; i <= 8; ++i)
-                SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 60, 80)),
-                                                                std::string("zombie1") + way + std::to_string(i) + ".png");
+        writeOneRoadZombies();
         data()->playerInfo.setClickZombieRw(nullptr);
         putBuilding(400000, 0, 5, "main");
     }
