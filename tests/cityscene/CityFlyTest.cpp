@@ -299,12 +299,8 @@ TEST_F(CityFlyTest, AKilledZombiesGoldFliesToTheBar) {
     pumpUntil([city] { return city->isBuildingsReady(); }, 10);
     HVRZombieManager* manager = city->addZombieManager();
     ASSERT_NE(manager, nullptr);
-    ASSERT_TRUE(pumpUntil([manager] { return !manager->getWalkers().empty(); }, 5));
-    step();
-    Node* zombie = manager->getWalkers().front().node.get();
-    Touch touch;
-    touch.setTouchInfo(0, manager->convertToWorldSpace(zombie->getPosition()), true);
-    ASSERT_TRUE(manager->onClick(&touch));
+    Node* zombie = tapFirstZombie(manager);
+    ASSERT_NE(zombie, nullptr);
     // 10 gold, sent as 1000: ten icons of gold.
     const std::vector<HVRFlyTip*> flying = tips();
     ASSERT_EQ(flying.size(), 10u);

@@ -66,6 +66,17 @@ protected:
                     std::string("zombie1") + way + std::to_string(i) + ".png");
     }
 
+    // Waits for the manager's first walker and taps it; the tapped zombie, or null when the tap
+    // was not taken.
+    engine::Node* tapFirstZombie(HVRZombieManager* manager) {
+        if (!pumpUntil([manager] { return !manager->getWalkers().empty(); }, 5)) return nullptr;
+        step();
+        engine::Node* zombie = manager->getWalkers().front().node.get();
+        engine::Touch touch;
+        touch.setTouchInfo(0, manager->convertToWorldSpace(zombie->getPosition()), true);
+        return manager->onClick(&touch) ? zombie : nullptr;
+    }
+
     // A scene of the mode entered on the running scene, its sheets loaded.
     HVRBuildingScene* enterCity(int mode = 1) {
         HVRBuildingScene* city = HVRBuildingScene::create(mode);

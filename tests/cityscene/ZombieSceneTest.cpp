@@ -67,12 +67,8 @@ TEST_F(ZombieSceneTest, AKilledZombiesGoldFliesFromItThroughTheCity) {
     ASSERT_NE(city, nullptr);
     HVRZombieManager* manager = city->addZombieManager();
     ASSERT_NE(manager, nullptr);
-    ASSERT_TRUE(pumpUntil([manager] { return !manager->getWalkers().empty(); }, 5));
-    step();
-    Node* zombie = manager->getWalkers().front().node.get();
-    Touch touch;
-    touch.setTouchInfo(0, manager->convertToWorldSpace(zombie->getPosition()), true);
-    ASSERT_TRUE(manager->onClick(&touch));
+    Node* zombie = tapFirstZombie(manager);
+    ASSERT_NE(zombie, nullptr);
     // 0.25 x the largest gold, 40: 10 gold, which the city's gold flight shows divided by 100.
     ASSERT_EQ(city->itemFlyOuts().size(), 1u);
     EXPECT_EQ(city->itemFlyOuts()[0].node.get(), zombie);

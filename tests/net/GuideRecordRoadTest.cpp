@@ -22,13 +22,7 @@ protected:
 
     void SetUp() override {
         CityRoadFixture::SetUp();
-        HVRGlobalData* data = HVRGlobalData::shared();
-        data->publishRegion = "market_global";
-        data->playerInfo.uid = "u1";
-        data->playerInfo.level = 1;
-        data->playerInfo.exp = 0;
-        data->resources.wood = 8000;
-        data->resources.food = 8000;
+        makeFreshTutorialAccount();
     }
 
     // The "id" of every "stat.tt" frame the server received, in order.

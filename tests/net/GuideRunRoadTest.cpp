@@ -44,14 +44,7 @@ protected:
 
     void SetUp() override {
         CityRoadFixture::SetUp();
-        // A fresh account on a market region.
-        HVRGlobalData* data = HVRGlobalData::shared();
-        data->publishRegion = "market_global";
-        data->playerInfo.uid = "u1";
-        data->playerInfo.level = 1;
-        data->playerInfo.exp = 0;
-        data->resources.wood = 8000;
-        data->resources.food = 8000;
+        makeFreshTutorialAccount();
         SpriteFrameCache::getInstance()->addSpriteFrame(
             SpriteFrame::create("guide_figures.png", Rect(0, 0, 200, 500)), "guide_woman.png");
     }

@@ -5,6 +5,7 @@
 
 #include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
+#include "model/HVRGlobalData.h"
 
 // A short new-player tutorial as game-database step records, first step "4070100": dialogue, an
 // explanation card, a framed building ("MC_400000"), a ring button, a "lag" step, a cartoon, an
@@ -41,4 +42,16 @@ inline std::vector<std::string> recordedGuideSteps() {
         for (const auto& command : *queue)
             if (command->getCommand() == "stat.tt") ids.push_back(command->getData()->valueForKey("id")->getString());
     return ids;
+}
+
+// A fresh account of a market region, as the new-player tutorial wants it: uid "u1", level 1 with
+// no experience, 8000 wood and food.
+inline void makeFreshTutorialAccount() {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->publishRegion = "market_global";
+    data->playerInfo.uid = "u1";
+    data->playerInfo.level = 1;
+    data->playerInfo.exp = 0;
+    data->resources.wood = 8000;
+    data->resources.food = 8000;
 }
