@@ -1,4 +1,5 @@
 #include "view/HVRGameUI.h"
+#include "view/HVRGameUIHelpers.h"
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@
 #include "view/HVRGameUIGold.h"
 
 using namespace engine;
+using namespace gameui;
 
 void HVRGameUI::initSingleton() {
     const Size window = Director::getInstance()->getWinSize();
@@ -84,10 +86,6 @@ void HVRGameUI::showFlyCBView(int exp, int power) {
     setPendingPowerGain(power);
     if (m_flyCBuildView) m_flyCBuildView->onShowInfo(exp, power);
 }
-
-Vec2 HVRGameUI::getHeadPicWorldPoint() const { return m_headPic->convertToWorldSpace(Vec2::ZERO); }
-
-Vec2 HVRGameUI::getStoreWorldPoint() const { return m_storeBtn->convertToWorldSpace(Vec2::ZERO); }
 
 Node* HVRGameUI::getResourceIcon(int type) const {
     switch (type) {
@@ -126,7 +124,6 @@ constexpr char kUpdateTimeKey[] = "updateTime";
 constexpr char kEnterFrameKey[] = "onEnterFrame";
 constexpr char kZombieAttackKey[] = "ZombieAttack";
 constexpr char kZombieAttackWinKey[] = "ZombieAttackWin";
-constexpr char kConfirmSound[] = "ui_confirm";
 constexpr int kFirstLeaderPointBackoff = 5;
 constexpr int kMaxLeaderPointBackoff = 300;
 constexpr int kParticleHolderTag = 99;
@@ -134,44 +131,6 @@ constexpr int kFireIconTag = 88;
 constexpr int kRewardParticlesTag = 10086;
 constexpr int kBatchCapacity = 29;
 constexpr int kKingOfficer = 216000;
-
-std::string text(const char* key) {
-    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
-    return table ? table->getObjectByKey(key) : std::string();
-}
-
-std::string text(const char* key, const std::string& argument) {
-    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
-    const std::string filled = table ? table->getObjectByKey(key, {argument}) : std::string();
-    return filled.empty() ? argument : filled;  // a missing text shows the value itself
-}
-
-void setShown(Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-bool shown(Node* node) { return node && node->isVisible(); }
-
-void setString(Label* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
-void setString(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
-int currentSceneId() { return HVRSceneController::getInstance()->getCurrentSceneId(); }
-
-int mainCityLevel() { return HVRBuildingController::getInstance()->getMainCityLv(true); }
-
-bool hostChatShowing() { return HVRGlobalData::shared()->nativeMailSwitch == 1 && ChatServiceTarvel::isChatShowing; }
-
-void playConfirm() { HVRSoundController::sharedSound()->playEffects(kConfirmSound); }
-
-void postGuide(const char* action) {
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
-                                                                        String::create(action));
-}
 
 // The picture of a frame; until its sheet is loaded an empty sprite stands for it. Either way it
 // carries the frame's name.
@@ -190,8 +149,6 @@ Node* rewardParticles(const char* first, const char* second) {
     HVRParticleController::addParticleTo(holder, second);
     return holder;
 }
-
-std::string joinGuideKey() { return HVRGlobalData::shared()->playerInfo.uid + "alliance_sanbuqu"; }
 
 }  // namespace
 
@@ -262,13 +219,6 @@ void HVRGameUI::readJoinGuideStage() {
     } else if (static_cast<unsigned>(stored) < 2) {
         joinGuideStage = 2;
     }
-}
-
-void HVRGameUI::saveSanBuQuStage(int stage) {
-    joinGuideStage = stage;
-    UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey(joinGuideKey(), stage);
-    store->flush();
 }
 
 bool HVRGameUI::init(const Size& size) {
@@ -380,18 +330,6 @@ bool HVRGameUI::init(const Size& size) {
     if (m_popupReturnBtn) m_popupReturnBtn->setTouchPriority(0);
     registerTouch();
     return true;
-}
-
-void HVRGameUI::placeForeGuideEffect() {
-    Sprite* effect = m_foreGuideEffectSpr.get();
-    if (!effect || !effect->getParent() || !effect->getTexture()) return;
-    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(effect->getTexture(), kBatchCapacity);
-    if (!batch) return;
-    Node* parent = effect->getParent();
-    const int z = effect->getLocalZOrder();
-    effect->removeFromParent();  // the holder keeps it
-    batch->addChild(effect);
-    parent->addChild(batch, z);
 }
 
 void HVRGameUI::registerTouch() {
@@ -1171,13 +1109,6 @@ void HVRGameUI::onFaveBtnClick() {
     if (HVRFavoriteList* list = HVRFavoriteList::create()) HVRDialogController::getInstance()->addDialogInView(list, true);
 }
 
-void HVRGameUI::onAchievementClick(Ref*, Control::EventType) {}
-void HVRGameUI::onLoginRewardBtnClick(Ref*, Control::EventType) {}
-void HVRGameUI::onShowCountryView(Ref*, Control::EventType) {}
-void HVRGameUI::onGeneralGambleClick(Ref*, Control::EventType) {}
-void HVRGameUI::onGCMRewardClick(Ref*, Control::EventType) {}
-void HVRGameUI::onEquipBagBtnClick(Ref*, Control::EventType) {}
-void HVRGameUI::onEquipCrtBtnClick(Ref*, Control::EventType) {}
 void HVRGameUI::onCDExpansion(Ref*, Control::EventType) {
     onCancelMoveBuild();
     const bool collapsed = shown(m_sprExpansion.get());
@@ -1185,71 +1116,7 @@ void HVRGameUI::onCDExpansion(Ref*, Control::EventType) {
     setShown(m_sprPack.get(), collapsed);
     onCreateCropSceneUI();
 }
-void HVRGameUI::onMailClick(Ref*, Control::EventType) {}
-void HVRGameUI::onActivityClick(Ref*, Control::EventType) {}
-void HVRGameUI::onVipBtnClick(Ref*, Control::EventType) {}
-void HVRGameUI::onFaceClick(Ref*, Control::EventType) {}
-void HVRGameUI::onStatusClick(Ref*, Control::EventType) {}
-void HVRGameUI::onWriteMailBtnClick(Ref*, Control::EventType) {}
-void HVRGameUI::onCancelDelMailClick(Ref*, Control::EventType) {}
-void HVRGameUI::onDelAllMailClick(Ref*, Control::EventType) {}
-void HVRGameUI::onDelMailOPClick(Ref*, Control::EventType) {}
 void HVRGameUI::onCloseNodeClick(Ref*, Control::EventType) { onCancelMoveBuild(); }
-void HVRGameUI::onDaibiBtnClick(Ref*, Control::EventType) {}
-void HVRGameUI::onJoinAllianceBtnClick(Ref*, Control::EventType) {}
-void HVRGameUI::onGotoInstallEqumClick(Ref*, Control::EventType) {}
-
-// Side column and side entries.
-
-void HVRGameUI::createShowNode(Node* node) {
-    if (!node) return;
-    HVRShowNode* entry = HVRShowNode::create(node);
-    entry->setShow(false);
-    m_sideEntries[++m_sideEntryCount] = entry;
-}
-
-void HVRGameUI::showNode(bool show, Node* node) {
-    if (!node) return;
-    int index = 0;
-    for (auto& item : m_sideEntries) {
-        HVRShowNode* entry = item.second.get();
-        if (entry->getNode() == node) entry->setShow(show);
-        if (entry->isShow()) entry->setIndex(index++);
-    }
-}
-
-void HVRGameUI::clearShowNode() {
-    m_sideEntries.clear();
-    m_sideEntryCount = 0;
-}
-
-bool HVRGameUI::canShowActBtn(int type) const {
-    const bool quiet = HVRDialogController::getInstance()->getCurrDlgCount() == 0 &&
-                       currentSceneId() == HVRSceneController::kCitySceneId;
-    switch (type) {
-    case 0: return quiet && !HVRGuideController::getInstance()->needGuide();
-    case 1: return quiet && !HVRGuideController::getInstance()->isInTutorial();
-    case 2: return quiet && HVRGoldMineController::getInstance()->canGetReward();
-    default: return true;
-    }
-}
-
-void HVRGameUI::guideEnd(Ref*) {
-    setShown(m_kefuHelpBG.get(), canShowActBtn(0));
-    setShown(m_onlineRewardNode.get(), canShowActBtn(1));
-    setShown(m_qiantingNode.get(), canShowActBtn(2));
-}
-
-void HVRGameUI::resetKingsGiftNodePos() {
-    if (!m_kingsGiftNode || !m_fireNode) return;
-    const float above = (shown(m_fireNode.get()) ? 80.f : 0.f) + (shown(m_watchNode.get()) ? 80.f : 0.f);
-    m_kingsGiftNode->setPositionY(above + m_fireNode->getPositionY());
-    m_kingsGiftNode->setVisible(HVRGlobalData::shared()->playerInfo.officer == std::to_string(kKingOfficer));
-}
-
-void HVRGameUI::setGoogleNodeVisible(bool visible) { setShown(m_googleNode.get(), visible); }
-
-void HVRGameUI::setActivityStatus() { setShown(m_limitActNode.get(), false); }
 
 // One-second passes.
 

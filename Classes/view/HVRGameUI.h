@@ -122,12 +122,6 @@ public:
     // Into a batch of the same texture (searched from the last), else a new one under m_questRecNode.
     void addParticleToBatch(engine::ParticleSystemQuad* particle);
     const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getParticleBatches() const { return m_particleBatches; }
-    // The invitation panel's refresh; comes with the alliance entries.
-    void updateAllianceInvites(engine::Ref* object) {
-        (void)object;
-        ++m_allianceInviteRefreshes;
-    }
-    int allianceInviteRefreshes() const { return m_allianceInviteRefreshes; }
 
     // Frames: per scene id of the scene controller, per dialog mode (PopupFrameMode 0 to 12).
     void onSceneChanged(engine::Ref* object);
@@ -456,59 +450,6 @@ public:
     static const std::vector<std::pair<std::string, Observer>>& observerTable();
     void setTestFBFlame(engine::Ref*) { setTestFBFlame(); }
 
-    // Side column (registered in init) and side entries.
-    void createShowNode(engine::Node* node);
-    // Shows or hides a registered entry and stacks the shown ones 100 points apart from y 347.
-    void showNode(bool show, engine::Node* node);
-    void clearShowNode();
-    const std::map<int, HVRSafeObject<HVRShowNode>>& getSideEntries() const { return m_sideEntries; }
-    // 0 support, 1 online reward, 2 gold mine reward: only in the own city with no dialog open.
-    bool canShowActBtn(int type) const;
-    // The king's gift entry above the fire and watchtower entries, shown to the king only.
-    void resetKingsGiftNodePos();
-    void setGoogleNodeVisible(bool visible);
-    void changeGoogleSignState() { ++m_googleSignChecks; }
-    void setActivityStatus();
-    void resetRepayActivity(bool show) { m_repayActivityShown = show; }
-    void resetDailyActivity(bool show) { m_dailyActivityShown = show; }
-    bool repayActivityShown() const { return m_repayActivityShown; }
-    bool dailyActivityShown() const { return m_dailyActivityShown; }
-    void resetGoldActivityBox(engine::Ref*) { ++m_goldActivityBoxResets; }
-    void refreshRepayIcon(engine::Ref*) { resetRepayActivity(true); }
-    void guideEnd(engine::Ref* object);
-    void updateActivityEvent(engine::Ref*) {}
-    void setLotteryNodeVisible(bool) {}
-    void setTestFBNodeVisible(bool) {}
-    void updateForeGuide() { ++m_foreGuideUpdates; }
-    int foreGuideUpdates() const { return m_foreGuideUpdates; }
-    // Chat line, mail badge, alliance entries and support warning; counted until they come.
-    void showKefuWarn(engine::Ref* object) { (void)object; ++m_kefuWarnChecks; }
-    void updateMailNum(engine::Ref*) { ++m_mailNumRefreshes; }
-    void updateHelpData(engine::Ref*) { ++m_helpDataRefreshes; }
-    void updateChatInfo(int channel) { m_chatChannel = channel; }
-    void showChatNoMsg() {}
-    int mailNumRefreshes() const { return m_mailNumRefreshes; }
-    int helpDataRefreshes() const { return m_helpDataRefreshes; }
-    // The invitation panel's pieces: the icon of invitation i, its fade-in and fade-out.
-    void allianceIcon(engine::Node* node, int index) {
-        (void)node;
-        m_invitesShown.push_back(index);
-    }
-    void playInvitesFadeIn() { ++m_invitesFadeIns; }
-    // The slide-out ends the panel's play.
-    void playInvitesFadeOut() {
-        ++m_invitesFadeOuts;
-        joinGuidePlaying = false;
-    }
-    // Invitation positions slid in, in order.
-    const std::vector<int>& invitesShown() const { return m_invitesShown; }
-    int invitesFadeIns() const { return m_invitesFadeIns; }
-    // Attack alert frame and social feed result; counted until they come.
-    void onShowFrameEff(engine::Ref*) { ++m_frameEffShows; }
-    void onHideFrameEff(engine::Ref*) { ++m_frameEffHides; }
-    void pushFeedSuccess(engine::Ref*) {}
-    int frameEffShows() const { return m_frameEffShows; }
-    int frameEffHides() const { return m_frameEffHides; }
 
 private:
     void registerTouch();
@@ -530,19 +471,6 @@ private:
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;  ///< retained
     std::map<int, HVRSafeObject<HVRShowNode>> m_sideEntries;
     int m_sideEntryCount = 0;
-    int m_googleSignChecks = 0;
-    bool m_repayActivityShown = false;
-    bool m_dailyActivityShown = false;
-    int m_goldActivityBoxResets = 0;
-    int m_foreGuideUpdates = 0;
-    int m_kefuWarnChecks = 0;
-    int m_mailNumRefreshes = 0;
-    int m_helpDataRefreshes = 0;
-    std::vector<int> m_invitesShown;
-    int m_invitesFadeIns = 0;
-    int m_invitesFadeOuts = 0;
-    int m_frameEffShows = 0;
-    int m_frameEffHides = 0;
 
 public:
     // --- Build-queue column, building move bar and avatar refresh ---
@@ -694,6 +622,115 @@ public:
     // The parent of the flight icons ("m_collectNode"); the fly tips draw in getWoodBatch().
     engine::Node* getFlyLayer() const { return m_collectNode.get(); }
 
+    // ===== Side entries, event icons and the main-screen buttons =====
+    // Side column (registered in init) and side entries.
+    void createShowNode(engine::Node* node);
+    // Shows or hides a registered entry and stacks the shown ones 100 points apart from y 347.
+    void showNode(bool show, engine::Node* node);
+    void clearShowNode();
+    const std::map<int, HVRSafeObject<HVRShowNode>>& getSideEntries() const { return m_sideEntries; }
+    // 0 support, 1 online reward, 2 gold mine reward: only in the own city with no dialog open.
+    bool canShowActBtn(int type) const;
+    // The king's gift entry above the fire and watchtower entries, shown to the king only.
+    void resetKingsGiftNodePos();
+    void setGoogleNodeVisible(bool visible);
+    void changeGoogleSignState() { ++m_googleSignChecks; }
+    void setActivityStatus();
+    void resetRepayActivity(bool show) { m_repayActivityShown = show; }
+    void resetDailyActivity(bool show) { m_dailyActivityShown = show; }
+    bool repayActivityShown() const { return m_repayActivityShown; }
+    bool dailyActivityShown() const { return m_dailyActivityShown; }
+    void resetGoldActivityBox(engine::Ref*) { ++m_goldActivityBoxResets; }
+    void refreshRepayIcon(engine::Ref*) { resetRepayActivity(true); }
+    void guideEnd(engine::Ref* object);
+    void updateActivityEvent(engine::Ref*) {}
+    void setLotteryNodeVisible(bool) {}
+    void setTestFBNodeVisible(bool) {}
+
+private:
+    int m_googleSignChecks = 0;
+    bool m_repayActivityShown = false;
+    bool m_dailyActivityShown = false;
+    int m_goldActivityBoxResets = 0;
+
+public:
+    // ===== end: Side entries, event icons and the main-screen buttons =====
+
+    // ===== Chat line, mail badge, alliance entries and support warning =====
+    // The invitation panel's refresh; comes with the alliance entries.
+    void updateAllianceInvites(engine::Ref* object) {
+        (void)object;
+        ++m_allianceInviteRefreshes;
+    }
+    int allianceInviteRefreshes() const { return m_allianceInviteRefreshes; }
+    // Chat line, mail badge, alliance entries and support warning; counted until they come.
+    void showKefuWarn(engine::Ref* object) { (void)object; ++m_kefuWarnChecks; }
+    void updateMailNum(engine::Ref*) { ++m_mailNumRefreshes; }
+    void updateHelpData(engine::Ref*) { ++m_helpDataRefreshes; }
+    void updateChatInfo(int channel) { m_chatChannel = channel; }
+    void showChatNoMsg() {}
+    int mailNumRefreshes() const { return m_mailNumRefreshes; }
+    int helpDataRefreshes() const { return m_helpDataRefreshes; }
+    // The invitation panel's pieces: the icon of invitation i, its fade-in and fade-out.
+    void allianceIcon(engine::Node* node, int index) {
+        (void)node;
+        m_invitesShown.push_back(index);
+    }
+    void playInvitesFadeIn() { ++m_invitesFadeIns; }
+    // The slide-out ends the panel's play.
+    void playInvitesFadeOut() {
+        ++m_invitesFadeOuts;
+        joinGuidePlaying = false;
+    }
+    // Invitation positions slid in, in order.
+    const std::vector<int>& invitesShown() const { return m_invitesShown; }
+    int invitesFadeIns() const { return m_invitesFadeIns; }
+
+private:
+    int m_kefuWarnChecks = 0;
+    int m_mailNumRefreshes = 0;
+    int m_helpDataRefreshes = 0;
+    std::vector<int> m_invitesShown;
+    int m_invitesFadeIns = 0;
+    int m_invitesFadeOuts = 0;
+    int m_allianceInviteRefreshes = 0;
+
+public:
+    // ===== end: Chat line, mail badge, alliance entries and support warning =====
+
+    // ===== Equipment hint, attack alert frame and small dialogs =====
+    // Attack alert frame and social feed result; counted until they come.
+    void onShowFrameEff(engine::Ref*) { ++m_frameEffShows; }
+    void onHideFrameEff(engine::Ref*) { ++m_frameEffHides; }
+    void pushFeedSuccess(engine::Ref*) {}
+    int frameEffShows() const { return m_frameEffShows; }
+    int frameEffHides() const { return m_frameEffHides; }
+
+private:
+    int m_frameEffShows = 0;
+    int m_frameEffHides = 0;
+
+public:
+    // ===== end: Equipment hint, attack alert frame and small dialogs =====
+
+    // ===== Forecast guide entry =====
+    void updateForeGuide() { ++m_foreGuideUpdates; }
+    int foreGuideUpdates() const { return m_foreGuideUpdates; }
+
+private:
+    int m_foreGuideUpdates = 0;
+
+public:
+    // ===== end: Forecast guide entry =====
+
+    // ===== Reward flights =====
+    // getHeadPicWorldPoint, getStoreWorldPoint and storeScale are declared above.
+
+private:
+
+public:
+    // ===== end: Reward flights =====
+
 private:
     HVRGameUI() = default;
     // A new singleton fills the window and marks the display as made; its end takes it off the
@@ -710,7 +747,6 @@ private:
     engine::Vec2 m_upNodeHome, m_mainControlHome, m_questNodeHome;
     int m_questRectTicks = 0;
     int m_refreshInits = 0;
-    int m_allianceInviteRefreshes = 0;
     int m_leaderPointBackoff = 0;   ///< seconds between asks; grows while asks go unanswered
     int m_leaderPointWait = 0;      ///< seconds left before the next ask
     bool m_leaderPointAsked = false;
