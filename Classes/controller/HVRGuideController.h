@@ -44,8 +44,6 @@ public:
     // amount) to fly in.
     void buildingUpdate(int buildingKey) { m_updatedBuildings.push_back(buildingKey); }
     const std::vector<int>& getUpdatedBuildings() const { return m_updatedBuildings; }
-    void forceRefreshForeGuide(const std::string&) { ++m_foreGuideRefreshes; }
-    int foreGuideRefreshes() const { return m_foreGuideRefreshes; }
     void flyBuildingGuideReward(const std::vector<std::pair<std::string, int64_t>>& rewards) {
         m_guideRewards = rewards;
     }
@@ -163,9 +161,7 @@ public:
     bool getWorldRequest() const { return m_worldRequest; }
     void setWorldRequest(bool on) { m_worldRequest = on; }
 
-    // Forecast, building, level-up and research guides: recorded until those guides are built.
-    void initForeGuide() { ++m_foreGuideInits; }
-    int foreGuideInits() const { return m_foreGuideInits; }
+    // Building, level-up and research guides: recorded until those guides are built.
     void initBuildingGuide() { ++m_buildingGuideInits; }
     int buildingGuideInits() const { return m_buildingGuideInits; }
 
@@ -194,6 +190,13 @@ public:
     // The target the search found (retained until released); null when none.
     engine::Node* getGuideTarget() const { return m_guideTarget.get(); }
     void releaseGuideTarget() { m_guideTarget = nullptr; }
+
+    // ===== Forecast guide =====
+    void forceRefreshForeGuide(const std::string&) { ++m_foreGuideRefreshes; }
+    int foreGuideRefreshes() const { return m_foreGuideRefreshes; }
+    void initForeGuide() { ++m_foreGuideInits; }
+    int foreGuideInits() const { return m_foreGuideInits; }
+    // ===== end: Forecast guide =====
 
 private:
     bool m_inQuestGuide = false;

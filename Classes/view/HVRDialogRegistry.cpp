@@ -286,6 +286,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The castle-colour picker the city opens for a castle-colour item.
     entries.push_back({"HVRChangeCastleColorDlg", HVRChangeCastleColorDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeCastleColorDlg::create(0); }, ""});
+    entries.push_back(standIn("IconDailyActivities", "the daily activities"));
     return entries;
 }
 
