@@ -57,12 +57,6 @@ void HVRGameUI::initSingleton() {
     const Size window = Director::getInstance()->getWinSize();
     readJoinGuideStage();
     init(window);
-    m_headPic = Node::create();
-    m_headPic->setPosition(50, window.height - 50);
-    addChild(m_headPic);
-    m_storeBtn = Node::create();
-    m_storeBtn->setPosition(window.width - 60, 60);
-    addChild(m_storeBtn);
     HVRGlobalData::shared()->hudCreated = true;
 }
 

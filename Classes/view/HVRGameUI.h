@@ -41,7 +41,7 @@ public:
     // The world point of the head picture, where reward icons fly.
     engine::Vec2 getHeadPicWorldPoint() const;
     // The store button (reward pictures fly to it and make it pulse) and its world point.
-    engine::Node* getStoreBtn() const { return m_storeBtn; }
+    engine::Node* getStoreBtn() const { return m_store.get(); }
     engine::Vec2 getStoreWorldPoint() const;
     // The counter icon of a resource (0 wood, 1 stone, 2 iron, 3 food); null for other types.
     engine::Node* getResourceIcon(int type) const;
@@ -699,10 +699,24 @@ public:
     // ===== end: Chat line, mail badge, alliance entries and support warning =====
 
     // ===== Equipment hint, attack alert frame and small dialogs =====
-    // Attack alert frame and social feed result; counted until they come.
-    void onShowFrameEff(engine::Ref*) { ++m_frameEffShows; }
-    void onHideFrameEff(engine::Ref*) { ++m_frameEffHides; }
-    void pushFeedSuccess(engine::Ref*) {}
+    // Slides the hint of better equipment in (from x -127) and highlights its button.
+    void showBetterEqum(const std::string& uuid);
+    void betterEqumCallBack(engine::Ref* object);
+    // Observer of "enemy_info_change" (and onEnter): the red frame is rebuilt, only for warning
+    // kinds 0, 4, 8, 9 and 13. onHideFrameEff (onExit) takes it away.
+    void onShowFrameEff(engine::Ref* object);
+    void onHideFrameEff(engine::Ref* object);
+    static bool isFrameWarningKind(int kind);
+    // Observer of "MFBFeedDialogResult": the thanks hint 0.1 s later.
+    void pushFeedSuccess(engine::Ref* object);
+    void delayShowTip(float);
+    // The new-player help entry asks before it hides itself for good.
+    void showHideNewUserHelpDialog();
+    void sureToHideNewUserHelp();
+    // The login lottery: "ui_confirm", a building move is cancelled, the dialog places itself.
+    void openLoginRewardDlg();
+    // The equipment id last offered by the hint.
+    std::string hintEquipmentId;
     int frameEffShows() const { return m_frameEffShows; }
     int frameEffHides() const { return m_frameEffHides; }
 
@@ -724,7 +738,41 @@ public:
     // ===== end: Forecast guide entry =====
 
     // ===== Reward flights =====
-    // getHeadPicWorldPoint, getStoreWorldPoint and storeScale are declared above.
+    // getHeadPicWorldPoint, getStoreWorldPoint and storeScale are declared above; both points are
+    // computed at each call, so that they follow the bars as they slide.
+    // One icon of a flight: its kind ("Box", "Gold", "Food", "Wood", "Exp"), picture, amount
+    // text and the kind number of its resource-bar flight.
+    struct FlightEntry {
+        std::string kind;
+        std::string picture;
+        std::string amount;
+        int flyKind = 0;
+    };
+    // The claimed quest's reward icons (nothing without a claimed quest).
+    void flyReward();
+    // The rescue task's rewards (the explore-task controller's list).
+    void flyHelicopterReward();
+    // The prison gain (the whip controller's list): floating amounts and resource-bar flights.
+    void flyPrisonReward();
+    // Ten fly tips from the screen's middle to the bar of the kind (0 wood, 1 stone, 2 iron,
+    // 3 food, 5 gold, 18 item); other kinds do nothing.
+    void onFlyOutPut(engine::Node* node, int kind);
+    // The honour badge flies from a point of the running scene to the avatar.
+    void flyHonorIcon(const engine::Vec2& from);
+    void flyHonorEnd() {}
+    // Each removes the node from its parent when it has one.
+    void removeIcon(engine::Ref* object);
+    void removeKuang(engine::Ref* object);
+    void aniComplete(engine::Ref* object);
+    // The guide arrow at 0 the alliance, 1 the store, 2 the world button, 3 the home tip;
+    // hidden again after 5 s except at the home tip.
+    void onMoveAndPlay(int target);
+    void hideFlyArrow(float);
+    // Where icon index (1-based) of count lies in the collect node for a window.
+    static engine::Vec2 flightGridPosition(int index, int count, const engine::Size& window);
+    // Flight lists: items, then gold, food, wood and experience, each only with an amount.
+    static std::vector<FlightEntry> questFlightList(const std::string& questId);
+    static std::vector<FlightEntry> rewardFlightList(const engine::Array* rewards, bool withExp);
 
 private:
 
@@ -753,9 +801,6 @@ private:
     std::map<std::string, bool> m_zombieWarned;  ///< incoming zombie attacks by march uuid: warned
     std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_particleBatches;
     int m_questHintIdleCount = 0;
-    // Children standing in for the frame's pictures until the main screen comes.
-    engine::Node* m_headPic = nullptr;
-    engine::Node* m_storeBtn = nullptr;
     int m_goldBuyPanels = 0;
     int m_shownGold = 0;
     int m_testFBFlames = 0;

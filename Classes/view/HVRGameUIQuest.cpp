@@ -142,6 +142,7 @@ void HVRGameUI::onQuestStateUpdate(Ref*) {
             }
             if (batch) m_questAnimNode->addChild(batch);
         }
+        flyReward();
     }
 }
 

@@ -9,6 +9,12 @@ public:
     static HVRStoreDlg* create(int storeType = 0, int resourceFilter = -1);
     int getStoreType() const { return m_storeType; }
     int getResourceFilter() const { return m_resourceFilter; }
+    // Switches to the equipment tab; the tab is kept until the store's content comes.
+    void onClickEQUMBtn(engine::Ref* sender, int tab) {
+        (void)sender;
+        m_equipmentTab = tab;
+    }
+    int getEquipmentTab() const { return m_equipmentTab; }
     std::string getDescription() const override { return "HVRStoreDlg"; }
 
     // --- the tutorial's targets: none until the content comes ---
@@ -19,4 +25,5 @@ private:
 
     int m_storeType = 0;
     int m_resourceFilter = -1;
+    int m_equipmentTab = 0;  ///< 0 until onClickEQUMBtn
 };
