@@ -40,6 +40,8 @@
 #include "view/guide/HVRPlotView.h"
 #include "view/guide/HVRStoryView.h"
 #include "view/dialog/city/HVRChangeCastleColorDlg.h"
+#include "view/dialog/activity/HVRLoginRewardDlg.h"
+#include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
 
 namespace {
 
@@ -189,7 +191,6 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRQuestUnlockAniView::create(); }, ""});
     entries.push_back(standIn("HVRUseSkillDlg", "the heroes"));
     entries.push_back(standIn("HVREnemyInfoListDlg", "the incoming-enemy list"));
-    entries.push_back(standIn("HVRMonsterAttackUpDlg", "the monster attacks"));
     entries.push_back(standIn("ManagerKingdomView", "the kingdom and throne"));
     entries.push_back(standIn("HVRExcitingEventsView", "the events"));
     entries.push_back(standIn("HVRAllianceHelpDlg", "the alliance cooperation"));
@@ -287,6 +288,17 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRChangeCastleColorDlg", HVRChangeCastleColorDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeCastleColorDlg::create(0); }, ""});
     entries.push_back(standIn("IconDailyActivities", "the daily activities"));
+    // The main screen's small dialogs: the monster warning opens as a pop-up; the login lottery
+    // places itself in the running scene, so the row takes it out again to be placed like a view.
+    entries.push_back({"HVRMonsterAttackUpDlg", HVRMonsterAttackUpDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMonsterAttackUpDlg::create(); }, ""});
+    entries.push_back({"HVRLoginRewardDlg", HVRLoginRewardDlg::kLayout, "", Kind::Node,
+                       [] {
+                           HVRLoginRewardDlg* dialog = HVRLoginRewardDlg::create();
+                           if (dialog) dialog->removeFromParent();
+                           return dialog;
+                       },
+                       ""});
     return entries;
 }
 
