@@ -773,6 +773,8 @@ public:
     // Flight lists: items, then gold, food, wood and experience, each only with an amount.
     static std::vector<FlightEntry> questFlightList(const std::string& questId);
     static std::vector<FlightEntry> rewardFlightList(const engine::Array* rewards, bool withExp);
+    // The quest whose reward the player claimed (the touch on the bar sets it).
+    void rememberClaimedQuest(const std::string& questId) { m_claimedQuestId = questId; }
 
 private:
 

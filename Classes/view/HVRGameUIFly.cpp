@@ -102,6 +102,7 @@ double numberOf(const std::string& amount) {
     return std::isfinite(value) ? value : 0.0;
 }
 
+// Last in its sequence: the removal stops the icon's actions.
 FiniteTimeAction* removal(Node* icon) {
     return CallFuncO::create([](Ref* object) { HVRGameUI::getInstance()->removeIcon(object); }, icon);
 }
@@ -188,8 +189,9 @@ void HVRGameUI::flyReward() {
         } else {
             const int kind = entry.flyKind;
             icon->runAction(Sequence::create({ScaleTo::create(0.15f, 2.0f), ScaleTo::create(0.15f, 1.5f),
-                                              DelayTime::create(1.0f), ScaleTo::create(0.2f, 0), removal(icon),
-                                              CallFunc::create([this, kind] { onFlyOutPut(nullptr, kind); })}));
+                                              DelayTime::create(1.0f), ScaleTo::create(0.2f, 0),
+                                              CallFunc::create([this, kind] { onFlyOutPut(nullptr, kind); }),
+                                              removal(icon)}));
         }
     }
 }
@@ -238,8 +240,9 @@ void HVRGameUI::flyHelicopterReward() {
         } else {
             const int kind = entry.flyKind;
             icon->runAction(Sequence::create({ScaleTo::create(0.15f, 2.0f), ScaleTo::create(0.15f, 1.5f),
-                                              DelayTime::create(1.0f), ScaleTo::create(0.2f, 0), removal(icon),
-                                              CallFunc::create([this, kind] { onFlyOutPut(nullptr, kind); })}));
+                                              DelayTime::create(1.0f), ScaleTo::create(0.2f, 0),
+                                              CallFunc::create([this, kind] { onFlyOutPut(nullptr, kind); }),
+                                              removal(icon)}));
         }
     }
 }
