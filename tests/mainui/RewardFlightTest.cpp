@@ -162,9 +162,11 @@ TEST_F(RewardFlightTest, AReplacedQuestFliesTheClaimedQuestsReward) {
     EXPECT_EQ(shown[0]->getName(), "item785.png");
 
     collect()->removeAllChildren();
-    ui()->rememberClaimedQuest("");
-    ui()->flyReward();
-    EXPECT_TRUE(icons().empty()) << "nothing without a claimed quest";
+    for (const char* quest : {"", "9999999"}) {
+        ui()->rememberClaimedQuest(quest);
+        ui()->flyReward();
+        EXPECT_TRUE(icons().empty()) << "nothing without a claimed quest of the database: " << quest;
+    }
 }
 
 TEST_F(RewardFlightTest, TheBarFlightSendsTenTipsPerKindWithRisingDelays) {
