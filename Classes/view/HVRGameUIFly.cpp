@@ -103,8 +103,8 @@ double numberOf(const std::string& amount) {
 }
 
 // Last in its sequence: the removal stops the icon's actions.
-FiniteTimeAction* removal(Node* icon) {
-    return CallFuncO::create([](Ref* object) { HVRGameUI::getInstance()->removeIcon(object); }, icon);
+FiniteTimeAction* removal(HVRGameUI* screen, Node* icon) {
+    return CallFuncO::create(screen, &HVRGameUI::removeIcon, icon);
 }
 
 void addParticles(Node* icon) {
@@ -181,17 +181,18 @@ void HVRGameUI::flyReward() {
                 {ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f), DelayTime::create(1.0f),
                  Spawn::create({MoveTo::create(0.5f, Vec2(100, 20 - height)), ScaleTo::create(0.8f, 0),
                                 CallFunc::create([this] { storeScale(); })}),
-                 removal(icon)}));
+                 removal(this, icon)}));
         } else if (entry.kind == "Exp") {
             icon->runAction(Sequence::create(
                 {ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f), DelayTime::create(1.0f),
-                 Spawn::create({MoveTo::create(0.5f, Vec2(100, -80)), ScaleTo::create(0.8f, 0)}), removal(icon)}));
+                 Spawn::create({MoveTo::create(0.5f, Vec2(100, -80)), ScaleTo::create(0.8f, 0)}),
+                 removal(this, icon)}));
         } else {
             const int kind = entry.flyKind;
             icon->runAction(Sequence::create({ScaleTo::create(0.15f, 2.0f), ScaleTo::create(0.15f, 1.5f),
                                               DelayTime::create(1.0f), ScaleTo::create(0.2f, 0),
                                               CallFunc::create([this, kind] { onFlyOutPut(nullptr, kind); }),
-                                              removal(icon)}));
+                                              removal(this, icon)}));
         }
     }
 }
@@ -216,7 +217,7 @@ void HVRGameUI::flyHelicopterReward() {
             m_collectNode->addChild(frame);
             frameHalf = frame->getContentSize().width / 2;
             frame->runAction(Sequence::create({ScaleTo::create(0.1f, 1.5f), DelayTime::create(1.0f),
-                                               ScaleTo::create(0.1f, 0), removal(frame)}));
+                                               ScaleTo::create(0.1f, 0), removal(this, frame)}));
         }
         Sprite* icon = HVRLoadSprite::createSprite(entry.picture);
         if (!icon) continue;
@@ -224,25 +225,27 @@ void HVRGameUI::flyHelicopterReward() {
         icon->setScale(0);
         icon->setPosition(position);
         m_collectNode->addChild(icon);
-        if (entry.kind == "Exp" || entry.kind == "Box") addAmountLabel(icon, entry.amount, Vec2(frameHalf + 10, 10), 1.0f);
-        else addAmountLabel(icon, entry.amount, Vec2(frameHalf, 10), 0.7f);
+        if (entry.kind == "Exp" || entry.kind == "Box")
+            addAmountLabel(icon, entry.amount, Vec2(frameHalf + 10, 10), 1.0f);
+        else
+            addAmountLabel(icon, entry.amount, Vec2(frameHalf, 10), 0.7f);
         addParticles(icon);
         if (hasItem) {
             icon->runAction(Sequence::create(
                 {ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f), DelayTime::create(1.0f),
-                 Spawn::create({MoveTo::create(0.5f, Vec2(40, -80)), ScaleTo::create(0.8f, 0)}), removal(icon)}));
+                 Spawn::create({MoveTo::create(0.5f, Vec2(40, -80)), ScaleTo::create(0.8f, 0)}), removal(this, icon)}));
         } else if (entry.kind == "Exp") {
             icon->runAction(Sequence::create(
                 {ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f), DelayTime::create(1.0f),
                  Spawn::create({MoveTo::create(0.5f, Vec2(100, 20 - height)), ScaleTo::create(0.8f, 0),
                                 CallFunc::create([this] { storeScale(); })}),
-                 removal(icon)}));
+                 removal(this, icon)}));
         } else {
             const int kind = entry.flyKind;
             icon->runAction(Sequence::create({ScaleTo::create(0.15f, 2.0f), ScaleTo::create(0.15f, 1.5f),
                                               DelayTime::create(1.0f), ScaleTo::create(0.2f, 0),
                                               CallFunc::create([this, kind] { onFlyOutPut(nullptr, kind); }),
-                                              removal(icon)}));
+                                              removal(this, icon)}));
         }
     }
 }
@@ -309,8 +312,9 @@ void HVRGameUI::flyHonorIcon(const Vec2& from) {
             parent ? parent->convertToWorldSpace(m_headTouchLayer->getPosition()) : m_headTouchLayer->getPosition();
         target = scene->convertToNodeSpace(world) + Vec2(30, -30);
     }
+    // The badge lives in the scene, not in the main screen: it removes itself.
     honor->runAction(Sequence::create({EaseOut::create(MoveTo::create(0.5f, target), 2.5f), FadeOut::create(0.5f),
-                                       CallFunc::create([this] { flyHonorEnd(); }), removal(honor)}));
+                                       RemoveSelf::create()}));
 }
 
 void HVRGameUI::removeIcon(Ref* object) {

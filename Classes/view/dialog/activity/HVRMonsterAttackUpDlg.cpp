@@ -45,8 +45,8 @@ SelectorResolver::MenuItemHandler HVRMonsterAttackUpDlg::onResolveCCBCCMenuItemS
     return {};
 }
 
-SelectorResolver::ControlHandler HVRMonsterAttackUpDlg::onResolveCCBCCControlSelector(Ref* target,
-                                                                                       const std::string& selectorName) {
+SelectorResolver::ControlHandler HVRMonsterAttackUpDlg::onResolveCCBCCControlSelector(
+    Ref* target, const std::string& selectorName) {
     HVR_BIND_SELECTOR_TARGET_CHECK();
     HVR_BIND_CONTROL_SELECTOR("onScoutBtnClick", onScoutBtnClick);
     return {};
