@@ -310,6 +310,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         break;
     case kNewUserHelp:
         HVRCommonUtils::showHelpShiftFAQSimple();
+        scheduleOnce([this](float) { showHideNewUserHelpDialog(); }, 0.5f, "HVRGameUI::showHideNewUserHelpDialog");
         screen("HnSQmark");
         break;
     case kWatch: {

@@ -234,6 +234,25 @@ TEST_F(EquipHintTest, NewPlayerHelpHidesForThisAccountAfterConfirmation) {
     EXPECT_FALSE(help->isVisible());
 }
 
+TEST_F(EquipHintTest, ATouchOnTheHelpEntryAsksToHideItHalfASecondLater) {
+    Node* help = ui()->m_newuserHelpNode.get();
+    Node* background = ui()->m_newuserHelpBG.get();
+    help->setVisible(true);
+    background->setVisible(true);
+    background->setAnchorPoint(Vec2::ZERO);
+    background->setPosition(Vec2(300, 620));
+    background->setContentSize(Size(80, 80));
+    const Vec2 point = background->getParent()->convertToWorldSpace(Vec2(340, 660));
+    Touch touch;
+    touch.setTouchInfo(1, point, true);
+    ASSERT_TRUE(ui()->onTouchBegan(&touch, nullptr));
+    touch.setTouchInfo(1, point, false);
+    ui()->onTouchEnded(&touch, nullptr);
+    EXPECT_EQ(openDialog<HVRYesNoDlg>(), nullptr);
+    run(0.6f);
+    EXPECT_NE(openDialog<HVRYesNoDlg>(), nullptr);
+}
+
 TEST_F(EquipHintTest, LoginLotteryPlacesItselfInTheSceneAndClosesByItsTag) {
     ui()->openLoginRewardDlg();
     auto* lottery = dynamic_cast<HVRLoginRewardDlg*>(scene()->getChildByTag(HVRLoginRewardDlg::kTag));
