@@ -6,6 +6,7 @@
 #include "BenchWindow.h"
 #include "Engine.h"
 #include "Ext/HVRLoadSprite.h"
+#include "Ext/HVRXMLParser.h"
 #include "Ext/HVRSingleton.h"
 #include "Paired.h"
 #include "controller/HVRLocalController.h"
