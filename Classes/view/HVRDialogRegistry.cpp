@@ -287,6 +287,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRChangeCastleColorDlg", HVRChangeCastleColorDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeCastleColorDlg::create(0); }, ""});
     entries.push_back(standIn("IconDailyActivities", "the daily activities"));
+    // What the main screen's alliance and mail entries open.
+    entries.push_back(standIn("HVRJoinAllianceDlg", "the alliance membership"));
+    entries.push_back(standIn("MailWritePopUpView", "the mail box"));
     return entries;
 }
 
