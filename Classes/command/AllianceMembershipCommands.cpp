@@ -24,7 +24,7 @@ void AllianceAcceptInviteCommand::onSuccess(Dictionary* params) {
     auto* info = dynamic_cast<Dictionary*>(params ? params->objectForKey("allianceInfo") : nullptr);
     auto* alliance = dynamic_cast<Dictionary*>(info ? info->objectForKey("alliance") : nullptr);
     if (!alliance || HVRDictReader::getString(alliance, "uid").empty()) {
-        callFail(NetResult::createWithFail(nullptr));
+        logMessage("al.acceptinvite: a reply without an alliance was ignored");
         return;
     }
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;

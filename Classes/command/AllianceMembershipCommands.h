@@ -10,8 +10,8 @@
 // "al.acceptinvite": the player accepts an alliance's invitation mail. The reply removes the wait
 // spinner. An error reply shows nothing and hands a server-error result (its "errorCode") to the
 // fail callback; a refusal ("resultCode" not empty) shows hint "E100070" and calls the fail
-// callback with no code; a success without "allianceInfo" -> "alliance" (or its "uid") changes nothing and calls
-// the fail callback likewise. Otherwise the alliance becomes the player's, the success callback
+// callback (server error, no code text); a success without "allianceInfo" -> "alliance" (or its "uid") changes nothing
+// and calls nobody back. Otherwise the alliance becomes the player's, the success callback
 // runs with no data and the Java chat is told the alliance.
 class AllianceAcceptInviteCommand : public CommandBase {
 public:
