@@ -488,4 +488,24 @@ TEST_F(ChatLineTest, TheSupportWarningTakesOnlyZeroOrMinusOne) {
     EXPECT_EQ(shown(gui->m_kefuHelpBG.get()), gui->canShowActBtn(0));
 }
 
+TEST_F(ChatLineTest, LeavingTheAllianceStartsTheGuideAgainAndTheSwitchOffStoresNothing) {
+    HVRGlobalData::shared()->playerInfo.uid = "u77";
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("u77alliance_sanbuqu", 9);
+    gui->saveSanBuQuStage(3);  // the switch is off
+    EXPECT_EQ(store->getIntegerForKey("u77alliance_sanbuqu", 0), 9);
+
+    HVRGameUI::_enableSanBuQu = true;
+    gui->joinGuideStage = -1;
+    gui->joinGuidePlaying = true;
+    gui->m_invite->addChild(Node::create());
+    gui->m_moveNode->setPosition(-250, 0);
+    gui->onLeaveAllianceForSanBuQu();
+    EXPECT_EQ(gui->joinGuideStage, 1);
+    EXPECT_EQ(store->getIntegerForKey("u77alliance_sanbuqu", 0), 1);
+    EXPECT_FALSE(gui->joinGuidePlaying);
+    EXPECT_EQ(gui->m_invite->getChildrenCount(), 0u);
+    EXPECT_FLOAT_EQ(gui->m_moveNode->getPositionX(), -130);
+}
+
 }  // namespace
