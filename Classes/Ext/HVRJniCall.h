@@ -90,4 +90,20 @@ std::string callStaticString(const std::string& fallback, const char* className,
     return answer;
 }
 
+// The returned integer; `fallback` when the method is missing or raised an exception.
+template <typename... Args>
+int callStaticInt(int fallback, const char* className, const char* method, const char* signature, const Args&... args) {
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) return fallback;
+    int answer = fallback;
+    {
+        JniArgs values(info.env);
+        jvalue list[] = {values.make(args)..., jvalue{}};
+        const jint result = info.env->CallStaticIntMethodA(info.classID, info.methodID, list);
+        if (!engine::JniHelper::checkException(info.env)) answer = static_cast<int>(result);
+    }
+    info.env->DeleteLocalRef(info.classID);
+    return answer;
+}
+
 }  // namespace HVRJniCall

@@ -25,6 +25,9 @@ public:
     void openMarketView() { ++m_marketViewOpens; }
     int getMarketViewOpens() const { return m_marketViewOpens; }
 
+    // Set when the join guide leads the player to the leader's tile on the world map.
+    bool goToLeaderFromGuide = false;
+
 private:
     HVRAllianceManager() = default;
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRChatInfo.h"
 
 // The chat controller; its channels, messages and commands come with the chat.
 class HVRChatController : public engine::Ref {
@@ -41,7 +44,21 @@ public:
     // Forgets the messages and per-channel data; every channel may have more history again.
     void resetAccountState();
 
+    // --- what the main screen's chat line reads ---
+    // The newest message of each channel (present when its seqId is above 0) and the channels'
+    // message lists, oldest first.
+    HVRChatInfo lastCountryMsg;
+    HVRChatInfo lastAllianceMsg;
+    std::vector<HVRChatInfo> countryList;
+    std::vector<HVRChatInfo> allianceList;
+    int currentChannel = 0;  ///< 0 kingdom, 2 alliance
+    // Sends a message to a channel; for now each text and its channel are kept.
+    void sendCountryChat(const std::string& text, int channel) { m_sentChats.push_back({text, channel}); }
+    const std::vector<std::pair<std::string, int>>& getSentChats() const { return m_sentChats; }
+
 private:
+    std::vector<std::pair<std::string, int>> m_sentChats;
+
     HVRChatController() = default;
 
     int m_banTime = 0;

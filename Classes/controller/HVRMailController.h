@@ -39,7 +39,16 @@ public:
     virtual bool getChatRoomEnable() const { return m_chatRoom; }
     virtual void setChatRoomEnable(bool on) { m_chatRoom = on; }
 
+    // --- what the main screen's mail bar reads ---
+    // The unread count of the Java chat's mail list.
+    int getNewMailUnreadNum() const { return m_newMailUnread; }
+    void setNewMailUnreadNum(int count) { m_newMailUnread = count < 0 ? 0 : count; }
+    // Mail uids chosen in the delete mode.
+    std::vector<std::string>& selectedMails() { return m_selectedMails; }
+
 private:
+    int m_newMailUnread = 0;
+    std::vector<std::string> m_selectedMails;
     HVRMailController();
     HVRSafeObject<engine::Dictionary> m_mails;
     bool m_newMailList = false;  ///< mails listed by the Java chat

@@ -1,6 +1,7 @@
 #include "model/HVRChatInfo.h"
 
 #include "Ext/HVRCommonUtils.h"
+#include "model/HVRChatGreeting.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
@@ -8,9 +9,6 @@
 using R = HVRDictReader;
 
 namespace {
-
-// The message marker of an alliance notice; the text before it is the notice's text key.
-const char* const kNoticeMarker = "_sanbuqujp20150921";
 
 // Report keys whose line names the defender instead of the attacker.
 bool namesDefender(const std::string& key) { return key == "115277" || key == "115278" || key == "115283"; }
@@ -85,11 +83,12 @@ void HVRChatInfo::composeMessage() {
         std::string name = namesDefender(reportLang) ? withTag(reportDef, reportDefAbbr) : withTag(reportAtt, reportAttAbbr);
         msg = HVRRecordHelpers::textFromOne(reportLang, {name});
     }
+    // Only the three greetings turn into text; any other key stays the sender's own words.
     if (type == 2) {
-        size_t marker = msg.find(kNoticeMarker);
-        if (marker != std::string::npos) {
+        const std::string key = HVRChatGreeting::keyOf(msg);
+        if (!key.empty()) {
             isNotice = true;
-            msg = HVRRecordHelpers::text(msg.substr(0, marker));
+            msg = HVRRecordHelpers::text(key);
         }
     }
 }

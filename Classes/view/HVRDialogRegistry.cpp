@@ -299,6 +299,9 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return dialog;
                        },
                        ""});
+    // What the main screen's alliance and mail entries open.
+    entries.push_back(standIn("HVRJoinAllianceDlg", "the alliance membership"));
+    entries.push_back(standIn("MailWritePopUpView", "the mail box"));
     return entries;
 }
 

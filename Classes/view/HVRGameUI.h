@@ -14,6 +14,7 @@
 #include "view/guiExt/FlyCBuildView.h"
 
 class HVRBuildingQueueNode;
+class HVRChatInfo;
 class HVRGameUIGold;
 class HVRHeadImgNode;
 class HVRQueueInfo;
@@ -657,43 +658,59 @@ public:
     // ===== end: Side entries, event icons and the main-screen buttons =====
 
     // ===== Chat line, mail badge, alliance entries and support warning =====
-    // The invitation panel's refresh; comes with the alliance entries.
-    void updateAllianceInvites(engine::Ref* object) {
-        (void)object;
-        ++m_allianceInviteRefreshes;
-    }
-    int allianceInviteRefreshes() const { return m_allianceInviteRefreshes; }
-    // Chat line, mail badge, alliance entries and support warning; counted until they come.
-    void showKefuWarn(engine::Ref* object) { (void)object; ++m_kefuWarnChecks; }
-    void updateMailNum(engine::Ref*) { ++m_mailNumRefreshes; }
-    void updateHelpData(engine::Ref*) { ++m_helpDataRefreshes; }
-    void updateChatInfo(int channel) { m_chatChannel = channel; }
-    void showChatNoMsg() {}
+    // Chat line: channel 0 kingdom, 2 alliance. The selected channel is the visible channel icon.
+    void refreshChatInfo(int channel);
+    void updateChatInfo(int channel);
+    void changeChatChannel(int channel);
+    // Draws a message; a record without sender name and text changes nothing. The sender's text
+    // goes on the plain label as it stands.
+    void showChatNormal(HVRChatInfo& msg);
+    void showChatNoMsg();
+    void showCountryIcon(bool kingdom);
+    // True for an uploaded picture's version (1 to 999999).
+    static bool showCustomPic(int picVer) { return picVer >= 1 && picVer <= 999999; }
+    void onChatBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void refreshChatInfoIOS(const HVRChatInfo&) {}
+    void moveChatInfo(int) {}
+    void updateNewChatNews(int) {}
+    // Mail: the unread badge (observer of the mail list changes) and the delete bar.
+    void updateMailNum(engine::Ref* object);
+    void changeMailDelState();
+    void loadMailResource();
+    void loadBattleReportResource();
+    // Alliance entries and badges.
+    void onAllianceBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void showAllianceHelp();
+    void updateHelpData(engine::Ref* object);
+    void callBackDailyActivities();
+    // The join guide: invitations of the mail table, their card and the three stages.
+    void updateAllianceInvites(engine::Ref* object);
+    void allianceIcon(engine::Node* node, int index);
+    void playInvitesFadeIn();
+    void playInvitesFadeOut();
+    // The reply of "al.acceptinvite": success and failure (the failure closes the spinner and
+    // shows the server's error).
+    void joinSuccess(engine::Ref* object);
+    void joinFailed(engine::Ref* object);
+    void onLeaveAllianceForSanBuQu();
+    // Support entry: observer of "msg_show_kefu_warn" (an Integer 0 or -1; null from the frame).
+    void showKefuWarn(engine::Ref* object);
+    // Calls so far, for the observer tests.
     int mailNumRefreshes() const { return m_mailNumRefreshes; }
     int helpDataRefreshes() const { return m_helpDataRefreshes; }
-    // The invitation panel's pieces: the icon of invitation i, its fade-in and fade-out.
-    void allianceIcon(engine::Node* node, int index) {
-        (void)node;
-        m_invitesShown.push_back(index);
-    }
-    void playInvitesFadeIn() { ++m_invitesFadeIns; }
-    // The slide-out ends the panel's play.
-    void playInvitesFadeOut() {
-        ++m_invitesFadeOuts;
-        joinGuidePlaying = false;
-    }
-    // Invitation positions slid in, in order.
+    int allianceInviteRefreshes() const { return m_allianceInviteRefreshes; }
+    // Invitation positions whose card was drawn, in order, and the card's fade-ins.
     const std::vector<int>& invitesShown() const { return m_invitesShown; }
     int invitesFadeIns() const { return m_invitesFadeIns; }
 
 private:
-    int m_kefuWarnChecks = 0;
+    void slideInvitesOut();
     int m_mailNumRefreshes = 0;
     int m_helpDataRefreshes = 0;
+    int m_allianceInviteRefreshes = 0;
     std::vector<int> m_invitesShown;
     int m_invitesFadeIns = 0;
-    int m_invitesFadeOuts = 0;
-    int m_allianceInviteRefreshes = 0;
+    bool m_mailSheetsLoaded = false;
 
 public:
     // ===== end: Chat line, mail badge, alliance entries and support warning =====

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
+#include "command/AllianceMembershipCommands.h"
 #include "command/AccountCommands.h"
 #include "command/AllianceEconomyCommands.h"
 #include "command/BuildingCommands.h"
@@ -189,6 +190,9 @@ const CommandRow kRows[] = {
     {"set.countryflag", []() -> CommandBase* { return new SetCountryFlagCommand("DE"); }, OnError::kErrorRoad, -1,
      nullptr},
     {"user.pray.like", []() -> CommandBase* { return new SacrificeLikeCommand(); }, OnError::kSuccess, -1, nullptr},
+    // The main screen's join guide accepts an invitation; its error reaches the waiting screen.
+    {"al.acceptinvite", []() -> CommandBase* { return new AllianceAcceptInviteCommand("m-1"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {

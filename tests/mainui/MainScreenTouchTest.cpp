@@ -295,6 +295,8 @@ TEST_F(MainScreenTouchTest, TheSignInPromptTogglesOnItsEntryAndShrinksAfterOther
     EXPECT_TRUE(tap({110, 110}, {110, 110}));
     run(0.15f);
     EXPECT_FLOAT_EQ(prompt->getScale(), 0);
+    HVRDialogController::getInstance()->removeAllDialog();  // the mail box the tap opened
+    run(0.1f);
     prompt->setScale(1);
     gui->m_otherPartNode->setVisible(true);
     place(gui->m_powerTouchNode.get(), 500, 800);

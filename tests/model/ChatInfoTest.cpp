@@ -148,13 +148,21 @@ TEST_F(ChatInfoTest, BattleReportSharesNameTheAttackerOrTheDefender) {
 }
 
 TEST_F(ChatInfoTest, AllianceNoticesAreMarkedAndLookedUp) {
-    HVRChatInfo notice(makeDict({{"type", "2"}, {"msg", "90001_sanbuqujp20150921"}}));
+    HVRLocalController::shared()->TextINIManager()->parseText("77000054=Glad to join you all!\n");
+    HVRChatInfo notice(makeDict({{"type", "2"}, {"msg", "77000054_sanbuqujp20150921"}}));
     EXPECT_TRUE(notice.isNotice);
-    EXPECT_EQ(notice.msg, "Rally at the castle");
+    EXPECT_EQ(notice.msg, "Glad to join you all!");
     // Only on the alliance channel.
-    HVRChatInfo kingdom(makeDict({{"type", "0"}, {"msg", "90001_sanbuqujp20150921"}}));
+    HVRChatInfo kingdom(makeDict({{"type", "0"}, {"msg", "77000054_sanbuqujp20150921"}}));
     EXPECT_FALSE(kingdom.isNotice);
-    EXPECT_EQ(kingdom.msg, "90001_sanbuqujp20150921");
+    EXPECT_EQ(kingdom.msg, "77000054_sanbuqujp20150921");
+    // Another player cannot make the receiver show any other text of the table.
+    for (const char* raw : {"90001_sanbuqujp20150921", "77000056_sanbuqujp20150921", "x77000053_sanbuqujp20150921",
+                            "77000053_sanbuqujp20150921tail", "_sanbuqujp20150921"}) {
+        HVRChatInfo other(makeDict({{"type", "2"}, {"msg", raw}}));
+        EXPECT_FALSE(other.isNotice) << raw;
+        EXPECT_EQ(other.msg, raw);
+    }
 }
 
 TEST_F(ChatInfoTest, BadValuesGiveTheDefaults) {

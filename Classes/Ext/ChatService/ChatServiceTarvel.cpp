@@ -59,3 +59,32 @@ void ChatServiceTarvel::setGameLanguage() {
 void ChatServiceTarvel::setAutoTranlateEnable() {}
 
 std::string ChatServiceTarvel::getChannelInfo() { return std::string(); }
+
+// The main screen's chat line and the alliance join.
+int ChatServiceTarvel::m_curChatType = 0;
+int ChatServiceTarvel::m_isInMailDialog = 0;
+int ChatServiceTarvel::m_isNoticItemUsed = 0;
+int ChatServiceTarvel::s_chatActivityShows = 0;
+std::vector<std::string> ChatServiceTarvel::s_stickMsgs;
+ChatServiceTarvel::AllianceState ChatServiceTarvel::s_alliance;
+
+void ChatServiceTarvel::showChatActivityFrom2dx() {
+    ++s_chatActivityShows;
+    isChatShowing = true;
+}
+
+bool ChatServiceTarvel::isStickMsg(const std::string& text) {
+    if (text.empty()) return false;
+    for (const std::string& pinned : s_stickMsgs)
+        if (pinned == text) return true;
+    return false;
+}
+
+void ChatServiceTarvel::setPlayerAllianceInfo(const std::string& tag, const std::string& allianceId, int rank,
+                                              bool firstJoin) {
+    s_alliance.tag = tag;
+    s_alliance.allianceId = allianceId;
+    s_alliance.rank = rank;
+    s_alliance.firstJoin = firstJoin;
+    ++s_alliance.updates;
+}

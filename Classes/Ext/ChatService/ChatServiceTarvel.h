@@ -65,10 +65,34 @@ public:
     // The Java chat's channel description; empty while the Java chat is not in use.
     static std::string getChannelInfo();
 
+    // --- the main screen's chat line and the alliance join ---
+    static int m_curChatType;      ///< the channel the Java chat opens on: 0 kingdom, 2 alliance
+    static int m_isInMailDialog;   ///< 1 while the Java chat opens from a mail
+    static int m_isNoticItemUsed;  ///< 1 while the Java chat opens for a notice item
+    // Opens the Java chat screen (shown from then on); the openings are counted.
+    static void showChatActivityFrom2dx();
+    static int chatActivityShows() { return s_chatActivityShows; }
+    // Whether the Java chat holds the text as its pinned message; the host names the pinned texts.
+    static bool isStickMsg(const std::string& text);
+    static void setStickMsgs(const std::vector<std::string>& texts) { s_stickMsgs = texts; }
+    // The player's alliance as last handed to the Java chat.
+    struct AllianceState {
+        std::string tag;
+        std::string allianceId;
+        int rank = 0;
+        bool firstJoin = false;
+        int updates = 0;
+    };
+    static void setPlayerAllianceInfo(const std::string& tag, const std::string& allianceId, int rank, bool firstJoin);
+    static const AllianceState& allianceState() { return s_alliance; }
+
 private:
     static int s_disableInputCount;
     static int s_exitChatCount;
     static std::vector<std::string> s_flyHintTexts;
     static std::vector<std::string> s_systemUpdateTexts;
     static HostState s_host;
+    static int s_chatActivityShows;
+    static std::vector<std::string> s_stickMsgs;
+    static AllianceState s_alliance;
 };

@@ -93,6 +93,7 @@ public:
     // The entry of that kingdom; null when the list has none.
     const HVRServerListInfo* getServerById(int serverId) const;
     // Asks the main screen to forget the world's first visit (set by world dialogs).
+    int openTileOnEnter = -1;  ///< a tile whose panel the world opens as it is entered; -1 none
     bool resetFirstPop = false;
 
 private:
