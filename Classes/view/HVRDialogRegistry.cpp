@@ -287,6 +287,13 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRChangeCastleColorDlg", HVRChangeCastleColorDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeCastleColorDlg::create(0); }, ""});
     entries.push_back(standIn("IconDailyActivities", "the daily activities"));
+    // The main screen's side entries and buttons.
+    entries.push_back(standIn("HVRExcitingEventsIcon", "the events hub"));
+    entries.push_back(standIn("ActivityBox", "the purchases"));
+    entries.push_back(standIn("HVRSettingDlg", "the account and settings"));
+    entries.push_back(standIn("HVRGCMRewardDlg", "the rewards"));
+    entries.push_back(standIn("VipDetailView", "the player profile and VIP"));
+    entries.push_back(standIn("HVRSetAccountDlg", "the account and settings"));
     return entries;
 }
 
