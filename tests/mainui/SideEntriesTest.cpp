@@ -507,4 +507,59 @@ TEST_F(SideEntriesTest, ButtonsHandOnWhatTheirDialogsAndServicesNeed) {
     EXPECT_NE(HVRCommonUtils::lastSupportRequest(), "");
 }
 
+TEST_F(SideEntriesTest, TouchedButtonsReachTheirHandlers) {
+    auto place = [](Node* node, float x, float y) {
+        ASSERT_NE(node, nullptr);
+        node->setAnchorPoint(Vec2::ZERO);
+        node->setPosition(x, y);
+        node->setContentSize(Size(100, 60));
+        node->setVisible(true);
+    };
+    auto tap = [this](Vec2 point) {
+        Touch touch;
+        touch.setTouchInfo(1, point, true);
+        const bool claimed = gui->onTouchBegan(&touch, nullptr);
+        touch.setTouchInfo(1, point, false);
+        if (claimed) gui->onTouchEnded(&touch, nullptr);
+        return claimed;
+    };
+    gui->m_mainControlNode->setVisible(true);
+    gui->m_otherPartNode->setVisible(true);
+    gui->m_generalGambleBtnHint->setContentSize(Size(0, 0));
+    PostLog posts({notice::kGuideIndexChange});
+    struct Case {
+        const char* name;
+        Node* node;
+        const char* action;
+        const char* dialog;  ///< the current dialog afterwards, or null for none
+    } cases[] = {
+        {"store", gui->m_bagNode.get(), "store", "HVRStoreDlg"},
+        {"gift entry", gui->m_rechargeNode.get(), "recharge", "HVRRechargeActCell"},
+        {"support settings", gui->m_configSet.get(), "config", nullptr},
+    };
+    float y = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs()->removeAllDialog();
+        place(c.node, 2000, y);
+        ASSERT_TRUE(tap({2010, y + 10}));
+        EXPECT_EQ(gui->getLastTouchAction(), c.action);
+        HVRBaseDialog* current = dialogs()->getCurrentDialog();
+        EXPECT_EQ(current ? current->getDescription() : "", c.dialog ? c.dialog : "");
+        c.node->setPosition(-1000, -1000);
+        y += 100;
+    }
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), (std::vector<std::string>{"UI_goods"}));
+    EXPECT_NE(HVRCommonUtils::lastSupportRequest(), "");
+    // The sign-in entry grows the prompt from 0.01 when it is not open.
+    place(gui->m_googleSprite.get(), 2000, 1500);
+    gui->m_googleNode->setVisible(true);
+    gui->m_googleSubNode->setScale(0);
+    ASSERT_TRUE(tap({2010, 1510}));
+    EXPECT_EQ(gui->getLastTouchAction(), "sign_in_prompt_show");
+    EXPECT_FLOAT_EQ(gui->m_googleSubNode->getScale(), 0.01f);
+    run(0.4f);
+    EXPECT_FLOAT_EQ(gui->m_googleSubNode->getScale(), 1.0f);
+}
+
 }  // namespace
