@@ -17,6 +17,7 @@
 #include "mainui/MainScreenSupport.h"
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMonthCardInfo.h"
+#include "scene/Titan/HVRTitanScene.h"
 #include "scene/battle/HVRBattleManager.h"
 #include "support/LocalTables.h"
 #include "support/PostLog.h"
@@ -560,6 +561,18 @@ TEST_F(SideEntriesTest, TouchedButtonsReachTheirHandlers) {
     EXPECT_FLOAT_EQ(gui->m_googleSubNode->getScale(), 0.01f);
     run(0.4f);
     EXPECT_FLOAT_EQ(gui->m_googleSubNode->getScale(), 1.0f);
+}
+
+TEST_F(SideEntriesTest, TheStoreOverTheTitanGameDisablesItsButtons) {
+    scenes()->gotoScene(HVRSceneController::kTitanSceneId, false, true, -1);
+    step(0.1f, 12);
+    ASSERT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kTitanSceneId);
+    auto* titan = dynamic_cast<HVRTitanScene*>(scenes()->getCurrentLayerByLevel(0));
+    ASSERT_NE(titan, nullptr);
+    EXPECT_EQ(titan->disables(), 0);
+    gui->onStoreBtnClick();
+    EXPECT_EQ(titan->disables(), 1);
+    ASSERT_NE(dynamic_cast<HVRStoreDlg*>(dialogs()->getCurrentDialog()), nullptr);
 }
 
 }  // namespace
