@@ -95,7 +95,6 @@ void HVRGameUI::onShowCountryView(Ref*, Control::EventType) {
 }
 
 void HVRGameUI::onGeneralGambleClick(Ref*, Control::EventType) {}
-void HVRGameUI::onLoginRewardBtnClick(Ref*, Control::EventType) {}
 
 void HVRGameUI::onPVEBtnClick() {
     playConfirm();
