@@ -13,6 +13,12 @@ public:
     HVR_SINGLETON(HVRCompTimeForPlayController, getInstance, purgeData)
 
     std::vector<std::pair<std::string, bool>> actRewardFlags;  ///< (activity id, reward waiting)
+    // Whether any activity has a reward waiting.
+    bool isHaveRward() const {
+        for (const auto& flag : actRewardFlags)
+            if (flag.second) return true;
+        return false;
+    }
 
     // The timed tasks the city's refresh timer watches, in order, with each task's end (server
     // seconds) and activity id.

@@ -25,6 +25,11 @@ public:
     // Points of the pay-back event added by a purchase.
     void addPoint(int points) { m_points += points; }
     int getPoints() const { return m_points; }
+    // The event's start and end (server seconds; 0 unknown) and whether it runs now: never in the
+    // "common" channel, else both times known and the world clock strictly between them.
+    double startTime = 0;
+    double endTime = 0;
+    bool isBegin() const;
 
 private:
     RepayController() = default;

@@ -302,6 +302,13 @@ std::vector<HVRDialogEntry> makeEntries() {
     // What the main screen's alliance and mail entries open.
     entries.push_back(standIn("HVRJoinAllianceDlg", "the alliance membership"));
     entries.push_back(standIn("MailWritePopUpView", "the mail box"));
+    // The main screen's side entries and buttons.
+    entries.push_back(standIn("HVRExcitingEventsIcon", "the events hub"));
+    entries.push_back(standIn("ActivityBox", "the purchases"));
+    entries.push_back(standIn("HVRSettingDlg", "the account and settings"));
+    entries.push_back(standIn("HVRGCMRewardDlg", "the rewards"));
+    entries.push_back(standIn("VipDetailView", "the player profile and VIP"));
+    entries.push_back(standIn("HVRSetAccountDlg", "the account and settings"));
     return entries;
 }
 

@@ -26,8 +26,7 @@ public:
     HVR_SINGLETON(HVRGameUI, getInstance, purgeData)
 
     // Opens the account-binding view.
-    void showBindView() { ++m_bindViewRequests; }
-    int bindViewRequests() const { return m_bindViewRequests; }
+    void showBindView();
 
     // Switches the frame for a full-screen view of that kind (0 none, 1 arc menu, 3 mail, 4 store,
     // 5 maps, 6 sacrifice and merchant, 7 month card, 8 events); the look comes with the main screen.
@@ -50,8 +49,7 @@ public:
     // do nothing.
     void playIconByType(int type);
     // Opens the gold store of the display.
-    void showGoldBuyPanel() { ++m_goldBuyPanels; }
-    int goldBuyPanels() const { return m_goldBuyPanels; }
+    void showGoldBuyPanel();
     // Stores the player's gold and refreshes the bar.
     void updateGold(int gold) { updateGold(static_cast<int64_t>(gold)); }
     int getShownGold() const { return m_shownGold; }
@@ -634,25 +632,46 @@ public:
     bool canShowActBtn(int type) const;
     // The king's gift entry above the fire and watchtower entries, shown to the king only.
     void resetKingsGiftNodePos();
-    void setGoogleNodeVisible(bool visible);
-    void changeGoogleSignState() { ++m_googleSignChecks; }
     void setActivityStatus();
-    void resetRepayActivity(bool show) { m_repayActivityShown = show; }
-    void resetDailyActivity(bool show) { m_dailyActivityShown = show; }
-    bool repayActivityShown() const { return m_repayActivityShown; }
-    bool dailyActivityShown() const { return m_dailyActivityShown; }
-    void resetGoldActivityBox(engine::Ref*) { ++m_goldActivityBoxResets; }
-    void refreshRepayIcon(engine::Ref*) { resetRepayActivity(true); }
     void guideEnd(engine::Ref* object);
+    // The events-hub entry: past main-city level 1 and outside the new-player guide its icon
+    // (tag 999) is rebuilt with the red dot (tag 997) while isExcitingEventsRedPoint; `show` makes
+    // the entry visible. Otherwise hidden.
+    void resetRepayActivity(bool show);
+    void refreshRepayIcon(engine::Ref*) { resetRepayActivity(true); }
+    static bool isExcitingEventsRedPoint();
+    // The daily-activity entry (icon tag 1000) with the alliance's active reward count.
+    void resetDailyActivity(bool show);
+    // The gift entry: an ActivityBox of the flipped toggle while a limited sale or the month card
+    // is on offer.
+    void resetGoldActivityBox(engine::Ref* object);
+    int getGiftBoxToggle() const { return giftBoxToggle; }
+    // Whether a limited sale or the month card wants the gift entry now.
+    static bool giftEntryWanted();
+    void showQianTingNode();
+    void hideQianTingNode();
+    // The platform sign-in prompt.
+    void showGoogleLogin(engine::Ref* object = nullptr);
+    void hideGoogleLogin(float duration);
+    void changeGoogleSignState();
+    void setGoogleNodeVisible(bool visible);
+    // Adds the glow batch (tag 99995) to the node.
+    static void createLightSprite(engine::Node* node);
     void updateActivityEvent(engine::Ref*) {}
     void setLotteryNodeVisible(bool) {}
     void setTestFBNodeVisible(bool) {}
+    // Buttons without a control sender.
+    void onPVEBtnClick();
+    void onStoreBtnClick();
+    void onGoldBuyBtnClick();
+    // As onGoldBuyBtnClick, unless the gold store is already the current dialog.
+    void clickBuyButton();
+    void onRechargeBtnClick();
+    void onShowGeneralView();
+    void onConfigSetBtnClick();
 
 private:
-    int m_googleSignChecks = 0;
-    bool m_repayActivityShown = false;
-    bool m_dailyActivityShown = false;
-    int m_goldActivityBoxResets = 0;
+    int giftBoxToggle = 0;
 
 public:
     // ===== end: Side entries, event icons and the main-screen buttons =====
@@ -804,7 +823,6 @@ private:
     // screen and clears the mark.
     void initSingleton();
     static void destroySingleton(HVRGameUI* gameUI);
-    int m_bindViewRequests = 0;
     int m_questHides = 0;
     int m_guideUIChecks = 0;
     int m_popupFrameMode = 0;
@@ -820,7 +838,6 @@ private:
     std::map<std::string, bool> m_zombieWarned;  ///< incoming zombie attacks by march uuid: warned
     std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_particleBatches;
     int m_questHintIdleCount = 0;
-    int m_goldBuyPanels = 0;
     int m_shownGold = 0;
     int m_testFBFlames = 0;
     int m_userDataRefreshes = 0;

@@ -180,7 +180,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
     switch (m_touchTarget) {
     case kGoldBar:
     case kGold:
-        showGoldBuyPanel();
+        clickBuyButton();
         m_lastTouchAction = "gold";
         break;
     case kMail:
@@ -261,12 +261,12 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
             m_lastTouchAction = "world";
         }
         break;
-    case kStore: m_lastTouchAction = "store"; break;
+    case kStore: onStoreBtnClick(); m_lastTouchAction = "store"; break;
     case kAlliance:
         screen("Alliance");
         m_lastTouchAction = "alliance";
         break;
-    case kConfig: m_lastTouchAction = "config"; break;
+    case kConfig: onConfigSetBtnClick(); m_lastTouchAction = "config"; break;
     case kQuestRect: {
         HVRGuideController* guide = HVRGuideController::getInstance();
         if (guide->isInNewGuideFakeTask()) {
@@ -295,6 +295,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
     }
     case kFave: onFaveBtnClick(); break;
     case kRecharge:
+        onRechargeBtnClick();
         screen("Gift");
         m_lastTouchAction = "recharge";
         break;
@@ -363,6 +364,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
             m_googleSubNode->runAction(ScaleTo::create(0.3f, 0));
             m_lastTouchAction = "sign_in_prompt_hide";
         } else {
+            showGoogleLogin();
             m_lastTouchAction = "sign_in_prompt_show";
         }
         break;

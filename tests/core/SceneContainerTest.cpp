@@ -87,11 +87,11 @@ TEST_F(SceneContainerTest, BackInTheCityOffersBindingWhenTheAccountIsUnbound) {
 
     // The back key on the tagged question closes it without quitting or binding.
     int quits = HVRGameController::getInstance()->quitRequests();
-    int binds = HVRGameUI::getInstance()->bindViewRequests();
     pressBack();
-    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);  // nor the account panel
     EXPECT_EQ(HVRGameController::getInstance()->quitRequests(), quits);
-    EXPECT_EQ(HVRGameUI::getInstance()->bindViewRequests(), binds);
+    step();
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
 }
 
 TEST_F(SceneContainerTest, BackOnAnUntaggedConfirmationRunsItsCancel) {

@@ -8,9 +8,14 @@ public:
     static HVRTitanScene* create();
     void onKeyBackClicked() { ++m_backKeyCount; }
     int backKeyCount() const { return m_backKeyCount; }
+    // Disables the scene's buttons and touch while a dialog of the main screen covers it; counted
+    // until the game comes.
+    void disableBtnsAndTouch() { ++m_disables; }
+    int disables() const { return m_disables; }
     std::string getDescription() const override { return "HVRTitanScene"; }
 
 private:
     HVRTitanScene() = default;
     int m_backKeyCount = 0;
+    int m_disables = 0;
 };

@@ -1,5 +1,11 @@
 #include "scene/battle/HVRBattleManager.h"
 
-namespace {
-}
+#include "controller/HVRSceneController.h"
+#include "model/HVRGlobalData.h"
 
+void HVRBattleManager::requestBattleInfo(int kind, int, int energyCost) {
+    HVRGlobalData::shared()->energy -= energyCost;
+    m_returnSceneId = HVRSceneController::getInstance()->getCurrentSceneId();
+    m_lastBattleKind = kind;
+    ++m_battleRequests;
+}
