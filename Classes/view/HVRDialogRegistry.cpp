@@ -287,6 +287,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRChangeCastleColorDlg", HVRChangeCastleColorDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeCastleColorDlg::create(0); }, ""});
     entries.push_back(standIn("IconDailyActivities", "the daily activities"));
+    // The research tree the research guide opens.
+    entries.push_back(standIn("HVRScienceView", "the research dialogs"));
     return entries;
 }
 
