@@ -189,6 +189,8 @@ const CommandRow kRows[] = {
     {"set.countryflag", []() -> CommandBase* { return new SetCountryFlagCommand("DE"); }, OnError::kErrorRoad, -1,
      nullptr},
     {"user.pray.like", []() -> CommandBase* { return new SacrificeLikeCommand(); }, OnError::kSuccess, -1, nullptr},
+    // The fort's level-up guide asks its zombie attack; every reply is claimed and changes nothing.
+    {"get.zombie", []() -> CommandBase* { return new ZombiePushCommand("9100001"); }, OnError::kSuccess, -1, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {
