@@ -107,12 +107,13 @@ void HVRGuideController::resetBuildingGuideOnEnterBuildingScene() {
 
 void HVRGuideController::buildingGuideDoPlot(const std::string& plotId) {
     m_buildingGuidePlots.push_back(plotId);
-    // A story without its record would leave a cover that nothing closes.
+    // A story without its record is skipped: it would show an empty dialogue that still pays.
     if (plotId.empty() || !hasRecord(plotId) || m_guideView) return;
     HVRGuideLayer* layer = ensureGuideLayer();
     if (!layer) return;
     setCoverOpacity(HVRGuideLayer::kCoverOpacity);
     layer->buildingGuideDoPlot(plotId, true);
+    // Without its view nothing would close the cover.
     if (!layer->getCurrentPlot()) dropGuideLayer();
 }
 

@@ -289,7 +289,7 @@ TEST_F(BuildingGuideTest, TheMarkerResetFollowsItsFourCases) {
 // and a second story while an overlay stands show nothing.
 TEST_F(BuildingGuideTest, TheMarkersDialogueAsksForTheRewardWhenClosedOutsideAChain) {
     guide()->buildingGuideDoPlot("3089999");
-    EXPECT_FALSE(guide()->hasGuide()) << "a story without its record leaves no cover behind";
+    EXPECT_FALSE(guide()->hasGuide()) << "a story without its record is skipped";
     guide()->buildingGuideDoPlot("");
     EXPECT_FALSE(guide()->hasGuide());
 
