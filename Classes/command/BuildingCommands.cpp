@@ -169,6 +169,10 @@ NetResult* HVRBuildingGuideGetResourceCommand::onError(Dictionary* params) {
     return NetResult::create(NetResult::kSuccess, params);
 }
 
+ZombiePushCommand::ZombiePushCommand(const std::string& zombieId) : CommandBase("get.zombie", kNoCheck) {
+    if (!zombieId.empty()) putParam("zombieId", String::create(zombieId));
+}
+
 void HVRInitTroopCommand::onSuccess(Dictionary*) { callSuccess(NetResult::createWithSuccess(nullptr)); }
 
 // --- traps and dismissals ---

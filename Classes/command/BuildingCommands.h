@@ -132,6 +132,17 @@ protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
 
+// "get.zombie": the zombie attack of the fort's level-up guide ("zombieId", left out when empty).
+// Every reply of the name is claimed and changes nothing.
+class ZombiePushCommand : public CommandBase {
+public:
+    explicit ZombiePushCommand(const std::string& zombieId);
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary*) override {}
+};
+
 // "init.troops": the first troops; an error shows nothing and calls nobody.
 class HVRInitTroopCommand : public CommandBase {
 public:

@@ -124,8 +124,6 @@ void HVRGuideController::resetForLogout() {
     m_levelUpPop = nullptr;
     store()->setStringForKey("ForecastGuide", "");
     initForeGuide();
-    if (m_highlightNode) m_highlightNode->removeFromParent();
-    m_highlightNode = nullptr;
     removeGuideLightNode();
     unscheduleAllCallbacks();
 }
@@ -196,25 +194,6 @@ void HVRGuideController::setCoverOpacity(int opacity) {
 void HVRGuideController::dropGuideLayer() {
     if (m_guideView) m_guideView->removeFromParent();
     m_guideView = nullptr;
-}
-
-void HVRGuideController::showGuideLightOnNode(Node* node, int) {
-    if (!node || !node->getParent()) return;
-    removeGuideLightNode();
-    Node* light = Node::create();
-    light->setContentSize(node->getContentSize());
-    light->setAnchorPoint(node->getAnchorPoint());
-    light->setPosition(node->getPosition());
-    node->getParent()->addChild(light, 10);
-    light->retain();
-    m_lightNode = light;
-}
-
-void HVRGuideController::removeGuideLightNode() {
-    if (!m_lightNode) return;
-    m_lightNode->removeFromParent();
-    m_lightNode->release();
-    m_lightNode = nullptr;
 }
 
 bool HVRGuideController::start() {
@@ -443,6 +422,7 @@ void HVRGuideController::checkUserAction(engine::Ref* object) {
 
 void HVRGuideController::onEnterFrame(float) {
     willGuide(m_deferredId);
+    if (m_deferredLevelUp != 0) buildingUpdate(m_deferredLevelUp);
     if (!m_inNewGuide && getGuideTarget() && m_guideView && isLost(getGuideTarget()) &&
         std::none_of(std::begin(kLostTargetExempt), std::end(kLostTargetExempt),
                      [this](const char* id) { return m_currentId == id; })) {

@@ -39,42 +39,11 @@ public:
     // Forces the answer of checkNewGuideStep1 (tests and hosts that prepare a tutorial city).
     void setFirstStepPending(bool pending) { m_firstStepForced = pending; }
 
-    // The city's calls into the guide, kept until the guide reacts to them: a building's job
-    // completed (its key), the forecast guide refreshed, the building guide's reward list (name,
-    // amount) to fly in.
-    void buildingUpdate(int buildingKey) { m_updatedBuildings.push_back(buildingKey); }
-    const std::vector<int>& getUpdatedBuildings() const { return m_updatedBuildings; }
-    void flyBuildingGuideReward(const std::vector<std::pair<std::string, int64_t>>& rewards) {
-        m_guideRewards = rewards;
-    }
-    const std::vector<std::pair<std::string, int64_t>>& getGuideRewards() const { return m_guideRewards; }
-    // The idle-building guide's timer, counted down once a second by the city outside the
-    // tutorial; counted until the building guide comes.
-    void buildingGuideCountDown() { ++m_buildingGuideCountDowns; }
-    int buildingGuideCountDowns() const { return m_buildingGuideCountDowns; }
-
-    // The idle-building guide's calls, kept until the tutorial reacts to them: the stories asked
-    // for in building-guide mode (oldest first), the resets (their clicked flags, oldest first) and
-    // whether a guide bubble shows in the city.
-    void buildingGuideDoPlot(const std::string& plotId) { m_buildingGuidePlots.push_back(plotId); }
-    const std::vector<std::string>& getBuildingGuidePlots() const { return m_buildingGuidePlots; }
-    void resetBuildingGuideState(bool clicked) { m_buildingGuideResets.push_back(clicked); }
-    const std::vector<bool>& getBuildingGuideResets() const { return m_buildingGuideResets; }
     // The special steps the city reports for taps it ignored (5 locked, 6 away from the tutorial's
     // target, 7 the tutorial battle, 8 a zombie hit), oldest first. While the current step is
     // "6074400" the sub-step 6074400 + step is recorded.
     void checkSpeStepForRecord(int step);
     const std::vector<int>& getSpeStepRecords() const { return m_speStepRecords; }
-    void setBuildingGuideShowing(bool showing) { m_buildingGuideShowing = showing; }
-    bool isBuildingGuideShowing() const { return m_buildingGuideShowing; }
-
-    // Puts the tutorial light around the node, in the node's parent above it (z-order 10), and
-    // remembers it; the flame particles come with the tutorial. Null node: nothing.
-    void showGuideLightOnNode(engine::Node* node, int direction);
-    // Removes the light node from its parent, if any, and forgets it.
-    void removeGuideLightNode();
-    engine::Node* getGuideLightNode() const { return m_lightNode; }
-
     // True while a guide overlay exists.
     bool hasGuide() const { return static_cast<bool>(m_guideView); }
     // The overlay as a plain node (retained; the old one is released, not removed).
@@ -100,17 +69,6 @@ public:
     // Sets the current id without showing the step (callers that restore a step's context).
     void setCurrentStepId(const std::string& stepId) { m_currentId = stepId; }
     const std::string& getCurrentStepId() const { return m_currentId; }
-    // The city's calls at its entry and once its buildings stand, counted until the tutorial
-    // reacts: the research panel the tutorial asked for, the idle-building guide's timer restart.
-    void openSciencePanel() { ++m_sciencePanelOpens; }
-    int sciencePanelOpens() const { return m_sciencePanelOpens; }
-    void resetBuildingGuideOnEnterBuildingScene() { ++m_buildingGuideEntryResets; }
-    int buildingGuideEntryResets() const { return m_buildingGuideEntryResets; }
-
-    // Holds the level-up dialog (retained, replacing an earlier one) until the chain ends.
-    void addLevelUpPop(engine::Node* dialog) { m_levelUpPop = dialog; }
-    engine::Node* getLevelUpPop() const { return m_levelUpPop.get(); }
-
     // Quest-guide mode: the main screen's quest bar leads the player to a quest's target.
     void setInQuestGuide(bool on) { m_inQuestGuide = on; }
     bool isInQuestGuide() const { return m_inQuestGuide; }
@@ -161,9 +119,109 @@ public:
     bool getWorldRequest() const { return m_worldRequest; }
     void setWorldRequest(bool on) { m_worldRequest = on; }
 
-    // Building, level-up and research guides: recorded until those guides are built.
-    void initBuildingGuide() { ++m_buildingGuideInits; }
-    int buildingGuideInits() const { return m_buildingGuideInits; }
+    // ===== Building guide =====
+    // The device's mark that the fort's zombie guide has started (a bool of the key-value store).
+    static constexpr const char* kFortZombieKey = "key_fort_zombie";
+    // The research guide's sciences, in the order the research tree is pointed at them.
+    static constexpr const char* kGuidedSciences[] = {"731000", "731600", "733200", "734800"};
+    static constexpr int kResearchBuildingType = 403000;
+    static constexpr int kFortBuildingType = 416000;
+
+    // The idle-building guide (HVRGuideControllerBuilding.cpp). initBuildingGuide (from init):
+    // the short and long intervals ("timeShort", "timeLong" of item "14000000"), the countdown at
+    // the short one, on-login on, no marker, not clicked before.
+    void initBuildingGuide();
+    // One idle second (the city's pass outside a guide chain): at 0 with no marker the city is
+    // asked for one, outside the new-player tutorial; the countdown then rests at 0.
+    void buildingGuideCountDown();
+    // After a tap on the marker (clicked) or elsewhere in the city (not clicked); see the source.
+    void resetBuildingGuideState(bool clicked);
+    // Entering the city: no marker; the short interval, or the long one off login once clicked.
+    void resetBuildingGuideOnEnterBuildingScene();
+    void setBuildingGuideOnLogin(bool on) { m_buildingGuideOnLogin = on; }
+    bool isBuildingGuideOnLogin() const { return m_buildingGuideOnLogin; }
+    // Whether a marker stands in the city.
+    void setBuildingGuideShowing(bool showing) { m_buildingGuideShowing = showing; }
+    bool isBuildingGuideShowing() const { return m_buildingGuideShowing; }
+    void setHaveClickedBuildingGuide(bool clicked) { m_haveClickedBuildingGuide = clicked; }
+    bool haveClickedBuildingGuide() const { return m_haveClickedBuildingGuide; }
+    int getBuildingGuideCountDown() const { return m_buildingGuideCountDown; }
+    int getBuildingGuideShortTime() const { return m_buildingGuideShortTime; }
+    int getBuildingGuideLongTime() const { return m_buildingGuideLongTime; }
+    // How many idle seconds the city counted, how often the city was entered (resets on entry).
+    int buildingGuideCountDowns() const { return m_buildingGuideCountDowns; }
+    int buildingGuideEntryResets() const { return m_buildingGuideEntryResets; }
+    // The marker's dialogue: only while no overlay exists, an overlay with the cover at 180 and the
+    // plot in building-guide mode (its close outside a chain asks for the reward). An empty id
+    // shows nothing.
+    void buildingGuideDoPlot(const std::string& plotId);
+    // The stories and the resets (their clicked flags) asked for in this login, oldest first.
+    const std::vector<std::string>& getBuildingGuidePlots() const { return m_buildingGuidePlots; }
+    const std::vector<bool>& getBuildingGuideResets() const { return m_buildingGuideResets; }
+    // Sends "guider.reward".
+    void getBuildGuideReward();
+    // The reward of "guider.reward" as (type, count) pairs: icons and " + count" labels rising
+    // over a dark layer on the scene container's level 4 for 1 s.
+    void flyBuildingGuideReward(const std::vector<std::pair<std::string, int64_t>>& rewards);
+    // The pairs of the last flight.
+    const std::vector<std::pair<std::string, int64_t>>& getGuideRewards() const { return m_guideRewards; }
+    // The reward icon of a type; "general" and "equip" take the count as the id; empty for a type
+    // without a picture.
+    static std::string getPicByType(const std::string& type, int64_t count);
+
+    // Level-up guides: a building reached a new level. While a dialog is open the key waits and
+    // is tried again every 0.1 s; only the first building of a type at a level opens the chain of
+    // the first open "guide" entry whose "para1" is that type + level.
+    void buildingUpdate(int buildingKey);
+    int getDeferredBuildingKey() const { return m_deferredLevelUp; }
+    // The fort's chain: once per device (kFortZombieKey), with "get.zombie" of the entry's "zombie".
+    bool startFortGuide(const std::string& entryId);
+
+    // The research guide: on, then goToMainScence 0.1 s later.
+    void startScienceGuide();
+    // Opens the research panel in the city (dialogs closed), over another scene when a research
+    // building exists, else leaves for the city, whose build callback opens it.
+    void goToMainScence(engine::Node* unused = nullptr);
+    // Only while the research guide is on (it goes off): hint 108866 without a research building,
+    // 121988 while it is busy, else the research tree pointed at the first guided science at
+    // level 0. Calls are counted.
+    void openSciencePanel();
+    bool isResearchGuideOn() const { return m_researchGuide; }
+    int sciencePanelOpens() const { return m_sciencePanelOpens; }
+
+    // The kept player level-up dialog (retained, replacing an earlier one) until the chain ends.
+    void addLevelUpPop(engine::Node* dialog) { m_levelUpPop = dialog; }
+    void removeLevelUpPop() { m_levelUpPop = nullptr; }
+    engine::Node* getLevelUpPop() const { return m_levelUpPop.get(); }
+
+    // The highlight around a node: fire particles on its edges and, outside the new-player
+    // tutorial, an arrow pointing in the direction; in the node's parent at z-order 10. The
+    // previous highlight goes. Null node: nothing.
+    void showGuideLightOnNode(engine::Node* node, int direction);
+    // Removes the highlight from its parent, if any, and forgets it.
+    void removeGuideLightNode();
+    engine::Node* getGuideLightNode() const { return m_highlightNode.get(); }
+
+private:
+    int m_buildingGuideShortTime = 0;  ///< seconds before a marker; "timeShort" of 14000000
+    int m_buildingGuideLongTime = 0;   ///< the same once the player has clicked a marker
+    int m_buildingGuideCountDown = 0;  ///< idle seconds left before the next marker
+    bool m_buildingGuideOnLogin = false;
+    bool m_buildingGuideShowing = false;      ///< a marker stands over a building
+    bool m_haveClickedBuildingGuide = false;  ///< a marker was tapped in this login
+    int m_buildingGuideCountDowns = 0;
+    int m_buildingGuideEntryResets = 0;
+    std::vector<std::string> m_buildingGuidePlots;
+    std::vector<bool> m_buildingGuideResets;
+    std::vector<std::pair<std::string, int64_t>> m_guideRewards;
+    int m_deferredLevelUp = 0;     ///< building key of a deferred level-up guide, or 0
+    bool m_researchGuide = false;  ///< the research guide runs
+    int m_sciencePanelOpens = 0;
+    HVRSafeObject<engine::Node> m_levelUpPop;     ///< the level-up dialog shown when the chain ends
+    HVRSafeObject<engine::Node> m_highlightNode;  ///< showGuideLightOnNode's node
+
+public:
+    // ===== end: Building guide =====
 
     // Targets of a step and the automatic click (HVRGuideControllerAnchors.cpp).
     // The current step's "area"; "MC_XXX" becomes "MC_" + the city's next free building position.
@@ -223,30 +281,17 @@ private:
 
     std::optional<bool> m_firstStepForced;  ///< setFirstStepPending's answer, when set
     int m_nextRequests = 0;
-    std::vector<int> m_updatedBuildings;
     int m_foreGuideRefreshes = 0;
-    int m_buildingGuideCountDowns = 0;
-    std::vector<std::pair<std::string, int64_t>> m_guideRewards;
-    std::vector<std::string> m_buildingGuidePlots;
-    std::vector<bool> m_buildingGuideResets;
     std::vector<int> m_speStepRecords;
-    bool m_buildingGuideShowing = false;  ///< a guide bubble stands over a building
-    engine::Node* m_lightNode = nullptr;  ///< retained while shown
     std::string m_currentId;              ///< the current step; empty when no step runs
     std::string m_deferredId;             ///< asked for while a dialog was open
-    int m_deferredLevelUp = 0;            ///< building key of a deferred level-up guide, or 0
     bool m_started = false;               ///< start ran in this login
-    HVRSafeObject<engine::Node> m_levelUpPop;  ///< the level-up dialog shown when the chain ends
     bool m_inNewGuide = false;                 ///< the new-player tutorial runs
     bool m_inNewGuideFakeTask = false;
     bool m_inSkip = false;
     bool m_guideLoaded = false;
-    bool m_researchGuide = false;  ///< the research guide runs
     int m_guideMonsterLevel = 0;
-    int m_sciencePanelOpens = 0;
-    int m_buildingGuideEntryResets = 0;
     HVRSafeObject<engine::Node> m_guideView;  ///< the overlay; null when none
-    HVRSafeObject<engine::Node> m_highlightNode;
     std::string m_autoPassKind;           ///< the step's "auto_pass"
     std::string m_autoPassParam;          ///< the step's "auto_param"
     int m_autoPassCount = 0;              ///< seconds left before the automatic click
@@ -257,7 +302,6 @@ private:
     HVRSafeObject<engine::Array> m_monsterTargets;  ///< tile indexes of the monster search
     bool m_worldRequest = true;
     int m_foreGuideInits = 0;
-    int m_buildingGuideInits = 0;
     static inline bool s_enableSkip = false;  ///< the dialogues' skip switch, for the process
     int m_willBuildItemId = 0;
 

@@ -309,6 +309,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRGCMRewardDlg", "the rewards"));
     entries.push_back(standIn("VipDetailView", "the player profile and VIP"));
     entries.push_back(standIn("HVRSetAccountDlg", "the account and settings"));
+    // The research tree the research guide opens.
+    entries.push_back(standIn("HVRScienceView", "the research dialogs"));
     return entries;
 }
 

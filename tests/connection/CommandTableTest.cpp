@@ -193,6 +193,8 @@ const CommandRow kRows[] = {
     // The main screen's join guide accepts an invitation; its error reaches the waiting screen.
     {"al.acceptinvite", []() -> CommandBase* { return new AllianceAcceptInviteCommand("m-1"); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},
+    // The fort's level-up guide asks its zombie attack; every reply is claimed and changes nothing.
+    {"get.zombie", []() -> CommandBase* { return new ZombiePushCommand("9100001"); }, OnError::kSuccess, -1, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {
