@@ -40,6 +40,7 @@
 #include "view/guide/HVRPlotView.h"
 #include "view/guide/HVRStoryView.h"
 #include "view/dialog/city/HVRChangeCastleColorDlg.h"
+#include "view/dialog/guide/HVRForeGuideDlg.h"
 
 namespace {
 
@@ -287,6 +288,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRChangeCastleColorDlg", HVRChangeCastleColorDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeCastleColorDlg::create(0); }, ""});
     entries.push_back(standIn("IconDailyActivities", "the daily activities"));
+    // The forecast guide's card, for an entry the database does not hold here.
+    entries.push_back({"HVRForeGuideDlg", HVRForeGuideDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRForeGuideDlg::create("11000000"); }, ""});
     return entries;
 }
 
