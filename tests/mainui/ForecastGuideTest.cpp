@@ -25,7 +25,7 @@ namespace {
 // Chain 11000000 -> 11000001 -> 11000002 (all finished: goal 5) -> 11000003 (a building goal);
 // 11000004 asks a player level, 11000005 a building without naming it; 12000000 points at itself and
 // 12000001 / 12000002 at each other, all finished; 13000000 leads to an id without an entry.
-// Two items have ids that are no numbers.
+// Three items have ids that are empty or no numbers.
 constexpr const char* kTables = R"(<tables><Group id="foreguide">
   <ItemSpec id="11000000" icon="fg_icon_1" goal="5" next="11000001"/>
   <ItemSpec id="11000001" icon="fg_icon_2" goal="5" next="11000002"/>
@@ -40,6 +40,7 @@ constexpr const char* kTables = R"(<tables><Group id="foreguide">
   <ItemSpec id="12000001" goal="5" next="12000002"/>
   <ItemSpec id="12000002" goal="5" next="12000001"/>
   <ItemSpec id="13000000" goal="5" next="13999999"/>
+  <ItemSpec id="" goal="5" next="11000000"/>
   <ItemSpec id="fg_bad" goal="5" next="11000000"/>
   <ItemSpec id="1200x000" goal="5" next="11000000"/>
 </Group><Group id="guide">
@@ -91,7 +92,7 @@ protected:
     std::string entryIcon() const { return ui()->m_foreGuideSpr->getDisplayName(); }
 };
 
-TEST_F(ForecastGuideTest, EntriesAreReadFromTheGroupSkippingIdsThatAreNoNumbers) {
+TEST_F(ForecastGuideTest, EntriesAreReadFromTheGroupSkippingEmptyIdsAndIdsThatAreNoNumbers) {
     const auto entries = guide()->getForeGuide();
     EXPECT_EQ(entries.size(), 10u);
     EXPECT_EQ(guide()->getForeGuideInfoById("fg_bad"), nullptr);
