@@ -16,14 +16,15 @@ enum ForeGuideGoal {
     ForeGuideGoal_Alliance = 2,   ///< in an alliance, or the first join is spent
     ForeGuideGoal_UseItem = 3,    ///< para2 item id: none left and the player above level 2
     ForeGuideGoal_SkillPoint = 4, ///< the lord's general has spent a skill point
-    ForeGuideGoal_Always = 5,
+    ForeGuideGoal_Always = 5,     ///< finished as soon as it is current
     ForeGuideGoal_GoldMine = 6,   ///< the gold mine is not waiting open and idle
 };
 
 // One entry of the forecast guide: an item of the game database's group "foreguide".
 class ForeGuideInfo {
 public:
-    // Reads every field of the item; a missing attribute is the empty text (0 for the numbers).
+    // Reads the item's "id", "icon", "bgPic", "description", "type", "para1", "goal", "para2",
+    // "guideId", "tip", "next" and "tip2"; a missing attribute is the empty text (0 for the numbers).
     explicit ForeGuideInfo(const engine::Dictionary* item);
     ForeGuideInfo() = default;
     virtual ~ForeGuideInfo() = default;
