@@ -494,6 +494,7 @@ TEST_F(ForecastGuideTest, TheButtonAdvancesTheStoredEntryAndStartsItsGuide) {
     EXPECT_EQ(card->getEntryId(), "11000004");
     EXPECT_TRUE(card->getBtnNode()->isVisible());
 
+    guide()->initForeGuide();  // the entries rebuilt while the card is open: the card keeps its own
     card->onGuideBtnClick();
     step();
     EXPECT_EQ(stored(), "-1");

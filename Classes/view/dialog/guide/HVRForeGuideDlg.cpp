@@ -53,8 +53,9 @@ bool HVRForeGuideDlg::init(const std::string& entryId) {
     CCBLoadFile(kLayout, this, this);
     setContentSize(Director::getInstance()->getWinSize());
     batchBackgrounds();
-    m_entry = HVRGuideController::getInstance()->getForeGuideInfoById(entryId);
-    if (!m_entry) return true;
+    const ForeGuideInfo* entry = HVRGuideController::getInstance()->getForeGuideInfoById(entryId);
+    if (!entry) return true;
+    m_entry = std::make_unique<ForeGuideInfo>(*entry);
 
     if (m_title) m_title->setString(HVRRecordHelpers::text("80000021"));
     std::string description;

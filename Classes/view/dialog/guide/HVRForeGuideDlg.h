@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "Engine.h"
@@ -31,7 +32,7 @@ public:
                          engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
 
     const std::string& getEntryId() const { return m_entryId; }
-    const ForeGuideInfo* getEntry() const { return m_entry; }
+    const ForeGuideInfo* getEntry() const { return m_entry.get(); }
     engine::Node* getTipNode() const { return m_tipNode.get(); }
     engine::ControlButton* getGuideBtn() const { return m_guideBtn.get(); }
     engine::Node* getTouchArea() const { return m_touchArea.get(); }
@@ -66,7 +67,7 @@ private:
     void showTips();
 
     std::string m_entryId;
-    const ForeGuideInfo* m_entry = nullptr;  ///< owned by the guide controller
+    std::unique_ptr<ForeGuideInfo> m_entry;  ///< a copy: the controller may rebuild its entries
     bool m_holdsSheet = false;
     HVRSafeObject<engine::Node> m_tipNode;
     HVRSafeObject<engine::ControlButton> m_guideBtn;
