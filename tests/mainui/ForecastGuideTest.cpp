@@ -14,7 +14,9 @@
 #include "mainui/MainScreenSupport.h"
 #include "model/ForeGuideInfo.h"
 #include "model/HVRGeneralSkillInfo.h"
+#include "controller/HVRParticleController.h"
 #include "support/LocalTables.h"
+#include "support/ParticleFiles.h"
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "Ext/GUI/HVRLabel.h"
 
@@ -357,6 +359,26 @@ TEST_F(ForecastGuideTest, AMetRequirementGlowsAndPulsesUntilItIsNoLongerMet) {
     EXPECT_FALSE(shown(ui()->m_foreGuideEffectSpr.get()));
     EXPECT_EQ(entryNode->getNumberOfRunningActions(), 0u);
     EXPECT_FLOAT_EQ(entryNode->getScale(), 1.0f);
+}
+
+TEST_F(ForecastGuideTest, TheEntrysEffectIsMadeOnceInItsHolder) {
+    const std::string res = writableDir + "res/";
+    FileUtils::getInstance()->setSearchPaths({res, writableDir, HVR_RESOURCES_DIR});
+    particlefiles::writeEffects(res, {"UIrukou2"});
+    HVRParticleController::initParticle();
+    setStored("11000004");
+    HVRGlobalData::shared()->playerInfo.level = 7;
+    Node* holder = ui()->m_foreGuideParNode.get();
+    holder->removeAllChildren();
+    for (int refresh = 0; refresh < 2; ++refresh) ui()->updateForeGuide();
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    auto* batch = dynamic_cast<ParticleBatchNode*>(holder->getChildren().at(0));
+    ASSERT_NE(batch, nullptr);
+    ASSERT_EQ(batch->getChildrenCount(), 1u);
+    auto* effect = dynamic_cast<ParticleSystem*>(batch->getChildren().at(0));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getPosition(), Vec2::ZERO);
+    EXPECT_TRUE(shown(holder));
 }
 
 TEST_F(ForecastGuideTest, TheEntryHidesAtTheEndOfTheChainAndDuringTheNewPlayerTutorial) {
