@@ -1,10 +1,11 @@
 // Forecast guide entry of the main screen.
+#include "view/HVRGameUI.h"
+
 #include <cstdint>
 
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"
 #include "model/ForeGuideInfo.h"
-#include "view/HVRGameUI.h"
 #include "view/HVRGameUIHelpers.h"
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 
