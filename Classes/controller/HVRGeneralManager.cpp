@@ -30,3 +30,11 @@ void HVRGeneralManager::addGeneral(const engine::Dictionary* dict) {
 }
 
 void HVRGeneralManager::clearGenerals() { HVRGlobalData::shared()->generals.clear(); }
+
+int HVRGeneralManager::getTotalUsedSkillPoint(const HVRGeneralInfo& general) const {
+    int total = 0;
+    for (const auto& tree : general.skillTrees)
+        for (const auto& skill : tree.second)
+            if (skill.second) total += skill.second->points;
+    return total;
+}

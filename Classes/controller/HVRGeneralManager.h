@@ -43,6 +43,8 @@ public:
     // The numbered general places: place number to a general uid, empty for a free place. Their
     // numbering comes with the generals; the march line-up frees the places of generals it sends.
     std::map<int, std::string> generalPlaces;
+    // The skill points the general has spent over all its trees.
+    int getTotalUsedSkillPoint(const HVRGeneralInfo& general) const;
 
 private:
     HVRGeneralManager() = default;

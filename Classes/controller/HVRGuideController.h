@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
+class ForeGuideInfo;
 class HVRGuideLayer;
 
 // The tutorial's step machine: one current step of the game database's step records, shown,
@@ -250,10 +253,32 @@ public:
     void releaseGuideTarget() { m_guideTarget = nullptr; }
 
     // ===== Forecast guide =====
-    void forceRefreshForeGuide(const std::string&) { ++m_foreGuideRefreshes; }
-    int foreGuideRefreshes() const { return m_foreGuideRefreshes; }
-    void initForeGuide() { ++m_foreGuideInits; }
-    int foreGuideInits() const { return m_foreGuideInits; }
+    // Rebuilds the entries from the game database's group "foreguide" (an item whose id is empty or
+    // not a number is skipped, a later duplicate id too) and stores "ForecastGuide" = "11000000"
+    // when the stored value is empty.
+    void initForeGuide();
+    // The stored "ForecastGuide"; empty when absent.
+    std::string getCurrentForeGuideId() const;
+    // The entry of a decimal id; null for an unknown or malformed id.
+    ForeGuideInfo* getForeGuideInfoById(const std::string& id) const;
+    std::map<int, std::shared_ptr<ForeGuideInfo>> getForeGuide() const { return m_foreGuides; }
+    // Unless the stored id is "-1", stores the current entry's "next" (unchanged without an entry).
+    void updateCurrentForeGuideId();
+    // While "foreguide_switch" is on: stores the id (empty: the stored one) when neither it nor the
+    // stored one is "-1", and refreshes the main screen's entry.
+    void forceRefreshForeGuide(const std::string& id);
+    // Whether the entry's requirement (its type and para1) is met: its button is offered.
+    bool isMeetRequire(const ForeGuideInfo& info) const;
+    // Whether the entry's goal (its goal and para2) is reached: it is skipped.
+    bool isCurrentGuideFinish(const ForeGuideInfo& info) const;
+    // Advances the stored id past finished entries, each id at most once (a chain that loops back
+    // stops at the first repeated id); returns the stored id then.
+    std::string skipFinishedForeGuides();
+
+private:
+    std::map<int, std::shared_ptr<ForeGuideInfo>> m_foreGuides;  ///< by the entry's id
+
+public:
     // ===== end: Forecast guide =====
 
 private:
@@ -281,7 +306,6 @@ private:
 
     std::optional<bool> m_firstStepForced;  ///< setFirstStepPending's answer, when set
     int m_nextRequests = 0;
-    int m_foreGuideRefreshes = 0;
     std::vector<int> m_speStepRecords;
     std::string m_currentId;              ///< the current step; empty when no step runs
     std::string m_deferredId;             ///< asked for while a dialog was open
@@ -301,7 +325,6 @@ private:
     bool m_searchingMonster = false;
     HVRSafeObject<engine::Array> m_monsterTargets;  ///< tile indexes of the monster search
     bool m_worldRequest = true;
-    int m_foreGuideInits = 0;
     static inline bool s_enableSkip = false;  ///< the dialogues' skip switch, for the process
     int m_willBuildItemId = 0;
 

@@ -42,6 +42,7 @@
 #include "view/dialog/city/HVRChangeCastleColorDlg.h"
 #include "view/dialog/activity/HVRLoginRewardDlg.h"
 #include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
+#include "view/dialog/guide/HVRForeGuideDlg.h"
 
 namespace {
 
@@ -311,6 +312,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRSetAccountDlg", "the account and settings"));
     // The research tree the research guide opens.
     entries.push_back(standIn("HVRScienceView", "the research dialogs"));
+    // The forecast guide's card, for an entry the database does not hold here.
+    entries.push_back({"HVRForeGuideDlg", HVRForeGuideDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRForeGuideDlg::create("11000000"); }, ""});
     return entries;
 }
 

@@ -764,11 +764,17 @@ public:
     // ===== end: Equipment hint, attack alert frame and small dialogs =====
 
     // ===== Forecast guide entry =====
-    void updateForeGuide() { ++m_foreGuideUpdates; }
-    int foreGuideUpdates() const { return m_foreGuideUpdates; }
+    // Refreshes the entry: skips finished forecast entries, hides it once the chain is over (at
+    // main city level 10 or 1,000,000 experience for good) or while the new-player tutorial runs,
+    // and pulses it with its glow while its requirement is met. Nothing while the switch is off.
+    void updateForeGuide();
+    // Opens the forecast dialog for the stored entry.
+    void onForeGuideClick();
+    // The entry's pulse: 1.0 to 1.2 and back in 1.5 s each, for ever; stopping leaves scale 1.0.
+    void startForeGuideAction();
+    void stopForeGuideAction();
 
 private:
-    int m_foreGuideUpdates = 0;
 
 public:
     // ===== end: Forecast guide entry =====

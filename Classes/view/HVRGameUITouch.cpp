@@ -373,6 +373,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         HVRCommonUtils::showHelpShiftFAQSimple();
         m_lastTouchAction = "support";
         break;
+    case kForeGuide: onForeGuideClick(); m_lastTouchAction = "forecast_guide"; break;
     case kOnlineReward:
         if (shown(m_onlineRewardNode.get())) {
             HVRDialogController::getInstance()->addDialog(HVRTimeRwdDlg::create(), true, true);
