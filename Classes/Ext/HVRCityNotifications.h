@@ -144,5 +144,7 @@ constexpr char kShowFortSkillEffect[] = "msg_show_fort_skill_effect";
 // A building blinks green while chosen elsewhere, and stops (its key as text).
 constexpr char kPlayBuildShadow[] = "msg_play_build_shadow";
 constexpr char kStopBuildShadow[] = "msg_stop_build_shadow";
+// The castle colour was saved: the item reply carried the new colour.
+constexpr char kUpdateBuildingColor[] = "msg_update_building_color";
 
 }  // namespace notice

@@ -107,6 +107,18 @@ bool isCityPosition(const std::vector<std::string>& parts) {
     return parts.size() == 2 && parts[0] == "MC";
 }
 
+// The guide's camera moves hold the scenes' taps until the framing (or until the framing is
+// called off); turning them on again covers a scene changed in between.
+void holdSceneTouches(HVRBuildingScene* home, HVRWorldScene* map) {
+    if (home) home->setTouchEnabled(false);
+    if (map) map->setTouchEnabled(false);
+}
+void releaseSceneTouches() {
+    HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();  // none while all end
+    if (HVRBuildingScene* home = scenes ? scenes->getBuildingScene() : nullptr) home->setTouchEnabled(true);
+    if (HVRWorldScene* map = HVRWorldScene::instance()) map->setTouchEnabled(true);
+}
+
 }  // namespace
 
 HVRGuideController::~HVRGuideController() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
@@ -221,6 +233,7 @@ void HVRGuideController::startPositionSearch(bool atOnce) {
 
 void HVRGuideController::stopPositionSearch() {
     Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (scheduler->isScheduled(kFramingKey, this)) releaseSceneTouches();
     scheduler->unschedule(kSearchKey, this);
     scheduler->unschedule(kFramingKey, this);
 }
@@ -251,6 +264,7 @@ void HVRGuideController::frameTarget(const std::string& area) {
     float delay = -1;  // below 0: at once
     if (isCityPosition(parts) || area == "BU_417000_fixradar" || area == "helicopter" ||
         area == "helicopter_sos" || area == "goldmine") {
+        holdSceneTouches(home, nullptr);
         overlay->setLocked(true);
         overlay->setModelLayerOpacity(0);
         delay = 1.0f;
@@ -264,6 +278,7 @@ void HVRGuideController::frameTarget(const std::string& area) {
             if (home) home->moveToKugong();
         }
     } else if (isWorldField(area)) {
+        holdSceneTouches(nullptr, world());
         overlay->setModelLayerOpacity(0);
         delay = 1.1f;
     }
@@ -279,6 +294,7 @@ void HVRGuideController::frameTarget(const std::string& area) {
 void HVRGuideController::movingCallBack(Node*) { addGuideView(false); }
 
 void HVRGuideController::addGuideView(bool) {
+    releaseSceneTouches();
     Node* target = m_guideTarget.get();
     HVRGuideLayer* overlay = getGView();
     if (!target || !overlay || !target->getParent()) return;

@@ -138,6 +138,8 @@ TEST_F(CityAmbienceTest, AltarHeroesComeOnePairPerSummon) {
 }
 
 TEST_F(CityAmbienceTest, ThePandaWalksOnlyOnceTheTutorialIsDone) {
+    loadLocalTables(nullptr, "<tables><Group id=\"walkers\">"
+                             "<ItemSpec id=\"75001101\" position=\"0,0|10,0\" time=\"5\"/></Group></tables>");
     HVRBuildingScene* city = enterCity();
     HVRBuildHero* panda = city->getBuildHero(0);
     const bool guide = HVRGuideController::getInstance()->needGuide();

@@ -91,6 +91,11 @@ protected:
         "    <ItemSpec id=\"412000\" name=\"n412000\" pic=\"pic412000\" time=\"100\" num=\"5\"/>\n"
         "    <ItemSpec id=\"461000\" name=\"n461000\" pic=\"pic403000\" time=\"200\" num=\"1\"/>\n"
         "  </Group>\n"
+        // The heroes' roads (city style 1): one slow leg, so a hero stays where a case puts it.
+        "  <Group id=\"walkers\">\n"
+        "    <ItemSpec id=\"75001101\" position=\"0,0|1,0\" time=\"1000\"/>\n"
+        "    <ItemSpec id=\"75001103\" position=\"0,0|1,0\" time=\"1000\"/>\n"
+        "  </Group>\n"
         "</tables>\n";
 };
 
@@ -294,7 +299,8 @@ TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
             switch (taker) {
             case kAnimal: {
                 HVRAnimal* animal = HVRAnimal::create(0, 1);
-                city->makeAnimalLayer()->addChild(animal);
+                ASSERT_NE(city->getAnimalLayer(), nullptr) << "the own city's animal layer comes at entry";
+                city->getAnimalLayer()->addChild(animal);
                 animal->onAssignCCBMemberVariable(animal, "m_touchNode", touchAreaAt(animal, ground));
                 break;
             }
@@ -336,8 +342,9 @@ TEST_F(CityTouchTest, AGroundTapGoesToTheFirstTakerUnderTheFinger) {
         ASSERT_EQ(city->getTouchedPosition(), -1) << "the point lies on no building";
 
         std::vector<std::string> reacted;
-        if (HVRAnimal* animal = city->getAnimalLayer()
-                                    ? dynamic_cast<HVRAnimal*>(city->getAnimalLayer()->getChildren().at(0))
+        Layer* animals = city->getAnimalLayer();
+        if (HVRAnimal* animal = animals && animals->getChildrenCount() > 0
+                                    ? dynamic_cast<HVRAnimal*>(animals->getChildren().at(0))
                                     : nullptr;
             animal && animal->getTaps() > 0)
             reacted.push_back("animal");
@@ -395,6 +402,7 @@ TEST_F(CityTouchTest, ATapGoesToTheFirstFixedTakerBeforeTheBuildings) {
         city->setNationalFlag(flag);
         HVRBuildHero* heroes[] = {HVRBuildHero::create(0), HVRBuildHero::create(1)};
         for (int slot = 0; slot < 2; ++slot) {
+            ASSERT_NE(heroes[slot], nullptr) << "a hero on its road";
             city->getMapLayer()->addChild(heroes[slot]);
             heroes[slot]->setVisible(false);
             city->setBuildHero(slot, heroes[slot]);
@@ -465,19 +473,21 @@ TEST_F(CityTouchTest, ATutorialBattleThatHoldsTapsGivesThemToNoOne) {
     }
 }
 
-// An animal goes on its marker, on the animal layer; without either it is not placed.
-TEST_F(CityTouchTest, AnAnimalIsPlacedOnItsMarkerOnceTheAnimalLayerExists) {
+// The own city sets its animals up at entry, with no animal of the controller yet: its animal
+// layer takes the animals added later, each on its marker; a spot without a marker places none.
+TEST_F(CityTouchTest, AnAnimalAddedLaterGoesOnItsMarkerInTheLayerMadeAtEntry) {
     HVRBuildingScene* city = enterCity();
+    Layer* layer = city->getAnimalLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getParent(), city->getMapLayer());
+    EXPECT_EQ(layer->getChildrenCount(), 0u) << "the controller has no animals";
+    ASSERT_NE(city->getArrowBatch(), nullptr);
+    EXPECT_EQ(city->makeAnimalLayer(), layer) << "made once";
     Node* marker = Node::create();
     marker->setPosition(Vec2(120.7f, 340.2f));
     city->onAssignCCBMemberVariable(city, "m_animalNode", marker);
     const int spot = static_cast<int>(city->getAnimalMarkers().size()) - 1;
 
-    city->addHVRAnimal(spot, 1);
-    EXPECT_EQ(city->getAnimalLayer(), nullptr) << "no layer: nothing placed";
-    Layer* layer = city->makeAnimalLayer();
-    EXPECT_EQ(city->makeAnimalLayer(), layer) << "made once";
-    EXPECT_EQ(layer->getParent(), city->getMapLayer());
     city->addHVRAnimal(spot + 1, 1);  // no marker there
     city->addHVRAnimal(-1, 0);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
@@ -488,12 +498,23 @@ TEST_F(CityTouchTest, AnAnimalIsPlacedOnItsMarkerOnceTheAnimalLayerExists) {
     ASSERT_NE(animal, nullptr);
     EXPECT_EQ(animal->getPosition(), Vec2(120, 340)) << "whole points";
     EXPECT_EQ(animal->getZBase(), spot);
+
+    // A tap on it reaches the animal alone.
+    animal->onAssignCCBMemberVariable(animal, "m_touchNode", touchAreaAt(animal, Vec2(560, 120)));
+    tapAt(Vec2(560, 120));
+    settle(0.6f);
+    EXPECT_EQ(animal->getTaps(), 1);
+    EXPECT_FALSE(called(city, "showClickEff"));
 }
 
-TEST_F(CityTouchTest, ATalkTipOverABuildingTakesTheTapFromIt) {
+// The tip takes the tap from the building under it and sends the camera to its map point; once
+// the tip is gone the building takes the next tap.
+TEST_F(CityTouchTest, ATalkTipOverABuildingTakesTheTapAndMovesTheCamera) {
     putBuilding(400000, 0, 10, "main");
     HVRBuildingScene* city = enterCity();
     const Vec2 point = middleOfBuilding(city, 400000000);
+    const Vec2 view = city->getMapLayer()->getPosition();
+    const float scale = city->getTouchLayerScale();
     HVRTalkTip* tip = city->getTalkTip();
     tip->setVisible(true);
     tip->onAssignCCBMemberVariable(tip, "m_touchNode", touchAreaAt(tip, point));
@@ -504,9 +525,13 @@ TEST_F(CityTouchTest, ATalkTipOverABuildingTakesTheTapFromIt) {
     EXPECT_EQ(city->getTouchedPosition(), -1);
     EXPECT_EQ(city->getLastSelectedPosition(), -1);
     EXPECT_EQ(shownRingKey(city), 0) << "no ring under the tip";
+    EXPECT_EQ(city->getLastTargetPoint(), Vec2(2243, 1677));
+    EXPECT_EQ(city->getMapLayer()->getPosition(), city->getLastTargetPosition()) << "the move has ended";
+    EXPECT_NE(city->getMapLayer()->getPosition(), view);
+    EXPECT_FLOAT_EQ(city->getTouchLayerScale(), scale) << "kind 4 keeps the zoom";
 
-    tip->setVisible(false);  // once the tip is gone the building takes the next tap
-    tapAt(point);
+    tip->setVisible(false);
+    tapAt(middleOfBuilding(city, 400000000));
     settle(0.6f);
     EXPECT_FALSE(city->isTalkTipTouched());
     EXPECT_EQ(tip->getClicks(), 1);

@@ -6,9 +6,12 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRMathUtils.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRHeroController.h"
 #include "controller/PortActController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "view/dialog/hero/HeroView.h"
 
 using namespace engine;
 
@@ -38,6 +41,7 @@ bool HVRBuildHero::initHero(int kind) {
     setId(kind);
     const std::string position = HVRCommonUtils::getPropById(m_roadId, "position");
     const std::string time = HVRCommonUtils::getPropById(m_roadId, "time");
+    if (position.empty() || time.empty()) return false;
     for (int list = 0; list < 4; ++list)
         m_talkLists[list] = HVRRecordHelpers::split(
             HVRCommonUtils::getPropById(m_heroId, "dialogs" + std::to_string(list + 1)), "|");
@@ -178,7 +182,7 @@ void HVRBuildHero::talk(float dt) {
     if (!PortActController::getInstance()->signedToday)
         list = &m_talkLists[0];
     else if (dt != 0)
-        list = &m_talkLists[1];  // the unlocked-hero list comes with the heroes
+        list = &m_talkLists[HVRHeroController::getInstance()->isUnlock(HVRHeroInfo::kFirstHeroId) ? 2 : 1];
     if (list->empty()) {
         m_bubble->setVisible(false);
         return;
@@ -196,7 +200,10 @@ bool HVRBuildHero::isTouched(Touch* touch) {
 
 void HVRBuildHero::onClick() {
     ++m_clicks;
-    if (m_kind != kFirstPathHero) return;  // the altar hero's screen comes with the heroes
+    if (m_kind != kFirstPathHero) {
+        if (HeroView* view = HeroView::create(0)) HVRDialogController::getInstance()->addDialogInView(view, true, false, false);
+        return;
+    }
     if (!PortActController::getInstance()->signedToday) {
         PortActController::getInstance()->getDailySignData();
         return;

@@ -16,8 +16,7 @@ public:
     static constexpr float kFrameSeconds = 0.14f;
     static constexpr float kTalkEvery = 20;
 
-    // The hero on its path item's road. A path item without "position" or "time" gives a hero that
-    // stands where it is made, without a road.
+    // The hero on its path item's road; null for a path item without "position" or "time".
     static HVRBuildHero* create(int kind);
     ~HVRBuildHero() override;
     int getKind() const { return m_kind; }
@@ -44,7 +43,8 @@ public:
     // "x,y" as integers; (0, 0) for an empty text.
     static engine::Vec2 fromStrToPt(const std::string& text);
 
-    // A line of the talk lists in the bubble (dt 0: a tap's line).
+    // A line of the talk lists in the bubble: before today's sign-in "dialogs1"; else a timer's
+    // line "dialogs3" once the first hero is recruited, "dialogs2" before; a tap's (dt 0) "dialogs4".
     void talk(float dt);
     engine::Node* getTalkBubble() const { return m_bubble.get(); }
     engine::Label* getTalkLabel() const { return m_bubbleLabel.get(); }
@@ -54,7 +54,7 @@ public:
     // Shown and the touch lies in its box.
     bool isTouched(engine::Touch* touch);
     // The tap (counted): the first path's hero opens the daily sign-in while it is not done, else
-    // talks at once and every 20 s from then on.
+    // talks at once and every 20 s from then on; the altar hero opens the hero screen.
     void onClick();
     int getClicks() const { return m_clicks; }
     std::string getDescription() const override { return "HVRBuildHero"; }

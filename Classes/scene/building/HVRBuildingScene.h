@@ -375,6 +375,9 @@ public:
     void unLockTouch(float dt);
     void canSingleTouch(float dt);
     bool isTouchUnlocked() const { return m_touchUnlocked; }
+    // The city's touch switch: while off (a guide camera move) no tap reaches anything.
+    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+    bool isTouchEnabled() const { return m_touchEnabled; }
     bool isSingleTouchLocked() const { return m_singleTouchLocked; }
     // The position whose building lay under the finger at the last touch begin; -1 when none.
     int getTouchedPosition() const { return m_touchedPosition; }
@@ -438,6 +441,7 @@ private:
 
     std::vector<RingOpening> m_ringOpenings;
     bool m_touchUnlocked = true;
+    bool m_touchEnabled = true;
     bool m_singleTouchLocked = false;
     int m_touchedPosition = -1;
     bool m_talkTipTouched = false;

@@ -318,7 +318,7 @@ void HVRBuildingScene::showHeroPanda() {
     if (HVRBuildHero* old = getBuildHero(0)) old->removeFromParent();
     HVRBuildHero* hero = HVRBuildHero::create(0);
     setBuildHero(0, hero);
-    m_mapLayer->addChild(hero, kHeroZ);
+    if (hero) m_mapLayer->addChild(hero, kHeroZ);  // none without a road
 }
 
 void HVRBuildingScene::setColorEffects(int index, const std::vector<Vec2>& points) {

@@ -120,10 +120,9 @@ void HVRBuildingScene::initSoldiers() {
             }
         }
     }
-    // The city's population comes with its buildings: the own city's animals too, when it has any.
-    HVRBuildingController* controller = HVRBuildingController::getInstance();
-    if (m_sceneId == kOwnCity && (!controller->getBigAnimalSpots().empty() || !controller->getSmallAnimalSpots().empty()))
-        initHVRAnimals();
+    // The city's population comes with its buildings: the own city's animals too, whose layer
+    // also takes the animals the building controller adds later.
+    if (m_sceneId == kOwnCity) initHVRAnimals();
 }
 
 void HVRBuildingScene::refreshSoldiers(Ref* sender) {

@@ -80,6 +80,7 @@ bool tapped(Node* node, Touch* touch) { return node && node->isVisible() && isTo
 }  // namespace
 
 void HVRBuildingScene::onSingleTouchBegin(Touch* touch) {
+    if (!m_touchEnabled) return;
     noteLater("hideGoogleLogin");
     if (inVisitedCity() || !touch) return;
     HVRGuideController* guide = HVRGuideController::getInstance();
@@ -138,6 +139,7 @@ int HVRBuildingScene::touchedPositionFor(Touch* touch) const {
 }
 
 void HVRBuildingScene::onSingleTouchEnd(Touch* touch) {
+    if (!m_touchEnabled) return;
     if (!touch || HVRDialogController::getInstance()->getCurrDlgCount() > 0 || inVisitedCity()) return;
     HVRGuideController* guide = HVRGuideController::getInstance();
     if (!m_touchUnlocked) return guide->checkSpeStepForRecord(kStepLocked);

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "model/HVRGlobalData.h"
+#include "view/guiExt/HVRHeadImgNode.h"
 
 using namespace engine;
 
@@ -136,3 +138,32 @@ void HVRKugong::onKugongDelete() {
 void HVRKugong::onEnter() { Node::onEnter(); }
 
 void HVRKugong::onExit() { Node::onExit(); }
+
+void HVRKugong::showWorkerPortrait(const std::string& uid, bool firstMine) {
+    const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    if (firstMine) setPortrait("", "g026", 0);
+    else if (!uid.empty() && uid == player.uid) setPortrait(uid, player.pic, player.picVer);
+}
+
+void HVRKugong::setPortrait(const std::string& uid, const std::string& pic, int version) {
+    if (m_portrait) m_portrait->removeFromParent();
+    if (m_portraitLoader) m_portraitLoader->removeFromParent();
+    m_portrait = nullptr;
+    m_portraitLoader = nullptr;
+    if (HVRCommonUtils::isUseCustomPic(version)) {
+        HVRHeadImgNode* loader = HVRHeadImgNode::create();
+        if (!loader) return;
+        addChild(loader);  // beside the head it fills: as the head's child the two would hold each other
+        m_portraitLoader = loader;
+        loader->initHeadImgUrl2(m_head.get(), HVRCommonUtils::getCustomPicUrl(uid, version), 1.0f, kPortraitSize, false,
+                                Vec2::ZERO);
+        return;
+    }
+    Sprite* picture = HVRLoadSprite::createSprite(HVRCommonUtils::getUserHeadPic(pic));
+    if (!picture) return;
+    HVRCommonUtils::setSpriteMaxSize(picture, kPortraitSize);
+    m_head->addChild(picture, 1);
+    m_portrait = picture;
+}
+
+HVRHeadImgNode* HVRKugong::getPortraitLoader() const { return static_cast<HVRHeadImgNode*>(m_portraitLoader.get()); }

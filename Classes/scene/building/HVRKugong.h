@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Engine.h"
@@ -8,6 +9,8 @@
 // A friend's labourer of the gold mine: walks the city style's going path to the mine, rests
 // there (fades out for 3 s), walks the coming path back and starts again from (0, 0). Nothing in
 // the city makes labourers yet.
+class HVRHeadImgNode;
+
 class HVRKugong : public engine::Node {
 public:
     enum State { kGoing = 0, kComing = 1, kResting = 2 };
@@ -35,6 +38,16 @@ public:
     engine::Sprite* getFigure() const { return m_figure.get(); }
     engine::Sprite* getShadow() const { return m_shadow.get(); }
     engine::Node* getHead() const { return m_head.get(); }
+    // The worker's portrait in the head: in the mine's first-mine state "g026"; the player's own
+    // picture for the own uid; none for anyone else until the friends' data comes.
+    static constexpr float kPortraitSize = 44;
+    void showWorkerPortrait(const std::string& uid, bool firstMine);
+    // An uploaded picture for a version that uses one (loaded into the head by a head-picture
+    // node beside it), else the named head picture scaled to kPortraitSize at z 1; replaces the
+    // portrait shown.
+    void setPortrait(const std::string& uid, const std::string& pic, int version);
+    engine::Sprite* getPortrait() const { return m_portrait.get(); }
+    HVRHeadImgNode* getPortraitLoader() const;
     std::string getDescription() const override { return "HVRKugong"; }
 
 protected:
@@ -46,6 +59,8 @@ private:
     std::vector<engine::Vec2> m_path;
     HVRSafeObject<engine::Sprite> m_figure, m_shadow;
     HVRSafeObject<engine::Node> m_head;
+    HVRSafeObject<engine::Sprite> m_portrait;
+    HVRSafeObject<engine::Node> m_portraitLoader;  ///< an HVRHeadImgNode
     int m_state = kGoing;
     int m_stepIndex = 0;
     int m_workerIndex = 0;

@@ -7,6 +7,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWalkerNotifications.h"
 #include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRBuildingScene.h"
 
 using namespace engine;
 
@@ -102,4 +103,14 @@ bool HVRTalkTip::onTouchBegan(Touch* touch, Event*) {
 
 void HVRTalkTip::onTouchEnded(Touch* touch, Event*) {
     if (onTouchBegan(touch)) onClickThis();
+}
+
+void HVRTalkTip::onClickThis() {
+    ++m_clicks;
+    for (Node* walk = getParent(); walk; walk = walk->getParent()) {
+        if (auto* city = dynamic_cast<HVRBuildingScene*>(walk)) {
+            city->onMoveToPos(kClickX, kClickY, 4, 0.3f, 1.0f, true, false);
+            return;
+        }
+    }
 }

@@ -41,8 +41,10 @@ public:
     // The tip is shown and the touch lies in its touch area (none before the layout binds it).
     bool onTouchBegan(engine::Touch* touch, engine::Event* event = nullptr);
     void onTouchEnded(engine::Touch* touch, engine::Event* event = nullptr);
-    // The tip's own reaction to a tap (counted).
-    void onClickThis() { ++m_clicks; }
+    // The tip's own reaction to a tap (counted): the city it stands in moves its camera to the
+    // tip's map point (kClickX, kClickY) at the current zoom.
+    static constexpr float kClickX = 2243, kClickY = 1677;
+    void onClickThis();
     int getClicks() const { return m_clicks; }
     std::string getDescription() const override { return "HVRTalkTip"; }
 

@@ -37,6 +37,9 @@ public:
     // While the minimap is open over the map; the minimap sets it.
     bool isMiniMapModel() const { return m_miniMapModel; }
     void setMiniMapModel(bool on) { m_miniMapModel = on; }
+    // The scene's touch switch: while off (a guide camera move) its tap handling takes no tile tap.
+    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+    bool isTouchEnabled() const { return m_touchEnabled; }
 
     // --- the tutorial's targets: none until the content comes ---
     engine::Node* getNodeByType(const std::string& kind) const { (void)kind; return nullptr; }
@@ -51,4 +54,5 @@ private:
     HVRLineBatchedLayer* m_marchLineLayer = nullptr;  ///< child, made on first use
     int m_leaveWorldCount = 0;
     bool m_miniMapModel = false;
+    bool m_touchEnabled = true;
 };

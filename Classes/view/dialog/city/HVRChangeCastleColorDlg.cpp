@@ -2,6 +2,14 @@
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRGameController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRSceneController.h"
+#include "scene/building/HVRBuildingScene.h"
 
 using namespace engine;
 
@@ -30,4 +38,28 @@ bool HVRChangeCastleColorDlg::onAssignCCBMemberVariable(Ref* target, const std::
     HVR_BIND_TARGET_CHECK();
     HVR_BIND_MEMBER("m_listNode", Node*, m_listNode);
     return false;
+}
+
+void HVRChangeCastleColorDlg::onEnter() {
+    HVRBaseDialog::onEnter();
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRChangeCastleColorDlg::onColorSaved,
+                                                                   notice::kUpdateBuildingColor);
+}
+
+void HVRChangeCastleColorDlg::onExit() {
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kUpdateBuildingColor);
+    HVRBaseDialog::onExit();
+}
+
+void HVRChangeCastleColorDlg::onColorSaved(Ref*) {
+    retain();  // closing every dialog releases this one
+    if (HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene()) city->showChangeColorResult();
+    if (m_showGuide) {
+        HVRGuideController::getInstance()->setNewGuide(true);
+        HVRGuideController::getInstance()->setGuide(kGuideNextStep);
+    }
+    HVRGameController::getInstance()->removeWaitInterface();
+    HVRDialogController::getInstance()->removeAllDialog();
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMainSceneGoBack);
+    release();
 }

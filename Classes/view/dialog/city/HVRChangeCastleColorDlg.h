@@ -20,6 +20,14 @@ public:
     void setShowGuide(bool show) { m_showGuide = show; }
     bool isShowGuide() const { return m_showGuide; }
     engine::Node* getListNode() const { return m_listNode.get(); }
+    // Observes "msg_update_building_color" while open.
+    void onEnter() override;
+    void onExit() override;
+    // The colour was saved: the city shows the change, the tutorial goes on to its next step when
+    // the dialog shows the guide, the waiting interface and every dialog close and the main screen
+    // goes back.
+    void onColorSaved(engine::Ref* sender);
+    static constexpr const char* kGuideNextStep = "4082600";
 
     engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
                                                                             const std::string& selectorName) override;
