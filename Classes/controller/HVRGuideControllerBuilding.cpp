@@ -282,22 +282,8 @@ void HVRGuideController::showGuideLightOnNode(Node* node, int direction) {
     m_highlightNode = highlight;
     if (Node* parent = node->getParent()) parent->addChild(highlight, kHighlightZOrder);
     const Rect box = node->getBoundingBox();
+    HVRParticleController::createFireBorder(box, [highlight](SelfParticle* fire) { highlight->addChild(fire); });
     const float x = box.origin.x, y = box.origin.y, w = box.size.width, h = box.size.height;
-    for (int n = 1; n <= 2; ++n) {
-        const std::string suffix = std::to_string(n);
-        for (const Vec2& at : {Vec2(x + w / 2, y - 3), Vec2(x + w / 2, y + h - 3)}) {
-            SelfParticle* fire = HVRParticleController::createParticle("ShowFire_" + suffix, at, H::truncToInt(w / 6));
-            if (!fire) continue;
-            fire->setPosVar(Vec2(w / 2, 0));
-            highlight->addChild(fire);
-        }
-        for (const Vec2& at : {Vec2(x, y + h / 2), Vec2(x + w, y + h / 2)}) {
-            SelfParticle* fire = HVRParticleController::createParticle("ShowFireUp_" + suffix, at, H::truncToInt(h / 6));
-            if (!fire) continue;
-            fire->setPosVar(Vec2(0, h / 2));
-            highlight->addChild(fire);
-        }
-    }
     if (m_inNewGuide) return;
     if (HVRArrowAni* arrow = HVRArrowAni::create(0.1f)) {
         arrow->setPosition(Vec2(x + w / 2, y + h));

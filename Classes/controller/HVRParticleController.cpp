@@ -3,6 +3,7 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRSingleton.h"
 #include "Ext/ParticleDataManager.h"
+#include "model/HVRRecordHelpers.h"
 
 using namespace engine;
 
@@ -107,6 +108,25 @@ SelfParticle* HVRParticleController::addParticleTo(Node* holder, const std::stri
     particle->setName(name);
     holder->addChild(particle, z);
     return particle;
+}
+
+void HVRParticleController::createFireBorder(const Rect& box, const std::function<void(SelfParticle*)>& add) {
+    const float x = box.origin.x, y = box.origin.y, w = box.size.width, h = box.size.height;
+    for (int n = 1; n <= 2; ++n) {
+        const std::string suffix = std::to_string(n);
+        for (const Vec2& at : {Vec2(x + w / 2, y - 3), Vec2(x + w / 2, y + h - 3)}) {
+            SelfParticle* fire = createParticle("ShowFire_" + suffix, at, HVRRecordHelpers::truncToInt(w / 6));
+            if (!fire) continue;
+            fire->setPosVar(Vec2(w / 2, 0));
+            add(fire);
+        }
+        for (const Vec2& at : {Vec2(x, y + h / 2), Vec2(x + w, y + h / 2)}) {
+            SelfParticle* fire = createParticle("ShowFireUp_" + suffix, at, HVRRecordHelpers::truncToInt(h / 6));
+            if (!fire) continue;
+            fire->setPosVar(Vec2(0, h / 2));
+            add(fire);
+        }
+    }
 }
 
 SelfParticle* HVRParticleController::createParticleForLua(const std::string& fileName) {

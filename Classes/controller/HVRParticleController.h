@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     // effect was made or there is no holder.
     static SelfParticle* addParticleTo(engine::Node* holder, const std::string& name,
                                        const engine::Vec2& position = engine::Vec2::ZERO, int z = 0);
+    // The guide's fire border around a rectangle: "ShowFire_1/2" along the bottom and top edges,
+    // "ShowFireUp_1/2" along the left and right ones, each handed to `add` as it is made.
+    static void createFireBorder(const engine::Rect& box, const std::function<void(SelfParticle*)>& add);
     // The same from fileName + ".plist" as given: no folder, no cache, no position, not removing
     // itself.
     static SelfParticle* createParticleForLua(const std::string& fileName);

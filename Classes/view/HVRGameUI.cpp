@@ -126,15 +126,6 @@ constexpr int kRewardParticlesTag = 10086;
 constexpr int kBatchCapacity = 29;
 constexpr int kKingOfficer = 216000;
 
-// The picture of a frame; until its sheet is loaded an empty sprite stands for it. Either way it
-// carries the frame's name.
-Sprite* frameSprite(const std::string& frame) {
-    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
-    if (!sprite) sprite = Sprite::create();
-    sprite->setName(frame);
-    return sprite;
-}
-
 // A plain node tagged 10086 holding the two named particles at the origin.
 Node* rewardParticles(const char* first, const char* second) {
     Node* holder = Node::create();
@@ -237,7 +228,7 @@ bool HVRGameUI::init(const Size& size) {
     if (m_qiantingNode) m_qiantingNode->addChild(rewardParticles("OnlineReward_5", "OnlineReward_6"), 10);
     if (mainCityLevel() <= 1) {
         setShown(m_rechargeNode.get(), false);
-        store->setBoolForKey(data->playerInfo.uid + "key_fort_zombie", false);
+        store->setBoolForKey(HVRGuideController::kFortZombieKey, false);
         store->flush();
     }
     setContentSize(size);

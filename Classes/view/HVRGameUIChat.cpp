@@ -52,14 +52,6 @@ const char* const kSupportHintKey = "SWITCH_KEFU_SHOW_INFO";
 
 bool inAlliance() { return HVRGlobalData::shared()->playerInfo.isInAlliance(); }
 
-// The picture of a frame; until its sheet is loaded an empty sprite carrying the name stands for it.
-Sprite* pictureSprite(const std::string& frame) {
-    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
-    if (!sprite) sprite = Sprite::create();
-    sprite->setName(frame);
-    return sprite;
-}
-
 float width(const Node* node) { return node ? node->getContentSize().width : 0.f; }
 
 // Releases the mail sheets when the screen holding it is cleaned up.
@@ -202,7 +194,7 @@ void HVRGameUI::showChatNormal(HVRChatInfo& msg) {
     if (m_picNode && !msg.senderPic.empty()) {
         const Size box = m_picNode->getContentSize();
         const Vec2 centre(box.width / 2, box.height / 2);
-        Sprite* picture = HVRCommonUtils::setSpriteMaxSize(pictureSprite(msg.senderPic), kChatPicSize);
+        Sprite* picture = HVRCommonUtils::setSpriteMaxSize(frameSprite(msg.senderPic), kChatPicSize);
         if (picture) {
             picture->setPosition(centre);
             m_picNode->addChild(picture);
@@ -275,6 +267,7 @@ void HVRGameUI::onMailClick(Ref*, Control::EventType) {
     playConfirm();
     openInView(MailPopUpView::create(0));
     postGuide("UI_mail");
+    titanButtonsOff();
 }
 
 void HVRGameUI::onWriteMailBtnClick(Ref*, Control::EventType) { openInView(MailWritePopUpView::create("", "", "", "")); }
@@ -333,6 +326,7 @@ void HVRGameUI::onAllianceBtnClick(Ref*, Control::EventType) {
         openInView(HVRAllianceInfoDlg::create(&player.allianceInfo));
     else
         openInView(HVRJoinAllianceDlg::create(kAllianceSearchType));
+    titanButtonsOff();
 }
 
 void HVRGameUI::showAllianceHelp() { openInView(HVRAllianceHelpDlg::create()); }
@@ -390,7 +384,7 @@ void HVRGameUI::allianceIcon(Node*, int index) {
         const Size box = m_invite->getContentSize();
         const Vec2 centre(box.width / 2, box.height / 2);
         if (!mail.pic.empty()) {
-            Sprite* picture = pictureSprite(mail.pic + ".png");
+            Sprite* picture = frameSprite(mail.pic + ".png");
             picture->setPosition(centre);
             m_invite->addChild(picture);
         }

@@ -14,6 +14,7 @@
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRGlobalData.h"
+#include "scene/Titan/HVRTitanScene.h"
 #include "Engine.h"
 
 namespace gameui {
@@ -77,6 +78,22 @@ inline void openInView(HVRBaseDialog* dialog) {
 // Opens a dialog as a centred pop-up; null does nothing.
 inline void openAsPopup(HVRBaseDialog* dialog) {
     if (dialog) HVRDialogController::getInstance()->addDialog(dialog, false, true);
+}
+
+// The picture of a frame; until its sheet is loaded an empty sprite stands for it. Either way it
+// carries the frame's name.
+inline engine::Sprite* frameSprite(const std::string& frame) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+    if (!sprite) sprite = engine::Sprite::create();
+    sprite->setName(frame);
+    return sprite;
+}
+
+// In the titan scene, its buttons and touch go off under a dialog the main screen opens.
+inline void titanButtonsOff() {
+    if (currentSceneId() != HVRSceneController::kTitanSceneId) return;
+    if (auto* titan = dynamic_cast<HVRTitanScene*>(HVRSceneController::getInstance()->getCurrentLayerByLevel(0)))
+        titan->disableBtnsAndTouch();
 }
 
 }  // namespace gameui

@@ -15,7 +15,6 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMonthCardInfo.h"
-#include "scene/Titan/HVRTitanScene.h"
 #include "scene/battle/HVRBattleManager.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/activity/HVRExcitingEventsIcon.h"
@@ -46,11 +45,6 @@ constexpr float kGoogleShrunk = 0.01f;
 // new-player guide.
 bool eventEntriesAllowed() { return mainCityLevel() > 1 && !HVRGuideController::getInstance()->isInNewGuide(); }
 
-void titanButtonsOff() {
-    if (currentSceneId() != HVRSceneController::kTitanSceneId) return;
-    if (auto* titan = dynamic_cast<HVRTitanScene*>(HVRSceneController::getInstance()->getCurrentLayerByLevel(0)))
-        titan->disableBtnsAndTouch();
-}
 }  // namespace
 
 // Buttons.

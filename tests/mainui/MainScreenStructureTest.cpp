@@ -295,10 +295,11 @@ TEST_F(MainScreenTest, AtLevelOneTheGiftEntryHidesAndTheFortZombieMarkIsCleared)
     UserDefault* store = UserDefault::getInstance();
     for (int level : {1, 2}) {
         setMainCityLevel(level);
-        store->setBoolForKey("u3key_fort_zombie", true);
+        // The fort guide's own device-wide mark, not one per player.
+        store->setBoolForKey(HVRGuideController::kFortZombieKey, true);
         scenes()->removeGUI();
         HVRGameUI* gui = ui();
         EXPECT_EQ(shown(gui->m_rechargeNode.get()), level > 1) << level;
-        EXPECT_EQ(store->getBoolForKey("u3key_fort_zombie", false), level > 1) << level;
+        EXPECT_EQ(store->getBoolForKey("key_fort_zombie", false), level > 1) << level;
     }
 }

@@ -563,7 +563,7 @@ TEST_F(SideEntriesTest, TouchedButtonsReachTheirHandlers) {
     EXPECT_FLOAT_EQ(gui->m_googleSubNode->getScale(), 1.0f);
 }
 
-TEST_F(SideEntriesTest, TheStoreOverTheTitanGameDisablesItsButtons) {
+TEST_F(SideEntriesTest, TheStoreMailAndAllianceOverTheTitanGameDisableItsButtons) {
     scenes()->gotoScene(HVRSceneController::kTitanSceneId, false, true, -1);
     step(0.1f, 12);
     ASSERT_EQ(scenes()->getCurrentSceneId(), HVRSceneController::kTitanSceneId);
@@ -573,6 +573,11 @@ TEST_F(SideEntriesTest, TheStoreOverTheTitanGameDisablesItsButtons) {
     gui->onStoreBtnClick();
     EXPECT_EQ(titan->disables(), 1);
     ASSERT_NE(dynamic_cast<HVRStoreDlg*>(dialogs()->getCurrentDialog()), nullptr);
+    gui->onMailClick();
+    EXPECT_EQ(titan->disables(), 2);
+    gui->onAllianceBtnClick();
+    EXPECT_EQ(titan->disables(), 3);
+    EXPECT_NE(dialogs()->getCurrentDialog(), nullptr);
 }
 
 }  // namespace

@@ -135,25 +135,7 @@ void HVRGuideLayer::addCover(const Rect& hole, bool fire) {
 }
 
 void HVRGuideLayer::addFireBorder() {
-    const float x = m_hole.origin.x, y = m_hole.origin.y;
-    const float w = m_hole.size.width, h = m_hole.size.height;
-    for (int n = 1; n <= 2; ++n) {
-        const std::string suffix = std::to_string(n);
-        const Vec2 horizontal[] = {Vec2(x + w / 2, y - 3), Vec2(x + w / 2, y + h - 3)};
-        for (const Vec2& at : horizontal) {
-            SelfParticle* fire = HVRParticleController::createParticle("ShowFire_" + suffix, at, static_cast<int>(w / 6));
-            if (!fire) continue;
-            fire->setPosVar(Vec2(w / 2, 0));
-            addParticleToBatch(fire);
-        }
-        const Vec2 vertical[] = {Vec2(x, y + h / 2), Vec2(x + w, y + h / 2)};
-        for (const Vec2& at : vertical) {
-            SelfParticle* fire = HVRParticleController::createParticle("ShowFireUp_" + suffix, at, static_cast<int>(h / 6));
-            if (!fire) continue;
-            fire->setPosVar(Vec2(0, h / 2));
-            addParticleToBatch(fire);
-        }
-    }
+    HVRParticleController::createFireBorder(m_hole, [this](SelfParticle* fire) { addParticleToBatch(fire); });
 }
 
 void HVRGuideLayer::addParticleToBatch(ParticleSystem* particle) {

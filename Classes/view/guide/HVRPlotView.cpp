@@ -12,7 +12,6 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
-#include "command/BuildingCommands.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRGlobalData.h"
@@ -289,7 +288,7 @@ void HVRPlotView::close(bool withReward) {
     }
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPlotPlayOver);
     if (withReward && m_buildingGuide && !HVRGuideController::share()->isInTutorial())
-        (new HVRBuildingGuideGetResourceCommand())->sendAndRelease();
+        HVRGuideController::share()->getBuildGuideReward();
 }
 
 void HVRPlotView::onCloseClick(Ref*, Control::EventType) { close(true); }
