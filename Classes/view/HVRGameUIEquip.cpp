@@ -1,4 +1,6 @@
 // Equipment hint, attack alert frame and small main-screen dialogs.
+#include <cstdlib>
+
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVREnemyInfoController.h"

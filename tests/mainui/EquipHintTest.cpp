@@ -253,12 +253,24 @@ TEST_F(EquipHintTest, ATouchOnTheHelpEntryAsksToHideItHalfASecondLater) {
     EXPECT_NE(openDialog<HVRYesNoDlg>(), nullptr);
 }
 
-TEST_F(EquipHintTest, LoginLotteryPlacesItselfInTheSceneAndClosesByItsTag) {
+TEST_F(EquipHintTest, LoginLotteryPlacesItselfAndATouchBesideItsPanelClosesIt) {
     ui()->openLoginRewardDlg();
     auto* lottery = dynamic_cast<HVRLoginRewardDlg*>(scene()->getChildByTag(HVRLoginRewardDlg::kTag));
     ASSERT_NE(lottery, nullptr);
     EXPECT_EQ(lottery->getTitle()->getString(), text("102350"));
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0) << "not a dialog of the controller";
+    Node* panel = lottery->getLotteryView();
+    const Vec2 inside = panel->getParent()->convertToWorldSpace(panel->getPosition() + Vec2(10, 10));
+    Touch touch;
+    touch.setTouchInfo(1, inside, true);
+    EXPECT_TRUE(lottery->onTouchBegan(&touch, nullptr));
+    EXPECT_EQ(scene()->getChildByTag(HVRLoginRewardDlg::kTag), lottery) << "a touch on the panel keeps it";
+    touch.setTouchInfo(1, Vec2(5, 5), true);
+    EXPECT_TRUE(lottery->onTouchBegan(&touch, nullptr));
+    EXPECT_EQ(scene()->getChildByTag(HVRLoginRewardDlg::kTag), nullptr) << "a touch beside it closes it";
+
+    ui()->openLoginRewardDlg();
+    ASSERT_NE(scene()->getChildByTag(HVRLoginRewardDlg::kTag), nullptr);
     HVRLoginRewardDlg::closeSelf();
     EXPECT_EQ(scene()->getChildByTag(HVRLoginRewardDlg::kTag), nullptr);
 }

@@ -20,10 +20,11 @@ HVRLoginRewardDlg::HVRLoginRewardDlg() {
 HVRLoginRewardDlg* HVRLoginRewardDlg::create() {
     auto* dialog = new (std::nothrow) HVRLoginRewardDlg();
     if (!dialog) return nullptr;
-    return autoreleasedOrNull(dialog, dialog->initDialog());
+    return autoreleasedOrNull(dialog, dialog->init());
 }
 
-bool HVRLoginRewardDlg::initDialog() {
+bool HVRLoginRewardDlg::init() {
+    if (!CCIFTouchNode::init()) return false;
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) return false;
     m_running = false;

@@ -19,8 +19,8 @@ public:
     static constexpr int kGrades = 5;
 
     static HVRLoginRewardDlg* create();
-    using CCIFTouchNode::init;
-    virtual bool initDialog();
+    // Tag 5489, the shade and the layout; then the dialog adds itself to the running scene.
+    bool init() override;
 
     void onEnter() override;
     void onExit() override;
