@@ -150,3 +150,5 @@ void HVRGameUI::openLoginRewardDlg() {
     onCancelMoveBuild();
     HVRLoginRewardDlg::create();
 }
+
+void HVRGameUI::onLoginRewardBtnClick(Ref*, Control::EventType) { openLoginRewardDlg(); }
