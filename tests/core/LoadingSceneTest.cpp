@@ -79,8 +79,8 @@ protected:
     }
     void TearDown() override {
         HVRDialogController::getInstance()->removeAllDialog();
-        EngineTest::TearDown();
         HVRGuideController::getInstance()->setFirstStepPending(false);
+        EngineTest::TearDown();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
     }
 
