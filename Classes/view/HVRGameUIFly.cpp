@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
@@ -107,6 +108,23 @@ FiniteTimeAction* removal(HVRGameUI* screen, Node* icon) {
     return CallFuncO::create(screen, &HVRGameUI::removeIcon, icon);
 }
 
+// Pops in, waits a second, then moves to `target` while shrinking away; with `bounceStore` the
+// store button bounces as it goes.
+void popAndMove(HVRGameUI* screen, Node* icon, const Vec2& target, bool bounceStore) {
+    std::vector<FiniteTimeAction*> away{MoveTo::create(0.5f, target), ScaleTo::create(0.8f, 0)};
+    if (bounceStore) away.push_back(CallFunc::create([screen] { screen->storeScale(); }));
+    icon->runAction(Sequence::create({ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f),
+                                      DelayTime::create(1.0f), Spawn::create(away), removal(screen, icon)}));
+}
+
+// Pops in large, waits a second, shrinks away, then the resource bar's flight of its kind runs.
+void popThenBarFlight(HVRGameUI* screen, Node* icon, int kind) {
+    icon->runAction(Sequence::create({ScaleTo::create(0.15f, 2.0f), ScaleTo::create(0.15f, 1.5f),
+                                      DelayTime::create(1.0f), ScaleTo::create(0.2f, 0),
+                                      CallFunc::create([screen, kind] { screen->onFlyOutPut(nullptr, kind); }),
+                                      removal(screen, icon)}));
+}
+
 void addParticles(Node* icon) {
     HVRParticleController::initParticle();
     ParticleBatchNode* batch = nullptr;
@@ -176,24 +194,9 @@ void HVRGameUI::flyReward() {
         else if (entry.kind == "Box") addAmountLabel(icon, entry.amount, Vec2(half, 0), 1.0f);
         else addAmountLabel(icon, entry.amount, Vec2(half, 0), 0.7f);
         addParticles(icon);
-        if (entry.kind == "Box") {
-            icon->runAction(Sequence::create(
-                {ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f), DelayTime::create(1.0f),
-                 Spawn::create({MoveTo::create(0.5f, Vec2(100, 20 - height)), ScaleTo::create(0.8f, 0),
-                                CallFunc::create([this] { storeScale(); })}),
-                 removal(this, icon)}));
-        } else if (entry.kind == "Exp") {
-            icon->runAction(Sequence::create(
-                {ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f), DelayTime::create(1.0f),
-                 Spawn::create({MoveTo::create(0.5f, Vec2(100, -80)), ScaleTo::create(0.8f, 0)}),
-                 removal(this, icon)}));
-        } else {
-            const int kind = entry.flyKind;
-            icon->runAction(Sequence::create({ScaleTo::create(0.15f, 2.0f), ScaleTo::create(0.15f, 1.5f),
-                                              DelayTime::create(1.0f), ScaleTo::create(0.2f, 0),
-                                              CallFunc::create([this, kind] { onFlyOutPut(nullptr, kind); }),
-                                              removal(this, icon)}));
-        }
+        if (entry.kind == "Box") popAndMove(this, icon, Vec2(100, 20 - height), true);
+        else if (entry.kind == "Exp") popAndMove(this, icon, Vec2(100, -80), false);
+        else popThenBarFlight(this, icon, entry.flyKind);
     }
 }
 
@@ -230,23 +233,9 @@ void HVRGameUI::flyHelicopterReward() {
         else
             addAmountLabel(icon, entry.amount, Vec2(frameHalf, 10), 0.7f);
         addParticles(icon);
-        if (hasItem) {
-            icon->runAction(Sequence::create(
-                {ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f), DelayTime::create(1.0f),
-                 Spawn::create({MoveTo::create(0.5f, Vec2(40, -80)), ScaleTo::create(0.8f, 0)}), removal(this, icon)}));
-        } else if (entry.kind == "Exp") {
-            icon->runAction(Sequence::create(
-                {ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f), DelayTime::create(1.0f),
-                 Spawn::create({MoveTo::create(0.5f, Vec2(100, 20 - height)), ScaleTo::create(0.8f, 0),
-                                CallFunc::create([this] { storeScale(); })}),
-                 removal(this, icon)}));
-        } else {
-            const int kind = entry.flyKind;
-            icon->runAction(Sequence::create({ScaleTo::create(0.15f, 2.0f), ScaleTo::create(0.15f, 1.5f),
-                                              DelayTime::create(1.0f), ScaleTo::create(0.2f, 0),
-                                              CallFunc::create([this, kind] { onFlyOutPut(nullptr, kind); }),
-                                              removal(this, icon)}));
-        }
+        if (hasItem) popAndMove(this, icon, Vec2(40, -80), false);
+        else if (entry.kind == "Exp") popAndMove(this, icon, Vec2(100, 20 - height), true);
+        else popThenBarFlight(this, icon, entry.flyKind);
     }
 }
 

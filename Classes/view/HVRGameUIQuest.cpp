@@ -14,10 +14,12 @@
 #include "model/HVRQuestInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/HVRGameUI.h"
+#include "view/HVRGameUIHelpers.h"
 #include "view/dialog/task/HVRTaskDlg.h"
 #include "view/guide/HVRQuestUnlockAniView.h"
 
 using namespace engine;
+using namespace gameui;
 
 namespace {
 const Color3B kTaskColour(255, 255, 255);
@@ -32,10 +34,6 @@ constexpr char kHideQuestKey[] = "hideQuestGuide";
 constexpr char kNewPlotFinish[] = "NewPlotFinish";
 const Vec2 kTipHome(-398.8f, 75.4f);
 
-void setShown(Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 void addTicker(Node* holder, const std::string& text, const Color3B& colour, const Vec2& at) {
     if (!holder) return;
     Array* texts = Array::create();
@@ -44,10 +42,6 @@ void addTicker(Node* holder, const std::string& text, const Color3B& colour, con
     if (!ticker) return;
     ticker->setPosition(at);
     holder->addChild(ticker);
-}
-
-void postGuideStep(const char* name) {
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange, String::create(name));
 }
 
 Node* runningScene() { return Director::getInstance()->getRunningScene(); }
@@ -166,11 +160,11 @@ void HVRGameUI::onPlayQuestRect(Ref* object) {
 void HVRGameUI::showQuest() {
     HVRSoundController::sharedSound()->playEffects("ui_confirm");
     if (HVRTaskDlg* dialog = HVRTaskDlg::create()) HVRDialogController::getInstance()->addDialogInView(dialog, true);
-    postGuideStep("UI_achievement");
+    postGuide("UI_achievement");
 }
 
 void HVRGameUI::onClickTarget() {
-    postGuideStep("UI_target");
+    postGuide("UI_target");
     if (!m_hasCurrentQuest) return;
     HVRGuideController::getInstance()->setInQuestGuide(HVRGuideController::getInstance()->needRuanGuide(m_currentQuestId));
     HVRTaskController::getInstance()->goToQuestTarget(m_currentQuestId);
@@ -326,7 +320,7 @@ void HVRGameUI::showQuestAniEnd() {
         node->setScaleY(1.0f);
     }
     UserDefault::getInstance()->setStringForKey(kHideQuestKey, "");
-    postGuideStep("show_task");
+    postGuide("show_task");
 }
 
 void HVRGameUI::setNewPlot(int state) {

@@ -18,6 +18,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/HVRGameUI.h"
+#include "view/HVRGameUIHelpers.h"
 #include "controller/HVREnemyInfoController.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -34,6 +35,7 @@
 #include "view/dialog/storeAndBag/HVRUseResToolDlg.h"
 
 using namespace engine;
+using namespace gameui;
 
 namespace {
 constexpr float kDragDistance = 30;
@@ -53,8 +55,6 @@ enum TouchCode {
     kQianting = 109, kQuestClick = 110, kDailyActivities = 111,
 };
 
-bool shown(const Node* node) { return node && node->isVisible(); }
-
 bool inside(const Node* node, const Vec2& worldPoint) {
     if (!node || !node->getParent()) return false;
     const Vec2 local = node->getParent()->convertToNodeSpace(worldPoint);
@@ -63,19 +63,6 @@ bool inside(const Node* node, const Vec2& worldPoint) {
 
 void screen(const char* name) { HVRGATrackingController::changeScreen(name, false); }
 
-void sound(const char* name) { HVRSoundController::sharedSound()->playEffects(name); }
-
-void guideStep(const char* name) {
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange, String::create(name));
-}
-
-bool noDialogOpen() { return HVRDialogController::getInstance()->getCurrDlgCount() == 0; }
-
-int currentScene() { return HVRSceneController::getInstance()->getCurrentSceneId(); }
-
-void openInView(HVRBaseDialog* dialog) {
-    if (dialog) HVRDialogController::getInstance()->addDialogInView(dialog, true);
-}
 }  // namespace
 
 bool HVRGameUI::onTouchBegan(Touch* touch, Event*) {
@@ -160,7 +147,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
     HVRBuildingController* city = HVRBuildingController::getInstance();
     auto resourceDialog = [this](const char* action) {
         screen("Rsrcbar");
-        sound("ui_confirm");
+        playSound("ui_confirm");
         openInView(HVRUseResToolDlg::create());
         if (Node* container = getParent()) container->removeChildByTag(kResourceLightTag);
         m_lastTouchAction = action;
@@ -168,7 +155,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
     auto lockedResource = [&](const char* action, int unlockLevel, const char* hintKey) {
         if (city->getMainCityLv(true) < unlockLevel) {
             screen("Rsrcbar");
-            sound("ui_confirm");
+            playSound("ui_confirm");
             HVRCommonUtils::flyHintWithDefault(
                 "", "", HVRRecordHelpers::text(hintKey, {HVRRecordHelpers::text("12900020"), std::to_string(unlockLevel)}),
                 0, 3.0f);
@@ -272,22 +259,22 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         if (guide->isInNewGuideFakeTask()) {
             guide->setInNewGuideFakeTask(false);
             onQuestStateUpdate(nullptr);
-            guideStep("UI_target");
+            postGuide("UI_target");
             m_lastTouchAction = "quest_fake";
             return;
         }
         if (isCurrentQuestComplete()) {
-            sound("city_mission_complete");
+            playSound("city_mission_complete");
             m_claimedQuestId = m_currentQuestId;
             HVRTaskController::getInstance()->getReward(m_currentQuestId);
-            guideStep("UI_target");
-            guideStep("AC_reward");
+            postGuide("UI_target");
+            postGuide("AC_reward");
             guide->setInQuestGuide(false);
             screen("QuestGetrwrds");
             m_lastTouchAction = "quest_reward";
         } else {
             onClickTarget();
-            sound("city_mission_hint");
+            playSound("city_mission_hint");
             screen("Quest");
             m_lastTouchAction = "quest_target";
         }
@@ -300,7 +287,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         m_lastTouchAction = "recharge";
         break;
     case kSkill:
-        sound("ui_confirm");
+        playSound("ui_confirm");
         HVRDialogController::getInstance()->addDialog(HVRUseSkillDlg::create(), true, true);
         m_lastTouchAction = "skill";
         break;
@@ -381,7 +368,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         }
         break;
     case kQuestClick:
-        if (shown(m_UIQuestNode.get()) && currentScene() == HVRSceneController::kCitySceneId) {
+        if (shown(m_UIQuestNode.get()) && currentSceneId() == HVRSceneController::kCitySceneId) {
             showQuest();
             m_lastTouchAction = "quests";
         }
@@ -436,7 +423,7 @@ void HVRGameUI::autoClickByIndex(const std::string& name) {
         if (!guide->isInNewGuideFakeTask()) return;
         guide->setInNewGuideFakeTask(false);
         onQuestStateUpdate(nullptr);
-        guideStep("UI_target");
+        postGuide("UI_target");
     }
 }
 
