@@ -4,6 +4,8 @@
 // type names, the push of objects by their own type, Lua functions as handler ids, and the
 // engine's value types as tables.
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -48,6 +50,17 @@ void pushObject(lua_State* L, T* object, const char* staticType) {
 // A Lua function argument kept as a handler id.
 bool isFunction(lua_State* L, int index);
 int refFunction(lua_State* L, int index);
+
+// An integer argument: a finite number within T's range (its fraction is cut by the conversion);
+// an optional one may also be absent.
+template <typename T>
+bool isInteger(lua_State* L, int index, bool optional) {
+    if (optional && lua_gettop(L) < index) return true;
+    if (!lua_isnumber(L, index)) return false;
+    const double value = lua_tonumber(L, index);
+    return std::isfinite(value) && value > static_cast<double>(std::numeric_limits<T>::min()) - 1.0 &&
+           value < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+}
 
 // Tables {x, y}, {width, height}, {x, y, width, height}, {r, g, b}.
 template <typename T>

@@ -5,12 +5,18 @@
 --    "invalid arguments in function 'NAME'" when an argument does not convert;
 --  * objects are pushed with the Lua type of their run-time class;
 --  * Lua functions (LUA_FUNCTION) arrive as handler ids; Vec2, Size, Rect, Color3B as tables;
+--  * an integer argument must be a finite number within its type's range;
 --  * the open function is register_all_<package>.
 
 local typesFile = os.getenv("TOLUA_TYPES")
 local luaTypes = typesFile and dofile(typesFile) or {}
 
 local valueTypes = { Vec2 = true, Size = true, Rect = true, Color3B = true }
+-- integer arguments: a Lua number outside the type's range (or not finite) is refused
+local integerTypes = {
+  short = true, ['unsigned short'] = true, int = true, ['unsigned int'] = true,
+  long = true, ['unsigned long'] = true, ['long long'] = true, ['unsigned long long'] = true,
+}
 
 local function luatype(t)
   return luaTypes[t] or t
@@ -98,6 +104,9 @@ local function argCheck(a, narg)
     return '!engine::lua::isFunction(tolua_S,' .. narg .. ')'
   elseif valueTypes[t] and a.ptr ~= '*' then
     return '!engine::lua::isValue<' .. t .. '>(tolua_S,' .. narg .. ')'
+  elseif integerTypes[t] and a.ptr == '' then
+    local optional = (a.def ~= nil and a.def ~= '') and 'true' or 'false'
+    return '!engine::lua::isInteger<' .. t .. '>(tolua_S,' .. narg .. ',' .. optional .. ')'
   end
   return a:outchecktype(narg)
 end

@@ -88,6 +88,13 @@ TEST_F(LuaBindingsTest, BoundCallsCheckTheirArgumentCountsAndTypes) {
          "invalid arguments in function 'tolua_hvr_HVRDialogController_addDialog00'"},
         {"BALuaHelper.LUA_CC_CMDITOAL(5)", "invalid arguments in function 'tolua_hvr_BALuaHelper_LUA_CC_CMDITOAL00'"},
         {"BALuaHelper:LUA_CC_CMDITOAL(5)", ""},
+        // Integers outside their type's range, or not finite, are refused rather than converted.
+        {"BALuaHelper:LUA_CC_CMDITOA(2147483648)", "invalid arguments in function 'tolua_hvr_BALuaHelper_LUA_CC_CMDITOA00'"},
+        {"BALuaHelper:LUA_CC_CMDITOA(0/0)", "invalid arguments in function 'tolua_hvr_BALuaHelper_LUA_CC_CMDITOA00'"},
+        {"BALuaHelper:LUA_CC_CMDITOA(-math.huge)", "invalid arguments in function 'tolua_hvr_BALuaHelper_LUA_CC_CMDITOA00'"},
+        {"BALuaHelper:LUA_CC_CMDITOAL(1e300)", "invalid arguments in function 'tolua_hvr_BALuaHelper_LUA_CC_CMDITOAL00'"},
+        {"cc.Node:create():setTag(-2147483649)", "invalid arguments in function 'tolua_engine_cc_Node_setTag00'"},
+        {"BALuaHelper:LUA_CC_CMDITOA(-2147483648)", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -110,6 +117,7 @@ TEST_F(LuaBindingsTest, ThousandsSeparatedNumbersForScripts) {
     }
     EXPECT_EQ(eval("BALuaHelper:LUA_CC_CMDITOAL(-1234567)"), "-1,234,567");
     EXPECT_EQ(eval("BALuaHelper:LUA_CC_CMDITOA(2147483647)"), "2,147,483,647");
+    EXPECT_EQ(eval("BALuaHelper:LUA_CC_CMDITOA(1234.9)"), "1,234");  // the fraction is cut
     EXPECT_EQ(eval("BALuaHelper:LUA_CC_ITOA_Percent(0.256)"), "25.6%");
     EXPECT_EQ(eval("BALuaHelper:LUA_CC_FTOA_MONEY(19.5)"), "19.50");
     EXPECT_EQ(eval("BALuaHelper:LUA_getCCString(cc.Array:create())"), "");
