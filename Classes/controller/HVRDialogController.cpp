@@ -13,7 +13,9 @@
 #include "controller/HVRSoundController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/world/HVRWorldScene.h"
+#include "view/HVRDialogRegistry.h"
 #include "view/HVRGameUI.h"
+#include "view/HVRNoticePresenter.h"
 #include "view/dialog/Christmas/ChristmasAndNewYearView.h"
 #include "view/dialog/HVRArcBaseDlg.h"
 #include "view/dialog/HVRBaseDialog.h"
@@ -85,12 +87,14 @@ void restoreFrame(HVRBaseDialog* view) {
 }  // namespace
 
 HVRDialogController::HVRDialogController() {
+    if (!HVRNotices::current()) HVRNotices::attach(HVRNoticePresenter::shared());
     m_touchSprite = TouchSprite::create();
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRDialogController::onDlgCloseEvent,
                                                                    notice::kPopupCloseEvent);
 }
 
 HVRDialogController::~HVRDialogController() {
+    HVRNotices::detach(HVRNoticePresenter::shared());
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kPopupCloseEvent);
     m_queued.clear();
     std::vector<HVRBaseDialog*> held;
@@ -515,4 +519,29 @@ void HVRDialogController::showPushDialog() {
     m_pushDialogs.erase(chosen);
     addDialog(dialog, false, true);
     dialog->release();
+}
+
+HVRBaseDialog* HVRDialogController::createDialog(const std::string& className, Dictionary* args) const {
+    const HVRDialogEntry* row = HVRDialogRegistry::find(className);
+    if (!row || row->kind != HVRDialogEntry::Kind::Dialog) return nullptr;
+    return dynamic_cast<HVRBaseDialog*>(HVRDialogRegistry::make(className, args));
+}
+
+int HVRDialogController::openDialog(const std::string& className, Dictionary* args, bool useAnimation, bool centre) {
+    HVRBaseDialog* dialog = createDialog(className, args);
+    return dialog ? addDialog(dialog, useAnimation, centre) : -1;
+}
+
+HVRBaseDialog* HVRDialogController::findDialogByTag(int tag) const {
+    for (auto it = m_dialogs.rbegin(); it != m_dialogs.rend(); ++it)
+        if (it->second->getTag() == tag) return it->second;
+    return nullptr;
+}
+
+int HVRDialogController::removeDialogsByTag(int tag) {
+    std::vector<HVRBaseDialog*> tagged;
+    for (const auto& entry : m_dialogs)
+        if (entry.second->getTag() == tag) tagged.push_back(entry.second);
+    for (HVRBaseDialog* dialog : tagged) removeDialog(dialog);
+    return static_cast<int>(tagged.size());
 }

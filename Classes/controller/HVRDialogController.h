@@ -93,6 +93,16 @@ public:
     // "msg_popup_close_event": a destroyed dialog's id; drops its go-back entry, if any.
     void onDlgCloseEvent(engine::Ref* object);
 
+    // A dialog by the class name of its row in the dialog registry (view/HVRDialogRegistry), made
+    // from args as its row says (autoreleased): how the controller layer makes the dialogs it
+    // opens. Null for a class without a row, one that is no dialog, or one that could not be made.
+    HVRBaseDialog* createDialog(const std::string& className, engine::Dictionary* args = nullptr) const;
+    // createDialog, then addDialog; the new view id, or -1.
+    int openDialog(const std::string& className, engine::Dictionary* args, bool useAnimation, bool centre);
+    // The open dialog with that tag, newest first; null when none.
+    HVRBaseDialog* findDialogByTag(int tag) const;
+    // Closes every open dialog with that tag; how many.
+    int removeDialogsByTag(int tag);
     // The frame mode of a full-screen view opened by addDialogInView.
     static int getPopupFrameMode(HVRBaseDialog* dialog);
 

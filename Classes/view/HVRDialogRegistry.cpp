@@ -1,5 +1,7 @@
 #include "view/HVRDialogRegistry.h"
 
+#include <map>
+
 #include "model/HVRGlobalData.h"
 
 #include "model/Army.h"
@@ -329,4 +331,24 @@ const HVRDialogEntry* HVRDialogRegistry::find(const std::string& className) {
     for (const HVRDialogEntry& entry : entries())
         if (entry.className == className) return &entry;
     return nullptr;
+}
+
+namespace {
+
+using ArgumentMaker = std::function<engine::Node*(engine::Dictionary* args)>;
+
+// The classes the controller layer opens by name with arguments, each read from the dictionary as
+// the class's create takes them.
+const std::map<std::string, ArgumentMaker>& argumentMakers() {
+    static const std::map<std::string, ArgumentMaker> makers = {};
+    return makers;
+}
+
+}  // namespace
+
+engine::Node* HVRDialogRegistry::make(const std::string& className, engine::Dictionary* args) {
+    const auto maker = argumentMakers().find(className);
+    if (maker != argumentMakers().end()) return maker->second(args);
+    const HVRDialogEntry* row = find(className);
+    return row && row->create ? row->create() : nullptr;
 }

@@ -36,4 +36,9 @@ public:
     static const std::vector<HVRDialogEntry>& entries();
     // The row of a class; null when it has none.
     static const HVRDialogEntry* find(const std::string& className);
+    // Makes a class of the table from an argument dictionary (autoreleased), as the controller
+    // layer opens it by name (HVRDialogController::createDialog): the class's argument maker when
+    // it has one (argumentMakers in HVRDialogRegistry.cpp), else its row's create. Null for a class
+    // without a row or a maker.
+    static engine::Node* make(const std::string& className, engine::Dictionary* args);
 };

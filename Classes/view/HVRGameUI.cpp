@@ -58,6 +58,7 @@ void HVRGameUI::initSingleton() {
     readJoinGuideStage();
     init(window);
     HVRGlobalData::shared()->hudCreated = true;
+    attach(this);
 }
 
 void HVRGameUI::updateGold(int64_t gold) {
@@ -98,6 +99,7 @@ void HVRGameUI::playIconByType(int type) {
 }
 
 void HVRGameUI::destroySingleton(HVRGameUI* gameUI) {
+    detach(gameUI);
     gameUI->removeFromParent();
     gameUI->release();
     HVRGlobalData::shared()->hudCreated = false;

@@ -10,6 +10,7 @@
 #include "Ext/GUI/HVRLabelBMFont.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "controller/HVRMainScreenSeam.h"
 #include "view/HVRShowNode.h"
 #include "view/guiExt/FlyCBuildView.h"
 
@@ -20,7 +21,10 @@ class HVRHeadImgNode;
 class HVRQueueInfo;
 
 // The heads-up display shared by the city and the world; its screen comes with the main screen.
-class HVRGameUI : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class HVRGameUI : public engine::Layer,
+                  public engine::SelectorResolver,
+                  public engine::MemberVariableAssigner,
+                  public HVRMainScreenSeam {
 public:
     // Destroys the singleton.
     HVR_SINGLETON(HVRGameUI, getInstance, purgeData)
@@ -30,14 +34,14 @@ public:
 
     // Switches the frame for a full-screen view of that kind (0 none, 1 arc menu, 3 mail, 4 store,
     // 5 maps, 6 sacrifice and merchant, 7 month card, 8 events); the look comes with the main screen.
-    void showPopupView(int mode);
+    void showPopupView(int mode) override;
     int getPopupFrameMode() const { return m_popupFrameMode; }
     // The title of the frame (also written into m_popupTitleName).
-    void setPopupTitleName(const std::string& title);
+    void setPopupTitleName(const std::string& title) override;
     const std::string& getPopupTitleName() const { return m_popupTitleText; }
     // Counted up by the frame handler while no dialog opens; the dialog controller resets it.
     int getQuestHintIdleCount() const { return m_questHintIdleCount; }
-    void setQuestHintIdleCount(int count) { m_questHintIdleCount = count; }
+    void setQuestHintIdleCount(int count) override { m_questHintIdleCount = count; }
     // The world point of the head picture, where reward icons fly.
     engine::Vec2 getHeadPicWorldPoint() const;
     // The store button (reward pictures fly to it and make it pulse) and its world point.
@@ -49,19 +53,19 @@ public:
     // do nothing.
     void playIconByType(int type);
     // Opens the gold store of the display.
-    void showGoldBuyPanel();
+    void showGoldBuyPanel() override;
     // Stores the player's gold and refreshes the bar.
     void updateGold(int gold) { updateGold(static_cast<int64_t>(gold)); }
     int getShownGold() const { return m_shownGold; }
     // Leaves building-move mode while the move bar shows, and hides the bar.
-    void onCancelMoveBuild();
+    void onCancelMoveBuild() override;
     // Refreshes the tester feedback marker.
-    void setTestFBFlame() { ++m_testFBFlames; }
+    void setTestFBFlame() override { ++m_testFBFlames; }
     int testFBFlames() const { return m_testFBFlames; }
     std::string getDescription() const override { return "HVRGameUI"; }
 
     // The node of the build-queue cells (it carries the queue-rent wait view).
-    engine::Node* getBuildQueueNode() const { return m_buildNode.get(); }
+    engine::Node* getBuildQueueNode() const override { return m_buildNode.get(); }
     void updateGold(int64_t gold);
     // The main screen's follow-ups of city jobs, counted until the main screen shows them.
     using engine::Node::setUserData;
@@ -72,14 +76,14 @@ public:
     void showFlygold() {}
     // Refreshes the burning and watchtower state of the display at once; counted until the main
     // screen shows it.
-    void showCityFireBtn(engine::Ref* object);
+    void showCityFireBtn(engine::Ref* object) override;
     int cityFireChecks() const { return m_cityFireChecks; }
     // Hides the quest entry while the stored "hideQuestGuide" is "hideQuest".
     void hideQuest();
     int questHides() const { return m_questHides; }
     // Shows or hides the tutorial-dependent buttons by the main building's level; counted until
     // the main screen shows them.
-    void CheckGuideUIShow();
+    void CheckGuideUIShow() override;
     int guideUIChecks() const { return m_guideUIChecks; }
     // Shows what a finished construction earned; its power is the floor of the next power count.
     void showFlyCBView(int exp, int power);
@@ -476,7 +480,7 @@ public:
     // Rebuilds the column under m_buildNode: 1101 at (50, 50); 1102 from main-city level 3; 1103;
     // 1104 when the game data has it. Shown cells fill the rows -70, -190, -310 in the order 1104,
     // 1103, 1102; hidden ones go below. With show false the column is emptied.
-    void updateBuildState(bool show, int = 0);
+    void updateBuildState(bool show, int = 0) override;
     HVRBuildingQueueNode* getBuildQueueCell1() const { return m_buildQueueCells[0]; }
     HVRBuildingQueueNode* getBuildQueueCell2() const { return m_buildQueueCells[1]; }
     HVRBuildingQueueNode* getBuildQueueCell3() const { return m_buildQueueCells[2]; }
@@ -557,10 +561,10 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     int getTouchTarget() const { return m_touchTarget; }
     // The node a guide step points at, or null for an unknown name.
-    engine::Node* getNodeByIndex(const std::string& name) const;
+    engine::Node* getNodeByIndex(const std::string& name) const override;
     // Presses the anchor for the player where a guide step says so.
-    void autoClickByIndex(const std::string& name);
-    engine::Node* getGuideReturnNode() const { return m_popupReturnBtn.get(); }
+    void autoClickByIndex(const std::string& name) override;
+    engine::Node* getGuideReturnNode() const override { return m_popupReturnBtn.get(); }
     // The click glow: a batch of three glows tagged by the count of glows, gone after 0.2 s.
     void showClickEff(const engine::Vec2& point);
     void delClickEff(engine::Ref* object);
@@ -602,7 +606,7 @@ public:
     // Times the quest changed under a shown bar (each plays the reward flight).
     int questChangeFlights() const { return m_questChangeFlights; }
     // The quest unlock panel, its icon's flight into the bar and the bar's appearance.
-    void showQuestUnlockPanel();
+    void showQuestUnlockPanel() override;
     engine::Node* getUnlockView() const { return m_unlockView.get(); }
     void questShowAni(float);
     void showQuestAni();
@@ -613,7 +617,7 @@ public:
     void playQusetTiAnimFinish();
     int isNewPlot() const { return m_storyState; }
     void setNewPlot(int state);
-    void setNewPlotFinish();
+    void setNewPlotFinish() override;
     void setFeedBackVisible();
     void questBGAction() {}
     void questBGHideAction() {}
@@ -767,7 +771,7 @@ public:
     // Refreshes the entry: skips finished forecast entries, hides it once the chain is over (at
     // main city level 10 or 1,000,000 experience for good) or while the new-player tutorial runs,
     // and pulses it with its glow while its requirement is met. Nothing while the switch is off.
-    void updateForeGuide();
+    void updateForeGuide() override;
     // Opens the forecast dialog for the stored entry.
     void onForeGuideClick();
     // The entry's pulse: 1.0 to 1.2 and back in 1.5 s each, for ever; stopping leaves scale 1.0.

@@ -128,7 +128,7 @@ HVRBuildingScene* HVRBuildingScene::create(int sceneId) {
     return autoreleasedOrNull(scene, scene->initScene(sceneId));
 }
 
-HVRBuildingScene::~HVRBuildingScene() = default;
+HVRBuildingScene::~HVRBuildingScene() { detach(this); }
 
 Layer* HVRBuildingScene::addMapLayer(int z) {
     Layer* layer = Layer::create();
@@ -428,6 +428,7 @@ const std::vector<HVRBuildingScene::Observer>& HVRBuildingScene::observers() {
 void HVRBuildingScene::onEnter() {
     logMessage("HVRBuildingScene::onEnter start");
     HVRAniLayer::onEnter();
+    attach(this);
     HVRGameUI::getInstance()->onCreateCropSceneUI();
     schedule([this](float dt) { onEnterFrame(dt); }, 1.0f, kPassKey);
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
@@ -656,6 +657,7 @@ void HVRBuildingScene::hideBuildName() {
 }
 
 void HVRBuildingScene::onExit() {
+    detach(this);
     m_exiting = true;
     if (HVRSingleton<HVRGameUI>::existing()) HVRGameUI::getInstance()->updateBuildState(false, 0);
     HVRBuildingController* city = HVRBuildingController::getInstance();

@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRAniLayer.h"
 #include "Ext/HVRSafeObject.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRViewport.h"
 #include "scene/building/HVRWall.h"
 
@@ -26,7 +27,10 @@ class HVRWall;
 // shared sprite batches and overlay layers the nodes draw into. The building nodes come when the
 // building sheets have loaded (buildingCallBack); once a second the pass (onEnterFrame) moves the
 // own city's building jobs along and ends them. Main thread only.
-class HVRBuildingScene : public HVRAniLayer, public engine::MemberVariableAssigner, public ITouchDelegate {
+class HVRBuildingScene : public HVRAniLayer,
+                         public engine::MemberVariableAssigner,
+                         public ITouchDelegate,
+                         public HVRCitySeam {
 public:
     static constexpr int kPositions = 42;          ///< position nodes 0 to 41
     static constexpr float kMapWidth = 4616;       ///< content size of the map layer
@@ -58,20 +62,20 @@ public:
     HVRBuildingBtnMenu* getBuildingBtnMenu() const { return m_buildingBtnMenu.get(); }
     HVRActBuildingBtnMenu* getActBuildingBtnMenu() const { return m_actBuildingBtnMenu.get(); }
     HVRRescueHelicopterBtnMenu* getRescueHelicopterBtnMenu() const { return m_helicopterBtnMenu.get(); }
-    engine::Node* getSOSBtn() const;
+    engine::Node* getSOSBtn() const override;
     HVRTalkTip* getTalkTip() const { return m_talkTip.get(); }
     engine::Layer* getRingLayer() const { return m_ringLayer.get(); }
     engine::SpriteBatchNode* getLockBatch() const { return m_lockBatch.get(); }
 
     // A layout member the scene binds (see kRequiredMembers); null when the layout lacks it.
-    engine::Node* getLayoutMember(const std::string& name) const;
+    engine::Node* getLayoutMember(const std::string& name) const override;
     // The required members the layout lacked, in the table's order; each was logged once.
     const std::vector<std::string>& getMissingMembers() const { return m_missingMembers; }
     engine::Node* getAreaNode(int area) const;
-    engine::Node* getGoldMineNode() const { return getLayoutMember("m_goldMineNode"); }
+    engine::Node* getGoldMineNode() const override { return getLayoutMember("m_goldMineNode"); }
     engine::Node* getHvrGoldmineNode() const { return getGoldMineNode(); }
     // The first hero sprite ("hero1").
-    engine::Node* getHangmu() const { return getLayoutMember("hero1"); }
+    engine::Node* getHangmu() const override { return getLayoutMember("hero1"); }
     void addToMovingLayer(engine::Node* node);
     // The tutorial arrow (hidden until a move shows it) and the sun node on the scene.
     engine::Node* getGuideArrow() const { return m_guideArrow.get(); }
@@ -108,7 +112,7 @@ public:
     HVRActBuilding* getActBuilding(int areaId) const;
     const std::map<int, HVRActBuilding*>& getActBuildings() const { return m_actBuildings; }
     // The cargo ship's reward button when the city holds the ship; null otherwise.
-    engine::Node* getCargoRewardNode() const;
+    engine::Node* getCargoRewardNode() const override;
     // Camera moves to a fixed activity building (9990002 or 9990003); another id does nothing.
     void onMoveToActBuildAndOpen(int activityId, int kind, float duration, bool clamp);
     // The same with the tutorial arrow shown under it for 5 s; keepArrow keeps the view on go-back.
@@ -118,7 +122,7 @@ public:
 
     // The rescue helicopter, held from the tutorial's or the helicopter's setting until onExit.
     void setRescueHelicopter(engine::Node* helicopter) { m_rescueHelicopter = helicopter; }
-    engine::Node* getRescueHelicopterNode() const { return m_rescueHelicopter.get(); }
+    engine::Node* getRescueHelicopterNode() const override { return m_rescueHelicopter.get(); }
 
     // Plain properties other parts set; the scene only clears the tutorial cartoons' states in init.
     engine::Layer* getBuildingLayer() const { return m_buildingLayer; }
@@ -139,7 +143,7 @@ public:
     void setIsJumpOverCargoClickGuide(bool on) { m_isJumpOverCargoClickGuide = on; }
 
     // The tutorial's start, 0.5 s after the buildings stand on the first showing, else at once.
-    void startGuide(float dt);
+    void startGuide(float dt) override;
 
     // Operations of the city's later features (population, ambience, tutorial, effects and other
     // features) that the scene calls; each records its name until its feature comes.
@@ -264,12 +268,12 @@ public:
     void changeBuildingColors(float dt);
     int colourChanges() const { return m_colourChanges; }
     // A position for a new building of the type, a constructing building's key, or -1.
-    int findCanBuildTile(int position, int type);
+    int findCanBuildTile(int position, int type) override;
     // Two positions swapped ("oldBuild1", "oldBuild2", "newBuild1", "newBuild2", "pos1", "pos2").
     void onFinishMoveBuild(engine::Ref* dict);
     // The node of the type's highest building, the main picture for type 415000, or for a free
     // position its ground picture; null otherwise. lockCamera is kept for the camera.
-    engine::Node* getBuildById(int typeOrPosition, bool lockCamera);
+    engine::Node* getBuildById(int typeOrPosition, bool lockCamera) override;
     // The preview of the build list on a position.
     void showTmpBuild(int position, int type);
     void hideTmpBuild(int position);
@@ -296,25 +300,25 @@ public:
     HVRViewport* getCamera() const { return m_camera.get(); }
     // Moves so that map point (x, y) lands on the screen anchor of the kind, at the scale, over
     // the duration (seconds; 0 or less: at once).
-    void onMoveToPos(float x, float y, int kind, float duration, float scale, bool clamp, bool force);
+    void onMoveToPos(float x, float y, int kind, float duration, float scale, bool clamp, bool force) override;
     // The same anchors with a quick move and a flash of the whole screen.
     void moveToPosQ(float x, float y, int kind, float duration, float scale, bool clamp, bool force);
     // Moves so that (x, y) lands on the screen point at the current scale.
     void onMoveToPosDir(float x, float y, float screenX, float screenY, float duration, bool clamp);
     // Centres the highest building of a type (1: position 0; up to 41: that position) and highlights it.
-    void onMoveToBuild(int typeOrPosition, bool tabletZoom);
+    void onMoveToBuild(int typeOrPosition, bool tabletZoom) override;
     // Centres a building node by key (above 1000) or position.
-    void onMoveToBuildAndOpen(int keyOrPosition, int kind, float duration, bool clamp);
+    void onMoveToBuildAndOpen(int keyOrPosition, int kind, float duration, bool clamp) override;
     // "msg_move_to_position": "time", "x", "y", "scale".
     void moveMapToPosition(engine::Ref* dict);
     void onSaveCurPos(engine::Ref* sender);
     void onGoBackOldPos(engine::Ref* sender);
-    void setUnMoveScence(bool lock);
+    void setUnMoveScence(bool lock) override;
     void onEnableMoveScence(float dt);
     void stopMoveToPos();
     // Where map point (x, y) is drawn in the map layer's parent.
     engine::Vec2 onGetSceenPt(float x, float y) const;
-    float getTouchLayerScale() const { return m_mapLayer->getScale(); }
+    float getTouchLayerScale() const override { return m_mapLayer->getScale(); }
     float onGetTouchLayerScale() const { return getTouchLayerScale(); }
     int onOpenBuild(int value) { return value; }
     engine::Vec2 getLastTargetPoint() const { return m_lastTargetPoint; }
@@ -328,7 +332,7 @@ public:
     void guideEnd(engine::Ref* sender);
     void clearGuideState(float dt);
     // The tap the tutorial waits for, a building type or position; -1 for none.
-    void setClickId(int id) { m_clickId = id; }
+    void setClickId(int id) override { m_clickId = id; }
     int getClickId() const { return m_clickId; }
     // While set and the tutorial arrow shows, going back keeps the view.
     void setKeepArrow(bool keep) { m_keepArrow = keep; }
@@ -376,7 +380,7 @@ public:
     void canSingleTouch(float dt);
     bool isTouchUnlocked() const { return m_touchUnlocked; }
     // The city's touch switch: while off (a guide camera move) no tap reaches anything.
-    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+    void setTouchEnabled(bool enabled) override { m_touchEnabled = enabled; }
     bool isTouchEnabled() const { return m_touchEnabled; }
     bool isSingleTouchLocked() const { return m_singleTouchLocked; }
     // The position whose building lay under the finger at the last touch begin; -1 when none.
@@ -385,7 +389,7 @@ public:
     bool isTalkTipTouched() const { return m_talkTipTouched; }
     // Ends the touched building's highlight, hides both rings and clears the single-touch lock
     // kSingleTouchSeconds later.
-    void closeBuildingButton();
+    void closeBuildingButton() override;
     // The engine layer's touches: the camera hears them; a cancelled touch ends as an ended one.
     void onTouchesBegan(const std::vector<engine::Touch*>&, engine::Event*) {}
     void onTouchesMoved(const std::vector<engine::Touch*>&, engine::Event*) {}
@@ -482,7 +486,7 @@ public:
     // The node of the first inner position whose building is the watch tower; null when none.
     HVRBuilding* getWatchTowerNode() const;
     // Hides the name plate of every position's node.
-    void hideBuildName();
+    void hideBuildName() override;
     // Passes that ran on the own city (the pass counter).
     int getPassCount() const { return m_passCount; }
 
@@ -502,7 +506,7 @@ public:
     };
     const std::vector<FlyOut>& flyOuts() const { return m_flyOuts; }
     // Plays an item's picture flying out of a node with the amount (type -1 as for onFlyOutPut).
-    void onFlyOutPutZombie(engine::Node* node, int itemId, int amount, int type);
+    void onFlyOutPutZombie(engine::Node* node, int itemId, int amount, int type) override;
     struct ItemFlyOut {
         HVRSafeObject<engine::Node> node;
         int itemId;
@@ -511,7 +515,7 @@ public:
     };
     const std::vector<ItemFlyOut>& itemFlyOuts() const { return m_itemFlyOuts; }
     // Shows the building with that key in a colour by number (the castle colours).
-    void updateBuildingColorById(int buildingKey, int colour);
+    void updateBuildingColorById(int buildingKey, int colour) override;
     struct Colouring {
         int buildingKey;
         int colour;
@@ -529,7 +533,7 @@ public:
     engine::Layer* getAnimalLayer() const { return m_animalLayer.get(); }
     // Places an animal of the kind (1 big, 0 small) on the spot's animal marker; recorded as handed.
     // Nothing is placed for a spot without a marker or while there is no animal layer.
-    void addHVRAnimal(int spot, int kind);
+    void addHVRAnimal(int spot, int kind) override;
     struct AnimalPlaced {
         int spot;
         int kind;
@@ -592,7 +596,7 @@ public:
     void watchSoldier1();
     void watchSoldier2();
     void newGuideEnd();
-    void moveToKugong();
+    void moveToKugong() override;
     // The cargo ship's battle: guided (the first, through the tutorial) or not; its end and reward.
     void showCargoBattle(bool guided, bool second);
     void onCargoBattleOver();
@@ -685,17 +689,17 @@ public:
     void retGuideEnd(float dt);
     void dealWithSthIgonrUnMove(float dt);
     // The node the tutorial frames for an area "BU_<type>_<key>"; null when none.
-    engine::Node* getBuildNameById(int type, const std::string& key, int num, bool showLight);
+    engine::Node* getBuildNameById(int type, const std::string& key, int num, bool showLight) override;
     // The tap of a step that passes by itself, from the guide's automatic-pass parameter.
-    void autoClickGuideArea();
+    void autoClickGuideArea() override;
     void autoClickGuideArea(const std::string& param);
     void autoClickBuildBtn(int type, const std::string& key);
     void autoClickHangmu();
     // Goes to a building key (above 1000) or position; keepCamera keeps the view on going back.
     void onMoveToBuildAndPlay(int target, bool keepCamera);
     // A building guide bubble on the first building that takes one, from the guide-id range.
-    bool addFunBuildGuide();
-    void removeFunBuildGuide();
+    bool addFunBuildGuide() override;
+    void removeFunBuildGuide() override;
     std::string getGuildFunBuildId(const std::string& id) const;
     // The guide ids addFunBuildGuide visits for a range lo..hi from a start, in order.
     static std::vector<int> funBuildGuideOrder(int lo, int hi, int start);
@@ -821,7 +825,7 @@ public:
     // saved colour the camera on the lord and the colour change 0.75 s later.
     static constexpr const char* kChangeColorsKey = "HVRBuildingScene::changeBuildingColors";
     void showChangeColorPanel();
-    void showChangeColorResult();
+    void showChangeColorResult() override;
     void setSunAngle(float dt);
     void clearDrop(float dt);
     void clearWu(float) {}

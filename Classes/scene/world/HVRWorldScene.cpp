@@ -21,7 +21,18 @@ HVRWorldScene* HVRWorldScene::create(const engine::Vec2&) {
 HVRWorldScene* HVRWorldScene::instance() { return g_worldScene; }
 
 HVRWorldScene::~HVRWorldScene() {
+    detach(this);
     if (g_worldScene == this) g_worldScene = nullptr;
+}
+
+void HVRWorldScene::onEnter() {
+    Layer::onEnter();
+    attach(this);
+}
+
+void HVRWorldScene::onExit() {
+    detach(this);
+    Layer::onExit();
 }
 
 void HVRWorldScene::clearPopupView() { ++m_clearPopupCount; }

@@ -3,16 +3,19 @@
 #include <string>
 
 #include "Engine.h"
+#include "controller/HVRWorldSeam.h"
 
 class HVRLineBatchedLayer;
 
 // The world map scene layer; the map itself comes with the world map.
-class HVRWorldScene : public engine::Layer {
+class HVRWorldScene : public engine::Layer, public HVRWorldSeam {
 public:
     static HVRWorldScene* create(const engine::Vec2& tilePoint);
     // The world scene while it exists, else null.
     static HVRWorldScene* instance();
     ~HVRWorldScene() override;
+    void onEnter() override;
+    void onExit() override;
 
     // Closes the open tile pop-up.
     void clearPopupView();
@@ -32,17 +35,17 @@ public:
     std::string getDescription() const override { return "HVRWorldScene"; }
     // Leaves the world for the own city (scene 1, not kept, cleaned up, no tile); the leave
     // command comes with the world map.
-    void leaveWorld();
+    void leaveWorld() override;
     int leaveWorldCount() const { return m_leaveWorldCount; }
     // While the minimap is open over the map; the minimap sets it.
     bool isMiniMapModel() const { return m_miniMapModel; }
     void setMiniMapModel(bool on) { m_miniMapModel = on; }
     // The scene's touch switch: while off (a guide camera move) its tap handling takes no tile tap.
-    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+    void setTouchEnabled(bool enabled) override { m_touchEnabled = enabled; }
     bool isTouchEnabled() const { return m_touchEnabled; }
 
     // --- the tutorial's targets: none until the content comes ---
-    engine::Node* getNodeByType(const std::string& kind) const { (void)kind; return nullptr; }
+    engine::Node* getNodeByType(const std::string& kind) const override { (void)kind; return nullptr; }
 
 private:
     HVRWorldScene() = default;

@@ -10,6 +10,7 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "controller/HVRNotices.h"
 #include "ui/ScrollView.h"
 #include "view/dialog/HVRBaseDialog.h"
 
@@ -21,28 +22,8 @@ class HVRLabel;
 // dialog from the layout "YesNoDialog" and opens it as a centred pop-up without animation.
 class HVRYesNoDlg : public HVRBaseDialog, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
-    // A callback: an engine call-function object, kept retained until the dialog goes. Any other
-    // function object is wrapped in a CallFunc; null or an empty function is no callback.
-    class Callback {
-    public:
-        Callback() = default;
-        Callback(std::nullptr_t) {}
-        Callback(engine::CallFunc* action) : m_action(action) {}
-        template <typename F,
-                  typename = std::enable_if_t<!std::is_convertible_v<F, engine::CallFunc*> &&
-                                              !std::is_same_v<std::decay_t<F>, Callback> &&
-                                              std::is_invocable_v<std::decay_t<F>&>>>
-        Callback(F&& function) {
-            std::function<void()> wrapped(std::forward<F>(function));
-            if (wrapped) m_action = engine::CallFunc::create(std::move(wrapped));
-        }
-
-        engine::CallFunc* get() const { return m_action.get(); }
-        explicit operator bool() const { return m_action != nullptr; }
-
-    private:
-        HVRSafeObject<engine::CallFunc> m_action;
-    };
+    // A callback: an engine call-function object, or any function object (see HVRNoticeCallback).
+    using Callback = HVRNoticeCallback;
 
     // The text key of the usual OK title.
     static constexpr const char* kConfirmKey = "confirm";

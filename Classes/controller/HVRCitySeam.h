@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "Engine.h"
+#include "controller/HVRSeam.h"
+
+// What the controller layer asks of the city scene while it is shown (HVRBuildingScene attaches
+// itself on entering and detaches on leaving; the own city and a visited one alike). With no city
+// shown a caller does nothing and loses nothing: the records and commands go on as before.
+//
+// To add an operation: declare it here, implement it in HVRBuildingScene (marked override) and call
+// it through HVRCitySeam::current().
+class HVRCitySeam : public HVRSeam<HVRCitySeam> {
+public:
+    // --- the city's features ---
+    virtual void hideBuildName() = 0;
+    // An animal of that kind on that free spot.
+    virtual void addHVRAnimal(int spot, int kind) = 0;
+    // A reward flying out of a node of the city.
+    virtual void onFlyOutPutZombie(engine::Node* node, int itemId, int amount, int type) = 0;
+    virtual void closeBuildingButton() = 0;
+    virtual void updateBuildingColorById(int buildingKey, int colour) = 0;
+    virtual void showChangeColorResult() = 0;
+
+    // --- the camera ---
+    virtual void onMoveToBuild(int typeOrPosition, bool tabletZoom) = 0;
+    virtual void onMoveToBuildAndOpen(int keyOrPosition, int kind, float duration, bool clamp) = 0;
+    virtual void onMoveToPos(float x, float y, int kind, float duration, float scale, bool clamp, bool force) = 0;
+    virtual void moveToKugong() = 0;
+    virtual void setUnMoveScence(bool lock) = 0;
+    virtual float getTouchLayerScale() const = 0;
+    virtual void setTouchEnabled(bool enabled) = 0;
+
+    // --- the guides ---
+    virtual void startGuide(float dt) = 0;
+    virtual void setClickId(int id) = 0;
+    virtual void autoClickGuideArea() = 0;
+    virtual bool addFunBuildGuide() = 0;
+    virtual void removeFunBuildGuide() = 0;
+    virtual int findCanBuildTile(int position, int type) = 0;
+    virtual engine::Node* getBuildById(int typeOrPosition, bool lockCamera) = 0;
+    virtual engine::Node* getBuildNameById(int type, const std::string& key, int num, bool showLight) = 0;
+    virtual engine::Node* getLayoutMember(const std::string& name) const = 0;
+    virtual engine::Node* getSOSBtn() const = 0;
+    virtual engine::Node* getGoldMineNode() const = 0;
+    virtual engine::Node* getHangmu() const = 0;
+    virtual engine::Node* getCargoRewardNode() const = 0;
+    virtual engine::Node* getRescueHelicopterNode() const = 0;
+
+protected:
+    ~HVRCitySeam() = default;
+};

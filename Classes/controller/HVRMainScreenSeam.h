@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "Engine.h"
+#include "controller/HVRSeam.h"
+
+// What the controller layer asks of the main screen while it exists (HVRGameUI attaches itself
+// for its lifetime). What the screen shows of the records (gold, resources, bars) follows their
+// notifications instead; these are the few things only the screen can do. With no main screen
+// attached a caller does nothing and loses nothing.
+//
+// To add an operation: declare it here, implement it in HVRGameUI (marked override) and call it
+// through HVRMainScreenSeam::current().
+class HVRMainScreenSeam : public HVRSeam<HVRMainScreenSeam> {
+public:
+    // The frame of a full-screen view (HVRDialogController::PopupFrameMode).
+    virtual void showPopupView(int mode) = 0;
+    virtual void setPopupTitleName(const std::string& title) = 0;
+    // The gold store panel of the frame.
+    virtual void showGoldBuyPanel() = 0;
+    // The build-queue column and the node its cells hang on.
+    virtual engine::Node* getBuildQueueNode() const = 0;
+    virtual void updateBuildState(bool show, int unused = 0) = 0;
+    // The city's burning state and its button.
+    virtual void showCityFireBtn(engine::Ref* object) = 0;
+    // The tester feedback marker.
+    virtual void setTestFBFlame() = 0;
+    // Ends a building move in progress.
+    virtual void onCancelMoveBuild() = 0;
+
+    // --- the guides ---
+    virtual void setQuestHintIdleCount(int count) = 0;
+    virtual void setNewPlotFinish() = 0;
+    virtual void showQuestUnlockPanel() = 0;
+    virtual void CheckGuideUIShow() = 0;
+    virtual void updateForeGuide() = 0;
+    // A guide target of the screen by its code ("UI_..."), or null.
+    virtual engine::Node* getNodeByIndex(const std::string& name) const = 0;
+    virtual void autoClickByIndex(const std::string& name) = 0;
+    virtual engine::Node* getGuideReturnNode() const = 0;
+
+protected:
+    ~HVRMainScreenSeam() = default;
+};
