@@ -102,6 +102,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("FlyReward", "built in code: item icons that fly to the head picture"));
     entries.push_back(omitted("FlyRewardPic", "built in code: a picture that flies to the store button"));
     entries.push_back(omitted("MailPaperList", "built in code: one nine-patch of the size asked for"));
+    entries.push_back(omitted("HVRNoticePresenter", "not a view: it opens the confirmation dialogs the controller layer asks for"));
     // A notice banner shown at once, its countdown ten minutes ahead.
     entries.push_back({"FlySystemUpdateHint", "FlySystemUpdateHint", "", Kind::Node,
                        [] {
