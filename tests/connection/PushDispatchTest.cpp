@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ext/DataParse.h"
+#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRStoreNotifications.h"
@@ -458,6 +459,36 @@ TEST_F(PushDispatchTest, MaintenanceCountdownShowsTheWholeMinutesLeft) {
         EXPECT_EQ(dispatch(message("push.server.tostop", params)), Trace({maintenanceLine(c.minutes, c.time)}))
             << c.time;
     }
+}
+
+// Keeps the text a notification carried.
+class TextCatcher : public Ref {
+public:
+    void onPost(Ref* object) {
+        if (auto* text = dynamic_cast<String*>(object)) texts.push_back(text->getCString());
+    }
+    std::vector<std::string> texts;
+};
+
+TEST_F(PushDispatchTest, MaintenanceNoticesFillTheShippedTextsMinutes) {
+    UserDefault::getInstance()->setStringForKey("preferred-language", "en");
+    HVRLocalController::purge();  // the shipped tables again
+    const std::string stop = std::to_string((kServerNow + 300) * 1000);
+    Dictionary* params = Dictionary::create();
+    params->setObject(String::create(stop), "time");
+    EXPECT_EQ(dispatch(message("push.server.tostop", params)),
+              Trace({"log HVRLuaController::addSystemUpdate Server maintenance in 5 minutes. (type 0, at " + stop +
+                     ", login 0, icon \"\")"}));
+
+    // The login data's stop time.
+    auto* catcher = make<TextCatcher>();
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(catcher, &TextCatcher::onPost,
+                                                                   notice::kServerStopNotice);
+    Dictionary* login = Dictionary::create();
+    login->setObject(String::create(stop), "serverStoptime");
+    HVRCommonUtils::initServerStopTime(login);
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(catcher, notice::kServerStopNotice);
+    EXPECT_EQ(catcher->texts, std::vector<std::string>({"Server maintenance in 5 minutes."}));
 }
 
 TEST_F(PushDispatchTest, MaintenanceCountdownSurvivesTimesThatAreNoDate) {

@@ -110,7 +110,7 @@ void FlySystemUpdateHint::rollText() {
         icon.clear();
         const int n = m_secondsLeft;
         text = n <= 58 ? HVRRecordHelpers::text("105325", {std::to_string(n + 1)})
-                       : HVRRecordHelpers::text("105324", {std::to_string((n + 1) / 60)});
+                       : HVRRecordHelpers::textFromOne("105324", {std::to_string((n + 1) / 60)});
     }
     if (FlyRollingText* marquee = FlyRollingText::create(text, kWidth, kFontSize, kTextColour, kSpeed, 1, icon)) {
         m_container->addChild(marquee);
