@@ -289,6 +289,44 @@ TEST_F(TimedBuildingsTest, PrisonAndCloneTimersShowTheirPeriods) {
     EXPECT_FALSE(cloneTimer->getCountDownNode()->isVisible());
 }
 
+TEST_F(TimedBuildingsTest, ABuildingNodeMakesTheTimerNodeOfTheTypeAskedFor) {
+    HVRBuildingScene* city = showCity();
+    ASSERT_NE(city, nullptr);
+    HVRBuilding* building = city->getBuildingNode(kShopKey);
+    ASSERT_NE(building, nullptr);
+    auto* shopTimer = dynamic_cast<Node*>(shop()->getUpdateNode());
+    ASSERT_NE(shopTimer, nullptr);
+    struct Case {
+        int type;
+        bool (*ofKind)(Node*);  ///< null: no timer node
+    };
+    const Case cases[] = {
+        {460000, [](Node* node) { return dynamic_cast<FoodShopUpdateNode*>(node) != nullptr; }},
+        {461000, [](Node* node) { return dynamic_cast<PrisonGainUpdateNode*>(node) != nullptr; }},
+        {462000, [](Node* node) { return dynamic_cast<CloneUpdateNode*>(node) != nullptr; }},
+        {400000, nullptr},
+        {0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        HVRTimerNode* timer = building->addTimerNode(c.type);
+        if (!c.ofKind) {
+            EXPECT_EQ(timer, nullptr);
+            continue;
+        }
+        auto* node = dynamic_cast<HVRTimedStateNode*>(timer);
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(c.ofKind(node));
+        EXPECT_EQ(node->getParent(), shopTimer->getParent()) << "on the layer above the buildings";
+        EXPECT_EQ(node->getPosition(), shopTimer->getPosition());
+        EXPECT_EQ(timer->getTouchNode(), node->getIcon());
+        EXPECT_EQ(timer->getRecNode() != nullptr, c.type == 460000) << "only the cafeteria's has a button";
+        timer->remove();
+        EXPECT_EQ(node->getParent(), nullptr);
+    }
+    EXPECT_EQ(timerNodesBeside<FoodShopUpdateNode>(shopTimer), 1);
+}
+
 TEST_F(TimedBuildingsTest, RebuiltAndVisitedCitiesKeepOneTimerNodePerBuilding) {
     HVRBuildingScene* city = showCity();
     ASSERT_NE(city, nullptr);
