@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "controller/HVRTimedPeriod.h"
 
