@@ -3,8 +3,6 @@
 #include "controller/HVRTimedPeriod.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/CloneUpdateNode.h"
-#include "scene/building/HVRBuilding.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -18,10 +16,6 @@ void HVRCloneController::destroySingleton(HVRCloneController* controller) {
     Director::getInstance()->getScheduler()->unscheduleUpdate(controller);
     controller->release();
 }
-
-CloneUpdateNode* HVRCloneController::getUpdateNode() const { return static_cast<CloneUpdateNode*>(m_updateNode.get()); }
-
-void HVRCloneController::setUpdateNode(CloneUpdateNode* node) { m_updateNode = node; }
 
 void HVRCloneController::initData(Dictionary* data) {
     m_revivalTime = T::finiteOrZero(R::getDouble(data, "revivalTime"));
@@ -42,34 +36,24 @@ void HVRCloneController::clearFoodShop() {
     m_revivalTime = 0;
     m_revivalCD = 0;
     m_timeLast = 0;
-    m_building = nullptr;
-    m_updateNode = nullptr;
+    m_slot.forget();
 }
 
 void HVRCloneController::setCloneBuild(Node* building) {
-    m_building = building;
-    if (CloneUpdateNode* old = getUpdateNode()) old->remove();
-    m_updateNode = nullptr;
+    m_slot.follow(building);
     if (!building) return;
     addUpdateNode();
-    if (CloneUpdateNode* node = getUpdateNode()) node->showInState(isInState());
+    if (HVRTimerNode* node = getUpdateNode()) node->showInState(isInState());
 }
 
-void HVRCloneController::addUpdateNode() {
-    HVRBuilding* building = T::asBuilding(m_building.get());
-    if (!building) return;
-    CloneUpdateNode* node = CloneUpdateNode::create();
-    if (!node) return;
-    building->addFunBuildNode(node);
-    m_updateNode = node;
-}
+void HVRCloneController::addUpdateNode() { m_slot.addTimer(kBuildingType); }
 
 void HVRCloneController::update(float) {
-    if (T::asBuilding(m_building.get())) refreshState();
+    if (m_slot.timedBuilding()) refreshState();
 }
 
 void HVRCloneController::refreshState() {
-    if (!T::asBuilding(m_building.get())) return;
-    if (!m_updateNode) addUpdateNode();
-    if (CloneUpdateNode* node = getUpdateNode()) node->showInState(isInState());
+    if (!m_slot.timedBuilding()) return;
+    if (!getUpdateNode()) addUpdateNode();
+    if (HVRTimerNode* node = getUpdateNode()) node->showInState(isInState());
 }

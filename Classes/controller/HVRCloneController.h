@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Engine.h"
-#include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
-
-class CloneUpdateNode;
+#include "controller/HVRTimedPeriod.h"
 
 // The lord's revival cooldown at the clone building (type 462000): when the lord fell and how long
 // the cooldown lasts, from the login data's lords and the "user.hero" revival replies, and, while
@@ -22,12 +20,12 @@ public:
     virtual void setRevivalCD(double milliseconds) { m_revivalCD = milliseconds; }
     virtual int getTimeLast() const { return m_timeLast; }
     virtual void setTimeLast(int seconds) { m_timeLast = seconds; }
-    virtual engine::Node* getCloneBuild() const { return m_building.get(); }
+    virtual engine::Node* getCloneBuild() const { return m_slot.getBuilding(); }
     // Attaches the building's node (retained) and puts the timer node above it; null detaches it
     // and takes the timer node away.
     virtual void setCloneBuild(engine::Node* building);
-    virtual CloneUpdateNode* getUpdateNode() const;
-    virtual void setUpdateNode(CloneUpdateNode* node);
+    virtual HVRTimerNode* getUpdateNode() const { return m_slot.getTimer(); }
+    virtual void setUpdateNode(HVRTimerNode* node) { m_slot.setTimer(node); }
 
     // A lord of the login list "userHero": "revivalTime", "revivalCD".
     void initData(engine::Dictionary* data);
@@ -53,6 +51,5 @@ private:
     double m_revivalTime = 0;  ///< server milliseconds the lord fell; 0 when he stands
     double m_revivalCD = 0;    ///< milliseconds the cooldown lasts
     int m_timeLast = 0;        ///< kept for the family's accessors; not set here
-    HVRSafeObject<engine::Node> m_building;
-    HVRSafeObject<engine::Node> m_updateNode;  ///< a CloneUpdateNode
+    HVRTimedPeriod::BuildingSlot m_slot;  ///< the building node and its timer node
 };

@@ -11,8 +11,6 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/FoodShopUpdateNode.h"
-#include "scene/building/HVRBuilding.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -90,15 +88,9 @@ int HVRFoodShopController::getIdleTime() {
     return m_idleTime;
 }
 
-FoodShopUpdateNode* HVRFoodShopController::getUpdateNode() const {
-    return static_cast<FoodShopUpdateNode*>(m_updateNode.get());
-}
-
-void HVRFoodShopController::setUpdateNode(FoodShopUpdateNode* node) { m_updateNode = node; }
-
 Node* HVRFoodShopController::getUpdateTouchNode() const {
-    FoodShopUpdateNode* node = getUpdateNode();
-    return node ? node->getIcon() : nullptr;
+    HVRTimerNode* node = getUpdateNode();
+    return node ? node->getTouchNode() : nullptr;
 }
 
 void HVRFoodShopController::clearFoodShop() {
@@ -106,36 +98,25 @@ void HVRFoodShopController::clearFoodShop() {
     endTime = 0;
     foodReduce = 0;
     timeLast = 0;
-    m_building = nullptr;
-    m_updateNode = nullptr;
+    m_slot.forget();
 }
 
 void HVRFoodShopController::useFood(const std::string& uuid) { (new FoodUseCommand(uuid))->sendAndRelease(); }
 
 void HVRFoodShopController::setFoodShopBuild(Node* building) {
-    m_building = building;
-    // The old timer node goes in both cases: a rebuilt building gets a new one.
-    if (FoodShopUpdateNode* old = getUpdateNode()) old->remove();
-    m_updateNode = nullptr;
+    m_slot.follow(building);
     if (!building) return;
     addUpdateNode();
-    FoodShopUpdateNode* node = getUpdateNode();
+    HVRTimerNode* node = getUpdateNode();
     if (!node) return;
     node->showInState(isInState());
     if (Node* button = node->getRecNode()) button->setVisible(false);
 }
 
-void HVRFoodShopController::addUpdateNode() {
-    HVRBuilding* building = T::asBuilding(m_building.get());
-    if (!building) return;
-    FoodShopUpdateNode* node = FoodShopUpdateNode::create();
-    if (!node) return;
-    building->addFunBuildNode(node);
-    m_updateNode = node;
-}
+void HVRFoodShopController::addUpdateNode() { m_slot.addTimer(kBuildingType); }
 
 void HVRFoodShopController::update(float dt) {
-    if (!T::asBuilding(m_building.get())) return;
+    if (!m_slot.timedBuilding()) return;
     m_elapsed += dt;
     if (m_elapsed < kRefreshInterval) return;
     m_elapsed -= kRefreshInterval;
@@ -143,13 +124,13 @@ void HVRFoodShopController::update(float dt) {
 }
 
 void HVRFoodShopController::refreshState() {
-    HVRBuilding* building = T::asBuilding(m_building.get());
+    HVRTimedBuildingNode* building = m_slot.timedBuilding();
     if (!building) return;
-    if (!m_updateNode) addUpdateNode();
+    if (!getUpdateNode()) addUpdateNode();
     const bool running = isInState();
     if (!running) foodReduce = 0;
     T::showPeriodParticles(building, running, 1.0f);
-    FoodShopUpdateNode* node = getUpdateNode();
+    HVRTimerNode* node = getUpdateNode();
     if (!node) return;
     node->showInState(running);
     Node* button = node->getRecNode();
@@ -158,6 +139,6 @@ void HVRFoodShopController::refreshState() {
     if (guide->isInTutorial() &&
         (guide->getCurrentStepId() == "6074600" || guide->getCurrentStepId() == "6074700"))
         button->setVisible(false);
-    const HVRFunBuildInfo* record = building->getInfo();
+    const HVRFunBuildInfo* record = building->getPeriodRecord();
     if (record && record->state != FUN_BUILD_IDLE) button->setVisible(false);
 }

@@ -5,8 +5,7 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
-
-class FoodShopUpdateNode;
+#include "controller/HVRTimedPeriod.h"
 
 // The cafeteria's food-saving period (building type 460000): while it runs the army's food upkeep
 // is lowered by the server's amount. Keeps the period from the login data and from the reply of
@@ -30,12 +29,12 @@ public:
     virtual void setFoodReduce(int food) { foodReduce = food; }
     virtual int getTimeLast() const { return timeLast; }
     virtual void setTimeLast(int seconds) { timeLast = seconds; }
-    virtual engine::Node* getFoodShopBuild() const { return m_building.get(); }
+    virtual engine::Node* getFoodShopBuild() const { return m_slot.getBuilding(); }
     // Attaches the cafeteria's node (retained) and puts the timer node above it; null detaches it
     // and takes the timer node away.
     virtual void setFoodShopBuild(engine::Node* building);
-    virtual FoodShopUpdateNode* getUpdateNode() const;
-    virtual void setUpdateNode(FoodShopUpdateNode* node);
+    virtual HVRTimerNode* getUpdateNode() const { return m_slot.getTimer(); }
+    virtual void setUpdateNode(HVRTimerNode* node) { m_slot.setTimer(node); }
 
     // The login data's period: the entry "20150820" of "effectState".
     void initData(engine::Dictionary* data);
@@ -87,8 +86,7 @@ private:
     void scheduleIdleNotice();
 
     HVRSafeObject<engine::Dictionary> m_loginData;
-    HVRSafeObject<engine::Node> m_building;
-    HVRSafeObject<engine::Node> m_updateNode;  ///< a FoodShopUpdateNode
+    HVRTimedPeriod::BuildingSlot m_slot;  ///< the building node and its timer node
     float m_elapsed = 0;  ///< time since the last refresh
     int m_idleTime = -1;  ///< -1 until read
 };

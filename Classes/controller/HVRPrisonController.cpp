@@ -3,8 +3,6 @@
 #include "controller/HVRTimedPeriod.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/HVRBuilding.h"
-#include "scene/building/PrisonGainUpdateNode.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -18,12 +16,6 @@ void HVRPrisonController::destroySingleton(HVRPrisonController* controller) {
     Director::getInstance()->getScheduler()->unscheduleUpdate(controller);
     controller->release();
 }
-
-PrisonGainUpdateNode* HVRPrisonController::getUpdateNode() const {
-    return static_cast<PrisonGainUpdateNode*>(m_updateNode.get());
-}
-
-void HVRPrisonController::setUpdateNode(PrisonGainUpdateNode* node) { m_updateNode = node; }
 
 void HVRPrisonController::initData(Dictionary* data) {
     m_startTime = T::finiteOrZero(R::getDouble(data, "startTime"));
@@ -44,38 +36,28 @@ int HVRPrisonController::getCountDownTime() const {
 }
 
 Node* HVRPrisonController::getUpdateTouchNode() const {
-    PrisonGainUpdateNode* node = getUpdateNode();
-    return node ? node->getIcon() : nullptr;
+    HVRTimerNode* node = getUpdateNode();
+    return node ? node->getTouchNode() : nullptr;
 }
 
 void HVRPrisonController::clearFoodShop() {
     m_startTime = 0;
     m_endTime = 0;
     m_timeLast = 0;
-    m_building = nullptr;
-    m_updateNode = nullptr;
+    m_slot.forget();
 }
 
 void HVRPrisonController::setPrisonShopBuild(Node* building) {
-    m_building = building;
-    if (PrisonGainUpdateNode* old = getUpdateNode()) old->remove();
-    m_updateNode = nullptr;
+    m_slot.follow(building);
     if (!building) return;
     addUpdateNode();
-    if (PrisonGainUpdateNode* node = getUpdateNode()) node->showInState(isInState());
+    if (HVRTimerNode* node = getUpdateNode()) node->showInState(isInState());
 }
 
-void HVRPrisonController::addUpdateNode() {
-    HVRBuilding* building = T::asBuilding(m_building.get());
-    if (!building) return;
-    PrisonGainUpdateNode* node = PrisonGainUpdateNode::create();
-    if (!node) return;
-    building->addFunBuildNode(node);
-    m_updateNode = node;
-}
+void HVRPrisonController::addUpdateNode() { m_slot.addTimer(kBuildingType); }
 
 void HVRPrisonController::update(float dt) {
-    if (!T::asBuilding(m_building.get())) return;
+    if (!m_slot.timedBuilding()) return;
     m_elapsed += dt;
     if (m_elapsed < kRefreshInterval) return;
     m_elapsed -= kRefreshInterval;
@@ -83,10 +65,10 @@ void HVRPrisonController::update(float dt) {
 }
 
 void HVRPrisonController::refreshState() {
-    HVRBuilding* building = T::asBuilding(m_building.get());
+    HVRTimedBuildingNode* building = m_slot.timedBuilding();
     if (!building) return;
-    if (!m_updateNode) addUpdateNode();
+    if (!getUpdateNode()) addUpdateNode();
     const bool running = isInState();
     T::showPeriodParticles(building, running, 2.0f);
-    if (PrisonGainUpdateNode* node = getUpdateNode()) node->showInState(running);
+    if (HVRTimerNode* node = getUpdateNode()) node->showInState(running);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Engine.h"
-#include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
-
-class PrisonGainUpdateNode;
+#include "controller/HVRTimedPeriod.h"
 
 // The prison's gain period (building type 461000): its times from the login data's "effectArr"
 // and the "user.hero" replies, and, while the own city shows the prison, the timer node above it,
@@ -23,12 +21,12 @@ public:
     virtual void setEndTime(double milliseconds) { m_endTime = milliseconds; }
     virtual int getTimeLast() const { return m_timeLast; }
     virtual void setTimeLast(int seconds) { m_timeLast = seconds; }
-    virtual engine::Node* getPrisonShopBuild() const { return m_building.get(); }
+    virtual engine::Node* getPrisonShopBuild() const { return m_slot.getBuilding(); }
     // Attaches the prison's node (retained) and puts the timer node above it; null detaches it and
     // takes the timer node away.
     virtual void setPrisonShopBuild(engine::Node* building);
-    virtual PrisonGainUpdateNode* getUpdateNode() const;
-    virtual void setUpdateNode(PrisonGainUpdateNode* node);
+    virtual HVRTimerNode* getUpdateNode() const { return m_slot.getTimer(); }
+    virtual void setUpdateNode(HVRTimerNode* node) { m_slot.setTimer(node); }
 
     // One entry of "effectArr": "startTime", "endTime".
     void initData(engine::Dictionary* data);
@@ -56,7 +54,6 @@ private:
     double m_startTime = 0;  ///< server milliseconds
     double m_endTime = 0;    ///< server milliseconds
     int m_timeLast = 0;      ///< seconds the period lasts
-    HVRSafeObject<engine::Node> m_building;
-    HVRSafeObject<engine::Node> m_updateNode;  ///< a PrisonGainUpdateNode
+    HVRTimedPeriod::BuildingSlot m_slot;  ///< the building node and its timer node
     float m_elapsed = 0;
 };

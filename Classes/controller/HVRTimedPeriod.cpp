@@ -7,7 +7,6 @@
 #include "controller/HVRParticleController.h"
 #include "controller/SelfParticle.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/HVRBuilding.h"
 #include "scene/world/HVRWorldController.h"
 
 using namespace engine;
@@ -40,10 +39,10 @@ void rescheduleNotice(int id, int64_t delaySeconds, const std::string& text, con
     HVRDevice::pushNotice(id, HVRRecordHelpers::clampInt(delaySeconds), text, sound, kind);
 }
 
-HVRBuilding* asBuilding(Node* node) { return dynamic_cast<HVRBuilding*>(node); }
+HVRTimedBuildingNode* asBuilding(Node* node) { return dynamic_cast<HVRTimedBuildingNode*>(node); }
 
-void showPeriodParticles(HVRBuilding* building, bool running, float scale) {
-    Node* holder = building ? building->getParticleButtom() : nullptr;
+void showPeriodParticles(HVRTimedBuildingNode* building, bool running, float scale) {
+    Node* holder = building ? building->getPeriodGlowHolder() : nullptr;
     if (!holder) return;
     if (!running) {
         if (holder->getChildrenCount() > 0) holder->removeAllChildrenWithCleanup(true);
@@ -58,6 +57,28 @@ void showPeriodParticles(HVRBuilding* building, bool running, float scale) {
         if (scale != 1.0f) particle->setScale(scale);
         holder->addChild(particle);
     }
+}
+
+HVRTimerNode* BuildingSlot::getTimer() const { return dynamic_cast<HVRTimerNode*>(m_timer.get()); }
+
+void BuildingSlot::setTimer(HVRTimerNode* timer) { m_timer = dynamic_cast<Node*>(timer); }
+
+void BuildingSlot::follow(Node* building) {
+    m_building = building;
+    // The old timer node goes in both cases: a rebuilt building gets a new one.
+    if (HVRTimerNode* old = getTimer()) old->remove();
+    m_timer = nullptr;
+}
+
+void BuildingSlot::addTimer(int buildingType) {
+    HVRTimedBuildingNode* building = timedBuilding();
+    if (!building) return;
+    if (HVRTimerNode* timer = building->addTimerNode(buildingType)) setTimer(timer);
+}
+
+void BuildingSlot::forget() {
+    m_building = nullptr;
+    m_timer = nullptr;
 }
 
 }  // namespace HVRTimedPeriod

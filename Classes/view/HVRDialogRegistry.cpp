@@ -78,6 +78,7 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRTipsVipDlg::create("A title", "A rule of the game"); }, ""});
     entries.push_back({"HVRTipsGuideDlg", "TipsGuideViewCCB", "", Kind::Dialog,
                        [] { return HVRTipsGuideDlg::create("A step of the guide", 0, TextHAlignment::CENTER); }, ""});
+    entries.push_back(omitted("HVRTipDialog", "the base of the four tip dialogs; each tip brings its layout"));
     // The hint cards show themselves on the hint level as they are made.
     entries.push_back({"FlyHint", "FlyHintCCB", "", Kind::Node,
                        [] { return FlyHint::create("item1021.png", "A title", "A content", 0, 2, 0, false); }, ""});

@@ -189,7 +189,7 @@ TEST_F(TimedBuildingsTest, TimerNodeFollowsThePeriodTwiceASecond) {
     HVRBuilding* building = city->getBuildingNode(kShopKey);
     ASSERT_NE(building, nullptr);
     ASSERT_EQ(shop()->getFoodShopBuild(), building);
-    FoodShopUpdateNode* timer = shop()->getUpdateNode();
+    auto* timer = dynamic_cast<FoodShopUpdateNode*>(shop()->getUpdateNode());
     ASSERT_NE(timer, nullptr);
     ASSERT_NE(timer->getParent(), nullptr);
     ASSERT_NE(timer->getRecNode(), nullptr);
@@ -230,7 +230,7 @@ TEST_F(TimedBuildingsTest, TimerNodeFollowsThePeriodTwiceASecond) {
 TEST_F(TimedBuildingsTest, ButtonStaysHiddenInTutorialStepsAndWhileTheBuildingWorks) {
     HVRBuildingScene* city = showCity();
     ASSERT_NE(city, nullptr);
-    FoodShopUpdateNode* timer = shop()->getUpdateNode();
+    auto* timer = dynamic_cast<FoodShopUpdateNode*>(shop()->getUpdateNode());
     ASSERT_NE(timer, nullptr);
     struct Case {
         const char* step;
@@ -260,8 +260,8 @@ TEST_F(TimedBuildingsTest, PrisonAndCloneTimersShowTheirPeriods) {
     ASSERT_NE(city, nullptr);
     ASSERT_EQ(prison->getPrisonShopBuild(), city->getBuildingNode(kPrisonKey));
     ASSERT_EQ(clone->getCloneBuild(), city->getBuildingNode(kCloneKey));
-    PrisonGainUpdateNode* prisonTimer = prison->getUpdateNode();
-    CloneUpdateNode* cloneTimer = clone->getUpdateNode();
+    auto* prisonTimer = dynamic_cast<PrisonGainUpdateNode*>(prison->getUpdateNode());
+    auto* cloneTimer = dynamic_cast<CloneUpdateNode*>(clone->getUpdateNode());
     ASSERT_NE(prisonTimer, nullptr);
     ASSERT_NE(cloneTimer, nullptr);
     ASSERT_NE(cloneTimer->getBar(), nullptr);
@@ -289,18 +289,56 @@ TEST_F(TimedBuildingsTest, PrisonAndCloneTimersShowTheirPeriods) {
     EXPECT_FALSE(cloneTimer->getCountDownNode()->isVisible());
 }
 
+TEST_F(TimedBuildingsTest, ABuildingNodeMakesTheTimerNodeOfTheTypeAskedFor) {
+    HVRBuildingScene* city = showCity();
+    ASSERT_NE(city, nullptr);
+    HVRBuilding* building = city->getBuildingNode(kShopKey);
+    ASSERT_NE(building, nullptr);
+    auto* shopTimer = dynamic_cast<Node*>(shop()->getUpdateNode());
+    ASSERT_NE(shopTimer, nullptr);
+    struct Case {
+        int type;
+        bool (*ofKind)(Node*);  ///< null: no timer node
+    };
+    const Case cases[] = {
+        {460000, [](Node* node) { return dynamic_cast<FoodShopUpdateNode*>(node) != nullptr; }},
+        {461000, [](Node* node) { return dynamic_cast<PrisonGainUpdateNode*>(node) != nullptr; }},
+        {462000, [](Node* node) { return dynamic_cast<CloneUpdateNode*>(node) != nullptr; }},
+        {400000, nullptr},
+        {0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        HVRTimerNode* timer = building->addTimerNode(c.type);
+        if (!c.ofKind) {
+            EXPECT_EQ(timer, nullptr);
+            continue;
+        }
+        auto* node = dynamic_cast<HVRTimedStateNode*>(timer);
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(c.ofKind(node));
+        EXPECT_EQ(node->getParent(), shopTimer->getParent()) << "on the layer above the buildings";
+        EXPECT_EQ(node->getPosition(), shopTimer->getPosition());
+        EXPECT_EQ(timer->getTouchNode(), node->getIcon());
+        EXPECT_EQ(timer->getRecNode() != nullptr, c.type == 460000) << "only the cafeteria's has a button";
+        timer->remove();
+        EXPECT_EQ(node->getParent(), nullptr);
+    }
+    EXPECT_EQ(timerNodesBeside<FoodShopUpdateNode>(shopTimer), 1);
+}
+
 TEST_F(TimedBuildingsTest, RebuiltAndVisitedCitiesKeepOneTimerNodePerBuilding) {
     HVRBuildingScene* city = showCity();
     ASSERT_NE(city, nullptr);
     HVRBuilding* building = city->getBuildingNode(kShopKey);
-    FoodShopUpdateNode* first = shop()->getUpdateNode();
+    auto* first = dynamic_cast<FoodShopUpdateNode*>(shop()->getUpdateNode());
     ASSERT_NE(first, nullptr);
     Node* layer = first->getParent();
     ASSERT_NE(layer, nullptr);
 
     // The node attached again (as a rebuilt node is): the old timer node goes, one stands.
     shop()->setFoodShopBuild(building);
-    FoodShopUpdateNode* second = shop()->getUpdateNode();
+    auto* second = dynamic_cast<FoodShopUpdateNode*>(shop()->getUpdateNode());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(timerNodesBeside<FoodShopUpdateNode>(second), 1);
     EXPECT_EQ(second->getParent(), layer);
@@ -322,7 +360,7 @@ TEST_F(TimedBuildingsTest, RebuiltAndVisitedCitiesKeepOneTimerNodePerBuilding) {
     city = showCity();
     ASSERT_NE(city, nullptr);
     ASSERT_NE(shop()->getUpdateNode(), nullptr);
-    EXPECT_EQ(timerNodesBeside<FoodShopUpdateNode>(shop()->getUpdateNode()), 1);
+    EXPECT_EQ(timerNodesBeside<FoodShopUpdateNode>(dynamic_cast<Node*>(shop()->getUpdateNode())), 1);
     ASSERT_NE(HVRPrisonController::getInstance()->getUpdateNode(), nullptr);
     ASSERT_NE(HVRCloneController::getInstance()->getUpdateNode(), nullptr);
 
@@ -337,7 +375,7 @@ TEST_F(TimedBuildingsTest, RebuiltAndVisitedCitiesKeepOneTimerNodePerBuilding) {
 TEST_F(TimedBuildingsTest, TheButtonSendsOnceInTheOwnCityWithoutADialog) {
     HVRBuildingScene* city = showCity();
     ASSERT_NE(city, nullptr);
-    FoodShopUpdateNode* timer = shop()->getUpdateNode();
+    auto* timer = dynamic_cast<FoodShopUpdateNode*>(shop()->getUpdateNode());
     ASSERT_NE(timer, nullptr);
     auto foodCommands = [] {
         int count = 0;

@@ -22,7 +22,7 @@ public:
     void onRecBtnClick(engine::Ref* sender = nullptr,
                        engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
 
-    engine::Node* getRecNode() const { return m_recNode.get(); }
+    engine::Node* getRecNode() const override { return m_recNode.get(); }
 
 protected:
     FoodShopUpdateNode() = default;

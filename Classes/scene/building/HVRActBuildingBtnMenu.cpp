@@ -1,9 +1,6 @@
 #include "scene/building/HVRActBuildingBtnMenu.h"
 
-#include "Ext/GUI/CCBLoadFile.h"
-#include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
-#include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRActBuildingNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
@@ -28,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "Arial_Bold_Border.fnt";
 constexpr int kButtonPriority = 4;
 constexpr int kGlowTag = 110;
 constexpr float kPictureSide = 90;
@@ -66,14 +62,12 @@ HVRActBuildingBtnMenu::~HVRActBuildingBtnMenu() = default;
 
 bool HVRActBuildingBtnMenu::init() {
     if (!HVRAniNode::init()) return false;
-    setSwallowsTouches(false);
-    CCBLoadFile(kLayout, this, this);
+    loadLayout();
     for (auto& label : m_name)
         if (label) label->setFntFile(kFont);
     for (HVRLabel* label : {m_msg5.get(), m_msgV5.get(), m_goldLabel.get()})
         if (label) label->setFntFile(kFont);
-    if (AnimationManager* manager = getAnimationManager())
-        manager->setAnimationCompletedCallback([this] { animationFunc(); });
+    followTimelines();
     setVisible(false);
     return true;
 }
@@ -88,19 +82,6 @@ void HVRActBuildingBtnMenu::onExit() {
     HVRAniNode::onExit();
 }
 
-ControlButton* HVRActBuildingBtnMenu::getButton(int index) const {
-    return index >= 1 && index <= 5 ? m_btn[index - 1].get() : nullptr;
-}
-Node* HVRActBuildingBtnMenu::getButtonNode(int index) const {
-    return index >= 1 && index <= 5 ? m_btnNode[index - 1].get() : nullptr;
-}
-Node* HVRActBuildingBtnMenu::getIconNode(int index) const {
-    return index >= 1 && index <= 5 ? m_iconNode[index - 1].get() : nullptr;
-}
-HVRLabel* HVRActBuildingBtnMenu::getCaption(int button) const {
-    static constexpr int kLabelOf[] = {0, 2, 1, 3, 4, 5};
-    return button >= 1 && button <= 5 ? m_name[kLabelOf[button] - 1].get() : nullptr;
-}
 bool HVRActBuildingBtnMenu::isButtonShown(int index) const {
     const ControlButton* button = getButton(index);
     const Node* holder = getButtonNode(index);
@@ -226,18 +207,9 @@ void HVRActBuildingBtnMenu::addSignBoxInfo() {
 
 void HVRActBuildingBtnMenu::onHide() {
     m_opened = false;
-    AnimationManager* manager = getAnimationManager();
-    if (!manager || !manager->runAnimationsForSequenceNamed("FadeOut")) setVisible(false);
+    fadeOut();
     if (m_activityId == HVRActBuilding::kHarbourShip)
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMonthCardPop);
-}
-
-void HVRActBuildingBtnMenu::animationFunc() {
-    AnimationManager* manager = getAnimationManager();
-    if (!manager) return;
-    const std::string& done = manager->getLastCompletedSequenceName();
-    if (done == "FadeOut") setVisible(false);
-    else if (done == "FadeIn") m_opened = true;
 }
 
 void HVRActBuildingBtnMenu::onBtn1Click(Ref*, Control::EventType) { onClickFunc(0); }
@@ -289,67 +261,10 @@ bool HVRActBuildingBtnMenu::onShowInfo() {
     return true;
 }
 
-void HVRActBuildingBtnMenu::onHideBtn() {
-    if (m_toolNode) m_toolNode->setVisible(false);
-    onHideShadow(false);
-}
-
 void HVRActBuildingBtnMenu::onHideShadow(bool resetSelection) {
     setVisible(false);
     if (HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene()) {
         city->stopShadow(m_activityId);
         if (resetSelection) city->onResetLastBuildId();
     }
-}
-
-bool HVRActBuildingBtnMenu::onTouchBegan(Touch* touch, Event*) {
-    if (!isVisible() || !m_touchNode || !touch) return false;
-    return isTouchInside(m_touchNode.get(), touch);
-}
-
-SelectorResolver::ControlHandler HVRActBuildingBtnMenu::onResolveCCBCCControlSelector(Ref* target,
-                                                                                     const std::string& selectorName) {
-    HVR_BIND_SELECTOR_TARGET_CHECK();
-    HVR_BIND_CONTROL_SELECTOR("onBtn1Click", onBtn1Click);
-    HVR_BIND_CONTROL_SELECTOR("onBtn2Click", onBtn2Click);
-    HVR_BIND_CONTROL_SELECTOR("onBtn3Click", onBtn3Click);
-    HVR_BIND_CONTROL_SELECTOR("onBtn4Click", onBtn4Click);
-    HVR_BIND_CONTROL_SELECTOR("onBtn5Click", onBtn5Click);
-    return {};
-}
-
-bool HVRActBuildingBtnMenu::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
-    HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_btn1", ControlButton*, m_btn[0]);
-    HVR_BIND_MEMBER("m_btn2", ControlButton*, m_btn[1]);
-    HVR_BIND_MEMBER("m_btn3", ControlButton*, m_btn[2]);
-    HVR_BIND_MEMBER("m_btn4", ControlButton*, m_btn[3]);
-    HVR_BIND_MEMBER("m_btn5", ControlButton*, m_btn[4]);
-    HVR_BIND_MEMBER("m_btn1Node", Node*, m_btnNode[0]);
-    HVR_BIND_MEMBER("m_btn2Node", Node*, m_btnNode[1]);
-    HVR_BIND_MEMBER("m_btn3Node", Node*, m_btnNode[2]);
-    HVR_BIND_MEMBER("m_btn4Node", Node*, m_btnNode[3]);
-    HVR_BIND_MEMBER("m_btn5Node", Node*, m_btnNode[4]);
-    HVR_BIND_MEMBER("m_icon1Node", Node*, m_iconNode[0]);
-    HVR_BIND_MEMBER("m_icon2Node", Node*, m_iconNode[1]);
-    HVR_BIND_MEMBER("m_icon3Node", Node*, m_iconNode[2]);
-    HVR_BIND_MEMBER("m_icon4Node", Node*, m_iconNode[3]);
-    HVR_BIND_MEMBER("m_icon5Node", Node*, m_iconNode[4]);
-    HVR_BIND_MEMBER("m_name1", HVRLabel*, m_name[0]);
-    HVR_BIND_MEMBER("m_name2", HVRLabel*, m_name[1]);
-    HVR_BIND_MEMBER("m_name3", HVRLabel*, m_name[2]);
-    HVR_BIND_MEMBER("m_name4", HVRLabel*, m_name[3]);
-    HVR_BIND_MEMBER("m_name5", HVRLabel*, m_name[4]);
-    HVR_BIND_MEMBER("m_msg5", HVRLabel*, m_msg5);
-    HVR_BIND_MEMBER("m_msgV5", HVRLabel*, m_msgV5);
-    HVR_BIND_MEMBER("m_goldLabel", HVRLabel*, m_goldLabel);
-    HVR_BIND_MEMBER("m_spdNode", Node*, m_spdNode);
-    HVR_BIND_MEMBER("m_toolNode", Node*, m_toolNode);
-    HVR_BIND_MEMBER("m_nameNode", Node*, m_nameNode);
-    HVR_BIND_MEMBER("m_nameLabel", HVRLabel*, m_nameLabel);
-    HVR_BIND_MEMBER("m_touchNode", Node*, m_touchNode);
-    HVR_BIND_MEMBER("m_white", Sprite*, m_white);
-    HVR_BIND_MEMBER("m_white_2", Sprite*, m_white_2);
-    HVR_BIND_MEMBER("m_white_3", Sprite*, m_white_3);
-    return false;
 }

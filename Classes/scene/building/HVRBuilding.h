@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRAniNode.h"
 #include "Ext/HVRSafeObject.h"
+#include "controller/HVRTimedNodes.h"
 #include "scene/building/HVRBuildingState.h"
 
 class HVRBuildCCB;
@@ -19,7 +20,7 @@ class HVRFunBuildInfo;
 // batches so that the whole city draws in a handful of batches. The scene creates, places
 // (setNamePos or setTileBatch, once) and deletes (onBuildDelete, before removal) the nodes.
 // Main thread only.
-class HVRBuilding : public HVRAniNode, public engine::MemberVariableAssigner {
+class HVRBuilding : public HVRAniNode, public engine::MemberVariableAssigner, public HVRTimedBuildingNode {
 public:
     static constexpr int kFreePositionLimit = 1000;  ///< a key up to this is a free position
     static constexpr int kTmpBuildTag = 9;           ///< the preview child
@@ -461,4 +462,12 @@ private:
     std::vector<HVRSafeObject<engine::Sprite>> m_blendSprites;    ///< in the blend batch
     std::vector<HVRSafeObject<engine::Sprite>> m_lvDigits;
     std::vector<std::string> m_particlesShown;
+
+public:
+
+    // --- a timed building's node, for its controller (HVRBuildingTimed.cpp) ---
+    engine::Node* getPeriodGlowHolder() const override { return getParticleButtom(); }
+    const HVRFunBuildInfo* getPeriodRecord() const override { return getInfo(); }
+    // The cafeteria's, the prison's or the clone building's timer node, put on with addFunBuildNode.
+    HVRTimerNode* addTimerNode(int buildingType) override;
 };

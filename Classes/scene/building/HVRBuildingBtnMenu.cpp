@@ -4,11 +4,9 @@
 #include <initializer_list>
 #include <tuple>
 
-#include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRArrowAni.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
-#include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
@@ -86,10 +84,7 @@ HVRBuildingBtnMenu::~HVRBuildingBtnMenu() = default;
 
 bool HVRBuildingBtnMenu::init() {
     if (!HVRAniNode::init()) return false;
-    // The ring sits over its building: its buttons swallow their taps, any other tap in its area
-    // goes on to the city (a tap on the building closes the ring).
-    setSwallowsTouches(false);
-    CCBLoadFile(kLayout, this, this);
+    loadLayout();
     setCaption(2, HVRRecordHelpers::text("102271"));
     setCaption(1, HVRRecordHelpers::text("102270"));
     for (HVRLabel* label : {m_name[0].get(), m_name[1].get(), m_name[2].get(), m_name[3].get(), m_name[4].get(),
@@ -99,8 +94,7 @@ bool HVRBuildingBtnMenu::init() {
     for (int i = 0; i < 4; ++i)
         if (m_name[i]) m_name[i]->setFontSize(22);
     if (m_toolBG0) m_toolBG0->setBlendFunc(BlendFunc{BlendFunc::SRC_ALPHA, BlendFunc::ONE_MINUS_SRC_ALPHA});
-    if (AnimationManager* manager = getAnimationManager())
-        manager->setAnimationCompletedCallback([this] { animationFunc(); });
+    followTimelines();
     initGAScreens();
     const std::tuple<Sprite*, HVRSafeObject<Node>*, int> lights[] = {{m_white.get(), &m_guideLight1, kGuideLight1Tag},
                                                                     {m_white_3.get(), &m_guideLight2, kGuideLight2Tag},
@@ -139,15 +133,6 @@ bool HVRBuildingBtnMenu::isIdle() const {
     return info && info->state == FUN_BUILD_IDLE;
 }
 
-ControlButton* HVRBuildingBtnMenu::getButton(int index) const {
-    return index >= 1 && index <= 5 ? m_btn[index - 1].get() : nullptr;
-}
-Node* HVRBuildingBtnMenu::getButtonNode(int index) const {
-    return index >= 1 && index <= 5 ? m_btnNode[index - 1].get() : nullptr;
-}
-Node* HVRBuildingBtnMenu::getIconNode(int index) const {
-    return index >= 1 && index <= 5 ? m_iconNode[index - 1].get() : nullptr;
-}
 Sprite* HVRBuildingBtnMenu::getWhite(int index) const {
     switch (index) {
         case 1: return m_white.get();
@@ -173,12 +158,6 @@ Vec2 HVRBuildingBtnMenu::getButtonPosition(int index) const {
     const Node* holder = getButtonNode(index);
     return holder ? holder->getPosition() : Vec2();
 }
-HVRLabel* HVRBuildingBtnMenu::getCaption(int button) const {
-    // m_name1 is button 2's caption, m_name2 button 1's.
-    static constexpr int kLabelOf[] = {0, 2, 1, 3, 4, 5};
-    return button >= 1 && button <= 5 ? m_name[kLabelOf[button] - 1].get() : nullptr;
-}
-
 void HVRBuildingBtnMenu::place(int button, int layout, int slot) {
     Node* holder = getButtonNode(button);
     if (!holder || layout < 1 || layout > 5 || slot < 0 || slot > 4) return;
@@ -657,16 +636,7 @@ void HVRBuildingBtnMenu::onHide() {
     for (Node* light : {m_guideLight1.get(), m_guideLight2.get(), m_guideLight3.get()})
         if (light) light->removeAllChildren();
     post(notice::kBuildingUnselected);
-    AnimationManager* manager = getAnimationManager();
-    if (!manager || !manager->runAnimationsForSequenceNamed("FadeOut")) setVisible(false);
-}
-
-void HVRBuildingBtnMenu::animationFunc() {
-    AnimationManager* manager = getAnimationManager();
-    if (!manager) return;
-    const std::string& done = manager->getLastCompletedSequenceName();
-    if (done == "FadeOut") setVisible(false);
-    else if (done == "FadeIn") m_opened = true;
+    fadeOut();
 }
 
 void HVRBuildingBtnMenu::onHideShadow(bool reset) {
@@ -675,16 +645,6 @@ void HVRBuildingBtnMenu::onHideShadow(bool reset) {
         city->stopShadow(m_buildKey);
         if (reset) city->setLastSelectedPosition(-1);
     }
-}
-
-void HVRBuildingBtnMenu::onHideBtn() {
-    if (m_toolNode) m_toolNode->setVisible(false);
-    onHideShadow(false);
-}
-
-bool HVRBuildingBtnMenu::onTouchBegan(Touch* touch, Event*) {
-    if (!isVisible() || !m_touchNode || !touch) return false;
-    return isTouchInside(m_touchNode.get(), touch);
 }
 
 void HVRBuildingBtnMenu::showGuideParticleOnNode(Node* node) {
@@ -699,59 +659,13 @@ void HVRBuildingBtnMenu::showGuideParticleOnNode(Node* node) {
     m_arrow->play(Vec2(-25, -30), 50, 50, 1);
 }
 
-SelectorResolver::MenuItemHandler HVRBuildingBtnMenu::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
-    return {};
-}
-
-SelectorResolver::ControlHandler HVRBuildingBtnMenu::onResolveCCBCCControlSelector(Ref* target,
-                                                                                  const std::string& selectorName) {
-    HVR_BIND_SELECTOR_TARGET_CHECK();
-    HVR_BIND_CONTROL_SELECTOR("onBtn1Click", onBtn1Click);
-    HVR_BIND_CONTROL_SELECTOR("onBtn2Click", onBtn2Click);
-    HVR_BIND_CONTROL_SELECTOR("onBtn3Click", onBtn3Click);
-    HVR_BIND_CONTROL_SELECTOR("onBtn4Click", onBtn4Click);
-    HVR_BIND_CONTROL_SELECTOR("onBtn5Click", onBtn5Click);
-    return {};
-}
-
 bool HVRBuildingBtnMenu::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
     HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_btn1", ControlButton*, m_btn[0]);
-    HVR_BIND_MEMBER("m_btn2", ControlButton*, m_btn[1]);
-    HVR_BIND_MEMBER("m_btn3", ControlButton*, m_btn[2]);
-    HVR_BIND_MEMBER("m_btn4", ControlButton*, m_btn[3]);
-    HVR_BIND_MEMBER("m_btn5", ControlButton*, m_btn[4]);
-    HVR_BIND_MEMBER("m_btn1Node", Node*, m_btnNode[0]);
-    HVR_BIND_MEMBER("m_btn2Node", Node*, m_btnNode[1]);
-    HVR_BIND_MEMBER("m_btn3Node", Node*, m_btnNode[2]);
-    HVR_BIND_MEMBER("m_btn4Node", Node*, m_btnNode[3]);
-    HVR_BIND_MEMBER("m_btn5Node", Node*, m_btnNode[4]);
-    HVR_BIND_MEMBER("m_icon1Node", Node*, m_iconNode[0]);
-    HVR_BIND_MEMBER("m_icon2Node", Node*, m_iconNode[1]);
-    HVR_BIND_MEMBER("m_icon3Node", Node*, m_iconNode[2]);
-    HVR_BIND_MEMBER("m_icon4Node", Node*, m_iconNode[3]);
-    HVR_BIND_MEMBER("m_icon5Node", Node*, m_iconNode[4]);
-    HVR_BIND_MEMBER("m_name1", HVRLabel*, m_name[0]);
-    HVR_BIND_MEMBER("m_name2", HVRLabel*, m_name[1]);
-    HVR_BIND_MEMBER("m_name3", HVRLabel*, m_name[2]);
-    HVR_BIND_MEMBER("m_name4", HVRLabel*, m_name[3]);
-    HVR_BIND_MEMBER("m_name5", HVRLabel*, m_name[4]);
-    HVR_BIND_MEMBER("m_msg5", HVRLabel*, m_msg5);
-    HVR_BIND_MEMBER("m_msgV5", HVRLabel*, m_msgV5);
-    HVR_BIND_MEMBER("m_goldLabel", HVRLabel*, m_goldLabel);
-    HVR_BIND_MEMBER("m_spdNode", Node*, m_spdNode);
-    HVR_BIND_MEMBER("m_toolNode", Node*, m_toolNode);
     HVR_BIND_MEMBER("m_toolBG0", Sprite*, m_toolBG0);
     HVR_BIND_MEMBER("m_toolBG1", Sprite*, m_toolBG1);
-    HVR_BIND_MEMBER("m_nameNode", Node*, m_nameNode);
-    HVR_BIND_MEMBER("m_nameLabel", HVRLabel*, m_nameLabel);
     HVR_BIND_MEMBER("m_IncreasedNode", Node*, m_IncreasedNode);
     HVR_BIND_MEMBER("m_IncreasedGold", Node*, m_IncreasedGold);
     HVR_BIND_MEMBER("m_IncreasedGlodTxt", HVRLabel*, m_IncreasedGlodTxt);
     HVR_BIND_MEMBER("m_IncreasedTime", HVRLabel*, m_IncreasedTime);
-    HVR_BIND_MEMBER("m_touchNode", Node*, m_touchNode);
-    HVR_BIND_MEMBER("m_white", Sprite*, m_white);
-    HVR_BIND_MEMBER("m_white_2", Sprite*, m_white_2);
-    HVR_BIND_MEMBER("m_white_3", Sprite*, m_white_3);
-    return false;
+    return HVRButtonRing::onAssignCCBMemberVariable(target, memberName, node);
 }

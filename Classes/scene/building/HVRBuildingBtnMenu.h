@@ -5,23 +5,19 @@
 #include <string>
 
 #include "Engine.h"
-#include "Ext/GUI/HVRAniNode.h"
-#include "Ext/HVRSafeObject.h"
+#include "scene/building/HVRButtonRing.h"
 
 class HVRArrowAni;
 class HVRFunBuildInfo;
-class HVRLabel;
 
 // The button ring around a tapped building of the own city: upgrade or speed up (button 1),
 // details (2), one or two functions of the type (3, 4) and an owned item (5). The city makes one,
 // hidden, in its ring layer, puts it over the tapped building and calls onShow; every onShow
 // rebuilds the content. Main thread only.
-class HVRBuildingBtnMenu : public HVRAniNode, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class HVRBuildingBtnMenu : public HVRButtonRing {
 public:
-    static constexpr const char* kLayout = "BuildBtnView";
     static constexpr int kNoQueue = 32767;
     static constexpr int kButtonTouchPriority = 4;
-    static constexpr const char* kFont = "Arial_Bold_Border.fnt";
     static constexpr int kGuideLight1Tag = 765;
     static constexpr int kGuideLight2Tag = 346;
     static constexpr int kGuideScience = 700200;  ///< the research the tutorial speeds up
@@ -42,8 +38,7 @@ public:
     void onShow(int key);
     int getShownKey() const { return m_buildKey; }
     void onHide();
-    void onHideShadow(bool reset);
-    void onHideBtn();
+    void onHideShadow(bool reset) override;
     // The mode part of onShow (upgrade, job speed-up, building speed-up), then one update.
     void onShowInfo();
     // Fills button 5: with 0 a speed-up item of the building's kind, with a resource type its
@@ -51,17 +46,13 @@ public:
     bool onUpdateToolBtn(int type);
     // The one-second update while the ring is visible.
     void onEnterFrame(float dt = 1.0f);
-    void animationFunc();
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch*, engine::Event*) override {}
 
     // --- actions (HVRBuildingBtnMenuActions.cpp) ---
-    void onBtn1Click(engine::Ref* sender, engine::Control::EventType event);
-    void onBtn2Click(engine::Ref* sender, engine::Control::EventType event);
-    void onBtn3Click(engine::Ref* sender, engine::Control::EventType event);
-    void onBtn4Click(engine::Ref* sender, engine::Control::EventType event);
-    void onBtn5Click(engine::Ref* sender, engine::Control::EventType event);
+    void onBtn1Click(engine::Ref* sender, engine::Control::EventType event) override;
+    void onBtn2Click(engine::Ref* sender, engine::Control::EventType event) override;
+    void onBtn3Click(engine::Ref* sender, engine::Control::EventType event) override;
+    void onBtn4Click(engine::Ref* sender, engine::Control::EventType event) override;
+    void onBtn5Click(engine::Ref* sender, engine::Control::EventType event) override;
     // The common start of buttons 1 to 3: press feedback, the tutorial's guided action, the ring
     // closed. The building's record, or null when the action ends there.
     HVRFunBuildInfo* startAction(engine::Ref* sender, engine::Control::EventType event);
@@ -79,35 +70,24 @@ public:
     void showGuideParticleOnNode(engine::Node* node);
 
     // --- what the ring shows ---
-    engine::ControlButton* getButton(int index) const;  // 1 to 5
-    engine::Node* getButtonNode(int index) const;
     // Shown: the button and the node it stands on are visible.
     bool isButtonShown(int index) const;
     engine::Vec2 getButtonPosition(int index) const;
-    HVRLabel* getCaption(int button) const;  // the caption under that button
     HVRLabel* getGoldLabel() const { return m_goldLabel.get(); }
     HVRLabel* getMsg5() const { return m_msg5.get(); }
     HVRLabel* getMsgV5() const { return m_msgV5.get(); }
     HVRLabel* getIncreasedGoldText() const { return m_IncreasedGlodTxt.get(); }
     HVRLabel* getIncreasedTime() const { return m_IncreasedTime.get(); }
     engine::Node* getIncreasedNode() const { return m_IncreasedNode.get(); }
-    engine::Node* getToolNode() const { return m_toolNode.get(); }
     // The highlight glows (1: m_white, 2: m_white_2, 3: m_white_3) and the guide light nodes.
     engine::Sprite* getWhite(int index) const;
     engine::Node* getGuideLight(int index) const;
-    engine::Node* getIconNode(int index) const;
-    int getButtonCount() const { return m_buttonCount; }
     int getToolItemId() const { return m_toolItemId; }
     int getQid() const { return m_qid; }
     int getGoldCost() const { return m_goldCost; }
     int getLeftTime() const { return m_leftTime; }
-    bool isOpened() const { return m_opened; }
     const std::string& getGuideKey() const { return m_guideKey; }
 
-    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
-                                                                            const std::string& selectorName) override;
-    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const std::string& selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "HVRBuildingBtnMenu"; }
 
@@ -135,13 +115,9 @@ private:
     // The boost item of a resource type; 0 for other types.
     static int boostItemOf(int type);
 
-    std::array<HVRSafeObject<engine::ControlButton>, 5> m_btn;
-    std::array<HVRSafeObject<engine::Node>, 5> m_btnNode;
-    std::array<HVRSafeObject<engine::Node>, 5> m_iconNode;
-    std::array<HVRSafeObject<HVRLabel>, 5> m_name;  // m_name1 .. m_name5
-    HVRSafeObject<HVRLabel> m_msg5, m_msgV5, m_goldLabel, m_nameLabel, m_IncreasedGlodTxt, m_IncreasedTime;
-    HVRSafeObject<engine::Node> m_spdNode, m_toolNode, m_nameNode, m_IncreasedNode, m_IncreasedGold, m_touchNode;
-    HVRSafeObject<engine::Sprite> m_toolBG0, m_toolBG1, m_white, m_white_2, m_white_3;
+    HVRSafeObject<HVRLabel> m_IncreasedGlodTxt, m_IncreasedTime;
+    HVRSafeObject<engine::Node> m_IncreasedNode, m_IncreasedGold;
+    HVRSafeObject<engine::Sprite> m_toolBG0, m_toolBG1;
     HVRSafeObject<engine::Node> m_guideLight1, m_guideLight2, m_guideLight3;
     HVRSafeObject<HVRArrowAni> m_arrow;  ///< the pointing arrow of the guide particles
 
@@ -152,9 +128,7 @@ private:
     int m_qid = kNoQueue;
     int m_leftTime = 0;
     std::string m_guideKey;
-    bool m_opened = false;
     bool m_itemLight = false;  ///< onUpdateToolBtn has lit m_white in this onShow
-    int m_buttonCount = 2;
     std::map<int, std::string> m_accDmdScreens, m_upgradeScreens, m_detailScreens, m_accItemScreens,
         m_boostDmdScreens, m_boostItemScreens, m_collectScreens;
     int m_guideNum = 0;

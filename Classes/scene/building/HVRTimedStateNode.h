@@ -4,12 +4,16 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "controller/HVRTimedNodes.h"
 
 // The small timer node a timed building (cafeteria, prison, clone) keeps above itself while the
 // own city shows it: a layout with a countdown label ("m_countDown", green) in "m_countDownNode",
-// shown while the building's period runs. The building's controller makes it, adds it with
-// HVRBuilding::addFunBuildNode and refreshes it. Main thread only.
-class HVRTimedStateNode : public engine::Node, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+// shown while the building's period runs. The building node makes it for the building's controller
+// (HVRBuilding::addTimerNode), which refreshes it. Main thread only.
+class HVRTimedStateNode : public engine::Node,
+                          public HVRTimerNode,
+                          public engine::MemberVariableAssigner,
+                          public engine::SelectorResolver {
 public:
     ~HVRTimedStateNode() override;
 
@@ -27,9 +31,10 @@ public:
     // The countdown text from the controller's seconds left ("hh:mm:ss").
     virtual void updateLabel();
     // The countdown shown while the period runs (its text refreshed then).
-    virtual void showInState(bool running);
+    void showInState(bool running) override;
     // The effect node, then this node, out of their parents.
-    void remove();
+    void remove() override;
+    engine::Node* getTouchNode() const override { return m_icon.get(); }
 
     engine::Label* getCountDown() const { return m_countDown.get(); }
     engine::Node* getCountDownNode() const { return m_countDownNode.get(); }

@@ -1,9 +1,8 @@
 #include "view/guiExt/ColorTypeScrollView.h"
 
 #include "controller/HVRBuildingController.h"
-#include "controller/HVRSceneController.h"
+#include "controller/HVRCitySeam.h"
 #include "model/ColorInfo.h"
-#include "scene/building/HVRBuildingScene.h"
 #include "view/guiExt/ColorTypeScrollCell.h"
 #include "view/guiExt/HVRColorScrollTableView.h"
 
@@ -39,7 +38,7 @@ void ColorTypeScrollView::selectCentred() {
     const int before = m_selectedIndex;
     HVRSnapPickerView::selectCentred();
     if (m_selectedIndex == before) return;
-    HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene();
+    HVRCitySeam* city = HVRCitySeam::current();
     if (!city) return;
     city->closeBuildingButton();
     city->updateBuildingColorById(HVRBuildingController::getBuildKey(kCastleType, 0), m_count - m_selectedIndex - 1);

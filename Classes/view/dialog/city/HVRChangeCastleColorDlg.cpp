@@ -5,11 +5,10 @@
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
-#include "controller/HVRSceneController.h"
-#include "scene/building/HVRBuildingScene.h"
 
 using namespace engine;
 
@@ -53,7 +52,7 @@ void HVRChangeCastleColorDlg::onExit() {
 
 void HVRChangeCastleColorDlg::onColorSaved(Ref*) {
     retain();  // closing every dialog releases this one
-    if (HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene()) city->showChangeColorResult();
+    if (HVRCitySeam* city = HVRCitySeam::current()) city->showChangeColorResult();
     if (m_showGuide) {
         HVRGuideController::getInstance()->setNewGuide(true);
         HVRGuideController::getInstance()->setGuide(kGuideNextStep);

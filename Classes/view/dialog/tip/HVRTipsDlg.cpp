@@ -2,11 +2,7 @@
 
 #include <cmath>
 
-#include "Ext/GUI/CCBLoadFile.h"
-#include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
-#include "Ext/GUI/HVRTouchUtils.h"
-#include "controller/HVRDialogController.h"
 
 using namespace engine;
 
@@ -18,8 +14,7 @@ HVRTipsDlg* HVRTipsDlg::create(const std::string& message, TextHAlignment hAlign
 
 bool HVRTipsDlg::init(const std::string& message, TextHAlignment hAlign) {
     if (!HVRBaseDialog::init()) return false;
-    CCBLoadFile(kLayout, this, this);
-    setContentSize(Director::getInstance()->getWinSize());
+    loadLayout(kLayout);
     if (m_msgLabel) {
         m_msgLabel->setAlignment(hAlign);
         m_msgLabel->setString(message);
@@ -30,33 +25,4 @@ bool HVRTipsDlg::init(const std::string& message, TextHAlignment hAlign) {
         if (background > 0 && textHeight > background) m_buildBG->setScaleY((textHeight + kTextMargin) / background);
     }
     return true;
-}
-
-void HVRTipsDlg::onClickCloseBtn(Ref*, Control::EventType) { HVRDialogController::getInstance()->removeDialog(this, true); }
-
-void HVRTipsDlg::onEnter() {
-    HVRBaseDialog::onEnter();
-    setTouchEnabled(true);
-}
-
-void HVRTipsDlg::onExit() {
-    setTouchEnabled(false);
-    HVRBaseDialog::onExit();
-}
-
-bool HVRTipsDlg::onTouchBegan(Touch* touch, Event*) { return !isTouchInside(m_buildBG.get(), touch); }
-
-void HVRTipsDlg::onTouchEnded(Touch* touch, Event*) {
-    if (!isTouchInside(m_buildBG.get(), touch)) onClickCloseBtn();
-}
-
-SelectorResolver::MenuItemHandler HVRTipsDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) { return {}; }
-
-SelectorResolver::ControlHandler HVRTipsDlg::onResolveCCBCCControlSelector(Ref*, const std::string&) { return {}; }
-
-bool HVRTipsDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
-    HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_buildBG", Node*, m_buildBG);
-    HVR_BIND_MEMBER("m_msgLabel", HVRLabel*, m_msgLabel);
-    return false;
 }

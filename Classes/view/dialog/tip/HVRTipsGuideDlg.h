@@ -4,13 +4,11 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
-#include "view/dialog/HVRBaseDialog.h"
-
-class HVRLabel;
+#include "view/dialog/tip/HVRTipDialog.h"
 
 // A tutorial message at a chosen height over a transparent backdrop; any touch closes it and
 // nothing behind it receives the touch. Layout "TipsGuideViewCCB".
-class HVRTipsGuideDlg : public HVRBaseDialog, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class HVRTipsGuideDlg : public HVRTipDialog {
 public:
     static constexpr const char* kLayout = "TipsGuideViewCCB";
 
@@ -19,23 +17,15 @@ public:
 
     using HVRBaseDialog::init;
     bool init(const std::string& message, float y, engine::TextHAlignment hAlign);
-    void onClickCloseBtn(engine::Ref* sender = nullptr,
-                         engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
 
     engine::Node* getTotalNode() const { return m_totalNode.get(); }
-    engine::Scale9Sprite* getBackground() const { return m_buildBG.get(); }
-    HVRLabel* getMessageLabel() const { return m_msgLabel.get(); }
+    // The background, bound as a nine-patch only.
+    engine::Scale9Sprite* getBackground() const { return static_cast<engine::Scale9Sprite*>(m_buildBG.get()); }
 
-    void onEnter() override;
-    void onExit() override;
     // Takes every touch; its end closes the tip.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
-                                                                            const std::string& selectorName) override;
-    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const std::string& selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
 
     std::string getDescription() const override { return "HVRTipsGuideDlg"; }
@@ -45,6 +35,4 @@ protected:
 
 private:
     HVRSafeObject<engine::Node> m_totalNode;
-    HVRSafeObject<engine::Scale9Sprite> m_buildBG;
-    HVRSafeObject<HVRLabel> m_msgLabel;
 };

@@ -3,12 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
-#include "Ext/GUI/HVRTouchUtils.h"
-#include "Ext/HVRLoadSprite.h"
-#include "controller/HVRDialogController.h"
 
 using namespace engine;
 
@@ -19,17 +15,11 @@ HVRTipsNewDlg* HVRTipsNewDlg::create(const std::string& title, const std::string
     return autoreleasedOrNull(dialog, dialog->init(title, message, hAlign, titleFontSize, messageFontSize));
 }
 
-HVRTipsNewDlg::~HVRTipsNewDlg() {
-    if (m_holdsSheet) HVRLoadSprite::doResourceByCommonIndex(kSheet, false);
-}
-
 bool HVRTipsNewDlg::init(const std::string& title, const std::string& message, TextHAlignment hAlign,
                          float titleFontSize, float messageFontSize) {
     if (!HVRBaseDialog::init()) return false;
-    HVRLoadSprite::doResourceByCommonIndex(kSheet, true);
-    m_holdsSheet = true;
-    CCBLoadFile(kLayout, this, this);
-    setContentSize(Director::getInstance()->getWinSize());
+    holdSheet(kSheet);
+    loadLayout(kLayout);
     if (m_titleLabel && titleFontSize > FLT_MIN) m_titleLabel->setFontSize(titleFontSize);
     if (m_msgLabel && messageFontSize > FLT_MIN) m_msgLabel->setFontSize(messageFontSize);
     if (m_titleLabel) {
@@ -50,37 +40,9 @@ bool HVRTipsNewDlg::init(const std::string& title, const std::string& message, T
     return true;
 }
 
-void HVRTipsNewDlg::onClickCloseBtn(Ref*, Control::EventType) {
-    HVRDialogController::getInstance()->removeDialog(this, true);
-}
-
-void HVRTipsNewDlg::onEnter() {
-    HVRBaseDialog::onEnter();
-    setTouchEnabled(true);
-}
-
-void HVRTipsNewDlg::onExit() {
-    setTouchEnabled(false);
-    HVRBaseDialog::onExit();
-}
-
-bool HVRTipsNewDlg::onTouchBegan(Touch* touch, Event*) { return !isTouchInside(m_buildBG.get(), touch); }
-
-void HVRTipsNewDlg::onTouchEnded(Touch* touch, Event*) {
-    if (!isTouchInside(m_buildBG.get(), touch)) onClickCloseBtn();
-}
-
-SelectorResolver::MenuItemHandler HVRTipsNewDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
-    return {};
-}
-
-SelectorResolver::ControlHandler HVRTipsNewDlg::onResolveCCBCCControlSelector(Ref*, const std::string&) { return {}; }
-
 bool HVRTipsNewDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
     HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_buildBG", Node*, m_buildBG);
     HVR_BIND_MEMBER("m_titleLabel", HVRLabel*, m_titleLabel);
-    HVR_BIND_MEMBER("m_msgLabel", HVRLabel*, m_msgLabel);
     HVR_BIND_MEMBER("m_titleNode", Node*, m_titleNode);
-    return false;
+    return HVRTipDialog::onAssignCCBMemberVariable(target, memberName, node);
 }

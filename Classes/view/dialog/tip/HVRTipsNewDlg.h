@@ -4,14 +4,12 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
-#include "view/dialog/HVRBaseDialog.h"
-
-class HVRLabel;
+#include "view/dialog/tip/HVRTipDialog.h"
 
 // A tip with a title and a message; a message taller than 200 points is aligned left and the
 // background and title make room for it. Closed by a touch outside the background. Layout
 // "TipsNewView03" on common sheet family 305.
-class HVRTipsNewDlg : public HVRBaseDialog, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class HVRTipsNewDlg : public HVRTipDialog {
 public:
     static constexpr const char* kLayout = "TipsNewView03";
     static constexpr int kSheet = 305;
@@ -22,28 +20,14 @@ public:
     // Font sizes of 0 leave the layout's sizes.
     static HVRTipsNewDlg* create(const std::string& title, const std::string& message, engine::TextHAlignment hAlign,
                                  float titleFontSize = 0, float messageFontSize = 0);
-    ~HVRTipsNewDlg() override;
 
     using HVRBaseDialog::init;
     bool init(const std::string& title, const std::string& message, engine::TextHAlignment hAlign,
               float titleFontSize, float messageFontSize);
-    void onClickCloseBtn(engine::Ref* sender = nullptr,
-                         engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
 
-    engine::Node* getBackground() const { return m_buildBG.get(); }
     HVRLabel* getTitleLabel() const { return m_titleLabel.get(); }
-    HVRLabel* getMessageLabel() const { return m_msgLabel.get(); }
     engine::Node* getTitleNode() const { return m_titleNode.get(); }
 
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-
-    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
-                                                                            const std::string& selectorName) override;
-    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const std::string& selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
 
     std::string getDescription() const override { return "HVRTipsNewDlg"; }
@@ -52,9 +36,6 @@ protected:
     HVRTipsNewDlg() = default;
 
 private:
-    HVRSafeObject<engine::Node> m_buildBG;
     HVRSafeObject<HVRLabel> m_titleLabel;
-    HVRSafeObject<HVRLabel> m_msgLabel;
     HVRSafeObject<engine::Node> m_titleNode;
-    bool m_holdsSheet = false;
 };
