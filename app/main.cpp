@@ -269,7 +269,7 @@ static void runTutorial(DevServer& server, float interval) {
     };
     const Size window = director->getOpenGLView()->getFrameSize();
     auto tapDialogue = [&]() {
-        HVRGuideLayer* layer = guide->getGView();
+        HVRGuideOverlay* layer = guide->getGView();
         HVRPlotView* plot = layer ? layer->getCurrentPlot() : nullptr;
         if (!plot) return;
         for (int i = 0; i < 300 && !plot->isClickable(); ++i) loop(1);

@@ -47,6 +47,14 @@ public:
     virtual engine::Node* getHangmu() const = 0;
     virtual engine::Node* getCargoRewardNode() const = 0;
     virtual engine::Node* getRescueHelicopterNode() const = 0;
+    // The watch tower's building node and its fix-radar bubble; null without a tower (or bubble).
+    virtual engine::Node* getGuideWatchTower() const = 0;
+    virtual engine::Node* getFixRadarBubble() const = 0;
+    // The city's part of a tutorial step's cartoon by its name ("showShip", ...); false for a name
+    // the city does not know (nothing done).
+    virtual bool runGuideCartoon(const std::string& name) = 0;
+    // A user action on a framed target stops its shadow pulse when it is a building.
+    virtual void stopGuideShadow(engine::Node* target) = 0;
 
 protected:
     ~HVRCitySeam() = default;

@@ -8,6 +8,7 @@
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
+#include "controller/HVRGuideTarget.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
@@ -536,6 +537,21 @@ HVRBaseDialog* HVRDialogController::findDialogByTag(int tag) const {
     for (auto it = m_dialogs.rbegin(); it != m_dialogs.rend(); ++it)
         if (it->second->getTag() == tag) return it->second;
     return nullptr;
+}
+
+Node* HVRDialogController::createNode(const std::string& className, Dictionary* args) {
+    const HVRDialogEntry* row = HVRDialogRegistry::find(className);
+    if (!row || row->kind != HVRDialogEntry::Kind::Node) return nullptr;
+    return HVRDialogRegistry::make(className, args);
+}
+
+int HVRDialogController::addDialogNode(Node* dialog, bool useAnimation, bool centre) {
+    auto* open = dynamic_cast<HVRBaseDialog*>(dialog);
+    return open ? addDialog(open, useAnimation, centre) : -1;
+}
+
+HVRGuideTarget* HVRDialogController::getCurrentGuideTarget() const {
+    return dynamic_cast<HVRGuideTarget*>(getCurrentDialog());
 }
 
 int HVRDialogController::removeDialogsByTag(int tag) {

@@ -10,6 +10,7 @@
 #include "Ext/HVRSingleton.h"
 
 class HVRBaseDialog;
+class HVRGuideTarget;
 class TouchSprite;
 
 // Opens, stacks, sends back and closes every dialog: pop-ups on scene level 4 that grow out of
@@ -103,6 +104,14 @@ public:
     HVRBaseDialog* findDialogByTag(int tag) const;
     // Closes every open dialog with that tag; how many.
     int removeDialogsByTag(int tag);
+    // A view or cell (not a dialog) by the class name of its registry row, made from args as its row
+    // says (autoreleased); null for a class without such a row or that could not be made.
+    static engine::Node* createNode(const std::string& className, engine::Dictionary* args = nullptr);
+    // addDialog for a node that is a dialog; -1 for null or any other node.
+    int addDialogNode(engine::Node* dialog, bool useAnimation, bool centre);
+    // The open dialog as the guide asks it for its targets; null when none is open or it answers
+    // the guide nothing.
+    HVRGuideTarget* getCurrentGuideTarget() const;
     // The frame mode of a full-screen view opened by addDialogInView.
     static int getPopupFrameMode(HVRBaseDialog* dialog);
 

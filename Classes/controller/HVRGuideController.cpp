@@ -10,17 +10,15 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRGuideOverlay.h"
 #include "controller/HVRHelicopterController.h"
+#include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/HVRBuilding.h"
-#include "scene/building/HVRBuildingScene.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/HVRBaseDialog.h"
-#include "view/guide/HVRGuideLayer.h"
 
 using engine::Node;
 
@@ -47,10 +45,9 @@ bool onCommonRegion() { return HVRGlobalData::shared()->publishRegion == "common
 std::string prop(const std::string& id, const char* attribute) { return HVRCommonUtils::getPropById(id, attribute); }
 bool hasRecord(const std::string& id) { return HVRRecordHelpers::dbItem(id)->count() > 0; }
 bool anyDialogOpen() { return HVRDialogController::getInstance()->getCurrDlgCount() > 0; }
-HVRBuildingScene* city() {
-    HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();
-    return scenes ? scenes->getBuildingScene() : nullptr;
-}
+// The city scene shown, whatever the scene id says.
+HVRCitySeam* city() { return HVRCitySeam::current(); }
+HVRMainScreenSeam* screen() { return HVRMainScreenSeam::current(); }
 void post(const char* name, engine::Ref* object = nullptr) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
 }
@@ -58,6 +55,25 @@ void post(const char* name, engine::Ref* object = nullptr) {
 std::string offsetId(const std::string& id, int64_t offset) {
     return std::to_string(static_cast<int64_t>(HVRRecordHelpers::parseInt(id)) + offset);
 }
+// The steps' cartoons the city plays (HVRCitySeam::runGuideCartoon) besides "zaobing1", and
+// whether the cover turns transparent first.
+struct CityCartoon {
+    const char* name;
+    bool clearsCover;
+};
+constexpr CityCartoon kCityCartoons[] = {
+    {"showShip", true}, {"first_battle", true}, {"watch_base", true}, {"fly_to_base", true},
+    {"fix_base", true}, {"move_to_power", true}, {"fix_power", true}, {"show_first_explore", true},
+    {"show_second_explore", true}, {"go_hero", false}, {"show_first_hero", true}, {"show_all_explore", true},
+    {"open_all_guide_build", true}, {"kill_zombies", true}, {"watch_missle", true}, {"move_to_mainbuild", true},
+    {"camera_away", true}, {"watch_soldier_1", true}, {"watch_soldier_2", true}, {"close_goldmine", false},
+};
+
+void playCityCartoon(HVRCitySeam* scene, const std::string& cartoon) {
+    if (!scene->runGuideCartoon(cartoon))
+        engine::logMessage("HVRGuideController: the city has no cartoon %s", cartoon.c_str());
+}
+
 // Whether the node is gone from the screen: no parent, or an invisible node on the way up.
 bool isLost(Node* target) { return !target->getParent() || !isNodeVisible(target); }
 
@@ -169,26 +185,27 @@ void HVRGuideController::checkSpeStepForRecord(int step) {
     if (m_currentId == "6074400") recordStep(std::to_string(6074400 + step));
 }
 
-HVRGuideLayer* HVRGuideController::getGView() const { return dynamic_cast<HVRGuideLayer*>(m_guideView.get()); }
+HVRGuideOverlay* HVRGuideController::getGView() const { return dynamic_cast<HVRGuideOverlay*>(m_guideView.get()); }
 
-void HVRGuideController::setGView(HVRGuideLayer* layer) { m_guideView = layer; }
+void HVRGuideController::setGView(HVRGuideOverlay* layer) { m_guideView = dynamic_cast<Node*>(layer); }
 
 void HVRGuideController::cancelClearLock() { unschedule(kClearLockKey); }
 
 std::string HVRGuideController::getAutoPassParam() const { return prop(m_currentId, "auto_param"); }
 
-HVRGuideLayer* HVRGuideController::ensureGuideLayer() {
-    if (HVRGuideLayer* layer = getGView()) return layer;
-    HVRGuideLayer* layer = HVRGuideLayer::create();
+HVRGuideOverlay* HVRGuideController::ensureGuideLayer() {
+    if (HVRGuideOverlay* layer = getGView()) return layer;
+    Node* view = HVRDialogController::createNode(HVRGuideOverlay::kClassName);
+    auto* layer = dynamic_cast<HVRGuideOverlay*>(view);
     if (!layer) return nullptr;  // its layout is missing
     HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();
-    if (Node* level = scenes ? scenes->getLevelNode(kOverlayLevel) : nullptr) level->addChild(layer);
-    m_guideView = layer;
+    if (Node* level = scenes ? scenes->getLevelNode(kOverlayLevel) : nullptr) level->addChild(view);
+    m_guideView = view;
     return layer;
 }
 
 void HVRGuideController::setCoverOpacity(int opacity) {
-    if (HVRGuideLayer* layer = getGView()) layer->setModelLayerOpacity(opacity);
+    if (HVRGuideOverlay* layer = getGView()) layer->setModelLayerOpacity(opacity);
 }
 
 void HVRGuideController::dropGuideLayer() {
@@ -232,8 +249,7 @@ void HVRGuideController::setGuide(const std::string& requested) {
         store()->flush();
     }
     if (id.empty() && m_levelUpPop) {
-        if (auto* dialog = dynamic_cast<HVRBaseDialog*>(m_levelUpPop.get()))
-            HVRDialogController::getInstance()->addDialog(dialog, false, true);
+        HVRDialogController::getInstance()->addDialogNode(m_levelUpPop.get(), false, true);
         m_levelUpPop = nullptr;
     }
     stopPositionSearch();  // the last step's search and pending framing end with it
@@ -270,12 +286,12 @@ void HVRGuideController::doGuide() {
         return;
     }
     if (id == "6077000") {
-        if (HVRGameUI* hud = HVRSingleton<HVRGameUI>::existing()) hud->setNewPlotFinish();
-        if (HVRBuildingScene* scene = city()) scene->startGuide(0);
+        if (HVRMainScreenSeam* hud = screen()) hud->setNewPlotFinish();
+        if (HVRCitySeam* scene = city()) scene->startGuide(0);
     } else if (id == "6120300") {
         store()->setStringForKey("GuideLockClick", "Lock");
     }
-    HVRGuideLayer* layer = ensureGuideLayer();
+    HVRGuideOverlay* layer = ensureGuideLayer();
     if (!layer) {
         // Without its overlay the step cannot be shown or passed: end the chain, not the app.
         engine::logMessage("HVRGuideController: no overlay for step %s", id.c_str());
@@ -330,65 +346,37 @@ void HVRGuideController::autoPassTick(float) {
 }
 
 void HVRGuideController::clearLock(float) {
-    if (HVRGuideLayer* layer = getGView()) layer->removeModelLayer();
+    if (HVRGuideOverlay* layer = getGView()) layer->removeModelLayer();
 }
 
 void HVRGuideController::runCartoon(const std::string& cartoon) {
-    HVRBuildingScene* scene = city();
-    // Transparent cover, the city unlocked, then the city's operation.
-    auto inCity = [&](void (*operation)(HVRBuildingScene*)) {
-        setCoverOpacity(0);
-        if (!scene) return;
-        scene->setUnMoveScence(false);
-        operation(scene);
-    };
-    if (cartoon == "showShip") return inCity([](HVRBuildingScene* s) { s->showMainShip(); });
-    if (cartoon == "first_battle") return inCity([](HVRBuildingScene* s) { s->watchFirstBattle(); });
-    if (cartoon == "watch_base") return inCity([](HVRBuildingScene* s) { s->watchBase(); });
-    if (cartoon == "fly_to_base") return inCity([](HVRBuildingScene* s) { s->showFlyToBaseOnShip(); });
-    if (cartoon == "fix_base") return inCity([](HVRBuildingScene* s) { s->troopMove(); });
-    if (cartoon == "move_to_power") {
-        inCity([](HVRBuildingScene* s) { s->showPowerBuild(); });
-        return next(0);
-    }
-    if (cartoon == "fix_power") return inCity([](HVRBuildingScene* s) { s->guideBuild(1); });
-    if (cartoon == "show_first_explore") return inCity([](HVRBuildingScene* s) { s->showExploreBaseEffect(1); });
-    if (cartoon == "show_second_explore") return inCity([](HVRBuildingScene* s) { s->showExploreBaseEffect(2); });
-    if (cartoon == "go_hero") {
-        if (scene) scene->moveToCollectHero();
-        return;
-    }
-    if (cartoon == "show_first_hero") return inCity([](HVRBuildingScene* s) { s->showFirstHero(); });
-    if (cartoon == "show_all_explore") return inCity([](HVRBuildingScene* s) { s->showSkipCartoon(); });
-    if (cartoon == "open_all_guide_build") return inCity([](HVRBuildingScene* s) { s->showAllHideBuilding(); });
+    HVRCitySeam* scene = city();
     if (cartoon == "show_task") {
-        if (HVRGameUI* hud = HVRSingleton<HVRGameUI>::existing()) hud->showQuestUnlockPanel();
+        if (HVRMainScreenSeam* hud = screen()) hud->showQuestUnlockPanel();
         return;
-    }
-    if (cartoon == "kill_zombies") return inCity([](HVRBuildingScene* s) { s->moveToMainShip(); });
-    if (cartoon == "watch_missle") return inCity([](HVRBuildingScene* s) { s->launchMissle(); });
-    if (cartoon == "move_to_mainbuild") return inCity([](HVRBuildingScene* s) { s->onMoveToBuild(400000, false); });
-    if (cartoon == "camera_away") return inCity([](HVRBuildingScene* s) { s->afterZombieKilled(); });
-    if (cartoon == "watch_soldier_1") return inCity([](HVRBuildingScene* s) { s->watchSoldier1(); });
-    if (cartoon == "watch_soldier_2") return inCity([](HVRBuildingScene* s) { s->watchSoldier2(); });
-    if (cartoon == "close_goldmine") {
-        if (scene) scene->newGuideEnd();
-        return post(notice::kGuideIndexChange, engine::String::create("close_goldmine"));
     }
     if (cartoon == "zaobing1") {
         if (scene) {
             setCoverOpacity(0);
-            if (HVRGuideLayer* layer = getGView()) layer->setLocked(true);
+            if (HVRGuideOverlay* layer = getGView()) layer->setLocked(true);
             scheduleOnce([this](float) { dropGuideLayer(); }, 1.0f, kRemoveViewKey);
-            scene->playArrowOnAvailableTroopBuilding();
+            playCityCartoon(scene, cartoon);
         }
         return post(notice::kGuideIndexChange, engine::String::create("zaobing1"));
     }
+    const auto known = std::find_if(std::begin(kCityCartoons), std::end(kCityCartoons),
+                                    [&cartoon](const CityCartoon& entry) { return cartoon == entry.name; });
+    if (known == std::end(kCityCartoons)) return;
+    // Most turn the cover transparent, with or without a city.
+    if (known->clearsCover) setCoverOpacity(0);
+    if (scene) playCityCartoon(scene, cartoon);
+    if (cartoon == "move_to_power") return next(0);
+    if (cartoon == "close_goldmine") post(notice::kGuideIndexChange, engine::String::create("close_goldmine"));
 }
 
 void HVRGuideController::next(float) {
     ++m_nextRequests;
-    if (HVRBuildingScene* scene = city()) scene->setClickId(-1);
+    if (HVRCitySeam* scene = city()) scene->setClickId(-1);
     std::string following = prop(m_currentId, "next");
     if (following == "4089830") {
         HVRFunBuildInfo& main = HVRBuildingController::getInstance()->getFunbuildById(kMainBuildingKey);
@@ -404,7 +392,7 @@ void HVRGuideController::next(float) {
 
 void HVRGuideController::checkUserAction(engine::Ref* object) {
     if (m_currentId.empty()) return;
-    if (auto* building = dynamic_cast<HVRBuilding*>(getGuideTarget())) building->stopShadow();
+    if (HVRCitySeam* scene = city()) scene->stopGuideShadow(getGuideTarget());
     m_pushDialogTicks = 0;
     auto* text = dynamic_cast<engine::String*>(object);
     if (!text) return;
@@ -454,7 +442,7 @@ void HVRGuideController::setNewGuideEnd() {
     s_enableSkip = false;
     m_inNewGuide = false;
     if (!anyDialogOpen()) {
-        if (HVRGameUI* hud = HVRSingleton<HVRGameUI>::existing()) hud->CheckGuideUIShow();
+        if (HVRMainScreenSeam* hud = screen()) hud->CheckGuideUIShow();
     }
     HVRAppLibHelper::sendAdjustTrack("tutorial_over");
     HVRAppLibHelper::fbEventCompletedTutorial();

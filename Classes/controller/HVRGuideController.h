@@ -13,7 +13,7 @@
 #include "Ext/HVRSingleton.h"
 
 class ForeGuideInfo;
-class HVRGuideLayer;
+class HVRGuideOverlay;
 
 // The tutorial's step machine: one current step of the game database's step records, shown,
 // passed by the player's action, a timer or the overlay, and followed by its "next" step until an
@@ -100,9 +100,10 @@ public:
     // Ends the new-player tutorial.
     void setNewGuideEnd();
     const std::string& getCurrentId() const { return m_currentId; }
-    // The overlay when it is a guide layer; null otherwise.
-    HVRGuideLayer* getGView() const;
-    void setGView(HVRGuideLayer* layer);
+    // The overlay when it is a guide overlay (view/guide/HVRGuideLayer); null otherwise.
+    HVRGuideOverlay* getGView() const;
+    // The overlay (retained; the old one is released, not removed); a node.
+    void setGView(HVRGuideOverlay* layer);
     // The skip switch of the dialogues.
     bool canSkip() const { return s_enableSkip; }
     // The current step's "auto_param".
@@ -288,8 +289,8 @@ private:
     static void destroySingleton(HVRGuideController* guide);
     // The logout reset of this instance, before it is released.
     void resetForLogout();
-    // Creates the overlay when missing, under the scene container's level 8.
-    HVRGuideLayer* ensureGuideLayer();
+    // Creates the overlay by its registry row when missing, under the scene container's level 8.
+    HVRGuideOverlay* ensureGuideLayer();
     // The overlay's cover opacity (0: transparent), when an overlay exists.
     void setCoverOpacity(int opacity);
     // Removes and releases the overlay.

@@ -3,30 +3,18 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRFakeWorldSeam.h"
 #include "controller/HVRFoodShopController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRGuideOverlay.h"
+#include "controller/HVRGuideTarget.h"
+#include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRSceneController.h"
+#include "controller/HVRWorldSeam.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRSingleton.h"
-#include "scene/building/HVRBuilding.h"
-#include "scene/building/HVRBuildingScene.h"
-#include "scene/world/HVRFakeWorld.h"
-#include "scene/world/HVRWorldScene.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/HVRBaseDialog.h"
-#include "view/dialog/activity/HVRGoldMineDlg.h"
-#include "view/dialog/building/HVRBuildListDlg.h"
-#include "view/dialog/building/HVREnemyInfoListDlg.h"
-#include "view/dialog/building/HVRScienceListDlg.h"
-#include "view/dialog/building/HVRUpgradeBuildingDlg.h"
-#include "view/dialog/hero/HVRGeneralInfoDlg.h"
-#include "view/dialog/hero/HeroView.h"
-#include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
-#include "view/dialog/storeAndBag/HVRStoreDlg.h"
-#include "view/dialog/task/HVRTaskDlg.h"
-#include "view/guide/HVRGuideLayer.h"
-#include "view/guide/HVRPlotView.h"
 
 using namespace engine;
 
@@ -39,11 +27,7 @@ constexpr int kOverlayLevel = 8;
 constexpr int kGoldMineClickId = 9990003;
 constexpr int kExploreClickId = 1;
 
-std::vector<std::string> codeParts(const std::string& code) {
-    std::vector<std::string> parts;
-    HVRCommonUtils::splitString(code, "_", parts);
-    return parts;
-}
+std::vector<std::string> codeParts(const std::string& code) { return HVRGuideTarget::splitArea(code); }
 
 bool isNumber(const std::string& text) {
     if (text.empty() || text.size() > 9) return false;
@@ -62,34 +46,43 @@ std::string stepProp(const std::string& key) {
 
 int sceneId() { return HVRSceneController::getInstance()->getCurrentSceneId(); }
 
-// The city scene on level 0, whatever the scene id says.
-HVRBuildingScene* cityPresent() { return HVRSceneController::getInstance()->getBuildingScene(); }
+// The city scene shown, whatever the scene id says.
+HVRCitySeam* cityPresent() { return HVRCitySeam::current(); }
 
 // The own city as the current scene.
-HVRBuildingScene* city() { return sceneId() == HVRSceneController::kCitySceneId ? cityPresent() : nullptr; }
+HVRCitySeam* city() { return sceneId() == HVRSceneController::kCitySceneId ? cityPresent() : nullptr; }
 
-HVRWorldScene* world() {
-    return sceneId() == HVRSceneController::kWorldSceneId ? HVRWorldScene::instance() : nullptr;
+HVRWorldSeam* world() { return sceneId() == HVRSceneController::kWorldSceneId ? HVRWorldSeam::current() : nullptr; }
+
+HVRFakeWorldSeam* tutorialWorld() {
+    return sceneId() == HVRSceneController::kTutorialWorldSceneId ? HVRFakeWorldSeam::current() : nullptr;
 }
 
-HVRGameUI* hud() { return HVRSingleton<HVRGameUI>::existing(); }
+HVRMainScreenSeam* hud() { return HVRMainScreenSeam::current(); }
 
 HVRBaseDialog* currentDialog() {
     HVRDialogController* dialogs = HVRSingleton<HVRDialogController>::existing();
     return dialogs ? dialogs->getCurrentDialog() : nullptr;
 }
 
-// The open dialog when it is of that class.
-template <class T>
-T* openDialog() {
-    return dynamic_cast<T*>(currentDialog());
+// The open dialog as it answers the guide; null when none is open or it answers nothing.
+HVRGuideTarget* openTarget() {
+    HVRDialogController* dialogs = HVRSingleton<HVRDialogController>::existing();
+    return dialogs ? dialogs->getCurrentGuideTarget() : nullptr;
 }
 
-// The open dialog of that class once its opening animation has ended.
-template <class T>
-T* readyDialog() {
-    T* dialog = openDialog<T>();
-    return dialog && dialog->isAniComplete() ? dialog : nullptr;
+// The open dialog's node for the code, once its targets count; null otherwise.
+Node* dialogNode(const std::string& code) {
+    HVRGuideTarget* dialog = openTarget();
+    return dialog && dialog->isGuideTargetReady() ? dialog->getGuideTargetNode(code) : nullptr;
+}
+
+// The codes of a step whose target is in the open dialog: the quests (AC), the build list (LI),
+// the upgrade (BC), the training, the summon, the research list (SC1), the store (GD) and the
+// general's information (XQ).
+bool isDialogCode(const std::string& place, const std::string& code) {
+    return place == "AC" || place == "LI" || place == "BC" || code == "SO_train" || code == "HERO_train" ||
+           place == "SC1" || place == "GD" || place == "XQ";
 }
 
 // A node is a target only while attached and shown along its attached ancestors.
@@ -109,14 +102,13 @@ bool isCityPosition(const std::vector<std::string>& parts) {
 
 // The guide's camera moves hold the scenes' taps until the framing (or until the framing is
 // called off); turning them on again covers a scene changed in between.
-void holdSceneTouches(HVRBuildingScene* home, HVRWorldScene* map) {
+void holdSceneTouches(HVRCitySeam* home, HVRWorldSeam* map) {
     if (home) home->setTouchEnabled(false);
     if (map) map->setTouchEnabled(false);
 }
 void releaseSceneTouches() {
-    HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();  // none while all end
-    if (HVRBuildingScene* home = scenes ? scenes->getBuildingScene() : nullptr) home->setTouchEnabled(true);
-    if (HVRWorldScene* map = HVRWorldScene::instance()) map->setTouchEnabled(true);
+    if (HVRCitySeam* home = HVRCitySeam::current()) home->setTouchEnabled(true);
+    if (HVRWorldSeam* map = HVRWorldSeam::current()) map->setTouchEnabled(true);
 }
 
 }  // namespace
@@ -126,7 +118,7 @@ HVRGuideController::~HVRGuideController() { Director::getInstance()->getSchedule
 std::string HVRGuideController::getAreaString() const {
     std::string area = stepProp("area");
     if (area != "MC_XXX") return area;
-    HVRBuildingScene* scene = cityPresent();
+    HVRCitySeam* scene = cityPresent();
     return "MC_" + std::to_string(scene ? scene->findCanBuildTile(13, 0) : 13);
 }
 
@@ -144,30 +136,16 @@ Node* HVRGuideController::getNode(const std::string& code) {
     } else if (place == "BU") {
         if (parts.size() >= 3 && isNumber(arg) && city())
             node = city()->getBuildNameById(intOf(arg), parts[2], intOf(stepProp("num")), stepProp("show_light") == "1");
-    } else if (place == "AC") {
-        if (auto* dialog = readyDialog<HVRTaskDlg>()) node = dialog->getGuideNode(code);
+    } else if (isDialogCode(place, code)) {
+        node = dialogNode(code);
     } else if (place == "plot") {
         if (getGView()) node = getGView()->getGuideNode();
-    } else if (place == "LI") {
-        if (auto* dialog = readyDialog<HVRBuildListDlg>()) node = dialog->getGuideNode(arg);
-    } else if (place == "BC") {
-        if (auto* dialog = readyDialog<HVRUpgradeBuildingDlg>()) node = dialog->getGuideNode(intOf(arg));
-    } else if (code == "SO_train") {
-        if (auto* dialog = readyDialog<HVRProduceSoldierDlgNew>()) node = dialog->getGuideNode(code);
-    } else if (code == "HERO_train") {
-        if (auto* dialog = openDialog<HeroView>()) node = dialog->getGuideNode(code);
-    } else if (place == "SC1") {
-        if (auto* dialog = readyDialog<HVRScienceListDlg>()) node = dialog->getGuideNode(arg);
     } else if (place == "SC2" && arg == "out") {
         if (hud()) node = hud()->getNodeByIndex(code);
     } else if (place == "WL" || place == "WR") {
         if (world()) node = world()->getNodeByType(arg);
-    } else if (place == "GD") {
-        if (auto* dialog = readyDialog<HVRStoreDlg>()) node = dialog->getGuideNode(code);
     } else if (place == "CARGO") {
         if (cityPresent()) node = cityPresent()->getCargoRewardNode();
-    } else if (place == "XQ") {
-        if (auto* dialog = readyDialog<HVRGeneralInfoDlg>()) node = dialog->getGuideNode(code);
     }
     // "CZ", "ED", "TX", "SC2", "SC3", "EQUIP1..3" and "AL" name
     // screens that are not built yet: no node.
@@ -177,12 +155,11 @@ Node* HVRGuideController::getNode(const std::string& code) {
 Node* HVRGuideController::findPositionNode(const std::string& area) {
     Node* target = getNode(area);
     if (!target) logMessage("-------getPositionNode m_currentId:%s, area:%s", getCurrentId().c_str(), area.c_str());
-    HVRBuildingScene* home = city();
-    HVRBuildingScene* present = cityPresent();
+    HVRCitySeam* home = city();
+    HVRCitySeam* present = cityPresent();
     if (area == "BU_417000_fixradar" || area == "helicopter" || area == "helicopter_sos") {
-        HVRBuilding* tower = home ? home->getWatchTowerNode() : nullptr;
-        if (!tower) return target;
-        if (area == "BU_417000_fixradar") return shown(tower->getFixRadarBubble());
+        if (!home || !home->getGuideWatchTower()) return target;
+        if (area == "BU_417000_fixradar") return shown(home->getFixRadarBubble());
         if (area == "helicopter") return shown(home->getRescueHelicopterNode());
         return shown(home->getSOSBtn());
     }
@@ -192,24 +169,15 @@ Node* HVRGuideController::findPositionNode(const std::string& area) {
         home->setClickId(kGoldMineClickId);
         return shown(mine);
     }
-    if (area == "goldmine_go") {
-        auto* dialog = readyDialog<HVRGoldMineDlg>();
-        return dialog ? shown(dialog->getGoldMineGuideNode()) : target;
-    }
-    if (area == "close_watch") {
-        auto* dialog = readyDialog<HVREnemyInfoListDlg>();
-        return dialog ? shown(dialog->getFakeCellGuideNode()) : target;
+    // The gold mine dialog's, the enemy list's and the hero view's targets.
+    if (area == "goldmine_go" || area == "close_watch" || area == "equip_pos") {
+        Node* node = dialogNode(area);
+        return node ? shown(node) : target;
     }
     if (area == "enemy_castle" || area == "btn_march") {
-        HVRFakeWorld* fake = sceneId() == HVRSceneController::kTutorialWorldSceneId
-                                 ? HVRSingleton<HVRFakeWorld>::existing()
-                                 : nullptr;
+        HVRFakeWorldSeam* fake = tutorialWorld();
         if (!fake) return target;
         return shown(area == "enemy_castle" ? fake->getCityGuideNode() : fake->getGuideMarchNode());
-    }
-    if (area == "equip_pos") {
-        auto* dialog = openDialog<HeroView>();
-        return dialog ? shown(dialog->getEquipGuideNode()) : target;
     }
     if (area == "ui_back") return hud() ? shown(hud()->getGuideReturnNode()) : target;
     if (area == "baseExplore") {
@@ -259,8 +227,8 @@ void HVRGuideController::getPositionNode(float) {
 
 void HVRGuideController::frameTarget(const std::string& area) {
     std::vector<std::string> parts = codeParts(area);
-    HVRGuideLayer* overlay = getGView();
-    HVRBuildingScene* home = city();
+    HVRGuideOverlay* overlay = getGView();
+    HVRCitySeam* home = city();
     float delay = -1;  // below 0: at once
     if (isCityPosition(parts) || area == "BU_417000_fixradar" || area == "helicopter" ||
         area == "helicopter_sos" || area == "goldmine") {
@@ -296,14 +264,15 @@ void HVRGuideController::movingCallBack(Node*) { addGuideView(false); }
 void HVRGuideController::addGuideView(bool) {
     releaseSceneTouches();
     Node* target = m_guideTarget.get();
-    HVRGuideLayer* overlay = getGView();
+    HVRGuideOverlay* overlay = getGView();
+    Node* view = m_guideView.get();
     if (!target || !overlay || !target->getParent()) return;
     std::string area = getAreaString();
     std::vector<std::string> parts = codeParts(area);
 
     float zoom = 1.0f;
     if (!currentDialog()) {
-        if (HVRBuildingScene* home = city()) zoom = home->getTouchLayerScale();
+        if (HVRCitySeam* home = city()) zoom = home->getTouchLayerScale();
     }
     if (area == "baseExplore" || area == "UI_world_go" || area == "UI_world_back" || area == "UI_target" ||
         area == "UI_alliance" || area == "UI_goods") {
@@ -314,14 +283,14 @@ void HVRGuideController::addGuideView(bool) {
         return;
     }
 
-    overlay->retain();
-    overlay->removeFromParent();
-    overlay->setPosition(Vec2(0, 0));
+    view->retain();
+    view->removeFromParent();
+    view->setPosition(Vec2(0, 0));
     overlay->setLocked(false);
-    if (Node* level = HVRSceneController::getInstance()->getLevelNode(kOverlayLevel)) level->addChild(overlay);
-    overlay->release();
+    if (Node* level = HVRSceneController::getInstance()->getLevelNode(kOverlayLevel)) level->addChild(view);
+    view->release();
 
-    Vec2 point = overlay->convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
+    Vec2 point = view->convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
     Rect box = target->getBoundingBox();
     const Size& content = target->getContentSize();
     float width = zoom * content.width * target->getScaleX();
@@ -357,19 +326,12 @@ void HVRGuideController::doPass() {
     if (kind.empty()) return;
     std::string param = stepProp("auto_param");
     if (kind == "plot") {
-        if (getGView() && getGView()->getCurrentPlot()) getGView()->getCurrentPlot()->autoClick();
+        if (getGView()) getGView()->autoClickPlot();
     } else if (kind == "Dialog") {
-        if (param == "build_list") {
-            if (auto* dialog = openDialog<HVRBuildListDlg>()) dialog->newGuideAutoBuild();
-        } else if (param == "build") {
-            if (auto* dialog = openDialog<HVRUpgradeBuildingDlg>()) dialog->newGuideAutoClick();
-        } else if (param == "HERO_train") {
-            if (auto* dialog = openDialog<HeroView>()) dialog->autoClickInvoke();
-        } else if (param == "SO_train") {
-            if (auto* dialog = openDialog<HVRProduceSoldierDlgNew>()) dialog->autoClickTrain();
-        }
+        // "build_list", "build", "HERO_train" and "SO_train" press the open dialog that knows them.
+        if (HVRGuideTarget* dialog = openTarget()) dialog->guideAutoClick(param);
     } else if (kind == "BuildingScene") {
-        if (HVRBuildingScene* home = city()) home->autoClickGuideArea();
+        if (HVRCitySeam* home = city()) home->autoClickGuideArea();
     } else if (kind == "GameUI") {
         if (hud()) hud()->autoClickByIndex(param);
     }

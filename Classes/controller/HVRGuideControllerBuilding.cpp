@@ -12,20 +12,19 @@
 #include "Ext/HVRXMLParser.h"
 #include "command/BuildingCommands.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRGuideOverlay.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRScienceController.h"
+#include "controller/HVRWorldSeam.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/HVRBuildingScene.h"
-#include "scene/world/HVRWorldScene.h"
-#include "view/dialog/building/HVRScienceView.h"
-#include "view/guide/HVRGuideLayer.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;
@@ -41,14 +40,13 @@ constexpr int kHighlightZOrder = 10;
 constexpr int kScienceCategory = 0;
 constexpr int kScienceOpened = 229993;
 constexpr const char* kScienceGuideKey = "goToMainScence";
+constexpr const char* kScienceView = "HVRScienceView";  ///< the research tree's registry row
 
 std::string prop(const std::string& id, const char* attribute) { return HVRCommonUtils::getPropById(id, attribute); }
 bool hasRecord(const std::string& id) { return H::dbItem(id)->count() > 0; }
 bool anyDialogOpen() { return HVRDialogController::getInstance()->getCurrDlgCount() > 0; }
-HVRBuildingScene* city() {
-    HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();
-    return scenes ? scenes->getBuildingScene() : nullptr;
-}
+// The city scene shown, whatever the scene id says.
+HVRCitySeam* city() { return HVRCitySeam::current(); }
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 void hint(const char* textKey) { HVRCommonUtils::flyHint("", "", H::text(textKey)); }
 
@@ -71,7 +69,7 @@ void HVRGuideController::buildingGuideCountDown() {
     if (m_buildingGuideCountDown > INT_MIN) --m_buildingGuideCountDown;
     if (before > 1 || m_buildingGuideShowing) return;
     m_buildingGuideCountDown = 0;
-    HVRBuildingScene* scene = city();
+    HVRCitySeam* scene = city();
     if (scene && !needGuide() && scene->addFunBuildGuide()) m_buildingGuideShowing = true;
 }
 
@@ -80,7 +78,7 @@ void HVRGuideController::resetBuildingGuideState(bool clicked) {
     if (m_buildingGuideShowing) {
         if (!clicked) return;
         m_buildingGuideOnLogin = false;
-        if (HVRBuildingScene* scene = city()) scene->removeFunBuildGuide();
+        if (HVRCitySeam* scene = city()) scene->removeFunBuildGuide();
         m_buildingGuideShowing = false;
         if (m_haveClickedBuildingGuide) {
             m_buildingGuideCountDown = m_buildingGuideLongTime;
@@ -109,9 +107,9 @@ void HVRGuideController::buildingGuideDoPlot(const std::string& plotId) {
     m_buildingGuidePlots.push_back(plotId);
     // A story without its record is skipped: it would show an empty dialogue that still pays.
     if (plotId.empty() || !hasRecord(plotId) || m_guideView) return;
-    HVRGuideLayer* layer = ensureGuideLayer();
+    HVRGuideOverlay* layer = ensureGuideLayer();
     if (!layer) return;
-    setCoverOpacity(HVRGuideLayer::kCoverOpacity);
+    setCoverOpacity(HVRGuideOverlay::kCoverOpacity);
     layer->buildingGuideDoPlot(plotId, true);
     // Without its view nothing would close the cover.
     if (!layer->getCurrentPlot()) dropGuideLayer();
@@ -250,7 +248,7 @@ void HVRGuideController::goToMainScence(Node*) {
         openSciencePanel();
         return;
     }
-    if (HVRWorldScene* world = HVRWorldScene::instance()) world->leaveWorld();
+    if (HVRWorldSeam* world = HVRWorldSeam::current()) world->leaveWorld();
     scenes->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
 }
 
@@ -262,15 +260,19 @@ void HVRGuideController::openSciencePanel() {
     const int key = buildings->getMaxLvBuildByType(kResearchBuildingType, 999);
     if (key == 0) return hint("108866");
     if (buildings->getFunbuildById(key).state != FUN_BUILD_IDLE) return hint("121988");
-    HVRScienceView* view = HVRScienceView::create(kScienceCategory, kScienceOpened);
-    if (!view) return;
+    Dictionary* args = Dictionary::create();
+    args->setObject(Integer::create(kScienceCategory), "category");
+    args->setObject(Integer::create(kScienceOpened), "scienceId");
     for (const char* science : kGuidedSciences) {
         const int id = H::parseInt(science);
         if (HVRScienceController::getInstance()->getScienceLevel(id) != 0) continue;
-        view->setAttentionTo(id);
+        args->setObject(Integer::create(id), "attention");
         break;
     }
-    HVRDialogController::getInstance()->addDialogInView(view, true);
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    HVRBaseDialog* view = dialogs->createDialog(kScienceView, args);
+    if (!view) return;
+    dialogs->addDialogInView(view, true);
 }
 
 // --- the highlight ---

@@ -9,13 +9,13 @@
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRLocalController.h"
+#include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRToolController.h"
 #include "model/ForeGuideInfo.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
-#include "view/HVRGameUI.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void HVRGuideController::forceRefreshForeGuide(const std::string& id) {
     const std::string wanted = id.empty() ? stored : id;
     if (wanted == kChainOver || stored == kChainOver) return;
     store()->setStringForKey(kStoreKey, wanted);
-    if (HVRGameUI* hud = HVRSingleton<HVRGameUI>::existing()) hud->updateForeGuide();
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->updateForeGuide();
 }
 
 bool HVRGuideController::isMeetRequire(const ForeGuideInfo& info) const {

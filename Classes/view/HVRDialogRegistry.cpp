@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 
 #include "model/Army.h"
@@ -13,6 +14,7 @@
 #include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/dialog/building/HVRBuildingInfoDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
+#include "view/dialog/building/HVRScienceView.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlg.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
 #include "view/dialog/storeAndBag/HVRPropSpeedupDlg.h"
@@ -342,7 +344,17 @@ using ArgumentMaker = std::function<engine::Node*(engine::Dictionary* args)>;
 // The classes the controller layer opens by name with arguments, each read from the dictionary as
 // the class's create takes them.
 const std::map<std::string, ArgumentMaker>& argumentMakers() {
-    static const std::map<std::string, ArgumentMaker> makers = {};
+    static const std::map<std::string, ArgumentMaker> makers = {
+        // "category", "scienceId" and, when above 0, the science it is pointed at ("attention").
+        {"HVRScienceView",
+         [](engine::Dictionary* args) -> engine::Node* {
+             HVRScienceView* view =
+                 HVRScienceView::create(HVRDictReader::getInt(args, "category"), HVRDictReader::getInt(args, "scienceId"));
+             const int attention = HVRDictReader::getInt(args, "attention");
+             if (view && attention > 0) view->setAttentionTo(attention);
+             return view;
+         }},
+    };
     return makers;
 }
 

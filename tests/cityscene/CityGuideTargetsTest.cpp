@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cityscene/CitySceneFixture.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
@@ -142,6 +143,90 @@ TEST_F(CityGuideTargetsTest, AStepThatFollowsDuringTheMoveGivesTheCityItsTapsBac
     EXPECT_TRUE(shown->isTouchEnabled());
     cameraTap(shown, instituteOnScreen(shown));
     EXPECT_TRUE(instituteTapped(shown));
+}
+
+// A player's action during a step stops the blink of a framed building, and only of a building.
+TEST_F(CityGuideTargetsTest, AnActionDuringAStepStopsTheFramedBuildingsBlink) {
+    HVRBuildingScene* shown = currentCity();
+    ASSERT_NE(shown, nullptr);
+    HVRBuilding* institute = shown->getBuildingNode(kInstitute);
+    ASSERT_NE(institute, nullptr);
+    Sprite* picture = institute->getMainSprite();
+    ASSERT_NE(picture, nullptr);
+    guide()->setCurrentStepId("3100100");
+    guide()->startPositionSearch(true);
+    ASSERT_EQ(guide()->getGuideTarget(), institute);
+    step(1.1f);  // framed
+    institute->playShadow();
+    step(0.5f);
+    ASSERT_NE(picture->getColor(), Color3B::WHITE);
+
+    guide()->checkUserAction(String::create("UI_elsewhere"));
+    EXPECT_EQ(guide()->getCurrentId(), "3100100") << "another target's action passes nothing";
+    EXPECT_EQ(picture->getColor(), Color3B::WHITE);
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
+
+    // A target that is no building: nothing stops.
+    institute->playShadow();
+    Node* other = Node::create();
+    shown->addChild(other);
+    guide()->setGuideTarget(other);
+    guide()->checkUserAction(String::create("UI_elsewhere"));
+    step(0.5f);
+    EXPECT_NE(picture->getColor(), Color3B::WHITE);
+}
+
+// The own city with the scene's buildings, and a step on the watch tower's repair bubble.
+class WatchTowerGuideTest : public CityGuideTargetsTest {
+protected:
+    static constexpr int kTower = 417000014;
+
+    void SetUp() override {
+        CityGuideTargetsTest::SetUp();
+        std::string database = kSceneDatabase;
+        database.insert(database.find("</tables>"),
+                        "  <Group id=\"guide\">\n"
+                        "    <ItemSpec id=\"3100400\" area=\"BU_417000_fixradar\"/>\n"
+                        "  </Group>\n");
+        loadLocalTables(nullptr, database.c_str());
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 200, 120)),
+                                                        "pic417000_2.png");
+    }
+};
+
+TEST_F(WatchTowerGuideTest, TheRepairBubbleIsTheTargetOfTheTowersStep) {
+    putBuilding(417000, 14, 1, "tower");
+    HVRBuildingScene* shown = currentCity();
+    ASSERT_NE(shown, nullptr);
+    HVRBuilding* tower = shown->getBuildingNode(kTower);
+    ASSERT_NE(tower, nullptr);
+    UserDefault::getInstance()->setStringForKey("onFixWatchTower", "watchTowerUnFixed");  // the city's entry cleared it
+    tower->showFixBubble();
+    Node* bubble = tower->getFixRadarBubble();
+    ASSERT_NE(bubble, nullptr);
+    HVRCitySeam* seam = shown;
+    EXPECT_EQ(seam->getGuideWatchTower(), tower);
+    EXPECT_EQ(seam->getFixRadarBubble(), bubble);
+
+    guide()->setCurrentStepId("3100400");
+    guide()->startPositionSearch(true);
+    EXPECT_EQ(guide()->getGuideTarget(), bubble);
+    EXPECT_FALSE(guide()->isSearchingPosition());
+    EXPECT_FALSE(shown->isTouchEnabled()) << "held until the framing";
+    step(0.1f);
+    EXPECT_TRUE(shown->isTouchEnabled());
+}
+
+TEST_F(WatchTowerGuideTest, WithoutATowerItsStepWaits) {
+    HVRBuildingScene* shown = currentCity();
+    ASSERT_NE(shown, nullptr);
+    HVRCitySeam* seam = shown;
+    EXPECT_EQ(seam->getGuideWatchTower(), nullptr);
+    EXPECT_EQ(seam->getFixRadarBubble(), nullptr);
+    guide()->setCurrentStepId("3100400");
+    guide()->startPositionSearch(true);
+    EXPECT_EQ(guide()->getGuideTarget(), nullptr);
+    EXPECT_TRUE(guide()->isSearchingPosition());
 }
 
 }  // namespace

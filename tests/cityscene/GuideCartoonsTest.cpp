@@ -82,11 +82,42 @@ TEST_F(GuideCartoonsTest, EachCartoonRunsItsCityOperation) {
         EXPECT_EQ(guide->isInTutorial(), name != "move_to_power" && !postsName);
         if (guide->isInTutorial()) {
             ASSERT_NE(guide->getGView(), nullptr);
-            EXPECT_EQ(guide->getGView()->getModelLayerOpacity() == 0, cartoon.transparent);
+            EXPECT_EQ(dynamic_cast<HVRGuideLayer*>(guide->getGView())->getModelLayerOpacity() == 0, cartoon.transparent);
         }
         EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange),
                   postsName ? std::vector<std::string>{name} : std::vector<std::string>{});
         guide->setGuide("");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The city's side of the cartoons: each name of the table runs its operation, and only the three
+// that move nothing by themselves leave a locked camera locked; another name does nothing.
+TEST_F(GuideCartoonsTest, TheCityKnowsItsCartoonsByNameAndNoOther) {
+    HVRBuildingScene* scene = enterCity();
+    ASSERT_NE(scene, nullptr);
+    for (const Cartoon& cartoon : kCartoons) {
+        SCOPED_TRACE(cartoon.name);
+        const std::string name = cartoon.name;
+        scene->setUnMoveScence(true);
+        const size_t before = scene->cartoonCalls().size();
+        EXPECT_TRUE(scene->runGuideCartoon(name));
+        ASSERT_EQ(scene->cartoonCalls().size(), before + 1);
+        EXPECT_EQ(scene->cartoonCalls().back(), cartoon.call);
+        if (name == "go_hero" || name == "close_goldmine" || name == "zaobing1") {
+            EXPECT_TRUE(scene->isCameraLocked()) << "no unlock before its operation";
+        }
+    }
+    for (const char* name : {"show_task", "", "showship", "nope"}) {
+        SCOPED_TRACE(name);
+        scene->setUnMoveScence(true);
+        const size_t before = scene->cartoonCalls().size();
+        EXPECT_FALSE(scene->runGuideCartoon(name));
+        EXPECT_EQ(scene->cartoonCalls().size(), before);
+        EXPECT_TRUE(scene->isCameraLocked());
     }
 }
 

@@ -99,7 +99,7 @@ protected:
     }
     // Closes the dialogue on the overlay by a tap once it takes taps; false when none shows.
     bool tapDialogue() {
-        HVRGuideLayer* layer = guide()->getGView();
+        HVRGuideOverlay* layer = guide()->getGView();
         HVRPlotView* plot = layer ? layer->getCurrentPlot() : nullptr;
         if (!plot) return false;
         if (!pumpUntil([plot] { return plot->isClickable(); }, 300)) return false;
@@ -294,7 +294,7 @@ TEST_F(BuildingGuideTest, TheMarkersDialogueAsksForTheRewardWhenClosedOutsideACh
     EXPECT_FALSE(guide()->hasGuide());
 
     guide()->buildingGuideDoPlot("3080200");
-    HVRGuideLayer* layer = guide()->getGView();
+    auto* layer = dynamic_cast<HVRGuideLayer*>(guide()->getGView());
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getParent(), HVRSceneController::getInstance()->getLevelNode(8));
     EXPECT_EQ(layer->getModelLayerOpacity(), 180);

@@ -103,7 +103,7 @@ TEST_F(GuideStepsTest, StartBeginsTheNewPlayerTutorialOnlyForAFreshAccount) {
 
 TEST_F(GuideStepsTest, SettingTheCurrentStepAgainKeepsItsOverlayAndTimers) {
     guide()->setGuide("4079100");
-    HVRGuideLayer* overlay = guide()->getGView();
+    HVRGuideOverlay* overlay = guide()->getGView();
     ASSERT_NE(overlay, nullptr);
     runTenths(15);
     guide()->setGuide("4079100");
@@ -249,7 +249,7 @@ TEST_F(GuideStepsTest, TheFixtureChainRunsFromStartToTheEnd) {
     act("BU_400000_upgrade");
     EXPECT_EQ(guide()->getCurrentId(), "4070500");
     EXPECT_EQ(savedStep(), "4070400");
-    EXPECT_EQ(guide()->getGView()->getModelLayerOpacity(), 0) << "a lag step is transparent";
+    EXPECT_EQ(dynamic_cast<HVRGuideLayer*>(guide()->getGView())->getModelLayerOpacity(), 0) << "a lag step is transparent";
     runTenths(14);
     EXPECT_EQ(guide()->getCurrentId(), "4070500");
     runTenths(2);

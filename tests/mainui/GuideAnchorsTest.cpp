@@ -148,7 +148,7 @@ TEST_F(GuideAnchorsTest, FoundTargetIsFramedOnTopAndRecorded) {
         guide()->startPositionSearch(true);
         EXPECT_EQ(guide()->getGuideTarget(), target);
         EXPECT_FALSE(guide()->isSearchingPosition());
-        HVRGuideLayer* overlay = guide()->getGView();
+        auto* overlay = dynamic_cast<HVRGuideLayer*>(guide()->getGView());
         ASSERT_NE(overlay, nullptr);
         EXPECT_EQ(overlay->getParent(), scenes()->getLevelNode(8));
         EXPECT_FALSE(overlay->isLocked());
@@ -184,9 +184,10 @@ TEST_F(GuideAnchorsTest, CityZoomShrinksTheHoleAroundTheTarget) {
         if (c.dialogOpen) dialogs()->addDialog(HVRTaskDlg::create(), false, true);
         guide()->setCurrentStepId(c.step);
         guide()->startPositionSearch(true);
-        ASSERT_NE(guide()->getGView(), nullptr);
-        EXPECT_EQ(guide()->getGView()->getHole().origin, c.hole.origin);
-        EXPECT_EQ(guide()->getGView()->getHole().size, c.hole.size);
+        auto* overlay = dynamic_cast<HVRGuideLayer*>(guide()->getGView());
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->getHole().origin, c.hole.origin);
+        EXPECT_EQ(overlay->getHole().size, c.hole.size);
         dialogs()->removeAllDialog();
     }
 
@@ -218,7 +219,7 @@ TEST_F(GuideAnchorsTest, CityTargetsAreFramedAfterTheCameraMove) {
         guide()->setCurrentStepId(c.step);
         guide()->startPositionSearch(true);
         ASSERT_EQ(guide()->getGuideTarget(), node);
-        HVRGuideLayer* overlay = guide()->getGView();
+        auto* overlay = dynamic_cast<HVRGuideLayer*>(guide()->getGView());
         ASSERT_NE(overlay, nullptr);
         EXPECT_TRUE(overlay->isLocked());
         EXPECT_EQ(overlay->getModelLayerOpacity(), 0);
@@ -242,7 +243,8 @@ TEST_F(GuideAnchorsTest, CityTargetsAreFramedAfterTheCameraMove) {
     // A step that follows during the move: the old target is not framed.
     guide()->setCurrentStepId("3001700");
     guide()->startPositionSearch(true);
-    HVRGuideLayer* overlay = guide()->getGView();
+    auto* overlay = dynamic_cast<HVRGuideLayer*>(guide()->getGView());
+    ASSERT_NE(overlay, nullptr);
     overlay->addCover(engine::Rect(), false);
     const engine::Rect placeholder = overlay->getHole();
     run(0.5f);

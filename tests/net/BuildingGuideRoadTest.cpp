@@ -51,7 +51,7 @@ protected:
 
     // Closes the dialogue on the overlay by a tap through the window once it takes taps.
     bool tapDialogue(HVRGuideController* guide) {
-        HVRGuideLayer* layer = guide->getGView();
+        HVRGuideOverlay* layer = guide->getGView();
         HVRPlotView* plot = layer ? layer->getCurrentPlot() : nullptr;
         if (!plot) return false;
         if (!pumpUntil([&] { return plot->isClickable(); }, 300)) return false;

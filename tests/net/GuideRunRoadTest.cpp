@@ -71,7 +71,7 @@ protected:
     Vec2 centre() const { return Vec2(view()->getFrameSize().width / 2, view()->getFrameSize().height / 2); }
     // The dialogue on the overlay, tapped once it takes taps; false when none shows.
     bool tapDialogue(HVRGuideController* guide) {
-        HVRGuideLayer* layer = guide->getGView();
+        HVRGuideOverlay* layer = guide->getGView();
         HVRPlotView* plot = layer ? layer->getCurrentPlot() : nullptr;
         if (!plot) return false;
         if (!pumpUntil([&] { return plot->isClickable(); }, 300)) return false;

@@ -485,6 +485,11 @@ public:
     bool isBuildingSelected() const { return m_buildingSelected; }
     // The node of the first inner position whose building is the watch tower; null when none.
     HVRBuilding* getWatchTowerNode() const;
+    // The guide's framing and cartoons (HVRBuildingSceneGuideTargets.cpp).
+    engine::Node* getGuideWatchTower() const override;
+    engine::Node* getFixRadarBubble() const override;
+    bool runGuideCartoon(const std::string& name) override;
+    void stopGuideShadow(engine::Node* target) override;
     // Hides the name plate of every position's node.
     void hideBuildName() override;
     // Passes that ran on the own city (the pass counter).

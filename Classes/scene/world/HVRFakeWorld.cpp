@@ -1,3 +1,13 @@
 #include "scene/world/HVRFakeWorld.h"
 
-void HVRFakeWorld::initSingleton() { init(); }
+HVRFakeWorld::~HVRFakeWorld() { detach(this); }
+
+void HVRFakeWorld::initSingleton() {
+    init();
+    attach(this);
+}
+
+void HVRFakeWorld::destroySingleton(HVRFakeWorld* world) {
+    detach(world);
+    world->release();
+}

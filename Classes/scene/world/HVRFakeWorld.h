@@ -2,18 +2,22 @@
 
 #include "Engine.h"
 #include "Ext/HVRSingleton.h"
+#include "controller/HVRFakeWorldSeam.h"
 
-// The scripted tutorial world layer; its script comes with the world map.
-class HVRFakeWorld : public engine::Layer {
+// The scripted tutorial world layer; its script comes with the world map. Attached to its seam
+// while the singleton exists.
+class HVRFakeWorld : public engine::Layer, public HVRFakeWorldSeam {
 public:
     HVR_SINGLETON_ACCESSOR(HVRFakeWorld, getInstance)
     std::string getDescription() const override { return "HVRFakeWorld"; }
 
     // --- the tutorial's targets: none until the content comes ---
-    engine::Node* getCityGuideNode() const { return nullptr; }
-    engine::Node* getGuideMarchNode() const { return nullptr; }
+    engine::Node* getCityGuideNode() const override { return nullptr; }
+    engine::Node* getGuideMarchNode() const override { return nullptr; }
 
 private:
     HVRFakeWorld() = default;
+    ~HVRFakeWorld() override;
     void initSingleton();
+    static void destroySingleton(HVRFakeWorld* world);
 };

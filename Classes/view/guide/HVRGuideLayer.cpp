@@ -8,11 +8,10 @@
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/HVRGuideViewNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"
-#include "controller/HVRSceneController.h"
-#include "scene/building/HVRBuildingScene.h"
 #include "view/guide/HVRGuidePlotTip.h"
 #include "view/guide/HVRPlotView.h"
 
@@ -164,7 +163,7 @@ void HVRGuideLayer::setArrow(const Vec2& point, float width, float height, int d
         m_arrow->setVisible(false);
         return;
     }
-    if (HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene()) city->setUnMoveScence(true);
+    if (HVRCitySeam* city = HVRCitySeam::current()) city->setUnMoveScence(true);
 }
 
 void HVRGuideLayer::clearArrow(Ref*) {
@@ -211,6 +210,10 @@ void HVRGuideLayer::doPlot1(const std::string& textKey, bool withCover) {
     if (textKey == "3110113") tip->setPositionY(tip->getPositionY() + 350);
     if (textKey == "3110114") tip->setPositionY(tip->getPositionY() + 210);
     showGoToBtn();
+}
+
+void HVRGuideLayer::autoClickPlot() {
+    if (m_currentPlot) m_currentPlot->autoClick();
 }
 
 Node* HVRGuideLayer::getGuideNode() const {

@@ -7,17 +7,17 @@
 #include "Ext/GUI/CCIFTouchNode.h"
 #include "Ext/GUI/HVRArrowAni.h"
 #include "Ext/HVRSafeObject.h"
+#include "controller/HVRGuideOverlay.h"
 #include "view/guide/HVRPlotView.h"
 
 // The guide step's overlay: a darkened cover of the window with a clear hole over the target, a
 // fire border around the hole, a bobbing arrow, and the step's dialogue or explanation card. The
 // guide controller makes one per step on the scene container's level 8. The hole is drawn into the
 // cover once per addCover, never per frame. Main thread only.
-class HVRGuideLayer : public CCIFTouchNode, public engine::MemberVariableAssigner {
+class HVRGuideLayer : public CCIFTouchNode, public engine::MemberVariableAssigner, public HVRGuideOverlay {
 public:
     static constexpr const char* kLayout = "GuideLayer";
     static constexpr float kCoverAlpha = 0.7f;   ///< the black the cover is cleared to
-    static constexpr int kCoverOpacity = 180;    ///< a cover with a hole
     static constexpr int kCoverOverDialog = 100; ///< the same while a dialog is open
     static constexpr const char* kEndStep = "3070700";
 
@@ -29,26 +29,28 @@ public:
 
     // Makes the cover when missing, attaches it (z -1), removes what it holds and shows it at the
     // opacity (0 to 255, clamped).
-    void setModelLayerOpacity(int opacity);
+    void setModelLayerOpacity(int opacity) override;
     // Detaches and releases the cover.
-    void removeModelLayer();
+    void removeModelLayer() override;
     // The cover with a hole over the rectangle (the layer's space; a width or height of 0 becomes 1)
     // and, when fire is on, the fire border around it.
-    void addCover(const engine::Rect& hole, bool fire);
+    void addCover(const engine::Rect& hole, bool fire) override;
     // Points the arrow at the rectangle of the point and size; direction 0 leaves it hidden, any
     // other direction also locks the city camera. The last argument is not used.
-    void setArrow(const engine::Vec2& point, float width, float height, int direction, bool unused);
+    void setArrow(const engine::Vec2& point, float width, float height, int direction, bool unused) override;
     // A dialogue view of the plot id in the content node (nothing for an empty id); with the cover
     // flag a detached cover comes back at z 1.
-    void doPlot(const std::string& plotId, bool withCover);
+    void doPlot(const std::string& plotId, bool withCover) override;
     // The explanation card of the text key (nothing for an empty key).
-    void doPlot1(const std::string& textKey, bool withCover);
+    void doPlot1(const std::string& textKey, bool withCover) override;
     // doPlot with the view in building-guide mode.
-    void buildingGuideDoPlot(const std::string& plotId, bool withCover);
-    HVRPlotView* getCurrentPlot() const { return m_currentPlot.get(); }
+    void buildingGuideDoPlot(const std::string& plotId, bool withCover) override;
+    HVRPlotView* getCurrentPlot() const override { return m_currentPlot.get(); }
+    // The shown dialogue view's automatic click.
+    void autoClickPlot() override;
     // The guide target inside the dialogue: the first child of the content node, when that is a
     // dialogue view, answers; null otherwise.
-    engine::Node* getGuideNode() const;
+    engine::Node* getGuideNode() const override;
     // The test-only "go to end" panel: removed, then shown again only on a test platform and server
     // during the steps 3070100 to 3070600 (compiled into non-release builds only).
     void showGoToBtn();
@@ -64,7 +66,7 @@ public:
     void clearArrow(engine::Ref* sender = nullptr);
 
     // Set by the controller while it moves the camera to a target: the end of a touch is ignored.
-    void setLocked(bool locked) { m_locked = locked; }
+    void setLocked(bool locked) override { m_locked = locked; }
     bool isLocked() const { return m_locked; }
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdlib>
+
+#include "controller/HVRGuideTarget.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 // The upgrade dialog of a building; its rows come with the upgrade dialogs.
-class HVRUpgradeBuildingDlg : public HVRBaseDialog {
+class HVRUpgradeBuildingDlg : public HVRBaseDialog, public HVRGuideTarget {
 public:
     static constexpr const char* kLayout = "QELUpgrade";
 
@@ -17,6 +20,17 @@ public:
     // The tutorial presses the build button for the player; counted until the dialog comes.
     void newGuideAutoClick() { ++m_guideAutoClicks; }
     int guideAutoClicks() const { return m_guideAutoClicks; }
+    // Answers the upgrade codes ("BC_<item>") and presses the button for "build".
+    engine::Node* getGuideTargetNode(const std::string& area) const override {
+        const std::string item = argumentOf(area, "BC");
+        return item.empty() ? nullptr : getGuideNode(std::atoi(item.c_str()));
+    }
+    bool isGuideTargetReady() const override { return isAniComplete(); }
+    bool guideAutoClick(const std::string& param) override {
+        if (param != "build") return false;
+        newGuideAutoClick();
+        return true;
+    }
 
 private:
     HVRUpgradeBuildingDlg() = default;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "controller/HVRGuideTarget.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 // A general's information; its pages come with the generals.
-class HVRGeneralInfoDlg : public HVRBaseDialog {
+class HVRGeneralInfoDlg : public HVRBaseDialog, public HVRGuideTarget {
 public:
     static HVRGeneralInfoDlg* create();
     // Fades the dialog out (the main screen's back button); counted until the fade comes.
@@ -13,6 +14,12 @@ public:
 
     // --- the tutorial's targets: none until the content comes ---
     engine::Node* getGuideNode(const std::string& code) const { (void)code; return nullptr; }
+    // Answers the general's codes ("XQ_...").
+    engine::Node* getGuideTargetNode(const std::string& area) const override {
+        return argumentOf(area, "XQ").empty() ? nullptr : getGuideNode(area);
+    }
+    bool isGuideTargetReady() const override { return isAniComplete(); }
+    bool guideAutoClick(const std::string& param) override { (void)param; return false; }
 
 private:
     HVRGeneralInfoDlg() = default;

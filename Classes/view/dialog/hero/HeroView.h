@@ -1,9 +1,10 @@
 #pragma once
 
+#include "controller/HVRGuideTarget.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 // The hero screen; its content comes with the heroes.
-class HeroView : public HVRBaseDialog {
+class HeroView : public HVRBaseDialog, public HVRGuideTarget {
 public:
     static HeroView* create();
     // Opened on a page (0 the first).
@@ -17,6 +18,17 @@ public:
     // The tutorial presses the summon button for the player; counted until the view comes.
     void autoClickInvoke() { ++m_guideAutoInvokes; }
     int guideAutoInvokes() const { return m_guideAutoInvokes; }
+    // Answers "HERO_train" and "equip_pos" as soon as it is open, and summons for "HERO_train".
+    engine::Node* getGuideTargetNode(const std::string& area) const override {
+        if (area == "HERO_train") return getGuideNode(area);
+        return area == "equip_pos" ? getEquipGuideNode() : nullptr;
+    }
+    bool isGuideTargetReady() const override { return true; }
+    bool guideAutoClick(const std::string& param) override {
+        if (param != "HERO_train") return false;
+        autoClickInvoke();
+        return true;
+    }
 
 private:
     HeroView() = default;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "controller/HVRGuideTarget.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 // The training view of the soldier buildings; its lists come with the training dialogs.
-class HVRProduceSoldierDlgNew : public HVRBaseDialog {
+class HVRProduceSoldierDlgNew : public HVRBaseDialog, public HVRGuideTarget {
 public:
     static constexpr const char* kLayout = "QELProductionSoldierViewNew";
 
@@ -18,6 +19,16 @@ public:
     // The tutorial trains for the player; counted until the lists come.
     void autoClickTrain() { ++m_guideAutoTrains; }
     int guideAutoTrains() const { return m_guideAutoTrains; }
+    // Answers "SO_train" and trains for it.
+    engine::Node* getGuideTargetNode(const std::string& area) const override {
+        return area == "SO_train" ? getGuideNode(area) : nullptr;
+    }
+    bool isGuideTargetReady() const override { return isAniComplete(); }
+    bool guideAutoClick(const std::string& param) override {
+        if (param != "SO_train") return false;
+        autoClickTrain();
+        return true;
+    }
 
 private:
     HVRProduceSoldierDlgNew() = default;
