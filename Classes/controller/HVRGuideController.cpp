@@ -10,6 +10,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRHelicopterController.h"
 #include "controller/HVRSceneController.h"
@@ -162,7 +163,7 @@ bool HVRGuideController::needRuanGuide(const std::string& stepId) const {
     return std::find(m_ruanGuide.begin(), m_ruanGuide.end(), stepId) != m_ruanGuide.end();
 }
 
-void HVRGuideController::recordStep(const std::string& name) { HVRCommonUtils::recordStep(name); }
+void HVRGuideController::recordStep(const std::string& name) { HVRCommonActions::recordStep(name); }
 
 void HVRGuideController::checkSpeStepForRecord(int step) {
     m_speStepRecords.push_back(step);

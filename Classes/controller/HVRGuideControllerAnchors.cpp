@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRFoodShopController.h"
 #include "controller/HVRGuideController.h"
@@ -349,7 +350,7 @@ void HVRGuideController::addGuideView(bool) {
         overlay->addCover(Rect(x, y, width, height), arrow != 0);
     }
     overlay->setArrow(Vec2(x, y), static_cast<int>(width), static_cast<int>(height), arrow, false);
-    if (isNumber(getCurrentId())) HVRCommonUtils::recordStep(std::to_string(std::atoll(getCurrentId().c_str()) + 1));
+    if (isNumber(getCurrentId())) HVRCommonActions::recordStep(std::to_string(std::atoll(getCurrentId().c_str()) + 1));
 }
 
 void HVRGuideController::doPass() {
