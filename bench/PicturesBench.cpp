@@ -9,6 +9,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRUrlImageCache.h"
+#include "controller/HVRItemIcons.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRGlobalData.h"
@@ -94,7 +95,7 @@ static void BM_CreateGoodsIcons(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             Node* slot = Node::create();
             slot->setContentSize(Size(105, 105));
-            HVRCommonUtils::createGoodsIcon(200000 + i, slot, Size(105, 105), countLabel, description, name);
+            HVRItemIcons::createGoodsIcon(200000 + i, slot, Size(105, 105), countLabel, description, name);
         }
         AutoreleasePool::getInstance()->clear();
     }

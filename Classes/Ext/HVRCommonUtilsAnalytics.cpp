@@ -2,8 +2,8 @@
 #include <string>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRXMLParser.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRClock.h"
 #include "model/HVRDictReader.h"

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVREffectShares.h"
 #include "Ext/HVRXMLParser.h"
-#include "controller/HVREQUMController.h"
-#include "controller/HVRGeneralManager.h"
 #include "controller/HVRLocalController.h"
-#include "controller/HVRScienceController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 
@@ -76,13 +74,11 @@ float HVRCommonUtils::getEffectValueByNum(int effect, bool all) {
     auto base = data->effects.find(effect);
     float value = base == data->effects.end() ? 0.f : base->second;
     value += getVipEffectValueByNum(effect) + static_cast<float>(getOfficerValueByNum(effect));
-    if (all) value += HVRGeneralManager::getInstance()->getValueByEffect(effect) + getTerritoryEffectValueByNum(effect);
-    float total = status + (value + getFacilitiesValueByNum(effect)) + HVREQUMController::getInstance()->getEQUMEffect(effect);
-    if (data->playerInfo.isInAlliance()) {
-        const std::map<int, float>& science = HVRScienceController::getInstance()->effectMap;
-        auto it = science.find(effect);
-        if (it != science.end()) total += it->second;
-    }
+    if (all)
+        value += HVREffectShares::valueOf(HVREffectShares::kGeneralSkills, effect) + getTerritoryEffectValueByNum(effect);
+    float total = status + (value + getFacilitiesValueByNum(effect)) +
+                  HVREffectShares::valueOf(HVREffectShares::kHeroEquipment, effect);
+    if (data->playerInfo.isInAlliance()) total += HVREffectShares::valueOf(HVREffectShares::kAllianceScience, effect);
     return total;
 }
 

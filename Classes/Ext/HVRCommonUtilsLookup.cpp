@@ -5,7 +5,6 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRXMLParser.h"
-#include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRPlayerInfo.h"
@@ -20,6 +19,8 @@ namespace {
 HVRXMLParser* database() { return HVRLocalController::shared()->DBXMLManager(); }
 
 int intOf(const std::string& text) { return std::atoi(text.c_str()); }
+
+constexpr int kMainBuildingKey = 400000000;
 
 // A facility buff counts while the world clock has not reached its end (world-clock seconds).
 bool buffRunning(const HVRFacilitiesBuff& buff) {
@@ -56,11 +57,17 @@ std::string HVRCommonUtils::getGeneralBustPicById(const std::string& id) {
     return getPropById(id, "icon") + "_bust.png";
 }
 
+int HVRCommonUtils::getMainCityLevel() {
+    const auto& city = HVRGlobalData::shared()->buildings;
+    auto it = city.find(kMainBuildingKey);
+    return it == city.end() ? 1 : it->second.level;
+}
+
 Array* HVRCommonUtils::getTypeArray(int category) {
     auto* goods = new Array();
     HVRXMLParser* items = database();
     if (!items) return goods;
-    const int mainLevel = HVRBuildingController::getInstance()->getMainCityLv(true);
+    const int mainLevel = getMainCityLevel();
     std::vector<std::pair<int, Dictionary*>> chosen;
     for (const Dictionary::Entry& entry : *items->getGroupByKey("goods")) {
         auto* item = dynamic_cast<Dictionary*>(entry.second);

@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-#include "controller/HVREQUMController.h"
-#include "controller/HVRUploadImageController.h"
+#include "Ext/HVRCustomPictureSource.h"
 #include "model/HVRRecordHelpers.h"
 
 namespace {
@@ -38,12 +37,14 @@ int HVRCommonUtils::getBustIdxByName(const std::string&) { return 1; }
 
 std::string HVRCommonUtils::getCustomPicUrl(const std::string& uid, int version) {
     if (uid.empty()) return "";
-    return HVRUploadImageController::shared()->getPicServerBase() + "HVRUploads/" +
+    const HVRCustomPictureSource* source = HVRCustomPictureSource::current();
+    return (source ? source->getPicServerBase() : HVRCustomPictureSource::defaultPicServerBase()) + "HVRUploads/" +
            engine::network::encodeQueryValue(uid) + "_" + std::to_string(version) + ".jpg";
 }
 
 bool HVRCommonUtils::isUseCustomPic(int version) {
-    return version >= 1 && version <= 999999 && HVRUploadImageController::shared()->getUploadImageFlag() != 0;
+    const HVRCustomPictureSource* source = HVRCustomPictureSource::current();
+    return version >= 1 && version <= 999999 && source && source->getUploadImageFlag() != 0;
 }
 
 std::string HVRCommonUtils::filterTWFlag(const std::string& code) { return code == "TW" ? "CN" : code; }
@@ -73,15 +74,6 @@ std::string HVRCommonUtils::getEQUMColorPng(const std::string& itemId, bool hero
     if (quality >= 0 && quality <= 4) return "312_hm_icon" + std::to_string(quality + 1) + ".png";
     if (quality == 5 || quality == 6) return "312_hm_icon6.png";
     return "312_hm_icon1.png";
-}
-
-std::string HVRCommonUtils::getEQUMIcon(const std::string& uuid, const std::string& itemId) {
-    if (!uuid.empty()) {
-        const HVREQUMController::OwnedEquipment* owned = HVREQUMController::getInstance()->findEquipment(uuid);
-        return owned ? owned->picture + ".png" : "";
-    }
-    if (!itemId.empty()) return getPropById(itemId, "icon") + ".png";
-    return "";
 }
 
 std::string HVRCommonUtils::getGongHuiColor(int n) {

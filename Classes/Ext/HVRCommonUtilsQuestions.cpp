@@ -2,58 +2,19 @@
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
-#include "Ext/HVRDevice.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "command/EventCommands.h"
-#include "controller/HVRActivityController.h"
-#include "controller/HVRGuideController.h"
-#include "controller/HVRPayController.h"
-#include "controller/HVRSceneController.h"
-#include "controller/HVRToolController.h"
-#include "model/HVRActivityEventObj.h"
-#include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
-#include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMonthCardInfo.h"
 #include "model/HVRPushSettingInfo.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/HVRBuildingScene.h"
-#include "scene/world/HVRWorldController.h"
 
-// The small game questions many screens ask: push notices, month cards, status items, buying and
-// gifting, the events hub's adverts, a new account's stored flags, line-ups and opened features.
+// The small game questions many screens ask: push notices, month cards, buying and gifting, the
+// events hub's adverts, line-ups and opened features.
 
-using engine::Dictionary;
 using engine::UserDefault;
 
 namespace {
-
-using R = HVRDictReader;
-
-constexpr int kMonthCardActivityType = 2;
-constexpr int kMonthCardRewardItem = 406000;
-constexpr int kMonthCardRewardAmount = 120000;
-
-// The first month-card activity of the activity list, read up to its first empty entry; null when
-// there is none.
-HVRActivityEventObj* firstMonthCardActivity() {
-    engine::Array* activities = HVRActivityController::getInstance()->getActivityList();
-    if (!activities) return nullptr;
-    for (engine::Ref* entry : *activities) {
-        auto* activity = dynamic_cast<HVRActivityEventObj*>(entry);
-        if (!activity) return nullptr;
-        if (activity->type == kMonthCardActivityType) return activity;
-    }
-    return nullptr;
-}
-
-// The running status item of an effect id, or null.
-Dictionary* statusItem(int effectId) {
-    const auto& items = HVRToolController::getInstance()->statusItems;
-    auto it = items.find(effectId);
-    return it == items.end() ? nullptr : it->second.get();
-}
 
 std::string excitingEventsKey(const std::string& id) {
     return HVRCommonUtils::format("exciting_events_ad_cell.click.data_%s_%s",
@@ -90,38 +51,7 @@ bool HVRCommonUtils::monthCardRedPoint() {
     return first && !first->getAccepted();
 }
 
-void HVRCommonUtils::rewardMonthCard() {
-    if (HVRActivityEventObj* activity = firstMonthCardActivity())
-        (new MonthCardRewardCommand(activity->activityid))->sendAndRelease();
-}
-
-void HVRCommonUtils::buyMonthCard() {
-    HVRActivityEventObj* activity = firstMonthCardActivity();
-    if (!activity) return;
-    const auto& offers = HVRGlobalData::shared()->goldExchange;
-    auto offer = offers.find(activity->activityid);
-    if (offer != offers.end() && offer->second)
-        HVRPayController::getInstance()->callPayment(offer->second.get(), "ActivityMonthCard");
-}
-
-void HVRCommonUtils::rewardMonthCardEffect(engine::Node* node) {
-    if (!node) return;
-    if (HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene())
-        city->onFlyOutPutZombie(node, kMonthCardRewardItem, kMonthCardRewardAmount, -1);
-}
-
-// --- status items and switches ---
-
-bool HVRCommonUtils::hasSpeedEffect(int effectId) {
-    Dictionary* item = statusItem(effectId);
-    return item && R::getDouble(item, "endTime") > HVRWorldController::getInstance()->getTime();
-}
-
-int HVRCommonUtils::getSpeedEffectTime(int effectId) {
-    Dictionary* item = statusItem(effectId);
-    if (!item) return 0;
-    return HVRRecordHelpers::truncToInt((R::getDouble(item, "endTime") - HVRWorldController::getInstance()->getTime()) / 1000);
-}
+// --- switches ---
 
 bool HVRCommonUtils::isGiftAble() {
     const HVRGlobalData* data = HVRGlobalData::shared();
@@ -142,25 +72,6 @@ void HVRCommonUtils::setExcitingEventsClickCount(const std::string& id) {
     store->setStringForKey(excitingEventsKey(id), timeStampToYMD(HVRGlobalData::shared()->getTimeStamp()));
     store->flush();
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kExcitingEventsAdCellRefresh);
-}
-
-// --- a new account ---
-
-void HVRCommonUtils::clearBufferData() {
-    UserDefault* store = UserDefault::getInstance();
-    for (const char* key : {"BranchLinkData", "Guide_Fake", "zombieGuide", "onZombieGuide", "firstOpenAlliance", "Rescued",
-                            "ForecastGuide", "NextDayRewardGuide"})
-        store->setStringForKey(key, "");
-    store->setStringForKey("onFixWatchTower", "watchTowerUnFixed");
-    store->setStringForKey("hideQuestGuide", "hideQuest");
-    store->setStringForKey("firstEquipment", "firstEquipment");
-    store->setStringForKey("firstGoWorld", "firstGoWorld");
-    store->setStringForKey("firstEnterBook", "firstEnterBook");
-    store->setBoolForKey("TASK_TIPS_ON", true);
-    store->setIntegerForKey("user_shili", 0);
-    HVRGuideController::share()->clearGuideData();
-    store->flush();
-    HVRDevice::cancelNotice(-1);
 }
 
 // --- line-ups and features ---

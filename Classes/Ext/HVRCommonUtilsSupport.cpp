@@ -7,7 +7,6 @@
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRSettings.h"
 #include "Ext/HVRXMLParser.h"
-#include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -56,7 +55,7 @@ std::string HVRCommonUtils::giftDataTrackUrl(int type, const std::string& itemId
            "&type=" + std::to_string(type) + "&country=" + encodeQueryValue(upper(data->getCountry())) +
            "&os=" + encodeQueryValue(data->platformName) + "&channel=" + encodeQueryValue(data->publishRegion) +
            "&paylv=" + std::to_string(player.getPayLevel()) +
-           "&baselv=" + std::to_string(HVRBuildingController::getInstance()->getMainCityLv()) +
+           "&baselv=" + std::to_string(getMainCityLevel()) +
            "&itemid=" + encodeQueryValue(itemId) + "&opentime=" + std::to_string(openTime);
 }
 

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRDynamicResourceController.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/ImageLoadAsync.h"
-#include "controller/HVRDynamicResourceController.h"
 #include "model/HVRGlobalData.h"
 
 using namespace engine;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Ext/HVRBattleGrid.h"
 #include "platform/Director.h"
-#include "scene/battle/HVRBattleGrid.h"
 
 namespace {
 const float kRandomTable[HVRMathUtils::kRandomTableSize] = {

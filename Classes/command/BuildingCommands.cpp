@@ -12,6 +12,7 @@
 #include "command/CCBoolean.h"
 #include "command/NetResult.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRExploreTaskController.h"
 #include "controller/HVRFoodShopController.h"
 #include "controller/HVRGameController.h"
@@ -135,7 +136,7 @@ void HVRUpdateShili::onSuccess(Dictionary* params) {
     }
     HVRCommonUtils::initUserHeroes2(params);
     post(notice::kUpdateShili);
-    HVRCommonUtils::recordStep("4");
+    HVRCommonActions::recordStep("4");
 }
 
 void HVRBuildingGuideGetResourceCommand::onSuccess(Dictionary* params) {

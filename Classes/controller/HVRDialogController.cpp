@@ -4,6 +4,7 @@
 
 #include "Ext/AutoSafeRef.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
+#include "Ext/GUI/HVRInputFieldMultiLine.h"
 #include "Ext/GUI/TouchSprite.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -89,7 +90,13 @@ void restoreFrame(HVRBaseDialog* view) {
 
 HVRDialogController::HVRDialogController() {
     if (!HVRNotices::current()) HVRNotices::attach(HVRNoticePresenter::shared());
-    m_touchSprite = TouchSprite::create();
+    m_touchSprite = TouchSprite::create(levelLayer(9));
+    HVRInputFieldMultiLine::setDialogLevel([](Node*& level) {
+        HVRDialogController* dialogs = HVRSingleton<HVRDialogController>::existing();
+        if (!dialogs || dialogs->getCurrDlgCount() == 0) return false;
+        level = levelLayer(kFullScreenLevel);
+        return true;
+    });
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRDialogController::onDlgCloseEvent,
                                                                    notice::kPopupCloseEvent);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVREffectShares.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
@@ -11,6 +12,7 @@
 class HVREQUMController {
 public:
     HVR_SINGLETON(HVREQUMController, getInstance, purgeData)
+    ~HVREQUMController() { HVREffectShares::detach(HVREffectShares::kHeroEquipment, &effectValues); }
 
     // Text colour of a quality grade: 0 grey, 1 green, 2 blue, 3 purple, 4 orange, 5 red, else white.
     engine::Color3B getColorByType(int quality) const;
@@ -56,7 +58,7 @@ public:
     std::map<int, float> effectValues;  ///< effect number to the worn equipment's summed value
 
 private:
-    HVREQUMController() = default;
+    HVREQUMController() { HVREffectShares::attach(HVREffectShares::kHeroEquipment, &effectValues); }
     HVRSafeObject<engine::Dictionary> m_loginData;
     HVRSafeObject<engine::Dictionary> m_config;
     std::map<std::string, OwnedEquipment> m_equipments;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Ext/GUI/HVRCommonUtilsFly.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"

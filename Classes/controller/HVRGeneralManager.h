@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVREffectShares.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "model/HVRSkillCDInfo.h"
@@ -16,6 +17,7 @@ class HVRGeneralManager : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts empty.
     HVR_SINGLETON(HVRGeneralManager, getInstance, purgeData)
+    ~HVRGeneralManager() override { HVREffectShares::detach(HVREffectShares::kGeneralSkills, &skillEffectValues); }
 
     // Fills the general's tree `treeId` from the tree's database item: one skill of 0 points per
     // entry of its "skill" list ("|"-separated), replacing skills held under the same ids; posts
@@ -47,6 +49,6 @@ public:
     int getTotalUsedSkillPoint(const HVRGeneralInfo& general) const;
 
 private:
-    HVRGeneralManager() = default;
+    HVRGeneralManager() { HVREffectShares::attach(HVREffectShares::kGeneralSkills, &skillEffectValues); }
     int m_skillEffectResets = 0;  ///< calls of resetGeneralSkillEffectValue
 };

@@ -11,6 +11,7 @@
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRCitySeam.h"
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideOverlay.h"
 #include "controller/HVRHelicopterController.h"
@@ -178,7 +179,7 @@ bool HVRGuideController::needRuanGuide(const std::string& stepId) const {
     return std::find(m_ruanGuide.begin(), m_ruanGuide.end(), stepId) != m_ruanGuide.end();
 }
 
-void HVRGuideController::recordStep(const std::string& name) { HVRCommonUtils::recordStep(name); }
+void HVRGuideController::recordStep(const std::string& name) { HVRCommonActions::recordStep(name); }
 
 void HVRGuideController::checkSpeStepForRecord(int step) {
     m_speStepRecords.push_back(step);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "controller/HVRCitySeam.h"
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRFakeWorldSeam.h"
 #include "controller/HVRFoodShopController.h"
@@ -318,7 +319,7 @@ void HVRGuideController::addGuideView(bool) {
         overlay->addCover(Rect(x, y, width, height), arrow != 0);
     }
     overlay->setArrow(Vec2(x, y), static_cast<int>(width), static_cast<int>(height), arrow, false);
-    if (isNumber(getCurrentId())) HVRCommonUtils::recordStep(std::to_string(std::atoll(getCurrentId().c_str()) + 1));
+    if (isNumber(getCurrentId())) HVRCommonActions::recordStep(std::to_string(std::atoll(getCurrentId().c_str()) + 1));
 }
 
 void HVRGuideController::doPass() {

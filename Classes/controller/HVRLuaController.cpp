@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRFlagWaveSprite.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
@@ -16,6 +17,7 @@
 #include "command/CommonCommands.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRItemIcons.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRRewardController.h"
@@ -71,7 +73,7 @@ std::string shownName(int id, const std::string& text) {
 // centred at half of it) under its icon (at most `icon`, centred at half of it).
 void addIcon(Node* node, int id, float box, float background, float icon) {
     if (id >= kFirstItemId) {
-        HVRCommonUtils::createGoodsIcon(id, node, Size(box, box), nullptr, nullptr, nullptr);
+        HVRItemIcons::createGoodsIcon(id, node, Size(box, box), nullptr, nullptr, nullptr);
         return;
     }
     if (Sprite* back = HVRLoadSprite::createSprite(HVRCommonUtils::getToolBgByColor(2))) {

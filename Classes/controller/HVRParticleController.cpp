@@ -1,5 +1,6 @@
 #include "controller/HVRParticleController.h"
 
+#include "Ext/GUI/HVRWidgetParticles.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRSingleton.h"
 #include "Ext/ParticleDataManager.h"
@@ -28,6 +29,9 @@ HVRParticleState* state() { return HVRSingleton<HVRParticleState>::instance(); }
 }  // namespace
 
 void HVRParticleController::initParticle() {
+    HVRWidgetParticles::setMaker([](Node* holder, const std::string& name, const Vec2& position) -> Node* {
+        return addParticleTo(holder, name, position);
+    });
     if (state()->particleSheetLoaded) return;
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kParticleSheet);
     state()->particleSheetLoaded = true;

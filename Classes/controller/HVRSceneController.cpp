@@ -1,11 +1,11 @@
 #include "controller/HVRSceneController.h"
 
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "command/AccountCommands.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "scene/HVRLoadingScene.h"
 #include "scene/HVRSceneContainer.h"

@@ -6,6 +6,7 @@
 
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVREffectShares.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
@@ -59,6 +60,7 @@ void resetDonation(HVRAllianceScienceInfo& science) {
 }  // namespace
 
 HVRScienceController::HVRScienceController() {
+    HVREffectShares::attach(HVREffectShares::kAllianceScience, &effectMap);
     HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
     if (!database) return;
     for (const Dictionary::Entry& entry : *database->getGroupByKey("scienceType"))
@@ -74,7 +76,7 @@ HVRScienceController::HVRScienceController() {
     }
 }
 
-HVRScienceController::~HVRScienceController() = default;
+HVRScienceController::~HVRScienceController() { HVREffectShares::detach(HVREffectShares::kAllianceScience, &effectMap); }
 
 // --- personal research ---
 

@@ -30,6 +30,7 @@ int nextVersion(int current) { return current % 1000000 + 1; }
 }  // namespace
 
 HVRUploadImageController::~HVRUploadImageController() {
+    HVRCustomPictureSource::detach(this);
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kGetHeadImgUrl);
 }
 
@@ -55,7 +56,7 @@ std::string HVRUploadImageController::makeUploadBody(const std::string& uid, int
 }
 
 std::string HVRUploadImageController::getPicServerBase() const {
-    return picServerUrl.empty() ? HVRSettings::get("webHost") + "/" : picServerUrl;
+    return picServerUrl.empty() ? defaultPicServerBase() : picServerUrl;
 }
 
 std::string HVRUploadImageController::makeUploadUrl(const std::string& uid, int version) const {

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Engine.h"
+#include "Ext/HVRCustomPictureSource.h"
 #include "Ext/HVRSingleton.h"
 
 class HVRHttpClient;
@@ -13,7 +14,7 @@ class HVRHttpResponse;
 
 // The custom head picture: the switch that lets players' own pictures show, and the upload flow
 // (the Java side picks a photo, the picture server takes the file, the game server the version).
-class HVRUploadImageController : public engine::Ref {
+class HVRUploadImageController : public engine::Ref, public HVRCustomPictureSource {
 public:
     static constexpr const char* kUploadTag = "UploadPhoto";
 
@@ -22,7 +23,7 @@ public:
     static void purgeData() { purge(); }
     ~HVRUploadImageController() override;
 
-    virtual int getUploadImageFlag() const { return m_uploadImageFlag; }
+    int getUploadImageFlag() const override { return m_uploadImageFlag; }
     virtual void setUploadImageFlag(int flag) { m_uploadImageFlag = flag; }
 
     // Asks the Java side to let the player pick a photo from the source.
@@ -45,10 +46,10 @@ public:
     // Base address of the picture server, ending in "/"; when empty the setting "webHost" + "/".
     std::string picServerUrl;
     // The base in use: picServerUrl, else the setting "webHost" + "/".
-    std::string getPicServerBase() const;
+    std::string getPicServerBase() const override;
 
 private:
-    HVRUploadImageController() = default;
+    HVRUploadImageController() { HVRCustomPictureSource::attach(this); }
     static engine::Dictionary* failure(bool withMessage);
 
     int m_uploadImageFlag = 0;  ///< non-zero when custom pictures are shown

@@ -10,6 +10,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRJniCall.h"
@@ -20,7 +21,7 @@
 #include "Ext/HVRWebRequest.h"
 #include "Ext/HVRXMLParser.h"
 #include "command/LoginCommands.h"
-#include "controller/HVRGATrackingController.h"
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
@@ -474,7 +475,7 @@ void HVRLoadingScene::gotoMainScene(float) {
             if (Scene* running = Director::getInstance()->getRunningScene()) {
                 running->addChild(HVRManhuaView::create(), kManhuaZOrder, kManhuaTag);
             }
-            HVRCommonUtils::recordStep("1000");
+            HVRCommonActions::recordStep("1000");
             return;
         }
     }
@@ -504,7 +505,7 @@ void HVRLoadingScene::doGotoMainScene(Ref*) {
         scenes->releaseScreenSnapshot();
         target = HVRSceneController::kWorldSceneId;
     } else if (guide) {
-        HVRCommonUtils::recordStep("5");
+        HVRCommonActions::recordStep("5");
     }
     scenes->gotoScene(target, false, true, -1);
     HVRGATrackingController::endTiming("System", "Loading", "LoadingTime");

@@ -10,12 +10,12 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRSettings.h"
 #include "Ext/HVRWebRequest.h"
 #include "command/LoginCommands.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRClock.h"

@@ -1,3 +1,5 @@
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
+#include "Ext/HVRGATrackingController.h"
 #include "view/HVRGameUI.h"
 #include "view/HVRGameUIHelpers.h"
 
@@ -24,7 +26,6 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREnemyInfoController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"

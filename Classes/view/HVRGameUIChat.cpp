@@ -1,4 +1,6 @@
 // Chat line, mail badge, alliance entries and support warning.
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
+#include "Ext/HVRGATrackingController.h"
 #include "view/HVRGameUI.h"
 #include "view/HVRGameUIHelpers.h"
 
@@ -14,7 +16,6 @@
 #include "command/NetResult.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRChatController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRMailController.h"
 #include "model/HVRChatGreeting.h"

@@ -5,6 +5,7 @@
 #include "controller/HVREQUMController.h"
 #include "controller/HVREnemyInfoController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRItemIcons.h"
 #include "view/HVRGameUI.h"
 #include "view/HVRGameUIHelpers.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -48,7 +49,7 @@ void HVRGameUI::showBetterEqum(const std::string& uuid) {
     setString(m_equmDes.get(), text("3110127"));
     if (m_equmIcon) {
         m_equmIcon->removeAllChildren();
-        HVRCommonUtils::createEQUMIcon(uuid, m_equmIcon.get(), 100, false, false);
+        HVRItemIcons::createEQUMIcon(uuid, m_equmIcon.get(), 100, false, false);
     }
     m_equmTip->setPositionX(kHintHomeX);
     m_equmTip->runAction(Sequence::create(

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Ext/GUI/HVRCommonUtilsFly.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "controller/HVRExploreTaskController.h"

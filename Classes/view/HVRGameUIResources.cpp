@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Ext/GUI/HVRCommonUtilsFly.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNumberText.h"
 #include "Ext/VipUtil.h"

@@ -1,4 +1,5 @@
 // Side entries, event icons and the main-screen buttons.
+#include "Ext/HVRGATrackingController.h"
 #include "view/HVRGameUI.h"
 #include "view/HVRGameUIHelpers.h"
 
@@ -7,7 +8,6 @@
 #include "Ext/HVRDevice.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRCompTimeForPlayController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"

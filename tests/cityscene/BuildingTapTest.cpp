@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "Ext/HVRGATrackingController.h"
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREnemyInfoController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"

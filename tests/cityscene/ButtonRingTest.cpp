@@ -7,6 +7,7 @@
 
 #include "CitySceneFixture.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRGATrackingController.h"
 #include "model/HVRClock.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "command/PlayerCityCommands.h"
@@ -18,7 +19,6 @@
 #include "scene/building/HVRBuildingBtnMenu.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRFoodShopController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTaskController.h"

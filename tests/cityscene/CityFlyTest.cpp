@@ -8,9 +8,9 @@
 
 #include "Ext/GUI/HVRFloatingText.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRMathUtils.h"
 #include "cityscene/CitySceneFixture.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRZombieConfig.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRGATrackingController.h"
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRActBuildingBtnMenu.h"

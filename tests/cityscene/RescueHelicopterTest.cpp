@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRGATrackingController.h"
 #include "cityscene/CitySceneFixture.h"
 #include "command/CommandBase.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRExploreTaskController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRHelicopterController.h"

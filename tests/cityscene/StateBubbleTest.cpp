@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "Ext/HVRGATrackingController.h"
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRParticleController.h"
 #include "Ext/HVRTextHelpers.h"
 #include "controller/HVRGuideController.h"

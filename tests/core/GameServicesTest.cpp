@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/GUI/HVRCommonUtilsFly.h"
 #include "Ext/GUI/HVRFloatingText.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRAppLibHelper.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -14,7 +15,6 @@
 #include "Ext/HVRScreenNotifications.h"
 #include "command/CommandBase.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Ext/HVRBattleGrid.h"
 #include "Ext/HVRMathUtils.h"
-#include "scene/battle/HVRBattleGrid.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRDynamicResourceController.h"
 #include "Ext/HVRHttpClient.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSingleton.h"
@@ -23,7 +24,6 @@
 #include "controller/HVRCrashController.h"
 #include "controller/HVRDailyActiveController.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRDynamicResourceController.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVREnemyInfoController.h"
 #include "controller/HVREquipmentController.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRDynamicResourceController.h"
 #include "Ext/HVRLoadSprite.h"
-#include "controller/HVRDynamicResourceController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"

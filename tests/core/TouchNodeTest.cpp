@@ -264,6 +264,10 @@ protected:
         container = HVRSceneContainer::create();
         Director::getInstance()->replaceScene(container);
     }
+    // A touch sprite on level 9, as the dialog controller makes it.
+    static TouchSprite* makeSprite() {
+        return TouchSprite::create(HVRSceneController::getInstance()->getCurrentLayerByLevel(9));
+    }
     // A button of 100 x 100 at (100, 100) on the pop-up level.
     ButtonNode* addButton() {
         ButtonNode* button = ButtonNode::create();
@@ -278,7 +282,7 @@ protected:
 };
 
 TEST_F(TouchSpriteTest, CoversTheWindowOnLevelNine) {
-    TouchSprite* sprite = TouchSprite::create();
+    TouchSprite* sprite = makeSprite();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getParent(), HVRSceneController::getInstance()->getCurrentLayerByLevel(9));
     EXPECT_EQ(sprite->getContentSize(), Director::getInstance()->getWinSize());
@@ -289,7 +293,7 @@ TEST_F(TouchSpriteTest, CoversTheWindowOnLevelNine) {
 }
 
 TEST_F(TouchSpriteTest, RecordsWhereTheLastTouchEndedEvenOnAButtonThatSwallowedIt) {
-    TouchSprite* sprite = TouchSprite::create();
+    TouchSprite* sprite = makeSprite();
     ButtonNode* button = addButton();
 
     view()->touchBegan(0, Vec2(120, 130));
@@ -308,7 +312,7 @@ TEST_F(TouchSpriteTest, RecordsWhereTheLastTouchEndedEvenOnAButtonThatSwallowedI
 }
 
 TEST_F(TouchSpriteTest, TakesNoTouchFromTheNodesBelow) {
-    TouchSprite* sprite = TouchSprite::create();
+    TouchSprite* sprite = makeSprite();
     ASSERT_NE(sprite, nullptr);
     RecordingTouchNode* node = RecordingTouchNode::create();
     HVRSceneController::getInstance()->getCurrentLayerByLevel(0)->addChild(node);
@@ -319,7 +323,7 @@ TEST_F(TouchSpriteTest, TakesNoTouchFromTheNodesBelow) {
 
 TEST_F(TouchSpriteTest, DestroyingTheSpriteRemovesItsFixedPriorityListener) {
     size_t before = dispatcher()->listenerCount();
-    TouchSprite* sprite = TouchSprite::create();
+    TouchSprite* sprite = makeSprite();
     EXPECT_EQ(dispatcher()->listenerCount(), before + 1);
     sprite->removeFromParent();
     step();
@@ -329,7 +333,7 @@ TEST_F(TouchSpriteTest, DestroyingTheSpriteRemovesItsFixedPriorityListener) {
 
 TEST_F(TouchSpriteTest, WithoutAContainerTheSpriteStillRecords) {
     HVRSceneController::getInstance()->setContainer(nullptr);
-    TouchSprite* sprite = TouchSprite::create();
+    TouchSprite* sprite = makeSprite();
     ASSERT_NE(sprite, nullptr);
     sprite->retain();
     EXPECT_EQ(sprite->getParent(), nullptr);

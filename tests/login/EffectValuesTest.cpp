@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRXMLParser.h"
+#include "controller/HVREQUMController.h"
+#include "controller/HVRGeneralManager.h"
 #include "controller/HVRLocalController.h"
+#include "controller/HVRScienceController.h"
 #include "login/LoginFixture.h"
 
 namespace {
@@ -40,6 +46,38 @@ TEST_F(EffectValuesTest, StatusEffectsCountWhileTheirStatusRuns) {
     data()->statusEndTimes[2] = now - 1;  // over; state 3 has no time at all
     data()->effects[7] = 5.f;
     EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(7, false), 15.f);
+}
+
+// The generals', the worn equipment's and the alliance sciences' values count while their
+// controller exists: a purged controller leaves nothing behind and the next one starts empty.
+TEST_F(EffectValuesTest, ControllerSharesCountOnlyWhileTheirControllerExists) {
+    data()->playerInfo.setAllianceId("al-1");
+    data()->effects[40] = 1.f;
+    struct Case {
+        const char* share;
+        std::function<std::map<int, float>&()> table;
+        std::function<void()> purge;
+    } const cases[] = {
+        {"generals", [] () -> std::map<int, float>& { return HVRGeneralManager::getInstance()->skillEffectValues; },
+         [] { HVRGeneralManager::purgeData(); }},
+        {"equipment", [] () -> std::map<int, float>& { return HVREQUMController::getInstance()->effectValues; },
+         [] { HVREQUMController::purgeData(); }},
+        {"sciences", [] () -> std::map<int, float>& { return HVRScienceController::getInstance()->effectMap; },
+         [] { HVRScienceController::purgeData(); }},
+    };
+    for (const Case& c : cases) {
+        c.table()[40] = 2.5f;
+        EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(40, true), 3.5f) << c.share;
+        c.purge();
+        EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(40, true), 1.f) << c.share;
+        EXPECT_TRUE(c.table().empty()) << c.share;
+        c.table()[40] = 4.f;
+        EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(40, true), 5.f) << c.share << " of the new controller";
+        c.purge();
+    }
+    HVRScienceController::getInstance()->effectMap[40] = 2.f;
+    data()->playerInfo.setAllianceId("");
+    EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(40, true), 1.f) << "outside an alliance";
 }
 
 TEST_F(EffectValuesTest, EffectKeepsIntegerPartAndOtherEntries) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRSettings.h"
 #include "command/CCBoolean.h"
 #include "command/LoginCommands.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGMController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRLuaController.h"

@@ -6,6 +6,7 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "command/EventCommands.h"
 #include "controller/HVRActivityController.h"
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRRewardController.h"
 #include "logincommands/LoginCommandsFixture.h"
@@ -98,11 +99,11 @@ TEST_F(MonthCardTest, CardQuestions) {
 TEST_F(MonthCardTest, RewardClaimsTheFirstMonthCardActivityOnly) {
     // An entry that is no activity ends the walk.
     setActivities({1, -1, 2});
-    HVRCommonUtils::rewardMonthCard();
+    HVRCommonActions::rewardMonthCard();
     EXPECT_TRUE(waiting().empty());
 
     setActivities({1, 2, 2});
-    HVRCommonUtils::rewardMonthCard();
+    HVRCommonActions::rewardMonthCard();
     ASSERT_EQ(waitingNames(), std::vector<std::string>{"mCard.reward"});
     EXPECT_EQ(waiting().front()->getData()->valueForKey("itemId")->getString(), "act2-1");
     EXPECT_EQ(waiting().front()->getCheckType(), CommandBase::kNoCheck);
@@ -141,16 +142,16 @@ TEST_F(MonthCardTest, RewardReplyCountsTheDayOfAHeldCard) {
 TEST_F(MonthCardTest, BuyStartsThePurchaseOfTheFirstMonthCardsOffer) {
     HVRPayController* pay = HVRPayController::getInstance();
     setActivities({2, 2});
-    HVRCommonUtils::buyMonthCard();  // no offer of that id: nothing, and the walk stops
+    HVRCommonActions::buyMonthCard();  // no offer of that id: nothing, and the walk stops
     EXPECT_EQ(pay->lastPaymentOffer(), nullptr);
 
     HVRGlobalData::shared()->goldExchange["act2-1"] = HVRGoldExchangeItem::create(makeReply({{"id", "act2-1"}}));
-    HVRCommonUtils::buyMonthCard();
+    HVRCommonActions::buyMonthCard();
     EXPECT_EQ(pay->lastPaymentOffer(), nullptr);
 
     HVRGoldExchangeItem* offer = HVRGoldExchangeItem::create(makeReply({{"id", "act2-0"}}));
     HVRGlobalData::shared()->goldExchange["act2-0"] = offer;
-    HVRCommonUtils::buyMonthCard();
+    HVRCommonActions::buyMonthCard();
     EXPECT_EQ(pay->lastPaymentOffer(), offer);
     EXPECT_EQ(pay->lastPaymentFrom(), "ActivityMonthCard");
 }

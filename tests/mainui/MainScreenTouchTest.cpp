@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
-#include "controller/HVRGATrackingController.h"
+#include "Ext/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRTaskController.h"
 #include "mainui/MainScreenSupport.h"

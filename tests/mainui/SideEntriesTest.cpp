@@ -6,11 +6,11 @@
 
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRCityNotifications.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRCompTimeForPlayController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/RepayController.h"

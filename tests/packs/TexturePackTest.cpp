@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "Ext/HVRDynamicResourceController.h"
 #include "Ext/HVRPackNotifications.h"
-#include "controller/HVRDynamicResourceController.h"
 #include "packs/PackFixture.h"
 #include "support/PostLog.h"
 

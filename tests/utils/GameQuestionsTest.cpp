@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRGameDataNotifications.h"
-#include "controller/HVRGATrackingController.h"
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
 #include "controller/HVRTroopsController.h"
@@ -136,12 +137,12 @@ TEST_F(GameQuestionsTest, SpeedEffectsRunUntilTheirEndOnTheWorldClock) {
     auto& items = HVRToolController::getInstance()->statusItems;
     items[501] = item(world->getTime() + 90500);
     items[502] = item(world->getTime() - 5000);
-    EXPECT_TRUE(HVRCommonUtils::hasSpeedEffect(501));
-    EXPECT_EQ(HVRCommonUtils::getSpeedEffectTime(501), 90);
-    EXPECT_FALSE(HVRCommonUtils::hasSpeedEffect(502));
-    EXPECT_EQ(HVRCommonUtils::getSpeedEffectTime(502), -5);
-    EXPECT_FALSE(HVRCommonUtils::hasSpeedEffect(503));
-    EXPECT_EQ(HVRCommonUtils::getSpeedEffectTime(503), 0);
+    EXPECT_TRUE(HVRCommonActions::hasSpeedEffect(501));
+    EXPECT_EQ(HVRCommonActions::getSpeedEffectTime(501), 90);
+    EXPECT_FALSE(HVRCommonActions::hasSpeedEffect(502));
+    EXPECT_EQ(HVRCommonActions::getSpeedEffectTime(502), -5);
+    EXPECT_FALSE(HVRCommonActions::hasSpeedEffect(503));
+    EXPECT_EQ(HVRCommonActions::getSpeedEffectTime(503), 0);
 }
 
 TEST_F(GameQuestionsTest, EventsAdvertIsNewUntilClickedThatDay) {
@@ -164,7 +165,7 @@ TEST_F(GameQuestionsTest, NewAccountStartsItsStoredFlagsAfresh) {
     store->setStringForKey("firstGoWorld", "");
     store->setBoolForKey("TASK_TIPS_ON", false);
     store->setIntegerForKey("user_shili", 2);
-    HVRCommonUtils::clearBufferData();
+    HVRCommonActions::clearBufferData();
     EXPECT_EQ(store->getStringForKey("Rescued", "?"), "");
     EXPECT_EQ(store->getStringForKey("onFixWatchTower"), "watchTowerUnFixed");
     EXPECT_EQ(store->getStringForKey("hideQuestGuide"), "hideQuest");
@@ -256,15 +257,15 @@ TEST_F(GameQuestionsTest, MonthCardRewardFliesOutInTheCity) {
     Director::getInstance()->replaceScene(HVRSceneContainer::create());
     step();
     HVRSceneController* scenes = HVRSceneController::getInstance();
-    HVRCommonUtils::rewardMonthCardEffect(Node::create());  // no city: nothing
+    HVRCommonActions::rewardMonthCardEffect(Node::create());  // no city: nothing
     scenes->gotoLoading(false);
     scenes->gotoScene(1, false, true, -1);
     HVRBuildingScene* city = scenes->getBuildingScene();
     ASSERT_NE(city, nullptr);
-    HVRCommonUtils::rewardMonthCardEffect(nullptr);
+    HVRCommonActions::rewardMonthCardEffect(nullptr);
     EXPECT_TRUE(city->itemFlyOuts().empty());
     Node* button = Node::create();
-    HVRCommonUtils::rewardMonthCardEffect(button);
+    HVRCommonActions::rewardMonthCardEffect(button);
     ASSERT_EQ(city->itemFlyOuts().size(), 1u);
     const HVRBuildingScene::ItemFlyOut& flight = city->itemFlyOuts()[0];
     EXPECT_EQ(flight.node.get(), button);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Ext/GUI/HVRCommonUtilsFly.h"
 #include "Ext/GUI/HVRFloatingText.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"

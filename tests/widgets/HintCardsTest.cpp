@@ -3,6 +3,7 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/GUI/HVRClipNode.h"
+#include "Ext/GUI/HVRCommonUtilsFly.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRGuideController.h"

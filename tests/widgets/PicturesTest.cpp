@@ -2,11 +2,14 @@
 #include <vector>
 
 #include "Ext/GUI/HVRCommonUtilsButtonNode.h"
+#include "Ext/GUI/HVRCommonUtilsIcons.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRFilterSprite.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "controller/HVREQUMController.h"
+#include "controller/HVRItemIcons.h"
 #include "controller/HVRToolController.h"
 #include "controller/HVRUploadImageController.h"
 #include "model/HVRGlobalData.h"
@@ -16,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-using U = HVRCommonUtils;
+namespace U = HVRCommonUtils;
 
 class PicturesTest : public DialogTest {
 protected:
@@ -96,13 +99,13 @@ TEST_F(PicturesTest, PictureNamesByNumber) {
         {U::getUserMiddlePic("g012"), "g012_middle.png"},
         {U::getColorName(9), ""},
         {U::getEQUMColorPng("", true), ""},
-        {U::getEQUMIcon("", ""), ""},
-        {U::getEQUMIcon("not owned", "1000001"), ""},
+        {HVRItemIcons::getEQUMIcon("", ""), ""},
+        {HVRItemIcons::getEQUMIcon("not owned", "1000001"), ""},
         {U::getHonorIcon(0, true).substr(0, 6), "honor_"},
     };
     for (const auto& [made, expected] : names) EXPECT_EQ(made, expected);
     HVREQUMController::getInstance()->getAllEquipments()["eq-1"] = {"1000001", "eq_sword", ""};
-    EXPECT_EQ(U::getEQUMIcon("eq-1", ""), "eq_sword.png");
+    EXPECT_EQ(HVRItemIcons::getEQUMIcon("eq-1", ""), "eq_sword.png");
     EXPECT_TRUE(U::isEquip(1000000));
     EXPECT_TRUE(U::isEquip(1999999));
     EXPECT_FALSE(U::isEquip(2000000));
@@ -125,6 +128,20 @@ TEST_F(PicturesTest, NamesFromOtherPlayersBecomeNoFramesOrAddressesOfTheirOwn) {
     HVRUploadImageController::shared()->picServerUrl.clear();
     EXPECT_EQ(U::getCustomPicUrl("u7", 1).rfind("/HVRUploads/u7_1.jpg"), U::getCustomPicUrl("u7", 1).size() - 20)
         << "without a base of its own the web host serves the pictures";
+}
+
+TEST_F(PicturesTest, CustomPicturesFollowTheUploadControllerWhileItExists) {
+    const std::string webHostAddress = U::getCustomPicUrl("u7", 1);
+    HVRUploadImageController::shared()->picServerUrl = "http://pics.test/";
+    HVRUploadImageController::shared()->setUploadImageFlag(1);
+    EXPECT_TRUE(U::isUseCustomPic(3));
+    EXPECT_EQ(U::getCustomPicUrl("u7", 1), "http://pics.test/HVRUploads/u7_1.jpg");
+    HVRUploadImageController::purge();
+    EXPECT_FALSE(U::isUseCustomPic(3)) << "no controller: the switch is off";
+    EXPECT_EQ(U::getCustomPicUrl("u7", 1), webHostAddress) << "no controller: the web host serves the pictures";
+    HVRUploadImageController::shared()->setUploadImageFlag(1);
+    EXPECT_TRUE(U::isUseCustomPic(3));
+    EXPECT_EQ(U::getCustomPicUrl("u7", 1), webHostAddress);
 }
 
 TEST_F(PicturesTest, SpritesFitTheirLargerSideAndContainersTheirChild) {
@@ -273,7 +290,7 @@ TEST_F(PicturesTest, GoodsIconShowsTheOwnedItemAndItsCount) {
     HVRLabel* name = HVRLabel::create("x", 20);
     Node* slot = Node::create();
     slot->setContentSize(Size(105, 105));
-    U::createGoodsIcon(200101, slot, Size(105, 105), count, description, name);
+    HVRItemIcons::createGoodsIcon(200101, slot, Size(105, 105), count, description, name);
 
     auto* background = dynamic_cast<Sprite*>(slot->getChildByTag(100));
     auto* picture = dynamic_cast<Sprite*>(slot->getChildByTag(99));
@@ -294,7 +311,7 @@ TEST_F(PicturesTest, GoodsIconShowsTheOwnedItemAndItsCount) {
     EXPECT_EQ(badge->getOpacity(), 200);
     EXPECT_EQ(badge->getPosition(), Vec2(52.5f, 0.1f * 105 + 5));
 
-    U::createGoodsIcon(999999, Node::create(), Size(80, 80), count, description, name);
+    HVRItemIcons::createGoodsIcon(999999, Node::create(), Size(80, 80), count, description, name);
     EXPECT_EQ(count->getString(), "");
     EXPECT_EQ(description->getString(), "");
     EXPECT_EQ(name->getString(), "");
@@ -303,7 +320,7 @@ TEST_F(PicturesTest, GoodsIconShowsTheOwnedItemAndItsCount) {
 TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     HVREQUMController::getInstance()->getMaterials()["3010"] = {"mat_stone", 3};
     Node* slot = Node::create();
-    U::createMateralIcon("3010", slot, 100);
+    HVRItemIcons::createMateralIcon("3010", slot, 100);
     auto* background = dynamic_cast<Sprite*>(slot->getChildByTag(12));
     auto* picture = dynamic_cast<Sprite*>(slot->getChildByTag(23));
     ASSERT_NE(background, nullptr);
@@ -313,7 +330,7 @@ TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     EXPECT_EQ(picture->getLocalZOrder(), 1);
     EXPECT_FLOAT_EQ(background->getScale(), 1);
     Node* unknown = Node::create();
-    U::createMateralIcon("missing", unknown, 100);
+    HVRItemIcons::createMateralIcon("missing", unknown, 100);
     EXPECT_EQ(unknown->getChildrenCount(), 0u);
 
     // An owned piece of equipment worn by an owned hero shows the hero's head in its corner.
@@ -322,7 +339,7 @@ TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("heads.png", Rect(0, 0, 40, 40)),
                                                     "hero2.png");
     Node* equipment = Node::create();
-    U::createEQUMIcon("eq-2", equipment, 100, true, false);
+    HVRItemIcons::createEQUMIcon("eq-2", equipment, 100, true, false);
     ASSERT_NE(equipment->getChildByTag(0), nullptr);
     ASSERT_NE(equipment->getChildByTag(1), nullptr);
     auto* head = dynamic_cast<Sprite*>(equipment->getChildByTag(2));
@@ -332,7 +349,7 @@ TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     EXPECT_EQ(head->getPosition(), Vec2(50 - 0.15f * 40, -50 + 0.05f * 40));
     EXPECT_EQ(head->getLocalZOrder(), 2);
     Node* unworn = Node::create();
-    U::createEQUMIcon("eq-1-not-owned", unworn, 100, true, false);
+    HVRItemIcons::createEQUMIcon("eq-1-not-owned", unworn, 100, true, false);
     EXPECT_EQ(unworn->getChildrenCount(), 0u);
 }
 

@@ -1,7 +1,7 @@
 #include "Ext/GUI/CCStarBar.h"
 
+#include "Ext/GUI/HVRWidgetParticles.h"
 #include "Ext/HVRLoadSprite.h"
-#include "controller/HVRParticleController.h"
 
 using namespace engine;
 
@@ -85,7 +85,7 @@ void CCStarBar::setProgress(int stars, float progress, bool allLit) {
 }
 
 void CCStarBar::addGlows(Node* holder, const char* first, const char* second) {
-    for (const char* name : {first, second}) HVRParticleController::addParticleTo(holder, name, kGlowPoint);
+    for (const char* name : {first, second}) HVRWidgetParticles::add(holder, name, kGlowPoint);
 }
 
 void CCStarBar::playInitialLook() {

@@ -5,7 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/GUI/CCIFTouchNode.h"
-#include "Ext/HVRCommonUtils.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 
 // A small invisible touch area with callbacks, for a tap target without a button picture. The
 // area is the touch size centred on the node's position in its parent (the anchor is not used).

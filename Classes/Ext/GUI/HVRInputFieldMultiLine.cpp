@@ -6,8 +6,6 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRUtf8Utils.h"
 #include "Ext/HVRWidgetNotifications.h"
-#include "controller/HVRDialogController.h"
-#include "controller/HVRSceneController.h"
 
 using namespace engine;
 
@@ -167,8 +165,9 @@ void HVRInputFieldMultiLine::setText(const std::string& text) {
 // --- keyboard ---
 
 Node* HVRInputFieldMultiLine::liftedNode(bool& dialogOpen) const {
-    dialogOpen = HVRDialogController::getInstance()->getCurrDlgCount() > 0;
-    if (dialogOpen) return HVRSceneController::getInstance()->getCurrentLayerByLevel(2);
+    Node* level = nullptr;
+    dialogOpen = s_dialogLevel && s_dialogLevel(level);
+    if (dialogOpen) return level;
     return Director::getInstance()->getRunningScene();
 }
 

@@ -29,6 +29,12 @@ public:
                                           int fontSize);
     ~HVRInputFieldMultiLine() override;
 
+    // Whether a dialog is open, and then in `level` the node the keyboard lifts instead of the
+    // running scene (null: none). The dialog controller sets the answer when it is made; without
+    // one no dialog is open.
+    using DialogLevel = bool (*)(engine::Node*& level);
+    static void setDialogLevel(DialogLevel answer) { s_dialogLevel = answer; }
+
     // n empty line labels (the current one at the top) and the cursor; n is also the base line count,
     // and the show line count while that is 0.
     virtual void setLineNumber(int n);
@@ -124,6 +130,8 @@ private:
     engine::Node* liftedNode(bool& dialogOpen) const;
     void raise(float lift);
     void lower();
+
+    static inline DialogLevel s_dialogLevel = nullptr;
 
     int m_testId = 0;
     bool m_moveFlag = false;

@@ -1,13 +1,13 @@
 #include "Ext/GUI/TouchSprite.h"
 
-#include "controller/HVRSceneController.h"
-
 using namespace engine;
 
-TouchSprite* TouchSprite::create() {
+TouchSprite* TouchSprite::create(Node* parent) {
     auto* sprite = new TouchSprite();
     sprite->m_touchPos = Vec2::ZERO;
-    return autoreleasedOrNull(sprite, sprite->init());
+    sprite = autoreleasedOrNull(sprite, sprite->init());
+    if (sprite && parent) parent->addChild(sprite);
+    return sprite;
 }
 
 TouchSprite::~TouchSprite() {
@@ -22,7 +22,6 @@ bool TouchSprite::init() {
     if (!Node::init()) return false;
     setContentSize(Director::getInstance()->getWinSize());
     setAnchorPoint(Vec2::ZERO);
-    if (Layer* layer = HVRSceneController::getInstance()->getCurrentLayerByLevel(9)) layer->addChild(this);
 
     if (!m_listener) {
         m_listener = EventListenerTouchOneByOne::create();

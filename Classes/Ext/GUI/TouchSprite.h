@@ -2,12 +2,13 @@
 
 #include "Engine.h"
 
-// An invisible full-window node on scene level 9 that records where the last touch ended, so that
-// pop-ups can grow out of the touched point. Its listener runs at fixed priority -2, before every
-// scene-graph listener, and never swallows.
+// An invisible full-window node (the dialog controller puts it on the scene container's level 9)
+// that records where the last touch ended, so that pop-ups can grow out of the touched point. Its
+// listener runs at fixed priority -2, before every scene-graph listener, and never swallows.
 class TouchSprite : public engine::Node {
 public:
-    static TouchSprite* create();
+    // Added to the parent when there is one.
+    static TouchSprite* create(engine::Node* parent);
     ~TouchSprite() override;
 
     bool init() override;

@@ -4,10 +4,10 @@
 
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRFoodShopController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRSceneController.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"

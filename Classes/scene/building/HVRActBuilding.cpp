@@ -9,6 +9,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -16,8 +17,8 @@
 #include "controller/ChristmasActController.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"
@@ -665,9 +666,9 @@ void HVRActBuilding::onClickThis(float) {
             } else if (m_harbourBubble) {
                 if (dialogs->getCurrentDialog()) break;
                 if (HVRCommonUtils::canRewardMonthCard()) {
-                    HVRCommonUtils::rewardMonthCard();
+                    HVRCommonActions::rewardMonthCard();
                     if (!m_harbourBubble->getChildren().empty())
-                        HVRCommonUtils::rewardMonthCardEffect(m_harbourBubble->getChildren().front());
+                        HVRCommonActions::rewardMonthCardEffect(m_harbourBubble->getChildren().front());
                     m_harbourBubble->removeFromParent();
                     m_harbourBubble = nullptr;
                 } else {

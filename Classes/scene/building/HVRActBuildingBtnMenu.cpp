@@ -1,5 +1,6 @@
 #include "scene/building/HVRActBuildingBtnMenu.h"
 
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRActBuildingNotifications.h"
 #include "Ext/HVRCommonUtils.h"

@@ -1,18 +1,20 @@
 // The activity buildings' bubbles and timers: the activity centre, the harbour, the tavern, the
 // gold mine and the cargo ship.
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRActBuildingNotifications.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRTextHelpers.h"
 #include "controller/HVRActivityController.h"
+#include "controller/HVRCommonActions.h"
 #include "controller/HVRDailyActiveController.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRLotteryController.h"
 #include "controller/HVRParticleController.h"
@@ -600,7 +602,7 @@ void HVRActBuilding::addEffectPop(const std::string& frame) {
 }
 
 void HVRActBuilding::rewardMonthCard(Ref*) {
-    if (m_monthCardRewarded) HVRCommonUtils::rewardMonthCardEffect(m_topNode.get());
+    if (m_monthCardRewarded) HVRCommonActions::rewardMonthCardEffect(m_topNode.get());
 }
 
 void HVRActBuilding::removeMonthCard(Ref*) {

@@ -6,6 +6,7 @@
 
 #include "Ext/GUI/HVRArrowAni.h"
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"

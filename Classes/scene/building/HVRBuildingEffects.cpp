@@ -1,3 +1,4 @@
+#include "Ext/GUI/HVRCommonUtilsFly.h"
 #include "scene/building/HVRBuilding.h"
 
 #include <string>

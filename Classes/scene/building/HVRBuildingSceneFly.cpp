@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Ext/GUI/HVRCommonUtilsFly.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRMathUtils.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRBuildingController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRFunBuildInfo.h"

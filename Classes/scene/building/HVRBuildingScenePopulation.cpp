@@ -4,6 +4,7 @@
 
 #include "Ext/GUI/HVRShaderPrograms.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
@@ -12,7 +13,6 @@
 #include "controller/HVRArmyController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSoundController.h"

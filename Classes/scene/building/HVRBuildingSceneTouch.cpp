@@ -1,10 +1,10 @@
+#include "Ext/HVRGATrackingController.h"
 #include "scene/building/HVRBuildingScene.h"
 
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"

@@ -1,3 +1,4 @@
+#include "Ext/HVRGATrackingController.h"
 #include "scene/building/HVRBuilding.h"
 
 #include <cstdlib>
@@ -13,7 +14,6 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVREnemyInfoController.h"
 #include "controller/HVREquipmentController.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/HVRCommonUtils.h"
 #include "model/HVRGlobalData.h"
 #include "view/HVRGameUI.h"

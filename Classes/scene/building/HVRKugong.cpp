@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "model/HVRGlobalData.h"

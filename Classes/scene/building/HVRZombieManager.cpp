@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/GUI/HVRAnimationFrame.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRMathUtils.h"
 #include "Ext/HVRXMLParser.h"
 #include "command/RewardCommands.h"
-#include "controller/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"

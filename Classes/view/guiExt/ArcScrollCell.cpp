@@ -1,6 +1,8 @@
 #include "view/guiExt/ArcScrollCell.h"
 
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCommonUtilsIcons.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"

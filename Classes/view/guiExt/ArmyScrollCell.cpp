@@ -1,6 +1,8 @@
 #include "view/guiExt/ArmyScrollCell.h"
 
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCommonUtilsIcons.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"

@@ -4,6 +4,7 @@
 #include <climits>
 #include <optional>
 
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"

@@ -1,6 +1,7 @@
 #include "view/guiExt/HeroScrollCell.h"
 
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "model/HVRHeroInfo.h"

@@ -8,6 +8,7 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
+#include "controller/HVRCommonActions.h"
 #include "model/HVRRecordHelpers.h"
 
 using namespace engine;
@@ -58,7 +59,7 @@ void HVRManhuaView::onExit() {
     setTouchEnabled(false);
     unschedule(kRemoveKey);
     HVRAniNode::onExit();
-    HVRCommonUtils::recordStep("2");
+    HVRCommonActions::recordStep("2");
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kManhuaEnd);
 }
 

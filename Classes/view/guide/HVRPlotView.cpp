@@ -5,6 +5,7 @@
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"

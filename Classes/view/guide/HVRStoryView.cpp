@@ -5,6 +5,7 @@
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/HVRCommonUtils.h"
+#include "controller/HVRCommonActions.h"
 #include "model/HVRRecordHelpers.h"
 
 using namespace engine;
@@ -87,7 +88,7 @@ void HVRStoryView::finish() {
                                     for (auto& label : m_labels) label = nullptr;
                                     removeAllChildren();
                                     removeFromParent();
-                                    HVRCommonUtils::recordStep("2");
+                                    HVRCommonActions::recordStep("2");
                                 })}));
 }
 

@@ -1,6 +1,7 @@
 #include "view/dialog/tip/HVRTipsVipDlg.h"
 
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "model/HVRRecordHelpers.h"

@@ -1,4 +1,4 @@
-#include "controller/HVRGATrackingController.h"
+#include "Ext/HVRGATrackingController.h"
 
 namespace {
 std::vector<std::string>& events() {

@@ -1,4 +1,4 @@
-#include "Ext/HVRCommonUtils.h"
+#include "Ext/GUI/HVRCommonUtilsFly.h"
 
 #include "Ext/GUI/HVRFloatingText.h"
 

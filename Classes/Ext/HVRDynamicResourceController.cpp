@@ -1,4 +1,4 @@
-#include "controller/HVRDynamicResourceController.h"
+#include "Ext/HVRDynamicResourceController.h"
 
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRNotificationCenter.h"

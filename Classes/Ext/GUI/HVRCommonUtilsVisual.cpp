@@ -1,4 +1,4 @@
-#include "Ext/HVRCommonUtils.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 
 #include <algorithm>
 #include <cstdlib>

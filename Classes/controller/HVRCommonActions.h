@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "Engine.h"
+
+// The common operations that send a command or ask several controllers: the tutorial's step
+// records, the month card's claim, purchase and reward flight, the item controller's status items
+// and a new account's stored flags. The questions that only read the game data are
+// HVRCommonUtils'. Main thread only.
+class HVRCommonActions {
+public:
+    // Reports a tutorial or funnel step ("stat.tt"); an empty name is not sent.
+    static void recordStep(const std::string& name);
+
+    // The first month-card activity of the activity list: claims its reward ("mCard.reward"), or
+    // starts the purchase of its gold-store offer.
+    static void rewardMonthCard();
+    static void buyMonthCard();
+    // The month-card reward flying out of the node in the city shown.
+    static void rewardMonthCardEffect(engine::Node* node);
+
+    // A running status item of the item controller by effect id, and its seconds left (negative
+    // once past, 0 without the item).
+    static bool hasSpeedEffect(int effectId);
+    static int getSpeedEffectTime(int effectId);
+
+    // A new account: the stored tutorial and hint flags start afresh, local notices are cancelled.
+    static void clearBufferData();
+};
