@@ -2,11 +2,14 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "command/PushUserOff.h"
-#include "view/dialog/HVRYesNoDlg.h"
+
+namespace {
+constexpr const char* kConfirmKey = "confirm";  ///< the usual OK title
+}  // namespace
 
 void ServerStop::handleResponse(engine::Dictionary* message) {
     if (!message) return;
     engine::Dictionary* params = HVRCommonUtils::castDict(message->objectForKey("params"));
     if (params->valueForKey("t")->intValue() != 1) return;
-    showQuitNotice("E100069", HVRYesNoDlg::kConfirmKey);
+    showQuitNotice("E100069", kConfirmKey);
 }

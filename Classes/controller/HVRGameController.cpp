@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Ext/GUI/HVRCommonUtilsFly.h"
+#include "Ext/GUI/HVRWaitView.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
@@ -22,14 +23,12 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRNetController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/battle/HVRBattleManager.h"
-#include "view/dialog/HVRYesNoDlg.h"
-#include "view/dialog/vip/HVRUserUpgradeDlg.h"
-#include "view/guiExt/HVRWaitView.h"
 
 using namespace engine;
 
@@ -54,6 +53,12 @@ constexpr int kBattleSceneId = HVRSceneController::kBattleSceneId;
 
 HVRNotificationCenter* notifications() { return HVRNotificationCenter::sharedNotificationCenter(); }
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+
+// The notices of the screen, or null headless; the dialog controller attaches them when it is made.
+HVRNotices* notices() {
+    HVRDialogController::getInstance();
+    return HVRNotices::current();
+}
 
 // Opens the address in the device browser (or its store page with a package), when it is a web
 // address.
@@ -371,8 +376,11 @@ void HVRGameController::platformCollectUserInfo(const std::string& uid, const st
 // --- system events ---
 
 void HVRGameController::doCmdConnectionLost(Ref*) {
-    HVRYesNoDlg::showVariableTitle(HVRRecordHelpers::text("E100048"), [this] { reConnect(); },
-                                   HVRRecordHelpers::text("105248"), true, 0, true);
+    HVRNotices* screen = notices();
+    if (!screen) return;
+    Node* question = screen->showVariableTitle(HVRRecordHelpers::text("E100048"), [this] { reConnect(); },
+                                               HVRRecordHelpers::text("105248"), true, 0, true);
+    if (question) question->setTag(HVRNotices::kNetworkNoticeTag);
 }
 
 void HVRGameController::reConnect() { HVRNetController::shared()->connect(); }
@@ -476,16 +484,7 @@ void HVRGameController::delayLevelUp(Ref*) {
     // A deferred level-up shows once.
     notifications()->removeObserver(this, notice::kSceneChanged);
     if (HVRGlobalData::shared()->publishRegion == "common") return;
-    HVRUserUpgradeDlg* dialog = HVRUserUpgradeDlg::create();
-    if (!dialog) return;
-    HVRDialogController* dialogs = HVRDialogController::getInstance();
-    if (HVRGuideController::getInstance()->isInTutorial()) {
-        HVRGuideController::getInstance()->addLevelUpPop(dialog);
-    } else if (dialogs->getCurrDlgCount() > 0) {
-        dialogs->pushDialog(dialog, false);
-    } else {
-        dialogs->addDialog(dialog, false, true);
-    }
+    if (HVRNotices* screen = notices()) screen->showLevelUp();
 }
 
 void HVRGameController::doFlyText(Ref* object) {

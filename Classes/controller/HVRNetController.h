@@ -150,14 +150,14 @@ private:
     static engine::CallFunc* failCall(CommandBase* command);
     // The loading scene: no scene above 0 is current.
     bool isInLoadingScene() const;
-    // The newest open dialog is a confirmation dialog.
+    // A network notice (tagged HVRNotices::kNetworkNoticeTag) is open.
     bool isConfirmDialogOpen() const;
     // The retry dialog of a reachable server, or the quit dialog of a server that is down.
     void showServerDialog(bool serverDown, const std::string& message);
     // Starts a fresh login with the stored game uid; its failure goes to onLoginFailed. A login
     // already waiting for the connection is kept instead: only the connection is opened.
     void startAutoLogin();
-    // Closes the newest confirmation dialog outside the loading scene, every dialog in it.
+    // Closes the network notices outside the loading scene, every dialog in it.
     void cleanUpDialogs();
 
     std::list<HVRSafeObject<CommandBase>> m_sentQueue;

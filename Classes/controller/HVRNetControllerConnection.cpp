@@ -22,11 +22,11 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRNetController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "network/HttpTransfer.h"
-#include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
 using engine::network::HttpClient;
@@ -54,6 +54,20 @@ int fallbackPort() { return HVRSettings::getInt("gameServerFallbackPort", 8088);
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 
 std::string lang(const std::string& key) { return HVRRecordHelpers::text(key); }
+
+constexpr const char* kConfirmKey = "confirm";  ///< the usual OK title
+
+// The notices of the screen, or null headless; the dialog controller attaches them when it is made.
+HVRNotices* notices() {
+    HVRDialogController::getInstance();
+    return HVRNotices::current();
+}
+
+// Tags a network notice just shown (null: none was) so that it is found and closed again.
+Node* tagged(Node* notice) {
+    if (notice) notice->setTag(HVRNotices::kNetworkNoticeTag);
+    return notice;
+}
 
 // The number of a zone name after its three-letter prefix ("HVR12" gives 12).
 int zoneNumber(const std::string& zone) { return zone.size() > 3 ? HVRRecordHelpers::parseInt(zone.substr(3)) : 0; }
@@ -240,13 +254,13 @@ void HVRNetController::checkSFSConnectTimeout(float) {
 bool HVRNetController::isInLoadingScene() const { return HVRSceneController::getInstance()->getCurrentSceneId() <= 0; }
 
 bool HVRNetController::isConfirmDialogOpen() const {
-    return dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog()) != nullptr;
+    return HVRDialogController::getInstance()->findDialogByTag(HVRNotices::kNetworkNoticeTag) != nullptr;
 }
 
 void HVRNetController::cleanUpDialogs() {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (!isInLoadingScene()) {
-        if (auto* confirm = dynamic_cast<HVRYesNoDlg*>(dialogs->getCurrentDialog())) dialogs->removeDialog(confirm);
+        dialogs->removeDialogsByTag(HVRNotices::kNetworkNoticeTag);
         return;
     }
     dialogs->removeAllDialog();
@@ -384,10 +398,12 @@ void HVRNetController::checkNetWork(const std::string& reason) {
     }
     cleanUpDialogs();
     if (isConfirmDialogOpen()) return;
-    HVRYesNoDlg* dialog = HVRYesNoDlg::show2BtnsDiaLog(
+    HVRNotices* screen = notices();
+    if (!screen) return;
+    Node* question = tagged(screen->show2BtnsDiaLog(
         lang("E100087"), CallFunc::create([] { HVRNetController::shared()->funRetry(); }),
-        CallFunc::create([] { HVRNetController::shared()->funQuitGame(); }), lang("105248"), lang("E100089"));
-    if (dialog) dialog->showCancelButton();
+        CallFunc::create([] { HVRNetController::shared()->funQuitGame(); }), lang("105248"), lang("E100089")));
+    if (question) screen->showCancelButton(question);
 }
 
 std::string HVRNetController::getServerStatusUrl(const std::string& serverId) const {
@@ -432,18 +448,20 @@ void HVRNetController::getServerStatusBack(HttpClient*, HttpResponse* response) 
 }
 
 void HVRNetController::showServerDialog(bool serverDown, const std::string& message) {
+    HVRNotices* screen = notices();
     if (serverDown) {
-        HVRYesNoDlg* dialog = HVRYesNoDlg::showVariableTitle(
-            message, CallFunc::create([] { HVRNetController::shared()->funQuitGame(); }), lang(HVRYesNoDlg::kConfirmKey));
-        if (dialog) dialog->setNoButtonTitle(lang("E100089"));
+        if (!screen) return;
+        Node* notice = tagged(screen->showVariableTitle(
+            message, CallFunc::create([] { HVRNetController::shared()->funQuitGame(); }), lang(kConfirmKey)));
+        if (notice) screen->setCancelTitle(notice, lang("E100089"));
         return;
     }
     HVRDevice::testNetworkAndSendToHelpshift(HVRDevice::getDeviceUid(), getRealIp());
-    if (isConfirmDialogOpen()) return;
-    HVRYesNoDlg* dialog = HVRYesNoDlg::show2BtnsDiaLog(
+    if (isConfirmDialogOpen() || !screen) return;
+    Node* question = tagged(screen->show2BtnsDiaLog(
         lang("E100088"), CallFunc::create([] { HVRNetController::shared()->funRetry(); }),
-        CallFunc::create([] { HVRNetController::shared()->funFeedBack(); }), lang("105248"), lang("E100075"));
-    if (dialog) dialog->showCancelButton();
+        CallFunc::create([] { HVRNetController::shared()->funFeedBack(); }), lang("105248"), lang("E100075")));
+    if (question) screen->showCancelButton(question);
 }
 
 // --- dialog buttons ---

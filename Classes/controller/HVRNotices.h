@@ -63,6 +63,20 @@ public:
     // OK and close close every dialog.
     virtual engine::Node* showConfirmCloseAllView(const std::string& message, const std::string& buttonTitle) = 0;
 
+    // --- the network notices (connection lost, time-out, quit) ---
+    // The tag their callers give them; the network controller finds and closes them by it
+    // (HVRDialogController::findDialogByTag, removeDialogsByTag).
+    static constexpr int kNetworkNoticeTag = 100002;
+    // Shows the cancel button of an open notice and puts OK at the mirror of its position.
+    virtual void showCancelButton(engine::Node* notice) = 0;
+    // Titles the cancel button of an open notice.
+    virtual void setCancelTitle(engine::Node* notice, const std::string& title) = 0;
+
+    // --- the level-up dialog ---
+    // Kept by the tutorial while it runs (it opens when the chain ends), else opened at once, or
+    // deferred while another dialog is open. The dialog, or null.
+    virtual engine::Node* showLevelUp() = 0;
+
 protected:
     ~HVRNotices() = default;
 };

@@ -38,7 +38,7 @@
 #include "model/HVRToolInfo.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
-#include "view/guiExt/HVRWaitView.h"
+#include "Ext/GUI/HVRWaitView.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "Ext/GUI/HVRTouchUtils.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
-#include "scene/building/HVRBuildingScene.h"
 
 using namespace engine;
 
@@ -208,7 +208,7 @@ void HVRViewport::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
             m_viewTouchMode = kTouchModeSingle;
         }
         if (inOwnCity())
-            if (HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene()) city->hideBuildName();
+            if (HVRCitySeam* city = HVRCitySeam::current()) city->hideBuildName();
         if (!m_hasMoved && !moveableCheck(touch)) {
             if (m_touchDelegate) {
                 m_touchDelegate->onSingleTouchEnd(toTargetSpace(touch->getLocation()));

@@ -188,7 +188,6 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRBaseDialog", "the base of every dialog; it builds its modal layer in code"));
     entries.push_back(omitted("HVRArcBaseDlg", "the base of the arc-menu dialogs; it draws its cover in code"));
     entries.push_back(omitted("CCTableViewTouchIFCell", "the base of the list cells; each cell brings its layout"));
-    entries.push_back(omitted("HVRWaitView", "built in code: a touch mask and a turning sprite"));
     entries.push_back(standIn("HVRLoginDlg", "the test-login view of the review build"));
     entries.push_back(standIn("HVRGameUI", "the main screen"));
     entries.push_back({"HVRGameUIGold", "gameUICoin", "", Kind::Node, [] { return HVRGameUIGold::create(1200); }, ""});

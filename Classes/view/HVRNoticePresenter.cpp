@@ -1,6 +1,9 @@
 #include "view/HVRNoticePresenter.h"
 
+#include "controller/HVRDialogController.h"
+#include "controller/HVRGuideController.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/vip/HVRUserUpgradeDlg.h"
 
 using engine::Node;
 
@@ -31,4 +34,26 @@ Node* HVRNoticePresenter::show2BtnsDiaLog(const std::string& message, Callback y
 
 Node* HVRNoticePresenter::showConfirmCloseAllView(const std::string& message, const std::string& buttonTitle) {
     return HVRYesNoDlg::showConfirmCloseAllView(message, buttonTitle);
+}
+
+void HVRNoticePresenter::showCancelButton(Node* notice) {
+    if (auto* dialog = dynamic_cast<HVRYesNoDlg*>(notice)) dialog->showCancelButton();
+}
+
+void HVRNoticePresenter::setCancelTitle(Node* notice, const std::string& title) {
+    if (auto* dialog = dynamic_cast<HVRYesNoDlg*>(notice)) dialog->setNoButtonTitle(title);
+}
+
+Node* HVRNoticePresenter::showLevelUp() {
+    HVRUserUpgradeDlg* dialog = HVRUserUpgradeDlg::create();
+    if (!dialog) return nullptr;
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    if (HVRGuideController::getInstance()->isInTutorial()) {
+        HVRGuideController::getInstance()->addLevelUpPop(dialog);
+    } else if (dialogs->getCurrDlgCount() > 0) {
+        dialogs->pushDialog(dialog, false);
+    } else {
+        dialogs->addDialog(dialog, false, true);
+    }
+    return dialog;
 }

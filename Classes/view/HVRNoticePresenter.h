@@ -16,6 +16,9 @@ public:
     engine::Node* show2BtnsDiaLog(const std::string& message, Callback yes, Callback no, const std::string& okTitle,
                                   const std::string& cancelTitle) override;
     engine::Node* showConfirmCloseAllView(const std::string& message, const std::string& buttonTitle) override;
+    void showCancelButton(engine::Node* notice) override;
+    void setCancelTitle(engine::Node* notice, const std::string& title) override;
+    engine::Node* showLevelUp() override;
 
 private:
     HVRNoticePresenter() = default;

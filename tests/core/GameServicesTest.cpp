@@ -6,6 +6,7 @@
 #include "Ext/GUI/HVRCommonUtilsFly.h"
 #include "Ext/GUI/HVRFloatingText.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRWaitView.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
@@ -24,7 +25,6 @@
 #include "support/PostLog.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/vip/HVRUserUpgradeDlg.h"
-#include "view/guiExt/HVRWaitView.h"
 
 using namespace engine;
 

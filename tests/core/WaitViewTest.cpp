@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Ext/GUI/HVRModelLayerColor.h"
+#include "Ext/GUI/HVRWaitView.h"
 #include "Ext/HVRSafeObject.h"
 #include "support/EngineTest.h"
 #include "support/TouchCounter.h"
-#include "view/guiExt/HVRWaitView.h"
 
 using namespace engine;
 

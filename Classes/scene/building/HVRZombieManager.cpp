@@ -13,16 +13,15 @@
 #include "Ext/HVRMathUtils.h"
 #include "Ext/HVRXMLParser.h"
 #include "command/RewardCommands.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRGuideController.h"
-#include "controller/HVRSceneController.h"
+#include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRClock.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/HVRBuildingScene.h"
 #include "skeleton/SkeletonAnimation.h"
-#include "view/HVRGameUI.h"
 
 using namespace engine;
 
@@ -430,7 +429,7 @@ void HVRZombieManager::RandmReward(Node* zombie) {
         m_rewardsOpen = 0;
         return;
     }
-    HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene();
+    HVRCitySeam* city = HVRCitySeam::current();
     if (slot == kGoldSlot) {
         const int amount = amountOf(random01(), intOf(m_config.goldRewards, 2));
         (new ZombieClickRewardCommand(0, kGoldItemId, amount))->sendAndRelease();
@@ -525,5 +524,5 @@ void HVRZombieManager::doGuide(bool show) {
         if (Node* holder = ringHolderOf(walker.node.get())) holder->setVisible(false);
     }
     m_hintShowing = false;
-    HVRGameUI::getInstance()->setNewPlotFinish();
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->setNewPlotFinish();
 }

@@ -1,4 +1,4 @@
-#include "view/guiExt/HVRWaitView.h"
+#include "Ext/GUI/HVRWaitView.h"
 
 #include "Ext/HVRLoadSprite.h"
 
