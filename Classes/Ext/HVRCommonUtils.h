@@ -292,6 +292,7 @@ public:
     static void recordStep(const std::string& name);
 
     // --- error texts and hint cards (HVRCommonUtilsHint.cpp, HVRCommonUtilsFly.cpp) ---
+    // The views show them through the hint presenter (Ext/HVRHints.h); with none attached nothing shows.
     // The hint card (FlyHint) with the picture, title and content for `seconds`: nothing during
     // the new-player guide, nor while the Java chat screen is in front with the native chat switch
     // at 1. Placed at the window's centre when centred, else at heightFraction of the window
@@ -307,9 +308,6 @@ public:
     static void flyHintNew(const std::string& icon, const std::string& title, const std::string& text,
                            float seconds = 3.0f, bool centred = false, float heightFraction = 0,
                            bool headPicture = false);
-    // Hands the server-maintenance notice to the Lua controller's notice banner.
-    static void flySystemUpdateHint(double countDown, bool isLogin, const std::string& tip, int type,
-                                    const std::string& icon);
     // A floating text (HVRFloatingText, font size 32, in the colour) that rises from the position
     // on the parent and fades; without a parent flyText shows the text.
     static void flyTextOnParent(const std::string& text, engine::Node* parent, const engine::Vec2& position,
