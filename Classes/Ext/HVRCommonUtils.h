@@ -464,11 +464,6 @@ public:
     static bool isPad();
     static bool isAdriodPad();
 
-    // --- payment (HVRCommonUtilsPay.cpp) ---
-    // Applies the server's answer to a purchase (status 0 credited, 1 failed, 2 only recorded);
-    // true for those three, false for any other status and for an answer without one.
-    static bool payParseData(engine::Dictionary* result);
-
     // --- game questions (HVRCommonUtilsQuestions.cpp) ---
     // False when a push-notice record of the type is off; true otherwise, also without a record.
     static bool isPushNotify(int type);
