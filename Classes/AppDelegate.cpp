@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRHints.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
@@ -12,6 +13,8 @@
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
 #include "scene/world/HVRWorldController.h"
+#include "view/HVRHintPresenter.h"
+#include "view/lua/lua_hvr_auto.h"
 
 using namespace engine;
 
@@ -41,6 +44,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     HVRGlobalData::shared()->publishRegion = HVRDevice::getPublishRegion();
     HVRLocalController::shared();
     HVRLoadSprite::loadCommonResource();
+    HVRHints::attach(HVRHintPresenter::shared());
+    HVRLuaController::setBindings(register_all_hvr);
     HVRLuaController::getInstance()->initLua();
 
     director->runWithScene(HVRSceneContainer::create());

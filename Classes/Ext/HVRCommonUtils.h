@@ -215,6 +215,7 @@ namespace HVRCommonUtils {
     bool accountNeedBind();
 
     // --- error texts and hint cards (HVRCommonUtilsHint.cpp) ---
+    // The views show them through the hint presenter (Ext/HVRHints.h); with none attached nothing shows.
     // The hint card (FlyHint) with the picture, title and content for `seconds`: nothing during
     // the new-player guide, nor while the Java chat screen is in front with the native chat switch
     // at 1. Placed at the window's centre when centred, else at heightFraction of the window
@@ -230,9 +231,6 @@ namespace HVRCommonUtils {
     void flyHintNew(const std::string& icon, const std::string& title, const std::string& text,
                     float seconds = 3.0f, bool centred = false, float heightFraction = 0,
                     bool headPicture = false);
-    // Hands the server-maintenance notice to the Lua controller's notice banner.
-    void flySystemUpdateHint(double countDown, bool isLogin, const std::string& tip, int type,
-                             const std::string& icon);
 
     // The error path of the whole system: the message in a one-button notice
     // (HVRYesNoDlg::showYesDialog); nothing while a tutorial guide overlay exists. Colour and
@@ -381,11 +379,6 @@ namespace HVRCommonUtils {
     // A tablet: a screen diagonal of at least 7 inches.
     bool isPad();
     bool isAdriodPad();
-
-    // --- payment (HVRCommonUtilsPay.cpp) ---
-    // Applies the server's answer to a purchase (status 0 credited, 1 failed, 2 only recorded);
-    // true for those three, false for any other status and for an answer without one.
-    bool payParseData(engine::Dictionary* result);
 
     // --- game questions (HVRCommonUtilsQuestions.cpp) ---
     // False when a push-notice record of the type is off; true otherwise, also without a record.

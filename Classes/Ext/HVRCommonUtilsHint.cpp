@@ -1,12 +1,8 @@
 #include "Ext/HVRCommonUtils.h"
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
-#include "controller/HVRGuideController.h"
-#include "controller/HVRLuaController.h"
+#include "Ext/HVRHints.h"
 #include "model/HVRGlobalData.h"
-#include "view/dialog/HVRYesNoDlg.h"
-#include "view/guiExt/FlyHint.h"
-#include "view/guiExt/FlyHintNew.h"
 
 using namespace engine;
 
@@ -26,29 +22,29 @@ void placeCard(Node* card, bool centred, float heightFraction) {
 
 void HVRCommonUtils::flyHint(const std::string& icon, const std::string& title, const std::string& text, int type,
                              float seconds, float offset, bool centred, float heightFraction) {
-    if (HVRGuideController::getInstance()->isInNewGuide()) return;
+    HVRHints* hints = HVRHints::current();
+    if (!hints || hints->inNewGuide()) return;
     // "function_on" k2, the native chat switch: 1 while the Java chat covers the screen.
     if (HVRGlobalData::shared()->nativeMailSwitch == 1 && ChatServiceTarvel::isChatShowing) return;
-    placeCard(FlyHint::create(icon, title, text, type, seconds, offset, false), centred, heightFraction);
+    placeCard(hints->showHintCard(icon, title, text, type, seconds, offset, false), centred, heightFraction);
 }
 
 void HVRCommonUtils::flyHintWithDefault(const std::string& icon, const std::string& title, const std::string& text,
                                         int type, float seconds, float offset) {
-    if (HVRGuideController::getInstance()->isInNewGuide()) return;
-    FlyHint::create(icon, title, text, type, seconds, offset, true);
+    HVRHints* hints = HVRHints::current();
+    if (!hints || hints->inNewGuide()) return;
+    hints->showHintCard(icon, title, text, type, seconds, offset, true);
 }
 
 void HVRCommonUtils::flyHintNew(const std::string& icon, const std::string& title, const std::string& text,
                                 float seconds, bool centred, float heightFraction, bool headPicture) {
-    placeCard(FlyHintNew::create(icon, title, text, seconds, false, headPicture), centred, heightFraction);
+    HVRHints* hints = HVRHints::current();
+    if (!hints) return;
+    placeCard(hints->showHintCardNew(icon, title, text, seconds, headPicture), centred, heightFraction);
 }
 
 void HVRCommonUtils::flyText(const std::string& text, const Color3B&, float) {
-    if (HVRGuideController::getInstance()->hasGuide()) return;
-    HVRYesNoDlg::showYesDialog(text, false, nullptr, false);
-}
-
-void HVRCommonUtils::flySystemUpdateHint(double countDown, bool isLogin, const std::string& tip, int type,
-                                         const std::string& icon) {
-    HVRLuaController::getInstance()->addSystemUpdate(countDown, isLogin, tip, type, icon);
+    HVRHints* hints = HVRHints::current();
+    if (!hints || hints->guideOverlayShown()) return;
+    hints->showTextNotice(text);
 }

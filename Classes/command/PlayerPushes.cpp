@@ -12,6 +12,7 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRPayController.h"
+#include "controller/HVRPayResult.h"
 #include "controller/HVRTaskController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
@@ -160,11 +161,11 @@ void PayPush::handleResponse(Dictionary* message) {
     Dictionary* params = paramsOf(message);
     if (!params) return;
     if (isChannel({"wesmoor", "tencent"})) {
-        HVRCommonUtils::payParseData(params);
+        HVRPayResult::apply(params);
         return;
     }
     if (R::has(params, "buy_gold_pack")) {
-        HVRCommonUtils::payParseData(params);
+        HVRPayResult::apply(params);
         HVRPayController::getInstance()->removeWebView();
         return;
     }

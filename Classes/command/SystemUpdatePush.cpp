@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Ext/HVRCommonUtils.h"
+#include "controller/HVRLuaController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -27,5 +28,5 @@ void SystemUpdatePush::handleResponse(engine::Dictionary* message) {
     const int64_t secondsLeft = data->changeTime(wholeSeconds(stopAt)) - data->getWorldTime();
     const int minutes = HVRRecordHelpers::clampInt(secondsLeft / 60);
     const std::string text = HVRRecordHelpers::textFromOne("105324", {std::to_string(minutes)});
-    HVRCommonUtils::flySystemUpdateHint(stopAt, false, text, 0, "");
+    HVRLuaController::getInstance()->addSystemUpdate(stopAt, false, text, 0, "");
 }

@@ -8,6 +8,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRArmyController.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRLuaController.h"
 #include "controller/HVRTroopsController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -150,5 +151,5 @@ void MonsterAttackPush::handleResponse(Dictionary* message) {
     }
     if (text.empty()) return;
     const double until = data->renewTime(static_cast<double>(data->getWorldTime()) * 1000) + kMonsterNoticeMs;
-    HVRCommonUtils::flySystemUpdateHint(until, true, text, 2, "");
+    HVRLuaController::getInstance()->addSystemUpdate(until, true, text, 2, "");
 }

@@ -17,6 +17,7 @@
 #include "scene/world/HVRWorldScene.h"
 #include "view/HVRDialogRegistry.h"
 #include "view/HVRGameUI.h"
+#include "view/HVRHintPresenter.h"
 #include "view/HVRNoticePresenter.h"
 #include "view/dialog/Christmas/ChristmasAndNewYearView.h"
 #include "view/dialog/HVRArcBaseDlg.h"
@@ -90,6 +91,7 @@ void restoreFrame(HVRBaseDialog* view) {
 
 HVRDialogController::HVRDialogController() {
     if (!HVRNotices::current()) HVRNotices::attach(HVRNoticePresenter::shared());
+    if (!HVRHints::current()) HVRHints::attach(HVRHintPresenter::shared());
     m_touchSprite = TouchSprite::create(levelLayer(9));
     HVRInputFieldMultiLine::setDialogLevel([](Node*& level) {
         HVRDialogController* dialogs = HVRSingleton<HVRDialogController>::existing();
@@ -103,6 +105,7 @@ HVRDialogController::HVRDialogController() {
 
 HVRDialogController::~HVRDialogController() {
     HVRNotices::detach(HVRNoticePresenter::shared());
+    HVRHints::detach(HVRHintPresenter::shared());
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kPopupCloseEvent);
     m_queued.clear();
     std::vector<HVRBaseDialog*> held;

@@ -19,6 +19,8 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRItemIcons.h"
 #include "controller/HVRLocalController.h"
+#include "controller/HVRMainScreenSeam.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRRewardController.h"
 #include "controller/HVRSoundController.h"
@@ -27,13 +29,6 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/activity/ActivityRwdView.h"
-#include "view/dialog/exchange/GoldExchangeMoreListView.h"
-#include "view/dialog/storeAndBag/HVRStoreDlg.h"
-#include "view/dialog/tip/HVRTipsDlg.h"
-#include "view/lua/BALuaHelper.h"
-#include "view/lua/lua_hvr_auto.h"
 
 using namespace engine;
 
@@ -111,7 +106,7 @@ bool HVRLuaController::initLua() {
     if (engineStarted) return true;
     LuaEngine* engine = LuaEngine::getInstance();
     ScriptEngineManager::getInstance()->setScriptEngine(engine);
-    register_all_hvr(engine->getLuaStack()->getLuaState());
+    if (s_bindings) s_bindings(engine->getLuaStack()->getLuaState());
     engineStarted = true;
     return true;
 }
@@ -249,12 +244,14 @@ void HVRLuaController::getActExcData() {
 // --- operations scripts call ---
 
 void HVRLuaController::showActRwdViewByActId(const std::string& id) {
-    if (ActivityRwdView* view = ActivityRwdView::createByActId(id)) {
-        HVRDialogController::getInstance()->addDialog(view, true, false);
-    }
+    Dictionary* args = Dictionary::create();
+    args->setObject(String::create(id), "id");
+    HVRDialogController::getInstance()->openDialog("ActivityRwdView", args, true, false);
 }
 
-void HVRLuaController::setTitleName(const std::string& title) { HVRGameUI::getInstance()->setPopupTitleName(title); }
+void HVRLuaController::setTitleName(const std::string& title) {
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->setPopupTitleName(title);
+}
 
 void HVRLuaController::retReward(Array* rewards) { HVRRewardController::getInstance()->retReward(rewards, true); }
 
@@ -263,14 +260,17 @@ void HVRLuaController::flyHint(const std::string& icon, const std::string& title
 }
 
 void HVRLuaController::showTipsView(const std::string& text, int alignment) {
-    if (HVRTipsDlg* tips = HVRTipsDlg::create(text, static_cast<TextHAlignment>(alignment))) {
-        HVRDialogController::getInstance()->addDialog(tips, true, false);
-    }
+    Dictionary* args = Dictionary::create();
+    args->setObject(String::create(text), "text");
+    args->setObject(Integer::create(alignment), "alignment");
+    HVRDialogController::getInstance()->openDialog("HVRTipsDlg", args, true, false);
 }
 
 void HVRLuaController::doResourceByCommonIndex(int index, bool load) { HVRLoadSprite::doResourceByCommonIndex(index, load); }
 
-Node* HVRLuaController::createParticleForLua(const std::string& name) { return BALuaHelper::LUA_createParticle(name); }
+Node* HVRLuaController::createParticleForLua(const std::string& name) {
+    return HVRParticleController::createParticleForLua(name);
+}
 
 std::string HVRLuaController::getLang(const std::string& key) { return HVRRecordHelpers::text(key); }
 
@@ -315,23 +315,30 @@ void HVRLuaController::removeLastPopup() { HVRDialogController::getInstance()->r
 void HVRLuaController::removeAllPopupView() { HVRDialogController::getInstance()->removeAllDialog(); }
 
 void HVRLuaController::openBagView(int n) {
-    if (HVRStoreDlg* store = HVRStoreDlg::create(n == 0 ? 1 : 0, -1)) {
-        HVRDialogController::getInstance()->addDialogInView(store, true);
-    }
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    Dictionary* args = Dictionary::create();
+    args->setObject(Integer::create(n == 0 ? 1 : 0), "storeType");
+    args->setObject(Integer::create(-1), "resourceFilter");
+    if (HVRBaseDialog* store = dialogs->createDialog("HVRStoreDlg", args)) dialogs->addDialogInView(store, true);
 }
 
 void HVRLuaController::showDetailPopup(const std::string& id) {
     const int offerId = idNumber(id);
     if (offerId < 0) return;
-    if (GoldExchangeMoreListView* view = GoldExchangeMoreListView::create(offerId, 0)) {
-        HVRDialogController::getInstance()->addDialog(view, false, true);
-    }
+    Dictionary* args = Dictionary::create();
+    args->setObject(Integer::create(offerId), "offerId");
+    args->setObject(Integer::create(0), "variant");
+    HVRDialogController::getInstance()->openDialog("GoldExchangeMoreListView", args, false, true);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGoldExchangeAdvertisingStopScroll);
 }
 
 void HVRLuaController::addSkeletonAnimation(Node* node, const std::string& json, const std::string& atlas,
                                             const std::string& animation, float scale) {
-    BALuaHelper::LUA_addSkeletonAnimation(node, json, atlas, animation, scale);
+    if (!node) return;
+    SkeletonAnimation* skeleton = SkeletonAnimation::createWithFile(json, atlas, scale);
+    if (!skeleton) return;
+    skeleton->setAnimation(0, animation, true);
+    node->addChild(skeleton);
 }
 
 void HVRLuaController::createFlagInNode(Node* node) {
@@ -387,10 +394,11 @@ Dictionary* HVRLuaController::getGoodsInfo(const std::string& id) {
     return tools->getToolInfoById(number)->toDic();
 }
 
-int HVRLuaController::getStringLength(const std::string& text) { return BALuaHelper::LUA_getStringLength(text); }
+int HVRLuaController::getStringLength(const std::string& text) { return static_cast<int>(HVRUtf8Utils::strlen(text)); }
 
 std::string HVRLuaController::getUTF8SubString(const std::string& text, int first, int last) {
-    return BALuaHelper::LUA_getUTF8SubString(text, first, last);
+    if (last < first) return "";
+    return HVRUtf8Utils::utf8sub(text, first, last - first + 1);
 }
 
 std::string HVRLuaController::getPlatform() { return HVRGlobalData::shared()->publishRegion; }

@@ -38,6 +38,10 @@ public:
     static constexpr int kNoticeModelTag = 99997;   ///< the modal layer under a Lua notice
 
     // --- the engine ---
+    // The game's bindings (the generated register_all_hvr, which reach the views), handed over by
+    // whoever starts the engine (the start-up) and registered into every Lua state initLua opens.
+    using Bindings = int (*)(lua_State*);
+    static void setBindings(Bindings bindings) { s_bindings = bindings; }
     // Once per process: the Lua engine becomes the script engine with the engine's and the game's
     // bindings. Always true.
     bool initLua();
@@ -244,6 +248,7 @@ private:
     // fetches the pack anew, an older pack the announced one.
     bool noticePackReady();
 
+    static inline Bindings s_bindings = nullptr;
     HVRSafeObject<engine::Dictionary> commandReplies;
     engine::Node* saleViewContainer = nullptr;
     engine::Node* advCellContainer = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRDevice.h"
+#include "Ext/HVRHints.h"
 #include "Ext/GUI/HVRModelLayer.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -10,17 +11,14 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLuaController.h"
+#include "controller/HVRMainScreenSeam.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/alliance/HVRAllianceInviteDlg.h"
-#include "view/dialog/exchange/HVRRechargeActCell.h"
-#include "view/dialog/HVRYesNoDlg.h"
-#include "view/guiExt/FlySystemUpdateHint.h"
 
 // The notice bar (chat notices drawn by the pack's script, system-update notices drawn by the
 // banner, one at a time with the others queued) and the gold-store offers and gifts.
@@ -34,6 +32,13 @@ constexpr int kNoticeLevel = 8;
 constexpr int kNoticeZOrder = 99999;
 
 bool tutorialRunning() { return HVRGuideController::getInstance()->isInTutorial(); }
+
+// The recharge activity view of the month-card and recharge offers.
+void openRechargeView() {
+    Dictionary* args = Dictionary::create();
+    args->setObject(Integer::create(12), "kind");
+    HVRDialogController::getInstance()->openDialog("HVRRechargeActCell", args, true, false);
+}
 
 }  // namespace
 
@@ -105,10 +110,14 @@ void HVRLuaController::createChatNotice(Dictionary* notice) {
                 const int type = HVRDictReader::getInt(notice, "type");
                 const std::string icon = HVRDictReader::getString(notice, "icon");
                 HVRGlobalData* data = HVRGlobalData::shared();
-                if (type == 0 && data->changeTime(HVRRecordHelpers::truncToInt(countDown / 1000)) - data->getWorldTime() < 0) {
-                    shown = false;
-                } else if (FlySystemUpdateHint* banner = FlySystemUpdateHint::create(countDown, isLogin, tip, type, icon)) {
-                    rollTime = banner->getRollTime();
+                // a maintenance notice whose stop has passed shows nothing
+                const bool ended = type == 0 && data->changeTime(HVRRecordHelpers::truncToInt(countDown / 1000)) -
+                                                        data->getWorldTime() < 0;
+                HVRHints* hints = HVRHints::current();
+                Node* banner = ended || !hints ? nullptr
+                                               : hints->makeSystemUpdateBanner(countDown, isLogin, tip, type, icon,
+                                                                               rollTime);
+                if (banner) {
                     banner->setTag(kNoticeSceneTag);
                     getChatNoticeContainer()->addChild(banner);
                     const Size window = Director::getInstance()->getWinSize();
@@ -224,9 +233,7 @@ void HVRLuaController::showExchangeSale(Node* container) {
     }
     if (!best) return;
     if (best->popupImage == "new_recharge" || best->popupImage == "month") {
-        if (HVRRechargeActCell* cell = HVRRechargeActCell::create(12)) {
-            HVRDialogController::getInstance()->addDialog(cell, true, false);
-        }
+        openRechargeView();
         return;
     }
     HVRGlobalData::shared()->giftTrackInfo = best->id;
@@ -267,8 +274,9 @@ bool HVRLuaController::canSendExchange(const std::string& exchangeId, const std:
         } else {
             continue;
         }
-        if (!allowed && showMessage) {
-            HVRYesNoDlg::showYesDialog(HVRRecordHelpers::text("101009", {receiverName}), false, nullptr, false);
+        HVRNotices* notices = HVRNotices::current();
+        if (!allowed && showMessage && notices) {
+            notices->showYesDialog(HVRRecordHelpers::text("101009", {receiverName}), false, nullptr, false);
         }
         return allowed;
     }
@@ -286,19 +294,22 @@ void HVRLuaController::toSelectUser(const std::string& itemId, bool closeAll, in
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (closeAll) dialogs->removeAllDialog();
     HVRPayController::getInstance()->setItemId(itemId);
-    if (HVRAllianceInviteDlg* picker = HVRAllianceInviteDlg::create(0, 4, itemId, "")) {
-        picker->setFlag(flag);
+    Dictionary* args = Dictionary::create();
+    args->setObject(Integer::create(0), "kind");
+    args->setObject(Integer::create(4), "mode");
+    args->setObject(String::create(itemId), "itemId");
+    args->setObject(String::create(""), "text");
+    args->setObject(Integer::create(flag), "flag");
+    if (HVRBaseDialog* picker = dialogs->createDialog("HVRAllianceInviteDlg", args)) {
         dialogs->addDialogInView(picker, true);
     }
 }
 
 void HVRLuaController::backToExchange(int type) {
     if (type == 1) {
-        if (HVRRechargeActCell* cell = HVRRechargeActCell::create(12)) {
-            HVRDialogController::getInstance()->addDialog(cell, true, false);
-        }
+        openRechargeView();
     } else if (type == 2) {
-        HVRGameUI::getInstance()->showGoldBuyPanel();
+        if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->showGoldBuyPanel();
     }
 }
 

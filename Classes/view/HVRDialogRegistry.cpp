@@ -47,6 +47,13 @@
 #include "view/dialog/activity/HVRLoginRewardDlg.h"
 #include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
 #include "view/dialog/guide/HVRForeGuideDlg.h"
+#include "model/HVRDictReader.h"
+#include "view/dialog/activity/ActivityRwdView.h"
+#include "view/dialog/alliance/HVRAllianceInviteDlg.h"
+#include "view/dialog/exchange/GoldExchangeMoreListView.h"
+#include "view/dialog/exchange/HVRFreeListDlg.h"
+#include "view/dialog/exchange/HVRRechargeActCell.h"
+#include "view/dialog/storeAndBag/HVRStoreDlg.h"
 
 namespace {
 
@@ -320,6 +327,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The forecast guide's card, for an entry the database does not hold here.
     entries.push_back({"HVRForeGuideDlg", HVRForeGuideDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRForeGuideDlg::create("11000000"); }, ""});
+    // The presenters of the seams: they open the views above, they are none.
+    entries.push_back(omitted("HVRHintPresenter", "the data layer's hint cards, notices and banners, not a view"));
     return entries;
 }
 
@@ -343,7 +352,42 @@ using ArgumentMaker = std::function<engine::Node*(engine::Dictionary* args)>;
 // The classes the controller layer opens by name with arguments, each read from the dictionary as
 // the class's create takes them.
 const std::map<std::string, ArgumentMaker>& argumentMakers() {
+    using R = HVRDictReader;
     static const std::map<std::string, ArgumentMaker> makers = {
+        // The reward view of a listed event: "id".
+        {"ActivityRwdView", [](engine::Dictionary* args) -> engine::Node* {
+             return ActivityRwdView::createByActId(R::getString(args, "id"));
+         }},
+        // The contents list of a gold-store offer: "offerId", "variant".
+        {"GoldExchangeMoreListView", [](engine::Dictionary* args) -> engine::Node* {
+             return GoldExchangeMoreListView::create(R::getInt(args, "offerId"), R::getInt(args, "variant"));
+         }},
+        // The receiver picker: "kind", "mode", "itemId", "text", and its "flag".
+        {"HVRAllianceInviteDlg", [](engine::Dictionary* args) -> engine::Node* {
+             HVRAllianceInviteDlg* picker = HVRAllianceInviteDlg::create(R::getInt(args, "kind"), R::getInt(args, "mode"),
+                                                                         R::getString(args, "itemId"),
+                                                                         R::getString(args, "text"));
+             if (picker) picker->setFlag(R::getInt(args, "flag"));
+             return picker;
+         }},
+        // The gift list of an offer: "offerId".
+        {"HVRFreeListDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRFreeListDlg::create(R::getInt(args, "offerId"));
+         }},
+        // The recharge activity view: "kind".
+        {"HVRRechargeActCell", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRRechargeActCell::create(R::getInt(args, "kind"));
+         }},
+        // The store window: "storeType" (0 the store, 1 the item bag), "resourceFilter" (-1 when missing).
+        {"HVRStoreDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRStoreDlg::create(R::getInt(args, "storeType"),
+                                        R::has(args, "resourceFilter") ? R::getInt(args, "resourceFilter") : -1);
+         }},
+        // The tip dialog: "text", "alignment" (engine::TextHAlignment).
+        {"HVRTipsDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRTipsDlg::create(R::getString(args, "text"),
+                                       static_cast<engine::TextHAlignment>(R::getInt(args, "alignment")));
+         }},
         // "category", "scienceId" and, when above 0, the science it is pointed at ("attention").
         {"HVRScienceView",
          [](engine::Dictionary* args) -> engine::Node* {

@@ -16,6 +16,11 @@
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/exchange/GoldExchangeMoreListView.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
+#include "view/dialog/alliance/HVRAllianceInviteDlg.h"
+#include "view/dialog/exchange/HVRRechargeActCell.h"
+#include "view/dialog/tip/HVRTipsDlg.h"
+#include "view/HVRGameUI.h"
+#include "controller/HVRPayController.h"
 
 using namespace engine;
 
@@ -161,6 +166,53 @@ TEST_F(LuaHelperOpsTest, TheFlagOfThePlayersCountryWavesInATurnedNode) {
     auto* flag = dynamic_cast<HVRFlagWaveSprite*>(node->getChildren()[0]);
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->getDisplayName(), "US.png");
+}
+
+TEST_F(LuaHelperOpsTest, TheTipThePickerTheRechargeViewAndTheMainScreenFromLua) {
+    // The tip dialog with the script's text and alignment, as a pop-up.
+    ASSERT_EQ(runLua("HVRLuaController:getInstance():showTipsView('A rule of the game', 2)"), "");
+    auto* tips = dynamic_cast<HVRTipsDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->getMessageLabel()->getString(), "A rule of the game");
+    EXPECT_EQ(static_cast<Label*>(tips->getMessageLabel()->getFontControl())->getHorizontalAlignment(),
+              TextHAlignment::RIGHT);
+    EXPECT_FALSE(tips->getInFlag());
+
+    // The receiver picker of a gift, in view, after closing everything when asked.
+    ASSERT_EQ(runLua("HVRLuaController:getInstance():toSelectUser('9001', true, 3)"), "");
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 1) << "the tip was closed";
+    auto* picker = dynamic_cast<HVRAllianceInviteDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getMode(), 4);
+    EXPECT_EQ(picker->getItemId(), "9001");
+    EXPECT_EQ(picker->getFlag(), 3);
+    EXPECT_TRUE(picker->getInFlag());
+    EXPECT_EQ(HVRPayController::getInstance()->getItemId(), "9001");
+
+    // The way back: the recharge activity view as a pop-up for 1; nothing else for 0.
+    dialogs()->removeAllDialog();
+    ASSERT_EQ(runLua("HVRLuaController:getInstance():backToExchange(0)"), "");
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+    ASSERT_EQ(runLua("HVRLuaController:getInstance():backToExchange(1)"), "");
+    auto* recharge = dynamic_cast<HVRRechargeActCell*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(recharge, nullptr);
+    EXPECT_EQ(recharge->getKind(), 12);
+    EXPECT_FALSE(recharge->getInFlag());
+    dialogs()->removeAllDialog();
+
+    // Without a main screen the title and the gold store are no one's: nothing happens.
+    HVRGameUI::purgeData();
+    ASSERT_EQ(HVRMainScreenSeam::current(), nullptr);
+    ASSERT_EQ(runLua("HVRLuaController:getInstance():setTitleName('Store')"), "");
+    ASSERT_EQ(runLua("HVRLuaController:getInstance():backToExchange(2)"), "");
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+    // With one, its pop-up title and its gold store.
+    HVRGameUI* screen = HVRGameUI::getInstance();
+    ASSERT_EQ(runLua("HVRLuaController:getInstance():setTitleName('Store')"), "");
+    EXPECT_EQ(screen->getPopupTitleName(), "Store");
+    ASSERT_EQ(runLua("HVRLuaController:getInstance():backToExchange(2)"), "");
+    ASSERT_NE(dialogs()->getCurrentDialog(), nullptr);
+    EXPECT_EQ(dialogs()->getCurrentDialog()->getDescription(), "GoldExchangeView");
 }
 
 TEST_F(LuaHelperOpsTest, TheStoreTheContentsListAndTheRewardViewOpenFromLua) {

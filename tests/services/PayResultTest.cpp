@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Ext/HVRAppLibHelper.h"
-#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRLuaController.h"
 #include "controller/HVRMailController.h"
+#include "controller/HVRPayResult.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRRewardController.h"
 #include "controller/RepayController.h"
@@ -68,7 +68,7 @@ TEST_F(PayResultTest, AnAnswerWithoutAKnownStatusCreditsNothing) {
         HVRDialogController::getInstance()->removeAllDialog();
         HVRPayController::purgeData();
         HVRGameUI::getInstance()->updateGold(0);
-        EXPECT_EQ(HVRCommonUtils::payParseData(makeReply(c.answer)), c.result);
+        EXPECT_EQ(HVRPayResult::apply(makeReply(c.answer)), c.result);
         EXPECT_EQ(HVRPayController::getInstance()->getPurchaseIdList().size(), c.recorded);
         EXPECT_EQ(HVRGameUI::getInstance()->getShownGold(), 0) << "no gold credited";
         EXPECT_EQ(shownMessage(), c.message);
@@ -80,7 +80,7 @@ TEST_F(PayResultTest, AnAnswerWithoutAKnownStatusCreditsNothing) {
 TEST_F(PayResultTest, AFirstPurchaseClosesTheDialogsAndReportsThePriceInRoundedCents) {
     openSomething();
     PostLog posts({notice::kPayReturn, notice::kGoldExchangeChange});
-    ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply({{"status", "0"},
+    ASSERT_TRUE(HVRPayResult::apply(makeReply({{"status", "0"},
                                                         {"orderId", "o-9"},
                                                         {"gold", "1300"},
                                                         {"payTotal", "20"},
@@ -89,6 +89,7 @@ TEST_F(PayResultTest, AFirstPurchaseClosesTheDialogsAndReportsThePriceInRoundedC
                                                         {"first_pay", "1"},
                                                         {"repay_add", "40"},
                                                         {"balance", "12"}})));
+    EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 1300);
     EXPECT_EQ(HVRGameUI::getInstance()->getShownGold(), 1300);
     EXPECT_EQ(HVRGlobalData::shared()->playerInfo.payTotal, 20);
     EXPECT_TRUE(offer("9001")->bought);
@@ -114,7 +115,7 @@ TEST_F(PayResultTest, PricesRoundToTheNearestCent) {
         SCOPED_TRACE(c.dollar);
         HVRAppLibHelper::clearTrackedCalls();
         offer("9001")->dollar = c.dollar;
-        HVRCommonUtils::payParseData(makeReply({{"status", "0"}, {"itemId", "9001"}, {"google_code", "1"}}));
+        HVRPayResult::apply(makeReply({{"status", "0"}, {"itemId", "9001"}, {"google_code", "1"}}));
         EXPECT_TRUE(tracked("ZBGameCenterBuyVirtualCurrencyLog:Gold,300,1," + std::to_string(c.cents)));
     }
 }
@@ -122,25 +123,25 @@ TEST_F(PayResultTest, PricesRoundToTheNearestCent) {
 TEST_F(PayResultTest, TheStoresOwnCodeShowsNoClosingMessage) {
     HVRGlobalData::shared()->playerInfo.payTotal = 50;
     openSomething();
-    ASSERT_TRUE(HVRCommonUtils::payParseData(
+    ASSERT_TRUE(HVRPayResult::apply(
         makeReply({{"status", "0"}, {"itemId", "9001"}, {"payTotal", "60"}, {"google_code", "abc"}})));
     EXPECT_EQ(shownMessage(), "Open before") << "not a first purchase: nothing closed, nothing shown";
 }
 
 TEST_F(PayResultTest, AMonthCardOfferWithoutItsCardIsMarkedBoughtAndBuysNoCard) {
-    ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply({{"status", "0"}, {"itemId", "9005"}, {"google_code", "1"}})));
+    ASSERT_TRUE(HVRPayResult::apply(makeReply({{"status", "0"}, {"itemId", "9005"}, {"google_code", "1"}})));
     EXPECT_TRUE(offer("9005")->bought);
     EXPECT_TRUE(HVRGlobalData::shared()->monthCards.empty());
     // With its card, the card is bought.
     HVRGlobalData::shared()->monthCards["9005"] = HVRMonthCardInfo::create(makeReply({{"itemId", "9005"}}));
-    ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply({{"status", "0"}, {"itemId", "9005"}, {"google_code", "1"}})));
+    ASSERT_TRUE(HVRPayResult::apply(makeReply({{"status", "0"}, {"itemId", "9005"}, {"google_code", "1"}})));
     EXPECT_TRUE(HVRGlobalData::shared()->monthCards["9005"]->getBuy());
 }
 
 TEST_F(PayResultTest, AGiftOpensTheReceiverPickerAndRecordsTheGift) {
     // Without "exchangeto": the picker and the message still come.
     ASSERT_TRUE(
-        HVRCommonUtils::payParseData(makeReply({{"status", "0"}, {"itemId", "9001"}, {"exchangegift", "1"}})));
+        HVRPayResult::apply(makeReply({{"status", "0"}, {"itemId", "9001"}, {"exchangegift", "1"}})));
     EXPECT_FALSE(offer("9001")->bought) << "a gift does not mark the offer bought";
     EXPECT_EQ(HVRPayController::getInstance()->getItemId(), "9001");
     EXPECT_EQ(shownMessage(), "Your gift is on its way.");
@@ -150,7 +151,7 @@ TEST_F(PayResultTest, AGiftOpensTheReceiverPickerAndRecordsTheGift) {
     EXPECT_TRUE(HVRMailController::getInstance()->getSentMails().empty());
 
     // With the receiver: a mail and the gift's time.
-    ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply(
+    ASSERT_TRUE(HVRPayResult::apply(makeReply(
         {{"status", "0"},
          {"itemId", "9001"},
          {"exchangegift", "true"},
@@ -167,7 +168,7 @@ TEST_F(PayResultTest, AGiftOpensTheReceiverPickerAndRecordsTheGift) {
 TEST_F(PayResultTest, RewardsOpenTheGiftListAndTheServersNewOfferReplacesTheOld) {
     openSomething();
     HVRGlobalData::shared()->playerInfo.payTotal = 5;
-    ASSERT_TRUE(HVRCommonUtils::payParseData(
+    ASSERT_TRUE(HVRPayResult::apply(
         makeReply({{"status", "0"},
                    {"itemId", "9001"},
                    {"payTotal", "9"},

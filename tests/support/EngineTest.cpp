@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Ext/HVRHints.h"
 #include "Ext/HVRSingleton.h"
+#include "controller/HVRLuaController.h"
+#include "view/HVRHintPresenter.h"
+#include "view/lua/lua_hvr_auto.h"
 
 using namespace engine;
 
@@ -20,6 +24,9 @@ void resetSingletons() {
 
 void EngineTest::SetUp() {
     resetSingletons();
+    // What the start-up hands over (AppDelegate): the views' hint presenter and the game's bindings.
+    HVRHints::attach(HVRHintPresenter::shared());
+    HVRLuaController::setBindings(register_all_hvr);
     Director* director = Director::getInstance();
     director->end();
     GLView* glView = GLView::create("test");

@@ -6,12 +6,14 @@
 #include "Ext/GUI/HVRCommonUtilsFly.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRHints.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRGlobalData.h"
 #include "support/DialogFixture.h"
 #include "support/HintCards.h"
 #include "support/LocalTables.h"
+#include "view/HVRHintPresenter.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/guiExt/FlyHint.h"
 #include "view/guiExt/FlyHintNew.h"
@@ -189,6 +191,29 @@ TEST_F(HintCardsTest, ErrorTextsOpenANoticeUnlessAGuideOverlayExists) {
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->getBtnCancel()->isVisible());
     EXPECT_EQ(notice->getMessageLabel()->getString(), "E100001");
+}
+
+TEST_F(HintCardsTest, WithoutTheViewsPresenterNoHintShowsAndANewDialogControllerAttachesIt) {
+    dialogs();
+    HVRHints::detach(HVRHintPresenter::shared());
+    ASSERT_EQ(HVRHints::current(), nullptr);
+    HVRCommonUtils::flyHint("", "T", "Nobody shows it");
+    HVRCommonUtils::flyHintWithDefault("", "T", "Nobody shows it");
+    HVRCommonUtils::flyHintNew("", "T", "Nobody shows it");
+    HVRCommonUtils::flyText("E100001");
+    EXPECT_EQ(shownFlyHint(), nullptr);
+    EXPECT_TRUE(shownHintCards<FlyHintNew>().empty());
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+    EXPECT_EQ(HVRYesNoDlg::deferredDialogCount(), 0u);
+
+    // The dialog controller attaches the presenter when it is made and lets it go with it.
+    HVRDialogController::purge();
+    HVRDialogController::getInstance();
+    EXPECT_EQ(HVRHints::current(), HVRHintPresenter::shared());
+    HVRCommonUtils::flyHint("", "T", "Shown again");
+    EXPECT_EQ(shownHintText(), "Shown again");
+    HVRDialogController::purge();
+    EXPECT_EQ(HVRHints::current(), nullptr);
 }
 
 TEST_F(HintCardsTest, TrainingCardFrameFollowsTheItemTypeAndLivesALittleOverASecond) {

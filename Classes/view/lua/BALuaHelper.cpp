@@ -4,8 +4,8 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNumberText.h"
 #include "Ext/HVRTextHelpers.h"
-#include "Ext/HVRUtf8Utils.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRLuaController.h"
 #include "controller/HVRParticleController.h"
 
 using namespace engine;
@@ -51,20 +51,17 @@ Node* BALuaHelper::LUA_createParticle(const std::string& name) { return HVRParti
 
 void BALuaHelper::LUA_addSkeletonAnimation(Node* node, const std::string& json, const std::string& atlas,
                                            const std::string& animation, float scale) {
-    if (!node) return;
-    SkeletonAnimation* skeleton = SkeletonAnimation::createWithFile(json, atlas, scale);
-    if (!skeleton) return;
-    skeleton->setAnimation(0, animation, true);
-    node->addChild(skeleton);
+    HVRLuaController::getInstance()->addSkeletonAnimation(node, json, atlas, animation, scale);
 }
 
 void BALuaHelper::LUA_removeAllPopup() { HVRDialogController::getInstance()->removeAllDialog(); }
 
-int BALuaHelper::LUA_getStringLength(const std::string& text) { return static_cast<int>(HVRUtf8Utils::strlen(text)); }
+int BALuaHelper::LUA_getStringLength(const std::string& text) {
+    return HVRLuaController::getInstance()->getStringLength(text);
+}
 
 std::string BALuaHelper::LUA_getUTF8SubString(const std::string& text, int first, int last) {
-    if (last < first) return "";
-    return HVRUtf8Utils::utf8sub(text, first, last - first + 1);
+    return HVRLuaController::getInstance()->getUTF8SubString(text, first, last);
 }
 
 bool BALuaHelper::LUA_checkSkeletonFile(const std::string& name) {

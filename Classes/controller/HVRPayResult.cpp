@@ -1,13 +1,15 @@
+#include "controller/HVRPayResult.h"
+
 #include <cmath>
 
 #include "Ext/HVRAppLibHelper.h"
-#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREquipmentController.h"
 #include "controller/HVRLuaController.h"
 #include "controller/HVRMailController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRRewardController.h"
 #include "controller/HVRToolController.h"
@@ -17,19 +19,15 @@
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMonthCardInfo.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/HVRYesNoDlg.h"
-#include "view/dialog/exchange/HVRFreeListDlg.h"
-
-// The server's answer to a purchase: credits it, marks and replaces the offer, grants rewards,
-// reports it and tells the player.
 
 using namespace engine;
 using R = HVRDictReader;
 
 namespace {
 
-void showMessage(const std::string& text) { HVRYesNoDlg::showYesDialog(text, false, nullptr, false); }
+void showMessage(const std::string& text) {
+    if (HVRNotices* notices = HVRNotices::current()) notices->showYesDialog(text, false, nullptr, false);
+}
 
 // A dollar price in cents, rounded to the nearest cent ("19.99" is 1999).
 int priceInCents(const std::string& dollar) {
@@ -40,7 +38,7 @@ int priceInCents(const std::string& dollar) {
 
 }  // namespace
 
-bool HVRCommonUtils::payParseData(Dictionary* result) {
+bool HVRPayResult::apply(Dictionary* result) {
     // Without a status the answer says nothing about the purchase: it is not a success.
     if (!result || !R::hasValue(result, "status")) return false;
     const int status = R::getInt(result, "status");
@@ -61,7 +59,8 @@ bool HVRCommonUtils::payParseData(Dictionary* result) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     pay->addToPurchaseIdList(orderId);
     const int totalBefore = data->playerInfo.payTotal;
-    HVRGameUI::getInstance()->updateGold(R::getInt(result, "gold"));
+    // TODO(lead): setGold, so that the shown gold follows (PayResultTest reads the main screen's gold)
+    data->playerInfo.gold = R::getInt(result, "gold");
     data->playerInfo.payTotal = R::getInt(result, "payTotal");
     const bool firstPurchase = totalBefore <= 0 && data->playerInfo.payTotal > 0;
     const std::string itemId = R::getString(result, "itemId");
@@ -90,9 +89,9 @@ bool HVRCommonUtils::payParseData(Dictionary* result) {
         if (R::has(result, "reward")) {
             if (Array* rewards = R::getArray(result, "reward")) {
                 dialogs->removeAllDialog();
-                if (HVRFreeListDlg* list = HVRFreeListDlg::create(R::toInt(String::create(itemId)))) {
-                    dialogs->addDialog(list, false, true);
-                }
+                Dictionary* args = Dictionary::create();
+                args->setObject(Integer::create(R::toInt(String::create(itemId))), "offerId");
+                dialogs->openDialog("HVRFreeListDlg", args, false, true);
                 HVRRewardController::getInstance()->retReward(rewards, true);
             } else if (firstPurchase) {
                 dialogs->removeAllDialog();
