@@ -354,8 +354,7 @@ void HVRArmyController::startFinishHospital(const std::string& queueUuid) {
 // --- hospital state ---
 
 void HVRArmyController::setTreatFinishTime(int serverSeconds) {
-    m_treatFinishTime =
-        serverSeconds == 0 ? 0 : H::clampInt(HVRGlobalData::shared()->changeTime(serverSeconds));
+    HVRHospital::shared()->setFinishFromServer(serverSeconds);
 }
 
 void HVRArmyController::setTreatEndTime(double t) {

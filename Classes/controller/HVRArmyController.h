@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRHospital.h"
 
 class HVRArmyInfo;
 class HVRTreatInfo;
@@ -16,7 +17,8 @@ class HVRTreatInfo;
 // `forts`, `missiles`, `treats`); this controller computes from them (training and healing time
 // and cost, how many wounded the resources heal, totals, upkeep, load, capacities, the squares of
 // the training field), sends the completion commands and applies the server's count updates.
-// Effect values are per cent (HVRCommonUtils::getEffectValueByNum). Main thread only.
+// Effect values are per cent (HVRCommonUtils::getEffectValueByNum). The healing finish time is the
+// data layer's HVRHospital, ended with the controller. Main thread only.
 class HVRArmyController : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts with no healing.
@@ -121,7 +123,8 @@ public:
     void refreshLeaderState(const engine::Dictionary* dict);
 
 private:
-    HVRArmyController() = default;
+    HVRArmyController() : m_treatFinishTime(HVRHospital::shared()->finishTime) {}
+    ~HVRArmyController() override { HVRHospital::purgeData(); }
 
-    int m_treatFinishTime = 0;  ///< healing finish time, world seconds; 0 none
+    int& m_treatFinishTime;  ///< healing finish time, world seconds; 0 none
 };

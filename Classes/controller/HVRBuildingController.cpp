@@ -22,6 +22,7 @@
 #include "controller/HVRLocalController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRToolController.h"
+#include "model/HVRCityTable.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -179,10 +180,7 @@ HVRFunBuildInfo HVRBuildingController::recordOfType(int type) {
 }
 
 bool HVRBuildingController::getBuildKey(const Dictionary* itemObj, int& key) {
-    const int64_t wide = static_cast<int64_t>(R::getInt(itemObj, "itemId")) * 1000 + R::getInt(itemObj, "pos");
-    if (wide < INT32_MIN || wide > INT32_MAX) return false;
-    key = static_cast<int>(wide);
-    return true;
+    return HVRCityTable::buildKeyOf(itemObj, key);
 }
 
 int HVRBuildingController::stateOfJob(const HVRFunBuildInfo& record, double finishTime) {
@@ -327,31 +325,14 @@ int HVRBuildingController::getBuildNumByType(int type, bool own) const {
     return count;
 }
 
-int HVRBuildingController::getMainCityLv(bool own) const {
-    auto it = table(own).find(kMainBuildingKey);
-    return it == table(own).end() ? 1 : it->second.level;
-}
+int HVRBuildingController::getMainCityLv(bool own) const { return HVRCityTable::mainCityLevel(table(own)); }
 
 int HVRBuildingController::getMaxLvBuildByType(int type, int levelLimit) const {
-    int bestKey = 0;
-    int bestLevel = -1;
-    for (const auto& entry : cityTable()) {
-        const HVRFunBuildInfo& info = entry.second;
-        if (entry.first / 1000 != type || info.level >= levelLimit || info.level <= bestLevel) continue;
-        bestLevel = info.level;
-        bestKey = entry.first;
-    }
-    return bestKey;
+    return HVRCityTable::maxLevelKeyOfType(type, levelLimit);
 }
 
 bool HVRBuildingController::isExistBuildByTypeLv(int type, int level) const {
-    for (const auto& entry : cityTable()) {
-        const HVRFunBuildInfo& info = entry.second;
-        if (entry.first / 1000 == type && info.level >= level &&
-            (info.state == FUN_BUILD_IDLE || info.state == FUN_BUILD_UPGRADING))
-            return true;
-    }
-    return false;
+    return HVRCityTable::existsOfTypeAndLevel(type, level);
 }
 
 int HVRBuildingController::getBuildPara1ByType(int type) const {
@@ -1073,22 +1054,9 @@ bool HVRBuildingController::completeDestroy(int key) {
     return false;
 }
 
-void HVRBuildingController::pushBuildQueue(const Dictionary* dict) {
-    int key = 0;
-    if (!dict || !getBuildKey(dict, key)) return;
-    HVRFunBuildInfo& next = nextLevelTable()[key];
-    next.SetInfoFromServer(dict);
-    next.key = key;
-}
+void HVRBuildingController::pushBuildQueue(const Dictionary* dict) { HVRCityTable::putUnderWay(dict, false); }
 
-void HVRBuildingController::initSetUpBuildingInfo(const Dictionary* dict) {
-    int key = 0;
-    if (!dict || !getBuildKey(dict, key)) return;
-    HVRFunBuildInfo& next = nextLevelTable()[key];
-    next.SetInfoFromServer(dict);
-    next.key = key;
-    next.updateTime = 0;
-}
+void HVRBuildingController::initSetUpBuildingInfo(const Dictionary* dict) { HVRCityTable::putUnderWay(dict, true); }
 
 // --- the tutorial's fake builds ---
 

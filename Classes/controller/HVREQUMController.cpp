@@ -2,25 +2,16 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "model/HVRDictReader.h"
+#include "model/HVREQUMinfo.h"
 #include "model/HVRRecordHelpers.h"
-
-namespace {
-
-const engine::Color3B kQualityColors[] = {
-    {197, 197, 197}, {0, 234, 20}, {44, 196, 255}, {160, 0, 235}, {235, 103, 0}, {235, 23, 0},
-};
-}  // namespace
 
 void HVREQUMController::retInitData(engine::Dictionary* loginData) {
     m_loginData = HVRDictReader::sectionsOf(loginData, {"heroEquips"});
 }
 
-engine::Color3B HVREQUMController::getColorByType(int quality) const {
-    if (quality < 0 || quality > 5) return engine::Color3B(255, 255, 255);
-    return kQualityColors[quality];
-}
+engine::Color3B HVREQUMController::getColorByType(int quality) const { return HVREQUMinfo::colorOfQuality(quality); }
 
-std::string HVREQUMController::getQualityByColor(int quality) const { return HVRCommonUtils::getColorName(quality); }
+std::string HVREQUMController::getQualityByColor(int quality) const { return HVREQUMinfo::qualityName(quality); }
 
 std::string HVREQUMController::getToolBgByColor(int quality) const {
     // The item backgrounds, but a quality of 6 is not one of the forge's.
@@ -37,6 +28,4 @@ const HVREQUMController::Material* HVREQUMController::findMaterial(const std::st
     return it == m_materials.end() ? nullptr : &it->second;
 }
 
-std::string HVREQUMController::getNameByEffectId(int effectId) const {
-    return HVRCommonUtils::getPropById(std::to_string(effectId), "description");
-}
+std::string HVREQUMController::getNameByEffectId(int effectId) const { return HVREQUMinfo::effectName(effectId); }

@@ -7,15 +7,14 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVREquipEntries.h"
 
-// The lord's equipment workshop: the equipment entries shown by chat equipment posts.
+// The lord's equipment workshop: the equipment entries shown by chat equipment posts (the data
+// layer's HVREquipEntries, which the chat rows read, ended with the controller).
 class HVREquipmentController {
 public:
     // What an equipment show names.
-    struct EquipEntry {
-        std::string name;    ///< shown name
-        std::string number;  ///< shown number
-    };
+    using EquipEntry = HVREquipEntries::Entry;
 
     // Destroys the controller; the next getInstance() starts empty.
     HVR_SINGLETON(HVREquipmentController, getInstance, purgeData)
@@ -42,9 +41,10 @@ public:
     engine::Dictionary* getLastCancel() const { return m_lastCancel.get(); }
 
 private:
-    HVREquipmentController() = default;
+    HVREquipmentController() : m_entries(HVREquipEntries::shared()->entries) {}
+    ~HVREquipmentController() { HVREquipEntries::purgeData(); }
 
-    std::map<int, EquipEntry> m_entries;
+    std::map<int, EquipEntry>& m_entries;
     HVRSafeObject<engine::Dictionary> m_config;
     std::vector<HVRSafeObject<engine::Array>> m_added;
     std::string m_lastCollected;

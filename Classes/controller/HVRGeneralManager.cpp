@@ -2,22 +2,12 @@
 
 #include <tuple>
 
-#include "Ext/HVRGameDataNotifications.h"
-#include "Ext/HVRNotificationCenter.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralInfo.h"
-#include "model/HVRGeneralSkillInfo.h"
 #include "model/HVRGlobalData.h"
-#include "model/HVRRecordHelpers.h"
-#include "model/HVRSkillCDInfo.h"
 
 void HVRGeneralManager::addGeneralAbility(HVRGeneralInfo& general, const std::string& treeId) {
-    std::vector<std::string> skills =
-        HVRRecordHelpers::split(HVRDictReader::getString(HVRRecordHelpers::dbItem(treeId), "skill"), "|");
-    if (skills.empty()) return;
-    auto& tree = general.skillTrees[treeId];
-    for (const std::string& skillId : skills) tree[skillId] = HVRGeneralSkillInfo::create(skillId, 0, general.uuid, treeId);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGeneralAbilityChoose);
+    general.addAbilityTree(treeId);
 }
 
 void HVRGeneralManager::addGeneral(const engine::Dictionary* dict) {

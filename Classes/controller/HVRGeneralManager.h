@@ -8,27 +8,30 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "model/HVRSkillCDInfo.h"
+#include "model/HVRSkillCoolDowns.h"
 
 class HVRGeneralInfo;
 
 // The generals' skills. For now it builds the skill trees of a general from the game database and
-// keeps the skill cool-downs; the general screens come with their feature.
+// keeps the skill cool-downs (the data layer's HVRSkillCoolDowns, ended with the manager); the
+// general screens come with their feature.
 class HVRGeneralManager : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts empty.
     HVR_SINGLETON(HVRGeneralManager, getInstance, purgeData)
-    ~HVRGeneralManager() override { HVREffectShares::detach(HVREffectShares::kGeneralSkills, &skillEffectValues); }
+    ~HVRGeneralManager() override {
+        HVREffectShares::detach(HVREffectShares::kGeneralSkills, &skillEffectValues);
+        HVRSkillCoolDowns::purgeData();
+    }
 
-    // Fills the general's tree `treeId` from the tree's database item: one skill of 0 points per
-    // entry of its "skill" list ("|"-separated), replacing skills held under the same ids; posts
-    // "generalAbilityChoose". A tree without skills changes nothing and posts nothing.
+    // Fills the general's tree `treeId` from the tree's database item (HVRGeneralInfo::addAbilityTree).
     void addGeneralAbility(HVRGeneralInfo& general, const std::string& treeId);
     // A general the player gained: built from its server dictionary into the game data's generals
     // under its "uuid" (replacing one held there) and counted under its "generalId".
     void addGeneral(const engine::Dictionary* dict);
 
     // The skill cool-downs by skill id (HVRGeneralInfo::parseCDTime rebuilds it).
-    std::map<std::string, HVRSafeObject<HVRSkillCDInfo>> skillCDs;
+    std::map<std::string, HVRSafeObject<HVRSkillCDInfo>>& skillCDs;
 
     // Drops every general of the game data.
     void clearGenerals();
@@ -49,6 +52,8 @@ public:
     int getTotalUsedSkillPoint(const HVRGeneralInfo& general) const;
 
 private:
-    HVRGeneralManager() { HVREffectShares::attach(HVREffectShares::kGeneralSkills, &skillEffectValues); }
+    HVRGeneralManager() : skillCDs(HVRSkillCoolDowns::shared()->table) {
+        HVREffectShares::attach(HVREffectShares::kGeneralSkills, &skillEffectValues);
+    }
     int m_skillEffectResets = 0;  ///< calls of resetGeneralSkillEffectValue
 };

@@ -1,13 +1,11 @@
 #include "controller/HVRRewardController.h"
 
-#include "Ext/HVRCommonUtils.h"
+#include "model/HVRRewardItem.h"
 
 namespace {
 }
 
-std::string HVRRewardController::getNameByType(int type, int) const {
-    return type >= 0 && type <= 4 ? HVRCommonUtils::getResourceNameByType(type) : std::string();
-}
+std::string HVRRewardController::getNameByType(int type, int) const { return HVRRewardItem::resourceName(type); }
 
 std::string HVRRewardController::retReward(engine::Array* rewards, bool show) {
     m_granted.push_back({HVRSafeObject<engine::Array>(rewards), show});

@@ -50,33 +50,25 @@ float firstValue(const std::string& para) {
     return values.empty() ? 0.f : H::parseFloat(values[0]);
 }
 
-void resetDonation(HVRAllianceScienceInfo& science) {
-    science.highRes = science.midRes = science.lowRes = -1;
-    science.highNum = science.highContribute = science.highProgress = 0;
-    science.midNum = science.midContribute = science.midProgress = 0;
-    science.lowNum = science.lowContribute = science.lowProgress = 0;
-}
-
 }  // namespace
 
-HVRScienceController::HVRScienceController() {
+HVRScienceController::HVRScienceController()
+    : allianceSciences(HVRAllianceSciences::shared()->sciences),
+      floors(HVRAllianceSciences::shared()->floors),
+      effectMap(HVRAllianceSciences::shared()->effects),
+      m_alliance(*HVRAllianceSciences::shared()) {
     HVREffectShares::attach(HVREffectShares::kAllianceScience, &effectMap);
     HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
     if (!database) return;
     for (const Dictionary::Entry& entry : *database->getGroupByKey("scienceType"))
         scienceTypes.push_back(H::parseInt(entry.first));
     std::sort(scienceTypes.begin(), scienceTypes.end());
-    for (const Dictionary::Entry& entry : *database->getGroupByKey("alliancescience")) {
-        auto* item = dynamic_cast<Dictionary*>(entry.second);
-        if (!item || R::getInt(item, "hide") != 0) continue;
-        HVRAllianceScienceInfo* science = HVRAllianceScienceInfo::create(item);
-        if (!science) continue;
-        allianceSciences[science->id] = science;
-        floors[science->floor].push_back(science->id);
-    }
 }
 
-HVRScienceController::~HVRScienceController() { HVREffectShares::detach(HVREffectShares::kAllianceScience, &effectMap); }
+HVRScienceController::~HVRScienceController() {
+    HVREffectShares::detach(HVREffectShares::kAllianceScience, &effectMap);
+    HVRAllianceSciences::purgeData();
+}
 
 // --- personal research ---
 
@@ -190,32 +182,6 @@ void HVRScienceController::updateSciencePower(double power) {
 
 // --- alliance sciences ---
 
-HVRAllianceScienceInfo* HVRScienceController::getAllianceScience(int scienceId) const {
-    auto it = allianceSciences.find(scienceId);
-    return it == allianceSciences.end() ? nullptr : it->second.get();
-}
-
-void HVRScienceController::initAllianceScienceData(Array* sciences) {
-    if (!sciences) return;
-    for (Ref* item : *sciences) {
-        auto* state = dynamic_cast<Dictionary*>(item);
-        if (!state) continue;
-        if (HVRAllianceScienceInfo* science = getAllianceScience(scienceIdOf(state)))
-            science->SetInfoFromServer(state, false);
-    }
-    sumAllianceEffects();
-}
-
-void HVRScienceController::sumAllianceEffects() {
-    effectMap.clear();
-    for (const auto& entry : allianceSciences) {
-        const HVRAllianceScienceInfo& science = *entry.second;
-        const float value = H::parseFloat(science.para2);
-        if (!std::isfinite(value)) continue;
-        for (const std::string& piece : H::split(science.para1, ";")) effectMap[H::parseInt(piece)] += value;
-    }
-}
-
 int HVRScienceController::findResearchingAlSc() const {
     const int now = HVRGlobalData::shared()->getWorldTime();
     for (const auto& entry : allianceSciences)
@@ -256,7 +222,7 @@ bool HVRScienceController::costCDDonate() {
 
 void HVRScienceController::endDonate(Dictionary* reply) {
     HVRGameController::getInstance()->removeWaitInterface();
-    for (auto& entry : allianceSciences) resetDonation(*entry.second);
+    for (auto& entry : allianceSciences) entry.second->resetDonation();
     if (!reply) return;
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRAllianceInfo& alliance = data->playerInfo.allianceInfo;
@@ -302,17 +268,4 @@ void HVRScienceController::pushUpdateAllInfo(Dictionary* push) {
     const int scienceId = scienceIdOf(push);
     if (HVRAllianceScienceInfo* science = getAllianceScience(scienceId)) science->UpdatePushInfo(push);
     post(notice::kAlSciencePush, Integer::create(scienceId));
-}
-
-void HVRScienceController::onQuitAlliance() {
-    effectMap.clear();
-    for (auto& entry : allianceSciences) {
-        HVRAllianceScienceInfo& science = *entry.second;
-        resetDonation(science);
-        science.level = science.currentPro = science.needPro = science.star = 0;
-        science.startTime = science.finishTime = 0;
-        science.para1.clear();
-        science.para2.clear();
-        science.nextPara2.clear();
-    }
 }

@@ -7,19 +7,20 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
-
-class HVRAllianceScienceInfo;
+#include "model/HVRAllianceSciences.h"
 
 // Research: the player's own science tree (start, instant research for gold, finish, speed-up
 // with items) and the alliance's sciences (research by its leaders, donations, their cool-down,
 // option refreshes and pushes). A new personal science level is applied to the game data's effect
 // table at once, so every formula sees it; the alliance's sciences add their values to
 // `effectMap`, which HVRCommonUtils::getEffectValueByNum counts while the player is in an
-// alliance. Main thread only.
+// alliance. The alliance's sciences and their effects are the data layer's HVRAllianceSciences,
+// which the alliance records fill too; the controller ends them with itself. Main thread only.
 class HVRScienceController : public engine::Ref {
 public:
-    // The first use reads the database groups "scienceType" and "alliancescience"; purgeData()
-    // (re-login) deletes the controller with its alliance tables.
+    // The first use reads the database groups "scienceType" and "alliancescience" (the latter
+    // when the alliance sciences are not made yet); purgeData() (re-login) deletes the
+    // controller with its alliance tables.
     HVR_SINGLETON(HVRScienceController, getInstance, purgeData)
     ~HVRScienceController() override;
 
@@ -50,7 +51,7 @@ public:
     // The alliance's science states: each dictionary naming a known "scienceId" is applied; then
     // the alliance effects are summed again from every science, so a second reply replaces the
     // sums. A null array changes nothing.
-    void initAllianceScienceData(engine::Array* sciences);
+    void initAllianceScienceData(engine::Array* sciences) { m_alliance.applyStates(sciences); }
     // The first science (id order) whose research ends after now; 0 when none.
     int findResearchingAlSc() const;
     // The sum of the alliance sciences' levels.
@@ -70,20 +71,20 @@ public:
     void pushUpdateAllInfo(engine::Dictionary* push);
     // After leaving the alliance: no alliance effects, every science back to level 0 without
     // donation options.
-    void onQuitAlliance();
+    void onQuitAlliance() { m_alliance.leaveAlliance(); }
 
     // The alliance science of an id; null when the database lists none.
-    HVRAllianceScienceInfo* getAllianceScience(int scienceId) const;
+    HVRAllianceScienceInfo* getAllianceScience(int scienceId) const { return m_alliance.find(scienceId); }
 
     std::vector<int> scienceTypes;  ///< ids of the database group "scienceType", ascending
-    std::map<int, HVRSafeObject<HVRAllianceScienceInfo>> allianceSciences;  ///< "alliancescience" with "hide" 0
-    std::map<int, std::vector<int>> floors;  ///< alliance science ids by "floor"
-    std::map<int, float> effectMap;          ///< effect number to the alliance sciences' summed value
+    std::map<int, HVRSafeObject<HVRAllianceScienceInfo>>& allianceSciences;  ///< "alliancescience" with "hide" 0
+    std::map<int, std::vector<int>>& floors;  ///< alliance science ids by "floor"
+    std::map<int, float>& effectMap;          ///< effect number to the alliance sciences' summed value
 
 private:
     HVRScienceController();
     // The common road of a new science level.
     void applyNewLevel(engine::Dictionary* reply, bool instant);
-    // The alliance effects summed again from every science's "para1" and "para2".
-    void sumAllianceEffects();
+
+    HVRAllianceSciences& m_alliance;  ///< the data layer's alliance sciences, ended with the controller
 };

@@ -7,12 +7,14 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRNewGoods.h"
 #include "model/HVRToolInfo.h"
 
 
 
-// The player's items: the marks of newly received items (shown as new in the bag) and the item
-// table the city's jobs use and refill; the bag and the item commands come with the bag.
+// The player's items: the marks of newly received items (shown as new in the bag; the data layer's
+// HVRNewGoods, which the item records set, ended with the controller) and the item table the
+// city's jobs use and refill; the bag and the item commands come with the bag.
 class HVRToolController : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts empty.
@@ -69,9 +71,10 @@ public:
     engine::Dictionary* getStoreData() const { return m_storeData.get(); }
 
 private:
-    HVRToolController() = default;
+    HVRToolController() : m_newGoods(HVRNewGoods::shared()->items) {}
+    ~HVRToolController() override { HVRNewGoods::purgeData(); }
 
-    std::set<int> m_newGoods;  ///< item ids marked as newly received
+    std::set<int>& m_newGoods;  ///< item ids marked as newly received
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
     HVRSafeObject<engine::Dictionary> m_storeData;
     HVRSafeObject<engine::Dictionary> m_merchant;

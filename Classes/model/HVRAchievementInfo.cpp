@@ -3,7 +3,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "controller/HVRBuildingController.h"
+#include "model/HVRCityTable.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 
@@ -51,7 +51,7 @@ void HVRAchievementInfo::updateNumData(const engine::Dictionary* d) {
 }
 
 bool HVRAchievementInfo::refreshVisibleFlag() {
-    bool nowVisible = HVRBuildingController::getInstance()->getMainCityLv(true) >= level;
+    bool nowVisible = HVRCityTable::mainCityLevel() >= level;
     bool changed = nowVisible != visible;
     visible = nowVisible;
     return changed;

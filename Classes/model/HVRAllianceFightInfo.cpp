@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "controller/HVRRewardController.h"
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRRewardItem.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ bool HVRAllianceFightInfo::parseInfo(const std::string& text) {
             int amount = intOf(entry, "v", -1);
             if (resourceType == -1 || amount <= 0) continue;
             if (!resText.empty()) resText += ",";
-            resText += HVRRewardController::getInstance()->getNameByType(resourceType, amount) + ":" + std::to_string(amount);
+            resText += HVRRewardItem::resourceName(resourceType) + ":" + std::to_string(amount);
         }
     }
     if (resText.empty()) resText = "0";

@@ -1,7 +1,7 @@
 #include "model/HVRAllianceInfo.h"
 
 #include "Ext/HVRCommonUtils.h"
-#include "controller/HVRScienceController.h"
+#include "model/HVRAllianceSciences.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRPlayerInfo.h"
@@ -99,7 +99,7 @@ void HVRAllianceInfo::updateAllianceInfo(const Dictionary* d) {
     if (R::has(d, "allianceScience")) {
         const std::string& ownAllianceUid = HVRGlobalData::shared()->playerInfo.allianceInfo.uid;
         if (!uid.empty() && uid == ownAllianceUid)
-            HVRScienceController::getInstance()->initAllianceScienceData(R::getArray(d, "allianceScience"));
+            HVRAllianceSciences::shared()->applyStates(R::getArray(d, "allianceScience"));
     }
 
     if (R::has(d, "signcount")) signcount = HVRRecordHelpers::clampInt(R::getInt64(d, "signcount"));
@@ -150,7 +150,7 @@ void HVRAllianceInfo::clearFields() {
 
 void HVRAllianceInfo::reset() {
     clearFields();
-    HVRScienceController::getInstance()->onQuitAlliance();
+    HVRAllianceSciences::shared()->leaveAlliance();
     HVRGlobalData::shared()->playerInfo.isfirstJoin = 0;
     if (signrewards) signrewards->removeAllObjects();
 }

@@ -17,9 +17,11 @@ public:
     HVRAllianceInfo& operator=(const HVRAllianceInfo& other);
     ~HVRAllianceInfo() override;
 
-    // Applies each key present in the server dictionary; a null dictionary changes nothing.
+    // Applies each key present in the server dictionary; a null dictionary changes nothing. The
+    // "allianceScience" list of the player's own alliance goes to the alliance sciences
+    // (HVRAllianceSciences::applyStates).
     void updateAllianceInfo(const engine::Dictionary* dict);
-    // Leaving or being removed from the alliance.
+    // Leaving or being removed from the alliance; the alliance sciences are left too.
     void reset();
 
     // The icon, or "Sun" when none is set.

@@ -1,6 +1,6 @@
 #include "model/HVRAllianceScienceInfo.h"
 
-#include "controller/HVRScienceController.h"
+#include "model/HVRAllianceSciences.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 
@@ -72,10 +72,17 @@ void HVRAllianceScienceInfo::UpdatePushInfo(const engine::Dictionary* d) {
     std::string newPara2 = R::getString(d, "para2");
     if (newPara2 != para2) {
         float difference = H::parseFloat(newPara2) - H::parseFloat(para2);
-        std::map<int, float>& effects = HVRScienceController::getInstance()->effectMap;
+        std::map<int, float>& effects = HVRAllianceSciences::shared()->effects;
         for (const std::string& piece : H::split(para1, ";")) effects[H::parseInt(piece)] += difference;
     }
     para1 = R::getString(d, "para1");
     para2 = newPara2;
     nextPara2 = R::getString(d, "nextPara2");
+}
+
+void HVRAllianceScienceInfo::resetDonation() {
+    highRes = midRes = lowRes = -1;
+    highNum = highContribute = highProgress = 0;
+    midNum = midContribute = midProgress = 0;
+    lowNum = lowContribute = lowProgress = 0;
 }

@@ -17,9 +17,12 @@ public:
     // progress, star, times, parameters) unless donationOnly.
     void SetInfoFromServer(const engine::Dictionary* dict, bool donationOnly);
     // Applies the donation push. When "para2" changes, the difference of the new and the old
-    // para2 is added to the science controller's effect value of every effect number of the old
-    // para1.
+    // para2 is added to the alliance sciences' effect value (HVRAllianceSciences, the science
+    // controller's `effectMap`) of every effect number of the old para1.
     void UpdatePushInfo(const engine::Dictionary* dict);
+    // No donation options: the three resource types -1, their amounts, contributions and
+    // progress 0.
+    void resetDonation();
 
     int id = 0;                ///< "id"
     std::string name;          ///< "name": text key

@@ -2,8 +2,8 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRUrlImageCache.h"
-#include "controller/HVREquipmentController.h"
 #include "model/HVRChatInfo.h"
+#include "model/HVREquipEntries.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRMailDialogInfo.h"
 #include "model/HVRMailInfo.h"
@@ -72,7 +72,7 @@ bool HVRChatMailInfo::initWithChat(const HVRChatInfo& m, bool mailFlag) {
     shili = m.shili;
     honor = m.honor;
     if (post == CHAT_POST_EQUIPMENT && equipId > 0) {
-        const HVREquipmentController::EquipEntry& entry = HVREquipmentController::getInstance()->getEquipEntry(equipId);
+        const HVREquipEntries::Entry& entry = HVREquipEntries::shared()->entry(equipId);
         if (!entry.name.empty() && !entry.number.empty()) text = entry.number + "|" + entry.name;
     }
     resolveCustomPic();

@@ -2,13 +2,32 @@
 
 #include <set>
 
-#include "controller/HVREQUMController.h"
+#include "Ext/HVRCommonUtils.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 
 using R = HVRDictReader;
 using HVRRecordHelpers::parseInt;
 using HVRRecordHelpers::split;
+
+namespace {
+
+const engine::Color3B kQualityColors[] = {
+    {197, 197, 197}, {0, 234, 20}, {44, 196, 255}, {160, 0, 235}, {235, 103, 0}, {235, 23, 0},
+};
+
+}  // namespace
+
+engine::Color3B HVREQUMinfo::colorOfQuality(int quality) {
+    if (quality < 0 || quality > 5) return engine::Color3B(255, 255, 255);
+    return kQualityColors[quality];
+}
+
+std::string HVREQUMinfo::qualityName(int quality) { return HVRCommonUtils::getColorName(quality); }
+
+std::string HVREQUMinfo::effectName(int effectId) {
+    return HVRCommonUtils::getPropById(std::to_string(effectId), "description");
+}
 
 HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* d) {
     if (!d) return;
@@ -29,8 +48,7 @@ HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* d) {
         if (pieces.size() != 2) continue;
         int effectId = parseInt(pieces[0]);
         if (attributes.count(effectId)) continue;
-        attributes[effectId] = {HVREQUMController::getInstance()->getNameByEffectId(effectId),
-                                HVRRecordHelpers::parseFloat(pieces[1])};
+        attributes[effectId] = {effectName(effectId), HVRRecordHelpers::parseFloat(pieces[1])};
     }
 }
 
@@ -82,11 +100,9 @@ void HVREQUMinfo::readItem(const engine::Dictionary* item, const char* analysisK
     }
 }
 
-engine::Color3B HVREQUMinfo::getColorByType() const { return HVREQUMController::getInstance()->getColorByType(color); }
+engine::Color3B HVREQUMinfo::getColorByType() const { return colorOfQuality(color); }
 
-std::string HVREQUMinfo::getQualityByColor() const {
-    return HVREQUMController::getInstance()->getQualityByColor(color);
-}
+std::string HVREQUMinfo::getQualityByColor() const { return qualityName(color); }
 
 std::vector<std::pair<std::string, float>> HVREQUMinfo::getShowEffect() const {
     std::vector<std::pair<std::string, float>> shown;

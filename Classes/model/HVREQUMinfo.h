@@ -22,8 +22,17 @@ public:
     // Database form: the database item itself ("isaAnalysis" and "forgoing" keys).
     HVREQUMinfo(const engine::Dictionary* item, bool fromDatabase);
 
+    // The looks of the piece's quality grade (colorOfQuality, qualityName).
     engine::Color3B getColorByType() const;
     std::string getQualityByColor() const;
+    // The forge's text colour of a quality grade: 0 grey, 1 green, 2 blue, 3 purple, 4 orange,
+    // 5 red, else white.
+    static engine::Color3B colorOfQuality(int quality);
+    // Name of a quality grade 0 to 5 (texts 77009000 to 77009005); empty otherwise.
+    static std::string qualityName(int quality);
+    // The shown name (a text key) of an equipment effect id: the "description" of its database
+    // item; empty when unknown.
+    static std::string effectName(int effectId);
     // (name, value) pairs in effect id order, without a name that occurred already.
     std::vector<std::pair<std::string, float>> getShowEffect() const;
     void setInfoData(const engine::Dictionary*) {}

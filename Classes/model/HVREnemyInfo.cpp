@@ -2,14 +2,14 @@
 
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/world/HVRWorldController.h"
+#include "model/HVRWorldMapData.h"
 
 using R = HVRDictReader;
 
 namespace {
 
 std::string positionText(int index) {
-    engine::Vec2 point = HVRWorldController::getInstance()->getPointByIndex(index);
+    engine::Vec2 point = HVRWorldMapData::tileOfIndex(index);
     return "x:" + std::to_string(static_cast<int>(point.x)) + ", y:" + std::to_string(static_cast<int>(point.y));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "controller/HVRBuildingController.h"
+#include "model/HVRCityTable.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 
@@ -128,7 +128,7 @@ void HVRFunBuildInfo::SetInfoFromServer(const Dictionary* d) {
 
     if (d) {
         if (auto* next = dynamic_cast<Dictionary*>(d->objectForKey("nextLevelInfo")))
-            HVRBuildingController::getInstance()->initSetUpBuildingInfo(next);
+            HVRCityTable::putUnderWay(next, true);
     }
     for (int n = 1; R::has(d, "para" + std::to_string(n)); ++n) paraTexts[n] = R::getString(d, "para" + std::to_string(n));
 
@@ -152,7 +152,7 @@ bool HVRFunBuildInfo::isUnLock() const {
         std::vector<std::string> condition = H::split(entry, ";");
         int conditionType = condition.empty() ? 0 : H::parseInt(condition[0]);
         int conditionLevel = condition.size() < 2 ? 0 : H::parseInt(condition[1]);
-        if (!HVRBuildingController::getInstance()->isExistBuildByTypeLv(conditionType, conditionLevel)) return false;
+        if (!HVRCityTable::existsOfTypeAndLevel(conditionType, conditionLevel)) return false;
     }
     return true;
 }

@@ -39,7 +39,8 @@ public:
     // Fills the database fields from an item and clears the server fields.
     void SetInfoFromXml(const engine::Dictionary* xmlItem);
     // Applies one building of the server's data. Every key is read (a missing one gives 0 or
-    // empty); a "nextLevelInfo" dictionary goes to the building controller; the main building
+    // empty); a "nextLevelInfo" dictionary goes to the game data's `buildingsUnderWay` (its finish
+    // time cleared, HVRCityTable::putUnderWay); the main building
     // stores its level under kMainLevelKey in the key-value store.
     void SetInfoFromServer(const engine::Dictionary* dict);
 

@@ -3,14 +3,16 @@
 #include <cmath>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
-#include "controller/HVRGeneralManager.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralSkillInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRSkillCDInfo.h"
+#include "model/HVRSkillCoolDowns.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -49,7 +51,7 @@ HVRGeneralInfo::HVRGeneralInfo(const Dictionary* d)
       status(R::getInt(d, "status")),
       num(R::getInt(d, "num")),
       rank(R::getInt(d, "rank")) {
-    for (const char* tree : kTrees) HVRGeneralManager::getInstance()->addGeneralAbility(*this, tree);
+    for (const char* tree : kTrees) addAbilityTree(tree);
     auto* abilities = d ? dynamic_cast<Array*>(d->objectForKey("ability")) : nullptr;
     if (!abilities) return;
     for (Ref* element : *abilities) {
@@ -100,10 +102,18 @@ void HVRGeneralInfo::setXMLGeneralInfo(const std::string& id) {
         costValue = H::parseInt(cost[1]);
     }
     ability = R::getString(item, "ability");
-    HVRGeneralManager::getInstance()->addGeneralAbility(*this, ability);
+    addAbilityTree(ability);
     exp = 0;
     maxExp = 25;
     name = getName();
+}
+
+void HVRGeneralInfo::addAbilityTree(const std::string& treeId) {
+    std::vector<std::string> skills = H::split(R::getString(H::dbItem(treeId), "skill"), "|");
+    if (skills.empty()) return;
+    SkillTree& tree = skillTrees[treeId];
+    for (const std::string& skillId : skills) tree[skillId] = HVRGeneralSkillInfo::create(skillId, 0, uuid, treeId);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGeneralAbilityChoose);
 }
 
 std::string HVRGeneralInfo::getName() const { return HVRCommonUtils::getNameById(generalId); }
@@ -152,7 +162,7 @@ std::string HVRGeneralInfo::getAbilityBySkillId(const std::string& skillId) cons
 
 void HVRGeneralInfo::parseCDTime(const Dictionary* d) {
     // The holders release the replaced and the dropped records.
-    auto& table = HVRGeneralManager::getInstance()->skillCDs;
+    auto& table = HVRSkillCoolDowns::shared()->table;
     table.clear();
     auto* skills = d ? dynamic_cast<Array*>(d->objectForKey("skill")) : nullptr;
     if (!skills) return;

@@ -9,8 +9,7 @@
 #include "model/HVRGeneralSkillInfo.h"
 
 // One general (the lord's hero): level, combat values, experience and the three skill trees
-// "50000", "50001" and "50002" that the general manager builds from the game database. Copies
-// share the skill records.
+// "50000", "50001" and "50002" built from the game database. Copies share the skill records.
 class HVRGeneralInfo : public engine::Ref {
 public:
     // Skill id to skill.
@@ -30,6 +29,10 @@ public:
     void updateGeneralData(const engine::Dictionary* dict, bool flag = false);
     // Fills a general the player does not own yet from its database item (group "general").
     void setXMLGeneralInfo(const std::string& id);
+    // Fills the tree `treeId` from the tree's database item: one skill of 0 points per entry of
+    // its "skill" list ("|"-separated), replacing skills held under the same ids; posts
+    // "generalAbilityChoose". A tree without skills changes nothing and posts nothing.
+    void addAbilityTree(const std::string& treeId);
 
     // The shown name and the description text of `generalId`.
     std::string getName() const;
@@ -49,8 +52,8 @@ public:
     // The tree of a skill: the last of "50000", "50001", "50002" that holds it; "50000" for none.
     std::string getAbilityBySkillId(const std::string& skillId) const;
 
-    // Rebuilds the general manager's cool-down table from the "skill" array of the data; a
-    // "skill" that is no array leaves it empty.
+    // Rebuilds the cool-down table (HVRSkillCoolDowns, the general manager's `skillCDs`) from the
+    // "skill" array of the data; a "skill" that is no array leaves it empty.
     static void parseCDTime(const engine::Dictionary* dict);
 
     std::string uuid;       ///< "uuid": the player's instance

@@ -5,7 +5,7 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/VipUtil.h"
-#include "controller/HVRBuildingController.h"
+#include "model/HVRCityTable.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -63,7 +63,7 @@ bool HVRHeroInfo::isLock() const {
     if (player.level < unlockHorde) return true;
     if (VipUtil::getVipLevel(player.vipPoints) < unlockVip) return true;
     HVRGlobalData* data = HVRGlobalData::shared();
-    int altarKey = HVRBuildingController::getInstance()->getMaxLvBuildByType(kAltarType, 999);
+    int altarKey = HVRCityTable::maxLevelKeyOfType(kAltarType, 999);
     auto altar = data->buildings.find(altarKey);
     if (altarKey == 0 || altar == data->buildings.end()) return true;
     return altar->second.level < unlockAltar;

@@ -1,6 +1,6 @@
 #include "model/HVRMaterialInfo.h"
 
-#include "controller/HVREQUMController.h"
+#include "model/HVREQUMinfo.h"
 
 HVRMaterialInfo::HVRMaterialInfo(const engine::Dictionary* dict) {
     if (dict) counter1 = 0;
@@ -8,10 +8,6 @@ HVRMaterialInfo::HVRMaterialInfo(const engine::Dictionary* dict) {
 
 HVRMaterialInfo::HVRMaterialInfo(const engine::Dictionary*, bool) {}
 
-engine::Color3B HVRMaterialInfo::getColorByType() const {
-    return HVREQUMController::getInstance()->getColorByType(color);
-}
+engine::Color3B HVRMaterialInfo::getColorByType() const { return HVREQUMinfo::colorOfQuality(color); }
 
-std::string HVRMaterialInfo::getQualityByColor() const {
-    return HVREQUMController::getInstance()->getQualityByColor(color);
-}
+std::string HVRMaterialInfo::getQualityByColor() const { return HVREQUMinfo::qualityName(color); }

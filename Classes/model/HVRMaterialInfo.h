@@ -12,7 +12,7 @@ public:
     explicit HVRMaterialInfo(const engine::Dictionary* dict);
     HVRMaterialInfo(const engine::Dictionary* dict, bool flag);
 
-    // The hero-equipment forge's text colour and quality name of the grade.
+    // The hero-equipment forge's text colour and quality name of the grade (HVREQUMinfo).
     engine::Color3B getColorByType() const;
     std::string getQualityByColor() const;
 };

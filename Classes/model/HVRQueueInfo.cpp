@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "Ext/HVRCommonUtils.h"
-#include "controller/HVRBuildingController.h"
+#include "model/HVRCityTable.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/world/HVRWorldController.h"
+#include "model/HVRWorldMapData.h"
 
 using R = HVRDictReader;
 
@@ -51,9 +51,9 @@ HVRQueueInfo::HVRQueueInfo(const engine::Dictionary* d) {
     if (itemId == 0) return;
     if (type == kTypeBuilding) {
         int buildKey = 0;
-        if (!HVRBuildingController::getBuildKey(itemObj, buildKey)) return;
+        if (!HVRCityTable::buildKeyOf(itemObj, buildKey)) return;
         key = std::to_string(buildKey);
-        HVRBuildingController::getInstance()->pushBuildQueue(itemObj);
+        HVRCityTable::putUnderWay(itemObj, false);
     } else if (type > 0 && type <= kLastKeyedType && type != kTypeMarch) {
         key = makeKey(itemId, type);
     }
@@ -72,6 +72,6 @@ void HVRQueueInfo::setJobTimes(const engine::Dictionary* d) {
 }
 
 double HVRQueueInfo::getTime() const {
-    if (type == kTypeMarch) return HVRWorldController::getInstance()->getTime();
+    if (type == kTypeMarch) return HVRWorldMapData::shared()->getTime();
     return HVRGlobalData::shared()->getWorldTime();
 }

@@ -13,8 +13,8 @@ public:
 
     HVRQueueInfo() = default;
     // From a server queue {"qid", "type", "uuid", "startTime", "updateTime", "endTime" (ms),
-    // "isHelped", "itemObj" {"itemId", "pos"}}. A building queue hands its item object to the
-    // building controller.
+    // "isHelped", "itemObj" {"itemId", "pos"}}. A building queue puts its item object into the
+    // game data's `buildingsUnderWay` (HVRCityTable::putUnderWay).
     explicit HVRQueueInfo(const engine::Dictionary* dict);
     HVRQueueInfo(const HVRQueueInfo& other) = default;
     HVRQueueInfo& operator=(const HVRQueueInfo& other) = default;
@@ -31,7 +31,7 @@ public:
     // The key of a queue working on an item: item id x 100 + type, in decimal.
     static std::string makeKey(int itemId, int type);
 
-    // The time the queue runs against: the world controller's milliseconds for a march queue,
+    // The time the queue runs against: the world map's milliseconds for a march queue,
     // the world clock's seconds otherwise.
     double getTime() const;
     const std::string& getKey() const { return key; }

@@ -17,3 +17,7 @@ std::string HVRRewardItem::getItemName() const {
         default: return "";
     }
 }
+
+std::string HVRRewardItem::resourceName(int type) {
+    return type >= 0 && type <= 4 ? HVRCommonUtils::getResourceNameByType(type) : std::string();
+}

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "controller/HVRBuildingController.h"
+#include "model/HVRCityTable.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -85,11 +85,10 @@ int HVRScienceItemInfo::getCondition() const {
 
 bool HVRScienceItemInfo::CanResearch() const {
     if (getCondition() > 0) return false;
-    HVRBuildingController* buildings = HVRBuildingController::getInstance();
     for (const std::string& piece : H::split(buildingCondition, "|")) {
         int value = H::parseInt(piece);
         int needLevel = value % 1000;
-        if (!buildings->isExistBuildByTypeLv(value - needLevel, needLevel)) return false;
+        if (!HVRCityTable::existsOfTypeAndLevel(value - needLevel, needLevel)) return false;
     }
     return true;
 }

@@ -1,8 +1,8 @@
 #include "model/HVRTalentInfo.h"
 
-#include "controller/HVRTalentController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRTalentTable.h"
 
 using R = HVRDictReader;
 namespace H = HVRRecordHelpers;
@@ -25,7 +25,7 @@ HVRTalentInfo::HVRTalentInfo(const engine::Dictionary* d) {
 }
 
 bool HVRTalentInfo::isOpenConditionMet() const {
-    HVRTalentController* talents = HVRTalentController::getInstance();
+    const HVRTalentTable* talents = HVRTalentTable::shared();
     for (const std::string& entry : H::split(open, "|")) {
         std::vector<std::string> parts = H::split(entry, ";");
         if (parts.size() < 2) continue;

@@ -16,9 +16,10 @@ public:
     // True when every opening condition is met, that is when the talent is open to learn; the
     // name says the opposite but callers rely on this meaning. Same as isOpenConditionMet().
     bool isLock() const { return isOpenConditionMet(); }
-    // "open" is a "|"-list of "talentId;level" entries: met when the talent controller holds each
-    // named talent at that level or higher (unknown talents count as level 0). Entries of fewer
-    // than two parts are skipped; an empty condition is met.
+    // "open" is a "|"-list of "talentId;level" entries: met when the talent table (HVRTalentTable,
+    // the talent controller's `talents`) holds each named talent at that level or higher (unknown
+    // talents count as level 0). Entries of fewer than two parts are skipped; an empty condition
+    // is met.
     bool isOpenConditionMet() const;
 
     int id = 0;                 ///< "id"

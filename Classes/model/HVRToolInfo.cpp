@@ -1,8 +1,8 @@
 #include "model/HVRToolInfo.h"
 
 #include "Ext/HVRNumberText.h"
-#include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRNewGoods.h"
 #include "model/HVRRecordHelpers.h"
 
 using R = HVRDictReader;
@@ -79,10 +79,10 @@ void HVRToolInfo::SetInfoFromServer(const engine::Dictionary* d, bool silent) {
 }
 
 void HVRToolInfo::setCNT(int count) {
-    HVRToolController* tools = HVRToolController::getInstance();
-    if (count > cnt) tools->addToNewGoodsList(itemId);
+    std::set<int>& newGoods = HVRNewGoods::shared()->items;
+    if (count > cnt) newGoods.insert(itemId);
     cnt = count < 0 ? 0 : count;
-    if (count <= 0) tools->removeFromNewGoodsList(itemId);
+    if (count <= 0) newGoods.erase(itemId);
 }
 
 std::string HVRToolInfo::getName() const {

@@ -23,7 +23,7 @@ public:
 
     int getCNT() const { return cnt; }
     // Sets the owned count (a negative count stores 0). A rise marks the item as newly received
-    // in the item controller; a count of 0 or less removes the mark.
+    // (HVRNewGoods, the item controller's new-goods list); a count of 0 or less removes the mark.
     void setCNT(int count);
 
     // The shown name: for type 3 with a parameter of digits only, the name text with the number

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/HVRDictReader.h"
-#include "scene/world/HVRWorldController.h"
+#include "model/HVRWorldMapData.h"
 
 using R = HVRDictReader;
 
@@ -28,6 +28,6 @@ void HVRTrainInfo::updateTrainInfo(const engine::Dictionary* d) {
     if (!R::getString(d, "genUid").empty()) genUid = R::getString(d, "genUid");
     if (!R::getString(d, "finish").empty()) finishTime = R::getDouble(d, "finish");
     endTime = R::getDouble(d, "end");
-    double remaining = std::trunc((endTime - HVRWorldController::getInstance()->getTime()) / 1000);
+    double remaining = std::trunc((endTime - HVRWorldMapData::shared()->getTime()) / 1000);
     if (remaining > 0 || cost == 0 || endTime == 0) open = true;
 }

@@ -1,7 +1,7 @@
 #include "model/HVRTreatInfo.h"
 
-#include "controller/HVRArmyController.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRHospital.h"
 #include "model/HVRRecordHelpers.h"
 
 using R = HVRDictReader;
@@ -11,5 +11,5 @@ HVRTreatInfo::HVRTreatInfo(const engine::Dictionary* d) {
     id = R::getString(d, "id");
     heal = R::getString(d, "heal").empty() ? 0 : R::getInt(d, "heal");
     if (!R::getString(d, "finish").empty())
-        HVRArmyController::getInstance()->setTreatFinishTime(HVRRecordHelpers::secondsFromMs(R::getInt64(d, "finish")));
+        HVRHospital::shared()->setFinishFromServer(HVRRecordHelpers::secondsFromMs(R::getInt64(d, "finish")));
 }

@@ -9,7 +9,7 @@ class HVRTreatInfo : public engine::Ref {
 public:
     HVRTreatInfo() = default;
     // Reads "dead", "id" and a non-empty "heal"; a non-empty "finish" (server milliseconds) sets
-    // the army controller's healing finish time in seconds.
+    // the healing finish time (HVRHospital, the army controller's getTreatFinishTime).
     explicit HVRTreatInfo(const engine::Dictionary* dict);
 
     int dead = 0;            ///< "dead": wounded soldiers

@@ -2,15 +2,14 @@
 
 #include "command/LoginFollowUpCommands.h"
 
-#include "model/HVRClock.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRMarchInfo.h"
 
 void HVRWorldController::doWhenBackToGame(engine::Array*, bool) { ++m_backToGameCount; }
 
-engine::Vec2 HVRWorldController::getPointByIndex(int index) const {
-    if (index < 1 || index > kMapWidth * kMapWidth) return engine::Vec2(1, 1);
-    return engine::Vec2(static_cast<float>((index - 1) % kMapWidth), static_cast<float>((index - 1) / kMapWidth));
+void HVRWorldController::destroySingleton(HVRWorldController* controller) {
+    HVRWorldMapData::purgeData();
+    controller->release();
 }
 
 engine::Vec2 HVRWorldController::getViewPointByIndex(int index) const {
@@ -23,14 +22,6 @@ engine::Vec2 HVRWorldController::getCrossPointAtCity(const HVRMarchInfo* march, 
     const engine::Vec2 start = getViewPointByIndex(march->startPointIndex);
     const engine::Vec2 target = getViewPointByIndex(march->endPointIndex);
     return target + (start - target) * (0.1f * factor);
-}
-
-double HVRWorldController::getTime() const {
-    return static_cast<double>(HVRClock::deviceMilliseconds()) + m_timeOffset;
-}
-
-void HVRWorldController::resetTime(double serverMilliseconds) {
-    m_timeOffset = serverMilliseconds - static_cast<double>(HVRClock::deviceMilliseconds());
 }
 
 void HVRWorldController::getServerList() { (new CrossServerListCommand())->sendAndRelease(); }

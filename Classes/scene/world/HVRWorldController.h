@@ -10,6 +10,7 @@
 #include "Ext/HVRSingleton.h"
 #include "model/HVRMarchInfo.h"
 #include "model/HVRServerListInfo.h"
+#include "model/HVRWorldMapData.h"
 
 // The phase of a timed world activity (the throne war, the small-kingdom buildings).
 enum WorldActivityState : int {
@@ -37,19 +38,20 @@ public:
     int backToGameCount() const { return m_backToGameCount; }
 
     // Tiles of the 1201 x 1201 map are numbered x + y * 1201 + 1.
-    static constexpr int kMapWidth = 1201;
+    static constexpr int kMapWidth = HVRWorldMapData::kMapWidth;
     // The tile of an index 1 to 1442401; (1, 1) for any other index.
-    engine::Vec2 getPointByIndex(int index) const;
+    engine::Vec2 getPointByIndex(int index) const { return HVRWorldMapData::tileOfIndex(index); }
     // The view point of a tile: a plain grid of 128 x 64 points until the map's own layout comes.
     engine::Vec2 getViewPointByIndex(int index) const;
     // A point on the line between a march's two tiles near its target city: the target's view
     // point moved towards the start by a tenth of the way times the factor (-1 or 1.1 here).
     engine::Vec2 getCrossPointAtCity(const HVRMarchInfo* march, float factor) const;
 
-    // The server time in milliseconds: the device clock plus the offset of the last resetTime.
-    double getTime() const;
+    // The server time in milliseconds: the device clock plus the offset of the last resetTime
+    // (the map data's clock, which the records read too).
+    double getTime() const { return HVRWorldMapData::shared()->getTime(); }
     // Stores the offset of the server time (milliseconds) from the device clock.
-    void resetTime(double serverMilliseconds);
+    void resetTime(double serverMilliseconds) { HVRWorldMapData::shared()->resetTime(serverMilliseconds); }
     // The map shown next (0 the normal map).
     void enterMap(int mapType) { m_mapType = mapType; }
     int getMapType() const { return m_mapType; }
@@ -98,9 +100,10 @@ public:
 
 private:
     HVRWorldController() = default;
+    // Ends the map data with the controller.
+    static void destroySingleton(HVRWorldController* controller);
     int m_backToGameCount = 0;
     HVRSafeObject<engine::Array> m_marches;
-    double m_timeOffset = 0;  ///< server milliseconds minus device milliseconds
     int m_mapType = 0;
     int m_marchTag = 0;
     engine::Vec2 m_selfPoint{-1, -1};

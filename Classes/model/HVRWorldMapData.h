@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine.h"
+#include "Ext/HVRSingleton.h"
+
+// What the world map's records read of the map below its controller: the map's server clock and
+// the numbering of its tiles. HVRWorldController answers with these; it ends this data with
+// itself, so a controller made afresh starts on the device clock again.
+class HVRWorldMapData {
+public:
+    HVR_SINGLETON(HVRWorldMapData, shared, purgeData)
+
+    // Tiles of the 1201 x 1201 map are numbered x + y * 1201 + 1.
+    static constexpr int kMapWidth = 1201;
+    // The tile of an index 1 to 1442401; (1, 1) for any other index.
+    static engine::Vec2 tileOfIndex(int index);
+
+    // The server time in milliseconds: the device clock plus the offset of the last resetTime.
+    double getTime() const;
+    // Stores the offset of the server time (milliseconds) from the device clock.
+    void resetTime(double serverMilliseconds);
+
+private:
+    HVRWorldMapData() = default;
+    double m_timeOffset = 0;  ///< server milliseconds minus device milliseconds
+};
