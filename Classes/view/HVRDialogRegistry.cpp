@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 
 #include "model/Army.h"
@@ -12,6 +13,8 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/dialog/building/HVRBuildingInfoDlg.h"
+#include "view/dialog/building/HVRMoveBuildingDlg.h"
+#include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlg.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
@@ -45,6 +48,7 @@
 #include "view/dialog/activity/HVRLoginRewardDlg.h"
 #include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
 #include "view/dialog/guide/HVRForeGuideDlg.h"
+#include "view/dialog/task/HVRFiveStarTaskDlg.h"
 
 namespace {
 
@@ -101,6 +105,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRCityDefenseDlg::create(400000000); }, ""});
     entries.push_back(omitted("FlyReward", "built in code: item icons that fly to the head picture"));
     entries.push_back(omitted("FlyRewardPic", "built in code: a picture that flies to the store button"));
+    entries.push_back(omitted("HVRFlyTip", "built in code: a resource picture that flies on a curve to its bar"));
+    entries.push_back(standIn("HVRMarchQueueNode", "the world's march rows"));
     entries.push_back(omitted("MailPaperList", "built in code: one nine-patch of the size asked for"));
     // A notice banner shown at once, its countdown ten minutes ahead.
     entries.push_back({"FlySystemUpdateHint", "FlySystemUpdateHint", "", Kind::Node,
@@ -340,7 +346,17 @@ using ArgumentMaker = std::function<engine::Node*(engine::Dictionary* args)>;
 // The classes the controller layer opens by name with arguments, each read from the dictionary as
 // the class's create takes them.
 const std::map<std::string, ArgumentMaker>& argumentMakers() {
-    static const std::map<std::string, ArgumentMaker> makers = {};
+    static const std::map<std::string, ArgumentMaker> makers = {
+        // The second picked position of a building move ("HVRBuildingController::SetMoveBuildPos").
+        {"HVRMoveBuildingDlg", [](engine::Dictionary*) -> engine::Node* { return HVRMoveBuildingDlg::create(); }},
+        // A locked troop building's tip: "buildingType".
+        {"HVRUnlockBuildingTipDlg",
+         [](engine::Dictionary* args) -> engine::Node* {
+             return HVRUnlockBuildingTipDlg::create(HVRDictReader::getInt(args, "buildingType"));
+         }},
+        // The rating push.
+        {"HVRFiveStarTaskDlg", [](engine::Dictionary*) -> engine::Node* { return HVRFiveStarTaskDlg::create(); }},
+    };
     return makers;
 }
 
