@@ -6,7 +6,7 @@
 #include "BenchWindow.h"
 #include "Engine.h"
 #include "Paired.h"
-#include "scene/building/HVRFlyTip.h"
+#include "view/guiExt/HVRFlyTip.h"
 
 using namespace engine;
 

@@ -54,5 +54,10 @@ constexpr char kAllianceInvitesData[] = "msg_alliance_invites_data";
 constexpr char kVipRefresh[] = "vip.refresh";
 // The number of quests changed.
 constexpr char kQuestNumChange[] = "questNumChange";
+// The own player's stored gold changed (HVRPlayerInfo::setGold): the gold shown follows.
+constexpr char kPlayerGoldChange[] = "msg_player_gold_change";
+// The own player's level, experience or power changed: the avatar block follows (an experience
+// past the level's maximum asks the server for the level-up).
+constexpr char kPlayerDataChange[] = "msg_player_data_change";
 
 }  // namespace notice

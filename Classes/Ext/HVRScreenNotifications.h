@@ -54,5 +54,7 @@ constexpr char kShowExpParticle[] = "msg.show.exp.particle";
 constexpr char kShowPowerParticle[] = "msg.show.power.particle";
 // An Integer 1 shows the claimable quest highlight.
 constexpr char kPlayQuestRect[] = "msg_play_quest_rect";
+// A dialog of the main screen covers the titan scene: its buttons and touch go off.
+constexpr char kTitanButtonsOff[] = "msg_titan_buttons_off";
 
 }  // namespace notice

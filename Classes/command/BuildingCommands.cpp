@@ -18,12 +18,12 @@
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRHelicopterController.h"
+#include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRQueueController.h"
+#include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/HVRGameUI.h"
-#include "view/guiExt/FlyReward.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -35,6 +35,21 @@ void post(const char* name) { HVRNotificationCenter::sharedNotificationCenter()-
 
 // The gold flag of "build.collect" and "build.destroy" is always 0.
 int sentGold(const std::string& name, int gold) { return name == "build.upgrade" ? gold : 0; }
+
+// A collection's "reward" list: the main screen flies it in and fills the bag after measuring the
+// gains; without the screen the bag takes the new counts at once.
+void collectReward(Dictionary* params) {
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) {
+        screen->flyCollectReward(params);
+        return;
+    }
+    for (Ref* item : *R::getArray(params, "reward")) {
+        const Dictionary* value = R::getDict(dynamic_cast<Dictionary*>(item), "value");
+        HVRToolController::getInstance()->addTool(R::toInt(String::create(R::getString(value, "itemId"))),
+                                                  R::toInt(String::create(R::getString(value, "count"))),
+                                                  R::getString(value, "uuid"));
+    }
+}
 
 // The "queue" dictionary of a reply to the queue controller, when there is one.
 void addReplyQueue(Dictionary* params) {
@@ -59,7 +74,7 @@ void FunBuildCommand::onSuccess(Dictionary* params) {
         city->endUpFunBuild(params, m_goldFlag, m_buildKey);
     } else if (name == "build.collect") {
         city->endGetFunBuildProduct(params);
-        if (errorCode(params).empty()) FlyReward::create(params);
+        if (errorCode(params).empty()) collectReward(params);
     } else if (name == "build.destroy") {
         city->endDestroyBuild(params, m_buildKey);
     }
@@ -147,11 +162,11 @@ void HVRBuildingGuideGetResourceCommand::onSuccess(Dictionary* params) {
     const int64_t gold = R::getInt64(params, "gold");
     if (gold != 0) {
         rewards.emplace_back("gold", gold - data->playerInfo.gold);
-        HVRGameUI::getInstance()->updateGold(gold);
+        data->playerInfo.setGold(gold);
     }
     if (R::getInt(params, "exp") != 0) {
         rewards.emplace_back("exp", R::getInt(params, "delta"));
-        HVRGameUI::getInstance()->setUserData();
+        post(notice::kPlayerDataChange);
     }
     HVRResourceInfo& stock = data->resources;
     const std::pair<const char*, int*> amounts[] = {
@@ -316,7 +331,7 @@ void ExploreQuestCommand::onSuccess(Dictionary* params) {
         const int64_t gold = R::has(params, "remainGold")
                                  ? R::getInt64(params, "remainGold")
                                  : static_cast<int64_t>(HVRGlobalData::shared()->playerInfo.gold) - tasks->getRefreshPrice();
-        HVRGameUI::getInstance()->updateGold(gold);
+        HVRGlobalData::shared()->playerInfo.setGold(gold);
     }
     callSuccess(NetResult::createWithSuccess(nullptr));
 }

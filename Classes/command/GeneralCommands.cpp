@@ -10,7 +10,6 @@
 #include "controller/HVRPrisonController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
-#include "view/HVRGameUI.h"
 
 using namespace engine;
 
@@ -43,9 +42,9 @@ namespace {
 
 using R = HVRDictReader;
 
-// The reply's gold, when it carries one, on the main screen.
+// The reply's gold, when it carries one (the main screen follows the record).
 void applyGold(Dictionary* params) {
-    if (R::hasNumber(params, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(params, "gold"));
+    if (R::hasNumber(params, "gold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(params, "gold"));
 }
 
 // The reply's gold and the five resources it carries, then "city_resources_update".

@@ -28,6 +28,7 @@
 #include "controller/HVRLocalController.h"
 #include "controller/HVRLuaController.h"
 #include "controller/HVRNetController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRScienceController.h"
@@ -42,8 +43,6 @@
 #include "platform/Log.h"
 #include "scene/Titan/HVRTitanController.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
 
@@ -140,7 +139,8 @@ void LoginCommand::onSuccess(Dictionary* params) {
     if (HVRDictReader::has(params, "errorMessage")) {
         const std::string message = HVRDictReader::getString(params, "errorMessage");
         if (message == "4") {
-            HVRYesNoDlg::show("Your account has been banned!",
+            if (HVRNotices* notices = HVRNotices::current())
+                notices->show("Your account has been banned!",
                               [] { HVRGameController::getInstance()->quitGame(nullptr); }, 0, false);
             return;
         }
@@ -156,7 +156,7 @@ void LoginCommand::onSuccess(Dictionary* params) {
             return;
         }
         if (message == "110093") {
-            HVRYesNoDlg::show(iniText("110093"), nullptr, 0, false);
+            if (HVRNotices* notices = HVRNotices::current()) notices->show(iniText("110093"), nullptr, 0, false);
             return;
         }
     }
@@ -264,7 +264,7 @@ void LogoutCommand::doReload(float) {
 
     HVRGuideController::purgeData();
     HVRGameController::purgeData();
-    HVRGameUI::purgeData();
+    scenes->purgeGUI();
     HVRAchievementController::purgeData();
     PortActController::purgeData();
     HVRWorldController::getInstance()->doWhenBackToGame(nullptr, true);

@@ -11,6 +11,7 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRPayResult.h"
 #include "controller/HVRTaskController.h"
@@ -21,9 +22,6 @@
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/HVRYesNoDlg.h"
-#include "view/dialog/task/HVRFiveStarTaskDlg.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -115,7 +113,7 @@ void UserDataUpdatePush::handleResponse(Dictionary* message) {
     }
     R::readIfNumber(params, "exp", player.exp);
     R::readIfNumber(params, "maxExp", player.maxExp);
-    HVRGameUI::getInstance()->setUserData();
+    post(notice::kPlayerDataChange);
     if (HVRGeneralInfo* lord = lordGeneral()) {
         lord->exp = player.exp;
         lord->maxExp = player.maxExp;
@@ -146,7 +144,7 @@ void PlayerInfoPush::handleResponse(Dictionary* message) {
     Dictionary* params = paramsOf(message);
     if (!params) return;
     HVRGlobalData::shared()->playerInfo.updateInfo(params);
-    HVRGameUI::getInstance()->setUserData();
+    post(notice::kPlayerDataChange);
 }
 
 void ItemAddPush::handleResponse(Dictionary* message) {
@@ -216,9 +214,9 @@ void Popup5starPush::handleResponse(Dictionary* message) {
     if (!message) return;
     if (isChannel({"common", "wesmoor", "tencent"}) || HVRGuideController::getInstance()->isInTutorial()) return;
     if (!HVRTaskController::getInstance()->onCheckSpeTask("2900101")) return;
-    HVRFiveStarTaskDlg* dialog = HVRFiveStarTaskDlg::create();
-    if (!dialog) return;
     HVRDialogController* dialogs = HVRDialogController::getInstance();
+    HVRBaseDialog* dialog = dialogs->createDialog("HVRFiveStarTaskDlg");
+    if (!dialog) return;
     if (dialogs->getCurrDlgCount() > 0) dialogs->pushDialog(dialog, false);
     else dialogs->addDialog(dialog, false, true);
 }
@@ -229,7 +227,8 @@ void MerchantePush::handleResponse(Dictionary* message) {
 
 void AdRewardPush::handleResponse(Dictionary* message) {
     if (!message || HVRGuideController::getInstance()->isInTutorial()) return;
-    HVRYesNoDlg::showConfirmCloseAllView(H::text("114134"), H::text("confirm"));
+    if (HVRNotices* notices = HVRNotices::current())
+        notices->showConfirmCloseAllView(H::text("114134"), H::text("confirm"));
 }
 
 void ResBuildingsPush::handleResponse(Dictionary* message) {

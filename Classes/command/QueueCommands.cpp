@@ -12,14 +12,13 @@
 #include "command/NetResult.h"
 #include "controller/HVRArmyController.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRScienceController.h"
 #include "controller/HVRTroopsController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -84,7 +83,7 @@ QueueRentCommand::QueueRentCommand(const std::string& queueUuid, int rentTime)
 }
 
 void QueueRentCommand::onSuccess(Dictionary* params) {
-    if (R::has(params, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(params, "gold"));
+    if (R::has(params, "gold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(params, "gold"));
     if (auto* queue = dynamic_cast<Dictionary*>(params->objectForKey("queue"))) queues()->endOpenQueue(queue);
     // An error reply carries no queue: the rent ends all the same.
     queues()->onRentEnded();
@@ -102,7 +101,7 @@ TrainSoldierCommand::TrainSoldierCommand(const std::string& id, int num, bool go
 
 void TrainSoldierCommand::onSuccess(Dictionary* params) {
     HVRGlobalData* data = HVRGlobalData::shared();
-    if (R::has(params, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(params, "gold"));
+    if (R::has(params, "gold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(params, "gold"));
     data->resources.setResourceData(params);
     params->setObject(String::create(std::to_string(m_num)), "train");
     auto soldier = data->soldiers.find(m_id);
@@ -309,14 +308,16 @@ bool ScienceInstantFinishCommand::matchesReply(Dictionary*, Dictionary* params) 
 }
 
 NetResult* ScienceInstantFinishCommand::onError(Dictionary* params) {
-    if (errorCode(params) == "E100001") HVRYesNoDlg::gotoPayTips();
-    else HVRYesNoDlg::showYesDialog(H::text(errorCode(params)), false, nullptr);
+    HVRNotices* notices = HVRNotices::current();
+    if (!notices) return nullptr;
+    if (errorCode(params) == "E100001") notices->gotoPayTips();
+    else notices->showYesDialog(H::text(errorCode(params)), false, nullptr);
     return nullptr;
 }
 
 void ScienceInstantFinishCommand::onSuccess(Dictionary* params) {
     HVRGlobalData* data = HVRGlobalData::shared();
-    HVRGameUI::getInstance()->updateGold(R::getInt64(params, "GOLD"));
+    HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(params, "GOLD"));
     data->science.scienceMap[H::parseInt(m_itemId)].initItemInfo(params);
     if (R::hasNumber(params, "effect")) {
         const int effect = R::getInt(params, "effect");

@@ -9,12 +9,12 @@
 #include "controller/HVRArmyController.h"
 #include "controller/HVREnemyInfoController.h"
 #include "controller/HVRLuaController.h"
+#include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRTroopsController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/HVRGameUI.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -83,7 +83,7 @@ void BeenAttackedPush::handleResponse(Dictionary* message) {
     data->cityDefValue = R::getInt(params, "cityDefValue");
     data->cityFireTime = R::getDouble(params, "ft");
     data->cityFireSyncTime = HVRWorldController::getInstance()->getTime();
-    HVRGameUI::getInstance()->showCityFireBtn(nullptr);
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->showCityFireBtn(nullptr);
 }
 
 void DefencePush::handleResponse(Dictionary* message) {

@@ -20,6 +20,7 @@
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRCityTable.h"
@@ -28,9 +29,6 @@
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/HVRYesNoDlg.h"
-#include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -49,6 +47,11 @@ void post(const char* name, Ref* object = nullptr) {
 }
 
 void refuse(const char* textKey) { HVRCommonUtils::flyText(H::text(textKey), Color3B::RED, 0.5f); }
+
+// The gold-store notice of a job the player's gold does not cover.
+void goldStoreNotice() {
+    if (HVRNotices* notices = HVRNotices::current()) notices->gotoPayTips();
+}
 
 // The item group of the game database; an empty dictionary without a database.
 Dictionary* dbGroup(const char* name) {
@@ -564,7 +567,9 @@ bool HVRBuildingController::startOpenFunBuild(int type, int position, int gold, 
     const int queue = queues->canMakeItemByType(0, duration);
     if (!record.isUnLock()) {
         if (type == 424000 || type == 426000) {
-            HVRDialogController::getInstance()->addDialog(HVRUnlockBuildingTipDlg::create(type), false, true);
+            Dictionary* args = Dictionary::create();
+            args->setObject(Integer::create(type), "buildingType");
+            HVRDialogController::getInstance()->openDialog("HVRUnlockBuildingTipDlg", args, false, true);
         } else {
             refuse("102196");
         }
@@ -583,7 +588,7 @@ bool HVRBuildingController::startOpenFunBuild(int type, int position, int gold, 
             return false;
         }
     } else if (data->playerInfo.gold < gold) {
-        HVRYesNoDlg::gotoPayTips();
+        goldStoreNotice();
         return false;
     }
     std::vector<std::pair<int, int>> items;
@@ -698,7 +703,7 @@ bool HVRBuildingController::startUpFunBuild(int key, int gold, bool payMissing) 
         return false;
     }
     if (gold > 0 && data->playerInfo.gold < gold) {
-        HVRYesNoDlg::gotoPayTips();
+        goldStoreNotice();
         return false;
     }
     std::vector<std::pair<int, int>> items;
@@ -734,7 +739,7 @@ int HVRBuildingController::costCD(int key, const std::string& itemId, int count,
         return 0;
     }
     if (gold > 0 && HVRGlobalData::shared()->playerInfo.gold < gold) {
-        HVRYesNoDlg::gotoPayTips();
+        goldStoreNotice();
         return 0;
     }
     const int time = now();
@@ -841,9 +846,9 @@ void HVRBuildingController::endJob(Dictionary* params, int goldFlag, int jobKey,
         return;
     }
     m_taken.erase(jobKey);
-    HVRGameUI* hud = HVRGameUI::getInstance();
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     if (goldFlag == 1 && R::has(params, "remainGold")) {
-        hud->updateGold(R::getInt64(params, "remainGold"));
+        player.setGold(R::getInt64(params, "remainGold"));
         int key = jobKey;
         if (construction) getBuildKey(params, key);
         pushBuildQueue(params);
@@ -856,7 +861,7 @@ void HVRBuildingController::endJob(Dictionary* params, int goldFlag, int jobKey,
         }
         return;
     }
-    if (R::has(params, "remainGold")) hud->updateGold(R::getInt64(params, "remainGold"));
+    if (R::has(params, "remainGold")) player.setGold(R::getInt64(params, "remainGold"));
     const double finish = replyFinishTime(params);
     const std::string queueKey = HVRQueueController::getInstance()->addQueueInfo(params, 0);
     const int key = queueKey.empty() ? jobKey : H::parseInt(queueKey);
@@ -1028,16 +1033,9 @@ bool HVRBuildingController::completeUpOrCreate(int key, bool keepRefreshTime) {
 void HVRBuildingController::updateDataAboutBuild(int key) {
     HVRGuideController::getInstance()->buildingUpdate(key);
     if (key == kMainBuildingKey) {
+        // The main screen's bars and build-queue column follow it.
         post(notice::kFunBuildOpen);
-        HVRGameUI* hud = HVRGameUI::getInstance();
-        hud->showResBar();
-        hud->onOpenShowBuildQueue2();
-        const int level = getMainCityLv(true);
-        if (level == 5) hud->checkShowQuestPrc();
-        if (level == 3) {
-            hud->showFlygold();
-            post(notice::kPersonTalk);
-        }
+        if (getMainCityLv(true) == 3) post(notice::kPersonTalk);
         HVRDailyActiveController::getInstance()->setHasUnlockItem(true);
     }
     updateAllOutPut();

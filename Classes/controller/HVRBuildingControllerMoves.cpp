@@ -12,8 +12,11 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "command/BuildingCommands.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRNetController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
@@ -21,10 +24,6 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
-#include "scene/building/HVRBuildingScene.h"
-#include "view/HVRGameUI.h"
-#include "view/dialog/HVRYesNoDlg.h"
-#include "view/dialog/building/HVRMoveBuildingDlg.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -131,7 +130,7 @@ bool HVRBuildingController::startOpenTile(int areaId, int gold) {
             return false;
         }
     } else if (data->playerInfo.gold < gold) {
-        HVRYesNoDlg::gotoPayTips();
+        if (HVRNotices* notices = HVRNotices::current()) notices->gotoPayTips();
         return false;
     }
     // What the stock can give is taken, and kept to be given back when the server refuses.
@@ -164,7 +163,7 @@ void HVRBuildingController::endOpenTile(Dictionary* params, int areaId) {
     if (taken != m_areaTaken.end()) m_areaTaken.erase(taken);
     // A reply for an area the city lacks changes nothing.
     if (!m_areas.count(areaId)) return;
-    if (R::hasValue(params, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(params, "gold"));
+    if (R::hasValue(params, "gold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(params, "gold"));
     HVRGlobalData::shared()->resources.setResourceData(params);
     openArea(areaId, true);
 }
@@ -183,7 +182,7 @@ void HVRBuildingController::OpenMoveBuild() {
 
 void HVRBuildingController::SetMoveBuildPos(int position) {
     m_moveList.push_back(position);
-    if (m_moveList.size() == 2) HVRDialogController::getInstance()->addDialog(HVRMoveBuildingDlg::create(), false, true);
+    if (m_moveList.size() == 2) HVRDialogController::getInstance()->openDialog("HVRMoveBuildingDlg", nullptr, false, true);
     post(notice::kMoveBuild, String::create(std::to_string(position)));
 }
 
@@ -218,7 +217,8 @@ void HVRBuildingController::EndMoveBuild(Dictionary* params) {
         if (R::hasValue(params, "count"))
             HVRToolController::getInstance()->getToolInfoById(kMoveItemId)->setCNT(
                 std::max(R::getInt(params, "count"), 0));
-        if (R::hasValue(params, "remainGold")) HVRGameUI::getInstance()->updateGold(R::getInt64(params, "remainGold"));
+        if (R::hasValue(params, "remainGold"))
+            HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(params, "remainGold"));
         const int newKey1 = key1 ? getBuildKey(key1 / 1000, pos2) : 0;
         const int newKey2 = key2 ? getBuildKey(key2 / 1000, pos1) : 0;
         // The queues are found by the old keys before any of them changes.
@@ -255,7 +255,9 @@ void HVRBuildingController::EndMoveBuild(Dictionary* params) {
         put("pos2", pos2);
         post(notice::kFinishMoveBuild, moved);
     }
-    HVRGameUI::getInstance()->onCancelMoveBuild();
+    // The main screen ends the move with its move bar; without the screen the move ends here.
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->onCancelMoveBuild();
+    else CancelMoveBuild();
 }
 
 // --- city animals ---
@@ -293,9 +295,9 @@ void HVRBuildingController::addHVRAnimalData(Dictionary* params) {
     const int next = nextAnimalTime(params);
     m_animalRefreshTime = next >= 1 ? next : H::clampInt(static_cast<int64_t>(m_animalRefreshTime) + 600);
     // The own city, when it is the scene shown, places each animal added.
-    HVRSceneController* scenes = HVRSceneController::getInstance();
-    HVRBuildingScene* city =
-        scenes->getCurrentSceneId() == HVRSceneController::kCitySceneId ? scenes->getBuildingScene() : nullptr;
+    HVRCitySeam* city = HVRSceneController::getInstance()->getCurrentSceneId() == HVRSceneController::kCitySceneId
+                            ? HVRCitySeam::current()
+                            : nullptr;
     auto add = [this, city](int wanted, int& count, std::vector<int>& spots, int kind) {
         for (int seed = 0; seed < wanted - count && chooseAnimalSpot(seed, spots); ++seed)
             if (city) city->addHVRAnimal(spots.back(), kind);

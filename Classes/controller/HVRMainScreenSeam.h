@@ -28,6 +28,10 @@ public:
     virtual void setTestFBFlame() = 0;
     // Ends a building move in progress.
     virtual void onCancelMoveBuild() = 0;
+    // The wait view of a queue rent, on the build-queue column; null without the column.
+    virtual engine::Node* showBuildQueueWaitView() = 0;
+    // A collection reply's reward list flies in and the bag takes its new counts (FlyReward).
+    virtual void flyCollectReward(engine::Dictionary* reply) = 0;
 
     // --- the guides ---
     virtual void setQuestHintIdleCount(int count) = 0;

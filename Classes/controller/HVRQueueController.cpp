@@ -26,6 +26,8 @@
 #include "controller/HVREquipmentController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRMainScreenSeam.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRScienceController.h"
 #include "controller/HVRSoundController.h"
@@ -37,9 +39,6 @@
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/HVRGameUI.h"
-#include "Ext/GUI/HVRWaitView.h"
-#include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -275,7 +274,7 @@ void HVRQueueController::openQueue(Dictionary* dict) {
     }
     if (m_rentWaitView) m_rentWaitView->removeFromParent();
     m_rentWaitView = nullptr;
-    HVRGameUI::getInstance()->updateBuildState(true, 0);
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->updateBuildState(true, 0);
     post(notice::kQueueRemove);
     post(notice::kQueueOpen);
 }
@@ -433,7 +432,7 @@ void HVRQueueController::endCCDQueue(Dictionary* dict) {
     if (!queue) return;
     queue->updateTime = worldTime(R::getDouble(dict, "updateTime"));
     queue->startTime = worldTime(R::getDouble(dict, "startTime"));
-    if (R::has(dict, "remainGold")) HVRGameUI::getInstance()->updateGold(R::getInt64(dict, "remainGold"));
+    if (R::has(dict, "remainGold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(dict, "remainGold"));
     if (queue->key.empty()) return;
     const int type = queue->type;
     const int itemId = getItemId(queue->key);
@@ -511,13 +510,13 @@ void HVRQueueController::rentQueue(int qid, int seconds, bool checkDuplicate) {
     const int64_t units = (static_cast<int64_t>(seconds) + unit - 1) / unit;
     const int64_t price = units * goldPerUnit;
     if (HVRGlobalData::shared()->playerInfo.gold < price) {
-        HVRYesNoDlg::gotoPayTips();
+        if (HVRNotices* notices = HVRNotices::current()) notices->gotoPayTips();
         return;
     }
     HVRQueueInfo* queue = getQueue(qid);
     if (!queue) return;
-    if (Node* hudNode = HVRGameUI::getInstance()->getBuildQueueNode()) {
-        m_rentWaitView = HVRGameController::getInstance()->showWaitInterface(hudNode, 0);
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) {
+        m_rentWaitView = screen->showBuildQueueWaitView();
         if (m_rentWaitView) m_rentWaitView->setPosition(Vec2(50, -70));
     }
     auto* command = new QueueRentCommand(queue->uuid, H::clampInt(units * unit));

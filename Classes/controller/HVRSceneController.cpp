@@ -107,6 +107,8 @@ void HVRSceneController::removeGUI() {
     HVRGameUI::purgeData();
 }
 
+void HVRSceneController::purgeGUI() { HVRGameUI::purgeData(); }
+
 void HVRSceneController::clearLayerByLevelAndSceneId(int level, int id) {
     // The level's current layer is only looked at: an empty level gets no layer here.
     Node* current = firstChildOfLevel(level);

@@ -68,6 +68,8 @@ public:
     void addGUI();
     // Removes the main screen from level 3 and destroys it.
     void removeGUI();
+    // Destroys the main screen wherever it is (a new login drops it with the other singletons).
+    void purgeGUI();
     // When the first child of the level carries that scene id, empties the level with clean-up.
     void clearLayerByLevelAndSceneId(int level, int id);
 

@@ -20,7 +20,6 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/HVRGameUI.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -115,7 +114,7 @@ void HVRScienceController::retResearchScience(Dictionary* reply) {
         }
         HVRQueueController::getInstance()->addQueueInfo(queue, 0);
     }
-    if (R::hasValue(reply, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(reply, "gold"));
+    if (R::hasValue(reply, "gold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(reply, "gold"));
     if (auto* resource = dynamic_cast<Dictionary*>(reply->objectForKey("resource")))
         data->resources.setResourceData(resource);  // posts "city_resources_update"
     else post(notice::kCityResourcesUpdate);
@@ -145,7 +144,7 @@ void HVRScienceController::applyNewLevel(Dictionary* reply, bool instant) {
     if (instant) {
         if (auto* resource = dynamic_cast<Dictionary*>(reply->objectForKey("resource")))
             data->resources.setResourceData(resource);
-        if (R::hasValue(reply, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(reply, "gold"));
+        if (R::hasValue(reply, "gold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(reply, "gold"));
     }
     if (R::hasNumber(reply, "sciencePower")) updateSciencePower(R::getDouble(reply, "sciencePower"));
 
@@ -234,7 +233,7 @@ void HVRScienceController::endDonate(Dictionary* reply) {
         if (milliseconds / 1000 > 0) alliance.donateCDTime = H::worldTimeFromMs(milliseconds);
     }
     R::readIfValue(reply, "tp", alliance.tp);
-    if (R::hasValue(reply, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(reply, "gold"));
+    if (R::hasValue(reply, "gold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(reply, "gold"));
     if (auto* resource = dynamic_cast<Dictionary*>(reply->objectForKey("resource")))
         data->resources.setResourceData(resource);
     const int scienceId = scienceIdOf(reply);
@@ -255,7 +254,7 @@ void HVRScienceController::endDonateRefresh(Dictionary* reply) {
 void HVRScienceController::endCDDonate(Dictionary* reply) {
     if (reply) {
         HVRAllianceInfo& alliance = HVRGlobalData::shared()->playerInfo.allianceInfo;
-        if (R::hasValue(reply, "gold")) HVRGameUI::getInstance()->updateGold(R::getInt64(reply, "gold"));
+        if (R::hasValue(reply, "gold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(reply, "gold"));
         alliance.donateCDTime = 0;
         const int64_t milliseconds = R::getInt64(reply, "donateCDTime");
         if (milliseconds / 1000 > 0) alliance.donateCDTime = H::worldTimeFromMs(milliseconds);

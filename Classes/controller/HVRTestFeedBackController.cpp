@@ -3,8 +3,8 @@
 #include "Ext/HVRFeedbackNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/QuestNoticeCommands.h"
+#include "controller/HVRMainScreenSeam.h"
 #include "model/HVRDictReader.h"
-#include "view/HVRGameUI.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -80,5 +80,5 @@ void HVRTestFeedBackController::sendCmd() {
     }
     if (!sent) return;
     setHasAtLeastOne(true);
-    HVRGameUI::getInstance()->setTestFBFlame();
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->setTestFBFlame();
 }

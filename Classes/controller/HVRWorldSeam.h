@@ -18,6 +18,8 @@ public:
     virtual void setTouchEnabled(bool enabled) = 0;
     // A guide target on the map by its kind ("wood", "food", "relic"), or null.
     virtual engine::Node* getNodeByType(const std::string& kind) const = 0;
+    // While the minimap is open over the map (the main screen hides its bookmark entry).
+    virtual bool isMiniMapModel() const = 0;
 
 protected:
     ~HVRWorldSeam() = default;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRIniParser.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
 #include "Ext/VipUtil.h"
 #include "controller/HVRLocalController.h"
@@ -53,6 +55,14 @@ int HVRPlayerInfo::recommendedShiliFromUid(const std::string& uid) {
         if (c >= '0' && c <= '9') digit = c - '0';
     }
     return digit % 2 + 1;
+}
+
+bool HVRPlayerInfo::setGold(int64_t value) {
+    const int stored = HVRRecordHelpers::clampInt(value);
+    if (stored == gold) return false;
+    gold = stored;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPlayerGoldChange);
+    return true;
 }
 
 void HVRPlayerInfo::parseLogin(const Dictionary* d) {

@@ -13,6 +13,8 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/dialog/building/HVRBuildingInfoDlg.h"
+#include "view/dialog/building/HVRMoveBuildingDlg.h"
+#include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
 #include "view/dialog/building/HVRScienceView.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlg.h"
@@ -54,6 +56,7 @@
 #include "view/dialog/exchange/HVRFreeListDlg.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
+#include "view/dialog/task/HVRFiveStarTaskDlg.h"
 
 namespace {
 
@@ -111,6 +114,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRCityDefenseDlg::create(400000000); }, ""});
     entries.push_back(omitted("FlyReward", "built in code: item icons that fly to the head picture"));
     entries.push_back(omitted("FlyRewardPic", "built in code: a picture that flies to the store button"));
+    entries.push_back(omitted("HVRFlyTip", "built in code: a resource picture that flies on a curve to its bar"));
+    entries.push_back(standIn("HVRMarchQueueNode", "the world's march rows"));
     entries.push_back(omitted("MailPaperList", "built in code: one nine-patch of the size asked for"));
     entries.push_back(omitted("HVRNoticePresenter", "not a view: it opens the confirmation dialogs the controller layer asks for"));
     // A notice banner shown at once, its countdown ten minutes ahead.
@@ -397,6 +402,15 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
              if (view && attention > 0) view->setAttentionTo(attention);
              return view;
          }},
+        // The second picked position of a building move ("HVRBuildingController::SetMoveBuildPos").
+        {"HVRMoveBuildingDlg", [](engine::Dictionary*) -> engine::Node* { return HVRMoveBuildingDlg::create(); }},
+        // A locked troop building's tip: "buildingType".
+        {"HVRUnlockBuildingTipDlg",
+         [](engine::Dictionary* args) -> engine::Node* {
+             return HVRUnlockBuildingTipDlg::create(HVRDictReader::getInt(args, "buildingType"));
+         }},
+        // The rating push.
+        {"HVRFiveStarTaskDlg", [](engine::Dictionary*) -> engine::Node* { return HVRFiveStarTaskDlg::create(); }},
     };
     return makers;
 }

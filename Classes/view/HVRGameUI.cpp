@@ -33,14 +33,13 @@
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
+#include "controller/HVRWorldSeam.h"
 #include "controller/PortActController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRMailInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/Titan/HVRTitanController.h"
-#include "scene/world/HVRMarchQueueNode.h"
 #include "scene/world/HVRWorldController.h"
-#include "scene/world/HVRWorldScene.h"
 #include "view/dialog/building/HVRScienceListDlg.h"
 #include "view/dialog/hero/HVRGeneralInfoDlg.h"
 #include "view/dialog/kingdom/HVRFavoriteList.h"
@@ -49,6 +48,7 @@
 #include "view/dialog/task/HVRTaskDlg.h"
 #include "view/dialog/tip/HVRZombieAttackNewView.h"
 #include "view/guiExt/HVRHeadImgNode.h"
+#include "view/guiExt/HVRMarchQueueNode.h"
 #include "view/HVRGameUIGold.h"
 
 using namespace engine;
@@ -59,13 +59,27 @@ void HVRGameUI::initSingleton() {
     readJoinGuideStage();
     init(window);
     HVRGlobalData::shared()->hudCreated = true;
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    for (const auto& row : followedTable()) center->addObserver(this, row.second, row.first);
     attach(this);
 }
 
 void HVRGameUI::updateGold(int64_t gold) {
-    m_shownGold = HVRRecordHelpers::clampInt(gold);
-    HVRGlobalData::shared()->playerInfo.gold = m_shownGold;
+    // A change comes back as "msg_player_gold_change"; a value that stays is shown again here.
+    if (!HVRGlobalData::shared()->playerInfo.setGold(gold)) onPlayerGoldChange(nullptr);
+}
+
+void HVRGameUI::onPlayerGoldChange(Ref*) {
+    m_shownGold = HVRGlobalData::shared()->playerInfo.gold;
     updateResStatus();
+}
+
+void HVRGameUI::onMainBuildingLevelUp(Ref*) {
+    showResBar();
+    onOpenShowBuildQueue2();
+    const int level = mainCityLevel();
+    if (level == 5) checkShowQuestPrc();
+    if (level == 3) showFlygold();
 }
 
 void HVRGameUI::hideQuest() {
@@ -180,6 +194,24 @@ const std::vector<std::pair<std::string, HVRGameUI::Observer>>& HVRGameUI::obser
         {notice::kExcitingEventsGameUiRefresh, &HVRGameUI::refreshRepayIcon},
     };
     return table;
+}
+
+const std::vector<std::pair<std::string, HVRGameUI::Observer>>& HVRGameUI::followedTable() {
+    static const std::vector<std::pair<std::string, Observer>> table = {
+        {notice::kPlayerGoldChange, &HVRGameUI::onPlayerGoldChange},
+        {notice::kPlayerDataChange, &HVRGameUI::onPlayerDataChange},
+        {notice::kFunBuildOpen, &HVRGameUI::onMainBuildingLevelUp},
+    };
+    return table;
+}
+
+const std::vector<std::string>& HVRGameUI::followedNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const auto& row : followedTable()) list.push_back(row.first);
+        return list;
+    }();
+    return names;
 }
 
 const std::vector<std::string>& HVRGameUI::observedNames() {
@@ -334,6 +366,7 @@ HVRGameUI::~HVRGameUI() {
     HVRNotificationCenter* center = HVRSingleton<HVRNotificationCenter>::existing();
     if (!center) return;
     for (const std::string& name : observedNames()) center->removeObserver(this, name);
+    for (const std::string& name : followedNames()) center->removeObserver(this, name);
     center->removeObserver(this, notice::kInitFinish);
 }
 
@@ -884,7 +917,7 @@ void HVRGameUI::onSceneChanged(Ref*) {
     case HVRSceneController::kTutorialWorldSceneId:
         if (scene == HVRSceneController::kWorldSceneId) {
             setShown(m_qiantingNode.get(), false);
-            const HVRWorldScene* world = HVRWorldScene::instance();
+            const HVRWorldSeam* world = HVRWorldSeam::current();
             setShown(m_faveNode.get(), world && !world->isMiniMapModel());
         }
         for (Node* node : Nodes{m_UserNode.get(), m_goldNewNode.get(), m_queueNode.get(), m_miniNode.get(),
@@ -1064,7 +1097,7 @@ void HVRGameUI::OnHomeBackBtnClick() {
     HVRSceneController* scenes = HVRSceneController::getInstance();
     switch (scenes->getCurrentSceneId()) {
     case HVRSceneController::kWorldSceneId:
-        if (HVRWorldScene* world = HVRWorldScene::instance()) world->leaveWorld();
+        if (HVRWorldSeam* world = HVRWorldSeam::current()) world->leaveWorld();
         break;
     case HVRSceneController::kVisitSceneId:
     case HVRSceneController::kTutorialWorldSceneId:

@@ -54,7 +54,7 @@ public:
     void playIconByType(int type);
     // Opens the gold store of the display.
     void showGoldBuyPanel() override;
-    // Stores the player's gold and refreshes the bar.
+    // Stores the player's gold (HVRPlayerInfo::setGold) and refreshes the bar, also when it stays.
     void updateGold(int gold) { updateGold(static_cast<int64_t>(gold)); }
     int getShownGold() const { return m_shownGold; }
     // Leaves building-move mode while the move bar shows, and hides the bar.
@@ -66,6 +66,8 @@ public:
 
     // The node of the build-queue cells (it carries the queue-rent wait view).
     engine::Node* getBuildQueueNode() const override { return m_buildNode.get(); }
+    engine::Node* showBuildQueueWaitView() override;
+    void flyCollectReward(engine::Dictionary* reply) override;
     void updateGold(int64_t gold);
     // The main screen's follow-ups of city jobs, counted until the main screen shows them.
     using engine::Node::setUserData;
@@ -112,6 +114,16 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     // The notifications observed from onEnter to onExit.
     static const std::vector<std::string>& observedNames();
+    // The notifications of the records and controllers observed from the screen's making to its
+    // end, so that what they change shows on the screen also while it is off stage.
+    static const std::vector<std::string>& followedNames();
+    // Observer of "msg_player_gold_change": the gold shown follows the record.
+    void onPlayerGoldChange(engine::Ref* object = nullptr);
+    // Observer of "msg_player_data_change": the avatar block (setUserData).
+    void onPlayerDataChange(engine::Ref* = nullptr) { setUserData(); }
+    // Observer of "msg_funbuild_open": the bars and the build-queue column follow the main
+    // building's new level (the quest progress hint at level 5).
+    void onMainBuildingLevelUp(engine::Ref* object = nullptr);
 
     // Full refresh (the observer of "InitFinish" registered by init, dropped at the first onExit).
     void refreshInit(engine::Ref* object);
@@ -451,6 +463,7 @@ public:
     // Observers of the main screen's notifications, in their registration order.
     using Observer = void (HVRGameUI::*)(engine::Ref*);
     static const std::vector<std::pair<std::string, Observer>>& observerTable();
+    static const std::vector<std::pair<std::string, Observer>>& followedTable();
     void setTestFBFlame(engine::Ref*) { setTestFBFlame(); }
 
 

@@ -13,9 +13,10 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRQuestInfo.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/HVRFlyTip.h"
 #include "view/HVRGameUI.h"
 #include "view/HVRGameUIHelpers.h"
+#include "view/guiExt/FlyReward.h"
+#include "view/guiExt/HVRFlyTip.h"
 
 using namespace engine;
 using namespace gameui;
@@ -175,6 +176,8 @@ std::vector<HVRGameUI::FlightEntry> HVRGameUI::rewardFlightList(const Array* rew
     const RewardList list = readRewardList(rewards, withExp);
     return flightList(list.itemIds, list.itemAmounts, list.gold, list.food, list.wood, list.exp);
 }
+
+void HVRGameUI::flyCollectReward(Dictionary* reply) { FlyReward::create(reply); }
 
 void HVRGameUI::flyReward() {
     if (m_claimedQuestId.empty() || !m_collectNode) return;

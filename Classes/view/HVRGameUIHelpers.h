@@ -7,6 +7,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRIniParser.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
@@ -14,7 +15,6 @@
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRGlobalData.h"
-#include "scene/Titan/HVRTitanScene.h"
 #include "Engine.h"
 
 namespace gameui {
@@ -92,8 +92,7 @@ inline engine::Sprite* frameSprite(const std::string& frame) {
 // In the titan scene, its buttons and touch go off under a dialog the main screen opens.
 inline void titanButtonsOff() {
     if (currentSceneId() != HVRSceneController::kTitanSceneId) return;
-    if (auto* titan = dynamic_cast<HVRTitanScene*>(HVRSceneController::getInstance()->getCurrentLayerByLevel(0)))
-        titan->disableBtnsAndTouch();
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kTitanButtonsOff);
 }
 
 }  // namespace gameui

@@ -4,13 +4,14 @@
 #include "Ext/HVRNumberText.h"
 #include "command/AccountCommands.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRCitySeam.h"
+#include "controller/HVRGameController.h"
 #include "controller/HVRQueueController.h"
-#include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "scene/building/HVRBuildingScene.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/building/HVRBuildingQueueNode.h"
+#include "view/guiExt/HVRWaitView.h"
 
 using namespace engine;
 
@@ -22,13 +23,14 @@ constexpr int kMaxLevelUpRequests = 4;
 constexpr int kBuildingQueueType = 0;
 constexpr int kMoveToOpenKind = 4;
 constexpr float kCameraMoveSeconds = 0.25f;
-
-HVRBuildingScene* cityScene() {
-    return dynamic_cast<HVRBuildingScene*>(HVRSceneController::getInstance()->getCurrentLayerByLevel(0));
-}
 }  // namespace
 
 int HVRGameUI::willGo = 0;
+
+Node* HVRGameUI::showBuildQueueWaitView() {
+    Node* column = m_buildNode.get();
+    return column ? HVRGameController::getInstance()->showWaitInterface(column, 0) : nullptr;
+}
 
 void HVRGameUI::updateBuildState(bool show, int) {
     ++m_buildStateRefreshes;
@@ -79,7 +81,7 @@ void HVRGameUI::onGoToBuilding() {
     if (qid == HVRQueueController::kNoQueue) return;
     const auto& queues = HVRGlobalData::shared()->queues;
     const auto found = queues.find(qid);
-    HVRBuildingScene* city = cityScene();
+    HVRCitySeam* city = HVRCitySeam::current();
     if (found == queues.end() || !city) return;
     const int key = HVRRecordHelpers::clampInt(std::strtoll(found->second.getKey().c_str(), nullptr, 10));
     city->onMoveToBuildAndOpen(key, kMoveToOpenKind, kCameraMoveSeconds, true);
@@ -87,7 +89,7 @@ void HVRGameUI::onGoToBuilding() {
 
 void HVRGameUI::onOKGotoBuild() {
     // The highlight comes with the city's guide effects; the camera move is the city's own.
-    if (HVRBuildingScene* city = cityScene()) city->onMoveToBuild(willGo, false);
+    if (HVRCitySeam* city = HVRCitySeam::current()) city->onMoveToBuild(willGo, false);
 }
 
 void HVRGameUI::setUserData() {

@@ -14,7 +14,7 @@
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRZombieConfig.h"
-#include "scene/building/HVRFlyTip.h"
+#include "view/guiExt/HVRFlyTip.h"
 #include "scene/building/HVRZombieManager.h"
 #include "support/ParticleFiles.h"
 #include "support/PostLog.h"

@@ -29,6 +29,7 @@ protected:
         data->platformUid = "pf-9";
         data->parseRegisterId = "parse-2";
         data->country = "DE";
+        dialogs();  // made by the first scene switch, as in the app: its notices are shown
     }
     void TearDown() override {
         HVRSettings::reload();

@@ -7,7 +7,7 @@
 #include "mainui/MainScreenSupport.h"
 #include "model/HVRQueueInfo.h"
 #include "scene/Titan/HVRTitanController.h"
-#include "scene/world/HVRMarchQueueNode.h"
+#include "view/guiExt/HVRMarchQueueNode.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "support/PostLog.h"

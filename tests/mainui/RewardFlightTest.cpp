@@ -9,7 +9,7 @@
 #include "controller/HVRTaskController.h"
 #include "controller/HVRWhipController.h"
 #include "mainui/MainScreenSupport.h"
-#include "scene/building/HVRFlyTip.h"
+#include "view/guiExt/HVRFlyTip.h"
 #include "support/LocalTables.h"
 
 using namespace engine;

@@ -45,6 +45,7 @@ protected:
 };
 
 TEST_F(FeedbackTest, APointEditedTwiceSendsOneSaveWithTheLastText) {
+    HVRGameUI::getInstance();  // the main screen that shows the marker
     PostLog opened({notice::kTestFeedbackOpen});
     receiveList("", "");
     EXPECT_TRUE(feedback->getHasInit());

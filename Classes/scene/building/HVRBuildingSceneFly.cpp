@@ -20,7 +20,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
-#include "scene/building/HVRFlyTip.h"
+#include "view/guiExt/HVRFlyTip.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;

@@ -38,7 +38,7 @@ public:
     void leaveWorld() override;
     int leaveWorldCount() const { return m_leaveWorldCount; }
     // While the minimap is open over the map; the minimap sets it.
-    bool isMiniMapModel() const { return m_miniMapModel; }
+    bool isMiniMapModel() const override { return m_miniMapModel; }
     void setMiniMapModel(bool on) { m_miniMapModel = on; }
     // The scene's touch switch: while off (a guide camera move) its tap handling takes no tile tap.
     void setTouchEnabled(bool enabled) override { m_touchEnabled = enabled; }

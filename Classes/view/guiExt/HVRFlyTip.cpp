@@ -1,4 +1,4 @@
-#include "scene/building/HVRFlyTip.h"
+#include "view/guiExt/HVRFlyTip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scene/world/HVRMarchQueueNode.h"
+#include "view/guiExt/HVRMarchQueueNode.h"
 
 using namespace engine;
 
