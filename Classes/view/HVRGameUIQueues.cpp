@@ -11,7 +11,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/building/HVRBuildingQueueNode.h"
-#include "view/guiExt/HVRWaitView.h"
+#include "Ext/GUI/HVRWaitView.h"
 
 using namespace engine;
 

@@ -12,6 +12,7 @@
 #include "controller/HVRTaskController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRToolInfo.h"
+#include "support/RecordingNotices.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/building/HVRMoveBuildingDlg.h"
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
@@ -22,31 +23,6 @@ using namespace engine;
 using nlohmann::json;
 
 namespace {
-
-// The notices the controllers ask for, recorded and shown nowhere.
-class RecordedNotices : public HVRNotices {
-public:
-    Node* gotoPayTips() override { return record("gold store"); }
-    Node* showYesDialog(const std::string& message, bool, Callback, bool) override { return record("yes: " + message); }
-    Node* showVariableTitle(const std::string& message, Callback, const std::string&, bool, int, bool) override {
-        return record("titled: " + message);
-    }
-    Node* show(const std::string& message, Callback, int, bool, Callback) override { return record("show: " + message); }
-    Node* show2BtnsDiaLog(const std::string& message, Callback, Callback, const std::string&, const std::string&) override {
-        return record("two buttons: " + message);
-    }
-    Node* showConfirmCloseAllView(const std::string& message, const std::string&) override {
-        return record("close all: " + message);
-    }
-
-    std::vector<std::string> asked;
-
-private:
-    Node* record(const std::string& what) {
-        asked.push_back(what);
-        return nullptr;
-    }
-};
 
 // What a road leaves in the records and on the wire.
 struct Outcome {
@@ -151,7 +127,8 @@ protected:
 
         Outcome outcome;
         outcome.sent = sentNames();
-        outcome.asked = notices.asked;
+        for (const RecordingNotices::Asked& asked : notices.asked)
+            outcome.asked.push_back(asked.op == "gotoPayTips" ? "gold store" : asked.op + ": " + asked.message);
         outcome.posted = posts.names;
         outcome.gold = data()->playerInfo.gold;
         outcome.goldPosts = goldPosts.count();
@@ -165,7 +142,7 @@ protected:
         return outcome;
     }
 
-    RecordedNotices notices;
+    RecordingNotices notices;
     PostLog goldPosts;
 
 private:

@@ -17,7 +17,7 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
-#include "connection/RecordingNotices.h"
+#include "support/RecordingNotices.h"
 #include "scene/HVRSceneContainer.h"
 #include "support/LoopbackServer.h"
 #include "support/SessionFixture.h"
