@@ -14,11 +14,11 @@
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRZombieConfig.h"
-#include "view/guiExt/HVRFlyTip.h"
 #include "scene/building/HVRZombieManager.h"
 #include "support/ParticleFiles.h"
 #include "support/PostLog.h"
 #include "view/HVRGameUI.h"
+#include "view/guiExt/HVRFlyTip.h"
 
 using namespace engine;
 

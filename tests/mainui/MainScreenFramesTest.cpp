@@ -7,7 +7,6 @@
 #include "mainui/MainScreenSupport.h"
 #include "model/HVRQueueInfo.h"
 #include "scene/Titan/HVRTitanController.h"
-#include "view/guiExt/HVRMarchQueueNode.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "support/PostLog.h"
@@ -18,6 +17,7 @@
 #include "view/dialog/mail/MailPopUpView.h"
 #include "view/dialog/task/HVRTaskDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/guiExt/HVRMarchQueueNode.h"
 
 using namespace engine;
 

@@ -9,8 +9,8 @@
 #include "controller/HVRTaskController.h"
 #include "controller/HVRWhipController.h"
 #include "mainui/MainScreenSupport.h"
-#include "view/guiExt/HVRFlyTip.h"
 #include "support/LocalTables.h"
+#include "view/guiExt/HVRFlyTip.h"
 
 using namespace engine;
 

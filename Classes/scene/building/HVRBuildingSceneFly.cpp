@@ -20,8 +20,8 @@
 #include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
-#include "view/guiExt/HVRFlyTip.h"
 #include "view/HVRGameUI.h"
+#include "view/guiExt/HVRFlyTip.h"
 
 using namespace engine;
 
