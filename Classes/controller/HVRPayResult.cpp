@@ -59,8 +59,7 @@ bool HVRPayResult::apply(Dictionary* result) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     pay->addToPurchaseIdList(orderId);
     const int totalBefore = data->playerInfo.payTotal;
-    // TODO(lead): setGold, so that the shown gold follows (PayResultTest reads the main screen's gold)
-    data->playerInfo.gold = R::getInt(result, "gold");
+    data->playerInfo.setGold(R::getInt(result, "gold"));
     data->playerInfo.payTotal = R::getInt(result, "payTotal");
     const bool firstPurchase = totalBefore <= 0 && data->playerInfo.payTotal > 0;
     const std::string itemId = R::getString(result, "itemId");
