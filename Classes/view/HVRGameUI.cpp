@@ -57,6 +57,7 @@ using namespace gameui;
 void HVRGameUI::initSingleton() {
     const Size window = Director::getInstance()->getWinSize();
     readJoinGuideStage();
+    m_shownGold = HVRGlobalData::shared()->playerInfo.gold;  // the gold stored before the screen was made
     init(window);
     HVRGlobalData::shared()->hudCreated = true;
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
