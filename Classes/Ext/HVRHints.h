@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Ext/HVRSeam.h"
+
 #include "Engine.h"
 
 // What the data layer's hint helpers (HVRCommonUtils::flyHint, flyText, ...) and the notice bar
@@ -12,14 +14,8 @@
 //
 // To add an operation: declare it here, implement it in view/HVRHintPresenter and call it through
 // HVRHints::current().
-class HVRHints {
+class HVRHints : public HVRSeam<HVRHints> {
 public:
-    static HVRHints* current() { return s_current; }
-    static void attach(HVRHints* implementation) { s_current = implementation; }
-    // Empties the slot when it still holds that implementation (a newer one stays).
-    static void detach(HVRHints* implementation) {
-        if (s_current == implementation) s_current = nullptr;
-    }
 
     // The new-player guide runs (the hint cards show nothing then).
     virtual bool inNewGuide() const = 0;
@@ -42,7 +38,4 @@ public:
 protected:
     HVRHints() = default;
     ~HVRHints() = default;
-
-private:
-    static inline HVRHints* s_current = nullptr;
 };

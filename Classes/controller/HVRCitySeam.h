@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine.h"
-#include "controller/HVRSeam.h"
+#include "Ext/HVRSeam.h"
 
 // What the controller layer asks of the city scene while it is shown (HVRBuildingScene attaches
 // itself on entering and detaches on leaving; the own city and a visited one alike). With no city

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine.h"
-#include "controller/HVRSeam.h"
+#include "Ext/HVRSeam.h"
 
 // What the guide asks of the scripted tutorial world while it exists (HVRFakeWorld attaches
 // itself when made and detaches when it ends). With no tutorial world a caller finds nothing.

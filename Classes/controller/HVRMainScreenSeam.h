@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine.h"
-#include "controller/HVRSeam.h"
+#include "Ext/HVRSeam.h"
 
 // What the controller layer asks of the main screen while it exists (HVRGameUI attaches itself
 // for its lifetime). What the screen shows of the records (gold, resources, bars) follows their

@@ -8,7 +8,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
-#include "controller/HVRSeam.h"
+#include "Ext/HVRSeam.h"
 
 // A callback of a notice: an engine call-function object, kept retained until the notice goes.
 // Any other function object is wrapped in a CallFunc; null or an empty function is no callback.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine.h"
-#include "controller/HVRSeam.h"
+#include "Ext/HVRSeam.h"
 
 // What the controller layer asks of the world scene while it is shown (HVRWorldScene attaches
 // itself on entering and detaches on leaving). With no world shown a caller does nothing.
