@@ -1,12 +1,18 @@
 // The headless client: starts the library as the app would, against the development server, and
-// prints the road from the loading scene to the city.
+// prints the road from the loading scene to the city: by default a screenful (each phase, the
+// player, the city, each scripted scene's outcome, the library's log counted by kind); with
+// "--verbose" every notification, login step, node and log line.
 
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "AppDelegate.h"
 #include "DevServer.h"
@@ -31,6 +37,7 @@
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
 #include "platform/JvmHost.h"
+#include "platform/Log.h"
 #include "view/HVRGameUI.h"
 #include "view/HVRGameUIGold.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -42,6 +49,133 @@ using namespace engine;
 
 namespace {
 
+bool g_verbose = false;
+
+// A line of the full road only: printed with "--verbose".
+void detail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void detail(const char* format, ...) {
+    if (!g_verbose) return;
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+}
+
+std::string format(const char* text, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* text, ...) {
+    char buffer[512];
+    va_list args;
+    va_start(args, text);
+    std::vsnprintf(buffer, sizeof buffer, text, args);
+    va_end(args);
+    return buffer;
+}
+
+unsigned int frame() { return Director::getInstance()->getTotalFrames(); }
+
+// The road's stretches: each printed as it ends, with its frames and its game time.
+class Phases {
+public:
+    void end(const char* name, const std::string& outcome) {
+        const unsigned int now = frame();
+        const double time = Director::getInstance()->getTotalTime();
+        std::printf("%s: frames %u-%u (%.2f s)%s%s\n", name, m_frame, now, time - m_time, outcome.empty() ? "" : ", ",
+                    outcome.c_str());
+        m_frame = now;
+        m_time = time;
+    }
+
+private:
+    unsigned int m_frame = 0;
+    double m_time = 0;
+};
+
+Phases g_phases;
+
+// The library's log counted by kind: the headless build ships no pictures, most layouts' frames,
+// particle files nor skeleton atlases, and every missing one is reported where it is asked for.
+class LogSummary {
+public:
+    static constexpr const char* kTrace = "trace lines of the library";
+
+    void add(const std::string& line) {
+        struct Pattern {
+            const char* kind;
+            const char* before;  ///< the text before the missing file's name
+            const char* after;   ///< the text after it ("" to the line's end)
+        };
+        static const Pattern kPatterns[] = {
+            {"pictures not shipped", "texture can not be found: ", ""},
+            {"pictures not shipped", "[NOT FOUND IMG: ", "]"},
+            {"layout frames not shipped", "missing frame \"", "\""},
+            {"particle files not shipped", "ParticleDataManager: cannot read ", ""},
+            {"skeleton atlases not shipped", "skeleton atlas ", " is missing"},
+            {"building layouts not shipped", "HVRBuilding: layout missing: ", ""},
+        };
+        ++m_messages;
+        for (const Pattern& pattern : kPatterns) {
+            const size_t start = line.find(pattern.before);
+            if (start == std::string::npos) continue;
+            const size_t from = start + std::strlen(pattern.before);
+            const size_t to = *pattern.after ? line.find(pattern.after, from) : line.size();
+            if (to == std::string::npos) continue;
+            note(pattern.kind, line.substr(from, to - from));
+            return;
+        }
+        note(kTrace, line);
+    }
+
+    void print() const {
+        std::printf("library log: %d lines (all of them with --verbose)\n", m_messages);
+        // The faults by kind in the order they came, the trace last.
+        for (const std::string& kind : m_order) {
+            const Kind& k = m_kinds.at(kind);
+            if (kind != kTrace)
+                std::printf("  %zu %s (%d line%s), e.g. %s\n", k.names.size(), kind.c_str(), k.messages,
+                            k.messages == 1 ? "" : "s", k.sample.c_str());
+        }
+        auto trace = m_kinds.find(kTrace);
+        if (trace != m_kinds.end())
+            std::printf("  %d %s, e.g. \"%s\"\n", trace->second.messages, kTrace, trace->second.sample.c_str());
+    }
+
+private:
+    struct Kind {
+        int messages = 0;
+        std::set<std::string> names;
+        std::string sample;
+    };
+    void note(const std::string& kind, const std::string& name) {
+        auto [entry, added] = m_kinds.try_emplace(kind);
+        if (added) m_order.push_back(kind);
+        Kind& k = entry->second;
+        ++k.messages;
+        // A bounded sample set: the count of distinct names stops growing past it.
+        if (k.names.size() < 100000) k.names.insert(name);
+        if (k.sample.empty()) k.sample = name.substr(0, 160);
+    }
+
+    int m_messages = 0;
+    std::map<std::string, Kind> m_kinds;
+    std::vector<std::string> m_order;
+};
+
+const char* stateName(int state) {
+    switch (state) {
+        case FUN_BUILD_IDLE: return "idle";
+        case FUN_BUILD_EMPTY: return "empty";
+        case FUN_BUILD_CONSTRUCTING: return "constructing";
+        case FUN_BUILD_UPGRADING: return "upgrading";
+        case FUN_BUILD_CONSTRUCT_DONE: return "construction done";
+        case FUN_BUILD_UPGRADE_DONE: return "upgrade done";
+        case FUN_BUILD_CONSTRUCT_ORDERED: return "construction sent";
+        case FUN_BUILD_CONSTRUCT_SYNCED: return "constructing (resynced)";
+        case FUN_BUILD_UPGRADE_SYNCED: return "upgrading (resynced)";
+        case FUN_BUILD_IDLE_SYNCED: return "idle (resynced)";
+        default: return "unknown state";
+    }
+}
+
 void printTree(const Node* node, int depth) {
     for (const Node* child : node->getChildren()) {
         std::printf("%*s- %s tag %d%s\n", depth * 2, "", child->getDescription().c_str(), child->getTag(),
@@ -51,14 +185,13 @@ void printTree(const Node* node, int depth) {
 }
 
 void printLevels() {
+    if (!g_verbose) return;
     for (int level = 0; level <= 10; ++level) {
         Node* levelNode = HVRSceneController::getInstance()->getLevelNode(level);
         std::printf("level %d: %zu child(ren)\n", level, levelNode ? levelNode->getChildrenCount() : 0);
         if (levelNode) printTree(levelNode, 1);
     }
 }
-
-unsigned int frame() { return Director::getInstance()->getTotalFrames(); }
 
 // Prints what the road goes through: notifications, the loading log's entries and the login steps.
 class RoadPrinter : public Ref {
@@ -76,11 +209,21 @@ public:
 
     void onPost(Ref*, const std::string& name) {
         printSteps();
-        std::printf("frame %4u  notification \"%s\"", frame(), name.c_str());
-        if (name == "scene_changed") std::printf(": scene %d", HVRSceneController::getInstance()->getCurrentSceneId());
-        if (DataParse* loader = DataParse::getRunning()) std::printf(" (in login step %d)", loader->getStep());
-        std::printf("\n");
+        detail("frame %4u  notification \"%s\"", frame(), name.c_str());
+        const int scene = HVRSceneController::getInstance()->getCurrentSceneId();
+        if (name == "scene_changed") detail(": scene %d", scene);
+        if (DataParse* loader = DataParse::getRunning()) detail(" (in login step %d)", loader->getStep());
+        detail("\n");
         ++posts[name];
+        if (name == "NConnectionLost" && !g_verbose) std::printf("frame %u  the connection was lost\n", frame());
+        if (m_arrived) return;
+        if (name == "NConnected") g_phases.end("connection", "server list read, game server reached");
+        if (name == "LoginInit") g_phases.end("login", "accepted, data set received");
+        if (name == "InitFinish") g_phases.end("login data", format("%d login steps run", m_stepsRun));
+        if (name == "scene_changed" && scene > 0) {
+            m_arrived = true;
+            g_phases.end("city scene", format("scene %d entered", scene));
+        }
     }
 
     // After each frame: new loading-log entries ("step:value=ms; ") and the login steps run.
@@ -88,7 +231,7 @@ public:
         const std::string& log = HVRGameController::getInstance()->getLoadingLogString();
         if (log.size() < m_logPrinted) m_logPrinted = 0;
         for (size_t end; (end = log.find("; ", m_logPrinted)) != std::string::npos; m_logPrinted = end + 2)
-            std::printf("frame %4u  loading log %s\n", frame(), log.substr(m_logPrinted, end - m_logPrinted).c_str());
+            detail("frame %4u  loading log %s\n", frame(), log.substr(m_logPrinted, end - m_logPrinted).c_str());
         printSteps();
     }
 
@@ -99,14 +242,16 @@ private:
     void printSteps() {
         DataParse* loader = DataParse::getRunning();
         int next = loader ? loader->getStep() : (m_stepsRunning ? DataParse::kLastStep + 1 : m_nextStep);
-        for (; m_nextStep < next; ++m_nextStep) std::printf("frame %4u  login step %d\n", frame(), m_nextStep);
+        for (; m_nextStep < next; ++m_nextStep, ++m_stepsRun) detail("frame %4u  login step %d\n", frame(), m_nextStep);
         m_stepsRunning = loader != nullptr;
         if (!loader) m_nextStep = 0;
     }
 
     size_t m_logPrinted = 0;
     int m_nextStep = 0;
+    int m_stepsRun = 0;
     bool m_stepsRunning = false;
+    bool m_arrived = false;
 };
 
 // The port of an address such as "http://127.0.0.1:8080"; the fallback when it names none.
@@ -148,6 +293,27 @@ void printCity(float interval) {
         std::printf("\nno city scene with its building nodes\n");
         return;
     }
+    if (!g_verbose) {
+        // The buildings by type and state, with their levels.
+        std::map<std::pair<int, int>, std::vector<int>> kinds;
+        int free = 0, noNode = 0;
+        for (int position = 0; position < HVRBuildingScene::kPositions; ++position) {
+            HVRBuilding* node = city->getBuildingNodeAt(position);
+            const HVRFunBuildInfo* record = node ? node->getInfo() : nullptr;
+            if (!node) ++noNode;
+            else if (!record) ++free;
+            else kinds[{node->getBuildKey() / 1000, record->state}].push_back(record->level);
+        }
+        std::printf("city scene %d: %d positions, %d free, %d without a node; its buildings:\n", city->getSceneId(),
+                    HVRBuildingScene::kPositions, free, noNode);
+        for (const auto& [kind, levels] : kinds) {
+            std::string list;
+            for (int level : levels) list += (list.empty() ? "" : ", ") + std::to_string(level);
+            std::printf("  type %d, %s: %zu (level %s)\n", kind.first, stateName(kind.second), levels.size(),
+                        list.c_str());
+        }
+        return;
+    }
     std::printf("\ncity scene %d, its %d positions:\n", city->getSceneId(), HVRBuildingScene::kPositions);
     for (int position = 0; position < HVRBuildingScene::kPositions; ++position) {
         HVRBuilding* node = city->getBuildingNodeAt(position);
@@ -169,6 +335,27 @@ void printMainScreen(const char* where) {
     HVRGameUI* ui = HVRGameUI::getInstance();
     auto on = [](Node* node) { return node && node->isVisible() ? "shown" : "hidden"; };
     auto text = [](Label* label) { return label ? label->getString() : std::string("-"); };
+    if (!g_verbose) {
+        std::string shown;
+        const std::pair<const char*, Node*> parts[] = {
+            {"button bar", ui->m_mainControlNode.get()}, {"avatar", ui->m_UserNode.get()},
+            {"title bar", ui->m_uiTitle.get()},          {"resources", ui->m_otherPartNode.get()},
+            {"world box", ui->m_worldUINode.get()},      {"home button", ui->m_homeBack.get()},
+            {"world button", ui->m_world.get()},         {"quest bar", ui->m_UIQuestNode.get()}};
+        for (const auto& [name, node] : parts)
+            if (node && node->isVisible()) shown += (shown.empty() ? "" : ", ") + std::string(name);
+        int queues = 0;
+        for (const HVRBuildingQueueNode* cell : {ui->getBuildQueueCell1(), ui->getBuildQueueCell2(),
+                                                 ui->getBuildQueueCell3(), ui->getBuildQueueCell4()})
+            if (cell) ++queues;
+        const Node* marches = ui->m_queueCell.get();
+        std::printf("main screen %s: shows %s; level %s, wood %s, food %s, stone %s, iron %s; %d build queue rows, "
+                    "%zu march rows\n",
+                    where, shown.c_str(), text(ui->m_level.get()).c_str(), text(ui->m_wood.get()).c_str(),
+                    text(ui->m_food.get()).c_str(), text(ui->m_labelStone.get()).c_str(),
+                    text(ui->m_labelIron.get()).c_str(), queues, marches ? marches->getChildrenCount() : 0);
+        return;
+    }
     std::printf("\nmain screen %s (scene %d):\n", where, HVRSceneController::getInstance()->getCurrentSceneId());
     std::printf("  frame: button bar %s, avatar %s, title bar %s, resources %s, world box %s, home button %s, "
                 "world button %s, quest bar %s\n",
@@ -200,27 +387,28 @@ static void printMainBuilding(const char* when) {
     HVRGlobalData* data = HVRGlobalData::shared();
     auto building = data->buildings.find(HVRBuildingController::kMainBuildingKey);
     if (building == data->buildings.end()) {
-        std::printf("%s: no main building\n", when);
+        detail("%s: no main building\n", when);
         return;
     }
     const HVRFunBuildInfo& record = building->second;
-    std::printf("%s: main building level %d, state %d, finish %.0f (world time %d)\n", when, record.level,
+    detail("%s: main building level %d, state %d, finish %.0f (world time %d)\n", when, record.level,
                 record.state, record.updateTime, data->getWorldTime());
     HVRQueueController* queues = HVRQueueController::getInstance();
     const int qid = queues->getQueueQidByKey(std::to_string(record.key));
     if (HVRQueueInfo* queue = queues->getQueue(qid)) {
-        std::printf("  queue %d (%s): key %s, finish %.0f\n", qid, queue->uuid.c_str(), queue->key.c_str(),
+        detail("  queue %d (%s): key %s, finish %.0f\n", qid, queue->uuid.c_str(), queue->key.c_str(),
                     queue->updateTime);
     } else {
-        std::printf("  no queue holds it; a free build queue: %d\n", queues->canMakeItemByType(0, 1));
+        detail("  no queue holds it; a free build queue: %d\n", queues->canMakeItemByType(0, 1));
     }
 }
 
 static void upgradeMainBuilding(float interval) {
-    std::printf("\n");
+    detail("\n");
     printMainBuilding("before the upgrade");
     if (!HVRBuildingController::getInstance()->startUpFunBuild(HVRBuildingController::kMainBuildingKey, 0, false)) {
-        std::printf("the upgrade was refused\n");
+        detail("the upgrade was refused\n");
+        g_phases.end("upgrade of the main building", "refused");
         return;
     }
     printMainBuilding("sent \"build.upgrade\"");
@@ -230,9 +418,18 @@ static void upgradeMainBuilding(float interval) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     printMainBuilding("after the reply");
-    auto next = HVRGlobalData::shared()->buildingsUnderWay.find(HVRBuildingController::kMainBuildingKey);
-    if (next != HVRGlobalData::shared()->buildingsUnderWay.end())
-        std::printf("  the level it reaches: %d\n", next->second.level);
+    HVRGlobalData* data = HVRGlobalData::shared();
+    auto next = data->buildingsUnderWay.find(HVRBuildingController::kMainBuildingKey);
+    if (next != data->buildingsUnderWay.end()) detail("  the level it reaches: %d\n", next->second.level);
+    auto building = data->buildings.find(HVRBuildingController::kMainBuildingKey);
+    std::string outcome = "\"build.upgrade\" sent and answered";
+    if (building != data->buildings.end()) {
+        const HVRFunBuildInfo& record = building->second;
+        outcome += format(": level %d, %s, finish in %.0f s", record.level, stateName(record.state),
+                          record.updateTime > 0 ? record.updateTime - data->getWorldTime() : 0.0);
+        if (next != data->buildingsUnderWay.end()) outcome += format(", reaching level %d", next->second.level);
+    }
+    g_phases.end("upgrade of the main building", outcome);
 }
 
 // The tutorial of the game database from a fresh account: dialogues closed by taps on the window,
@@ -248,11 +445,12 @@ static void runTutorial(DevServer& server, float interval) {
     data->resources.food = 8000;
     UserDefault::getInstance()->setStringForKey("Guide_Fake", "");
     HVRGuideController::purgeData();  // the city's start saw the old account
-    std::printf("\nthe tutorial on a fresh account (level 1, exp 0, wood and food 8000, region %s):\n",
-                data->publishRegion.c_str());
+    detail("\nthe tutorial on a fresh account (level 1, exp 0, wood and food 8000, region %s):\n",
+           data->publishRegion.c_str());
     HVRGuideController* guide = HVRGuideController::share();
     if (!guide->start()) {
-        std::printf("the tutorial did not start\n");
+        detail("the tutorial did not start\n");
+        g_phases.end("tutorial", "did not start");
         return;
     }
     const unsigned int startFrame = frame();
@@ -263,7 +461,7 @@ static void runTutorial(DevServer& server, float interval) {
         }
     };
     auto post = [](const char* action) {
-        std::printf("  user action \"%s\"\n", action);
+        detail("  user action \"%s\"\n", action);
         HVRNotificationCenter::sharedNotificationCenter()->postNotification("guide_index_change",
                                                                              String::create(action));
     };
@@ -273,15 +471,17 @@ static void runTutorial(DevServer& server, float interval) {
         HVRPlotView* plot = layer ? layer->getCurrentPlot() : nullptr;
         if (!plot) return;
         for (int i = 0; i < 300 && !plot->isClickable(); ++i) loop(1);
-        std::printf("  tap on the dialogue\n");
+        detail("  tap on the dialogue\n");
         director->getOpenGLView()->tap(Vec2(window.width / 2, window.height / 2));
     };
     std::string shown;
+    int steps = 0;
     for (int i = 0; i < static_cast<int>(60.0f / interval) && !guide->getCurrentId().empty(); ++i) {
         const std::string id = guide->getCurrentId();
         if (id != shown) {
             shown = id;
-            std::printf("frame %4u  step %s\n", frame() - startFrame, id.c_str());
+            ++steps;
+            detail("frame %4u  step %s\n", frame() - startFrame, id.c_str());
             if (id == "4070100" || id == "4078300") tapDialogue();
             else if (id == "4070200") post("guide_tip_build");
             else if (id == "4070300") post("MC_400000");
@@ -293,20 +493,37 @@ static void runTutorial(DevServer& server, float interval) {
         }
         loop(1);
     }
-    std::printf("frame %4u  %s\n", frame() - startFrame,
-                guide->getCurrentId().empty() ? "the tutorial ended" : "the tutorial did not end within 60 s");
+    const bool ended = guide->getCurrentId().empty();
+    detail("frame %4u  %s\n", frame() - startFrame, ended ? "the tutorial ended" : "the tutorial did not end within 60 s");
     HVRNetController* net = HVRNetController::shared();
     for (int i = 0; i < 600 && !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++i) loop(1);
-    std::printf("step records the server received:");
+    detail("step records the server received:");
+    int records = 0;
     for (const nlohmann::json& received : server.received())
-        if (received.value("cmd", std::string()) == "stat.tt")
-            std::printf(" %s", received["params"].value("id", std::string()).c_str());
-    std::printf("\n");
+        if (received.value("cmd", std::string()) == "stat.tt") {
+            ++records;
+            detail(" %s", received["params"].value("id", std::string()).c_str());
+        }
+    detail("\n");
+    g_phases.end("tutorial", format("a fresh account, %d steps, %s; the server received %d step records", steps,
+                                    ended ? "ended" : "did not end within 60 s", records));
 }
 
 int main(int argc, char** argv) {
-    double limit = argc > 1 ? std::atof(argv[1]) : 60.0;  // game seconds for the road
+    double limit = 60.0;  // game seconds for the road
+    bool limitGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--verbose") == 0) {
+            g_verbose = true;
+        } else if (!limitGiven) {
+            limit = std::atof(argv[i]);
+            limitGiven = true;
+        }
+    }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // in step with the library's log on stderr
+    // By default the library's log is counted, not printed; with "--verbose" it goes to stderr.
+    LogSummary logSummary;
+    if (!g_verbose) setLogSink([&logSummary](const std::string& line) { logSummary.add(line); });
 
     FileUtils* files = FileUtils::getInstance();
     files->setSearchPaths({HVR_RESOURCES_DIR});
@@ -381,6 +598,7 @@ int main(int argc, char** argv) {
 
     HVRGlobalData* data = HVRGlobalData::shared();
     const int scene = HVRSceneController::getInstance()->getCurrentSceneId();
+    if (!g_verbose && !(scene > 0 && road.posts.count("scene_changed"))) g_phases.end("loading", "no game scene reached");
     std::printf("\n%u frames (%.2f s of game time), scene %d in %s\n", director->getTotalFrames(), director->getTotalTime(),
                 scene, director->getRunningScene()->getDescription().c_str());
     std::printf("server: %s:%d zone %s (server id %d), server version %s, database version %s\n",
@@ -403,7 +621,8 @@ int main(int argc, char** argv) {
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(
         HVRLocalController::shared()->TextINIManager()->getObjectByKey("dialog_message_exit_confirm"), false,
-        [] { std::printf("confirmation answered with OK\n"); });
+        [] { detail("confirmation answered with OK\n"); });
+    if (!confirmation) g_phases.end("confirmation dialog", "not opened");
     if (confirmation) {
         for (int i = 0; i < 15; ++i) director->mainLoop(interval);
         // Level 4 keeps one layer for the pop-ups; the dialogs are its children.
@@ -413,8 +632,10 @@ int main(int argc, char** argv) {
             for (const Node* layer : level4->getChildren()) count += layer->getChildrenCount();
             return count;
         };
-        std::printf("\nwith the confirmation dialog open (view id %d): %d open, level 4 shows %zu\n",
-                    confirmation->getViewID(), HVRDialogController::getInstance()->getCurrDlgCount(), dialogsShown());
+        detail("\nwith the confirmation dialog open (view id %d): %d open, level 4 shows %zu\n",
+               confirmation->getViewID(), HVRDialogController::getInstance()->getCurrDlgCount(), dialogsShown());
+        const int openAtFirst = HVRDialogController::getInstance()->getCurrDlgCount();
+        const size_t shownAtFirst = dialogsShown();
         confirmation->keyPressedBtnOk();
         // The dialog shrinks away before it leaves its layer.
         int frames = 0;
@@ -422,14 +643,20 @@ int main(int argc, char** argv) {
             director->mainLoop(interval);
             ++frames;
         }
-        std::printf("after OK: %d open, level 4 shows %zu after %d frames\n",
-                    HVRDialogController::getInstance()->getCurrDlgCount(), dialogsShown(), frames);
+        detail("after OK: %d open, level 4 shows %zu after %d frames\n",
+               HVRDialogController::getInstance()->getCurrDlgCount(), dialogsShown(), frames);
+        g_phases.end("confirmation dialog",
+                     format("%d open and %zu shown, answered with OK: %d open and %zu shown after %d frames", openAtFirst,
+                            shownAtFirst, HVRDialogController::getInstance()->getCurrDlgCount(), dialogsShown(),
+                            frames));
     }
 
     // The main screen again in the world, entered through the clouds.
     if (arrived) {
         HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
         for (int i = 0; i < static_cast<int>(1.5f / interval); ++i) director->mainLoop(interval);
+        g_phases.end("world scene", format("scene %d entered through the clouds",
+                                           HVRSceneController::getInstance()->getCurrentSceneId()));
         printMainScreen("in the world");
     }
 
@@ -438,5 +665,9 @@ int main(int argc, char** argv) {
     HVRNetController::shared()->disconnect();
     server.stop();
     director->end();
+    if (!g_verbose) {
+        setLogSink(nullptr);
+        logSummary.print();
+    }
     return arrived ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the headless client and runs its start-up against the embedded defaults.
+# Builds the headless client and runs its start-up against the embedded defaults: a screenful of
+# the road by default, every line of it with --verbose (an optional number: game seconds to load).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

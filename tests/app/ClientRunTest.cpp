@@ -33,9 +33,10 @@ struct ClientExit {
     std::string output;
 };
 
-// Runs the client with the environment's additions, its output in the folder; killed after the time.
+// Runs the client with the environment's additions and its arguments after the game seconds, its
+// output in the folder; killed after the time.
 ClientExit runClient(const std::string& dir, const std::vector<std::string>& additions, const std::string& gameSeconds,
-              std::chrono::seconds limit) {
+              std::chrono::seconds limit, std::vector<std::string> arguments = {}) {
     std::vector<std::string> env(additions);
     for (char** entry = environ; *entry; ++entry) env.emplace_back(*entry);
     std::vector<char*> envp;
@@ -43,7 +44,9 @@ ClientExit runClient(const std::string& dir, const std::vector<std::string>& add
     envp.push_back(nullptr);
     std::string program = HVR_CLIENT_BINARY;
     std::string seconds = gameSeconds;
-    char* argv[] = {program.data(), seconds.data(), nullptr};
+    std::vector<char*> argv = {program.data(), seconds.data()};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
     const std::string outputFile = dir + "client.out";
     posix_spawn_file_actions_t actions;
@@ -51,7 +54,7 @@ ClientExit runClient(const std::string& dir, const std::vector<std::string>& add
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ClientExit run;
     if (spawned != 0) {
@@ -106,9 +109,9 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    ClientExit runOnce() {
+    ClientExit runOnce(std::vector<std::string> arguments = {}) {
         return runClient(dir, {"HVR_SETTINGS=" + dir + "settings.json", "HVR_WRITABLE_PATH=" + dir + "writable/"}, "8",
-                         std::chrono::seconds(100));
+                         std::chrono::seconds(100), std::move(arguments));
     }
 
     std::string dir;
@@ -142,7 +145,8 @@ TEST_F(ClientRunTest, ExitsWithZeroOnlyInAGameSceneWithThePlayersRecord) {
         server.setLoginData(c.loginData);
         std::filesystem::remove_all(dir + "writable");
         std::filesystem::create_directory(dir + "writable");
-        const ClientExit result = runOnce();
+        // The city's every position is printed on the full road.
+        const ClientExit result = runOnce({"--verbose"});
         EXPECT_EQ(result.status, c.status) << result.output;
         EXPECT_NE(result.output.find(c.shows), std::string::npos) << result.output;
         EXPECT_NE(result.output.find("using it"), std::string::npos) << "the client used this test's server";
@@ -151,6 +155,50 @@ TEST_F(ClientRunTest, ExitsWithZeroOnlyInAGameSceneWithThePlayersRecord) {
             << result.output;
         EXPECT_EQ(result.output.find("position 41: ") != std::string::npos, c.status == 0) << result.output;
     }
+}
+
+size_t lineCount(const std::string& text) {
+    size_t lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// By default the road fits a screen: each phase with its frames, the player, the city by type and
+// state, and the library's log counted by kind instead of line by line.
+TEST_F(ClientRunTest, DefaultOutputIsAScreenfulNamingEachPhase) {
+    server.setLoginData(defaultLoginData());
+    const ClientExit result = runOnce();
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_LE(lineCount(result.output), 60u) << result.output;
+    for (const char* phase : {"connection", "login", "login data", "city scene", "upgrade of the main building",
+                              "confirmation dialog", "world scene", "tutorial"})
+        EXPECT_TRUE(contains(result.output, std::string("\n") + phase + ": frames ")) << phase << "\n" << result.output;
+    for (const char* shown : {"player Tester (uid 10001), level 12", "type 400000, idle: 1 (level 12)",
+                              "\"build.upgrade\" sent and answered: level 12, upgrading", "answered with OK",
+                              "10 steps, ended", "pictures not shipped (", "library log: "})
+        EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
+    // No line of the node dump, no log line of its own.
+    for (const char* hidden : {" tag -1", "texture can not be found", "login step 0", "position  0:"})
+        EXPECT_FALSE(contains(result.output, hidden)) << hidden << "\n" << result.output;
+}
+
+// With "--verbose" the whole road as it goes; the shipped database knows the account's buildings.
+TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
+    server.setLoginData(defaultLoginData());
+    const ClientExit result = runOnce({"--verbose"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    for (const char* shown :
+         {"loading log HVRLoadingScene:init=", "notification \"LoginInit\"", "login step 0\n", "login step 46\n",
+          "notification \"InitFinish\"", "level 0: ", " tag -1", "position  0: building 400000000, level 12, state 0",
+          "position 41: ", "  counters: level 12", "sent \"build.upgrade\": main building level 12, state 4",
+          "  the level it reaches: 13", "after OK: 0 open", "main screen in the world (scene 11):",
+          "frame    0  step 4070100", "the tutorial ended", "texture can not be found: "})
+        EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
+    EXPECT_GT(lineCount(result.output), 500u);
+    for (const char* missing : {"unknown building type", "no record for building"})
+        EXPECT_FALSE(contains(result.output, missing)) << missing << "\n" << result.output;
 }
 
 }  // namespace
