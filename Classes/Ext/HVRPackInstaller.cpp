@@ -97,7 +97,8 @@ struct StagingGuard {
 // Unpacks every entry of the zip into staging. On success `files` holds the file names (normalised,
 // first appearance order) and `folders` the folder names.
 bool unpackAll(const std::string& zipPath, const fs::path& staging, HVRPackInstaller::Place place,
-               const HVRPackInstaller::Limits& limits, std::vector<std::string>& files, std::vector<std::string>& folders, std::string& error) {
+               const HVRPackInstaller::Limits& limits, std::vector<std::string>& files,
+               std::vector<std::string>& folders, std::string& error) {
     std::unique_ptr<void, ZipCloser> zip(unzOpen64(zipPath.c_str()));
     if (!zip) {
         error = "not a zip file";
