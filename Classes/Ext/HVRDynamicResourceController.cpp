@@ -1,10 +1,14 @@
 #include "Ext/HVRDynamicResourceController.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRPackDownload.h"
 #include "Ext/HVRPackInstaller.h"
 #include "Ext/HVRPackNotifications.h"
+#include "Ext/HVRPackVersion.h"
 #include "Ext/HVRSettings.h"
 
 using namespace engine;
@@ -12,6 +16,21 @@ using namespace engine;
 namespace {
 
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+
+// A pack's name and version become part of its address and zip name: a name of letters, digits
+// and "_", and a plain version (by name, the version text may also be the zip's digest).
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 &&
+           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+bool refused(const std::string& name, const std::string& version, bool byName) {
+    if (isPlainName(name) && (HVRPackVersion::isValid(version) || (byName && HVRPackVersion::isDigest(version))))
+        return false;
+    logMessage("HVRDynamicResourceController: pack \"%.40s\" version \"%.40s\" refused", name.c_str(),
+               version.c_str());
+    return true;
+}
 UserDefault* store() { return UserDefault::getInstance(); }
 
 }  // namespace
@@ -66,6 +85,7 @@ bool HVRDynamicResourceController::isQueued(const std::string& name) const {
 
 bool HVRDynamicResourceController::hasVersionTypeResource(const std::string& name, const std::string& version, int size,
                                                           const std::string& md5) {
+    if (refused(name, version, false)) return false;
     const std::string installed = store()->getStringForKey(kClientVersionKey + name);
     const std::string downloaded = store()->getStringForKey(kDownloadVersionKey + name);
     if (installed == version) {
@@ -88,6 +108,7 @@ bool HVRDynamicResourceController::hasVersionTypeResource(const std::string& nam
 }
 
 bool HVRDynamicResourceController::hasNameTypeResource(const std::string& name, int size, const std::string& versionText) {
+    if (refused(name, versionText, true)) return false;
     if (checkResourceFile(name)) return true;
     if (!isQueued(name)) {
         DynamicResource request;
@@ -134,7 +155,7 @@ void HVRDynamicResourceController::startDownload() {
             };
         }
         job.post([this] { downloadFinish(); });
-        HVRPackInstaller::Result installed = HVRPackInstaller::install(zip, md5, target);
+        HVRPackInstaller::Result installed = HVRPackInstaller::install(zip, md5, target, HVRPackInstaller::Place::Texture);
         if (!installed.ok) {
             return [this, error = installed.error] {
                 logMessage("HVRDynamicResourceController: %s not installed: %s", m_current.name.c_str(), error.c_str());
@@ -160,6 +181,8 @@ void HVRDynamicResourceController::unzipFinish() {
 }
 
 void HVRDynamicResourceController::dealwithError() {
+    // A zip that failed is fetched anew by the next request: nothing of it stays.
+    FileUtils::getInstance()->removeFile(m_zipPath);
     scheduler()->scheduleOnce([this](float dt) { finishAndtryNext(dt); }, this, 2.0f, "finishAndtryNext");
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kReadChunk = 8192;
+// The key-value store's file and its copies start so.
+constexpr const char* kStoreFilePrefix = "UserDefault";
 // Zip names are at most 65,535 bytes.
 constexpr size_t kNameBuffer = 65536 + 1;
 
@@ -59,6 +62,20 @@ bool inside(const fs::path& path, const fs::path& root) {
     return mismatch.first == root.end();
 }
 
+const char* placeName(HVRPackInstaller::Place place) {
+    switch (place) {
+        case HVRPackInstaller::Place::Lua: return "a Lua pack";
+        case HVRPackInstaller::Place::Texture: return "a texture pack";
+        case HVRPackInstaller::Place::Configuration: return "a configuration pack";
+        case HVRPackInstaller::Place::Any: break;
+    }
+    return "the target";
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 struct ZipCloser {
     void operator()(void* zip) const { unzClose(static_cast<unzFile>(zip)); }
 };
@@ -79,8 +96,9 @@ struct StagingGuard {
 
 // Unpacks every entry of the zip into staging. On success `files` holds the file names (normalised,
 // first appearance order) and `folders` the folder names.
-bool unpackAll(const std::string& zipPath, const fs::path& staging, const HVRPackInstaller::Limits& limits,
-               std::vector<std::string>& files, std::vector<std::string>& folders, std::string& error) {
+bool unpackAll(const std::string& zipPath, const fs::path& staging, HVRPackInstaller::Place place,
+               const HVRPackInstaller::Limits& limits, std::vector<std::string>& files,
+               std::vector<std::string>& folders, std::string& error) {
     std::unique_ptr<void, ZipCloser> zip(unzOpen64(zipPath.c_str()));
     if (!zip) {
         error = "not a zip file";
@@ -116,6 +134,10 @@ bool unpackAll(const std::string& zipPath, const fs::path& staging, const HVRPac
         const std::string entry(name.data(), info.size_filename);
         if (entry.find('\0') != std::string::npos || !HVRPackInstaller::isSafeEntryName(entry)) {
             error = "unsafe entry name \"" + entry.substr(0, entry.find('\0')) + "\"";
+            return false;
+        }
+        if (!HVRPackInstaller::belongsTo(place, entry)) {
+            error = "entry \"" + entry + "\" does not belong in " + placeName(place);
             return false;
         }
         if (info.flag & 1) {
@@ -257,13 +279,50 @@ bool HVRPackInstaller::isSafeEntryName(const std::string& name) {
     return parts.front() != kStagingFolder;
 }
 
+bool HVRPackInstaller::belongsTo(Place place, const std::string& name) {
+    if (!isSafeEntryName(name)) return false;
+    std::vector<std::string> parts;
+    splitName(name, parts);
+    const bool folder = name.back() == '/';
+    switch (place) {
+        case Place::Any:
+            return true;
+        // Below the kind's folder, or that folder itself.
+        case Place::Lua:
+            return parts.front() == "lua" && (parts.size() > 1 || folder);
+        case Place::Texture:
+            return parts.front() == "dresource" && (parts.size() > 1 || folder);
+        case Place::Configuration:
+            // One plain file at the top: the text tables and the database, nothing else.
+            if (folder || parts.size() != 1) return false;
+            if (!std::all_of(parts.front().begin(), parts.front().end(), [](unsigned char c) {
+                    return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+                }))
+                return false;
+            // The key-value store's files ("UserDefault.json" and its copies) are never a pack's.
+            if (parts.front().compare(0, std::strlen(kStoreFilePrefix), kStoreFilePrefix) == 0) return false;
+            return endsWith(parts.front(), ".ini") || endsWith(parts.front(), ".xml");
+    }
+    return false;
+}
+
 HVRPackInstaller::Result HVRPackInstaller::install(const std::string& zipPath, const std::string& expectedMd5,
                                                    const std::string& target) {
-    return install(zipPath, expectedMd5, target, Limits());
+    return install(zipPath, expectedMd5, target, Place::Any, Limits());
 }
 
 HVRPackInstaller::Result HVRPackInstaller::install(const std::string& zipPath, const std::string& expectedMd5,
                                                    const std::string& target, const Limits& limits) {
+    return install(zipPath, expectedMd5, target, Place::Any, limits);
+}
+
+HVRPackInstaller::Result HVRPackInstaller::install(const std::string& zipPath, const std::string& expectedMd5,
+                                                   const std::string& target, Place place) {
+    return install(zipPath, expectedMd5, target, place, Limits());
+}
+
+HVRPackInstaller::Result HVRPackInstaller::install(const std::string& zipPath, const std::string& expectedMd5,
+                                                   const std::string& target, Place place, const Limits& limits) {
     Result result;
     if (expectedMd5.empty()) {
         result.error = "no digest announced";
@@ -296,7 +355,7 @@ HVRPackInstaller::Result HVRPackInstaller::install(const std::string& zipPath, c
     }
     std::vector<std::string> files;
     std::vector<std::string> folders;
-    if (!unpackAll(zipPath, staging.folder, limits, files, folders, result.error)) return result;
+    if (!unpackAll(zipPath, staging.folder, place, limits, files, folders, result.error)) return result;
     if (!checkDestinations(root, files, folders, result.error)) return result;
     for (const std::string& folder : folders) {
         fs::create_directories(root / folder, ec);

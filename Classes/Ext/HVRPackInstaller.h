@@ -29,6 +29,13 @@ public:
         std::vector<std::string> files;  ///< the installed files, relative to the target, in zip order
     };
 
+    // Where a pack's entries may land inside the target. A Lua pack writes only below "lua/", a
+    // texture pack only below "dresource/", a configuration pack only top-level ".ini" and ".xml"
+    // files (the text tables and the game database). None of them may name the key-value store
+    // or another kind's files; one entry out of its place refuses the whole pack. Any keeps to
+    // the target only.
+    enum class Place { Any, Lua, Texture, Configuration };
+
     // The name of the staging area inside a target; entries may not write into it.
     static constexpr const char* kStagingFolder = ".pack-staging";
 
@@ -39,6 +46,8 @@ public:
     // backslashes are refused), no ".." part, not into the staging area. "./" and doubled slashes
     // are harmless and allowed.
     static bool isSafeEntryName(const std::string& name);
+    // A safe entry name (folder entries end in "/") that a pack of this kind may hold.
+    static bool belongsTo(Place place, const std::string& name);
 
     // Verifies and installs zipPath into target (a folder path, with or without the final
     // separator; created when missing). An empty expectedMd5 is refused: every pack is checked.
@@ -46,4 +55,9 @@ public:
     static Result install(const std::string& zipPath, const std::string& expectedMd5, const std::string& target);
     static Result install(const std::string& zipPath, const std::string& expectedMd5, const std::string& target,
                           const Limits& limits);
+    // The same, with every entry held to the kind's place.
+    static Result install(const std::string& zipPath, const std::string& expectedMd5, const std::string& target,
+                          Place place);
+    static Result install(const std::string& zipPath, const std::string& expectedMd5, const std::string& target,
+                          Place place, const Limits& limits);
 };

@@ -1,8 +1,11 @@
 #include "Ext/HVRUpdateManager.h"
 
+#include <cstdio>
+
 #include "Engine.h"
 #include "Ext/HVRPackDownload.h"
 #include "Ext/HVRPackInstaller.h"
+#include "Ext/HVRPackVersion.h"
 #include "Ext/HVRSettings.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRGlobalData.h"
@@ -102,6 +105,12 @@ bool HVRUpdateManager::checkUpdate() {
         report(3, kUMNoNewVersion);
         return false;
     }
+    // The version becomes part of the address: anything but a plain version asks for nothing.
+    if (!HVRPackVersion::isValid(data->xmlVersion)) {
+        logMessage("HVRUpdateManager: configuration version \"%.40s\" refused", data->xmlVersion.c_str());
+        report(3, kUMNoNewVersion);
+        return false;
+    }
     m_version = data->xmlVersion;
     m_digest = data->xmlCode;
     m_packageUrl += "/config_" + data->xmlVersion + "_" + language + ".zip";
@@ -127,10 +136,11 @@ void HVRUpdateManager::update() {
     Helper* helper = m_helper;
     // The manager outlives its worker (its destructor joins it), and so does its helper.
     m_job.start([this, helper, fetch, url, zip, target, digest](HVRPackJob&, const std::atomic<bool>& cancel) {
-        auto send = [this, helper](int what, int value) {
+        auto send = [this, helper](int what, int value, const std::string& reason = std::string()) {
             _Message message;
             message.what = what;
             message.value = value;
+            message.reason = reason;
             message.manager = this;
             helper->sendMessage(message);
         };
@@ -146,13 +156,22 @@ void HVRUpdateManager::update() {
             };
             HVRPackDownload::Result fetched = HVRPackDownload::toFile(url, zip, options);
             if (!fetched.ok) {
-                send(3, fetched.fileError ? kUMCreateFile : kUMNetwork);
+                // What came of a failed transfer is no pack: it goes at once.
+                std::remove(zip.c_str());
+                send(3, fetched.fileError ? kUMCreateFile : kUMNetwork, url + ": " + fetched.error);
                 return HVRPackJob::MainThreadStep();
             }
             send(1, 0);
         }
-        HVRPackInstaller::Result installed = HVRPackInstaller::install(zip, digest, target);
-        send(installed.ok ? 0 : 3, installed.ok ? 0 : kUMUncompress);
+        HVRPackInstaller::Result installed =
+            HVRPackInstaller::install(zip, digest, target, HVRPackInstaller::Place::Configuration);
+        if (installed.ok) {
+            send(0, 0);
+        } else {
+            // A refused zip is fetched anew next time: nothing of it stays.
+            std::remove(zip.c_str());
+            send(3, kUMUncompress, "configuration pack not installed: " + installed.error);
+        }
         return HVRPackJob::MainThreadStep();
     });
 }
@@ -170,6 +189,7 @@ void HVRUpdateManager::handleMessage(const _Message& message) {
             if (m_delegate) m_delegate->onProgress(message.value);
             break;
         case 3:
+            if (!message.reason.empty()) logMessage("HVRUpdateManager: %s", message.reason.c_str());
             // A zip that would not install is fetched anew next time.
             if (message.value == kUMUncompress) {
                 store()->setStringForKey(kDownloadedVersion, "");

@@ -32,6 +32,7 @@ class HVRUpdateManager;
 struct _Message {
     int what = 0;                        ///< 0 success, 1 zip downloaded, 2 progress, 3 error
     int value = 0;                       ///< 2: percent; 3: the UMErrorCode
+    std::string reason;                  ///< 3: why, for the log (empty when there is nothing to add)
     HVRUpdateManager* manager = nullptr;
 };
 
@@ -54,8 +55,10 @@ private:
 // database ("database.local.xml") up to the configuration version the login named ("xmlVersion"),
 // from a zip of the download host's folder "hvr/config/" + app version + "/config_" + version +
 // "_" + language + ".zip". The zip must match the login's digest ("xmlCode") before anything of
-// it is unpacked into the writable folder; a pack that fails installs nothing and the copies there
-// stay. Without a version, or without a digest, nothing is asked for.
+// it is unpacked into the writable folder, and holds only top-level text tables and databases
+// (".ini", ".xml"); a pack that fails installs nothing, the copies there stay, its zip is deleted
+// and the reason logged. Without a plain version (digits and dots), or without a digest, nothing
+// is asked for.
 //
 // Main thread only. The worker sees only copies of the address, paths and digest; every report and
 // every store write happens on the main thread, one message a frame. The manager is owned by whoever

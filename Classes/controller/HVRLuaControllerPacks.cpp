@@ -10,6 +10,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRPackDownload.h"
 #include "Ext/HVRPackInstaller.h"
+#include "Ext/HVRPackVersion.h"
 #include "Ext/HVRSettings.h"
 #include "model/HVRActivityEventObj.h"
 
@@ -63,6 +64,11 @@ bool HVRLuaController::isLuaOpen() const { return !luaVersionV3.empty() && luaVe
 
 bool HVRLuaController::checkUpdate() {
     if (isDownloading || !isLuaOpen()) return false;
+    // The version names the zip's address: anything but a plain version is not asked for.
+    if (!HVRPackVersion::isValid(luaVersionV3)) {
+        logMessage("HVRLuaController: pack version \"%.40s\" refused", luaVersionV3.c_str());
+        return false;
+    }
     pendingVersion = luaVersionV3;
     if (clientVersion == pendingVersion) return false;
     if (downloadedVersion != pendingVersion) {
@@ -83,7 +89,7 @@ void HVRLuaController::resetVersionAndUpdate() {
 
 void HVRLuaController::startDownload() {
     // No pack announced, or none with a digest to check it against: nothing is fetched.
-    if (isDownloading || !isLuaOpen() || luaCodeV3.empty()) return;
+    if (isDownloading || !isLuaOpen() || luaCodeV3.empty() || !HVRPackVersion::isValid(luaVersionV3)) return;
     if (!HVRDevice::hasEnoughSpace(luaSize + luazipSize)) return;
     pendingVersion = luaVersionV3;
     downloadUrl = packFolderUrl() + "lua_" + luaVersionV3 + ".zip";
@@ -126,7 +132,7 @@ void HVRLuaController::startJob(int kind, bool fetch) {
             };
         }
         if (fetch) job.post([this] { downloadFinish(); });
-        HVRPackInstaller::Result installed = HVRPackInstaller::install(zip, digest, target);
+        HVRPackInstaller::Result installed = HVRPackInstaller::install(zip, digest, target, HVRPackInstaller::Place::Lua);
         if (!installed.ok) return [this, fetch, error = installed.error] { jobFailed(error, !fetch); };
         return [this] { unzipFinish(); };
     });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRLuaController.h"
@@ -299,6 +300,64 @@ TEST_F(LuaPackTest, StoredVersionsAreReadAtStart) {
     UserDefault::getInstance()->setStringForKey("lua_downloaded_version", "1.0.71");
     EXPECT_EQ(lua()->clientVersion, "1.0.70");
     EXPECT_EQ(lua()->downloadedVersion, "1.0.71");
+}
+
+// A pack holding anything outside "lua/" (the key-value store, a texture or configuration file)
+// is refused whole: nothing of it lands, nothing is recorded, its zip goes and the reason is logged.
+TEST_F(LuaPackTest, APackOutOfItsPlaceInstallsNothing) {
+    struct Case {
+        const char* entry;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"UserDefault.json", "{\"lua_client_version\":\"9.9.9\"}"},
+        {"dresource/goods.plist", "frames"},
+        {"text_en.ini", "[text]\n100=evil\n"},
+    };
+    std::vector<std::string> log;
+    setLogSink([&log](const std::string& line) { log.push_back(line); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        log.clear();
+        writeFile(writableDir + "lua/main.lua", "-- main old");
+        offer("1.0.65", fullPack("evil").add(c.entry, c.content));
+        EXPECT_TRUE(lua()->checkUpdate());
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(readFile(writableDir + "lua/main.lua"), "-- main old");
+        EXPECT_EQ(readFile(writableDir + "UserDefault.json").find("9.9.9"), std::string::npos);
+        if (std::string(c.entry) != "UserDefault.json") {
+            EXPECT_FALSE(exists(writableDir + c.entry));
+        }
+        EXPECT_FALSE(exists(writableDir + "luaTmp.zip"));
+        EXPECT_EQ(lua()->clientVersion, "");
+        EXPECT_EQ(stored("lua_client_version"), "");
+        EXPECT_EQ(stored("lua_downloaded_version"), "");
+        bool logged = false;
+        for (const std::string& line : log) logged = logged || line.find(c.entry) != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+    setLogSink(nullptr);
+}
+
+// An announced version that is not a plain version names no address: nothing is fetched.
+TEST_F(LuaPackTest, ABadVersionFetchesNothing) {
+    const std::string digest = std::string(32, 'a');
+    for (const std::string& version : badVersions()) {
+        SCOPED_TRACE(version.substr(0, 40));
+        logIn({{"luaVersion_v3", version}, {"luaCode_v3", digest}});
+        // The reader keeps the last version when an empty one comes.
+        lua()->luaVersionV3 = version;
+        EXPECT_FALSE(lua()->checkUpdate());
+        lua()->startDownload();
+        EXPECT_FALSE(lua()->isDownloading);
+        pumpFrames(5);
+    }
+    EXPECT_TRUE(server.webRequests().empty());
+    // A plain version is fetched as before.
+    offer("1.0.66", fullPack("v66"));
+    EXPECT_TRUE(lua()->checkUpdate());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(readFile(writableDir + "lua/main.lua"), "-- main v66");
 }
 
 }  // namespace

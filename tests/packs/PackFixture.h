@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,15 @@ inline void writeFile(const std::string& path, const std::string& text) {
 }
 
 inline bool exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// Version texts that may not name an address or a file.
+inline const std::vector<std::string>& badVersions() {
+    static const std::vector<std::string> versions = {
+        "../x", "1.0/../../a", "", std::string(10 * 1024, '1'), "1.0?x=y", "1..2", ".1", "1.", "1.0.6a", "1.0 ",
+        "1.0%2F..", "1.0/x", "1.0\\x", "-1", "1.0#x", std::string(33, '1'), std::string("1\0", 2),
+    };
+    return versions;
+}
 
 // Every file below a folder with its content, by path relative to it.
 inline std::map<std::string, std::string> snapshot(const std::string& folder) {

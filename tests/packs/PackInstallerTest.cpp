@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Ext/HVRPackInstaller.h"
+#include "Ext/HVRPackVersion.h"
 #include "packs/PackFixture.h"
 
 namespace fs = std::filesystem;
@@ -163,6 +164,107 @@ TEST_F(PackInstallerTest, LinksOutOfTheTargetAreNotFollowed) {
     HVRPackInstaller::Result result = install(PackZip().add("dresource/goods.plist", "p"));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(fs::is_empty(root + "elsewhere"));
+}
+
+}  // namespace
+
+namespace {
+
+using Place = HVRPackInstaller::Place;
+
+TEST_F(PackInstallerTest, EachKindOfPackHasItsPlace) {
+    struct Case {
+        Place place;
+        const char* name;
+        bool belongs;
+    };
+    const Case cases[] = {
+        {Place::Lua, "lua/", true},
+        {Place::Lua, "lua/main.lua", true},
+        {Place::Lua, "./lua//pack/a.lua", true},
+        {Place::Lua, "lua", false},
+        {Place::Lua, "luas/a.lua", false},
+        {Place::Lua, "UserDefault.json", false},
+        {Place::Lua, "dresource/goods.plist", false},
+        {Place::Lua, "text_en.ini", false},
+        {Place::Lua, "lua/../UserDefault.json", false},
+        {Place::Texture, "dresource/", true},
+        {Place::Texture, "dresource/_alpha_goods.pkm", true},
+        {Place::Texture, "dresource", false},
+        {Place::Texture, "lua/main.lua", false},
+        {Place::Texture, "UserDefault.json", false},
+        {Place::Texture, "database.local.xml", false},
+        {Place::Configuration, "text_en.ini", true},
+        {Place::Configuration, "./database.local.xml", true},
+        {Place::Configuration, "UserDefault.json", false},
+        {Place::Configuration, "UserDefault.xml", false},
+        {Place::Configuration, "UserDefault.json.bak", false},
+        {Place::Configuration, "settings.json", false},
+        {Place::Configuration, "tmp_update.zip", false},
+        {Place::Configuration, "lua/main.lua", false},
+        {Place::Configuration, "lua/text.ini", false},
+        {Place::Configuration, "dresource/goods.xml", false},
+        {Place::Configuration, "texts/", false},
+        {Place::Configuration, "text en.ini", false},
+        {Place::Configuration, "../text_en.ini", false},
+        {Place::Any, "UserDefault.json", true},
+        {Place::Any, "../evil", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.place)) + " " + c.name);
+        EXPECT_EQ(HVRPackInstaller::belongsTo(c.place, c.name), c.belongs);
+    }
+}
+
+// One entry out of its kind's place refuses the whole pack, whatever came before it, and the
+// reason names the entry.
+TEST_F(PackInstallerTest, AnEntryOutOfPlaceRefusesTheWholePack) {
+    struct Case {
+        Place place;
+        PackZip zip;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {Place::Lua, PackZip().add("lua/main.lua", "evil").add("UserDefault.json", "{}"), "UserDefault.json"},
+        {Place::Lua, PackZip().add("lua/main.lua", "evil").add("dresource/goods.plist", "p"), "dresource/goods.plist"},
+        {Place::Texture, PackZip().add("dresource/goods.plist", "p").add("lua/main.lua", "evil"), "lua/main.lua"},
+        {Place::Configuration, PackZip().add("text_en.ini", "t").add("lua/main.lua", "evil"), "lua/main.lua"},
+        {Place::Configuration, PackZip().add("text_en.ini", "t").add("UserDefault.json", "{}"), "UserDefault.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::string path = root + "pack.zip";
+        ASSERT_TRUE(c.zip.writeTo(path));
+        HVRPackInstaller::Result result =
+            HVRPackInstaller::install(path, HVRPackInstaller::md5OfFile(path), target, c.place);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.files.empty());
+        EXPECT_NE(result.error.find(c.entry), std::string::npos) << result.error;
+        expectUntouched();
+    }
+    // In its place the same kind of pack installs.
+    const std::string path = root + "pack.zip";
+    ASSERT_TRUE(PackZip().add("lua/").add("lua/main.lua", "new main").writeTo(path));
+    EXPECT_TRUE(HVRPackInstaller::install(path, HVRPackInstaller::md5OfFile(path), target, Place::Lua).ok);
+    EXPECT_EQ(readFile(target + "lua/main.lua"), "new main");
+}
+
+TEST(PackVersionTest, PlainVersionsAndDigests) {
+    for (const std::string& version : {std::string("1"), std::string("0.0.0"), std::string("1.0.53"),
+                                       std::string("10.200.3000.4"), std::string(32, '9')}) {
+        SCOPED_TRACE(version);
+        EXPECT_TRUE(HVRPackVersion::isValid(version));
+    }
+    for (const std::string& version : badVersions()) {
+        SCOPED_TRACE(version.substr(0, 40));
+        EXPECT_FALSE(HVRPackVersion::isValid(version));
+    }
+    EXPECT_TRUE(HVRPackVersion::isDigest("0123456789abcdefABCDEF0123456789"));
+    for (const std::string& digest : {std::string(31, 'a'), std::string(33, 'a'), std::string(31, 'a') + "g",
+                                      std::string(30, 'a') + "/.", std::string()}) {
+        SCOPED_TRACE(digest);
+        EXPECT_FALSE(HVRPackVersion::isDigest(digest));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Ext/HVRDynamicResourceController.h"
 #include "Ext/HVRPackNotifications.h"
@@ -151,6 +152,47 @@ TEST_F(TexturePackTest, PurgedWhileFetching) {
     pumpFrames(120);
     EXPECT_EQ(stored("DRVersion_client_goods"), "");
     EXPECT_FALSE(exists(writableDir + "dresource/goods.plist"));
+}
+
+// A texture pack holding anything outside "dresource/" is refused whole; its zip goes and the
+// queue moves on.
+TEST_F(TexturePackTest, APackOutOfItsPlaceInstallsNothing) {
+    const char* const strays[] = {"UserDefault.json", "lua/main.lua", "text_en.ini"};
+    int version = 10;
+    for (const char* stray : strays) {
+        SCOPED_TRACE(stray);
+        writeFile(writableDir + "lua/main.lua", "-- main old");
+        const std::string v = std::to_string(version++);
+        const std::string md5 = serve("/hvr/lua/dr_goods" + v + "_android.zip", goodsPack("evil").add(stray, "evil"));
+        EXPECT_FALSE(packs()->hasVersionTypeResource("goods", v, 10, md5));
+        ASSERT_TRUE(settle());
+        EXPECT_FALSE(exists(writableDir + "dresource/goods.plist"));
+        EXPECT_EQ(readFile(writableDir + "lua/main.lua"), "-- main old");
+        EXPECT_NE(readFile(writableDir + "UserDefault.json"), "evil");
+        EXPECT_FALSE(exists(writableDir + "goodstmp.zip"));
+        EXPECT_EQ(stored("DRVersion_client_goods"), "");
+    }
+    EXPECT_EQ(posts->count(notice::kDynamicDownloadFinish), 0);
+}
+
+// A name or version that is not plain names no address: nothing is queued or fetched.
+TEST_F(TexturePackTest, ABadVersionOrNameFetchesNothing) {
+    const std::string digest = std::string(32, 'a');
+    for (const std::string& version : badVersions()) {
+        SCOPED_TRACE(version.substr(0, 40));
+        EXPECT_FALSE(packs()->hasVersionTypeResource("goods", version, 10, digest));
+        EXPECT_FALSE(packs()->hasNameTypeResource("monster", 10, version));
+    }
+    const std::vector<std::string> names = {"../goods", "", "goods/x", "goods?x=1", std::string(200, 'g')};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.substr(0, 40));
+        EXPECT_FALSE(packs()->hasVersionTypeResource(name, "4", 10, digest));
+        EXPECT_FALSE(packs()->hasNameTypeResource(name, 10, digest));
+    }
+    EXPECT_TRUE(packs()->getQueue().empty());
+    EXPECT_FALSE(packs()->isDownloading());
+    pumpFrames(10);
+    EXPECT_TRUE(server.webRequests().empty());
 }
 
 }  // namespace

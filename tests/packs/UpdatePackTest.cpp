@@ -219,4 +219,72 @@ TEST_F(UpdatePackTest, DestroyedWhileFetching) {
     EXPECT_FALSE(exists(writableDir + "text_en.ini"));
 }
 
+// A configuration pack holds top-level text tables and databases only: one naming the key-value
+// store, another kind's files or a folder is refused whole. A refused or failed pack leaves no zip
+// behind, and the reason reaches the log.
+TEST_F(UpdatePackTest, ARefusedOrFailedPackLeavesNoZip) {
+    struct Case {
+        const char* what;
+        PackZip zip;
+        bool wrongDigest;
+        bool served;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the store", configPack("evil").add("UserDefault.json", "{\"current-version-code\":\"9\"}"), false, true,
+         "UserDefault.json"},
+        {"a Lua file", configPack("evil").add("lua/main.lua", "evil"), false, true, "lua/main.lua"},
+        {"a texture file", configPack("evil").add("dresource/goods.plist", "evil"), false, true, "dresource/goods.plist"},
+        {"the settings", configPack("evil").add("settings.json", "{}"), false, true, "settings.json"},
+        {"digest", configPack("evil"), true, true, "digest mismatch"},
+        {"not served", configPack("evil"), false, false, "HTTP status 404"},
+    };
+    std::vector<std::string> log;
+    setLogSink([&log](const std::string& line) { log.push_back(line); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        writeFile(writableDir + "text_en.ini", "[text]\n100=old\n");
+        writeFile(writableDir + "lua/main.lua", "-- main old");
+        store()->setStringForKey("current-app-version-code", "1.0.7");
+        offer("1.0.46", c.zip, c.wrongDigest ? std::string(32, 'e') : "");
+        if (!c.served) server.setWebFile(path("1.0.46"), "");
+        start();
+        ASSERT_TRUE(finished());
+        EXPECT_EQ(reports.seen, std::vector<std::string>{c.served ? "error 3" : "error 1"});
+        EXPECT_EQ(readFile(writableDir + "text_en.ini"), "[text]\n100=old\n");
+        EXPECT_EQ(readFile(writableDir + "lua/main.lua"), "-- main old");
+        EXPECT_EQ(readFile(writableDir + "UserDefault.json").find("\"9\""), std::string::npos);
+        EXPECT_FALSE(exists(writableDir + "dresource/goods.plist"));
+        EXPECT_FALSE(exists(writableDir + "settings.json"));
+        EXPECT_FALSE(exists(writableDir + "tmp_update.zip"));
+        EXPECT_EQ(stored("current-version-code"), "");
+        bool logged = false;
+        for (const std::string& line : log) logged = logged || line.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(logged);
+        delete manager;
+        manager = nullptr;
+        reports.seen.clear();
+    }
+    setLogSink(nullptr);
+}
+
+// A configuration version that is not a plain version names no address: nothing is fetched.
+TEST_F(UpdatePackTest, ABadVersionFetchesNothing) {
+    for (const std::string& version : badVersions()) {
+        SCOPED_TRACE(version.substr(0, 40));
+        logIn({{"xmlVersion", "1.0.1"}, {"xmlCode", std::string(32, 'a')}});
+        HVRGlobalData::shared()->xmlVersion = version;
+        start();
+        EXPECT_FALSE(manager->isWorking());
+        step();
+        EXPECT_EQ(reports.seen, std::vector<std::string>{"error 2"});
+        delete manager;
+        manager = nullptr;
+        reports.seen.clear();
+    }
+    pumpFrames(5);
+    EXPECT_TRUE(server.webRequests().empty());
+}
+
 }  // namespace
