@@ -125,7 +125,8 @@ std::string HVRGuideController::getAreaString() const {
 
 Node* HVRGuideController::getNode(const std::string& code) {
     if (code == "BU_460000_soldier") return shown(HVRFoodShopController::getInstance()->getUpdateTouchNode());
-    std::vector<std::string> parts = codeParts(code);
+    const GuideAreaCode areaCode(code);
+    const std::vector<std::string>& parts = areaCode.parts;
     if (parts.size() < 2) return nullptr;
     const std::string& place = parts[0];
     const std::string& arg = parts[1];
@@ -147,9 +148,14 @@ Node* HVRGuideController::getNode(const std::string& code) {
         if (world()) node = world()->getNodeByType(arg);
     } else if (place == "CARGO") {
         if (cityPresent()) node = cityPresent()->getCargoRewardNode();
+    } else if (place == "EQUIP1" || place == "EQUIP2" || place == "EQUIP3") {
+        HVRGuideTarget* dialog = openTarget();
+        if (dialog && dialog->isGuideTargetReady() && (place != "EQUIP2" || dialog->isHaveCreate())) {
+            node = dialog->getGuideTargetNode(code);
+            if (node && place == "EQUIP3" && stepProp("show_light") == "1") dialog->setGuideLight();
+        }
     }
-    // "CZ", "ED", "TX", "SC2", "SC3", "EQUIP1..3" and "AL" name
-    // screens that are not built yet: no node.
+    // "CZ", "ED", "TX", "SC2", "SC3" and "AL" name screens that are not built yet: no node.
     return shown(node);
 }
 
@@ -187,7 +193,17 @@ Node* HVRGuideController::findPositionNode(const std::string& area) {
         return shown(present->getLayoutMember("baseExplore1"));
     }
     if (area == "Hangmu") return present ? shown(present->getHangmu()) : target;
-    // "honor_panel_confirm", "equip" and "ui_install" name dialogs that are not built yet.
+    if (area == "honor_panel_confirm") {
+        HVRGuideTarget* dialog = openTarget();
+        Node* node = dialog && dialog->isGuideTargetReady() ? dialog->getGuideNodeConfirm() : nullptr;
+        return node ? shown(node) : target;
+    }
+    // The post picker answers while open, its opening animation ended or not.
+    if (area == "equip" || area == "ui_install") {
+        HVRGuideTarget* dialog = openTarget();
+        Node* node = !dialog ? nullptr : area == "equip" ? dialog->getGuideEquipNode() : dialog->getGuideInstallNode();
+        return node ? shown(node) : target;
+    }
     return target;
 }
 

@@ -1020,6 +1020,8 @@ void HVRGameUI::UIHide() {
     for (Node* node : Nodes{m_UserNode.get(), m_goldNewNode.get(), m_mainControlNode.get(), m_gudieHand.get(),
                        m_uiTitle.get(), m_UIQuestNode.get(), m_queueNode.get()})
         setShown(node, false);
+    setTestFBNodeVisible(false);
+    setLotteryNodeVisible(false);
 }
 
 void HVRGameUI::UIMove(bool show) {

@@ -11,6 +11,7 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "controller/HVRMainScreenSeam.h"
+#include "model/HVRQuestInfo.h"
 #include "view/HVRShowNode.h"
 #include "view/guiExt/FlyCBuildView.h"
 
@@ -616,6 +617,15 @@ public:
     // Whether the current quest is completed with its reward waiting.
     bool isCurrentQuestComplete() const { return m_currentQuestState == 1; }
     const std::string& getClaimedQuestId() const { return m_claimedQuestId; }
+    // The quest bar's text colours: white names, the green "completed" line.
+    static const engine::Color3B COLOR_TASK;
+    static const engine::Color3B COLOR_TASK_COMPLETE;
+    // The recommended quest last shown (null when none); state 1 is completed, reward not taken.
+    HVRQuestInfo* currentQuest() const { return m_currentQuest.get(); }
+    // The id of the quest whose reward was just claimed (empty once the bar was opened).
+    const std::string& claimedQuest() const { return m_claimedQuestId; }
+    // Redraws the bar after the tutorial's scripted quest began or ended.
+    void refreshFakeTask() { onQuestStateUpdate(nullptr); }
     // Times the quest changed under a shown bar (each plays the reward flight).
     int questChangeFlights() const { return m_questChangeFlights; }
     // The quest unlock panel, its icon's flight into the bar and the bar's appearance.
@@ -898,6 +908,7 @@ private:
     int m_currentQuestState = 0;
     bool m_hasCurrentQuest = false;
     std::string m_claimedQuestId;
+    HVRSafeObject<HVRQuestInfo> m_currentQuest;
     bool m_questProgressHint = false;
     int m_questChangeFlights = 0;
     HVRSafeObject<engine::Node> m_unlockView;  ///< the quest unlock panel until its flight starts

@@ -22,8 +22,6 @@ using namespace engine;
 using namespace gameui;
 
 namespace {
-const Color3B kTaskColour(255, 255, 255);
-const Color3B kTaskCompleteColour(0, 255, 0);
 constexpr int kClaimableTag = 765;
 constexpr int kUnlockIconTag = 1234;
 constexpr int kUnlockLayerTag = 1235;
@@ -53,6 +51,9 @@ void stopWiggle(Node* icon) {
 }
 }  // namespace
 
+const Color3B HVRGameUI::COLOR_TASK(255, 255, 255);
+const Color3B HVRGameUI::COLOR_TASK_COMPLETE(0, 255, 0);
+
 void HVRGameUI::onQuestStateUpdate(Ref*) {
     HVRGuideController* guide = HVRGuideController::getInstance();
     if (guide->isInNewGuideFakeTask()) {
@@ -67,7 +68,7 @@ void HVRGameUI::onQuestStateUpdate(Ref*) {
         }
         if (m_questNameNode) m_questNameNode->removeAllChildren();
         if (m_questGoldNode) m_questGoldNode->removeAllChildren();
-        addTicker(m_questNameNode.get(), HVRRecordHelpers::text("77776846"), kTaskColour, Vec2(0, 3));
+        addTicker(m_questNameNode.get(), HVRRecordHelpers::text("77776846"), COLOR_TASK, Vec2(0, 3));
         return;
     }
     HVRTaskController* tasks = HVRTaskController::getInstance();
@@ -82,6 +83,7 @@ void HVRGameUI::onQuestStateUpdate(Ref*) {
     const std::string id = quest ? quest->itemId : std::string();
     const bool changed = m_hasCurrentQuest && id != m_currentQuestId;
     m_currentQuestId = id;
+    m_currentQuest = quest;
     m_hasCurrentQuest = quest != nullptr;
     m_currentQuestState = quest ? quest->state : 0;
     if (!quest || quest->state == kCompleted) guide->setInQuestGuide(false);
@@ -99,8 +101,8 @@ void HVRGameUI::onQuestStateUpdate(Ref*) {
                 if (SelfParticle* glow = HVRParticleController::createParticle("Mission_1", Vec2(0, -15)))
                     m_canGet->addChild(glow, 0, kClaimableTag);
             }
-            addTicker(m_questNameNode.get(), quest->getName(), kTaskColour, Vec2(0, 14));
-            addTicker(m_questNameNode.get(), HVRRecordHelpers::text("105036"), kTaskCompleteColour, Vec2(0, -6));
+            addTicker(m_questNameNode.get(), quest->getName(), COLOR_TASK, Vec2(0, 14));
+            addTicker(m_questNameNode.get(), HVRRecordHelpers::text("105036"), COLOR_TASK_COMPLETE, Vec2(0, -6));
             if (m_telepIcon && m_telepIcon->getNumberOfRunningActions() == 0) {
                 m_telepIcon->runAction(RepeatForever::create(Sequence::create(
                     {RotateBy::create(0.1f, 15), RotateBy::create(0.1f, -30), RotateBy::create(0.1f, 22),
@@ -114,7 +116,7 @@ void HVRGameUI::onQuestStateUpdate(Ref*) {
             if (m_canGet) m_canGet->removeChildByTag(kClaimableTag);
             setShown(m_worklab.get(), true);
             setShown(m_worklab2.get(), false);
-            addTicker(m_questNameNode.get(), quest->getName(), kTaskColour, Vec2(0, 3));
+            addTicker(m_questNameNode.get(), quest->getName(), COLOR_TASK, Vec2(0, 3));
         }
         checkShowQuestPrc();
     }

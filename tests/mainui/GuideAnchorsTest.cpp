@@ -7,12 +7,14 @@
 
 #include "command/CommandBase.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRGuideTarget.h"
 #include "controller/HVRNetController.h"
 #include "mainui/MainScreenSupport.h"
 #include "support/LocalTables.h"
 #include "scene/building/HVRBuildingScene.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
 #include "view/dialog/task/HVRTaskDlg.h"
+#include "view/dialog/HVRBaseDialog.h"
 #include "view/dialog/hero/HeroView.h"
 #include "view/guide/HVRGuideLayer.h"
 
@@ -40,11 +42,55 @@ constexpr const char* kSteps =
     "    <ItemSpec id=\"3001500\" area=\"UI_mail\" enforce=\"1\"/>\n"
     "    <ItemSpec id=\"3001600\" area=\"UI_goods\" enforce=\"1\"/>\n"
     "    <ItemSpec id=\"3001800\" auto_pass=\"BuildingScene\" auto_param=\"Hangmu\"/>\n"
+    "    <ItemSpec id=\"3001900\" area=\"EQUIP3_make\" show_light=\"1\"/>\n"
+    "    <ItemSpec id=\"3002000\" area=\"EQUIP3_make\"/>\n"
+    "    <ItemSpec id=\"3002100\" area=\"honor_panel_confirm\"/>\n"
+    "    <ItemSpec id=\"3002200\" area=\"equip\"/>\n"
+    "    <ItemSpec id=\"3002300\" area=\"ui_install\"/>\n"
+    "    <ItemSpec id=\"3002400\" area=\"EQUIP1_suit\"/>\n"
+    "    <ItemSpec id=\"3002500\" area=\"EQUIP2_list\"/>\n"
     "  </Group>\n"
     "</tables>\n";
 
 // The main screen with the step table; the world button stands alone in a holder on level 5, at
 // (300, 200), 100 by 60, anchored at its middle.
+// An equipment screen as the guide sees it: one shown node per hook, its readiness and whether
+// its list is built set by the test, and the lights it was asked for counted.
+class EquipGuideDialog : public HVRBaseDialog, public HVRGuideTarget {
+public:
+    static EquipGuideDialog* create() {
+        auto* dialog = new EquipGuideDialog();
+        if (!dialog->init()) {
+            delete dialog;
+            return nullptr;
+        }
+        dialog->autorelease();
+        for (engine::Node** node : {&dialog->listed, &dialog->confirm, &dialog->equip, &dialog->install}) {
+            *node = engine::Node::create();
+            dialog->addChild(*node);
+        }
+        return dialog;
+    }
+    engine::Node* getGuideTargetNode(const std::string& area) const override {
+        return GuideAreaCode(area).place().rfind("EQUIP", 0) == 0 ? listed : nullptr;
+    }
+    bool isGuideTargetReady() const override { return ready; }
+    bool guideAutoClick(const std::string&) override { return false; }
+    engine::Node* getGuideNodeConfirm() const override { return confirm; }
+    engine::Node* getGuideEquipNode() const override { return equip; }
+    engine::Node* getGuideInstallNode() const override { return install; }
+    bool isHaveCreate() const override { return built; }
+    void setGuideLight() override { ++lights; }
+
+    engine::Node* listed = nullptr;
+    engine::Node* confirm = nullptr;
+    engine::Node* equip = nullptr;
+    engine::Node* install = nullptr;
+    bool ready = true;
+    bool built = true;
+    int lights = 0;
+};
+
 class GuideAnchorsTest : public MainScreenTest {
 protected:
     void SetUp() override {
@@ -121,6 +167,83 @@ TEST_F(GuideAnchorsTest, TargetCodesResolveOnlyKnownShownNodes) {
     target->removeFromParent();
     EXPECT_EQ(guide()->getNode("UI_world_go"), nullptr);
     target->release();
+}
+
+TEST_F(GuideAnchorsTest, AreaCodesSplitIntoAPlaceAndItsArguments) {
+    struct Case {
+        const char* code;
+        const char* place;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"BU_417000_fixradar", "BU", "417000", "fixradar"},
+        {"UI_world_go", "UI", "world", "go"},
+        {"goldmine", "goldmine", "", ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const GuideAreaCode code(c.code);
+        EXPECT_EQ(code.code, c.code);
+        EXPECT_EQ(code.place(), c.place);
+        EXPECT_EQ(code.argument(0), c.first);
+        EXPECT_EQ(code.argument(1), c.second);
+        EXPECT_EQ(code.argument(5), "");
+    }
+}
+
+TEST_F(GuideAnchorsTest, EquipmentAndHonourScreensAnswerTheirHooks) {
+    // The target the search finds at once for a step; the search is ended again.
+    auto found = [this](const char* step) {
+        guide()->setCurrentStepId(step);
+        guide()->startPositionSearch(true);
+        engine::Node* node = guide()->getGuideTarget();
+        guide()->stopPositionSearch();
+        guide()->releaseGuideTarget();
+        return node;
+    };
+    EXPECT_EQ(found("3002100"), nullptr) << "no dialog open";
+    EXPECT_EQ(found("3002200"), nullptr);
+    EXPECT_EQ(found("3002500"), nullptr);
+
+    EquipGuideDialog* dialog = EquipGuideDialog::create();
+    ASSERT_NE(dialog, nullptr);
+    dialogs()->addDialog(dialog, false, true);
+    ASSERT_EQ(dialogs()->getCurrentDialog(), dialog);
+    struct Case {
+        bool ready, built;
+        const char* step;
+        engine::Node* want;
+    } cases[] = {
+        {true, true, "3002100", dialog->confirm},   // "honor_panel_confirm"
+        {false, true, "3002100", nullptr},          // only once the panel is ready
+        {false, true, "3002200", dialog->equip},    // "equip": the picker answers while opening
+        {false, true, "3002300", dialog->install},  // "ui_install"
+        {true, true, "3002400", dialog->listed},    // "EQUIP1_suit"
+        {false, true, "3002400", nullptr},
+        {true, true, "3002500", dialog->listed},    // "EQUIP2_list"
+        {true, false, "3002500", nullptr},          // the list's rows not built yet
+        {true, false, "3002000", dialog->listed},   // "EQUIP3_make": only the list waits for its rows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + (c.ready ? " ready" : "") + (c.built ? " built" : ""));
+        dialog->ready = c.ready;
+        dialog->built = c.built;
+        EXPECT_EQ(found(c.step), c.want);
+    }
+    EXPECT_EQ(dialog->lights, 0) << "no step asked for the light";
+
+    dialog->ready = true;
+    dialog->built = true;
+    guide()->setCurrentStepId("3001900");  // "show_light" 1
+    EXPECT_EQ(guide()->getNode("EQUIP3_make"), dialog->listed);
+    EXPECT_EQ(dialog->lights, 1);
+    EXPECT_EQ(guide()->getNode("EQUIP2_list"), dialog->listed);
+    EXPECT_EQ(dialog->lights, 1) << "only the manufacture target is lit";
+    dialog->listed->setVisible(false);
+    EXPECT_EQ(guide()->getNode("EQUIP1_suit"), nullptr) << "a hidden node is no target";
+    guide()->setCurrentStepId("");
+    dialogs()->removeDialog(dialog, false);
 }
 
 TEST_F(GuideAnchorsTest, AreaStringReplacesThePlaceholder) {

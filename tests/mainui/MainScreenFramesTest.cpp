@@ -181,6 +181,22 @@ TEST_F(MainScreenTest, SideBarsMoveOncePerChange) {
     EXPECT_TRUE(gui->barsShown());
 }
 
+TEST_F(MainScreenTest, HidingTheScreenHidesItsBarsQuestAndSideNodes) {
+    HVRGameUI* gui = ui();
+    const std::vector<engine::Node*> hidden = {gui->m_UserNode.get(), gui->m_goldNewNode.get(),
+                                               gui->m_mainControlNode.get(), gui->m_gudieHand.get(),
+                                               gui->m_uiTitle.get(), gui->m_UIQuestNode.get(),
+                                               gui->m_queueNode.get()};
+    for (engine::Node* node : hidden) {
+        ASSERT_NE(node, nullptr);
+        node->setVisible(true);
+    }
+    const bool shownBefore = gui->isVisible();
+    gui->UIHide();
+    for (size_t i = 0; i < hidden.size(); ++i) EXPECT_FALSE(hidden[i]->isVisible()) << "node " << i;
+    EXPECT_EQ(gui->isVisible(), shownBefore) << "the screen itself stays as it was";
+}
+
 TEST_F(MainScreenTest, QuestEntryAndBuildColumnWaitForTheSecondLevel) {
     HVRGameUI* gui = ui();
     UserDefault::getInstance()->setBoolForKey("TASK_TIPS_ON", true);

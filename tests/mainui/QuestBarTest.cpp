@@ -105,6 +105,30 @@ TEST_F(QuestBarTest, CompletedQuestWigglesAndShowsItsClaimableLookOpenOneTheOthe
     EXPECT_EQ(ui->m_questNameNode->getChildrenCount(), 1u);
 }
 
+TEST_F(QuestBarTest, CurrentQuestFollowsTheRecommendationAndTheScriptedQuestRedrawsTheBar) {
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    EXPECT_EQ(HVRGameUI::COLOR_TASK, engine::Color3B(255, 255, 255));
+    EXPECT_EQ(HVRGameUI::COLOR_TASK_COMPLETE, engine::Color3B(0, 255, 0));
+    EXPECT_EQ(ui->currentQuest(), nullptr);
+    recommend("2100101");
+    ui->onQuestStateUpdate();
+    ASSERT_NE(ui->currentQuest(), nullptr);
+    EXPECT_EQ(ui->currentQuest()->itemId, "2100101");
+    recommend(nullptr);
+    ui->onQuestStateUpdate();
+    EXPECT_EQ(ui->currentQuest(), nullptr);
+    EXPECT_TRUE(ui->claimedQuest().empty());
+
+    recommend("2100101");
+    ui->onQuestStateUpdate();
+    HVRGuideController::getInstance()->setInNewGuideFakeTask(true);
+    ui->refreshFakeTask();
+    EXPECT_TRUE(ui->m_tanHaoIcon->isVisible());
+    EXPECT_FALSE(ui->m_telepIcon->isVisible());
+    EXPECT_EQ(ui->m_questNameNode->getChildrenCount(), 1u);
+    EXPECT_EQ(ui->currentQuest()->itemId, "2100101") << "the scripted quest leaves the remembered one";
+}
+
 TEST_F(QuestBarTest, ClaimableHighlightFollowsTheRectNotice) {
     HVRGameUI* ui = HVRGameUI::getInstance();
     recommend("2100101");

@@ -1,5 +1,7 @@
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRIniParser.h"
@@ -275,6 +277,49 @@ TEST_F(HeroInfoTest, LeaderReadsEveryKeyAndUpdatesOnlyThosePresent) {
     HVRLeaderInfo empty(nullptr);
     EXPECT_TRUE(empty.heroUid.empty());
     EXPECT_EQ(empty.canKill, 0);
+}
+
+TEST_F(HeroInfoTest, LeaderAccessorsAnswerTheirServerKeys) {
+    HVRLeaderInfo leader(makeDict({{"heroUid", "u1"}, {"name", "Lord"}, {"pic", "g012"}, {"picVer", "3"},
+                                   {"heroState", "2"}, {"captureTime", "100"}, {"cdTime", "1.5"},
+                                   {"thrashTime", "7"}, {"thrashNum", "4"}, {"killCD", "8"}, {"ownerUid", "o1"},
+                                   {"ownerName", "Owner"}, {"ownerPic", "g001"}, {"ownerPicVer", "5"},
+                                   {"userLevel", "21"}, {"ownerPoint", "300"}, {"rotCD", "12.7"},
+                                   {"killTime", "9"}, {"revivalCD", "10"}, {"revivalTime", "11"}, {"canKill", "1"}}));
+    const HVRLeaderInfo& l = leader;
+    const std::vector<std::pair<const char*, std::string>> texts = {
+        {"heroUid", l.getHeroUid()}, {"name", l.getName()}, {"pic", l.getPic()}, {"ownerUid", l.getOwnerUid()},
+        {"ownerName", l.getOwnerName()}, {"ownerPic", l.getOwnerPic()}, {"ownerPicVer", l.getOwnerPicVer()}};
+    const std::vector<std::pair<const char*, std::string>> wantTexts = {
+        {"heroUid", "u1"}, {"name", "Lord"}, {"pic", "g012"}, {"ownerUid", "o1"},
+        {"ownerName", "Owner"}, {"ownerPic", "g001"}, {"ownerPicVer", "5"}};
+    EXPECT_EQ(texts, wantTexts);
+    const std::vector<std::pair<const char*, double>> numbers = {
+        {"picVer", l.getPicVer()}, {"userLevel", l.getUserLevel()}, {"ownerPoint", l.getOwnerPoint()},
+        {"heroState", l.getHeroState()}, {"captureTime", l.getCaptureTime()}, {"cdTime", l.getCdTime()},
+        {"thrashTime", l.getThrashTime()}, {"thrashNum", l.getThrashNum()}, {"killCD", l.getKillTime()},
+        {"killTime", l.getKillNow()}, {"rotCD", l.getRotCD()}, {"revivalCD", l.getRevivalCD()},
+        {"revivalTime", l.getRevivalTime()}, {"canKill", l.getCanKill()}};
+    const std::vector<std::pair<const char*, double>> wantNumbers = {
+        {"picVer", 3}, {"userLevel", 21}, {"ownerPoint", 300}, {"heroState", 2}, {"captureTime", 100},
+        {"cdTime", 1.5}, {"thrashTime", 7}, {"thrashNum", 4}, {"killCD", 8}, {"killTime", 9}, {"rotCD", 12},
+        {"revivalCD", 10}, {"revivalTime", 11}, {"canKill", 1}};
+    EXPECT_EQ(numbers, wantNumbers);
+
+    leader.setName("Other");
+    leader.setHeroState(5);
+    leader.setThrashTime(70);
+    leader.setThrashNum(40);
+    leader.setRevivalCD(100);
+    leader.setRevivalTime(110);
+    EXPECT_EQ(leader.name, "Other");
+    EXPECT_EQ(leader.heroState, 5);
+    EXPECT_EQ(leader.thrashTime, 70);
+    EXPECT_EQ(leader.thrashNum, 40);
+    EXPECT_EQ(leader.revivalCd, 100);
+    EXPECT_EQ(leader.revivalTime, 110);
+    EXPECT_EQ(leader.killCd, 8);  // the setters touch only their own field
+    EXPECT_EQ(leader.killTime, 9);
 }
 
 TEST_F(HeroInfoTest, BadValuesGiveDefaults) {
