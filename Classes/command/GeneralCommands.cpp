@@ -72,7 +72,7 @@ void HeroCommand::onSuccess(Dictionary* params) {
             break;
         case 3:
             if (held) leaders.erase(lord);
-            if (Array* effects = R::getArray(params, "effectArr")) {
+            if (Array* effects = R::findArray(params, "effectArr")) {
                 for (Ref* element : *effects) {
                     auto* effect = dynamic_cast<Dictionary*>(element);
                     if (!effect) break;

@@ -86,7 +86,7 @@ bool HVRPayResult::apply(Dictionary* result) {
                 "Gold", R::toInt(String::create(offer->goldDoller)), currencyFlag, cents);
         }
         if (R::has(result, "reward")) {
-            if (Array* rewards = R::getArray(result, "reward")) {
+            if (Array* rewards = R::findArray(result, "reward")) {
                 dialogs->removeAllDialog();
                 Dictionary* args = Dictionary::create();
                 args->setObject(Integer::create(R::toInt(String::create(itemId))), "offerId");
@@ -100,11 +100,12 @@ bool HVRPayResult::apply(Dictionary* result) {
         }
         HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
         centre->postNotification(notice::kPayReturn, String::create(offer->id));
-        if (Dictionary* exchange = R::getDict(result, "exchange")) {
+        if (Dictionary* exchange = R::findDict(result, "exchange")) {
+            // An offer without an id replaces none.
             HVRGoldExchangeItem* replacement = HVRGoldExchangeItem::create(exchange);
-            data->goldExchange[replacement->id] = replacement;
+            if (!replacement->id.empty()) data->goldExchange[replacement->id] = replacement;
         }
-        if (Array* equipment = R::getArray(result, "equip")) HVREquipmentController::getInstance()->addEquip(equipment);
+        if (Array* equipment = R::findArray(result, "equip")) HVREquipmentController::getInstance()->addEquip(equipment);
         centre->postNotification(notice::kGoldExchangeChange);
     }
 
@@ -120,7 +121,7 @@ bool HVRPayResult::apply(Dictionary* result) {
 
     if (gift) {
         if (!offerName.empty() && R::has(result, "exchangeto")) {
-            Dictionary* receiver = R::getDict(result, "exchangeto");
+            Dictionary* receiver = R::findDict(result, "exchangeto");
             if (R::has(receiver, "receiverName")) {
                 HVRMailController::getInstance()->sendMail(R::getString(receiver, "receiverName"), "",
                                                            HVRRecordHelpers::text("101005", {"1", offerName}), "", "",

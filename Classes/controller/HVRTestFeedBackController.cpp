@@ -31,7 +31,7 @@ void HVRTestFeedBackController::parseTestData(Ref* object) {
     name = R::getString(data, "name");
     serverId = R::getString(data, "serverId");
     endTime = R::getDouble(data, "endTime") / 1000;
-    if (Array* points = R::getArray(data, "suggestion")) {
+    if (Array* points = R::findArray(data, "suggestion")) {
         for (Ref* entry : *points) {
             if (!entry) break;
             auto* point = dynamic_cast<Dictionary*>(entry);

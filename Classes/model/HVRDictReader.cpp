@@ -102,13 +102,21 @@ bool HVRDictReader::getBool(const Dictionary* dict, const std::string& key) { re
 std::string HVRDictReader::getString(const Dictionary* dict, const std::string& key) { return toString(lookUp(dict, key)); }
 
 Dictionary* HVRDictReader::getDict(const Dictionary* dict, const std::string& key) {
-    if (auto* inner = dynamic_cast<Dictionary*>(const_cast<Ref*>(lookUp(dict, key)))) return inner;
+    if (Dictionary* inner = findDict(dict, key)) return inner;
     return Dictionary::create();
 }
 
 Array* HVRDictReader::getArray(const Dictionary* dict, const std::string& key) {
-    if (auto* inner = dynamic_cast<Array*>(const_cast<Ref*>(lookUp(dict, key)))) return inner;
+    if (Array* inner = findArray(dict, key)) return inner;
     return Array::create();
+}
+
+Dictionary* HVRDictReader::findDict(const Dictionary* dict, const std::string& key) {
+    return dynamic_cast<Dictionary*>(const_cast<Ref*>(lookUp(dict, key)));
+}
+
+Array* HVRDictReader::findArray(const Dictionary* dict, const std::string& key) {
+    return dynamic_cast<Array*>(const_cast<Ref*>(lookUp(dict, key)));
 }
 
 Dictionary* HVRDictReader::sectionsOf(const Dictionary* dict, std::initializer_list<const char*> keys) {

@@ -31,6 +31,10 @@ public:
     static engine::Dictionary* getDict(const engine::Dictionary* dict, const std::string& key);
     // The array under the key; an empty autoreleased one otherwise. Never null.
     static engine::Array* getArray(const engine::Dictionary* dict, const std::string& key);
+    // The presence forms: the dictionary or array under the key; null when the key is missing or
+    // holds a value of another kind. Use these where absence means something other than empty.
+    static engine::Dictionary* findDict(const engine::Dictionary* dict, const std::string& key);
+    static engine::Array* findArray(const engine::Dictionary* dict, const std::string& key);
     // A new autoreleased dictionary holding the values (the same objects) of those keys that the
     // dictionary has, so that a holder keeps only the sections it reads of a large one; null for a
     // null dictionary.

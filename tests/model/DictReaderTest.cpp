@@ -66,6 +66,47 @@ TEST_F(DictReaderTest, OptionalKeysReadByPresenceOrByValue) {
     EXPECT_EQ(big, 9000000000);
 }
 
+// The container readers: the presence forms answer null where the key is missing or holds another
+// kind; the others answer an empty container there.
+TEST_F(DictReaderTest, ContainersReadByPresenceOrAsEmpty) {
+    Dictionary* inner = makeDict({{"a", "1"}});
+    Array* list = Array::create();
+    list->addObject(String::create("x"));
+    struct Case {
+        const char* name;
+        Ref* value;  // null: the key is missing
+        bool isDict;
+        bool isArray;
+    } cases[] = {
+        {"missing", nullptr, false, false},
+        {"text", String::create("1"), false, false},
+        {"empty text", String::create(""), false, false},
+        {"integer object", Integer::create(3), false, false},
+        {"dictionary", inner, true, false},
+        {"empty dictionary", Dictionary::create(), true, false},
+        {"array", list, false, true},
+        {"empty array", Array::create(), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dictionary* d = Dictionary::create();
+        if (c.value) d->setObject(c.value, "k");
+        EXPECT_EQ(R::findDict(d, "k"), c.isDict ? c.value : nullptr);
+        EXPECT_EQ(R::findArray(d, "k"), c.isArray ? c.value : nullptr);
+        Dictionary* dict = R::getDict(d, "k");
+        Array* array = R::getArray(d, "k");
+        ASSERT_NE(dict, nullptr);
+        ASSERT_NE(array, nullptr);
+        if (c.isDict) EXPECT_EQ(dict, c.value);
+        else EXPECT_EQ(dict->count(), 0u);
+        if (c.isArray) EXPECT_EQ(array, c.value);
+        else EXPECT_EQ(array->count(), 0u);
+    }
+    EXPECT_EQ(R::findDict(nullptr, "k"), nullptr);
+    EXPECT_EQ(R::findArray(nullptr, "k"), nullptr);
+    EXPECT_EQ(R::getArray(nullptr, "k")->count(), 0u);
+}
+
 TEST_F(DictReaderTest, SmallConvertersClampAndTruncate) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {

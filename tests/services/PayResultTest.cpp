@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRStoreNotifications.h"
+#include "controller/HVREquipmentController.h"
 #include "controller/HVRLuaController.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRPayResult.h"
@@ -49,6 +51,18 @@ protected:
     HVRGoldExchangeItem* offer(const std::string& id) { return HVRGlobalData::shared()->goldExchange[id].get(); }
     // An open pop-up that a first purchase closes.
     void openSomething() { HVRYesNoDlg::showYesDialog("Open before", false, nullptr, false); }
+    // The open dialog of that class, or one showing that message; null when none is.
+    template <typename Dialog>
+    Dialog* openDialog(const std::string& message = "") {
+        for (int id = 0; id <= 20; ++id) {
+            auto* dialog = dynamic_cast<Dialog*>(dialogs()->getDlgById(id));
+            if (!dialog) continue;
+            if (message.empty()) return dialog;
+            if constexpr (std::is_same_v<Dialog, HVRYesNoDlg>)
+                if (dialog->getMessageLabel() && dialog->getMessageLabel()->getString() == message) return dialog;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(PayResultTest, AnAnswerWithoutAKnownStatusCreditsNothing) {
@@ -180,6 +194,80 @@ TEST_F(PayResultTest, RewardsOpenTheGiftListAndTheServersNewOfferReplacesTheOld)
     ASSERT_EQ(HVRRewardController::getInstance()->grantedRewards().size(), 1u);
     EXPECT_EQ(offer("9001")->dollar, "9.99");
     EXPECT_FALSE(offer("9001")->bought) << "the server's new version of the offer";
+}
+
+// "reward" opens the gift list only as an array; given as anything else it closes the dialogs on a
+// first purchase, gift or not; missing, on a first purchase that is no gift.
+TEST_F(PayResultTest, TheRewardsKindDecidesBetweenTheGiftListAndClosingTheDialogs) {
+    const nlohmann::json rewardList = nlohmann::json::array({{{"type", "0"}, {"value", "10"}}});
+    const struct {
+        const char* name;
+        nlohmann::json reward;  // null: missing
+        bool first;
+        bool gift;
+        bool closed;
+        bool list;
+    } cases[] = {
+        {"missing, first purchase", nullptr, true, false, true, false},
+        {"missing, first purchase as a gift", nullptr, true, true, false, false},
+        {"missing, later purchase", nullptr, false, false, false, false},
+        {"array, later purchase", rewardList, false, false, true, true},
+        {"empty array, later purchase", nlohmann::json::array(), false, false, true, true},
+        {"text, first purchase as a gift", "10", true, true, true, false},
+        {"text, later purchase", "10", false, false, false, false},
+        {"dictionary, first purchase", {{"type", "0"}}, true, false, true, false},
+        {"dictionary, later purchase", {{"type", "0"}}, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRDialogController::getInstance()->removeAllDialog();
+        HVRRewardController::purgeData();
+        HVRGlobalData::shared()->playerInfo.payTotal = c.first ? 0 : 5;
+        openSomething();
+        nlohmann::json answer = {{"status", "0"}, {"itemId", "9001"}, {"payTotal", "9"}, {"google_code", "1"}};
+        if (!c.reward.is_null()) answer["reward"] = c.reward;
+        if (c.gift) answer["exchangegift"] = "1";
+        ASSERT_TRUE(HVRPayResult::apply(makeReply(answer)));
+        EXPECT_EQ(openDialog<HVRYesNoDlg>("Open before") == nullptr, c.closed);
+        EXPECT_EQ(openDialog<HVRFreeListDlg>() != nullptr, c.list);
+        EXPECT_EQ(HVRRewardController::getInstance()->grantedRewards().size(), c.list ? 1u : 0u);
+    }
+}
+
+// The server's new offer replaces the old only when "exchange" is a dictionary naming an offer;
+// equipment is granted only when "equip" is an array.
+TEST_F(PayResultTest, ANewOfferAndEquipmentComeOnlyWhenTheAnswerCarriesThem) {
+    const struct {
+        const char* name;
+        nlohmann::json exchange;  // null: missing
+        nlohmann::json equip;     // null: missing
+        bool replaced;
+        bool equipped;
+    } cases[] = {
+        {"neither", nullptr, nullptr, false, false},
+        {"as texts", "9001", "7", false, false},
+        {"the other containers", nlohmann::json::array({{{"id", "9001"}}}), {{"id", "7"}}, false, false},
+        {"an offer without an id", {{"type", "2"}, {"dollar", "9.99"}}, nullptr, false, false},
+        {"both", {{"id", "9001"}, {"type", "2"}, {"dollar", "9.99"}}, nlohmann::json::array({{{"id", "7"}}}), true,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        addOffer("9001", "2", "19.99", "300");
+        HVREquipmentController::purgeData();
+        const size_t offers = HVRGlobalData::shared()->goldExchange.size();
+        nlohmann::json answer = {{"status", "0"}, {"itemId", "9001"}, {"google_code", "1"}};
+        if (!c.exchange.is_null()) answer["exchange"] = c.exchange;
+        if (!c.equip.is_null()) answer["equip"] = c.equip;
+        PostLog posts({notice::kPayReturn, notice::kGoldExchangeChange});
+        ASSERT_TRUE(HVRPayResult::apply(makeReply(answer)));
+        EXPECT_EQ(posts.names, (std::vector<std::string>{notice::kPayReturn, notice::kGoldExchangeChange}));
+        EXPECT_EQ(HVRGlobalData::shared()->goldExchange.size(), offers) << "no offer added";
+        EXPECT_EQ(HVRGlobalData::shared()->goldExchange.count(""), 0u);
+        EXPECT_EQ(offer("9001")->bought, !c.replaced) << "the bought offer, or the server's new one";
+        EXPECT_EQ(offer("9001")->dollar, c.replaced ? "9.99" : "19.99");
+        EXPECT_EQ(HVREquipmentController::getInstance()->getAddedEquipment().size(), c.equipped ? 1u : 0u);
+    }
 }
 
 }  // namespace

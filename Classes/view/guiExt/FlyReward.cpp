@@ -66,7 +66,7 @@ bool FlyReward::init() {
     if (!Node::init()) return false;
     Dictionary* reply = m_reply;
     m_reply = nullptr;
-    Array* rewards = HVRDictReader::getArray(reply, "reward");
+    Array* rewards = HVRDictReader::findArray(reply, "reward");
     if (!rewards || rewards->count() == 0) return true;
     std::vector<RewardEntry> entries;
     Array* list = Array::create();
