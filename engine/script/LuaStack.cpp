@@ -3,18 +3,83 @@
 extern "C" {
 #include "lauxlib.h"
 #include "lua.h"
+#include "luajit.h"
 #include "lualib.h"
 }
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 #include "tolua++.h"
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "script/LuaBinding.h"
+#include "script/LuaLimits.h"
 
 namespace engine {
 
 namespace {
+
+// The allocator's account of a state, its limits and the depth of the calls under way.
+struct Walls {
+    LuaLimits limits;
+    size_t used = 0;      ///< bytes held by the state
+    int depth = 0;        ///< calls under way; the walls stand only inside one
+    uint64_t spent = 0;   ///< instructions of the outermost call so far
+    int slice = 1;        ///< instructions between two counts
+    bool overBudget = false;
+    bool overCeiling = false;
+};
+
+std::mutex g_limitsMutex;
+LuaLimits g_defaultLimits;
+
+// The state's allocator: counts every byte and refuses growth past the ceiling during a call.
+// Outside a call nothing is refused (an allocation failing there would end the process).
+void* allocate(void* data, void* pointer, size_t oldSize, size_t newSize) {
+    auto* walls = static_cast<Walls*>(data);
+    const size_t old = pointer ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(pointer);
+        walls->used -= old;
+        return nullptr;
+    }
+    const size_t ceiling = walls->limits.memoryCeiling;
+    if (newSize > old && walls->depth > 0 && ceiling > 0 && walls->used - old + newSize > ceiling) {
+        walls->overCeiling = true;
+        return nullptr;
+    }
+    void* grown = std::realloc(pointer, newSize);
+    if (grown) walls->used = walls->used - old + newSize;
+    return grown;
+}
+
+// The account of a state made here, else null.
+Walls* wallsOf(lua_State* L) {
+    void* data = nullptr;
+    if (!L || lua_getallocf(L, &data) != allocate) return nullptr;
+    return static_cast<Walls*>(data);
+}
+
+// Counts the instructions of a call; past the budget every further instruction raises the error,
+// so a script that catches it still ends.
+void countHook(lua_State* L, lua_Debug*) {
+    Walls* walls = wallsOf(L);
+    walls->spent += static_cast<uint64_t>(walls->slice);
+    if (walls->spent < walls->limits.instructionBudget) return;
+    if (!walls->overBudget) {
+        walls->overBudget = true;
+        walls->slice = 1;
+        lua_sethook(L, countHook, LUA_MASKCOUNT, 1);
+    }
+    char message[96];
+    std::snprintf(message, sizeof message, "script stopped: instruction budget of %llu exceeded",
+                  static_cast<unsigned long long>(walls->limits.instructionBudget));
+    luaL_error(L, "%s", message);
+}
 
 // Registry table of the functions kept as handler ids.
 const char kHandlers[] = "engine_lua_handlers";
@@ -30,6 +95,70 @@ void pushHandlerTable(lua_State* L) {
     lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
+void openSafeLibraries(lua_State* L) {
+    const luaL_Reg libraries[] = {
+        {"", luaopen_base},
+        {LUA_LOADLIBNAME, luaopen_package},
+        {LUA_TABLIBNAME, luaopen_table},
+        {LUA_OSLIBNAME, luaopen_os},
+        {LUA_STRLIBNAME, luaopen_string},
+        {LUA_MATHLIBNAME, luaopen_math},
+        {LUA_BITLIBNAME, luaopen_bit},
+    };
+    for (const luaL_Reg& library : libraries) {
+        lua_pushcfunction(L, library.func);
+        lua_pushstring(L, library.name);
+        lua_call(L, 1, 0);
+    }
+    // Compiled traces run no count hook: the interpreter runs everything.
+    luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+
+    // Files are read only through require of Lua files on the package path.
+    lua_pushnil(L);
+    lua_setglobal(L, "dofile");
+    lua_pushnil(L);
+    lua_setglobal(L, "loadfile");
+
+    // os keeps the clock and the calendar.
+    lua_getglobal(L, LUA_OSLIBNAME);
+    lua_newtable(L);
+    for (const char* name : {"time", "date", "clock"}) {
+        lua_getfield(L, -2, name);
+        lua_setfield(L, -2, name);
+    }
+    lua_pushvalue(L, -1);
+    lua_setglobal(L, LUA_OSLIBNAME);
+    lua_getglobal(L, LUA_LOADLIBNAME);
+    lua_getfield(L, -1, "loaded");
+    lua_pushvalue(L, -3);
+    lua_setfield(L, -2, LUA_OSLIBNAME);
+    for (const char* name : {LUA_IOLIBNAME, LUA_DBLIBNAME, LUA_FFILIBNAME, LUA_JITLIBNAME}) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, name);
+    }
+    lua_pop(L, 1);  // loaded
+
+    // package: no C modules; the searchers of the preload table and of Lua files stay.
+    lua_pushnil(L);
+    lua_setfield(L, -2, "loadlib");
+    lua_pushstring(L, "");
+    lua_setfield(L, -2, "cpath");
+    lua_getfield(L, -1, "preload");
+    if (lua_istable(L, -1)) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, LUA_FFILIBNAME);
+    }
+    lua_pop(L, 1);
+    lua_getfield(L, -1, "loaders");
+    if (lua_istable(L, -1)) {
+        for (int i = static_cast<int>(lua_objlen(L, -1)); i > 2; --i) {
+            lua_pushnil(L);
+            lua_rawseti(L, -2, i);
+        }
+    }
+    lua_pop(L, 4);  // loaders, package, the new and the old os
+}
+
 }  // namespace
 
 LuaStack* LuaStack::create() {
@@ -38,13 +167,49 @@ LuaStack* LuaStack::create() {
 }
 
 LuaStack::~LuaStack() {
-    if (_state) lua_close(_state);
+    if (!_state) return;
+    Walls* walls = wallsOf(_state);
+    lua_close(_state);
+    delete walls;
 }
 
+void setDefaultLuaLimits(const LuaLimits& limits) {
+    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    g_defaultLimits = limits;
+}
+
+LuaLimits defaultLuaLimits() {
+    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    return g_defaultLimits;
+}
+
+void setLuaLimits(lua_State* L, const LuaLimits& limits) {
+    if (Walls* walls = wallsOf(L)) walls->limits = limits;
+}
+
+LuaLimits luaLimits(lua_State* L) {
+    Walls* walls = wallsOf(L);
+    return walls ? walls->limits : LuaLimits{0, 0};
+}
+
+size_t luaMemoryInUse(lua_State* L) {
+    Walls* walls = wallsOf(L);
+    return walls ? walls->used : 0;
+}
+
+// The state opens the safe libraries only: base (without dofile and loadfile), package (Lua files
+// only), table, string, math, bit, and an os of time, date and clock. No io, debug, ffi, jit or C
+// modules: scripts reach the system only through the bindings. The JIT compiler is off, so the
+// instruction budget holds in every loop.
 bool LuaStack::init() {
-    _state = luaL_newstate();
-    if (!_state) return false;
-    luaL_openlibs(_state);
+    auto* walls = new Walls();
+    walls->limits = defaultLuaLimits();
+    _state = lua_newstate(allocate, walls);
+    if (!_state) {
+        delete walls;
+        return false;
+    }
+    openSafeLibraries(_state);
     tolua_open(_state);
     lua_pushstring(_state, kHandlers);
     lua_newtable(_state);
@@ -96,10 +261,32 @@ bool LuaStack::call(int numArgs, int numResults, std::vector<LuaResult>* results
     const int base = lua_gettop(_state) - numArgs;
     lua_pushcfunction(_state, traceback);
     lua_insert(_state, base);
+    Walls* walls = wallsOf(_state);
+    const bool outermost = walls->depth++ == 0;
+    if (outermost) {
+        walls->spent = 0;
+        walls->overBudget = walls->overCeiling = false;
+        const uint64_t budget = walls->limits.instructionBudget;
+        if (budget > 0) {
+            walls->slice = static_cast<int>(std::min<uint64_t>(budget, 10000));
+            lua_sethook(_state, countHook, LUA_MASKCOUNT, walls->slice);
+        }
+    }
     const int status = lua_pcall(_state, numArgs, numResults, base);
+    --walls->depth;
+    const bool overCeiling = walls->overCeiling;
+    if (outermost) {
+        lua_sethook(_state, nullptr, 0, 0);
+        walls->overBudget = walls->overCeiling = false;
+    }
     lua_remove(_state, base);
     if (status != 0) {
-        logMessage("[LUA ERROR] %s", lua_tostring(_state, -1));
+        const char* message = lua_tostring(_state, -1);
+        if (overCeiling)
+            logMessage("[LUA ERROR] script stopped: memory ceiling of %zu bytes reached: %s",
+                       walls->limits.memoryCeiling, message ? message : "(no message)");
+        else
+            logMessage("[LUA ERROR] %s", message ? message : "(error object is not a string)");
         lua_pop(_state, 1);
         return false;
     }

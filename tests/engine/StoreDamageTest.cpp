@@ -1,0 +1,161 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readRaw(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeRaw(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The store on a real file in the test's writable folder, with the log kept.
+class StoreDamageTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setLogSink([this](const std::string& line) { log += line + "\n"; });
+    }
+    void TearDown() override {
+        setLogSink(nullptr);
+        EngineTest::TearDown();
+    }
+    UserDefault* store() const { return UserDefault::getInstance(); }
+    UserDefault* reopen() const {
+        UserDefault::destroyInstance();
+        return UserDefault::getInstance();
+    }
+    std::string file() const { return writableDir + "UserDefault.json"; }
+    std::string backup() const { return file() + ".bak"; }
+    // Three writes: the file holds a=1, b=3; its backup the write before, a=1, b=2.
+    void fill() {
+        store()->setStringForKey("a", "1");
+        store()->setStringForKey("b", "2");
+        store()->setStringForKey("b", "3");
+    }
+    std::string log;
+};
+
+}  // namespace
+
+TEST_F(StoreDamageTest, EveryWriteKeepsThePreviousFile) {
+    fill();
+    EXPECT_EQ(readRaw(file()), "{\n \"a\": \"1\",\n \"b\": \"3\"\n}");
+    EXPECT_EQ(readRaw(backup()), "{\n \"a\": \"1\",\n \"b\": \"2\"\n}");
+    EXPECT_FALSE(fs::exists(file() + ".tmp")) << "no temporary file is left";
+    EXPECT_FALSE(fs::exists(backup() + ".tmp"));
+    store()->deleteValueForKey("a");
+    EXPECT_EQ(readRaw(file()), "{\n \"b\": \"3\"\n}");
+    EXPECT_EQ(readRaw(backup()), "{\n \"a\": \"1\",\n \"b\": \"3\"\n}");
+    EXPECT_EQ(log, "") << "a sound store logs nothing";
+}
+
+TEST_F(StoreDamageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyLoaded) {
+    struct Damage {
+        const char* name;
+        std::function<std::string(const std::string&)> apply;
+    };
+    const std::vector<Damage> damages = {
+        {"cut in half", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+        {"cut to its first byte", [](const std::string& s) { return s.substr(0, 1); }},
+        {"cut before the closing brace", [](const std::string& s) { return s.substr(0, s.size() - 1); }},
+        {"garbled",
+         [](const std::string& s) {
+             std::string g = s;
+             for (size_t i = 0; i < g.size(); i += 3) g[i] = static_cast<char>(g[i] ^ 0x5a);
+             return g;
+         }},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"zeros of the same length", [](const std::string& s) { return std::string(s.size(), '\0'); }},
+        {"a NUL inside a text",
+         [](const std::string& s) {
+             std::string g = s;
+             g[g.find("\"3\"") + 1] = '\0';
+             return g;
+         }},
+        {"a NUL after the end", [](const std::string& s) { return s + std::string(1, '\0'); }},
+        {"an array instead of an object", [](const std::string&) { return std::string("[\"a\", \"1\"]"); }},
+        {"a number", [](const std::string&) { return std::string("3"); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::string folder = makeTempDir("hvr-store-damage-");
+        FileUtils::getInstance()->setWritablePath(folder);
+        std::string path = folder + "UserDefault.json";
+        reopen();
+        fill();
+        const std::string damaged = damage.apply(readRaw(path));
+        writeRaw(path, damaged);
+        log.clear();
+
+        UserDefault* ud = reopen();
+        EXPECT_EQ(ud->getStringForKey("a"), "1") << "no key is lost";
+        EXPECT_EQ(ud->getStringForKey("b"), "2") << "the last good copy's value";
+        EXPECT_EQ(readRaw(path + ".damaged"), damaged) << "the damaged file is kept aside as it was";
+        EXPECT_NE(log.find(path + " is damaged; kept as " + path + ".damaged"), std::string::npos) << log;
+        EXPECT_NE(log.find("loaded from the last good copy"), std::string::npos) << log;
+
+        // The file is whole again, and the next write keeps the good copy as its backup.
+        EXPECT_EQ(readRaw(path), "{\n \"a\": \"1\",\n \"b\": \"2\"\n}");
+        ud->setStringForKey("c", "new");
+        EXPECT_EQ(readRaw(path + ".bak"), "{\n \"a\": \"1\",\n \"b\": \"2\"\n}");
+        ud = reopen();
+        EXPECT_EQ(ud->getStringForKey("a"), "1");
+        EXPECT_EQ(ud->getStringForKey("c"), "new");
+        fs::remove_all(folder);
+    }
+    FileUtils::getInstance()->setWritablePath(writableDir);
+}
+
+TEST_F(StoreDamageTest, EveryDamagedFileIsKeptUnderAName) {
+    fill();
+    writeRaw(file(), "first damage");
+    reopen();
+    writeRaw(file(), "second damage");
+    reopen();
+    EXPECT_EQ(readRaw(file() + ".damaged"), "first damage");
+    EXPECT_EQ(readRaw(file() + ".damaged2"), "second damage");
+    EXPECT_EQ(store()->getStringForKey("a"), "1");
+}
+
+TEST_F(StoreDamageTest, AFileMissingBesideItsBackupIsTakenFromTheBackup) {
+    // A write that renamed the file to its backup and stopped before the new file took its place.
+    fill();
+    fs::rename(file(), backup());
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getStringForKey("a"), "1");
+    EXPECT_EQ(ud->getStringForKey("b"), "3");
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_FALSE(fs::exists(file() + ".damaged")) << "nothing was damaged";
+}
+
+TEST_F(StoreDamageTest, BothCopiesDamagedGiveAnEmptyStoreWithBothKept) {
+    fill();
+    writeRaw(file(), "{\"a\": ");
+    writeRaw(backup(), std::string(8, '\0'));
+    UserDefault* ud = reopen();
+    EXPECT_FALSE(ud->hasKey("a"));
+    EXPECT_EQ(readRaw(file() + ".damaged"), "{\"a\": ");
+    EXPECT_EQ(readRaw(backup() + ".damaged"), std::string(8, '\0'));
+    EXPECT_NE(log.find("no good copy of " + file() + "; starting empty"), std::string::npos) << log;
+
+    // The first write after makes no damaged file the backup.
+    ud->setStringForKey("fresh", "value");
+    EXPECT_FALSE(fs::exists(backup()));
+    ud->setStringForKey("fresh", "again");
+    EXPECT_EQ(readRaw(backup()), "{\n \"fresh\": \"value\"\n}");
+    EXPECT_EQ(reopen()->getStringForKey("fresh"), "again");
+}
