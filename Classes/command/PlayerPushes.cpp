@@ -86,8 +86,9 @@ void UserDataUpdatePush::handleResponse(Dictionary* message) {
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRPlayerInfo& player = data->playerInfo;
     int level = player.level;
-    // Only a level that is sent counts: a push without one leaves the level as it is.
-    if (R::readIfNumber(params, "level", level) && level != player.level) {
+    // Only a level that is sent counts: a push without one, or with one the database does not
+    // know, leaves the level as it is.
+    if (R::readIfNumber(params, "level", level) && level != player.level && HVRPlayerInfo::isKnownLevel(level)) {
         Dictionary* levelUp = Dictionary::create();
         int gift = 0;
         if (R::readIfNumber(params, "gift_AP", gift)) {

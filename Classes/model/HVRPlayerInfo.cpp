@@ -1,6 +1,7 @@
 #include "model/HVRPlayerInfo.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
@@ -212,7 +213,8 @@ void HVRPlayerInfo::updateInfo(const Dictionary* d) {
     R::readIfValue(d, "playerId", uid);
     R::readIfValue(d, "exp", exp);
     R::readIfValue(d, "maxExp", maxExp);
-    R::readIfValue(d, "level", level);
+    int sentLevel = level;
+    if (R::readIfValue(d, "level", sentLevel) && isKnownLevel(sentLevel)) level = sentLevel;
     R::readIfValue(d, "mainCityLv", mainCityLv);
     R::readIfValue(d, "pic", pic);
     R::readIfValue(d, "countryFlag", countryFlag);
@@ -238,6 +240,22 @@ void HVRPlayerInfo::updateInfo(const Dictionary* d) {
     if (R::hasValue(d, "ndr")) ndr = nextDayReward(R::getDouble(d, "ndr"));
 
     powerAfterUpdate = getTotalPower();
+}
+
+bool HVRPlayerInfo::isKnownLevel(int64_t level) {
+    constexpr int64_t kLevelItemBase = 100099;  // item of a player level: 100099 + level
+    int64_t highest = 0;
+    if (HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager()) {
+        for (const auto& item : *database->getGroupByKey("level")) {
+            const int64_t id = std::strtoll(item.first.c_str(), nullptr, 10);
+            highest = std::max(highest, id - kLevelItemBase);
+        }
+    }
+    if (highest <= 0) {
+        const int configured = HVRGlobalData::shared()->playerMax[0];
+        highest = configured > 0 ? configured : 99999;
+    }
+    return level >= 1 && level <= highest;
 }
 
 void HVRPlayerInfo::updateVipEffect(bool reloadDefinitions) {

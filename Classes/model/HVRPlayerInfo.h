@@ -38,9 +38,13 @@ public:
     // The login section "user" of the login data set d, applied to this record (the own player's).
     void parseLogin(const engine::Dictionary* loginData);
     // Applies each key present in a server dictionary of the player (a dictionary or an array
-    // where a value belongs counts as absent); a change of the own player's VIP points rebuilds the
+    // where a value belongs counts as absent, a level the database does not know is refused); a change of the own player's VIP points rebuilds the
     // VIP effects.
     void updateInfo(const engine::Dictionary* dict);
+    // Whether the game database knows that player level: 1 to the highest level of its "level"
+    // items (item 100099 + level); without such items, 1 to the login's highest player level
+    // ("player_max" k1, 99999 while unknown).
+    static bool isKnownLevel(int64_t level);
     // Rebuilds the game data's VIP effects from item 6999 + VIP level.
     void updateVipEffect(bool reloadDefinitions);
     // Stores the own player's gold, clamped to the range of int, and posts notice::kPlayerGoldChange

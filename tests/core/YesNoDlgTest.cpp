@@ -716,4 +716,32 @@ TEST_F(YesNoDlgTest, ANoticeAlreadyOpenIsNotOpenedAgain) {
     EXPECT_EQ(dialogs()->getCurrDlgCount(), open);
 }
 
+// A blank text (a text key the tables do not have) is a notice like any other: equal blanks with
+// the same buttons are one notice.
+TEST_F(YesNoDlgTest, ABlankNoticeAlreadyOpenIsNotOpenedAgain) {
+    struct Case {
+        const char* what;
+        std::function<HVRYesNoDlg*()> show;
+    };
+    const Case blanks[] = {
+        {"a blank with a titled button", [] { return HVRYesNoDlg::showVariableTitle("", nullptr, "OK"); }},
+        {"a blank with an untitled button", [] { return HVRYesNoDlg::showVariableTitle("", nullptr, ""); }},
+        {"a blank with two buttons", [] { return HVRYesNoDlg::show2BtnsDiaLog("", nullptr, nullptr, "OK", "Cancel"); }},
+        {"a blank closing every dialog", [] { return HVRYesNoDlg::showConfirmCloseAllView("", "Close"); }},
+    };
+    int open = 0;
+    for (const Case& c : blanks) {
+        SCOPED_TRACE(c.what);
+        HVRYesNoDlg* first = c.show();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(dialogs()->getCurrDlgCount(), ++open) << "differs from the blanks before it";
+        for (int i = 0; i < 25; ++i) EXPECT_EQ(c.show(), first);
+        EXPECT_EQ(dialogs()->getCurrDlgCount(), open);
+    }
+    // A priced blank is an offer: it still opens each time.
+    ASSERT_NE(HVRYesNoDlg::show("", nullptr, 250, false), nullptr);
+    ASSERT_NE(HVRYesNoDlg::show("", nullptr, 250, false), nullptr);
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), open + 2);
+}
+
 }  // namespace

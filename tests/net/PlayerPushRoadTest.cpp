@@ -1,3 +1,4 @@
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -153,6 +154,37 @@ TEST_F(PlayerPushRoadTest, LevelUpGiftFillsEnergyToTheMaximum) {
     ASSERT_TRUE(pumpUntil([&] { return data()->playerInfo.level == 7; }));
     EXPECT_EQ(levels.count(), 1);
     EXPECT_EQ(data()->levelUpReward, 6);  // item 100106 has no reward item: counted as claimed
+}
+
+// A level the database does not know (its level items reach level 7) is refused from either push:
+// the level, the lord's level and the level-up notices stay as they were.
+TEST_F(PlayerPushRoadTest, LevelsOutsideTheDatabaseAreRefused) {
+    ObjectLog levels({notice::kPlayerLevelup});
+    data()->levelUpReward = 5;
+    const struct {
+        const char* cmd;
+        json level;
+    } cases[] = {
+        {"push.user.update", -1},      {"push.user.update", INT_MIN}, {"push.user.update", INT_MAX},
+        {"push.user.update", 0},       {"push.user.update", 8},       {"player.info", -1},
+        {"player.info", INT_MIN},      {"player.info", INT_MAX},      {"player.info", 0},
+        {"player.info", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cmd) + " " + c.level.dump());
+        ASSERT_TRUE(pushAll({{{"cmd", c.cmd}, {"params", {{"level", c.level}, {"exp", 77}}}}}));
+        EXPECT_EQ(data()->playerInfo.level, 5);
+        EXPECT_EQ(data()->playerInfo.exp, 77);  // the rest of the push still counts
+        EXPECT_EQ(data()->generals.at("g-lord").level, 5);
+        EXPECT_EQ(levels.count(), 0);
+        EXPECT_EQ(data()->levelUpReward, 5);
+        data()->playerInfo.exp = 40;
+    }
+    // The database's own levels still come through.
+    ASSERT_TRUE(pushAll({{{"cmd", "player.info"}, {"params", {{"level", 7}}}}}));
+    EXPECT_EQ(data()->playerInfo.level, 7);
+    ASSERT_TRUE(pushAll({{{"cmd", "push.user.update"}, {"params", {{"level", 1}}}}}));
+    EXPECT_EQ(data()->playerInfo.level, 1);
 }
 
 TEST_F(PlayerPushRoadTest, PictureVersionOffersAndBadPushes) {

@@ -155,9 +155,9 @@ void HVRYesNoDlg::createMessageLabel(const std::string& message) {
 HVRYesNoDlg* HVRYesNoDlg::open(HVRYesNoDlg* dialog) {
     if (!dialog) return nullptr;
     HVRDialogController* dialogs = HVRDialogController::getInstance();
-    // The same notice twice is one notice: a storm of equal messages cannot stack dialogs. A
-    // priced confirmation is an offer, not a notice, and always opens.
-    if (!dialog->m_messageText.empty() && !dialog->showsPrice()) {
+    // The same notice twice is one notice, a blank one too: a storm of equal messages cannot stack
+    // dialogs. A priced confirmation is an offer, not a notice, and always opens.
+    if (!dialog->showsPrice()) {
         const std::string shown = dialog->shownTexts();
         for (HVRBaseDialog* open : dialogs->getOpenDialogs()) {
             auto* same = dynamic_cast<HVRYesNoDlg*>(open);
