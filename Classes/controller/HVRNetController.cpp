@@ -283,7 +283,7 @@ void HVRNetController::failSentQueue() {
 }
 
 CallFunc* HVRNetController::failCall(CommandBase* command) {
-    return CallFuncO::create(command, &CommandBase::callFail, NetResult::create(NetResult::kTimeout, nullptr));
+    return CallFuncO::create(command, &CommandBase::failUnanswered, NetResult::create(NetResult::kTimeout, nullptr));
 }
 
 void HVRNetController::cancelForTarget(Ref* target) {
