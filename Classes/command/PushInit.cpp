@@ -13,8 +13,9 @@ void PushInit::handleResponse(Dictionary* message) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kLoginInit);
     auto* params = message ? dynamic_cast<Dictionary*>(message->objectForKey("params")) : nullptr;
     // After a reconnection the re-login's data set is the server's city: applied as at the first
-    // login; one that is not a dictionary leaves the city as it is.
-    if (HVRGlobalData::shared()->initDone && !params) return;
+    // login. Any other one after the first (or one that is not a dictionary) is only announced.
+    if (HVRGlobalData::shared()->initDone && (!params || !HVRNetController::shared()->isAwaitingReLoginData()))
+        return;
     // A data set that is not a dictionary would make an empty account: it is never applied, and
     // the session starts again.
     if (!params) {

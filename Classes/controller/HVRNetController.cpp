@@ -208,6 +208,7 @@ void HVRNetController::onLoginFinish(Ref*) {
 }
 
 void HVRNetController::onLoginDataApplied() {
+    m_awaitingReLoginData = false;
     // A waiting request for the data set asks for what has just been applied.
     m_requestQueue.remove_if(
         [](const HVRSafeObject<CommandBase>& command) { return command->getCommand() == "login.init"; });
