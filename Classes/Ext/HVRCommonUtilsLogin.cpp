@@ -90,6 +90,11 @@ bool HVRCommonUtils::isLoginDataLoading() { return HVRGlobalData::shared()->init
 
 void HVRCommonUtils::resetData(Dictionary*) {
     HVRGlobalData* g = HVRGlobalData::shared();
+    // A data set after the first replaces the city's records: nothing of the old jobs stays.
+    if (g->initDone) {
+        HVRBuildingController::getInstance()->forgetJobsForLoginData();
+        HVRQueueController::getInstance()->forgetForLoginData();
+    }
     g->initPending = true;
     s_pendingCompletion.clear();
     g->harvestEffectKey.clear();

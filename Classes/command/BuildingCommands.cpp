@@ -61,6 +61,12 @@ void addReplyQueue(Dictionary* params) {
 
 // --- building jobs ---
 
+void BuildingJobCommand::failUnanswered(Ref* result) {
+    HVRSafeObject<BuildingJobCommand> keep(this);
+    HVRBuildingController::getInstance()->onJobUnanswered(getCommand(), m_buildKey);
+    callFail(result);
+}
+
 FunBuildCommand::FunBuildCommand(const std::string& uuid, const std::string& name, int gold, int buildKey)
     : BuildingJobCommand(name, sentGold(name, gold), buildKey) {
     putParam("uuid", String::create(uuid));

@@ -19,6 +19,8 @@ public:
     int getBuildKey() const { return m_buildKey; }
     // A moved building's job in flight follows it to its new key.
     void setBuildKey(int buildKey) { m_buildKey = buildKey; }
+    // No reply: the job takes the road of a refused one.
+    void failUnanswered(engine::Ref* result) override;
 
 protected:
     ErrorTest errorTest() const override { return kNoErrorTest; }

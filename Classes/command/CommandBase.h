@@ -74,6 +74,8 @@ public:
     // Each runs its callback once (firing clears it) with the object; nothing without a callback.
     void callSuccess(engine::Ref* result);
     void callFail(engine::Ref* result);
+    // The command was never answered (time-out, lost connection): by default callFail(result).
+    virtual void failUnanswered(engine::Ref* result) { callFail(result); }
 
 protected:
     // The "cmd" of the command's replies; the name it was sent with.

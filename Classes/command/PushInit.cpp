@@ -12,7 +12,10 @@ using namespace engine;
 void PushInit::handleResponse(Dictionary* message) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kLoginInit);
     auto* params = message ? dynamic_cast<Dictionary*>(message->objectForKey("params")) : nullptr;
-    if (HVRGlobalData::shared()->initDone) return;
+    // After a reconnection the re-login's data set is the server's city: applied as at the first
+    // login. Any other one after the first (or one that is not a dictionary) is only announced.
+    if (HVRGlobalData::shared()->initDone && (!params || !HVRNetController::shared()->isAwaitingReLoginData()))
+        return;
     // A data set that is not a dictionary would make an empty account: it is never applied, and
     // the session starts again.
     if (!params) {

@@ -42,6 +42,9 @@ constexpr int kNoFreeQueue = HVRQueueController::kNoQueue;
 
 int now() { return HVRGlobalData::shared()->getWorldTime(); }
 
+// Seconds a reply's finish may lie beyond the job's duration from now (the way there and back).
+constexpr int kReplyClockSlack = 30;
+
 void post(const char* name, Ref* object = nullptr) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
 }
@@ -620,6 +623,7 @@ bool HVRBuildingController::startOpenFunBuild(int type, int position, int gold, 
     // Gold that pays everything takes no resources; paying only what is missing takes what there is.
     takeCosts(key, record, items, flag != 1);
     cityTable()[key] = record;
+    m_jobDurations[key] = duration;
     (new FunBuildCreate(type, position, "build.create", flag))->sendAndRelease();
     HVRDevice::fabricTriggeringEvent("UrbanConstruction", "", "", "", "");
     queues->updateQueueInfo(queue, record.updateTime, key);
@@ -714,6 +718,7 @@ bool HVRBuildingController::startUpFunBuild(int key, int gold, bool payMissing) 
     record.updateTime = now() + duration;
     const HVRFunBuildInfo costs = record;
     takeCosts(key, costs, items, flag != 1);
+    m_jobDurations[key] = duration;
     (new FunBuildCommand(costs.uuid, "build.upgrade", flag, key))->sendAndRelease();
     HVRDevice::fabricTriggeringEvent("UrbanConstruction", "", "", "", "");
     queues->updateQueueInfo(queue, costs.updateTime, key);
@@ -800,6 +805,7 @@ bool HVRBuildingController::startDestroyBuild(int key) {
     const std::string uuid = record.uuid;
     post(notice::kCityResourcesUpdate);
     m_currentJobKey = key;
+    m_jobDurations[key] = record.destroyTime;
     (new FunBuildCommand(uuid, "build.destroy", 0, key))->sendAndRelease();
     queues->updateQueueInfo(queue, finish, key);
     postWithKey(notice::kShowTimeBar, key);
@@ -836,15 +842,77 @@ void HVRBuildingController::markFailed(int key) {
     onCreateOrUpError();
 }
 
+bool HVRBuildingController::replyFitsJob(const Dictionary* params, int jobKey) const {
+    if (R::has(params, "qid") || R::has(params, "type")) {
+        // A building job's queue: its own, of the building kind, as the server numbers them (0 to 99).
+        if (!R::hasNumber(params, "qid") || !R::hasNumber(params, "type")) return false;
+        const int64_t number = R::getInt64(params, "qid");
+        if (number < 0 || number > 99 || R::getInt64(params, "type") != HVRQueueInfo::kTypeBuilding) return false;
+        HVRQueueController* queues = HVRQueueController::getInstance();
+        const int qid = HVRQueueInfo::makeQueueId(static_cast<int>(number), HVRQueueInfo::kTypeBuilding);
+        const int own = queues->getQueueQidByKey(std::to_string(jobKey));
+        if (own != 0 && qid != own) return false;
+        const HVRQueueInfo* queue = queues->getQueue(qid);
+        if (own == 0 && (!queue || (!queue->key.empty() && queue->key != std::to_string(jobKey)))) return false;
+    }
+    if (params && params->objectForKey("itemObj")) {
+        const auto* itemObj = dynamic_cast<const Dictionary*>(params->objectForKey("itemObj"));
+        int key = 0;
+        if (!itemObj || !R::hasNumber(itemObj, "itemId") || !R::hasNumber(itemObj, "pos") ||
+            !getBuildKey(itemObj, key) || key != jobKey)
+            return false;
+    }
+    auto duration = m_jobDurations.find(jobKey);
+    if (duration != m_jobDurations.end() && R::has(params, "updateTime")) {
+        if (!R::hasNumber(params, "updateTime")) return false;
+        const double finish = replyFinishTime(params);
+        if (finish > static_cast<double>(now()) + duration->second + kReplyClockSlack) return false;
+    }
+    return true;
+}
+
+void HVRBuildingController::refuseJob(int jobKey) {
+    m_jobDurations.erase(jobKey);
+    if (nextLevelTable().count(jobKey)) return;
+    undoCosts(jobKey);
+    markFailed(jobKey);
+}
+
+void HVRBuildingController::onJobUnanswered(const std::string& name, int jobKey) {
+    logMessage("HVRBuildingController: \"%s\" of %d was not answered; taken as refused", name.c_str(), jobKey);
+    if (m_currentJobKey == jobKey) m_currentJobKey = kNoJob;
+    if (jobKey != 0 && (name == "build.upgrade" || name == "build.create")) {
+        refuseJob(jobKey);
+    } else if (jobKey != 0 && name == "build.destroy") {
+        markFailed(jobKey);
+    } else {
+        onCreateOrUpError();
+    }
+}
+
+void HVRBuildingController::forgetJobsForLoginData() {
+    m_taken.clear();
+    m_jobDurations.clear();
+    m_locallyFinished.clear();
+    m_currentJobKey = kNoJob;
+    m_resync = false;
+    nextLevelTable().clear();
+}
+
 void HVRBuildingController::endJob(Dictionary* params, int goldFlag, int jobKey, bool construction) {
     if (m_currentJobKey == jobKey) m_currentJobKey = kNoJob;
     if (!R::getString(params, "errorCode").empty()) {
         HVRCommonUtils::flyText(H::text(R::getString(params, "errorCode")), Color3B::RED, 0.5f);
         if (nextLevelTable().count(jobKey)) return;
-        undoCosts(jobKey);
-        markFailed(jobKey);
+        refuseJob(jobKey);
         return;
     }
+    if (!replyFitsJob(params, jobKey)) {
+        logMessage("HVRBuildingController: the reply to the job of %d does not fit it; taken as refused", jobKey);
+        refuseJob(jobKey);
+        return;
+    }
+    m_jobDurations.erase(jobKey);
     m_taken.erase(jobKey);
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     if (goldFlag == 1 && R::has(params, "remainGold")) {
@@ -891,6 +959,13 @@ void HVRBuildingController::endDestroyBuild(Dictionary* params, int jobKey) {
         HVRCommonUtils::flyText(H::text(R::getString(params, "errorCode")), Color3B::RED, 0.5f);
         return;
     }
+    if (!replyFitsJob(params, jobKey)) {
+        logMessage("HVRBuildingController: the reply to the demolition of %d does not fit it; taken as refused", jobKey);
+        m_jobDurations.erase(jobKey);
+        markFailed(jobKey);
+        return;
+    }
+    m_jobDurations.erase(jobKey);
     const double finish = replyFinishTime(params);
     HVRQueueController::getInstance()->addQueueInfo(params, jobKey);
     nextLevelTable()[jobKey] = HVRFunBuildInfo();

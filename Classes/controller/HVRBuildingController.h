@@ -123,6 +123,10 @@ public:
     void endUpFunBuild(engine::Dictionary* params, int goldFlag, int jobKey);
     void endDestroyBuild(engine::Dictionary* params, int jobKey);
     void retSetData(engine::Dictionary* params);
+    // A job the server never answered (time-out, lost connection): taken as a refusal.
+    void onJobUnanswered(const std::string& name, int jobKey);
+    // A new login's data set replaces the city: what the jobs in flight held is forgotten.
+    void forgetJobsForLoginData();
     void retCostCD(engine::Dictionary* params);
     // "build.collect": the resource amounts of the reply.
     void endGetFunBuildProduct(engine::Dictionary* params);
@@ -315,6 +319,10 @@ private:
     void markFailed(int key);
     // The reply of "build.create" or "build.upgrade" (the done state differs).
     void endJob(engine::Dictionary* params, int goldFlag, int jobKey, bool construction);
+    // False when a job's reply names another queue or building, or ends beyond the job's duration.
+    bool replyFitsJob(const engine::Dictionary* params, int jobKey) const;
+    // The error road of a refused job: costs given back, level kept, resync.
+    void refuseJob(int jobKey);
     // The one rule of a training building's busy queue (refusal text shown); true when busy.
     static bool isBusyForUpgrade(const HVRFunBuildInfo& record);
     // The resync flag sends "build.info" after a request.
@@ -347,6 +355,7 @@ private:
     std::map<std::string, HVRFunBuildInfo> m_fakeBuilds;  ///< tutorial: "%d_%d_%d" of type, position, level
     std::map<int, int> m_locallyFinished;  ///< building keys whose job ends without "queue.finish"
     std::map<int, Taken> m_taken;          ///< what each job in flight took, by building key
+    std::map<int, int> m_jobDurations;     ///< the seconds each job in flight was started for
 
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< the login section "building"
     HVRSafeObject<engine::Dictionary> m_visitData;  ///< the visited city's "building" and "openedPos"

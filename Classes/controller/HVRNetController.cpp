@@ -208,6 +208,7 @@ void HVRNetController::onLoginFinish(Ref*) {
 }
 
 void HVRNetController::onLoginDataApplied() {
+    m_awaitingReLoginData = false;
     // A waiting request for the data set asks for what has just been applied.
     m_requestQueue.remove_if(
         [](const HVRSafeObject<CommandBase>& command) { return command->getCommand() == "login.init"; });
@@ -283,7 +284,7 @@ void HVRNetController::failSentQueue() {
 }
 
 CallFunc* HVRNetController::failCall(CommandBase* command) {
-    return CallFuncO::create(command, &CommandBase::callFail, NetResult::create(NetResult::kTimeout, nullptr));
+    return CallFuncO::create(command, &CommandBase::failUnanswered, NetResult::create(NetResult::kTimeout, nullptr));
 }
 
 void HVRNetController::cancelForTarget(Ref* target) {

@@ -48,6 +48,8 @@ public:
     // The login data set has been applied: a waiting "login.init" is dropped and every other
     // waiting command is posted on the task queue, so they leave one per frame, in order.
     void onLoginDataApplied();
+    // A re-login of a session whose data set was applied waits for its new data set.
+    bool isAwaitingReLoginData() const { return m_awaitingReLoginData; }
     // Ends a session the server cannot go on with (a login without an answer, a refused login
     // reply or data set): logs the reason, closes the socket without a loss notification and
     // fails the commands in flight with code 25. A login among them reports through its fail
@@ -174,6 +176,7 @@ private:
     bool m_firstReconnect = true;
     bool m_isConnecting = false;
     bool m_isRetryShown = false;
+    bool m_awaitingReLoginData = false;
     int m_reconnectTries = 0;
     bool m_useAgent = true;
     std::string m_checkLog;

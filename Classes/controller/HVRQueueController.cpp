@@ -183,6 +183,16 @@ std::string HVRQueueController::getLoginFinishQueueUuId(int type) const {
 
 // --- applying server dictionaries ---
 
+void HVRQueueController::forgetForLoginData() {
+    std::map<int, HVRQueueInfo>& table = queueTable();
+    for (auto it = table.begin(); it != table.end();) {
+        const int type = it->second.type;
+        const bool march = type == 4 || type == 5 || (type >= 14 && type <= 24);
+        it = march ? std::next(it) : table.erase(it);
+    }
+    m_loginFinished.clear();
+}
+
 void HVRQueueController::initQueueData(Dictionary* dict) {
     m_queueData = R::sectionsOf(dict, {"queue"});
     auto* list = m_queueData ? dynamic_cast<Array*>(m_queueData->objectForKey("queue")) : nullptr;

@@ -51,6 +51,8 @@ public:
     // Login step 23, each keeping only its section of the dictionary: the array "queue" (type 4
     // left out), each entry replacing the record of its id; "finishedQueue", the jobs that ended
     // while the player was away.
+    // A new login's data set: the queues it lists replace the old ones (the marches' stay).
+    void forgetForLoginData();
     void initQueueData(engine::Dictionary* dict);
     void initLoginFinishQueues(engine::Dictionary* dict);
     // The sections last handed over.

@@ -1,0 +1,279 @@
+// A building job against the development server over loopback TCP when its reply goes wrong: the
+// server dies during the job and comes back, the reply never comes, or it does not fit the job.
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "command/CommandBase.h"
+#include "model/HVRClock.h"
+#include "net/StartupFixture.h"
+#include "scene/building/HVRBuildingScene.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMine = 412000020;  ///< the stone mine on the outer field 20
+constexpr int kMineWood = 30;     ///< what its upgrade costs
+constexpr int kMineSeconds = 100;  ///< how long its upgrade lasts
+
+constexpr const char* kCityGroups = R"(
+  <Group name="building">
+    <ItemSpec id="400000" name="n400000" pic="pic400000" time="600" wood="50" food="50" num="1"/>
+    <ItemSpec id="412000" name="n412000" pic="pic412000" time="100" wood="30" num="5" para1="10" para2="1000"/>
+  </Group>
+  <Group name="position">
+    <ItemSpec id="p0" position="0" building="400000" unlock="1"/>
+    <ItemSpec id="p20" position="20" building="412000" unlock="1"/>
+  </Group>
+)";
+
+// The login data set with the main building, the mine at `mineLevel` and two idle build queues.
+json cityLoginData(int mineLevel, int wood) {
+    std::ifstream file(DevServer::defaultLoginDataFile());
+    json data = json::parse(file, nullptr, false);
+    data["building"] = json::array({
+        {{"itemId", "400000"}, {"pos", "0"}, {"level", "12"}, {"uuid", "b-main"}},
+        {{"itemId", "412000"}, {"pos", "20"}, {"level", std::to_string(mineLevel)}, {"uuid", "b-20"}, {"time", "3600"},
+         {"wood", std::to_string(kMineWood)}},
+    });
+    data["queue"] = json::array({{{"qid", "1"}, {"uuid", "q-b1"}, {"type", "0"}},
+                                 {{"qid", "2"}, {"uuid", "q-b2"}, {"type", "0"}}});
+    data["resource"]["wood"] = std::to_string(wood);
+    return data;
+}
+
+class CityJobRepliesTest : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        writeCityFiles();
+        FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
+        server.setLoginData(cityLoginData(3, 2500));
+        for (const char* name : {notice::kConnectionLost, notice::kConnected, notice::kCityResourcesUpdate})
+            observe(name);
+    }
+    void TearDown() override {
+        HVRClock::setMonotonicSource(nullptr);
+        StartupFixture::TearDown();
+    }
+
+    // The shipped texts and database with the city's groups, in the writable folder searched first.
+    void writeCityFiles() const {
+        std::filesystem::create_directories(writableDir + "local");
+        std::ifstream shipped(std::string(HVR_RESOURCES_DIR) + "/local/database.local.xml");
+        std::stringstream text;
+        text << shipped.rdbuf();
+        std::string database = text.str();
+        const size_t end = database.rfind("</Database>");
+        ASSERT_NE(end, std::string::npos);
+        database.insert(end, kCityGroups);
+        std::ofstream(writableDir + "local/database.local.xml") << database;
+        std::ifstream texts(std::string(HVR_RESOURCES_DIR) + "/local/text_en.ini", std::ios::binary);
+        std::ofstream(writableDir + "local/text_en.ini", std::ios::binary) << texts.rdbuf();
+    }
+
+    void arriveInCity() {
+        launch();
+        ASSERT_TRUE(pumpUntil(inCity, kRoadFrames)) << wholeLog();
+        ASSERT_TRUE(runUntil([] { return !HVRCommonUtils::isLoginDataLoading() && record(kMine); }));
+        advance(1.0f, 0.1f);
+    }
+
+    static HVRBuildingController* city() { return HVRBuildingController::getInstance(); }
+    static HVRFunBuildInfo* record(int key) {
+        auto found = HVRGlobalData::shared()->buildings.find(key);
+        return found == HVRGlobalData::shared()->buildings.end() ? nullptr : &found->second;
+    }
+    static int wood() { return HVRGlobalData::shared()->resources.wood; }
+    // The queue keys by queue id.
+    static std::map<int, std::string> queueKeys() {
+        std::map<int, std::string> keys;
+        for (const auto& entry : HVRGlobalData::shared()->queues) keys[entry.first] = entry.second.key;
+        return keys;
+    }
+    static int queuesOf(int key) {
+        int count = 0;
+        for (const auto& entry : HVRGlobalData::shared()->queues) count += entry.second.key == std::to_string(key);
+        return count;
+    }
+    static bool runUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1000; ++frame) {
+            if (done()) return true;
+            Director::getInstance()->mainLoop(0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    static std::string serverMsIn(double seconds) {
+        return std::to_string(static_cast<int64_t>((HVRGlobalData::shared()->getTimeStamp() + seconds) * 1000));
+    }
+    static bool noneInFlight(const std::string& cmd) {
+        HVRNetController* net = HVRNetController::shared();
+        for (const auto* commands : {&net->getSentQueue(), &net->getRequestQueue()})
+            for (const auto& command : *commands)
+                if (command->getCommand() == cmd) return false;
+        return true;
+    }
+
+    // The upgrade of the mine, sent; its wood is taken.
+    void startMineUpgrade() {
+        const int before = wood();
+        const int sent = receivedCount("build.upgrade");
+        ASSERT_TRUE(city()->startUpFunBuild(kMine, 0, false));
+        EXPECT_EQ(record(kMine)->state, FUN_BUILD_UPGRADING);
+        EXPECT_EQ(wood(), before - kMineWood);
+        EXPECT_EQ(queuesOf(kMine), 1);
+        ASSERT_TRUE(runUntil([&] { return receivedCount("build.upgrade") > sent; }));
+    }
+
+    // The error road: the level kept, Idle, the queue free, the wood back and "build.info" asked.
+    void expectRefused(int level, int woodBefore, int infoBefore) {
+        EXPECT_EQ(record(kMine)->level, level);
+        EXPECT_EQ(record(kMine)->state, FUN_BUILD_IDLE);
+        EXPECT_EQ(record(kMine)->updateTime, 0);
+        EXPECT_EQ(queuesOf(kMine), 0);
+        EXPECT_EQ(wood(), woodBefore);
+        EXPECT_TRUE(runUntil([&] { return receivedCount("build.info") > infoBefore; })) << "the resync";
+    }
+};
+
+// The server dies during the upgrade and comes back with the job applied (the mine at level 4) or
+// not: after the re-login the city is the server's data set, once.
+class CityReconnectTest : public CityJobRepliesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CityReconnectTest, TheReLoginsDataSetReplacesTheCity) {
+    const bool applied = GetParam();
+    arriveInCity();
+    ASSERT_EQ(record(kMine)->level, 3);
+    server.setSilent("build.upgrade", true);
+    startMineUpgrade();
+    const std::map<int, std::string> queuesBefore = queueKeys();
+    const int initsBefore = posted(notice::kLoginInit);
+
+    const int port = server.port();
+    server.stop();
+    ASSERT_TRUE(runUntil([this] { return posted(notice::kConnectionLost) > 0; }));
+    server.setSilent("build.upgrade", false);
+    server.setLoginData(cityLoginData(applied ? 4 : 3, 1234));
+    ASSERT_TRUE(server.start(port));
+    ASSERT_TRUE(runUntil([&] {
+        return posted(notice::kLoginInit) > initsBefore && !HVRCommonUtils::isLoginDataLoading() &&
+               !DataParse::getRunning();
+    })) << wholeLog();
+    advance(1.0f, 0.1f);
+
+    ASSERT_NE(record(kMine), nullptr);
+    EXPECT_EQ(record(kMine)->level, applied ? 4 : 3);
+    EXPECT_EQ(record(kMine)->state, FUN_BUILD_IDLE);
+    EXPECT_EQ(record(kMine)->updateTime, 0);
+    EXPECT_EQ(wood(), 1234) << "the server's resources";
+    // Nothing doubled: two buildings, the two build queues, idle.
+    EXPECT_EQ(HVRGlobalData::shared()->buildings.size(), 2u);
+    std::map<int, std::string> keys = queueKeys();
+    EXPECT_EQ(keys.size(), queuesBefore.size());
+    EXPECT_EQ(queuesOf(kMine), 0);
+    EXPECT_EQ(city()->getCurrentJobKey(), 0);
+    // The main screen and the city were told; the loading scene's completion came once.
+    EXPECT_GT(posted(notice::kCityResourcesUpdate), 0);
+    EXPECT_EQ(posted(notice::kInitFinish), 1);
+    EXPECT_EQ(sceneId(), HVRSceneController::kCitySceneId);
+
+    // A new upgrade goes from the server's level.
+    const int before = wood();
+    ASSERT_TRUE(city()->startUpFunBuild(kMine, 0, false));
+    EXPECT_EQ(wood(), before - kMineWood);
+    EXPECT_EQ(queuesOf(kMine), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(JobAppliedOrNot, CityReconnectTest, ::testing::Bool());
+
+TEST_F(CityJobRepliesTest, AnUnansweredUpgradeTakesTheErrorRoadAfterTheTimeOut) {
+    arriveInCity();
+    server.setSilent("build.upgrade", true);
+    const int woodBefore = wood();
+    startMineUpgrade();
+    const int infoBefore = receivedCount("build.info");
+    // Within the time-out the job runs on.
+    advance(6.0f, 0.1f);
+    EXPECT_EQ(record(kMine)->state, FUN_BUILD_UPGRADING);
+    HVRClock::advanceMonotonic(61);
+    ASSERT_TRUE(runUntil([] { return noneInFlight("build.upgrade") && record(kMine)->state != FUN_BUILD_UPGRADING; }));
+    expectRefused(3, woodBefore, infoBefore);
+    EXPECT_TRUE(record(kMine)->resyncPending || receivedCount("build.info") > infoBefore);
+    EXPECT_EQ(city()->getCurrentJobKey(), 0);
+}
+
+TEST_F(CityJobRepliesTest, RepliesThatDoNotFitTheJobAreTakenAsErrors) {
+    arriveInCity();
+    const json mine = {{"itemId", "412000"}, {"pos", "20"}, {"level", "4"}};
+    struct Case {
+        const char* what;
+        std::function<json()> reply;
+    };
+    const std::vector<Case> cases = {
+        {"another build queue", [&] { return json{{"qid", "2"}, {"type", "0"}, {"uuid", "q-b2"}, {"itemObj", mine}}; }},
+        {"a negative queue", [&] { return json{{"qid", "-1"}, {"type", "0"}, {"uuid", "q-b1"}, {"itemObj", mine}}; }},
+        {"a huge queue", [&] { return json{{"qid", "99999999999999"}, {"type", "0"}, {"itemObj", mine}}; }},
+        {"a queue past the type digit", [&] { return json{{"qid", "101"}, {"type", "0"}, {"itemObj", mine}}; }},
+        {"a queue of another kind", [&] { return json{{"qid", "1"}, {"type", "1"}, {"uuid", "q-b1"}, {"itemObj", mine}}; }},
+        {"a queue that is text", [&] { return json{{"qid", "one"}, {"type", "0"}, {"itemObj", mine}}; }},
+        {"another building", [&] {
+             return json{{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"},
+                         {"itemObj", {{"itemId", "400000"}, {"pos", "0"}, {"level", "13"}}}};
+         }},
+        {"an item that is text", [&] { return json{{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}, {"itemObj", "412000"}}; }},
+        {"an item without its position", [&] {
+             return json{{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}, {"itemObj", {{"itemId", "412000"}}}};
+         }},
+        {"an item of letters", [&] {
+             return json{{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}, {"itemObj", {{"itemId", "abc"}, {"pos", "20"}}}};
+         }},
+        {"a finish an hour beyond the job", [&] {
+             return json{{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}, {"itemObj", mine},
+                         {"updateTime", serverMsIn(kMineSeconds + 3600)}};
+         }},
+        {"a finish that never comes", [&] {
+             return json{{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}, {"itemObj", mine}, {"updateTime", "9e30"}};
+         }},
+        {"a finish that is text", [&] {
+             return json{{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}, {"itemObj", mine}, {"updateTime", "soon"}};
+         }},
+    };
+    const std::map<int, std::string> keysBefore = queueKeys();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        server.setReply("build.upgrade", row.reply());
+        const int woodBefore = wood();
+        const int infoBefore = receivedCount("build.info");
+        startMineUpgrade();
+        ASSERT_TRUE(runUntil([] { return noneInFlight("build.upgrade") && city()->getCurrentJobKey() == 0; }));
+        advance(0.3f, 0.1f);
+        expectRefused(3, woodBefore, infoBefore);
+        EXPECT_EQ(queueKeys(), keysBefore) << "no queue re-keyed, added or emptied";
+        ASSERT_TRUE(runUntil([] { return noneInFlight("build.info") && !city()->isResyncPending(); }));
+    }
+
+    // The reply that fits: the job runs in its queue to the server's finish.
+    server.setReply("build.upgrade", {{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}, {"itemObj", mine},
+                                      {"updateTime", serverMsIn(kMineSeconds - 1)}});
+    startMineUpgrade();
+    ASSERT_TRUE(runUntil([] { return noneInFlight("build.upgrade") && city()->getCurrentJobKey() == 0; }));
+    EXPECT_EQ(record(kMine)->state, FUN_BUILD_UPGRADING);
+    EXPECT_EQ(queuesOf(kMine), 1);
+    EXPECT_EQ(HVRQueueController::getInstance()->getQueueQidByKey(std::to_string(kMine)),
+              HVRQueueInfo::makeQueueId(1, HVRQueueInfo::kTypeBuilding));
+}
+
+}  // namespace
