@@ -204,7 +204,7 @@ void HVRBuildingScene::autoClickHangmu() {
 
 void HVRBuildingScene::onMoveToBuildAndPlay(int target, bool keepCamera) {
     HVRGuideController* guide = HVRGuideController::share();
-    if (guide->isInTutorial() && guide->getCurrentId() != "6077000") m_clickId = target;
+    if (guide->isInTutorial() && guide->getCurrentId() != "6077000") ClickId = target;
     const float savedScale = HVRBuildingController::getInstance()->savedZoom;
     if (target > 1000) {
         HVRBuilding* building = getBuildingNode(target);
