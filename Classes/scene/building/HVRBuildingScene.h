@@ -740,6 +740,26 @@ public:
     void callForZombie(float dt);
     // The alarm's zombie call, kept until the zombie push command comes.
     int zombieCalls() const { return m_zombieCalls; }
+    // Tutorial steps the city's own flows do not start.
+    static constexpr int kAlarmArrowTag = 99999;     ///< the alarm arrow on the running scene
+    static constexpr const char* kHideAlarmArrowKey = "HVRBuildingScene::hideAlarmArrow";
+    static constexpr const char* kStopWatchTowerArrowKey = "HVRBuildingScene::stopPlayArrowOnWatchTower";
+    static constexpr const char* kStopArrowClickKey = "HVRBuildingScene::stopArrowClick";
+    // The alarm arrow at (500, 340) on the running scene for 8 s.
+    void initAlarmArrow();
+    void hideAlarmArrow(float dt);
+    // The camera and the guide arrow on the watch tower for 10 s.
+    void playArrowOnWatchTower();
+    void stopPlayArrowOnWatchTower(float dt);
+    // The guide arrow's points over every farm and mine of positions 17 to 26, for 2 s.
+    void makeCanPlayArrowPoint();
+    // The tap redirect cleared and the camera on the top of the watch tower.
+    void moveToWatchTowerCrash();
+    // The camera on the zombie, then the zombie's guide.
+    void moveToFlagZombie();
+    // Back to the own city when this scene shows another.
+    void goHome();
+    void fixWatchTower();
 
 private:
     HVRBuilding* nodeOfMaxType(int type) const;
