@@ -205,4 +205,129 @@ TEST_F(CityAmbienceTest, WaterParticlesShareOneBatchPerBlendFunction) {
     }
 }
 
+TEST_F(CityAmbienceTest, EachParticleFamilyGoesIntoOneBatchOnItsOwnHolder) {
+    particlefiles::writeEffects(writableDir, {"ZCFire_1", "ZCFire_2", "ZCFire_3", "ZCFire_4", "ZCFire_5", "goldmine_1",
+                                              "Fountain_1", "Fountain_2", "Fountain_3", "Fountain_4", "Fountain_5",
+                                              "Fountain_6", "bonfire1", "bonfire2", "Ripple_U", "River_RU", "River_R",
+                                              "River_RD", "River_D", "River_LD", "River_L", "Ripple"});
+    HVRBuildingScene* city = enterCity();
+    struct Case {
+        void (HVRBuildingScene::*show)();
+        const char* holder;
+        size_t particles;
+    };
+    const Case cases[] = {
+        {&HVRBuildingScene::showZcFire, "m_zcFire", 5},
+        {&HVRBuildingScene::showParticleOnGoldMiner, "m_goldMinerEffectNode", 1},
+        {&HVRBuildingScene::showParticleOnPenquan, "m_fountainNode", 6},
+        {&HVRBuildingScene::showParticleOnUiFire, "m_uiFireNode", 2},
+        {&HVRBuildingScene::showParticleOnMinerFire, "m_minerFireNode", 2},
+        {&HVRBuildingScene::makeWater, "m_shaderWater", 7},
+    };
+    for (const Case& c : cases) {
+        Node* holder = city->getLayoutMember(c.holder);
+        ASSERT_NE(holder, nullptr) << c.holder;
+        (city->*c.show)();
+        (city->*c.show)();
+        const auto& batches = city->getParticleBatches(c.holder);
+        ASSERT_EQ(batches.size(), 1u) << c.holder << ": one blend function, one batch, reused";
+        EXPECT_EQ(batches[0]->getParent(), holder) << c.holder;
+        EXPECT_EQ(batches[0]->getChildrenCount(), 2 * c.particles) << c.holder;
+    }
+    // The waves: one "Ripple" every 2 s into the water's batch.
+    city->unschedule(HVRBuildingScene::kWaveKey);
+    city->makeWater();
+    const size_t before = city->getParticleBatches("m_shaderWater")[0]->getChildrenCount();
+    step(1.01f, 4);
+    EXPECT_EQ(city->getParticleBatches("m_shaderWater")[0]->getChildrenCount(), before + 2);
+    // The other batching operations keep to their holders too; none without a particle.
+    for (auto add : {&HVRBuildingScene::addWuParticleToBatch, &HVRBuildingScene::addCloudParticleToBatch,
+                     &HVRBuildingScene::addHeroParticleToBatch}) {
+        EXPECT_EQ((city->*add)(nullptr), nullptr);
+        if (ParticleBatchNode* batch = (city->*add)(HVRParticleController::createParticle("Ripple"))) {
+            EXPECT_EQ(batch->getChildrenCount(), 1u);
+        }
+    }
+    EXPECT_EQ(city->addParticleToBatch(HVRParticleController::createParticle("Ripple"), "noSuchNode"), nullptr);
+}
+
+TEST_F(CityAmbienceTest, TheSceneryNoFlowStartsMovesAndCleansUp) {
+    particlefiles::writeEffects(writableDir, {"WarFire_1", "WarFire_2", "WarFire_3", "CombustionUI_1", "CombustionUI_2",
+                                              "CombustionUI_3"});
+    HVRBuildingScene* city = enterCity();
+    // The dragon crosses the map in 35 s.
+    city->onDragonFly();
+    Node* dragon = city->getDragonNode();
+    ASSERT_NE(dragon, nullptr);
+    EXPECT_EQ(dragon->getParent(), city->getMapLayer());
+    EXPECT_EQ(dragon->getPosition(), Vec2(0, 3200));
+    step(1, 36);
+    EXPECT_EQ(dragon->getPosition(), Vec2(4120, -200));
+    // The lightning: one sprite, tag 1990, fading out in 1 s, back every 15 s; the shower's end
+    // removes it.
+    city->showflashEffect();
+    city->showflashEffect();
+    Node* flash = city->getChildByTag(HVRBuildingScene::kFlashTag1990);
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->getScale(), 5.0f);
+    const Size window = Director::getInstance()->getWinSize();
+    EXPECT_EQ(flash->getPosition(), Vec2(window.width / 2 - 50, window.height / 2));
+    step(0.25f, 6);
+    EXPECT_EQ(flash->getOpacity(), 0);
+    step(0.25f, 50);
+    EXPECT_EQ(flash->getOpacity(), 0) << "dark until 15 s";
+    step(0.25f, 5);
+    EXPECT_GT(flash->getOpacity(), 0) << "the next flash after 15 s";
+    city->removeflashEffect();
+    EXPECT_EQ(city->getChildByTag(HVRBuildingScene::kFlashTag1990), nullptr);
+    // The watch tower's glow turns in place.
+    city->playWatchGlow();
+    Node* glow = city->getMapLayer()->getChildByTag(HVRBuildingScene::kWatchGlowTag);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->getPosition(), Vec2(1462, 1745));
+    const float turned = glow->getRotation();
+    step(0.5f);
+    EXPECT_NE(glow->getRotation(), turned);
+    // The night lights go all at once.
+    Node* lights = city->getNightLightNode();
+    ASSERT_NE(lights, nullptr);
+    lights->addChild(Node::create());
+    city->addNightLight();
+    city->removeAllNightLight();
+    EXPECT_EQ(lights->getChildrenCount(), 0u);
+    // The defence-fail scene: five scorch spots, each with its fire and smoke.
+    Node* fail = city->getLayoutMember("m_failEffectNode");
+    ASSERT_NE(fail, nullptr);
+    fail->removeAllChildren();
+    city->addDefenseFailEffect();
+    size_t scorches = 0;
+    for (Node* child : fail->getChildren())
+        if (!dynamic_cast<ParticleSystem*>(child)) {
+            ++scorches;
+            EXPECT_GE(child->getOpacity(), 120);
+        }
+    EXPECT_EQ(scorches, 5u);
+    EXPECT_EQ(fail->getChildrenCount(), 15u);
+}
+
+TEST_F(CityAmbienceTest, TheAltarsWalkingHeroIsKindOne) {
+    loadLocalTables(nullptr, "<tables><Group id=\"walkers\">"
+                             "<ItemSpec id=\"75001103\" position=\"0,0|10,0\" time=\"5\"/>"
+                             "<ItemSpec id=\"75001104\" position=\"0,0|10,0\" time=\"5\"/></Group></tables>");
+    HVRBuildingScene* city = enterCity();
+    city->showAltarMoveHero();
+    city->showAltarMoveHero();
+    HVRBuildHero* hero = city->getBuildHero(1);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getKind(), 1);
+    EXPECT_EQ(hero->getParent(), city->getMapLayer());
+    EXPECT_EQ(hero->getLocalZOrder(), HVRBuildingScene::kHeroZ);
+    size_t heroes = 0;
+    for (Node* child : city->getMapLayer()->getChildren()) {
+        auto* walker = dynamic_cast<HVRBuildHero*>(child);
+        if (walker && walker->getKind() == 1) ++heroes;
+    }
+    EXPECT_EQ(heroes, 1u) << "a second call replaces the first hero";
+}
+
 }  // namespace

@@ -323,4 +323,88 @@ TEST_F(CityCartoonsTest, TheBarracksArrowWithoutBarracksMovesNothingAndStillStop
     EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"fengshou1"});
 }
 
+TEST_F(CityCartoonsTest, TheWatchTowerAndFieldArrowsPointAtTheirBuildingsForTheirTime) {
+    putBuilding(417000, 3, 1, "tower");
+    putBuilding(413000, 17, 1, "farm");
+    putBuilding(415000, 20, 1, "mine");
+    putBuilding(413000, 27, 1, "farBeyond");
+    struct Case {
+        const char* name;
+        void (HVRBuildingScene::*start)();
+        Vec2 camera;
+        std::vector<int> positions;
+        const char* stopKey;
+        float stopSeconds;
+    };
+    const Case cases[] = {
+        {"watch tower", &HVRBuildingScene::playArrowOnWatchTower, Vec2(1450, 2328), {3},
+         HVRBuildingScene::kStopWatchTowerArrowKey, 10},
+        {"fields", &HVRBuildingScene::makeCanPlayArrowPoint, Vec2(2600, 728), {17, 20},
+         HVRBuildingScene::kStopArrowClickKey, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRBuildingScene* city = enterCity();
+        ASSERT_NE(city, nullptr);
+        run(1);
+        UserDefault::getInstance()->setStringForKey("onZombieGuide", "11970300");
+        Node* arrow = city->getGuideArrow();
+        ASSERT_NE(arrow, nullptr);
+        (city->*c.start)();
+        EXPECT_EQ(city->getLastTargetPoint(), c.camera);
+        ASSERT_EQ(city->getArrowPoints().size(), c.positions.size());
+        for (size_t i = 0; i < c.positions.size(); ++i) {
+            HVRBuilding* building = city->getBuildingNodeAt(c.positions[i]);
+            ASSERT_NE(building, nullptr);
+            const Vec2 top = placeOf(city->getPositionNode(c.positions[i])) +
+                             Vec2(building->getContentSize().width / 2, building->getContentSize().height + 50);
+            EXPECT_EQ(city->getArrowPoints()[i], top) << i;
+        }
+        EXPECT_TRUE(arrow->isVisible());
+        EXPECT_EQ(arrow->getPosition(), city->getArrowPoints()[0]);
+        run(c.stopSeconds - 0.2f);
+        EXPECT_TRUE(arrow->isVisible()) << "still pointing";
+        run(0.4f);
+        EXPECT_FALSE(arrow->isVisible());
+        EXPECT_FALSE(city->isScheduled(c.stopKey));
+        if (c.start == &HVRBuildingScene::playArrowOnWatchTower) {
+            EXPECT_EQ(UserDefault::getInstance()->getStringForKey("onZombieGuide"), "");
+        }
+        city->removeFromParent();
+    }
+}
+
+TEST_F(CityCartoonsTest, TheAlarmArrowStaysEightSecondsAndTheCrashViewClearsTheTapRedirect) {
+    putBuilding(417000, 3, 1, "tower");
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    run(1);
+    Scene* running = Director::getInstance()->getRunningScene();
+    city->initAlarmArrow();
+    city->initAlarmArrow();
+    Node* arrow = running->getChildByTag(HVRBuildingScene::kAlarmArrowTag);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->getPosition(), Vec2(500, 340));
+    EXPECT_EQ(arrow->getLocalZOrder(), 99999);
+    size_t arrows = 0;
+    for (Node* child : running->getChildren()) arrows += child->getTag() == HVRBuildingScene::kAlarmArrowTag;
+    EXPECT_EQ(arrows, 1u) << "a second call replaces the arrow";
+    run(7.8f);
+    EXPECT_NE(running->getChildByTag(HVRBuildingScene::kAlarmArrowTag), nullptr);
+    run(0.4f);
+    EXPECT_EQ(running->getChildByTag(HVRBuildingScene::kAlarmArrowTag), nullptr);
+
+    city->setClickId(423000);
+    city->moveToWatchTowerCrash();
+    EXPECT_EQ(city->getClickId(), 0);
+    HVRBuilding* tower = city->getWatchTowerNode();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(city->getLastTargetPoint(), placeOf(city->getPositionNode(3)) +
+                                              Vec2(tower->getContentSize().width / 2, tower->getContentSize().height + 50));
+    // In the own city going home changes nothing.
+    city->goHome();
+    run(0.5f);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), running);
+}
+
 }  // namespace

@@ -104,14 +104,14 @@ std::string HVRActBuilding::layoutNameOf(int id) {
 bool HVRActBuilding::initActBuilding(int activityId) {
     m_unlockAnimation = false;
     m_overlayVisible = true;
-    m_isClickPlay = true;
+    IsClickPlay = true;
     if (activityId == kCargoShip) {
         UserDefault* store = UserDefault::getInstance();
-        m_isClickPlay = store->getBoolForKey(kCargoClickPlayKey, false);
+        IsClickPlay = store->getBoolForKey(kCargoClickPlayKey, false);
         m_clickPlayNum = store->getIntegerForKey(kCargoClickPlayNumKey, 0);
-        m_isHaveClickPlay = store->getBoolForKey(kCargoHaveClickPlayKey, false);
+        IsHaveClickPlay = store->getBoolForKey(kCargoHaveClickPlayKey, false);
     }
-    m_isPlayAnimationFinish = true;
+    IsPlayAnimationFinish = true;
     m_activityId = activityId;
     m_batchedSprites.clear();
     m_secondSprites.clear();

@@ -176,12 +176,12 @@ public:
     void rewardMonthCard(engine::Ref* sender = nullptr);
     void removeMonthCard(engine::Ref* sender = nullptr);
 
-    virtual bool getIsClickPlay() const { return m_isClickPlay; }
-    virtual void setIsClickPlay(bool on) { m_isClickPlay = on; }
-    virtual bool getIsPlayAnimationFinish() const { return m_isPlayAnimationFinish; }
-    virtual void setIsPlayAnimationFinish(bool on) { m_isPlayAnimationFinish = on; }
-    virtual bool getIsHaveClickPlay() const { return m_isHaveClickPlay; }
-    virtual void setIsHaveClickPlay(bool on) { m_isHaveClickPlay = on; }
+    virtual bool getIsClickPlay() const { return IsClickPlay; }
+    virtual void setIsClickPlay(bool on) { IsClickPlay = on; }
+    virtual bool getIsPlayAnimationFinish() const { return IsPlayAnimationFinish; }
+    virtual void setIsPlayAnimationFinish(bool on) { IsPlayAnimationFinish = on; }
+    virtual bool getIsHaveClickPlay() const { return IsHaveClickPlay; }
+    virtual void setIsHaveClickPlay(bool on) { IsHaveClickPlay = on; }
 
     engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref*,
                                                                             const std::string&) override {
@@ -224,9 +224,9 @@ private:
     HVRSafeObject<engine::ControlButton> m_monthBtn;
     HVRSafeObject<engine::Node> m_monthIconNode;
     HVRSafeObject<engine::Sprite> m_daodan;
-    bool m_isClickPlay = true;
-    bool m_isPlayAnimationFinish = true;
-    bool m_isHaveClickPlay = false;
+    bool IsClickPlay = true;
+    bool IsPlayAnimationFinish = true;
+    bool IsHaveClickPlay = false;
     int m_clickPlayNum = 0;
     std::vector<HVRSafeObject<engine::Node>> m_glowParticles;
     int m_activityId = 0;

@@ -64,8 +64,8 @@ HVRActBuildingBtnMenu::~HVRActBuildingBtnMenu() = default;
 bool HVRActBuildingBtnMenu::init() {
     if (!HVRAniNode::init()) return false;
     loadLayout();
-    for (auto& label : m_name)
-        if (label) label->setFntFile(kFont);
+    for (auto label : kName)
+        if (this->*label) (this->*label)->setFntFile(kFont);
     for (HVRLabel* label : {m_msg5.get(), m_msgV5.get(), m_goldLabel.get()})
         if (label) label->setFntFile(kFont);
     followTimelines();
@@ -123,16 +123,16 @@ void HVRActBuildingBtnMenu::onShow(int activityId) {
     m_activityId = activityId;
     if (m_toolNode) m_toolNode->setVisible(false);
     if (m_nameLabel) m_nameLabel->setString("");
-    for (auto& label : m_name)
-        if (label) label->setString("");
+    for (auto label : kName)
+        if (this->*label) (this->*label)->setString("");
     if (m_msgV5) m_msgV5->setString("");
-    for (auto& icon : m_iconNode)
-        if (icon) icon->removeAllChildren();
+    for (auto icon : kIconNode)
+        if (this->*icon) (this->*icon)->removeAllChildren();
     for (int button = 1; button <= 5; ++button)
         setNodePos(button, kPlaces[4][button - 1][0], kPlaces[4][button - 1][1]);
     if (m_spdNode) m_spdNode->setVisible(false);
-    for (auto& button : m_btn)
-        if (button) button->setTouchPriority(kButtonPriority);
+    for (auto button : kBtn)
+        if (this->*button) (this->*button)->setTouchPriority(kButtonPriority);
     for (Sprite* glow : {m_white.get(), m_white_2.get(), m_white_3.get()})
         if (glow) glow->setVisible(false);
     m_keys.clear();

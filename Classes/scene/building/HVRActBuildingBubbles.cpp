@@ -446,7 +446,7 @@ void HVRActBuilding::checkLeftTime(float) {
     } else {
         m_infoNode->setVisible(false);
         if (left == 0) addActBuildingState();
-        else if (!m_topNode->isVisible() && m_isPlayAnimationFinish) addActBuildingState();
+        else if (!m_topNode->isVisible() && IsPlayAnimationFinish) addActBuildingState();
     }
     if (m_timeLabel)
         if (auto* back = dynamic_cast<Scale9Sprite*>(m_infoNode->getChildByTag(kTimeBackTag))) {
@@ -469,7 +469,7 @@ void HVRActBuilding::addActBuildingState() {
     if (!port->isCanRwd()) return;
     clearNode(m_topNode.get());
     const float midX = m_x + m_width / 2.0f, midY = m_y + m_height / 2.0f;
-    if (m_isClickPlay) {
+    if (IsClickPlay) {
         ControlButton* button =
             bubbleButton("main_build_bar.png", Size(96, 96), Vec2(0.5f, 0), kCargoBubbleTag,
                          [this](Ref* sender, Control::EventType event) { onClickRecBtn(sender, event); });
@@ -519,7 +519,7 @@ void HVRActBuilding::onClickRecBtn(Ref*, Control::EventType) {
                                 3.0f);
         return;
     }
-    if (m_isClickPlay || m_activityId != kCargoShip) {
+    if (IsClickPlay || m_activityId != kCargoShip) {
         // The reward is the server's to give: a watched-cartoon flag kept on the device opens
         // nothing while the server offers no reward.
         if (m_activityId == kCargoShip && !PortActController::getInstance()->isCanRwd()) return;
@@ -535,11 +535,11 @@ void HVRActBuilding::onClickRecBtn(Ref*, Control::EventType) {
 
 void HVRActBuilding::onClickPlayBtn(Ref*, Control::EventType) {
     HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene();
-    if (dialogOpen() || m_isClickPlay || m_activityId != kCargoShip || !city || !m_isPlayAnimationFinish) return;
-    m_isPlayAnimationFinish = false;
+    if (dialogOpen() || IsClickPlay || m_activityId != kCargoShip || !city || !IsPlayAnimationFinish) return;
+    IsPlayAnimationFinish = false;
     // The cartoon layer stands in for the scene's cartoon until the city's cartoons come.
     if (Node* old = city->getChildByTag(HVRCargoLayer::kTag)) old->removeFromParent();
-    if (HVRCargoLayer* cartoon = HVRCargoLayer::create(!m_isHaveClickPlay, m_clickPlayNum > 2))
+    if (HVRCargoLayer* cartoon = HVRCargoLayer::create(!IsHaveClickPlay, m_clickPlayNum > 2))
         city->addChild(cartoon, 0, HVRCargoLayer::kTag);
     m_topNode->setVisible(false);
     HVRGATrackingController::changeScreen("Speakers", false);
@@ -547,19 +547,19 @@ void HVRActBuilding::onClickPlayBtn(Ref*, Control::EventType) {
 
 void HVRActBuilding::writeCargoFlags(bool writeHaveClickPlay) {
     UserDefault* store = UserDefault::getInstance();
-    store->setBoolForKey(kCargoClickPlayKey, m_isClickPlay);
+    store->setBoolForKey(kCargoClickPlayKey, IsClickPlay);
     store->setIntegerForKey(kCargoClickPlayNumKey, m_clickPlayNum);
     if (writeHaveClickPlay) store->setBoolForKey(kCargoHaveClickPlayKey, true);
     store->flush();
 }
 
 void HVRActBuilding::onAnimationPlayFinished() {
-    if (m_isClickPlay || m_activityId != kCargoShip || m_isPlayAnimationFinish) return;
-    m_isClickPlay = true;
-    m_isPlayAnimationFinish = true;
+    if (IsClickPlay || m_activityId != kCargoShip || IsPlayAnimationFinish) return;
+    IsClickPlay = true;
+    IsPlayAnimationFinish = true;
     ++m_clickPlayNum;
-    const bool first = !m_isHaveClickPlay;
-    m_isHaveClickPlay = true;
+    const bool first = !IsHaveClickPlay;
+    IsHaveClickPlay = true;
     writeCargoFlags(first);
     m_topNode->setVisible(true);
     addActBuildingState();
@@ -567,7 +567,7 @@ void HVRActBuilding::onAnimationPlayFinished() {
 
 void HVRActBuilding::onGetRewardFinished() {
     if (m_activityId != kCargoShip) return;
-    m_isClickPlay = false;
+    IsClickPlay = false;
     UserDefault* store = UserDefault::getInstance();
     store->setBoolForKey(kCargoClickPlayKey, false);
     store->flush();

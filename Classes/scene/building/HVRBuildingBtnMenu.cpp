@@ -67,13 +67,15 @@ int now() { return HVRGlobalData::shared()->getWorldTime(); }
 
 }  // namespace
 
-const std::array<std::array<HVRBuildingBtnMenu::Slot, 5>, 5> HVRBuildingBtnMenu::kSlots = {{
+const HVRBuildingBtnMenu::Slots kSlotTable = {{
     {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
     {{{81, -18}, {-81, -18}, {0, 0}, {0, 0}, {0, 0}}},
     {{{0, -27}, {136, 7}, {-136, 5}, {0, 0}, {0, 0}}},
     {{{81, -18}, {-81, -18}, {203, 60}, {-203, 60}, {0, 0}}},
     {{{0, -27}, {119, -3}, {-119, -5}, {212, 70}, {-214, 66}}},
 }};
+
+HVRBuildingBtnMenu::HVRBuildingBtnMenu() : m_slots(kSlotTable) {}
 
 HVRBuildingBtnMenu* HVRBuildingBtnMenu::create() {
     auto* menu = new (std::nothrow) HVRBuildingBtnMenu();
@@ -88,12 +90,12 @@ bool HVRBuildingBtnMenu::init() {
     loadLayout();
     setCaption(2, HVRRecordHelpers::text("102271"));
     setCaption(1, HVRRecordHelpers::text("102270"));
-    for (HVRLabel* label : {m_name[0].get(), m_name[1].get(), m_name[2].get(), m_name[3].get(), m_name[4].get(),
+    for (HVRLabel* label : {m_name1.get(), m_name2.get(), m_name3.get(), m_name4.get(), m_name5.get(),
                             m_msg5.get(), m_msgV5.get(), m_goldLabel.get(), m_IncreasedGlodTxt.get(),
                             m_IncreasedTime.get()})
         if (label) label->setFntFile(kFont);
     for (int i = 0; i < 4; ++i)
-        if (m_name[i]) m_name[i]->setFontSize(22);
+        if (this->*kName[i]) (this->*kName[i])->setFontSize(22);
     if (m_toolBG0) m_toolBG0->setBlendFunc(BlendFunc{BlendFunc::SRC_ALPHA, BlendFunc::ONE_MINUS_SRC_ALPHA});
     followTimelines();
     initGAScreens();
@@ -162,7 +164,7 @@ Vec2 HVRBuildingBtnMenu::getButtonPosition(int index) const {
 void HVRBuildingBtnMenu::place(int button, int layout, int slot) {
     Node* holder = getButtonNode(button);
     if (!holder || layout < 1 || layout > 5 || slot < 0 || slot > 4) return;
-    const Slot& at = kSlots[layout - 1][slot];
+    const Slot& at = m_slots[layout - 1][slot];
     holder->setPosition(Vec2(static_cast<float>(at.first), static_cast<float>(at.second)));
 }
 
@@ -251,8 +253,8 @@ void HVRBuildingBtnMenu::onShow(int key) {
     place(2, 4, 3);
     place(3, 4, 0);
     place(4, 4, 2);
-    for (auto& button : m_btn)
-        if (button) button->setTouchPriority(kButtonTouchPriority);
+    for (auto button : kBtn)
+        if (this->*button) (this->*button)->setTouchPriority(kButtonTouchPriority);
     const int type = m_buildType;
     const bool resource = isResourceType(type);
     const bool boostRuns = info->effectTime - now() > 0;
@@ -312,7 +314,7 @@ void HVRBuildingBtnMenu::onShow(int key) {
             }
             if (!boostRuns) setCaption(3, HVRRecordHelpers::text("102293"));
             setPicture(3, picture3, boostRuns);
-            if (m_btn[2]) m_btn[2]->setOpacity(boostRuns ? 200 : 255);
+            if (m_btn3) m_btn3->setOpacity(boostRuns ? 200 : 255);
         } else if (type == 460000) {
             setPicture(3, picture3, HVRFoodShopController::getInstance()->isInState());
             if (info->state == FUN_BUILD_UPGRADING) {
@@ -328,12 +330,12 @@ void HVRBuildingBtnMenu::onShow(int key) {
         showButton(4, true);
         count = 4;
         if (resource) {
-            if (m_btn[3]) m_btn[3]->setEnabled(false);
+            if (m_btn4) m_btn4->setEnabled(false);
             setPicture(4, picture4, true);
         }
     }
     showButton(5, false);
-    if (m_btnNode[4]) m_btnNode[4]->setVisible(false);
+    if (m_btn5Node) m_btn5Node->setVisible(false);
     if (count == 3) {
         place(1, 3, 0), place(2, 3, 2), place(3, 3, 1);
     } else if (count == 2) {
@@ -409,7 +411,7 @@ void HVRBuildingBtnMenu::onShowInfo() {
         if (node) node->setPositionY(y);
     };
     if (info->state == FUN_BUILD_IDLE && m_qid == kNoQueue) {
-        if (m_btn[0]) m_btn[0]->setEnabled(true);
+        if (m_btn1) m_btn1->setEnabled(true);
         setY(m_toolNode.get(), -23.6f);
         setY(m_nameNode.get(), resource ? 200 : 300);
         if (m_spdNode) m_spdNode->setVisible(false);
@@ -526,7 +528,7 @@ bool HVRBuildingBtnMenu::onUpdateToolBtn(int type) {
     std::string icon = HVRCommonUtils::getIcon(std::to_string(item));
     if (icon == "item200.png") icon = "icon_toolIcon.png";
     setPicture(5, icon);
-    if (m_btnNode[4]) m_btnNode[4]->setVisible(true);
+    if (m_btn5Node) m_btn5Node->setVisible(true);
     if (m_white) m_white->setVisible(false);
     if (m_guideLight1) m_guideLight1->removeAllChildren();
     post(notice::kBuildingUnselected);
@@ -611,20 +613,20 @@ void HVRBuildingBtnMenu::onEnterFrame(float) {
             onHide();
         }
         if (m_goldLabel) m_goldLabel->setString(std::to_string(m_goldCost));
-    } else if (info->state == FUN_BUILD_IDLE && isResourceType(m_buildType) && m_btn[3] && !m_btn[3]->isEnabled() &&
-               m_btn[3]->isVisible() && HVRBuildingController::getInstance()->getOutPut(m_buildKey) > 0) {
-        m_btn[3]->setEnabled(true);
+    } else if (info->state == FUN_BUILD_IDLE && isResourceType(m_buildType) && m_btn4 && !m_btn4->isEnabled() &&
+               m_btn4->isVisible() && HVRBuildingController::getInstance()->getOutPut(m_buildKey) > 0) {
+        m_btn4->setEnabled(true);
         const int kind = m_buildType == 413000 ? 15 : m_buildType == 412000 ? 1 : m_buildType == 414000 ? 2 : 16;
         setPicture(4, HVRCommonUtils::getResourceIconByType(kind));
     }
-    if (m_toolItemId > 0 && m_btn[4] && m_btn[4]->isEnabled()) {
+    if (m_toolItemId > 0 && m_btn5 && m_btn5->isEnabled()) {
         HVRToolController* tools = HVRToolController::getInstance();
         HVRToolInfo* tool = tools->getToolInfoById(m_toolItemId);
         if (tool->getCNT() < 1) {
             const bool speedUp = tool->type == 2;
             if (speedUp && onUpdateToolBtn(0)) return;
             showButton(5, false);
-            if (m_btnNode[4]) m_btnNode[4]->setVisible(false);
+            if (m_btn5Node) m_btn5Node->setVisible(false);
             m_toolItemId = 0;
             if (speedUp) closeUpAfterItem();
             else place(1, 4, 0), place(2, 4, 1), place(3, 4, 3), place(4, 4, 2);

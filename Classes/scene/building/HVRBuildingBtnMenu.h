@@ -25,7 +25,9 @@ public:
 
     // The five button layouts (2 to 5 buttons; layout 1 is never used), slots a to e.
     using Slot = std::pair<int, int>;
-    static const std::array<std::array<Slot, 5>, 5> kSlots;
+    using Slots = std::array<std::array<Slot, 5>, 5>;
+    // Button positions relative to the ring, m_slots[layout - 1][slot], fixed at construction.
+    const Slots& getSlots() const { return m_slots; }
 
     static HVRBuildingBtnMenu* create();
     ~HVRBuildingBtnMenu() override;
@@ -94,7 +96,7 @@ public:
     static bool isResourceType(int type) { return type >= 412000 && type <= 415000; }
 
 protected:
-    HVRBuildingBtnMenu() = default;
+    HVRBuildingBtnMenu();
 
 private:
     // Button i at slot `slot` (0 = a) of layout `layout` (2 to 5).
@@ -127,6 +129,7 @@ private:
     int m_buildType = 0;
     int m_qid = kNoQueue;
     int m_leftTime = 0;
+    const Slots m_slots;
     std::string m_guideKey;
     bool m_itemLight = false;  ///< onUpdateToolBtn has lit m_white in this onShow
     std::map<int, std::string> m_accDmdScreens, m_upgradeScreens, m_detailScreens, m_accItemScreens,

@@ -356,7 +356,7 @@ void HVRBuildingBtnMenu::onBtn4Click(Ref* sender, Control::EventType event) {
     if (!record()) return;
     const int type = m_buildType;
     // A grey collect button keeps the ring open.
-    if (isResourceType(type) && (!m_btn[3] || !m_btn[3]->isEnabled())) return;
+    if (isResourceType(type) && (!m_btn4 || !m_btn4->isEnabled())) return;
     if (m_toolNode) m_toolNode->setVisible(false);
     switch (type) {
         case 400000:
@@ -450,7 +450,7 @@ ControlButton* HVRBuildingBtnMenu::getGuideNode(const std::string& key, int num,
         return nullptr;
     int index = 0;
     if (key == "up") index = 1;
-    else if (key == "cd") index = m_btnNode[0] && m_btnNode[0]->isVisible() ? 1 : 0;
+    else if (key == "cd") index = m_btn1Node && m_btn1Node->isVisible() ? 1 : 0;
     else if (key == "detail") index = 2;
     else if (key == "soldier" || key == "science" || key == "forge" || key == "equip" || key == "fix") index = 3;
     if (index == 0) return nullptr;

@@ -417,8 +417,8 @@ const std::vector<HVRBuildingScene::Observer>& HVRBuildingScene::observers() {
         {notice::kNextDayTroopWork, &HVRBuildingScene::onGetNextDayRwd},
         {notice::kBeginTrain, &HVRBuildingScene::beginTrainSoldier},
         {notice::kCancelTrain, &HVRBuildingScene::cancelTrainSoldier},
-        {notice::kBuildingSelected, &HVRBuildingScene::onBuildingSelected},
-        {notice::kBuildingUnselected, &HVRBuildingScene::onBuildingUnselected},
+        {notice::kBuildingSelected, &HVRBuildingScene::getBuildingSelect},
+        {notice::kBuildingUnselected, &HVRBuildingScene::getBuildingUnselected},
         {notice::kModifyNationalFlag, &HVRBuildingScene::onNationalFlagModify},
         {notice::kCompTimeForPlayTimerRefresh, &HVRBuildingScene::startTimerCompForPla},
     };

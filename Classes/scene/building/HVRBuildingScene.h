@@ -332,8 +332,8 @@ public:
     void guideEnd(engine::Ref* sender);
     void clearGuideState(float dt);
     // The tap the tutorial waits for, a building type or position; -1 for none.
-    void setClickId(int id) override { m_clickId = id; }
-    int getClickId() const { return m_clickId; }
+    void setClickId(int id) override { ClickId = id; }
+    int getClickId() const { return ClickId; }
     // While set and the tutorial arrow shows, going back keeps the view.
     void setKeepArrow(bool keep) { m_keepArrow = keep; }
     void setGuideArrow(engine::Node* arrow) { m_guideArrow = arrow; }
@@ -740,6 +740,26 @@ public:
     void callForZombie(float dt);
     // The alarm's zombie call, kept until the zombie push command comes.
     int zombieCalls() const { return m_zombieCalls; }
+    // Tutorial steps the city's own flows do not start.
+    static constexpr int kAlarmArrowTag = 99999;     ///< the alarm arrow on the running scene
+    static constexpr const char* kHideAlarmArrowKey = "HVRBuildingScene::hideAlarmArrow";
+    static constexpr const char* kStopWatchTowerArrowKey = "HVRBuildingScene::stopPlayArrowOnWatchTower";
+    static constexpr const char* kStopArrowClickKey = "HVRBuildingScene::stopArrowClick";
+    // The alarm arrow at (500, 340) on the running scene for 8 s.
+    void initAlarmArrow();
+    void hideAlarmArrow(float dt);
+    // The camera and the guide arrow on the watch tower for 10 s.
+    void playArrowOnWatchTower();
+    void stopPlayArrowOnWatchTower(float dt);
+    // The guide arrow's points over every farm and mine of positions 17 to 26, for 2 s.
+    void makeCanPlayArrowPoint();
+    // The tap redirect cleared and the camera on the top of the watch tower.
+    void moveToWatchTowerCrash();
+    // The camera on the zombie, then the zombie's guide.
+    void moveToFlagZombie();
+    // Back to the own city when this scene shows another.
+    void goHome();
+    void fixWatchTower();
 
 private:
     HVRBuilding* nodeOfMaxType(int type) const;
@@ -867,6 +887,47 @@ public:
     const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getWaterBatches() const { return m_waterBatches; }
     // The altar heroes and their halos, one pair per summon (set by the scene's layout).
     void setAltarHero(int index, engine::Node* hero, engine::Node* halo);
+    // Ambience the city's own flows do not start.
+    static constexpr int kWatchGlowTag = 1745;       ///< the watch tower's glow on the map layer
+    static constexpr int kDragonZ = 2100;            ///< the dragon node on the map layer
+    static constexpr const char* kWaveKey = "HVRBuildingScene::playWaveParticle";
+    void addNightLight() {}
+    void removeAllNightLight();
+    engine::Node* getNightLightNode() const { return m_nightLightNode.get(); }
+    void makeCloud() {}
+    void initBgTree() {}
+    void onMakeDragon() {}
+    // The dragon node from (0, 3200) to (4120, -200) in 35 s.
+    void onDragonFly();
+    engine::Node* getDragonNode() const { return m_dragonNode.get(); }
+    // The lightning: "shandian_1.png" scaled 5 at (W/2 - 50, H/2), tag 1990, fading out in 1 s
+    // every 15 s.
+    void showflashEffect();
+    void playWatchGlow();
+    // The altar's walking hero (kind 1) on the map layer.
+    void showAltarMoveHero();
+    // The river and ripple particles on "m_shaderWater", a "Ripple" wave every 2 s.
+    void makeWater();
+    void playWaveParticle(float dt);
+    void showZcFire();
+    void showParticleOnGoldMiner();
+    void showParticleOnPenquan();
+    void showParticleOnUiFire();
+    void showParticleOnMinerFire();
+    // The particle into the newest batch of the holder with its blend function, or a new batch
+    // on the holder (a layout member by name); the batch, or null without holder or particle.
+    engine::ParticleBatchNode* addParticleToBatch(engine::ParticleSystem* particle, const std::string& holder);
+    engine::ParticleBatchNode* addgoldMinerParticleToBatch(engine::ParticleSystem* particle);
+    engine::ParticleBatchNode* addPenQuanParticleToBatch(engine::ParticleSystem* particle);
+    engine::ParticleBatchNode* addUiFireParticleToBatch(engine::ParticleSystem* particle);
+    engine::ParticleBatchNode* addMinerFireParticleToBatch(engine::ParticleSystem* particle);
+    engine::ParticleBatchNode* addWuParticleToBatch(engine::ParticleSystem* particle);
+    engine::ParticleBatchNode* addCloudParticleToBatch(engine::ParticleSystem* particle);
+    engine::ParticleBatchNode* addHeroParticleToBatch(engine::ParticleSystem* particle);
+    // The batches made on a holder so far.
+    const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getParticleBatches(const std::string& holder);
+    // The defence-fail scene in "m_failEffectNode": scorch sprites and their fire particles.
+    void addDefenseFailEffect();
 
     // --- other features (HVRBuildingSceneFeatures.cpp) ---
     static constexpr int kFlagZ = 201;               ///< the national flag on the map layer
@@ -925,8 +986,8 @@ private:
     // Takes the node off the position and gives it an empty node.
     void removeBuilding(int key);
     void dropNodeAt(int position);
-    void onBuildingSelected(engine::Ref*) { m_buildingSelected = true; }
-    void onBuildingUnselected(engine::Ref*) { m_buildingSelected = false; }
+    void getBuildingSelect(engine::Ref*) { m_buildingSelected = true; }
+    void getBuildingUnselected(engine::Ref*) { m_buildingSelected = false; }
     void onOpenNewBuild(engine::Ref* sender);
 
     int m_sceneId = 1;
@@ -957,7 +1018,7 @@ private:
     float m_savedScale = 1.0f;
     float m_savedX = 0, m_savedY = 0;
     bool m_forcedZoom = false;
-    int m_clickId = -1;
+    int ClickId = -1;
     int m_lastShadowPlayed = 0;
     HVRSafeObject<engine::Layer> m_mapLayer;
     HVRSafeObject<engine::Layer> m_namePlateLayer, m_particleLayer, m_topLayer, m_ringLayer;
@@ -997,6 +1058,8 @@ private:
     HVRSafeObject<engine::Node> m_rainParticle, m_rainNode, m_colorEffectNode, m_nextDayTroopNode;
     HVRSafeObject<engine::Node> m_birdNodes[2];
     std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_waterBatches;
+    std::map<std::string, std::vector<HVRSafeObject<engine::ParticleBatchNode>>> m_ambientBatches;
+    HVRSafeObject<engine::Node> m_dragonNode;
     std::vector<HVRSafeObject<engine::Node>> m_altarHeroes, m_altarHalos;
     std::vector<engine::Vec2> m_colorEffectPoints;
     int m_colorEffectIndex = 0;

@@ -9,6 +9,7 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"
+#include "controller/HVRSoundController.h"
 #include "controller/PortActController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
@@ -340,4 +341,145 @@ void HVRBuildingScene::showchangeColorEffects(float) {
         }
     }
     ++m_colorEffectIndex;
+}
+
+void HVRBuildingScene::removeAllNightLight() {
+    if (m_nightLightNode) m_nightLightNode->removeAllChildren();
+}
+
+void HVRBuildingScene::onDragonFly() {
+    if (!m_mapLayer) return;
+    if (!m_dragonNode) {
+        m_dragonNode = Node::create();
+        m_mapLayer->addChild(m_dragonNode.get(), kDragonZ);
+    }
+    m_dragonNode->stopAllActions();
+    m_dragonNode->setPosition(Vec2(0, 3200));
+    m_dragonNode->runAction(MoveTo::create(35, Vec2(4120, -200)));
+}
+
+void HVRBuildingScene::showflashEffect() {
+    HVRSoundController::sharedSound()->playEffects("ui_lightning_splash");
+    removeChildByTag(kFlashTag1990, true);
+    const Size window = Director::getInstance()->getWinSize();
+    Sprite* flash = HVRLoadSprite::createSprite("shandian_1.png");
+    flash->setScale(5);
+    flash->setPosition(Vec2(window.width / 2 - 50, window.height / 2));
+    addChild(flash, 0, kFlashTag1990);
+    flash->runAction(RepeatForever::create(Sequence::create(
+        {FadeTo::create(0, 255), FadeOut::create(1), DelayTime::create(14)})));
+}
+
+void HVRBuildingScene::playWatchGlow() {
+    if (!m_mapLayer) return;
+    m_mapLayer->removeChildByTag(kWatchGlowTag, true);
+    Sprite* glow = HVRLoadSprite::createSprite("watch_golw.png");
+    glow->setPosition(Vec2(1462, 1745));
+    m_mapLayer->addChild(glow, kHeroZ, kWatchGlowTag);
+    glow->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+}
+
+void HVRBuildingScene::showAltarMoveHero() {
+    if (!m_mapLayer) return;
+    if (HVRBuildHero* old = getBuildHero(1)) old->removeFromParent();
+    HVRBuildHero* hero = HVRBuildHero::create(1);
+    setBuildHero(1, hero);
+    if (hero) m_mapLayer->addChild(hero, kHeroZ);  // none without a road
+}
+
+namespace {
+
+constexpr const char* kWaterHolder = "m_shaderWater";
+
+// Each named particle made and handed to `add`.
+template <typename Add>
+void makeEach(std::initializer_list<const char*> names, Add add) {
+    for (const char* name : names)
+        if (SelfParticle* particle = HVRParticleController::createParticle(name)) add(particle);
+}
+
+}  // namespace
+
+void HVRBuildingScene::makeWater() {
+    makeEach({"Ripple_U", "River_RU", "River_R", "River_RD", "River_D", "River_LD", "River_L"},
+             [this](SelfParticle* particle) { addParticleToBatch(particle, kWaterHolder); });
+    unschedule(kWaveKey);
+    schedule([this](float dt) { playWaveParticle(dt); }, 2, kWaveKey);
+}
+
+void HVRBuildingScene::playWaveParticle(float) {
+    // A wave removes itself when it ends, so the holder does not grow.
+    makeEach({"Ripple"}, [this](SelfParticle* particle) { addParticleToBatch(particle, kWaterHolder); });
+}
+
+void HVRBuildingScene::showZcFire() {
+    makeEach({"ZCFire_1", "ZCFire_2", "ZCFire_3", "ZCFire_4", "ZCFire_5"},
+             [this](SelfParticle* particle) { addParticleToBatch(particle, "m_zcFire"); });
+}
+
+void HVRBuildingScene::showParticleOnGoldMiner() {
+    makeEach({"goldmine_1"}, [this](SelfParticle* particle) { addgoldMinerParticleToBatch(particle); });
+}
+
+void HVRBuildingScene::showParticleOnPenquan() {
+    makeEach({"Fountain_1", "Fountain_2", "Fountain_3", "Fountain_4", "Fountain_5", "Fountain_6"},
+             [this](SelfParticle* particle) { addPenQuanParticleToBatch(particle); });
+}
+
+void HVRBuildingScene::showParticleOnUiFire() {
+    makeEach({"bonfire1", "bonfire2"}, [this](SelfParticle* particle) { addUiFireParticleToBatch(particle); });
+}
+
+void HVRBuildingScene::showParticleOnMinerFire() {
+    makeEach({"bonfire1", "bonfire2"}, [this](SelfParticle* particle) { addMinerFireParticleToBatch(particle); });
+}
+
+ParticleBatchNode* HVRBuildingScene::addParticleToBatch(ParticleSystem* particle, const std::string& holder) {
+    Node* parent = getLayoutMember(holder);
+    if (!parent || !particle) return nullptr;
+    return HVRParticleController::addToBlendBatch(m_ambientBatches[holder], parent, particle);
+}
+
+ParticleBatchNode* HVRBuildingScene::addgoldMinerParticleToBatch(ParticleSystem* particle) {
+    return addParticleToBatch(particle, "m_goldMinerEffectNode");
+}
+ParticleBatchNode* HVRBuildingScene::addPenQuanParticleToBatch(ParticleSystem* particle) {
+    return addParticleToBatch(particle, "m_fountainNode");
+}
+ParticleBatchNode* HVRBuildingScene::addUiFireParticleToBatch(ParticleSystem* particle) {
+    return addParticleToBatch(particle, "m_uiFireNode");
+}
+ParticleBatchNode* HVRBuildingScene::addMinerFireParticleToBatch(ParticleSystem* particle) {
+    return addParticleToBatch(particle, "m_minerFireNode");
+}
+ParticleBatchNode* HVRBuildingScene::addWuParticleToBatch(ParticleSystem* particle) {
+    return addParticleToBatch(particle, "m_particle_wu1");
+}
+ParticleBatchNode* HVRBuildingScene::addCloudParticleToBatch(ParticleSystem* particle) {
+    return addParticleToBatch(particle, "m_sprMapup");
+}
+ParticleBatchNode* HVRBuildingScene::addHeroParticleToBatch(ParticleSystem* particle) {
+    return addParticleToBatch(particle, "m_lingzhuNode");
+}
+
+const std::vector<HVRSafeObject<ParticleBatchNode>>& HVRBuildingScene::getParticleBatches(const std::string& holder) {
+    return m_ambientBatches[holder];
+}
+
+void HVRBuildingScene::addDefenseFailEffect() {
+    Node* holder = getLayoutMember("m_failEffectNode");
+    if (!holder) return;
+    // Scorch spots around the city centre, each with its fire and smoke.
+    static const Vec2 spots[] = {{-260, 120}, {180, 220}, {40, -160}, {-120, -60}, {300, -40}};
+    int n = 0;
+    for (const Vec2& at : spots) {
+        ++n;
+        Sprite* scorch = HVRLoadSprite::createSprite("fireBomb.png");
+        scorch->setPosition(at);
+        scorch->setOpacity(static_cast<uint8_t>(HVRMathUtils::getRandomInt(120, 255)));
+        holder->addChild(scorch);
+        const std::string number = std::to_string((n - 1) % 3 + 1);
+        HVRParticleController::addParticleTo(holder, "WarFire_" + number, at, 1);
+        HVRParticleController::addParticleTo(holder, "CombustionUI_" + number, at, 1);
+    }
 }

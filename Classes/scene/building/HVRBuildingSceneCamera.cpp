@@ -234,7 +234,7 @@ void HVRBuildingScene::onMoveToBuild(int value, bool tabletZoom) {
     if (value == 1) value = 0;
     HVRGuideController* guide = HVRGuideController::getInstance();
     // The tutorial names the tap it waits for.
-    if (guide->isInTutorial() && guide->getCurrentStepId() != "6077000") value = m_clickId;
+    if (guide->isInTutorial() && guide->getCurrentStepId() != "6077000") value = ClickId;
     const bool pad = HVRCommonUtils::isPad();
     float zoom = 1.0f;
     if (value == 400000) zoom = 0.68f;

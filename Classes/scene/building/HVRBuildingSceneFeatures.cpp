@@ -34,14 +34,18 @@ constexpr const char* kTimedTaskKey = "HVRBuildingScene::timerCompForPlay";
 constexpr const char* kMissedGaid = "missed";
 const Vec2 kFlagPlace(3445, 3200);
 
+// A report's reply: the body is read and ignored.
+void onTrackResponse(network::HttpClient*, network::HttpResponse* response) {
+    if (response) (void)response->getResponseData();
+}
+
 void sendGet(const std::string& url) {
     auto* request = new network::HttpRequest();
     request->setRequestType(network::HttpRequest::Type::GET);
     request->setUrl(url);
     request->setTag("track");
     request->setTimeoutForTotal(10);
-    // onTrackResponse: the body is read and ignored.
-    request->setResponseCallback(nullptr, [](network::HttpClient*, network::HttpResponse*) {});
+    request->setResponseCallback(nullptr, onTrackResponse);
     network::HttpClient::getInstance()->send(request);
     request->release();
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/GUI/HVRArrowAni.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRMathUtils.h"
@@ -204,7 +205,7 @@ void HVRBuildingScene::autoClickHangmu() {
 
 void HVRBuildingScene::onMoveToBuildAndPlay(int target, bool keepCamera) {
     HVRGuideController* guide = HVRGuideController::share();
-    if (guide->isInTutorial() && guide->getCurrentId() != "6077000") m_clickId = target;
+    if (guide->isInTutorial() && guide->getCurrentId() != "6077000") ClickId = target;
     const float savedScale = HVRBuildingController::getInstance()->savedZoom;
     if (target > 1000) {
         HVRBuilding* building = getBuildingNode(target);
@@ -489,3 +490,90 @@ void HVRBuildingScene::removeAlarmArrow(bool clearKey) {
     noteLater("removeAlarmArrow");
     if (clearKey) UserDefault::getInstance()->setStringForKey("onZombieGuide", "");
 }
+
+// --- tutorial steps no flow starts ---
+
+void HVRBuildingScene::initAlarmArrow() {
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (!running) return;
+    running->removeChildByTag(kAlarmArrowTag, true);
+    Node* arrow = HVRArrowAni::create(1);
+    if (!arrow) arrow = Node::create();
+    arrow->setPosition(Vec2(500, 340));
+    running->addChild(arrow, 99999, kAlarmArrowTag);
+    scheduleOnce([this](float dt) { hideAlarmArrow(dt); }, 8, kHideAlarmArrowKey);
+}
+
+void HVRBuildingScene::hideAlarmArrow(float) {
+    if (Scene* running = Director::getInstance()->getRunningScene()) running->removeChildByTag(kAlarmArrowTag, true);
+}
+
+void HVRBuildingScene::playArrowOnWatchTower() {
+    onMoveToPos(1450, 2328, 5, 1, 0.7f, true, false);
+    m_arrowPoints.clear();
+    HVRBuildingController* controller = HVRBuildingController::getInstance();
+    for (int position = 0; position <= 16; ++position) {
+        const int key = controller->getBuildIdByPos(position);
+        if (key == 0 || key / 1000 != 417000) continue;
+        HVRBuilding* building = getBuildingNodeAt(position);
+        Node* positionNode = getPositionNode(position);
+        if (!building || !positionNode) continue;
+        const Vec2 at = positionNode->getPosition();
+        const Size size = building->getContentSize();
+        m_arrowPoints.push_back(Vec2(at.x + size.width / 2, at.y + size.height + 50));
+        break;
+    }
+    m_arrowPointIndex = 0;
+    playArrowClickEnd();
+    scheduleOnce([this](float dt) { stopPlayArrowOnWatchTower(dt); }, 10, kStopWatchTowerArrowKey);
+}
+
+void HVRBuildingScene::stopPlayArrowOnWatchTower(float) {
+    if (m_guideArrow) m_guideArrow->setVisible(false);
+    UserDefault::getInstance()->setStringForKey("onZombieGuide", "");
+}
+
+void HVRBuildingScene::makeCanPlayArrowPoint() {
+    onMoveToPos(2600, 728, 2, 1, 0.7f, true, false);
+    m_arrowPoints.clear();
+    HVRBuildingController* controller = HVRBuildingController::getInstance();
+    for (int position = 17; position <= 26; ++position) {
+        const int key = controller->getBuildIdByPos(position);
+        const int type = key / 1000;  // the building type of a key
+        if (type != 413000 && type != 415000) continue;
+        HVRBuilding* building = getBuildingNodeAt(position);
+        Node* positionNode = getPositionNode(position);
+        if (!building || !positionNode) continue;
+        const Vec2 at = positionNode->getPosition();
+        const Size size = building->getContentSize();
+        m_arrowPoints.push_back(Vec2(at.x + size.width / 2, at.y + size.height + 50));
+    }
+    m_arrowPointIndex = 0;
+    playArrowClickEnd();
+    scheduleOnce([this](float dt) { stopArrowClick(dt); }, 2, kStopArrowClickKey);
+}
+
+void HVRBuildingScene::moveToWatchTowerCrash() {
+    ClickId = 0;
+    HVRBuilding* tower = getWatchTowerNode();
+    Node* positionNode = tower ? tower->getParent() : nullptr;
+    if (!positionNode) return;
+    const Vec2 at = positionNode->getPosition();
+    const Size size = tower->getContentSize();
+    onMoveToPos(at.x + size.width / 2, at.y + size.height + 50, 2, 1, 1, true, false);
+}
+
+void HVRBuildingScene::moveToFlagZombie() {
+    HVRZombieManager* zombies = HVRZombieManager::shared();
+    if (!zombies) return;
+    const Vec2 at = zombies->getZombiePos();
+    onMoveToPos(at.x, at.y, 4, 1, 1, true, false);
+    zombies->doGuide(true);
+}
+
+void HVRBuildingScene::goHome() {
+    if (m_sceneId == HVRSceneController::kCitySceneId) return;
+    HVRSceneController::getInstance()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
+}
+
+void HVRBuildingScene::fixWatchTower() { logMessage("fixWatchTower"); }

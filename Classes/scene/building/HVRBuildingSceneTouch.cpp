@@ -120,19 +120,19 @@ int HVRBuildingScene::touchedPositionFor(Touch* touch) const {
     for (int position = 0; position < kPositions; ++position) {
         HVRBuilding* node = getBuildingNodeAt(position);
         if (!node || !node->onTouchBegan(touch, nullptr)) continue;
-        if (!guide->isInTutorial() || m_clickId == -1) {
+        if (!guide->isInTutorial() || ClickId == -1) {
             if (node->getTouchPriority() < best) {
                 best = node->getTouchPriority();
                 touched = position;
             }
-        } else if (m_clickId > kPositions - 1) {
-            const int key = HVRBuildingController::getInstance()->getMaxLvBuildByType(m_clickId, 999);
+        } else if (ClickId > kPositions - 1) {
+            const int key = HVRBuildingController::getInstance()->getMaxLvBuildByType(ClickId, 999);
             const auto& city = HVRGlobalData::shared()->buildings;
             auto record = city.find(key);
             if (record != city.end() && record->second.pos >= 0 && record->second.pos < kPositions)
                 touched = record->second.pos;
-        } else if (m_clickId >= 0) {
-            touched = m_clickId;
+        } else if (ClickId >= 0) {
+            touched = ClickId;
         }
     }
     return touched;
@@ -143,7 +143,7 @@ void HVRBuildingScene::onSingleTouchEnd(Touch* touch) {
     if (!touch || HVRDialogController::getInstance()->getCurrDlgCount() > 0 || inVisitedCity()) return;
     HVRGuideController* guide = HVRGuideController::getInstance();
     if (!m_touchUnlocked) return guide->checkSpeStepForRecord(kStepLocked);
-    if (guide->isInNewGuide() && m_clickId <= 0) return guide->checkSpeStepForRecord(kStepAwayFromTarget);
+    if (guide->isInNewGuide() && ClickId <= 0) return guide->checkSpeStepForRecord(kStepAwayFromTarget);
     if (isGuideBattleBlocking()) return guide->checkSpeStepForRecord(kStepBattle);
     m_touchUnlocked = false;
     scheduleOnce([this](float dt) { unLockTouch(dt); }, kTouchLockSeconds, kUnlockTouchKey);
@@ -151,7 +151,7 @@ void HVRBuildingScene::onSingleTouchEnd(Touch* touch) {
     if (taker == FixedTaker::Ends) return;
     if (taker == FixedTaker::None) {
         hideActRing();
-        const bool groundTap = guide->isInNewGuide() && m_clickId == 1;
+        const bool groundTap = guide->isInNewGuide() && ClickId == 1;
         if (m_touchedPosition >= 0 && m_touchedPosition < kPositions && !groundTap) {
             if (!tapPosition(m_touchedPosition, touch)) return;
         } else {

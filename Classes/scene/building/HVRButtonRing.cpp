@@ -43,17 +43,17 @@ bool HVRButtonRing::onTouchBegan(Touch* touch, Event*) {
 }
 
 ControlButton* HVRButtonRing::getButton(int index) const {
-    return index >= 1 && index <= 5 ? m_btn[index - 1].get() : nullptr;
+    return index >= 1 && index <= 5 ? (this->*kBtn[index - 1]).get() : nullptr;
 }
 Node* HVRButtonRing::getButtonNode(int index) const {
-    return index >= 1 && index <= 5 ? m_btnNode[index - 1].get() : nullptr;
+    return index >= 1 && index <= 5 ? (this->*kBtnNode[index - 1]).get() : nullptr;
 }
 Node* HVRButtonRing::getIconNode(int index) const {
-    return index >= 1 && index <= 5 ? m_iconNode[index - 1].get() : nullptr;
+    return index >= 1 && index <= 5 ? (this->*kIconNode[index - 1]).get() : nullptr;
 }
 HVRLabel* HVRButtonRing::getCaption(int button) const {
     static constexpr int kLabelOf[] = {0, 2, 1, 3, 4, 5};
-    return button >= 1 && button <= 5 ? m_name[kLabelOf[button] - 1].get() : nullptr;
+    return button >= 1 && button <= 5 ? (this->*kName[kLabelOf[button] - 1]).get() : nullptr;
 }
 
 SelectorResolver::MenuItemHandler HVRButtonRing::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
@@ -73,26 +73,26 @@ SelectorResolver::ControlHandler HVRButtonRing::onResolveCCBCCControlSelector(Re
 
 bool HVRButtonRing::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
     HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_btn1", ControlButton*, m_btn[0]);
-    HVR_BIND_MEMBER("m_btn2", ControlButton*, m_btn[1]);
-    HVR_BIND_MEMBER("m_btn3", ControlButton*, m_btn[2]);
-    HVR_BIND_MEMBER("m_btn4", ControlButton*, m_btn[3]);
-    HVR_BIND_MEMBER("m_btn5", ControlButton*, m_btn[4]);
-    HVR_BIND_MEMBER("m_btn1Node", Node*, m_btnNode[0]);
-    HVR_BIND_MEMBER("m_btn2Node", Node*, m_btnNode[1]);
-    HVR_BIND_MEMBER("m_btn3Node", Node*, m_btnNode[2]);
-    HVR_BIND_MEMBER("m_btn4Node", Node*, m_btnNode[3]);
-    HVR_BIND_MEMBER("m_btn5Node", Node*, m_btnNode[4]);
-    HVR_BIND_MEMBER("m_icon1Node", Node*, m_iconNode[0]);
-    HVR_BIND_MEMBER("m_icon2Node", Node*, m_iconNode[1]);
-    HVR_BIND_MEMBER("m_icon3Node", Node*, m_iconNode[2]);
-    HVR_BIND_MEMBER("m_icon4Node", Node*, m_iconNode[3]);
-    HVR_BIND_MEMBER("m_icon5Node", Node*, m_iconNode[4]);
-    HVR_BIND_MEMBER("m_name1", HVRLabel*, m_name[0]);
-    HVR_BIND_MEMBER("m_name2", HVRLabel*, m_name[1]);
-    HVR_BIND_MEMBER("m_name3", HVRLabel*, m_name[2]);
-    HVR_BIND_MEMBER("m_name4", HVRLabel*, m_name[3]);
-    HVR_BIND_MEMBER("m_name5", HVRLabel*, m_name[4]);
+    HVR_BIND_MEMBER("m_btn1", ControlButton*, m_btn1);
+    HVR_BIND_MEMBER("m_btn2", ControlButton*, m_btn2);
+    HVR_BIND_MEMBER("m_btn3", ControlButton*, m_btn3);
+    HVR_BIND_MEMBER("m_btn4", ControlButton*, m_btn4);
+    HVR_BIND_MEMBER("m_btn5", ControlButton*, m_btn5);
+    HVR_BIND_MEMBER("m_btn1Node", Node*, m_btn1Node);
+    HVR_BIND_MEMBER("m_btn2Node", Node*, m_btn2Node);
+    HVR_BIND_MEMBER("m_btn3Node", Node*, m_btn3Node);
+    HVR_BIND_MEMBER("m_btn4Node", Node*, m_btn4Node);
+    HVR_BIND_MEMBER("m_btn5Node", Node*, m_btn5Node);
+    HVR_BIND_MEMBER("m_icon1Node", Node*, m_icon1Node);
+    HVR_BIND_MEMBER("m_icon2Node", Node*, m_icon2Node);
+    HVR_BIND_MEMBER("m_icon3Node", Node*, m_icon3Node);
+    HVR_BIND_MEMBER("m_icon4Node", Node*, m_icon4Node);
+    HVR_BIND_MEMBER("m_icon5Node", Node*, m_icon5Node);
+    HVR_BIND_MEMBER("m_name1", HVRLabel*, m_name1);
+    HVR_BIND_MEMBER("m_name2", HVRLabel*, m_name2);
+    HVR_BIND_MEMBER("m_name3", HVRLabel*, m_name3);
+    HVR_BIND_MEMBER("m_name4", HVRLabel*, m_name4);
+    HVR_BIND_MEMBER("m_name5", HVRLabel*, m_name5);
     HVR_BIND_MEMBER("m_msg5", HVRLabel*, m_msg5);
     HVR_BIND_MEMBER("m_msgV5", HVRLabel*, m_msgV5);
     HVR_BIND_MEMBER("m_goldLabel", HVRLabel*, m_goldLabel);

@@ -63,10 +63,24 @@ protected:
     // "FadeOut" runs; without it the ring hides at once.
     void fadeOut();
 
-    std::array<HVRSafeObject<engine::ControlButton>, 5> m_btn;
-    std::array<HVRSafeObject<engine::Node>, 5> m_btnNode;
-    std::array<HVRSafeObject<engine::Node>, 5> m_iconNode;
-    std::array<HVRSafeObject<HVRLabel>, 5> m_name;  // m_name1 .. m_name5
+    // The layout's members by their layout names.
+    HVRSafeObject<engine::ControlButton> m_btn1, m_btn2, m_btn3, m_btn4, m_btn5;
+    HVRSafeObject<engine::Node> m_btn1Node, m_btn2Node, m_btn3Node, m_btn4Node, m_btn5Node;
+    HVRSafeObject<engine::Node> m_icon1Node, m_icon2Node, m_icon3Node, m_icon4Node, m_icon5Node;
+    HVRSafeObject<HVRLabel> m_name1, m_name2, m_name3, m_name4, m_name5;
+    // Member i - 1 of each row (button, its node, its icon holder, label m_name<i>), for loops.
+    static constexpr HVRSafeObject<engine::ControlButton> HVRButtonRing::*kBtn[5] = {
+        &HVRButtonRing::m_btn1, &HVRButtonRing::m_btn2, &HVRButtonRing::m_btn3, &HVRButtonRing::m_btn4,
+        &HVRButtonRing::m_btn5};
+    static constexpr HVRSafeObject<engine::Node> HVRButtonRing::*kBtnNode[5] = {
+        &HVRButtonRing::m_btn1Node, &HVRButtonRing::m_btn2Node, &HVRButtonRing::m_btn3Node,
+        &HVRButtonRing::m_btn4Node, &HVRButtonRing::m_btn5Node};
+    static constexpr HVRSafeObject<engine::Node> HVRButtonRing::*kIconNode[5] = {
+        &HVRButtonRing::m_icon1Node, &HVRButtonRing::m_icon2Node, &HVRButtonRing::m_icon3Node,
+        &HVRButtonRing::m_icon4Node, &HVRButtonRing::m_icon5Node};
+    static constexpr HVRSafeObject<HVRLabel> HVRButtonRing::*kName[5] = {
+        &HVRButtonRing::m_name1, &HVRButtonRing::m_name2, &HVRButtonRing::m_name3, &HVRButtonRing::m_name4,
+        &HVRButtonRing::m_name5};
     HVRSafeObject<HVRLabel> m_msg5, m_msgV5, m_goldLabel, m_nameLabel;
     HVRSafeObject<engine::Node> m_spdNode, m_toolNode, m_nameNode, m_touchNode;
     HVRSafeObject<engine::Sprite> m_white, m_white_2, m_white_3;

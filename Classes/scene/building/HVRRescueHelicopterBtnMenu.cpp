@@ -61,7 +61,7 @@ ControlButton* HVRRescueHelicopterBtnMenu::getButton(int index) const {
     }
 }
 Node* HVRRescueHelicopterBtnMenu::getButtonNode(int index) const {
-    return index >= 1 && index <= 5 ? m_btnNode[index - 1].get() : nullptr;
+    return index >= 1 && index <= 5 ? (this->*kBtnNode[index - 1]).get() : nullptr;
 }
 Node* HVRRescueHelicopterBtnMenu::getIconNode(int index) const {
     return index == 3 ? m_icon3Node.get() : index == 4 ? m_icon4Node.get() : nullptr;
@@ -173,11 +173,11 @@ bool HVRRescueHelicopterBtnMenu::onAssignCCBMemberVariable(Ref* target, const st
     HVR_BIND_MEMBER("m_btn2", ControlButton*, m_btn2);
     HVR_BIND_MEMBER("m_btn3", ControlButton*, m_btn3);
     HVR_BIND_MEMBER("m_btn4", ControlButton*, m_btn4);
-    HVR_BIND_MEMBER("m_btn1Node", Node*, m_btnNode[0]);
-    HVR_BIND_MEMBER("m_btn2Node", Node*, m_btnNode[1]);
-    HVR_BIND_MEMBER("m_btn3Node", Node*, m_btnNode[2]);
-    HVR_BIND_MEMBER("m_btn4Node", Node*, m_btnNode[3]);
-    HVR_BIND_MEMBER("m_btn5Node", Node*, m_btnNode[4]);
+    HVR_BIND_MEMBER("m_btn1Node", Node*, m_btn1Node);
+    HVR_BIND_MEMBER("m_btn2Node", Node*, m_btn2Node);
+    HVR_BIND_MEMBER("m_btn3Node", Node*, m_btn3Node);
+    HVR_BIND_MEMBER("m_btn4Node", Node*, m_btn4Node);
+    HVR_BIND_MEMBER("m_btn5Node", Node*, m_btn5Node);
     HVR_BIND_MEMBER("m_icon3Node", Node*, m_icon3Node);
     HVR_BIND_MEMBER("m_icon4Node", Node*, m_icon4Node);
     HVR_BIND_MEMBER("m_IncreasedGold", Node*, m_IncreasedGold);

@@ -68,7 +68,11 @@ private:
     void onExploreList(engine::Ref*);
 
     HVRSafeObject<engine::ControlButton> m_btn2, m_btn3, m_btn4;
-    HVRSafeObject<engine::Node> m_btnNode[5];
+    HVRSafeObject<engine::Node> m_btn1Node, m_btn2Node, m_btn3Node, m_btn4Node, m_btn5Node;
+    static constexpr HVRSafeObject<engine::Node> HVRRescueHelicopterBtnMenu::*kBtnNode[5] = {
+        &HVRRescueHelicopterBtnMenu::m_btn1Node, &HVRRescueHelicopterBtnMenu::m_btn2Node,
+        &HVRRescueHelicopterBtnMenu::m_btn3Node, &HVRRescueHelicopterBtnMenu::m_btn4Node,
+        &HVRRescueHelicopterBtnMenu::m_btn5Node};
     HVRSafeObject<engine::Node> m_icon3Node, m_icon4Node, m_IncreasedGold, m_IncreasedGlodTxt, m_white_2, m_touchNode;
     HVRSafeObject<HVRLabel> m_nameLabel;
     std::function<void()> m_hideCall;
