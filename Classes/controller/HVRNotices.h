@@ -34,8 +34,8 @@ private:
 };
 
 // The recurring notices the controller layer shows the player: the gold-store notice, the one-
-// and two-button confirmations. The dialog controller attaches the view
-// layer's implementation when it is made; with none attached (a headless controller test may
+// and two-button confirmations, the network notices and the level-up dialog. The dialog controller
+// attaches the view layer's implementation when it is made; with none attached (a headless controller test may
 // detach it) a notice shows nothing and answers null. Each show answers the opened notice's node,
 // or null when it was deferred or refused. Other dialogs open by their registry row through
 // HVRDialogController::openDialog.
