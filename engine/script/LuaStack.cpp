@@ -95,6 +95,38 @@ void pushHandlerTable(lua_State* L) {
     lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
+// package.loaders' Lua-file searcher, reading source text only.
+int loadTextModule(lua_State* L) {
+    const char* name = luaL_checkstring(L, 1);
+    lua_getglobal(L, LUA_LOADLIBNAME);
+    lua_getfield(L, -1, "searchpath");
+    lua_pushstring(L, name);
+    lua_getfield(L, -3, "path");
+    lua_call(L, 2, 2);
+    if (lua_isnil(L, -2)) return 1;  // the searched places
+    const char* path = lua_tostring(L, -2);
+    if (luaL_loadfilex(L, path, "t") != 0)
+        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", name, path, lua_tostring(L, -1));
+    return 1;
+}
+
+// load and loadstring take source text only; xpcall runs its handler once the failed call has
+// unwound, where the instruction budget counts (a handler inside the error road runs unhooked).
+const char kSafeLoaders[] = R"lua(
+local rawload, pcall = load, pcall
+load = function(chunk, name, _, env) return rawload(chunk, name, "t", env) end
+loadstring = function(text, name) return rawload(text, name, "t") end
+local function handled(ok, ...)
+  if ok then return ... end
+  return "error in error handling"
+end
+local function finish(handler, ok, ...)
+  if ok then return true, ... end
+  return false, (handled(pcall(handler, (...))))
+end
+xpcall = function(f, handler, ...) return finish(handler, pcall(f, ...)) end
+)lua";
+
 void openSafeLibraries(lua_State* L) {
     const luaL_Reg libraries[] = {
         {"", luaopen_base},
@@ -155,8 +187,15 @@ void openSafeLibraries(lua_State* L) {
             lua_pushnil(L);
             lua_rawseti(L, -2, i);
         }
+        lua_pushcfunction(L, loadTextModule);
+        lua_rawseti(L, -2, 2);
     }
     lua_pop(L, 4);  // loaders, package, the new and the old os
+
+    if (luaL_loadbufferx(L, kSafeLoaders, sizeof kSafeLoaders - 1, "=walls", "t") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+        logMessage("[LUA ERROR] %s", lua_tostring(L, -1));
+        lua_pop(L, 1);
+    }
 }
 
 }  // namespace
@@ -199,8 +238,8 @@ size_t luaMemoryInUse(lua_State* L) {
 
 // The state opens the safe libraries only: base (without dofile and loadfile), package (Lua files
 // only), table, string, math, bit, and an os of time, date and clock. No io, debug, ffi, jit or C
-// modules: scripts reach the system only through the bindings. The JIT compiler is off, so the
-// instruction budget holds in every loop.
+// modules: scripts reach the system only through the bindings. Only source text is loaded, never
+// precompiled chunks. The JIT compiler is off, so the instruction budget holds in every loop.
 bool LuaStack::init() {
     auto* walls = new Walls();
     walls->limits = defaultLuaLimits();
@@ -233,7 +272,7 @@ void LuaStack::addSearchPath(const std::string& path) {
 }
 
 int LuaStack::executeString(const std::string& code, const std::string& chunkName) {
-    if (luaL_loadbuffer(_state, code.data(), code.size(), chunkName.c_str()) != 0) {
+    if (luaL_loadbufferx(_state, code.data(), code.size(), chunkName.c_str(), "t") != 0) {
         logMessage("[LUA ERROR] %s", lua_tostring(_state, -1));
         lua_pop(_state, 1);
         return 1;

@@ -93,6 +93,9 @@ TEST_F(LuaWallsTest, ACallPastItsInstructionBudgetEndsAndTheClientGoesOn) {
         "while true do pcall(function() while true do end end) end",
         "local f f = function() return f() end f()",
         "coroutine.wrap(function() while true do end end)()",
+        // a message handler that never ends
+        "xpcall(function() while true do end end, function() while true do end end)",
+        "xpcall(error, function() while true do end end)",
     };
     for (const char* code : endless) {
         SCOPED_TRACE(code);
@@ -120,6 +123,51 @@ TEST_F(LuaWallsTest, ACallPastItsInstructionBudgetEndsAndTheClientGoesOn) {
     // A call within its budget runs to its end.
     EXPECT_EQ(stack()->executeString("local x = 0 for i = 1, 10000 do x = x + i end walls_sum = x"), 0);
     EXPECT_EQ(eval("walls_sum"), "50005000");
+}
+
+TEST_F(LuaWallsTest, XpcallKeepsItsResultsAndHandlesErrorsInItsHandler) {
+    struct Case {
+        const char* expression;
+        const char* value;
+    };
+    const std::vector<Case> cases = {
+        {"select('#', xpcall(function() return 1, nil, 3 end, print))", "4"},
+        {"select(3, xpcall(function() return 1, nil, 3 end, print)) == nil", "true"},
+        {"select(2, xpcall(function(a, b) return a + b end, print, 2, 5))", "7"},
+        {"select(2, xpcall(function() error('boom', 0) end, function(m) return 'handled ' .. m end))", "handled boom"},
+        {"(xpcall(function() error('boom') end, function() error('again') end))", "false"},
+        {"select('#', xpcall(error, function() end))", "2"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eval(c.expression), c.value) << c.expression;
+}
+
+TEST_F(LuaWallsTest, OnlySourceTextIsLoaded) {
+    // Precompiled chunks can break the virtual machine's memory safety: every road refuses them.
+    EXPECT_EQ(eval("load(string.dump(function() return 1 end)) == nil"), "true");
+    EXPECT_EQ(eval("loadstring(string.dump(function() return 1 end)) == nil"), "true");
+    EXPECT_EQ(eval("load(string.dump(function() return 1 end), 'x', 'b') == nil"), "true");
+    EXPECT_EQ(eval("load('return 6 * 7')()"), "42");
+    EXPECT_EQ(eval("loadstring('return 6 * 7')()"), "42");
+    EXPECT_EQ(eval("load('return walls_env_x', 'chunk', 't', { walls_env_x = 5 })()"), "5");
+
+    ASSERT_EQ(stack()->executeString("walls_dumped = string.dump(function() walls_ran = true end)"), 0);
+    lua_getglobal(L(), "walls_dumped");
+    size_t size = 0;
+    const char* bytes = lua_tolstring(L(), -1, &size);
+    const std::string dumped(bytes, size);
+    lua_pop(L(), 1);
+    logLines.clear();
+    EXPECT_NE(stack()->executeString(dumped, "dumped"), 0);
+    EXPECT_TRUE(logged("[LUA ERROR]")) << allLog();
+
+    FileUtils* files = FileUtils::getInstance();
+    files->createDirectory(lua->getLuaPath());
+    ASSERT_TRUE(files->writeStringToFile(dumped, lua->getLuaPath() + "/walls_dumped.lua"));
+    ASSERT_TRUE(files->writeStringToFile("return 'text'", lua->getLuaPath() + "/walls_text.lua"));
+    stack()->addSearchPath(lua->getLuaPath());
+    EXPECT_EQ(eval("(pcall(require, 'walls_dumped'))"), "false");
+    EXPECT_EQ(eval("require('walls_text')"), "text");
+    EXPECT_EQ(eval("walls_ran == nil"), "true");
 }
 
 TEST_F(LuaWallsTest, ACallPastTheMemoryCeilingEndsAndTheClientGoesOn) {
