@@ -85,6 +85,9 @@ TEST_F(CityCartoonsTest, ChaptersTellTheTutorialWhenTheyAreOver) {
         {"kill_zombies", [](HVRBuildingScene* c) { c->moveToMainShip(); }, 4},
         {"go_hero", [](HVRBuildingScene* c) { c->moveToCollectHero(); }, 0.1f},
         {"watch_base", [](HVRBuildingScene* c) { c->watchBase(); }, 6},
+        {"watch_city", [](HVRBuildingScene* c) { c->watchCity(); }, 4.5f},
+        {"watch_sos", [](HVRBuildingScene* c) { c->watchSOS(); }, 1.5f},  // without a rescue button too
+        {"show_guide_hero", [](HVRBuildingScene* c) { c->showGuideHero(); }, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.posted);
@@ -409,10 +412,6 @@ TEST_F(CityCartoonsTest, TheAlarmArrowStaysEightSecondsAndTheCrashViewClearsTheT
     EXPECT_EQ(Director::getInstance()->getRunningScene(), running);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(CityCartoonsTest, TheBackupTroopsMarchEachLegOfTheRoadFacingItsWayAndJoinTheArmy) {
     // Each facing's walking frames, told apart by their frame.
     std::map<SpriteFrame*, std::string> facingOf;
@@ -481,31 +480,6 @@ TEST_F(CityCartoonsTest, TheBackupTroopsMarchEachLegOfTheRoadFacingItsWayAndJoin
     EXPECT_EQ(data()->soldiers["107101"].free, 100);
     EXPECT_EQ(data()->soldiers["107201"].free, 100);
     EXPECT_EQ(data()->soldiers["107201"].id, "107201");
-}
-
-TEST_F(CityCartoonsTest, TheTourTheRescueViewAndTheGuideHeroTellTheTutorialWhenTheyAreOver) {
-    struct Case {
-        const char* posted;
-        std::function<void(HVRBuildingScene*)> start;
-        float seconds;  // until the post
-    };
-    const Case cases[] = {
-        {"watch_city", [](HVRBuildingScene* c) { c->watchCity(); }, 4.5f},
-        {"watch_sos", [](HVRBuildingScene* c) { c->watchSOS(); }, 1.5f},  // without a rescue button too
-        {"show_guide_hero", [](HVRBuildingScene* c) { c->showGuideHero(); }, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.posted);
-        HVRBuildingScene* city = enterCity();
-        ASSERT_NE(city, nullptr);
-        PostLog posts({notice::kGuideIndexChange});
-        c.start(city);
-        run(c.seconds - 0.05f);
-        EXPECT_EQ(posts.count(), 0);
-        run(0.1f);
-        EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{c.posted});
-        city->removeFromParent();
-    }
 }
 
 TEST_F(CityCartoonsTest, TheTourEndsAtTheForcesFrontDoor) {
