@@ -500,6 +500,18 @@ TEST_F(FactionChoiceTest, ThePresetFactionIsShownFirstWithItsHeroAndGlow) {
         Node* glow = choice->getMember("m_shili_glow");
         EXPECT_TRUE(glow->isVisible());
         EXPECT_EQ(glow->getPosition(), Vec2(c.glowX, HVRShowSelectGroupDlg::kGlowY));
+        // Each hero in its holder, whichever is shown.
+        HVRShiliCharacter* tribe = choice->getHero(1);
+        HVRShiliCharacter* union_ = choice->getHero(2);
+        ASSERT_NE(tribe, nullptr);
+        ASSERT_NE(union_, nullptr);
+        EXPECT_EQ(tribe->getParent(), choice->getMember("m_buluo_hero"));
+        EXPECT_EQ(tribe->getPosition(), Vec2(0, -570));
+        EXPECT_FLOAT_EQ(tribe->getScale(), 0.25f);
+        EXPECT_EQ(tribe->getSkeletonPath(), "Spine/General/buluozhanshi.json");
+        EXPECT_EQ(union_->getParent(), choice->getMember("m_lianmeng_hero"));
+        EXPECT_EQ(union_->getPosition(), Vec2(-30, -630));
+        EXPECT_EQ(union_->getSkeletonPath(), "Spine/General/lianmengfashi.json");
         dialogs()->removeAllDialog();
     }
     // Without a preset one of the two at random.
@@ -563,6 +575,9 @@ TEST_F(FactionChoiceTest, ConfirmingTwiceSendsOneRequestNamingFactionOne) {
     choice->onEnsureClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     touch(choice, middleOf(choice->getMember("m_lianmeng_icon")), middleOf(choice->getMember("m_lianmeng_icon")));
     ASSERT_EQ(requests(), 1u);
+    EXPECT_EQ(choice->getHero(1), nullptr) << "the heroes go with the choice";
+    EXPECT_EQ(choice->getMember("m_buluo_hero")->getChildrenCount(), 0u);
+    EXPECT_EQ(choice->getMember("m_lianmeng_hero")->getChildrenCount(), 0u);
     for (CommandBase* command : sent()) {
         if (command->getCommand() == "update.shili") {
             EXPECT_EQ(HVRDictReader::getInt(command->getData(), "shili"), 1);

@@ -5,7 +5,7 @@
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
-#include "Ext/GUI/HVRSkeletonAnimation.h"
+#include "Ext/GUI/HVRShiliCharacter.h"
 #include "Ext/GUI/HVRSkeletonDataManager.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRMathUtils.h"
@@ -85,9 +85,9 @@ bool HVRShowSelectGroupDlg::init() {
 
 void HVRShowSelectGroupDlg::placeHero(Node* holder, const char* json, const char* atlas, const Vec2& at, float scale) {
     if (!holder) return;
-    HVRSkeletonAnimation* hero = HVRSkeletonAnimation::create(json, atlas, 1.0f);
-    if (!hero) return;  // the skeleton files are not shipped
-    hero->setAnimation(0, "animation", true);
+    HVRShiliCharacter* hero = HVRShiliCharacter::create();
+    if (!hero) return;
+    hero->setSpineState(json, atlas, true, nullptr, 0);  // shows nothing when the files are not shipped
     hero->setScale(scale);
     hero->setPosition(at);
     holder->addChild(hero);
@@ -122,6 +122,10 @@ Node* HVRShowSelectGroupDlg::getMember(const std::string& name) const {
     for (const auto& [member, node] : members)
         if (name == member) return node;
     return nullptr;
+}
+
+HVRShiliCharacter* HVRShowSelectGroupDlg::getHero(int faction) const {
+    return (faction == kTribe ? m_buluoSkeleton : m_lianmengSkeleton).get();
 }
 
 void HVRShowSelectGroupDlg::lianmengSelected(bool animated) { select(kUnion, animated); }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRShiliCharacter.h"
 #include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 class HVRLabel;
-class HVRSkeletonAnimation;
 
 // The faction choice: the tribe (1) and the union (2) side by side, each with its hero, flag, icon
 // and description. A tap on the other faction's icon or a swipe of kSwipePoints switches (animated);
@@ -47,6 +47,8 @@ public:
     int getShownFaction() const { return m_shown; }
     bool isSent() const { return m_sent; }
     engine::Node* getMember(const std::string& name) const;
+    // A faction's hero (1 the tribe, 2 the union); null once the choice is sent.
+    HVRShiliCharacter* getHero(int faction) const;
 
     engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
                                                                             const std::string& selectorName) override;
@@ -69,7 +71,7 @@ private:
     HVRSafeObject<engine::Sprite> m_selectgroup_bg, m_buluo_flag, m_lianmeng_flag, m_leftarrow, m_rightarrow, m_gray_bg;
     HVRSafeObject<engine::Sprite> m_shili_glow, m_lianmeng_icon, m_buluo_icon, m_lianmeng_glow, m_buluo_glow;
     HVRSafeObject<HVRLabel> m_top_label, m_buluo_description, m_lianmeng_description, m_lianmeng_label, m_buluo_label;
-    HVRSafeObject<engine::Node> m_buluoSkeleton, m_lianmengSkeleton;
+    HVRSafeObject<HVRShiliCharacter> m_buluoSkeleton, m_lianmengSkeleton;  ///< the two heroes
     int m_shown = kTribe;
     bool m_sent = false;
     bool m_swiping = false;
