@@ -46,6 +46,7 @@
 #include "view/guide/HVRPlotView.h"
 #include "view/guide/HVRStoryView.h"
 #include "view/dialog/city/HVRChangeCastleColorDlg.h"
+#include "view/dialog/city/HVRShowSelectGroupDlg.h"
 #include "view/dialog/activity/HVRLoginRewardDlg.h"
 #include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
 #include "view/dialog/guide/HVRForeGuideDlg.h"
@@ -305,6 +306,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The castle-colour picker the city opens for a castle-colour item.
     entries.push_back({"HVRChangeCastleColorDlg", HVRChangeCastleColorDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeCastleColorDlg::create(0); }, ""});
+    // The faction choice the city can open as a pop-up.
+    entries.push_back({"HVRShowSelectGroupDlg", HVRShowSelectGroupDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRShowSelectGroupDlg::create(); }, ""});
     entries.push_back(standIn("IconDailyActivities", "the daily activities"));
     // The main screen's small dialogs: the monster warning opens as a pop-up; the login lottery
     // places itself in the running scene, so the row takes it out again to be placed like a view.

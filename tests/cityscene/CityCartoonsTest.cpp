@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRGuideController.h"
 #include "scene/building/FirstBattle.h"
+#include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRCargoLayer.h"
 #include "scene/building/HVRGuideBattleShip.h"
 #include "support/PostLog.h"
@@ -83,6 +85,9 @@ TEST_F(CityCartoonsTest, ChaptersTellTheTutorialWhenTheyAreOver) {
         {"kill_zombies", [](HVRBuildingScene* c) { c->moveToMainShip(); }, 4},
         {"go_hero", [](HVRBuildingScene* c) { c->moveToCollectHero(); }, 0.1f},
         {"watch_base", [](HVRBuildingScene* c) { c->watchBase(); }, 6},
+        {"watch_city", [](HVRBuildingScene* c) { c->watchCity(); }, 4.5f},
+        {"watch_sos", [](HVRBuildingScene* c) { c->watchSOS(); }, 1.5f},  // without a rescue button too
+        {"show_guide_hero", [](HVRBuildingScene* c) { c->showGuideHero(); }, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.posted);
@@ -405,6 +410,126 @@ TEST_F(CityCartoonsTest, TheAlarmArrowStaysEightSecondsAndTheCrashViewClearsTheT
     city->goHome();
     run(0.5f);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), running);
+}
+
+TEST_F(CityCartoonsTest, TheBackupTroopsMarchEachLegOfTheRoadFacingItsWayAndJoinTheArmy) {
+    // Each facing's walking frames, told apart by their frame.
+    std::map<SpriteFrame*, std::string> facingOf;
+    for (const char* facing : {"NW", "SW", "W"}) {
+        for (int i = 0; i <= 7; ++i) {
+            SpriteFrame* frame = SpriteFrame::create(kTexture, Rect(0, 0, 40, 60));
+            SpriteFrameCache::getInstance()->addSpriteFrame(frame, std::string("soldier_") + facing + "_move_" +
+                                                                      std::to_string(i) + ".png");
+            facingOf[frame] = facing;
+        }
+    }
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 64, 40)), "FR.png");
+    data()->playerInfo.countryFlag = "FR";
+    data()->soldiers["107001"].free = 20;
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    run(1);
+    Scene* running = Director::getInstance()->getRunningScene();
+
+    city->showBackupTroopCartoon();
+    Node* picture = running->getChildByTag(HVRBuildingScene::kBackupPictureTag);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getChildrenCount(), 2u) << "the player's flag and its cover";
+    run(2.9f);
+    EXPECT_EQ(city->getBackupTroopNode(), nullptr);
+    run(0.2f);
+    EXPECT_EQ(running->getChildByTag(HVRBuildingScene::kBackupPictureTag), nullptr);
+    EXPECT_EQ(city->getLastTargetPoint(), HVRBuildingScene::kBackupTroopStart);
+    // The troops come a second after the camera went to their start.
+    run(0.85f);
+    EXPECT_EQ(city->getBackupTroopNode(), nullptr);
+    for (int frame = 0; frame < 20 && !city->getBackupTroopNode(); ++frame) run(1 / 60.f);
+    Node* troops = city->getBackupTroopNode();
+    ASSERT_NE(troops, nullptr);
+    EXPECT_EQ(troops->getParent(), city->getMapLayer());
+    EXPECT_EQ(troops->getLocalZOrder(), HVRBuildingScene::kBackupTroopZ);
+    ASSERT_EQ(troops->getChildrenCount(), 15u);
+    for (int tag = 0; tag < 15; ++tag) EXPECT_NE(troops->getChildByTag(tag), nullptr) << tag;
+    HVRSafeObject<Node> held(troops);
+
+    // Halfway along each leg: halfway between its ends, every soldier walking its way, the camera
+    // with the troops.
+    Vec2 from = HVRBuildingScene::kBackupTroopStart;
+    for (const HVRBuildingScene::TroopLeg& leg : HVRBuildingScene::backupTroopLegs()) {
+        SCOPED_TRACE(std::string(leg.facing) + " to " + std::to_string(leg.to.x));
+        const float seconds = from.distance(leg.to) / leg.speed;
+        run(seconds / 2);
+        EXPECT_LT(troops->getPosition().distance((from + leg.to) * 0.5f), 6.0f);
+        EXPECT_EQ(city->getTroopFacing(), leg.facing);
+        for (Node* child : troops->getChildren()) {
+            auto* soldier = dynamic_cast<Sprite*>(child);
+            ASSERT_NE(soldier, nullptr);
+            EXPECT_NE(soldier->getActionByTag(HVRBuildingScene::kTroopWalkTag), nullptr);
+            EXPECT_EQ(facingOf[soldier->getSpriteFrame()], leg.facing) << child->getTag();
+        }
+        EXPECT_LT(city->getLastTargetPoint().distance(troops->getPosition()), 30.0f);
+        run(seconds / 2);
+        from = leg.to;
+    }
+    // Through the gate the soldiers fade out; the backup joins the free soldiers.
+    run(0.7f);
+    EXPECT_EQ(troops->getParent(), nullptr);
+    EXPECT_EQ(city->getBackupTroopNode(), nullptr);
+    EXPECT_FALSE(city->isScheduled(HVRBuildingScene::kFocusTroopsKey));
+    EXPECT_EQ(data()->soldiers["107001"].free, 120);
+    EXPECT_EQ(data()->soldiers["107101"].free, 100);
+    EXPECT_EQ(data()->soldiers["107201"].free, 100);
+    EXPECT_EQ(data()->soldiers["107201"].id, "107201");
+}
+
+TEST_F(CityCartoonsTest, TheTourEndsAtTheForcesFrontDoor) {
+    for (int force : {1, 2}) {
+        SCOPED_TRACE(force);
+        data()->setPlayerForce(force);
+        HVRBuildingScene* city = enterCity();
+        ASSERT_NE(city, nullptr);
+        city->watchCity();
+        EXPECT_EQ(city->getLastTargetPoint(), placeOf(city->getPositionNode(0)));
+        run(2.6f);
+        EXPECT_EQ(city->getLastTargetPoint(), force == 1 ? Vec2(2950, 1000) : Vec2(1300, 1130));
+        city->removeFromParent();
+    }
+}
+
+TEST_F(CityCartoonsTest, TheGuideHeroStopsBesideTheLordWhoTurnsToIt) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    Node* hero = city->getHangmu();
+    Node* lord = city->getLayoutMember("m_lingzhuNode");
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(lord, nullptr);
+    struct Case {
+        float heroX;  ///< relative to the lord
+        float stop;   ///< where the hero stops, relative to the lord
+        float lordFacing;
+    };
+    for (const Case& c : {Case{-300, -100, -1}, Case{400, 100, 1}}) {
+        SCOPED_TRACE(c.heroX);
+        hero->setVisible(false);
+        hero->setPosition(lord->getPosition() + Vec2(c.heroX, -50));
+        city->showGuideHero();
+        EXPECT_TRUE(hero->isVisible());
+        EXPECT_GT(lord->getScaleX() * c.lordFacing, 0) << "the lord faces the hero";
+        run(3.1f);
+        EXPECT_EQ(hero->getPosition(), lord->getPosition() + Vec2(c.stop, 0));
+    }
+}
+
+TEST_F(CityCartoonsTest, TheCargoShipIsAddedOnceAfterTheTutorial) {
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    HVRActBuilding* cargo = city->addCargoBuildAfterGuide();
+    ASSERT_NE(cargo, nullptr);
+    EXPECT_EQ(cargo->getActivityId(), HVRActBuilding::kCargoShip);
+    EXPECT_EQ(cargo->getParent(), city->getLayoutMember("m_cargoNode"));
+    // The city's cargo look-up finds it: a second call adds nothing.
+    EXPECT_EQ(city->addCargoBuildAfterGuide(), cargo);
+    EXPECT_EQ(city->getLayoutMember("m_cargoNode")->getChildrenCount(), 1u);
 }
 
 }  // namespace

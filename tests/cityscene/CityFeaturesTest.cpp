@@ -14,6 +14,8 @@
 #include "controller/HVRCompTimeForPlayController.h"
 #include "controller/HVRGuideController.h"
 #include "model/HVRDictReader.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "view/dialog/city/HVRShowSelectGroupDlg.h"
 #include "view/guiExt/NpcTalkView.h"
 
 using namespace engine;
@@ -236,7 +238,7 @@ TEST_F(CityFeaturesTest, TheScramblerRepeatsItsKeyAndTheEncoderKeepsOnlyUnreserv
     };
     for (const Case& c : {Case{"aZ09-._~", "aZ09-._~"}, Case{"a b", "a+b"}, Case{"a&b=c/d", "a%26b%3Dc%2Fd"},
                           Case{"\xC3\xA9", "%C3%A9"}})
-        EXPECT_EQ(HVRBuildingScene::urlEncode(c.in), c.out) << c.in;
+        EXPECT_EQ(HVRBuildingScene::UrlEncode(c.in), c.out) << c.in;
 }
 
 TEST_F(CityFeaturesTest, NextDayTroopsMarchInFromTheForcesGateAndSpreadOut) {
@@ -325,6 +327,264 @@ TEST_F(CityTalkTest, TwoTalkOpeningsWithinTenMinutesShowOneTalk) {
     city->setTalkCounter(HVRBuildingScene::kTalkQuietSeconds);
     centre->postNotification(notice::kTalkOpen);
     EXPECT_EQ(city->getTalkCounter(), HVRBuildingScene::kTalkQuietSeconds);
+}
+
+TEST_F(CityFeaturesTest, HelpBoardsTypeTheirTextLetterByLetterAndComeBackSoonThenLater) {
+    loadLocalTables("101230=How to\n101231=play\n", nullptr);
+    data()->playerInfo.countryFlag = "FR";
+    struct Case {
+        const char* board;
+        void (HVRBuildingScene::*start)();
+        std::string text;
+    };
+    const Case cases[] = {
+        {"m_desNode1", &HVRBuildingScene::onShowHTPAnim, "How to\nplay"},
+        {"m_desNode2", &HVRBuildingScene::onShowFeedbackAnim, "Help"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        HVRBuildingScene* city = enterCity();
+        EXPECT_EQ(city->getHelpBubble(c.board), nullptr);
+        (city->*c.start)();
+        HVRLabel* bubble = city->getHelpBubble(c.board);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->getParent(), city->getLayoutMember(c.board));
+        const float letter = HVRBuildingScene::kTypeSeconds;
+        const size_t letters = c.text.size();
+        // One letter more each kTypeSeconds, from the first.
+        for (size_t shown = 1; shown <= letters; ++shown) {
+            step(letter, 1);
+            EXPECT_EQ(bubble->getString(), c.text.substr(0, shown)) << shown;
+        }
+        // The whole text stays its pause, then the bubble empties.
+        step(HVRBuildingScene::kTypedPauseSeconds - 0.1f, 1);
+        EXPECT_EQ(bubble->getString(), c.text);
+        step(0.2f, 1);
+        EXPECT_EQ(bubble->getString(), "");
+        EXPECT_FALSE(bubble->isVisible());
+        // The first repeat types again after kHelpAgainSeconds, the next after kHelpLaterSeconds.
+        for (float wait : {HVRBuildingScene::kHelpAgainSeconds, HVRBuildingScene::kHelpLaterSeconds,
+                           HVRBuildingScene::kHelpLaterSeconds}) {
+            SCOPED_TRACE(wait);
+            step(1, static_cast<int>(wait) - 1);
+            step(0.5f, 1);
+            EXPECT_EQ(bubble->getString(), "") << "not yet";
+            step(0.5f + letter, 1);
+            step(letter * (letters - 1), 1);
+            EXPECT_TRUE(bubble->isVisible());
+            EXPECT_EQ(bubble->getString(), c.text.substr(0, bubble->getString().size()));
+            step(letter, static_cast<int>(letters) + 2);
+            EXPECT_EQ(bubble->getString(), c.text);
+            step(HVRBuildingScene::kTypedPauseSeconds, 1);
+            EXPECT_EQ(bubble->getString(), "");
+        }
+        city->removeFromParent();
+    }
+}
+
+TEST_F(CityFeaturesTest, TheAttentionZoomAimsAtTheGuardOrTheLastTappedBuildingOutsideTheTutorial) {
+    data()->playerInfo.countryFlag = "FR";
+    data()->playerInfo.uid = "u1";
+    putBuilding(412000, 5, 1, "farm");
+    putBuilding(403000, 8, 1, "guard");
+    std::string withGuard = kSceneDatabase;
+    withGuard.replace(withGuard.find("num=\"1\"/>"), 9, "num=\"1\" guard=\"403000\"/>");
+    struct Case {
+        const char* name;
+        const char* database;
+        const char* savedStep;
+        int lastTapped;
+        int aimedPosition;  ///< -1: no zoom
+    };
+    const Case cases[] = {
+        {"the guard building", withGuard.c_str(), "", 5, 8},
+        {"no guard: the tapped building", kSceneDatabase, "", 5, 5},
+        {"no guard, nothing tapped", kSceneDatabase, "", -1, -1},
+        {"the tutorial's saved step", withGuard.c_str(), "4070100", 5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadLocalTables(nullptr, c.database);
+        UserDefault::getInstance()->setStringForKey("u1guideStep", c.savedStep);
+        HVRBuildingScene* city = enterCity();
+        step(0.1f, 25);  // past the tutorial end's forced zoom
+        EXPECT_EQ(city->isGeneralOnFormationBuilding(), c.database != kSceneDatabase);
+        city->setLastSelectedPosition(c.lastTapped);
+        const float before = city->getTouchLayerScale();
+        EXPECT_EQ(city->showAttention(), c.aimedPosition >= 0);
+        if (c.aimedPosition < 0) {
+            EXPECT_FALSE(city->isScheduled(HVRBuildingScene::kAttentionKey));
+            step(0.1f, 2);
+            EXPECT_FLOAT_EQ(city->getTouchLayerScale(), before);
+            city->removeFromParent();
+            continue;
+        }
+        HVRBuilding* aimed = city->getBuildingNodeAt(c.aimedPosition);
+        ASSERT_NE(aimed, nullptr);
+        const Vec2 middle = aimed->getParent()->getPosition() +
+                            Vec2(aimed->getContentSize().width / 2, aimed->getContentSize().height / 2);
+        EXPECT_LT(city->getLastTargetPoint().distance(middle), 1.0f);
+        // Each tick grows the zoom by its step, never past its ceiling, the building kept in the middle.
+        step(HVRBuildingScene::kAttentionTick * 1.5f, 1);
+        EXPECT_NEAR(city->getTouchLayerScale(), before + HVRBuildingScene::kAttentionStep, 1e-3);
+        step(HVRBuildingScene::kAttentionTick, 100);
+        EXPECT_FLOAT_EQ(city->getTouchLayerScale(), HVRBuildingScene::kAttentionScale);
+        EXPECT_FALSE(city->isScheduled(HVRBuildingScene::kAttentionKey));
+        EXPECT_LT(city->getLastTargetPoint().distance(middle), 1.0f);
+        city->removeFromParent();
+    }
+    UserDefault::getInstance()->setStringForKey("u1guideStep", "");
+}
+
+TEST_F(CityFeaturesTest, TheFactionChoiceOpensAsAPopUp) {
+    data()->playerInfo.countryFlag = "FR";
+    HVRBuildingScene* city = enterCity();
+    city->showSelectGroup(0);
+    auto* choice = dynamic_cast<HVRShowSelectGroupDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_FALSE(choice->getInFlag()) << "a pop-up";
+}
+
+// The faction choice opened as the city opens it, with a preset faction.
+class FactionChoiceTest : public CitySceneTest {
+protected:
+    HVRShowSelectGroupDlg* open(int preset) {
+        data()->recommendShiLi = preset;
+        HVRShowSelectGroupDlg* choice = HVRShowSelectGroupDlg::create();
+        EXPECT_NE(choice, nullptr);
+        if (!choice) return nullptr;
+        dialogs()->addDialog(choice, false, true);
+        step(0.1f, 5);
+        return choice;
+    }
+    static Vec2 middleOf(Node* node) {
+        return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+    }
+    static void touch(HVRShowSelectGroupDlg* choice, const Vec2& from, const Vec2& to) {
+        Touch began, ended;
+        began.setTouchInfo(0, from, true);
+        ended.setTouchInfo(0, to, false);
+        choice->onTouchBegan(&began, nullptr);
+        choice->onTouchEnded(&ended, nullptr);
+    }
+    static size_t requests() {
+        size_t count = 0;
+        for (CommandBase* command : sent()) count += command->getCommand() == "update.shili";
+        return count;
+    }
+};
+
+TEST_F(FactionChoiceTest, ThePresetFactionIsShownFirstWithItsHeroAndGlow) {
+    struct Case {
+        int preset;
+        int shown;
+        const char* hero;
+        float heroX;
+        const char* icon;
+        const char* otherIcon;
+        float glowX;
+    };
+    const Case cases[] = {
+        {2, 2, "m_lianmeng_hero", 450, "m_lianmeng_icon", "m_buluo_icon", HVRShowSelectGroupDlg::kUnionGlowX},
+        {1, 1, "m_buluo_hero", 400, "m_buluo_icon", "m_lianmeng_icon", HVRShowSelectGroupDlg::kTribeGlowX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        HVRShowSelectGroupDlg* choice = open(c.preset);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->getShownFaction(), c.shown);
+        EXPECT_FLOAT_EQ(choice->getMember(c.hero)->getPositionX(), c.heroX);
+        EXPECT_FLOAT_EQ(choice->getMember(c.hero)->getPositionY(), choice->getMember("m_buluo_hero")->getPositionY());
+        EXPECT_FLOAT_EQ(choice->getMember(c.icon)->getScale(), 1.1f);
+        EXPECT_FLOAT_EQ(choice->getMember(c.otherIcon)->getScale(), 0.9f);
+        Node* glow = choice->getMember("m_shili_glow");
+        EXPECT_TRUE(glow->isVisible());
+        EXPECT_EQ(glow->getPosition(), Vec2(c.glowX, HVRShowSelectGroupDlg::kGlowY));
+        // Each hero in its holder, whichever is shown.
+        HVRShiliCharacter* tribe = choice->getHero(1);
+        HVRShiliCharacter* union_ = choice->getHero(2);
+        ASSERT_NE(tribe, nullptr);
+        ASSERT_NE(union_, nullptr);
+        EXPECT_EQ(tribe->getParent(), choice->getMember("m_buluo_hero"));
+        EXPECT_EQ(tribe->getPosition(), Vec2(0, -570));
+        EXPECT_FLOAT_EQ(tribe->getScale(), 0.25f);
+        EXPECT_EQ(tribe->getSkeletonPath(), "Spine/General/buluozhanshi.json");
+        EXPECT_EQ(union_->getParent(), choice->getMember("m_lianmeng_hero"));
+        EXPECT_EQ(union_->getPosition(), Vec2(-30, -630));
+        EXPECT_EQ(union_->getSkeletonPath(), "Spine/General/lianmengfashi.json");
+        dialogs()->removeAllDialog();
+    }
+    // Without a preset one of the two at random.
+    HVRShowSelectGroupDlg* choice = open(0);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->getShownFaction() == 1 || choice->getShownFaction() == 2);
+}
+
+TEST_F(FactionChoiceTest, TapsOnTheOtherIconOrLongSwipesSwitchAndATapOnTheShownIconConfirmsOnce) {
+    enum Gesture { TapUnion, TapTribe, Swipe39, Swipe40, TapElsewhere };
+    struct Case {
+        const char* name;
+        int preset;
+        Gesture gesture;
+        int shownAfter;
+        size_t requests;
+    };
+    const Case cases[] = {
+        {"the shown union's icon confirms", 2, TapUnion, 2, 1},
+        {"the tribe's icon switches", 2, TapTribe, 1, 0},
+        {"the shown tribe's icon confirms", 1, TapTribe, 1, 1},
+        {"a swipe of 39 points changes nothing", 1, Swipe39, 1, 0},
+        {"a swipe of 40 points switches", 1, Swipe40, 2, 0},
+        {"a tap beside the icons does nothing", 1, TapElsewhere, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearSent();
+        HVRShowSelectGroupDlg* choice = open(c.preset);
+        ASSERT_NE(choice, nullptr);
+        HVRSafeObject<HVRShowSelectGroupDlg> held(choice);
+        const Vec2 swipeStart = middleOf(choice->getMember("m_touchnode"));
+        switch (c.gesture) {
+            case TapUnion: touch(choice, middleOf(choice->getMember("m_lianmeng_icon")), middleOf(choice->getMember("m_lianmeng_icon"))); break;
+            case TapTribe: touch(choice, middleOf(choice->getMember("m_buluo_icon")), middleOf(choice->getMember("m_buluo_icon"))); break;
+            case Swipe39: touch(choice, swipeStart, swipeStart + Vec2(39, 0)); break;
+            case Swipe40: touch(choice, swipeStart, swipeStart - Vec2(40, 0)); break;
+            case TapElsewhere: touch(choice, Vec2(5, 5), Vec2(5, 5)); break;
+        }
+        step(0.1f, 8);  // the switch's moves end
+        EXPECT_EQ(choice->getShownFaction(), c.shownAfter);
+        EXPECT_EQ(requests(), c.requests);
+        EXPECT_EQ(choice->isSent(), c.requests == 1);
+        EXPECT_EQ(dialogs()->getCurrentDialog() == choice, c.requests == 0) << "a confirmation closes the choice";
+        if (c.requests == 0) {
+            const char* hero = c.shownAfter == 2 ? "m_lianmeng_hero" : "m_buluo_hero";
+            const char* away = c.shownAfter == 2 ? "m_buluo_hero" : "m_lianmeng_hero";
+            EXPECT_FLOAT_EQ(choice->getMember(hero)->getPositionX(), c.shownAfter == 2 ? 450 : 400);
+            EXPECT_FLOAT_EQ(choice->getMember(away)->getPositionX(), 1030);
+        }
+        dialogs()->removeAllDialog();
+    }
+}
+
+TEST_F(FactionChoiceTest, ConfirmingTwiceSendsOneRequestNamingFactionOne) {
+    HVRShowSelectGroupDlg* choice = open(2);
+    ASSERT_NE(choice, nullptr);
+    HVRSafeObject<HVRShowSelectGroupDlg> held(choice);
+    clearSent();
+    choice->onEnsureClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    choice->onEnsureClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    touch(choice, middleOf(choice->getMember("m_lianmeng_icon")), middleOf(choice->getMember("m_lianmeng_icon")));
+    ASSERT_EQ(requests(), 1u);
+    EXPECT_EQ(choice->getHero(1), nullptr) << "the heroes go with the choice";
+    EXPECT_EQ(choice->getMember("m_buluo_hero")->getChildrenCount(), 0u);
+    EXPECT_EQ(choice->getMember("m_lianmeng_hero")->getChildrenCount(), 0u);
+    for (CommandBase* command : sent()) {
+        if (command->getCommand() == "update.shili") {
+            EXPECT_EQ(HVRDictReader::getInt(command->getData(), "shili"), 1);
+        }
+    }
+    step(0.1f, 5);
+    EXPECT_NE(dialogs()->getCurrentDialog(), choice);
 }
 
 }  // namespace

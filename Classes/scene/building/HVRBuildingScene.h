@@ -621,6 +621,71 @@ public:
     // pictures, the soldiers) recorded until those parts answer them, oldest first.
     const std::vector<std::string>& cartoonHooks() const { return m_cartoonHooks; }
 
+    // --- cartoons no tutorial step starts (HVRBuildingSceneBackupTroops.cpp) ---
+    // The backup troops: the picture "backup_troop.png" with the player's flag under
+    // "flag_cover.png" on the running scene, the camera at the road's start, then fifteen soldiers
+    // in five rows of three march the road's legs into the city, the camera following; at the end
+    // they fade out and the backup soldiers join the army data.
+    static constexpr int kBackupPictureTag = 30010;  ///< the picture on the running scene
+    static constexpr int kBackupTroopZ = 1502;       ///< the troop node on the map layer
+    static constexpr int kTroopWalkTag = 30011;      ///< each soldier's walk animation
+    static constexpr const char* kFocusTroopsKey = "HVRBuildingScene::focusOnTroops";
+    // The road: its start and the end of each leg, with the leg's facing and speed (points a second).
+    struct TroopLeg {
+        engine::Vec2 to;
+        const char* facing;
+        float speed;
+    };
+    static const engine::Vec2 kBackupTroopStart;
+    static const std::vector<TroopLeg>& backupTroopLegs();
+    // The free soldiers the backup brings, by soldier type.
+    static const std::vector<std::pair<const char*, int>>& backupTroopSoldiers();
+    void showBackupTroopCartoon();
+    void backTroopCartoonAction();
+    void moveToBackupTroops(float dt);
+    void showBackUpTroops(float dt);
+    // Legs 1 and 2 (north-west), 3 (south-west), 4 (west), 5 (north-west); the ends turn the troops.
+    void troopsMoveOne();
+    void troopsMoveTwo();
+    void troopsMoveThree();
+    void troopsMoveFour();
+    void troopsMoveOneEnd();
+    void troopsMoveTwoEnd();
+    void troopsMoveThreeEnd();
+    void troopsMoveFourEnd();
+    // The last leg (south-west) through the gate; then the soldiers fade out and join the army data.
+    void troopsEnterCity();
+    // Every soldier of the troops faces a way.
+    void troopsTurnSW();
+    void troopsTurnNW();
+    void troopsTurnW();
+    // One soldier faces a way: its walk replaced by that way's walk.
+    void setTroopSW(engine::Sprite* soldier);
+    void setTroopNW(engine::Sprite* soldier);
+    void setTroopW(engine::Sprite* soldier);
+    // The looping walk of a facing: "soldier_<facing>_move_%d.png" 0 to 7, 0.07 s each; null when
+    // no frame exists.
+    static engine::Action* getTroopMoveAni(const std::string& facing);
+    // The camera on the marching troops (every 0.1 s while they march).
+    void focusOnTroops(float dt);
+    void addFakeTroopData();
+    engine::Node* getBackupTroopNode() const { return m_backupTroops.get(); }
+    // The facing the troops turned to last; empty before they march.
+    const std::string& getTroopFacing() const { return m_troopFacing; }
+    // The city tour: the camera over the castle, to the force's front door, then the tour's post.
+    void watchCity();
+    void moveToFrontDoor(float dt);
+    void watchDialog(float dt);
+    // The camera on the rescue call button, then the chapter's post.
+    void watchSOS();
+    void onWatchSOSEnd(float dt);
+    // The guide hero walks to the lord, who turns to face it; then the chapter's post.
+    void showGuideHero();
+    void lianMengNPCTurn();
+    void afterGuideHeroMoved();
+    // The cargo ship on "m_cargoNode" once the tutorial is over (when the city lacks it).
+    HVRActBuilding* addCargoBuildAfterGuide();
+
     // --- fly effects: harvests, power balls, troops and sparks (HVRBuildingSceneFly.cpp) ---
     // The resource kinds of a flight, tried from the top: a building type (key / 1000 for a
     // building key) or the kind argument of onFlyOutPut.
@@ -687,6 +752,12 @@ private:
     HVRSafeObject<engine::Node> m_guideBattleShip;
     HVRSafeObject<engine::Sprite> m_helicopter, m_helicopterShadow;
     HVRSafeObject<engine::Node> m_guideHeroNode, m_battleHolder;
+    HVRSafeObject<engine::Node> m_backupTroops;
+    std::string m_troopFacing;
+    void setTroopFacing(engine::Sprite* soldier, const char* facing);
+    void troopsTurn(const char* facing);
+    // Moves the troops along legs [first, last] and runs the callback at the end.
+    void marchLegs(size_t first, size_t last, engine::CallFunc* then);
 
 public:
     // --- city tutorial scripting (HVRBuildingSceneGuide.cpp) ---
@@ -959,11 +1030,13 @@ public:
     // The last report's address (empty when none was sent).
     const std::string& lastTrackUrl() const { return m_lastTrackUrl; }
     static std::string simpleXor(const std::string& text, const std::string& key);
-    static std::string urlEncode(const std::string& text);
+    static std::string UrlEncode(const std::string& text);
     // The next-day reward's troops: a sign on the screen, the camera to the force's gate, nine
     // soldiers marching in on the map layer (z 1501) and spreading out.
     static constexpr int kNextDayTroopZ = 1501;
     void onGetNextDayRwd(engine::Ref* sender);
+    // The sign "a.png" on the running scene: it fades in, the camera goes to the gate, it fades out.
+    void onGetRwdTroopWalk();
     void onGetRwdMoveToPos();
     void createNextDayTroops(float dt);
     void NextDayTroopsMoveOne();
@@ -974,6 +1047,40 @@ public:
     // The gold mine's waiting workers (the friends' data hand it over); kept for the mine's view.
     void setWaitKugongCount(int count) { m_waitKugongCount = count; }
     int getWaitKugongCount() const { return m_waitKugongCount; }
+    // The faction choice as a pop-up (no flow opens it).
+    void showSelectGroup(float dt);
+    // The help typewriters (no flow starts them): the help board's bubble ("m_desNode1") types the
+    // texts "101230" and "101231", the feedback board's ("m_desNode2") "Help", one letter every
+    // kTypeSeconds; the whole text stays kTypedPauseSeconds, then the bubble empties. The first
+    // repeat comes kHelpAgainSeconds later, every later one kHelpLaterSeconds later.
+    static constexpr int kHelpBubbleTag = 6601;
+    static constexpr float kTypeSeconds = 0.1f;
+    static constexpr float kTypedPauseSeconds = 2;
+    static constexpr float kHelpAgainSeconds = 10;
+    static constexpr float kHelpLaterSeconds = 60;
+    void onShowHTPAnim();
+    void onShowHTPAgainAnim();
+    void onShowHTPAgainLaterAnim();
+    void onShowFeedbackAnim();
+    void onShowFeedbackAgainAnim();
+    void onShowFeedbackAgainLaterAnim();
+    // The text the help board types: "101230", a line break, "101231".
+    static std::string helpBoardText();
+    // A board's bubble; null before its first typing or without the board.
+    class HVRLabel* getHelpBubble(const std::string& board) const;
+    // The attention zoom (no flow starts it): outside the tutorial (no saved "guideStep"), the camera
+    // on the guard building (the main building's "guard" type) when the city has it, else on the
+    // building tapped last; then the zoom grows by kAttentionStep every kAttentionTick seconds up
+    // to kAttentionScale.
+    static constexpr float kAttentionScale = 1.35f;
+    static constexpr float kAttentionStep = 0.04f;
+    static constexpr float kAttentionTick = 0.01f;
+    static constexpr const char* kAttentionKey = "HVRBuildingScene::showAttention1";
+    // Whether the city has the guard building the main building's "guard" attribute names.
+    bool isGeneralOnFormationBuilding() const;
+    // False when nothing was aimed at.
+    bool showAttention();
+    void showAttention1(float dt);
 
 private:
     HVRBuildingScene() = default;
@@ -1066,4 +1173,7 @@ private:
     int m_altarHeroCount = 0;
     bool m_fireShown = false;
     std::string m_lastTrackUrl;
+    engine::Vec2 m_attentionPoint;  ///< the map point the attention zoom keeps in the middle
+    // Types the text into the board's bubble, then empties it and runs the next step.
+    void typeOnBoard(const std::string& board, const std::string& text, void (HVRBuildingScene::*then)());
 };

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Ext/GUI/HVRFlagWaveSprite.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRUtf8Utils.h"
 #include "Ext/HVRAdConsent.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
@@ -23,7 +25,9 @@
 #include "controller/HVRGuideController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "view/dialog/city/HVRShowSelectGroupDlg.h"
 #include "view/guiExt/NpcTalkView.h"
 
 using namespace engine;
@@ -117,6 +121,10 @@ void HVRBuildingScene::onFBLikeResult(Ref*) {
 
 void HVRBuildingScene::onGetNextDayRwd(Ref*) {
     noteLater("onGetNextDayRwd");
+    onGetRwdTroopWalk();
+}
+
+void HVRBuildingScene::onGetRwdTroopWalk() {
     Scene* running = Director::getInstance()->getRunningScene();
     if (!running) return;
     Sprite* sign = HVRLoadSprite::createSprite("a.png");
@@ -259,7 +267,7 @@ std::string HVRBuildingScene::simpleXor(const std::string& text, const std::stri
     return out;
 }
 
-std::string HVRBuildingScene::urlEncode(const std::string& text) {
+std::string HVRBuildingScene::UrlEncode(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
         if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
@@ -303,13 +311,134 @@ bool HVRBuildingScene::trackTencent() {
     const std::string seconds = std::to_string(HVRGlobalData::shared()->getTimeStamp());
     const std::string base = host + "/conv/app/" + HVRSettings::get("tencentAppId") + "/conv";
     const std::string plain = base + "?muid=" + muid + "&conv_time=" + seconds;
-    const std::string sign = HVRCommonUtils::md5Hex(signKey + "&GET&" + urlEncode(plain));
+    const std::string sign = HVRCommonUtils::md5Hex(signKey + "&GET&" + UrlEncode(plain));
     const std::string query = "muid=" + muid + "&conv_time=" + seconds + "&sign=" + sign;
     const std::string scrambled = simpleXor(query, xorKey);
     const std::string v = HVRDevice::base64Encode(std::vector<unsigned char>(scrambled.begin(), scrambled.end()));
-    const std::string url = base + "?v=" + urlEncode(v) + "&conv_type=MOBILEAPP_ACTIVITE&app_type=IOS&advertiser_id=" +
+    const std::string url = base + "?v=" + UrlEncode(v) + "&conv_type=MOBILEAPP_ACTIVITE&app_type=IOS&advertiser_id=" +
                             HVRSettings::get("tencentAdvertiserId");
     sendGet(url);
     m_lastTrackUrl = url;
     return true;
+}
+
+// --- the faction choice ---
+
+void HVRBuildingScene::showSelectGroup(float) {
+    if (HVRShowSelectGroupDlg* dialog = HVRShowSelectGroupDlg::create())
+        HVRDialogController::getInstance()->addDialog(dialog, false, true);
+}
+
+// --- help typewriters ---
+
+namespace {
+
+constexpr const char* kHelpBoard = "m_desNode1";
+constexpr const char* kFeedbackBoard = "m_desNode2";
+constexpr const char* kFeedbackText = "Help";
+
+}  // namespace
+
+std::string HVRBuildingScene::helpBoardText() {
+    return HVRRecordHelpers::text("101230") + "\n" + HVRRecordHelpers::text("101231");
+}
+
+HVRLabel* HVRBuildingScene::getHelpBubble(const std::string& board) const {
+    Node* holder = getLayoutMember(board);
+    return holder ? dynamic_cast<HVRLabel*>(holder->getChildByTag(kHelpBubbleTag)) : nullptr;
+}
+
+void HVRBuildingScene::typeOnBoard(const std::string& board, const std::string& text, void (HVRBuildingScene::*then)()) {
+    Node* holder = getLayoutMember(board);
+    if (!holder) return;
+    HVRLabel* bubble = getHelpBubble(board);
+    if (!bubble) {
+        bubble = HVRLabel::create("", 20);
+        bubble->setPosition(Vec2(holder->getContentSize().width / 2, holder->getContentSize().height + 30));
+        holder->addChild(bubble, 1, kHelpBubbleTag);
+    }
+    bubble->stopAllActions();
+    bubble->setString("");
+    bubble->setVisible(true);
+    std::vector<FiniteTimeAction*> steps;
+    const int letters = static_cast<int>(HVRUtf8Utils::strlen(text));
+    for (int shown = 1; shown <= letters; ++shown) {
+        const std::string typed = HVRUtf8Utils::utf8sub(text, 0, shown);
+        steps.push_back(DelayTime::create(kTypeSeconds));
+        steps.push_back(CallFunc::create([bubble, typed] { bubble->setString(typed); }));
+    }
+    steps.push_back(DelayTime::create(kTypedPauseSeconds));
+    steps.push_back(CallFunc::create([this, bubble, then] {
+        bubble->setString("");
+        bubble->setVisible(false);
+        (this->*then)();
+    }));
+    bubble->runAction(Sequence::create(steps));
+}
+
+void HVRBuildingScene::onShowHTPAnim() { typeOnBoard(kHelpBoard, helpBoardText(), &HVRBuildingScene::onShowHTPAgainAnim); }
+
+void HVRBuildingScene::onShowHTPAgainAnim() {
+    scheduleOnce([this](float) { typeOnBoard(kHelpBoard, helpBoardText(), &HVRBuildingScene::onShowHTPAgainLaterAnim); },
+                 kHelpAgainSeconds, "HVRBuildingScene::onShowHTPAgainAnim");
+}
+
+void HVRBuildingScene::onShowHTPAgainLaterAnim() {
+    scheduleOnce([this](float) { typeOnBoard(kHelpBoard, helpBoardText(), &HVRBuildingScene::onShowHTPAgainLaterAnim); },
+                 kHelpLaterSeconds, "HVRBuildingScene::onShowHTPAgainLaterAnim");
+}
+
+void HVRBuildingScene::onShowFeedbackAnim() {
+    typeOnBoard(kFeedbackBoard, kFeedbackText, &HVRBuildingScene::onShowFeedbackAgainAnim);
+}
+
+void HVRBuildingScene::onShowFeedbackAgainAnim() {
+    scheduleOnce(
+        [this](float) { typeOnBoard(kFeedbackBoard, kFeedbackText, &HVRBuildingScene::onShowFeedbackAgainLaterAnim); },
+        kHelpAgainSeconds, "HVRBuildingScene::onShowFeedbackAgainAnim");
+}
+
+void HVRBuildingScene::onShowFeedbackAgainLaterAnim() {
+    scheduleOnce(
+        [this](float) { typeOnBoard(kFeedbackBoard, kFeedbackText, &HVRBuildingScene::onShowFeedbackAgainLaterAnim); },
+        kHelpLaterSeconds, "HVRBuildingScene::onShowFeedbackAgainLaterAnim");
+}
+
+// --- the attention zoom ---
+
+namespace {
+
+int guardType() {
+    return HVRRecordHelpers::parseInt(HVRDictReader::getString(HVRRecordHelpers::dbItem("400000"), "guard"));
+}
+
+}  // namespace
+
+bool HVRBuildingScene::isGeneralOnFormationBuilding() const {
+    const int type = guardType();
+    return type > 0 && getBuildingNode(HVRBuildingController::getInstance()->getMaxLvBuildByType(type, 999));
+}
+
+bool HVRBuildingScene::showAttention() {
+    // The saved tutorial step: no zoom while the tutorial has one.
+    const std::string savedStep = HVRGlobalData::shared()->playerInfo.uid + "guideStep";
+    if (!UserDefault::getInstance()->getStringForKey(savedStep.c_str()).empty()) return false;
+    HVRBuilding* target = nullptr;
+    if (isGeneralOnFormationBuilding())
+        target = getBuildingNode(HVRBuildingController::getInstance()->getMaxLvBuildByType(guardType(), 999));
+    else if (m_lastSelectedPosition >= 0)
+        target = getBuildingNodeAt(m_lastSelectedPosition);
+    if (!target || !m_mapLayer) return false;
+    m_attentionPoint = middleOf(target);
+    onMoveToPos(m_attentionPoint.x, m_attentionPoint.y, 2, 0, m_mapLayer->getScale(), true, false);
+    unschedule(kAttentionKey);
+    schedule([this](float dt) { showAttention1(dt); }, kAttentionTick, kAttentionKey);
+    return true;
+}
+
+void HVRBuildingScene::showAttention1(float) {
+    if (!m_mapLayer) return;
+    const float scale = std::min(kAttentionScale, m_mapLayer->getScale() + kAttentionStep);
+    onMoveToPos(m_attentionPoint.x, m_attentionPoint.y, 2, 0, scale, true, false);
+    if (scale >= kAttentionScale) unschedule(kAttentionKey);
 }
