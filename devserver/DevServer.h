@@ -16,6 +16,7 @@
 namespace httplib {
 class Server;
 }
+class WebServerThread;
 
 // A game-server stand-in on loopback for the client and its tests: it answers the login, serves a
 // login data set and scripted replies, and can push, kick, drop and hold back messages on request.
@@ -157,7 +158,7 @@ private:
     bool m_pushInit = true;
 
     std::unique_ptr<httplib::Server> m_web;
-    std::thread m_webThread;
+    std::unique_ptr<WebServerThread> m_webThread;
     int m_webPort = 0;
     std::string m_serverListSalt;
     std::map<std::string, std::pair<int, std::string>> m_webAnswers;
