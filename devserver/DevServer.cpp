@@ -139,6 +139,8 @@ std::string DevServer::defaultFixturesDir() { return HVR_DEVSERVER_FIXTURES_DIR;
 
 std::string DevServer::defaultLoginDataFile() { return HVR_DEVSERVER_LOGIN_DATA; }
 
+std::string DevServer::defaultAccountFile() { return HVR_DEVSERVER_ACCOUNT; }
+
 std::string DevServer::defaultSettingsFile() { return HVR_DEVSERVER_SETTINGS; }
 
 bool DevServer::start(int port) {

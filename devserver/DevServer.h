@@ -35,6 +35,9 @@ public:
     // The fixture folder, login data file and settings file built into the server.
     static std::string defaultFixturesDir();
     static std::string defaultLoginDataFile();
+    // The login data set the server program and the headless client serve by default: a city of
+    // several building types, one of them upgrading (the tests' login data holds one building).
+    static std::string defaultAccountFile();
     static std::string defaultSettingsFile();
 
     // Listens on 127.0.0.1:port (0 picks a free port). False when already started or the port is taken.
