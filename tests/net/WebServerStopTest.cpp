@@ -181,15 +181,15 @@ TEST(WebServerStopTest, AnAnswerUnderWayAtTheStopStillReachesItsClient) {
 TEST(WebServerStopTest, DevServerStopsItsWebEndpointsAtOnce) {
     struct Case {
         const char* what;
-        const char* request;  ///< sent whole; null for a request line that never ends
-        const char* answer;   ///< what the client receives before the end; null for nothing
+        const char* request;      ///< sent whole; null for a request line that never ends
+        const char* answer;       ///< what the client receives before the end; null for nothing
+        bool answeredBeforeStop;  ///< the answer comes before the stop (else the stop ends its stall)
     };
     const Case cases[] = {
         {"an idle keep-alive connection after an answer",
-         "GET /probe.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n", "{\"code\":200}"},
-        // The stop ends the stall: the answer goes out.
-        {"a stalled answer", "GET /stalled HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "stalled body"},
-        {"a request that never ends", nullptr, nullptr},
+         "GET /probe.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n", "{\"code\":200}", true},
+        {"a stalled answer", "GET /stalled HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "stalled body", false},
+        {"a request that never ends", nullptr, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +202,7 @@ TEST(WebServerStopTest, DevServerStopsItsWebEndpointsAtOnce) {
         std::unique_ptr<Trickler> trickler;
         if (c.request) {
             ASSERT_TRUE(client.send(c.request));
-            if (std::string(c.request).find("probe") != std::string::npos)
+            if (c.answeredBeforeStop)
                 ASSERT_NE(client.read(c.answer, 10000ms).find(c.answer), std::string::npos);
             else
                 std::this_thread::sleep_for(100ms);  // the stall begins

@@ -9,7 +9,7 @@
 // A cpp-httplib server on 127.0.0.1 at a free port. Add the routes to `http`, then listen(): it
 // serves on its own thread from then until stop() or its end. Declare it after the members its
 // handlers use, so that it stops before they go. stop() ends idle keep-alive connections at once and
-// lets an answer under way go out.
+// lets an answer under way go out (listen() takes the server's pre-routing handler and logger for it).
 class LoopbackServer {
 public:
     LoopbackServer() = default;
