@@ -561,7 +561,7 @@ int main(int argc, char** argv) {
 
     // The development server runs in this process unless servers listen on its ports already.
     DevServer server;
-    if (!server.loadFixtures(DevServer::defaultFixturesDir()) || !server.loadLoginData(DevServer::defaultLoginDataFile()))
+    if (!server.loadFixtures(DevServer::defaultFixturesDir()) || !server.loadLoginData(DevServer::defaultAccountFile()))
         std::printf("the development server's fixtures could not be read\n");
     const int gamePort = HVRNetController::shared()->getPort();
     const int webPort = portOf(HVRSettings::get("webHost"), 8080);

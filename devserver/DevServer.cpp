@@ -19,6 +19,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "WebServerThread.h"
+
 using nlohmann::json;
 
 struct DevServer::Client {
@@ -137,6 +139,8 @@ std::string DevServer::defaultFixturesDir() { return HVR_DEVSERVER_FIXTURES_DIR;
 
 std::string DevServer::defaultLoginDataFile() { return HVR_DEVSERVER_LOGIN_DATA; }
 
+std::string DevServer::defaultAccountFile() { return HVR_DEVSERVER_ACCOUNT; }
+
 std::string DevServer::defaultSettingsFile() { return HVR_DEVSERVER_SETTINGS; }
 
 bool DevServer::start(int port) {
@@ -181,8 +185,8 @@ void DevServer::stop() {
             m_webStopping = true;
         }
         m_webStallEnd.notify_all();
-        m_web->stop();
-        m_webThread.join();
+        m_webThread->stop();
+        m_webThread.reset();
         m_web.reset();
         std::lock_guard<std::mutex> lock(m_mutex);
         m_webPort = 0;
@@ -490,10 +494,8 @@ bool DevServer::startWeb(int port) {
     server->Post(".*", handler);
     int bound = port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) return false;
-    httplib::Server* running = server.get();
-    m_webThread = std::thread([running] { running->listen_after_bind(); });
-    // stop() only reaches a server that is running.
-    while (!running->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_webThread = std::make_unique<WebServerThread>();
+    m_webThread->run(*server, bound);
     m_web = std::move(server);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_webPort = bound;

@@ -16,6 +16,7 @@
 namespace httplib {
 class Server;
 }
+class WebServerThread;
 
 // A game-server stand-in on loopback for the client and its tests: it answers the login, serves a
 // login data set and scripted replies, and can push, kick, drop and hold back messages on request.
@@ -34,6 +35,9 @@ public:
     // The fixture folder, login data file and settings file built into the server.
     static std::string defaultFixturesDir();
     static std::string defaultLoginDataFile();
+    // The login data set the server program and the headless client serve by default: a city of
+    // several building types, one of them upgrading (the tests' login data holds one building).
+    static std::string defaultAccountFile();
     static std::string defaultSettingsFile();
 
     // Listens on 127.0.0.1:port (0 picks a free port). False when already started or the port is taken.
@@ -157,7 +161,7 @@ private:
     bool m_pushInit = true;
 
     std::unique_ptr<httplib::Server> m_web;
-    std::thread m_webThread;
+    std::unique_ptr<WebServerThread> m_webThread;
     int m_webPort = 0;
     std::string m_serverListSalt;
     std::map<std::string, std::pair<int, std::string>> m_webAnswers;

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     int webPort = 8080;
     std::string settings;
     std::string fixtures = DevServer::defaultFixturesDir();
-    std::string loginData = DevServer::defaultLoginDataFile();
+    std::string loginData = DevServer::defaultAccountFile();
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if ((!std::strcmp(argv[i], "--port") || !std::strcmp(argv[i], "--web-port")) && hasValue) {

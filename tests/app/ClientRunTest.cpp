@@ -12,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -83,6 +85,12 @@ ClientExit runClient(const std::string& dir, const std::vector<std::string>& add
 
 json defaultLoginData() {
     std::ifstream file(DevServer::defaultLoginDataFile());
+    return json::parse(file, nullptr, false);
+}
+
+// The account the client's own development server serves when it runs alone.
+json defaultAccount() {
+    std::ifstream file(DevServer::defaultAccountFile());
     return json::parse(file, nullptr, false);
 }
 
@@ -199,6 +207,53 @@ TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
     EXPECT_GT(lineCount(result.output), 500u);
     for (const char* missing : {"unknown building type", "no record for building"})
         EXPECT_FALSE(contains(result.output, missing)) << missing << "\n" << result.output;
+}
+
+// The client's default account is a city of several building types with a job under way, and the
+// shipped database and layouts know every one of them: the road names each type with its state and
+// levels, and nothing speaks of a building it could not make.
+TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
+    const json account = defaultAccount();
+    ASSERT_TRUE(account.is_object() && account.contains("building") && account.contains("queue"));
+    // The rows the city prints: by type and state, the levels in the order of the positions.
+    std::set<std::pair<std::string, std::string>> underWay;  // (type, position) held by a build queue
+    for (const json& queue : account["queue"])
+        if (queue.value("type", "") == "0" && queue.contains("itemObj"))
+            underWay.emplace(queue["itemObj"].value("itemId", ""), queue["itemObj"].value("pos", ""));
+    std::map<int, json> byPosition;
+    for (const json& building : account["building"]) byPosition[std::stoi(building.value("pos", "-1"))] = building;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> rows;  // (type, state) -> levels
+    std::set<std::string> types;
+    for (const auto& [position, building] : byPosition) {
+        const std::string type = building.value("itemId", "");
+        types.insert(type);
+        const char* state = underWay.count({type, std::to_string(position)}) ? "upgrading" : "idle";
+        rows[{type, state}].push_back(building.value("level", ""));
+    }
+    ASSERT_GT(types.size(), 5u) << "a city of several building types";
+    ASSERT_FALSE(underWay.empty()) << "a building job under way";
+
+    server.setLoginData(account);
+    const ClientExit brief = runOnce();
+    ASSERT_EQ(brief.status, 0) << brief.output;
+    EXPECT_TRUE(contains(brief.output, "city: " + std::to_string(account["building"].size()) + " buildings"))
+        << brief.output;
+    for (const auto& [row, levels] : rows) {
+        std::string list;
+        for (const std::string& level : levels) list += (list.empty() ? "" : ", ") + level;
+        const std::string line = "  type " + row.first + ", " + row.second + ": " + std::to_string(levels.size()) +
+                                 " (level " + list + ")\n";
+        EXPECT_TRUE(contains(brief.output, line)) << line << brief.output;
+    }
+    EXPECT_TRUE(contains(brief.output, "\"build.upgrade\" sent and answered: level 12, upgrading")) << brief.output;
+    EXPECT_FALSE(contains(brief.output, "building layouts not shipped")) << brief.output;
+
+    std::filesystem::remove_all(dir + "writable");
+    std::filesystem::create_directory(dir + "writable");
+    const ClientExit full = runOnce({"--verbose"});
+    ASSERT_EQ(full.status, 0) << full.output;
+    for (const char* fault : {"unknown building type", "no record for building", "layout missing", "layout name refused"})
+        EXPECT_FALSE(contains(full.output, fault)) << fault << "\n" << full.output;
 }
 
 }  // namespace

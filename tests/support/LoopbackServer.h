@@ -2,13 +2,14 @@
 
 #include <httplib.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
+
+#include "WebServerThread.h"
 
 // A cpp-httplib server on 127.0.0.1 at a free port. Add the routes to `http`, then listen(): it
 // serves on its own thread from then until stop() or its end. Declare it after the members its
-// handlers use, so that it stops before they go.
+// handlers use, so that it stops before they go. stop() ends idle keep-alive connections at once and
+// lets an answer under way go out (listen() takes the server's pre-routing handler and logger for it).
 class LoopbackServer {
 public:
     LoopbackServer() = default;
@@ -19,15 +20,9 @@ public:
     // Binds a free port and returns once the server runs.
     void listen() {
         m_port = http.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { http.listen_after_bind(); });
-        // stop() only reaches a server that is running.
-        while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_thread.run(http, m_port);
     }
-    void stop() {
-        if (!m_thread.joinable()) return;
-        http.stop();
-        m_thread.join();
-    }
+    void stop() { m_thread.stop(); }
 
     std::string url(const std::string& path = "") const {
         return "http://127.0.0.1:" + std::to_string(m_port) + path;
@@ -37,5 +32,5 @@ public:
 
 private:
     int m_port = 0;
-    std::thread m_thread;
+    WebServerThread m_thread;
 };
