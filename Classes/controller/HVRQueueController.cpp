@@ -147,7 +147,8 @@ int HVRQueueController::getQueueNumByType(int type) const {
     int count = 0;
     for (const auto& entry : queueTable()) {
         const HVRQueueInfo& queue = entry.second;
-        if (queue.type == type && !queue.key.empty() && queue.key != kLockedKey && queue.finishSeconds() > time) ++count;
+        if (queue.type != type || queue.key.empty() || queue.key == kLockedKey) continue;
+        if (queue.finishSeconds() > time) ++count;
     }
     return count;
 }
@@ -372,7 +373,8 @@ bool HVRQueueController::replyFitsQueue(const Dictionary* dict, const HVRQueueIn
 
 void HVRQueueController::refuseQueueReply(const char* name, const HVRQueueInfo& queue) {
     logMessage("HVRQueueController: the reply of \"%s\" does not fit queue %d; taken as an error", name, queue.qid);
-    if (queue.type == HVRQueueInfo::kTypeBuilding) HVRBuildingController::getInstance()->resyncBuilding(H::parseInt(queue.key));
+    if (queue.type == HVRQueueInfo::kTypeBuilding)
+        HVRBuildingController::getInstance()->resyncBuilding(H::parseInt(queue.key));
 }
 
 void HVRQueueController::onFinishConfirmed(const std::string& uuid) {

@@ -131,7 +131,8 @@ std::vector<const HVRQueueInfo*> HVRGameUI::collectMarchQueues() {
     for (const auto& entry : HVRGlobalData::shared()->queues) {
         const HVRQueueInfo& queue = entry.second;
         // The listed kinds' times and clock (getTime) are the world controller's milliseconds.
-        if (HVRQueueInfo::runsOnWorldMapClock(queue.type) && queue.endTime >= queue.getTime()) marches.push_back(&queue);
+        if (HVRQueueInfo::runsOnWorldMapClock(queue.type) && queue.endTime >= queue.getTime())
+            marches.push_back(&queue);
     }
     std::stable_sort(marches.begin(), marches.end(),
                      [](const HVRQueueInfo* a, const HVRQueueInfo* b) { return a->getKey() < b->getKey(); });
