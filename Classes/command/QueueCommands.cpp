@@ -54,7 +54,7 @@ void QueueOpenCommand::onSuccess(Dictionary* params) { queues()->endOpenQueue(pa
 
 QueueCCDCommand::QueueCCDCommand(const std::string& name, const std::string& queueUuid, const std::string& itemUuid,
                                  int isGold, int count, const std::string& mark)
-    : HandOverCommand(name, kNoCheck) {
+    : HandOverCommand(name, kNoCheck), m_queueUuid(queueUuid) {
     putParam("qUUID", String::create(queueUuid));
     putParam("itemUUID", String::create(itemUuid));
     putParam("isGold", Integer::create(isGold));
@@ -62,13 +62,14 @@ QueueCCDCommand::QueueCCDCommand(const std::string& name, const std::string& que
     if (!mark.empty()) putParam("mark", String::create(mark));
 }
 
-void QueueCCDCommand::onSuccess(Dictionary* params) { queues()->endCCDQueue(params); }
+void QueueCCDCommand::onSuccess(Dictionary* params) { queues()->endCCDQueue(params, m_queueUuid); }
 
-QueueFinishCommand::QueueFinishCommand(const std::string& uuid) : HandOverCommand("queue.finish", kNoCheck) {
+QueueFinishCommand::QueueFinishCommand(const std::string& uuid)
+    : HandOverCommand("queue.finish", kNoCheck), m_queueUuid(uuid) {
     putParam("uuid", String::create(uuid));
 }
 
-void QueueFinishCommand::onSuccess(Dictionary* params) { queues()->endFinishQueue(params); }
+void QueueFinishCommand::onSuccess(Dictionary* params) { queues()->endFinishQueue(params, m_queueUuid); }
 
 QueueCancelCommand::QueueCancelCommand(const std::string& uuid) : HandOverCommand("queue.cancel", kNoCheck) {
     putParam("uuid", String::create(uuid));

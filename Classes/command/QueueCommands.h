@@ -35,7 +35,11 @@ public:
                     int count, const std::string& mark);
 
 protected:
+    // The reply is checked against the queue of the uuid sent.
     void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_queueUuid;
 };
 
 // "queue.finish" of a queue.
@@ -44,7 +48,11 @@ public:
     explicit QueueFinishCommand(const std::string& uuid);
 
 protected:
+    // The reply is checked against the queue of the uuid sent.
     void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_queueUuid;
 };
 
 // "queue.cancel" of a queue's job.

@@ -561,6 +561,12 @@ void HVRBuildingController::onCreateOrUpError() {
     getDataFromServer();
 }
 
+void HVRBuildingController::resyncBuilding(int key) {
+    auto found = cityTable().find(key);
+    if (found != cityTable().end()) found->second.resyncPending = true;
+    onCreateOrUpError();
+}
+
 bool HVRBuildingController::startOpenFunBuild(int type, int position, int gold, bool payMissing, bool eraseFake) {
     if (type < 1) return false;
     const int key = getBuildKey(type, position);

@@ -117,6 +117,9 @@ public:
     void getDataFromServer();
     // A failed request: the resync flag is set and "build.info" sent.
     void onCreateOrUpError();
+    // A queue reply of the building's job that did not fit its queue: the building (when the city
+    // has it) is marked for the resync, the resync flag set and "build.info" sent.
+    void resyncBuilding(int key);
 
     // --- replies; jobKey is the building key the command was sent for ---
     void endOpenFunBuild(engine::Dictionary* params, int goldFlag, int jobKey);

@@ -55,13 +55,6 @@ void post(const char* name, Ref* object = nullptr) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
 }
 
-// Server milliseconds on the world clock when above 0; else the value as it is.
-double worldTime(double milliseconds) {
-    const double seconds = milliseconds / 1000;
-    if (!(seconds > 0)) return std::isfinite(seconds) ? seconds : 0;
-    return static_cast<double>(HVRGlobalData::shared()->changeTime(static_cast<int64_t>(std::min(seconds, 9.2e18))));
-}
-
 bool isTraining(int type) { return type == 1 || (type >= 8 && type <= 10); }
 
 }  // namespace
@@ -110,8 +103,9 @@ int HVRQueueController::canMakeItemByType(int type, int seconds) const {
     for (const auto& entry : queueTable()) {
         const HVRQueueInfo& queue = entry.second;
         if (queue.type != type || queue.key == kLockedKey) continue;
-        const bool free = queue.key.empty() || queue.updateTime <= time;
-        if (free && (queue.endTime == 0 || queue.endTime - time >= seconds)) return entry.first;
+        const bool free = queue.key.empty() || queue.finishSeconds() <= time;
+        const double lease = queue.leaseSeconds();
+        if (free && (lease == 0 || lease - time >= seconds)) return entry.first;
     }
     return kNoQueue;
 }
@@ -123,14 +117,15 @@ int HVRQueueController::getMinTimeQidByType(int type, const std::string& key) co
     for (const auto& entry : queueTable()) {
         const HVRQueueInfo& queue = entry.second;
         if (queue.type != type || queue.key == kLockedKey) continue;
-        if (queue.key.empty() && !(queue.updateTime > time)) continue;
+        const double finish = queue.finishSeconds();
+        if (queue.key.empty() && !(finish > time)) continue;
         if (!key.empty()) {
             if (queue.key == key) return entry.first;
             continue;
         }
-        if (best == kNoQueue || queue.updateTime < bestTime) {
+        if (best == kNoQueue || finish < bestTime) {
             best = entry.first;
-            bestTime = queue.updateTime;
+            bestTime = finish;
         }
     }
     return best;
@@ -141,7 +136,8 @@ int HVRQueueController::getCanRecQidByType(int type) const {
     for (const auto& entry : queueTable()) {
         const HVRQueueInfo& queue = entry.second;
         if (queue.type != type || queue.key.empty() || queue.key == kLockedKey) continue;
-        if (queue.updateTime <= 0 || queue.updateTime <= time + 1) return entry.first;
+        const double finish = queue.finishSeconds();
+        if (finish <= 0 || finish <= time + 1) return entry.first;
     }
     return kNoQueue;
 }
@@ -151,7 +147,8 @@ int HVRQueueController::getQueueNumByType(int type) const {
     int count = 0;
     for (const auto& entry : queueTable()) {
         const HVRQueueInfo& queue = entry.second;
-        if (queue.type == type && !queue.key.empty() && queue.key != kLockedKey && queue.updateTime > time) ++count;
+        if (queue.type != type || queue.key.empty() || queue.key == kLockedKey) continue;
+        if (queue.finishSeconds() > time) ++count;
     }
     return count;
 }
@@ -170,7 +167,7 @@ int HVRQueueController::getQueueQidByUuid(const std::string& uuid) const {
 
 double HVRQueueController::getFinishTimeByKey(const std::string& key) const {
     const int qid = getQueueQidByKey(key);
-    return qid ? queueTable().at(qid).updateTime : 0;
+    return qid ? queueTable().at(qid).finishSeconds() : 0;
 }
 
 std::string HVRQueueController::getLoginFinishQueueUuId(int type) const {
@@ -265,7 +262,7 @@ void HVRQueueController::updateQueueInfo(int qid, double finishTime, int key) {
     HVRQueueInfo* queue = getQueue(qid);
     if (!queue) return;
     queue->key = std::to_string(key);
-    queue->updateTime = finishTime;
+    queue->updateTime = queue->fromWorldSeconds(finishTime);
     if (queue->type == HVRQueueInfo::kTypeBuilding) queue->itemId = key / 1000;
     post(notice::kQueueAdd);
 }
@@ -328,6 +325,56 @@ void HVRQueueController::endFinishQueue(Dictionary* dict) {
     int qid = 0;
     if (!dict || R::has(dict, "errorCode") || !queueIdOf(dict, qid)) return;
     if (HVRQueueInfo* queue = getQueue(qid)) HVRDevice::cancelNotice(queue->qid);
+}
+
+void HVRQueueController::endFinishQueue(Dictionary* dict, const std::string& uuid) {
+    if (!dict || R::has(dict, "errorCode")) return;
+    HVRQueueInfo* queue = getQueue(getQueueQidByUuid(uuid));
+    if (!queue) return;
+    if (!replyFitsQueue(dict, *queue, false)) {
+        refuseQueueReply("queue.finish", *queue);
+        return;
+    }
+    HVRDevice::cancelNotice(queue->qid);
+}
+
+bool HVRQueueController::replyFitsQueue(const Dictionary* dict, const HVRQueueInfo& queue, bool speedUp) const {
+    if (R::has(dict, "qid") || R::has(dict, "type")) {
+        if (!R::hasNumber(dict, "qid") || !R::hasNumber(dict, "type")) return false;
+        const int64_t number = R::getInt64(dict, "qid");
+        if (number < 0 || number > 99 || R::getInt64(dict, "type") != queue.type) return false;
+        if (HVRQueueInfo::makeQueueId(static_cast<int>(number), queue.type) != queue.qid) return false;
+    }
+    if (R::has(dict, "uuid") && R::getString(dict, "uuid") != queue.uuid) return false;
+    if (Ref* object = dict->objectForKey("itemObj")) {
+        const auto* itemObj = dynamic_cast<const Dictionary*>(object);
+        if (!itemObj || !R::hasNumber(itemObj, "itemId")) return false;
+        const bool keyed = !queue.key.empty() && queue.key != kLockedKey;
+        if (queue.type == HVRQueueInfo::kTypeBuilding) {
+            int key = 0;
+            if (!R::hasNumber(itemObj, "pos") || !HVRBuildingController::getBuildKey(itemObj, key)) return false;
+            if (keyed && std::to_string(key) != queue.key) return false;
+        } else if (keyed && getKey(R::getInt(itemObj, "itemId"), queue.type) != queue.key) {
+            return false;
+        }
+    }
+    if (!speedUp) return true;
+    for (const char* name : {"updateTime", "startTime"}) {
+        if (!R::has(dict, name)) continue;
+        if (!R::hasNumber(dict, name) || !(R::getDouble(dict, name) >= 0)) return false;
+    }
+    if (R::has(dict, "updateTime")) {
+        const double finish = queue.toWorldSeconds(queue.fromServerTime(R::getDouble(dict, "updateTime")));
+        const double latest = std::max(queue.finishSeconds(), static_cast<double>(now())) + kReplyClockSlack;
+        if (!(finish <= latest)) return false;
+    }
+    return true;
+}
+
+void HVRQueueController::refuseQueueReply(const char* name, const HVRQueueInfo& queue) {
+    logMessage("HVRQueueController: the reply of \"%s\" does not fit queue %d; taken as an error", name, queue.qid);
+    if (queue.type == HVRQueueInfo::kTypeBuilding)
+        HVRBuildingController::getInstance()->resyncBuilding(H::parseInt(queue.key));
 }
 
 void HVRQueueController::onFinishConfirmed(const std::string& uuid) {
@@ -440,8 +487,30 @@ void HVRQueueController::endCCDQueue(Dictionary* dict) {
     if (!dict || R::has(dict, "errorCode") || !queueIdOf(dict, qid)) return;
     HVRQueueInfo* queue = getQueue(qid);
     if (!queue) return;
-    queue->updateTime = worldTime(R::getDouble(dict, "updateTime"));
-    queue->startTime = worldTime(R::getDouble(dict, "startTime"));
+    if (!replyFitsQueue(dict, *queue, true)) {
+        refuseQueueReply("build.ccd", *queue);
+        return;
+    }
+    applyCCD(dict, *queue);
+}
+
+void HVRQueueController::endCCDQueue(Dictionary* dict, const std::string& uuid) {
+    // A reply naming no queue has nothing to apply.
+    if (!dict || R::has(dict, "errorCode") || (!R::has(dict, "qid") && !R::has(dict, "type"))) return;
+    HVRQueueInfo* queue = getQueue(getQueueQidByUuid(uuid));
+    if (!queue) return;
+    if (!replyFitsQueue(dict, *queue, true)) {
+        refuseQueueReply("queue.ccd", *queue);
+        return;
+    }
+    applyCCD(dict, *queue);
+}
+
+void HVRQueueController::applyCCD(Dictionary* dict, HVRQueueInfo& record) {
+    HVRQueueInfo* queue = &record;
+    const int qid = queue->qid;
+    queue->updateTime = queue->fromServerTime(R::getDouble(dict, "updateTime"));
+    queue->startTime = queue->fromServerTime(R::getDouble(dict, "startTime"));
     if (R::has(dict, "remainGold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(dict, "remainGold"));
     if (queue->key.empty()) return;
     const int type = queue->type;
@@ -482,7 +551,7 @@ void HVRQueueController::endCCDQueue(Dictionary* dict) {
         }
         return;
     }
-    const double t = queue->updateTime;
+    const double t = queue->finishSeconds();
     if (type == 0) {
         if (!city->hasBuilding(H::parseInt(queue->key))) return;
     } else if (isTraining(type) || type == 2 || type == 14) {
@@ -648,8 +717,9 @@ void HVRQueueController::onEnterFrame(float) {
     for (int qid : ids) {
         HVRQueueInfo* queue = getQueue(qid);
         if (!queue || queue->key.empty() || queue->key == kLockedKey) continue;
-        if (queue->updateTime > time) {
-            if (queue->updateTime - time <= 2) HVRDevice::cancelNotice(qid);
+        const double finish = queue->finishSeconds();
+        if (finish > time) {
+            if (finish - time <= 2) HVRDevice::cancelNotice(qid);
             continue;
         }
         queue->canHelp = true;
@@ -723,7 +793,7 @@ std::string HVRQueueController::endNoticeText(const HVRQueueInfo& queue, int col
 void HVRQueueController::scheduleEndNotice(const HVRQueueInfo& queue, int column) {
     const std::string text = endNoticeText(queue, column);
     if (text.empty()) return;
-    pushQueueNotify(queue.qid, H::truncToInt(queue.updateTime - now()), text);
+    pushQueueNotify(queue.qid, H::truncToInt(queue.finishSeconds() - now()), text);
 }
 
 void HVRQueueController::pushQueueNotify(int qid, int seconds, const std::string& text) {
@@ -744,10 +814,11 @@ void HVRQueueController::ResetNoticeParam(int status, int audio) {
     for (const auto& entry : queueTable()) {
         const HVRQueueInfo& queue = entry.second;
         HVRDevice::cancelNotice(entry.first);
-        if (status != 1 || queue.key.empty() || !(queue.updateTime - time > 60)) continue;
+        const double finish = queue.finishSeconds();
+        if (status != 1 || queue.key.empty() || !(finish - time > 60)) continue;
         const std::string text = endNoticeText(queue, kRebuild);
         if (text.empty()) continue;
-        HVRDevice::pushNotice(entry.first, H::truncToInt(queue.updateTime - time), text, std::to_string(audio),
+        HVRDevice::pushNotice(entry.first, H::truncToInt(finish - time), text, std::to_string(audio),
                               noticeKind(queue.type));
     }
 }

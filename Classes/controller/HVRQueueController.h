@@ -76,6 +76,8 @@ public:
     // Completes a job locally; with `send` also "queue.finish".
     void startFinishQueue(int qid, bool send);
     void endFinishQueue(engine::Dictionary* dict);
+    // The reply of "queue.finish" sent for the queue of `uuid`: one naming another queue is an error.
+    void endFinishQueue(engine::Dictionary* dict, const std::string& uuid);
     void collectSolider(int qid, bool flag);
     // The tutorial's collection, without the server: the unit's training end is cleared and the
     // job completed locally.
@@ -85,7 +87,11 @@ public:
     void autoHavestMateTool(int qid, int tag);
     void startCCDQueue(int qid, const std::string& itemId, bool finishNow, int gold, const std::string& mark,
                        int reportKind, int count);
+    // A speed-up the server sent (a push): applied to the queue it names when it fits it.
     void endCCDQueue(engine::Dictionary* dict);
+    // The reply of "queue.ccd" sent for the queue of `uuid`: applied when it fits that queue; a
+    // reply that does not is an error (logged, the queue kept as it was, the resync asked).
+    void endCCDQueue(engine::Dictionary* dict, const std::string& uuid);
     // Rents a queue for the seconds (whole rent units of "building_base" k8, k9 gold each).
     void rentQueue(int qid, int seconds, bool checkDuplicate);
     // The end of a rent request, whatever its outcome: rent ready again, the wait view removed.
@@ -157,6 +163,19 @@ private:
     static std::string endNoticeText(const HVRQueueInfo& queue, int column);
     // Schedules the end notification of a queue's job from its finish time.
     void scheduleEndNotice(const HVRQueueInfo& queue, int column);
+    // Seconds a reply's finish may lie beyond the queue's (the way there and back).
+    static constexpr int kReplyClockSlack = 30;
+    // Whether a reply fits the queue it answers: "qid" and "type" (when either is present: both
+    // numbers, the server's qid 0 to 99) name that queue, a "uuid" is its own, an "itemObj" is a
+    // dictionary naming the queue's item (a building queue: the building of its key); for a
+    // speed-up "updateTime" and "startTime" are numbers, not negative, and the finish is no later
+    // than the queue's (a speed-up never lengthens a queue).
+    bool replyFitsQueue(const engine::Dictionary* dict, const HVRQueueInfo& queue, bool speedUp) const;
+    // A reply that does not fit its queue: logged; a building queue's building is marked for the
+    // resync and "build.info" asked, as a refused building job is.
+    void refuseQueueReply(const char* name, const HVRQueueInfo& queue);
+    // Applies a speed-up reply that fits the queue.
+    void applyCCD(engine::Dictionary* dict, HVRQueueInfo& queue);
     // Erases the march entries whose march ended or left the world map, posting "msg_queue_remove".
     void removeEndedMarchEntries();
     // The sound and the analytics screen of a collection by type.

@@ -14,11 +14,9 @@ using R = HVRDictReader;
 
 namespace {
 
-// Server milliseconds as world-clock seconds; 0 stays 0.
-double worldSeconds(const engine::Dictionary* d, const char* key) {
-    double seconds = R::getDouble(d, key) / 1000;
-    if (!(seconds >= 1)) return 0;  // also not a number; changeTime keeps negatives at 0 anyway
-    seconds = std::min(seconds, 9.2e18);  // stays inside int64 with the zone offset added
+// World-clock seconds of server seconds, inside int64 with the zone offset added.
+double worldOfServerSeconds(double seconds) {
+    seconds = std::min(seconds, 9.2e18);
     return static_cast<double>(HVRGlobalData::shared()->changeTime(static_cast<int64_t>(seconds)));
 }
 
@@ -40,9 +38,9 @@ HVRQueueInfo::HVRQueueInfo(const engine::Dictionary* d) {
     type = R::getInt(d, "type");
     qid = makeQueueId(R::getInt(d, "qid"), type);
     uuid = R::getString(d, "uuid");
-    endTime = worldSeconds(d, "endTime");
-    updateTime = worldSeconds(d, "updateTime");
-    startTime = worldSeconds(d, "startTime");
+    endTime = fromServerTime(R::getDouble(d, "endTime"));
+    updateTime = fromServerTime(R::getDouble(d, "updateTime"));
+    startTime = fromServerTime(R::getDouble(d, "startTime"));
     if (R::hasValue(d, "isHelped")) canHelp = R::getInt(d, "isHelped") == 0;
 
     auto* itemObj = d ? dynamic_cast<engine::Dictionary*>(d->objectForKey("itemObj")) : nullptr;
@@ -60,18 +58,41 @@ HVRQueueInfo::HVRQueueInfo(const engine::Dictionary* d) {
 }
 
 void HVRQueueInfo::updateInfo(const engine::Dictionary* d) {
-    const double lease = worldSeconds(d, "endTime");
+    const double lease = fromServerTime(R::getDouble(d, "endTime"));
     if (lease > 0) endTime = lease;
     setJobTimes(d);
     if (R::hasValue(d, "isHelped")) canHelp = R::getInt(d, "isHelped") == 0;
 }
 
 void HVRQueueInfo::setJobTimes(const engine::Dictionary* d) {
-    updateTime = worldSeconds(d, "updateTime");
-    startTime = worldSeconds(d, "startTime");
+    updateTime = fromServerTime(R::getDouble(d, "updateTime"));
+    startTime = fromServerTime(R::getDouble(d, "startTime"));
+}
+
+bool HVRQueueInfo::runsOnWorldMapClock(int type) {
+    return type == kTypeMarch || (type >= kFirstWorldJobType && type <= kLastWorldJobType);
 }
 
 double HVRQueueInfo::getTime() const {
-    if (type == kTypeMarch) return HVRWorldMapData::shared()->getTime();
+    if (runsOnWorldMapClock(type)) return HVRWorldMapData::shared()->getTime();
     return HVRGlobalData::shared()->getWorldTime();
+}
+
+double HVRQueueInfo::fromServerTime(double milliseconds) const {
+    if (runsOnWorldMapClock(type)) return milliseconds > 0 ? std::min(milliseconds, 9.2e21) : 0;  // also not a number
+    const double seconds = milliseconds / 1000;
+    if (!(seconds >= 1)) return 0;  // also not a number; changeTime keeps negatives at 0 anyway
+    return worldOfServerSeconds(seconds);
+}
+
+double HVRQueueInfo::toWorldSeconds(double time) const {
+    if (!runsOnWorldMapClock(type)) return time;
+    if (!(time >= 1000)) return 0;  // also not a number
+    return worldOfServerSeconds(time / 1000);
+}
+
+double HVRQueueInfo::fromWorldSeconds(double seconds) const {
+    if (!runsOnWorldMapClock(type)) return seconds;
+    if (!(seconds > 0)) return 0;
+    return static_cast<double>(HVRGlobalData::shared()->renewTime(std::min(seconds, 9.2e18) * 1000));
 }

@@ -500,7 +500,8 @@ public:
     HVRBuildingQueueNode* getBuildQueueCell3() const { return m_buildQueueCells[2]; }
     HVRBuildingQueueNode* getBuildQueueCell4() const { return m_buildQueueCells[3]; }
     // The running marches of the list: queues of type 5 or 14 to 24 whose end is not before the
-    // queue's own clock, ordered by queue key; other types are never listed.
+    // world controller's clock (milliseconds, as their times), ordered by queue key; other types
+    // are never listed.
     static std::vector<const HVRQueueInfo*> collectMarchQueues();
     // The expansion label of a list of n marches: n - 2, a blank and text "102162" collapsed,
     // "103667" expanded; empty up to two marches.

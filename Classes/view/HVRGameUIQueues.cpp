@@ -130,8 +130,9 @@ std::vector<const HVRQueueInfo*> HVRGameUI::collectMarchQueues() {
     std::vector<const HVRQueueInfo*> marches;
     for (const auto& entry : HVRGlobalData::shared()->queues) {
         const HVRQueueInfo& queue = entry.second;
-        const bool marchType = queue.type == HVRQueueInfo::kTypeMarch || (queue.type >= 14 && queue.type <= 24);
-        if (marchType && queue.endTime >= queue.getTime()) marches.push_back(&queue);
+        // The listed kinds' times and clock (getTime) are the world controller's milliseconds.
+        if (HVRQueueInfo::runsOnWorldMapClock(queue.type) && queue.endTime >= queue.getTime())
+            marches.push_back(&queue);
     }
     std::stable_sort(marches.begin(), marches.end(),
                      [](const HVRQueueInfo* a, const HVRQueueInfo* b) { return a->getKey() < b->getKey(); });

@@ -217,3 +217,49 @@ TEST_F(QueueControllerTest, CancelledConstructionGivesBackTheResources) {
 }
 
 }  // namespace
+
+// A missile queue (type 14) keeps its times in the server's milliseconds, the unit of the march
+// list's kinds, and the job rules read them in world-clock seconds: it answers every query, reply
+// and start as a trap queue (type 2) given the same dictionaries does.
+TEST_F(QueueControllerTest, AMissileQueueRunsItsJobsLikeATrapQueue) {
+    for (int type : {2, 14}) {
+        SCOPED_TRACE(type);
+        data()->setWorldTime(kNow, 0);
+        const std::string t = std::to_string(type);
+        const std::string key = HVRQueueController::getKey(300001, type);
+        HVRQueueInfo& queue = putQueue({{"qid", "1"}, {"type", t}, {"uuid", "q-" + t}, {"updateTime", ms(kNow + 100)},
+                                        {"startTime", ms(kNow - 20)}, {"endTime", ms(kNow + 1000)},
+                                        {"itemObj", {{"itemId", "300001"}}}});
+        const int qid = queue.qid;
+        EXPECT_DOUBLE_EQ(queue.updateTime, type == 14 ? (kNow + 100) * 1000.0 : kNow + 100);
+        EXPECT_DOUBLE_EQ(queue.finishSeconds(), kNow + 100);
+        EXPECT_DOUBLE_EQ(queue.startSeconds(), kNow - 20);
+        EXPECT_DOUBLE_EQ(queue.leaseSeconds(), kNow + 1000);
+        EXPECT_EQ(queues()->getQueueNumByType(type), 1);
+        EXPECT_DOUBLE_EQ(queues()->getFinishTimeByKey(key), kNow + 100);
+        EXPECT_EQ(queues()->canMakeItemByType(type, 10), HVRQueueController::kNoQueue);
+        EXPECT_EQ(queues()->getMinTimeQidByType(type, ""), qid);
+        EXPECT_EQ(queues()->getCanRecQidByType(type), HVRQueueController::kNoQueue);
+
+        // A speed-up brings the end forward; one that lengthens the job is not applied.
+        queues()->endCCDQueue(cityDict({{"qid", "1"}, {"type", t}, {"updateTime", ms(kNow + 40)}}));
+        EXPECT_DOUBLE_EQ(queues()->getFinishTimeByKey(key), kNow + 40);
+        queues()->endCCDQueue(cityDict({{"qid", "1"}, {"type", t}, {"updateTime", ms(kNow + 4000)}}));
+        EXPECT_DOUBLE_EQ(queues()->getFinishTimeByKey(key), kNow + 40);
+
+        // At its end it waits to be collected; once collected the lease takes a job that fits it.
+        data()->setWorldTime(kNow + 40, 0);
+        EXPECT_EQ(queues()->getCanRecQidByType(type), qid);
+        EXPECT_EQ(queues()->getQueueNumByType(type), 0);
+        queues()->onEnterFrame(1);
+        EXPECT_EQ(data()->queues.at(qid).key, key) << "kept for the collection";
+        queues()->startFinishQueue(qid, false);
+        EXPECT_EQ(queues()->canMakeItemByType(type, 960), qid);
+        EXPECT_EQ(queues()->canMakeItemByType(type, 961), HVRQueueController::kNoQueue);
+
+        // A job the client starts runs to its finish in seconds.
+        queues()->updateQueueInfo(qid, kNow + 500, 4242);
+        EXPECT_DOUBLE_EQ(queues()->getFinishTimeByKey("4242"), kNow + 500);
+        EXPECT_EQ(queues()->getQueueNumByType(type), 1);
+    }
+}

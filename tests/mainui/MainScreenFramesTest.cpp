@@ -5,6 +5,7 @@
 
 #include "controller/HVRGuideController.h"
 #include "mainui/MainScreenSupport.h"
+#include "model/HVRClock.h"
 #include "model/HVRQueueInfo.h"
 #include "scene/Titan/HVRTitanController.h"
 #include "scene/world/HVRWorldController.h"
@@ -150,6 +151,37 @@ TEST_F(MainScreenTest, TheMarchListShowsTwoRowsCollapsedAndAllExpanded) {
     HVRGlobalData::shared()->queues.clear();
     gui->onCreateCropSceneUI();
     EXPECT_FALSE(shown(gui->m_cdBG.get()));
+}
+
+// Every listed kind runs on the world controller's clock in milliseconds: a queue the server sent
+// whose end lies 1 ms before that clock is not listed, one 1 ms after it is.
+TEST_F(MainScreenTest, TheMarchListComparesEveryListedKindWithTheWorldControllersClock) {
+    HVRClock::setDeviceTime(1000);
+    HVRWorldController::getInstance()->resetTime(1700000000000.0);
+    const double clock = HVRWorldController::getInstance()->getTime();
+    HVRGameUI* gui = ui();
+    gui->m_sprExpansion->setVisible(false);  // expanded
+    std::vector<int> kinds = {HVRQueueInfo::kTypeMarch};
+    for (int type = 14; type <= 24; ++type) kinds.push_back(type);
+    for (int type : kinds) {
+        for (double offset : {-1.0, 1.0}) {
+            SCOPED_TRACE(std::to_string(type) + (offset < 0 ? ": ended 1 ms before" : ": ends 1 ms after"));
+            auto* dict = Dictionary::create();
+            dict->setObject(String::create("1"), "qid");
+            dict->setObject(String::create(std::to_string(type)), "type");
+            dict->setObject(String::create("q-m"), "uuid");
+            dict->setObject(String::create(std::to_string(static_cast<int64_t>(clock + offset))), "endTime");
+            HVRQueueInfo queue(dict);
+            queue.key = "k";
+            HVRGlobalData::shared()->queues.clear();
+            HVRGlobalData::shared()->queues[queue.qid] = queue;
+            EXPECT_DOUBLE_EQ(queue.getTime(), clock);
+            gui->onCreateCropSceneUI();
+            EXPECT_EQ(rowTags(gui->m_queueCell.get()), offset < 0 ? std::vector<int>{} : std::vector<int>{queue.qid});
+        }
+    }
+    HVRGlobalData::shared()->queues.clear();
+    HVRClock::useSystemClock();
 }
 
 TEST_F(MainScreenTest, TheMarchListSitsHigherInTheWorldAndIsClearedInTheCity) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Ext/HVRCityNotifications.h"
@@ -277,3 +278,131 @@ TEST_F(CityJobRepliesTest, RepliesThatDoNotFitTheJobAreTakenAsErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the queue table holds: key, finish and uuid of every queue, by queue id (the start of a
+// running job is the city scene's to fill in).
+using QueueRows = std::map<int, std::tuple<std::string, double, std::string>>;
+QueueRows queueRows() {
+    QueueRows rows;
+    for (const auto& entry : HVRGlobalData::shared()->queues)
+        rows[entry.first] = {entry.second.key, entry.second.updateTime, entry.second.uuid};
+    return rows;
+}
+
+}  // namespace
+
+// A speed-up ("queue.ccd") and a finish ("queue.finish") of the mine's upgrade whose replies name
+// another queue, another item, malformed values or a later finish: the queues stay as they were,
+// nothing of the reply is applied and the city asks "build.info" again; the replies that fit apply.
+TEST_F(CityJobRepliesTest, QueueRepliesThatDoNotFitTheirQueueAreTakenAsErrors) {
+    arriveInCity();
+    server.setReply("build.upgrade", {{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"},
+                                      {"itemObj", {{"itemId", "412000"}, {"pos", "20"}, {"level", "4"}}},
+                                      {"updateTime", serverMsIn(kMineSeconds - 1)}});
+    startMineUpgrade();
+    ASSERT_TRUE(runUntil([] { return noneInFlight("build.upgrade") && city()->getCurrentJobKey() == 0; }));
+    HVRQueueController* queues = HVRQueueController::getInstance();
+    const int qid = HVRQueueInfo::makeQueueId(1, HVRQueueInfo::kTypeBuilding);
+    ASSERT_EQ(queues->getQueueQidByKey(std::to_string(kMine)), qid);
+    const double finish = queues->getQueue(qid)->updateTime;
+    ASSERT_GT(finish, HVRGlobalData::shared()->getWorldTime());
+
+    const json mine = {{"itemId", "412000"}, {"pos", "20"}};
+    // A speed-up of queue 1 to ten seconds from now, with `change` laid over it.
+    auto speedUp = [&](const json& change) {
+        json reply = {{"qid", "1"}, {"type", "0"}, {"uuid", "q-b1"}, {"itemObj", mine},
+                      {"updateTime", serverMsIn(10)}, {"startTime", serverMsIn(-5)}, {"remainGold", "5"}};
+        for (const auto& item : change.items()) {
+            if (item.value().is_null()) reply.erase(item.key());
+            else reply[item.key()] = item.value();
+        }
+        return reply;
+    };
+    struct Case {
+        const char* what;
+        json change;
+    };
+    const std::vector<Case> speedUps = {
+        {"another build queue", {{"qid", "2"}, {"uuid", "q-b2"}}},
+        {"another build queue, finished", {{"qid", "2"}, {"uuid", "q-b2"}, {"finished", "true"}}},
+        {"a negative queue", {{"qid", "-1"}}},
+        {"a huge queue", {{"qid", "99999999999999"}}},
+        {"a queue past the type digit", {{"qid", "101"}}},
+        {"a queue of another kind", {{"type", "1"}}},
+        {"a queue that is text", {{"qid", "one"}}},
+        {"a queue without its kind", {{"type", nullptr}}},
+        {"another queue's uuid", {{"uuid", "q-b2"}}},
+        {"another building", {{"itemObj", {{"itemId", "400000"}, {"pos", "0"}}}}},
+        {"an item that is text", {{"itemObj", "412000"}}},
+        {"an item without its position", {{"itemObj", {{"itemId", "412000"}}}}},
+        {"an item of letters", {{"itemObj", {{"itemId", "abc"}, {"pos", "20"}}}}},
+        {"a finish an hour beyond the queue's", {{"updateTime", serverMsIn(kMineSeconds + 3600)}}},
+        {"a finish that never comes", {{"updateTime", "9e30"}}},
+        {"a negative finish", {{"updateTime", "-5000"}}},
+        {"a finish that is text", {{"updateTime", "soon"}}},
+        {"a start that is text", {{"startTime", "then"}}},
+    };
+    for (const Case& row : speedUps) {
+        SCOPED_TRACE(row.what);
+        server.setReply("queue.ccd", speedUp(row.change));
+        const QueueRows before = queueRows();
+        const int64_t gold = HVRGlobalData::shared()->playerInfo.gold;
+        const int infoBefore = receivedCount("build.info");
+        const int sent = receivedCount("queue.ccd");
+        queues->startCCDQueue(qid, "", false, 0, "", 1, 1);
+        ASSERT_TRUE(runUntil([&] { return receivedCount("queue.ccd") > sent && noneInFlight("queue.ccd"); }));
+        advance(0.3f, 0.1f);
+        EXPECT_EQ(queueRows(), before) << "no queue re-keyed, emptied or re-timed";
+        EXPECT_EQ(queues->getQueue(qid)->updateTime, finish);
+        EXPECT_EQ(queuesOf(kMine), 1);
+        EXPECT_EQ(record(kMine)->state, FUN_BUILD_UPGRADING);
+        EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, gold);
+        EXPECT_TRUE(runUntil([&] { return receivedCount("build.info") > infoBefore; })) << "the resync";
+        ASSERT_TRUE(runUntil([] { return noneInFlight("build.info") && !city()->isResyncPending(); }));
+    }
+
+    // The speed-up that fits: the queue ends sooner, and then at once.
+    int infoBefore = receivedCount("build.info");
+    server.setReply("queue.ccd", speedUp(json::object()));
+    queues->startCCDQueue(qid, "", false, 0, "", 1, 1);
+    ASSERT_TRUE(runUntil([&] { return queues->getQueue(qid)->updateTime < finish; }));
+    EXPECT_EQ(queues->getQueue(qid)->key, std::to_string(kMine));
+    EXPECT_NEAR(queues->getQueue(qid)->updateTime, HVRGlobalData::shared()->getWorldTime() + 10, 2);
+    EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 5);
+    server.setReply("queue.ccd", speedUp({{"finished", "true"}, {"updateTime", "0"}, {"startTime", "0"}}));
+    queues->startCCDQueue(qid, "", false, 0, "", 1, 1);
+    ASSERT_TRUE(runUntil([&] { return queues->getQueue(qid)->key.empty(); }));
+    EXPECT_EQ(queues->getQueue(qid)->updateTime, 0);
+    advance(0.3f, 0.1f);
+    EXPECT_EQ(receivedCount("build.info"), infoBefore) << "no resync for replies that fit";
+
+    // The finish of queue 1 answered for another queue, or for it.
+    const std::vector<Case> finishes = {
+        {"another build queue", {{"qid", "2"}, {"type", "0"}}},
+        {"a queue of another kind", {{"qid", "1"}, {"type", "1"}}},
+        {"a queue that is text", {{"qid", "one"}, {"type", "0"}}},
+        {"a queue without its kind", {{"qid", "1"}}},
+        {"another queue's uuid", {{"qid", "1"}, {"type", "0"}, {"uuid", "q-b2"}}},
+    };
+    for (const Case& row : finishes) {
+        SCOPED_TRACE(std::string("finish: ") + row.what);
+        server.setReply("queue.finish", row.change);
+        const QueueRows before = queueRows();
+        infoBefore = receivedCount("build.info");
+        const int sent = receivedCount("queue.finish");
+        queues->startFinishQueue(qid, true);
+        ASSERT_TRUE(runUntil([&] { return receivedCount("queue.finish") > sent && noneInFlight("queue.finish"); }));
+        EXPECT_EQ(queueRows(), before);
+        EXPECT_TRUE(runUntil([&] { return receivedCount("build.info") > infoBefore; })) << "the resync";
+        ASSERT_TRUE(runUntil([] { return noneInFlight("build.info") && !city()->isResyncPending(); }));
+    }
+    infoBefore = receivedCount("build.info");
+    server.setReply("queue.finish", {{"qid", "1"}, {"type", "0"}});
+    const int sent = receivedCount("queue.finish");
+    queues->startFinishQueue(qid, true);
+    ASSERT_TRUE(runUntil([&] { return receivedCount("queue.finish") > sent && noneInFlight("queue.finish"); }));
+    advance(0.3f, 0.1f);
+    EXPECT_EQ(receivedCount("build.info"), infoBefore);
+}

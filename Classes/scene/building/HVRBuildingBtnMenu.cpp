@@ -598,7 +598,7 @@ void HVRBuildingBtnMenu::onEnterFrame(float) {
     HVRQueueController* queues = HVRQueueController::getInstance();
     HVRQueueInfo* queue = m_qid != kNoQueue ? queues->getQueue(m_qid) : nullptr;
     if (queue) {
-        m_leftTime = static_cast<int>(queue->updateTime - now());
+        m_leftTime = static_cast<int>(queue->finishSeconds() - now());
         m_goldCost = HVRCommonUtils::getGoldByTime(m_leftTime);
         if (queue->type == HVRQueueInfo::kTypeBuilding) {
             if (m_leftTime <= HVRGlobalData::shared()->freeSpeedupSeconds) {

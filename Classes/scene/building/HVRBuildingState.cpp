@@ -144,8 +144,8 @@ bool HVRBuildingState::initState(int buildingKey) {
         m_totalTime = record.state == FUN_BUILD_DEMOLISHING ? record.destroyTime : record.time;
         m_leftTime = HVRRecordHelpers::truncToInt(record.updateTime - now);
     } else if (queue) {
-        m_totalTime = HVRRecordHelpers::truncToInt(queue->updateTime - queue->startTime);
-        m_leftTime = HVRRecordHelpers::truncToInt(queue->updateTime - now);
+        m_totalTime = HVRRecordHelpers::truncToInt(queue->finishSeconds() - queue->startSeconds());
+        m_leftTime = HVRRecordHelpers::truncToInt(queue->finishSeconds() - now);
     } else if (!resource && type != 402000 && type != 428000 && type != 461000 && type != 463000) {
         return false;
     }
@@ -308,8 +308,8 @@ void HVRBuildingState::onCheckTime(Ref* object) {
                                      : queues->getMinTimeQidByType(m_queueType, "");
     HVRQueueInfo* queue = qid != kNoQueue ? queues->getQueue(qid) : nullptr;
     if (!queue || HVRRecordHelpers::parseInt(queue->key) != m_buildKey) return;
-    m_totalTime = HVRRecordHelpers::truncToInt(queue->updateTime - queue->startTime);
-    m_leftTime = HVRRecordHelpers::truncToInt(queue->updateTime - HVRGlobalData::shared()->getWorldTime());
+    m_totalTime = HVRRecordHelpers::truncToInt(queue->finishSeconds() - queue->startSeconds());
+    m_leftTime = HVRRecordHelpers::truncToInt(queue->finishSeconds() - HVRGlobalData::shared()->getWorldTime());
 }
 
 void HVRBuildingState::onEnterFrame(float) {
@@ -325,8 +325,8 @@ void HVRBuildingState::onEnterFrame(float) {
     if (m_leftTime < 0) return;
     HVRQueueInfo* queue = HVRQueueController::getInstance()->getQueue(m_qid);
     if (!queue) return;
-    if (queue->startTime == 0) queue->startTime = HVRGlobalData::shared()->getWorldTime();
-    takeTimes(queue->startTime, queue->updateTime);
+    if (queue->startTime == 0) queue->startTime = queue->fromWorldSeconds(HVRGlobalData::shared()->getWorldTime());
+    takeTimes(queue->startSeconds(), queue->finishSeconds());
     if (m_timeLabel) m_timeLabel->setString(CC_SECTOA(m_leftTime));
 
     if (m_queueType != 0) {
