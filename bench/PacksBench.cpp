@@ -64,7 +64,7 @@ PackZip packOfShape(int shape) {
         for (int folder = 0; folder < 8; ++folder)
             zip.add("dresource/set" + std::to_string(folder) + "/_alpha_bench.pkm", bytes(256 * 1024));
     } else {
-        for (int file = 0; file < 2000; ++file)
+        for (int file = 0; file < smoke::sized(2000, 100); ++file)
             zip.add("dresource/set" + std::to_string(file % 20) + "/item" + std::to_string(file) + ".plist",
                     bytes(1024));
     }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 // The smoke run (the test command runs every benchmark once, briefly, under the sanitizers) sets
@@ -38,6 +40,11 @@ public:
 // Runs the benchmarks the arguments name; 1 when an argument is unknown or a benchmark ended in
 // an error (a crash ends the process anyway).
 inline int runBenchmarks(int argc, char** argv) {
+    // The smoke run's scratch folder (TMPDIR) may not exist yet.
+    if (running() && std::getenv("TMPDIR")) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::getenv("TMPDIR"), ec);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ErrorNotingReporter reporter;
