@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -192,6 +193,10 @@ void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
                 {"class": "Sprite", "member": "m_spr", "properties": {"frame": "body.png", "position": [10, 20]}},
                 {"class": "Sprite", "properties": {"frame": "roof.png", "position": [30, 40]}}]},
             {"class": "Node", "member": "m_touchNode", "properties": {"size": [300, 200]}}]}})";
+    // Written long before the run, as the shipped layouts are.
+    for (int type : kTypes)
+        std::filesystem::last_write_time(scratch + "ccbi/pic" + std::to_string(type) + "_1_1.ccbi",
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
     FileUtils::getInstance()->setSearchPaths({scratch, HVR_RESOURCES_DIR});
     const char* texture = "Imperial/city-bench.png";
     TextureCache::getInstance()->addImage(texture, Size(1024, 1024));
@@ -199,7 +204,13 @@ void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
                               "pic401000_2.png", "build_tile_1.png", "build_tile_3.png", "build_lock.png", "body.png",
                               "roof.png", "lv_0_s.png", "lv_1_s.png", "lv_2_s.png", "lv_3_s.png", "lv_4_s.png",
                               "lv_5_s.png", "lv_6_s.png", "lv_7_s.png", "lv_8_s.png", "lv_9_s.png", "missle_lock.png",
-                              "Tile_frame.png", "build_info_bg1.png", "bingying3_lock.png"})
+                              "Tile_frame.png", "build_info_bg1.png", "bingying3_lock.png",
+                              // The state views' and buttons' pictures, as the game's sheets have them.
+                              "construct_1.png", "icon_build.png", "icon_qianting.png", "icon_quzhujian.png",
+                              "icon_xiufu.png", "icon_xunyangjian.png", "icon_yanjiu.png", "guidebubble_bg.png",
+                              "ico_jz_bg.png", "lv_1.png", "lv_2.png", "lv_3.png", "lv_4.png", "lv_5.png", "lv_6.png",
+                              "lv_7.png", "lv_8.png", "lv_9.png", "main_build_infobg.png", "picFeiTing_1.png",
+                              "picGoldMine_1.png", "pichd_1.png", "Brasier.png", "a010_A_SW_idle_0.png", "jian_0.png"})
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 200, 120)), frame);
     HVRGlobalData::shared()->setPlayerForce(1);
     HVRBuildingController::getInstance()->retDataFromServer(data.get());

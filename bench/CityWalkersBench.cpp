@@ -5,6 +5,8 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Ext/HVRXMLParser.h"
+#include "controller/HVRLocalController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/building/HVRAnimal.h"
 #include "scene/building/HVRBuildHero.h"
@@ -15,10 +17,24 @@ namespace {
 
 constexpr const char* kTexture = "Imperial/walkers-bench.png";
 
+// The heroes' path items of both city styles: a hero is made only on a road with points and times.
+constexpr const char* kWalkerTables =
+    "<tables><Group id=\"walkers\">"
+    "<ItemSpec id=\"75001101\" position=\"100,100|180,160\" time=\"2\"/>"
+    "<ItemSpec id=\"75001102\" position=\"100,100|180,160\" time=\"2\"/>"
+    "<ItemSpec id=\"75001103\" position=\"300,300|380,360\" time=\"2\"/>"
+    "<ItemSpec id=\"75001104\" position=\"300,300|380,360\" time=\"2\"/>"
+    "</Group></tables>";
+
 // One frame of a city with 10 walking heroes (each on a road of eight legs, frames playing) and 15
 // animals on their layer: the director's step with the walkers' moves, animations and drawing.
 void BM_WalkersFrame(benchmark::State& state) {
     HVRGlobalData::purgeData();
+    HVRLocalController::purge();
+    if (!HVRLocalController::shared()->DBXMLManager()->initWithText(kWalkerTables)) {
+        state.SkipWithError("the walkers' table did not read");
+        return;
+    }
     openBenchWindow();
     Director* director = Director::getInstance();
     Scene* scene = Scene::create();
@@ -36,6 +52,12 @@ void BM_WalkersFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i) {
         HVRBuildHero* hero = HVRBuildHero::create(i % 2);
+        if (!hero) {
+            state.SkipWithError("no hero on the walkers' roads");
+            director->end();
+            director->mainLoop(1 / 60.f);
+            return;
+        }
         scene->addChild(hero);
         hero->setRoad(road, times);
     }

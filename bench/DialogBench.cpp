@@ -13,6 +13,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "BenchWindow.h"
+#include "Smoke.h"
 
 using namespace engine;
 
@@ -66,4 +67,4 @@ static void BM_OpenAndCloseConfirmations(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(writable, ec);
 }
-BENCHMARK(BM_OpenAndCloseConfirmations)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndCloseConfirmations)->Arg(smoke::sized(1000, 50))->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Smoke.h"
 
 using namespace engine;
 
@@ -25,4 +26,4 @@ static void BM_DirectorStepScheduledCallbacks(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
     director->end();
 }
-BENCHMARK(BM_DirectorStepScheduledCallbacks)->Arg(10000);
+BENCHMARK(BM_DirectorStepScheduledCallbacks)->Arg(smoke::sized(10000, 500));

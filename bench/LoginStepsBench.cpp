@@ -6,6 +6,7 @@
 
 #include "../tests/fuzz/JsonToDict.h"
 #include "Engine.h"
+#include "Smoke.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRNetController.h"
@@ -83,7 +84,11 @@ void BM_LoginStep(benchmark::State& state) {
     HVRCommonUtils::finishLoginLoad();
     AutoreleasePool::getInstance()->clear();
 }
-BENCHMARK(BM_LoginStep)->DenseRange(1, 46)->Unit(benchmark::kMicrosecond)->MinTime(0.05)->Repetitions(5)
+BENCHMARK(BM_LoginStep)
+    ->DenseRange(1, 46)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(smoke::sized(0.05, 0.000001))
+    ->Repetitions(smoke::sized(5, 1))
     ->ReportAggregatesOnly(true);
 
 void BM_LoginReplyRoad(benchmark::State& state) {
@@ -94,6 +99,6 @@ void BM_LoginReplyRoad(benchmark::State& state) {
         tidy(state);
     }
 }
-BENCHMARK(BM_LoginReplyRoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoginReplyRoad)->Unit(benchmark::kMillisecond)->Repetitions(smoke::sized(5, 1))->ReportAggregatesOnly(true);
 
 }  // namespace

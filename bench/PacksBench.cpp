@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <unzip.h>
 #include <zip.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -12,8 +14,10 @@
 #include "Engine.h"
 #include "Ext/HVRPackInstaller.h"
 #include "Ext/HVRPackJob.h"
-#include "Paired.h"
 #include "BenchWindow.h"
+#include "Paired.h"
+#include "Smoke.h"
+#include "support/PackZip.h"
 
 using namespace engine;
 
@@ -43,6 +47,55 @@ void writePack(const std::string& path) {
         zipCloseFileInZip(zip);
     }
     zipClose(zip, nullptr);
+}
+
+// The two shapes of pack: 2 MB in eight folders (one 256 KB file of texture-like bytes each), and
+// 2,000 files of 1 KB in 20 folders.
+PackZip packOfShape(int shape) {
+    PackZip zip;
+    std::mt19937 random(7);
+    auto bytes = [&random](size_t size) {
+        std::string text;
+        while (text.size() < size) text.append(1 + random() % 6, static_cast<char>(random() % 16));
+        text.resize(size);
+        return text;
+    };
+    if (shape == 0) {
+        for (int folder = 0; folder < 8; ++folder)
+            zip.add("dresource/set" + std::to_string(folder) + "/_alpha_bench.pkm", bytes(256 * 1024));
+    } else {
+        for (int file = 0; file < smoke::sized(2000, 100); ++file)
+            zip.add("dresource/set" + std::to_string(file % 20) + "/item" + std::to_string(file) + ".plist",
+                    bytes(1024));
+    }
+    return zip;
+}
+
+// minizip alone: every entry inflated into its file under folder (overwriting what is there).
+bool unpackPlainly(const std::string& zipPath, const std::string& folder) {
+    unzFile zip = unzOpen64(zipPath.c_str());
+    if (!zip) return false;
+    std::vector<char> buffer(8192);
+    char name[4096];
+    bool ok = true;
+    for (int status = unzGoToFirstFile(zip); ok && status == UNZ_OK; status = unzGoToNextFile(zip)) {
+        unz_file_info64 info{};
+        ok = unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) == UNZ_OK &&
+             unzOpenCurrentFile(zip) == UNZ_OK;
+        if (!ok) break;
+        const std::filesystem::path path = std::filesystem::path(folder) / name;
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        FILE* out = std::fopen(path.c_str(), "wb");
+        ok = out != nullptr;
+        int got = 0;
+        while (ok && (got = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
+            ok = std::fwrite(buffer.data(), 1, static_cast<size_t>(got), out) == static_cast<size_t>(got);
+        if (out) std::fclose(out);
+        ok = unzCloseCurrentFile(zip) == UNZ_OK && ok && got == 0;
+    }
+    unzClose(zip);
+    return ok;
 }
 
 void startDirector() {
@@ -112,4 +165,61 @@ static void BM_PackInstallOffMainThread(benchmark::State& state) {
     director->end();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_PackInstallOffMainThread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_PackInstallOffMainThread)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(smoke::sized(40, 1));
+
+// A pack installed (`BM_PackInstall/<shape>/<over>`; shape 0: 2 MB in eight folders, 1: 2,000
+// files of 1 KB in 20 folders; over 0: into an empty target, 1: over its earlier install): digest,
+// unpacking, checks and moving into place. The anchor: the same digest, and minizip inflating the
+// same zip straight into a folder (empty, or over its earlier files). The two alternate; emptying
+// the folders between iterations is not timed.
+static void BM_PackInstall(benchmark::State& state) {
+    const std::string folder = scratchFolder("hvr-pack-install-bench");
+    const std::string zip = folder + "pack.zip";
+    if (!packOfShape(static_cast<int>(state.range(0))).writeTo(zip)) {
+        state.SkipWithError("the pack was not written");
+        return;
+    }
+    const bool over = state.range(1) != 0;
+    const std::string digest = HVRPackInstaller::md5OfFile(zip);
+    const std::string target = folder + "target/";
+    const std::string plain = folder + "plain/";
+    bool installedAll = true;
+    auto figure = [&] { installedAll = HVRPackInstaller::install(zip, digest, target).ok && installedAll; };
+    auto anchor = [&] {
+        installedAll = !HVRPackInstaller::md5OfFile(zip).empty() && unpackPlainly(zip, plain) && installedAll;
+    };
+    std::vector<double> ratios;
+    double anchorSeconds = 0;
+    bool anchorFirst = false;
+    for (auto _ : state) {
+        if (!over || ratios.empty()) {
+            std::filesystem::remove_all(target);
+            std::filesystem::remove_all(plain);
+            if (over) {
+                figure();
+                anchor();
+            }
+        }
+        double figureTime = 0;
+        double anchorTime = 0;
+        if (anchorFirst) anchorTime = paired::secondsOf(anchor);
+        figureTime = paired::secondsOf(figure);
+        if (!anchorFirst) anchorTime = paired::secondsOf(anchor);
+        anchorFirst = !anchorFirst;
+        state.SetIterationTime(figureTime);
+        anchorSeconds += anchorTime;
+        ratios.push_back(anchorTime > 0 ? figureTime / anchorTime : 0);
+    }
+    if (!installedAll) state.SkipWithError("a pack did not install");
+    state.counters["minizip_md5_ms"] = anchorSeconds * 1e3 / static_cast<double>(ratios.size());
+    state.counters["ratio"] = paired::median(ratios);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PackInstall)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"shape", "over"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

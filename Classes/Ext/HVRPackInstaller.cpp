@@ -14,6 +14,8 @@
 #include <set>
 #include <system_error>
 
+#include "platform/ReplacedFiles.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -205,20 +207,23 @@ bool unpackAll(const std::string& zipPath, const fs::path& staging, HVRPackInsta
 }
 
 // Every destination stays inside root and can take its file: existing parents are folders whose
-// real place is inside root, and no destination is a folder.
+// real place is inside root, and no destination is a folder. Each folder on the way is looked at
+// once, however many files lie below it.
 bool checkDestinations(const fs::path& root, const std::vector<std::string>& files,
                        const std::vector<std::string>& folders, std::string& error) {
-    auto check = [&](const std::string& relative, bool isFolder) {
-        const fs::path dest = root / relative;
+    std::set<std::string> checkedFolders;
+    // The folder (relative, "" for root) resolves inside root and every existing part of its way is
+    // a folder.
+    auto checkWay = [&](const std::string& relative, const std::string& entry) {
+        if (relative.empty() || !checkedFolders.insert(relative).second) return true;
         std::error_code ec;
-        const fs::path real = fs::weakly_canonical(isFolder ? dest : dest.parent_path(), ec);
+        const fs::path real = fs::weakly_canonical(root / relative, ec);
         if (ec || !inside(real, root)) {
-            error = "\"" + relative + "\" resolves outside the target";
+            error = "\"" + entry + "\" resolves outside the target";
             return false;
         }
-        // Each existing part of the way must be a folder.
         fs::path way = root;
-        for (const fs::path& part : fs::path(relative).parent_path()) {
+        for (const fs::path& part : fs::path(relative)) {
             way /= part;
             fs::file_status status = fs::status(way, ec);
             if (ec && ec != std::errc::no_such_file_or_directory) {
@@ -226,16 +231,24 @@ bool checkDestinations(const fs::path& root, const std::vector<std::string>& fil
                 return false;
             }
             if (fs::exists(status) && !fs::is_directory(status)) {
-                error = "\"" + relative + "\" needs a folder where a file is";
+                error = "\"" + entry + "\" needs a folder where a file is";
                 return false;
             }
+            // Nothing below a missing folder exists.
+            if (!fs::exists(status)) break;
         }
+        return true;
+    };
+    auto check = [&](const std::string& relative, bool isFolder) {
+        const fs::path dest = root / relative;
+        if (!checkWay(fs::path(relative).parent_path().string(), relative)) return false;
+        std::error_code ec;
         fs::file_status own = fs::symlink_status(dest, ec);
         if (fs::exists(own) && fs::is_directory(own) != isFolder) {
             error = "\"" + relative + "\" clashes with what is installed";
             return false;
         }
-        return true;
+        return !isFolder || checkWay(relative, relative);
     };
     for (const std::string& folder : folders) {
         if (!check(folder, true)) return false;
@@ -244,6 +257,57 @@ bool checkDestinations(const fs::path& root, const std::vector<std::string>& fil
         if (!check(file, false)) return false;
     }
     return true;
+}
+
+// Moves the staged tree below `relative` into root: a folder the target lacks goes in whole (one
+// rename for everything below it), a file replaces its old one at once, a folder the target has is
+// walked. `moved` gets what the readers of files are told of: a folder that went in whole or took
+// files, a file at the top.
+bool moveIntoPlace(const fs::path& staging, const fs::path& root, const fs::path& relative,
+                   std::vector<std::string>& moved, std::string& error) {
+    std::error_code ec;
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator it(staging / relative, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        entries.push_back(*it);
+    if (ec) {
+        error = "cannot read the staging folder";
+        return false;
+    }
+    bool tookFiles = false;
+    for (const fs::directory_entry& staged : entries) {
+        const fs::path name = relative / staged.path().filename();
+        const fs::path dest = root / name;
+        if (staged.is_directory(ec)) {
+            if (!fs::exists(fs::symlink_status(dest, ec))) {
+                fs::rename(staged.path(), dest, ec);
+                // Another install may have made the folder meanwhile: then its parts one by one.
+                if (!ec) {
+                    moved.push_back(dest.string());
+                    continue;
+                }
+            }
+            if (!moveIntoPlace(staging, root, name, moved, error)) return false;
+            continue;
+        }
+        // The renames replace each file at once, so a reader sees the old file or the new one.
+        fs::rename(staged.path(), dest, ec);
+        if (ec) {
+            error = "cannot move \"" + name.string() + "\" into place";
+            return false;
+        }
+        if (relative.empty()) {
+            moved.push_back(dest.string());
+        } else if (!tookFiles) {
+            moved.push_back((root / relative).string());
+            tookFiles = true;
+        }
+    }
+    return true;
+}
+
+// Tells the file system's readers (the kept layouts) what a pack replaced.
+void tellReplaced(const std::vector<std::string>& moved) {
+    for (const std::string& path : moved) engine::ReplacedFiles::tell(path);
 }
 
 }  // namespace
@@ -357,24 +421,11 @@ HVRPackInstaller::Result HVRPackInstaller::install(const std::string& zipPath, c
     std::vector<std::string> folders;
     if (!unpackAll(zipPath, staging.folder, place, limits, files, folders, result.error)) return result;
     if (!checkDestinations(root, files, folders, result.error)) return result;
-    for (const std::string& folder : folders) {
-        fs::create_directories(root / folder, ec);
-        if (ec) {
-            result.error = "cannot create folder \"" + folder + "\"";
-            return result;
-        }
-    }
-    // The renames replace each file at once, so a reader sees the old file or the new one.
-    for (const std::string& file : files) {
-        const fs::path dest = root / file;
-        fs::create_directories(dest.parent_path(), ec);
-        if (!ec) fs::rename(staging.folder / file, dest, ec);
-        if (ec) {
-            result.error = "cannot move \"" + file + "\" into place";
-            return result;
-        }
-        result.files.push_back(file);
-    }
+    std::vector<std::string> moved;
+    const bool placed = moveIntoPlace(staging.folder, root, fs::path(), moved, result.error);
+    tellReplaced(moved);
+    if (!placed) return result;
+    result.files = std::move(files);
     result.ok = true;
     return result;
 }

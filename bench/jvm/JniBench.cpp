@@ -10,6 +10,7 @@
 #include "platform/JniHelper.h"
 #include "platform/JvmHost.h"
 #include "../Paired.h"
+#include "../Smoke.h"
 
 using namespace engine;
 
@@ -175,9 +176,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the Java VM did not start (class path %s)\n", HVR_HOST_CLASSPATH);
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return smoke::runBenchmarks(argc, argv);
 }

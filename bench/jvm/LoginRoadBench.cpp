@@ -30,6 +30,7 @@
 
 #include "../LoginDataSet.h"
 #include "../Paired.h"
+#include "../Smoke.h"
 #include "Engine.h"
 #include "Ext/DataParse.h"
 #include "Ext/HVRConnectionNotifications.h"
@@ -370,6 +371,6 @@ void BM_LoginRoad(benchmark::State& state) {
     state.counters["hand_over_ms"] = handOver * 1e3 / runs;
     state.counters["longest_frame_step"] = longestStep;
 }
-BENCHMARK(BM_LoginRoad)->ArgName("first_login")->Arg(1)->Arg(0)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginRoad)->ArgName("first_login")->Arg(1)->Arg(0)->Iterations(smoke::sized(6, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

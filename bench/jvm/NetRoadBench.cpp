@@ -30,12 +30,14 @@
 #include "FrameServer.h"
 #include "JvmBenchSupport.h"
 #include "../BenchWindow.h"
+#include "../Smoke.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kRoadCommands = 10000;
+// The smoke run sends fewer.
+const int kRoadCommands = smoke::sized(10000, 200);
 // The reply the development server gives "user.lv", as its JSON frame.
 const char* const kReplyJson = R"({"cmd":"user.lv","params":{"lv":"12"}})";
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "layout/AnimationManager.h"
+#include "layout/LayoutDocuments.h"
 #include "layout/MemberVariableAssigner.h"
 #include "layout/NodeLoader.h"
 #include "layout/NodeLoaderLibrary.h"
@@ -17,6 +18,15 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 const char* const kExtension = ".ccbi";
+
+// The kept document of the file readNodeGraphFromFile hands to load(), which reads it in place of
+// parsing its text; a discarded one for a file whose text is no JSON.
+thread_local const LayoutJson* t_keptDocument = nullptr;
+
+const LayoutJson& discardedDocument() {
+    static const LayoutJson discarded(LayoutJson::value_t::discarded);
+    return discarded;
+}
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -102,13 +112,18 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner) {
 Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, const Size& parentSize) {
     reset();
     _fileName = endsWith(path, kExtension) ? path : path + kExtension;
-    FileUtils* files = FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(_fileName);
-    if (_fileName.size() == std::string(kExtension).size() || !files->isFileExist(fullPath)) {
+    LayoutDocuments::Read read;
+    if (_fileName.size() != std::string(kExtension).size())
+        read = LayoutDocuments::read(FileUtils::getInstance()->fullPathForFilename(_fileName));
+    if (read.outcome == LayoutDocuments::Outcome::Missing) {
         logMessage("LayoutReader: no layout file \"%s\"", _fileName.c_str());
         return nullptr;
     }
-    return load(files->getStringFromFile(fullPath), owner, parentSize);
+    // Parsed once per file: the kept document serves while the file stays the same.
+    t_keptDocument = read.document ? read.document.get() : &discardedDocument();
+    Node* root = load(std::string(), owner, parentSize);
+    t_keptDocument = nullptr;
+    return root;
 }
 
 Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner, const Size& parentSize) {
@@ -143,7 +158,10 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
     AnimationManager* manager = nullptr;
     // The JSON library's exceptions stop here; a document of the wrong shape is a failed load.
     try {
-        LayoutJson document = LayoutJson::parse(text, nullptr, false);
+        LayoutJson parsed;
+        if (!t_keptDocument) parsed = LayoutJson::parse(text, nullptr, false);
+        const LayoutJson& document = t_keptDocument ? *t_keptDocument : parsed;
+        t_keptDocument = nullptr;
         if (document.is_discarded()) {
             fail("not valid JSON");
         } else if (!document.is_object()) {

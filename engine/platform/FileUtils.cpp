@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/ReplacedFiles.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -77,6 +79,7 @@ bool FileUtils::createDirectory(const std::string& path) const {
 bool FileUtils::removeDirectory(const std::string& path) const {
     std::error_code ec;
     fs::remove_all(path, ec);
+    ReplacedFiles::tell(path);
     return !ec;
 }
 
@@ -117,7 +120,10 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
     }
     std::error_code ec;
     fs::rename(temporary, fullPath, ec);
-    if (!ec) return true;
+    if (!ec) {
+        ReplacedFiles::tell(fullPath);
+        return true;
+    }
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return false;
@@ -129,13 +135,18 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
     std::error_code ec;
-    return fs::remove(fullPath, ec);
+    const bool removed = fs::remove(fullPath, ec);
+    if (removed) ReplacedFiles::tell(fullPath);
+    return removed;
 }
 
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
     std::error_code ec;
     fs::rename(oldFullPath, newFullPath, ec);
-    return !ec;
+    if (ec) return false;
+    ReplacedFiles::tell(oldFullPath);
+    ReplacedFiles::tell(newFullPath);
+    return true;
 }
 
 }  // namespace engine

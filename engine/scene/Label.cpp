@@ -1,6 +1,7 @@
 #include "scene/Label.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -14,6 +15,8 @@ namespace {
 
 // Slack for float sums when testing whether text fits a line.
 constexpr float kFitSlack = 0.001f;
+// How far into a font file its "info" line is looked for.
+constexpr size_t kBMFontHeadBytes = 64 * 1024;
 
 bool isBlank(char32_t cp) { return cp == U' ' || cp == U'\t'; }
 
@@ -274,10 +277,19 @@ Size Label::measureText(const std::string& text, float fontSize, float maxLineWi
 
 float Label::readBMFontDesignSize(const std::string& fntFile) {
     if (fntFile.empty()) return kBMFontDesignSize;
-    FileUtils* files = FileUtils::getInstance();
-    std::string path = files->fullPathForFilename(fntFile);
-    if (!files->isFileExist(path)) return kBMFontDesignSize;
-    std::istringstream in(files->getStringFromFile(path));
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(fntFile);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return kBMFontDesignSize;
+    // The "info" line comes first: the head of the file is read, not its glyphs.
+    std::string head;
+    char buffer[4096];
+    size_t got = 0;
+    while (head.size() < kBMFontHeadBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        head.append(buffer, got);
+        if (head.find("info ") != std::string::npos && head.find('\n', head.find("info ")) != std::string::npos) break;
+    }
+    std::fclose(file);
+    std::istringstream in(head);
     std::string line;
     while (std::getline(in, line)) {
         if (line.compare(0, 5, "info ") != 0) continue;

@@ -1,13 +1,20 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "layout/AnimationManager.h"
+#include "layout/LayoutDocuments.h"
 #include "layout/LayoutReader.h"
 #include "layout/MemberVariableAssigner.h"
 #include "layout/NodeLoaderLibrary.h"
 #include "layout/SelectorResolver.h"
 #include "layout/SpriteLoader.h"
+#include "platform/ReplacedFiles.h"
 #include "scene/Label.h"
 #include "support/EngineTest.h"
 #include "ui/ControlButton.h"
@@ -516,6 +523,133 @@ TEST_F(LayoutReaderTest, TheAnimationManagerLivesWithTheLoadedTree) {
     root->removeFromParent();
     step(0.25f, 4);
     owner->release();
+}
+
+// Layout files in the test's writable folder, loaded by name through the search paths.
+class LayoutFilesTest : public LayoutReaderTest {
+public:
+    void SetUp() override {
+        LayoutReaderTest::SetUp();
+        folder = writableDir + "layouts/";
+        std::filesystem::create_directories(folder + "ccbi");
+        FileUtils::getInstance()->addSearchPath(folder, true);
+    }
+
+    // A file whose root node is named `name`.
+    void write(const std::string& file, const std::string& name) {
+        std::ofstream(folder + "ccbi/" + file + ".ccbi", std::ios::binary | std::ios::trunc)
+            << R"({"root": {"class": "Node", "name": ")" << name << R"(", "children": [{"class": "Sprite"}]}})";
+    }
+    // The root's name of the file's load; "(none)" when it does not load.
+    std::string load(const std::string& file) {
+        Node* root = reader()->readNodeGraphFromFile("ccbi/" + file);
+        return root ? root->getName() : "(none)";
+    }
+    std::string path(const std::string& file) const { return folder + "ccbi/" + file + ".ccbi"; }
+
+    std::string folder;
+};
+
+TEST_F(LayoutFilesTest, AFileIsParsedOnceForEveryLoad) {
+    write("Panel", "panel");
+    const uint64_t before = LayoutDocuments::parses();
+    for (int load = 0; load < 3; ++load) {
+        Node* root = reader()->readNodeGraphFromFile("ccbi/Panel");
+        ASSERT_NE(root, nullptr);
+        // Each load builds a tree of its own.
+        EXPECT_EQ(root->getName(), "panel");
+        EXPECT_EQ(root->getChildrenCount(), 1u);
+        EXPECT_EQ(root->getParent(), nullptr);
+    }
+    EXPECT_EQ(LayoutDocuments::parses(), before + 1);
+    // A file written long ago is kept too (its time stamp changed: parsed once more).
+    std::filesystem::last_write_time(path("Panel"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(load("Panel"), "panel");
+    EXPECT_EQ(load("Panel"), "panel");
+    EXPECT_EQ(LayoutDocuments::parses(), before + 2);
+}
+
+// However a file changes between two loads, the second load reads what is there now: a kept
+// document never outlives its file.
+TEST_F(LayoutFilesTest, AChangedFileIsReadAnew) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(LayoutFilesTest&)> change;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        // The same size at once: the time stamp may not have moved.
+        {"rewritten in place", [](LayoutFilesTest& t) { t.write("Panel", "after"); }, "after"},
+        {"replaced by a rename",
+         [](LayoutFilesTest& t) {
+             t.write("Other", "after");
+             fs::rename(t.path("Other"), t.path("Panel"));
+         },
+         "after"},
+        {"written through the file utils",
+         [](LayoutFilesTest& t) {
+             t.write("Other", "after");
+             std::ifstream in(t.path("Other"), std::ios::binary);
+             const std::string text((std::istreambuf_iterator<char>(in)), {});
+             EXPECT_TRUE(FileUtils::getInstance()->writeStringToFile(text, t.path("Panel")));
+         },
+         "after"},
+        {"removed", [](LayoutFilesTest& t) { fs::remove(t.path("Panel")); }, "(none)"},
+        {"no JSON any more",
+         [](LayoutFilesTest& t) { std::ofstream(t.path("Panel"), std::ios::trunc) << "{\"root\": "; }, "(none)"},
+        {"a folder in its place",
+         [](LayoutFilesTest& t) {
+             fs::remove(t.path("Panel"));
+             fs::create_directories(t.path("Panel"));
+         },
+         "(none)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path("Panel"));
+        write("Panel", "early");
+        ASSERT_EQ(load("Panel"), "early");
+        ASSERT_EQ(load("Panel"), "early");
+        c.change(*this);
+        EXPECT_EQ(load("Panel"), c.loaded);
+        EXPECT_EQ(load("Panel"), c.loaded);
+    }
+    // Back in place after it was gone.
+    fs::remove_all(path("Panel"));
+    write("Panel", "again");
+    EXPECT_EQ(load("Panel"), "again");
+}
+
+// A file one writer replaced with its time stamp as it was (as a pack's copy may): the file system
+// tells of the replaced file or its folder, and the next load reads it anew.
+TEST_F(LayoutFilesTest, AReplacedFileTheFileSystemTellsOfIsReadAnew) {
+    namespace fs = std::filesystem;
+    const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    // Told of the file, of its folder, or of the file by another spelling.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Told0", path("Told0")}, {"Told1", folder + "ccbi"}, {"Told2", folder + "ccbi/../ccbi/Told2.ccbi"}};
+    for (const auto& [file, told] : cases) {
+        SCOPED_TRACE(told);
+        write(file, "early");
+        fs::last_write_time(path(file), old);
+        ASSERT_EQ(load(file), "early");
+        ASSERT_EQ(load(file), "early");
+        write(file, "after");
+        fs::last_write_time(path(file), old);
+        ReplacedFiles::tell(told);
+        EXPECT_EQ(load(file), "after");
+    }
+}
+
+TEST_F(LayoutFilesTest, TheKeptDocumentsAreBounded) {
+    LayoutDocuments::clear();
+    const size_t files = LayoutDocuments::kMaxEntries + 20;
+    for (size_t file = 0; file < files; ++file) {
+        write("Many" + std::to_string(file), "many");
+        ASSERT_EQ(load("Many" + std::to_string(file)), "many");
+    }
+    EXPECT_EQ(LayoutDocuments::entries(), LayoutDocuments::kMaxEntries);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRLuaController.h"
 #include "model/HVRActivityEventObj.h"
@@ -179,6 +180,31 @@ TEST_F(LuaPackTest, AZipLeftByAnEarlierRun) {
     EXPECT_EQ(lua()->clientVersion, "1.0.64");
     EXPECT_EQ(requestsFor("/hvr/lua_v3/lua_1.0.64.zip"), 1);
     EXPECT_EQ(readFile(writableDir + "lua/main.lua"), "-- main v64");
+}
+
+// A layout a pack brings, loaded by name through the Lua folder's search path, then replaced by the
+// next version's pack (same size, moved in the same second): the next load reads the new file.
+TEST_F(LuaPackTest, ALayoutTheNextPackReplacesIsReadAnew) {
+    lua()->addLuaPath();
+    struct Version {
+        const char* version;
+        const char* mark;
+    };
+    const Version versions[] = {{"1.0.70", "first"}, {"1.0.71", "other"}, {"1.0.72", "third"}};
+    for (const Version& v : versions) {
+        SCOPED_TRACE(v.version);
+        const std::string layout =
+            std::string(R"({"root": {"class": "Node", "name": ")") + v.mark + R"(", "children": [{"class": "Node"}]}})";
+        offer(v.version, fullPack(v.mark).add("lua/ccbi/PackPanel.ccbi", layout));
+        EXPECT_TRUE(lua()->checkUpdate());
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(lua()->clientVersion, v.version);
+        for (int load = 0; load < 2; ++load) {
+            Node* root = CCBLoadFile("PackPanel.ccbi", nullptr, nullptr, false);
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(root->getName(), v.mark);
+        }
+    }
 }
 
 // A per-view pack of store view type 5: its scripts replace the installed ones only when its

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Ext/HVRPackInstaller.h"
 #include "Ext/HVRPackVersion.h"
+#include "platform/ReplacedFiles.h"
 #include "packs/PackFixture.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +77,25 @@ TEST_F(PackInstallerTest, InstallsFoldersAndFilesOverTheOldOnes) {
     EXPECT_TRUE(fs::is_directory(target + "lua/ccbi"));
     EXPECT_FALSE(exists(target + HVRPackInstaller::kStagingFolder));
     EXPECT_EQ(readFile(root + "outside.txt"), "keep");
+}
+
+// The readers of files (the kept layouts) hear of what a pack replaced: a folder the target has by
+// its name once, however many files it took; a folder that went in whole; a file at the top. A pack
+// that is refused tells of nothing.
+TEST_F(PackInstallerTest, TellsTheFileSystemWhatItReplaced) {
+    std::vector<std::string> told;
+    const int listener = engine::ReplacedFiles::listen([&told](const std::string& path) { told.push_back(path); });
+    const std::string real = fs::canonical(target).string() + "/";
+    PackZip zip;
+    zip.add("lua/main.lua", "new main").add("lua/a.lua", "a").add("lua/ccbi/A.ccbi", "{}").add("text_en.ini", "t");
+    ASSERT_TRUE(install(zip).ok);
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<std::string>{real + "lua", real + "lua/ccbi", real + "text_en.ini"}));
+    EXPECT_EQ(readFile(target + "lua/ccbi/A.ccbi"), "{}");
+    told.clear();
+    EXPECT_FALSE(install(PackZip().add("lua/main.lua", "evil").add("../evil", "x")).ok);
+    EXPECT_TRUE(told.empty());
+    engine::ReplacedFiles::stopListening(listener);
 }
 
 // Every way a pack can be bad: the whole pack is refused, the old files stay, nothing outside the

@@ -1,0 +1,247 @@
+#include "layout/LayoutDocuments.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <list>
+#include <mutex>
+#include <system_error>
+#include <unordered_map>
+
+#include "platform/ReplacedFiles.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What tells one file from another and from its own earlier contents.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modifiedSeconds = 0;
+    int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const Identity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+    }
+};
+
+Identity identityOf(const struct stat& info) {
+    Identity identity;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.size = info.st_size;
+    identity.modifiedSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
+    identity.modifiedNanoseconds = static_cast<int64_t>(info.st_mtim.tv_nsec);
+    return identity;
+}
+
+// The path with symbolic links and "." / ".." resolved as far as it exists, to match a replaced
+// path however either was spelled.
+std::string realPath(const std::string& path) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(path, ec);
+    if (ec) real = fs::path(path).lexically_normal();
+    std::string text = real.string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+bool isAtOrBelow(const std::string& path, const std::string& folderOrFile) {
+    if (path.compare(0, folderOrFile.size(), folderOrFile) != 0) return false;
+    return path.size() == folderOrFile.size() || path[folderOrFile.size()] == '/' || folderOrFile == "/";
+}
+
+class Cache {
+public:
+    static Cache& shared() {
+        // Never destroyed: files may be replaced on other threads while the process ends.
+        static Cache* cache = [] {
+            auto* made = new Cache();
+            ReplacedFiles::listen([made](const std::string& path) { made->forget(path); });
+            return made;
+        }();
+        return *cache;
+    }
+
+    LayoutDocuments::Read read(const std::string& fullPath) {
+        LayoutDocuments::Read result;
+        const int descriptor = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            drop(fullPath);
+            return result;
+        }
+        struct stat info {};
+        if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(descriptor);
+            drop(fullPath);
+            return result;
+        }
+        const Identity identity = identityOf(info);
+        const bool settled = isSettled(info);
+        std::shared_ptr<const std::string> keptText;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            auto it = _entries.find(fullPath);
+            if (it != _entries.end() && it->second.identity == identity && !it->second.text) {
+                _order.splice(_order.begin(), _order, it->second.place);
+                ::close(descriptor);
+                result.outcome = LayoutDocuments::Outcome::Document;
+                result.document = it->second.document;
+                return result;
+            }
+            if (it != _entries.end() && it->second.identity == identity) keptText = it->second.text;
+        }
+        std::string text;
+        const bool readAll = readFile(descriptor, static_cast<size_t>(info.st_size), text);
+        ::close(descriptor);
+        // A file that cannot be read is parsed as empty text, as before: "not valid JSON".
+        if (!readAll) text.clear();
+        if (keptText && readAll && *keptText == text) {
+            // Written too recently for its time stamp to tell a later write: the same text.
+            std::lock_guard<std::mutex> lock(_mutex);
+            auto it = _entries.find(fullPath);
+            if (it != _entries.end() && it->second.text == keptText) {
+                _order.splice(_order.begin(), _order, it->second.place);
+                if (settled) it->second.text.reset();
+                result.outcome = LayoutDocuments::Outcome::Document;
+                result.document = it->second.document;
+                return result;
+            }
+        }
+        auto document = std::make_shared<LayoutJson>(LayoutJson::parse(text, nullptr, false));
+        _parses.fetch_add(1);
+        if (document->is_discarded()) {
+            drop(fullPath);
+            result.outcome = LayoutDocuments::Outcome::NotJson;
+            return result;
+        }
+        result.outcome = LayoutDocuments::Outcome::Document;
+        result.document = document;
+        if (!readAll || text.size() > LayoutDocuments::kMaxBytes) {
+            drop(fullPath);
+            return result;
+        }
+        const std::string real = realPath(fullPath);
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto it = _entries.find(fullPath);
+        if (it != _entries.end()) erase(it);
+        _order.push_front(fullPath);
+        Entry entry;
+        entry.identity = identity;
+        entry.realPath = real;
+        entry.bytes = text.size();
+        entry.document = document;
+        if (!settled) entry.text = std::make_shared<const std::string>(std::move(text));
+        entry.place = _order.begin();
+        _bytes += entry.bytes;
+        _entries.emplace(fullPath, std::move(entry));
+        while (_entries.size() > LayoutDocuments::kMaxEntries || _bytes > LayoutDocuments::kMaxBytes)
+            erase(_entries.find(_order.back()));
+        return result;
+    }
+
+    void forget(const std::string& path) {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_entries.empty()) return;
+        }
+        const std::string real = realPath(path);
+        std::lock_guard<std::mutex> lock(_mutex);
+        for (auto it = _entries.begin(); it != _entries.end();) {
+            auto next = std::next(it);
+            if (isAtOrBelow(it->second.realPath, real) || isAtOrBelow(it->first, path)) erase(it);
+            it = next;
+        }
+    }
+
+    void clear() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _entries.clear();
+        _order.clear();
+        _bytes = 0;
+    }
+
+    size_t entries() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _entries.size();
+    }
+
+    uint64_t parses() const { return _parses.load(); }
+
+private:
+    struct Entry {
+        Identity identity;
+        std::string realPath;
+        size_t bytes = 0;
+        std::shared_ptr<const LayoutJson> document;
+        // The text, while the file is too new for its time stamp to tell a later write of the
+        // same size; loads compare it until then.
+        std::shared_ptr<const std::string> text;
+        std::list<std::string>::iterator place;
+    };
+    using Entries = std::unordered_map<std::string, Entry>;
+
+    // Time stamps are coarse (a clock tick, on some file systems seconds): a file last written
+    // well before now shows any later write in its time stamp.
+    static bool isSettled(const struct stat& info) {
+        struct timespec now {};
+        if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+        const int64_t age = static_cast<int64_t>(now.tv_sec) - static_cast<int64_t>(info.st_mtim.tv_sec);
+        return age > kSettledSeconds;
+    }
+    static constexpr int64_t kSettledSeconds = 2;
+
+    static bool readFile(int descriptor, size_t expected, std::string& text) {
+        text.clear();
+        text.reserve(expected);
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+            if (got < 0) return false;
+            if (got == 0) return true;
+            text.append(buffer, static_cast<size_t>(got));
+        }
+    }
+
+    void drop(const std::string& fullPath) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto it = _entries.find(fullPath);
+        if (it != _entries.end()) erase(it);
+    }
+
+    // With the mutex held.
+    void erase(Entries::iterator it) {
+        _bytes -= it->second.bytes;
+        _order.erase(it->second.place);
+        _entries.erase(it);
+    }
+
+    std::mutex _mutex;
+    Entries _entries;
+    std::list<std::string> _order;  // most recently used first
+    size_t _bytes = 0;
+    std::atomic<uint64_t> _parses{0};
+};
+
+}  // namespace
+
+LayoutDocuments::Read LayoutDocuments::read(const std::string& fullPath) { return Cache::shared().read(fullPath); }
+
+void LayoutDocuments::forget(const std::string& fullPath) { Cache::shared().forget(fullPath); }
+
+void LayoutDocuments::clear() { Cache::shared().clear(); }
+
+size_t LayoutDocuments::entries() { return Cache::shared().entries(); }
+
+uint64_t LayoutDocuments::parses() { return Cache::shared().parses(); }
+
+}  // namespace engine
