@@ -228,8 +228,9 @@ bool HVRBuildingController::retDataFromServerPart(Dictionary* data, size_t& next
     }
     const size_t part = std::max<size_t>(entries, 1);
     const size_t end = list->count() > next && list->count() - next > part ? next + part : list->count();
+    std::map<int, HVRFunBuildInfo> types;  // the database records of the types this part has met
     for (size_t i = next; i < end; ++i)
-        if (auto* entry = dynamic_cast<Dictionary*>(list->objectAtIndex(i))) applyLoginBuilding(entry, m_loginStage);
+        if (auto* entry = dynamic_cast<Dictionary*>(list->objectAtIndex(i))) applyLoginBuilding(entry, m_loginStage, types);
     next = end;
     if (next < list->count()) return false;
     m_loginStage.clear();
@@ -239,15 +240,23 @@ bool HVRBuildingController::retDataFromServerPart(Dictionary* data, size_t& next
     return true;
 }
 
-void HVRBuildingController::applyLoginBuilding(Dictionary* entry, std::string& stage) {
+void HVRBuildingController::applyLoginBuilding(Dictionary* entry, std::string& stage,
+                                               std::map<int, HVRFunBuildInfo>& types) {
     const int type = R::getInt(entry, "itemId");
     if (type == 430000) return;
     int key = 0;
     if (!getBuildKey(entry, key)) return;
     std::map<int, HVRFunBuildInfo>& city = cityTable();
     auto existing = city.find(key);
-    HVRFunBuildInfo record = existing != city.end() ? existing->second : recordOfType(type);
-    if (existing != city.end()) record.SetInfoFromXml(H::dbItem(std::to_string(type)));
+    HVRFunBuildInfo record;
+    if (existing != city.end()) {
+        record = existing->second;
+        record.SetInfoFromXml(H::dbItem(std::to_string(type)));
+    } else {
+        auto known = types.find(type);
+        if (known == types.end()) known = types.emplace(type, recordOfType(type)).first;
+        record = known->second;
+    }
     record.SetInfoFromServer(entry);
     record.key = key;
 
@@ -266,13 +275,14 @@ void HVRBuildingController::applyLoginBuilding(Dictionary* entry, std::string& s
         }
         setGuideStage(stage);
         if (std::find(heldBack.begin(), heldBack.end(), type) != heldBack.end()) {
-            m_fakeBuilds[fakeKey(type, record.pos, record.level)] = record;
+            const std::string fake = fakeKey(type, record.pos, record.level);
+            m_fakeBuilds[fake] = std::move(record);
             return;
         }
     }
     record.updateTime = HVRQueueController::getInstance()->getFinishTimeByKey(std::to_string(key));
     record.state = stateOfJob(record, record.updateTime);
-    city[key] = record;
+    city[key] = std::move(record);
 }
 
 void HVRBuildingController::parseVisitInfo(Dictionary* data) {

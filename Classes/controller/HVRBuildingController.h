@@ -297,8 +297,9 @@ private:
     // The record of a type's database item.
     static HVRFunBuildInfo recordOfType(int type);
     // One entry of the login building list into the city table; `stage` is the tutorial stage the
-    // list has reached.
-    void applyLoginBuilding(engine::Dictionary* entry, std::string& stage);
+    // list has reached, `types` the database records of the types met so far (a new building
+    // starts from a copy).
+    void applyLoginBuilding(engine::Dictionary* entry, std::string& stage, std::map<int, HVRFunBuildInfo>& types);
     // The tiles and areas of the database, as the constructor and the visit build them.
     static void readTiles(std::map<int, HVRSafeObject<HVRTileInfo>>& tiles,
                           std::map<int, HVRSafeObject<HVRBigTileInfo>>* areas, std::map<int, std::string>* allowed);
