@@ -17,6 +17,14 @@ void DataParse::endReleaseHold() {
     ReleaseQueue::getInstance()->endHold();
 }
 
+size_t DataParse::entriesPerFrame(int step) {
+    switch (step) {
+        case 23: return kQueuesPerFrame;
+        case 25: return kBuildingsPerFrame;
+        default: return kEntriesPerFrame;
+    }
+}
+
 void DataParse::parseObject(Dictionary* loginData) {
     m_data = loginData;
     m_step = 0;
@@ -39,7 +47,7 @@ void DataParse::update(float) {
         release();
         return;
     }
-    if (!HVRCommonUtils::initOperationPart(m_step, m_data.get(), m_next, kEntriesPerFrame)) return;
+    if (!HVRCommonUtils::initOperationPart(m_step, m_data.get(), m_next, entriesPerFrame(m_step))) return;
     m_next = 0;
     if (m_step == kLastStep) {
         HVRCommonUtils::finishLoginLoad();

@@ -268,9 +268,9 @@ namespace HVRCommonUtils {
     void resetData(engine::Dictionary* loginData);
     // Runs step 1 to 46 on the login data set; any other number does nothing.
     void initOperation(int step, engine::Dictionary* loginData);
-    // The same step in parts, for the per-frame loader: a step over a long list (the mails, 15)
-    // goes on from list entry `next` for at most `entries` entries and moves `next` on; true when
-    // the step is done. Every other step runs whole at once.
+    // The same step in parts, for the per-frame loader: a step over a long list (the mails, 15;
+    // the queues, 23; the buildings, 25) goes on from list entry `next` for at most `entries`
+    // entries and moves `next` on; true when the step is done. Every other step runs whole at once.
     bool initOperationPart(int step, engine::Dictionary* loginData, size_t& next, size_t entries);
     // The reply road: resetData and every step in one call. Ignored while a load runs.
     void parseData(engine::Dictionary* loginData);
@@ -310,9 +310,15 @@ namespace HVRCommonUtils {
     void initFacilities(engine::Dictionary* loginData);
     void initBusinessMan(engine::Dictionary* loginData);
     void initQueue(engine::Dictionary* loginData);
+    // The queues from entry `next` on, at most `entries` of them; the finished queues follow the
+    // last part. True when done.
+    bool initQueuePart(engine::Dictionary* loginData, size_t& next, size_t entries);
     // The buildings, then the timed ones: the cafeteria ("effectState" "20150820") and the lords
     // (initUserHeroes).
     void initBuilding(engine::Dictionary* loginData);
+    // The buildings from entry `next` on, at most `entries` of them; what follows them comes with
+    // the last part. True when done.
+    bool initBuildingPart(engine::Dictionary* loginData, size_t& next, size_t entries);
     // The lord table from "userHero" (each lord also to the clone), then "effectArr" to the prison;
     // a list ends at its first entry that is no dictionary.
     void initUserHeroes(engine::Dictionary* loginData);

@@ -125,6 +125,8 @@ void HVRCommonUtils::resetData(Dictionary*) {
 
 bool HVRCommonUtils::initOperationPart(int step, Dictionary* d, size_t& next, size_t entries) {
     if (d && step == 15) return initMailsPart(d, next, entries);
+    if (d && step == 23) return initQueuePart(d, next, entries);
+    if (d && step == 25) return initBuildingPart(d, next, entries);
     initOperation(step, d);
     return true;
 }
@@ -457,19 +459,31 @@ void HVRCommonUtils::initBusinessMan(Dictionary* d) {
 }
 
 void HVRCommonUtils::initQueue(Dictionary* d) {
+    size_t next = 0;
+    initQueuePart(d, next, SIZE_MAX);
+}
+
+bool HVRCommonUtils::initQueuePart(Dictionary* d, size_t& next, size_t entries) {
     HVRQueueController* queues = HVRQueueController::getInstance();
-    queues->initQueueData(d);
+    if (!queues->initQueueDataPart(d, next, entries)) return false;
     queues->initLoginFinishQueues(d);
+    return true;
 }
 
 void HVRCommonUtils::initBuilding(Dictionary* d) {
+    size_t next = 0;
+    initBuildingPart(d, next, SIZE_MAX);
+}
+
+bool HVRCommonUtils::initBuildingPart(Dictionary* d, size_t& next, size_t entries) {
     HVRBuildingController* buildings = HVRBuildingController::getInstance();
-    buildings->retDataFromServer(d);
+    if (!buildings->retDataFromServerPart(d, next, entries)) return false;
     if (HVRGuideController::getInstance()->needGuide()) buildings->parseVisitInfo(d);
     if (Dictionary* states = dynamic_cast<Dictionary*>(d->objectForKey("effectState")))
         if (Dictionary* shop = dynamic_cast<Dictionary*>(states->objectForKey("20150820")))
             HVRFoodShopController::getInstance()->initData(shop);
     initUserHeroes(d);
+    return true;
 }
 
 void HVRCommonUtils::initUserHeroes(Dictionary* d) {

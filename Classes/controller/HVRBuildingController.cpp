@@ -198,64 +198,91 @@ int HVRBuildingController::stateOfJob(const HVRFunBuildInfo& record, double fini
 // --- filling ---
 
 void HVRBuildingController::retDataFromServer(Dictionary* data) {
-    m_dataLoaded = true;
-    m_loginData = R::sectionsOf(data, {"building"});
+    size_t next = 0;
+    retDataFromServerPart(data, next, SIZE_MAX);
+}
+
+bool HVRBuildingController::retDataFromServerPart(Dictionary* data, size_t& next, size_t entries) {
+    if (next == 0) {
+        m_dataLoaded = true;
+        m_loginData = R::sectionsOf(data, {"building"});
+    }
     auto* list = m_loginData ? dynamic_cast<Array*>(m_loginData->objectForKey("building")) : nullptr;
     if (!list) {
         HVRGameController::getInstance()->removeWaitInterface();
-        return;
+        return true;
     }
-    HVRGuideController* guide = HVRGuideController::getInstance();
-    std::string stage = guideStage();
-    const bool laterStage = stage == "end_1" || stage == "start_2" || stage == "end_2" || stage == "start_3" ||
-                            stage == "end_3";
-    if (!guide->isInNewGuide() && laterStage) {
-        UserDefault::getInstance()->setStringForKey((HVRGlobalData::shared()->playerInfo.uid + "guideStep").c_str(), "");
-        setGuideStage("end_3");
-        stage = "end_3";
-    }
-
-    std::map<int, HVRFunBuildInfo>& city = cityTable();
-    HVRQueueController* queues = HVRQueueController::getInstance();
-    for (Ref* object : *list) {
-        auto* entry = dynamic_cast<Dictionary*>(object);
-        if (!entry) continue;
-        const int type = R::getInt(entry, "itemId");
-        if (type == 430000) continue;
-        int key = 0;
-        if (!getBuildKey(entry, key)) continue;
-        auto existing = city.find(key);
-        HVRFunBuildInfo record = existing != city.end() ? existing->second : recordOfType(type);
-        if (existing != city.end()) record.SetInfoFromXml(H::dbItem(std::to_string(type)));
-        record.SetInfoFromServer(entry);
-        record.key = key;
-
-        if (tutorialRuns()) {
-            static const std::vector<int> kFirst = {404000, 417000, 423000, 425000, 427000, 431000, 410000};
-            std::vector<int> heldBack;
-            if (stage.empty() || stage == "start_1") {
-                stage = "start_1";
-                heldBack = kFirst;
-            } else if (stage == "end_1" || stage == "start_2") {
-                stage = "start_2";
-                heldBack = {423000, 425000};
-            } else if (stage == "end_2" || stage == "start_3") {
-                stage = "start_3";
-                heldBack = {425000};
-            }
-            setGuideStage(stage);
-            if (std::find(heldBack.begin(), heldBack.end(), type) != heldBack.end()) {
-                m_fakeBuilds[fakeKey(type, record.pos, record.level)] = record;
-                continue;
-            }
+    if (next == 0) {
+        HVRGuideController* guide = HVRGuideController::getInstance();
+        std::string stage = guideStage();
+        const bool laterStage = stage == "end_1" || stage == "start_2" || stage == "end_2" || stage == "start_3" ||
+                                stage == "end_3";
+        if (!guide->isInNewGuide() && laterStage) {
+            UserDefault::getInstance()->setStringForKey((HVRGlobalData::shared()->playerInfo.uid + "guideStep").c_str(),
+                                                        "");
+            setGuideStage("end_3");
+            stage = "end_3";
         }
-        record.updateTime = queues->getFinishTimeByKey(std::to_string(key));
-        record.state = stateOfJob(record, record.updateTime);
-        city[key] = record;
+        m_loginStage = stage;
+        HVRQueueController::getInstance();
     }
+    const size_t part = std::max<size_t>(entries, 1);
+    const size_t end = list->count() > next && list->count() - next > part ? next + part : list->count();
+    std::map<int, HVRFunBuildInfo> types;  // the database records of the types this part has met
+    for (size_t i = next; i < end; ++i)
+        if (auto* entry = dynamic_cast<Dictionary*>(list->objectAtIndex(i))) applyLoginBuilding(entry, m_loginStage, types);
+    next = end;
+    if (next < list->count()) return false;
+    m_loginStage.clear();
     updateAllOutPut();
     updateHavestPush(0);
     post(notice::kTransitionFinished);
+    return true;
+}
+
+void HVRBuildingController::applyLoginBuilding(Dictionary* entry, std::string& stage,
+                                               std::map<int, HVRFunBuildInfo>& types) {
+    const int type = R::getInt(entry, "itemId");
+    if (type == 430000) return;
+    int key = 0;
+    if (!getBuildKey(entry, key)) return;
+    std::map<int, HVRFunBuildInfo>& city = cityTable();
+    auto existing = city.find(key);
+    HVRFunBuildInfo record;
+    if (existing != city.end()) {
+        record = existing->second;
+        record.SetInfoFromXml(H::dbItem(std::to_string(type)));
+    } else {
+        auto known = types.find(type);
+        if (known == types.end()) known = types.emplace(type, recordOfType(type)).first;
+        record = known->second;
+    }
+    record.SetInfoFromServer(entry);
+    record.key = key;
+
+    if (tutorialRuns()) {
+        static const std::vector<int> kFirst = {404000, 417000, 423000, 425000, 427000, 431000, 410000};
+        std::vector<int> heldBack;
+        if (stage.empty() || stage == "start_1") {
+            stage = "start_1";
+            heldBack = kFirst;
+        } else if (stage == "end_1" || stage == "start_2") {
+            stage = "start_2";
+            heldBack = {423000, 425000};
+        } else if (stage == "end_2" || stage == "start_3") {
+            stage = "start_3";
+            heldBack = {425000};
+        }
+        setGuideStage(stage);
+        if (std::find(heldBack.begin(), heldBack.end(), type) != heldBack.end()) {
+            const std::string fake = fakeKey(type, record.pos, record.level);
+            m_fakeBuilds[fake] = std::move(record);
+            return;
+        }
+    }
+    record.updateTime = HVRQueueController::getInstance()->getFinishTimeByKey(std::to_string(key));
+    record.state = stateOfJob(record, record.updateTime);
+    city[key] = std::move(record);
 }
 
 void HVRBuildingController::parseVisitInfo(Dictionary* data) {

@@ -48,6 +48,10 @@ public:
     // the database items and the server's entries (type 430000 skipped), each in the state its
     // queue gives it; during the tutorial some types are held back. Posts "_msg_transition_finished".
     void retDataFromServer(engine::Dictionary* data);
+    // The same in parts: the section is kept at entry 0, then at most `entries` entries from
+    // `next` on are applied and `next` moves on; the sums and the notification follow the last
+    // part. True when the list is done.
+    bool retDataFromServerPart(engine::Dictionary* data, size_t& next, size_t entries);
     // Another player's city (or, during the tutorial, the own login data; "building" and
     // "openedPos" kept): the visited tables.
     void parseVisitInfo(engine::Dictionary* data);
@@ -295,6 +299,10 @@ private:
     const std::map<int, HVRFunBuildInfo>& table(bool own) const;
     // The record of a type's database item.
     static HVRFunBuildInfo recordOfType(int type);
+    // One entry of the login building list into the city table; `stage` is the tutorial stage the
+    // list has reached, `types` the database records of the types met so far (a new building
+    // starts from a copy).
+    void applyLoginBuilding(engine::Dictionary* entry, std::string& stage, std::map<int, HVRFunBuildInfo>& types);
     // The tiles and areas of the database, as the constructor and the visit build them.
     static void readTiles(std::map<int, HVRSafeObject<HVRTileInfo>>& tiles,
                           std::map<int, HVRSafeObject<HVRBigTileInfo>>* areas, std::map<int, std::string>* allowed);
@@ -361,6 +369,7 @@ private:
     std::map<int, int> m_jobDurations;     ///< the seconds each job in flight was started for
 
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< the login section "building"
+    std::string m_loginStage;  ///< the tutorial stage of a login building list applied in parts
     HVRSafeObject<engine::Dictionary> m_visitData;  ///< the visited city's "building" and "openedPos"
     bool m_moveMode = false;
     std::vector<int> m_moveList;  ///< positions picked in move mode

@@ -191,15 +191,24 @@ void HVRQueueController::forgetForLoginData() {
 }
 
 void HVRQueueController::initQueueData(Dictionary* dict) {
-    m_queueData = R::sectionsOf(dict, {"queue"});
+    size_t next = 0;
+    initQueueDataPart(dict, next, SIZE_MAX);
+}
+
+bool HVRQueueController::initQueueDataPart(Dictionary* dict, size_t& next, size_t entries) {
+    if (next == 0) m_queueData = R::sectionsOf(dict, {"queue"});
     auto* list = m_queueData ? dynamic_cast<Array*>(m_queueData->objectForKey("queue")) : nullptr;
-    if (!list) return;
-    for (Ref* object : *list) {
-        auto* entry = dynamic_cast<Dictionary*>(object);
+    if (!list || next >= list->count()) return true;
+    const size_t part = std::max<size_t>(entries, 1);
+    const size_t end = list->count() - next > part ? next + part : list->count();
+    for (size_t i = next; i < end; ++i) {
+        auto* entry = dynamic_cast<Dictionary*>(list->objectAtIndex(i));
         int qid = 0;
         if (!entry || R::getInt(entry, "type") == 4 || !queueIdOf(entry, qid)) continue;
         queueTable()[qid] = HVRQueueInfo(entry);
     }
+    next = end;
+    return next >= list->count();
 }
 
 void HVRQueueController::initLoginFinishQueues(Dictionary* dict) {

@@ -54,6 +54,9 @@ public:
     // A new login's data set: the queues it lists replace the old ones (the marches' stay).
     void forgetForLoginData();
     void initQueueData(engine::Dictionary* dict);
+    // The same in parts: the section is kept at entry 0, then at most `entries` entries from
+    // `next` on are applied and `next` moves on; true when the list is done.
+    bool initQueueDataPart(engine::Dictionary* dict, size_t& next, size_t entries);
     void initLoginFinishQueues(engine::Dictionary* dict);
     // The sections last handed over.
     engine::Dictionary* getQueueData() const { return m_queueData.get(); }

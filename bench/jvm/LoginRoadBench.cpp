@@ -260,8 +260,9 @@ Anchors parseAnchors(const std::string& body) {
 // Whole road of the 2 MB login data set. Argument 1: a first login (no data set held before);
 // 0: a re-login (the previous data set is held where the steps put it and is let go on the road).
 // Time: frame sent -> "InitFinish". Counters: the anchors' times, the median ratio road / nlohmann
-// (goal: at most 1.5), the longest main-thread frame (wall and thread CPU, goal: at most 2 ms) up to
-// the end of the loader and of the release queue, and the frames to "InitFinish".
+// (goal: at most 1.2) and road / RapidJSON beside it, the longest main-thread frame (wall and thread
+// CPU, goal: at most 2 ms) up to the end of the loader and of the release queue, and the frames to
+// "InitFinish".
 void BM_LoginRoad(benchmark::State& state) {
     const bool firstLogin = state.range(0) == 1;
     const std::string body = logindata::makeInitPush();
@@ -316,6 +317,7 @@ void BM_LoginRoad(benchmark::State& state) {
     }
 
     std::vector<double> ratios;
+    std::vector<double> rapidjsonRatios;
     double nlohmann = 0, rapidjson = 0, simdjson = 0, longest = 0, longestCpu = 0, frames = 0, tail = 0;
     double handOver = 0;
     int longestStep = -1;
@@ -340,6 +342,7 @@ void BM_LoginRoad(benchmark::State& state) {
         }
         state.SetIterationTime(road.seconds);
         ratios.push_back(road.seconds / anchors.nlohmann);
+        if (anchors.rapidjson > 0) rapidjsonRatios.push_back(road.seconds / anchors.rapidjson);
         nlohmann += anchors.nlohmann;
         rapidjson += anchors.rapidjson;
         simdjson += anchors.simdjson;
@@ -359,6 +362,7 @@ void BM_LoginRoad(benchmark::State& state) {
     state.counters["nlohmann_ms"] = nlohmann * 1e3 / runs;
 #ifdef HVR_BENCH_RAPIDJSON
     state.counters["rapidjson_ms"] = rapidjson * 1e3 / runs;
+    if (!rapidjsonRatios.empty()) state.counters["rapidjson_ratio"] = paired::median(rapidjsonRatios);
 #endif
 #ifdef HVR_BENCH_SIMDJSON
     state.counters["simdjson_ms"] = simdjson * 1e3 / runs;

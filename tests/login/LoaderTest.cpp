@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -193,6 +194,82 @@ TEST_F(LoaderTest, ALongMailListTakesSeveralFramesInOrder) {
     HVRCommonUtils::parseData(d);
     EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), mails);
     EXPECT_EQ(posts.count("mailListChange"), 2);
+    d->release();
+}
+
+// The city's tables as text, one line per record, for comparing two loads of the same data set.
+std::vector<std::string> cityRecords() {
+    std::vector<std::string> lines;
+    for (const auto& [key, b] : HVRGlobalData::shared()->buildings)
+        lines.push_back("building " + std::to_string(key) + " type " + std::to_string(b.itemId) + " pos " +
+                        std::to_string(b.pos) + " level " + std::to_string(b.level) + " state " +
+                        std::to_string(b.state) + " until " + std::to_string(b.updateTime) + " " + b.uuid);
+    for (const auto& [qid, q] : HVRGlobalData::shared()->queues)
+        lines.push_back("queue " + std::to_string(qid) + " key " + q.key + " until " + std::to_string(q.updateTime) +
+                        " " + q.uuid);
+    for (const auto& [key, b] : HVRGlobalData::shared()->buildingsUnderWay)
+        lines.push_back("under way " + std::to_string(key) + " level " + std::to_string(b.level));
+    return lines;
+}
+
+// Long queue and building lists take frames of their own, each step's parts in order before the
+// next step, and leave the city the reply road makes of the same data set in one call: every
+// building with a running job in its queue's state, whichever frame applied the queue.
+TEST_F(LoaderTest, LongQueueAndBuildingListsTakeSeveralFramesAndEndAsOneCall) {
+    posts.observe(notice::kTransitionFinished);
+    const size_t buildings = 2 * DataParse::kBuildingsPerFrame + 3;
+    const size_t queues = 2 * DataParse::kQueuesPerFrame + 3;
+    Dictionary* d = loadFixture("full.json");
+    Array* buildingList = Array::create();
+    for (size_t i = 0; i < buildings; ++i)
+        buildingList->addObject(parseJson(R"({"itemId": "400000", "level": "3", "uuid": "b-)" + std::to_string(i) +
+                                          R"(", "pos": ")" + std::to_string(i) + R"("})"));
+    d->setObject(buildingList, "building");
+    // Queue i works on building i (the last queue's job on the last building); every job ends in an hour.
+    Array* queueList = Array::create();
+    for (size_t i = 0; i < queues; ++i) {
+        const size_t pos = i < buildings ? i : buildings - 1;
+        queueList->addObject(parseJson(R"({"qid": ")" + std::to_string(i + 1) + R"(", "type": "0", "uuid": "q-)" +
+                                       std::to_string(i) + R"(", "updateTime": ")" +
+                                       std::to_string(1700003600000LL + 1000LL * static_cast<long long>(i)) +
+                                       R"(", "itemObj": {"itemId": "400000", "pos": ")" + std::to_string(pos) +
+                                       R"(", "level": "4"}})"));
+    }
+    d->setObject(queueList, "queue");
+    d->retain();  // applied again below, after its load has let go of it
+
+    push(d);
+    step(1.f / 48, 22);  // steps 1 to 22
+    ASSERT_EQ(DataParse::getRunning()->getStep(), 23);
+    step();
+    EXPECT_EQ(data()->queues.size(), DataParse::kQueuesPerFrame);
+    step();
+    EXPECT_EQ(DataParse::getRunning()->getStep(), 23);
+    step();  // the last part
+    EXPECT_EQ(data()->queues.size(), queues);
+    EXPECT_EQ(DataParse::getRunning()->getStep(), 24);
+    step();  // step 24
+    for (size_t part = 1; part <= 2; ++part) {
+        step();
+        EXPECT_EQ(data()->buildings.size(), part * DataParse::kBuildingsPerFrame);
+        EXPECT_EQ(DataParse::getRunning()->getStep(), 25);
+        EXPECT_EQ(posts.count(notice::kTransitionFinished), 0);
+    }
+    step();  // the last part: the sums and the notification, then the lords of step 25
+    EXPECT_EQ(data()->buildings.size(), buildings);
+    EXPECT_EQ(posts.count(notice::kTransitionFinished), 1);
+    EXPECT_EQ(data()->leaders.size(), 2u);
+    EXPECT_EQ(DataParse::getRunning()->getStep(), 26);
+    step(1.f / 48, 22);  // steps 26 to 46 and the release
+    EXPECT_EQ(DataParse::getRunning(), nullptr);
+    EXPECT_TRUE(data()->initDone);
+    const std::vector<std::string> perFrame = cityRecords();
+    ASSERT_EQ(data()->buildings.at(400000000).state, FUN_BUILD_UPGRADING);
+    EXPECT_EQ(data()->buildings.at(400000000).updateTime, data()->queues.begin()->second.updateTime);
+
+    resetSingletons();
+    HVRCommonUtils::parseData(d);
+    EXPECT_EQ(cityRecords(), perFrame);
     d->release();
 }
 
