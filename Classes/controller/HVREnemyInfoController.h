@@ -22,6 +22,8 @@ public:
     // their list come with the world map.
     void pushEnemyData(engine::Dictionary* data);
     std::map<std::string, HVRSafeObject<engine::Dictionary>> enemies;  ///< pushed marches by uuid
+    // Forgets every incoming march (the own city moved).
+    void clearEnemies() { enemies.clear(); }
 
     // What the main screen reads of an incoming march.
     struct Incoming {
