@@ -32,6 +32,7 @@ HVREnemyInfo::HVREnemyInfo(const engine::Dictionary* d) {
     uuid = R::getString(d, "uuid");
     uid = R::getString(d, "uid");
     arrivalTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "arrivalTime"));
+    arrivalSeconds = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "arrivalTime"));
     name = R::getString(d, "name");
     createTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "createTime"));
     xy = R::getInt(d, "xy");

@@ -11,8 +11,8 @@ struct HVRServerListInfo {
     int x = 0;                     ///< grid column
     int y = 0;                     ///< grid row
     std::string banner = "UN";     ///< "banner"; "UN" when empty
-    std::string kingAllianceName;  ///< "kingAllianceName"
-    std::string allianceIcon;      ///< "allianceIcon"
-    std::string kingName;          ///< "kingName"
-    std::string abbr;              ///< "abbr"
+    std::string kingAllianceName{};  ///< "kingAllianceName"
+    std::string allianceIcon{};    ///< "allianceIcon"
+    std::string kingName{};        ///< "kingName"
+    std::string abbr{};            ///< "abbr"
 };
