@@ -26,6 +26,7 @@
 #include "HVRNatives.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVREnemyInfoController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
@@ -36,6 +37,7 @@
 #include "model/HVRGlobalData.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "scene/world/HVRWorldController.h"
 #include "platform/JvmHost.h"
 #include "platform/Log.h"
 #include "view/HVRGameUI.h"
@@ -658,6 +660,25 @@ int main(int argc, char** argv) {
         g_phases.end("world scene", format("scene %d entered through the clouds",
                                            HVRSceneController::getInstance()->getCurrentSceneId()));
         printMainScreen("in the world");
+        // The world model: the own tile, the marches, the stamina, the incoming enemies and the
+        // bookmarks of "world.favo.get".
+        HVRWorldController* world = HVRWorldController::getInstance();
+        world->initFavoriteInfo();
+        for (int i = 0; i < static_cast<int>(1.0f / interval) && world->favoriteTable.empty(); ++i) director->mainLoop(interval);
+        const double now = world->getTime();
+        std::printf("\nworld: own tile (%.0f, %.0f), stamina %d (a step every %d s), %zu marches\n",
+                    world->getSelfPoint().x, world->getSelfPoint().y, world->stamina, world->getStatmineIntervalTime(),
+                    world->marchs.size());
+        for (const auto& entry : world->marchs)
+            if (const HVRMarchInfo* m = entry.second.get())
+                std::printf("  march %s: state %d, ends %.0f, line %d\n", m->uuid.c_str(), m->state, m->endTime,
+                            m->getCurrentLineIndex(now));
+        HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
+        enemies->onEnterFrame(0);
+        std::printf("  incoming enemies: %zu, announced kind %d\n", enemies->getList().size(), enemies->currentType);
+        for (const auto& entry : world->favoriteTable)
+            std::printf("  bookmark \"%s\" at (%.0f, %.0f), server %d\n", entry.second.name.c_str(), entry.second.point.x,
+                        entry.second.point.y, entry.second.server);
     }
 
     if (arrived) runTutorial(server, interval);

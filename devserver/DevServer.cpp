@@ -228,6 +228,10 @@ bool DevServer::loadFixtures(const std::string& dir) {
         if (cmd == "login") m_loginReply = params;
         else m_replies[cmd] = params;
     }
+    // The scripted errors are optional.
+    json errors = readJsonFile(folder + "errors.json");
+    if (errors.is_object())
+        for (auto& [cmd, params] : errors.items()) m_errors[cmd] = params;
     return true;
 }
 
@@ -394,7 +398,35 @@ void DevServer::handle(const std::shared_ptr<Client>& client, const json& frame)
         auto zone = frame.find("zone");
         client->zone = zone != frame.end() && zone->is_string() ? zone->get<std::string>() : std::string();
     }
-    reply(client, name, answer(client, name));
+    std::vector<json> messages = answer(client, name);
+    for (json& message : messages) echo(message, frame);
+    reply(client, name, std::move(messages));
+}
+
+void DevServer::echo(json& message, const json& frame) {
+    auto params = message.find("params");
+    if (params == message.end() || !params->is_object() || !params->contains("$echo")) return;
+    const json keys = (*params)["$echo"];
+    params->erase("$echo");
+    auto request = frame.find("params");
+    if (request == frame.end() || !request->is_object()) return;
+    auto copy = [&](const std::string& to, const json& from) {
+        if (!from.is_string()) return;
+        auto value = request->find(from.get<std::string>());
+        if (value != request->end()) (*params)[to] = *value;
+    };
+    if (keys.is_array())
+        for (const json& key : keys) copy(key.is_string() ? key.get<std::string>() : std::string(), key);
+    else if (keys.is_object())
+        for (auto& [to, from] : keys.items()) copy(to, from);
+}
+
+bool DevServer::useScriptedError(const std::string& cmd, bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_errors.count(cmd)) return false;
+    if (on) m_errorOn.insert(cmd);
+    else m_errorOn.erase(cmd);
+    return true;
 }
 
 std::vector<json> DevServer::answer(const std::shared_ptr<Client>& client, const std::string& cmd) {
@@ -405,6 +437,7 @@ std::vector<json> DevServer::answer(const std::shared_ptr<Client>& client, const
         if (m_pushInit) messages.push_back(message("init", m_loginData));
         return messages;
     }
+    if (m_errorOn.count(cmd)) return {message(cmd, m_errors.at(cmd))};
     auto scripted = m_replies.find(cmd);
     if (scripted != m_replies.end()) return {message(cmd, scripted->second)};
     if (cmd == "login.init") return {message(cmd, m_loginData)};

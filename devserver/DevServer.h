@@ -62,6 +62,9 @@ public:
     void setDelay(const std::string& cmd, int milliseconds);
     // A silent command is never answered.
     void setSilent(const std::string& cmd, bool silent);
+    // While on, cmd is answered with its scripted error ("errors.json") instead of its reply;
+    // false when no error is scripted for it.
+    bool useScriptedError(const std::string& cmd, bool on);
     // Sends message to every connected client.
     void push(const nlohmann::json& message);
     // Writes the bytes as they stand to every connected client: frames no well-behaved server
@@ -130,6 +133,8 @@ private:
     void handle(const std::shared_ptr<Client>& client, const nlohmann::json& frame);
     // The messages answering one command; none for a silent command.
     std::vector<nlohmann::json> answer(const std::shared_ptr<Client>& client, const std::string& cmd);
+    // A reply's "$echo" (a list of keys, or reply key -> request key) copied from the request.
+    static void echo(nlohmann::json& message, const nlohmann::json& frame);
     void reply(const std::shared_ptr<Client>& client, const std::string& cmd, std::vector<nlohmann::json> messages);
     static bool sendFrame(Client& client, const nlohmann::json& message);
     static bool sendBytes(Client& client, const std::string& bytes);
@@ -156,6 +161,8 @@ private:
     nlohmann::json m_loginReply = nlohmann::json::object();
     nlohmann::json m_loginData = nlohmann::json::object();
     std::map<std::string, nlohmann::json> m_replies;
+    std::map<std::string, nlohmann::json> m_errors;  ///< "errors.json": command -> params of its error
+    std::set<std::string> m_errorOn;                 ///< commands answered with their error
     std::map<std::string, int> m_delays;
     std::set<std::string> m_silent;
     bool m_pushInit = true;

@@ -14,6 +14,7 @@
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRXMLParser.h"
+#include "command/KingdomCommands.h"
 #include "command/LoginFollowUpCommands.h"
 #include "controller/HVRAchievementController.h"
 #include "controller/HVRAffairsController.h"
@@ -52,7 +53,7 @@
 #include "model/HVRPushSettingInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRTrainInfo.h"
-#include "scene/world/HVRTimeUpMarchProcesser.h"
+#include "controller/HVRTimeUpMarchProcesser.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 

@@ -64,3 +64,14 @@ std::vector<std::string>& screens() {
 void HVRGATrackingController::changeScreen(const std::string& name, bool) { screens().push_back(name); }
 
 const std::vector<std::string>& HVRGATrackingController::changedScreens() { return screens(); }
+
+namespace {
+std::string& changedServer() {
+    static std::string name;
+    return name;
+}
+}  // namespace
+
+void HVRGATrackingController::changeUserServer(const std::string& name) { changedServer() = name; }
+
+const std::string& HVRGATrackingController::changedUserServer() { return changedServer(); }

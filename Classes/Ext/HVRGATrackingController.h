@@ -23,6 +23,9 @@ public:
     static void initUserServer(const std::string& server);
     // The server last given to initUserServer.
     static const std::string& userServer();
+    // The player moved to another server ("S" and its id); kept until the kits come.
+    static void changeUserServer(const std::string& server);
+    static const std::string& changedUserServer();
     // Analytics timing of one category, name and label; endTiming records "category/name/label".
     static void startTiming(const std::string& category, const std::string& name, const std::string& label);
     static void endTiming(const std::string& category, const std::string& name, const std::string& label);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "Ext/HVRSafeObject.h"
 #include "command/CommandBase.h"
 
 // Kingdom, king's gift, war record, alliance point and teleport-invitation requests.
@@ -10,6 +13,236 @@
 class GetLeaderPointCommand : public CommandBase {
 public:
     GetLeaderPointCommand() : CommandBase("get.leader.pt") {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "cross.server.ls": the list of all kingdoms, for the world controller's kingdoms map;
+// "serverListBack" follows with the params. An error shows its text.
+class GetAllServerListCommand : public CommandBase {
+public:
+    GetAllServerListCommand() : CommandBase("cross.server.ls") {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// --- bookmarks, territories, city moves and the kingdom's activities ---
+// An error hint is the error's text on a hint card (type 2 unless named). A point-fail result has
+// code 4 and the command's own tile as data.
+
+// A request about one tile whose error shows the hint and reaches the fail callback as a
+// point-fail result; a success does nothing more unless a class says so.
+class WorldTileRequestCommand : public CommandBase {
+public:
+    WorldTileRequestCommand(const std::string& name, int point) : CommandBase(name, kNoCheck), m_point(point) {}
+    int getPoint() const { return m_point; }
+
+protected:
+    void onSuccess(engine::Dictionary*) override {}
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_point;
+};
+
+// "world.favo.add": a bookmark; its reply must carry the tile as "point". The world scene gets
+// the bookmark, a hint tells it was added and the main screen shows its bookmark entry.
+class WorldAddFavoriteCommand : public CommandBase {
+public:
+    WorldAddFavoriteCommand(int point, const std::string& name, int type, int serverId);
+
+protected:
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_point;
+    std::string m_name;
+    int m_type;
+    int m_server;
+};
+
+// "world.favo.get": the player's bookmarks on the home server; the reply must carry "favo",
+// which goes to the success callback.
+class WorldGetFavoriteCommand : public CommandBase {
+public:
+    WorldGetFavoriteCommand();
+
+protected:
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "world.favo.del": removes the bookmark of a tile and server; the whole reply goes to the
+// success callback.
+class WorldDelFavoriteCommand : public CommandBase {
+public:
+    WorldDelFavoriteCommand(int point, int serverId);
+
+protected:
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_point;
+    int m_server;
+    mutable HVRSafeObject<engine::Dictionary> m_reply;
+};
+
+// "territory.create": an alliance territory; "remainGold" goes to the gold display.
+class WorldAllianceAreaCreateCommand : public WorldTileRequestCommand {
+public:
+    WorldAllianceAreaCreateCommand(int point, const std::string& uid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "territory.cancel": a success is the command's only when its "pointId" is the tile (any with a
+// tile of 0).
+class WorldAllianceAreaCancelCommand : public WorldTileRequestCommand {
+public:
+    WorldAllianceAreaCancelCommand(int point, const std::string& uid);
+
+protected:
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+};
+
+// "territory.resource.create": an alliance super mine of a resource type.
+class WorldTerritoryResCreateCommand : public WorldTileRequestCommand {
+public:
+    WorldTerritoryResCreateCommand(int point, int resourceType);
+};
+
+// "territory.resource.cancel".
+class WorldTerritoryResCancelCommand : public WorldTileRequestCommand {
+public:
+    WorldTerritoryResCancelCommand(const std::string& uid, int point, int resourceType);
+};
+
+// The own city's move to a tile (0: a random place); a success is the command's only when its
+// "point" is the tile (any with a tile of 0). The move empties the incoming enemies and sets the
+// own city's tile.
+class WorldCityMoveBaseCommand : public WorldTileRequestCommand {
+public:
+    WorldCityMoveBaseCommand(const std::string& name, int point) : WorldTileRequestCommand(name, point) {}
+    // The invitation mail the move answers.
+    void addMailUid(const std::string& mailUid);
+
+protected:
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    void onSuccess(engine::Dictionary* params) override;
+    // What the kind of move adds before the common steps, and after them.
+    virtual void beforeMove(engine::Dictionary*) {}
+    virtual void afterMove(engine::Dictionary*) {}
+
+private:
+    std::string m_mailUid;
+};
+
+// "world.mv": a move with an item; one of the item whose uuid was sent is taken.
+class WorldCityMoveCommand : public WorldCityMoveBaseCommand {
+public:
+    WorldCityMoveCommand(int point, const std::string& itemUuid);
+
+protected:
+    void beforeMove(engine::Dictionary* params) override;
+    void afterMove(engine::Dictionary* params) override;
+
+private:
+    std::string m_itemUuid;
+};
+
+// "world.mv.gold": a move for gold; the gold display follows "gold" (error) and "remainGold".
+class WorldCityMoveGoldCommand : public WorldCityMoveBaseCommand {
+public:
+    explicit WorldCityMoveGoldCommand(int point);
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+    void afterMove(engine::Dictionary* params) override;
+};
+
+// "cross.world.mv": a move to another kingdom, then a reload on its server. The reply's address
+// must be usable (a host, a port, a zone longer than 3 characters; one of the setting
+// "crossMoveHosts" when that is set), else it is an error and nothing is stored.
+class WorldCrossCityMoveCommand : public WorldTileRequestCommand {
+public:
+    WorldCrossCityMoveCommand(int point, const std::string& itemUuid, int serverId);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "act.ls": the world activities' times into the world controller.
+class WorldActivityGetCommand : public CommandBase {
+public:
+    WorldActivityGetCommand() : CommandBase("act.ls", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// A kingdom request whose success posts the params and whose error shows a hint of type 0.
+class KingdomPostCommand : public CommandBase {
+public:
+    KingdomPostCommand(const std::string& name, const char* notice) : CommandBase(name, kNoCheck), m_notice(notice) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    const char* m_notice;
+};
+
+// "kingdom.throne.info" of a tile of the shown server.
+class CrossWorldActivityGetCommand : public KingdomPostCommand {
+public:
+    CrossWorldActivityGetCommand(int serverId, int pointId);
+};
+
+// "kingdom.facilities.info" of a facility type.
+class FacilitiesWorldActivityGetCommand : public KingdomPostCommand {
+public:
+    explicit FacilitiesWorldActivityGetCommand(int type);
+};
+
+// A range of battle bulletin entries ("pointId", "start", "end"); an error shows the hint and
+// calls nobody, a success hands the params on.
+class FightBulletinCommand : public CommandBase {
+public:
+    FightBulletinCommand(const std::string& name, int start, int end, int pointId);
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "kingdom.fight.bulletin".
+class GetFightInfoCommand : public FightBulletinCommand {
+public:
+    GetFightInfoCommand(int start, int end, int pointId) : FightBulletinCommand("kingdom.fight.bulletin", start, end, pointId) {}
+};
+
+// "kingdom.facilities.fight.bulletin".
+class GetFacilitiesFightInfoCommand : public FightBulletinCommand {
+public:
+    GetFacilitiesFightInfoCommand(int start, int end, int pointId)
+        : FightBulletinCommand("kingdom.facilities.fight.bulletin", start, end, pointId) {}
+};
+
+// "get.act.boss.point": the alliance activity boss's tile; the world shows it.
+class GetACTBossCommand : public CommandBase {
+public:
+    GetACTBossCommand() : CommandBase("get.act.boss.point", kNoCheck) {}
 
 protected:
     void onSuccess(engine::Dictionary* params) override;

@@ -5,12 +5,6 @@
 // The requests sent right after the login data set is applied. Each claims the reply of its own
 // name and keeps its params; what the replies carry is applied by the features that own them.
 
-// "act.ls": the world activities.
-class WorldActivityGetCommand : public SimpleCommand {
-public:
-    WorldActivityGetCommand() : SimpleCommand("act.ls") {}
-};
-
 // "show.status.item": the running status items.
 class ShowStatusItemCommand : public SimpleCommand {
 public:
@@ -33,10 +27,4 @@ public:
 class DailyQuestListCommand : public SimpleCommand {
 public:
     DailyQuestListCommand() : SimpleCommand("daily.quest.ls") {}
-};
-
-// "cross.server.ls": the list of all servers.
-class CrossServerListCommand : public SimpleCommand {
-public:
-    CrossServerListCommand() : SimpleCommand("cross.server.ls") {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Engine.h"
@@ -25,6 +26,13 @@ public:
     void openMarketView() { ++m_marketViewOpens; }
     int getMarketViewOpens() const { return m_marketViewOpens; }
 
+    // The player left the alliance (a move to another kingdom); counted until the alliance comes.
+    void onLeaveSuccess() { ++m_leaveCount; }
+    int getLeaveCount() const { return m_leaveCount; }
+    // A teleport invitation (its mail uid) was used.
+    void endTeleport(const std::string& mailUid) { m_endedTeleports.push_back(mailUid); }
+    const std::vector<std::string>& getEndedTeleports() const { return m_endedTeleports; }
+
     // Set when the join guide leads the player to the leader's tile on the world map.
     bool goToLeaderFromGuide = false;
 
@@ -34,4 +42,6 @@ private:
     std::vector<int> m_helpCalls;
     int m_helpAllCount = 0;
     int m_marketViewOpens = 0;
+    int m_leaveCount = 0;
+    std::vector<std::string> m_endedTeleports;
 };

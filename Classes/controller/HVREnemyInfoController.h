@@ -7,21 +7,34 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVREnemyInfo.h"
 
-// The records of incoming enemy marches; they come with the world map.
+// The hostile marches heading for the player (what the watchtower shows): the login data's list,
+// grown and changed by enemy pushes; a one-second tick drops arrived entries and announces the
+// most pressing kind of threat.
 class HVREnemyInfoController : public engine::Ref {
 public:
     // Deletes the singleton (the logout reload); the next getInstance() starts empty.
     HVR_SINGLETON(HVREnemyInfoController, getInstance, purgeData)
 
-    // Login step 18: the "world" dictionary (empty when the data set has none).
-    void initEnemyData(engine::Dictionary* world) { m_world = world; }
+    // Login step 18: the "world" dictionary (empty when the data set has none); its "enemy" array,
+    // when it is one, becomes the list.
+    void initEnemyData(engine::Dictionary* world);
+    // The incoming marches in the order received.
+    const std::vector<HVRSafeObject<HVREnemyInfo>>& getList() const { return m_list; }
+    // The first entry of the uuid; null for an empty uuid or none.
+    HVREnemyInfo* getEnemyInfo(const std::string& uuid) const;
+    // The tick: drops one arrived entry, or announces the kind of the most pressing threat.
+    void onEnterFrame(float dt);
     engine::Dictionary* getEnemyData() const { return m_world.get(); }
     // An incoming enemy march: kept under its "uuid" (replacing one held there) with its arrival
-    // "et"; "enemy_info_list_change" is posted. One without a uuid is ignored. The records and
-    // their list come with the world map.
+    // "et"; "enemy_info_list_change" is posted. One without a uuid is ignored, and so is one on the
+    // player's own alliance's trebuchet or small-kingdom building. In the list an "et" moves only
+    // the known entry's arrival; a push without it replaces the entry at the end.
     void pushEnemyData(engine::Dictionary* data);
     std::map<std::string, HVRSafeObject<engine::Dictionary>> enemies;  ///< pushed marches by uuid
+    // Forgets every incoming march (the own city moved).
+    void clearEnemies();
 
     // What the main screen reads of an incoming march.
     struct Incoming {
@@ -43,5 +56,11 @@ public:
 
 private:
     HVREnemyInfoController() = default;
+    void initSingleton();
+    static void destroySingleton(HVREnemyInfoController* controller);
+    // Drops the list entry of the uuid.
+    void dropFromList(const std::string& uuid);
     HVRSafeObject<engine::Dictionary> m_world;
+    std::vector<HVRSafeObject<HVREnemyInfo>> m_list;
+    int m_announced = -1;  ///< the kind the tick announced last
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Engine.h"
@@ -43,6 +44,14 @@ public:
     virtual engine::Node* getNodeByIndex(const std::string& name) const = 0;
     virtual void autoClickByIndex(const std::string& name) = 0;
     virtual engine::Node* getGuideReturnNode() const = 0;
+
+    // --- the world model ---
+    // Stores the player's gold and shows it.
+    virtual void updateGold(int64_t gold) = 0;
+    // The bookmark entry of the frame.
+    virtual void setFavoriteIconVisible(bool visible) = 0;
+    // The home button's glow after the first march.
+    virtual void showHomeBtnGuideLight() = 0;
 
 protected:
     ~HVRMainScreenSeam() = default;

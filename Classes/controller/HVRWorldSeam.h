@@ -5,6 +5,8 @@
 #include "Engine.h"
 #include "Ext/HVRSeam.h"
 
+class HVRMarchInfo;
+
 // What the controller layer asks of the world scene while it is shown (HVRWorldScene attaches
 // itself on entering and detaches on leaving). With no world shown a caller does nothing.
 //
@@ -20,6 +22,27 @@ public:
     virtual engine::Node* getNodeByType(const std::string& kind) const = 0;
     // While the minimap is open over the map (the main screen hides its bookmark entry).
     virtual bool isMiniMapModel() const = 0;
+
+    // --- the world model ---
+    // A "world.get" reply ("t" set to the request type) for the scene's parse.
+    virtual void callBackMapInfo(engine::Dictionary* params) = 0;
+    // Advances one march's drawing at now (server ms); non-zero when it drew.
+    virtual int updateMarchTarget(HVRMarchInfo& march, double now, float dt) = 0;
+    // A bookmark added ("point", "name", "type", "server", "createTime").
+    virtual void onAddFavoriteCallback(engine::Dictionary* favorite) = 0;
+    // The own city moved to the tile.
+    virtual void onCityMoveCallback(int point) = 0;
+    virtual void gotoTilePoint(const engine::Vec2& point, bool animated) = 0;
+    // Empties the cover layer.
+    virtual void removeCover() = 0;
+    // Drops every drawn march.
+    virtual void clearAllMarch() = 0;
+    // Drops one march's drawing by its tag.
+    virtual void removeMarchByTag(int tag) = 0;
+    // Asks for the area around a centre ((-1, -1): the window's centre).
+    virtual void updateDynamicMap(const engine::Vec2& centre) = 0;
+    // A cross-server move failed: the two flags set when it was sent are cleared.
+    virtual void clearCrossMoveFlags() = 0;
 
 protected:
     ~HVRWorldSeam() = default;

@@ -10,6 +10,8 @@ namespace {
 
 std::string positionText(int index) {
     engine::Vec2 point = HVRWorldMapData::tileOfIndex(index);
+    // A tile off the map is shown as the map's default tile.
+    if (point.x < 0) point = engine::Vec2(1, 1);
     return "x:" + std::to_string(static_cast<int>(point.x)) + ", y:" + std::to_string(static_cast<int>(point.y));
 }
 
@@ -30,6 +32,7 @@ HVREnemyInfo::HVREnemyInfo(const engine::Dictionary* d) {
     uuid = R::getString(d, "uuid");
     uid = R::getString(d, "uid");
     arrivalTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "arrivalTime"));
+    arrivalSeconds = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "arrivalTime"));
     name = R::getString(d, "name");
     createTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "createTime"));
     xy = R::getInt(d, "xy");

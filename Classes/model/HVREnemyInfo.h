@@ -19,6 +19,7 @@ public:
     std::string uuid;             ///< "uuid": the march
     std::string uid;              ///< "uid": its owner
     int arrivalTime = 0;          ///< "arrivalTime", world clock; 0 when not positive
+    int arrivalSeconds = 0;       ///< "arrivalTime" / 1000 as the server sent it
     std::string name;             ///< "name"
     int createTime = 0;           ///< "createTime", world clock; 0 when not positive
     int xy = 0;                   ///< "xy": tile index of the owner's city

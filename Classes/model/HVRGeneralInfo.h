@@ -39,7 +39,7 @@ public:
     std::string getDesc() const;
     // The name of a cost type 0 to 5 (texts "108639" to "108644"); empty for any other.
     static std::string getCostName(int type);
-    int getPower() const { return 0; }
+    int getPower() const { return power; }
 
     // The position of the ability id in `abilityIds`; their number for an empty id; 0 when absent.
     int getAbilityIndex(const std::string& abilityId) const;
@@ -67,6 +67,7 @@ public:
     int maxExp = 0;         ///< "maxExp"
     int pos = 0;            ///< "pos"
     int status = 0;         ///< "status"
+    int power = 0;          ///< the general's power (the order in which returned generals take free places)
     bool defending = false; ///< on the wall line-up
     int open = 0;           ///< database "open"
     int color = 0;          ///< quality colour; 0 from the server constructor

@@ -10,6 +10,8 @@ class HVRMonsterSearchResultInfo : public engine::Ref {
 public:
     static HVRMonsterSearchResultInfo* create();
     HVRMonsterSearchResultInfo() = default;
+    // "t" and "time", and each other key when present.
+    void setInfo(const engine::Dictionary* dict);
 
     int type = 0;                        ///< "t"
     int time = 0;                        ///< "time"
@@ -21,4 +23,8 @@ public:
     std::string fid;                     ///< "fid": battle report id
     std::string description;             ///< display line
     int exp = 0;                         ///< "exp"
+    std::string resType;                 ///< "resType": resource types joined by "|"
+    std::string resValue;                ///< "resValue": their amounts joined by "|"
+    std::string armyId;                  ///< "armyId"
+    bool fightflag = false;              ///< "fightflag"
 };

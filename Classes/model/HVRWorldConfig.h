@@ -11,6 +11,11 @@ struct HVRWorldConfig {
     // From the configuration section "dataConfig": groups and keys that are missing leave their
     // fields as they were.
     void parse(const engine::Dictionary* config);
+    // The stamina costs by their place among the configuration's int entries (from 0): 10 a
+    // monster attack, 11 a boss attack, 14 an exploration or rally join; 0 for any other.
+    int intEntry(int index) const {
+        return index == 10 ? monsterDecr : index == 11 ? bossDecr : index == 14 ? monsterExpDecr : 0;
+    }
 
     std::array<double, 6> marchTimes{};  ///< "world_marchtime" k1 to k6 (worldMarchTime); walk and march times read k1, k2, k4, k5
     std::array<int, 3> fire2Values{};    ///< "world_fire2" k1 to k3 (worldFire2)

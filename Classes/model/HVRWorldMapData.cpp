@@ -3,7 +3,7 @@
 #include "model/HVRClock.h"
 
 engine::Vec2 HVRWorldMapData::tileOfIndex(int index) {
-    if (index < 1 || index > kMapWidth * kMapWidth) return engine::Vec2(1, 1);
+    if (index < 1 || index > kMapWidth * kMapWidth) return engine::Vec2(-1, -1);
     return engine::Vec2(static_cast<float>((index - 1) % kMapWidth), static_cast<float>((index - 1) / kMapWidth));
 }
 

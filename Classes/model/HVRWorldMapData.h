@@ -12,7 +12,7 @@ public:
 
     // Tiles of the 1201 x 1201 map are numbered x + y * 1201 + 1.
     static constexpr int kMapWidth = 1201;
-    // The tile of an index 1 to 1442401; (1, 1) for any other index.
+    // The tile of an index 1 to 1442401; (-1, -1), which maps back to index 0, for any other.
     static engine::Vec2 tileOfIndex(int index);
 
     // The server time in milliseconds: the device clock plus the offset of the last resetTime.

@@ -69,7 +69,7 @@ public:
     engine::Node* getBuildQueueNode() const override { return m_buildNode.get(); }
     engine::Node* showBuildQueueWaitView() override;
     void flyCollectReward(engine::Dictionary* reply) override;
-    void updateGold(int64_t gold);
+    void updateGold(int64_t gold) override;
     // The main screen's follow-ups of city jobs, counted until the main screen shows them.
     using engine::Node::setUserData;
     void showResBar() {
@@ -154,7 +154,7 @@ public:
     void showResourceBar(bool show);
     void showUIQuestNode(bool show);
     void setSerchCoordState();
-    void setFavoriteIconVisible(bool visible);
+    void setFavoriteIconVisible(bool visible) override;
     void setServerText(int serverId);
     void onFaveBtnClick();
     bool barsShown() const { return m_barsShown; }
@@ -587,7 +587,7 @@ public:
     static bool canShowClickColor();
     void showGuideRedFrame();
     void removeGuideRedFrame();
-    void showHomeBtnGuideLight();
+    void showHomeBtnGuideLight() override;
     void hideHomeBtnGuideLight();
     // Holds the tutorial world's march countdown at the march list's place.
     void addFakeMarchCD(engine::Node* node);

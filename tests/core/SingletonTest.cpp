@@ -61,7 +61,7 @@
 #include "scene/battle/HVRBattleManager.h"
 #include "scene/battle/HVRBattleObjectManager.h"
 #include "scene/world/HVRFakeWorld.h"
-#include "scene/world/HVRTimeUpMarchProcesser.h"
+#include "controller/HVRTimeUpMarchProcesser.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRYesNoDlg.h"

@@ -39,7 +39,7 @@
 #include "login/LoginFixture.h"
 #include "model/HVRDictReader.h"
 #include "scene/HVRSceneContainer.h"
-#include "scene/world/HVRTimeUpMarchProcesser.h"
+#include "controller/HVRTimeUpMarchProcesser.h"
 #include "scene/world/HVRWorldController.h"
 #include "support/PostLog.h"
 #include "view/HVRGameUI.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <thread>
@@ -8,8 +9,11 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRExploreInfo.h"
 #include "model/HVRMarchInfo.h"
+#include "model/HVRPlayerTileInfo.h"
 #include "model/HVRServerListInfo.h"
+#include "model/HVRWorldCityInfo.h"
 #include "model/HVRWorldMapData.h"
 
 // The phase of a timed world activity (the throne war, the small-kingdom buildings).
@@ -20,13 +24,30 @@ enum WorldActivityState : int {
     WORLD_ACTIVITY_RUNNING = 3,   ///< the fight runs
 };
 
-// One timed world activity: its phase and the end of that phase (world milliseconds).
+// One timed world activity: its phase and its end (server milliseconds), then its opening and start.
 struct WorldActivityRecord {
     WorldActivityState state = WORLD_ACTIVITY_NONE;
     double endTime = 0;
+    double openTime = 0;
+    double startTime = 0;
+    bool timed = false;  ///< its times came from the server; the tick keeps its state from them
 };
 
-// The world map's controller. Only the return-to-game hook exists so far.
+// A bookmark of a tile.
+struct HVRFavoriteInfo {
+    engine::Vec2 point;
+    std::string name;
+    int type = 0;
+    int reserved = 0;
+    int server = 0;
+    int createTime = 0;  ///< seconds
+};
+
+class NetResult;
+
+// The world map's state that outlives the world scene: the map's size and numbering, the server
+// clock, the tables of tiles, marches, owners, stationed marches, camps, bookmarks, activities and
+// kingdoms, the stamina and a per-frame tick over the marches.
 
 class HVRWorldController : public engine::Ref {
 public:
@@ -39,7 +60,7 @@ public:
 
     // Tiles of the 1201 x 1201 map are numbered x + y * 1201 + 1.
     static constexpr int kMapWidth = HVRWorldMapData::kMapWidth;
-    // The tile of an index 1 to 1442401; (1, 1) for any other index.
+    // The tile of an index 1 to 1442401; (-1, -1), which maps back to index 0, for any other.
     engine::Vec2 getPointByIndex(int index) const { return HVRWorldMapData::tileOfIndex(index); }
     // The view point of a tile: a plain grid of 128 x 64 points until the map's own layout comes.
     engine::Vec2 getViewPointByIndex(int index) const;
@@ -51,22 +72,25 @@ public:
     // (the map data's clock, which the records read too).
     double getTime() const { return HVRWorldMapData::shared()->getTime(); }
     // Stores the offset of the server time (milliseconds) from the device clock.
-    void resetTime(double serverMilliseconds) { HVRWorldMapData::shared()->resetTime(serverMilliseconds); }
+    void resetTime(double serverMilliseconds) {
+        HVRWorldMapData::shared()->resetTime(serverMilliseconds);
+        timeSynced = true;
+    }
     // The map shown next (0 the normal map).
-    void enterMap(int mapType) { m_mapType = mapType; }
+    void enterMap(int mapType);
     int getMapType() const { return m_mapType; }
     // The own city's tile; (-1, -1) when the player has none.
     void setSelfPoint(const engine::Vec2& point) { m_selfPoint = point; }
     const engine::Vec2& getSelfPoint() const { return m_selfPoint; }
-    // The march stamina of the login data and the time of its last recovery.
+    // The march stamina of the login data and the time of its last recovery (-1: none yet).
     int stamina = 0;
     // Timed world activities by activity type.
     std::map<int, WorldActivityRecord> activities;
-    double lastStaminaTime = 0;
+    double lastStaminaTime = -1;
     int pveLevel = 0;                 ///< the lord's "pveLevel": the adventure level
     std::thread::id ownerThread;      ///< the thread that applied the login data's world section
-    // The login data's marches ("world" "m"); the march records come with the world map.
-    void initMarchInfo(engine::Array* marches) { m_marches = marches; }
+    // The login data's marches ("world" "m"), kept as handed and read into the march table.
+    void initMarchInfo(engine::Array* marches);
     engine::Array* getMarchInfo() const { return m_marches.get(); }
     // Login step 8, the world controller's keys of "world": enterMap(0) and the own city's tile
     // from "point" ((-1, -1) for 0).
@@ -76,16 +100,14 @@ public:
     void initMarchesAndStamina(const engine::Dictionary* world);
     // Login step 10: the lord's "pveLevel".
     void initLordData(const engine::Dictionary* lord);
-    // The player's marches under way and the most that may be; kept until the marches come with the
-    // world map.
-    int getCurrentMarchCount() const { return currentMarchCount; }
-    int getMaxMarchCount() const { return maxMarchCount; }
-    int currentMarchCount = 0;
-    int maxMarchCount = 1;
+    // The player's marches with a uuid, missiles and march types 10 and 13 aside; the most that may
+    // be (effect 55 + 1).
+    int getCurrentMarchCount() const;
+    int getMaxMarchCount() const;
     // The marches on the map by uuid; filled by the world map's pushes once they come.
     std::map<std::string, HVRSafeObject<HVRMarchInfo>> marchs;
-    // A running number, one more for each call: the tag of a march stored.
-    int getMarchTag() { return ++m_marchTag; }
+    // A running number from 1, one more for each call: the tag of a march stored.
+    int getMarchTag() { return m_marchTag++; }
     // Below 0 while the own city lies destroyed: the city shows its crash view at its start.
     float cityCrashValue = 0;
     // Sends "cross.server.ls", the list of all servers.
@@ -98,13 +120,111 @@ public:
     int openTileOnEnter = -1;  ///< a tile whose panel the world opens as it is entered; -1 none
     bool resetFirstPop = false;
 
+    // --- the map and its numbering ---
+    static constexpr uint32_t kTileCount = 1201u * 1201u;
+    // Type 0 counts as 1 (the kingdom map, 1201 x 1201); types 2 and 3 are squares of the world
+    // configuration's side lengths.
+    void enterMapSized(int mapType, int width, int height);
+    int mapWidth = 1201, mapHeight = 1201;
+    int mapPixelWidth = 1201 * 256, mapPixelHeight = 1201 * 128;
+    int mapTileCount = 1201 * 1201;
+    bool isKingdomMap = true;
+    // 0 for a negative point or one past tile 1200 on either axis; else trunc(x) + trunc(y x 1201) + 1.
+    static uint32_t getIndexByPoint(const engine::Vec2& point);
+    // The tile of an index on a map of that size (width -1: the current map); (-1, -1) out of range.
+    engine::Vec2 getPointByIndexNew(uint32_t index, int width, int height) const;
+    engine::Vec2 getPointByMapTypeAndIndex(uint32_t index, int) const { return getPointByIndexNew(index, -1, -1); }
+    static double getFavoriteKey(int index, int server) { return index + server * 10000000.0; }
+    // City types of 2 x 2 objects.
+    static bool isFourGrid(int cityType);
+    // A city anchored at the index fits: its four tiles exist on the map, are empty and not
+    // "stop" terrain. Asks the tile table without adding records.
+    bool isCityCanSettle(uint32_t index) const;
+    // In the beginners' forbidden area: any of the four tiles of a city anchored at the index.
+    bool isInFresherForbidenArea(int index) const;
+    static bool isForbiddenPoint(const engine::Vec2& point, int ringWidth);
+    // The neighbours of a 2 x 2 object's anchor (x - 1, y), (x - 1, y - 1), (x, y - 1); tiles
+    // off the map (x or y at 0) are left out.
+    static float getDistance(const engine::Vec2& a, const engine::Vec2& b, bool aFour, bool bFour, bool bNine);
+    float getDistance(const HVRWorldCityInfo& a, const HVRWorldCityInfo& b) const;
+    float getDistance(const engine::Vec2& point, bool four, bool nine) const;
+    float getDistance(const HVRWorldCityInfo& tile) const;
+    bool isSelfThrone(const HVRWorldCityInfo& tile) const;
+    bool isSelfTrebuchet(const HVRWorldCityInfo& tile) const;
+    bool isSelfPrison(const HVRWorldCityInfo& tile) const;
+    static std::string getBattleSoldierPicNameByHeroId(const std::string& heroId);
+
+    // --- the tables ---
+    std::map<uint32_t, HVRWorldCityInfo> cityTable;
+    std::map<double, HVRFavoriteInfo> favoriteTable;
+    std::map<std::string, HVRPlayerTileInfo> playerTileTable;
+    std::map<uint32_t, std::string> stationedMarchTable;
+    std::map<uint32_t, HVRSafeObject<HVRExploreInfo>> monsterAttackTable;
+    // One tile object of the world data into the tile table (its "i"), with its owner and
+    // activity; false, nothing stored, for an invalid "i".
+    bool applyTile(const nlohmann::json& tile, bool isSubTile);
+    // The results of a camp; an empty array when the camp has none.
+    engine::Array* getMonsterAckInfoByPt(int index);
+    // Empties the tile and camp tables and the drawing flags.
+    void purge();
+    bool timeSynced = false;
+    bool worldActive = false;
+    bool marchViewActive = false;
+    bool activityMuted[5] = {true, true, true, true, true};  ///< activity types 0, 8, 10, 9, 7
+    std::string marchHeroId;  ///< the general chosen for the march being composed
+
+    // --- marches and march times ---
+    // The march time in milliseconds along the route (split at the relic ground).
+    double getMarchTime(int fromIndex, int toIndex, int cityType, int marchType, bool toFour, bool toNine);
+    // For a distance in tiles; never 0 speed, inf or NaN: a positive default speed and B >= 0.01.
+    double getMarchTime(double distance, int cityType, int marchType, float factor) const;
+    double getMarchTime(const HVRMarchInfo& march) {
+        return getMarchTime(march.startPointIndex, march.endPointIndex, march.targetType, 0, false, false);
+    }
+    int getWalkTime(float distance) const;
+    int getMinSpeed() const;
+    // A speed for march times when neither the troops nor the soldier types give one.
+    static constexpr int kDefaultSpeed = 100;
+    int getMaxMarchMissileCount() const { return 1; }
+    int getCurrentMarchMissileCount() const;
+    // The queue entries of the march queue types.
+    void removeAllQueue();
+    bool isHasMonsterAttackMarch(int index) const;
+
+    // --- bookmarks, kingdoms, activities, stamina, monster searches ---
+    void initFavoriteInfo();
+    void onFavoriteInfoCallback(engine::Ref* result);
+    bool isInFavorite(const HVRWorldCityInfo& tile, int server) const;
+    void parseServerList(const engine::Dictionary* reply);
+    void updateWorldActivityTime(int type, double opt, double st, double et);
+    void updateWorldActivityTime(const engine::Dictionary* activity);
+    int getKingActivityState(double opt, double st, double et) const;
+    int getKingActivityStateByType(int type) const;
+    bool canAttackMonster() const;
+    // Stores the stamina and its time; "msg_currentStamine" only when either changed.
+    void resetStaime(int value, double timeMs);
+    // Seconds per recovery step: B / (1 + effect 106 / 100); B when A or the factor is 0.
+    int getStatmineIntervalTime() const;
+    void autoAddStamine();
+    void addMonsetResearchInfo(engine::Dictionary* result, bool notify);
+
+    // --- the tick and the time-up checks ---
+    void update(float dt);
+    // True when the march is finished and must leave the table; may turn it around.
+    bool checkOverTimeMarch(HVRMarchInfo& march, float dt);
+    void updateTroop(const std::string& uuid);
+    void onTroopBack(engine::Ref* result);
+    int activityBossPoint = -1;  ///< the alliance activity boss's tile
+
 private:
     HVRWorldController() = default;
+    void initSingleton();
+    void turnAround(HVRMarchInfo& march, double t0);
     // Ends the map data with the controller.
     static void destroySingleton(HVRWorldController* controller);
     int m_backToGameCount = 0;
     HVRSafeObject<engine::Array> m_marches;
     int m_mapType = 0;
-    int m_marchTag = 0;
+    int m_marchTag = 1;
     engine::Vec2 m_selfPoint{-1, -1};
 };

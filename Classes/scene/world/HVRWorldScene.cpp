@@ -1,6 +1,7 @@
 #include "scene/world/HVRWorldScene.h"
 
 #include "controller/HVRSceneController.h"
+#include "model/HVRMarchInfo.h"
 #include "scene/world/HVRLineBatchedSprite.h"
 
 namespace {
@@ -61,4 +62,9 @@ HVRLineBatchedLayer* HVRWorldScene::getMarchLineLayer() {
         addChild(m_marchLineLayer);
     }
     return m_marchLineLayer;
+}
+
+int HVRWorldScene::updateMarchTarget(HVRMarchInfo& march, double, float) {
+    m_lastMarchTarget = march.uuid;
+    return 0;
 }

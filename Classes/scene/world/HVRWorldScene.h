@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "controller/HVRWorldSeam.h"
 
 class HVRLineBatchedLayer;
@@ -44,6 +45,29 @@ public:
     void setTouchEnabled(bool enabled) override { m_touchEnabled = enabled; }
     bool isTouchEnabled() const { return m_touchEnabled; }
 
+    // --- the world model's calls: kept as handed until the map draws them ---
+    void callBackMapInfo(engine::Dictionary* params) override { m_mapInfo = params; ++m_mapInfoCount; }
+    engine::Dictionary* lastMapInfo() const { return m_mapInfo.get(); }
+    int mapInfoCount() const { return m_mapInfoCount; }
+    int updateMarchTarget(HVRMarchInfo& march, double now, float dt) override;
+    const std::string& lastMarchTarget() const { return m_lastMarchTarget; }
+    void onAddFavoriteCallback(engine::Dictionary* favorite) override { m_favorite = favorite; }
+    engine::Dictionary* lastFavorite() const { return m_favorite.get(); }
+    void onCityMoveCallback(int point) override { m_cityMovePoint = point; }
+    int cityMovePoint() const { return m_cityMovePoint; }
+    void gotoTilePoint(const engine::Vec2& point, bool animated) override { m_gotoPoint = point; (void)animated; }
+    const engine::Vec2& gotoPoint() const { return m_gotoPoint; }
+    void removeCover() override { ++m_removeCoverCount; }
+    int removeCoverCount() const { return m_removeCoverCount; }
+    void clearAllMarch() override { ++m_clearAllMarchCount; }
+    int clearAllMarchCount() const { return m_clearAllMarchCount; }
+    void removeMarchByTag(int tag) override { m_removedMarchTag = tag; }
+    int removedMarchTag() const { return m_removedMarchTag; }
+    void updateDynamicMap(const engine::Vec2& centre) override { m_mapCentre = centre; ++m_dynamicMapCount; }
+    int dynamicMapCount() const { return m_dynamicMapCount; }
+    void clearCrossMoveFlags() override { m_crossMoving = false; }
+    bool m_crossMoving = false;  ///< set when a cross-server move is sent
+
     // --- the tutorial's targets: none until the content comes ---
     engine::Node* getNodeByType(const std::string& kind) const override { (void)kind; return nullptr; }
 
@@ -58,4 +82,15 @@ private:
     int m_leaveWorldCount = 0;
     bool m_miniMapModel = false;
     bool m_touchEnabled = true;
+    HVRSafeObject<engine::Dictionary> m_mapInfo;
+    int m_mapInfoCount = 0;
+    std::string m_lastMarchTarget;
+    HVRSafeObject<engine::Dictionary> m_favorite;
+    int m_cityMovePoint = 0;
+    engine::Vec2 m_gotoPoint{-1, -1};
+    int m_removeCoverCount = 0;
+    int m_clearAllMarchCount = 0;
+    int m_removedMarchTag = 0;
+    engine::Vec2 m_mapCentre{-1, -1};
+    int m_dynamicMapCount = 0;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+// The world map's notifications.
+namespace notice {
+
+// A monster-search result was added (object: the HVRMonsterSearchResultInfo).
+constexpr char kWorldMonsterResearchChange[] = "world_monster_research_change";
+// A monster-attack march turned home from its camp (object: the camp's tile index).
+constexpr char kWorldMonsterOverBack[] = "world_monster_over_back";
+// Troops came home and were settled.
+constexpr char kTroopsBack[] = "msg_troops_back";
+// A tile's detail carried the monster's hit points (object: the params).
+constexpr char kWorldDetailView[] = "msg.world.defail.view";
+// A bookmark was added.
+constexpr char kWorldFavoAdd[] = "world_favo_add";
+// The item counts changed (a city move took its item).
+constexpr char kRefreshToolData[] = "msg_refreash_tool_data";
+// The throne's and the small-kingdom facilities' data (object: the params).
+constexpr char kCrossWorldDataBack[] = "getCrossWorldDataBack";
+constexpr char kFacilitiesWorldDataBack[] = "getFacilitiesWorldDataBack";
+
+}  // namespace notice

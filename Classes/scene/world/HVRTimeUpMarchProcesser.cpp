@@ -1,2 +1,0 @@
-#include "scene/world/HVRTimeUpMarchProcesser.h"
-

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Ext/HVRGATrackingController.h"
+#include "command/KingdomCommands.h"
+#include "command/WorldCommands.h"
+#include "controller/HVRAllianceManager.h"
+#include "controller/HVREnemyInfoController.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRTimeUpMarchProcesser.h"
+#include "controller/HVRToolController.h"
+#include "Ext/HVRSettings.h"
+#include "model/HVRDictReader.h"
+#include "scene/world/HVRWorldScene.h"
+#include "support/HintCards.h"
+#include "world/WorldFixture.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+class WorldCommandsTest : public WorldTest {
+protected:
+    // The command with a recording callback for success and failure; kept for the test.
+    template <typename Command>
+    Command* held(Command* command) {
+        command->setSuccessCallback(successes.callback());
+        command->setFailCallback(failures.callback());
+        m_held.push_back(command);
+        command->release();
+        return command;
+    }
+    static bool offer(CommandBase* command, const json& params, const std::string& name = std::string()) {
+        return command->handleRecieve(makeReply({{"cmd", name.empty() ? command->getCommand() : name}, {"params", params}}));
+    }
+    void enterWorld() {
+        HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
+        step(0.1f, 12);
+        ASSERT_NE(HVRWorldScene::instance(), nullptr);
+    }
+
+    ResultLog successes, failures;
+    std::vector<HVRSafeObject<CommandBase>> m_held;
+};
+
+TEST_F(WorldCommandsTest, TileAndMarchMatchesBeforeClaiming) {
+    struct Case {
+        const char* name;
+        CommandBase* (*make)();
+        json other;  ///< a reply of the name that is not the command's
+        json own;
+    };
+    const Case cases[] = {
+        {"world.get", [] { return static_cast<CommandBase*>(new WorldCommand(Vec2(10.7f, 20.2f), 77, 1, 3)); },
+         {{"timeStamp", 77}, {"x", 10}, {"y", 20}, {"points", json::array()}},
+         {{"timeStamp", 77}, {"x", 10}, {"y", 20}, {"points", json::array({1})}}},
+        {"world.get older", [] { return static_cast<CommandBase*>(new WorldCommand(Vec2(10, 20), 78, 1, 3)); },
+         {{"timeStamp", 77}, {"x", 10}, {"y", 20}, {"points", "p"}},
+         {{"timeStamp", 78}, {"x", 10}, {"y", 20}, {"points", "p"}}},
+        {"world.user.army", [] { return static_cast<CommandBase*>(new WorldMarchDetailCommand(9)); },
+         {{"point", 9}}, {{"point", 9}, {"army", json::array()}}},
+        {"world.pve.count.buy", [] { return static_cast<CommandBase*>(new WorldBuyPVECommand(9)); },
+         {{"point", 8}}, {{"point", 9}}},
+        {"world.scout.detail", [] { return static_cast<CommandBase*>(new WorldScoutDetailCommand(9)); },
+         {{"point", 8}}, {{"point", 9}}},
+        {"world.get.detail", [] { return static_cast<CommandBase*>(new WorldDetailCommand(9, 3)); },
+         json::object(), {{"point", 9}}},
+        {"world.get.march", [] { return static_cast<CommandBase*>(new WorldMarchDetailUpdateCommand("m-1")); },
+         {{"uuid", "m-2"}}, {{"uuid", "m-1"}}},
+        {"common.res.syn", [] { return static_cast<CommandBase*>(new WorldResourceUpdateCommand("m-1")); },
+         {{"uuid", "m-2"}}, {{"uuid", "m-1"}}},
+        {"world.favo.add", [] { return static_cast<CommandBase*>(new WorldAddFavoriteCommand(9, "n", 1, 3)); },
+         {{"point", 8}}, {{"point", 9}}},
+        {"world.favo.get", [] { return static_cast<CommandBase*>(new WorldGetFavoriteCommand()); },
+         {{"other", 1}}, {{"favo", json::array()}}},
+        {"world.favo.del", [] { return static_cast<CommandBase*>(new WorldDelFavoriteCommand(9, 3)); },
+         {{"point", 8}}, {{"point", 9}}},
+        {"territory.cancel", [] { return static_cast<CommandBase*>(new WorldAllianceAreaCancelCommand(9, "u")); },
+         {{"pointId", 8}}, {{"pointId", 9}}},
+        {"world.mv", [] { return static_cast<CommandBase*>(new WorldCityMoveCommand(9, "")); },
+         {{"point", 8}}, {{"point", 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandBase* command = held(c.make());
+        EXPECT_FALSE(offer(command, c.other));
+        EXPECT_TRUE(offer(command, c.own));
+    }
+}
+
+TEST_F(WorldCommandsTest, FailuresReachTheFailCallbackWithCode4) {
+    struct Case {
+        const char* name;
+        CommandBase* (*make)();
+        json error;
+        int failCode;  ///< -1: nobody is called
+        int successes;
+    };
+    const Case cases[] = {
+        // The recall's error was handed to the success callback; now it is a failure.
+        {"world.march.retreat", [] { return static_cast<CommandBase*>(new WorldMarchCancelCommand("m", "i")); },
+         {{"errorCode", "E1"}}, NetResult::kServerError, 0},
+        // Any other refusal of the check went out as code 0.
+        {"world.march.check", [] { return static_cast<CommandBase*>(new WorldMarchCheck(9, 1, 1)); },
+         {{"errorCode", "E1"}}, NetResult::kServerError, 0},
+        {"world.search.user", [] { return static_cast<CommandBase*>(new WorldSearchUserCommand("a", 1)); },
+         {{"errorCode", "E1"}}, NetResult::kServerError, 0},
+        {"world.march", [] { return static_cast<CommandBase*>(new WorldMarchCommand(9, 0, 0, nullptr)); },
+         {{"errorCode", "E1"}}, -1, 0},
+        {"world.missile.attack", [] { return static_cast<CommandBase*>(new WorldMissileAttackCommand(9, "m")); },
+         {{"errorCode", "E1"}}, -1, 0},
+        {"world.user.march", [] { return static_cast<CommandBase*>(new WorldMarchTimeUpCheckCommand()); },
+         {{"errorCode", "E1"}}, -1, 0},
+        {"world.get.detail", [] { return static_cast<CommandBase*>(new WorldDetailCommand(9, 3)); },
+         {{"point", 9}, {"errorCode", "E1"}}, NetResult::kServerError, 0},
+        {"world.favo.get", [] { return static_cast<CommandBase*>(new WorldGetFavoriteCommand()); },
+         {{"favo", 1}, {"errorCode", "E1"}}, NetResult::kServerError, 0},
+        {"territory.create", [] { return static_cast<CommandBase*>(new WorldAllianceAreaCreateCommand(9, "u")); },
+         {{"errorCode", "E1"}, {"point", 4}}, NetResult::kServerError, 0},
+        {"territory.cancel", [] { return static_cast<CommandBase*>(new WorldAllianceAreaCancelCommand(9, "u")); },
+         {{"errorCode", "E1"}, {"pointId", 4}}, NetResult::kServerError, 0},
+        {"world.mv.gold", [] { return static_cast<CommandBase*>(new WorldCityMoveGoldCommand(9)); },
+         {{"errorCode", "E1"}}, NetResult::kServerError, 0},
+        {"act.ls", [] { return static_cast<CommandBase*>(new WorldActivityGetCommand()); },
+         {{"errorCode", "E1"}}, -1, 0},
+        {"kingdom.fight.bulletin", [] { return static_cast<CommandBase*>(new GetFightInfoCommand(0, 9, 4)); },
+         {{"errorCode", "E1"}}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        successes.codes.clear();
+        failures.codes.clear();
+        failures.data.clear();
+        CommandBase* command = held(c.make());
+        ASSERT_TRUE(offer(command, c.error));
+        EXPECT_EQ(static_cast<int>(successes.codes.size()), c.successes);
+        if (c.failCode < 0) {
+            EXPECT_TRUE(failures.codes.empty());
+        } else {
+            ASSERT_EQ(failures.codes.size(), 1u);
+            EXPECT_EQ(failures.codes[0], c.failCode);
+        }
+    }
+}
+
+TEST_F(WorldCommandsTest, PointFailuresCarryTheCommandsOwnTile) {
+    for (CommandBase* command : {static_cast<CommandBase*>(new WorldAllianceAreaCreateCommand(9, "u")),
+                                 static_cast<CommandBase*>(new WorldAllianceAreaCancelCommand(9, "u")),
+                                 static_cast<CommandBase*>(new WorldTerritoryResCreateCommand(9, 2)),
+                                 static_cast<CommandBase*>(new WorldTerritoryResCancelCommand("u", 9, 2)),
+                                 static_cast<CommandBase*>(new WorldCityMoveCommand(9, "")),
+                                 static_cast<CommandBase*>(new WorldCrossCityMoveCommand(9, "", 4))}) {
+        SCOPED_TRACE(command->getCommand());
+        failures.data.clear();
+        held(command);
+        ASSERT_TRUE(offer(command, {{"errorCode", "E1"}, {"point", 4}, {"pointId", 5}}));
+        ASSERT_EQ(failures.data.size(), 1u);
+        EXPECT_EQ(HVRDictReader::toInt(failures.data[0].get()), 9);
+    }
+}
+
+TEST_F(WorldCommandsTest, AreaRepliesGoToTheWorldScene) {
+    enterWorld();
+    WorldCommand* command = held(new WorldCommand(Vec2(-1, -1), 5, 0, 3));
+    ASSERT_TRUE(offer(command, {{"timeStamp", 5}, {"x", -1}, {"y", -1}, {"points", "abc"}}));
+    ASSERT_NE(HVRWorldScene::instance()->lastMapInfo(), nullptr);
+    EXPECT_EQ(HVRDictReader::getString(HVRWorldScene::instance()->lastMapInfo(), "t"), "0");
+    EXPECT_TRUE(successes.codes.empty());
+}
+
+TEST_F(WorldCommandsTest, StaminaComesBackInTheWorldOnly) {
+    data()->worldConfig.monsterDecr = 3;
+    data()->worldConfig.bossDecr = 5;
+    data()->worldConfig.monsterExpDecr = 7;
+    world()->stamina = 10;
+    ASSERT_TRUE(offer(held(new WorldMarchCommand(9, 0, 0, nullptr)), {{"errorCode", "103730"}}));
+    EXPECT_EQ(world()->stamina, 10) << "outside the world nothing is given back";
+    enterWorld();
+    struct Case {
+        CommandBase* (*make)();
+        const char* code;
+        int back;
+    };
+    const Case cases[] = {{[] { return static_cast<CommandBase*>(new WorldMarchCommand(9, 0, 0, nullptr)); }, "103730", 3},
+                          {[] { return static_cast<CommandBase*>(new WorldMarchCommand(9, 0, 0, nullptr)); }, "137469", 5},
+                          {[] { return static_cast<CommandBase*>(new WorldMarchCheck(9, 1, 1)); }, "103730", 7}};
+    for (const Case& c : cases) {
+        const int before = world()->stamina;
+        ASSERT_TRUE(offer(held(c.make()), {{"errorCode", c.code}}));
+        EXPECT_EQ(world()->stamina, before + c.back) << c.code;
+    }
+}
+
+TEST_F(WorldCommandsTest, MarchSuccessPassesParamsForMethod4Only) {
+    for (int method : {4, 0}) {
+        successes.data.clear();
+        ASSERT_TRUE(offer(held(new WorldMarchCommand(9, method, 0, nullptr)), {{"uuid", "m"}}));
+        ASSERT_EQ(successes.data.size(), 1u);
+        EXPECT_EQ(successes.data[0].get() != nullptr, method == 4) << method;
+    }
+    WorldMarchCommand* command = held(new WorldMarchCommand(9, 3, 1, nullptr, Array::create(), 2));
+    Dictionary* params = command->getData();
+    EXPECT_EQ(HVRDictReader::findDict(params, "soldiers")->count(), 0u);
+    EXPECT_EQ(HVRDictReader::getInt(params, "ept"), 2);
+    EXPECT_FALSE(HVRDictReader::has(params, "wtIndex"));
+}
+
+TEST_F(WorldCommandsTest, ResourceSyncLeavesTheTimeUpQueueOnAnyReply) {
+    HVRTimeUpMarchProcesser::getInstance()->addTimeUpMarch("m-1");
+    WorldResourceUpdateCommand* command = held(new WorldResourceUpdateCommand("m-1"));
+    EXPECT_FALSE(offer(command, {{"uuid", "m-9"}}));
+    EXPECT_EQ(HVRTimeUpMarchProcesser::getInstance()->getMarches().count("m-1"), 0u);
+}
+
+TEST_F(WorldCommandsTest, SearchWithoutParamsIsAnEmptySuccess) {
+    WorldSearchUserCommand* command = held(new WorldSearchUserCommand("a", 1));
+    ASSERT_TRUE(command->handleRecieve(makeReply({{"cmd", "world.search.user"}})));
+    ASSERT_EQ(successes.data.size(), 1u);
+    auto* data = dynamic_cast<Dictionary*>(successes.data[0].get());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->count(), 0u);
+}
+
+TEST_F(WorldCommandsTest, CityMoveTakesTheItemWhoseUuidWasSent) {
+    HVRToolController* tools = HVRToolController::getInstance();
+    tools->addTool(200005, 2, "u-5");
+    tools->addTool(200002, 3, "u-2");
+    tools->addTool(200001, 1, "u-1");
+    HVREnemyInfoController::getInstance()->enemies["e"] = Dictionary::create();
+    ASSERT_TRUE(offer(held(new WorldCityMoveCommand(1300, "u-2")), {{"point", 1300}}));
+    EXPECT_EQ(tools->getToolInfoById(200002)->getCNT(), 2);
+    EXPECT_EQ(tools->getToolInfoById(200005)->getCNT(), 2) << "not guessed";
+    EXPECT_TRUE(HVREnemyInfoController::getInstance()->enemies.empty());
+    EXPECT_EQ(world()->getSelfPoint(), world()->getPointByIndex(1300));
+    // A random move is the command's on any successful move reply.
+    ASSERT_TRUE(offer(held(new WorldCityMoveCommand(0, "u-1")), {{"point", 77}}));
+    EXPECT_EQ(tools->getToolInfoById(200001)->getCNT(), 0);
+    // An unknown uuid takes nothing.
+    ASSERT_TRUE(offer(held(new WorldCityMoveCommand(5, "nope")), {{"point", 5}}));
+    EXPECT_EQ(tools->getToolInfoById(200005)->getCNT(), 2);
+    EXPECT_EQ(tools->getToolInfoById(200002)->getCNT(), 2);
+}
+
+TEST_F(WorldCommandsTest, CrossMoveStoresOnlyAUsableAddress) {
+    UserDefault* store = UserDefault::getInstance();
+    struct Case {
+        json serverInfo;
+        bool stored;
+    };
+    const Case cases[] = {{{{"ip", "bad host!"}, {"zone", "HVR7"}, {"port", 9933}}, false},
+                          {{{"ip", "10.0.0.7"}, {"zone", "HVR"}, {"port", 9933}}, false},
+                          {{{"ip", "10.0.0.7"}, {"zone", "HVR7"}, {"port", 0}}, false},
+                          {{{"ip", "10.0.0.7"}, {"zone", "HVR7"}}, false},
+                          {json("text"), false},
+                          {{{"ip", "10.0.0.7"}, {"zone", "HVR7"}, {"port", "9933"}}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serverInfo.dump());
+        store->setStringForKey("account_ip", "old");
+        failures.data.clear();
+        ASSERT_TRUE(offer(held(new WorldCrossCityMoveCommand(9, "i", 7)), {{"serverInfo", c.serverInfo}, {"uid", "g-7"}}));
+        EXPECT_EQ(store->getStringForKey("account_ip"), c.stored ? "10.0.0.7" : "old");
+        EXPECT_EQ(failures.data.size(), c.stored ? 0u : 1u);
+    }
+    step(0.05f, 2);  // the reload on the new server runs
+    EXPECT_EQ(store->getStringForKey("account_zone"), "HVR7");
+    EXPECT_EQ(store->getStringForKey("server_id"), "7");
+    EXPECT_EQ(store->getIntegerForKey("account_port"), 9933);
+    EXPECT_EQ(store->getStringForKey("game_uid"), "g-7");
+    EXPECT_EQ(HVRGATrackingController::changedUserServer(), "S7");
+    EXPECT_EQ(HVRAllianceManager::getInstance()->getLeaveCount(), 1);
+    EXPECT_EQ(HVRNetController::shared()->getIp(), "10.0.0.7");
+}
+
+TEST_F(WorldCommandsTest, CrossMoveHonoursTheHostAllowList) {
+    HVRSettings::set("crossMoveHosts", "10.0.0.8,10.0.0.9");
+    UserDefault::getInstance()->setStringForKey("account_ip", "old");
+    ASSERT_TRUE(offer(held(new WorldCrossCityMoveCommand(9, "i", 7)),
+                      {{"serverInfo", {{"ip", "10.0.0.7"}, {"zone", "HVR7"}, {"port", 9933}}}}));
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("account_ip"), "old");
+    ASSERT_TRUE(offer(held(new WorldCrossCityMoveCommand(9, "i", 7)),
+                      {{"serverInfo", {{"ip", "10.0.0.9"}, {"zone", "HVR7"}, {"port", 9933}}}}));
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("account_ip"), "10.0.0.9");
+    step(0.05f, 2);
+}
+
+TEST_F(WorldCommandsTest, BookmarksAndDetails) {
+    world()->favoriteTable[HVRWorldController::getFavoriteKey(9, 3)].name = "x";
+    ASSERT_TRUE(offer(held(new WorldDelFavoriteCommand(9, 3)), {{"point", 9}}));
+    EXPECT_TRUE(world()->favoriteTable.empty());
+    ASSERT_EQ(successes.data.size(), 1u);
+    EXPECT_EQ(HVRDictReader::getString(dynamic_cast<Dictionary*>(successes.data[0].get()), "cmd"), "world.favo.del")
+        << "the whole reply";
+    ASSERT_TRUE(offer(held(new WorldDetailCommand(30, 3)),
+                      {{"point", 30}, {"order", "o-1"}, {"et", 9000}, {"st", 2500},
+                       {"erp", json::array({{{"t", 0}, {"wp", 30}, {"exp", 5}}, {{"t", 1}, {"wp", 30}}})}}));
+    const HVRExploreInfo* camp = world()->monsterAttackTable.at(30).get();
+    EXPECT_EQ(camp->order, "o-1");
+    EXPECT_EQ(camp->results->count(), 2u);
+    EXPECT_EQ(camp->endTime, 9);
+    EXPECT_EQ(camp->startTime, 2);
+    EXPECT_TRUE(camp->filled);
+    EXPECT_EQ(world()->getMonsterAckInfoByPt(30)->count(), 2u);
+    EXPECT_EQ(world()->getMonsterAckInfoByPt(31)->count(), 0u);
+    EXPECT_EQ(world()->monsterAttackTable.count(31), 0u);
+}
+
+}  // namespace
