@@ -1,6 +1,7 @@
 #include "layout/ControlButtonLoader.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "layout/LayoutReader.h"

@@ -1,6 +1,7 @@
 #include "layout/LayoutReader.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "layout/AnimationManager.h"
 #include "layout/LayoutDocuments.h"

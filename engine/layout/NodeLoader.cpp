@@ -1,5 +1,7 @@
 #include "layout/NodeLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "layout/LayoutReader.h"
 #include "scene/Node.h"
 

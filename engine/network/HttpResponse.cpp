@@ -1,5 +1,7 @@
 #include "network/HttpResponse.h"
 
+#include <nlohmann/json.hpp>
+
 #include "network/HttpRequest.h"
 
 namespace engine {

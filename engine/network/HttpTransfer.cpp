@@ -4,6 +4,7 @@
 #include "network/HttpResponse.h"
 
 #include <curl/curl.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
