@@ -611,7 +611,7 @@ int main(int argc, char** argv) {
                 data->getTimeZone(), data->getWorldTime());
     printPlayer();
     // A game scene without the player's record is an empty account, not an arrival.
-    const bool arrived = scene > 0 && data->initDone && !data->playerInfo.uid.empty();
+    const bool arrived = scene > 0 && data->initFinished && !data->playerInfo.uid.empty();
     if (!arrived) std::printf("the road did not reach a game scene with the player's record\n");
     printLevels();
     if (arrived) printCity(interval);

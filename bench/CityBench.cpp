@@ -128,7 +128,7 @@ void BM_BuildingTick(benchmark::State& state) {
     HVRBuildingController* city = HVRBuildingController::getInstance();
     city->retDataFromServer(data.get());
     HVRGlobalData* game = HVRGlobalData::shared();
-    game->initDone = true;
+    game->initFinished = true;
     game->resources.food = 1000000000;
     for (int effect = 1; effect <= 150; ++effect) game->effects[effect] = static_cast<float>(effect % 7);
     struct Plain {
@@ -215,7 +215,7 @@ void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
     HVRGlobalData::shared()->setPlayerForce(1);
     HVRBuildingController::getInstance()->retDataFromServer(data.get());
     HVRGlobalData* game = HVRGlobalData::shared();
-    game->initDone = true;
+    game->initFinished = true;
     for (auto& entry : game->buildings) {
         entry.second.type = entry.first / 1000;
         entry.second.state = FUN_BUILD_IDLE;

@@ -82,7 +82,7 @@ HVRBuildingScene* enterLargeCity() {
         record.uuid = "b-" + std::to_string(position);
         game->buildings[key] = record;
     }
-    game->initDone = true;
+    game->initFinished = true;
     HVRBuildingScene* city = HVRBuildingScene::create(1);
     director->getRunningScene()->addChild(city);
     for (int frame = 0; frame < 600 && !city->isBuildingsReady(); ++frame) director->mainLoop(1.0f / 60);

@@ -145,8 +145,8 @@ void BM_StateBubbleTicks(benchmark::State& state) {
         const HVRQueueInfo* queue = HVRQueueController::getInstance()->getQueue(bubble->getQid());
         Plain record;
         if (queue) {
-            record.start = queue->startTime;
-            record.finish = queue->updateTime;
+            record.start = queue->startSeconds();
+            record.finish = queue->finishSeconds();
         }
         plain.push_back(record);
     }

@@ -57,7 +57,7 @@ Dictionary* armyInfo() {
 void BM_ArmyInfoPush(benchmark::State& state) {
     HVRGlobalData::purgeData();
     HVRGlobalData* data = HVRGlobalData::shared();
-    data->initDone = true;
+    data->initFinished = true;
     data->playerInfo.uid = "me";
     for (int i = 0; i < kTypes; ++i) data->soldiers[typeId(i)].id = typeId(i);
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();

@@ -92,7 +92,7 @@ bool HVRCommonUtils::isLoginDataLoading() { return HVRGlobalData::shared()->init
 void HVRCommonUtils::resetData(Dictionary*) {
     HVRGlobalData* g = HVRGlobalData::shared();
     // A data set after the first replaces the city's records: nothing of the old jobs stays.
-    if (g->initDone) {
+    if (g->initFinished) {
         HVRBuildingController::getInstance()->forgetJobsForLoginData();
         HVRQueueController::getInstance()->forgetForLoginData();
     }
@@ -199,8 +199,8 @@ void HVRCommonUtils::finishLoginLoad() {
     if (!name.empty()) post(name);
     HVRGlobalData* g = HVRGlobalData::shared();
     if (!g->initPending) return;
-    g->initDone = true;
-    g->pushInitDone = true;
+    g->initFinished = true;
+    g->allPushesEnabled = true;
     g->initPending = false;
     // What waited for the data set (the follow-up requests of the last steps among it) leaves now.
     if (HVRNetController* net = HVRSingleton<HVRNetController>::existing()) net->onLoginDataApplied();

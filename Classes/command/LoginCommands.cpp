@@ -183,7 +183,7 @@ void LoginCommand::onSuccess(Dictionary* params) {
 // --- InitCommand ---
 
 // At most one in flight: a slow server is not asked for the whole data set again and again.
-InitCommand::InitCommand() : CommandBase(kInit, kCheckName), m_refresh(HVRGlobalData::shared()->initDone) {}
+InitCommand::InitCommand() : CommandBase(kInit, kCheckName), m_refresh(HVRGlobalData::shared()->initFinished) {}
 
 bool InitCommand::matchesReply(Dictionary*, Dictionary* params) const {
     logMessage("InitCommand::handleRecieve");
@@ -192,7 +192,7 @@ bool InitCommand::matchesReply(Dictionary*, Dictionary* params) const {
 
 void InitCommand::onSuccess(Dictionary* params) {
     // Asked for before the login data came; the "init" push has applied them meanwhile.
-    if (!m_refresh && HVRGlobalData::shared()->initDone) {
+    if (!m_refresh && HVRGlobalData::shared()->initFinished) {
         logMessage("InitCommand: the login data set is applied already; this answer is not applied again");
         return;
     }

@@ -179,7 +179,7 @@ void PushBase::handleResponse(Dictionary* message) {
         if (cmd == "push.pay") data->pendingPayPush = message;
         return;
     }
-    if (!data->initDone && cmd != "init" && cmd != "init.error") return;
+    if (!data->initFinished && cmd != "init" && cmd != "init.error") return;
     const PushRoute* route = routes().find(cmd);
     if (route && (!route->condition || route->condition())) route->handler(message);
 }

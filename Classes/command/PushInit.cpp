@@ -14,7 +14,7 @@ void PushInit::handleResponse(Dictionary* message) {
     auto* params = message ? dynamic_cast<Dictionary*>(message->objectForKey("params")) : nullptr;
     // After a reconnection the re-login's data set is the server's city: applied as at the first
     // login. Any other one after the first (or one that is not a dictionary) is only announced.
-    if (HVRGlobalData::shared()->initDone && (!params || !HVRNetController::shared()->isAwaitingReLoginData()))
+    if (HVRGlobalData::shared()->initFinished && (!params || !HVRNetController::shared()->isAwaitingReLoginData()))
         return;
     // A data set that is not a dictionary would make an empty account: it is never applied, and
     // the session starts again.

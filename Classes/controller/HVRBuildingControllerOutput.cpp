@@ -163,7 +163,7 @@ void HVRBuildingController::refreshResTime(Dictionary* data) {
 
 void HVRBuildingController::updateAllOutPut() {
     HVRGlobalData* data = HVRGlobalData::shared();
-    if (!data->initDone || cityTable().empty()) return;
+    if (!data->initFinished || cityTable().empty()) return;
     m_foodRate = -static_cast<double>(HVRArmyController::getInstance()->getTotalUpKeep()) / 3600;
     m_outputSums.fill(0);
     for (const auto& entry : cityTable()) {

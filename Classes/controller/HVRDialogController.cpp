@@ -196,7 +196,7 @@ void HVRDialogController::refreshWorldGUI() {
 }
 
 void HVRDialogController::resetQuestHint() {
-    if (HVRGlobalData::shared()->pushInitDone) HVRGameUI::getInstance()->setQuestHintIdleCount(0);
+    if (HVRGlobalData::shared()->allPushesEnabled) HVRGameUI::getInstance()->setQuestHintIdleCount(0);
 }
 
 void HVRDialogController::placeFullScreen(HVRBaseDialog* dialog, bool fullScreen) {

@@ -116,7 +116,7 @@ void HVRNetController::route(CommandBase* command) {
     }
     const std::string& name = command->getCommand();
     const bool loginStep = name == "login" || name == "login.init";
-    if (!HVRGlobalData::shared()->initDone && !loginStep) {
+    if (!HVRGlobalData::shared()->initFinished && !loginStep) {
         m_requestQueue.emplace_back(command);
         return;
     }

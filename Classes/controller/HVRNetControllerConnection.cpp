@@ -300,7 +300,7 @@ void HVRNetController::onConnection(Ref*) {
 
 void HVRNetController::startAutoLogin() {
     HVRGlobalData::shared()->loginSent = false;
-    if (HVRGlobalData::shared()->initDone) m_awaitingReLoginData = true;
+    if (HVRGlobalData::shared()->initFinished) m_awaitingReLoginData = true;
     // A login still waiting for the connection goes when it opens: a second one would log in twice.
     for (const auto& waiting : m_requestQueue) {
         if (waiting->getCommand() != "login") continue;

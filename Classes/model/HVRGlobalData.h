@@ -147,8 +147,8 @@ public:
     // ===================== connection and application state =====================
     bool hudCreated = false;          ///< the heads-up display exists
     bool loginSent = false;           ///< the loading scene has sent the login; kept on re-login
-    bool initDone = false;            ///< the login data set is applied; gates commands and pushes
-    bool pushInitDone = false;        ///< all pushes are handled; a dialog opening resets the quest pulse
+    bool initFinished = false;        ///< the login data set is applied; gates commands and pushes
+    bool allPushesEnabled = false;    ///< all pushes are handled; a dialog opening resets the quest pulse
     bool inBackground = false;        ///< true from entering the background until coming back
     bool outsideViewOpen = false;     ///< an outside screen (store, support, sharing) is open: no reload on return
     bool paymentRunning = false;      ///< a store purchase runs: no logout or "login.init" on return

@@ -400,7 +400,7 @@ void HVRLoadingScene::doResourceUpdate(Ref*) {
 void HVRLoadingScene::doLoginInit(float) {
     loadingLog("doLoginInit");
     HVRGlobalData* data = HVRGlobalData::shared();
-    if (data->initDone || data->initPending) {
+    if (data->initFinished || data->initPending) {
         unschedule(kDoLoginInitKey);
         return;
     }
@@ -458,7 +458,7 @@ void HVRLoadingScene::offerUpdate(Ref*) {
 // --- leaving for the game ---
 
 void HVRLoadingScene::gotoMainScene(float) {
-    if (!HVRGlobalData::shared()->initDone) return;
+    if (!HVRGlobalData::shared()->initFinished) return;
     if (progressCounter > 1) {
         progressCounter = std::max(progressCounter - kProgressFinishStep, 1);
         setLoadingProgress();

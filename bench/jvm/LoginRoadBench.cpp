@@ -141,8 +141,8 @@ public:
     // is still held where the steps put it).
     void showLoading() {
         HVRGlobalData* data = HVRGlobalData::shared();
-        data->initDone = false;
-        data->pushInitDone = false;
+        data->initFinished = false;
+        data->allPushesEnabled = false;
         data->publishRegion = "nstore";
         UserDefault::getInstance()->setStringForKey("service_terms_check", "");
         HVRSceneController::purge();

@@ -129,7 +129,7 @@ public:
         auto* login = new RoadCommand("login", &answered);
         login->sendAndRelease();
         if (!pumpUntil([&] { return answered == 1 && net()->getSentQueue().empty(); }, 10)) return false;
-        HVRGlobalData::shared()->initDone = true;
+        HVRGlobalData::shared()->initFinished = true;
         return net()->isConnected();
     }
 
@@ -197,7 +197,7 @@ BENCHMARK(BM_CommandRoundTrip)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kM
 void BM_CommandHandOver(benchmark::State& state) {
     DrainedStage stage;
     if (!stage.connect(state)) return;
-    HVRGlobalData::shared()->initDone = true;
+    HVRGlobalData::shared()->initFinished = true;
     int sent = 0;
     for (auto _ : state) {
         sendRoadCommand("user.lv", sent, nullptr);
@@ -364,7 +364,7 @@ void BM_ReplyRouting(benchmark::State& state) {
     DrainedStage stage;
     if (!stage.connect(state)) return;
     HVRGlobalData* data = HVRGlobalData::shared();
-    data->initDone = true;
+    data->initFinished = true;
     HVRNetController* net = Stage::net();
     int next = 0;
     auto sendNext = [&next] { sendRoadCommand("road." + std::to_string(next++), 0, nullptr); };
@@ -374,7 +374,7 @@ void BM_ReplyRouting(benchmark::State& state) {
         return;
     }
     // A push nobody claims is dropped quietly before the login data is applied.
-    if (mode == 2) data->initDone = false;
+    if (mode == 2) data->initFinished = false;
     auto* reply = new Dictionary();
     auto* params = new Dictionary();
     params->setObject(String::create("12"), "lv");
@@ -421,7 +421,7 @@ void BM_DuplicateCheck500(benchmark::State& state) {
     DrainedStage stage;
     if (!stage.connect(state)) return;
     // Before the login data is applied every command waits in the queue.
-    HVRGlobalData::shared()->initDone = false;
+    HVRGlobalData::shared()->initFinished = false;
     HVRNetController* net = Stage::net();
     for (int i = 0; i < 500; ++i) {
         auto* command = new RoadCommand(checkType == 1 ? "world.view." + std::to_string(100 + i) : "world.view", nullptr);

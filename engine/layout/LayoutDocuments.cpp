@@ -12,6 +12,8 @@
 #include <system_error>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ReplacedFiles.h"
 
 namespace engine {

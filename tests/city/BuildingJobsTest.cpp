@@ -294,7 +294,7 @@ TEST_F(BuildingJobsTest, CollectReplyGoesToTheCollectionWhateverElseIsInFlight) 
 TEST_F(BuildingJobsTest, SpeedUpReplyNoCommandSentReachesTheQueue) {
     putBuilding(403000, 1, 2, "b-403");
     ASSERT_TRUE(city()->startUpFunBuild(403000001, 0, false));
-    data()->initDone = true;
+    data()->initFinished = true;
     PushBase::handleResponse(
         cityDict({{"cmd", "build.ccd"},
                   {"params", {{"qid", "1"}, {"type", "0"}, {"updateTime", ms(kNow + 30)}, {"remainGold", "70"}}}}));

@@ -26,7 +26,7 @@ class CityEconomyTest : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        data()->initDone = true;
+        data()->initFinished = true;
     }
     // A resource building collected `secondsAgo` before now, producing para1 an hour into a cap of para2.
     static HVRFunBuildInfo& producer(int type, int position, int para1, int para2, int secondsAgo) {
@@ -156,7 +156,7 @@ TEST_F(CityEconomyTest, SumsRatesAndTheArmyEatingFood) {
     EXPECT_EQ(updates.count(), 1);
 
     // Before the login data is applied nothing is recomputed.
-    data()->initDone = false;
+    data()->initFinished = false;
     data()->effects[50] = 0;
     city()->updateAllOutPut();
     EXPECT_DOUBLE_EQ(city()->getOutputRate(413000), 3);

@@ -205,7 +205,7 @@ TEST_F(CityDialogsTest, TheUnlockTipTheMoveDialogAndTheRatingOpenByTheirRows) {
     EXPECT_NE(dynamic_cast<HVRMoveBuildingDlg*>(dialogs()->getCurrentDialog()), nullptr);
 
     // The rating push waits behind the open dialog, then opens on its own.
-    data()->initDone = true;
+    data()->initFinished = true;
     Array* quests = Array::create();
     quests->addObject(cityDict({{"id", "2900101"}}));
     HVRTaskController::getInstance()->initQuest(quests);

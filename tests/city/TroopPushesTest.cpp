@@ -16,7 +16,7 @@ class TroopPushesTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        data()->initDone = true;
+        data()->initFinished = true;
         data()->playerInfo.uid = "me";
         putSoldier("107001", 10, 2);
         data()->forts["300001"] = HVRArmyInfo(HVRRecordHelpers::dbItem("300001"));

@@ -34,7 +34,7 @@ protected:
         for (const char* layout : {"pic400000_1_1", "pic412000_1_1", "pic403000_1_1", "pic417000_1_1"})
             writeLayout(layout);
         data()->setPlayerForce(1);
-        data()->initDone = true;
+        data()->initFinished = true;
     }
 
     // A building layout: a touch area of 300 by 200 at (0, 0) and a sprite layer of two sprites.

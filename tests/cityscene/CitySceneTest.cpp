@@ -107,7 +107,7 @@ TEST_F(CitySceneEntryTest, ALateOrEarlySheetLoadBuildsNothing) {
     left->release();
 
     // Before the login data set is applied.
-    data()->initDone = false;
+    data()->initFinished = false;
     HVRBuildingScene* early = HVRBuildingScene::create(1);
     scene()->addChild(early);
     pumpFrames(3);

@@ -237,12 +237,12 @@ TEST_F(ConnectionTest, PushDispatcherHoldsPaymentsInTheBackgroundAndGatesBeforeT
     EXPECT_FALSE(Director::getInstance()->isPaused());
 
     data->inBackground = false;
-    data->initDone = false;
+    data->initFinished = false;
     PushBase::handleResponse(push("user.same"));  // before the login data: dropped
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_FALSE(logged("no handler"));
 
-    data->initDone = true;
+    data->initFinished = true;
     PushBase::handleResponse(push("push.no.such.name"));  // no route: dropped without a trace
     EXPECT_FALSE(logged("push.no.such.name"));
     PushBase::handleResponse(push("user.same"));

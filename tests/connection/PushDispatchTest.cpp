@@ -92,7 +92,7 @@ protected:
         step();
         HVRClock::setDeviceTime(5000);
         data()->setWorldTime(kServerNow, kZoneHours);
-        data()->initDone = true;
+        data()->initFinished = true;
         data()->territorySwitch = 1;
         data()->territoryResourceSwitch = 2;
         HVRGoldMineController::getInstance()->friendSwitch = true;
@@ -337,7 +337,7 @@ TEST_F(PushDispatchTest, InTheBackgroundOnlyTheNewestPayPushIsHeldAndReplayedOnc
 }
 
 TEST_F(PushDispatchTest, BeforeTheLoginDataOnlyTheDataSetAndItsErrorPass) {
-    data()->initDone = false;
+    data()->initFinished = false;
     for (const char* cmd : {"push.chat", "push.pay", "push.user.off", "push.server.stop", "push.server.tostop"})
         EXPECT_EQ(dispatch(cmd), Trace{}) << cmd;
     EXPECT_EQ(dispatch("init.error"), posted(notice::kLoginInitError));

@@ -121,7 +121,7 @@ TEST_F(RequestQueueTest, LoginFinishWhileDisconnectedKeepsTheQueue) {
 }
 
 TEST_F(RequestQueueTest, UnclaimedReplyGoesToThePushDispatcher) {
-    HVRGlobalData::shared()->initDone = false;
+    HVRGlobalData::shared()->initFinished = false;
     int loginInits = 0;
     struct Counter : Ref {
         void onPost(Ref*) { ++*count; }
@@ -131,7 +131,7 @@ TEST_F(RequestQueueTest, UnclaimedReplyGoesToThePushDispatcher) {
     counter.count = &loginInits;
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(&counter, &Counter::onPost, notice::kLoginInit);
     Dictionary* reply = dict("cmd", String::create("init"));
-    HVRGlobalData::shared()->initDone = true;  // applied already: no loader starts
+    HVRGlobalData::shared()->initFinished = true;  // applied already: no loader starts
     net()->handleRecieve(reply);
     EXPECT_EQ(loginInits, 1);
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&counter, notice::kLoginInit);

@@ -294,7 +294,7 @@ TEST_F(DialogControllerTest, OpeningResetsTheQuestHintOnlyOnceAllPushesAreEnable
     HVRGameUI::getInstance()->setQuestHintIdleCount(5);
     openPopup();
     EXPECT_EQ(HVRGameUI::getInstance()->getQuestHintIdleCount(), 5);
-    HVRGlobalData::shared()->pushInitDone = true;
+    HVRGlobalData::shared()->allPushesEnabled = true;
     openInView();
     EXPECT_EQ(HVRGameUI::getInstance()->getQuestHintIdleCount(), 0);
     HVRGameUI::getInstance()->setQuestHintIdleCount(5);

@@ -187,13 +187,13 @@ TEST_F(LoadingSceneTest, LoginInitIsAskedEveryTenSecondsUntilTheDataSetIsApplied
         step(10.0f, 1);
         EXPECT_EQ(sent("login.init").size(), 1u);
 
-        HVRGlobalData::shared()->initDone = c.done;
+        HVRGlobalData::shared()->initFinished = c.done;
         HVRGlobalData::shared()->initPending = c.pending;
         HVRNetController::shared()->clearRequestQueue();
         step(10.0f, 3);
         EXPECT_EQ(sent("login.init").size(), 0u);
         // Stopped for good: clearing the flags again sends nothing more.
-        HVRGlobalData::shared()->initDone = false;
+        HVRGlobalData::shared()->initFinished = false;
         HVRGlobalData::shared()->initPending = false;
         step(10.0f, 2);
         EXPECT_EQ(sent("login.init").size(), 0u);
@@ -220,7 +220,7 @@ TEST_F(LoadingSceneTest, InitFinishWaitsForTheDataThenRunsTheBarOutAndOpensTheCi
     HVRLoadingScene* loading = enterLoading();
     ASSERT_NE(loading, nullptr);
     step(kFrame, 4);
-    HVRGlobalData::shared()->initDone = false;
+    HVRGlobalData::shared()->initFinished = false;
     post(notice::kInitFinish);
     EXPECT_EQ(HVRGlobalData::shared()->platformName, "android");
     EXPECT_FALSE(HVRGlobalData::shared()->deviceLanguage.empty());
@@ -230,7 +230,7 @@ TEST_F(LoadingSceneTest, InitFinishWaitsForTheDataThenRunsTheBarOutAndOpensTheCi
     EXPECT_EQ(loading->getProgressCounter(), counter);
     EXPECT_EQ(scenes()->getCurrentSceneId(), 0);
 
-    HVRGlobalData::shared()->initDone = true;
+    HVRGlobalData::shared()->initFinished = true;
     step(kFrame, 1);
     EXPECT_EQ(loading->getProgressCounter(), counter - 6);
     EXPECT_FLOAT_EQ(loading->getProgressClip()->getContentSize().width, expectedWidth(counter - 6));
@@ -247,7 +247,7 @@ TEST_F(LoadingSceneTest, InitFinishWaitsForTheDataThenRunsTheBarOutAndOpensTheCi
 TEST_F(LoadingSceneTest, ASecondInitFinishOnlyReschedulesTheSwitch) {
     HVRLoadingScene* loading = enterLoading();
     ASSERT_NE(loading, nullptr);
-    HVRGlobalData::shared()->initDone = true;
+    HVRGlobalData::shared()->initFinished = true;
     post(notice::kInitFinish);
     step(kFrame, 2);
     const int counter = loading->getProgressCounter();
@@ -262,7 +262,7 @@ TEST_F(LoadingSceneTest, ASecondInitFinishOnlyReschedulesTheSwitch) {
 
 TEST_F(LoadingSceneTest, AnOptionalUpdateDeclinedGoesOnToTheCity) {
     ASSERT_NE(enterLoading(), nullptr);
-    HVRGlobalData::shared()->initDone = true;
+    HVRGlobalData::shared()->initFinished = true;
     HVRGlobalData::shared()->updateType = 1;
     post(notice::kInitFinish);
     HVRYesNoDlg* dialog = currentDialog();
@@ -291,7 +291,7 @@ TEST_F(LoadingSceneTest, AForcedUpdateOffersOnlyTheUpdateOrQuitting) {
         HVRDialogController::getInstance()->removeAllDialog();
         scenes()->gotoLoading(true);
         HVRGlobalData* data = HVRGlobalData::shared();
-        data->initDone = true;
+        data->initFinished = true;
         data->updateType = 2;
         data->downloadUrl = c.url;
         post(notice::kInitFinish);
@@ -334,7 +334,7 @@ TEST_F(LoadingSceneTest, AfterAWorldServerChangeTheSnapshotShowsAndTheWorldRetur
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(snapshot->getParent(), loading);
 
-    HVRGlobalData::shared()->initDone = true;
+    HVRGlobalData::shared()->initFinished = true;
     post(notice::kInitFinish);
     runUntilSceneChanges(400);
     EXPECT_EQ(scenes()->getCurrentSceneId(), 11);
@@ -347,7 +347,7 @@ TEST_F(LoadingSceneTest, ANewPlayerSeesTheComicFirstAndMeetsATutorialOpponent) {
     ASSERT_NE(enterLoading(), nullptr);
     HVRGlobalData* data = HVRGlobalData::shared();
     data->playerInfo.shili = 1;
-    data->initDone = true;
+    data->initFinished = true;
     post(notice::kInitFinish);
     step(kFrame, 20);
     EXPECT_EQ(scenes()->getCurrentSceneId(), 0);

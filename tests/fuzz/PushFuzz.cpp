@@ -24,8 +24,8 @@ namespace {
 void startSession() {
     HVRGlobalData* data = HVRGlobalData::shared();
     data->setWorldTime(1450000000, 8);
-    data->initDone = true;
-    data->pushInitDone = true;
+    data->initFinished = true;
+    data->allPushesEnabled = true;
 }
 
 void endSession() {

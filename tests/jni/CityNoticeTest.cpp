@@ -43,7 +43,7 @@ protected:
                          "<ItemSpec id=\"450100\" name=\"n450100\"/></Group>\n</tables>\n");
         FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
         HVRGlobalData::shared()->setWorldTime(kNow, 0);
-        HVRGlobalData::shared()->initDone = true;
+        HVRGlobalData::shared()->initFinished = true;
         takeCalls();
     }
     void TearDown() override {

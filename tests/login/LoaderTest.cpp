@@ -62,11 +62,11 @@ TEST_F(LoaderTest, PushRunsOneStepPerFrameAndReleasesOnTheFrameAfterTheLast) {
     EXPECT_TRUE(data()->scoreSwitch);
     step(1.f / 48, 2);  // steps 42, 43: completion waits for the last step
     EXPECT_TRUE(posts.names.size() == 1);
-    EXPECT_FALSE(data()->initDone);
+    EXPECT_FALSE(data()->initFinished);
     step(1.f / 48, 3);  // steps 44 to 46
     EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
-    EXPECT_TRUE(data()->initDone);
-    EXPECT_TRUE(data()->pushInitDone);
+    EXPECT_TRUE(data()->initFinished);
+    EXPECT_TRUE(data()->allPushesEnabled);
     EXPECT_FALSE(data()->initPending);
     EXPECT_NE(DataParse::getRunning(), nullptr);
     step();  // the 47th frame
@@ -95,7 +95,7 @@ TEST_F(LoaderTest, ReplyRoadRunsEveryStepInOneCall) {
     EXPECT_EQ(data()->resources.food, 5000);
     EXPECT_EQ(data()->pushSettings.size(), 2u);
     EXPECT_EQ(data()->treats.count("107000"), 1u);
-    EXPECT_TRUE(data()->initDone);
+    EXPECT_TRUE(data()->initFinished);
     EXPECT_FALSE(data()->initPending);
     EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
 
@@ -106,7 +106,7 @@ TEST_F(LoaderTest, ReplyRoadRunsEveryStepInOneCall) {
 }
 
 TEST_F(LoaderTest, PushWhileDataAppliedOnlyPostsLoginInit) {
-    data()->initDone = true;
+    data()->initFinished = true;
     push(loadFixture("full.json"));
     EXPECT_EQ(DataParse::getRunning(), nullptr);
     EXPECT_FALSE(data()->initPending);
@@ -127,7 +127,7 @@ TEST_F(LoaderTest, SecondDataSetDuringALoadDoesNotRestartIt) {
     EXPECT_EQ(posts.count(notice::kLoginInit), 2);
 
     step(1.f / 48, 26);  // steps 21 to 46 of the first load
-    EXPECT_TRUE(data()->initDone);
+    EXPECT_TRUE(data()->initFinished);
     EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
     step();
     EXPECT_EQ(DataParse::getRunning(), nullptr);
@@ -140,14 +140,14 @@ TEST_F(LoaderTest, CompletionPostsInitFinishOnlyInTheLoadingScene) {
     HVRCommonUtils::parseData(loadFixture("minimal.json"));
     EXPECT_EQ(posts.count(notice::kInitFinish), 1);
     EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 0);
-    EXPECT_TRUE(data()->initDone);
+    EXPECT_TRUE(data()->initFinished);
 
     // A lone step 43 completes at once.
-    data()->initDone = false;
+    data()->initFinished = false;
     HVRCommonUtils::initOperation(43, loadFixture("minimal.json"));
     EXPECT_EQ(posts.count(notice::kInitFinish), 2);
-    EXPECT_TRUE(data()->initDone);
-    EXPECT_TRUE(data()->pushInitDone);
+    EXPECT_TRUE(data()->initFinished);
+    EXPECT_TRUE(data()->allPushesEnabled);
 }
 
 // A large account's mails take a few frames of their own; the steps keep their order and
@@ -190,7 +190,7 @@ TEST_F(LoaderTest, ALongMailListTakesSeveralFramesInOrder) {
     EXPECT_EQ(DataParse::getRunning(), nullptr);
 
     // The reply road still applies the whole list in one call.
-    data()->initDone = false;
+    data()->initFinished = false;
     HVRCommonUtils::parseData(d);
     EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), mails);
     EXPECT_EQ(posts.count("mailListChange"), 2);
@@ -262,7 +262,7 @@ TEST_F(LoaderTest, LongQueueAndBuildingListsTakeSeveralFramesAndEndAsOneCall) {
     EXPECT_EQ(DataParse::getRunning()->getStep(), 26);
     step(1.f / 48, 22);  // steps 26 to 46 and the release
     EXPECT_EQ(DataParse::getRunning(), nullptr);
-    EXPECT_TRUE(data()->initDone);
+    EXPECT_TRUE(data()->initFinished);
     const std::vector<std::string> perFrame = cityRecords();
     ASSERT_EQ(data()->buildings.at(400000000).state, FUN_BUILD_UPGRADING);
     EXPECT_EQ(data()->buildings.at(400000000).updateTime, data()->queues.begin()->second.updateTime);
@@ -311,7 +311,7 @@ TEST_F(LoaderTest, WhatAReloginReplacesIsLetGoAfterInitFinish) {
     first->release();
     ASSERT_EQ(ended, 0);  // the item sections are still held where step 35 put them
 
-    data()->initDone = false;
+    data()->initFinished = false;
     Director::getInstance()->replaceScene(HVRSceneContainer::create());
     HVRSceneController::getInstance()->gotoLoading(false);
     push(loadFixture("full.json"));

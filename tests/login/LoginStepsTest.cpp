@@ -225,7 +225,7 @@ TEST_F(LoginStepsTest, CompletionTracksLoginsOnlyInTheLoadingScene) {
     data()->playerInfo.uid = "10001";
     HVRCommonUtils::doWhenInitComplete(parseJson(R"({"two_days_login": "1"})"));  // no scene yet: id -1
     EXPECT_TRUE(HVRAppLibHelper::trackedCalls().empty());
-    EXPECT_TRUE(data()->initDone);
+    EXPECT_TRUE(data()->initFinished);
 
     showLoadingScene();
     struct Case {
@@ -380,7 +380,7 @@ TEST_F(LoginStepsTest, EffectTotalsAddGeneralSkillsOnlyWithAllAndEquipmentAlways
 TEST_F(LoginStepsTest, FullDataSetOnTheReplyRoadReachesEveryController) {
     showLoadingScene();
     HVRCommonUtils::parseData(loadFixture("full.json"));
-    EXPECT_TRUE(data()->initDone);
+    EXPECT_TRUE(data()->initFinished);
     EXPECT_EQ(data()->generals.size(), 2u);
     EXPECT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
     EXPECT_EQ(HVRAffairsController::getInstance()->people, 3);

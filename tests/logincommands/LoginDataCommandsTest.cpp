@@ -74,7 +74,7 @@ TEST_F(LoginDataCommandsTest, InitAppliesTheLoginDataSet) {
         {{"cmd", "login.init"},
          {"params", {{"db_timezone_offset", "1700000000"}, {"db_utc_timestamp", "0"}, {"resource", {{"silver", "10"}}}}}})));
     EXPECT_EQ(HVRGlobalData::shared()->resources.silver, 10);
-    EXPECT_TRUE(HVRGlobalData::shared()->initDone);
+    EXPECT_TRUE(HVRGlobalData::shared()->initFinished);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(LoginRoadRecordsTest, TheRoadPostsNoPlayerChangeAndTheScreenMadeOnItShows
     scenes->gotoLoading(false);
     ASSERT_EQ(HVRSingleton<HVRGameUI>::existing(), nullptr);
     pushLoginData(loginData("2500"));
-    ASSERT_TRUE(HVRGlobalData::shared()->initDone);
+    ASSERT_TRUE(HVRGlobalData::shared()->initFinished);
     EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 2500);
     HVRGameUI* gui = HVRSingleton<HVRGameUI>::existing();  // made by the road's step 44
     ASSERT_NE(gui, nullptr);
@@ -90,7 +90,7 @@ protected:
     void SetUp() override {
         MainScreenTest::SetUp();
         for (const char* name : {notice::kPlayerGoldChange, notice::kPlayerDataChange}) posts.observe(name);
-        HVRGlobalData::shared()->initDone = true;  // pushes are handled after the login data
+        HVRGlobalData::shared()->initFinished = true;  // pushes are handled after the login data
     }
     static HVRPlayerInfo& player() { return HVRGlobalData::shared()->playerInfo; }
     static Dictionary* dict(const nlohmann::json& value) { return dynamic_cast<Dictionary*>(jsonToValue(value)); }

@@ -74,7 +74,7 @@ TEST_F(GlobalDataTest, AFreshObjectHasTheDocumentedStartValues) {
     // Everything else starts at 0, false or empty; a sample from every group.
     EXPECT_EQ(d->serverTimeAtSync, 0);
     EXPECT_EQ(d->timeZoneHours, 0);
-    EXPECT_FALSE(d->initDone || d->pushInitDone || d->initPending || d->loginSent || d->inBackground);
+    EXPECT_FALSE(d->initFinished || d->allPushesEnabled || d->initPending || d->loginSent || d->inBackground);
     EXPECT_FALSE(d->resumedFromBackground || d->uploadingHeadPic || d->paypalSwitch || d->missileSwitch);
     EXPECT_FALSE(d->isOpenMissile());
     EXPECT_EQ(d->facebookGift, 0);
@@ -328,8 +328,8 @@ std::vector<MemberCase> droppedMembers() {
         {"backgroundTime", [](HVRGlobalData* d) { d->backgroundTime = 9; }, [](const HVRGlobalData* d) { return d->backgroundTime == 0; }},
         {"replaySpeed", [](HVRGlobalData* d) { d->replaySpeed = 0.5f; }, [](const HVRGlobalData* d) { return d->replaySpeed == 1.f; }},
         {"animationSpeed", [](HVRGlobalData* d) { d->animationSpeed = 3.f; }, [](const HVRGlobalData* d) { return d->animationSpeed == 1.f; }},
-        {"initDone", [](HVRGlobalData* d) { d->initDone = d->pushInitDone = d->initPending = true; },
-         [](const HVRGlobalData* d) { return !d->initDone && !d->pushInitDone && !d->initPending; }},
+        {"initFinished", [](HVRGlobalData* d) { d->initFinished = d->allPushesEnabled = d->initPending = true; },
+         [](const HVRGlobalData* d) { return !d->initFinished && !d->allPushesEnabled && !d->initPending; }},
         {"inBackground", [](HVRGlobalData* d) { d->inBackground = d->resumedFromBackground = true; },
          [](const HVRGlobalData* d) { return !d->inBackground && !d->resumedFromBackground; }},
         {"outsideViewOpen", [](HVRGlobalData* d) { d->outsideViewOpen = d->paymentRunning = d->purchaseHistoryChecked = true; },

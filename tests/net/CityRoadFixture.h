@@ -70,7 +70,7 @@ private:
         login->order = &order;
         login->sendAndRelease();
         if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
-        HVRGlobalData::shared()->initDone = true;
+        HVRGlobalData::shared()->initFinished = true;
         return net()->isConnected();
     }
 

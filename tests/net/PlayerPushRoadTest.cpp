@@ -94,7 +94,7 @@ protected:
         login->order = &order;
         login->sendAndRelease();
         if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
-        HVRGlobalData::shared()->initDone = true;
+        HVRGlobalData::shared()->initFinished = true;
         return net()->isConnected();
     }
     // Pushes the messages, then an energy push as a marker, and waits until that one is applied:

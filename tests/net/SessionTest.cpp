@@ -64,12 +64,12 @@ protected:
     }
 
     // Opens the session with a login of our own (so no automatic login starts) and waits for
-    // its reply; the login data set counts as applied from then on when `initDone`.
-    bool openSession(bool initDone = true) {
+    // its reply; the login data set counts as applied from then on when `initFinished`.
+    bool openSession(bool initFinished = true) {
         newProbe("login", "login")->sendAndRelease();
         if (!pumpUntil([this] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
         order.clear();
-        HVRGlobalData::shared()->initDone = initDone;
+        HVRGlobalData::shared()->initFinished = initFinished;
         return net()->isConnected();
     }
     // Steps director time without real waiting beyond what the socket threads need.
@@ -140,7 +140,7 @@ TEST_F(SessionTest, CommandsWaitingForTheLoginDataLeaveOnePerHalfSecond) {
     ASSERT_EQ(net()->getRequestQueue().size(), 2u);
     ASSERT_TRUE(net()->getSentQueue().empty());
 
-    HVRGlobalData::shared()->initDone = true;
+    HVRGlobalData::shared()->initFinished = true;
     server.push({{"cmd", "init"}, {"params", json::object()}});
     ASSERT_TRUE(pumpUntil([this] { return posted(notice::kLoginInit) == 1; }));
     advance(0.4f);

@@ -329,7 +329,7 @@ TEST_P(WireFaultTest, EndsInTheRetryNoticeAndARetryLogsInOnTheListedPort) {
 
     ASSERT_TRUE(pumpUntil([] { return retryNotice() != nullptr || inCity(); }, kRoadFrames)) << wholeLog();
     EXPECT_NE(retryNotice(), nullptr) << "the fault shows as the network notice";
-    EXPECT_EQ(HVRGlobalData::shared()->initDone, false) << "nothing of a broken data set is applied";
+    EXPECT_EQ(HVRGlobalData::shared()->initFinished, false) << "nothing of a broken data set is applied";
     ASSERT_GE(retryUntilInCity(), 0) << wholeLog();
     pumpFrames(60);
     // The broken login and the one retry that reached the server.

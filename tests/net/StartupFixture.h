@@ -231,7 +231,7 @@ protected:
         EXPECT_EQ(logged("HVRNetController:onConnectionLost"), 0) << wholeLog();
 
         HVRGlobalData* data = HVRGlobalData::shared();
-        EXPECT_TRUE(data->initDone);
+        EXPECT_TRUE(data->initFinished);
         EXPECT_EQ(data->playerInfo.uid, "10001");
         EXPECT_EQ(data->playerInfo.name, "Tester");
         EXPECT_EQ(data->playerInfo.level, 12);

@@ -56,7 +56,7 @@ protected:
         login->order = &order;
         login->sendAndRelease();
         if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
-        HVRGlobalData::shared()->initDone = true;
+        HVRGlobalData::shared()->initFinished = true;
         return net()->isConnected();
     }
     // Sends the command with a callback for both outcomes; true once its reply was claimed.

@@ -567,7 +567,7 @@ void HVRBuilding::setTileBatch(int x, int y, SpriteBatchNode* positionBatch, Spr
 }
 
 void HVRBuilding::onBuildDelete() {
-    if (!HVRGlobalData::shared()->initDone) return;
+    if (!HVRGlobalData::shared()->initFinished) return;
     if (m_lockSpr && m_lockBatch && m_lockSpr->getParent() == m_lockBatch) m_lockSpr->removeFromParent();
     if (m_particleLayer) {
         hideUping();

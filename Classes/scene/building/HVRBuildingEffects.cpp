@@ -341,7 +341,7 @@ void HVRBuilding::onPlayUpEnd(bool instant) {
 }
 
 void HVRBuilding::onStopUpEffect(float) {
-    if (!HVRGlobalData::shared()->initDone || !m_particleNode) return;
+    if (!HVRGlobalData::shared()->initFinished || !m_particleNode) return;
     m_particleNode->removeAllChildren();
     if (HVRFunBuildInfo* record = getInfo()) {
         auto power = record->powerByLevel.find(record->level);
@@ -659,7 +659,7 @@ void HVRBuilding::unLockTile(Ref* position) {
 // --- output ---
 
 void HVRBuilding::onCheckOutPut() {
-    if (!HVRGlobalData::shared()->initDone) return;
+    if (!HVRGlobalData::shared()->initFinished) return;
     HVRFunBuildInfo* record = getInfo();
     if (!record || !isResourceType(m_buildKey / 1000) || record->paraTexts.size() <= 1) return;
     auto para = record->paraTexts.find(1);

@@ -490,7 +490,7 @@ void HVRBuildingScene::makePositionBatches() {
 }
 
 void HVRBuildingScene::buildingCallBack(Ref*) {
-    if (m_exiting || !HVRGlobalData::shared()->initDone || m_buildingsReady) return;
+    if (m_exiting || !HVRGlobalData::shared()->initFinished || m_buildingsReady) return;
     logMessage("HVRBuildingScene buildingCallBack");
     HVRGuideController* guide = HVRGuideController::getInstance();
     guide->openSciencePanel();

@@ -60,7 +60,7 @@ int HVRBuildingScene::bubbleChecksFor(int key, int state) {
 
 void HVRBuildingScene::onEnterFrame(float) {
     HVRGlobalData* data = HVRGlobalData::shared();
-    if (m_sceneId != 1 || !data->initDone || !m_buildingsReady) return;
+    if (m_sceneId != 1 || !data->initFinished || !m_buildingsReady) return;
     HVRGuideController* guide = HVRGuideController::getInstance();
     if (!guide->isInTutorial()) guide->buildingGuideCountDown();
 

@@ -455,7 +455,7 @@ void HVRBuildingScene::showSoldier(float) {
 // --- colours ---
 
 void HVRBuildingScene::updateAllBuildingsColor() {
-    if (!HVRGlobalData::shared()->initDone) return;
+    if (!HVRGlobalData::shared()->initFinished) return;
     for (auto& [key, node] : m_buildings)
         if (node) node->setWhite();
     if (HVRActBuilding* mine = getFixedActBuilding(HVRActBuilding::kGoldMine)) mine->setWhite();
