@@ -16,27 +16,43 @@ if ! cmake --build "$build" -j "${HVR_JOBS:-$(nproc)}" --target ini_fuzz xml_fuz
   echo "run-fuzz.sh: building the fuzz targets failed; see $build/build.log" >&2
   exit 1
 fi
-for reader in ini xml records json push image particle skeleton zip versionfile; do
+# One reader's run over its corpus, its log in its work folder.
+fuzz_reader() {
+  local reader="$1"
   # A whole login data set (the push target's largest input) is a few kilobytes.
-  max_len=4096
+  local max_len=4096
   if [ "$reader" = push ]; then max_len=8192; fi
   # New inputs and any crash file stay in the build folder; the seed corpus is only read.
-  work="$build/run-$reader"
+  local work="$build/run-$reader"
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"
   # Each zip input goes through the file system (zip, staging, target): a fifth of the runs.
-  budget="$runs"
+  local budget="$runs"
   [ "$reader" = zip ] && budget=$((runs / 5))
-  corpora=("$work/corpus")
+  local corpora=("$work/corpus")
   [ -d "tests/fuzz/corpus/$reader" ] && corpora+=("tests/fuzz/corpus/$reader")
   echo "fuzzing the $reader reader: $budget runs"
   # The zip target writes its seed packs into the work corpus itself.
-  if ! HVR_ZIP_SEEDS="$work/corpus" "$build/tests/fuzz/${reader}_fuzz" -runs="$budget" -seed=1 -max_len="$max_len" -timeout=10 \
-      -dict="tests/fuzz/$reader.dict" -artifact_prefix="$work/artifacts/" \
-      "${corpora[@]}" >"$work/log.txt" 2>&1; then
+  HVR_ZIP_SEEDS="$work/corpus" "$build/tests/fuzz/${reader}_fuzz" -runs="$budget" -seed=1 -max_len="$max_len" -timeout=10 \
+    -dict="tests/fuzz/$reader.dict" -artifact_prefix="$work/artifacts/" \
+    "${corpora[@]}" >"$work/log.txt" 2>&1
+}
+# The readers run side by side; each one's outcome is reported in turn.
+readers=(ini xml records json push image particle skeleton zip versionfile)
+declare -A pids
+for reader in "${readers[@]}"; do
+  fuzz_reader "$reader" &
+  pids[$reader]=$!
+done
+failed=0
+for reader in "${readers[@]}"; do
+  work="$build/run-$reader"
+  if wait "${pids[$reader]}"; then
+    grep -E "^(Done|#[0-9]+\s+DONE)" "$work/log.txt" || tail -n 2 "$work/log.txt"
+  else
     tail -n 60 "$work/log.txt" >&2
     echo "run-fuzz.sh: the $reader reader failed; inputs in $work/artifacts" >&2
-    exit 1
+    failed=1
   fi
-  grep -E "^(Done|#[0-9]+\s+DONE)" "$work/log.txt" || tail -n 2 "$work/log.txt"
 done
+exit "$failed"
