@@ -17,7 +17,8 @@
 
 // The city's features through the real Java client, TCP and the development server: a session
 // logged in (the data set taken as applied), the world clock at kNow (zone 0) and the fixture's
-// own text table and game database. Replies go to the session's commands.
+// own text table and game database (none given: the shipped ones). Replies go to the session's
+// commands.
 class CityRoadFixture : public NetFixture {
 protected:
     static constexpr int kNow = 1700000000;
@@ -32,8 +33,10 @@ protected:
         HVRGlobalData::purgeData();
         HVRNetController::purgeShared();
         HVRClock::setMonotonicSource([] { return int64_t{5000000}; });
-        writeLocalTables(writableDir, m_texts, m_database);
-        engine::FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
+        if (m_texts && m_database) {
+            writeLocalTables(writableDir, m_texts, m_database);
+            engine::FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
+        }
         engine::Director::getInstance()->replaceScene(HVRSceneContainer::create());
         step();
         server.setPushInitOnLogin(false);

@@ -10,7 +10,7 @@
 #include "command/WorldCommands.h"
 #include "controller/HVRTimeUpMarchProcesser.h"
 #include "jni/JvmEnvironment.h"
-#include "net/NetFixture.h"
+#include "net/CityRoadFixture.h"
 #include "scene/HVRSceneContainer.h"
 #include "scene/world/HVRWorldController.h"
 #include "support/SessionFixture.h"
@@ -20,50 +20,16 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kNow = 1700000000;
-
 // The world's commands over TCP to the development server and back through the Java client.
-class WorldRoadTest : public NetFixture {
+class WorldRoadTest : public CityRoadFixture {
 protected:
-    void SetUp() override {
-        NetFixture::SetUp();
-        setReplyHook(nullptr);
-        HVRSettings::reload();
-        HVRSettings::set("webHost", "http://127.0.0.1:9");
-        HVRGlobalData::purgeData();
-        HVRNetController::purgeShared();
-        HVRClock::setMonotonicSource([] { return int64_t{5000000}; });
-        Director::getInstance()->replaceScene(HVRSceneContainer::create());
-        step();
-        server.setPushInitOnLogin(false);
-        net()->setIp("127.0.0.1");
-        net()->setPort(server.port());
-        net()->setZone("HVR0");
-        ASSERT_TRUE(openSession());
-        HVRGlobalData::shared()->setWorldTime(kNow, 0);
-    }
-    void TearDown() override {
-        HVRClock::setMonotonicSource(nullptr);
-        HVRSettings::reload();
-        jvmtest::writeSettings("market_global", "en", "1.0.0");
-        NetFixture::TearDown();
-    }
-    static HVRNetController* net() { return HVRNetController::shared(); }
+    WorldRoadTest() : CityRoadFixture(nullptr, nullptr) {}
 
-    bool openSession() {
-        std::vector<std::string> order;
-        auto* login = new ProbeCommand("login");
-        login->order = &order;
-        login->sendAndRelease();
-        if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
-        HVRGlobalData::shared()->initFinished = true;
-        return net()->isConnected();
-    }
     // Sends the command with a callback for both outcomes; true once its reply was claimed.
     bool sendAndWait(CommandBase* command, ResultRecorder* log) {
         command->setCallback(log->callback());
         command->sendAndRelease();
-        return pumpUntil([&] { return net()->getSentQueue().empty() && net()->getRequestQueue().empty(); });
+        return pumpUntil(idle);
     }
 };
 
