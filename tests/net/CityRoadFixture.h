@@ -33,7 +33,7 @@ protected:
         HVRGlobalData::purgeData();
         HVRNetController::purgeShared();
         HVRClock::setMonotonicSource([] { return int64_t{5000000}; });
-        if (m_texts && m_database) {
+        if (m_texts || m_database) {
             writeLocalTables(writableDir, m_texts, m_database);
             engine::FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
         }
