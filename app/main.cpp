@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -531,13 +532,15 @@ int main(int argc, char** argv) {
     files->setSearchPaths({HVR_RESOURCES_DIR});
     // A fresh device unless a writable folder is given: the road starts with the server list.
     std::string writablePath;
+    std::string freshFolder;  // made here, removed at the end
     const char* writable = std::getenv("HVR_WRITABLE_PATH");
     if (writable && *writable) {
         writablePath = writable;
     } else {
         char folder[] = "/tmp/hvr-client-XXXXXX";
         if (!mkdtemp(folder)) return 1;
-        writablePath = std::string(folder) + "/";
+        freshFolder = folder;
+        writablePath = freshFolder + "/";
     }
     files->createDirectory(writablePath);
     files->setWritablePath(writablePath);
@@ -690,5 +693,7 @@ int main(int argc, char** argv) {
         setLogSink(nullptr);
         logSummary.print();
     }
+    std::error_code ignored;
+    if (!freshFolder.empty()) std::filesystem::remove_all(freshFolder, ignored);
     return arrived ? 0 : 1;
 }
