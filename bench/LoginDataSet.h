@@ -21,10 +21,7 @@ struct Shape {
     int items = 9600;
 };
 
-inline std::string fixturePath() {
-    const std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/login/full.json";
-}
+inline std::string fixturePath() { return std::string(HVR_FIXTURES_DIR) + "/login/full.json"; }
 
 // The text with its trailing number raised by n ("mail-1" -> "mail-8"); text without one gets "-n".
 inline std::string numbered(const std::string& text, long n) {

@@ -17,8 +17,7 @@ using namespace engine;
 
 namespace {
 
-const std::string kFixture = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) +
-                             "/../tests/fixtures/login/full.json";
+const std::string kFixture = std::string(HVR_FIXTURES_DIR) + "/login/full.json";
 
 // Appends `count` copies of the section's first entry, each with its own id under `idKey`.
 void scale(Dictionary* data, const std::string& section, const std::string& idKey, int count) {
