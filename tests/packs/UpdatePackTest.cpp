@@ -50,9 +50,17 @@ protected:
         logIn({{"xmlVersion", version}, {"xmlCode", digest.empty() ? md5 : digest}});
         return md5;
     }
+    // The installed text an update must keep when it fails, on this app version.
+    void installOldText() {
+        writeFile(writableDir + "text_en.ini", "[text]\n100=old\n");
+        store()->setStringForKey("current-app-version-code", "1.0.7");
+    }
     static std::string path(const std::string& version) { return "/hvr/config/1.0.7/config_" + version + "_en.zip"; }
 
+    // A new manager, the reports of any earlier one dropped.
     void start() {
+        delete manager;
+        reports.seen.clear();
         manager = new HVRUpdateManager();
         manager->setDelegate(&reports);
         manager->update();
@@ -80,8 +88,6 @@ TEST_F(UpdatePackTest, ANewVersionIsFetchedCheckedAndInstalled) {
     EXPECT_EQ(stored("current-app-version-code"), "1.0.7");
     EXPECT_FALSE(exists(writableDir + "tmp_update.zip"));
     // The same version again asks for nothing.
-    delete manager;
-    reports.seen.clear();
     start();
     ASSERT_TRUE(finished());
     EXPECT_EQ(reports.seen, std::vector<std::string>{"error 2"});
@@ -102,8 +108,7 @@ TEST_F(UpdatePackTest, ABadPackInstallsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile(writableDir + "text_en.ini", "[text]\n100=old\n");
-        store()->setStringForKey("current-app-version-code", "1.0.7");
+        installOldText();
         offer("1.0.44", c.zip, c.wrongDigest ? std::string(32, 'e') : "");
         start();
         ASSERT_TRUE(finished());
@@ -112,9 +117,6 @@ TEST_F(UpdatePackTest, ABadPackInstallsNothing) {
         EXPECT_FALSE(exists(writableDir + "../database.local.xml"));
         EXPECT_EQ(stored("current-version-code"), "");
         EXPECT_EQ(stored("downloaded-version-code"), "");
-        delete manager;
-        manager = nullptr;
-        reports.seen.clear();
     }
 }
 
@@ -141,9 +143,6 @@ TEST_F(UpdatePackTest, NothingToAskFor) {
         EXPECT_FALSE(manager->isWorking());
         step();
         EXPECT_EQ(reports.seen, std::vector<std::string>{"error 2"});
-        delete manager;
-        manager = nullptr;
-        reports.seen.clear();
     }
     pumpFrames(5);
     EXPECT_TRUE(server.webRequests().empty());
@@ -179,8 +178,6 @@ TEST_F(UpdatePackTest, TransferErrorsAndASecondUpdate) {
     start();  // nothing served: 404
     ASSERT_TRUE(finished());
     EXPECT_EQ(reports.seen, std::vector<std::string>{"error 1"});
-    delete manager;
-    reports.seen.clear();
 
     offer("1.0.48", configPack("slow"));
     server.setWebStall(path("1.0.48"), 400);
@@ -244,9 +241,8 @@ TEST_F(UpdatePackTest, ARefusedOrFailedPackLeavesNoZip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         log.clear();
-        writeFile(writableDir + "text_en.ini", "[text]\n100=old\n");
+        installOldText();
         writeFile(writableDir + "lua/main.lua", "-- main old");
-        store()->setStringForKey("current-app-version-code", "1.0.7");
         offer("1.0.46", c.zip, c.wrongDigest ? std::string(32, 'e') : "");
         if (!c.served) server.setWebFile(path("1.0.46"), "");
         start();
@@ -262,9 +258,6 @@ TEST_F(UpdatePackTest, ARefusedOrFailedPackLeavesNoZip) {
         bool logged = false;
         for (const std::string& line : log) logged = logged || line.find(c.logged) != std::string::npos;
         EXPECT_TRUE(logged);
-        delete manager;
-        manager = nullptr;
-        reports.seen.clear();
     }
     setLogSink(nullptr);
 }
@@ -279,9 +272,6 @@ TEST_F(UpdatePackTest, ABadVersionFetchesNothing) {
         EXPECT_FALSE(manager->isWorking());
         step();
         EXPECT_EQ(reports.seen, std::vector<std::string>{"error 2"});
-        delete manager;
-        manager = nullptr;
-        reports.seen.clear();
     }
     pumpFrames(5);
     EXPECT_TRUE(server.webRequests().empty());
