@@ -344,7 +344,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRHintPresenter", "the data layer's hint cards, notices and banners, not a view"));
     // The world controller's march and missile dialogs and the camp detail, made as it makes them.
     entries.push_back({"HVRMarchDlg", HVRMarchDlg::kLayout, "", Kind::Dialog,
-                       [] { return HVRMarchDlg::create(1, 1202 + 1, 1, 0, -1, -1, "", 0); }, ""});
+                       [] { return HVRMarchDlg::create(1, 1203, 1, 0, -1, -1, "", 0); }, ""});
     entries.push_back({"HVRMissileSelectDlg", HVRMissileSelectDlg::kLayout, "", Kind::Dialog,
                        [] {
                            HVRWorldCityInfo target;
