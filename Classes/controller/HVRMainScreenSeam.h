@@ -52,6 +52,8 @@ public:
     virtual void setFavoriteIconVisible(bool visible) = 0;
     // The home button's glow after the first march.
     virtual void showHomeBtnGuideLight() = 0;
+    // The VIP screen, as the VIP button opens it.
+    virtual void openVipScreen() = 0;
 
 protected:
     ~HVRMainScreenSeam() = default;

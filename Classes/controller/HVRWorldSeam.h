@@ -43,6 +43,8 @@ public:
     virtual void updateDynamicMap(const engine::Vec2& centre) = 0;
     // A cross-server move failed: the two flags set when it was sent are cleared.
     virtual void clearCrossMoveFlags() = 0;
+    // The marches were read again after a return to the game: the scene refreshes what it shows.
+    virtual void refreshWorld() = 0;
 
 protected:
     ~HVRWorldSeam() = default;

@@ -58,6 +58,10 @@
 #include "view/dialog/exchange/HVRRechargeActCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/task/HVRFiveStarTaskDlg.h"
+#include "scene/world/HVRWorldController.h"
+#include "view/dialog/HVRMarchDlg.h"
+#include "view/dialog/HVRMissileSelectDlg.h"
+#include "view/dialog/HVRMonsterAttackDetailDlg.h"
 
 namespace {
 
@@ -338,6 +342,18 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRForeGuideDlg::create("11000000"); }, ""});
     // The presenters of the seams: they open the views above, they are none.
     entries.push_back(omitted("HVRHintPresenter", "the data layer's hint cards, notices and banners, not a view"));
+    // The world controller's march and missile dialogs and the camp detail, made as it makes them.
+    entries.push_back({"HVRMarchDlg", HVRMarchDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMarchDlg::create(1, 1203, 1, 0, -1, -1, "", 0); }, ""});
+    entries.push_back({"HVRMissileSelectDlg", HVRMissileSelectDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           HVRWorldCityInfo target;
+                           target.setInfo(1203);
+                           return HVRMissileSelectDlg::create(target);
+                       },
+                       ""});
+    entries.push_back({"HVRMonsterAttackDetailDlg", HVRMonsterAttackDetailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMonsterAttackDetailDlg::create(1203); }, ""});
     return entries;
 }
 
@@ -415,6 +431,29 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
          }},
         // The rating push.
         {"HVRFiveStarTaskDlg", [](engine::Dictionary*) -> engine::Node* { return HVRFiveStarTaskDlg::create(); }},
+        // The march composition: "startIndex", "targetIndex", "haveOwner", "troopLimit", "marchType"
+        // (-1 when missing), "wtIndex" (-1 when missing), "team", "targetCityType".
+        {"HVRMarchDlg",
+         [](engine::Dictionary* args) -> engine::Node* {
+             auto index = [args](const char* key) { return static_cast<uint32_t>(R::getInt64(args, key)); };
+             auto orNone = [args](const char* key) { return R::has(args, key) ? R::getInt(args, key) : -1; };
+             return HVRMarchDlg::create(index("startIndex"), index("targetIndex"), index("haveOwner"),
+                                        R::getInt(args, "troopLimit"), orNone("marchType"), orNone("wtIndex"),
+                                        R::getString(args, "team"), R::getInt(args, "targetCityType"));
+         }},
+        // The missile choice against the tile record of "index" in the world's tile table (an empty
+        // record when the table has none; none is added).
+        {"HVRMissileSelectDlg",
+         [](engine::Dictionary* args) -> engine::Node* {
+             const auto& tiles = HVRWorldController::getInstance()->cityTable;
+             const auto tile = tiles.find(static_cast<uint32_t>(R::getInt64(args, "index")));
+             return HVRMissileSelectDlg::create(tile != tiles.end() ? tile->second : HVRWorldCityInfo());
+         }},
+        // The camp detail of the tile "index".
+        {"HVRMonsterAttackDetailDlg",
+         [](engine::Dictionary* args) -> engine::Node* {
+             return HVRMonsterAttackDetailDlg::create(static_cast<uint32_t>(R::getInt64(args, "index")));
+         }},
     };
     return makers;
 }

@@ -588,6 +588,7 @@ public:
     void showGuideRedFrame();
     void removeGuideRedFrame();
     void showHomeBtnGuideLight() override;
+    void openVipScreen() override { onVipBtnClick(); }
     void hideHomeBtnGuideLight();
     // Holds the tutorial world's march countdown at the march list's place.
     void addFakeMarchCD(engine::Node* node);

@@ -16,6 +16,9 @@
 #include "command/WorldCommands.h"
 #include "command/KingdomCommands.h"
 #include "controller/HVRArmyController.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRMonsterAttackDetailSeam.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRQueueController.h"
@@ -72,8 +75,10 @@ void HVRWorldController::doWhenBackToGame(Array* marches, bool keepView) {
     monsterAttackTable.clear();
     if (keepView || HVRSceneController::getInstance()->getCurrentSceneId() != HVRSceneController::kWorldSceneId) return;
     if (auto* world = HVRWorldSeam::current()) {
+        world->refreshWorld();
         world->clearAllMarch();
         world->updateDynamicMap(Vec2(-1, -1));
+        reopenMonsterAttackDetail();
     }
 }
 
@@ -890,4 +895,61 @@ Vec2 HVRWorldController::getCrossPointAtCity(const HVRMarchInfo* march, float fa
     const Vec2 start = getViewPointByIndex(march->startPointIndex);
     const Vec2 target = getViewPointByIndex(march->endPointIndex);
     return target + (start - target) * (0.1f * factor);
+}
+
+// --- the march and missile dialogs ---
+
+void HVRWorldController::showMarchAlert(int max) {
+    if (HVRNotices* notices = HVRNotices::current())
+        notices->showYesDialog(H::textFromOne("108867", {std::to_string(max)}), false, nullptr, false);
+}
+
+void HVRWorldController::showMarchMissileAlert(int max) { showMarchAlert(max); }
+
+void HVRWorldController::openMarchDeploy(uint32_t targetIndex, uint32_t haveOwner, int troopLimit, int marchType,
+                                         int wtIndex, const std::string& team, int targetCityType) {
+    if (getCurrentMarchCount() >= getMaxMarchCount()) {
+        showMarchAlert(getMaxMarchCount());
+        return;
+    }
+    Dictionary* args = Dictionary::create();
+    // Tile indices go as doubles: every unsigned 32-bit value comes back whole.
+    args->setObject(Double::create(getIndexByPoint(m_selfPoint)), "startIndex");
+    args->setObject(Double::create(targetIndex), "targetIndex");
+    args->setObject(Double::create(haveOwner), "haveOwner");
+    args->setObject(Integer::create(troopLimit), "troopLimit");
+    args->setObject(Integer::create(marchType), "marchType");
+    args->setObject(Integer::create(wtIndex), "wtIndex");
+    args->setObject(String::create(team), "team");
+    args->setObject(Integer::create(targetCityType), "targetCityType");
+    HVRDialogController::getInstance()->openDialog("HVRMarchDlg", args, false, true);
+}
+
+void HVRWorldController::openMarchMissile(uint32_t index) {
+    if (getCurrentMarchMissileCount() >= getMaxMarchMissileCount()) {
+        showMarchMissileAlert(getMaxMarchMissileCount());
+        return;
+    }
+    // A tile the table lacks gets its empty record, as a tap on it would; an index off the map none.
+    if (index >= 1 && index <= kTileCount) cityTable[index];
+    Dictionary* args = Dictionary::create();
+    args->setObject(Double::create(index), "index");
+    HVRDialogController::getInstance()->openDialog("HVRMissileSelectDlg", args, false, true);
+}
+
+void HVRWorldController::startVIPGuide() {
+    if (auto* screen = HVRMainScreenSeam::current()) screen->openVipScreen();
+}
+
+void HVRWorldController::reopenMonsterAttackDetail() {
+    HVRMonsterAttackDetailSeam* detail = HVRMonsterAttackDetailSeam::current();
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    if (!detail || !detail->getDetailDialog() || detail->getDetailDialog() != dialogs->getCurrentDialog()) return;
+    const uint32_t tile = detail->getIndex();
+    dialogs->removeDialog(detail->getDetailDialog());
+    if (!stationedMarchTable.count(tile)) return;
+    Dictionary* args = Dictionary::create();
+    args->setObject(Double::create(tile), "index");
+    if (HVRBaseDialog* reopened = dialogs->createDialog("HVRMonsterAttackDetailDlg", args))
+        dialogs->addDialogInView(reopened, false, false, false);
 }

@@ -216,6 +216,25 @@ public:
     void onTroopBack(engine::Ref* result);
     int activityBossPoint = -1;  ///< the alliance activity boss's tile
 
+    // --- the march and missile dialogs ---
+    // The march-limit notice: one OK button, text "108867" with the limit.
+    void showMarchAlert(int max);
+    // The same notice with the missile limit.
+    void showMarchMissileAlert(int max);
+    // The march composition from the own city towards the tile, as a pop-up, handed the other
+    // arguments unchanged (HVRMarchDlg::create); the march-limit notice instead while every march
+    // slot is in use.
+    void openMarchDeploy(uint32_t targetIndex, uint32_t haveOwner, int troopLimit, int marchType, int wtIndex,
+                         const std::string& team, int targetCityType);
+    // The missile choice against the tile's record (an empty record added for a tile the table
+    // lacks), as a pop-up; the missile-limit notice instead while a missile flies.
+    void openMarchMissile(uint32_t index);
+    // The VIP screen, as the main screen's VIP button opens it.
+    void startVIPGuide();
+    // After the marches were read again in the world: an open camp detail closes and, when an own
+    // march stays at its tile again, opens anew for that tile.
+    void reopenMonsterAttackDetail();
+
 private:
     HVRWorldController() = default;
     void initSingleton();

@@ -67,6 +67,8 @@ public:
     int dynamicMapCount() const { return m_dynamicMapCount; }
     void clearCrossMoveFlags() override { m_crossMoving = false; }
     bool m_crossMoving = false;  ///< set when a cross-server move is sent
+    void refreshWorld() override { ++m_refreshWorldCount; }
+    int refreshWorldCount() const { return m_refreshWorldCount; }
 
     // --- the tutorial's targets: none until the content comes ---
     engine::Node* getNodeByType(const std::string& kind) const override { (void)kind; return nullptr; }
@@ -93,4 +95,5 @@ private:
     int m_removedMarchTag = 0;
     engine::Vec2 m_mapCentre{-1, -1};
     int m_dynamicMapCount = 0;
+    int m_refreshWorldCount = 0;
 };
