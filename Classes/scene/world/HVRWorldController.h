@@ -243,5 +243,6 @@ private:
     int m_mapType = 0;
     int m_marchTag = 1;
     engine::Vec2 m_selfPoint{-1, -1};
-    engine::Color3B m_stageColors[7];  ///< by stage 1..6; black: not read yet
+    engine::Color3B m_stageColors[7] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+                                        {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};  ///< by stage 1..6; black: not read yet
 };
