@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "model/HVRDictReader.h"
-#include "model/HVRWorldMapData.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRWorldMapData.h"
 
 using R = HVRDictReader;
 

@@ -18,7 +18,7 @@ public:
     static engine::Vec2 tileOfIndex(int index);
 
     // View coordinates of the kingdom map: isometric tiles of 256 x 128 units, tile (600, 600) at
-    // (153728, 76864); x grows to the east corner, y to the north corner.
+    // (153728, 76864); one tile along x is half a tile right and down, along y half left and down.
     static constexpr float kHalfTileWidth = 128;
     static constexpr float kHalfTileHeight = 64;
     static engine::Vec2 viewPointOfTile(const engine::Vec2& tile);

@@ -675,8 +675,8 @@ int HVRWorldController::getFieldMonsterStage(const std::string& monsterId) const
     const float ratio = static_cast<float>(H::parseInt(HVRCommonUtils::getPropById(monsterId, "total_power"))) / power;
     int stage = 6;
     for (int i = 999001; i <= 999006; ++i) {
-        const float rate = static_cast<float>(H::parseSciNumber(HVRCommonUtils::getPropById(std::to_string(i), "difficulty_rate")));
-        if (rate > ratio) break;
+        const std::string rate = HVRCommonUtils::getPropById(std::to_string(i), "difficulty_rate");
+        if (static_cast<float>(H::parseSciNumber(rate)) > ratio) break;
         stage = i - 999000;
     }
     return stage;

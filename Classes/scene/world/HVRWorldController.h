@@ -75,9 +75,10 @@ public:
     // The march's facing of eight by the angle of its drawing's line: 0 along +x, then one more
     // for each 45 degrees counter-clockwise (2 along +y, 4 along -x, 6 along -y).
     int getArmyDirectionByInfo(const HVRMarchInfo& march) const;
-    // A field monster's difficulty 1..6 against the strongest single march: the last of the
-    // items 999001..999006 whose "difficulty_rate" does not pass the monster's "total_power"
-    // over that march's power; 6 without troops.
+    // A field monster's difficulty 1..6 against the strongest single march: the items 999001..
+    // 999006 in turn, up to the first whose "difficulty_rate" is above the monster's
+    // "total_power" over that march's power, give the last one passed; 6 when none is passed
+    // or without troops.
     int getFieldMonsterStage(const std::string& monsterId) const;
     // The colour of a stage (item 999000 + stage's "RGBcolor" "r,g,b"); black when it is not one.
     engine::Color3B getFieldMonsterStageColor(int stage);
