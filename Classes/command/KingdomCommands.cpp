@@ -248,6 +248,22 @@ bool usableAddress(Dictionary* info, std::string& ip, std::string& zone, int& po
     return false;
 }
 
+// The picture the loading scene shows while the game reloads on the new server: the running
+// scene without the world's cover, on opaque black and of the window's size, in place of any
+// picture kept before.
+void keepScreenForReload() {
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    scenes->releaseScreenSnapshot();
+    if (auto* scene = HVRWorldSeam::current()) scene->removeCover();
+    const Size win = Director::getInstance()->getWinSize();
+    RenderTexture* picture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    if (!picture) return;
+    picture->beginWithClear(0, 0, 0, 1);
+    picture->drawNode(Director::getInstance()->getRunningScene());
+    picture->end();
+    scenes->setScreenSnapshot(picture);
+}
+
 }  // namespace
 
 void WorldCrossCityMoveCommand::onSuccess(Dictionary* params) {
@@ -263,7 +279,7 @@ void WorldCrossCityMoveCommand::onSuccess(Dictionary* params) {
     }
     post(notice::kRemoveAllHint);
     HVRAllianceManager::getInstance()->onLeaveSuccess();
-    if (auto* scene = HVRWorldSeam::current()) scene->removeCover();
+    keepScreenForReload();
     const std::string serverId = zone.substr(3);
     const std::string uid = R::getString(params, "uid");
     if (HVRFBUtilies::fbIsLogin()) HVRFBUtilies::fbLogout();

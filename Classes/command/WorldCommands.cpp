@@ -7,6 +7,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "command/NetResult.h"
+#include "controller/HVRGuideController.h"
 #include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTimeUpMarchProcesser.h"
@@ -46,8 +47,19 @@ void giveStaminaBack(int configEntry) {
 
 // --- the area ---
 
+namespace {
+
+// The tutorial's step that asks the area for its monster.
+bool guideWantsMonster() {
+    const HVRGuideController* guide = HVRGuideController::getInstance();
+    const Array* targets = guide->getMonsterTargets();
+    return guide->getCurrentId() == "3030200" && (!targets || targets->count() == 0);
+}
+
+}  // namespace
+
 WorldCommand::WorldCommand(const Vec2& centre, int timeStamp, unsigned type, int serverId,
-                           const std::string& extendMarchUuid, bool guide)
+                           const std::string& extendMarchUuid)
     : CommandBase("world.get", kNoCheck),
       m_timeStamp(timeStamp),
       m_x(H::truncToInt(centre.x)),
@@ -57,7 +69,7 @@ WorldCommand::WorldCommand(const Vec2& centre, int timeStamp, unsigned type, int
     putParam("y", Integer::create(m_y));
     putParam("timeStamp", Integer::create(timeStamp));
     putParam("type", Integer::create(static_cast<int>(type)));
-    if (guide) putParam("guide", Integer::create(1));
+    if (guideWantsMonster()) putParam("guide", Integer::create(1));
     if (!extendMarchUuid.empty()) putParam("extendMarchUuid", String::create(extendMarchUuid));
     putParam("serverId", Integer::create(serverId));
 }

@@ -14,8 +14,10 @@
 class WorldCommand : public CommandBase {
 public:
     // A negative centre asks around the window's centre (type 0); any other is a new centre (1).
+    // "guide" 1 goes along while the tutorial stands at its step "3030200" with no monster
+    // targets kept.
     WorldCommand(const engine::Vec2& centre, int timeStamp, unsigned type, int serverId,
-                 const std::string& extendMarchUuid = std::string(), bool guide = false);
+                 const std::string& extendMarchUuid = std::string());
 
 protected:
     bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;

@@ -3,6 +3,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
+#include "controller/HVRToolController.h"
 #include "model/HVREnemyInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRDictReader.h"
@@ -124,3 +125,21 @@ std::vector<HVREnemyInfoController::Incoming> HVREnemyInfoController::incomingLi
     for (const auto& item : enemies) list.push_back(readIncoming(item.first, item.second.get()));
     return list;
 }
+
+namespace {
+
+int partColour(int itemId) {
+    const auto& tools = HVRToolController::getInstance()->toolMap;
+    auto it = tools.find(itemId);
+    return it != tools.end() && it->second ? it->second->color : 0;
+}
+
+}  // namespace
+
+bool HVR_compareMateOrParts(int a, int b) {
+    const int colourA = partColour(a), colourB = partColour(b);
+    if (colourA != colourB) return colourA > colourB;
+    return a > b;
+}
+
+bool HVR_compareMateOrPartsList(int a, int b) { return a < b; }

@@ -64,3 +64,9 @@ private:
     std::vector<HVRSafeObject<HVREnemyInfo>> m_list;
     int m_announced = -1;  ///< the kind the tick announced last
 };
+
+// Orders of the equipment's parts lists by their items: HVR_compareMateOrParts puts the higher
+// "color" first and, for equal colours, the higher item id; HVR_compareMateOrPartsList the lower
+// item id first. An item the player has no record of counts as colour 0 (and gets none).
+bool HVR_compareMateOrParts(int a, int b);
+bool HVR_compareMateOrPartsList(int a, int b);

@@ -4,6 +4,7 @@
 
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRWorldMapData.h"
 
 using R = HVRDictReader;
 
@@ -127,6 +128,36 @@ double HVRMarchInfo::getCurrentLineTimeLeft(double now) const {
 double HVRMarchInfo::getCurrentLineTotalTime(double now) const {
     if (segments.size() < 2) return endTime - startTime;
     return segments[static_cast<size_t>(getCurrentLineIndex(now))];
+}
+
+void HVRMarchInfo::calculateCurrentLine(const engine::Vec2& a, const engine::Vec2& b, engine::Vec2& lineStart,
+                                        engine::Vec2& lineEnd, double now) const {
+    if (segments.size() < 2) {
+        lineStart = a;
+        lineEnd = b;
+        return;
+    }
+    const std::vector<engine::Vec2> route = HVRWorldMapData::crossPointsAtRelicGround(a, b);
+    const size_t i = static_cast<size_t>(getCurrentLineIndex(now));
+    if (i + 1 >= route.size()) return;
+    lineStart = route[i];
+    lineEnd = route[i + 1];
+}
+
+engine::Vec2 HVRMarchInfo::calculateCurrentLineLeft(const engine::Vec2& a, const engine::Vec2& b,
+                                                    const engine::Vec2& pos, double now) const {
+    engine::Vec2 lineStart = a, lineEnd = b;
+    calculateCurrentLine(a, b, lineStart, lineEnd, now);
+    return lineEnd - pos;
+}
+
+engine::Vec2 HVRMarchInfo::getCurrentPos(const engine::Vec2& a, const engine::Vec2& b, double now) const {
+    engine::Vec2 lineStart = a, lineEnd = b;
+    calculateCurrentLine(a, b, lineStart, lineEnd, now);
+    const double total = getCurrentLineTotalTime(now);
+    const double f = total > 0 ? 1 - getCurrentLineTimeLeft(now) / total : 1;
+    if (!std::isfinite(f)) return lineEnd;
+    return lineStart + (lineEnd - lineStart) * static_cast<float>(f);
 }
 
 bool HVRMarchInfo::isStatus(const std::string& id, double now) const {

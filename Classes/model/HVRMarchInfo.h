@@ -42,6 +42,21 @@ public:
     int getCurrentLineIndex(double now) const;
     double getCurrentLineTimeLeft(double now) const;
     double getCurrentLineTotalTime(double now) const;
+    // The current leg at now in view points, a and b those of the start and target tiles: a to b
+    // for a march of fewer than two segments, else the leg of the current segment on the route
+    // split at the relic ground; the outputs stay as they were when the route has no such leg.
+    void calculateCurrentLine(const engine::Vec2& a, const engine::Vec2& b, engine::Vec2& lineStart,
+                              engine::Vec2& lineEnd, double now) const;
+    // What is left of the current leg from pos: its end minus pos.
+    engine::Vec2 calculateCurrentLineLeft(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& pos,
+                                          double now) const;
+    // Where the march stands at now: the part of the current leg its time has run through (the
+    // leg's end when the leg has no length of time).
+    engine::Vec2 getCurrentPos(const engine::Vec2& a, const engine::Vec2& b, double now) const;
+    // The tiles the drawing's line runs between: from the target while staying there (state 1),
+    // else from "sp" to "dp".
+    int getLineStartIndex() const { return state == 1 ? endPointIndex : startPointIndex; }
+    int getLineEndIndex() const { return state == 1 ? startPointIndex : endPointIndex; }
     // On a status at now: the status map has it, now after its start and before its end.
     bool isStatus(const std::string& id, double now) const;
     bool isDelay(double now) const { return isStatus("501010", now); }

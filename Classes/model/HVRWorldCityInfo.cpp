@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/HVRDictReader.h"
 #include "model/HVRWorldMapData.h"
+#include "model/HVRWorldTerrainSeam.h"
 
 using nlohmann::json;
 
@@ -67,7 +69,27 @@ void HVRWorldCityInfo::setCityIndex(uint32_t index) {
 void HVRWorldCityInfo::setInfo(uint32_t index) {
     if (index < 1 || index > kMaxIndex) return;
     setCityIndex(index);
+    setOriginInfo();
     cityType = 0;
+}
+
+void HVRWorldCityInfo::setOriginInfo() {
+    HVRWorldTerrainSeam* map = HVRWorldTerrainSeam::current();
+    if (!map) return;
+    auto readLayer = [&](const std::string& layer) {
+        mapTileId = map->getTileGIDAt(layer, point);
+        auto* properties = dynamic_cast<engine::Dictionary*>(map->getPropertiesForGID(mapTileId));
+        const engine::Array* keys = HVRDictReader::findArray(properties, "terrain");
+        engine::Ref* last = keys ? keys->lastObject() : nullptr;
+        if (!last) return;
+        engine::Dictionary* terrains = map->getLayerProperties(layer);
+        const engine::Dictionary* terrain = HVRDictReader::findDict(terrains, HVRDictReader::toString(last));
+        if (!terrain) return;
+        terrainName = HVRDictReader::getString(terrain, "name");
+        terrainType = HVRDictReader::getString(terrain, "type");
+    };
+    readLayer("ground");
+    if (terrainType == "space" || terrainType.empty()) readLayer("tile");
 }
 
 int HVRWorldCityInfo::getWorldActType() const {
@@ -79,7 +101,10 @@ bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTile
     if (!j.is_object()) return false;
     const int64_t i = wide(j, "i");
     if (i < 1 || i > static_cast<int64_t>(kMaxIndex)) return false;
-    if (cityIndex == 0) setCityIndex(static_cast<uint32_t>(i));
+    if (cityIndex == 0) {
+        setCityIndex(static_cast<uint32_t>(i));
+        setOriginInfo();
+    }
 
     cityType = integer(j, "t");
     allianceShortName = text(j, "asn");

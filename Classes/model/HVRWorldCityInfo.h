@@ -33,14 +33,20 @@ public:
     static constexpr uint32_t kMaxIndex = 1201u * 1201u;
 
     // Fills the record from one tile object of the world data. An "i" of 0 or above kMaxIndex
-    // leaves it unchanged (false). A record still at index 0 takes the index and its tile point.
+    // leaves it unchanged (false). A record still at index 0 takes the index, its tile point and
+    // its terrain.
     // Sub tiles (the other tiles of a 2 x 2 object) keep their "taid", "tdirection" and "tid".
     // A throne, trebuchet or small-kingdom building on the home server leaves its times in
     // activity.
     bool setInfo(const nlohmann::json& tile, bool isSubTile, const HVRWorldTileContext& context,
                  HVRTileActivity* activity = nullptr);
-    // An empty tile at a valid index (1..kMaxIndex); other indices leave the record unchanged.
+    // An empty tile at a valid index (1..kMaxIndex), with its terrain; other indices leave the
+    // record unchanged.
     void setInfo(uint32_t index);
+    // The terrain under the tile point from the world map's layers (HVRWorldTerrainSeam): the
+    // "ground" layer's tile id and the name and type of the last of that tile's "terrain" keys;
+    // the layer "tile" when that leaves the type "space" or empty. Nothing without a map.
+    void setOriginInfo();
     // The index and its tile point ((-1, -1) for an invalid index).
     void setCityIndex(uint32_t index);
     // World activity type of a small-kingdom building (21..24 give 7..10); 0 for any other type.

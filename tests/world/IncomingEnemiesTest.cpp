@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRToolController.h"
 #include "model/HVREnemyInfo.h"
 #include "support/PostLog.h"
 #include "world/WorldFixture.h"
@@ -96,6 +100,23 @@ TEST_F(IncomingEnemiesTest, ArrivedEntriesLeaveOnePerTick) {
     // A move of the own city empties the list.
     enemies()->clearEnemies();
     EXPECT_TRUE(enemies()->getList().empty());
+}
+
+TEST_F(IncomingEnemiesTest, PartsSortByColourThenId) {
+    HVRToolController* tools = HVRToolController::getInstance();
+    struct Item {
+        int id, colour;
+    };
+    for (const Item& item : {Item{300, 2}, Item{100, 4}, Item{200, 2}, Item{400, 0}, Item{50, 4}})
+        tools->getToolInfoById(item.id)->color = item.colour;
+    // 999 is no item of the player's: colour 0.
+    std::vector<int> parts{300, 100, 999, 200, 400, 50};
+    std::sort(parts.begin(), parts.end(), HVR_compareMateOrParts);
+    EXPECT_EQ(parts, (std::vector<int>{100, 50, 300, 200, 999, 400}));
+    EXPECT_FALSE(tools->hasToolInfo(999)) << "sorting makes no records";
+    std::sort(parts.begin(), parts.end(), HVR_compareMateOrPartsList);
+    EXPECT_EQ(parts, (std::vector<int>{50, 100, 200, 300, 400, 999}));
+    EXPECT_FALSE(HVR_compareMateOrParts(100, 100));
 }
 
 }  // namespace

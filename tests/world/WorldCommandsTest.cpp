@@ -7,6 +7,7 @@
 #include "command/WorldCommands.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTimeUpMarchProcesser.h"
 #include "controller/HVRToolController.h"
@@ -170,6 +171,27 @@ TEST_F(WorldCommandsTest, AreaRepliesGoToTheWorldScene) {
     EXPECT_TRUE(successes.codes.empty());
 }
 
+TEST_F(WorldCommandsTest, AreaRequestAsksForTheGuidesMonsterAtItsStepOnly) {
+    struct Case {
+        const char* step;
+        int targets;  ///< monster targets the tutorial keeps
+        bool guide;
+    };
+    const Case cases[] = {{"3030200", 0, true}, {"3030200", 1, false}, {"3030100", 0, false}, {"", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " with " + std::to_string(c.targets));
+        HVRGuideController* guide = HVRGuideController::getInstance();
+        guide->setCurrentStepId(c.step);
+        Array* targets = guide->getMonsterTargets();
+        targets->removeAllObjects();
+        for (int i = 0; i < c.targets; ++i) targets->addObject(Integer::create(1300 + i));
+        Dictionary* params = held(new WorldCommand(Vec2(5, 6), 1, 1, 3))->getData();
+        EXPECT_EQ(HVRDictReader::has(params, "guide"), c.guide);
+        EXPECT_EQ(HVRDictReader::getInt(params, "guide"), c.guide ? 1 : 0);
+        EXPECT_EQ(HVRDictReader::getInt(params, "serverId"), 3);
+    }
+}
+
 TEST_F(WorldCommandsTest, StaminaComesBackInTheWorldOnly) {
     data()->worldConfig.monsterDecr = 3;
     data()->worldConfig.bossDecr = 5;
@@ -271,6 +293,31 @@ TEST_F(WorldCommandsTest, CrossMoveStoresOnlyAUsableAddress) {
     EXPECT_EQ(HVRGATrackingController::changedUserServer(), "S7");
     EXPECT_EQ(HVRAllianceManager::getInstance()->getLeaveCount(), 1);
     EXPECT_EQ(HVRNetController::shared()->getIp(), "10.0.0.7");
+}
+
+TEST_F(WorldCommandsTest, CrossMoveKeepsThePictureOfTheScreenForTheReload) {
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    HVRSafeObject<RenderTexture> before(RenderTexture::create(10, 10));
+    scenes->setScreenSnapshot(before.get());
+    const unsigned heldBefore = before->getReferenceCount();
+    // A reply that is refused keeps the picture there was.
+    ASSERT_TRUE(offer(held(new WorldCrossCityMoveCommand(9, "i", 7)), {{"serverInfo", {{"ip", "bad host!"}}}}));
+    EXPECT_EQ(scenes->getScreenSnapshot(), before.get());
+
+    ASSERT_TRUE(offer(held(new WorldCrossCityMoveCommand(9, "i", 7)),
+                      {{"serverInfo", {{"ip", "10.0.0.7"}, {"zone", "HVR7"}, {"port", 9933}}}, {"uid", "g-7"}}));
+    HVRSafeObject<RenderTexture> picture(scenes->getScreenSnapshot());
+    ASSERT_NE(picture.get(), nullptr);
+    EXPECT_NE(picture.get(), before.get());
+    EXPECT_EQ(before->getReferenceCount(), heldBefore - 1) << "the old picture is let go";
+    EXPECT_EQ(picture->getContentSize(), Director::getInstance()->getWinSize());
+    EXPECT_EQ(picture->getClearColor(), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(picture->getDrawCount(), 1u);
+    ASSERT_EQ(picture->getDrawings().size(), 1u);
+    EXPECT_EQ(picture->getDrawings()[0].description, Director::getInstance()->getRunningScene()->getDescription());
+    // The reload's loading scene shows it.
+    step(0.05f, 2);
+    EXPECT_NE(picture->getParent(), nullptr);
 }
 
 TEST_F(WorldCommandsTest, CrossMoveHonoursTheHostAllowList) {

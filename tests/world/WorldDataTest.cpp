@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRGameDataNotifications.h"
+#include "controller/HVRBuildingController.h"
 #include "controller/HVRTimerController.h"
+#include "support/LocalTables.h"
 #include "support/PostLog.h"
 #include "command/KingdomCommands.h"
 #include "world/WorldFixture.h"
@@ -115,6 +117,76 @@ TEST_F(WorldDataTest, ActivityStatesAndTheirNotices) {
     ASSERT_TRUE(command->handleRecieve(makeReply(
         {{"cmd", "act.ls"}, {"params", {{"act", json::array({{{"t", 8}, {"opt", s}, {"st", s + 1}, {"et", s + 2}}})}}}})));
     EXPECT_DOUBLE_EQ(world()->activities.at(8).startTime, (s + 1) * 1000);
+}
+
+// Field monster stages 1..6 by "difficulty_rate" 0.5, 1, 1.5, 2, 3, 5, with their colours and texts.
+class FieldMonsterTest : public WorldDataTest {
+protected:
+    void SetUp() override {
+        WorldDataTest::SetUp();
+        loadLocalTables("st_1=Easy\nst_3=Hard\n103050=Unknown\n", database("255,0,128", "300,0,0", "7,7,7").c_str());
+        // The strongest march: 100 soldiers of power 10.
+        HVRBuildingController::getInstance()->buildingBase[4] = 1000;
+        HVRArmyInfo& soldier = data()->soldiers["107001"];
+        soldier.free = 100;
+        soldier.power = 10;
+    }
+    static std::string database(const char* first, const char* second, const char* seventh) {
+        return std::string("<tables>\n  <Group id=\"monster\">\n") +
+               "    <ItemSpec id=\"m4\" total_power=\"400\"/>\n"
+               "    <ItemSpec id=\"m10\" total_power=\"1000\"/>\n"
+               "    <ItemSpec id=\"m12\" total_power=\"1200\"/>\n"
+               "    <ItemSpec id=\"m25\" total_power=\"2500\"/>\n"
+               "    <ItemSpec id=\"m90\" total_power=\"9000\"/>\n"
+               "    <ItemSpec id=\"999001\" difficulty_rate=\"0.5\" RGBcolor=\"" + first + "\" notice=\"st_1\"/>\n"
+               "    <ItemSpec id=\"999002\" difficulty_rate=\"1\" RGBcolor=\"" + second + "\"/>\n"
+               "    <ItemSpec id=\"999003\" difficulty_rate=\"1.5\" RGBcolor=\"1,2\" notice=\"st_3\"/>\n"
+               "    <ItemSpec id=\"999004\" difficulty_rate=\"2\" RGBcolor=\"10,20,30,40\"/>\n"
+               "    <ItemSpec id=\"999005\" difficulty_rate=\"3\" RGBcolor=\"-1,0,0\"/>\n"
+               "    <ItemSpec id=\"999006\" difficulty_rate=\"5\" RGBcolor=\"0,200,0\"/>\n"
+               "    <ItemSpec id=\"999007\" RGBcolor=\"" + seventh + "\"/>\n"
+               "  </Group>\n</tables>\n";
+    }
+    static void expectColour(const Color3B& colour, int r, int g, int b, int stage) {
+        EXPECT_EQ(colour.r, r) << stage;
+        EXPECT_EQ(colour.g, g) << stage;
+        EXPECT_EQ(colour.b, b) << stage;
+    }
+};
+
+TEST_F(FieldMonsterTest, StageByPowerAgainstTheStrongestMarch) {
+    struct Case {
+        const char* monster;
+        int stage;
+    };
+    // total_power / 1000 against the rates: the last rate that does not pass it.
+    const Case cases[] = {{"m4", 6},  {"m10", 2}, {"m12", 2}, {"m25", 4},
+                          {"m90", 6}, {"unknown", 6}};
+    for (const Case& c : cases) EXPECT_EQ(world()->getFieldMonsterStage(c.monster), c.stage) << c.monster;
+    // Without troops every monster is of the top stage.
+    data()->soldiers.clear();
+    EXPECT_EQ(world()->getFieldMonsterStage("m10"), 6);
+}
+
+TEST_F(FieldMonsterTest, StageColoursAndTexts) {
+    struct Case {
+        int stage;
+        int r, g, b;
+    };
+    // Three parts each 0..255, else black.
+    const Case cases[] = {{1, 255, 0, 128}, {2, 0, 0, 0}, {3, 0, 0, 0}, {4, 0, 0, 0},
+                          {5, 0, 0, 0},     {6, 0, 200, 0}, {7, 7, 7, 7}, {0, 0, 0, 0}};
+    for (const Case& c : cases) expectColour(world()->getFieldMonsterStageColor(c.stage), c.r, c.g, c.b, c.stage);
+    // Stages 1..6 keep the colour once read; a black one and other stages are read again.
+    loadLocalTables(nullptr, database("1,1,1", "9,9,9", "8,8,8").c_str());
+    expectColour(world()->getFieldMonsterStageColor(1), 255, 0, 128, 1);
+    expectColour(world()->getFieldMonsterStageColor(2), 9, 9, 9, 2);
+    expectColour(world()->getFieldMonsterStageColor(7), 8, 8, 8, 7);
+
+    EXPECT_EQ(world()->getFieldMonsterStageText(1), "Easy");
+    EXPECT_EQ(world()->getFieldMonsterStageText(3), "Hard");
+    EXPECT_EQ(world()->getFieldMonsterStageText(2), "") << "no notice";
+    for (int stage : {0, 7, -1}) EXPECT_EQ(world()->getFieldMonsterStageText(stage), "Unknown") << stage;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRMathUtils.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "command/LoginFollowUpCommands.h"
@@ -445,6 +446,27 @@ bool HVRWorldController::isHasMonsterAttackMarch(int index) const {
     return false;
 }
 
+int HVRWorldController::getArmyDirectionByInfo(const HVRMarchInfo& m) const {
+    Vec2 from = getViewPointByIndex(m.getLineStartIndex());
+    Vec2 to = getViewPointByIndex(m.getLineEndIndex());
+    // The city end is raised to its centre; a 2 x 2 target raises the other end too.
+    if (m.state == 2) to.y += 64;
+    else from.y += 64;
+    if (isFourGrid(m.targetType)) {
+        if (m.state != 0) from.y += 64;
+        else to.y += 64;
+    }
+    const int a = (H::truncToInt(HVRMathUtils::getAngle(from, to)) + 360) % 360;
+    if (a <= 22 || a >= 338) return 0;
+    if (a <= 68) return 1;
+    if (a <= 112) return 2;
+    if (a <= 158) return 3;
+    if (a <= 202) return 4;
+    if (a <= 248) return 5;
+    if (a <= 292) return 6;
+    return 7;
+}
+
 // --- bookmarks, kingdoms, activities ---
 
 void HVRWorldController::initFavoriteInfo() {
@@ -648,6 +670,49 @@ void HVRWorldController::addMonsetResearchInfo(Dictionary* d, bool notify) {
     info->description = line;
     camp->results->addObject(info);
     if (notify) post(notice::kWorldMonsterResearchChange, info);
+}
+
+// --- field monsters ---
+
+int HVRWorldController::getFieldMonsterStage(const std::string& monsterId) const {
+    const float power = HVRTroopsController::getInstance()->getMaxPowerOneQueue();
+    if (!(power >= 1)) return 6;
+    const float ratio = static_cast<float>(H::parseInt(HVRCommonUtils::getPropById(monsterId, "total_power"))) / power;
+    int stage = 6;
+    for (int i = 999001; i <= 999006; ++i) {
+        const std::string rate = HVRCommonUtils::getPropById(std::to_string(i), "difficulty_rate");
+        if (static_cast<float>(H::parseSciNumber(rate)) > ratio) break;
+        stage = i - 999000;
+    }
+    return stage;
+}
+
+namespace {
+
+Color3B stageColorOf(int stage) {
+    const std::string colour = HVRCommonUtils::getPropById(std::to_string(999000 + stage), "RGBcolor");
+    const std::vector<std::string> parts = H::split(colour, ",");
+    if (parts.size() != 3) return Color3B::BLACK;
+    int rgb[3];
+    for (size_t i = 0; i < 3; ++i) {
+        rgb[i] = H::parseInt(parts[i]);
+        if (rgb[i] < 0 || rgb[i] > 255) return Color3B::BLACK;
+    }
+    return Color3B(static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2]));
+}
+
+}  // namespace
+
+Color3B HVRWorldController::getFieldMonsterStageColor(int stage) {
+    if (stage < 1 || stage > 6) return stageColorOf(stage);
+    Color3B& cached = m_stageColors[stage];
+    if (cached == Color3B::BLACK) cached = stageColorOf(stage);
+    return cached;
+}
+
+std::string HVRWorldController::getFieldMonsterStageText(int stage) const {
+    if (stage < 1 || stage > 6) return H::text("103050");
+    return H::text(HVRCommonUtils::getPropById(std::to_string(999000 + stage), "notice"));
 }
 
 // --- the tick and the time-up checks ---
@@ -883,18 +948,27 @@ void HVRWorldController::initMarchesAndStamina(const Dictionary* world) {
 
 void HVRWorldController::initLordData(const Dictionary* lord) { pveLevel = R::getInt(lord, "pveLevel"); }
 
-// --- view points until the map's own layout comes ---
+// --- view points ---
 
-Vec2 HVRWorldController::getViewPointByIndex(int index) const {
-    const Vec2 tile = getPointByIndex(index);
-    return Vec2(tile.x * 128, tile.y * 64);
-}
-
-Vec2 HVRWorldController::getCrossPointAtCity(const HVRMarchInfo* march, float factor) const {
+Vec2 HVRWorldController::getCrossPointAtCity(const HVRMarchInfo* march, float radius) const {
     if (!march) return Vec2(-1, -1);
-    const Vec2 start = getViewPointByIndex(march->startPointIndex);
-    const Vec2 target = getViewPointByIndex(march->endPointIndex);
-    return target + (start - target) * (0.1f * factor);
+    const bool back = march->state == 2;
+    const Vec2 a = getViewPointByIndex(back ? march->endPointIndex : march->startPointIndex);
+    Vec2 b = getViewPointByIndex(back ? march->startPointIndex : march->endPointIndex);
+    // The centre of the target: a tile's is 64 above its point, a 2 x 2 object's 128.
+    b.y += 64;
+    switch (march->targetType) {
+    case 1: case 12: case 14: case 18: case 21: case 22: case 23: case 24:
+        b.y += 64;
+        break;
+    default:
+        break;
+    }
+    const float r = radius > 0 ? radius : march->targetType == 10 ? 2.0f : 1.0f;
+    const float w = 256 * r + 1, h = 128 * r + 1;
+    const std::vector<Vec2> edges{b + Vec2(-1, h), b + Vec2(w, -1),  b + Vec2(w, 1),  b + Vec2(-1, -h),
+                                  b + Vec2(1, -h), b + Vec2(-w, 1),  b + Vec2(-w, -1), b + Vec2(1, h)};
+    return HVRCommonUtils::getCrossPoint(edges, a, b);
 }
 
 // --- the march and missile dialogs ---

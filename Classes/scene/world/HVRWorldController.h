@@ -62,11 +62,28 @@ public:
     static constexpr int kMapWidth = HVRWorldMapData::kMapWidth;
     // The tile of an index 1 to 1442401; (-1, -1), which maps back to index 0, for any other.
     engine::Vec2 getPointByIndex(int index) const { return HVRWorldMapData::tileOfIndex(index); }
-    // The view point of a tile: a plain grid of 128 x 64 points until the map's own layout comes.
-    engine::Vec2 getViewPointByIndex(int index) const;
-    // A point on the line between a march's two tiles near its target city: the target's view
-    // point moved towards the start by a tenth of the way times the factor (-1 or 1.1 here).
-    engine::Vec2 getCrossPointAtCity(const HVRMarchInfo* march, float factor) const;
+    // The view point of a tile on the kingdom map (HVRWorldMapData::viewPointOfTile).
+    engine::Vec2 getViewPointByIndex(int index) const { return HVRWorldMapData::viewPointOfIndex(index); }
+    // Where a march's line from its start meets the footprint of its target (the diamond of
+    // radius tiles around the target's centre; start and target swapped while it returns); a
+    // radius of 0 or less is 2 for a throne, else 1. (-1, -1) when the line does not cross it.
+    engine::Vec2 getCrossPointAtCity(const HVRMarchInfo* march, float radius) const;
+    // The polyline from a to b through their crossings with the relic ground's border.
+    static std::vector<engine::Vec2> getCrossPointAtRelicGround(const engine::Vec2& a, const engine::Vec2& b) {
+        return HVRWorldMapData::crossPointsAtRelicGround(a, b);
+    }
+    // The march's facing of eight by the angle of its drawing's line: 0 along +x, then one more
+    // for each 45 degrees counter-clockwise (2 along +y, 4 along -x, 6 along -y).
+    int getArmyDirectionByInfo(const HVRMarchInfo& march) const;
+    // A field monster's difficulty 1..6 against the strongest single march: the items 999001..
+    // 999006 in turn, up to the first whose "difficulty_rate" is above the monster's
+    // "total_power" over that march's power, give the last one passed; 6 when none is passed
+    // or without troops.
+    int getFieldMonsterStage(const std::string& monsterId) const;
+    // The colour of a stage (item 999000 + stage's "RGBcolor" "r,g,b"); black when it is not one.
+    engine::Color3B getFieldMonsterStageColor(int stage);
+    // The text of a stage (item 999000 + stage's "notice"); the text "103050" for other stages.
+    std::string getFieldMonsterStageText(int stage) const;
 
     // The server time in milliseconds: the device clock plus the offset of the last resetTime
     // (the map data's clock, which the records read too).
@@ -246,4 +263,6 @@ private:
     int m_mapType = 0;
     int m_marchTag = 1;
     engine::Vec2 m_selfPoint{-1, -1};
+    engine::Color3B m_stageColors[7] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+                                        {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};  ///< by stage 1..6; black: not read yet
 };
