@@ -71,8 +71,9 @@ int clampToInt(double value) {
     return static_cast<int>(value);
 }
 
-// The pairs of a "a;b|c;d" list; entries without two numbers are skipped.
-std::vector<std::pair<int, int>> readPairs(const std::string& list) {
+// The pairs of a "a;b|c;d" list: a positive id and a number of at least `least`; any other entry
+// (one part, text, a negative or huge number) is skipped.
+std::vector<std::pair<int, int>> readPairs(const std::string& list, long long least) {
     std::vector<std::pair<int, int>> pairs;
     std::vector<std::string> entries;
     HVRCommonUtils::splitString(list, "|", entries);
@@ -84,7 +85,7 @@ std::vector<std::pair<int, int>> readPairs(const std::string& list) {
         char* end2 = nullptr;
         const long long first = std::strtoll(parts[0].c_str(), &end1, 10);
         const long long second = std::strtoll(parts[1].c_str(), &end2, 10);
-        if (*end1 != '\0' || *end2 != '\0' || first <= 0 || second < 0 || first > INT_MAX || second > INT_MAX)
+        if (*end1 != '\0' || *end2 != '\0' || first <= 0 || second < least || first > INT_MAX || second > INT_MAX)
             continue;
         pairs.emplace_back(static_cast<int>(first), static_cast<int>(second));
     }
@@ -285,7 +286,7 @@ void HVRUpgradeBuildingDlg::updateInfo(Ref*) {
             *resource.lack = static_cast<int>(shortfall);
         }
     }
-    for (const auto& need : HVRFunBuildInfo::readItemNeeds(source.item)) {
+    for (const auto& need : readPairs(source.item, 1)) {
         UpgradeCell* row = addRow(UpgradeCell::kItem, need.first, need.second, y);
         if (!row || row->isOk()) continue;
         HVRToolController* tools = HVRToolController::getInstance();
@@ -302,7 +303,7 @@ void HVRUpgradeBuildingDlg::updateInfo(Ref*) {
     m_instantGold = clampToInt(static_cast<double>(m_instantGold) + m_resGold);
     setText(m_inBtnGoldNum.get(), std::to_string(m_instantGold));
 
-    for (const auto& need : readPairs(source.building)) {
+    for (const auto& need : readPairs(source.building, 0)) {
         UpgradeCell* row = addRow(UpgradeCell::kBuilding, need.first + need.second, 0, y);
         if (row && !row->isOk()) m_canStart = false;
     }
