@@ -158,5 +158,13 @@ bool HVROpenTileDlg::onAssignCCBMemberVariable(Ref* target, const std::string& m
     HVR_BIND_MEMBER("m_nextLabel", HVRLabel*, m_nextLabel);
     HVR_BIND_MEMBER("m_nextMsgLabel", HVRLabel*, m_nextMsgLabel);
     HVR_BIND_MEMBER("m_upBtnMsgLabel", HVRLabel*, m_upBtnMsgLabel);
+    HVR_BIND_MEMBER("m_btnNode", Node*, m_btnNode);
+    HVR_BIND_MEMBER("m_moreNode", Node*, m_moreNode);
+    HVR_BIND_MEMBER("m_btnMsgLabel", HVRLabel*, m_btnMsgLabel);
+    HVR_BIND_MEMBER("m_lvLabel", HVRLabel*, m_lvLabel);
+    HVR_BIND_MEMBER("m_nameLabel", HVRLabel*, m_nameLabel);
+    HVR_BIND_MEMBER("m_nextLvLabel", HVRLabel*, m_nextLvLabel);
+    HVR_BIND_MEMBER("m_prelabel", HVRLabel*, m_prelabel);
+    HVR_BIND_MEMBER("m_prenum", HVRLabel*, m_prenum);
     return false;
 }

@@ -51,6 +51,9 @@ private:
     HVRSafeObject<engine::ControlButton> m_upBtn, m_instantBtn;
     HVRSafeObject<engine::Scale9Sprite> titleSpr, BgSprite, Spritebox, BigSprite, m_buildBG;
     HVRSafeObject<HVRLabel> m_nextLabel, m_nextMsgLabel, m_upBtnMsgLabel;
+    // The members of the layout's building-information side (it is shared): held, not used.
+    HVRSafeObject<engine::Node> m_btnNode, m_moreNode;
+    HVRSafeObject<HVRLabel> m_btnMsgLabel, m_lvLabel, m_nameLabel, m_nextLvLabel, m_prelabel, m_prenum;
     int m_tileId = 0;
     int m_flag = 0;
     int m_gold = 0;
