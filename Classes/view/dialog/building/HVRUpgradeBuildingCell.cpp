@@ -381,6 +381,8 @@ void UpgradeCell::ccTouchCancelled(Touch*, Event*) {
 void UpgradeCell::onTouchCancelled(Touch* touch, Event* event) { ccTouchCancelled(touch, event); }
 
 void UpgradeCell::onTouchEnded(Touch*, Event*) {
+    // Closing every dialog releases the row inside its own handler.
+    HVRSafeObject<UpgradeCell> keep(this);
     if (m_btn) m_btn->setScale(1.0f);
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     switch (m_type) {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "view/dialog/HVRBaseDialog.h"
 
-// The resource item use window; its content comes with the bag.
+// The resource item use window for a missing resource; it keeps what it is handed (the resource
+// type, the owner's text, the name of the view that opened it and the amount missing); its
+// content comes with the bag.
 class HVRUseResToolDlg : public HVRBaseDialog {
 public:
-    static HVRUseResToolDlg* create();
-    // The items of a missing resource type for its owner (a building key, "type|position" of a
-    // plot, a science id), the view name it reports and the amount; kept until the bag comes.
-    static HVRUseResToolDlg* create(int resourceType, const std::string& owner, const std::string& viewName,
-                                    int amount);
+    static HVRUseResToolDlg* create(int resourceType = -1, const std::string& owner = "",
+                                    const std::string& viewName = "", int amount = 0);
     int getResourceType() const { return m_resourceType; }
     const std::string& getOwner() const { return m_owner; }
     const std::string& getViewName() const { return m_viewName; }
@@ -18,7 +19,8 @@ public:
 
 private:
     HVRUseResToolDlg() = default;
-    int m_resourceType = 0;
+
+    int m_resourceType = -1;
     std::string m_owner;
     std::string m_viewName;
     int m_amount = 0;
