@@ -199,4 +199,77 @@ TEST_F(UpgradeDialogTest, InfoLinesMoveFromTheirLayoutHeightsEachTimeTheyAreFill
     EXPECT_FLOAT_EQ(dialog->getMember("m_node3")->getPositionY(), third);
 }
 
+TEST_F(UpgradeDialogTest, TheDepotShowsIronAndStoneLinesFromTheirMainLevelsEachPlacementFromTheLayout) {
+    city()->buildingBase[2] = 10;  // iron from main level 10
+    city()->buildingBase[3] = 15;  // stone from main level 15
+    struct Case {
+        int mainLevel;
+        bool iron, stone;
+        float dy1, dy2, dy3, dy4;
+        int paraRows;
+    } cases[] = {
+        {5, false, false, 65, 0, 30, 0, 2},
+        {10, true, false, 0, 0, -80, 0, 3},
+        {20, true, true, 0, -30, 0, 0, 4},
+    };
+    float base[4] = {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mainLevel);
+        putBuilding(400000, 0, c.mainLevel);
+        HVRFunBuildInfo& depot = putBuilding(404000, 5, 2);
+        depot.paraTexts = {{1, "100"}, {2, "200"}, {3, "300"}, {4, "400"}};
+        depot.nextLevelParas = "110,220,330,440";
+        HVRUpgradeBuildingDlg* dialog = HVRUpgradeBuildingDlg::create(depot.key, 0);
+        ASSERT_NE(dialog, nullptr);
+        const char* nodes[4] = {"m_node1", "m_node2", "m_node3", "m_node4"};
+        if (c.mainLevel == 5) {
+            // The layout heights, read back from the first placement.
+            base[0] = dialog->getMember("m_node1")->getPositionY() - 65;
+            base[1] = dialog->getMember("m_node2")->getPositionY();
+            base[2] = dialog->getMember("m_node3")->getPositionY() - 30;
+            base[3] = dialog->getMember("m_node4")->getPositionY();
+        }
+        const float dy[4] = {c.dy1, c.dy2, c.dy3, c.dy4};
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(dialog->getMember(nodes[i])->getPositionY(), base[i] + dy[i]) << i;
+        EXPECT_EQ(dialog->getMember("m_node4")->isVisible(), c.iron);
+        EXPECT_EQ(dialog->getMember("m_node2")->isVisible(), c.stone);
+        EXPECT_EQ(label(dialog->getMember("m_labeltext31")), HVRCommonUtils::ITOA_K(400.0)) << "food is P4";
+        int rows = 0;
+        for (const char* row : {"m_para1Node", "m_para2Node", "m_para3Node", "m_para4Node"})
+            rows += dialog->getMember(row)->isVisible() ? 1 : 0;
+        EXPECT_EQ(rows, c.paraRows);
+        EXPECT_EQ(label(dialog->getMember("m_para2Name")), "Food");
+    }
+}
+
+TEST_F(UpgradeDialogTest, TheCafeteriaCountsHoursAndATrainingBuildingNamesItsNextUnlock) {
+    HVRFunBuildInfo& cafeteria = putBuilding(460000, 15, 2);
+    cafeteria.paraTexts = {{1, "5"}, {2, "7200"}, {3, "9"}};
+    cafeteria.nextLevelParas = "6,10800,10";
+    HVRUpgradeBuildingDlg* dialog = HVRUpgradeBuildingDlg::create(cafeteria.key, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(label(dialog->getMember("m_labeltext31")), HVRCommonUtils::ITOA_K(2.0));
+    EXPECT_EQ(label(dialog->getMember("m_labeltext32")), std::string("+") + HVRCommonUtils::ITOA_K(1.0));
+
+    struct Case {
+        const char* openArms;
+        int level;
+        bool unlock;
+    } cases[] = {{"3;107002|9;107003|5;107001", 4, true}, {"3;107002|4;107001", 4, false}, {"x|5", 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.openArms);
+        HVRFunBuildInfo& barracks = putBuilding(423000, 6, c.level);
+        barracks.openArms = c.openArms;
+        HVRUpgradeBuildingDlg* training = HVRUpgradeBuildingDlg::create(barracks.key, 0);
+        ASSERT_NE(training, nullptr);
+        EXPECT_EQ(training->getMember("m_iconNode")->isVisible(), c.unlock);
+        EXPECT_EQ(training->getMember("m_kuang")->isVisible(), c.unlock);
+        EXPECT_EQ(label(training->getMember("m_nextMsgLabel")).empty(), !c.unlock);
+        if (c.unlock) {
+            EXPECT_EQ(label(training->getMember("m_nextMsgLabel")), "Unlocks at 5: Rifleman");
+            EXPECT_EQ(training->getMember("m_iconNode")->getChildrenCount(), 3u);
+        }
+    }
+}
+
 }  // namespace

@@ -112,6 +112,7 @@ protected:
         "102177=Buy what is missing?\n102178=Missing\n102131=Buy\n102312=Buy and upgrade?\n"
         "102313=Buy and build?\n102272=Level {0}\n102208=Stone\n102211=Food\n102209=Wood\n102210=Iron\n"
         "102122=Output\n102123=Capacity\n102153=Get\n104903=Speed up\n"
+        "102262=Unlocks at {0}: {1}\nn107001=Rifleman\n"
         "n412000=Quarry\nn423000=Barracks\nn400000=Castle\n";
 
     static constexpr const char* kDatabase =
@@ -121,9 +122,12 @@ protected:
         "    <ItemSpec id=\"400000\" name=\"n400000\" pic=\"pic400000\" time=\"600\" num=\"1\"/>\n"
         "    <ItemSpec id=\"412000\" name=\"n412000\" pic=\"pic412000\" time=\"100\" num=\"5\"/>\n"
         "    <ItemSpec id=\"423000\" name=\"n423000\" pic=\"pic423000\" time=\"3600\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"404000\" name=\"n404000\" pic=\"pic404000\" time=\"100\" num=\"1\"/>\n"
+        "    <ItemSpec id=\"460000\" name=\"n460000\" pic=\"pic460000\" time=\"100\" num=\"1\"/>\n"
         "  </Group>\n"
         "  <Group id=\"goods\">\n"
         "    <ItemSpec id=\"200001\" name=\"brick\" price=\"20\"/>\n"
+        "    <ItemSpec id=\"107001\" name=\"n107001\"/>\n"
         "  </Group>\n"
         "</tables>\n";
 };
