@@ -77,6 +77,8 @@ std::string upgradeThroughDialog(float interval, bool verbose) {
                     : "not offered",
                 dialog->getInstantButton() && dialog->getInstantButton()->isEnabled() ? "enabled" : "disabled");
 
+    const bool queueFree = !(dialog->getGreyButton() && dialog->getGreyButton()->isVisible());
+    const int busyQueue = dialog->getQueueId();
     const size_t before = dialogs->getCurrDlgCount();
     dialog->onCreateOrUpClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     HVRBaseDialog* front = dialogs->getCurrentDialog();
@@ -92,6 +94,11 @@ std::string upgradeThroughDialog(float interval, bool verbose) {
             frames(interval, 30);
             return "no build queue free: the dialog offered a queue";
         }
+    }
+    if (!queueFree) {
+        dialogs->removeAllDialog();
+        frames(interval, 30);
+        return "no build queue free (queue " + std::to_string(busyQueue) + " finishes first): the start showed the queue hint";
     }
     HVRNetController* net = HVRNetController::shared();
     for (int i = 0; i < 600 && !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++i) {

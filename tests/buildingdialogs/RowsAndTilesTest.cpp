@@ -103,6 +103,25 @@ TEST_F(RowsAndTilesTest, AQueueRowThatEndsLeavesAndItsDialogLaysItsRowsOutAgain)
     EXPECT_TRUE(dialog->getUpButton()->isVisible());
 }
 
+TEST_F(RowsAndTilesTest, AStockThatCoversARowMakesTheDialogRecomputeItsRowsAndPrice) {
+    setStock(0, 1200, 0, 0);
+    HVRFunBuildInfo& quarry = putBuilding(412000, 20, 3);
+    quarry.stone = 1500;
+    HVRUpgradeBuildingDlg* dialog = HVRUpgradeBuildingDlg::create(quarry.key, 0);
+    ASSERT_NE(dialog, nullptr);
+    dialogs()->addDialogInView(dialog, true);
+    EXPECT_EQ(dialog->getLackStone(), 300);
+    EXPECT_GT(dialog->getResGold(), 0);
+    const UpgradeCell* before = dialog->getRows().at(0);
+    data()->resources.stone = 1500;
+    step(1.0f, 2);
+    ASSERT_EQ(dialog->getRows().size(), 1u);
+    EXPECT_NE(dialog->getRows()[0], before) << "the rows were made again";
+    EXPECT_TRUE(dialog->getRows()[0]->isOk());
+    EXPECT_EQ(dialog->getLackStone(), 0);
+    EXPECT_EQ(dialog->getResGold(), 0);
+}
+
 TEST_F(RowsAndTilesTest, AnItemRowShowsOwnedOverNeeded) {
     putItem(200001, 20, 1);
     UpgradeCell* row = UpgradeCell::create(UpgradeCell::kItem, 200001, 3, false);

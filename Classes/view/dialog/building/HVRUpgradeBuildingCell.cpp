@@ -325,6 +325,8 @@ void UpgradeCell::onExit() {
 
 void UpgradeCell::onEnterFrame(float) {
     if (m_removing) return;
+    // The owner rebuilds its rows on the post below, this one among them.
+    HVRSafeObject<UpgradeCell> keep(this);
     if (m_type == kResource) {
         const bool enough = HVRCommonUtils::isEnoughResourceByType(m_itemId, m_needNum);
         if (!m_altStyle) {
