@@ -112,7 +112,8 @@ protected:
         "102177=Buy what is missing?\n102178=Missing\n102131=Buy\n102312=Buy and upgrade?\n"
         "102313=Buy and build?\n102272=Level {0}\n102208=Stone\n102211=Food\n102209=Wood\n102210=Iron\n"
         "102122=Output\n102123=Capacity\n102153=Get\n104903=Speed up\n"
-        "102262=Unlocks at {0}: {1}\nn107001=Rifleman\n"
+        "102262=Unlocks at {0}: {1}\nn107001=Rifleman\n101117=Hire a second builder?\n101115=Become VIP\n"
+        "101116=Renew VIP\n"
         "n412000=Quarry\nn423000=Barracks\nn400000=Castle\n";
 
     static constexpr const char* kDatabase =
@@ -124,6 +125,12 @@ protected:
         "    <ItemSpec id=\"423000\" name=\"n423000\" pic=\"pic423000\" time=\"3600\" num=\"1\"/>\n"
         "    <ItemSpec id=\"404000\" name=\"n404000\" pic=\"pic404000\" time=\"100\" num=\"1\"/>\n"
         "    <ItemSpec id=\"460000\" name=\"n460000\" pic=\"pic460000\" time=\"100\" num=\"1\"/>\n"
+        "  </Group>\n"
+        "  <Group id=\"vip\">\n"
+        "    <ItemSpec id=\"7000\" point=\"0\"/>\n"
+        "    <ItemSpec id=\"7001\" point=\"100\"/>\n"
+        "    <ItemSpec id=\"7002\" point=\"200\"/>\n"
+        "    <ItemSpec id=\"7003\" point=\"300\"/>\n"
         "  </Group>\n"
         "  <Group id=\"goods\">\n"
         "    <ItemSpec id=\"200001\" name=\"brick\" price=\"20\"/>\n"

@@ -6,6 +6,7 @@
 #include "buildingdialogs/UpgradeFixture.h"
 #include "support/HintCards.h"
 #include "view/dialog/HVRBuyResConfirmDlg.h"
+#include "view/HVRGameUI.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
@@ -168,6 +169,49 @@ TEST_F(UpgradeStartTest, ARentedQueueTooShortForTheJobIsOfferedWholeRentUnits) {
             EXPECT_EQ(offer, nullptr);
             EXPECT_EQ(shownHintText(), "No free builder") << "nothing offered: the hint says why";
         }
+    }
+}
+
+TEST_F(UpgradeStartTest, LockedQueueCellsOfferTheirOpeningAndNothingOfferedShowsTheHint) {
+    struct Case {
+        const char* name;
+        bool lock1102, lock1103;
+        int vipPoints;
+        bool vipRunning;
+        const char* notice;  // empty: none
+        const char* hint;    // empty: none
+    } cases[] = {
+        {"the second queue is locked", true, false, 0, false, "Hire a second builder?", ""},
+        {"the VIP queue is locked, VIP level 1", false, true, 0, false, "Become VIP", ""},
+        {"the VIP queue is locked, VIP level 4 running", false, true, 300, true, "", "No free builder"},
+        {"the VIP queue is locked, VIP level 4 ended", false, true, 300, false, "Renew VIP", ""},
+        {"nothing locked", false, false, 0, false, "", "No free builder"},
+    };
+    putBuilding(400000, 0, 5);
+    HVRGameUI* ui = HVRGameUI::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs()->removeAllDialog();
+        run(1);
+        removeHintCards();
+        data()->queues.clear();
+        putQueue(1101, kNow + 600, "400000000");
+        putQueue(1102, 0, "", c.lock1102 ? kNow - 60 : 0);
+        putQueue(1103, 0, "", c.lock1103 ? kNow - 60 : 0);
+        if (!c.lock1102) putQueue(1102, kNow + 600, "400000000");
+        if (!c.lock1103) putQueue(1103, kNow + 600, "400000000");
+        data()->playerInfo.vipPoints = c.vipPoints;
+        data()->playerInfo.vipEndTime = c.vipRunning ? kNow + 3600 : kNow - 3600;
+        ui->updateBuildState(true);
+        HVRFunBuildInfo& quarry = putBuilding(412000, 20, 3);
+        HVRUpgradeBuildingDlg* dialog = HVRUpgradeBuildingDlg::create(quarry.key, 0);
+        ASSERT_NE(dialog, nullptr);
+        dialogs()->addDialogInView(dialog, true);
+        dialog->onCreateOrUpClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        auto* notice = dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog());
+        EXPECT_EQ(notice && notice->getMessageLabel() ? notice->getMessageLabel()->getString() : std::string(),
+                  c.notice);
+        EXPECT_EQ(shownHintText(), c.hint);
     }
 }
 
