@@ -385,6 +385,10 @@ void printMainScreen(const char* where) {
 
 }  // namespace
 
+// A building upgraded through the upgrade dialog, its rows and prices printed (each row with
+// verbose); the outcome.
+std::string upgradeThroughDialog(float interval, bool verbose);
+
 // The state and the queue of the city's main building.
 static void printMainBuilding(const char* when) {
     HVRGlobalData* data = HVRGlobalData::shared();
@@ -622,6 +626,8 @@ int main(int argc, char** argv) {
 
     // The main building upgraded against the development server's scripted reply.
     if (arrived) upgradeMainBuilding(interval);
+    // A building upgraded through its upgrade dialog (app/UpgradeDialogRun.cpp).
+    if (arrived) g_phases.end("upgrade dialog", upgradeThroughDialog(interval, g_verbose));
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -146,5 +146,9 @@ constexpr char kPlayBuildShadow[] = "msg_play_build_shadow";
 constexpr char kStopBuildShadow[] = "msg_stop_build_shadow";
 // The castle colour was saved: the item reply carried the new colour.
 constexpr char kUpdateBuildingColor[] = "msg_update_building_color";
+// No build queue is free for the job asked: the queue rows blink (no object).
+constexpr char kBuildCell[] = "msg_build_cell";
+// A resource row of the research dialog opens the resource items: the research dialog closes.
+constexpr char kScienceClose[] = "_science_close";
 
 }  // namespace notice

@@ -56,6 +56,15 @@ public:
     // A user action on a framed target stops its shadow pulse when it is a building.
     virtual void stopGuideShadow(engine::Node* target) = 0;
 
+    // --- the upgrade dialog and its requirement rows ---
+    // The button ring of the building with that key, as if it was tapped.
+    virtual void showBuildBtns(int key) = 0;
+    // Removes the build list's preview on the position.
+    virtual void hideTmpBuild(int position) = 0;
+    virtual void stopMoveToPos() = 0;
+    // Goes to a building key (above 1000) or position and highlights it.
+    virtual void onMoveToBuildAndPlay(int target, bool keepCamera) = 0;
+
 protected:
     ~HVRCitySeam() = default;
 };

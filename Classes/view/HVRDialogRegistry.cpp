@@ -62,6 +62,8 @@
 #include "view/dialog/HVRMarchDlg.h"
 #include "view/dialog/HVRMissileSelectDlg.h"
 #include "view/dialog/HVRMonsterAttackDetailDlg.h"
+#include "view/dialog/HVRBuyResConfirmDlg.h"
+#include "view/dialog/activity/HVROpenTileDlg.h"
 
 namespace {
 
@@ -287,7 +289,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRShowNode", "the record of one side-column entry of the main screen, not a view"));
     // What the activity buildings open.
     entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
-    entries.push_back(standIn("HVROpenTileDlg", "the city areas"));
+    entries.push_back({"HVROpenTileDlg", HVROpenTileDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVROpenTileDlg::create(3); }, ""});
     entries.push_back(standIn("HVRActivityBeginDlg", "the events"));
     entries.push_back(standIn("BaoZangView", "the social networks"));
     entries.push_back(standIn("HVRAprilFoolActDlg", "the events"));
@@ -340,6 +343,16 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The forecast guide's card, for an entry the database does not hold here.
     entries.push_back({"HVRForeGuideDlg", HVRForeGuideDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRForeGuideDlg::create("11000000"); }, ""});
+    // The upgrade dialog's requirement rows and its purchase confirmation, as the dialog makes them.
+    entries.push_back({"UpgradeCell", UpgradeCell::kLayout, "", Kind::Node,
+                       [] { return UpgradeCell::create(UpgradeCell::kResource, 1, 500, false); }, ""});
+    entries.push_back({"UpgradeTitleCell", UpgradeTitleCell::kLayout, "", Kind::Node,
+                       [] { return UpgradeTitleCell::create("A heading"); }, ""});
+    entries.push_back({"HVRBuyResConfirmDlg", HVRBuyResConfirmDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           return HVRBuyResConfirmDlg::create(1200, 0, 0, 500, 0, 40, nullptr, nullptr, "", "");
+                       },
+                       ""});
     // The presenters of the seams: they open the views above, they are none.
     entries.push_back(omitted("HVRHintPresenter", "the data layer's hint cards, notices and banners, not a view"));
     // The world controller's march and missile dialogs and the camp detail, made as it makes them.

@@ -215,7 +215,7 @@ public:
     static constexpr int kGlassLowerTag = 8764;
     // Selects the building with that key as if it was tapped: the last selection is forgotten
     // and the node handles a tap.
-    void showBuildBtns(int key);
+    void showBuildBtns(int key) override;
     // The position whose button ring a tap opened last; -1 when none.
     int getLastSelectedPosition() const { return m_lastSelectedPosition; }
     void setLastSelectedPosition(int position) { m_lastSelectedPosition = position; }
@@ -276,7 +276,7 @@ public:
     engine::Node* getBuildById(int typeOrPosition, bool lockCamera) override;
     // The preview of the build list on a position.
     void showTmpBuild(int position, int type);
-    void hideTmpBuild(int position);
+    void hideTmpBuild(int position) override;
     void onRemoveTmpBuild(engine::Ref* sender);
     bool isCameraLocked() const;
     // "questStateUpdate": the glow node goes to the tile the recommended quest points at (quests
@@ -315,7 +315,7 @@ public:
     void onGoBackOldPos(engine::Ref* sender);
     void setUnMoveScence(bool lock) override;
     void onEnableMoveScence(float dt);
-    void stopMoveToPos();
+    void stopMoveToPos() override;
     // Where map point (x, y) is drawn in the map layer's parent.
     engine::Vec2 onGetSceenPt(float x, float y) const;
     float getTouchLayerScale() const override { return m_mapLayer->getScale(); }
@@ -772,7 +772,7 @@ public:
     void autoClickBuildBtn(int type, const std::string& key);
     void autoClickHangmu();
     // Goes to a building key (above 1000) or position; keepCamera keeps the view on going back.
-    void onMoveToBuildAndPlay(int target, bool keepCamera);
+    void onMoveToBuildAndPlay(int target, bool keepCamera) override;
     // A building guide bubble on the first building that takes one, from the guide-id range.
     bool addFunBuildGuide() override;
     void removeFunBuildGuide() override;
