@@ -1,17 +1,13 @@
 // The main job's upgrade through the upgrade dialog: a building of the city opened in its dialog,
 // its requirement rows and prices printed, its start pressed (the purchase confirmation answered
-// when resources are short) and the server's answer awaited.
-#include <chrono>
+// when resources are short).
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRNetController.h"
-#include "controller/HVRQueueController.h"
 #include "model/HVRGlobalData.h"
 #include "view/dialog/HVRBuyResConfirmDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -39,18 +35,17 @@ void frames(float interval, int count) {
 
 }  // namespace
 
-std::string upgradeThroughDialog(float interval, bool verbose) {
+bool startUpgradeThroughDialog(int key, float interval, bool verbose, std::string& why) {
     HVRGlobalData* data = HVRGlobalData::shared();
-    // The lowest idle building but the main building: the upgrade dialog's road.
-    int key = 0;
-    for (const auto& entry : data->buildings)
-        if (entry.first != HVRBuildingController::kMainBuildingKey && entry.second.state == FUN_BUILD_IDLE) {
-            key = entry.first;
-            break;
-        }
-    if (!key) return "no idle building to upgrade";
+    if (!data->buildings.count(key)) {
+        why = "no building " + std::to_string(key);
+        return false;
+    }
     HVRUpgradeBuildingDlg* dialog = HVRUpgradeBuildingDlg::create(key, 0);
-    if (!dialog) return "the upgrade dialog did not open";
+    if (!dialog) {
+        why = "the upgrade dialog did not open";
+        return false;
+    }
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     dialogs->addDialogInView(dialog, true);
     frames(interval, 30);
@@ -70,12 +65,13 @@ std::string upgradeThroughDialog(float interval, bool verbose) {
                 std::to_string(row->getItemId()) + (row->isOk() ? "" : " (short)");
     }
     if (!verbose) std::printf("  rows: %s\n", rows.empty() ? "none" : rows.c_str());
-    if (verbose) std::printf("  shortfall: wood %d, stone %d, iron %d, food %d; start %s, instant %s\n", dialog->getLackWood(),
-                dialog->getLackStone(), dialog->getLackIron(), dialog->getLackFood(),
-                dialog->getUpButton() && dialog->getUpButton()->isVisible() && dialog->getUpButton()->isEnabled()
-                    ? "enabled"
-                    : "not offered",
-                dialog->getInstantButton() && dialog->getInstantButton()->isEnabled() ? "enabled" : "disabled");
+    if (verbose)
+        std::printf("  shortfall: wood %d, stone %d, iron %d, food %d; start %s, instant %s\n", dialog->getLackWood(),
+                    dialog->getLackStone(), dialog->getLackIron(), dialog->getLackFood(),
+                    dialog->getUpButton() && dialog->getUpButton()->isVisible() && dialog->getUpButton()->isEnabled()
+                        ? "enabled"
+                        : "not offered",
+                    dialog->getInstantButton() && dialog->getInstantButton()->isEnabled() ? "enabled" : "disabled");
 
     const bool queueFree = !(dialog->getGreyButton() && dialog->getGreyButton()->isVisible());
     const int busyQueue = dialog->getQueueId();
@@ -83,34 +79,26 @@ std::string upgradeThroughDialog(float interval, bool verbose) {
     dialog->onCreateOrUpClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     HVRBaseDialog* front = dialogs->getCurrentDialog();
     if (auto* confirm = dynamic_cast<HVRBuyResConfirmDlg*>(front)) {
-        if (verbose) std::printf("  purchase confirmation: \"%s\" for %s gold, answered with OK\n",
-                    textOf(confirm->getTipLabel()).c_str(), textOf(confirm->getGoldLabel()).c_str());
+        if (verbose)
+            std::printf("  purchase confirmation: \"%s\" for %s gold, answered with OK\n",
+                        textOf(confirm->getTipLabel()).c_str(), textOf(confirm->getGoldLabel()).c_str());
         confirm->keyPressedBtnOk();
     } else if (auto* notice = dynamic_cast<HVRYesNoDlg*>(front)) {
         if (static_cast<size_t>(dialogs->getCurrDlgCount()) > before) {
-            if (verbose) std::printf("  no build queue takes the job: an offer for %s gold\n",
-                        textOf(notice->getGoldNumLabel()).c_str());
+            if (verbose)
+                std::printf("  no build queue takes the job: an offer for %s gold\n",
+                            textOf(notice->getGoldNumLabel()).c_str());
             dialogs->removeAllDialog();
             frames(interval, 30);
-            return "no build queue free: the dialog offered a queue";
+            why = "no build queue free: the dialog offered a queue";
+            return false;
         }
     }
-    if (!queueFree) {
-        dialogs->removeAllDialog();
-        frames(interval, 30);
-        return "no build queue free (queue " + std::to_string(busyQueue) + " finishes first): the start showed the queue hint";
-    }
-    HVRNetController* net = HVRNetController::shared();
-    for (int i = 0; i < 600 && !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     dialogs->removeAllDialog();
-    frames(interval, 30);
-    const HVRFunBuildInfo& after = data->buildings[key];
-    const int qid = HVRQueueController::getInstance()->getQueueQidByKey(std::to_string(key));
-    if (verbose) std::printf("  after the reply: state %d, queue %d\n", after.state, qid);
-    if (after.state == FUN_BUILD_UPGRADING) return "building " + std::to_string(key) + " upgrading, queue " +
-                                                    std::to_string(qid);
-    return "building " + std::to_string(key) + " not upgraded (state " + std::to_string(after.state) + ")";
+    frames(interval, 1);
+    if (!queueFree) {
+        why = "no build queue free (queue " + std::to_string(busyQueue) + " finishes first)";
+        return false;
+    }
+    return true;
 }

@@ -385,9 +385,9 @@ void printMainScreen(const char* where) {
 
 }  // namespace
 
-// A building upgraded through the upgrade dialog, its rows and prices printed (each row with
-// verbose); the outcome.
-std::string upgradeThroughDialog(float interval, bool verbose);
+// Opens the building's upgrade dialog, prints its rows and prices (each row with verbose) and
+// presses its start, answering the purchase confirmation; false, and why, when no job was sent.
+bool startUpgradeThroughDialog(int key, float interval, bool verbose, std::string& why);
 
 // The state and the queue of the city's main building.
 static void printMainBuilding(const char* when) {
@@ -413,9 +413,10 @@ static void printMainBuilding(const char* when) {
 static void upgradeMainBuilding(float interval) {
     detail("\n");
     printMainBuilding("before the upgrade");
-    if (!HVRBuildingController::getInstance()->startUpFunBuild(HVRBuildingController::kMainBuildingKey, 0, false)) {
-        detail("the upgrade was refused\n");
-        g_phases.end("upgrade of the main building", "refused");
+    std::string why;
+    if (!startUpgradeThroughDialog(HVRBuildingController::kMainBuildingKey, interval, g_verbose, why)) {
+        detail("the upgrade was refused: %s\n", why.c_str());
+        g_phases.end("upgrade of the main building", "refused: " + why);
         return;
     }
     printMainBuilding("sent \"build.upgrade\"");
@@ -624,10 +625,9 @@ int main(int argc, char** argv) {
     if (arrived) printCity(interval);
     if (arrived) printMainScreen("in the city");
 
-    // The main building upgraded against the development server's scripted reply.
+    // The main building upgraded through its upgrade dialog against the development server's
+    // scripted reply.
     if (arrived) upgradeMainBuilding(interval);
-    // A building upgraded through its upgrade dialog (app/UpgradeDialogRun.cpp).
-    if (arrived) g_phases.end("upgrade dialog", upgradeThroughDialog(interval, g_verbose));
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(
