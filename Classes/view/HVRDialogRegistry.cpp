@@ -58,6 +58,8 @@
 #include "view/dialog/exchange/HVRRechargeActCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/task/HVRFiveStarTaskDlg.h"
+#include "view/dialog/storeAndBag/HVRBatchBuyItemDlg.h"
+#include "view/dialog/storeAndBag/HVRBatchItemCell.h"
 
 namespace {
 
@@ -338,6 +340,13 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRForeGuideDlg::create("11000000"); }, ""});
     // The presenters of the seams: they open the views above, they are none.
     entries.push_back(omitted("HVRHintPresenter", "the data layer's hint cards, notices and banners, not a view"));
+    // The batch purchase of an item requirement row (five needed, two bundles of the row's item
+    // when the database sells it), and one of its bundle rows.
+    entries.push_back({"HVRBatchBuyItemDlg", HVRBatchBuyItemDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRBatchBuyItemDlg::create(200032, 5); }, ""});
+    entries.push_back({"HVRBatchItemCell", HVRBatchItemCell::kLayout, "", Kind::Node,
+                       [] { return HVRBatchItemCell::create(200032, 10, 900); }, ""});
+    entries.push_back(standIn("HVRAllianceIntroTip", "the alliance membership"));
     return entries;
 }
 
@@ -415,6 +424,11 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
          }},
         // The rating push.
         {"HVRFiveStarTaskDlg", [](engine::Dictionary*) -> engine::Node* { return HVRFiveStarTaskDlg::create(); }},
+        // The batch purchase of an item: "itemId", "countNeeded".
+        {"HVRBatchBuyItemDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRBatchBuyItemDlg::create(HVRDictReader::getInt(args, "itemId"),
+                                               HVRDictReader::getInt(args, "countNeeded"));
+         }},
     };
     return makers;
 }
