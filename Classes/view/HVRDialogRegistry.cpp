@@ -206,7 +206,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRLoginDlg", "the test-login view of the review build"));
     entries.push_back(standIn("HVRGameUI", "the main screen"));
     entries.push_back({"HVRGameUIGold", "gameUICoin", "", Kind::Node, [] { return HVRGameUIGold::create(1200); }, ""});
-    entries.push_back({"HVRBuildingQueueNode", "BuildQueueCell", "", Kind::Node,
+    // A free first queue: its first tick plays the free look.
+    entries.push_back({"HVRBuildingQueueNode", "BuildQueueCell", "Untitled", Kind::Node,
                        [] { return HVRBuildingQueueNode::create(1101); }, ""});
     entries.push_back({"HVRQuestUnlockAniView", "QuestUnlockAni", "show_ani", Kind::Node,
                        [] { return HVRQuestUnlockAniView::create(); }, ""});
@@ -238,7 +239,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRUseResToolDlg", "the bag"));
     entries.push_back(standIn("HVRUseCDToolDlg", "the bag"));
     entries.push_back(standIn("HVRUserUpgradeDlg", "the player profile"));
-    entries.push_back(standIn("HVRMoveBuildingDlg", "the city dialogs"));
+    // The move of two picked buildings, opened by the second pick.
+    entries.push_back({"HVRMoveBuildingDlg", HVRMoveBuildingDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMoveBuildingDlg::create(); }, ""});
     entries.push_back(standIn("HVRUnlockBuildingTipDlg", "the city dialogs (layouts \"showBingyingUnlockTipDialog_%d\", \"merchantTipDialog\")"));
     // The build list of free position 10, opened as a full-screen view.
     entries.push_back({"HVRBuildListDlg", HVRBuildListDlg::kLayout, "", Kind::Dialog,
