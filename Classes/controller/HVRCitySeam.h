@@ -56,6 +56,13 @@ public:
     // A user action on a framed target stops its shadow pulse when it is a building.
     virtual void stopGuideShadow(engine::Node* target) = 0;
 
+    // --- the build list ---
+    // The preview of a building type on a free position, and its removal.
+    virtual void showTmpBuild(int position, int type) = 0;
+    virtual void hideTmpBuild(int position) = 0;
+    // Stops the camera's running move.
+    virtual void stopMoveToPos() = 0;
+
 protected:
     ~HVRCitySeam() = default;
 };

@@ -275,8 +275,8 @@ public:
     // position its ground picture; null otherwise. lockCamera is kept for the camera.
     engine::Node* getBuildById(int typeOrPosition, bool lockCamera) override;
     // The preview of the build list on a position.
-    void showTmpBuild(int position, int type);
-    void hideTmpBuild(int position);
+    void showTmpBuild(int position, int type) override;
+    void hideTmpBuild(int position) override;
     void onRemoveTmpBuild(engine::Ref* sender);
     bool isCameraLocked() const;
     // "questStateUpdate": the glow node goes to the tile the recommended quest points at (quests
@@ -315,7 +315,7 @@ public:
     void onGoBackOldPos(engine::Ref* sender);
     void setUnMoveScence(bool lock) override;
     void onEnableMoveScence(float dt);
-    void stopMoveToPos();
+    void stopMoveToPos() override;
     // Where map point (x, y) is drawn in the map layer's parent.
     engine::Vec2 onGetSceenPt(float x, float y) const;
     float getTouchLayerScale() const override { return m_mapLayer->getScale(); }
