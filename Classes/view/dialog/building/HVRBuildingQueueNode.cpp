@@ -137,6 +137,7 @@ void HVRBuildingQueueNode::onEnter() {
 void HVRBuildingQueueNode::onExit() {
     if (m_iconNode) m_iconNode->removeAllChildren();
     unscheduleAllCallbacks();
+    m_hintFlag = false;  // its reset went with the schedules
     setTouchEnabled(false);
     HVRAniNode::onExit();
 }
