@@ -92,6 +92,16 @@ TEST_F(BatchBuyTest, RowsShowEachBundleUnderTheOwnedAndNeededHeading) {
     EXPECT_FALSE(event->getHeading()->isVisible());
 }
 
+TEST_F(BatchBuyTest, TheRegistryMakesItFromItsArguments) {
+    HVRBaseDialog* made = dialogs()->createDialog(
+        "HVRBatchBuyItemDlg", cityDict({{"itemId", std::to_string(kItem)}, {"countNeeded", "7"}}));
+    auto* dialog = dynamic_cast<HVRBatchBuyItemDlg*>(made);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->itemId(), kItem);
+    EXPECT_EQ(dialog->countNeeded(), 7);
+    EXPECT_EQ(dialog->bundleCounts().size(), 2u);
+}
+
 TEST_F(BatchBuyTest, ADoubleTapBuysOnceAndEveryOutcomeRemovesTheSpinner) {
     enum class Outcome { kSuccess, kError, kTimeOut };
     struct Case {

@@ -6,7 +6,10 @@
 #include <string>
 #include <thread>
 
+#include "controller/HVRQueueController.h"
 #include "controller/HVRToolController.h"
+#include "view/HVRGameUI.h"
+#include "view/dialog/building/HVRBuildingQueueNode.h"
 #include "net/StartupFixture.h"
 #include "view/dialog/building/HVRMoveBuildingDlg.h"
 #include "view/dialog/storeAndBag/HVRBatchBuyItemDlg.h"
@@ -100,6 +103,33 @@ TEST_F(CityPurchasesRunTest, ABundleIsBoughtOncePerPressAndEveryReplyRemovesTheS
         EXPECT_EQ(item->getCNT(), c.owned);
     }
     EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 900) << "the gold the server left";
+}
+
+TEST_F(CityPurchasesRunTest, ALockedQueueCellRentsOneUnitAgainstTheServer) {
+    arriveInCity();
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    city->buildingBase[7] = 86400;
+    city->buildingBase[8] = 50;
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->playerInfo.gold = 5000;
+    HVRQueueInfo* queue = HVRQueueController::getInstance()->getQueue(1102);
+    ASSERT_NE(queue, nullptr);
+    queue->endTime = queue->fromWorldSeconds(data->getWorldTime() - 60);  // its lease ran out
+    HVRBuildingQueueNode* cell = HVRGameUI::getInstance()->getBuildQueueCell2();
+    ASSERT_NE(cell, nullptr);
+    cell->onTick();
+    ASSERT_EQ(cell->getCurrState(), HVRBuildingQueueNode::kStateLocked);
+    cell->onTouchEnded(nullptr, nullptr);
+    HVRYesNoDlg* offer = currentDialog();
+    ASSERT_NE(offer, nullptr);
+    offer->keyPressedBtnOk();
+    ASSERT_TRUE(server.waitForReceived("queue.rent", 5000));
+    const json rent = lastParams("queue.rent");
+    EXPECT_EQ(rent.value("qUUID", ""), queue->uuid);
+    EXPECT_EQ(rent.value("rentTime", -1), 86400);
+    ASSERT_TRUE(runUntil([] { return HVRQueueController::getInstance()->isRentReady(); })) << "the reply came";
+    EXPECT_EQ(data->playerInfo.gold, 850) << "the gold the server left";
+    EXPECT_EQ(receivedCount("queue.rent"), 1);
 }
 
 }  // namespace
