@@ -410,6 +410,9 @@ static void printMainBuilding(const char* when) {
     }
 }
 
+// The build-queue cells while the upgrade runs (QueueCellsRun.cpp).
+void printQueueCellsDuringJob(float interval);
+
 static void upgradeMainBuilding(float interval) {
     detail("\n");
     printMainBuilding("before the upgrade");
@@ -628,6 +631,7 @@ int main(int argc, char** argv) {
     // The main building upgraded through its upgrade dialog against the development server's
     // scripted reply.
     if (arrived) upgradeMainBuilding(interval);
+    if (arrived) printQueueCellsDuringJob(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

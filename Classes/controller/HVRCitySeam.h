@@ -56,11 +56,13 @@ public:
     // A user action on a framed target stops its shadow pulse when it is a building.
     virtual void stopGuideShadow(engine::Node* target) = 0;
 
-    // --- the upgrade dialog and its requirement rows ---
+    // --- the upgrade dialog, its requirement rows and the build list ---
     // The button ring of the building with that key, as if it was tapped.
     virtual void showBuildBtns(int key) = 0;
-    // Removes the build list's preview on the position.
+    // The preview of a building type on a free position, and its removal.
+    virtual void showTmpBuild(int position, int type) = 0;
     virtual void hideTmpBuild(int position) = 0;
+    // Stops the camera's running move.
     virtual void stopMoveToPos() = 0;
     // Goes to a building key (above 1000) or position and highlights it.
     virtual void onMoveToBuildAndPlay(int target, bool keepCamera) = 0;

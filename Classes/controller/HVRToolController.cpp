@@ -1,11 +1,15 @@
 #include "controller/HVRToolController.h"
 
+#include <cmath>
+
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRToolInfo.h"
+#include "command/ToolCommands.h"
+#include "controller/HVRNotices.h"
 
 void HVRToolController::initLordData(const engine::Dictionary* lord) {
     if (HVRDictReader::has(lord, "nextDay")) {
@@ -59,4 +63,20 @@ void HVRToolController::pushAddTool(const engine::Dictionary* dict) {
     auto it = toolMap.find(HVRDictReader::getInt(dict, "itemId"));
     if (it == toolMap.end() || !it->second) return;
     it->second->SetInfoFromServer(dict, false);
+}
+
+bool HVRToolController::buyTool(int itemId, int count, engine::CallFuncO* callback, float price, bool batch, bool,
+                                const std::string&) {
+    if (count < 1) return false;
+    const double unit = hasToolInfo(itemId) ? getToolInfoById(itemId)->price : 0.0;
+    const double total = price > 0 ? static_cast<double>(price) : unit * count;
+    if (!std::isfinite(total) || total <= 0) return false;
+    if (static_cast<double>(HVRGlobalData::shared()->playerInfo.gold) < total) {
+        if (HVRNotices* notices = HVRNotices::current()) notices->gotoPayTips();
+        return false;
+    }
+    auto* command = new ItemBuyCommand(itemId, count, batch);
+    if (callback) command->setCallback(callback);
+    command->sendAndRelease();
+    return true;
 }

@@ -45,6 +45,14 @@ public:
     // Sets the owned count of the item (its record made when missing), keeps a uuid that is not
     // empty and posts "msg.tool.change" with the item id.
     void addTool(int itemId, int count, const std::string& uuid);
+    // Buys `count` of the item for gold: the whole price is `price` when above 0, else count x the
+    // item's "price". Refused (false, nothing sent, the callback not called) for a count below 1
+    // or an item without a price; with too little gold the not-enough-gold notice shows.
+    // Otherwise "item.buy" goes out and the callback runs once on its outcome, success, error or
+    // time-out alike (its object the NetResult). The server charges; the price here is a hint.
+    // `batch` is sent as "batch"; `silent` and `text` are kept for the bag's use.
+    bool buyTool(int itemId, int count, engine::CallFuncO* callback, float price, bool batch, bool silent,
+                 const std::string& text);
 
     int nextDayTime = 0;        ///< the lord's "nextDay" in world seconds
     bool exchangeFlag = false;  ///< the lord's "exchange"

@@ -50,7 +50,6 @@
 #include "view/dialog/activity/HVRLoginRewardDlg.h"
 #include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
 #include "view/dialog/guide/HVRForeGuideDlg.h"
-#include "model/HVRDictReader.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
 #include "view/dialog/exchange/GoldExchangeMoreListView.h"
@@ -64,6 +63,8 @@
 #include "view/dialog/HVRMonsterAttackDetailDlg.h"
 #include "view/dialog/HVRBuyResConfirmDlg.h"
 #include "view/dialog/activity/HVROpenTileDlg.h"
+#include "view/dialog/storeAndBag/HVRBatchBuyItemDlg.h"
+#include "view/dialog/storeAndBag/HVRBatchItemCell.h"
 
 namespace {
 
@@ -210,7 +211,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRLoginDlg", "the test-login view of the review build"));
     entries.push_back(standIn("HVRGameUI", "the main screen"));
     entries.push_back({"HVRGameUIGold", "gameUICoin", "", Kind::Node, [] { return HVRGameUIGold::create(1200); }, ""});
-    entries.push_back({"HVRBuildingQueueNode", "BuildQueueCell", "", Kind::Node,
+    // A free first queue: its first tick plays the free look.
+    entries.push_back({"HVRBuildingQueueNode", "BuildQueueCell", "Untitled", Kind::Node,
                        [] { return HVRBuildingQueueNode::create(1101); }, ""});
     entries.push_back({"HVRQuestUnlockAniView", "QuestUnlockAni", "show_ani", Kind::Node,
                        [] { return HVRQuestUnlockAniView::create(); }, ""});
@@ -242,7 +244,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRUseResToolDlg", "the bag"));
     entries.push_back(standIn("HVRUseCDToolDlg", "the bag"));
     entries.push_back(standIn("HVRUserUpgradeDlg", "the player profile"));
-    entries.push_back(standIn("HVRMoveBuildingDlg", "the city dialogs"));
+    // The move of two picked buildings, opened by the second pick.
+    entries.push_back({"HVRMoveBuildingDlg", HVRMoveBuildingDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMoveBuildingDlg::create(); }, ""});
     entries.push_back(standIn("HVRUnlockBuildingTipDlg", "the city dialogs (layouts \"showBingyingUnlockTipDialog_%d\", \"merchantTipDialog\")"));
     // The build list of free position 10, opened as a full-screen view.
     entries.push_back({"HVRBuildListDlg", HVRBuildListDlg::kLayout, "", Kind::Dialog,
@@ -367,6 +371,13 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     entries.push_back({"HVRMonsterAttackDetailDlg", HVRMonsterAttackDetailDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMonsterAttackDetailDlg::create(1203); }, ""});
+    // The batch purchase of an item requirement row (five needed, two bundles of the row's item
+    // when the database sells it), and one of its bundle rows.
+    entries.push_back({"HVRBatchBuyItemDlg", HVRBatchBuyItemDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRBatchBuyItemDlg::create(200032, 5); }, ""});
+    entries.push_back({"HVRBatchItemCell", HVRBatchItemCell::kLayout, "", Kind::Node,
+                       [] { return HVRBatchItemCell::create(200032, 10, 900); }, ""});
+    entries.push_back(standIn("HVRAllianceIntroTip", "the alliance membership"));
     return entries;
 }
 
@@ -466,6 +477,11 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"HVRMonsterAttackDetailDlg",
          [](engine::Dictionary* args) -> engine::Node* {
              return HVRMonsterAttackDetailDlg::create(static_cast<uint32_t>(R::getInt64(args, "index")));
+         }},
+        // The batch purchase of an item: "itemId", "countNeeded".
+        {"HVRBatchBuyItemDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRBatchBuyItemDlg::create(R::getInt(args, "itemId"),
+                                               R::getInt(args, "countNeeded"));
          }},
     };
     return makers;

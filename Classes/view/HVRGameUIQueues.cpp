@@ -16,9 +16,11 @@
 using namespace engine;
 
 namespace {
-constexpr int kQueueIds[4] = {1101, 1102, 1103, 1104};
-constexpr float kColumnX = 50;
-constexpr float kRows[3] = {-70, -190, -310};
+using Cell = HVRBuildingQueueNode;
+constexpr int kQueueIds[4] = {Cell::kFirstQueue, Cell::kSecondQueue, Cell::kVipQueue, Cell::kFourthQueue};
+// The column's places are the cells' own (the first cell keeps the others in them).
+constexpr float kColumnX = Cell::kColumnX;
+constexpr const float (&kRows)[Cell::kSlotCount] = Cell::kSlotY;
 constexpr int kMaxLevelUpRequests = 4;
 constexpr int kBuildingQueueType = 0;
 constexpr int kMoveToOpenKind = 4;
@@ -46,7 +48,7 @@ void HVRGameUI::updateBuildState(bool show, int) {
         m_buildQueueCells[index] = cell;
     };
     add(0, 1, false);
-    m_buildQueueCells[0]->setPosition(kColumnX, 50);
+    m_buildQueueCells[0]->setPosition(kColumnX, Cell::kFirstCellY);
     if (mainLevel > 2) add(1, 3, true);
     add(2, 2, true);
     if (HVRGlobalData::shared()->hasFourthBuildQueue()) add(3, 4, false);

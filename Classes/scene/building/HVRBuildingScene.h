@@ -275,7 +275,7 @@ public:
     // position its ground picture; null otherwise. lockCamera is kept for the camera.
     engine::Node* getBuildById(int typeOrPosition, bool lockCamera) override;
     // The preview of the build list on a position.
-    void showTmpBuild(int position, int type);
+    void showTmpBuild(int position, int type) override;
     void hideTmpBuild(int position) override;
     void onRemoveTmpBuild(engine::Ref* sender);
     bool isCameraLocked() const;

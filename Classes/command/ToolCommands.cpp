@@ -1,0 +1,34 @@
+#include "command/ToolCommands.h"
+
+#include "command/NetResult.h"
+#include "controller/HVRToolController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+
+using namespace engine;
+using R = HVRDictReader;
+
+ItemBuyCommand::ItemBuyCommand(int itemId, int count, bool batch)
+    : CommandBase("item.buy", kNoCheck), m_itemId(itemId), m_count(count) {
+    putParam("itemId", String::create(std::to_string(itemId)));
+    putParam("num", Integer::create(count));
+    putParam("batch", Integer::create(batch ? 1 : 0));
+}
+
+void ItemBuyCommand::onSuccess(Dictionary* params) {
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    if (R::has(params, "remainGold")) player.setGold(R::getInt64(params, "remainGold"));
+    else if (R::has(params, "gold")) player.setGold(R::getInt64(params, "gold"));
+    HVRToolController* tools = HVRToolController::getInstance();
+    const int64_t owned = R::has(params, "count")
+                              ? R::getInt64(params, "count")
+                              : static_cast<int64_t>(tools->getToolInfoById(m_itemId)->getCNT()) + m_count;
+    tools->addTool(m_itemId, HVRRecordHelpers::clampInt(owned), R::getString(params, "uuid"));
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+NetResult* ItemBuyCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
+}

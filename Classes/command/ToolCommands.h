@@ -1,0 +1,20 @@
+#pragma once
+
+#include "command/CommandBase.h"
+
+// "item.buy" {itemId, num, batch}: items bought with gold. A success takes the gold left
+// ("remainGold", else "gold") and the item's owned count ("count", else the count bought added),
+// then the success callback; an error shows its text and calls the fail callback, as a time-out
+// does.
+class ItemBuyCommand : public CommandBase {
+public:
+    ItemBuyCommand(int itemId, int count, bool batch);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_itemId;
+    int m_count;
+};
