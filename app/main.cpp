@@ -46,6 +46,7 @@
 #include "view/dialog/building/HVRBuildingQueueNode.h"
 #include "view/guide/HVRGuideLayer.h"
 #include "view/guide/HVRPlotView.h"
+#include "WorldArea.h"
 
 using namespace engine;
 
@@ -682,6 +683,7 @@ int main(int argc, char** argv) {
     }
 
     if (arrived) runTutorial(server, interval);
+    if (arrived) runWorldArea(server, interval);
 
     HVRNetController::shared()->disconnect();
     server.stop();
