@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -82,7 +83,10 @@ static void BM_WorldAreaReply(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(json::parse(text)); }, "json_parse_ms");
     state.counters["bytes"] = static_cast<double>(text.size());
     state.counters["records"] = static_cast<double>(world->cityTable.size());
-    if (scene->parsesApplied() == 0 || world->cityTable.size() < kTiles) state.SkipWithError("the reply was not applied");
+    if (scene->parsesApplied() == 0 || world->cityTable.size() < kTiles) {
+        std::fprintf(stderr, "applied %d, records %zu, active %d\n", scene->parsesApplied(), world->cityTable.size(), world->worldActive);
+        state.SkipWithError("the reply was not applied");
+    }
     scene = nullptr;
     world->purge();
     HVRGlobalData::purgeData();

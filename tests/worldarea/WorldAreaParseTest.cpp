@@ -242,3 +242,23 @@ TEST_F(WorldAreaTest, AClaimedReplyIsParsedEndToEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldAreaTest, RepliesOneAfterAnotherKeepTheTableWhole) {
+    json tiles = json::array();
+    for (int k = 0; k < 500; ++k) {
+        const int x = 582 + (k % 36), y = 589 + (k / 36) * 2;
+        if (k % 2)
+            tiles.push_back({{"i", indexOf(x, y)}, {"t", 1}, {"o", "Player" + std::to_string(k)}});
+        else
+            tiles.push_back({{"i", indexOf(x, y)}, {"t", 2}});
+    }
+    for (int round = 0; round < 40; ++round) {
+        reply(areaAt(tiles));
+        ASSERT_EQ(scene()->parsesApplied(), round + 1);
+    }
+    EXPECT_GE(world()->cityTable.size(), 500u);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "controller/HVRAllianceManager.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "Ext/HVRIniParser.h"
@@ -169,6 +170,55 @@ TEST_F(WorldTileTouchTest, TheBackKeyClosesOldStyleDialogsFirstThenLeavesWithWor
     scene()->clearPopupView();
     EXPECT_EQ(leaves(), 1);
     EXPECT_FALSE(world()->worldActive);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldTileTouchTest, ATileAskedForBeforeTheAreaCameOpensWithTheArea) {
+    struct Case {
+        const char* name;
+        int type;
+        bool invitation;
+        int areaMark;
+        const char* opened;  ///< the current dialog, or the ring
+    };
+    const Case cases[] = {
+        {"the tile's own pop-up", 2, false, 0, "HVRPlayerTile"},
+        {"an invitation's city move", 2, true, 0, "HVRMoveCityDlg"},
+        {"an alliance fort to place", 14, false, 1, "HVRAllianceAreaView"},
+        {"a super mine to place", 18, false, 1, "HVRSuperMineDlg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRDialogController::getInstance()->removeAllDialog();
+        step(0.1f, 8);
+        const uint32_t index = indexOf(610, 600);
+        const json tile = {{"i", index}, {"t", c.type}, {"o", "Raider"}, {"tdirection", "l"}};
+        world()->openTileOnEnter = static_cast<int>(index);
+        HVRAllianceManager::getInstance()->teleportInvitation = c.invitation ? 1 : 0;
+        HVRAllianceManager::getInstance()->invitationMailUid = "mail-9";
+        world()->areaDialogMark = c.areaMark;
+        // Types 14 and 18 are not drawn from an area: the record comes from the table.
+        world()->cityTable[index].setInfo(index);
+        world()->cityTable[index].cityType = c.type;
+        reply(areaAt(json::array({tile})));
+        step(0.1f, 8);
+        EXPECT_EQ(world()->openTileOnEnter, -1);
+        EXPECT_EQ(world()->areaDialogMark, 0);
+        EXPECT_EQ(HVRAllianceManager::getInstance()->teleportInvitation, 0);
+        EXPECT_TRUE(HVRAllianceManager::getInstance()->invitationMailUid.empty());
+        HVRBaseDialog* current = HVRDialogController::getInstance()->getCurrentDialog();
+        const std::string opened = current ? current->getDescription()
+                                   : scene()->openRing() ? scene()->openRing()->getDescription()
+                                                         : std::string();
+        EXPECT_EQ(opened, c.opened);
+        if (auto* move = dynamic_cast<HVRMoveCityDlg*>(current)) {
+            EXPECT_EQ(move->getMailUid(), "mail-9");
+        }
+        if (HVRBaseTile* ring = scene()->openRing()) ring->closeImmediately();
+    }
 }
 
 }  // namespace

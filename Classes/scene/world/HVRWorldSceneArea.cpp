@@ -15,6 +15,8 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "command/WorldCommands.h"
+#include "controller/HVRAllianceManager.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRThreadManager.h"
 #include "model/HVRClock.h"
@@ -25,6 +27,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "view/world/HVRBaseTile.h"
+#include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -302,7 +305,24 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
         world->openTileOnEnter = -1;
         if (HVRBaseTile* ring = openRing()) ring->closeImmediately();
         getPopupViews()->removeAllObjects();
-        if (index > 0) openTilePanel(static_cast<unsigned>(index));
+        HVRAllianceManager* alliance = HVRAllianceManager::getInstance();
+        HVRDialogController* dialogs = HVRDialogController::getInstance();
+        if (alliance->teleportInvitation == 1) {
+            if (HVRMoveCityDlg* move = HVRMoveCityDlg::create(alliance->invitationMailUid)) dialogs->addDialog(move, true, true);
+            alliance->teleportInvitation = 0;
+        } else if (world->areaDialogMark == 1) {
+            auto found = index > 0 ? table.find(static_cast<uint32_t>(index)) : table.end();
+            HVRBaseDialog* view = nullptr;
+            if (found != table.end() && found->second.cityType == 14)
+                view = HVRAllianceAreaView::create(found->second.tname, index);
+            else if (found != table.end() && found->second.cityType == 18)
+                view = HVRSuperMineDlg::create(found->second.superMineResource, index);
+            if (view) dialogs->addDialog(view, true, true);
+            world->areaDialogMark = 0;
+        } else if (index > 0) {
+            openTilePanel(static_cast<unsigned>(index));
+        }
+        alliance->invitationMailUid.clear();
     }
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWorldMapRefresh);
 }
