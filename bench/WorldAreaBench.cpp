@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -61,8 +60,11 @@ static void BM_WorldAreaReply(benchmark::State& state) {
     HVRClock::setDeviceTime(kNow);
     HVRGlobalData::shared()->playerInfo.name = "Me";
     HVRWorldController* world = HVRWorldController::getInstance();
+    world->purge();
     world->resetTime(kNow * 1000.0);
     world->worldActive = true;
+    Director* director = Director::getInstance();
+    HVRThreadManager* threads = HVRThreadManager::getInstance();
     HVRSafeObject<HVRWorldScene> scene(HVRWorldScene::create(Vec2(600, 600)));
     const std::string text = tilesText();
     HVRSafeObject<Dictionary> params(Dictionary::create());
@@ -71,8 +73,6 @@ static void BM_WorldAreaReply(benchmark::State& state) {
     params->setObject(String::create("600"), "y");
     params->setObject(String::create("1"), "t");
     params->setObject(String::create(text), "points");
-    HVRThreadManager* threads = HVRThreadManager::getInstance();
-    Director* director = Director::getInstance();
     paired::run(
         state,
         [&] {
@@ -83,13 +83,11 @@ static void BM_WorldAreaReply(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(json::parse(text)); }, "json_parse_ms");
     state.counters["bytes"] = static_cast<double>(text.size());
     state.counters["records"] = static_cast<double>(world->cityTable.size());
-    if (scene->parsesApplied() == 0 || world->cityTable.size() < kTiles) {
-        std::fprintf(stderr, "applied %d, records %zu, active %d\n", scene->parsesApplied(), world->cityTable.size(), world->worldActive);
-        state.SkipWithError("the reply was not applied");
-    }
+    if (scene->parsesApplied() == 0 || world->cityTable.size() < kTiles) state.SkipWithError("the reply was not applied");
+    threads->waitForWorkers();
+    director->mainLoop(0);
     scene = nullptr;
     world->purge();
-    HVRGlobalData::purgeData();
     director->end();
 }
 BENCHMARK(BM_WorldAreaReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
