@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 #include "DevServer.h"
 #include "Engine.h"
@@ -36,14 +37,17 @@ void runWorldArea(DevServer& server, float interval) {
     for (int i = 0; i < static_cast<int>(3.0f / interval) && scene->parsesApplied() == parsed; ++i)
         director->mainLoop(interval);
     pump(0.2f);
+    // Drawn or waiting for the frames that draw them.
     std::map<int, int> byType;
-    for (uint32_t index : scene->drawnCities()) {
-        auto found = world->cityTable.find(index);
-        if (found != world->cityTable.end()) ++byType[found->second.cityType];
+    size_t waiting = 0;
+    {
+        std::lock_guard<std::mutex> lock(scene->cityMutex);
+        waiting = scene->pendingCities.size();
     }
-    std::printf("\nworld area: request centre (%.0f, %.0f), stamp %d, %zu tiles in the table, %zu drawn\n", centre.x,
-                centre.y, scene->lastRequestTime, world->cityTable.size(), scene->drawnCities().size());
-    for (const auto& entry : byType) std::printf("  city type %d: %d tiles drawn\n", entry.first, entry.second);
+    for (const auto& entry : world->cityTable) ++byType[entry.second.cityType];
+    std::printf("\nworld area: request centre (%.0f, %.0f), stamp %d, %zu tiles in the table, %zu drawn, %zu to draw\n",
+                centre.x, centre.y, scene->lastRequestTime, world->cityTable.size(), scene->drawnCities().size(), waiting);
+    for (const auto& entry : byType) std::printf("  city type %d: %d tiles\n", entry.first, entry.second);
 
     const uint32_t own = HVRWorldController::getIndexByPoint(centre);
     scene->onSingleTouchBegin(HVRWorldScene::viewPointOfTilePoint(centre));
