@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -53,7 +54,8 @@ std::string tilesText() {
 
 // A 500-tile "world.get" reply handed to the world scene, parsed on the worker and written into
 // the tables by the main thread's hand-over, beside nlohmann-json parsing the same bytes (goal:
-// within 1.5x the parse).
+// within 1.5x the parse). The counters split the figure into the worker's part (the hand-over of
+// the text, the parse and the drawing order) and the main thread's (writing the records).
 static void BM_WorldAreaReply(benchmark::State& state) {
     openBenchWindow();
     HVRGlobalData::purgeData();
@@ -73,14 +75,27 @@ static void BM_WorldAreaReply(benchmark::State& state) {
     params->setObject(String::create("600"), "y");
     params->setObject(String::create("1"), "t");
     params->setObject(String::create(text), "points");
+    using Clock = std::chrono::steady_clock;
+    double workerSec = 0, mainSec = 0;
+    int runs = 0;
     paired::run(
         state,
         [&] {
+            const Clock::time_point a = Clock::now();
             scene->callBackMapInfo(params.get());
             threads->waitForWorkers();
+            const Clock::time_point b = Clock::now();
             director->mainLoop(0);
+            const Clock::time_point c = Clock::now();
+            workerSec += std::chrono::duration<double>(b - a).count();
+            mainSec += std::chrono::duration<double>(c - b).count();
+            ++runs;
         },
         [&] { benchmark::DoNotOptimize(json::parse(text)); }, "json_parse_ms");
+    if (runs > 0) {
+        state.counters["worker_ms"] = workerSec * 1e3 / runs;
+        state.counters["main_ms"] = mainSec * 1e3 / runs;
+    }
     state.counters["bytes"] = static_cast<double>(text.size());
     state.counters["records"] = static_cast<double>(world->cityTable.size());
     if (scene->parsesApplied() == 0 || world->cityTable.size() < kTiles) state.SkipWithError("the reply was not applied");
