@@ -47,6 +47,7 @@
 #include "view/dialog/building/HVRBuildingQueueNode.h"
 #include "view/guide/HVRGuideLayer.h"
 #include "view/guide/HVRPlotView.h"
+#include "WorldArea.h"
 
 using namespace engine;
 
@@ -695,6 +696,7 @@ int main(int argc, char** argv) {
     }
 
     if (arrived) runTutorial(server, interval);
+    if (arrived) runWorldArea(server, interval);
 
     HVRNetController::shared()->disconnect();
     server.stop();

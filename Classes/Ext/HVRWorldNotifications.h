@@ -18,5 +18,9 @@ constexpr char kRefreshToolData[] = "msg_refreash_tool_data";
 // The throne's and the small-kingdom facilities' data (object: the params).
 constexpr char kCrossWorldDataBack[] = "getCrossWorldDataBack";
 constexpr char kFacilitiesWorldDataBack[] = "getFacilitiesWorldDataBack";
+// The world map took an area reply.
+constexpr char kWorldMapRefresh[] = "worldMapRefresh";
+// A friend's help with the treasure mine was asked for (object: the push's params).
+constexpr char kFacebookHelpChange[] = "msg_facebook_help_change";
 
 }  // namespace notice

@@ -2,8 +2,10 @@
 
 #include "Engine.h"
 
-// World tile pushes. Until their handling is built each one only logs the push it was handed
-// (PendingPush.h).
+// World tile pushes: moved cities, the own city destroyed, protection shields, relic times, tower
+// statuses of marches, trebuchet shots, map refreshes, monster-explore results and the friends'
+// treasure mine. Each logs the push it was handed ("<Class>::handleResponse <cmd>") and does
+// nothing more for a message without "params"; one missing any key it needs changes nothing.
 
 class WorldTeleportPush {
 public:

@@ -32,6 +32,10 @@ public:
     // A teleport invitation (its mail uid) was used.
     void endTeleport(const std::string& mailUid) { m_endedTeleports.push_back(mailUid); }
     const std::vector<std::string>& getEndedTeleports() const { return m_endedTeleports; }
+    // 1 while an invitation to move next to the alliance waits for the world: the world opens the
+    // city move for its mail when the area comes.
+    int teleportInvitation = 0;
+    std::string invitationMailUid;
 
     // Set when the join guide leads the player to the leader's tile on the world map.
     bool goToLeaderFromGuide = false;

@@ -11,6 +11,9 @@ public:
 
     void parse(engine::Dictionary* mine) { m_mine = mine; }
     engine::Dictionary* getMineData() const { return m_mine.get(); }
+    // The treasure mine: its time (world seconds; 0 none) and its miners.
+    double mineTime = 0;
+    int minerCount = 0;
 
 private:
     HVRSocialController() = default;

@@ -6,6 +6,7 @@
 #include "Ext/HVRSeam.h"
 
 class HVRMarchInfo;
+class HVRWorldCityInfo;
 
 // What the controller layer asks of the world scene while it is shown (HVRWorldScene attaches
 // itself on entering and detaches on leaving). With no world shown a caller does nothing.
@@ -45,6 +46,14 @@ public:
     virtual void clearCrossMoveFlags() = 0;
     // The marches were read again after a return to the game: the scene refreshes what it shows.
     virtual void refreshWorld() = 0;
+
+    // --- the tile pushes ---
+    // Draws one tile record again.
+    virtual void createCity(HVRWorldCityInfo& info) = 0;
+    // A city moved ("t" the move type, "i" its new tile, "o" its owner).
+    virtual void doTeleport(int type, int index, const std::string& owner) = 0;
+    // A trebuchet shot ("pointId" the tile drawn again).
+    virtual void trebuchetAttack(engine::Dictionary* params) = 0;
 
 protected:
     ~HVRWorldSeam() = default;

@@ -118,4 +118,5 @@ public:
     std::string tdirection;          ///< "tdirection"
     int oac = 0, osl = 0, honor = 0; ///< "oac", "osl", "honor"
     std::string campText;            ///< "t1" of a monster-attack camp; "null", "NULL", "0" empty
+    double relicResetTime = 0;       ///< "rt" of the relic reset push
 };

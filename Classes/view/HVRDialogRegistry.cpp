@@ -65,6 +65,8 @@
 #include "view/dialog/activity/HVROpenTileDlg.h"
 #include "view/dialog/storeAndBag/HVRBatchBuyItemDlg.h"
 #include "view/dialog/storeAndBag/HVRBatchItemCell.h"
+#include "view/world/HVRBaseTile.h"
+#include "view/world/HVRWorldTileDialogs.h"
 
 namespace {
 
@@ -378,6 +380,36 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRBatchItemCell", HVRBatchItemCell::kLayout, "", Kind::Node,
                        [] { return HVRBatchItemCell::create(200032, 10, 900); }, ""});
     entries.push_back(standIn("HVRAllianceIntroTip", "the alliance membership"));
+    // The world's tile pop-ups and tile dialogs, each made for a sample tile.
+    entries.push_back(omitted("HVRBaseTile", "the base of the tile rings; each ring is listed"));
+    auto sampleTile = []() -> HVRWorldCityInfo& {
+        static HVRWorldCityInfo tile;
+        tile.setInfo(721201);
+        return tile;
+    };
+    entries.push_back({"HVRBlankTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRBlankTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRPlayerTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRPlayerTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRResourceTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRResourceTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRMonsterTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRMonsterTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRTerritoryTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRTerritoryTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRTerritoryResourceTile", HVRBaseTile::kLayout, "", Kind::Node,
+                       [=] { return HVRTerritoryResourceTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRThroneTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRThroneTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRThroneTileLittle", HVRBaseTile::kLayout, "", Kind::Node,
+                       [=] { return HVRThroneTileLittle::create(sampleTile()); }, ""});
+    entries.push_back({"HVRTrebuchetTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRTrebuchetTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVROldBaseTile", HVROldBaseTile::kLayout, "", Kind::Node, [=] { return HVROldBaseTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRWildMonsterDlg", HVRWildMonsterDlg::kLayout, "", Kind::Dialog,
+                       [=] { return HVRWildMonsterDlg::create(sampleTile()); }, ""});
+    entries.push_back({"HVRActBossDlg", HVRActBossDlg::kLayout, "", Kind::Dialog, [=] { return HVRActBossDlg::create(sampleTile()); }, ""});
+    entries.push_back({"HVRMonsterAttackDetailDlg2", HVRMonsterAttackDetailDlg2::kLayout, "", Kind::Dialog,
+                       [=] { return HVRMonsterAttackDetailDlg2::create(sampleTile()); }, ""});
+    entries.push_back({"LittleWarNoticeInfoView", LittleWarNoticeInfoView::kLayout, "", Kind::Dialog,
+                       [=] { return LittleWarNoticeInfoView::create(sampleTile()); }, ""});
+    entries.push_back({"HVRMoveCityDlg", HVRMoveCityDlg::kLayout, "", Kind::Dialog, [] { return HVRMoveCityDlg::create("mail-1"); }, ""});
+    entries.push_back({"HVRAllianceAreaView", HVRAllianceAreaView::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceAreaView::create("Fort", 721201); }, ""});
+    entries.push_back({"HVRSuperMineDlg", HVRSuperMineDlg::kLayout, "", Kind::Dialog, [] { return HVRSuperMineDlg::create(1, 721201); }, ""});
     return entries;
 }
 

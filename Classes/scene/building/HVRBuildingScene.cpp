@@ -33,7 +33,7 @@
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRTalkTip.h"
 #include "scene/building/HVRWall.h"
-#include "scene/world/HVRCityCrashView.h"
+#include "Ext/GUI/HVRCityCrashView.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 

@@ -135,6 +135,8 @@ public:
     const HVRServerListInfo* getServerById(int serverId) const;
     // Asks the main screen to forget the world's first visit (set by world dialogs).
     int openTileOnEnter = -1;  ///< a tile whose panel the world opens as it is entered; -1 none
+    // 1 while the tile the world opens on entering is an alliance fort or super mine to place.
+    int areaDialogMark = 0;
     bool resetFirstPop = false;
 
     // --- the map and its numbering ---

@@ -1,6 +1,10 @@
 #include "scene/world/HVRWorldScene.h"
 
+#include "command/WorldCommands.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRSceneController.h"
+#include "model/HVRGlobalData.h"
+#include "scene/world/HVRWorldController.h"
 #include "model/HVRMarchInfo.h"
 #include "scene/world/HVRLineBatchedSprite.h"
 
@@ -36,10 +40,22 @@ void HVRWorldScene::onExit() {
     Layer::onExit();
 }
 
-void HVRWorldScene::clearPopupView() { ++m_clearPopupCount; }
+void HVRWorldScene::clearPopupView() {
+    ++m_clearPopupCount;
+    // The back key: the old-style tile dialogs go first, then the world.
+    if (m_dialogLayer && !m_dialogLayer->getChildren().empty()) {
+        m_dialogLayer->removeAllChildren();
+        return;
+    }
+    leaveWorld();
+}
 
 void HVRWorldScene::leaveWorld() {
     ++m_leaveWorldCount;
+    ++m_parseSequence;  // a parse under way stops
+    HVRNetController::shared()->cancelForTarget(this);
+    if (!HVRGlobalData::shared()->playerInfo.uid.empty()) (new WorldLeaveCommand())->sendAndRelease();
+    HVRWorldController::getInstance()->purge();
     HVRSceneController::getInstance()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
 }
 

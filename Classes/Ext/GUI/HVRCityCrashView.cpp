@@ -1,4 +1,4 @@
-#include "scene/world/HVRCityCrashView.h"
+#include "Ext/GUI/HVRCityCrashView.h"
 
 HVRCityCrashView* HVRCityCrashView::create() {
     auto* view = new HVRCityCrashView();

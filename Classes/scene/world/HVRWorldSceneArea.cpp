@@ -1,0 +1,352 @@
+// The world scene's area requests: "world.get", the parse of its reply on a worker thread and the
+// hand-over to the main thread, which alone writes the tables.
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRWorldNotifications.h"
+#include "command/WorldCommands.h"
+#include "controller/HVRAllianceManager.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRThreadManager.h"
+#include "model/HVRClock.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRWorldCityInfo.h"
+#include "model/HVRWorldMapData.h"
+#include "scene/world/HVRWorldController.h"
+#include "scene/world/HVRWorldScene.h"
+#include "view/world/HVRBaseTile.h"
+#include "view/world/HVRWorldTileDialogs.h"
+
+using namespace engine;
+using nlohmann::json;
+using R = HVRDictReader;
+
+namespace {
+
+constexpr int kSide = HVRWorldMapData::kMapWidth;
+constexpr int64_t kLastIndex = static_cast<int64_t>(HVRWorldCityInfo::kMaxIndex);
+
+// A whole number of a tile object, or the fallback (absent, another kind, out of range).
+int64_t wholeOf(const json& tile, const char* key, int64_t fallback) {
+    auto it = tile.find(key);
+    if (it == tile.end()) return fallback;
+    if (it->is_number_integer()) return it->get<int64_t>();
+    if (it->is_number_unsigned()) {
+        const uint64_t value = it->get<uint64_t>();
+        return value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? fallback
+                                                                                  : static_cast<int64_t>(value);
+    }
+    if (it->is_number_float()) {
+        const double value = it->get<double>();
+        return std::isfinite(value) && std::fabs(value) < 9.0e15 ? static_cast<int64_t>(value) : fallback;
+    }
+    return fallback;
+}
+
+bool textIsEmpty(const json& tile, const char* key) {
+    auto it = tile.find(key);
+    return it == tile.end() || !it->is_string() || it->get_ref<const std::string&>().empty();
+}
+
+bool isFourTile(int type) {
+    return type == 1 || type == 6 || type == 12 || type == 14 || type == 15 || type == 18 || (type >= 21 && type <= 24);
+}
+
+// The tile indices of the map window around a centre: 36 columns of a diamond (2, 4, .., 22
+// tiles, then 22, then fewer), unchecked against the kingdom's edge.
+std::vector<int64_t> windowIndices(int cx, int cy) {
+    std::set<int64_t> indices;
+    for (int j = cx - 18; j <= cx + 17; ++j) {
+        const int g = j - cx + 18;
+        int start = 0, count = 0;
+        if (g < 11) {
+            count = 2 * (g + 1);
+            start = cx + cy - 26 - j - 1;
+        } else {
+            start = cy + j - cx - 11;
+            count = g < 26 ? 22 : 2 * (11 + cx + 26 - 18 - j);
+        }
+        for (int row = start; row < start + count; ++row)
+            indices.insert(static_cast<int64_t>(j) + static_cast<int64_t>(row) * kSide + 1);
+    }
+    return {indices.begin(), indices.end()};
+}
+
+// One record the main thread writes: a tile object into the record of index.
+struct TileWrite {
+    uint32_t index = 0;
+    const json* tile = nullptr;
+    bool isPart = false;  ///< a part of a four-tile building (keeps its own direction and ids)
+    int parent = -1;      ///< the anchor's index for four-tile buildings and the throne; -1 keeps it
+};
+
+}  // namespace
+
+// One reply on its way: what the main thread read out of it, what the worker made of it.
+class HVRAreaParse : public Ref {
+public:
+    uint64_t sequence = 0;
+    // In, read on the main thread.
+    int x = 0, y = 0;
+    int requestType = 1;
+    double now = 0;
+    bool wrappedElements = false;      ///< "points" an array of wrapped texts
+    std::vector<std::string> texts;    ///< the text, or the elements stripped of their wrapping
+    HVRSafeObject<Dictionary> params;  ///< touched on the main thread only
+    // Out, made on the worker.
+    std::vector<json> documents;
+    std::vector<uint32_t> blanks;  ///< window tiles a refresh blanks first
+    std::vector<TileWrite> writes;
+    std::vector<uint32_t> drawOrder;  ///< drawn from the end: nearest first
+    bool finished = false;            ///< the worker went through (not stopped by a newer reply)
+};
+
+bool HVRWorldScene::tileCanShow(int type) { return (type >= 0 && type <= 10) || type == 15 || (type >= 21 && type <= 24); }
+
+void HVRWorldScene::requestArea(const Vec2& tile, unsigned type) {
+    if (HVRGlobalData::shared()->playerInfo.uid.empty()) return;
+    if (type == 1) pruneCityTable(tile);
+    if (!HVRGuideController::getInstance()->getWorldRequest()) return;
+    lastRequestTime = static_cast<int>(HVRClock::deviceSeconds());
+    m_loadingShown = true;
+    // The command adds the guide's "guide" itself.
+    const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    (new WorldCommand(tile, lastRequestTime, type, player.viewServerId, std::string()))->sendAndRelease();
+}
+
+void HVRWorldScene::pruneCityTable(const Vec2& centre) {
+    const std::set<uint32_t> held = HVRBaseTile::heldIndices();
+    auto& table = HVRWorldController::getInstance()->cityTable;
+    const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
+    for (auto it = table.begin(); it != table.end();) {
+        const int64_t zeroBased = static_cast<int64_t>(it->first) - 1;
+        const int x = static_cast<int>(zeroBased % kSide), y = static_cast<int>(zeroBased / kSide);
+        const bool far = std::abs(x - cx) > kKeepRadius || std::abs(y - cy) > kKeepRadius;
+        if (far && !held.count(it->first))
+            it = table.erase(it);
+        else
+            ++it;
+    }
+}
+
+void HVRWorldScene::parseMapInfo(Dictionary* params) {
+    if (!params || !R::has(params, "timeStamp")) return;
+    if (R::getInt(params, "timeStamp") < lastRequestTime) return;
+    HVRSafeObject<HVRAreaParse> job(new HVRAreaParse());
+    job->release();
+    job->sequence = ++m_parseSequence;
+    job->x = R::getInt(params, "x");
+    job->y = R::getInt(params, "y");
+    job->requestType = R::getInt(params, "t");
+    job->now = HVRWorldController::getInstance()->getTime();
+    job->params = params;
+    Ref* points = params->objectForKey("points");
+    if (auto* text = dynamic_cast<String*>(points)) {
+        job->texts.push_back(text->getString());
+    } else if (auto* list = dynamic_cast<Array*>(points)) {
+        job->wrappedElements = true;
+        for (Ref* element : *list) {
+            if (!element) break;
+            auto* item = dynamic_cast<String*>(element);
+            if (!item || item->getString().size() < 2) continue;
+            const std::string& whole = item->getString();
+            job->texts.push_back(whole.substr(1, whole.size() - 2));
+        }
+    }
+    HVRThreadManager::getInstance()->runInNewThread(this, &HVRWorldScene::asyncCityInfoParse, job.get());
+}
+
+void HVRWorldScene::asyncCityInfoParse(Ref* object) {
+    auto* job = dynamic_cast<HVRAreaParse*>(object);
+    if (!job) return;
+    std::lock_guard<std::mutex> one(m_parseMutex);
+    auto current = [this, job] { return job->sequence == m_parseSequence.load(); };
+    if (!current()) return;
+
+    // The tile objects, in order; any element that is not an object is skipped.
+    std::vector<const json*> tiles;
+    job->documents.reserve(job->texts.size());
+    for (const std::string& text : job->texts) {
+        job->documents.push_back(json::parse(text, nullptr, false));
+        const json& document = job->documents.back();
+        if (job->wrappedElements) {
+            if (document.is_object()) tiles.push_back(&document);
+        } else if (document.is_array()) {
+            for (const json& element : document)
+                if (element.is_object()) tiles.push_back(&element);
+        }
+    }
+
+    const int cx = job->x, cy = job->y;
+    std::map<int, std::set<uint32_t>> byDistance;
+    auto place = [&](uint32_t index) {
+        const int64_t zeroBased = static_cast<int64_t>(index) - 1;
+        const int x = static_cast<int>(zeroBased % kSide), y = static_cast<int>(zeroBased / kSide);
+        byDistance[std::abs(x - cx) + std::abs(y - cy)].insert(index);
+    };
+
+    if (job->requestType == 0) {
+        for (int64_t index : windowIndices(cx, cy)) {
+            if (index < 1 || index > kLastIndex) continue;
+            job->blanks.push_back(static_cast<uint32_t>(index));
+            place(static_cast<uint32_t>(index));
+        }
+    }
+
+    for (const json* tile : tiles) {
+        if (!current()) return;
+        const int64_t i = wholeOf(*tile, "i", 0);
+        const int64_t type = wholeOf(*tile, "t", 0);
+        if (i < 1 || i > kLastIndex || type < 0 || type > 24 || !tileCanShow(static_cast<int>(type))) continue;
+        const int t = static_cast<int>(type);
+        if ((t == 7 || t == 8 || t == 16 || t == 17 || t == 19) && textIsEmpty(*tile, "tdirection")) continue;
+        if (t == 1 && textIsEmpty(*tile, "o")) continue;
+        if (t == 6) {
+            const double rt = static_cast<double>(wholeOf(*tile, "rt", 0)) * 1000.0;
+            const double st = static_cast<double>(wholeOf(*tile, "st", 0)) * 1000.0;
+            if (job->now > rt || job->now < st) continue;
+        }
+        const auto index = static_cast<uint32_t>(i);
+        if (t == 10) {
+            // The throne covers the nine tiles around the kingdom's centre, whatever "i" says.
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const auto part = static_cast<uint32_t>((600 + dx) + (600 + dy) * kSide + 1);
+                    job->writes.push_back({part, tile, false, static_cast<int>(index)});
+                    place(part);
+                }
+            }
+            continue;
+        }
+        const bool four = isFourTile(t);
+        job->writes.push_back({index, tile, false, four ? static_cast<int>(index) : -1});
+        place(index);
+        if (!four) continue;
+        // The anchor is the largest index; the parts lie left and on the row before, never
+        // past the kingdom's edge.
+        const int x = static_cast<int>((i - 1) % kSide), y = static_cast<int>((i - 1) / kSide);
+        const std::pair<int, int> parts[] = {{x - 1, y}, {x, y - 1}, {x - 1, y - 1}};
+        for (const auto& p : parts) {
+            if (p.first < 0 || p.second < 0) continue;
+            const auto part = static_cast<uint32_t>(p.first + p.second * kSide + 1);
+            job->writes.push_back({part, tile, true, static_cast<int>(index)});
+            place(part);
+        }
+    }
+
+    for (auto it = byDistance.rbegin(); it != byDistance.rend(); ++it)
+        job->drawOrder.insert(job->drawOrder.end(), it->second.begin(), it->second.end());
+    job->finished = true;
+    HVRThreadManager::getInstance()->runInMainThread(this, &HVRWorldScene::addCityInMainThread, job);
+}
+
+void HVRWorldScene::addCityInMainThread(Ref* object) {
+    auto* job = dynamic_cast<HVRAreaParse*>(object);
+    if (!job || !job->finished || job->sequence != m_parseSequence.load()) return;
+    HVRWorldController* world = HVRWorldController::getInstance();
+    if (instance() != this || !world->worldActive) return;
+    ++m_parsesApplied;
+
+    const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    HVRWorldTileContext context;
+    context.now = world->getTime();
+    context.playerName = player.name;
+    context.allianceId = player.getAllianceId();
+    context.inSelfServer = player.isInSelfServer();
+    context.owners = &world->playerTileTable;
+    auto& table = world->cityTable;
+    for (uint32_t index : job->blanks) table[index].setInfo(index);
+    for (const TileWrite& write : job->writes) {
+        HVRWorldCityInfo& record = table[write.index];
+        HVRTileActivity activity;
+        record.setInfo(*write.tile, write.isPart, context, &activity);
+        if (activity.type >= 0)
+            world->updateWorldActivityTime(activity.type, activity.openTime / 1000, activity.startTime / 1000,
+                                           activity.endTime / 1000);
+        if (write.parent >= 0) {
+            record.parentCityIndex = write.parent;
+            record.setCityIndex(write.index);
+        }
+    }
+
+    if (Array* marches = R::findArray(job->params.get(), "m")) world->initMarchInfo(marches);
+    world->marchViewActive = true;
+    clearAllMarch();
+
+    {
+        std::lock_guard<std::mutex> lock(cityMutex);
+        pendingCities = std::move(job->drawOrder);
+        if (pendingCities.size() == 1) {
+            auto found = table.find(pendingCities.back());
+            if (found != table.end()) createCity(found->second);
+        } else {
+            hasPendingCities = true;
+            m_loadingShown = true;
+        }
+    }
+
+    // A tile whose pop-up was asked for before the area came.
+    if (world->openTileOnEnter != -1) {
+        const int index = world->openTileOnEnter;
+        world->openTileOnEnter = -1;
+        if (HVRBaseTile* ring = openRing()) ring->closeImmediately();
+        getPopupViews()->removeAllObjects();
+        HVRAllianceManager* alliance = HVRAllianceManager::getInstance();
+        HVRDialogController* dialogs = HVRDialogController::getInstance();
+        if (alliance->teleportInvitation == 1) {
+            if (HVRMoveCityDlg* move = HVRMoveCityDlg::create(alliance->invitationMailUid)) dialogs->addDialog(move, true, true);
+            alliance->teleportInvitation = 0;
+        } else if (world->areaDialogMark == 1) {
+            auto found = index > 0 ? table.find(static_cast<uint32_t>(index)) : table.end();
+            HVRBaseDialog* view = nullptr;
+            if (found != table.end() && found->second.cityType == 14)
+                view = HVRAllianceAreaView::create(found->second.tname, index);
+            else if (found != table.end() && found->second.cityType == 18)
+                view = HVRSuperMineDlg::create(found->second.superMineResource, index);
+            if (view) dialogs->addDialog(view, true, true);
+            world->areaDialogMark = 0;
+        } else if (index > 0) {
+            openTilePanel(static_cast<unsigned>(index));
+        }
+        alliance->invitationMailUid.clear();
+    }
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWorldMapRefresh);
+}
+
+void HVRWorldScene::createCity(HVRWorldCityInfo& info) { m_drawnCities.push_back(info.cityIndex); }
+
+void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) { m_lastTeleport = {type, index, owner}; }
+
+void HVRWorldScene::trebuchetAttack(Dictionary* params) {
+    const int index = R::getInt(params, "pointId");
+    auto& table = HVRWorldController::getInstance()->cityTable;
+    auto found = index > 0 ? table.find(static_cast<uint32_t>(index)) : table.end();
+    if (found != table.end()) createCity(found->second);
+}
+
+void HVRWorldScene::update(float) {
+    std::lock_guard<std::mutex> lock(cityMutex);
+    if (!hasPendingCities) return;
+    auto& table = HVRWorldController::getInstance()->cityTable;
+    for (int drawn = 0; drawn < kCitiesPerFrame && !pendingCities.empty(); ++drawn) {
+        auto found = table.find(pendingCities.back());
+        if (found != table.end()) createCity(found->second);
+        pendingCities.pop_back();
+    }
+    if (pendingCities.empty()) {
+        hasPendingCities = false;
+        m_loadingShown = false;
+    }
+}

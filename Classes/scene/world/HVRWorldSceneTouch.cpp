@@ -1,0 +1,330 @@
+// The world scene's taps: the tile under a tap, the pop-up its city type opens (with its gates),
+// the tap highlight and where pop-ups are put.
+
+#include <cmath>
+#include <string>
+
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGATrackingController.h"
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRSoundController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
+#include "model/HVRWorldCityInfo.h"
+#include "scene/world/HVRWorldController.h"
+#include "scene/world/HVRWorldScene.h"
+#include "view/world/HVRBaseTile.h"
+#include "view/world/HVRWorldTileDialogs.h"
+
+using namespace engine;
+namespace H = HVRRecordHelpers;
+
+namespace {
+
+constexpr float kHalfTileWidth = 128;
+constexpr float kHalfTileHeight = 64;
+const Vec2 kWindowCentreTile(600, 600);
+const Vec2 kWindowCentreView(153728, 76864);
+
+void sound(const char* name) { HVRSoundController::sharedSound()->playEffects(name); }
+void screen(const char* name) { HVRGATrackingController::changeScreen(name, false); }
+void hint(const std::string& text) { HVRCommonUtils::flyHint("", "", text, 0, 3.0f); }
+
+// Halves rounding away from zero.
+int halfAway(int n) { return n > 0 ? (n + 1) / 2 : static_cast<int>(std::floor(n / 2.0)); }
+
+// How a pop-up is shown.
+enum class Kind { None, Ring, Dialog, FullScreen };
+
+struct Choice {
+    Kind kind = Kind::None;
+    Node* popup = nullptr;
+};
+
+}  // namespace
+
+Vec2 HVRWorldScene::viewPointOfTilePoint(const Vec2& tile) {
+    const Vec2 d = tile - kWindowCentreTile;
+    return Vec2(kWindowCentreView.x + (d.x - d.y) * kHalfTileWidth, kWindowCentreView.y - (d.x + d.y) * kHalfTileHeight);
+}
+
+Vec2 HVRWorldScene::tilePointOfViewPoint(const Vec2& point) {
+    const Vec2 v = point - kWindowCentreView;
+    const float c = v.x / kHalfTileWidth, e = v.y / kHalfTileHeight;
+    const int f = static_cast<int>(c - e), g = static_cast<int>(-c - e);
+    return Vec2(static_cast<float>(halfAway(f) + 600), static_cast<float>(halfAway(g) + 600));
+}
+
+Node* HVRWorldScene::getPopupLayer() {
+    if (!m_popupLayer) {
+        m_popupLayer = Node::create();
+        addChild(m_popupLayer, 4);
+    }
+    return m_popupLayer;
+}
+
+Node* HVRWorldScene::getLowerLayer() {
+    if (!m_lowerLayer) {
+        m_lowerLayer = Node::create();
+        addChild(m_lowerLayer, 2);
+    }
+    return m_lowerLayer;
+}
+
+Node* HVRWorldScene::getDialogLayer() {
+    if (!m_dialogLayer) {
+        m_dialogLayer = Node::create();
+        m_dialogLayer->setTag(453568);
+        addChild(m_dialogLayer, 7);
+    }
+    return m_dialogLayer;
+}
+
+Array* HVRWorldScene::getPopupViews() {
+    if (!m_popupViews) m_popupViews = Array::create();
+    return m_popupViews.get();
+}
+
+HVRBaseTile* HVRWorldScene::openRing() const {
+    if (!m_popupLayer) return nullptr;
+    for (Node* child : m_popupLayer->getChildren())
+        if (auto* ring = dynamic_cast<HVRBaseTile*>(child)) return ring;
+    return nullptr;
+}
+
+void HVRWorldScene::onSingleTouchBegin(const Vec2& point) {
+    if (isMiniMapModel()) return;
+    touchedTile = tilePointOfViewPoint(point);
+}
+
+void HVRWorldScene::onSingleTouchEnd(const Vec2&) {
+    if (blockTileTap) return;
+    if (isMiniMapModel() || HVRDialogController::getInstance()->getCurrDlgCount() > 0 || !isTouchEnabled()) return;
+    openTilePanel(HVRWorldController::getIndexByPoint(touchedTile));
+}
+
+void HVRWorldScene::openTilePanel(unsigned index) {
+    m_lastPopupChosen.clear();
+    if (index < 1 || index > HVRWorldCityInfo::kMaxIndex) return;
+    HVRWorldController* world = HVRWorldController::getInstance();
+    HVRWorldCityInfo& info = world->cityTable[index];
+    if (info.cityIndex == 0) info.setInfo(index);
+
+    if (HVRBaseTile* ring = openRing()) {
+        ring->closeImmediately();
+        if (info.cityType == 0) return;
+    }
+    getPopupViews()->removeAllObjects();
+    if (!clickedTiles.empty()) return;
+    if (info.cityIndex == 0 || info.cityType > 24) return;
+
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    const int mainLevel = HVRBuildingController::getInstance()->getMainCityLv();
+    Choice choice;
+    auto ring = [&choice](HVRBaseTile* popup) { choice = {Kind::Ring, popup}; };
+    switch (info.cityType) {
+    case 0:
+        sound("world_space");
+        ring(HVRBlankTile::create(info));
+        break;
+    case 1:
+    case 2:
+        sound(info.cityType == 1 ? "world_selectTown" : "world_space");
+        ring(HVRPlayerTile::create(info));
+        break;
+    case 3: {
+        static const char* const kScreens[] = {"RsrcOilwell", "RsrcAlloymine", "RsrcSteelmill", "RsrcFarm", "", "RsrcAlloymine"};
+        static const char* const kSounds[] = {"city_wood", "city_mithril", "city_iron", "city_farm", "city_iron", "city_iron"};
+        const int kind = info.resource.type;
+        const HVRBuildingController* buildings = HVRBuildingController::getInstance();
+        const int needed = kind == 2 ? buildings->ironUnlockLevel : kind == 1 ? buildings->stoneUnlockLevel : 0;
+        if ((kind == 1 || kind == 2) && mainLevel < needed) {
+            hint(H::text("108666", {std::to_string(needed), H::text(kind == 2 ? "108641" : "108640")}));
+            return;
+        }
+        if (kind >= 0 && kind <= 5) {
+            if (*kScreens[kind]) screen(kScreens[kind]);
+            sound(kSounds[kind]);
+        }
+        ring(HVRResourceTile::create(info));
+        break;
+    }
+    case 6:
+        sound("world_selectTown");
+        if (!HVRGlobalData::shared()->teamExploreSwitch) {
+            hint(H::text("1100000"));
+            return;
+        }
+        if (world->monsterAttackTable.count(index))
+            choice = {Kind::FullScreen, HVRMonsterAttackDetailDlg2::create(info)};
+        else
+            ring(HVRMonsterTile::create(info));
+        screen("Ruin");
+        break;
+    case 9:
+        if (dynamic_cast<HVRWildMonsterDlg*>(dialogs->getCurrentDialog())) return;
+        sound("world_selectCreep");
+        choice = {Kind::Dialog, HVRWildMonsterDlg::create(info)};
+        screen("Zombieherd");
+        break;
+    case 10: {
+        sound("world_selectTown");
+        const int state = world->getKingActivityStateByType(0);
+        if (state == 0 || state == 1) {
+            if (HVRGlobalData::shared()->publishRegion != "common") hint(H::text("102192"));
+            return;
+        }
+        ring(HVRThroneTile::create(info));
+        break;
+    }
+    case 12:
+        sound("city_military");
+        if (info.trebuchetOpenTime == 0 && info.trebuchetStartTime == 0 && info.trebuchetEndTime == 0) {
+            hint(H::text("110020"));
+            return;
+        }
+        ring(HVRTrebuchetTile::create(info));
+        break;
+    case 14:
+        sound("world_space");
+        ring(HVRTerritoryTile::create(info));
+        break;
+    case 15:
+        if (dynamic_cast<HVRActBossDlg*>(dialogs->getCurrentDialog())) return;
+        sound("world_selectCreep");
+        choice = {Kind::Dialog, HVRActBossDlg::create(info)};
+        break;
+    case 18:
+        sound("world_space");
+        ring(HVRTerritoryResourceTile::create(info));
+        break;
+    case 21:
+    case 22:
+    case 23:
+    case 24: {
+        sound("city_castle");
+        const auto activity = world->activities.find(info.getWorldActType());
+        const bool unset = activity == world->activities.end() || activity->second.endTime == 0;
+        if (unset || world->getKingActivityStateByType(info.getWorldActType()) == 1)
+            choice = {Kind::Dialog, LittleWarNoticeInfoView::create(info)};
+        else
+            ring(HVRThroneTileLittle::create(info));
+        break;
+    }
+    default:
+        return;
+    }
+    if (choice.kind == Kind::None) return;
+    clickedTiles.push_back(index);
+    if (choice.popup) m_lastPopupChosen = choice.popup->getDescription();
+
+    // The tap highlight over the tile (two by two tiles for a four-tile main tile, three by three
+    // for the throne).
+    Sprite* highlight = Sprite::createWithSpriteFrameName("world_tile_white.png");
+    if (!highlight) highlight = Sprite::create();
+    highlight->setAnchorPoint(Vec2(0, 0));
+    const bool fourMain = HVRWorldController::isFourGrid(info.cityType) && info.parentCityIndex == static_cast<int>(index);
+    const float width = info.cityType == 10 ? 768.0f : fourMain ? 512.0f : 256.0f;
+    const float frameWidth = highlight->getContentSize().width;
+    if (frameWidth > 0.01f) highlight->setScale(width / frameWidth);
+    Vec2 at = viewPointOfTilePoint(info.point) - Vec2(kHalfTileWidth, kHalfTileHeight);
+    if (info.cityType == 10)
+        at += Vec2(-256, -128);
+    else if (fourMain)
+        at += Vec2(-128, 0);
+    highlight->setPosition(at);
+
+    HVRSafeObject<Node> popup(choice.popup);
+    if (choice.kind == Kind::Dialog || choice.kind == Kind::FullScreen) {
+        if (popup) popup->setTag(static_cast<int>(index));
+        const bool dialog = choice.kind == Kind::Dialog;
+        // Removes itself, then opens the pop-up.
+        highlight->runAction(Sequence::create({FadeOut::create(0.5f), CallFuncN::create([this, popup, dialog](Node* faded) {
+                                                   faded->removeFromParent();
+                                                   if (!popup) return;
+                                                   if (dialog)
+                                                       addPopupView1(popup.get());
+                                                   else
+                                                       addPopupView2(popup.get());
+                                               })}));
+        getLowerLayer()->addChild(highlight, 1);
+        return;
+    }
+    auto* ringPopup = static_cast<HVRBaseTile*>(choice.popup);
+    if (ringPopup) {
+        ringPopup->setTag(static_cast<int>(index));
+        getPopupViews()->addObject(ringPopup);
+    }
+    highlight->setOpacity(0);
+    highlight->runAction(RepeatForever::create(Sequence::create(
+        {FadeTo::create(0.5f, 128), FadeTo::create(0.5f, 0), CallFunc::create([this] { resetClickState(nullptr); })})));
+    removeTouchEffect();
+    highlight->setTag(kTouchEffectTag);
+    getLowerLayer()->addChild(highlight, 1);
+    if (ringPopup) addPopupView3(ringPopup);
+}
+
+void HVRWorldScene::addPopupView1(Node* popup) {
+    clickedTiles.clear();
+    if (auto* dialog = dynamic_cast<HVRBaseDialog*>(popup)) HVRDialogController::getInstance()->addDialog(dialog, true, true);
+}
+
+void HVRWorldScene::addPopupView2(Node* popup) {
+    clickedTiles.clear();
+    if (auto* dialog = dynamic_cast<HVRBaseDialog*>(popup))
+        HVRDialogController::getInstance()->addDialogInView(dialog, dynamic_cast<HVRMonsterAttackDetailDlg2*>(popup) != nullptr);
+}
+
+void HVRWorldScene::addPopupView3(HVRBaseTile* popup) {
+    if (!popup) return;
+    HVRSafeObject<HVRBaseTile> held(popup);
+    const HVRWorldCityInfo& info = popup->getCityInfo();
+    const int anchor = info.parentCityIndex == -1 ? static_cast<int>(info.cityIndex) : info.parentCityIndex;
+    Vec2 at = viewPointOfTilePoint(HVRWorldController::getInstance()->getPointByIndex(anchor));
+    if (info.parentCityIndex != -1) at.y += 64;
+    popup->resetPos(at);
+    clickedTiles.clear();
+    Node* layer = getPopupLayer();
+    popup->removeFromParent();
+    layer->removeAllChildren();
+    layer->addChild(popup);
+    getPopupViews()->removeAllObjects();
+}
+
+void HVRWorldScene::addPopupView4(HVRBaseTile* popup) {
+    if (!popup) return;
+    clickedTiles.clear();
+    popup->removeFromParent();
+    getDialogLayer()->addChild(popup, 1, 453569);
+    getPopupLayer()->removeAllChildren();
+    getPopupViews()->removeAllObjects();
+    removeTouchEffect();
+}
+
+void HVRWorldScene::addDialog(HVROldBaseTile* dialog) {
+    clickedTiles.clear();
+    if (dialog) getDialogLayer()->addChild(dialog);
+}
+
+void HVRWorldScene::resetClickState(Ref*) { clickedTiles.clear(); }
+
+void HVRWorldScene::removeTouchEffect() {
+    if (m_lowerLayer) m_lowerLayer->removeChildByTag(kTouchEffectTag);
+}
+
+Node* HVRWorldScene::getNodeByType(const std::string& kind) const {
+    if (kind == "attack") {
+        if (!m_popupLayer) return nullptr;
+        for (Node* child : m_popupLayer->getChildren())
+            if (auto* ring = dynamic_cast<HVRResourceTile*>(child)) return ring->getNodeByType("attack");
+        return nullptr;
+    }
+    if (kind != "wood" && kind != "food" && kind != "relic") return nullptr;
+    Array* targets = HVRGuideController::getInstance()->getMonsterTargets();
+    if (!targets || targets->count() != 1 || !m_lowerLayer) return nullptr;
+    const int index = kind == "relic" ? 0 : HVRDictReader::toInt(targets->objectAtIndex(0));
+    return m_lowerLayer->getChildByTag(index);
+}

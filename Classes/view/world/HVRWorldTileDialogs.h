@@ -1,0 +1,118 @@
+#pragma once
+
+#include <string>
+
+#include "Engine.h"
+#include "model/HVRWorldCityInfo.h"
+#include "view/dialog/HVRBaseDialog.h"
+
+// The dialogs the world opens for a tile. Each keeps what it is handed and loads its layout; its
+// content comes with its feature.
+
+// A field monster's dialog.
+class HVRWildMonsterDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "WorldWildMonsterView";
+    static HVRWildMonsterDlg* create(HVRWorldCityInfo& info);
+    std::string getDescription() const override { return "HVRWildMonsterDlg"; }
+    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
+
+private:
+    explicit HVRWildMonsterDlg(const HVRWorldCityInfo& info) : m_info(info) {}
+    HVRWorldCityInfo m_info;
+};
+
+// An activity boss's dialog.
+class HVRActBossDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "WorldActBossView";
+    static HVRActBossDlg* create(HVRWorldCityInfo& info);
+    std::string getDescription() const override { return "HVRActBossDlg"; }
+    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
+
+private:
+    explicit HVRActBossDlg(const HVRWorldCityInfo& info) : m_info(info) {}
+    HVRWorldCityInfo m_info;
+};
+
+// A monster-attack camp's siege view.
+class HVRMonsterAttackDetailDlg2 : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "WorldMonsterAttackDetailView";
+    static HVRMonsterAttackDetailDlg2* create(HVRWorldCityInfo& info);
+    std::string getDescription() const override { return "HVRMonsterAttackDetailDlg2"; }
+    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
+
+private:
+    explicit HVRMonsterAttackDetailDlg2(const HVRWorldCityInfo& info) : m_info(info) {}
+    HVRWorldCityInfo m_info;
+};
+
+// A small-kingdom building's notice before its war.
+class LittleWarNoticeInfoView : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "LittleWarNoticeInfoView";
+    static LittleWarNoticeInfoView* create(HVRWorldCityInfo& info);
+    std::string getDescription() const override { return "LittleWarNoticeInfoView"; }
+    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
+
+private:
+    explicit LittleWarNoticeInfoView(const HVRWorldCityInfo& info) : m_info(info) {}
+    HVRWorldCityInfo m_info;
+};
+
+// The city move by an alliance invitation.
+class HVRMoveCityDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "WorldMoveCityView";
+    static HVRMoveCityDlg* create(const std::string& mailUid);
+    std::string getDescription() const override { return "HVRMoveCityDlg"; }
+    const std::string& getMailUid() const { return m_mailUid; }
+
+private:
+    explicit HVRMoveCityDlg(const std::string& mailUid) : m_mailUid(mailUid) {}
+    std::string m_mailUid;
+};
+
+// An alliance fort's placing view.
+class HVRAllianceAreaView : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "AllianceAreaView";
+    static HVRAllianceAreaView* create(const std::string& name, int tile);
+    std::string getDescription() const override { return "HVRAllianceAreaView"; }
+    const std::string& getAreaName() const { return m_name; }
+    int getTile() const { return m_tile; }
+
+private:
+    HVRAllianceAreaView(const std::string& name, int tile) : m_name(name), m_tile(tile) {}
+    std::string m_name;
+    int m_tile = 0;
+};
+
+// An alliance super mine's placing view.
+class HVRSuperMineDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "SuperMineView";
+    static HVRSuperMineDlg* create(int resourceType, int tile);
+    std::string getDescription() const override { return "HVRSuperMineDlg"; }
+    int getResourceType() const { return m_resourceType; }
+    int getTile() const { return m_tile; }
+
+private:
+    HVRSuperMineDlg(int resourceType, int tile) : m_resourceType(resourceType), m_tile(tile) {}
+    int m_resourceType = 0;
+    int m_tile = 0;
+};
+
+// The base of the old-style tile dialogs, added to the world's dialog layer; it keeps its tile.
+class HVROldBaseTile : public engine::Node {
+public:
+    static constexpr const char* kLayout = "WorldOldTileView";
+    static HVROldBaseTile* create(HVRWorldCityInfo& info);
+    std::string getDescription() const override { return "HVROldBaseTile"; }
+    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
+
+private:
+    explicit HVROldBaseTile(const HVRWorldCityInfo& info) : m_info(info) {}
+    HVRWorldCityInfo m_info;
+};

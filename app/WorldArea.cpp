@@ -1,0 +1,63 @@
+#include "WorldArea.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "controller/HVRSceneController.h"
+#include "model/HVRGlobalData.h"
+#include "scene/world/HVRWorldController.h"
+#include "scene/world/HVRWorldScene.h"
+
+using namespace engine;
+
+void runWorldArea(DevServer& server, float interval) {
+    Director* director = Director::getInstance();
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    auto pump = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / interval); ++i) director->mainLoop(interval);
+    };
+    if (scenes->getCurrentSceneId() != HVRSceneController::kWorldSceneId) {
+        scenes->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
+        pump(1.5f);
+    }
+    HVRWorldScene* scene = HVRWorldScene::instance();
+    if (!scene) {
+        std::printf("\nworld area: no world scene\n");
+        return;
+    }
+    HVRWorldController* world = HVRWorldController::getInstance();
+    world->worldActive = true;
+    Vec2 centre = world->getSelfPoint();
+    if (centre.x < 0) centre = Vec2(600, 600);
+    const int parsed = scene->parsesApplied();
+    scene->requestArea(centre, 1);
+    for (int i = 0; i < static_cast<int>(3.0f / interval) && scene->parsesApplied() == parsed; ++i)
+        director->mainLoop(interval);
+    pump(0.2f);
+    // Drawn or waiting for the frames that draw them.
+    std::map<int, int> byType;
+    size_t waiting = 0;
+    {
+        std::lock_guard<std::mutex> lock(scene->cityMutex);
+        waiting = scene->pendingCities.size();
+    }
+    for (const auto& entry : world->cityTable) ++byType[entry.second.cityType];
+    std::printf("\nworld area: request centre (%.0f, %.0f), stamp %d, %zu tiles in the table, %zu drawn, %zu to draw\n",
+                centre.x, centre.y, scene->lastRequestTime, world->cityTable.size(), scene->drawnCities().size(), waiting);
+    for (const auto& entry : byType) std::printf("  city type %d: %d tiles\n", entry.first, entry.second);
+
+    const uint32_t own = HVRWorldController::getIndexByPoint(centre);
+    scene->onSingleTouchBegin(HVRWorldScene::viewPointOfTilePoint(centre));
+    scene->onSingleTouchEnd(HVRWorldScene::viewPointOfTilePoint(centre));
+    const std::string chosen = scene->lastPopupChosen();
+    pump(0.6f);
+    std::printf("  tap on tile %u (%.0f, %.0f): %s\n", own, centre.x, centre.y, chosen.empty() ? "no pop-up" : chosen.c_str());
+
+    scene->clearPopupView();
+    const bool left = server.waitForReceived("world.leave", 3000);
+    pump(1.0f);
+    std::printf("  back key: %s, scene %d\n", left ? "\"world.leave\" sent" : "no \"world.leave\"", scenes->getCurrentSceneId());
+}
