@@ -569,7 +569,8 @@ void HVRWorldScene::addFogNode() {
     if (m_fog) return;
     m_fog = HVRLoadSprite::createSprite("world_fog_original.png");
     if (!m_fog) return;
-    if (Node* parent = getParent()) parent->addChild(m_fog.get());
+    // Over the map inside the scene: the scene's level holds the scene alone.
+    addChild(m_fog.get(), 5);
     const Size size = m_fog->getContentSize();
     if (size.width > 0.01f && size.height > 0.01f) {
         m_fog->setAnchorPoint(Vec2(0, 1));
