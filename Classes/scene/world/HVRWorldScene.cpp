@@ -371,7 +371,7 @@ void HVRWorldScene::checkWindowTiles(double now) {
     if (!m_map) return;
     HVRWorldController* world = HVRWorldController::getInstance();
     auto& table = world->cityTable;
-    for (unsigned index : getCurrentTile(m_map->requestCentre)) {
+    for (unsigned index : currentWindow()) {
         auto it = table.find(index);
         if (it == table.end()) continue;
         HVRWorldCityInfo& info = it->second;
@@ -423,6 +423,15 @@ std::vector<unsigned> HVRWorldScene::getCurrentTile(const Vec2& centre, int a, i
     std::sort(tiles.begin(), tiles.end());
     tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
     return tiles;
+}
+
+const std::vector<unsigned>& HVRWorldScene::currentWindow() {
+    const Vec2 centre = m_map ? m_map->requestCentre : Vec2(600, 600);
+    if (!(centre == m_windowCentre)) {
+        m_window = getCurrentTile(centre);
+        m_windowCentre = centre;
+    }
+    return m_window;
 }
 
 void HVRWorldScene::showCoordinates(int x, int y, int server) {

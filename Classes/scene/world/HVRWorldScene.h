@@ -277,6 +277,10 @@ private:
     std::list<unsigned> m_recent;
     std::unordered_map<unsigned, std::list<unsigned>::iterator> m_recentAt;
     bool m_entered = false;
+    // The window around the request centre (sorted), kept until the centre moves.
+    const std::vector<unsigned>& currentWindow();
+    std::vector<unsigned> m_window;
+    engine::Vec2 m_windowCentre{-100000, -100000};
 
 private:
     HVRWorldScene() = default;

@@ -1,7 +1,6 @@
 // Drawing of world tiles and their effects.
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_set>
 
 #include "Ext/GUI/HVRLabel.h"
 #include "model/HVRRecordHelpers.h"
@@ -126,12 +125,10 @@ void HVRWorldScene::noteDrawn(unsigned index) {
     // The tile being drawn counts: the 501st releases the oldest down to 400 besides it. Tiles of
     // the current window stay drawn whatever their age (the window holds 592).
     if (m_recent.size() + 1 > kRecentlyDrawnCap) {
-        std::unordered_set<unsigned> window;
-        if (m_map)
-            for (unsigned t : getCurrentTile(m_map->requestCentre)) window.insert(t);
+        const std::vector<unsigned>& window = currentWindow();
         auto& table = HVRWorldController::getInstance()->cityTable;
         for (auto it = m_recent.begin(); it != m_recent.end() && m_recent.size() > kRecentlyDrawnKeep;) {
-            if (window.count(*it)) {
+            if (std::binary_search(window.begin(), window.end(), *it)) {
                 ++it;
                 continue;
             }
