@@ -6,6 +6,7 @@
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRNetController.h"
+#include "model/HVRMarchInfo.h"
 #include "world/WorldSceneFixture.h"
 
 using namespace engine;
@@ -195,6 +196,31 @@ TEST_F(WorldMapWindowTest, TheSceneLeansBackAndTouchesFollowTheLean) {
     const Vec2 low = get3DLocalPostionFrom2DGLSpace(map, Vec2(320, 50));
     EXPECT_GT(low.y, 50);
     EXPECT_LT(426 - low.y, high.y - 426);
+}
+
+TEST_F(WorldMapWindowTest, LeavingEndsTheBattlesOfDrawnMarches) {
+    struct Case {
+        const char* uuid;
+        int displayState;
+        bool finished;
+    };
+    const Case cases[] = {{"m-drawn", 0, true}, {"m-fighting", 1, true}, {"m-gone", -1, false}, {"m-other", 2, false}};
+    for (const Case& c : cases) {
+        HVRMarchInfo* march = HVRMarchInfo::create();
+        march->uuid = c.uuid;
+        march->displayState = c.displayState;
+        world()->marchs[c.uuid] = march;
+    }
+    HVRSafeObject<HVRWorldScene> kept(worldScene);
+    worldScene->removeFromParent();
+    std::vector<std::string> expected;
+    for (const auto& entry : world()->marchs)
+        for (const Case& c : cases)
+            if (entry.first == c.uuid && c.finished) expected.push_back(c.uuid);
+    EXPECT_EQ(worldScene->finishedBattles, expected);
+    EXPECT_EQ(data()->playerInfo.viewServerId, data()->playerInfo.serverId);
+    EXPECT_TRUE(HVRGuideController::getInstance()->getWorldRequest());
+    worldScene = nullptr;
 }
 
 }  // namespace

@@ -276,6 +276,9 @@ void HVRWorldScene::onExit() {
     if (m_dialogLayer) m_dialogLayer->removeFromParent();
     if (Node* level7 = HVRSceneController::getInstance()->getLevelNode(7)) level7->removeAllChildren();
     HVRGuideController::getInstance()->setWorldRequest(true);
+    for (auto& entry : HVRWorldController::getInstance()->marchs)
+        if (HVRMarchInfo* march = entry.second.get())
+            if (march->displayState == 0 || march->displayState == 1) finishBattleAni(*march);
     m_arrow = nullptr;
     m_arrowLabel = nullptr;
     m_spinner = nullptr;
@@ -670,6 +673,8 @@ HVRLineBatchedLayer* HVRWorldScene::getMarchLineLayer() {
     }
     return m_marchLineLayer;
 }
+
+void HVRWorldScene::finishBattleAni(HVRMarchInfo& march) { finishedBattles.push_back(march.uuid); }
 
 int HVRWorldScene::updateMarchTarget(HVRMarchInfo& march, double, float) {
     m_lastMarchTarget = march.uuid;

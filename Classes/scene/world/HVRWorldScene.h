@@ -230,6 +230,10 @@ public:
     void resetTrebuchet(unsigned index);
     void onNationalFlagModify(engine::Ref* object);
     void updateSelfName();
+    // Ends the battle picture of a march on leaving the world: kept as handed until marches are
+    // drawn (the uuids in order).
+    void finishBattleAni(HVRMarchInfo& march);
+    std::vector<std::string> finishedBattles;
     // Particle systems by batch tag, per pool.
     std::map<unsigned, std::vector<HVRSafeObject<engine::ParticleSystem>>> generalParticles, flagParticles,
         littleKingParticles;
