@@ -9,6 +9,7 @@
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/world/HVRWorldController.h"
+#include "scene/world/HVRDynamicTiledMap.h"
 #include "scene/world/HVRWorldScene.h"
 
 using namespace engine;
@@ -41,7 +42,7 @@ void runWorldArea(DevServer& server, float interval) {
     std::map<int, int> byType;
     size_t waiting = 0;
     {
-        std::lock_guard<std::mutex> lock(scene->cityMutex);
+        std::lock_guard<std::mutex> lock(scene->pendingMutex);
         waiting = scene->pendingCities.size();
     }
     for (const auto& entry : world->cityTable) ++byType[entry.second.cityType];
@@ -50,8 +51,8 @@ void runWorldArea(DevServer& server, float interval) {
     for (const auto& entry : byType) std::printf("  city type %d: %d tiles\n", entry.first, entry.second);
 
     const uint32_t own = HVRWorldController::getIndexByPoint(centre);
-    scene->onSingleTouchBegin(HVRWorldScene::viewPointOfTilePoint(centre));
-    scene->onSingleTouchEnd(HVRWorldScene::viewPointOfTilePoint(centre));
+    scene->onSingleTouchBegin(HVRDynamicTiledMap::getViewPointByTilePoint(centre));
+    scene->onSingleTouchEnd(HVRDynamicTiledMap::getViewPointByTilePoint(centre));
     const std::string chosen = scene->lastPopupChosen();
     pump(0.6f);
     std::printf("  tap on tile %u (%.0f, %.0f): %s\n", own, centre.x, centre.y, chosen.empty() ? "no pop-up" : chosen.c_str());

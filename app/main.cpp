@@ -51,6 +51,9 @@
 
 using namespace engine;
 
+// The world map seen in the main job (WorldMapPrint.cpp).
+void printWorldMap(engine::Director* director, float interval);
+
 namespace {
 
 bool g_verbose = false;
@@ -693,6 +696,7 @@ int main(int argc, char** argv) {
         for (const auto& entry : world->favoriteTable)
             std::printf("  bookmark \"%s\" at (%.0f, %.0f), server %d\n", entry.second.name.c_str(), entry.second.point.x,
                         entry.second.point.y, entry.second.server);
+        printWorldMap(director, interval);
     }
 
     if (arrived) runTutorial(server, interval);

@@ -9,6 +9,7 @@
 #include "action/Animate.h"
 #include "base/AutoreleasePool.h"
 #include "base/Geometry.h"
+#include "base/Mat4.h"
 #include "base/JsonReader.h"
 #include "base/Plist.h"
 #include "base/Ref.h"

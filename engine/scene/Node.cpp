@@ -228,6 +228,27 @@ AffineTransform Node::getNodeToParentTransform() const {
     return t;
 }
 
+void Node::setRotation3D(const Vec3& degrees) {
+    _rotationX = static_cast<float>(degrees.x);
+    _rotationY = static_cast<float>(degrees.y);
+    setRotation(static_cast<float>(degrees.z));
+}
+
+Mat4 Node::getNodeToParentTransform3D() const {
+    Vec2 anchor = getAnchorPointInPoints();
+    Vec2 position = _position;
+    if (_ignoreAnchorPointForPosition) position += anchor;
+    Mat4 turn = Mat4::rotationX(_rotationX) * Mat4::rotationY(_rotationY) * Mat4::rotationZ(-_rotation);
+    return Mat4::translation(position.x, position.y, _positionZ) * turn * Mat4::scale(_scaleX, _scaleY, 1) *
+           Mat4::translation(-anchor.x, -anchor.y, 0);
+}
+
+Mat4 Node::getNodeToWorldTransform3D() const {
+    Mat4 t = getNodeToParentTransform3D();
+    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform3D() * t;
+    return t;
+}
+
 AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
 
 AffineTransform Node::getNodeToWorldTransform() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "base/Mat4.h"
 #include "base/Ref.h"
 
 namespace engine {
@@ -87,6 +88,14 @@ public:
     // Degrees, clockwise.
     float getRotation() const { return _rotation; }
     virtual void setRotation(float degrees) { _rotation = degrees; }
+    // Turns about the x and y axes through the anchor point (degrees, right-handed) and the plane
+    // rotation as z (clockwise, as setRotation). The 2D transforms below ignore the x and y turns;
+    // the 3D ones hold them.
+    void setRotation3D(const Vec3& degrees);
+    Vec3 getRotation3D() const { return Vec3(_rotationX, _rotationY, _rotation); }
+    // Node space (z = 0 the node's plane) to the parent's space, with the z position and 3D turns.
+    Mat4 getNodeToParentTransform3D() const;
+    Mat4 getNodeToWorldTransform3D() const;
 
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const;
@@ -202,6 +211,8 @@ private:
     float _scaleX = 1;
     float _scaleY = 1;
     float _rotation = 0;
+    float _rotationX = 0;
+    float _rotationY = 0;
 
     bool _visible = true;
     uint8_t _opacity = 255;

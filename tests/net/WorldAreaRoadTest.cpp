@@ -23,6 +23,8 @@ protected:
         data()->playerInfo.uid = "u-1";
         HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
         ASSERT_TRUE(pumpUntil([] { return HVRWorldScene::instance() != nullptr; }));
+        // The scene asks for its area on entering.
+        ASSERT_TRUE(pumpUntil([] { return scene()->parsesApplied() > 0; }));
         world()->worldActive = true;
     }
     static HVRWorldController* world() { return HVRWorldController::getInstance(); }
@@ -38,9 +40,9 @@ TEST_F(WorldAreaRoadTest, TheAreaComesInBothFormsThePushMovesAndTheBackKeyLeaves
     // The fixture's reply: wrapped elements, echoing the request's stamp and centre.
     ASSERT_TRUE(askAndWait(1));
     const std::vector<json> asked = framesOf("world.get");
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0]["params"]["x"], 600);
-    EXPECT_EQ(asked[0]["params"]["timeStamp"], scene()->lastRequestTime);
+    ASSERT_EQ(asked.size(), 2u) << "the entry's request and this one";
+    EXPECT_EQ(asked[1]["params"]["x"], 600);
+    EXPECT_EQ(asked[1]["params"]["timeStamp"], scene()->lastRequestTime);
     for (uint32_t index : {721201u, 721200u, 720000u, 719999u}) {
         ASSERT_EQ(world()->cityTable.count(index), 1u) << index;
         EXPECT_EQ(world()->cityTable[index].parentCityIndex, 721201) << index;

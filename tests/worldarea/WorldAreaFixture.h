@@ -43,9 +43,10 @@ protected:
         scene()->callBackMapInfo(makeReply(params));
         settle();
     }
-    // A reply at (600, 600), type 1, stamped now, whose "points" is one text of the tiles.
+    // A reply at (600, 600), type 1, stamped as the scene's last request (the one it sent on
+    // entering), whose "points" is one text of the tiles.
     static nlohmann::json areaAt(const nlohmann::json& tiles, int x = 600, int y = 600, int type = 1) {
-        return {{"timeStamp", 0}, {"x", x}, {"y", y}, {"t", std::to_string(type)}, {"points", tiles.dump()}};
+        return {{"timeStamp", scene() ? scene()->lastRequestTime : 0}, {"x", x}, {"y", y}, {"t", std::to_string(type)}, {"points", tiles.dump()}};
     }
     static const HVRWorldCityInfo* tile(uint32_t index) {
         auto it = world()->cityTable.find(index);

@@ -144,7 +144,7 @@ TEST_F(WorldAreaTest, ARefreshBlanksTheWholeWindowBeforeApplyingTheReply) {
     reply(areaAt(json::array(), 600, 600, 0));
     EXPECT_EQ(world()->cityTable.size(), 592u);
     for (const auto& entry : world()->cityTable) EXPECT_EQ(entry.second.cityType, 0) << entry.first;
-    std::lock_guard<std::mutex> lock(scene()->cityMutex);
+    std::lock_guard<std::mutex> lock(scene()->pendingMutex);
     EXPECT_EQ(scene()->pendingCities.size(), 592u);
 }
 

@@ -10,6 +10,7 @@
 #include "Ext/HVRIniParser.h"
 #include "controller/HVRLocalController.h"
 #include "support/HintCards.h"
+#include "scene/world/HVRDynamicTiledMap.h"
 #include "view/world/HVRBaseTile.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "worldarea/WorldAreaFixture.h"
@@ -139,8 +140,8 @@ TEST_F(WorldTileTouchTest, TapsWhileAPopUpIsOnItsWayOpenNothing) {
 
 TEST_F(WorldTileTouchTest, ATapGoesFromThePointToItsTileUnlessTapsAreHeld) {
     put(2);
-    const Vec2 point = HVRWorldScene::viewPointOfTilePoint(Vec2(700, 700));
-    EXPECT_EQ(HVRWorldScene::tilePointOfViewPoint(point), Vec2(700, 700));
+    const Vec2 point = HVRDynamicTiledMap::getViewPointByTilePoint(Vec2(700, 700));
+    EXPECT_EQ(HVRDynamicTiledMap::getTilePointByViewPoint(point), Vec2(700, 700));
     scene()->onSingleTouchBegin(point);
     EXPECT_EQ(scene()->touchedTile, Vec2(700, 700));
     scene()->blockTileTap = true;

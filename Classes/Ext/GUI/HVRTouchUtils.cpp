@@ -6,21 +6,8 @@ using namespace engine;
 
 namespace {
 
-struct Vec3 {
-    double x = 0, y = 0, z = 0;
-
-    Vec3 operator+(const Vec3& o) const { return {x + o.x, y + o.y, z + o.z}; }
-    Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
-    Vec3 operator*(double s) const { return {x * s, y * s, z * s}; }
-    double dot(const Vec3& o) const { return x * o.x + y * o.y + z * o.z; }
-    Vec3 cross(const Vec3& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
-    double length() const { return std::sqrt(dot(*this)); }
-};
-
 // Height of the default camera's eye over the window, as a divisor of the window height.
 constexpr double kEyeHeightDivisor = 1.1566;
-// Size of the plane used for a node without an area.
-constexpr float kEmptyPlaneSize = 10;
 
 // The engine's default perspective camera over a window: the eye above the window centre looks
 // down -z; the field of view makes the screen plane z = 0 fill the window exactly.
@@ -45,45 +32,28 @@ private:
     double m_width, m_height, m_eyeZ, m_near, m_far;
 };
 
-// Sum of the z positions of the node and its ancestors: where the node's plane z = 0 lies in the world.
-double worldZ(const Node* node) {
-    double z = 0;
-    for (; node; node = node->getParent()) z += node->getPositionZ();
-    return z;
-}
-
 }  // namespace
 
 Vec2 get3DLocalPostionFrom2DGLSpace(Node* node, const Vec2& glPoint) {
     if (!node || !node->getParent()) return glPoint;
     Node* parent = node->getParent();
 
-    Rect box = node->getBoundingBox();
-    if (box.size.width == 0 || box.size.height == 0) box.size = Size(kEmptyPlaneSize, kEmptyPlaneSize);
-
     Size win = Director::getInstance()->getWinSize();
     if (win.width <= 0 || win.height <= 0) return parent->convertToNodeSpace(glPoint);
     DefaultCamera camera(win);
     Vec3 nearPoint = camera.unproject(glPoint, -1);
     Vec3 farPoint = camera.unproject(glPoint, 1);
-    Vec3 direction = farPoint - nearPoint;
-    direction = direction * (1 / direction.length());
 
-    // Into the parent's space: its 2D world-to-node transform on x and y, its world z taken off z.
-    AffineTransform t = parent->getWorldToNodeTransform();
-    double parentZ = worldZ(parent);
-    Vec3 origin{t.a * nearPoint.x + t.c * nearPoint.y + t.tx, t.b * nearPoint.x + t.d * nearPoint.y + t.ty,
-                nearPoint.z - parentZ};
-    Vec3 dir{t.a * direction.x + t.c * direction.y, t.b * direction.x + t.d * direction.y, direction.z};
+    // Into the parent's space through its whole 3D chain (z positions and tilts of the ancestors).
+    Mat4 toParent;
+    if (!parent->getNodeToWorldTransform3D().inverse(toParent)) return parent->convertToNodeSpace(glPoint);
+    Vec3 origin = toParent.apply(nearPoint);
+    Vec3 dir = toParent.apply(farPoint) - origin;
 
+    // The node's plane in the parent: z = its z position.
     double z = node->getPositionZ();
-    Vec3 a{box.getMinX(), box.getMinY(), z};
-    Vec3 b{box.getMinX(), box.getMaxY(), z};
-    Vec3 c{box.getMaxX(), box.getMaxY(), z};
-    Vec3 normal = (b - a).cross(c - a);
-    double facing = normal.dot(dir);
-    if (std::fabs(facing) < 1e-12) return parent->convertToNodeSpace(glPoint);
-    double distance = normal.dot(a - origin) / facing;
+    if (std::fabs(dir.z) < 1e-12) return parent->convertToNodeSpace(glPoint);
+    double distance = (z - origin.z) / dir.z;
     Vec3 hit = origin + dir * distance;
     return Vec2(static_cast<float>(hit.x), static_cast<float>(hit.y));
 }

@@ -19,6 +19,8 @@ bool isNodeVisible(engine::Node* node);
 
 // A screen point (points, origin bottom left) in the coordinates of the node's parent, where the
 // ray from the default camera's eye through the point meets the plane of the node (z = the node's
-// z position in the parent). The default camera looks down -z from above the window centre and
-// shows the plane z = 0 exactly as the window. Null or parentless nodes give the point unchanged.
+// z position in the parent). The ray goes through the 3D transforms of the ancestors, so a tilted
+// scene (setRotation3D) is unprojected where it appears. The default camera looks down -z from above
+// the window centre and shows the plane z = 0 exactly as the window. Null or parentless nodes give
+// the point unchanged.
 engine::Vec2 get3DLocalPostionFrom2DGLSpace(engine::Node* node, const engine::Vec2& glPoint);

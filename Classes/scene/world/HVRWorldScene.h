@@ -8,6 +8,13 @@
 #include <vector>
 
 #include "Engine.h"
+#include <list>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+#include "controller/HVRViewport.h"
+#include "model/HVRWorldCityInfo.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRWorldSeam.h"
 
@@ -15,6 +22,28 @@ class HVRLineBatchedLayer;
 class HVRBaseTile;
 class HVROldBaseTile;
 class HVRWorldCityInfo;
+class HVRDynamicTiledMap;
+namespace engine {
+class TileLayer;
+}
+class HVRWorldMapWater;
+class HVRLabel;
+class HVRWorldScene;
+
+// The world scene's camera gestures (HVRViewport's delegate), handed to the scene.
+class HVRWorldTouchDelegate : public ITouchDelegate {
+public:
+    explicit HVRWorldTouchDelegate(HVRWorldScene* scene) : m_scene(scene) {}
+    bool onBeginScroll(const engine::Vec2& point) override;
+    void onStepScroll(const engine::Vec2& point, const engine::Vec2& delta) override;
+    void onEndScroll(const engine::Vec2& point) override;
+    void onBeginZoom(const engine::Vec2& point1, const engine::Vec2& point2) override;
+    void onEndZoom(float scale) override;
+    void onSetScale(float scale) override;
+
+private:
+    HVRWorldScene* m_scene;
+};
 
 // The world map scene layer; the map itself comes with the world map.
 class HVRWorldScene : public engine::Layer, public HVRWorldSeam {
@@ -30,7 +59,7 @@ public:
     void clearPopupView();
     int clearPopupCount() const { return m_clearPopupCount; }
     // Shows (true) or hides the main screen over the map.
-    void updateGUI(bool showGUI) { m_guiShown = showGUI; ++m_updateGUICount; }
+    void updateGUI(bool showGUI);
     bool isGUIShown() const { return m_guiShown; }
     int updateGUICount() const { return m_updateGUICount; }
     // Opens the troop panel of a march (an id not empty and not the one shown): least, it only
@@ -63,15 +92,15 @@ public:
     engine::Dictionary* lastFavorite() const { return m_favorite.get(); }
     void onCityMoveCallback(int point) override { m_cityMovePoint = point; }
     int cityMovePoint() const { return m_cityMovePoint; }
-    void gotoTilePoint(const engine::Vec2& point, bool animated) override { m_gotoPoint = point; (void)animated; }
+    void gotoTilePoint(const engine::Vec2& tile, bool force) override;
     const engine::Vec2& gotoPoint() const { return m_gotoPoint; }
-    void removeCover() override { ++m_removeCoverCount; }
+    void removeCover() override;
     int removeCoverCount() const { return m_removeCoverCount; }
     void clearAllMarch() override { ++m_clearAllMarchCount; }
     int clearAllMarchCount() const { return m_clearAllMarchCount; }
     void removeMarchByTag(int tag) override { m_removedMarchTag = tag; }
     int removedMarchTag() const { return m_removedMarchTag; }
-    void updateDynamicMap(const engine::Vec2& centre) override { m_mapCentre = centre; ++m_dynamicMapCount; }
+    void updateDynamicMap(const engine::Vec2& centre) override;
     int dynamicMapCount() const { return m_dynamicMapCount; }
     void clearCrossMoveFlags() override { m_crossMoving = false; }
     bool m_crossMoving = false;  ///< set when a cross-server move is sent
@@ -82,6 +111,192 @@ public:
     // "attack": the resource ring's attack button; "wood", "food" and "relic": while the guide
     // targets one tile, the lower-layer picture tagged with that tile ("relic": tag 0); else null.
     engine::Node* getNodeByType(const std::string& kind) const override;
+
+
+    // === the map window, its layers, drawing and effects ===
+    static constexpr int kSceneId = 11;
+    static constexpr int kMaxCitiesPerFrame = 41;      ///< pending tiles drawn per frame
+    static constexpr int kGuiLayerTag = 453567;
+    static constexpr int kDialogLayerTag = 453568;
+    static constexpr size_t kRecentlyDrawnCap = 500;   ///< over it the oldest drawn tiles go...
+    static constexpr size_t kRecentlyDrawnKeep = 400;  ///< ...down to this many
+    static constexpr int kKeepRadius = 60;             ///< tiles farther from a new request centre are dropped
+    static constexpr unsigned kMaxIndex = 1201u * 1201u;
+    static constexpr uint32_t kCityGroundGid = 138;    ///< the ground picture under cities, camps and fields
+
+    // Slots of the lower layer's children (creation order; the z-orders are the layer table's).
+    enum LowerSlot {
+        kLowerBorder, kLowerPicture, kLowerPlain1a, kLowerPlain1b, kLowerPlain1c, kLowerPlain1d,
+        kLowerFoam, kLowerCity, kLowerNode3, kLowerTroop4, kLowerLeader5, kLowerLeader6, kLowerTroop7,
+        kLowerNode8, kLowerShadow, kLowerZombie, kLowerHound, kLowerTileBatch, kLowerFlagShader,
+        kLowerActivityLabel, kLowerNode15, kLowerNode16, kLowerNode17, kLowerRegularLabels,
+        kLowerBorderLabels, kLowerBorderNames, kLowerAllianceFlag, kLowerPicture22, kLowerNationalFlag,
+        kLowerLittleKing, kLowerSlotCount
+    };
+    // What a batch item draws (the batch tag is index + type x 1,000,000).
+    enum BatchTagType {
+        kBatchLevel = 0, kBatchFire = 1, kBatchShield = 2, kBatchResourceShield = 3, kBatchSmoke = 4,
+        kBatchNamePlate = 7, kBatchHonourPlate = 8, kBatchEdge = 9, kBatchCorner = 10, kBatchGather = 12,
+        kBatchMonster13 = 13, kBatchMonster = 15, kBatchMonster17 = 17, kBatchWarFire = 24,
+        kBatchMonsterLevel = 26, kBatchAllianceFlag = 27, kBatchFlagParticles = 31, kBatchAttack = 32,
+        kBatchTitlePlate = 35, kBatchTitleIcon = 36, kBatchTitleParticles = 37, kBatchMarker = 41,
+        kBatchKingProtect = 42, kBatchEvent43 = 43, kBatchTerritory = 45, kBatchNationalFlag = 46,
+        kBatchFacilityIcons = 48, kBatchHonourIcon = 49, kBatchDungeonIcon = 53, kBatchDungeonName = 54,
+        kBatchShaderFlag = 55, kBatchLeader = 56,
+    };
+    static unsigned getBatchTag(int type, unsigned index) { return index + static_cast<unsigned>(type) * 1000000u; }
+
+    bool init(const engine::Vec2& tile);
+    void update(float dt) override;
+    void visit(engine::Renderer* renderer) override;
+    HVRDynamicTiledMap* getMap() const { return m_map; }
+    HVRViewport* getViewport() const { return m_viewport; }
+    engine::TileLayer* getGroundLayer() const { return m_groundLayer; }
+    engine::Node* getLowerLayer() const { return m_lowerLayer; }
+    engine::Node* getObjectLayer() const { return m_objectLayer; }
+    engine::Node* getPopupLayer() const { return m_popupLayer; }
+    engine::Node* getGuiLayer() const { return m_guiLayer.get(); }
+    engine::Node* getDialogLayer() const { return m_dialogLayer.get(); }
+    engine::Node* getCoverLayer() const { return m_coverLayer.get(); }
+    engine::Node* getLowerChild(LowerSlot slot) const { return m_lower[slot]; }
+    // The object layer's child of that z (0..20), or null.
+    engine::Node* getObjectChild(int z) const { return z >= 0 && z < 21 ? m_object[z] : nullptr; }
+    engine::Sprite* getSpinner() const { return m_spinner; }
+    engine::Sprite* getArrow() const { return m_arrow; }
+
+    // Tiles parsed and waiting to be drawn (the last drawn first), guarded by pendingMutex.
+    std::vector<unsigned> pendingCities;
+    bool hasPendingCities = false;
+    std::mutex pendingMutex;
+    int lastRequestTime = 0;       ///< device seconds of the last "world.get"
+    double lastScrollTime = 0;     ///< world ms of the last scroll step
+    bool serverChanged = false;    ///< the next frame clears every drawn item
+    bool isGesturing = false;
+    int zCounter = 0;              ///< the object layer's running z-order
+    int throneStates[5] = {0, 0, 0, 0, 0};  ///< activity types 0, 7, 8, 9, 10
+    engine::Rect visibleRect;
+    engine::Size winSize;
+    engine::Vec2 halfWin;
+    float hudArea[4] = {0, 0, 0, 0};  ///< left, bottom, right, top
+    engine::Vec2 ownCityViewPoint;
+    engine::Vec2 lastViewCentre;
+    int viewServerId() const;
+    // The coordinates last written to the main screen (x, y clamped while scrolling; kingdom).
+    int shownCoordX = 0, shownCoordY = 0, shownCoordServer = 0;
+    void showCoordinates(int x, int y, int server);
+
+    // Centres the view on a tile; with force (or a pending pop-up) asks for the area unless the
+    // move already did.
+    void gotoTilePoint(const engine::Vec2& tile, int serverId, bool force);
+    // The window's tile indices around a centre (ordered, each once; not bounds-checked).
+    static std::vector<unsigned> getCurrentTile(const engine::Vec2& centre, int a = 26, int b = 11, int width = 1201);
+    engine::Vec2 getViewCenterTilePoint() const;
+    void updateDirection();
+    static std::string getDirectionStr(int angle, bool& flag);
+    void changeServer(int serverId);
+    void addCover();
+    void hideGUI(engine::Ref* object);
+    void showGUI(engine::Ref* object);
+    void addFogNode();
+    void removeFogNode();
+    void onEndZoomAt(float scale);
+    void onSetScaleTo(float scale);
+    void playAnim(engine::Ref* object);
+    engine::Sprite* getFog() const { return m_fog.get(); }
+    // Drops tile records more than kKeepRadius tiles from the centre (x or y), except those whose
+    // pop-up is open (held).
+    void dropFarRecords(const engine::Vec2& centre);
+    // Tile indices an open pop-up holds (kept by dropFarRecords).
+    std::vector<unsigned> heldTiles;
+
+    // --- drawing of tiles ---
+    void createCity(HVRWorldCityInfo& info) override;
+    void addUnderNode(unsigned index);
+    void delUnderNode(unsigned index);
+    void releaseCity(HVRWorldCityInfo& info);
+    void addBatchItem(int type, unsigned index, engine::Ref* data = nullptr);
+    void delBatchItem(int type, unsigned index);
+    void hideSameBoard(int index);
+    std::string getSpriteName(const HVRWorldCityInfo& info) const;
+    static int getThroneIndex(int id);
+    static std::string getResNameByType(int kind);
+    static int getPicIdByCityInfo(const HVRWorldCityInfo& info);
+    void showAndHideUnBatchLabel();
+    void onShowAndHideSpinLb();
+    // The nodes drawn for a tile (retained).
+    const std::vector<HVRSafeObject<engine::Node>>* nodesOf(unsigned index) const;
+    // Drawn tiles, oldest first.
+    const std::list<unsigned>& recentlyDrawn() const { return m_recent; }
+
+    // --- effects ---
+    void addParticleToBatch(engine::ParticleSystem* particle, unsigned tag);
+    void addFlagParticleToBatch(engine::ParticleSystem* particle, unsigned tag);
+    void addLittleKingParticleToBatch(engine::ParticleSystem* particle, unsigned tag);
+    void addFlagPar(const std::string& kind, const engine::Vec2& anchor, int tileIndex, int size);
+    void playFreshResAni(int tileIndex);
+    void addAttackParticle(engine::Dictionary* params);
+    void monsterRealDead(unsigned index);
+    void afterMonsterDead(unsigned index);
+    void refreshMonster(unsigned index);
+    void trebuchetAttack(engine::Dictionary* push) override;
+    void resetTrebuchet(unsigned index);
+    void onNationalFlagModify(engine::Ref* object);
+    void updateSelfName();
+    // Ends the battle picture of a march on leaving the world: kept as handed until marches are
+    // drawn (the uuids in order).
+    void finishBattleAni(HVRMarchInfo& march);
+    std::vector<std::string> finishedBattles;
+    // Particle systems by batch tag, per pool.
+    std::map<unsigned, std::vector<HVRSafeObject<engine::ParticleSystem>>> generalParticles, flagParticles,
+        littleKingParticles;
+    std::vector<HVRSafeObject<engine::ParticleBatchNode>> generalBatches, flagBatches, littleKingBatches;
+
+private:
+    void buildObjectLayer();
+    void buildLowerLayer();
+    engine::SpriteBatchNode* makeBatch(const char* frame, int capacity = 448);
+    void clearDrawnItems();
+    void drawPendingCities();
+    void checkTimedStates(double now);
+    void checkWindowTiles(double now);
+    void remember(unsigned index, engine::Node* node);
+    engine::Sprite* addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& at,
+                              unsigned index, int tag);
+    void noteDrawn(unsigned index);
+    void addUnderPlayerCity(HVRWorldCityInfo& info, const engine::Vec2& p);
+    void addUnderResource(HVRWorldCityInfo& info, const engine::Vec2& p);
+    void addUnderMonster(HVRWorldCityInfo& info, const engine::Vec2& p);
+    void addMonsterBody(int type, unsigned index);
+    void addActivityCountdown(unsigned index, const engine::Vec2& at);
+    engine::ParticleBatchNode* poolParticle(std::vector<HVRSafeObject<engine::ParticleBatchNode>>& batches,
+                                            engine::Node* holder, engine::ParticleSystem* particle,
+                                            bool matchTexture, int z);
+
+    HVRWorldTouchDelegate m_touchDelegate{this};
+    HVRDynamicTiledMap* m_map = nullptr;      ///< child
+    HVRViewport* m_viewport = nullptr;        ///< child
+    engine::TileLayer* m_groundLayer = nullptr;
+    engine::Node* m_lowerLayer = nullptr;
+    engine::Node* m_objectLayer = nullptr;
+    engine::Node* m_popupLayer = nullptr;
+    HVRSafeObject<engine::Node> m_guiLayer;
+    HVRSafeObject<engine::Node> m_dialogLayer;
+    HVRSafeObject<engine::Node> m_coverLayer;
+    engine::Node* m_lower[kLowerSlotCount] = {};
+    engine::Node* m_object[21] = {};
+    HVRWorldMapWater* m_sea = nullptr;
+    engine::Sprite* m_arrow = nullptr;
+    HVRLabel* m_arrowLabel = nullptr;
+    engine::Sprite* m_spinner = nullptr;
+    HVRSafeObject<engine::Sprite> m_fog;
+    std::map<unsigned, std::vector<HVRSafeObject<engine::Node>>> m_tileNodes;
+    std::list<unsigned> m_recent;
+    std::unordered_map<unsigned, std::list<unsigned>::iterator> m_recentAt;
+    bool m_entered = false;
+    // The window around the request centre (sorted), kept until the centre moves.
+    const std::vector<unsigned>& currentWindow();
+    std::vector<unsigned> m_window;
+    engine::Vec2 m_windowCentre{-100000, -100000};
 
 private:
     HVRWorldScene() = default;
@@ -110,8 +325,10 @@ private:
     // --- area requests and their parse (HVRWorldSceneArea.cpp) ---
 public:
     // Sends "world.get" for the tile (type 1 a new centre, 0 a refresh there) stamped with the
-    // device seconds; a new centre first drops the far records of the tile table.
-    void requestArea(const engine::Vec2& tile, unsigned type);
+    // device seconds, the spinner shown; at a new centre (type 1, or another tile than the last
+    // request's) the records far from it are dropped first. False when nothing was sent (no
+    // player, or the guide holds the requests).
+    bool requestArea(const engine::Vec2& tile, unsigned type);
     // The reply of "world.get": a reply without "timeStamp" or older than the last request is
     // dropped; any other is parsed off the main thread and handed back to it.
     void parseMapInfo(engine::Dictionary* params);
@@ -121,22 +338,11 @@ public:
     void addCityInMainThread(engine::Ref* job);
     // City types the parse keeps: 0 to 10, 15 and 21 to 24.
     static bool tileCanShow(int type);
-    // Drops records more than kKeepRadius tiles (x or y) from the centre, but those a live tile
-    // pop-up holds.
-    void pruneCityTable(const engine::Vec2& centre);
-    static constexpr int kKeepRadius = 60;
-    int lastRequestTime = 0;  ///< device seconds of the last "world.get"
-    // Tiles parsed and waiting to be drawn, the next one last; guarded by cityMutex.
-    std::vector<uint32_t> pendingCities;
-    bool hasPendingCities = false;
-    std::mutex cityMutex;
-    // Least drawing until the tile drawing comes: records the indices drawn, in order.
-    void createCity(HVRWorldCityInfo& info) override;
+    // The tiles drawn since the last area request, in order.
     const std::vector<uint32_t>& drawnCities() const { return m_drawnCities; }
-    // Least frame until the scene's own: draws up to 41 pending tiles, the last first.
-    void update(float dt) override;
-    static constexpr int kCitiesPerFrame = 41;
+    // While the spinner shows (a request or its tiles on their way).
     bool isLoadingShown() const { return m_loadingShown; }
+    void showLoading(bool shown);
     // Parses started and hand-overs applied (a stale one is dropped before either).
     int parsesApplied() const { return m_parsesApplied; }
     // Least until the city move comes: keeps the last move it is handed.
@@ -147,8 +353,6 @@ public:
         std::string owner;
     };
     const Teleport& lastTeleport() const { return m_lastTeleport; }
-    // Draws the tile "pointId" again.
-    void trebuchetAttack(engine::Dictionary* params) override;
 
 private:
     std::atomic<uint64_t> m_parseSequence{0};  ///< the newest reply's number; older parses stop
@@ -156,6 +360,7 @@ private:
     std::vector<uint32_t> m_drawnCities;
     bool m_loadingShown = false;
     int m_parsesApplied = 0;
+    engine::Vec2 m_lastRequestCentre{-1, -1};
     Teleport m_lastTeleport;
 
     // --- touch and tile pop-ups (HVRWorldSceneTouch.cpp) ---
@@ -177,14 +382,8 @@ public:
     void addDialog(HVROldBaseTile* dialog);
     void resetClickState(engine::Ref* object);
     void removeTouchEffect();
-    // The tile point under a map point (the map window's numbering).
-    static engine::Vec2 tilePointOfViewPoint(const engine::Vec2& point);
-    static engine::Vec2 viewPointOfTilePoint(const engine::Vec2& tile);
     // The open ring pop-up, or null.
     HVRBaseTile* openRing() const;
-    engine::Node* getPopupLayer();
-    engine::Node* getLowerLayer();
-    engine::Node* getDialogLayer();
     std::vector<uint32_t> clickedTiles;  ///< tiles whose pop-up is on its way
     engine::Array* getPopupViews();
     bool blockTileTap = false;
@@ -193,8 +392,5 @@ public:
 
 private:
     std::string m_lastPopupChosen;
-    engine::Node* m_popupLayer = nullptr;   ///< child, made on first use
-    engine::Node* m_lowerLayer = nullptr;   ///< child, made on first use
-    engine::Node* m_dialogLayer = nullptr;  ///< child, made on first use
     HVRSafeObject<engine::Array> m_popupViews;
 };

@@ -115,30 +115,23 @@ public:
 
 bool HVRWorldScene::tileCanShow(int type) { return (type >= 0 && type <= 10) || type == 15 || (type >= 21 && type <= 24); }
 
-void HVRWorldScene::requestArea(const Vec2& tile, unsigned type) {
-    if (HVRGlobalData::shared()->playerInfo.uid.empty()) return;
-    if (type == 1) pruneCityTable(tile);
-    if (!HVRGuideController::getInstance()->getWorldRequest()) return;
+bool HVRWorldScene::requestArea(const Vec2& tile, unsigned type) {
+    if (HVRGlobalData::shared()->playerInfo.uid.empty()) return false;
+    // At each new centre (a refresh there keeps the table).
+    if (type == 1 || !(tile == m_lastRequestCentre)) dropFarRecords(tile);
+    m_lastRequestCentre = tile;
+    if (!HVRGuideController::getInstance()->getWorldRequest()) return false;
+    m_drawnCities.clear();
     lastRequestTime = static_cast<int>(HVRClock::deviceSeconds());
-    m_loadingShown = true;
+    showLoading(true);
     // The command adds the guide's "guide" itself.
-    const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    (new WorldCommand(tile, lastRequestTime, type, player.viewServerId, std::string()))->sendAndRelease();
+    (new WorldCommand(tile, lastRequestTime, type, viewServerId(), std::string()))->sendAndRelease();
+    return true;
 }
 
-void HVRWorldScene::pruneCityTable(const Vec2& centre) {
-    const std::set<uint32_t> held = HVRBaseTile::heldIndices();
-    auto& table = HVRWorldController::getInstance()->cityTable;
-    const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
-    for (auto it = table.begin(); it != table.end();) {
-        const int64_t zeroBased = static_cast<int64_t>(it->first) - 1;
-        const int x = static_cast<int>(zeroBased % kSide), y = static_cast<int>(zeroBased / kSide);
-        const bool far = std::abs(x - cx) > kKeepRadius || std::abs(y - cy) > kKeepRadius;
-        if (far && !held.count(it->first))
-            it = table.erase(it);
-        else
-            ++it;
-    }
+void HVRWorldScene::showLoading(bool shown) {
+    m_loadingShown = shown;
+    if (m_spinner) m_spinner->setVisible(shown);
 }
 
 void HVRWorldScene::parseMapInfo(Dictionary* params) {
@@ -286,14 +279,15 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
     clearAllMarch();
 
     {
-        std::lock_guard<std::mutex> lock(cityMutex);
+        std::lock_guard<std::mutex> lock(pendingMutex);
         pendingCities = std::move(job->drawOrder);
         if (pendingCities.size() == 1) {
             auto found = table.find(pendingCities.back());
             if (found != table.end()) createCity(found->second);
+            showLoading(false);  // nothing left to wait for
         } else {
             hasPendingCities = true;
-            m_loadingShown = true;
+            showLoading(true);
         }
     }
 
@@ -325,28 +319,4 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWorldMapRefresh);
 }
 
-void HVRWorldScene::createCity(HVRWorldCityInfo& info) { m_drawnCities.push_back(info.cityIndex); }
-
 void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) { m_lastTeleport = {type, index, owner}; }
-
-void HVRWorldScene::trebuchetAttack(Dictionary* params) {
-    const int index = R::getInt(params, "pointId");
-    auto& table = HVRWorldController::getInstance()->cityTable;
-    auto found = index > 0 ? table.find(static_cast<uint32_t>(index)) : table.end();
-    if (found != table.end()) createCity(found->second);
-}
-
-void HVRWorldScene::update(float) {
-    std::lock_guard<std::mutex> lock(cityMutex);
-    if (!hasPendingCities) return;
-    auto& table = HVRWorldController::getInstance()->cityTable;
-    for (int drawn = 0; drawn < kCitiesPerFrame && !pendingCities.empty(); ++drawn) {
-        auto found = table.find(pendingCities.back());
-        if (found != table.end()) createCity(found->second);
-        pendingCities.pop_back();
-    }
-    if (pendingCities.empty()) {
-        hasPendingCities = false;
-        m_loadingShown = false;
-    }
-}

@@ -14,6 +14,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRWorldCityInfo.h"
+#include "scene/world/HVRDynamicTiledMap.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "view/world/HVRBaseTile.h"
@@ -26,15 +27,10 @@ namespace {
 
 constexpr float kHalfTileWidth = 128;
 constexpr float kHalfTileHeight = 64;
-const Vec2 kWindowCentreTile(600, 600);
-const Vec2 kWindowCentreView(153728, 76864);
 
 void sound(const char* name) { HVRSoundController::sharedSound()->playEffects(name); }
 void screen(const char* name) { HVRGATrackingController::changeScreen(name, false); }
 void hint(const std::string& text) { HVRCommonUtils::flyHint("", "", text, 0, 3.0f); }
-
-// Halves rounding away from zero.
-int halfAway(int n) { return n > 0 ? (n + 1) / 2 : static_cast<int>(std::floor(n / 2.0)); }
 
 // How a pop-up is shown.
 enum class Kind { None, Ring, Dialog, FullScreen };
@@ -45,43 +41,6 @@ struct Choice {
 };
 
 }  // namespace
-
-Vec2 HVRWorldScene::viewPointOfTilePoint(const Vec2& tile) {
-    const Vec2 d = tile - kWindowCentreTile;
-    return Vec2(kWindowCentreView.x + (d.x - d.y) * kHalfTileWidth, kWindowCentreView.y - (d.x + d.y) * kHalfTileHeight);
-}
-
-Vec2 HVRWorldScene::tilePointOfViewPoint(const Vec2& point) {
-    const Vec2 v = point - kWindowCentreView;
-    const float c = v.x / kHalfTileWidth, e = v.y / kHalfTileHeight;
-    const int f = static_cast<int>(c - e), g = static_cast<int>(-c - e);
-    return Vec2(static_cast<float>(halfAway(f) + 600), static_cast<float>(halfAway(g) + 600));
-}
-
-Node* HVRWorldScene::getPopupLayer() {
-    if (!m_popupLayer) {
-        m_popupLayer = Node::create();
-        addChild(m_popupLayer, 4);
-    }
-    return m_popupLayer;
-}
-
-Node* HVRWorldScene::getLowerLayer() {
-    if (!m_lowerLayer) {
-        m_lowerLayer = Node::create();
-        addChild(m_lowerLayer, 2);
-    }
-    return m_lowerLayer;
-}
-
-Node* HVRWorldScene::getDialogLayer() {
-    if (!m_dialogLayer) {
-        m_dialogLayer = Node::create();
-        m_dialogLayer->setTag(453568);
-        addChild(m_dialogLayer, 7);
-    }
-    return m_dialogLayer;
-}
 
 Array* HVRWorldScene::getPopupViews() {
     if (!m_popupViews) m_popupViews = Array::create();
@@ -97,7 +56,7 @@ HVRBaseTile* HVRWorldScene::openRing() const {
 
 void HVRWorldScene::onSingleTouchBegin(const Vec2& point) {
     if (isMiniMapModel()) return;
-    touchedTile = tilePointOfViewPoint(point);
+    touchedTile = HVRDynamicTiledMap::getTilePointByViewPoint(point);
 }
 
 void HVRWorldScene::onSingleTouchEnd(const Vec2&) {
@@ -230,7 +189,7 @@ void HVRWorldScene::openTilePanel(unsigned index) {
     const float width = info.cityType == 10 ? 768.0f : fourMain ? 512.0f : 256.0f;
     const float frameWidth = highlight->getContentSize().width;
     if (frameWidth > 0.01f) highlight->setScale(width / frameWidth);
-    Vec2 at = viewPointOfTilePoint(info.point) - Vec2(kHalfTileWidth, kHalfTileHeight);
+    Vec2 at = HVRDynamicTiledMap::getViewPointByTilePoint(info.point) - Vec2(kHalfTileWidth, kHalfTileHeight);
     if (info.cityType == 10)
         at += Vec2(-256, -128);
     else if (fourMain)
@@ -250,7 +209,7 @@ void HVRWorldScene::openTilePanel(unsigned index) {
                                                    else
                                                        addPopupView2(popup.get());
                                                })}));
-        getLowerLayer()->addChild(highlight, 1);
+        m_lowerLayer->addChild(highlight, 1);
         return;
     }
     auto* ringPopup = static_cast<HVRBaseTile*>(choice.popup);
@@ -263,7 +222,7 @@ void HVRWorldScene::openTilePanel(unsigned index) {
         {FadeTo::create(0.5f, 128), FadeTo::create(0.5f, 0), CallFunc::create([this] { resetClickState(nullptr); })})));
     removeTouchEffect();
     highlight->setTag(kTouchEffectTag);
-    getLowerLayer()->addChild(highlight, 1);
+    m_lowerLayer->addChild(highlight, 1);
     if (ringPopup) addPopupView3(ringPopup);
 }
 
@@ -283,11 +242,11 @@ void HVRWorldScene::addPopupView3(HVRBaseTile* popup) {
     HVRSafeObject<HVRBaseTile> held(popup);
     const HVRWorldCityInfo& info = popup->getCityInfo();
     const int anchor = info.parentCityIndex == -1 ? static_cast<int>(info.cityIndex) : info.parentCityIndex;
-    Vec2 at = viewPointOfTilePoint(HVRWorldController::getInstance()->getPointByIndex(anchor));
+    Vec2 at = HVRDynamicTiledMap::getViewPointByTilePoint(HVRWorldController::getInstance()->getPointByIndex(anchor));
     if (info.parentCityIndex != -1) at.y += 64;
     popup->resetPos(at);
     clickedTiles.clear();
-    Node* layer = getPopupLayer();
+    Node* layer = m_popupLayer;
     popup->removeFromParent();
     layer->removeAllChildren();
     layer->addChild(popup);
@@ -298,15 +257,15 @@ void HVRWorldScene::addPopupView4(HVRBaseTile* popup) {
     if (!popup) return;
     clickedTiles.clear();
     popup->removeFromParent();
-    getDialogLayer()->addChild(popup, 1, 453569);
-    getPopupLayer()->removeAllChildren();
+    m_dialogLayer->addChild(popup, 1, 453569);
+    m_popupLayer->removeAllChildren();
     getPopupViews()->removeAllObjects();
     removeTouchEffect();
 }
 
 void HVRWorldScene::addDialog(HVROldBaseTile* dialog) {
     clickedTiles.clear();
-    if (dialog) getDialogLayer()->addChild(dialog);
+    if (dialog) m_dialogLayer->addChild(dialog);
 }
 
 void HVRWorldScene::resetClickState(Ref*) { clickedTiles.clear(); }

@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "BenchWindow.h"
+#include "Engine.h"
+#include "Paired.h"
+#include "Smoke.h"
+#include "model/HVRClock.h"
+#include "model/HVRGlobalData.h"
+#include "scene/world/HVRWorldController.h"
+#include "scene/world/HVRWorldScene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int64_t kNow = 1'700'000'000;
+
+// The client's window with a world scene centred on (600, 600) for a signed-in player.
+HVRWorldScene* startWorld() {
+    openBenchWindow();
+    Director* director = Director::getInstance();
+    FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
+    director->runWithScene(Scene::create());
+    HVRClock::setDeviceTime(kNow);
+    HVRWorldController* world = HVRWorldController::getInstance();
+    world->resetTime(kNow * 1000.0);
+    world->marchViewActive = true;
+    HVRGlobalData::shared()->playerInfo.uid = "u-1";
+    HVRWorldScene* scene = HVRWorldScene::create(Vec2(600, 600));
+    if (scene) director->getRunningScene()->addChild(scene);
+    return scene;
+}
+
+// A resource field record at every tile of the window around the centre.
+void fillWindow(const Vec2& centre) {
+    auto& table = HVRWorldController::getInstance()->cityTable;
+    for (unsigned index : HVRWorldScene::getCurrentTile(centre)) {
+        if (index < 1 || index > HVRWorldScene::kMaxIndex) continue;
+        HVRWorldCityInfo& info = table[index];
+        info.setInfo(index);
+        info.cityType = 3;
+        info.parentCityIndex = static_cast<int>(index);
+    }
+}
+
+void endWorld() {
+    Director::getInstance()->end();
+    HVRSingleton<HVRWorldController>::purge();
+    HVRGlobalData::purgeData();
+    HVRClock::useSystemClock();
+}
+
+}  // namespace
+
+// One frame of the world scene with every tile of the window in the table (592 fields) and 41
+// pending tiles to draw, beside 592 plain look-ups of the window's tiles in the same table (goal:
+// the frame under 0.5 ms).
+static void BM_WorldSceneFrame(benchmark::State& state) {
+    HVRWorldScene* scene = startWorld();
+    if (!scene) {
+        state.SkipWithError("no world scene");
+        return;
+    }
+    fillWindow(Vec2(600, 600));
+    auto& table = HVRWorldController::getInstance()->cityTable;
+    for (auto& entry : table) scene->createCity(entry.second);
+    const std::vector<unsigned> window = HVRWorldScene::getCurrentTile(Vec2(600, 600));
+    std::vector<unsigned> pending(window.begin(), window.begin() + HVRWorldScene::kMaxCitiesPerFrame);
+    long found = 0;
+    paired::run(
+        state,
+        [&] {
+            {
+                std::lock_guard<std::mutex> lock(scene->pendingMutex);
+                scene->pendingCities = pending;
+                scene->hasPendingCities = true;
+            }
+            scene->update(1.0f / 60);
+        },
+        [&] {
+            for (unsigned index : window) found += table.find(index) != table.end();
+        },
+        "lookups_ms");
+    benchmark::DoNotOptimize(found);
+    state.counters["tiles"] = static_cast<double>(table.size());
+    if (!scene->pendingCities.empty()) state.SkipWithError("the frame left tiles pending");
+    endWorld();
+}
+BENCHMARK(BM_WorldSceneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// 200 re-centrings across the kingdom, each followed by the window's tiles entering the table as
+// an area reply brings them: the records the table holds at the end (goal: under 15,000).
+static void BM_WorldRecentring(benchmark::State& state) {
+    HVRWorldScene* scene = startWorld();
+    if (!scene) {
+        state.SkipWithError("no world scene");
+        return;
+    }
+    auto& table = HVRWorldController::getInstance()->cityTable;
+    size_t most = 0;
+    const int centres = smoke::sized(200, 10);
+    for (auto _ : state) {
+        table.clear();
+        for (int i = 0; i < centres; ++i) {
+            const Vec2 centre(static_cast<float>((i * 37) % 1201), static_cast<float>((i * 53 + 300) % 1201));
+            scene->gotoTilePoint(centre, true);
+            fillWindow(centre);
+            most = std::max(most, table.size());
+        }
+    }
+    state.counters["records"] = static_cast<double>(table.size());
+    state.counters["most_records"] = static_cast<double>(most);
+    if (most >= 15000) state.SkipWithError("the tile table grew past 15,000 records");
+    endWorld();
+}
+BENCHMARK(BM_WorldRecentring)->Unit(benchmark::kMillisecond)->Iterations(1);
