@@ -76,6 +76,19 @@ public:
 
     LayoutDocuments::Read read(const std::string& fullPath) {
         LayoutDocuments::Read result;
+        // A kept document of a file that stays as it was read: one look at the file, not an open.
+        struct stat seen {};
+        if (::stat(fullPath.c_str(), &seen) == 0 && S_ISREG(seen.st_mode)) {
+            const Identity identity = identityOf(seen);
+            std::lock_guard<std::mutex> lock(_mutex);
+            auto it = _entries.find(fullPath);
+            if (it != _entries.end() && it->second.identity == identity && !it->second.text) {
+                _order.splice(_order.begin(), _order, it->second.place);
+                result.outcome = LayoutDocuments::Outcome::Document;
+                result.document = it->second.document;
+                return result;
+            }
+        }
         const int descriptor = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) {
             drop(fullPath);
