@@ -54,8 +54,10 @@
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRTrainInfo.h"
 #include "controller/HVRTimeUpMarchProcesser.h"
+#include "layout/LayoutDocuments.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
+#include "view/HVRGameUIGold.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -81,6 +83,19 @@ void initHelicopter(const Dictionary* d) {
         helicopter->setRescueReward(searchTime == 0);
         if (searchTime != 0) helicopter->setCDTime(searchTime);
     }
+}
+
+// The layout files the main screen reads when step 44 makes it (its own, the gold counter's and the
+// build-reward view's). A load driven frame by frame reads them one a frame in the light steps
+// before, so that the main screen's frame finds their documents parsed and kept.
+constexpr const char* kMainScreenLayouts[] = {"gameUI", HVRGameUIGold::kLayout, FlyCBuildView::kLayout};
+constexpr int kFirstLayoutReadStep = 40;
+
+void readMainScreenLayoutAhead(int step) {
+    const int index = step - kFirstLayoutReadStep;
+    if (index < 0 || index >= static_cast<int>(sizeof kMainScreenLayouts / sizeof kMainScreenLayouts[0])) return;
+    const std::string path = std::string("ccbi/") + kMainScreenLayouts[index] + ".ccbi";
+    LayoutDocuments::read(FileUtils::getInstance()->fullPathForFilename(path));
 }
 
 }  // namespace
@@ -129,6 +144,7 @@ bool HVRCommonUtils::initOperationPart(int step, Dictionary* d, size_t& next, si
     if (d && step == 23) return initQueuePart(d, next, entries);
     if (d && step == 25) return initBuildingPart(d, next, entries);
     initOperation(step, d);
+    if (d) readMainScreenLayoutAhead(step);
     return true;
 }
 

@@ -179,7 +179,7 @@ struct Road {
 
 // Sends the frame and steps the director by real time until "InitFinish", then on until the loader
 // has gone and the release queue is empty.
-Road runRoad(FrameServer& server, const std::string& body, FinishMark& finish) {
+Road runRoadOnce(FrameServer& server, const std::string& body, FinishMark& finish) {
     Road road;
     finish.reset();
     jvmbench::RealTimeStepper stepper;
@@ -215,6 +215,27 @@ Road runRoad(FrameServer& server, const std::string& body, FinishMark& finish) {
             road.tailSeconds = secondsBetween(finish.at, now);
             break;
         }
+    }
+    return road;
+}
+
+// The longest main-thread frame (thread CPU) of the first road of the process, where every cache
+// and every class the road reaches is cold, and its loader step; later roads are counted apart.
+struct FirstRoad {
+    bool run = false;
+    double longestFrameCpu = 0;
+    int longestFrameStep = -1;
+};
+FirstRoad g_firstRoad;
+
+// One road, counted for the process's first road when it is that.
+Road runRoad(FrameServer& server, const std::string& body, FinishMark& finish) {
+    const bool first = !g_firstRoad.run;
+    g_firstRoad.run = true;
+    Road road = runRoadOnce(server, body, finish);
+    if (first) {
+        g_firstRoad.longestFrameCpu = road.longestFrameCpu;
+        g_firstRoad.longestFrameStep = road.longestFrameStep;
     }
     return road;
 }
@@ -261,7 +282,8 @@ Anchors parseAnchors(const std::string& body) {
 // 0: a re-login (the previous data set is held where the steps put it and is let go on the road).
 // Time: frame sent -> "InitFinish". Counters: the anchors' times, the median ratio road / nlohmann
 // (goal: at most 1.2) and road / RapidJSON beside it, the longest main-thread frame (wall and thread
-// CPU, goal: at most 2 ms) up to the end of the loader and of the release queue, and the frames to
+// CPU, goal: at most 2 ms) up to the end of the loader and of the release queue, the same apart for
+// the first road of the process (every cache cold) and for the roads after it, and the frames to
 // "InitFinish".
 void BM_LoginRoad(benchmark::State& state) {
     const bool firstLogin = state.range(0) == 1;
@@ -310,6 +332,7 @@ void BM_LoginRoad(benchmark::State& state) {
     }
     RoadStage::settle();
     // The data set a re-login replaces.
+    const bool holdsProcessFirst = !g_firstRoad.run;
     if (!firstLogin && !runRoad(*server, body, *finish).reached) {
         state.SkipWithError("the first login did not reach \"InitFinish\"");
         finishUp();
@@ -321,6 +344,8 @@ void BM_LoginRoad(benchmark::State& state) {
     double nlohmann = 0, rapidjson = 0, simdjson = 0, longest = 0, longestCpu = 0, frames = 0, tail = 0;
     double handOver = 0;
     int longestStep = -1;
+    double laterCpu = 0;  // of the roads after the process's first
+    int laterStep = -1;
     bool anchorFirst = false;
     for (auto _ : state) {
         // A first login starts from a fresh client (what the previous one held is let go here, outside
@@ -333,6 +358,7 @@ void BM_LoginRoad(benchmark::State& state) {
         }
         Anchors anchors;
         if (anchorFirst) anchors = parseAnchors(body);
+        const bool processFirst = !g_firstRoad.run;
         const Road road = runRoad(*server, body, *finish);
         if (!anchorFirst) anchors = parseAnchors(body);
         anchorFirst = !anchorFirst;
@@ -350,6 +376,10 @@ void BM_LoginRoad(benchmark::State& state) {
         if (road.longestFrameCpu > longestCpu) {
             longestCpu = road.longestFrameCpu;
             longestStep = road.longestFrameStep;
+        }
+        if (!processFirst && road.longestFrameCpu > laterCpu) {
+            laterCpu = road.longestFrameCpu;
+            laterStep = road.longestFrameStep;
         }
         frames += road.frames;
         tail += road.tailSeconds;
@@ -374,6 +404,13 @@ void BM_LoginRoad(benchmark::State& state) {
     state.counters["after_finish_ms"] = tail * 1e3 / runs;
     state.counters["hand_over_ms"] = handOver * 1e3 / runs;
     state.counters["longest_frame_step"] = longestStep;
+    // Apart: the first road of the process (when this benchmark ran it) and the roads after it.
+    if (holdsProcessFirst) {
+        state.counters["process_first_frame_cpu_ms"] = g_firstRoad.longestFrameCpu * 1e3;
+        state.counters["process_first_frame_step"] = g_firstRoad.longestFrameStep;
+    }
+    state.counters["later_longest_frame_cpu_ms"] = laterCpu * 1e3;
+    state.counters["later_longest_frame_step"] = laterStep;
 }
 BENCHMARK(BM_LoginRoad)->ArgName("first_login")->Arg(1)->Arg(0)->Iterations(smoke::sized(6, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
 

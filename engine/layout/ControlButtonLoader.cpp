@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "layout/LayoutNames.h"
 #include "layout/LayoutReader.h"
 #include "layout/SpriteLoader.h"
 #include "scene/Sprite.h"
@@ -120,9 +121,9 @@ bool ControlButtonLoader::onHandleProperty(Node* node, const std::string& name, 
     int number = 0;
     Vec2 point;
     Size size;
-    if (name == "selector" || name == "controlEvents") {
+    if (layoutNameIs(name, "selector") || layoutNameIs(name, "controlEvents")) {
         // Bound by setProperties once the rest is set.
-    } else if (name == "title") {
+    } else if (layoutNameIs(name, "title")) {
         if (!forStates(value, [button](State state, const LayoutJson& v) {
                 std::string title;
                 if (!LayoutValue::toString(v, title)) return false;
@@ -130,7 +131,7 @@ bool ControlButtonLoader::onHandleProperty(Node* node, const std::string& name, 
                 return true;
             }))
             reader->reportBadProperty(node, name, "expects text, or text per state");
-    } else if (name == "titleColor") {
+    } else if (layoutNameIs(name, "titleColor")) {
         if (!forStates(value, [button](State state, const LayoutJson& v) {
                 Color3B color;
                 if (!LayoutValue::toColor3B(v, color)) return false;
@@ -138,8 +139,8 @@ bool ControlButtonLoader::onHandleProperty(Node* node, const std::string& name, 
                 return true;
             }))
             reader->reportBadProperty(node, name, "expects [r, g, b], or one per state");
-    } else if (name == "font" || name == "bmFont") {
-        const bool bitmap = name == "bmFont";
+    } else if (layoutNameIs(name, "font") || layoutNameIs(name, "bmFont")) {
+        const bool bitmap = layoutNameIs(name, "bmFont");
         if (!forStates(value, [button, bitmap](State state, const LayoutJson& v) {
                 std::string font;
                 if (!LayoutValue::toString(v, font)) return false;
@@ -150,7 +151,7 @@ bool ControlButtonLoader::onHandleProperty(Node* node, const std::string& name, 
                 return true;
             }))
             reader->reportBadProperty(node, name, "expects a font, or one per state");
-    } else if (name == "fontSize") {
+    } else if (layoutNameIs(name, "fontSize")) {
         if (!forStates(value, [button](State state, const LayoutJson& v) {
                 float fontSize = 0;
                 if (!LayoutValue::toFloat(v, fontSize) || fontSize <= 0) return false;
@@ -158,7 +159,7 @@ bool ControlButtonLoader::onHandleProperty(Node* node, const std::string& name, 
                 return true;
             }))
             reader->reportBadProperty(node, name, "expects a number above 0, or one per state");
-    } else if (name == "background") {
+    } else if (layoutNameIs(name, "background")) {
         std::string missing;
         if (!forStates(value, [button, &missing](State state, const LayoutJson& v) {
                 std::string frameName;
@@ -173,12 +174,12 @@ bool ControlButtonLoader::onHandleProperty(Node* node, const std::string& name, 
             reader->reportBadProperty(node, name,
                                       missing.empty() ? std::string("expects a frame name, or one per state")
                                                       : "missing frame \"" + missing + "\"");
-    } else if (name == "preferredSize") {
+    } else if (layoutNameIs(name, "preferredSize")) {
         if (LayoutValue::toSize(value, size))
             button->setPreferredSize(size);
         else
             reader->reportBadProperty(node, name, "expects [width, height], not negative");
-    } else if (name == "insets") {
+    } else if (layoutNameIs(name, "insets")) {
         Rect insets;
         if (!LayoutValue::toRect(value, insets)) {
             reader->reportBadProperty(node, name, "expects [left, top, right, bottom]");
@@ -194,28 +195,28 @@ bool ControlButtonLoader::onHandleProperty(Node* node, const std::string& name, 
                 background->setInsetBottom(insets.size.height);
             }
         }
-    } else if (name == "enabled" || name == "selected" || name == "highlighted" || name == "zoomOnTouchDown" ||
-               name == "adjustBackgroundImage" || name == "swallowTouches") {
+    } else if (layoutNameIs(name, "enabled") || layoutNameIs(name, "selected") || layoutNameIs(name, "highlighted") || layoutNameIs(name, "zoomOnTouchDown") ||
+               layoutNameIs(name, "adjustBackgroundImage") || layoutNameIs(name, "swallowTouches")) {
         if (!LayoutValue::toBool(value, flag))
             reader->reportBadProperty(node, name, "expects a boolean");
-        else if (name == "enabled")
+        else if (layoutNameIs(name, "enabled"))
             button->setEnabled(flag);
-        else if (name == "selected")
+        else if (layoutNameIs(name, "selected"))
             button->setSelected(flag);
-        else if (name == "highlighted")
+        else if (layoutNameIs(name, "highlighted"))
             button->setHighlighted(flag);
-        else if (name == "zoomOnTouchDown")
+        else if (layoutNameIs(name, "zoomOnTouchDown"))
             button->setZoomOnTouchDown(flag);
-        else if (name == "adjustBackgroundImage")
+        else if (layoutNameIs(name, "adjustBackgroundImage"))
             button->setAdjustBackgroundImage(flag);
         else
             button->setSwallowTouches(flag);
-    } else if (name == "labelAnchor") {
+    } else if (layoutNameIs(name, "labelAnchor")) {
         if (LayoutValue::toVec2(value, point))
             button->setLabelAnchorPoint(point);
         else
             reader->reportBadProperty(node, name, "expects [x, y]");
-    } else if (name == "margins") {
+    } else if (layoutNameIs(name, "margins")) {
         int whole[2] = {0, 0};
         if (value.is_array() && value.size() == 2 && LayoutValue::toInt(value[0], whole[0]) &&
             LayoutValue::toInt(value[1], whole[1])) {
@@ -223,7 +224,7 @@ bool ControlButtonLoader::onHandleProperty(Node* node, const std::string& name, 
         } else {
             reader->reportBadProperty(node, name, "expects [horizontal, vertical] whole numbers");
         }
-    } else if (name == "touchPriority") {
+    } else if (layoutNameIs(name, "touchPriority")) {
         if (LayoutValue::toInt(value, number))
             button->setTouchPriority(number);
         else

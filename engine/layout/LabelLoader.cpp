@@ -1,15 +1,16 @@
 #include "layout/LabelLoader.h"
 
+#include "layout/LayoutNames.h"
 #include "layout/LayoutReader.h"
 
 namespace engine {
 
 bool horizontalAlignmentNamed(const std::string& name, TextHAlignment& out) {
-    if (name == "left")
+    if (layoutNameIs(name, "left"))
         out = TextHAlignment::LEFT;
-    else if (name == "center")
+    else if (layoutNameIs(name, "center"))
         out = TextHAlignment::CENTER;
-    else if (name == "right")
+    else if (layoutNameIs(name, "right"))
         out = TextHAlignment::RIGHT;
     else
         return false;
@@ -17,11 +18,11 @@ bool horizontalAlignmentNamed(const std::string& name, TextHAlignment& out) {
 }
 
 bool verticalAlignmentNamed(const std::string& name, TextVAlignment& out) {
-    if (name == "top")
+    if (layoutNameIs(name, "top"))
         out = TextVAlignment::TOP;
-    else if (name == "center")
+    else if (layoutNameIs(name, "center"))
         out = TextVAlignment::CENTER;
-    else if (name == "bottom")
+    else if (layoutNameIs(name, "bottom"))
         out = TextVAlignment::BOTTOM;
     else
         return false;
@@ -46,42 +47,42 @@ bool LabelLoader::onHandleProperty(Node* node, const std::string& name, const La
     std::string text;
     float number = 0;
     Size size;
-    if (name == "text" || name == "string") {
+    if (layoutNameIs(name, "text") || layoutNameIs(name, "string")) {
         if (LayoutValue::toString(value, text))
             label->setString(text);
         else
             reader->reportBadProperty(node, name, "expects text");
-    } else if (name == "font" || name == "fontName") {
+    } else if (layoutNameIs(name, "font") || layoutNameIs(name, "fontName")) {
         if (!LayoutValue::toString(value, text))
             reader->reportBadProperty(node, name, "expects a font name");
         else if (bitmap)
             label->setBMFontFilePath(text);
         else
             label->setSystemFontName(text);
-    } else if (name == "fontSize") {
+    } else if (layoutNameIs(name, "fontSize")) {
         if (bitmap)
             reader->reportBadProperty(node, name, "is not for bitmap-font labels");
         else if (LayoutValue::toFloat(value, number) && number > 0)
             label->setSystemFontSize(number);
         else
             reader->reportBadProperty(node, name, "expects a number above 0");
-    } else if (name == "dimensions") {
+    } else if (layoutNameIs(name, "dimensions")) {
         if (LayoutValue::toSize(value, size))
             label->setDimensions(size);
         else
             reader->reportBadProperty(node, name, "expects [width, height], not negative");
-    } else if (name == "maxLineWidth") {
+    } else if (layoutNameIs(name, "maxLineWidth")) {
         if (LayoutValue::toFloat(value, number))
             label->setMaxLineWidth(number);
         else
             reader->reportBadProperty(node, name, "expects a number");
-    } else if (name == "alignment" || name == "horizontalAlignment") {
+    } else if (layoutNameIs(name, "alignment") || layoutNameIs(name, "horizontalAlignment")) {
         TextHAlignment alignment = TextHAlignment::LEFT;
         if (LayoutValue::toString(value, text) && horizontalAlignmentNamed(text, alignment))
             label->setHorizontalAlignment(alignment);
         else
             reader->reportBadProperty(node, name, "expects \"left\", \"center\" or \"right\"");
-    } else if (name == "verticalAlignment") {
+    } else if (layoutNameIs(name, "verticalAlignment")) {
         TextVAlignment alignment = TextVAlignment::TOP;
         if (LayoutValue::toString(value, text) && verticalAlignmentNamed(text, alignment))
             label->setVerticalAlignment(alignment);

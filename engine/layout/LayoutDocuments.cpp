@@ -29,10 +29,14 @@ struct Identity {
     off_t size = 0;
     int64_t modifiedSeconds = 0;
     int64_t modifiedNanoseconds = 0;
+    // The status change (a new mode, say, that the kept document would not see without an open).
+    int64_t changedSeconds = 0;
+    int64_t changedNanoseconds = 0;
 
     bool operator==(const Identity& other) const {
         return device == other.device && inode == other.inode && size == other.size &&
-               modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+               modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds &&
+               changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds;
     }
 };
 
@@ -43,6 +47,8 @@ Identity identityOf(const struct stat& info) {
     identity.size = info.st_size;
     identity.modifiedSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
     identity.modifiedNanoseconds = static_cast<int64_t>(info.st_mtim.tv_nsec);
+    identity.changedSeconds = static_cast<int64_t>(info.st_ctim.tv_sec);
+    identity.changedNanoseconds = static_cast<int64_t>(info.st_ctim.tv_nsec);
     return identity;
 }
 
@@ -76,6 +82,19 @@ public:
 
     LayoutDocuments::Read read(const std::string& fullPath) {
         LayoutDocuments::Read result;
+        // A kept document of a file that stays as it was read: one look at the file, not an open.
+        struct stat seen {};
+        if (::stat(fullPath.c_str(), &seen) == 0 && S_ISREG(seen.st_mode)) {
+            const Identity identity = identityOf(seen);
+            std::lock_guard<std::mutex> lock(_mutex);
+            auto it = _entries.find(fullPath);
+            if (it != _entries.end() && it->second.identity == identity && !it->second.text) {
+                _order.splice(_order.begin(), _order, it->second.place);
+                result.outcome = LayoutDocuments::Outcome::Document;
+                result.document = it->second.document;
+                return result;
+            }
+        }
         const int descriptor = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) {
             drop(fullPath);

@@ -24,6 +24,20 @@ const char* const kExtension = ".ccbi";
 // parsing its text; a discarded one for a file whose text is no JSON.
 thread_local const LayoutJson* t_keptDocument = nullptr;
 
+// Whether the load under way on this thread keeps its nodes by name and their placements.
+thread_local bool t_findsNodes = false;
+
+class FindsNodes {
+public:
+    explicit FindsNodes(bool finds) : _outer(t_findsNodes) { t_findsNodes = finds; }
+    ~FindsNodes() { t_findsNodes = _outer; }
+    FindsNodes(const FindsNodes&) = delete;
+    FindsNodes& operator=(const FindsNodes&) = delete;
+
+private:
+    bool _outer;
+};
+
 const LayoutJson& discardedDocument() {
     static const LayoutJson discarded(LayoutJson::value_t::discarded);
     return discarded;
@@ -38,9 +52,25 @@ const LayoutJson& emptyList() {
     return list;
 }
 
-const LayoutJson* member(const LayoutJson& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
+// The value of a key of an object (the first of that name), else null. Keys are compared by
+// length first: most differ in it.
+template <size_t N>
+const LayoutJson* member(const LayoutJson& object, const char (&key)[N]) {
+    if (!object.is_object()) return nullptr;
+    for (const auto& [name, value] : object.get_ref<const LayoutJson::object_t&>())
+        if (name.size() == N - 1 && name.compare(0, N - 1, key, N - 1) == 0) return &value;
+    return nullptr;
+}
+
+// Whether a document has a track to find nodes for.
+bool hasTracks(const LayoutJson& document) {
+    const LayoutJson* timelines = member(document, "timelines");
+    if (!timelines || !timelines->is_array()) return false;
+    for (const LayoutJson& timeline : *timelines) {
+        const LayoutJson* tracks = timeline.is_object() ? member(timeline, "tracks") : nullptr;
+        if (tracks && !(tracks->is_array() && tracks->empty())) return true;
+    }
+    return false;
 }
 
 bool propertyNamed(const std::string& name, AnimationManager::Property& out) {
@@ -170,6 +200,9 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
         } else if (const LayoutJson* rootJson = member(document, "root"); !rootJson) {
             fail("no \"root\" node");
         } else {
+            // Nodes are looked up by name only for the tracks of timelines; a load that a loader
+            // starts inside this one has its own answer and gives this one back.
+            const FindsNodes findsNodes(hasTracks(document));
             root = loadNode(*rootJson, nullptr, parentSize, 0);
             if (root) {
                 manager = AnimationManager::create();
@@ -227,17 +260,19 @@ Node* LayoutReader::loadNode(const LayoutJson& json, Node* parent, const Size& p
     Placement placement;
     placement.parentSize = parentSize;
     if (properties) {
-        const LayoutJson* positionType = member(*properties, "positionType");
-        placement.percentPosition = positionType && positionType->is_string() && *positionType == "percent";
+        if (t_findsNodes) {
+            const LayoutJson* positionType = member(*properties, "positionType");
+            placement.percentPosition = positionType && positionType->is_string() && *positionType == "percent";
+        }
         _parentSize = parentSize;
         loader->setProperties(node, *properties, this);
     }
-    _placements[node] = placement;
-    if (!memberName.empty()) {
-        _members.emplace_back(memberName, node);
-        _memberNodes.emplace(memberName, node);
+    if (t_findsNodes) {
+        _placements[node] = placement;
+        if (!memberName.empty()) _memberNodes.emplace(memberName, node);
+        if (!name.empty()) _namedNodes.emplace(name, node);
     }
-    if (!name.empty()) _namedNodes.emplace(name, node);
+    if (!memberName.empty()) _members.emplace_back(std::move(memberName), node);
 
     if (children) {
         for (const LayoutJson& childJson : *children) {

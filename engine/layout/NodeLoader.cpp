@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "layout/LayoutNames.h"
 #include "layout/LayoutReader.h"
 #include "scene/Node.h"
 
@@ -20,8 +21,8 @@ Units unitsOf(const LayoutJson& properties, const char* key) {
     if (it == properties.end()) return Units::Points;
     std::string name;
     if (!LayoutValue::toString(*it, name)) return Units::Invalid;
-    if (name == "points") return Units::Points;
-    if (name == "percent") return Units::Percent;
+    if (layoutNameIs(name, "points")) return Units::Points;
+    if (layoutNameIs(name, "percent")) return Units::Percent;
     return Units::Invalid;
 }
 
@@ -40,10 +41,10 @@ void NodeLoader::setProperties(Node* node, const LayoutJson& properties, LayoutR
     for (auto it = properties.begin(); it != properties.end(); ++it) {
         const std::string& name = it.key();
         const LayoutJson& value = it.value();
-        if (name == "positionType" || name == "sizeType") {
+        if (layoutNameIs(name, "positionType") || layoutNameIs(name, "sizeType")) {
             if (unitsOf(properties, name.c_str()) == Units::Invalid)
                 reader->reportBadProperty(node, name, "expects \"points\" or \"percent\"");
-        } else if (name == "position") {
+        } else if (layoutNameIs(name, "position")) {
             Vec2 position;
             if (!LayoutValue::toVec2(value, position)) {
                 reader->reportBadProperty(node, name, "expects [x, y]");
@@ -52,7 +53,7 @@ void NodeLoader::setProperties(Node* node, const LayoutJson& properties, LayoutR
             if (unitsOf(properties, "positionType") == Units::Percent)
                 position = Vec2(position.x * parentSize.width / 100, position.y * parentSize.height / 100);
             node->setPosition(position);
-        } else if (name == "size") {
+        } else if (layoutNameIs(name, "size")) {
             Size size;
             if (!LayoutValue::toSize(value, size)) {
                 reader->reportBadProperty(node, name, "expects [width, height], not negative");
@@ -68,61 +69,61 @@ void NodeLoader::setProperties(Node* node, const LayoutJson& properties, LayoutR
 }
 
 bool NodeLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value, LayoutReader* reader) {
-    if (name == "anchor") {
+    if (layoutNameIs(name, "anchor")) {
         Vec2 anchor;
         if (LayoutValue::toVec2(value, anchor))
             node->setAnchorPoint(anchor);
         else
             reader->reportBadProperty(node, name, "expects [x, y]");
-    } else if (name == "scale") {
+    } else if (layoutNameIs(name, "scale")) {
         Vec2 scale;
         if (LayoutValue::toScale(value, scale))
             node->setScale(scale.x, scale.y);
         else
             reader->reportBadProperty(node, name, "expects a number or [sx, sy]");
-    } else if (name == "rotation") {
+    } else if (layoutNameIs(name, "rotation")) {
         float rotation = 0;
         if (LayoutValue::toFloat(value, rotation))
             node->setRotation(rotation);
         else
             reader->reportBadProperty(node, name, "expects a number");
-    } else if (name == "color") {
+    } else if (layoutNameIs(name, "color")) {
         Color3B color;
         if (LayoutValue::toColor3B(value, color))
             node->setColor(color);
         else
             reader->reportBadProperty(node, name, "expects [r, g, b] from 0 to 255");
-    } else if (name == "opacity") {
+    } else if (layoutNameIs(name, "opacity")) {
         uint8_t opacity = 255;
         if (LayoutValue::toByte(value, opacity))
             node->setOpacity(opacity);
         else
             reader->reportBadProperty(node, name, "expects a number from 0 to 255");
-    } else if (name == "visible") {
+    } else if (layoutNameIs(name, "visible")) {
         bool visible = true;
         if (LayoutValue::toBool(value, visible))
             node->setVisible(visible);
         else
             reader->reportBadProperty(node, name, "expects a boolean");
-    } else if (name == "tag") {
+    } else if (layoutNameIs(name, "tag")) {
         int tag = 0;
         if (LayoutValue::toInt(value, tag))
             node->setTag(tag);
         else
             reader->reportBadProperty(node, name, "expects an integer");
-    } else if (name == "zOrder") {
+    } else if (layoutNameIs(name, "zOrder")) {
         int z = 0;
         if (LayoutValue::toInt(value, z))
             node->setLocalZOrder(z);
         else
             reader->reportBadProperty(node, name, "expects an integer");
-    } else if (name == "ignoreAnchorPointForPosition" || name == "cascadeOpacity" || name == "cascadeColor") {
+    } else if (layoutNameIs(name, "ignoreAnchorPointForPosition") || layoutNameIs(name, "cascadeOpacity") || layoutNameIs(name, "cascadeColor")) {
         bool flag = false;
         if (!LayoutValue::toBool(value, flag)) {
             reader->reportBadProperty(node, name, "expects a boolean");
-        } else if (name == "ignoreAnchorPointForPosition") {
+        } else if (layoutNameIs(name, "ignoreAnchorPointForPosition")) {
             node->setIgnoreAnchorPointForPosition(flag);
-        } else if (name == "cascadeOpacity") {
+        } else if (layoutNameIs(name, "cascadeOpacity")) {
             node->setCascadeOpacityEnabled(flag);
         } else {
             node->setCascadeColorEnabled(flag);

@@ -1,5 +1,6 @@
 #include "layout/Scale9SpriteLoader.h"
 
+#include "layout/LayoutNames.h"
 #include "layout/LayoutReader.h"
 #include "layout/SpriteLoader.h"
 #include "scene/Sprite.h"
@@ -19,7 +20,7 @@ bool Scale9SpriteLoader::onHandleProperty(Node* node, const std::string& name, c
                                           LayoutReader* reader) {
     auto* sprite = dynamic_cast<Scale9Sprite*>(node);
     if (!sprite) return NodeLoader::onHandleProperty(node, name, value, reader);
-    if (name == "frame") {
+    if (layoutNameIs(name, "frame")) {
         std::string frameName;
         if (!LayoutValue::toString(value, frameName)) {
             reader->reportBadProperty(node, name, "expects a frame or image name");
@@ -29,13 +30,13 @@ bool Scale9SpriteLoader::onHandleProperty(Node* node, const std::string& name, c
             else
                 reader->reportBadProperty(node, name, "missing frame \"" + frameName + "\"");
         }
-    } else if (name == "preferredSize") {
+    } else if (layoutNameIs(name, "preferredSize")) {
         Size size;
         if (LayoutValue::toSize(value, size))
             sprite->setPreferredSize(size);
         else
             reader->reportBadProperty(node, name, "expects [width, height], not negative");
-    } else if (name == "insets") {
+    } else if (layoutNameIs(name, "insets")) {
         Rect insets;
         if (LayoutValue::toRect(value, insets)) {
             sprite->setInsetLeft(insets.origin.x);
@@ -45,7 +46,7 @@ bool Scale9SpriteLoader::onHandleProperty(Node* node, const std::string& name, c
         } else {
             reader->reportBadProperty(node, name, "expects [left, top, right, bottom]");
         }
-    } else if (name == "capInsets") {
+    } else if (layoutNameIs(name, "capInsets")) {
         Rect capInsets;
         if (LayoutValue::toRect(value, capInsets))
             sprite->setCapInsets(capInsets);

@@ -1,5 +1,6 @@
 #include "layout/SpriteLoader.h"
 
+#include "layout/LayoutNames.h"
 #include "layout/LayoutReader.h"
 #include "scene/Sprite.h"
 
@@ -25,7 +26,7 @@ bool SpriteLoader::onHandleProperty(Node* node, const std::string& name, const L
                                     LayoutReader* reader) {
     auto* sprite = dynamic_cast<Sprite*>(node);
     if (!sprite) return NodeLoader::onHandleProperty(node, name, value, reader);
-    if (name == "frame") {
+    if (layoutNameIs(name, "frame")) {
         std::string frameName;
         if (!LayoutValue::toString(value, frameName)) {
             reader->reportBadProperty(node, name, "expects a frame or image name");
@@ -35,11 +36,11 @@ bool SpriteLoader::onHandleProperty(Node* node, const std::string& name, const L
             else
                 reader->reportBadProperty(node, name, "missing frame \"" + frameName + "\"");
         }
-    } else if (name == "flipX" || name == "flipY") {
+    } else if (layoutNameIs(name, "flipX") || layoutNameIs(name, "flipY")) {
         bool flipped = false;
         if (!LayoutValue::toBool(value, flipped))
             reader->reportBadProperty(node, name, "expects a boolean");
-        else if (name == "flipX")
+        else if (layoutNameIs(name, "flipX"))
             sprite->setFlippedX(flipped);
         else
             sprite->setFlippedY(flipped);

@@ -1,5 +1,7 @@
 #include "platform/FileUtils.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -52,10 +54,12 @@ bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.emp
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return filename;
-    std::error_code ec;
+    // A plain stat per folder: no path object made for each candidate.
+    std::string candidate;
     for (const std::string& dir : _searchPaths) {
-        std::string candidate = dir + filename;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+        candidate.assign(dir).append(filename);
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return candidate;
     }
     return filename;
 }

@@ -16,6 +16,7 @@
 #include "controller/HVRMailController.h"
 #include "controller/HVRPrisonController.h"
 #include "controller/HVRSceneController.h"
+#include "layout/LayoutDocuments.h"
 #include "login/LoginFixture.h"
 #include "scene/HVRSceneContainer.h"
 #include "support/PostLog.h"
@@ -73,6 +74,29 @@ TEST_F(LoaderTest, PushRunsOneStepPerFrameAndReleasesOnTheFrameAfterTheLast) {
     EXPECT_EQ(DataParse::getRunning(), nullptr);
     step(1.f / 48, 3);
     EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
+}
+
+// The main screen is made in one frame of the road (step 44): the layout files it reads are parsed
+// in the frames before, one a frame, so that its frame reads kept documents and parses none.
+TEST_F(LoaderTest, TheMainScreensLayoutsAreParsedInTheFramesBeforeItIsMade) {
+    LayoutDocuments::clear();
+    ASSERT_EQ(HVRSingleton<HVRGameUI>::existing(), nullptr);
+    push(loadFixture("full.json"));
+    step(1.f / 48, 39);  // steps 1 to 39
+    const uint64_t before = LayoutDocuments::parses();
+    for (int frame = 40; frame <= 43; ++frame) {
+        const uint64_t parses = LayoutDocuments::parses();
+        step();
+        EXPECT_LE(LayoutDocuments::parses(), parses + 1) << "step " << frame << " parses one layout file at most";
+    }
+    EXPECT_EQ(LayoutDocuments::parses(), before + 3);  // the screen's, the gold counter's, the reward view's
+    ASSERT_EQ(DataParse::getRunning()->getStep(), 44);
+    const uint64_t parses = LayoutDocuments::parses();
+    step();  // step 44
+    HVRGameUI* screen = HVRSingleton<HVRGameUI>::existing();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_GT(screen->getChildrenCount(), 0u);
+    EXPECT_EQ(LayoutDocuments::parses(), parses);
 }
 
 TEST_F(LoaderTest, ReplyRoadRunsEveryStepInOneCall) {

@@ -43,6 +43,14 @@ inline void noteRow(const char* name) {
     if (std::vector<std::string>* census = rowCensus()) census->push_back(name);
 }
 
+// Whether the name is the row's; inline, so that a literal row's length is known when compiled
+// (most rows differ from the name in length).
+inline bool sameName(const std::string& name, const char* row) {
+    const size_t length = std::char_traits<char>::length(row);
+    return name.size() == length && std::char_traits<char>::compare(name.data(), row, length) == 0;
+}
+inline bool sameName(const std::string& name, const std::string& row) { return name == row; }
+
 // The names of the owner's rows: a call with a name no row has passes them all.
 std::vector<std::string> memberRows(engine::MemberVariableAssigner* owner, engine::Ref* target);
 std::vector<std::string> controlSelectorRows(engine::SelectorResolver* owner, engine::Ref* target);
@@ -81,7 +89,7 @@ bool assign(HVRSafeObject<Held>& holder, engine::Node* node, const std::string& 
 #define HVR_BIND_MEMBER(NAME, TYPE, MEMBER)                                                     \
     do {                                                                                        \
         ::hvr_bind::noteRow(NAME);                                                              \
-        if (memberName == (NAME)) {                                                             \
+        if (::hvr_bind::sameName(memberName, NAME)) {                                           \
             ::hvr_bind::assign<TYPE>(MEMBER, node, memberName, __FILE__, __func__, __LINE__);   \
             return true;                                                                        \
         }                                                                                       \
@@ -97,7 +105,7 @@ bool assign(HVRSafeObject<Held>& holder, engine::Node* node, const std::string& 
 #define HVR_BIND_CONTROL_SELECTOR(NAME, METHOD)                                                 \
     do {                                                                                        \
         ::hvr_bind::noteRow(NAME);                                                              \
-        if (selectorName == (NAME))                                                             \
+        if (::hvr_bind::sameName(selectorName, NAME))                                           \
             return [this](engine::Ref* sender, engine::Control::EventType event) {              \
                 this->METHOD(sender, event);                                                    \
             };                                                                                  \
@@ -107,5 +115,5 @@ bool assign(HVRSafeObject<Held>& holder, engine::Node* node, const std::string& 
 #define HVR_BIND_MENU_SELECTOR(NAME, METHOD)                                                    \
     do {                                                                                        \
         ::hvr_bind::noteRow(NAME);                                                              \
-        if (selectorName == (NAME)) return [this](engine::Ref* sender) { this->METHOD(sender); }; \
+        if (::hvr_bind::sameName(selectorName, NAME)) return [this](engine::Ref* sender) { this->METHOD(sender); }; \
     } while (0)

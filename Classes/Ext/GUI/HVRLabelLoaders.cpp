@@ -3,6 +3,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRLabelBMFont.h"
 #include "Ext/GUI/HVRLabelTTF.h"
+#include "layout/LayoutNames.h"
 
 using namespace engine;
 
@@ -16,31 +17,31 @@ bool handleLabelProperty(T* label, const std::string& name, const LayoutJson& va
     float number = 0;
     Size size;
     std::string text;
-    if (name == "string" || name == "text" || name == "fontName" || name == "font" ||
-        name == "verticalAlignment" || name == "blendFunc") {
+    if (layoutNameIs(name, "string") || layoutNameIs(name, "text") || layoutNameIs(name, "fontName") || layoutNameIs(name, "font") ||
+        layoutNameIs(name, "verticalAlignment") || layoutNameIs(name, "blendFunc")) {
         // Layout texts are never shown; the fonts are the label facade's.
-    } else if (name == "color") {
+    } else if (layoutNameIs(name, "color")) {
         if (LayoutValue::toColor3B(value, color))
             label->setColor(color);
         else
             reader->reportBadProperty(label, name, "expects [r, g, b] from 0 to 255");
-    } else if (name == "opacity") {
+    } else if (layoutNameIs(name, "opacity")) {
         if (LayoutValue::toByte(value, opacity))
             label->setOpacity(opacity);
         else
             reader->reportBadProperty(label, name, "expects a number from 0 to 255");
-    } else if (name == "fontSize") {
+    } else if (layoutNameIs(name, "fontSize")) {
         if (LayoutValue::toFloat(value, number) && number > 0)
             label->setFontSize(number);
         else
             reader->reportBadProperty(label, name, "expects a number above 0");
-    } else if (name == "horizontalAlignment" || name == "alignment") {
+    } else if (layoutNameIs(name, "horizontalAlignment") || layoutNameIs(name, "alignment")) {
         TextHAlignment alignment = TextHAlignment::LEFT;
         if (LayoutValue::toString(value, text) && horizontalAlignmentNamed(text, alignment))
             label->setAlignment(alignment);
         else
             reader->reportBadProperty(label, name, "expects \"left\", \"center\" or \"right\"");
-    } else if (name == "dimensions") {
+    } else if (layoutNameIs(name, "dimensions")) {
         if (LayoutValue::toSize(value, size))
             label->setDimensions(size);
         else
@@ -53,11 +54,11 @@ bool handleLabelProperty(T* label, const std::string& name, const LayoutJson& va
 
 // HVRLabel keeps cascading on its renderer; the node loader would set the label node's own.
 bool handleCascade(HVRLabel* label, const std::string& name, const LayoutJson& value, LayoutReader* reader) {
-    if (name != "cascadeOpacity" && name != "cascadeColor") return false;
+    if (!layoutNameIs(name, "cascadeOpacity") && !layoutNameIs(name, "cascadeColor")) return false;
     bool flag = false;
     if (!LayoutValue::toBool(value, flag))
         reader->reportBadProperty(label, name, "expects a boolean");
-    else if (name == "cascadeOpacity")
+    else if (layoutNameIs(name, "cascadeOpacity"))
         label->setCascadeOpacityEnabled(flag);
     else
         label->setCascadeColorEnabled(flag);
