@@ -26,7 +26,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kNow = 1700000000;
+constexpr int kCityNow = 1700000000;
 
 constexpr int kTypes[] = {400000, 403000, 411000, 412000, 413000, 414000, 415000, 423000, 424000, 425000};
 
@@ -67,7 +67,7 @@ Dictionary* largeCity(int queueCount = 100) {
         Dictionary* queue = entry({{"qid", std::to_string(qid)},
                                    {"type", std::to_string(type)},
                                    {"uuid", "q-" + std::to_string(i)},
-                                   {"updateTime", std::to_string((int64_t{kNow} + 100 + i) * 1000)}});
+                                   {"updateTime", std::to_string((int64_t{kCityNow} + 100 + i) * 1000)}});
         Dictionary* item = type == 0 ? entry({{"itemId", "412000"}, {"pos", std::to_string(qid)}})
                                      : entry({{"itemId", std::to_string(100000 + i)}});
         queue->setObject(item, "itemObj");
@@ -80,12 +80,12 @@ Dictionary* largeCity(int queueCount = 100) {
 }
 
 void prepare(HVRSafeObject<Dictionary>& data, int queueCount = 100) {
-    HVRClock::setDeviceTime(kNow);
+    HVRClock::setDeviceTime(kCityNow);
     HVRGlobalData::purgeData();
     HVRBuildingController::purgeData();
     HVRQueueController::purgeData();
     HVRNetController::purgeShared();
-    HVRGlobalData::shared()->setWorldTime(kNow, 0);
+    HVRGlobalData::shared()->setWorldTime(kCityNow, 0);
     HVRLocalController::shared()->DBXMLManager()->initWithText(buildingDatabase());
     data = largeCity(queueCount);
     HVRQueueController::getInstance()->initQueueData(data.get());

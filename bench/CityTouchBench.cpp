@@ -26,15 +26,15 @@ using namespace engine;
 
 namespace {
 
-constexpr int kNow = 1700000000;
-constexpr int kTypes[] = {400000, 403000, 411000, 412000, 413000, 414000, 415000, 423000, 424000, 425000};
+constexpr int kTouchNow = 1700000000;
+constexpr int kTouchTypes[] = {400000, 403000, 411000, 412000, 413000, 414000, 415000, 423000, 424000, 425000};
 
 // The city's building types in the game database, each with the layout of two sprites and a
 // touch area the building nodes load.
 void writeCityFiles(const std::string& folder) {
     std::filesystem::create_directories(folder + "ccbi");
     std::string database = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"building\">\n";
-    for (int type : kTypes) {
+    for (int type : kTouchTypes) {
         const std::string id = std::to_string(type);
         database += "    <ItemSpec id=\"" + id + "\" name=\"n" + id + "\" pic=\"pic" + id +
                     "\" time=\"600\" wood=\"50\" food=\"50\" num=\"5\" building=\"400000;1\"/>\n";
@@ -50,7 +50,7 @@ void writeCityFiles(const std::string& folder) {
 // A large city of 42 idle buildings on positions 0 to 41 (one main building at level 10), shown
 // by a city scene on the running scene with its camera, its sheets' frames on one texture.
 HVRBuildingScene* enterLargeCity() {
-    HVRClock::setDeviceTime(kNow);
+    HVRClock::setDeviceTime(kTouchNow);
     HVRGlobalData::purgeData();
     HVRBuildingController::purgeData();
     openBenchWindow();
@@ -68,11 +68,11 @@ HVRBuildingScene* enterLargeCity() {
                               "Tile_frame.png", "build_info_bg1.png", "bingying3_lock.png"})
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 200, 120)), frame);
     HVRGlobalData* game = HVRGlobalData::shared();
-    game->setWorldTime(kNow, 0);
+    game->setWorldTime(kTouchNow, 0);
     game->setPlayerForce(1);
     game->publishRegion = "global";
     for (int position = 0; position < HVRBuildingScene::kPositions; ++position) {
-        const int type = position == 0 ? kTypes[0] : kTypes[1 + position % 9];
+        const int type = position == 0 ? kTouchTypes[0] : kTouchTypes[1 + position % 9];
         const int key = HVRBuildingController::getBuildKey(type, position);
         HVRFunBuildInfo record(HVRRecordHelpers::dbItem(std::to_string(type)));
         record.key = key;

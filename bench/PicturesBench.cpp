@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 // The client's window, the shipped resources and sheets, a scratch writable folder, a running scene.
-void startClient(const std::string& writable) {
+void startPictureClient(const std::string& writable) {
     openBenchWindow();
     Director* director = Director::getInstance();
     FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
@@ -34,7 +34,7 @@ void startClient(const std::string& writable) {
     director->mainLoop(1.0f / 60);
 }
 
-std::string scratchFolder(const char* name) {
+std::string pictureScratchFolder(const char* name) {
     const std::string folder = (std::filesystem::temp_directory_path() / name).string() + "/";
     std::filesystem::create_directories(folder);
     return folder;
@@ -52,7 +52,7 @@ public:
 // One loadImageAsync of an address whose cache file is present and fresh: the callback (made as
 // callers make it) runs at once with the file's path.
 static void BM_LoadImageAsyncCacheHit(benchmark::State& state) {
-    startClient(scratchFolder("hvr-pictures-bench"));
+    startPictureClient(pictureScratchFolder("hvr-pictures-bench"));
     HVRUrlImageCache* cache = HVRUrlImageCache::shared();
     const std::string url = "http://127.0.0.1:8080/HVRUploads/1000123_7.jpg";
     std::ofstream(cache->getCachePath(url), std::ios::binary) << std::string(12 * 1024, 'x');
@@ -72,7 +72,7 @@ BENCHMARK(BM_LoadImageAsyncCacheHit);
 // Builds the icons of `range` owned items (quality background, picture, count badge for every
 // third) in fresh slots, with their count, description and name labels.
 static void BM_CreateGoodsIcons(benchmark::State& state) {
-    startClient(scratchFolder("hvr-pictures-bench"));
+    startPictureClient(pictureScratchFolder("hvr-pictures-bench"));
     HVRToolController* tools = HVRToolController::getInstance();
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {

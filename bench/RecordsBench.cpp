@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-void put(Dictionary* dict, const std::string& key, const std::string& value) {
+void putText(Dictionary* dict, const std::string& key, const std::string& value) {
     dict->setObject(String::create(value), key);
 }
 
@@ -25,14 +25,14 @@ Dictionary* makePlayerDict() {
                              "power", "isApplied", "rank", "pointId", "exp", "maxExp", "level", "mainCityLv",
                              "picVer", "shili", "buildingColor", "honor", "ndr"};
     int n = 1;
-    for (const char* key : numbers) put(d, key, std::to_string(n++ * 1013));
-    put(d, "serverName", "Kingdom 12");
-    put(d, "name", "Anna");
-    put(d, "uid", "1234567890123");
-    put(d, "pic", "g012");
-    put(d, "countryFlag", "DE");
-    put(d, "regCountry", "DE");
-    put(d, "invited", "0");
+    for (const char* key : numbers) putText(d, key, std::to_string(n++ * 1013));
+    putText(d, "serverName", "Kingdom 12");
+    putText(d, "name", "Anna");
+    putText(d, "uid", "1234567890123");
+    putText(d, "pic", "g012");
+    putText(d, "countryFlag", "DE");
+    putText(d, "regCountry", "DE");
+    putText(d, "invited", "0");
     return d;
 }
 
@@ -41,22 +41,22 @@ Array* makeMembers(int count) {
     Array* members = Array::create();
     for (int i = 0; i < count; ++i) {
         Dictionary* m = Dictionary::create();
-        put(m, "uid", "10000000" + std::to_string(i));
-        put(m, "rank", std::to_string(i % 5 + 1));
-        put(m, "name", "Member " + std::to_string(i));
-        put(m, "pic", "g0" + std::to_string(10 + i % 40));
-        put(m, "shili", std::to_string(i % 3 + 1));
-        put(m, "power", std::to_string(1000000 + i * 977));
-        put(m, "kills", std::to_string(i * 31));
-        put(m, "online", i % 2 ? "1" : "0");
-        put(m, "pointId", std::to_string(40000 + i));
-        put(m, "mainCityLv", std::to_string(i % 25));
-        put(m, "picVer", "0");
-        put(m, "offLineTime", "1700000000000");
-        put(m, "lang", "en");
-        put(m, "abbr", "WLF");
-        put(m, "isOverXmlPoint", "1");
-        put(m, "isOverContributionPoint", "0");
+        putText(m, "uid", "10000000" + std::to_string(i));
+        putText(m, "rank", std::to_string(i % 5 + 1));
+        putText(m, "name", "Member " + std::to_string(i));
+        putText(m, "pic", "g0" + std::to_string(10 + i % 40));
+        putText(m, "shili", std::to_string(i % 3 + 1));
+        putText(m, "power", std::to_string(1000000 + i * 977));
+        putText(m, "kills", std::to_string(i * 31));
+        putText(m, "online", i % 2 ? "1" : "0");
+        putText(m, "pointId", std::to_string(40000 + i));
+        putText(m, "mainCityLv", std::to_string(i % 25));
+        putText(m, "picVer", "0");
+        putText(m, "offLineTime", "1700000000000");
+        putText(m, "lang", "en");
+        putText(m, "abbr", "WLF");
+        putText(m, "isOverXmlPoint", "1");
+        putText(m, "isOverContributionPoint", "0");
         members->addObject(m);
     }
     return members;

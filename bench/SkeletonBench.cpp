@@ -37,7 +37,7 @@ std::string knightJson() {
     return text + "}}";
 }
 
-void startClient(const std::string& writable) {
+void startSkeletonClient(const std::string& writable) {
     openBenchWindow();
     Director* director = Director::getInstance();
     FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
@@ -54,7 +54,7 @@ static void BM_CreateSkeletonNodes(benchmark::State& state) {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-skeleton-bench").string() + "/";
     std::filesystem::create_directories(writable + "dresource");
     FileUtils* files = FileUtils::getInstance();
-    startClient(writable);
+    startSkeletonClient(writable);
     files->writeStringToFile(knightJson(), writable + "dresource/knight.json");
     files->writeStringToFile("\nWorld_3.png\nsize: 2048,2048\nformat: RGBA8888\nbody\n  xy: 0, 0\n",
                              writable + "dresource/World_3.atlas");

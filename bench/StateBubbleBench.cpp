@@ -23,14 +23,14 @@ using namespace engine;
 
 namespace {
 
-constexpr int kNow = 1700000000;
+constexpr int kBubbleNow = 1700000000;
 
 // 20 building jobs, 10 production jobs (one per producing type) and 12 resource buildings.
 constexpr int kJobTypes[] = {400000, 403000, 411000, 416000, 417000, 418000, 421000, 423000, 424000, 425000};
 constexpr int kProductionTypes[] = {403000, 411000, 416000, 423000, 424000, 425000, 426000, 427000, 429000, 431000};
 constexpr int kResourceTypes[] = {412000, 413000, 414000, 415000};
 
-std::string buildingDatabase() {
+std::string bubbleDatabase() {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables>\n  <Group id=\"building\">\n";
     std::vector<int> types(std::begin(kJobTypes), std::end(kJobTypes));
     types.insert(types.end(), std::begin(kProductionTypes), std::end(kProductionTypes));
@@ -76,13 +76,13 @@ void putQueue(int qid, int type, double finish, const std::string& key) {
 // The 42 bubbles of a city whose jobs all run well outside the free threshold, each ticked once
 // to take its first values.
 std::vector<HVRSafeObject<HVRBuildingState>> cityOfBubbles() {
-    HVRClock::setDeviceTime(kNow);
+    HVRClock::setDeviceTime(kBubbleNow);
     HVRGlobalData::purgeData();
     HVRBuildingController::purgeData();
     HVRQueueController::purgeData();
     HVRNetController::purgeShared();
     HVRGlobalData* game = HVRGlobalData::shared();
-    game->setWorldTime(kNow, 0);
+    game->setWorldTime(kBubbleNow, 0);
     Director* director = Director::getInstance();
     if (!director->getOpenGLView()) {
         GLView* view = GLView::create("bench");
@@ -100,27 +100,27 @@ std::vector<HVRSafeObject<HVRBuildingState>> cityOfBubbles() {
                               "icon_quzhujian.png", "icon_zhanliejian.png", "icon_hero.png", "icon_forging.png",
                               "btn_icon_help.png", "icon_01.png", "icon_02.png", "icon_03.png", "icon_04.png"})
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 120, 40)), frame);
-    HVRLocalController::shared()->DBXMLManager()->initWithText(buildingDatabase());
+    HVRLocalController::shared()->DBXMLManager()->initWithText(bubbleDatabase());
     HVRBuildingController::getInstance()->freeSpeedUpThreshold = 300;
     int position = 0;
     for (int i = 0; i < 20; ++i, ++position) {
         HVRFunBuildInfo& record = putBuilding(kJobTypes[i % 10], position);
         record.state = FUN_BUILD_UPGRADING;
         record.time = 3000;
-        record.updateTime = kNow + 1000 + i;
+        record.updateTime = kBubbleNow + 1000 + i;
         putQueue(1 + i, 0, record.updateTime, std::to_string(record.key));
     }
     for (int i = 0; i < 10; ++i, ++position) {
         const int type = kProductionTypes[i];
         putBuilding(type, position);
         const int queueType = HVRCommonUtils::getQueueTypeByBuildType(type);
-        putQueue(1, queueType, kNow + 1500 + i, HVRQueueController::getKey(107001 + i, queueType));
+        putQueue(1, queueType, kBubbleNow + 1500 + i, HVRQueueController::getKey(107001 + i, queueType));
     }
     for (int i = 0; i < 12; ++i, ++position) {
         HVRFunBuildInfo& record = putBuilding(kResourceTypes[i % 4], position);
         record.para1 = 3600;
         record.para2 = 100000;
-        record.refreshTime = kNow - 600;
+        record.refreshTime = kBubbleNow - 600;
     }
     std::vector<HVRSafeObject<HVRBuildingState>> bubbles;
     for (const auto& entry : game->buildings)

@@ -20,9 +20,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTypes = 40;
+constexpr int kTroopTypes = 40;
 
-class Listener : public Ref {
+class TroopListener : public Ref {
 public:
     void onEvent(Ref*) { ++calls; }
     long calls = 0;
@@ -34,7 +34,7 @@ std::string typeId(int i) { return std::to_string(107001 + (i / 8) * 100 + i % 8
 // Java side hands them over) and the lord's state.
 Dictionary* armyInfo() {
     Array* soldiers = Array::create();
-    for (int i = 0; i < kTypes; ++i) {
+    for (int i = 0; i < kTroopTypes; ++i) {
         Dictionary* soldier = Dictionary::create();
         soldier->setObject(String::create(typeId(i)), "id");
         soldier->setObject(String::create(std::to_string(1000 + i)), "free");
@@ -59,17 +59,17 @@ void BM_ArmyInfoPush(benchmark::State& state) {
     HVRGlobalData* data = HVRGlobalData::shared();
     data->initFinished = true;
     data->playerInfo.uid = "me";
-    for (int i = 0; i < kTypes; ++i) data->soldiers[typeId(i)].id = typeId(i);
+    for (int i = 0; i < kTroopTypes; ++i) data->soldiers[typeId(i)].id = typeId(i);
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
-    std::vector<std::unique_ptr<Listener>> views;
+    std::vector<std::unique_ptr<TroopListener>> views;
     for (int i = 0; i < 4; ++i) {
-        views.push_back(std::make_unique<Listener>());
-        centre->addObserver(views.back().get(), &Listener::onEvent, notice::kArmyNumChange);
-        centre->addObserver(views.back().get(), &Listener::onEvent, notice::kTroopsChange);
+        views.push_back(std::make_unique<TroopListener>());
+        centre->addObserver(views.back().get(), &TroopListener::onEvent, notice::kArmyNumChange);
+        centre->addObserver(views.back().get(), &TroopListener::onEvent, notice::kTroopsChange);
     }
     HVRSafeObject<Dictionary> message = armyInfo();
     std::map<std::string, std::pair<int, int>> plain;
-    for (int i = 0; i < kTypes; ++i) plain[typeId(i)];
+    for (int i = 0; i < kTroopTypes; ++i) plain[typeId(i)];
     Array* list = static_cast<Array*>(static_cast<Dictionary*>(message->objectForKey("params"))->objectForKey("soldiers"));
 
     auto figure = [&] { PushBase::handleResponse(message.get()); };

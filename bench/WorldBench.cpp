@@ -19,13 +19,13 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000;
+constexpr int64_t kWorldNow = 1'700'000'000;
 constexpr int kMarches = 200;
 
 // A full march dictionary as the server sends it (every scalar a text), the i-th of the set:
 // others' marches on their way and own marches staying at resources, none due.
 json fullMarch(int i) {
-    const double now = kNow * 1000.0;
+    const double now = kWorldNow * 1000.0;
     const bool own = i % 4 == 0;
     json army = json::array();
     for (int arm = 0; arm < 4; ++arm)
@@ -65,10 +65,10 @@ void prepare() {
     Director::getInstance()->end();
     purgeWorld();
     HVRGlobalData::purgeData();
-    HVRClock::setDeviceTime(kNow);
-    HVRGlobalData::shared()->setWorldTime(kNow, 0);
+    HVRClock::setDeviceTime(kWorldNow);
+    HVRGlobalData::shared()->setWorldTime(kWorldNow, 0);
     HVRGlobalData::shared()->playerInfo.name = "Me";
-    HVRWorldController::getInstance()->resetTime(kNow * 1000.0);
+    HVRWorldController::getInstance()->resetTime(kWorldNow * 1000.0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev librapidxml-dev libssl-dev
   libcurl4-openssl-dev libcpp-httplib-dev zlib1g-dev libminizip-dev libgoogle-gson-java

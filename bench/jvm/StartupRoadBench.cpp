@@ -113,7 +113,7 @@ void freshClient(const std::string& writableDir, int webPort) {
     director->setOpenGLView(view);
 }
 
-double secondsBetween(Clock::time_point from, Clock::time_point to) {
+double startupSecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
@@ -153,14 +153,14 @@ void BM_StartupToInitFinish(benchmark::State& state) {
             arrived = marks.has(notice::kInitFinish) && marks.has(kServerListSent) && marks.has(kServerListAnswered) &&
                       marks.has(kLoginSent) && marks.has(notice::kLoginSucess) && marks.has(notice::kLoginInit);
             if (arrived) {
-                const double run = secondsBetween(start, marks.at(notice::kInitFinish));
+                const double run = startupSecondsBetween(start, marks.at(notice::kInitFinish));
                 state.SetIterationTime(run);
                 total += run;
-                launch += secondsBetween(start, marks.at(kServerListSent));
-                serverList += secondsBetween(marks.at(kServerListSent), marks.at(kServerListAnswered));
-                login += secondsBetween(marks.at(kLoginSent), marks.at(notice::kLoginSucess));
-                transfer += secondsBetween(marks.at(notice::kLoginSucess), marks.at(notice::kLoginInit));
-                steps += secondsBetween(marks.at(notice::kLoginInit), marks.at(notice::kInitFinish));
+                launch += startupSecondsBetween(start, marks.at(kServerListSent));
+                serverList += startupSecondsBetween(marks.at(kServerListSent), marks.at(kServerListAnswered));
+                login += startupSecondsBetween(marks.at(kLoginSent), marks.at(notice::kLoginSucess));
+                transfer += startupSecondsBetween(marks.at(notice::kLoginSucess), marks.at(notice::kLoginInit));
+                steps += startupSecondsBetween(marks.at(notice::kLoginInit), marks.at(notice::kInitFinish));
                 frames += runFrames;
             }
         }

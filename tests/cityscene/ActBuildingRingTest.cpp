@@ -25,7 +25,7 @@ using namespace engine;
 namespace {
 
 // Where each shown button stands, with its key; hidden buttons are left out.
-using Placement = std::map<int, std::pair<std::string, Vec2>>;
+using ActPlacement = std::map<int, std::pair<std::string, Vec2>>;
 
 class ActBuildingRingTest : public CitySceneTest {
 protected:
@@ -44,8 +44,8 @@ protected:
         CitySceneTest::TearDown();
     }
 
-    Placement placement() const {
-        Placement shown;
+    ActPlacement placement() const {
+        ActPlacement shown;
         for (int button = 1; button <= 5; ++button)
             if (ring->isButtonShown(button))
                 shown[button] = {ring->getCaption(button)->getString(), ring->getButtonNode(button)->getPosition()};
@@ -66,7 +66,7 @@ TEST_F(ActBuildingRingTest, TheTavernShowsItsEntriesInOrderAtTheirCountsPlaces) 
         const char* name;
         bool daily, aprilFool, lottery;
         const char* channel;
-        Placement expected;
+        ActPlacement expected;
     };
     const std::vector<Case> cases = {
         {"lottery only", false, false, true, "market",
@@ -99,7 +99,7 @@ TEST_F(ActBuildingRingTest, TheHarbourShipPutsMonthCardAndSignInByTheRewardAndTh
     struct Case {
         const char* name;
         bool owned, ready, signedToday;
-        Placement expected;
+        ActPlacement expected;
         const char* firstKey;  // what the first button opens
     };
     const Vec2 a(-67, -10), b(57, -10);
@@ -142,7 +142,7 @@ TEST_F(ActBuildingRingTest, ButtonFourOfTheHarbourShipOpensTheMonthCard) {
 
 TEST_F(ActBuildingRingTest, TheHarbourBuildingShowsSignInAndMonthCard) {
     ring->onShow(HVRActBuilding::kHarbour);
-    EXPECT_EQ(placement(), (Placement{{1, {"Sign in", Vec2(-100, -12)}}, {2, {"Month card", Vec2(100, -12)}}}));
+    EXPECT_EQ(placement(), (ActPlacement{{1, {"Sign in", Vec2(-100, -12)}}, {2, {"Month card", Vec2(100, -12)}}}));
     EXPECT_EQ(ring->getTitle()->getString(), "Harbour");
     ring->onShow(HVRActBuilding::kGoldMine);
     EXPECT_TRUE(placement().empty()) << "another id shows no entries";

@@ -31,8 +31,8 @@ using namespace engine;
 namespace {
 
 // A command that waits in the request queue and claims nothing.
-struct ProbeCommand : CommandBase {
-    ProbeCommand() : CommandBase("probe", 0) {}
+struct ServicesProbeCommand : CommandBase {
+    ServicesProbeCommand() : CommandBase("probe", 0) {}
     bool handleRecieve(Dictionary*) override { return false; }
 };
 
@@ -213,7 +213,7 @@ TEST_F(GameServicesTest, ReturnAfterTheChannelAccountIsGoneDropsTheSession) {
     data()->publishRegion = "wesmoor";
     data()->paymentRunning = true;
     data()->pendingPayPush = Dictionary::create();
-    (new ProbeCommand())->sendAndRelease();
+    (new ServicesProbeCommand())->sendAndRelease();
     ASSERT_TRUE(queued("probe"));
     returnAfter(600);
     EXPECT_FALSE(queued("probe"));

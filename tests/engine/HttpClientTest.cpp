@@ -23,7 +23,7 @@ using namespace engine::network;
 
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(20);
+constexpr auto kHttpPatience = std::chrono::seconds(20);
 
 // What one delivery looked like.
 struct Delivery {
@@ -57,7 +57,7 @@ public:
             std::unique_lock<std::mutex> lock(_mutex);
             _stalled = true;
             _cv.notify_all();
-            _cv.wait_for(lock, kPatience, [this] { return _released; });
+            _cv.wait_for(lock, kHttpPatience, [this] { return _released; });
             res.set_content("late", "text/plain");
         });
         auto echo = [this](const httplib::Request& req, httplib::Response& res) {
@@ -122,7 +122,7 @@ public:
 
     bool waitStalled() {
         std::unique_lock<std::mutex> lock(_mutex);
-        return _cv.wait_for(lock, kPatience, [this] { return _stalled; });
+        return _cv.wait_for(lock, kHttpPatience, [this] { return _stalled; });
     }
 
     // Answers to /hello handed out so far.
@@ -255,7 +255,7 @@ TEST_F(HttpClientTest, ResponsesArriveInOrderOnePerFrameThenDeliveryStops) {
     HttpClient::getInstance()->send(request(server.url("/hello"), "second"));
     EXPECT_EQ(scheduler->timerCount(), idleTimers + 1);
     // Let both answers be ready before any frame, so a frame could deliver both.
-    auto deadline = std::chrono::steady_clock::now() + kPatience;
+    auto deadline = std::chrono::steady_clock::now() + kHttpPatience;
     while (server.served() < 1 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

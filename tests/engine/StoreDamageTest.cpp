@@ -17,7 +17,7 @@ std::string readRaw(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void writeRaw(const std::string& path, const std::string& bytes) {
+void writeStoreBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -98,7 +98,7 @@ TEST_F(StoreDamageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyLoaded) {
         reopen();
         fill();
         const std::string damaged = damage.apply(readRaw(path));
-        writeRaw(path, damaged);
+        writeStoreBytes(path, damaged);
         log.clear();
 
         UserDefault* ud = reopen();
@@ -122,9 +122,9 @@ TEST_F(StoreDamageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyLoaded) {
 
 TEST_F(StoreDamageTest, EveryDamagedFileIsKeptUnderAName) {
     fill();
-    writeRaw(file(), "first damage");
+    writeStoreBytes(file(), "first damage");
     reopen();
-    writeRaw(file(), "second damage");
+    writeStoreBytes(file(), "second damage");
     reopen();
     EXPECT_EQ(readRaw(file() + ".damaged"), "first damage");
     EXPECT_EQ(readRaw(file() + ".damaged2"), "second damage");
@@ -144,8 +144,8 @@ TEST_F(StoreDamageTest, AFileMissingBesideItsBackupIsTakenFromTheBackup) {
 
 TEST_F(StoreDamageTest, BothCopiesDamagedGiveAnEmptyStoreWithBothKept) {
     fill();
-    writeRaw(file(), "{\"a\": ");
-    writeRaw(backup(), std::string(8, '\0'));
+    writeStoreBytes(file(), "{\"a\": ");
+    writeStoreBytes(backup(), std::string(8, '\0'));
     UserDefault* ud = reopen();
     EXPECT_FALSE(ud->hasKey("a"));
     EXPECT_EQ(readRaw(file() + ".damaged"), "{\"a\": ");

@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kNative = "org/tarvel/ext/Native";
+const char* const kNativeClass = "org/tarvel/ext/Native";
 const char* const kHelper = "org/tarvel/ext/NativeCallbackTest";
 
 // Keeps what "ping_result" carried.
@@ -71,7 +71,7 @@ protected:
     }
     static void callNativeText(const char* method, const std::string& text) {
         JniMethodInfo info;
-        ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kNative, method, "(Ljava/lang/String;)V"));
+        ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kNativeClass, method, "(Ljava/lang/String;)V"));
         jstring arg = info.env->NewStringUTF(text.c_str());
         info.env->CallStaticVoidMethod(info.classID, info.methodID, arg);
         EXPECT_FALSE(JniHelper::checkException(info.env));
@@ -97,12 +97,12 @@ protected:
 };
 
 TEST_F(NativeCallbackTest, AnsweringEntriesGiveTheirFixedValues) {
-    EXPECT_EQ(JniHelper::callStaticStringMethod(kNative, "nativeGetAFKText"),
+    EXPECT_EQ(JniHelper::callStaticStringMethod(kNativeClass, "nativeGetAFKText"),
               "You have a free chance on the lottery. Click it to try your luck!");
     EXPECT_TRUE(callHelper("callQuietEntries"));
     EXPECT_EQ(callNativeInt("org/fernwick/hvr/Jni", "nativeGetAppId"), 0);
     HVRNetController::shared()->setServerId(37);
-    EXPECT_EQ(callNativeInt(kNative, "nativeGetServerId"), 37);
+    EXPECT_EQ(callNativeInt(kNativeClass, "nativeGetServerId"), 37);
 }
 
 TEST_F(NativeCallbackTest, PingResultIsPostedWhenNotEmpty) {
@@ -155,7 +155,7 @@ TEST_F(NativeCallbackTest, ClearGuideDataAndQuitRunOnTheMainThread) {
     EXPECT_TRUE(store->getBoolForKey("TASK_TIPS_ON", false));
 
     const int quits = HVRGameController::getInstance()->quitRequests();
-    JniHelper::callStaticVoidMethod(kNative, "quitGame");
+    JniHelper::callStaticVoidMethod(kNativeClass, "quitGame");
     EXPECT_EQ(HVRGameController::getInstance()->quitRequests(), quits + 1);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 const char* const kFBUtil = "org/fernwick/drav/tesmar/sns/FBUtil";
 
-class NoticeRecorder : public Ref {
+class SocialNoticeRecorder : public Ref {
 public:
     void onNotice(Ref* object) {
         ++count;
@@ -49,7 +49,7 @@ protected:
 
     void observe(const char* name) {
         HVRNotificationCenter::sharedNotificationCenter()->addObserver(
-            &recorder, &NoticeRecorder::onNotice, name, nullptr);
+            &recorder, &SocialNoticeRecorder::onNotice, name, nullptr);
     }
 
     // Calls a static native of FBUtil from Java's side of the boundary, with texts as Java strings.
@@ -80,7 +80,7 @@ protected:
         return v;
     }
 
-    NoticeRecorder recorder;
+    SocialNoticeRecorder recorder;
 };
 
 struct CallCase {
@@ -195,9 +195,9 @@ TEST_F(SocialBridgeTest, ListsFromJavaAreStoredThenPosted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
-        NoticeRecorder local;
+        SocialNoticeRecorder local;
         HVRNotificationCenter::sharedNotificationCenter()->addObserver(
-            &local, &NoticeRecorder::onNotice, c.notice, nullptr);
+            &local, &SocialNoticeRecorder::onNotice, c.notice, nullptr);
         callNative(c.method, "(Ljava/lang/String;)V", {}, {std::string("[") + c.key + "]"});
         EXPECT_EQ(local.count, 1);
         EXPECT_EQ(UserDefault::getInstance()->getStringForKey(c.key), std::string("[") + c.key + "]");
@@ -210,9 +210,9 @@ TEST_F(SocialBridgeTest, ResultNativesPostWhatTheyCarry) {
     callNative("nativeSetIsFBFan", "(Z)V", {flag(true)});
     EXPECT_EQ(recorder.flag, "true");
 
-    NoticeRecorder feed;
+    SocialNoticeRecorder feed;
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(
-        &feed, &NoticeRecorder::onNotice, notice::kFBFeedDialogResult, nullptr);
+        &feed, &SocialNoticeRecorder::onNotice, notice::kFBFeedDialogResult, nullptr);
     callNative("nativeSetFeedDialogResult", "(I)V", {number(0)});
     EXPECT_EQ(feed.count, 0);
     callNative("nativeSetFeedDialogResult", "(I)V", {number(1)});
@@ -223,9 +223,9 @@ TEST_F(SocialBridgeTest, ResultNativesPostWhatTheyCarry) {
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("FB_RequestResult"), 5);
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("FB_RequestId"), "req-9");
 
-    NoticeRecorder head;
+    SocialNoticeRecorder head;
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(
-        &head, &NoticeRecorder::onNotice, notice::kGetHeadImgUrl, nullptr);
+        &head, &SocialNoticeRecorder::onNotice, notice::kGetHeadImgUrl, nullptr);
     callNative("nativeSendHeadImgUrl", "(Ljava/lang/String;)V", {}, {"/sdcard/pic.png"});
     EXPECT_EQ(head.text, "/sdcard/pic.png");
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&head, notice::kGetHeadImgUrl);

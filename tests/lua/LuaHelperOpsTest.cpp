@@ -26,13 +26,13 @@ using namespace engine;
 
 namespace {
 
-const char* const kTexts =
+const char* const kHelperTexts =
     "item_n=Iron Sword\n"
     "item_d=Sharp on both sides\n"
     "170041={0} wood\n"
     "102209=Wood\n"
     "102212=Silver\n";
-const char* const kDatabase =
+const char* const kHelperDatabase =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<tables>\n"
     "  <Group id=\"goods\">\n"
@@ -46,7 +46,7 @@ class LuaHelperOpsTest : public LuaTest {
 protected:
     void SetUp() override {
         LuaTest::SetUp();
-        loadLocalTables(kTexts, kDatabase);
+        loadLocalTables(kHelperTexts, kHelperDatabase);
         HVRToolInfo* sword = HVRToolController::getInstance()->getToolInfoById(200001);
         sword->icon = "item1021";
         sword->name = "item_n";

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int64_t kNow = 1700000000;
+constexpr int64_t kBannerNow = 1700000000;
 
 class NoticeBannerTest : public DialogTest {
 protected:
@@ -20,8 +20,8 @@ protected:
         DialogTest::SetUp();
         UserDefault::getInstance()->setStringForKey("preferred-language", "en");
         HVRLocalController::purge();
-        HVRClock::setDeviceTime(kNow);
-        HVRGlobalData::shared()->setWorldTime(kNow, 0);
+        HVRClock::setDeviceTime(kBannerNow);
+        HVRGlobalData::shared()->setWorldTime(kBannerNow, 0);
     }
     void TearDown() override {
         DialogTest::TearDown();
@@ -42,7 +42,7 @@ protected:
 TEST_F(NoticeBannerTest, ACountdownShowsNowAndAtTheMarksThenLeavesAtTheEnd) {
     // Ten minutes and thirty seconds before the end, shown at once.
     FlySystemUpdateHint* banner =
-        FlySystemUpdateHint::create(static_cast<double>(kNow + 630) * 1000, true, "", 0, "");
+        FlySystemUpdateHint::create(static_cast<double>(kBannerNow + 630) * 1000, true, "", 0, "");
     ASSERT_NE(banner, nullptr);
     banner->retain();
     scene()->addChild(banner);
@@ -70,7 +70,7 @@ TEST_F(NoticeBannerTest, ACountdownShowsNowAndAtTheMarksThenLeavesAtTheEnd) {
 }
 
 TEST_F(NoticeBannerTest, AnEndedCountdownLeavesOnItsFirstSecondAndANewerBannerReplacesAnOlder) {
-    FlySystemUpdateHint* ended = FlySystemUpdateHint::create(static_cast<double>(kNow - 5) * 1000, true, "", 0, "");
+    FlySystemUpdateHint* ended = FlySystemUpdateHint::create(static_cast<double>(kBannerNow - 5) * 1000, true, "", 0, "");
     ASSERT_NE(ended, nullptr);
     ended->retain();
     scene()->addChild(ended);
@@ -78,10 +78,10 @@ TEST_F(NoticeBannerTest, AnEndedCountdownLeavesOnItsFirstSecondAndANewerBannerRe
     EXPECT_EQ(ended->getParent(), nullptr);
     ended->release();
 
-    FlySystemUpdateHint* older = FlySystemUpdateHint::create(static_cast<double>(kNow + 600) * 1000, true, "A", 2, "");
+    FlySystemUpdateHint* older = FlySystemUpdateHint::create(static_cast<double>(kBannerNow + 600) * 1000, true, "A", 2, "");
     older->retain();
     scene()->addChild(older);
-    FlySystemUpdateHint* newer = FlySystemUpdateHint::create(static_cast<double>(kNow + 600) * 1000, true, "B", 1, "");
+    FlySystemUpdateHint* newer = FlySystemUpdateHint::create(static_cast<double>(kBannerNow + 600) * 1000, true, "B", 1, "");
     scene()->addChild(newer);
     EXPECT_EQ(older->getParent(), nullptr);
     older->release();

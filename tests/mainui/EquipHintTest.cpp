@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTexts =
+constexpr const char* kHintTexts =
     "115018=Get equipment\n77004026=Equip\n3110127=Better equipment!\n79300011=The forge is upgrading\n"
     "105552=Thanks for sharing\n101202=Hide the help?\n";
 constexpr const char* kItems =
@@ -36,7 +36,7 @@ constexpr const char* kItems =
     "</tables>\n";
 constexpr const char* kRedFrame = "Spine/Single/red_frame_test.png";
 
-void post(const char* name) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name); }
+void postNotice(const char* name) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name); }
 
 class TowerStateLog : public PostLog {
 public:
@@ -54,7 +54,7 @@ class EquipHintTest : public MainScreenTest {
 protected:
     void SetUp() override {
         MainScreenTest::SetUp();
-        loadLocalTables(kTexts, kItems);
+        loadLocalTables(kHintTexts, kItems);
         TextureCache::getInstance()->addImage(kRedFrame, Size(40, 40));
         HVREQUMController::OwnedEquipment high;
         high.itemId = "3000101";
@@ -175,7 +175,7 @@ TEST_F(EquipHintTest, RedFrameOnlyForListedWarningKindsAndRebuiltOnEachChange) {
         const bool listed = kind == 0 || kind == 4 || kind == 8 || kind == 9 || kind == 13;
         log.states.clear();
         HVREnemyInfoController::getInstance()->currentType = kind;
-        post(notice::kEnemyInfoChange);
+        postNotice(notice::kEnemyInfoChange);
         ASSERT_EQ(frameNode->getChildrenCount(), listed ? 1u : 0u);
         EXPECT_EQ(log.states, listed ? (std::vector<std::string>{"false", "true"}) : std::vector<std::string>{"false"});
         if (!listed) continue;

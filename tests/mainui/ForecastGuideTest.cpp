@@ -50,7 +50,7 @@ constexpr const char* kTables = R"(<tables><Group id="foreguide">
   <ItemSpec id="5100200" lag="30"/>
 </Group></tables>)";
 
-constexpr const char* kTexts =
+constexpr const char* kForecastTexts =
     "80000021=Coming next\n108525=Go\nfg_desc_a=Build up\nfg_desc_b=Grow\nfg_tip_level=Reach level {0}\n"
     "fg_tip_red=Keep going\n";
 
@@ -60,7 +60,7 @@ class ForecastGuideTest : public MainScreenTest {
 protected:
     void SetUp() override {
         MainScreenTest::SetUp();
-        loadLocalTables(kTexts, kTables);
+        loadLocalTables(kForecastTexts, kTables);
         HVRGlobalData* data = HVRGlobalData::shared();
         data->foreguideSwitch = true;
         data->playerInfo.uid = "u1";

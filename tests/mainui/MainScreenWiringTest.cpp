@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-void post(const std::string& name, Ref* object = nullptr) {
+void postWith(const std::string& name, Ref* object = nullptr) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
 }
 
@@ -100,7 +100,7 @@ TEST_F(MainScreenTest, TheBarsNotificationsReachTheirHandlersOnlyWhileOnStage) {
     for (const Row& row : rows) {
         row.prepare(gui);
         const std::string before = row.probe(gui);
-        post(row.name, row.object());
+        postWith(row.name, row.object());
         EXPECT_NE(row.probe(gui), before) << row.name << " on stage";
     }
     gui->retain();
@@ -108,7 +108,7 @@ TEST_F(MainScreenTest, TheBarsNotificationsReachTheirHandlersOnlyWhileOnStage) {
     for (const Row& row : rows) {
         row.prepare(gui);
         const std::string before = row.probe(gui);
-        post(row.name, row.object());
+        postWith(row.name, row.object());
         EXPECT_EQ(row.probe(gui), before) << row.name << " off stage";
     }
     gui->release();

@@ -35,7 +35,7 @@ using namespace engine;
 
 namespace {
 
-constexpr char kTexts[] =
+constexpr char kSideTexts[] =
     "7801002=Sign in\n7801003=Signed in\nE100008=Coming soon\n5000303=Not enough tokens\n";
 
 // The main screen in the own city past main-city level 1, outside the new-player guide.
@@ -43,7 +43,7 @@ class SideEntriesTest : public MainScreenTest {
 protected:
     void SetUp() override {
         MainScreenTest::SetUp();
-        loadLocalTables(kTexts, nullptr);
+        loadLocalTables(kSideTexts, nullptr);
         scenes()->gotoLoading(false);
         scenes()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
         setMainCityLevel(5);

@@ -31,7 +31,7 @@ using namespace engine;
 // the table fresh, as when the table was its member.
 namespace {
 
-const char* const kDatabase =
+const char* const kTablesDatabase =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<tables>\n"
     "  <Group id=\"alliancescience\"><ItemSpec id=\"900100\" floor=\"1\" hide=\"0\"/></Group>\n"
@@ -41,7 +41,7 @@ class ControllerTablesTest : public RecordsTest {
 protected:
     void SetUp() override {
         RecordsTest::SetUp();
-        loadLocalTables(nullptr, kDatabase);
+        loadLocalTables(nullptr, kTablesDatabase);
         HVRClock::setDeviceTime(1000);
         HVRGlobalData::shared()->setWorldTime(0, 0);
     }

@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kTexts =
+const char* const kItemTexts =
     "item_n=Speed up {0} min\n"
     "item_d=Shortens a queue\n";
 
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         HVRToolController::purgeData();
-        loadLocalTables(kTexts, nullptr);
+        loadLocalTables(kItemTexts, nullptr);
     }
 
 

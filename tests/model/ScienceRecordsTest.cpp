@@ -21,12 +21,12 @@ using namespace engine;
 
 namespace {
 
-const char* const kTexts =
+const char* const kScienceTexts =
     "sci_a=Logging\n"
     "sci_a_d=More wood\n"
     "sci_b=Farming\n";
 
-const char* const kDatabase =
+const char* const kScienceDatabase =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<tables>\n"
     "  <Group id=\"science\">\n"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         HVRBuildingController::purgeData();
-        loadLocalTables(kTexts, kDatabase);
+        loadLocalTables(kScienceTexts, kScienceDatabase);
         data()->setWorldTime(1000, 1);  // world clock = server seconds + 3600
     }
 

@@ -19,11 +19,11 @@ using namespace engine;
 
 namespace {
 
-const char* const kTexts =
+const char* const kTavernTexts =
     "hero_n=Archer\n"
     "hero_d=Shoots from afar\n";
 
-const char* const kDatabase =
+const char* const kTavernDatabase =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<tables>\n"
     "  <Group id=\"goods\">\n"
@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         HVRTalentController::purgeData();
-        loadLocalTables(kTexts, kDatabase);
+        loadLocalTables(kTavernTexts, kTavernDatabase);
     }
 
 

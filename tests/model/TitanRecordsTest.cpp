@@ -19,14 +19,14 @@ using namespace engine;
 
 namespace {
 
-const char* const kTexts =
+const char* const kTitanTexts =
     "skill_n=Stomp\n"
     "skill_d=Shakes the ground\n"
     "buff_n=Rage\n"
     "buff_d=Hits harder\n";
 
 // s1: the add buff before the multiply buff; s3: the other way round. Both deal 10 and 20.
-const char* const kDatabase =
+const char* const kTitanDatabase =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<tables>\n"
     "  <Group id=\"titan\">\n"
@@ -49,7 +49,7 @@ class TitanRecordsTest : public RecordsTest {
 protected:
     void SetUp() override {
         RecordsTest::SetUp();
-        loadLocalTables(kTexts, kDatabase);
+        loadLocalTables(kTitanTexts, kTitanDatabase);
     }
 
 

@@ -25,11 +25,11 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMine = 412000020;  ///< the stone mine on the outer field 20
+constexpr int kJobsMine = 412000020;  ///< the stone mine on the outer field 20
 constexpr int kMineWood = 30;     ///< what its upgrade costs
 constexpr int kMineSeconds = 100;  ///< how long its upgrade lasts
 
-constexpr const char* kCityGroups = R"(
+constexpr const char* kJobsCityGroups = R"(
   <Group name="building">
     <ItemSpec id="400000" name="n400000" pic="pic400000" time="600" wood="50" food="50" num="1"/>
     <ItemSpec id="412000" name="n412000" pic="pic412000" time="100" wood="30" num="5" para1="10" para2="1000"/>
@@ -79,7 +79,7 @@ protected:
         std::string database = text.str();
         const size_t end = database.rfind("</Database>");
         ASSERT_NE(end, std::string::npos);
-        database.insert(end, kCityGroups);
+        database.insert(end, kJobsCityGroups);
         std::ofstream(writableDir + "local/database.local.xml") << database;
         std::ifstream texts(std::string(HVR_RESOURCES_DIR) + "/local/text_en.ini", std::ios::binary);
         std::ofstream(writableDir + "local/text_en.ini", std::ios::binary) << texts.rdbuf();
@@ -88,7 +88,7 @@ protected:
     void arriveInCity() {
         launch();
         ASSERT_TRUE(pumpUntil(inCity, kRoadFrames)) << wholeLog();
-        ASSERT_TRUE(runUntil([] { return !HVRCommonUtils::isLoginDataLoading() && record(kMine); }));
+        ASSERT_TRUE(runUntil([] { return !HVRCommonUtils::isLoginDataLoading() && record(kJobsMine); }));
         advance(1.0f, 0.1f);
     }
 
@@ -132,19 +132,19 @@ protected:
     void startMineUpgrade() {
         const int before = wood();
         const int sent = receivedCount("build.upgrade");
-        ASSERT_TRUE(city()->startUpFunBuild(kMine, 0, false));
-        EXPECT_EQ(record(kMine)->state, FUN_BUILD_UPGRADING);
+        ASSERT_TRUE(city()->startUpFunBuild(kJobsMine, 0, false));
+        EXPECT_EQ(record(kJobsMine)->state, FUN_BUILD_UPGRADING);
         EXPECT_EQ(wood(), before - kMineWood);
-        EXPECT_EQ(queuesOf(kMine), 1);
+        EXPECT_EQ(queuesOf(kJobsMine), 1);
         ASSERT_TRUE(runUntil([&] { return receivedCount("build.upgrade") > sent; }));
     }
 
     // The error road: the level kept, Idle, the queue free, the wood back and "build.info" asked.
     void expectRefused(int level, int woodBefore, int infoBefore) {
-        EXPECT_EQ(record(kMine)->level, level);
-        EXPECT_EQ(record(kMine)->state, FUN_BUILD_IDLE);
-        EXPECT_EQ(record(kMine)->updateTime, 0);
-        EXPECT_EQ(queuesOf(kMine), 0);
+        EXPECT_EQ(record(kJobsMine)->level, level);
+        EXPECT_EQ(record(kJobsMine)->state, FUN_BUILD_IDLE);
+        EXPECT_EQ(record(kJobsMine)->updateTime, 0);
+        EXPECT_EQ(queuesOf(kJobsMine), 0);
         EXPECT_EQ(wood(), woodBefore);
         EXPECT_TRUE(runUntil([&] { return receivedCount("build.info") > infoBefore; })) << "the resync";
     }
@@ -157,7 +157,7 @@ class CityReconnectTest : public CityJobRepliesTest, public ::testing::WithParam
 TEST_P(CityReconnectTest, TheReLoginsDataSetReplacesTheCity) {
     const bool applied = GetParam();
     arriveInCity();
-    ASSERT_EQ(record(kMine)->level, 3);
+    ASSERT_EQ(record(kJobsMine)->level, 3);
     server.setSilent("build.upgrade", true);
     startMineUpgrade();
     const std::map<int, std::string> queuesBefore = queueKeys();
@@ -175,16 +175,16 @@ TEST_P(CityReconnectTest, TheReLoginsDataSetReplacesTheCity) {
     })) << wholeLog();
     advance(1.0f, 0.1f);
 
-    ASSERT_NE(record(kMine), nullptr);
-    EXPECT_EQ(record(kMine)->level, applied ? 4 : 3);
-    EXPECT_EQ(record(kMine)->state, FUN_BUILD_IDLE);
-    EXPECT_EQ(record(kMine)->updateTime, 0);
+    ASSERT_NE(record(kJobsMine), nullptr);
+    EXPECT_EQ(record(kJobsMine)->level, applied ? 4 : 3);
+    EXPECT_EQ(record(kJobsMine)->state, FUN_BUILD_IDLE);
+    EXPECT_EQ(record(kJobsMine)->updateTime, 0);
     EXPECT_EQ(wood(), 1234) << "the server's resources";
     // Nothing doubled: two buildings, the two build queues, idle.
     EXPECT_EQ(HVRGlobalData::shared()->buildings.size(), 2u);
     std::map<int, std::string> keys = queueKeys();
     EXPECT_EQ(keys.size(), queuesBefore.size());
-    EXPECT_EQ(queuesOf(kMine), 0);
+    EXPECT_EQ(queuesOf(kJobsMine), 0);
     EXPECT_EQ(city()->getCurrentJobKey(), 0);
     // The main screen and the city were told; the loading scene's completion came once.
     EXPECT_GT(posted(notice::kCityResourcesUpdate), 0);
@@ -193,9 +193,9 @@ TEST_P(CityReconnectTest, TheReLoginsDataSetReplacesTheCity) {
 
     // A new upgrade goes from the server's level.
     const int before = wood();
-    ASSERT_TRUE(city()->startUpFunBuild(kMine, 0, false));
+    ASSERT_TRUE(city()->startUpFunBuild(kJobsMine, 0, false));
     EXPECT_EQ(wood(), before - kMineWood);
-    EXPECT_EQ(queuesOf(kMine), 1);
+    EXPECT_EQ(queuesOf(kJobsMine), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(JobAppliedOrNot, CityReconnectTest, ::testing::Bool());
@@ -208,11 +208,11 @@ TEST_F(CityJobRepliesTest, AnUnansweredUpgradeTakesTheErrorRoadAfterTheTimeOut) 
     const int infoBefore = receivedCount("build.info");
     // Within the time-out the job runs on.
     advance(6.0f, 0.1f);
-    EXPECT_EQ(record(kMine)->state, FUN_BUILD_UPGRADING);
+    EXPECT_EQ(record(kJobsMine)->state, FUN_BUILD_UPGRADING);
     HVRClock::advanceMonotonic(61);
-    ASSERT_TRUE(runUntil([] { return noneInFlight("build.upgrade") && record(kMine)->state != FUN_BUILD_UPGRADING; }));
+    ASSERT_TRUE(runUntil([] { return noneInFlight("build.upgrade") && record(kJobsMine)->state != FUN_BUILD_UPGRADING; }));
     expectRefused(3, woodBefore, infoBefore);
-    EXPECT_TRUE(record(kMine)->resyncPending || receivedCount("build.info") > infoBefore);
+    EXPECT_TRUE(record(kJobsMine)->resyncPending || receivedCount("build.info") > infoBefore);
     EXPECT_EQ(city()->getCurrentJobKey(), 0);
 }
 
@@ -271,9 +271,9 @@ TEST_F(CityJobRepliesTest, RepliesThatDoNotFitTheJobAreTakenAsErrors) {
                                       {"updateTime", serverMsIn(kMineSeconds - 1)}});
     startMineUpgrade();
     ASSERT_TRUE(runUntil([] { return noneInFlight("build.upgrade") && city()->getCurrentJobKey() == 0; }));
-    EXPECT_EQ(record(kMine)->state, FUN_BUILD_UPGRADING);
-    EXPECT_EQ(queuesOf(kMine), 1);
-    EXPECT_EQ(HVRQueueController::getInstance()->getQueueQidByKey(std::to_string(kMine)),
+    EXPECT_EQ(record(kJobsMine)->state, FUN_BUILD_UPGRADING);
+    EXPECT_EQ(queuesOf(kJobsMine), 1);
+    EXPECT_EQ(HVRQueueController::getInstance()->getQueueQidByKey(std::to_string(kJobsMine)),
               HVRQueueInfo::makeQueueId(1, HVRQueueInfo::kTypeBuilding));
 }
 
@@ -305,7 +305,7 @@ TEST_F(CityJobRepliesTest, QueueRepliesThatDoNotFitTheirQueueAreTakenAsErrors) {
     ASSERT_TRUE(runUntil([] { return noneInFlight("build.upgrade") && city()->getCurrentJobKey() == 0; }));
     HVRQueueController* queues = HVRQueueController::getInstance();
     const int qid = HVRQueueInfo::makeQueueId(1, HVRQueueInfo::kTypeBuilding);
-    ASSERT_EQ(queues->getQueueQidByKey(std::to_string(kMine)), qid);
+    ASSERT_EQ(queues->getQueueQidByKey(std::to_string(kJobsMine)), qid);
     const double finish = queues->getQueue(qid)->updateTime;
     ASSERT_GT(finish, HVRGlobalData::shared()->getWorldTime());
 
@@ -356,8 +356,8 @@ TEST_F(CityJobRepliesTest, QueueRepliesThatDoNotFitTheirQueueAreTakenAsErrors) {
         advance(0.3f, 0.1f);
         EXPECT_EQ(queueRows(), before) << "no queue re-keyed, emptied or re-timed";
         EXPECT_EQ(queues->getQueue(qid)->updateTime, finish);
-        EXPECT_EQ(queuesOf(kMine), 1);
-        EXPECT_EQ(record(kMine)->state, FUN_BUILD_UPGRADING);
+        EXPECT_EQ(queuesOf(kJobsMine), 1);
+        EXPECT_EQ(record(kJobsMine)->state, FUN_BUILD_UPGRADING);
         EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, gold);
         EXPECT_TRUE(runUntil([&] { return receivedCount("build.info") > infoBefore; })) << "the resync";
         ASSERT_TRUE(runUntil([] { return noneInFlight("build.info") && !city()->isResyncPending(); }));
@@ -368,7 +368,7 @@ TEST_F(CityJobRepliesTest, QueueRepliesThatDoNotFitTheirQueueAreTakenAsErrors) {
     server.setReply("queue.ccd", speedUp(json::object()));
     queues->startCCDQueue(qid, "", false, 0, "", 1, 1);
     ASSERT_TRUE(runUntil([&] { return queues->getQueue(qid)->updateTime < finish; }));
-    EXPECT_EQ(queues->getQueue(qid)->key, std::to_string(kMine));
+    EXPECT_EQ(queues->getQueue(qid)->key, std::to_string(kJobsMine));
     EXPECT_NEAR(queues->getQueue(qid)->updateTime, HVRGlobalData::shared()->getWorldTime() + 10, 2);
     EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 5);
     server.setReply("queue.ccd", speedUp({{"finished", "true"}, {"updateTime", "0"}, {"startTime", "0"}}));

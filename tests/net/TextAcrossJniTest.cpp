@@ -25,7 +25,7 @@ struct Text {
     std::string sent;
     std::string arrives;
 };
-const std::vector<Text> kTexts = {
+const std::vector<Text> kJniTexts = {
     {"beyond the BMP", "A" + kEmoji + "B", "A" + kEmoji + "B"},
     {"NUL inside", std::string("x\0y", 3), std::string("x\0y", 3)},
     {"accents and CJK", "caf\xC3\xA9 \xE4\xB8\xAD", "caf\xC3\xA9 \xE4\xB8\xAD"},
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(TextAcrossJniTest, ParametersAndRepliesKeepEveryByte) {
     ASSERT_TRUE(connectToServer());
-    for (const Text& text : kTexts) {
+    for (const Text& text : kJniTexts) {
         SCOPED_TRACE(text.what);
         const std::string key = "k" + kEmoji;
         HVRSafeObject<Dictionary> params(Dictionary::create());  // the pumped frames drain the pool
@@ -99,7 +99,7 @@ TEST_F(TextAcrossJniTest, NativesTakingAndGivingStringsKeepEveryByte) {
         if (answer) env->DeleteLocalRef(answer);
         return text;
     };
-    for (const Text& text : kTexts) {
+    for (const Text& text : kJniTexts) {
         SCOPED_TRACE(text.what);
         const std::string key = "cfg" + kEmoji;
         jstring javaKey = JniHelper::string2jstring(env, key);

@@ -40,7 +40,7 @@ struct TableCase {
 
 std::string caseName(const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; }
 
-constexpr float kRowY = 325;  // world y of the cells: picker at y 300, table at -120, cells at 145
+constexpr float kTableRowY = 325;  // world y of the cells: picker at y 300, table at -120, cells at 145
 
 // A row laid out as the pickers lay theirs: the picker's origin at world (320, 300), the table
 // placed so that position p puts the cell at row position p on the centre line, items reversed
@@ -128,17 +128,17 @@ protected:
     }
 
     void drag(float from, std::initializer_list<float> through) {
-        view()->touchBegan(1, Vec2(from, kRowY));
+        view()->touchBegan(1, Vec2(from, kTableRowY));
         float last = from;
         for (float x : through) {
-            view()->touchMoved(1, Vec2(x, kRowY));
+            view()->touchMoved(1, Vec2(x, kTableRowY));
             last = x;
         }
-        view()->touchEnded(1, Vec2(last, kRowY));
+        view()->touchEnded(1, Vec2(last, kTableRowY));
     }
     void tap(float x) {
-        view()->touchBegan(1, Vec2(x, kRowY));
-        view()->touchEnded(1, Vec2(x, kRowY));
+        view()->touchBegan(1, Vec2(x, kTableRowY));
+        view()->touchEnded(1, Vec2(x, kTableRowY));
     }
     float contentX() const { return table->getContentOffset().x; }
     float xOf(int position) const { return static_cast<float>(table->contentXForPosition(position)); }
