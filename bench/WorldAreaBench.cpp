@@ -19,7 +19,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000;
+constexpr int64_t kAreaNow = 1'700'000'000;
 constexpr int kTiles = 500;
 
 // A "world.get" reply's tiles around (600, 600): cities of other players (four-tile), march
@@ -32,17 +32,17 @@ std::string tilesText() {
         json tile = {{"i", index}, {"asn", "ABC"}, {"afn", "The Alliance"}, {"oac", 3}, {"osl", 1}, {"honor", 10}};
         switch (k % 4) {
         case 0:
-            tile.update({{"t", 1}, {"o", "Player" + std::to_string(k)}, {"l", 12}, {"pt", kNow + 100}, {"ft", 0},
+            tile.update({{"t", 1}, {"o", "Player" + std::to_string(k)}, {"l", 12}, {"pt", kAreaNow + 100}, {"ft", 0},
                          {"ai", "al-" + std::to_string(k % 7)}, {"aic", "icon"}, {"cf", "DE"}, {"pic", "g044"}});
             break;
         case 1:
             tile.update({{"t", 2}, {"o", "Player" + std::to_string(k)}, {"ai", "al-1"}});
             break;
         case 2:
-            tile.update({{"t", 3}, {"t1", "2"}, {"v", 50000}, {"l", 5}, {"rt", kNow + 3600}});
+            tile.update({{"t", 3}, {"t1", "2"}, {"v", 50000}, {"l", 5}, {"rt", kAreaNow + 3600}});
             break;
         default:
-            tile.update({{"t", 9}, {"t1", "monster_1"}, {"mmhp", 100}, {"mchp", 80}, {"st", kNow - 10}, {"rt", kNow + 3600}});
+            tile.update({{"t", 9}, {"t1", "monster_1"}, {"mmhp", 100}, {"mchp", 80}, {"st", kAreaNow - 10}, {"rt", kAreaNow + 3600}});
             break;
         }
         tiles.push_back(tile);
@@ -59,18 +59,18 @@ std::string tilesText() {
 static void BM_WorldAreaReply(benchmark::State& state) {
     openBenchWindow();
     HVRGlobalData::purgeData();
-    HVRClock::setDeviceTime(kNow);
+    HVRClock::setDeviceTime(kAreaNow);
     HVRGlobalData::shared()->playerInfo.name = "Me";
     HVRWorldController* world = HVRWorldController::getInstance();
     world->purge();
-    world->resetTime(kNow * 1000.0);
+    world->resetTime(kAreaNow * 1000.0);
     world->worldActive = true;
     Director* director = Director::getInstance();
     HVRThreadManager* threads = HVRThreadManager::getInstance();
     HVRSafeObject<HVRWorldScene> scene(HVRWorldScene::create(Vec2(600, 600)));
     const std::string text = tilesText();
     HVRSafeObject<Dictionary> params(Dictionary::create());
-    params->setObject(String::create(std::to_string(kNow)), "timeStamp");
+    params->setObject(String::create(std::to_string(kAreaNow)), "timeStamp");
     params->setObject(String::create("600"), "x");
     params->setObject(String::create("600"), "y");
     params->setObject(String::create("1"), "t");
