@@ -1,6 +1,8 @@
 // The main job's look at the world map: the area asked for and the tiles drawn.
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 #include "Engine.h"
 #include "scene/world/HVRDynamicTiledMap.h"
@@ -13,9 +15,11 @@ void printWorldMap(engine::Director* director, float interval) {
         std::printf("\nworld map: no world scene\n");
         return;
     }
-    // Frames until the reply's tiles are drawn (a few seconds at most).
-    for (int i = 0; i < static_cast<int>(3.0f / interval) && (scene->hasPendingCities || scene->recentlyDrawn().empty()); ++i)
+    // Frames until the reply's tiles are drawn (real time on the wire: a few seconds at most).
+    for (int i = 0; i < 3000 && (scene->hasPendingCities || scene->recentlyDrawn().empty()); ++i) {
         director->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const engine::Vec2 centre = scene->getMap()->requestCentre;
     std::printf("\nworld map: request centre (%.0f, %.0f), window of %zu tiles, %d pending\n", centre.x, centre.y,
                 HVRWorldScene::getCurrentTile(centre).size(), static_cast<int>(scene->pendingCities.size()));

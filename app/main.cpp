@@ -681,7 +681,11 @@ int main(int argc, char** argv) {
         // bookmarks of "world.favo.get".
         HVRWorldController* world = HVRWorldController::getInstance();
         world->initFavoriteInfo();
-        for (int i = 0; i < static_cast<int>(1.0f / interval) && world->favoriteTable.empty(); ++i) director->mainLoop(interval);
+        // Frames until the reply is in (its time on the wire is real time: a few seconds at most).
+        for (int i = 0; i < 3000 && world->favoriteTable.empty(); ++i) {
+            director->mainLoop(interval);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         const double now = world->getTime();
         std::printf("\nworld: own tile (%.0f, %.0f), stamina %d (a step every %d s), %zu marches\n",
                     world->getSelfPoint().x, world->getSelfPoint().y, world->stamina, world->getStatmineIntervalTime(),
