@@ -109,14 +109,6 @@ protected:
         for (const auto& entry : HVRGlobalData::shared()->queues) count += entry.second.key == std::to_string(key);
         return count;
     }
-    static bool runUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1000; ++frame) {
-            if (done()) return true;
-            Director::getInstance()->mainLoop(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
     static std::string serverMsIn(double seconds) {
         return std::to_string(static_cast<int64_t>((HVRGlobalData::shared()->getTimeStamp() + seconds) * 1000));
     }

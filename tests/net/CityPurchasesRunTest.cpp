@@ -27,14 +27,6 @@ protected:
         ASSERT_TRUE(pumpUntil(inCity, kRoadFrames)) << wholeLog();
         advance(1.0f, 0.1f);
     }
-    static bool runUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1000; ++frame) {
-            if (done()) return true;
-            Director::getInstance()->mainLoop(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
     json lastParams(const std::string& cmd) const {
         const std::vector<json> frames = receivedFrames(cmd);
         return frames.empty() ? json() : frames.back().value("params", json::object());

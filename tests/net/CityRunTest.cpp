@@ -153,15 +153,6 @@ protected:
         ASSERT_NE(area, nullptr) << position;
         tapAt(middleOf(area));
     }
-    // Director steps with the sockets given time, until the condition holds or ten seconds passed.
-    static bool runUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1000; ++frame) {
-            if (done()) return true;
-            Director::getInstance()->mainLoop(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
     // The server's milliseconds of the city's clock `seconds` from now.
     static std::string serverMsIn(int seconds) {
         return std::to_string((static_cast<int64_t>(HVRGlobalData::shared()->getTimeStamp()) + seconds) * 1000);

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppDelegate.h"
@@ -67,6 +70,16 @@ inline const std::vector<std::string> kRoad = {
 // ports: the web host setting points at the web port, the game port comes with the server list.
 class StartupFixture : public NetFixture {
 protected:
+    // Director steps of 0.1 s with the sockets given 10 ms each, until the condition holds or
+    // 1,000 steps passed.
+    static bool runUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1000; ++frame) {
+            if (done()) return true;
+            engine::Director::getInstance()->mainLoop(0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
     void SetUp() override {
         NetFixture::SetUp();
         setReplyHook(nullptr);  // replies go to the session controller

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "model/HVRRecordHelpers.h"
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
@@ -21,10 +22,7 @@ using namespace engine;
 
 namespace {
 
-std::string text(const std::string& key) {
-    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
-    return table ? table->getObjectByKey(key) : std::string();
-}
+using HVRRecordHelpers::text;
 
 HVRGameUI* mainScreen() { return HVRSingleton<HVRGameUI>::existing(); }
 

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "model/HVRRecordHelpers.h"
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
@@ -35,11 +36,7 @@ using namespace engine;
 
 namespace {
 
-std::string text(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
-    if (!table) return std::string();
-    return arguments.empty() ? table->getObjectByKey(key) : table->getObjectByKey(key, arguments);
-}
+using HVRRecordHelpers::text;
 
 Dictionary* databaseItem(int id) {
     HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/HVRRecordHelpers.h"
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
@@ -44,11 +45,7 @@ namespace {
 
 constexpr int kNoQueue = HVRQueueController::kNoQueue;
 
-std::string text(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
-    if (!table) return std::string();
-    return arguments.empty() ? table->getObjectByKey(key) : table->getObjectByKey(key, arguments);
-}
+using HVRRecordHelpers::text;
 
 Dictionary* databaseItem(int id) {
     HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/HVRRecordHelpers.h"
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
@@ -21,11 +22,7 @@ using namespace engine;
 
 namespace {
 
-std::string text(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    HVRIniParser* table = HVRLocalController::shared()->TextINIManager();
-    if (!table) return std::string();
-    return arguments.empty() ? table->getObjectByKey(key) : table->getObjectByKey(key, arguments);
-}
+using HVRRecordHelpers::text;
 
 long long readInteger(const std::string& value) {
     char* end = nullptr;
