@@ -3,10 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "command/WorldCommands.h"
-#include "controller/HVRGuideController.h"
 #include "controller/HVRSceneController.h"
-#include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
