@@ -12,29 +12,10 @@
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/HVRYesNoDlg.h"
-#include "BenchWindow.h"
+#include "BenchClient.h"
 #include "Smoke.h"
 
 using namespace engine;
-
-namespace {
-
-// The client's window, the shipped resources, a scratch writable folder and the scene container.
-void startClient(const std::string& writable) {
-    openBenchWindow();
-    Director* director = Director::getInstance();
-    FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
-    FileUtils::getInstance()->setWritablePath(writable);
-    UserDefault::destroyInstance();
-    UserDefault::getInstance()->setStringForKey("preferred-language", "en");
-    HVRGlobalData::shared()->publishRegion = "market_global";
-    HVRLocalController::purge();
-    HVRLoadSprite::loadCommonResource();
-    director->runWithScene(HVRSceneContainer::create());
-    director->mainLoop(1.0f / 60);
-}
-
-}  // namespace
 
 // Opens and closes 1,000 confirmation dialogs one after another: each loads and binds its layout,
 // plays its opening timeline (0.2 s in frames of 1/60 s), is answered with OK and leaves with the
@@ -42,7 +23,7 @@ void startClient(const std::string& writable) {
 static void BM_OpenAndCloseConfirmations(benchmark::State& state) {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-dialog-bench/").string();
     std::filesystem::create_directories(writable);
-    startClient(writable);
+    startBenchClient(writable, [] { return HVRSceneContainer::create(); });
     Director* director = Director::getInstance();
     const int count = static_cast<int>(state.range(0));
     long answers = 0;

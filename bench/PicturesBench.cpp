@@ -13,26 +13,12 @@
 #include "controller/HVRLocalController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRGlobalData.h"
-#include "BenchWindow.h"
+#include "BenchClient.h"
 
 using namespace engine;
 
 namespace {
 
-// The client's window, the shipped resources and sheets, a scratch writable folder, a running scene.
-void startPictureClient(const std::string& writable) {
-    openBenchWindow();
-    Director* director = Director::getInstance();
-    FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
-    FileUtils::getInstance()->setWritablePath(writable);
-    UserDefault::destroyInstance();
-    UserDefault::getInstance()->setStringForKey("preferred-language", "en");
-    HVRGlobalData::shared()->publishRegion = "market_global";
-    HVRLocalController::purge();
-    HVRLoadSprite::loadCommonResource();
-    director->runWithScene(Scene::create());
-    director->mainLoop(1.0f / 60);
-}
 
 std::string pictureScratchFolder(const char* name) {
     const std::string folder = (std::filesystem::temp_directory_path() / name).string() + "/";
@@ -52,7 +38,7 @@ public:
 // One loadImageAsync of an address whose cache file is present and fresh: the callback (made as
 // callers make it) runs at once with the file's path.
 static void BM_LoadImageAsyncCacheHit(benchmark::State& state) {
-    startPictureClient(pictureScratchFolder("hvr-pictures-bench"));
+    startBenchClient(pictureScratchFolder("hvr-pictures-bench"), [] { return Scene::create(); });
     HVRUrlImageCache* cache = HVRUrlImageCache::shared();
     const std::string url = "http://127.0.0.1:8080/HVRUploads/1000123_7.jpg";
     std::ofstream(cache->getCachePath(url), std::ios::binary) << std::string(12 * 1024, 'x');
@@ -72,7 +58,7 @@ BENCHMARK(BM_LoadImageAsyncCacheHit);
 // Builds the icons of `range` owned items (quality background, picture, count badge for every
 // third) in fresh slots, with their count, description and name labels.
 static void BM_CreateGoodsIcons(benchmark::State& state) {
-    startPictureClient(pictureScratchFolder("hvr-pictures-bench"));
+    startBenchClient(pictureScratchFolder("hvr-pictures-bench"), [] { return Scene::create(); });
     HVRToolController* tools = HVRToolController::getInstance();
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {

@@ -12,7 +12,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
-#include "BenchWindow.h"
+#include "BenchClient.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -24,19 +24,8 @@ constexpr int kQuarry = 412000020;
 // The client's window and scene container, a quarry whose next level asks four resources, three
 // items and the main building's level (eight rows), a free build queue.
 void startCity(const std::string& writable) {
-    openBenchWindow();
-    Director* director = Director::getInstance();
-    FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
-    FileUtils::getInstance()->setWritablePath(writable);
-    UserDefault::destroyInstance();
-    UserDefault::getInstance()->setStringForKey("preferred-language", "en");
+    startBenchClient(writable, [] { return HVRSceneContainer::create(); });
     HVRGlobalData* data = HVRGlobalData::shared();
-    data->publishRegion = "market_global";
-    HVRLocalController::purge();
-    HVRLoadSprite::loadCommonResource();
-    director->runWithScene(HVRSceneContainer::create());
-    director->mainLoop(1.0f / 60);
-
     HVRFunBuildInfo& main = data->buildings[400000000];
     main.key = 400000000;
     main.itemId = main.type = 400000;
