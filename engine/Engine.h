@@ -67,6 +67,7 @@
 #include "ui/Control.h"
 #include "ui/ControlButton.h"
 #include "ui/ControlSlider.h"
+#include "ui/EditBox.h"
 #include "ui/Menu.h"
 #include "ui/Scale9Sprite.h"
 #include "ui/ScrollView.h"

@@ -162,4 +162,25 @@ std::string utf16ToUtf8(const char16_t* units, size_t length) {
     return out;
 }
 
+size_t utf8CharacterCount(const std::string& text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        bool wellFormed = false;
+        i += utf8SequenceAt(text.data() + i, text.size() - i, wellFormed);
+    }
+    return count;
+}
+
+size_t utf8LastCharacterLength(const std::string& text) {
+    const size_t size = text.size();
+    for (size_t back = 1; back <= 4 && back <= size; ++back) {
+        const unsigned char c = static_cast<unsigned char>(text[size - back]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: the start lies further back
+        bool wellFormed = false;
+        const size_t length = utf8SequenceAt(text.data() + size - back, back, wellFormed);
+        return wellFormed && length == back ? back : 1;
+    }
+    return size ? 1 : 0;
+}
+
 }  // namespace engine

@@ -20,6 +20,12 @@ std::u32string utf8ToUtf32(const std::string& text);
 // Unicode "maximal subpart" practice that Java's and the web's decoders follow.
 size_t utf8SequenceAt(const char* text, size_t length, bool& wellFormed);
 
+// Characters of the text: well-formed sequences and maximal subparts (utf8SequenceAt) count one each.
+size_t utf8CharacterCount(const std::string& text);
+// Byte length of the last character: the well-formed sequence that ends the text, else its last
+// byte; 0 for the empty text.
+size_t utf8LastCharacterLength(const std::string& text);
+
 // Appends the UTF-8 form of one code point; code points that cannot be encoded give U+FFFD.
 void appendUtf8(std::string& out, char32_t codePoint);
 

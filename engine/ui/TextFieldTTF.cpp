@@ -8,28 +8,6 @@ namespace engine {
 
 namespace {
 
-// Byte length of the last character: the well-formed sequence that ends the text, else its last byte.
-size_t lastCharacterLength(const std::string& text) {
-    const size_t size = text.size();
-    for (size_t back = 1; back <= 4 && back <= size; ++back) {
-        const unsigned char c = static_cast<unsigned char>(text[size - back]);
-        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: the start lies further back
-        bool wellFormed = false;
-        const size_t length = utf8SequenceAt(text.data() + size - back, back, wellFormed);
-        return wellFormed && length == back ? back : 1;
-    }
-    return size ? 1 : 0;
-}
-
-size_t countCharacters(const std::string& text) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++count) {
-        bool wellFormed = false;
-        i += utf8SequenceAt(text.data() + i, text.size() - i, wellFormed);
-    }
-    return count;
-}
-
 void setKeyboardOpen(bool open) {
     if (GLView* view = Director::getInstance()->getOpenGLView()) view->setIMEKeyboardState(open);
 }
@@ -60,7 +38,7 @@ TextFieldTTF::~TextFieldTTF() {
 
 void TextFieldTTF::setString(const std::string& text) {
     _inputText = text;
-    _charCount = countCharacters(text);
+    _charCount = utf8CharacterCount(text);
     Label::setString(_inputText.empty() ? _placeHolder : _inputText);
 }
 
@@ -109,7 +87,7 @@ void TextFieldTTF::insertText(const char* text, size_t length) {
 
 void TextFieldTTF::deleteBackward() {
     if (_inputText.empty()) return;
-    const size_t length = lastCharacterLength(_inputText);
+    const size_t length = utf8LastCharacterLength(_inputText);
     const size_t keep = _inputText.size() - length;
     if (_delegate && _delegate->onTextFieldDeleteBackward(this, _inputText.data() + keep, length)) return;
     setString(_inputText.substr(0, keep));
