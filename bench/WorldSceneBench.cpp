@@ -19,11 +19,25 @@ namespace {
 
 constexpr int64_t kNow = 1'700'000'000;
 
+// The pictures a resource field draws, as the world's sprite sheets give them (without them every
+// field would ask the disk and log the miss).
+void addFieldPictures() {
+    TextureCache::getInstance()->addImage("bench_world_sheet.png", Size(512, 512));
+    auto add = [](const std::string& name) {
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("bench_world_sheet.png", Rect(0, 0, 64, 64)),
+                                                        name);
+    };
+    for (int i = 1; i <= 15; ++i) add("Field_water_" + std::to_string(i) + ".png");
+    add("building_level_overlay.png");
+    add("0017.png");
+}
+
 // The client's window with a world scene centred on (600, 600) for a signed-in player.
 HVRWorldScene* startWorld() {
     openBenchWindow();
     Director* director = Director::getInstance();
     FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
+    addFieldPictures();
     director->runWithScene(Scene::create());
     HVRClock::setDeviceTime(kNow);
     HVRWorldController* world = HVRWorldController::getInstance();

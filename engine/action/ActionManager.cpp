@@ -11,6 +11,7 @@ struct ActionManager::Element {
     Node* target = nullptr;
     std::vector<Action*> actions;  // null slots are removed actions, swept when the manager is idle
     bool paused = false;
+    bool swept = true;  // no null slot since the last sweep
 };
 
 // Keeps elements in place while actions run or stop (either may call back into the manager);
@@ -58,6 +59,10 @@ void ActionManager::removeSlot(Element& element, size_t index) {
     Action* action = element.actions[index];
     if (!action) return;
     element.actions[index] = nullptr;
+    if (element.swept) {
+        element.swept = false;
+        _unswept.push_back(&element);
+    }
     action->stop();
     action->release();
 }
@@ -65,14 +70,17 @@ void ActionManager::removeSlot(Element& element, size_t index) {
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Busy busy(*this);
-    for (size_t e = 0; e < _elements.size(); ++e) {
-        Element& element = *_elements[e];
+    auto removeFrom = [&](Element& element) {
         auto it = std::find(element.actions.begin(), element.actions.end(), action);
-        if (it != element.actions.end()) {
-            removeSlot(element, static_cast<size_t>(it - element.actions.begin()));
-            break;
-        }
-    }
+        if (it == element.actions.end()) return false;
+        removeSlot(element, static_cast<size_t>(it - element.actions.begin()));
+        return true;
+    };
+    // A running action names its target; one that changed it is looked for everywhere.
+    if (Element* element = find(action->getOriginalTarget()))
+        if (removeFrom(*element)) return;
+    for (size_t e = 0; e < _elements.size(); ++e)
+        if (removeFrom(*_elements[e])) return;
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
@@ -124,6 +132,7 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
+    if (_busy == 0) dropEmptyElements();
     Busy busy(*this);
     // Elements and actions added during the step wait for the next one, also those added to an
     // element the step has not reached yet (slots keep their places until the sweep).
@@ -147,21 +156,33 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::releaseEmpty() {
+    // Only the elements that lost an action since the last sweep; emptied ones stay in the list
+    // (without target) until the next update drops them, so a removal costs no walk of every target.
+    std::vector<Element*> unswept;
+    unswept.swap(_unswept);
     std::vector<Node*> released;
-    for (auto& element : _elements) {
+    for (Element* element : unswept) {
         auto& actions = element->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-        if (actions.empty()) {
+        element->swept = true;
+        if (actions.empty() && element->target) {
             _byTarget.erase(element->target);
             released.push_back(element->target);
             element->target = nullptr;
+            ++_emptyElements;
         }
     }
+    if (_emptyElements > _elements.size() / 2 + 64) dropEmptyElements();
+    // Releasing a target may destroy it, and its destructor comes back here.
+    for (Node* target : released) target->release();
+}
+
+void ActionManager::dropEmptyElements() {
+    if (_emptyElements == 0) return;
     _elements.erase(std::remove_if(_elements.begin(), _elements.end(),
                                    [](const std::unique_ptr<Element>& e) { return e->target == nullptr; }),
                     _elements.end());
-    // Releasing a target may destroy it, and its destructor comes back here.
-    for (Node* target : released) target->release();
+    _emptyElements = 0;
 }
 
 }  // namespace engine

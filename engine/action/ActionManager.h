@@ -39,11 +39,15 @@ private:
     Element* find(const Node* target) const;
     void removeSlot(Element& element, size_t index);
     void releaseEmpty();
+    void dropEmptyElements();
 
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
     // Depth of update and removal calls; empty elements are swept when it returns to 0.
     int _busy = 0;
+    // Elements with removed slots not swept yet; elements left without target (dropped lazily).
+    std::vector<Element*> _unswept;
+    size_t _emptyElements = 0;
 };
 
 }  // namespace engine

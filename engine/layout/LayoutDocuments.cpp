@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/FileIdentity.h"
 #include "platform/ReplacedFiles.h"
 
 namespace engine {
@@ -22,35 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What tells one file from another and from its own earlier contents.
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    int64_t modifiedSeconds = 0;
-    int64_t modifiedNanoseconds = 0;
-    // The status change (a new mode, say, that the kept document would not see without an open).
-    int64_t changedSeconds = 0;
-    int64_t changedNanoseconds = 0;
-
-    bool operator==(const Identity& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds &&
-               changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds;
-    }
-};
-
-Identity identityOf(const struct stat& info) {
-    Identity identity;
-    identity.device = info.st_dev;
-    identity.inode = info.st_ino;
-    identity.size = info.st_size;
-    identity.modifiedSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
-    identity.modifiedNanoseconds = static_cast<int64_t>(info.st_mtim.tv_nsec);
-    identity.changedSeconds = static_cast<int64_t>(info.st_ctim.tv_sec);
-    identity.changedNanoseconds = static_cast<int64_t>(info.st_ctim.tv_nsec);
-    return identity;
-}
+using Identity = FileIdentity;
 
 // The path with symbolic links and "." / ".." resolved as far as it exists, to match a replaced
 // path however either was spelled.
@@ -85,7 +58,7 @@ public:
         // A kept document of a file that stays as it was read: one look at the file, not an open.
         struct stat seen {};
         if (::stat(fullPath.c_str(), &seen) == 0 && S_ISREG(seen.st_mode)) {
-            const Identity identity = identityOf(seen);
+            const Identity identity = FileIdentity::of(seen);
             std::lock_guard<std::mutex> lock(_mutex);
             auto it = _entries.find(fullPath);
             if (it != _entries.end() && it->second.identity == identity && !it->second.text) {
@@ -106,8 +79,8 @@ public:
             drop(fullPath);
             return result;
         }
-        const Identity identity = identityOf(info);
-        const bool settled = isSettled(info);
+        const Identity identity = FileIdentity::of(info);
+        const bool settled = FileIdentity::isSettled(info);
         std::shared_ptr<const std::string> keptText;
         {
             std::lock_guard<std::mutex> lock(_mutex);
@@ -211,15 +184,6 @@ private:
     };
     using Entries = std::unordered_map<std::string, Entry>;
 
-    // Time stamps are coarse (a clock tick, on some file systems seconds): a file last written
-    // well before now shows any later write in its time stamp.
-    static bool isSettled(const struct stat& info) {
-        struct timespec now {};
-        if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
-        const int64_t age = static_cast<int64_t>(now.tv_sec) - static_cast<int64_t>(info.st_mtim.tv_sec);
-        return age > kSettledSeconds;
-    }
-    static constexpr int64_t kSettledSeconds = 2;
 
     static bool readFile(int descriptor, size_t expected, std::string& text) {
         text.clear();

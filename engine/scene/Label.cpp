@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 #include "base/Utf8.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileUtils.h"
 #include "renderer/Renderer.h"
 
@@ -275,11 +278,22 @@ Size Label::measureText(const std::string& text, float fontSize, float maxLineWi
     return Size(width, lineHeightFor(fontSize) * static_cast<float>(lines.size()));
 }
 
-float Label::readBMFontDesignSize(const std::string& fntFile) {
-    if (fntFile.empty()) return kBMFontDesignSize;
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(fntFile);
+namespace {
+
+// The design sizes of font files read, by full path, while each file stays as it was read: a label
+// costs one look at its font file, not an open and a read.
+struct FontSizes {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::pair<FileIdentity, float>> sizes;
+    static FontSizes& shared() {
+        static FontSizes* kept = new FontSizes();  // never destroyed: labels may outlive statics
+        return *kept;
+    }
+};
+
+float designSizeFromFile(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return kBMFontDesignSize;
+    if (!file) return Label::kBMFontDesignSize;
     // The "info" line comes first: the head of the file is read, not its glyphs.
     std::string head;
     char buffer[4096];
@@ -296,9 +310,32 @@ float Label::readBMFontDesignSize(const std::string& fntFile) {
         size_t at = line.find(" size=");
         if (at == std::string::npos) break;
         int size = std::abs(std::atoi(line.c_str() + at + 6));
-        return size > 0 ? static_cast<float>(size) : kBMFontDesignSize;
+        return size > 0 ? static_cast<float>(size) : Label::kBMFontDesignSize;
     }
-    return kBMFontDesignSize;
+    return Label::kBMFontDesignSize;
+}
+
+}  // namespace
+
+float Label::readBMFontDesignSize(const std::string& fntFile) {
+    if (fntFile.empty()) return kBMFontDesignSize;
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(fntFile);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return kBMFontDesignSize;
+    const FileIdentity identity = FileIdentity::of(info);
+    FontSizes& kept = FontSizes::shared();
+    {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        auto it = kept.sizes.find(path);
+        if (it != kept.sizes.end() && it->second.first == identity) return it->second.second;
+    }
+    const float size = designSizeFromFile(path);
+    // A file written just now may change again within its time stamp's tick: not kept yet.
+    if (FileIdentity::isSettled(info)) {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        kept.sizes[path] = {identity, size};
+    }
+    return size;
 }
 
 void Label::updateContent() {

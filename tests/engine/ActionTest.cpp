@@ -725,3 +725,24 @@ TEST_F(ActionTest, CreateRefusesBadArguments) {
     step(0);
     EXPECT_EQ(calls, 2);
 }
+
+TEST_F(ActionTest, ManyTargetsKeepTheirOrderThroughRemovalsAndReruns) {
+    std::vector<Node*> nodes;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 300; ++i) {
+        nodes.push_back(addNode());
+        probes.push_back(Probe::create(1, std::to_string(i), &log));
+        nodes.back()->runAction(probes.back());
+    }
+    for (int i = 0; i < 300; i += 2) nodes[i]->stopAction(probes[i]);  // by the action itself
+    for (int i = 1; i < 300; i += 3) nodes[i]->stopAllActions();
+    nodes[0]->runAction(Probe::create(1, "again", &log));
+    log.clear();
+    step(0.25f);
+    Log expected;
+    for (int i = 1; i < 300; i += 2)
+        if (i % 3 != 1) expected.push_back(std::to_string(i) + " 0.25");
+    expected.push_back("again 0.25");
+    EXPECT_EQ(log, expected);
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(nodes[i]->getNumberOfRunningActions(), i == 0 || (i % 2 && i % 3 != 1) ? 1u : 0u);
+}

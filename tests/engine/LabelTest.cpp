@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -244,4 +246,19 @@ TEST_F(LabelTest, ColourAndOpacityCascadeFromTheParent) {
     EXPECT_FALSE(label->isOpacityModifyRGB());
     label->setOpacityModifyRGB(true);
     EXPECT_TRUE(label->isOpacityModifyRGB());
+}
+
+TEST_F(LabelTest, AKeptFontSizeFollowsItsFile) {
+    namespace fs = std::filesystem;
+    const std::string path = writeFont("kept.fnt", 40);
+    auto age = [&] { fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(60)); };
+    age();
+    EXPECT_EQ(Label::readBMFontDesignSize(path), 40);
+    EXPECT_EQ(Label::readBMFontDesignSize(path), 40);  // kept
+    writeFont("kept.fnt", 22);                           // rewritten: read anew, new or settled
+    EXPECT_EQ(Label::readBMFontDesignSize(path), 22);
+    age();
+    EXPECT_EQ(Label::readBMFontDesignSize(path), 22);
+    fs::remove(path);
+    EXPECT_EQ(Label::readBMFontDesignSize(path), Label::kBMFontDesignSize);
 }

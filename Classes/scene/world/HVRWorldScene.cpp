@@ -69,6 +69,7 @@ HVRWorldScene* HVRWorldScene::create(const Vec2& tilePoint) {
 HVRWorldScene* HVRWorldScene::instance() { return g_worldScene; }
 
 HVRWorldScene::~HVRWorldScene() {
+    if (m_foamAnimation) m_foamAnimation->release();
     detach(this);
     if (g_worldScene == this) g_worldScene = nullptr;
 }

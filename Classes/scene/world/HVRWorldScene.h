@@ -24,6 +24,7 @@ class HVROldBaseTile;
 class HVRWorldCityInfo;
 class HVRDynamicTiledMap;
 namespace engine {
+class Animation;
 class TileLayer;
 }
 class HVRWorldMapWater;
@@ -297,6 +298,12 @@ private:
     const std::vector<unsigned>& currentWindow();
     std::vector<unsigned> m_window;
     engine::Vec2 m_windowCentre{-100000, -100000};
+    // The fields' foam, made once from the world sheet's frames.
+    engine::Animation* foamAnimation();
+    engine::Animation* m_foamAnimation = nullptr;  ///< retained
+    // The last release walk left only tiles of the window at this centre.
+    bool m_recentSettled = false;
+    engine::Vec2 m_settledCentre;
 
 private:
     HVRWorldScene() = default;

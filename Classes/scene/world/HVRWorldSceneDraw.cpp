@@ -124,10 +124,13 @@ void HVRWorldScene::noteDrawn(unsigned index) {
     }
     // The tile being drawn counts: the 501st releases the oldest down to 400 besides it. Tiles of
     // the current window stay drawn whatever their age (the window holds 592).
-    if (m_recent.size() + 1 > kRecentlyDrawnCap) {
-        const std::vector<unsigned>& window = currentWindow();
+    const std::vector<unsigned>& window = currentWindow();
+    // A walk that found every remaining tile inside the window need not be repeated until the
+    // window moves or a tile outside it is drawn.
+    if (m_recent.size() + 1 > kRecentlyDrawnCap && !(m_recentSettled && m_settledCentre == m_windowCentre)) {
         auto& table = HVRWorldController::getInstance()->cityTable;
-        for (auto it = m_recent.begin(); it != m_recent.end() && m_recent.size() > kRecentlyDrawnKeep;) {
+        auto it = m_recent.begin();
+        while (it != m_recent.end() && m_recent.size() > kRecentlyDrawnKeep) {
             if (std::binary_search(window.begin(), window.end(), *it)) {
                 ++it;
                 continue;
@@ -137,7 +140,10 @@ void HVRWorldScene::noteDrawn(unsigned index) {
             m_recentAt.erase(*it);
             it = m_recent.erase(it);
         }
+        m_recentSettled = it == m_recent.end();
+        m_settledCentre = m_windowCentre;
     }
+    if (!std::binary_search(window.begin(), window.end(), index)) m_recentSettled = false;
     m_recent.push_back(index);
     m_recentAt[index] = std::prev(m_recent.end());
 }
@@ -373,6 +379,28 @@ void HVRWorldScene::addUnderPlayerCity(HVRWorldCityInfo& info, const Vec2& p) {
     addBatchItem(kBatchNationalFlag, index);
 }
 
+Animation* HVRWorldScene::foamAnimation() {
+    if (m_foamAnimation) return m_foamAnimation;
+    std::vector<SpriteFrame*> frames;
+    bool allFound = true;
+    for (int i = 1; i <= 15; ++i) {
+        const std::string name = "Field_water_" + std::to_string(i) + ".png";
+        SpriteFrame* frame = HVRLoadSprite::getSF(name);
+        if (!frame) {
+            allFound = false;
+            frame = HVRLoadSprite::loadResource(name);
+        }
+        frames.push_back(frame);
+    }
+    Animation* animation = Animation::createWithSpriteFrames(frames, 0.08f);
+    // Kept for the scene's every field once its sheet has all the frames; else asked again.
+    if (allFound && animation) {
+        animation->retain();
+        m_foamAnimation = animation;
+    }
+    return animation;
+}
+
 void HVRWorldScene::addUnderResource(HVRWorldCityInfo& info, const Vec2& p) {
     const unsigned index = info.cityIndex;
     const int tag = static_cast<int>(index);
@@ -385,11 +413,8 @@ void HVRWorldScene::addUnderResource(HVRWorldCityInfo& info, const Vec2& p) {
     else if (kind == 2 || kind == 3) foam = Vec2(129, 15);
     else hasFoam = false;
     if (hasFoam) {
-        if (Sprite* water = addSprite(m_lower[kLowerFoam], "Field_water_1.png", p + foam, index, tag)) {
-            std::vector<SpriteFrame*> frames;
-            for (int i = 1; i <= 15; ++i) frames.push_back(HVRLoadSprite::loadResource("Field_water_" + std::to_string(i) + ".png"));
-            water->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.08f))));
-        }
+        if (Sprite* water = addSprite(m_lower[kLowerFoam], "Field_water_1.png", p + foam, index, tag))
+            water->runAction(RepeatForever::create(Animate::create(foamAnimation())));
     }
     addBatchItem(kBatchLevel, index);
     HVRLabel* level = HVRLabel::create(std::to_string(info.resource.level), 20);
