@@ -67,7 +67,12 @@ static void BM_WorldAreaReply(benchmark::State& state) {
     world->worldActive = true;
     Director* director = Director::getInstance();
     HVRThreadManager* threads = HVRThreadManager::getInstance();
+    FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});  // the world's map file
     HVRSafeObject<HVRWorldScene> scene(HVRWorldScene::create(Vec2(600, 600)));
+    if (!scene) {
+        state.SkipWithError("no world scene");
+        return;
+    }
     const std::string text = tilesText();
     HVRSafeObject<Dictionary> params(Dictionary::create());
     params->setObject(String::create(std::to_string(kAreaNow)), "timeStamp");
