@@ -7,6 +7,7 @@
 #include "command/NetResult.h"
 #include "controller/HVRArmyController.h"
 #include "controller/HVRQueueController.h"
+#include "controller/HVRTaskController.h"
 #include "model/HVRDictReader.h"
 #include "training/TrainingFixture.h"
 #include "view/dialog/soldier/HVRSoldierInfoDlg.h"
@@ -384,6 +385,58 @@ TEST_F(TrainingDialogTest, TheSecondLayoutShowsTheGradeTheFiguresAndTheTitle) {
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(other->getTitle(), c.title) << c.type;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the count starts: traps and missiles at what the resources pay for (one after an order
+// that needed gold), soldiers at the most (15 for the recommended first training quest).
+TEST_F(TrainingDialogTest, TheCountStartsWhereTheKindSays) {
+    putBuilding(416000, 7, 5, "1;300001");
+    putBuilding(419000, 8, 1, "").para1 = 100;
+    putTrap("300001", 0);
+    setStock(50);  // ten traps of 5 wood
+    struct Case {
+        const char* label;
+        int storedGoldOrder;
+        int count;
+    } cases[] = {{"affordable", 0, 10}, {"after a gold order", 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        UserDefault::getInstance()->setIntegerForKey("trap_300001", c.storedGoldOrder);
+        HVRProduceSoldierDlg* dialog = open(HVRProduceSoldierDlg::create(kTrapBuilding, 0, false));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getCount(), c.count);
+        dialogs()->removeAllDialog();
+        run(0.5f);
+    }
+
+    setStock(100000);
+    Dictionary* quest = Dictionary::create();
+    quest->setObject(String::create("2202101"), "id");
+    HVRTaskController::getInstance()->setRecommendQuest(quest);
+    HVRProduceSoldierDlgNew* soldiers = open(HVRProduceSoldierDlgNew::create(kBarracks, 0, false));
+    ASSERT_NE(soldiers, nullptr);
+    EXPECT_EQ(soldiers->getCount(), 15);
+}
+
+// A unit above the building's level: the lock line in place of the controls, count "0", no order.
+TEST_F(TrainingDialogTest, ALockedUnitShowsTheLockLineAndOrdersNothing) {
+    setStock(100000);
+    data()->buildings.at(kBarracks).openArms = "20;107001";
+    HVRProduceSoldierDlgNew* dialog = open(HVRProduceSoldierDlgNew::create(kBarracks, 0, false));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getCurrentId(), "107001");
+    EXPECT_EQ(text(dialog, "m_lockTxt"), "Needs Barracks 20");
+    EXPECT_FALSE(dialog->getMember("m_sliderNode")->isVisible());
+    EXPECT_FALSE(dialog->getMember("m_bottomNode")->isVisible());
+    EXPECT_EQ(text(dialog, "m_numValueTxt"), "0");
+    EXPECT_FALSE(dialog->getTrainButton()->isEnabled());
+    dialog->autoClickTrain();
+    dialog->onImmediateBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(sentNames().empty());
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ protected:
 
     static constexpr const char* kTexts =
         "102185=Traps:\n102143={0} of {1}\n104907=Owned{0}\nE100048=Reload?\n105248=Reload\n102106=Busy\n"
-        "101507=Speed up\nE200001=Not now\n132018=Left {0}\n89200000=T0\n89200001=T1\n89200002=T2\n89200003=T3\nn423000=Barracks\nn107001=Rifleman\n";
+        "101507=Speed up\nE200001=Not now\n132018=Left {0}\n89200000=T0\n89200001=T1\n89200002=T2\n89200003=T3\nn423000=Barracks\n102119=Needs {0} {1}\nn107001=Rifleman\n";
     static constexpr const char* kDatabase =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<tables>\n"

@@ -563,7 +563,8 @@ void HVRProduceSoldierDlg::refresh(Ref* argument) {
         setLabel("m_numValueTxt", "0");
         addSoldierIcon(unit);
         setVisible("m_lockTxt", true);
-        refreshTrainNumText(m_count);
+        if (m_trainBtn) m_trainBtn->setEnabled(false);
+        if (m_immediateBtn) m_immediateBtn->setEnabled(false);
         return;
     }
     addSoldierIcon(unit);
