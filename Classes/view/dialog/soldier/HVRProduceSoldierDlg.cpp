@@ -278,6 +278,8 @@ bool HVRProduceSoldierDlg::initDialog() {
     m_fortHelpBtn = dynamic_cast<ControlButton*>(member("m_fortHelpBtn"));
     m_clearCDBtn = dynamic_cast<ControlButton*>(member("m_clearCDBtn"));
     m_progrossBar = member("m_progrossBar");
+    m_cdGoldLabel = label("m_cdGoldTxt");
+    m_timeLabel = label("m_timeText");
 
     // The slider.
     Scale9Sprite* track = Scale9Sprite::createWithSpriteFrameName("bar2_bg.png");
@@ -1011,12 +1013,17 @@ void HVRProduceSoldierDlg::update(float) {
             remaining = std::max(0, H::truncToInt(queue->finishSeconds() - queue->toWorldSeconds(now)));
         }
     }
-    m_speedUpGold = HVRCommonUtils::getGoldByTime(remaining);
-    setLabel("m_cdGoldTxt", std::to_string(m_speedUpGold));
-    setLabel("m_timeText", CC_SECTOA(remaining));
-    if (m_progressClip && m_progrossBar) {
-        const float done = 300 - std::min(1.0f, static_cast<float>(remaining) / total) * 300;
-        m_progressClip->setContentSize(Size(done, m_progrossBar->getContentSize().height));
+    // The texts and the bar change once a second; the frames between redraw nothing.
+    if (remaining != m_shownRemaining || total != m_shownTotal) {
+        m_shownRemaining = remaining;
+        m_shownTotal = total;
+        m_speedUpGold = HVRCommonUtils::getGoldByTime(remaining);
+        if (m_cdGoldLabel) m_cdGoldLabel->setString(std::to_string(m_speedUpGold));
+        if (m_timeLabel) m_timeLabel->setString(CC_SECTOA(remaining));
+        if (m_progressClip && m_progrossBar) {
+            const float done = 300 - std::min(1.0f, static_cast<float>(remaining) / total) * 300;
+            m_progressClip->setContentSize(Size(done, m_progrossBar->getContentSize().height));
+        }
     }
     if (remaining == 0) {
         m_shownQueueId = kNoQueue;

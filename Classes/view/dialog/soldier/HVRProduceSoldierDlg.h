@@ -221,5 +221,8 @@ private:
     HVRSafeObject<engine::Sprite> m_unitPicture;
     HVRSafeObject<engine::ControlButton> m_trainBtn, m_immediateBtn, m_infoBtn, m_fortHelpBtn, m_clearCDBtn;
     HVRSafeObject<engine::Node> m_progrossBar;
+    HVRSafeObject<HVRLabel> m_cdGoldLabel, m_timeLabel;
+    int m_shownRemaining = -1;  ///< what the queue panel shows
+    int m_shownTotal = -1;
     std::vector<std::pair<std::string, HVRSafeObject<engine::Node>>> m_members;
 };
