@@ -47,7 +47,9 @@ void runTraining(DevServer& server, float interval) {
     if (barracks.openArms.empty()) barracks.openArms = "1;" + unit;
     if (data->soldiers[unit].id.empty()) data->soldiers[unit].id = unit;
     const double start = static_cast<double>(data->getTimeStamp()) * 1000;
-    const std::string queueUuid = "q-train-1";
+    // The account's soldier queue (type 1, queue 1) takes the job.
+    const HVRQueueInfo* soldierQueue = HVRQueueController::getInstance()->getQueue(HVRQueueInfo::makeQueueId(1, 1));
+    const std::string queueUuid = soldierQueue ? soldierQueue->uuid : std::string("q-train-1");
     server.setReply("army.add", {{"finish", std::to_string(static_cast<int64_t>(start + 100000))},
                                  {"queue",
                                   {{"qid", "1"}, {"type", "1"}, {"uuid", queueUuid},
@@ -82,8 +84,7 @@ void runTraining(DevServer& server, float interval) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     HVRQueueController* queues = HVRQueueController::getInstance();
-    const int qid = queues->getQueueQidByUuid(queueUuid);
-    const HVRQueueInfo* queue = qid ? queues->getQueue(qid) : nullptr;
+    const HVRQueueInfo* queue = queues->getQueue(HVRQueueInfo::makeQueueId(1, 1));
     std::printf("  reply: the barracks told \"%s\", %d in training, dialog %s\n", told->told.c_str(),
                 data->soldiers[unit].train, dialog->getParent() ? "open" : "gone back");
     if (queue)
