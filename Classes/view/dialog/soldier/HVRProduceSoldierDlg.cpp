@@ -163,6 +163,8 @@ HVRProduceSoldierDlg::HVRProduceSoldierDlg() {
 
 HVRProduceSoldierDlg::~HVRProduceSoldierDlg() {
     removeWaitView();
+    if (m_sheetsLoaded)
+        for (int sheet : {312, 502, m_spriteSheet}) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kQuickTroopsHarvest);
 }
 
@@ -266,6 +268,7 @@ bool HVRProduceSoldierDlg::initDialog() {
     m_isMissile = type == kMissileBuilding;
     m_spriteSheet = m_isTrap || m_isMissile ? 204 : (m_buildingKey < 0 ? 200 : m_buildingKey / 1000000 - 223);
     for (int sheet : {m_spriteSheet, 312, 502}) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
+    m_sheetsLoaded = true;
 
     Node* layout = CCBLoadFile(layoutName(), this, this);
     if (!layout) return false;

@@ -195,6 +195,7 @@ private:
     void setTrainCount(int count);
 
     int m_spriteSheet = 0;
+    bool m_sheetsLoaded = false;  ///< the common sheets this view loaded, released when it goes
     int m_buildingLevel = 0;
     std::string m_buildingName;
     std::vector<std::string> m_unitIds;
