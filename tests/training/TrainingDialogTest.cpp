@@ -440,3 +440,61 @@ TEST_F(TrainingDialogTest, ALockedUnitShowsTheLockLineAndOrdersNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The missile building: its most is the buildings' "para1", a short order carries "gold" and keeps
+// its count for the next opening; the instant order is "missile.cd".
+TEST_F(TrainingDialogTest, TheMissileBuildingOrdersMissiles) {
+    putBuilding(431000, 9, 3, "1;500001").para1 = 4;
+    HVRArmyInfo& missile = data()->missiles["500001"];
+    missile.id = "500001";
+    missile.isSoldier = false;
+    missile.isMissile = true;
+    missile.trainTime = 100;
+    missile.wood = 1000;
+    missile.power = 2.5f;
+    setStock(1500);
+    HVRProduceSoldierDlg* dialog = open(HVRProduceSoldierDlg::create(431000009, 0, false));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isMissile());
+    EXPECT_EQ(dialog->getTrainMax(), 4);
+    EXPECT_EQ(dialog->getCount(), 1) << "what the wood pays for";
+    EXPECT_EQ(text(dialog, "m_missle_des1"), "2.5");
+    EXPECT_FALSE(dialog->getMember("m_infoBtn")->isVisible());
+    dialog->setCount(3);
+    EXPECT_TRUE(dialog->isResourcesShort());
+    dialog->confirmCallBack();  // the purchase confirmation's OK
+    ASSERT_EQ(sentNames(), (std::vector<std::string>{"missile.build"}));
+    EXPECT_EQ(R::getInt(sent().back()->getData(), "num"), 3);
+    EXPECT_TRUE(dynamic_cast<CCBoolean*>(sent().back()->getData()->objectForKey("gold"))->getValue());
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("trap_500001"), 3);
+}
+
+// The speed-up of the running job: short of gold the gold store's notice, else the job's speed-up
+// sent and every dialog closed.
+TEST_F(TrainingDialogTest, TheSpeedUpIsPaidOrSendsThePlayerToTheGoldStore) {
+    setStock(100000);
+    HVRQueueInfo& job = data()->queues[HVRQueueInfo::makeQueueId(1, 1)];
+    job.qid = HVRQueueInfo::makeQueueId(1, 1);
+    job.type = 1;
+    job.uuid = "q-s1";
+    job.key = HVRQueueInfo::makeKey(107001, 1);
+    job.startTime = kNow - 50;
+    job.updateTime = kNow + 600;
+    HVRProduceSoldierDlgNew* dialog = open(HVRProduceSoldierDlgNew::create(kBarracks, 0, false));
+    ASSERT_NE(dialog, nullptr);
+    HVRSafeObject<HVRProduceSoldierDlgNew> keep(dialog);
+    ASSERT_GT(dialog->getSpeedUpGold(), 0);
+    data()->playerInfo.gold = dialog->getSpeedUpGold() - 1;
+    dialog->onClearCDClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(askedOps(), (std::vector<std::string>{"gotoPayTips "}));
+    EXPECT_TRUE(sentNames().empty());
+    data()->playerInfo.gold = dialog->getSpeedUpGold();
+    dialog->onClearCDClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(sentNames(), (std::vector<std::string>{"queue.ccd"}));
+    run(0.5f);
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
+}
+
+}  // namespace
