@@ -53,6 +53,7 @@ using namespace engine;
 
 // The world map seen in the main job (WorldMapPrint.cpp).
 void printWorldMap(engine::Director* director, float interval);
+void runTraining(DevServer& server, float interval);
 
 namespace {
 
@@ -636,6 +637,7 @@ int main(int argc, char** argv) {
     // scripted reply.
     if (arrived) upgradeMainBuilding(interval);
     if (arrived) printQueueCellsDuringJob(interval);
+    if (arrived) runTraining(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -215,6 +215,11 @@ void FortStartCommand::onSuccess(Dictionary* params) {
     post(notice::kTroopsChange);
 }
 
+NetResult* FortStartCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
+}
+
 FortStartUseGoldCommand::FortStartUseGoldCommand(const std::string& id, int num, int max)
     : CommandBase("fort.cd", kNoCheck), m_id(id) {
     putParam("id", String::create(id));
@@ -226,6 +231,11 @@ void FortStartUseGoldCommand::onSuccess(Dictionary* params) {
     ResultParser::parseResult(getCommand(), m_id, params);
     addReplyQueue(params);
     callSuccess(NetResult::createWithSuccess(nullptr));
+}
+
+NetResult* FortStartUseGoldCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
 }
 
 FortEndCommand::FortEndCommand(const std::string& id, const std::string& uuid)

@@ -162,6 +162,8 @@ public:
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
+    // The error text shown; a server failure to the fail callback.
+    NetResult* onError(engine::Dictionary* params) override;
 
 private:
     std::string m_id;
@@ -176,6 +178,8 @@ public:
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
+    // The error text shown; a server failure to the fail callback.
+    NetResult* onError(engine::Dictionary* params) override;
 
 private:
     std::string m_id;

@@ -93,7 +93,7 @@ void QueueRentCommand::onSuccess(Dictionary* params) {
 // --- training ---
 
 TrainSoldierCommand::TrainSoldierCommand(const std::string& id, int num, bool gold, bool isGuide)
-    : CommandBase("army.add", kNoCheck), m_id(id), m_num(num) {
+    : CommandBase("army.add", kNoCheck), m_id(id), m_num(num), m_gold(gold) {
     putParam("id", String::create(id));
     putParam("num", Integer::create(num));
     putParam("gold", CCBoolean::create(gold));
@@ -109,6 +109,11 @@ void TrainSoldierCommand::onSuccess(Dictionary* params) {
     if (soldier != data->soldiers.end()) soldier->second.setFinishiTime(params);
     addReplyQueue(params);
     callSuccess(NetResult::createWithSuccess(nullptr));
+}
+
+NetResult* TrainSoldierCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
 }
 
 TrainSoldierWithCommand::TrainSoldierWithCommand(const std::string& id, int num, int max)
@@ -130,6 +135,11 @@ void TrainSoldierWithCommand::onSuccess(Dictionary* params) {
     post(notice::kTroopsChange);
     post(notice::kUpdateArmyData);
     callSuccess(NetResult::createWithSuccess(nullptr));
+}
+
+NetResult* TrainSoldierWithCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
 }
 
 TrainSoldiertimeCommand::TrainSoldiertimeCommand(const std::string& id, const std::string& uuid)

@@ -79,13 +79,19 @@ protected:
 class TrainSoldierCommand : public CommandBase {
 public:
     TrainSoldierCommand(const std::string& id, int num, bool gold, bool isGuide = false);
+    const std::string& getId() const { return m_id; }
+    int getNum() const { return m_num; }
+    bool getGold() const { return m_gold; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
+    // The error text shown; a server failure to the fail callback.
+    NetResult* onError(engine::Dictionary* params) override;
 
 private:
     std::string m_id;
     int m_num;
+    bool m_gold;
 };
 
 // "army.cd": soldiers paid with gold ("max" 1 for the largest count).
@@ -95,6 +101,8 @@ public:
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
+    // The error text shown; a server failure to the fail callback.
+    NetResult* onError(engine::Dictionary* params) override;
 
 private:
     std::string m_id;

@@ -1,39 +1,31 @@
 #pragma once
 
-#include "controller/HVRGuideTarget.h"
-#include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/soldier/HVRProduceSoldierDlg.h"
 
-// The training view of the soldier buildings; its lists come with the training dialogs.
-class HVRProduceSoldierDlgNew : public HVRBaseDialog, public HVRGuideTarget {
+// The training view of the four soldier buildings (layout "QELProductionSoldierViewNew"): the
+// rules, orders, timers and texts of HVRProduceSoldierDlg, with a title by building type, the
+// unit's grade and type icon and eight figure rows in place of the figure and detail panels; its
+// info button opens the unit information dialog.
+class HVRProduceSoldierDlgNew : public HVRProduceSoldierDlg {
 public:
     static constexpr const char* kLayout = "QELProductionSoldierViewNew";
+    static constexpr int kFigureRows = 8;
 
     static HVRProduceSoldierDlgNew* create(int buildingKey, int guideNum, bool showLight);
-    int getBuildingKey() const { return m_buildingKey; }
-    int getGuideNum() const { return m_guideNum; }
-    bool getShowLight() const { return m_showLight; }
+
+    // The title the view gave the main screen's frame; empty for other building types.
+    const std::string& getTitle() const { return m_title; }
+
+    void onInfoBtnClick(engine::Ref* sender, engine::Control::EventType event) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "HVRProduceSoldierDlgNew"; }
 
-    // --- the tutorial's targets: none until the content comes ---
-    engine::Node* getGuideNode(const std::string& code) const { (void)code; return nullptr; }
-    // The tutorial trains for the player; counted until the lists come.
-    void autoClickTrain() { ++m_guideAutoTrains; }
-    int guideAutoTrains() const { return m_guideAutoTrains; }
-    // Answers "SO_train" and trains for it.
-    engine::Node* getGuideTargetNode(const std::string& area) const override {
-        return area == "SO_train" ? getGuideNode(area) : nullptr;
-    }
-    bool isGuideTargetReady() const override { return isAniComplete(); }
-    bool guideAutoClick(const std::string& param) override {
-        if (param != "SO_train") return false;
-        autoClickTrain();
-        return true;
-    }
-
-private:
+protected:
     HVRProduceSoldierDlgNew() = default;
-    int m_buildingKey = 0;
-    int m_guideNum = 0;
-    bool m_showLight = false;
-    int m_guideAutoTrains = 0;
+    const char* layoutName() const override { return kLayout; }
+    void afterLayout() override {}
+    void showValuePanels() override;
+    void fillFigures(const HVRArmyInfo& unit) override;
+    void finishInit() override;
 };
