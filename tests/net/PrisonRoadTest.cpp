@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,13 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRClock.h"
+#include "model/HVRRecordHelpers.h"
 #include "net/CityRoadFixture.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRBuyResConfirmDlg.h"
+#include "view/dialog/HVRChangeNickNameDlg.h"
+#include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/clone/CloneView.h"
 #include "view/dialog/prison/PrisonCatchCell.h"
@@ -107,14 +111,14 @@ protected:
         "78000227=Too late to revive\n"
         "78000210=Your lord fell\n"
         "78000211=Your lord is held\n"
-        "t1=Mercy\nt2=Please stop\nt3=I give up\n";
+        "t1=Mercy\nt1b=Have mercy\nt2=Please stop\nt2b=Stop it\nt3=I give up\nt3b=Enough\n";
     static constexpr const char* kDatabase =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<tables>\n"
         "  <Group id=\"thrash_talk\">\n"
-        "    <ItemSpec id=\"7700001\" thrash_talk_content=\"t1\"/>\n"
-        "    <ItemSpec id=\"7700002\" thrash_talk_content=\"t2\"/>\n"
-        "    <ItemSpec id=\"7700003\" thrash_talk_content=\"t3\"/>\n"
+        "    <ItemSpec id=\"7700001\" thrash_talk_content=\"t1;t1b\"/>\n"
+        "    <ItemSpec id=\"7700002\" thrash_talk_content=\"t2;t2b\"/>\n"
+        "    <ItemSpec id=\"7700003\" thrash_talk_content=\"t3;;t3b\"/>\n"
         "  </Group>\n"
         "</tables>\n";
 };
@@ -172,14 +176,45 @@ TEST_F(PrisonRoadTest, ALashSendsTheCaptiveAndSpeaksByTheLashesGivenBefore) {
         SCOPED_TRACE(c.before);
         held.thrashNum = c.before;
         view->onLashesClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-        EXPECT_EQ(view->getLastSpeechKey(), c.speech);
+        // One of the entry's keys, never its empty piece.
+        const std::string key = view->getLastSpeechKey();
+        EXPECT_EQ(key.substr(0, 2), c.speech);
+        if (*c.speech) {
+            EXPECT_EQ(textOf(view->getContentText()), HVRRecordHelpers::text(key));
+        }
         EXPECT_EQ(view->getLashWait(), 60) << "the building's cooldown until the next tick";
         ASSERT_TRUE(waitForHeroFrames(++sent));
         EXPECT_EQ(heroFrames().back(), std::make_pair(std::string("cap-1"), std::string("6")));
         EXPECT_EQ(held.thrashNum, 1) << "the reply's count";
         EXPECT_EQ(view->getLashWait(), 0) << "the reply's record shows no wait";
     }
-    EXPECT_EQ(textOf(view->getContentText()), "I give up");
+}
+
+TEST_F(PrisonRoadTest, TheSpeechDrawsFromTheViewsOwnSeededSource) {
+    HVRLeaderInfo& held = captive("cap-1", "Captive");
+    server.setReply("user.hero", {{"type", "6"}, {"heroUid", "cap-1"}, {"thrashTime", "0"}, {"thrashNum", "15"}});
+    PrisonView* view = openPrison();
+    ASSERT_NE(view, nullptr);
+    size_t sent = 0;
+    auto speeches = [&](unsigned int seed) {
+        view->seedSpeech(seed);
+        std::vector<std::string> keys;
+        for (int i = 0; i < 8; ++i) {
+            held.thrashNum = 15;
+            view->onLashesClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+            keys.push_back(view->getLastSpeechKey());
+            EXPECT_TRUE(waitForHeroFrames(++sent)) << "answered";
+        }
+        return keys;
+    };
+    // The process-wide generator is left alone.
+    srand48(11);
+    const long next = lrand48();
+    srand48(11);
+    const std::vector<std::string> first = speeches(3);
+    EXPECT_EQ(lrand48(), next);
+    EXPECT_EQ(speeches(3), first);
+    for (const std::string& key : first) EXPECT_TRUE(key == "t3" || key == "t3b") << key;
 }
 
 TEST_F(PrisonRoadTest, OnlyASwipeOfTwentyPointsLashesAndItWaitsTheCooldown) {
@@ -307,6 +342,77 @@ TEST_F(PrisonRoadTest, ALashWaitOfAPrisonWithoutCooldownShowsAnEmptyTimer) {
         dialogs()->removeAllDialog();
         pumpFrames(2);
     }
+}
+
+TEST_F(PrisonRoadTest, ARefusedReleaseKeepsTheCaptiveAndALaterOneGoesAgain) {
+    captive("cap-1", "First");
+    ASSERT_TRUE(server.useScriptedError("user.hero", true));
+    PrisonView* view = openPrison();
+    ASSERT_NE(view, nullptr);
+    HVRSafeObject<PrisonScrollView> before(view->getPicker());
+    view->onShifangOK();
+    ASSERT_TRUE(waitForHeroFrames(1));
+    pumpFrames(180);
+    EXPECT_EQ(data()->leaders.count("cap-1"), 1u);
+    EXPECT_EQ(view->getPicker(), before.get()) << "not rebuilt";
+    EXPECT_EQ(dialogs()->getDlgById(view->getViewID()), view) << "still open, under the error's notice";
+    // The refused request is answered: the same release may go again.
+    view->onShifangOK();
+    ASSERT_TRUE(waitForHeroFrames(2));
+}
+
+TEST_F(PrisonRoadTest, ExecutionIsOfferedOnlyOnceItsTimeIsReachedAndTheServerAllowsIt) {
+    HVRLeaderInfo& held = captive("cap-1", "Captive");
+    PrisonView* view = openPrison();
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        const char* what;
+        double killCd;  ///< before the end of a term of 600 s that began now
+        double canKill;
+        bool enabled, visible, countdown;
+    };
+    const Case cases[] = {
+        {"before the time", 300000, 1, false, true, true},
+        {"reached, the server allows it", 600000, 1, true, true, false},
+        {"reached, no word from the server", 600000, 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        held.captureTime = kNowMs;
+        held.cdTime = 600000;
+        held.killCd = c.killCd;
+        held.canKill = c.canKill;
+        view->getExecuteButton()->setVisible(true);
+        view->updateTime(1);
+        EXPECT_EQ(view->getExecuteButton()->isEnabled(), c.enabled);
+        EXPECT_EQ(view->getExecuteButton()->isVisible(), c.visible);
+        EXPECT_EQ(view->getTimeLabel()->isVisible(), c.countdown);
+    }
+    EXPECT_EQ(textOf(view->getTimeLabel()), "00:05:00") << "the countdown of the first case";
+}
+
+TEST_F(PrisonRoadTest, ATouchEndingOnTheNameRenamesAndOneOnThePortraitAreaOpensTheProfile) {
+    captive("cap-1", "Captive");
+    PrisonView* view = openPrison();
+    ASSERT_NE(view, nullptr);
+    auto middleOf = [](Node* node) {
+        return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+    };
+    const Vec2 name = middleOf(view->getNameTouch());
+    touch(name, name);
+    auto* rename = dynamic_cast<HVRChangeNickNameDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->getKind(), "200021");
+    EXPECT_EQ(rename->getTarget(), "cap-1");
+    dialogs()->removeDialog(rename, false);
+    pumpFrames(30);
+
+    const Vec2 portrait = middleOf(view->getProfileTouch());
+    touch(portrait, portrait);
+    auto* profile = dynamic_cast<HVRRoleInfoDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getUid(), "cap-1");
+    EXPECT_TRUE(heroFrames().empty()) << "no lash";
 }
 
 // --- the clone building ---

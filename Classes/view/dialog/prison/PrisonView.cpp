@@ -372,7 +372,10 @@ void PrisonView::speak(int thrashNum) {
     if (!item) return;
     const std::string content = HVRDictReader::getString(item, "thrash_talk_content");
     if (content.empty()) return;
-    const std::vector<std::string> keys = pieces(content, ';');
+    std::vector<std::string> keys;
+    for (const std::string& key : pieces(content, ';'))
+        if (!key.empty()) keys.push_back(key);
+    if (keys.empty()) return;
     std::uniform_int_distribution<size_t> pick(0, keys.size() - 1);
     m_lastSpeechKey = keys[pick(m_speechSource)];
     const std::string speech = text(m_lastSpeechKey);

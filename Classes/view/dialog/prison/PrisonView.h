@@ -110,6 +110,7 @@ public:
     engine::Node* getTalkNode() const { return m_talkNode.get(); }
     engine::Node* getTouchNode() const { return m_touchNode.get(); }
     engine::Node* getNameTouch() const { return m_nameTouch.get(); }
+    engine::Node* getProfileTouch() const { return m_convictInfo.get(); }
     engine::Node* getHaveNode() const { return m_have.get(); }
 
 protected:
