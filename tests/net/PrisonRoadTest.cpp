@@ -267,6 +267,27 @@ TEST_F(PrisonRoadTest, AReleaseConfirmedTwiceGoesOnceAndItsSuccessRebuildsThePic
     EXPECT_EQ(textOf(view->getNameLabel()), "Second");
 }
 
+TEST_F(PrisonRoadTest, AnExecutionShowsItsSceneAndRebuildsThePickerWithoutTheCaptive) {
+    captive("cap-1", "First");
+    captive("cap-2", "Second");
+    server.setReply("user.hero", {{"type", "3"}, {"heroUid", "cap-1"}, {"effectArr", json::array()}});
+    PrisonView* view = openPrison();
+    ASSERT_NE(view, nullptr);
+    HVRSafeObject<PrisonScrollView> before(view->getPicker());
+    view->onDieClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    auto* confirm = dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(confirm, nullptr);
+    confirm->keyPressedBtnOk();
+    ASSERT_TRUE(waitForHeroFrames(1));
+    EXPECT_EQ(heroFrames(), (std::vector<std::pair<std::string, std::string>>{{"cap-1", "3"}}));
+    EXPECT_EQ(data()->leaders.count("cap-1"), 0u);
+    EXPECT_FALSE(view->getTalkNode()->isVisible());
+    // The figure fades 0.9 s after the reply and the picker is rebuilt a second later.
+    ASSERT_TRUE(pumpUntil([&] { return view->getPicker() != before.get(); }, 240));
+    EXPECT_EQ(view->getCaptives(), std::vector<std::string>{"cap-2"});
+    EXPECT_EQ(textOf(view->getNameLabel()), "Second");
+}
+
 TEST_F(PrisonRoadTest, AChosenIndexPastAShorterListShowsAnEmptySlotAndSendsNothing) {
     captive("cap-1", "First");
     captive("cap-2", "Second");
@@ -521,8 +542,9 @@ TEST_F(CloneRoadTest, GoldActionsShortOfGoldShowThePayNoticeAndSendNothing) {
         int state;
         int gold;
         const char* type;  ///< sent with enough gold
+        int foodAfter;  ///< a clone's reply stores only the gold
     };
-    const Case cases[] = {{"a clone", 2, 299, "9"}, {"an instant revival", 3, 0, "5"}};
+    const Case cases[] = {{"a clone", 2, 299, "9", 5000}, {"an instant revival", 3, 0, "5", 12}};
     size_t sent = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -536,12 +558,21 @@ TEST_F(CloneRoadTest, GoldActionsShortOfGoldShowThePayNoticeAndSendNothing) {
         confirm->keyPressedBtnOk();
         pumpFrames(10);
         EXPECT_EQ(heroFrames().size(), sent) << "nothing sent";
-        EXPECT_NE(dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog()), nullptr) << "the pay notice";
+        auto* payNotice = dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog());
+        ASSERT_NE(payNotice, nullptr) << "the pay notice";
+        dialogs()->removeDialog(payNotice, false);
+        pumpFrames(30);
 
         data()->playerInfo.gold = 100000;
+        server.setReply("user.hero", {{"type", c.type}, {"heroUid", "me"}, {"gold", "777"}, {"food", "12"}});
+        const int viewId = view->getViewID();
         view->onOkInstantUp();
         ASSERT_TRUE(waitForHeroFrames(++sent));
         EXPECT_EQ(heroFrames().back(), std::make_pair(std::string("me"), std::string(c.type)));
+        EXPECT_EQ(data()->playerInfo.gold, 777) << "the reply's gold";
+        EXPECT_EQ(data()->resources.food, c.foodAfter);
+        ASSERT_TRUE(pumpUntil([&] { return dialogs()->getDlgById(viewId) == nullptr; }, 120))
+            << "the view closes";
         dialogs()->removeAllDialog();
         pumpFrames(2);
     }
