@@ -109,6 +109,7 @@ protected:
         "78000209=Nothing to do\n"
         "78000226=Revive within {0}\n"
         "78000227=Too late to revive\n"
+        "78000225=Back in {0}\n"
         "78000210=Your lord fell\n"
         "78000211=Your lord is held\n"
         "t1=Mercy\nt1b=Have mercy\nt2=Please stop\nt2b=Stop it\nt3=I give up\nt3b=Enough\n";
@@ -309,6 +310,23 @@ TEST_F(PrisonRoadTest, AChosenIndexPastAShorterListShowsAnEmptySlotAndSendsNothi
     view->onLashesClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     pumpFrames(20);
     EXPECT_TRUE(heroFrames().empty());
+}
+
+TEST_F(PrisonRoadTest, ALashOnACaptiveWhoseRecordWentSendsButNeitherCriesNorSpeaks) {
+    HVRLeaderInfo& held = captive("cap-1", "Captive");
+    held.thrashNum = 12;
+    server.setSilent("user.hero", true);
+    PrisonView* view = openPrison();
+    ASSERT_NE(view, nullptr);
+    // Gone between two refreshes: the tick leaves the slot as it is.
+    data()->leaders.erase("cap-1");
+    view->updateTime(1);
+    EXPECT_EQ(textOf(view->getNameLabel()), "Captive");
+    view->onLashesClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(view->getLastSpeechKey(), "");
+    EXPECT_FALSE(view->getTalkNode()->isVisible());
+    ASSERT_TRUE(server.waitForReceived("user.hero", 5000));
+    EXPECT_EQ(heroFrames(), (std::vector<std::pair<std::string, std::string>>{{"cap-1", "6"}}));
 }
 
 TEST_F(PrisonRoadTest, TheTermBarIsFullOrEmptyWhenTheTermIsZero) {
@@ -578,30 +596,53 @@ TEST_F(CloneRoadTest, GoldActionsShortOfGoldShowThePayNoticeAndSendNothing) {
     }
 }
 
-TEST_F(CloneRoadTest, TheTimeToReviveReadsTooLateWhenItIsZero) {
+TEST_F(CloneRoadTest, EachCountdownBarIsFullOrEmptyWhenItsPeriodIsZero) {
     HVRLeaderInfo& lord = data()->leaders["me"];
-    lord.heroState = 3;
     struct Case {
         const char* what;
-        int rotCd;
-        double killTime;
+        int state;
+        double start, period;  ///< capture and term, kill time and rot time, revival start and length
         float bar;
         const char* text;
     };
     const Case cases[] = {
-        {"no time to revive", 0, kNowMs, 1, "Too late to revive"},
-        {"half the time left", 600000, kNowMs - 300000, 0.5f, "Revive within 00:05:00"},
-        {"the time is over", 600000, kNowMs - 900000, 1, "Too late to revive"},
+        {"held, half the term left", 2, kNowMs - 300000, 600000, 0.5f, "Term 00:05:00"},
+        {"held, a term of 0 with time left", 2, kNowMs + 60000, 0, 0, "Term 00:01:00"},
+        {"held, no term running", 2, 0, 600000, 1, "Term 00:00:00"},
+        {"dead, no time to revive", 3, kNowMs, 0, 1, "Too late to revive"},
+        {"dead, half the time left", 3, kNowMs - 300000, 600000, 0.5f, "Revive within 00:05:00"},
+        {"dead, the time is over", 3, kNowMs - 900000, 600000, 1, "Too late to revive"},
+        {"reviving, half done", 5, kNowMs - 300000, 600000, 0.5f, "Back in 00:05:00"},
+        {"reviving, a length of 0", 5, kNowMs, 0, 1, "Back in 00:00:00"},
     };
     CloneView* view = openClone();
     ASSERT_NE(view, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        lord.rotCd = c.rotCd;
-        lord.killTime = c.killTime;
+        lord = HVRLeaderInfo();
+        lord.heroUid = "me";
+        lord.heroState = c.state;
+        Scale9Sprite* bar = nullptr;
+        HVRLabel* label = nullptr;
+        if (c.state == 2) {
+            lord.captureTime = c.start;
+            lord.cdTime = c.period;
+            bar = view->getCloneBar();
+            label = view->getCloneTime();
+        } else if (c.state == 3) {
+            lord.killTime = c.start;
+            lord.rotCd = static_cast<int>(c.period);
+            bar = view->getLifeBar();
+            label = view->getLifeTime();
+        } else {
+            lord.revivalTime = c.start;
+            lord.revivalCd = c.period;
+            bar = view->getAliveBar();
+            label = view->getAliveTime();
+        }
         view->updateTime(1);
-        EXPECT_FLOAT_EQ(view->getLifeBar()->getScaleX(), c.bar);
-        EXPECT_EQ(textOf(view->getLifeTime()), c.text);
+        EXPECT_FLOAT_EQ(bar->getScaleX(), c.bar);
+        EXPECT_EQ(textOf(label), c.text);
     }
 }
 
