@@ -417,6 +417,8 @@ static void printMainBuilding(const char* when) {
 
 // The build-queue cells while the upgrade runs (QueueCellsRun.cpp).
 void printQueueCellsDuringJob(float interval);
+// The prison on the login set's captives (PrisonRun.cpp).
+void printPrisonCaptives(float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -638,6 +640,7 @@ int main(int argc, char** argv) {
     if (arrived) upgradeMainBuilding(interval);
     if (arrived) printQueueCellsDuringJob(interval);
     if (arrived) runTraining(server, interval);
+    if (arrived) printPrisonCaptives(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

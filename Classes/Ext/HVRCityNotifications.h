@@ -151,4 +151,12 @@ constexpr char kBuildCell[] = "msg_build_cell";
 // A resource row of the research dialog opens the resource items: the research dialog closes.
 constexpr char kScienceClose[] = "_science_close";
 
+// --- the prison ---
+// The server freed captives on its own and their records are gone (no object).
+constexpr char kPrisonStateChanged[] = "msg_prison_state_changed";
+// A captive's rename succeeded (no object).
+constexpr char kChangeConvictName[] = "msg_change_convict_NAME";
+// A captive's portrait in the middle of the picker was tapped (an Integer: its index).
+constexpr char kPrisonCellClick[] = "msg_prison_cell_click";
+
 }  // namespace notice

@@ -33,7 +33,13 @@ void InvokeAltarHerotimeCommand::onSuccess(Dictionary* params) {
 
 // --- the captured lords and the own lord ---
 
-HeroCommand::HeroCommand(const std::string& targetUid, int type) : CommandBase("user.hero", kNoCheck) {
+// A second request for the same lord and type is dropped while the first waits or is in flight
+// (a double confirmation sends once).
+HeroCommand::HeroCommand(const std::string& targetUid, int type) : CommandBase("user.hero", kCheckParams) {
+    Dictionary* check = Dictionary::create();
+    check->setObject(String::create(targetUid), "targetUid");
+    check->setObject(String::create(std::to_string(type)), "type");
+    setCheckDict(check);
     putParam("targetUid", String::create(targetUid));
     putParam("type", String::create(std::to_string(type)));
 }

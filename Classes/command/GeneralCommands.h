@@ -5,7 +5,7 @@
 #include "command/CommandBase.h"
 
 // The requests of the player's generals, the lord, the captured lords and the altar heroes. All go
-// without a duplicate check.
+// without a duplicate check but "user.hero", which checks its lord and type.
 
 // "altar.complete": the recruited altar hero of a queue is collected; an error shows its text.
 class InvokeAltarHerotimeCommand : public CommandBase {
@@ -20,7 +20,8 @@ protected:
 // the player's own lord (the clone view: 4 revival paid with resources, 5 and 9 paid with gold); 7
 // renames. The reply's "type" decides what changes (the lord of "heroUid", the prison's period,
 // the clone's cooldown, gold and resources); then the success callback gets the params. An error
-// shows its text; nobody is called back.
+// shows its text; nobody is called back. Dropped at send time while a request of the same
+// "targetUid" and "type" waits or is in flight.
 class HeroCommand : public CommandBase {
 public:
     HeroCommand(const std::string& targetUid, int type);

@@ -67,6 +67,10 @@
 #include "view/dialog/storeAndBag/HVRBatchItemCell.h"
 #include "view/world/HVRBaseTile.h"
 #include "view/world/HVRWorldTileDialogs.h"
+#include "view/dialog/HVRChangeNickNameDlg.h"
+#include "view/dialog/HVRRoleInfoDlg.h"
+#include "view/dialog/clone/CloneView.h"
+#include "view/dialog/prison/PrisonView.h"
 
 namespace {
 
@@ -173,7 +177,11 @@ std::vector<HVRDialogEntry> makeEntries() {
                        },
                        ""});
     entries.push_back({"PrisonCatchCell", PrisonCatchCell::kLayout, "", Kind::Node,
-                       [] { return PrisonCatchCell::create(0, 126); }, ""});
+                       [] {
+                           PrisonInfo* info = PrisonInfo::create(0, "A captive", "g044.png", 0, "cap-1");
+                           return PrisonCatchCell::create(info, nullptr, engine::Vec2(320, 256));
+                       },
+                       ""});
     for (const char* picker : {"ArcScrollView", "ArmyScrollView", "ColorTypeScrollView", "HeroScrollView"}) {
         entries.push_back(omitted(picker, "built in code: a touch area, a centre strip and a snap table whose cells "
                                           "bring their layouts (tests/pickers opens each with its cells)"));
@@ -280,8 +288,6 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRScienceListDlg", "the research dialogs"));
     entries.push_back(standIn("HVRHospitalDlg", "the city dialogs"));
     entries.push_back(standIn("HealthingView", "the city dialogs"));
-    entries.push_back(standIn("PrisonView", "the city dialogs"));
-    entries.push_back(standIn("CloneView", "the city dialogs"));
     entries.push_back(standIn("HVRCityStatusDlg", "the city dialogs"));
     entries.push_back(standIn("HVRReinforceDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVRExploreInfoListDlg", "the alliance war"));
@@ -410,6 +416,17 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRAllianceAreaView", HVRAllianceAreaView::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceAreaView::create("Fort", 721201); }, ""});
     entries.push_back({"HVRSuperMineDlg", HVRSuperMineDlg::kLayout, "", Kind::Dialog, [] { return HVRSuperMineDlg::create(1, 721201); }, ""});
+    // The prison and the clone building as the building ring opens them (a prison of no captives,
+    // the own lord without a record), the captive's rename and profile the prison opens.
+    entries.push_back({"PrisonView", PrisonView::kLayout, "", Kind::Dialog, [] { return PrisonView::create(461000001); }, ""});
+    entries.push_back(omitted("PrisonInfo", "the record a prison portrait shows, not a view"));
+    entries.push_back(omitted("PrisonScrollView", "built in code: a touch catcher, a middle band and the prison table "
+                                                  "whose PrisonCatchCell cells bring their layout"));
+    entries.push_back({"CloneView", CloneView::kLayout, "", Kind::Dialog, [] { return CloneView::create(462000001); }, ""});
+    entries.push_back({"HVRChangeNickNameDlg", HVRChangeNickNameDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRChangeNickNameDlg::create("200021", "cap-1"); }, ""});
+    entries.push_back({"HVRRoleInfoDlg", HVRRoleInfoDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRRoleInfoDlg::create("cap-1"); }, ""});
     return entries;
 }
 

@@ -185,7 +185,8 @@ TEST_F(ClientRunTest, DefaultOutputIsAScreenfulNamingEachPhase) {
         EXPECT_TRUE(contains(result.output, std::string("\n") + phase + ": frames ")) << phase << "\n" << result.output;
     for (const char* shown : {"player Tester (uid 10001), level 12", "type 400000, idle: 1 (level 12)",
                               "\"build.upgrade\" sent and answered: level 12, upgrading", "answered with OK",
-                              "10 steps, ended", "pictures not shipped (", "library log: "})
+                              "10 steps, ended", "pictures not shipped (", "library log: ",
+                              "prison 461000001: 1 captive", "1/1 Captive (20002): 0 lashes, Term left: 00:00:00"})
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
     // No line of the node dump, no log line of its own.
     for (const char* hidden : {" tag -1", "texture can not be found", "login step 0", "position  0:"})

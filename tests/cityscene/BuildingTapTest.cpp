@@ -14,6 +14,7 @@
 #include "support/ParticleFiles.h"
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/building/HVRBuildListDlg.h"
+#include "view/dialog/prison/PrisonView.h"
 
 using namespace engine;
 
@@ -426,6 +427,29 @@ TEST_F(BuildingTapTest, TheAllianceHelpBuildingAndTheMerchantShowTheirBubbleWhil
     EXPECT_EQ(merchant->getBuildingState(), nullptr);
     EXPECT_FALSE(merchant->isStateShown());
     tools->setMerchanteLeftFreeTimes(0);
+}
+
+TEST_F(BuildingTapTest, ThePrisonBubbleOpensThePrisonViewWithItsKeyOnlyWhenNoDialogIsOpen) {
+    putBuilding(461000, 2, 1, "prison");
+    HVRBuildingScene* city = enterWithMain(2);
+    HVRBuilding* prison = city->getBuildingNode(461000002);
+    ASSERT_NE(prison, nullptr);
+    data()->playerInfo.uid = "me";
+    data()->leaders["me"];
+    data()->leaders["captive"];
+    prison->canShowState();
+    HVRBuildingState* bubble = prison->getBuildingState();
+    ASSERT_NE(bubble, nullptr);
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    ASSERT_EQ(dialogs->getCurrDlgCount(), 0);
+    bubble->onPrisonBtnClick();
+    auto* view = dynamic_cast<PrisonView*>(dialogs->getCurrentDialog());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getBuildingKey(), 461000002);
+    EXPECT_EQ(view->getCaptives(), std::vector<std::string>{"captive"});
+    bubble->onPrisonBtnClick();
+    EXPECT_EQ(dialogs->getCurrDlgCount(), 1) << "not while a dialog is open";
+    dialogs->removeAllDialog();
 }
 
 TEST_F(BuildingTapTest, FeatureBuildingsShowTheirBubbleWhileTheirOfferHolds) {

@@ -32,6 +32,7 @@
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/storeAndBag/HVRMerchantDlg.h"
 #include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
+#include "view/dialog/prison/PrisonView.h"
 #include "view/guiExt/FlyHint_new.h"
 
 using namespace engine;
@@ -608,6 +609,7 @@ void HVRBuildingState::onGetBtnClick(Ref*, Control::EventType) {
 void HVRBuildingState::onPrisonBtnClick(Ref*, Control::EventType) {
     if (dialogOpen() || !isShown(kPrison)) return;
     press(kPrison);
+    HVRDialogController::getInstance()->addDialogInView(PrisonView::create(m_buildKey), true, false, false);
 }
 
 void HVRBuildingState::onSacrificeBtnClick(Ref*, Control::EventType) {
