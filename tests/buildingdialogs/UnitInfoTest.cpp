@@ -85,6 +85,8 @@ TEST_F(UnitInfoTest, PlusAndMinusMoveTheCountByOneWithinTheOwned) {
         int count;
     } cases[] = {
         {2000, 1234, "+", 1235},
+        {100, 52, "+", 53},  // 0.53 x 100 as a float is just below 53
+        {49, 26, "++", 28},
         {7, 6, "++", 7},
         {3, 0, "-", 0},
         {0, 0, "+-+", 0},
