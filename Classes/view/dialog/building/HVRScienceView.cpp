@@ -60,6 +60,10 @@ HVRScienceView* HVRScienceView::create(int buildingKey, int scienceType) {
 
 HVRScienceView::~HVRScienceView() {
     if (m_sheetLoaded) HVRLoadSprite::doResourceByCommonIndex(502, false);
+    for (int i = 0; i < m_treeSheetLoads; ++i) {
+        HVRLoadSprite::doResourceByCommonIndex(4, false);
+        HVRLoadSprite::doResourceByCommonIndex(5, false);
+    }
 }
 
 bool HVRScienceView::init(int buildingKey, int scienceType) {
@@ -95,6 +99,7 @@ bool HVRScienceView::init(int buildingKey, int scienceType) {
 void HVRScienceView::reInitView() {
     HVRLoadSprite::doResourceByCommonIndex(4, true);
     HVRLoadSprite::doResourceByCommonIndex(5, true);
+    ++m_treeSheetLoads;
     m_lineBatch = makeBatch(kLineFrame);
     m_iconBatch = makeBatch(kIconFrame);
     m_cellBatch = makeBatch(kIconFrame);

@@ -89,4 +89,5 @@ private:
     int m_enterCount = 0;
     bool m_replacing = false;
     bool m_sheetLoaded = false;
+    int m_treeSheetLoads = 0;  ///< loads of the sheet groups 4 and 5 by reInitView
 };
