@@ -183,6 +183,41 @@ TEST_F(ResearchTreeTest, AFinishedResearchPlaysItsAnimationOnItsOwnCellOnly) {
     EXPECT_EQ(tree->getGuideNode(700100)->lastAnimation(), "");
 }
 
+TEST_F(ResearchTreeTest, ALockedCellOpensWithinASecondOfItsLastConditionMet) {
+    putScience(700100, 1, 1, 0, 5);
+    putScience(700300, 1, 3, 0, 5);
+    putScience(700200, 1, 2, 0, 5).scienceCondition = "700103";
+    HVRScienceView* tree = openTree();
+    HVRScienceCell* cell = tree->getGuideNode(700200);
+    ASSERT_EQ(cell->stateName(), "locked");
+    EXPECT_EQ(cell->getAnimationState(), HVRScienceCell::kLocked);
+    run(1.1f);
+    EXPECT_EQ(cell->stateName(), "locked") << "still unmet";
+    data()->science.scienceMap[700100].level = 3;
+    run(1.1f);
+    EXPECT_EQ(cell->stateName(), "available");
+    EXPECT_EQ(cell->getAnimationState(), HVRScienceCell::kIdle);
+}
+
+TEST_F(ResearchTreeTest, TheTutorialsAttentionScrollsToTheCellAndBlinksIt) {
+    putScience(700100, 1, 1, 0, 5);
+    putScience(700200, 2, 2, 0, 5);
+    putScience(700300, 3, 3, 0, 5);
+    HVRScienceView* tree = openTree();
+    const Vec2 before = tree->getScrollView()->getContentOffset();
+    tree->setAttentionTo(0);
+    tree->setAttentionTo(123400);
+    EXPECT_EQ(tree->getScrollView()->getContentOffset(), before) << "0 and unknown ids do nothing";
+    HVRScienceCell* cell = tree->getGuideNode(700300);
+    const size_t children = cell->getChildrenCount();
+    tree->setAttentionTo(700300);
+    EXPECT_EQ(cell->getChildrenCount(), children + 1) << "the blinking frame";
+    const float listHeight = tree->getListNode()->getContentSize().height;
+    EXPECT_FLOAT_EQ(tree->getScrollView()->getContentOffset().y, listHeight - cell->getPositionY() - 852 * 0.5f);
+    run(3.1f);
+    EXPECT_EQ(cell->getChildrenCount(), children) << "gone after five blinks";
+}
+
 // Coming back from the go-back stack, the tree is replaced by a fresh one on the next main-thread
 // turn: never inside the dialog controller's own change of the stack.
 TEST_F(ResearchTreeTest, BackNavigationToTheTreeBuildsAFreshOneATurnLater) {

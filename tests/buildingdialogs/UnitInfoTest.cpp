@@ -176,6 +176,27 @@ TEST_F(UnitInfoTest, ADismissalSendsItsCommandAfterTheConfirmationAndTheReplySet
     }
 }
 
+TEST_F(UnitInfoTest, TheDismissalPanelOpensFromItsSpriteAndATouchOutsideHidesIt) {
+    HVRSoldierInfoDlg* dialog = open(putSoldier("107001", 20), 423000006);
+    Node* opener = dialog->getMember("m_jieguSp");
+    Touch onOpener = touchAt(opener->getParent()->convertToWorldSpace(opener->getPosition()));
+    ASSERT_TRUE(dialog->onTouchBegan(&onOpener, nullptr));
+    dialog->onTouchEnded(&onOpener, nullptr);
+    EXPECT_TRUE(dialog->getDismissPanel()->isVisible());
+    Touch inside = touchAt(centreOf(dialog->getMember("m_jieguTouchNode")));
+    EXPECT_FALSE(dialog->onTouchBegan(&inside, nullptr)) << "the panel's own controls take it";
+    Touch outside = touchAt(Vec2(320, 600));
+    EXPECT_TRUE(dialog->onTouchBegan(&outside, nullptr));
+    dialog->onTouchEnded(&outside, nullptr);
+    EXPECT_FALSE(dialog->getDismissPanel()->isVisible());
+    EXPECT_EQ(dialogs()->getCurrentDialog(), dialog) << "still open";
+    Node* close = dialog->getMember("m_close");
+    Touch onClose = touchAt(close->getParent()->convertToWorldSpace(close->getPosition()));
+    ASSERT_TRUE(dialog->onTouchBegan(&onClose, nullptr));
+    dialog->onTouchEnded(&onClose, nullptr);
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+}
+
 TEST_F(UnitInfoTest, NothingChosenAsksNothingAndSendsNothing) {
     HVRSoldierInfoDlg* dialog = open(putSoldier("107001", 0), 423000006);
     EXPECT_FALSE(dialog->getOkButton()->isEnabled());
