@@ -36,6 +36,7 @@ void printResearchTree(DevServer& server, float interval) {
                                     {"research_need", "3;100"}},
                                    {{"itemId", "700400"}, {"level", "0"}, {"max_lv", "3"},
                                     {"science_condition", "700305"}}})}});
+    // The city's own request got no states: the tree asks again and gets the scripted ones.
     HVRGlobalData::shared()->science.changed = false;
     const int building = HVRBuildingController::getInstance()->getMaxLvBuildByType(403000, 999);
     HVRScienceView* tree = HVRScienceView::create(building, types.front());

@@ -187,16 +187,16 @@ void HVRScienceDlg::onUpdateRes(int mode) {
         }
         setText(m_inBtnGoldNum.get(), std::to_string(clampToInt(gold)));
         if (mode == kLocked || science.level <= 0) {
-            for (const std::string& piece : H::split(science.scienceCondition, ";")) {
+            for (const std::string& part : H::split(science.scienceCondition, ";")) {
                 int value = 0;
-                if (!HVRSciencePairs::readWhole(piece, value) || value <= 0) continue;
+                if (!HVRSciencePairs::readWhole(part, value) || value <= 0) continue;
                 UpgradeCell* row = addRow(UpgradeCell::kScience, value - value % 100, value % 100, y);
                 if (row && !row->isOk()) ok = false;
             }
         }
-        for (const std::string& piece : H::split(science.buildingCondition, "|")) {
+        for (const std::string& part : H::split(science.buildingCondition, "|")) {
             int value = 0;
-            if (!HVRSciencePairs::readWhole(piece, value) || value <= 0) continue;
+            if (!HVRSciencePairs::readWhole(part, value) || value <= 0) continue;
             UpgradeCell* row = addRow(UpgradeCell::kBuilding, value, 0, y);
             if (row && !row->isOk()) {
                 ok = false;

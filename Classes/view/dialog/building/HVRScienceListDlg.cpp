@@ -190,9 +190,9 @@ void HVRScienceListDlg::updateInfo() {
     const auto& sciences = HVRGlobalData::shared()->science.scienceMap;
     for (int i = 0; i < 4 && i < static_cast<int>(types.size()); ++i) {
         long long levels = 0, maximum = 0;
-        for (const std::string& piece : H::split(HVRCommonUtils::getPropById(std::to_string(types[i]), "science"), ";")) {
+        for (const std::string& part : H::split(HVRCommonUtils::getPropById(std::to_string(types[i]), "science"), ";")) {
             int id = 0;
-            if (!HVRSciencePairs::readWhole(piece, id)) continue;
+            if (!HVRSciencePairs::readWhole(part, id)) continue;
             const auto found = sciences.find(id);
             if (found == sciences.end()) continue;
             if (found->second.maxLevel >= 1) maximum += found->second.maxLevel;

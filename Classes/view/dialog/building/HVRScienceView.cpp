@@ -113,10 +113,10 @@ void HVRScienceView::reInitView() {
 std::vector<int> HVRScienceView::scienceIds() const {
     std::vector<int> ids;
     const std::string list = HVRCommonUtils::getPropById(std::to_string(m_scienceType), "science");
-    for (const std::string& piece : H::split(list, ";")) {
+    for (const std::string& part : H::split(list, ";")) {
         int id = 0;
         // A science the table lacks gets no cell.
-        if (HVRSciencePairs::readWhole(piece, id) && record(id)) ids.push_back(id);
+        if (HVRSciencePairs::readWhole(part, id) && record(id)) ids.push_back(id);
     }
     return ids;
 }
