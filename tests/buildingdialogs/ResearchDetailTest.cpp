@@ -193,6 +193,9 @@ TEST_F(ResearchDetailTest, AnInstantResearchBeyondThePlayersGoldAsksForTheStoreA
         putScience(700200, 1, 2, 1, 5).researchTime = 3600;
         HVRSafeObject<HVRScienceDlg> dialog(HVRScienceDlg::create(700200));
         ASSERT_GT(dialog->getGoldCost(), 0);
+        dialog->onInstantClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        EXPECT_EQ(noticeInFront(), "Research at once?");
+        EXPECT_TRUE(sentNames().empty()) << "nothing before the confirmation";
         dialog->onOKInstantResearch();
         EXPECT_EQ(sentNames(), gold > 0 ? std::vector<std::string>{"science.directly"} : std::vector<std::string>{});
         dialogs()->removeAllDialog();

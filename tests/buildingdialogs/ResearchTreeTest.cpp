@@ -272,6 +272,14 @@ TEST_F(ResearchTreeTest, TheListShowsEachTypesCompletionAndOpensTheTreeOfATouche
     EXPECT_EQ(label(list->getMember("m_name2Label")), "War");
     EXPECT_EQ(list->getGuideNode("229994"), list->getHighlight(2));
 
+    // Entry 5 has no category: its release opens nothing.
+    Touch fifth = touchAt(list->getHighlight(5)->getParent()->convertToWorldSpace(
+        dynamic_cast<Node*>(list->getHighlight(5))->getPosition() + Vec2(140, 120)));
+    ASSERT_TRUE(list->onTouchBegan(&fifth, nullptr));
+    list->onTouchEnded(&fifth, nullptr);
+    EXPECT_EQ(dialogs()->getCurrentDialog(), list);
+    EXPECT_EQ(list->getChosenPosition(), -1);
+
     // A touch outside every entry starts nothing; a touched entry opens its type.
     Touch nowhere = touchAt(Vec2(320, 5));
     EXPECT_FALSE(list->onTouchBegan(&nowhere, nullptr));
