@@ -419,6 +419,8 @@ static void printMainBuilding(const char* when) {
 void printQueueCellsDuringJob(float interval);
 // The prison on the login set's captives (PrisonRun.cpp).
 void printPrisonCaptives(float interval);
+// The research tree and each cell's state (ResearchTreeRun.cpp).
+void printResearchTree(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -641,6 +643,7 @@ int main(int argc, char** argv) {
     if (arrived) printQueueCellsDuringJob(interval);
     if (arrived) runTraining(server, interval);
     if (arrived) printPrisonCaptives(interval);
+    if (arrived) printResearchTree(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -17,6 +17,10 @@
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
 #include "view/dialog/building/HVRScienceView.h"
+#include "view/dialog/building/HVRScienceCell.h"
+#include "view/dialog/building/HVRScienceDlg.h"
+#include "view/dialog/building/HVRScienceListDlg.h"
+#include "view/dialog/soldier/HVRSoldierInfoDlg.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlg.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
 #include "view/dialog/storeAndBag/HVRPropSpeedupDlg.h"
@@ -285,7 +289,9 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     // More of what the building ring's function buttons open.
     entries.push_back(standIn("HVRMainCityDlg", "the city dialogs"));
-    entries.push_back(standIn("HVRScienceListDlg", "the research dialogs"));
+    // The research building's first screen, for the building of the sample city.
+    entries.push_back({"HVRScienceListDlg", HVRScienceListDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRScienceListDlg::create(403000001); }, ""});
     entries.push_back(standIn("HVRHospitalDlg", "the city dialogs"));
     entries.push_back(standIn("HealthingView", "the city dialogs"));
     entries.push_back(standIn("HVRCityStatusDlg", "the city dialogs"));
@@ -351,7 +357,21 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("VipDetailView", "the player profile and VIP"));
     entries.push_back(standIn("HVRSetAccountDlg", "the account and settings"));
     // The research tree the research guide opens.
-    entries.push_back(standIn("HVRScienceView", "the research dialogs"));
+    entries.push_back({"HVRScienceView", HVRScienceView::kLayout, "", Kind::Dialog,
+                       [] { return HVRScienceView::create(0, 229993); }, ""});
+    // A tree's cell and the detail pop-up it opens (a science the table may lack: drawn empty).
+    entries.push_back({"HVRScienceCell", HVRScienceCell::kLayout, "", Kind::Node,
+                       [] { return HVRScienceCell::create(700100, nullptr, nullptr, 0, 0); }, ""});
+    entries.push_back({"HVRScienceDlg", HVRScienceDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRScienceDlg::create(700100); }, ""});
+    // A unit's information and dismissal, for a soldier type of the barracks.
+    entries.push_back({"HVRSoldierInfoDlg", HVRSoldierInfoDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           HVRArmyInfo& unit = HVRGlobalData::shared()->soldiers["107001"];
+                           unit.id = "107001";
+                           return HVRSoldierInfoDlg::create(&unit, 423000006);
+                       },
+                       ""});
     // The forecast guide's card, for an entry the database does not hold here.
     entries.push_back({"HVRForeGuideDlg", HVRForeGuideDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRForeGuideDlg::create("11000000"); }, ""});
@@ -486,7 +506,8 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
              return HVRTipsDlg::create(R::getString(args, "text"),
                                        static_cast<engine::TextHAlignment>(R::getInt(args, "alignment")));
          }},
-        // "category", "scienceId" and, when above 0, the science it is pointed at ("attention").
+        // "category" (the research building's key), "scienceId" (the science type) and, when above 0,
+        // the science it is pointed at ("attention").
         {"HVRScienceView",
          [](engine::Dictionary* args) -> engine::Node* {
              HVRScienceView* view =

@@ -449,8 +449,8 @@ TEST_F(BuildingGuideTest, TheResearchGuideHintsOrOpensTheTreeAtTheFirstUnlearntS
         EXPECT_EQ(dialogs()->getCurrDlgCount(), c.attention ? 1 : 0) << "the dialog before is closed";
         if (c.attention) {
             ASSERT_NE(tree, nullptr);
-            EXPECT_EQ(tree->getCategory(), 0);
-            EXPECT_EQ(tree->getScienceId(), 229993);
+            EXPECT_EQ(tree->getBuildingKey(), 0);
+            EXPECT_EQ(tree->getScienceType(), 229993);
             EXPECT_EQ(tree->getAttentionId(), c.attention);
             EXPECT_TRUE(tree->getInFlag()) << "a full view";
         }
