@@ -61,7 +61,7 @@ TEST_F(ExploreQuestDlgTest, AMissionStartsOnlyWithEveryCrewMemberRescued) {
         SCOPED_TRACE(std::string(c.mission) + " with " + c.rescued);
         tasks()->setSavedHeros(c.rescued);
         removeHintCards();
-        HVRNetController::shared()->getRequestQueue().clear();
+        HVRNetController::purgeShared();
         ExploreCell* row = ExploreCell::create(dict({{"taskId", c.mission}, {"state", "0"}}), missions(), 0);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->canStart(), c.canStart);
@@ -226,7 +226,7 @@ TEST_F(ExploreQuestDlgTest, ThePaidRenewalNeedsTheGold) {
     ASSERT_NE(dialog, nullptr);
     for (int gold : {20, 19}) {
         SCOPED_TRACE(gold);
-        HVRNetController::shared()->getRequestQueue().clear();
+        HVRNetController::purgeShared();
         data()->playerInfo.gold = gold;
         dialog->startRefreshRequest();
         if (gold >= 20)

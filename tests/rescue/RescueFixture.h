@@ -11,7 +11,9 @@
 #include "controller/HVRHelicopterController.h"
 #include "controller/HVRNetController.h"
 #include "controller/HVRToolController.h"
+#include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 #include "support/DialogFixture.h"
 #include "support/LocalTables.h"
 
