@@ -416,6 +416,8 @@ static void printMainBuilding(const char* when) {
 
 // The build-queue cells while the upgrade runs (QueueCellsRun.cpp).
 void printQueueCellsDuringJob(float interval);
+// The helicopter's explore list with its missions (ExploreListRun.cpp).
+void printExploreList(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -636,6 +638,7 @@ int main(int argc, char** argv) {
     // scripted reply.
     if (arrived) upgradeMainBuilding(interval);
     if (arrived) printQueueCellsDuringJob(interval);
+    if (arrived) printExploreList(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(
