@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "command/BuildingCommands.h"
+#include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRExploreTaskController.h"
 #include "controller/HVRRewardController.h"
+#include "controller/HVRSceneController.h"
+#include "scene/building/HVRBuildingScene.h"
+#include "scene/building/HVRRescueHelicopter.h"
 #include "net/CityRoadFixture.h"
 #include "platform/JniHelper.h"
 #include "view/dialog/rescue/ExploreCell.h"
@@ -76,6 +80,7 @@ protected:
     static inline const json kTaskList = {
         {"refreshTimeRemained", "600"}, {"refresh_interval", "3600"}, {"refreshPrice", "20"}, {"heroHaved", "3,7"},
         {"task", {{"taskArray", {{{"taskId", "m-crew"}, {"state", "0"}}, {{"taskId", "m-solo"}, {"state", "1"}}}}}}};
+    static constexpr const char* kTexture = "Imperial/rescue-dialogs-road.png";
     static constexpr const char* kTexts = "77004099=The helicopter is back\n77004031=Your crew is not ready\n";
     static constexpr const char* kDatabase =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -166,6 +171,35 @@ TEST_F(RescueDialogsRoadTest, RescueAndExploreSwitchIntoEachOther) {
     rescue->onExploreBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     ASSERT_TRUE(pumpUntil([] { return dynamic_cast<HVRExploreQuestDlg*>(currentDialog()) != nullptr; }));
     EXPECT_EQ(paramsOf("get.airplaneSearch").back(), json::object());
+}
+
+// The dialogs reach the city's helicopter through the city seam: the rescue button prepares the
+// rescue flight ("get.airplane" type 2) and the helicopter takes off on the reply.
+TEST_F(RescueDialogsRoadTest, TheDialogsSendTheCitysHelicopterOff) {
+    const int key = HVRBuildingController::getBuildKey(400000, 0);
+    HVRFunBuildInfo& main = data()->buildings[key];
+    main.key = key;
+    main.type = 400000;
+    main.level = 12;
+    main.state = FUN_BUILD_IDLE;
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(kTexture, Rect(0, 0, 200, 120)),
+                                                    HVRRescueHelicopter::kStandFrame);
+    TextureCache::getInstance()->addImage(kTexture, Size(512, 512));
+    HVRBuildingScene* city = HVRBuildingScene::create(1);
+    ASSERT_NE(city, nullptr);
+    HVRSceneController::getInstance()->getLevelNode(0)->addChild(city);
+    ASSERT_TRUE(pumpUntil([city] { return city->isBuildingsReady(); }, 60));
+    HVRRescueHelicopter* helicopter = city->showRescueHelicopter();
+    ASSERT_NE(helicopter, nullptr);
+
+    server.setReply("get.airplane", {{"startTime", "1700000000000"}, {"time", "1800"}});
+    HVRRescueDlg* rescue = HVRRescueDlg::create();
+    HVRDialogController::getInstance()->addDialogInView(rescue, true, false, false);
+    rescue->onRescueBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    ASSERT_TRUE(pumpUntil([this] { return !framesOf("get.airplane").empty() && idle(); }));
+    EXPECT_EQ(paramsOf("get.airplane").back(), (json{{"type", 2}}));
+    EXPECT_TRUE(pumpUntil([helicopter] { return helicopter->isHelicopterAway(); }));
+    city->removeFromParent();
 }
 
 }  // namespace
