@@ -10,6 +10,7 @@
 #include "model/HVRMailMonsterInfo.h"
 #include "model/HVRWorldMapData.h"
 #include "rescue/RescueFixture.h"
+#include "scene/world/HVRWorldScene.h"
 #include "view/dialog/tip/HVRZombieAttackNewView.h"
 #include "view/dialog/tip/HVRZombieAttackWinDlg.h"
 
@@ -112,6 +113,11 @@ TEST_F(ZombieAttackTest, ATapOnTheWarningGoesToTheAttackedTile) {
         run(0.6f);
         EXPECT_TRUE(notices().empty());
         EXPECT_EQ(scenes->getCurrentSceneId(), withMarch ? 11 : 0);
+        if (withMarch) {
+            ASSERT_NE(HVRWorldScene::instance(), nullptr);
+            EXPECT_EQ(HVRWorldScene::instance()->getViewCenterTilePoint(), HVRWorldMapData::tileOfIndex(5050))
+                << "at the attacked tile";
+        }
         EXPECT_EQ(dynamic_cast<HVRZombieAttackWinDlg*>(dialogs()->getCurrentDialog()), nullptr) << "no result opens";
     }
 }
