@@ -73,6 +73,7 @@ public:
 
 private:
     ExploreCell() = default;
+    using CCTableViewTouchIFCell::init;
     bool init(engine::Dictionary* task, engine::Dictionary* missions, int index);
 
     HVRSafeObject<engine::Node> m_cellNode;

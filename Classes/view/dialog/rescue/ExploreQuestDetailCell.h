@@ -33,6 +33,7 @@ public:
 
 private:
     ExploreQuestDetailCell() = default;
+    using CCTableViewTouchIFCell::init;
     bool init(const std::string& key, int amount);
     void fill(const std::string& key, int amount, float iconSize);
 

@@ -45,6 +45,7 @@ public:
 
 private:
     ExploreQuestDetailView();
+    using engine::Layer::init;
     bool init(engine::Dictionary* rewards, engine::Node* container);
 
     HVRSafeObject<engine::TableView> m_table;

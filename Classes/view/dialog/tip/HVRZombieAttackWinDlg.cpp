@@ -63,9 +63,6 @@ HVRLabel* gridLabel(const std::string& text, const Color3B& colour, const Vec2& 
 
 }  // namespace
 
-HVRZombieAttackWinDlg::HVRZombieAttackWinDlg()
-    : m_touch(this, true, [this](EventListenerTouchOneByOne* listener) { bindTouchHandlers(listener, this); }) {}
-
 HVRZombieAttackWinDlg* HVRZombieAttackWinDlg::create() {
     auto* dialog = new (std::nothrow) HVRZombieAttackWinDlg();
     if (!dialog) return nullptr;
@@ -100,11 +97,11 @@ bool HVRZombieAttackWinDlg::init() {
 
 void HVRZombieAttackWinDlg::onEnter() {
     HVRBaseDialog::onEnter();
-    m_touch.setEnabled(true);
+    setTouchEnabled(true);
 }
 
 void HVRZombieAttackWinDlg::onExit() {
-    m_touch.setEnabled(false);
+    setTouchEnabled(false);
     HVRBaseDialog::onExit();
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Engine.h"
-#include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
 #include "model/HVRMailMonsterInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
@@ -36,10 +35,9 @@ public:
 
     // The touch: claimed inside the dialog; it closes the dialog when it ends inside having moved
     // at most 10 vertically.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onTouchCancelled(engine::Touch*, engine::Event*) {}
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     void onRewardBtnClick(engine::Ref* sender, engine::Control::EventType event);
     void onOKBtnClick(engine::Ref* sender, engine::Control::EventType event);
@@ -64,7 +62,7 @@ public:
     std::string getDescription() const override { return "HVRZombieAttackWinDlg"; }
 
 private:
-    HVRZombieAttackWinDlg();
+    HVRZombieAttackWinDlg() = default;
     bool init() override;
     void showDefeat(const std::string& name, const std::string& level);
     void showVictory();
@@ -87,6 +85,5 @@ private:
     HVRSafeObject<engine::Array> m_mailIds;
     HVRSafeObject<HVRMailMonsterInfo> m_report;
     engine::Vec2 m_touchStart;
-    HVRTouchSwitch m_touch;
     bool m_sheetsLoaded = false;
 };
