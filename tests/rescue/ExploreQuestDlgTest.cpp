@@ -6,6 +6,7 @@
 #include "controller/HVRRewardController.h"
 #include "rescue/RescueFixture.h"
 #include "support/HintCards.h"
+#include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/rescue/ExploreCell.h"
 #include "view/dialog/rescue/ExploreQuestDetailCell.h"
 #include "view/dialog/rescue/ExploreQuestDetailView.h"
@@ -234,6 +235,16 @@ TEST_F(ExploreQuestDlgTest, ThePaidRenewalNeedsTheGold) {
         else
             EXPECT_TRUE(queued().empty());
     }
+    // The button asks first; its OK renews.
+    HVRNetController::purgeShared();
+    data()->playerInfo.gold = 500;
+    dialog->onRefreshBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    auto* confirmation = dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(queued().empty());
+    run(0.5f);
+    confirmation->keyPressedBtnOk();
+    EXPECT_EQ(queued(), (std::vector<json>{{{"cmd", "get.airplaneSearch"}, {"params", {{"refresh_now", 1}}}}}));
 }
 
 TEST_F(ExploreQuestDlgTest, AClaimRemovesTheTaskFliesTheRewardAndReloads) {
