@@ -421,6 +421,8 @@ void printQueueCellsDuringJob(float interval);
 void printPrisonCaptives(float interval);
 // The research tree and each cell's state (ResearchTreeRun.cpp).
 void printResearchTree(DevServer& server, float interval);
+// The helicopter's explore list with its missions (ExploreListRun.cpp).
+void printExploreList(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -644,6 +646,7 @@ int main(int argc, char** argv) {
     if (arrived) runTraining(server, interval);
     if (arrived) printPrisonCaptives(interval);
     if (arrived) printResearchTree(server, interval);
+    if (arrived) printExploreList(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -67,6 +67,10 @@ public:
     // Goes to a building key (above 1000) or position and highlights it.
     virtual void onMoveToBuildAndPlay(int target, bool keepCamera) = 0;
 
+    // --- the rescue helicopter's dialogs ---
+    // The helicopter's step: 0 prepares the rescue flight, 2 launches an explore flight.
+    virtual void helicopterCall(int step) = 0;
+
 protected:
     ~HVRCitySeam() = default;
 };

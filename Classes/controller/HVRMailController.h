@@ -28,6 +28,10 @@ public:
     const std::vector<SentMail>& getSentMails() const { return m_sent; }
     // Mail uid to server dictionary.
     engine::Dictionary* getMails() const { return m_mails.get(); }
+    // Sorts mail uids (texts) in place by the game data's mails' creation time, newest first;
+    // equal times keep their order, and a uid without a loaded mail counts as the oldest.
+    // Answers the same array.
+    engine::Array* getSortMailByTime(engine::Array* uids) const;
 
     virtual bool getIsNewMailListEnable() const { return m_newMailList; }
     virtual void setIsNewMailListEnable(bool on) { m_newMailList = on; }

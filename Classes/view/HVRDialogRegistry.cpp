@@ -75,6 +75,14 @@
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/clone/CloneView.h"
 #include "view/dialog/prison/PrisonView.h"
+#include "model/HVRRecordHelpers.h"
+#include "view/dialog/rescue/ExploreCell.h"
+#include "view/dialog/rescue/ExploreQuestDetailCell.h"
+#include "view/dialog/rescue/HVRExploreQuestDlg.h"
+#include "view/dialog/rescue/HVRRescueDlg.h"
+#include "view/dialog/rescue/HVRRescueRewardDlg.h"
+#include "view/dialog/tip/HVRZombieAttackNewView.h"
+#include "view/dialog/tip/HVRZombieAttackWinDlg.h"
 
 namespace {
 
@@ -315,9 +323,27 @@ std::vector<HVRDialogEntry> makeEntries() {
     // What the city's national flag opens.
     entries.push_back(standIn("LanguageSettingView", "the settings"));
     // What the rescue helicopter opens.
-    entries.push_back(standIn("HVRRescueDlg", "the rescue dialogs"));
-    entries.push_back(standIn("HVRExploreQuestDlg", "the rescue dialogs"));
-    entries.push_back(standIn("HVRRescueRewardDlg", "the rescue dialogs"));
+    entries.push_back({"HVRRescueDlg", HVRRescueDlg::kLayout, "", Kind::Dialog, [] { return HVRRescueDlg::create(); }, ""});
+    entries.push_back({"HVRExploreQuestDlg", HVRExploreQuestDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRExploreQuestDlg::create(); }, ""});
+    entries.push_back({"HVRRescueRewardDlg", HVRRescueRewardDlg::kLayout, "", Kind::Node,
+                       [] { return HVRRescueRewardDlg::create(); }, ""});
+    entries.push_back({"ExploreCell", ExploreCell::kLayout, "", Kind::Node,
+                       [] { return ExploreCell::create(HVRRecordHelpers::dbItem("t-1"), nullptr, 0); }, ""});
+    entries.push_back({"ExploreQuestDetailCell", ExploreQuestDetailCell::kLayout, "", Kind::Node,
+                       [] { return ExploreQuestDetailCell::create("wood", 100); }, ""});
+    entries.push_back(omitted("ExploreQuestDetailView", "built in code: the reward table of an unfolded explore row"));
+    // The zombie attack's notice places itself on the hint level, so the row takes it out again;
+    // its result opens as a pop-up.
+    entries.push_back({"HVRZombieAttackNewView", HVRZombieAttackNewView::kLayout, "", Kind::Node,
+                       [] {
+                           HVRZombieAttackNewView* notice = HVRZombieAttackNewView::create(1);
+                           if (notice) notice->removeFromParent();
+                           return notice;
+                       },
+                       ""});
+    entries.push_back({"HVRZombieAttackWinDlg", HVRZombieAttackWinDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRZombieAttackWinDlg::create(); }, ""});
     // The tutorial's overlay and story views, as the guide and the loading scene make them.
     entries.push_back({"HVRGuideLayer", HVRGuideLayer::kLayout, "", Kind::Node, [] { return HVRGuideLayer::create(); }, ""});
     entries.push_back({"HVRPlotView", HVRPlotView::kLayout, HVRPlotView::kLoopTimeline, Kind::Node,

@@ -16,7 +16,8 @@
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRRescueHelicopterState.h"
 #include "support/HintCards.h"
-#include "view/dialog/rescue/HVRRescueDlgs.h"
+#include "view/dialog/rescue/HVRExploreQuestDlg.h"
+#include "view/dialog/rescue/HVRRescueRewardDlg.h"
 
 using namespace engine;
 using H = HVRRescueHelicopter;

@@ -13,7 +13,8 @@
 #include "scene/building/HVRRescueHelicopter.h"
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRRescueHelicopterState.h"
-#include "view/dialog/rescue/HVRRescueDlgs.h"
+#include "view/dialog/rescue/HVRRescueDlg.h"
+#include "view/dialog/rescue/HVRRescueRewardDlg.h"
 
 using namespace engine;
 using nlohmann::json;

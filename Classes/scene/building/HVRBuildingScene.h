@@ -558,7 +558,7 @@ public:
     engine::Layer* getHelicopterLayer() const { return m_helicopterLayer.get(); }
     // From the rescue and explore dialogs: 0 asks for a rescue, 1 starts it, another value starts
     // an explore task's flight.
-    void helicopterCall(int step);
+    void helicopterCall(int step) override;
 
 public:
     // --- tutorial cartoons (HVRBuildingSceneCartoon.cpp) ---

@@ -19,7 +19,8 @@
 #include "scene/building/HVRBuildingScene.h"
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRRescueHelicopterState.h"
-#include "view/dialog/rescue/HVRRescueDlgs.h"
+#include "view/dialog/rescue/HVRExploreQuestDlg.h"
+#include "view/dialog/rescue/HVRRescueRewardDlg.h"
 
 using namespace engine;
 

@@ -11,7 +11,8 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/dialog/rescue/HVRRescueDlgs.h"
+#include "view/dialog/rescue/HVRExploreQuestDlg.h"
+#include "view/dialog/rescue/HVRRescueDlg.h"
 
 using namespace engine;
 
