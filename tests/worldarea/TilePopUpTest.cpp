@@ -156,6 +156,13 @@ TEST_F(TilePopUpTest, DressingASlotShowsItWithItsStateAndItsMarkerForFourStates)
         EXPECT_NE(ring->getSlotButtonNode(c.slot)->getChildByTag(HVRBaseTile::kIconTag), nullptr);
         EXPECT_EQ(ring->getButton(c.slot)->getContentSize(), Size(140, 100));
     }
+    // The alliance explore's extra icon goes with its state; a slot dressed again holds one icon.
+    Node* holder = ring->getSlotButtonNode(3);
+    EXPECT_NE(holder->getChildByTag(HVRBaseTile::kOverlayTag), nullptr);
+    const size_t children = holder->getChildren().size();
+    ring->setButtonState(3, TileInformation);
+    EXPECT_EQ(holder->getChildByTag(HVRBaseTile::kOverlayTag), nullptr);
+    EXPECT_EQ(holder->getChildren().size(), children - 1);
     // A state changed by its button; the marker follows.
     ring->setButtonState(ring->getButton(1), TileAttack);
     EXPECT_EQ(ring->getButtonState(1), TileAttack);

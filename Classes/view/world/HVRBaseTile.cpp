@@ -165,7 +165,8 @@ void HVRBaseTile::setButtonState(int slot, TileButtonState state) {
     }
     Node* holder = getSlotButtonNode(slot);
     if (holder) {
-        if (Node* old = holder->getChildByTag(kIconTag)) old->removeFromParent();
+        for (int tag : {kIconTag, kOverlayTag})
+            if (Node* old = holder->getChildByTag(tag)) old->removeFromParent();
         const std::string picture =
             state == TileAppoint ? std::string("icon_appoint.png") : "tile_pop_icon" + std::to_string(static_cast<int>(state)) + ".png";
         Sprite* icon = Sprite::createWithSpriteFrameName(picture);
@@ -175,6 +176,7 @@ void HVRBaseTile::setButtonState(int slot, TileButtonState state) {
         if (state == TileAllianceExplore) {
             Sprite* overlay = Sprite::createWithSpriteFrameName("tile_pop_icon12.png");
             if (!overlay) overlay = Sprite::create();
+            overlay->setTag(kOverlayTag);
             holder->addChild(overlay);
         }
     }

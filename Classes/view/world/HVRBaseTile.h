@@ -31,8 +31,8 @@ enum TileButtonState : int {
     TileSendResource = 10,
     TileInformation = 11,
     TileExplore = 12,
-    TileMarchSpeedUp = 15,
-    TileMarchInfo = 16,
+    TileTroopPanel1 = 15,  ///< 15 and 16: the march troop panel's own
+    TileTroopPanel2 = 16,
     TileAllianceWar = 17,
     TileThrone = 18,
     TileAppoint = 19,
@@ -60,6 +60,7 @@ public:
     static constexpr int kSlots = 6;
     static constexpr int kMarkerTag = 10;  ///< the slot node's marker child
     static constexpr int kIconTag = 1;     ///< the icon in a slot's button holder
+    static constexpr int kOverlayTag = 2;  ///< the alliance explore's extra icon there
 
     ~HVRBaseTile() override;
     const HVRWorldCityInfo& getCityInfo() const { return m_info; }
