@@ -132,8 +132,10 @@ TEST_F(WorldMarchRoadTest, ARefusalShowsItsTextAndGivesBackWhatTheSenderTook) {
         {"march, monster gone, cost taken", false, {{"errorCode", "103730"}}, 3, "", -1},
         {"march, troop cap", false, {{"errorCode", "115166"}, {"max", 3800}}, 0, "At most 3800 soldiers", -1},
         {"march, boss gone, cost taken", false, {{"errorCode", "137470"}}, 5, "", -1},
+        {"march, boss gone, nothing taken", false, {{"errorCode", "137469"}}, 0, "", -1},
         {"march, unknown", false, {{"errorCode", "E7"}}, 2, "Refused for now", -1},
         {"check, monster gone", true, {{"errorCode", "103730"}}, 0, "", NetResult::kServerError},
+        {"check, protected", true, {{"errorCode", "108896"}}, 0, "", NetResult::kServerError},
         {"check, unknown", true, {{"errorCode", "E7"}}, 0, "Refused for now", NetResult::kServerError},
     };
     for (const Case& c : cases) {
@@ -166,6 +168,19 @@ TEST_F(WorldMarchRoadTest, ARefusalShowsItsTextAndGivesBackWhatTheSenderTook) {
             EXPECT_EQ(log->codes[0], c.callbackCode);
         }
     }
+}
+
+TEST_F(WorldMarchRoadTest, APassedCheckHandsItsReplyToTheCallback) {
+    server.setReply("world.march.check", {{"needBreakShield", true}});
+    HVRSafeObject<ResultRecorder> log(new ResultRecorder());
+    log->release();
+    ASSERT_TRUE(sendAndWait(new WorldMarchCheck(kTile, 2, 1), log.get()));
+    ASSERT_EQ(log->codes.size(), 1u);
+    EXPECT_EQ(log->codes[0], NetResult::kSuccess);
+    auto* reply = dynamic_cast<Dictionary*>(log->data[0].get());
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(engineValueToJson(reply).value("needBreakShield", ""), "true");
+    EXPECT_EQ(lastParams("world.march.check"), (json{{"point", kTile}, {"cityType", 2}, {"wantToFight", 1}}));
 }
 
 TEST_F(WorldMarchRoadTest, AnUnansweredRequestFailsAfterTheTimeOutAndChangesNoStamina) {
