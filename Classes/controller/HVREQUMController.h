@@ -59,15 +59,15 @@ public:
     }
     std::map<int, float> effectValues;  ///< effect number to the worn equipment's summed value
 
-    // --- the pieces the generals wear ---
-    // The owned pieces by uuid (the forge's records); a piece with a hero id is worn by that hero.
-    void putPiece(HVREQUMinfo* piece);
-    void clearPieces() { m_pieces.clear(); }
-    // The pieces a hero wears, in uuid order.
+    // --- the equipment the generals wear ---
+    // The owned equipment by uuid (the forge's records); an item with a hero id is worn by that hero.
+    void putWorn(HVREQUMinfo* item);
+    void clearWorn() { m_worn.clear(); }
+    // The items a hero wears, in uuid order.
     std::vector<HVREQUMinfo*> getEQUMListByHeroId(const std::string& heroId) const;
-    // The piece a hero wears on an equipment post (1 to 6); null when none.
+    // The item a hero wears on an equipment post (1 to 6); null when none.
     HVREQUMinfo* getEQUMListByHeroIdPos(const std::string& heroId, int position) const;
-    // The summed power of the pieces a hero wears.
+    // The summed power of the items a hero wears.
     int getEQUMTotalPowerByHeroId(const std::string& heroId) const;
 
 private:
@@ -76,5 +76,5 @@ private:
     HVRSafeObject<engine::Dictionary> m_config;
     std::map<std::string, OwnedEquipment> m_equipments;
     std::map<std::string, Material> m_materials;
-    std::map<std::string, HVRSafeObject<HVREQUMinfo>> m_pieces;
+    std::map<std::string, HVRSafeObject<HVREQUMinfo>> m_worn;
 };

@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         loadLocalTables(kTexts, kDatabase);
-        HVREQUMController::getInstance()->clearPieces();
+        HVREQUMController::getInstance()->clearWorn();
         HVRHeroInfo hero;
         hero.heroId = "300001";
         hero.name = "Valka";
@@ -63,17 +63,17 @@ protected:
         data()->heroes["300001"] = hero;
     }
     void TearDown() override {
-        HVREQUMController::getInstance()->clearPieces();
+        HVREQUMController::getInstance()->clearWorn();
         dialogs()->removeAllDialog();
         WorldTest::TearDown();
     }
-    // A piece the general wears, as the server sends it.
+    // An item the general wears, as the server sends it.
     static void wear(const std::string& uuid, const std::string& itemId, const std::string& hero, int power,
                      const std::string& attr) {
-        HVREQUMinfo* piece = new HVREQUMinfo(makeReply({{"uuid", uuid}, {"itemId", itemId}, {"heroid", hero},
+        HVREQUMinfo* item = new HVREQUMinfo(makeReply({{"uuid", uuid}, {"itemId", itemId}, {"heroid", hero},
                                                         {"power", power}, {"attr", attr}}));
-        HVREQUMController::getInstance()->putPiece(piece);
-        piece->release();
+        HVREQUMController::getInstance()->putWorn(item);
+        item->release();
     }
     static std::vector<std::string> entryTexts(const HVRMarchHeroInfoDlg* card) {
         std::vector<std::string> texts;
@@ -87,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(WorldTipDialogsTest, TheGeneralCardSumsAnEffectTwoPiecesShareIntoOneEntry) {
+TEST_F(WorldTipDialogsTest, TheGeneralCardSumsAnEffectTwoItemsShareIntoOneEntry) {
     for (const char* frame : {"312_hm_icon4.png", "312_hm_icon2.png"})
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("frames_test.png", Rect(0, 0, 20, 20)), frame);
     wear("w-1", "410001", "300001", 1000, "1001,2.5|1003,1");

@@ -10,7 +10,7 @@
 
 class HVRLabel;
 
-// What one general brings to a march (layout "MarchHeroInfoDlg"): the name, the six pieces of
+// What one general brings to a march (layout "MarchHeroInfoDlg"): the name, the six items of
 // equipment worn with their quality frames, the total equipment power, the worn effects summed by
 // name and sorted into four sections (attack, production, speed, gathering), and the skill. It
 // only shows; a touch outside its background closes it.
@@ -41,7 +41,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
 
     const std::string& getGeneralId() const { return m_generalId; }
-    // The worn pieces' first four effects each, one entry per name with the values summed.
+    // The worn items' first four effects each, one entry per name with the values summed.
     const std::vector<EffectAndName>& getMergedEffects() const { return m_merged; }
     // A section's entries, 0 attack, 1 production, 2 speed, 3 gathering.
     const std::vector<EffectAndName>& getSection(int section) const;
