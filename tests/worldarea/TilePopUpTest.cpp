@@ -272,6 +272,31 @@ TEST_F(TilePopUpTest, TheCoordinatesAndTheTitleLineByTileKind) {
     EXPECT_EQ(ring->getTilePoint()->getString(), "Kingdom #4, X:700 Y:700");
 }
 
+TEST_F(TilePopUpTest, TheInfoBackgroundWidensOnlyForACoordinateLineTooLongForIt) {
+    // As the layout makes them; a resource tile keeps the line's layout font, so its width is the
+    // one the fit measured.
+    constexpr float kLayoutWidth = 300, kLayoutFaveX = 75;
+    HVRSafeObject<HVRBaseTile> plain(HVRResourceTile::create(put(3, 2)));
+    ASSERT_TRUE(plain);
+    ASSERT_LE(plain->getTilePoint()->getContentSize().width, kLayoutWidth - 100);
+    EXPECT_FLOAT_EQ(plain->getInfoBG()->getContentSize().width, kLayoutWidth);
+    EXPECT_FLOAT_EQ(plain->getFaveIcon()->getPositionX(), kLayoutFaveX);
+    plain = nullptr;
+
+    loadLocalTables("10000034=A kingdom far beyond the northern mountains, number \n", nullptr);
+    data()->playerInfo.viewServerId = 4;
+    HVRSafeObject<HVRBaseTile> wide(HVRResourceTile::create(put(3, 2)));
+    ASSERT_TRUE(wide);
+    const int w = static_cast<int>(wide->getTilePoint()->getContentSize().width * wide->getTilePoint()->getOriginScaleX());
+    ASSERT_GT(w, kLayoutWidth - 100);
+    const float widening = w + 100 - kLayoutWidth;
+    EXPECT_FLOAT_EQ(wide->getInfoBG()->getContentSize().width, kLayoutWidth + widening);
+    EXPECT_FLOAT_EQ(wide->getFaveIcon()->getPositionX(), kLayoutFaveX - widening / 2);
+    // The add area stays clear of the line's right end.
+    EXPECT_GE(wide->getAddNode()->getPositionX(),
+              static_cast<int>(wide->getTilePoint()->getPositionX() + wide->getTilePoint()->getContentSize().width / 2 + 15));
+}
+
 TEST_F(TilePopUpTest, TheNamePlateDoublesBracketsOnlyWhereTheLabelReadsMarkup) {
     struct Case {
         const char* tag;
