@@ -229,7 +229,7 @@ TEST_F(TilePopUpTest, TheMarkerOfAFreshTileOpensTheBookmarkDialogAndReportsItsSc
         auto* favorite = dynamic_cast<HVRAddFavorite*>(shown[0]);
         ASSERT_NE(favorite, nullptr);
         EXPECT_EQ(favorite->getTileIndex(), indexOf(700, 700));
-        EXPECT_EQ(favorite->getName(), "Untitled");
+        EXPECT_EQ(favorite->getFavoriteName(), "Untitled");
         EXPECT_EQ(favorite->getFavoriteType(), 0);
         EXPECT_EQ(ring->getParent(), nullptr) << "the pop-up closes";
         const std::vector<std::string>& reported = HVRGATrackingController::changedScreens();

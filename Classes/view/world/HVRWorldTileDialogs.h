@@ -126,7 +126,7 @@ public:
     static HVRAddFavorite* create(uint32_t tileIndex, const std::string& name, int type);
     std::string getDescription() const override { return "HVRAddFavorite"; }
     uint32_t getTileIndex() const { return m_tileIndex; }
-    const std::string& getName() const { return m_favoriteName; }
+    const std::string& getFavoriteName() const { return m_favoriteName; }
     int getFavoriteType() const { return m_type; }
 
 private:
