@@ -308,6 +308,22 @@ TEST_F(WorldCommandsTest, EachMarchErrorShowsItsOwnText) {
     }
 }
 
+// A check reply whose params are no dictionary passes an empty one: no "needBreakShield", so no
+// confirmation is asked.
+TEST_F(WorldCommandsTest, ACheckReplyWithoutADictionaryPassesAnEmptyOne) {
+    for (const json& params : {json("text"), json(7), json::array({1})}) {
+        SCOPED_TRACE(params.dump());
+        successes.codes.clear();
+        successes.data.clear();
+        CommandBase* check = held(new WorldMarchCheck(9, 0, 1));
+        ASSERT_TRUE(check->handleRecieve(makeReply({{"cmd", "world.march.check"}, {"params", params}})));
+        ASSERT_EQ(successes.codes, std::vector<int>{NetResult::kSuccess});
+        auto* reply = dynamic_cast<Dictionary*>(successes.data[0].get());
+        ASSERT_NE(reply, nullptr);
+        EXPECT_FALSE(HVRDictReader::has(reply, "needBreakShield"));
+    }
+}
+
 // A check that is never answered reaches the shared callback as a failure (code 25), so that the
 // dialog does not take it for a passed check.
 TEST_F(WorldCommandsTest, AnUnansweredCheckReachesItsCallbackAsAFailure) {
