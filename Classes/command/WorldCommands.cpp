@@ -34,11 +34,15 @@ bool inWorld() {
 
 void hint(const std::string& key, int type) { HVRCommonUtils::flyHint("", "", H::text(key), type, 3.0f); }
 
-// In the world: the map window is asked again and the stamina a monster attack took comes back.
-void giveStaminaBack(int configEntry) {
+// In the world: the map window is asked again.
+void refreshMap() {
     if (auto* scene = HVRWorldSeam::current()) scene->updateDynamicMap(Vec2(-1, -1));
-    HVRWorldController* world = HVRWorldController::getInstance();
-    world->stamina += HVRGlobalData::shared()->worldConfig.intEntry(configEntry);
+}
+
+// The stamina a refused march's sender took comes back, exactly that much.
+void giveStaminaBack(int taken) {
+    if (taken <= 0) return;
+    HVRWorldController::getInstance()->stamina += taken;
     post(notice::kCurrentStamine);
 }
 
@@ -135,16 +139,17 @@ NetResult* WorldMarchCommand::onError(Dictionary* params) {
     if (code == "103730") {
         if (inWorld()) {
             hint("103730", 2);
-            giveStaminaBack(10);
+            refreshMap();
         }
     } else if (code == "115166") {
         HVRCommonUtils::flyText(H::textFromOne("115166", {R::getString(params, "max")}), Color3B::RED, 0.5f);
     } else if (code == "137469" || code == "137470") {
-        if (inWorld()) giveStaminaBack(11);
+        if (inWorld()) refreshMap();
         hint(code, 1);
     } else {
         showErrorText(params);
     }
+    giveStaminaBack(m_staminaTaken);
     return nullptr;
 }
 
@@ -160,13 +165,16 @@ NetResult* WorldMarchCheck::onError(Dictionary* params) {
     const std::string code = errorCode(params);
     if (code == "103730" && inWorld()) {
         hint("103730", 2);
-        giveStaminaBack(14);
+        refreshMap();
     } else if (code == "108896" && inWorld()) {
         hint("108896", 0);
-        if (auto* scene = HVRWorldSeam::current()) scene->updateDynamicMap(Vec2(-1, -1));
+        refreshMap();
     }
+    giveStaminaBack(m_staminaTaken);
     if (code == "103730" || code == "108896") return NetResult::createWithFail(params);
-    // Any other refusal: code 4 with the params, so that a shared callback tells it from a success.
+    // Any other refusal shows its text, then code 4 with the params, so that a shared callback
+    // tells it from a success.
+    showErrorText(params);
     return NetResult::create(NetResult::kServerError, params);
 }
 

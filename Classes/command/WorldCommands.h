@@ -41,8 +41,8 @@ protected:
     void onSuccess(engine::Dictionary*) override {}
 };
 
-// "world.march": a march to a tile. Errors give back the stamina a monster attack took (in the
-// world) and show their text; nobody is called back on an error.
+// "world.march": a march to a tile. An error reply gives back the stamina its sender took for it
+// (setStaminaTaken) and shows its text; nobody is called back on an error.
 class WorldMarchCommand : public CommandBase {
 public:
     WorldMarchCommand(int targetIndex, int marchMethod, int ownerFlag, engine::Dictionary* soldiers,
@@ -50,22 +50,36 @@ public:
                       int wtIndex = -1, const std::string& team = std::string(),
                       const std::string& altarHeroId = std::string());
 
+    // The stamina the sender took for this march (0 by default): an error reply gives back this
+    // much, no more; above 0 "msg_currentStamine" follows.
+    void setStaminaTaken(int amount) { m_staminaTaken = amount; }
+    int staminaTaken() const { return m_staminaTaken; }
+
 protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 
 private:
     int m_marchMethod;
+    int m_staminaTaken = 0;
 };
 
-// "world.march.check": whether a march may go. Every error reaches the fail callback with code 4.
+// "world.march.check": whether a march may go. Every error reaches the fail callback with code 4
+// (an unknown one shows its text first); a time-out reaches it with code 25. An error gives back
+// the stamina the sender took (setStaminaTaken), no more.
 class WorldMarchCheck : public CommandBase {
 public:
     WorldMarchCheck(int point, int cityType, int wantToFight);
 
+    void setStaminaTaken(int amount) { m_staminaTaken = amount; }
+    int staminaTaken() const { return m_staminaTaken; }
+
 protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_staminaTaken = 0;
 };
 
 // "world.march.retreat": recalls a march with an item; an error reaches the fail callback.

@@ -1,5 +1,8 @@
 #include "controller/HVREQUMController.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Ext/HVRCommonUtils.h"
 #include "model/HVRDictReader.h"
 #include "model/HVREQUMinfo.h"
@@ -29,3 +32,28 @@ const HVREQUMController::Material* HVREQUMController::findMaterial(const std::st
 }
 
 std::string HVREQUMController::getNameByEffectId(int effectId) const { return HVREQUMinfo::effectName(effectId); }
+
+void HVREQUMController::putWorn(HVREQUMinfo* item) {
+    if (item && !item->uuid.empty()) m_worn[item->uuid] = item;
+}
+
+std::vector<HVREQUMinfo*> HVREQUMController::getEQUMListByHeroId(const std::string& heroId) const {
+    std::vector<HVREQUMinfo*> worn;
+    if (heroId.empty()) return worn;
+    for (const auto& entry : m_worn)
+        if (entry.second && entry.second->heroId != 0 && std::to_string(entry.second->heroId) == heroId)
+            worn.push_back(entry.second.get());
+    return worn;
+}
+
+HVREQUMinfo* HVREQUMController::getEQUMListByHeroIdPos(const std::string& heroId, int position) const {
+    for (HVREQUMinfo* item : getEQUMListByHeroId(heroId))
+        if (item->position == position) return item;
+    return nullptr;
+}
+
+int HVREQUMController::getEQUMTotalPowerByHeroId(const std::string& heroId) const {
+    int64_t total = 0;
+    for (const HVREQUMinfo* item : getEQUMListByHeroId(heroId)) total += item->power;
+    return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVREffectShares.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVREQUMinfo.h"
 
 // The hero-equipment forge: the looks of quality grades and the names of equipment effects.
 class HVREQUMController {
@@ -57,10 +59,22 @@ public:
     }
     std::map<int, float> effectValues;  ///< effect number to the worn equipment's summed value
 
+    // --- the equipment the generals wear ---
+    // The owned equipment by uuid (the forge's records); an item with a hero id is worn by that hero.
+    void putWorn(HVREQUMinfo* item);
+    void clearWorn() { m_worn.clear(); }
+    // The items a hero wears, in uuid order.
+    std::vector<HVREQUMinfo*> getEQUMListByHeroId(const std::string& heroId) const;
+    // The item a hero wears on an equipment post (1 to 6); null when none.
+    HVREQUMinfo* getEQUMListByHeroIdPos(const std::string& heroId, int position) const;
+    // The summed power of the items a hero wears.
+    int getEQUMTotalPowerByHeroId(const std::string& heroId) const;
+
 private:
     HVREQUMController() { HVREffectShares::attach(HVREffectShares::kHeroEquipment, &effectValues); }
     HVRSafeObject<engine::Dictionary> m_loginData;
     HVRSafeObject<engine::Dictionary> m_config;
     std::map<std::string, OwnedEquipment> m_equipments;
     std::map<std::string, Material> m_materials;
+    std::map<std::string, HVRSafeObject<HVREQUMinfo>> m_worn;
 };

@@ -5,7 +5,9 @@
 #include "Engine.h"
 #include "Ext/HVRSeam.h"
 
+class HVRBaseTile;
 class HVRMarchInfo;
+class HVROldBaseTile;
 class HVRWorldCityInfo;
 
 // What the controller layer asks of the world scene while it is shown (HVRWorldScene attaches
@@ -54,6 +56,14 @@ public:
     virtual void doTeleport(int type, int index, const std::string& owner) = 0;
     // A trebuchet shot ("pointId" the tile drawn again).
     virtual void trebuchetAttack(engine::Dictionary* params) = 0;
+
+    // --- the tile pop-ups ---
+    // Places a tile pop-up over its tile; at most one is open.
+    virtual void addPopupView3(HVRBaseTile* popup) = 0;
+    // Shows an old-style tile dialog in the scene's dialog layer.
+    virtual void addDialog(HVROldBaseTile* dialog) = 0;
+    // Removes the tap highlight.
+    virtual void removeTouchEffect() = 0;
 
 protected:
     ~HVRWorldSeam() = default;

@@ -83,6 +83,8 @@
 #include "view/dialog/rescue/HVRRescueRewardDlg.h"
 #include "view/dialog/tip/HVRZombieAttackNewView.h"
 #include "view/dialog/tip/HVRZombieAttackWinDlg.h"
+#include "view/dialog/HVRGoWorldTipDlg.h"
+#include "view/dialog/HVRMarchHeroInfoDlg.h"
 
 namespace {
 
@@ -473,6 +475,14 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRChangeNickNameDlg::create("200021", "cap-1"); }, ""});
     entries.push_back({"HVRRoleInfoDlg", HVRRoleInfoDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRRoleInfoDlg::create("cap-1"); }, ""});
+    // The march dialog's general card (its sheets loaded by itself) and the first visit's tip,
+    // which nothing opens yet.
+    entries.push_back({"HVRMarchHeroInfoDlg", HVRMarchHeroInfoDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMarchHeroInfoDlg::create("300001", 0); }, ""});
+    entries.push_back({"HVRGoWorldTipDlg", HVRGoWorldTipDlg::kLayout, "", Kind::Dialog, [] { return HVRGoWorldTipDlg::create(); }, ""});
+    // The bookmark dialog a tile pop-up opens from its marker.
+    entries.push_back({"HVRAddFavorite", HVROldBaseTile::kLayout, "", Kind::Node,
+                       [] { return HVRAddFavorite::create(721201, "Untitled", 0); }, ""});
     return entries;
 }
 
@@ -521,6 +531,10 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         // The recharge activity view: "kind".
         {"HVRRechargeActCell", [](engine::Dictionary* args) -> engine::Node* {
              return HVRRechargeActCell::create(R::getInt(args, "kind"));
+         }},
+        // A general's march card: "generalId", "flag" (1: the caller holds the sheets).
+        {"HVRMarchHeroInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRMarchHeroInfoDlg::create(R::getString(args, "generalId"), R::getInt(args, "flag"));
          }},
         // The store window: "storeType" (0 the store, 1 the item bag), "resourceFilter" (-1 when missing).
         {"HVRStoreDlg", [](engine::Dictionary* args) -> engine::Node* {

@@ -15,6 +15,9 @@
 #include "model/HVRDictReader.h"
 #include "scene/world/HVRWorldScene.h"
 #include "support/HintCards.h"
+#include "support/LocalTables.h"
+#include "support/PostLog.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "world/WorldFixture.h"
 
 using namespace engine;
@@ -205,14 +208,135 @@ TEST_F(WorldCommandsTest, StaminaComesBackInTheWorldOnly) {
         const char* code;
         int back;
     };
-    const Case cases[] = {{[] { return static_cast<CommandBase*>(new WorldMarchCommand(9, 0, 0, nullptr)); }, "103730", 3},
-                          {[] { return static_cast<CommandBase*>(new WorldMarchCommand(9, 0, 0, nullptr)); }, "137469", 5},
-                          {[] { return static_cast<CommandBase*>(new WorldMarchCheck(9, 1, 1)); }, "103730", 7}};
+    // Each sender says what it took: the monster and boss costs here.
+    const Case cases[] = {{[] {
+                               auto* march = new WorldMarchCommand(9, 0, 0, nullptr);
+                               march->setStaminaTaken(3);
+                               return static_cast<CommandBase*>(march);
+                           }, "103730", 3},
+                          {[] {
+                               auto* march = new WorldMarchCommand(9, 0, 0, nullptr);
+                               march->setStaminaTaken(5);
+                               return static_cast<CommandBase*>(march);
+                           }, "137469", 5},
+                          {[] {
+                               auto* check = new WorldMarchCheck(9, 1, 1);
+                               check->setStaminaTaken(7);
+                               return static_cast<CommandBase*>(check);
+                           }, "103730", 7}};
     for (const Case& c : cases) {
         const int before = world()->stamina;
         ASSERT_TRUE(offer(held(c.make()), {{"errorCode", c.code}}));
         EXPECT_EQ(world()->stamina, before + c.back) << c.code;
     }
+}
+
+// The configured costs came back on every such error, also when the sender had taken nothing
+// (the check, the dialog's own send): a refused march gives back what its sender took, no more.
+TEST_F(WorldCommandsTest, ARefusedMarchGivesBackExactlyWhatItsSenderTook) {
+    data()->worldConfig.monsterDecr = 3;
+    data()->worldConfig.bossDecr = 5;
+    data()->worldConfig.monsterExpDecr = 7;
+    enterWorld();
+    PostLog posts({notice::kCurrentStamine});
+    struct Case {
+        bool check;  ///< "world.march.check", else "world.march"
+        const char* code;
+        int taken;
+    };
+    const Case cases[] = {
+        {true, "103730", 0},  {true, "108896", 0},  {true, "E7", 0},      {true, "103730", 4},
+        {false, "103730", 0}, {false, "137469", 0}, {false, "137470", 0}, {false, "115166", 0},
+        {false, "E7", 0},     {false, "103730", 6}, {false, "137470", 2}, {false, "E7", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.check ? "check " : "march ") + c.code + " taken " + std::to_string(c.taken));
+        world()->stamina = 20;
+        posts.names.clear();
+        CommandBase* command = nullptr;
+        if (c.check) {
+            auto* check = new WorldMarchCheck(9, 0, 1);
+            check->setStaminaTaken(c.taken);
+            EXPECT_EQ(check->staminaTaken(), c.taken);
+            command = check;
+        } else {
+            auto* march = new WorldMarchCommand(9, 0, 1, Dictionary::create());
+            march->setStaminaTaken(c.taken);
+            EXPECT_EQ(march->staminaTaken(), c.taken);
+            command = march;
+        }
+        ASSERT_TRUE(offer(held(command), {{"errorCode", c.code}, {"max", "10"}}));
+        EXPECT_EQ(world()->stamina, 20 + c.taken);
+        EXPECT_EQ(posts.count(notice::kCurrentStamine), c.taken > 0 ? 1 : 0);
+        dialogs()->removeAllDialog();
+        removeHintCards();
+    }
+    EXPECT_EQ(WorldMarchCommand(9, 0, 1, nullptr).staminaTaken(), 0);
+    EXPECT_EQ(WorldMarchCheck(9, 0, 1).staminaTaken(), 0);
+}
+
+TEST_F(WorldCommandsTest, EachMarchErrorShowsItsOwnText) {
+    loadLocalTables("103730=The monster is gone\n108896=Under protection\n115166=At most {1} soldiers\n"
+                    "137469=The boss is gone\nE7=Refused for now\n",
+                    nullptr);
+    enterWorld();
+    struct Case {
+        bool check;
+        const char* code;
+        const char* notice;  ///< the one-button notice; empty for none
+        const char* hint;    ///< the hint card; empty for none
+    };
+    const Case cases[] = {
+        {false, "103730", "", "The monster is gone"},
+        {false, "115166", "At most 3800 soldiers", ""},
+        {false, "137469", "", "The boss is gone"},
+        {false, "E7", "Refused for now", ""},
+        {true, "103730", "", "The monster is gone"},
+        {true, "108896", "", "Under protection"},
+        // The check's unknown refusal failed without a word.
+        {true, "E7", "Refused for now", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.check ? "check " : "march ") + c.code);
+        CommandBase* command = c.check ? static_cast<CommandBase*>(new WorldMarchCheck(9, 0, 1))
+                                       : new WorldMarchCommand(9, 0, 1, Dictionary::create());
+        ASSERT_TRUE(offer(held(command), {{"errorCode", c.code}, {"max", "3800"}}));
+        EXPECT_EQ(shownMessage(), c.notice);
+        EXPECT_EQ(shownHintText(), c.hint);
+        dialogs()->removeAllDialog();
+        removeHintCards();
+    }
+}
+
+// A check reply whose params are no dictionary passes an empty one: no "needBreakShield", so no
+// confirmation is asked.
+TEST_F(WorldCommandsTest, ACheckReplyWithoutADictionaryPassesAnEmptyOne) {
+    for (const json& params : {json("text"), json(7), json::array({1})}) {
+        SCOPED_TRACE(params.dump());
+        successes.codes.clear();
+        successes.data.clear();
+        CommandBase* check = held(new WorldMarchCheck(9, 0, 1));
+        ASSERT_TRUE(check->handleRecieve(makeReply({{"cmd", "world.march.check"}, {"params", params}})));
+        ASSERT_EQ(successes.codes, std::vector<int>{NetResult::kSuccess});
+        auto* reply = dynamic_cast<Dictionary*>(successes.data[0].get());
+        ASSERT_NE(reply, nullptr);
+        EXPECT_FALSE(HVRDictReader::has(reply, "needBreakShield"));
+    }
+}
+
+// A check that is never answered reaches the shared callback as a failure (code 25), so that the
+// dialog does not take it for a passed check.
+TEST_F(WorldCommandsTest, AnUnansweredCheckReachesItsCallbackAsAFailure) {
+    ResultLog log;
+    auto* check = new WorldMarchCheck(9, 0, 1);
+    check->setCallback(log.callback());
+    check->sendAndRelease();
+    ASSERT_EQ(waitingNames(), std::vector<std::string>{"world.march.check"});
+    HVRNetController::shared()->clearRequestQueue();
+    step(0.1f, 3);
+    ASSERT_EQ(log.codes.size(), 1u);
+    EXPECT_EQ(log.codes[0], NetResult::kTimeout);
+    EXPECT_EQ(log.data[0].get(), nullptr);
 }
 
 TEST_F(WorldCommandsTest, MarchSuccessPassesParamsForMethod4Only) {

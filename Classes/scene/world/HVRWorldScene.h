@@ -384,11 +384,11 @@ public:
     // the dialog layer, as an old-style tile dialog.
     void addPopupView1(engine::Node* popup);
     void addPopupView2(engine::Node* popup);
-    void addPopupView3(HVRBaseTile* popup);
+    void addPopupView3(HVRBaseTile* popup) override;
     void addPopupView4(HVRBaseTile* popup);
-    void addDialog(HVROldBaseTile* dialog);
+    void addDialog(HVROldBaseTile* dialog) override;
     void resetClickState(engine::Ref* object);
-    void removeTouchEffect();
+    void removeTouchEffect() override;
     // The open ring pop-up, or null.
     HVRBaseTile* openRing() const;
     std::vector<uint32_t> clickedTiles;  ///< tiles whose pop-up is on its way

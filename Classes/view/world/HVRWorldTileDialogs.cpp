@@ -29,3 +29,10 @@ HVROldBaseTile* HVROldBaseTile::create(HVRWorldCityInfo& info) {
     auto* dialog = new HVROldBaseTile(info);
     return engine::autoreleasedOrNull(dialog, dialog->init() && CCBLoadFile(kLayout, dialog, dialog) != nullptr);
 }
+
+HVRAddFavorite* HVRAddFavorite::create(uint32_t tileIndex, const std::string& name, int type) {
+    HVRWorldCityInfo tile;
+    tile.setInfo(tileIndex);
+    auto* dialog = new HVRAddFavorite(tile, name, type);
+    return engine::autoreleasedOrNull(dialog, dialog->init() && CCBLoadFile(kLayout, dialog, dialog) != nullptr);
+}

@@ -112,7 +112,27 @@ public:
     std::string getDescription() const override { return "HVROldBaseTile"; }
     const HVRWorldCityInfo& getCityInfo() const { return m_info; }
 
-private:
+protected:
     explicit HVROldBaseTile(const HVRWorldCityInfo& info) : m_info(info) {}
+
+private:
     HVRWorldCityInfo m_info;
+};
+
+// The bookmark dialog of a tile: so far it keeps the tile, the name and the bookmark type it is
+// opened with (0, 1 or 2); the name field and the send come with the bookmarks.
+class HVRAddFavorite : public HVROldBaseTile {
+public:
+    static HVRAddFavorite* create(uint32_t tileIndex, const std::string& name, int type);
+    std::string getDescription() const override { return "HVRAddFavorite"; }
+    uint32_t getTileIndex() const { return m_tileIndex; }
+    const std::string& getFavoriteName() const { return m_favoriteName; }
+    int getFavoriteType() const { return m_type; }
+
+private:
+    HVRAddFavorite(const HVRWorldCityInfo& info, const std::string& name, int type)
+        : HVROldBaseTile(info), m_tileIndex(info.cityIndex), m_favoriteName(name), m_type(type) {}
+    uint32_t m_tileIndex;
+    std::string m_favoriteName;
+    int m_type;
 };
