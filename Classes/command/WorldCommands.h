@@ -50,12 +50,17 @@ public:
                       int wtIndex = -1, const std::string& team = std::string(),
                       const std::string& altarHeroId = std::string());
 
+    // The stamina its sender took for the march.
+    void setStaminaTaken(int amount) { m_staminaTaken = amount; }
+    int staminaTaken() const { return m_staminaTaken; }
+
 protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 
 private:
     int m_marchMethod;
+    int m_staminaTaken = 0;
 };
 
 // "world.march.check": whether a march may go. Every error reaches the fail callback with code 4.
@@ -63,9 +68,16 @@ class WorldMarchCheck : public CommandBase {
 public:
     WorldMarchCheck(int point, int cityType, int wantToFight);
 
+    // The stamina its sender took before the check.
+    void setStaminaTaken(int amount) { m_staminaTaken = amount; }
+    int staminaTaken() const { return m_staminaTaken; }
+
 protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_staminaTaken = 0;
 };
 
 // "world.march.retreat": recalls a march with an item; an error reaches the fail callback.

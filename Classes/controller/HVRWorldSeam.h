@@ -55,6 +55,13 @@ public:
     // A trebuchet shot ("pointId" the tile drawn again).
     virtual void trebuchetAttack(engine::Dictionary* params) = 0;
 
+    // --- the march composition ---
+    // A line-up composed while the world is shown: the deployment {"soldier", "targetIndex",
+    // "haveOwner", "generals"}, the dialog's march type (-1: the scene decides), the rally text, the
+    // opener's target city type and the chosen general. The scene sends the march.
+    virtual void afterMarchDeploy(engine::Dictionary* deployment, int marchType, const std::string& rallyText,
+                                  int targetCityType, const std::string& generalId) = 0;
+
 protected:
     ~HVRWorldSeam() = default;
 };
