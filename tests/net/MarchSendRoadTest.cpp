@@ -83,8 +83,8 @@ protected:
 };
 
 TEST_F(MarchSendRoadTest, AReinforcementGoesDirectlyWithItsLineUpAndNoRallyFields) {
-    HVRMarchDlg* dialog = open(sendTile(40, 40), 7, 3800);
-    ASSERT_NE(dialog, nullptr);
+    HVRSafeObject<HVRMarchDlg> dialog(open(sendTile(40, 40), 7, 3800));
+    ASSERT_TRUE(dialog);
     dialog->onClickMarchBtn();
     ASSERT_TRUE(server.waitForReceived("world.march", 5000));
     ASSERT_TRUE(pumpUntil(idle));
@@ -103,7 +103,7 @@ TEST_F(MarchSendRoadTest, AReinforcementGoesDirectlyWithItsLineUpAndNoRallyField
     EXPECT_FALSE(params.contains("team"));
     EXPECT_TRUE(framesOf("world.march.check").empty());
     // The reply: every dialog closes and the world opens.
-    EXPECT_FALSE(isOpen(dialog));
+    EXPECT_FALSE(isOpen(dialog.get()));
 }
 
 TEST_F(MarchSendRoadTest, AnEmptyTileIsCheckedFirstAndTheCheckDecidesWhatFollows) {
@@ -135,10 +135,9 @@ TEST_F(MarchSendRoadTest, AnEmptyTileIsCheckedFirstAndTheCheckDecidesWhatFollows
             server.useScriptedError("world.march.check", false);
             server.setReply("world.march.check", c.reply);
         }
-        HVRMarchDlg* dialog = open(empty, 0, 0);
-        ASSERT_NE(dialog, nullptr);
-        HVRSafeObject<HVRMarchDlg> held(dialog);
-        dialog->onClickMarchBtn();
+        HVRSafeObject<HVRMarchDlg> dialog(open(empty, 0, 0));
+        ASSERT_TRUE(dialog);
+                dialog->onClickMarchBtn();
         ASSERT_TRUE(pumpUntil([&] { return framesOf("world.march.check").size() > checksBefore && idle(); }));
         pumpFrames(3);
         const std::vector<json> checks = framesOf("world.march.check");
@@ -151,7 +150,7 @@ TEST_F(MarchSendRoadTest, AnEmptyTileIsCheckedFirstAndTheCheckDecidesWhatFollows
         }
         EXPECT_EQ(framesOf("world.march").size(), marchesBefore + (c.marched ? 1u : 0u));
         EXPECT_EQ(shownMessage(), c.notice);
-        EXPECT_EQ(isOpen(dialog), c.dialogStays);
+        EXPECT_EQ(isOpen(dialog.get()), c.dialogStays);
     }
     server.useScriptedError("world.march.check", false);
 }
@@ -161,14 +160,14 @@ TEST_F(MarchSendRoadTest, ACheckThatTimesOutSendsNothingAndGivesTheButtonBack) {
     world()->cityTable[empty].setInfo(empty);
     world()->marchTargetKind = 0;
     server.setSilent("world.march.check", true);
-    HVRMarchDlg* dialog = open(empty, 0, 0);
-    ASSERT_NE(dialog, nullptr);
+    HVRSafeObject<HVRMarchDlg> dialog(open(empty, 0, 0));
+    ASSERT_TRUE(dialog);
     dialog->onClickMarchBtn();
     timeOut("world.march.check");
     server.setSilent("world.march.check", false);
     EXPECT_TRUE(framesOf("world.march").empty());
     EXPECT_EQ(shownMessage(), "The server could not be reached.");
-    EXPECT_TRUE(isOpen(dialog));
+    EXPECT_TRUE(isOpen(dialog.get()));
     EXPECT_TRUE(dialog->getMarchButton()->isEnabled());
 }
 
@@ -178,27 +177,27 @@ TEST_F(MarchSendRoadTest, ADirectMarchThatTimesOutKeepsTheDialogAndTheStamina) {
     server.setSilent("world.march", true);
     world()->openMarchDeploy(boss, 1, 0, 0, -1, "", 15);
     pumpFrames(3);
-    auto* dialog = dynamic_cast<HVRMarchDlg*>(dialogs()->getCurrentDialog());
-    ASSERT_NE(dialog, nullptr);
+    HVRSafeObject<HVRMarchDlg> dialog(dynamic_cast<HVRMarchDlg*>(dialogs()->getCurrentDialog()));
+    ASSERT_TRUE(dialog);
     dialog->onClickMarchBtn();
     EXPECT_FALSE(dialog->getMarchButton()->isEnabled()) << "while it is on its way";
     timeOut("world.march");
     server.setSilent("world.march", false);
-    EXPECT_TRUE(isOpen(dialog));
+    EXPECT_TRUE(isOpen(dialog.get()));
     EXPECT_EQ(world()->stamina, 50);
     EXPECT_TRUE(dialog->getMarchButton()->isEnabled());
 }
 
 TEST_F(MarchSendRoadTest, ADirectMarchRefusedByTheServerGivesTheButtonBack) {
     server.useScriptedError("world.march", true);
-    HVRMarchDlg* dialog = open(sendTile(44, 40), 0, 0);
-    ASSERT_NE(dialog, nullptr);
+    HVRSafeObject<HVRMarchDlg> dialog(open(sendTile(44, 40), 0, 0));
+    ASSERT_TRUE(dialog);
     dialog->onClickMarchBtn();
     ASSERT_TRUE(server.waitForReceived("world.march", 5000));
     ASSERT_TRUE(pumpUntil(idle));
     ASSERT_TRUE(pumpUntil([&] { return dialog->getMarchButton()->isEnabled(); }));
     server.useScriptedError("world.march", false);
-    EXPECT_TRUE(isOpen(dialog));
+    EXPECT_TRUE(isOpen(dialog.get()));
     EXPECT_EQ(world()->stamina, 50);
 }
 
