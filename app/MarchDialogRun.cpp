@@ -10,6 +10,7 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "command/GeneralCommands.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRTroopsController.h"
 #include "model/HVRAllianceTeamInfo.h"
@@ -27,19 +28,42 @@ void runMarchDialog(DevServer& server, float interval) {
     server.setReply("world.march", {{"$echo", json::array({"point"})},
                                     {"allianceBattleTeam", {{"teamId", "team-dev-1"}, {"attackName", "Me"},
                                                             {"currSoldiers", "0"}, {"maxSoldiers", "5000"}}}});
-    world->openMarchDeploy(target, 1, 0, 4, 1, "", 0);
+    // A march needs a ready general: the altar's recruit is completed first when none is.
+    bool ready = false;
+    for (const auto& entry : HVRGlobalData::shared()->heroes) ready = ready || entry.second.heroStatus == 2;
+    if (!ready && !HVRGlobalData::shared()->heroes.empty()) {
+        const std::string heroId = HVRGlobalData::shared()->heroes.begin()->first;
+        server.setReply("altar.complete", {{"altarHeroId", heroId}});
+        (new InvokeAltarHerotimeCommand(heroId, ""))->sendAndRelease();
+        for (int i = 0; i < 3000 && HVRGlobalData::shared()->heroes[heroId].heroStatus != 2; ++i) {
+            Director::getInstance()->mainLoop(interval);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::printf("\nmarch general: %s recruited at the altar (\"altar.complete\"), status %d\n", heroId.c_str(),
+                    HVRGlobalData::shared()->heroes[heroId].heroStatus);
+    }
+    // A rally start (march type 4, first waiting time): the kind the world sends straight away.
+    const bool slotFree = world->getCurrentMarchCount() < world->getMaxMarchCount();
+    HVRSafeObject<HVRMarchDlg> dialog;
+    if (slotFree) {
+        world->openMarchDeploy(target, 1, 0, 4, 1, "", 0);
+        dialog = dynamic_cast<HVRMarchDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
+    } else {
+        // Every slot in use: the controller would show its limit notice; opened as it would be.
+        dialog = HVRMarchDlg::create(HVRWorldController::getIndexByPoint(self), target, 1, 0, 4, 1, "", 0);
+        if (dialog) HVRDialogController::getInstance()->addDialogInView(dialog.get(), true);
+    }
     Director* director = Director::getInstance();
     director->mainLoop(interval);
-    HVRSafeObject<HVRMarchDlg> dialog(dynamic_cast<HVRMarchDlg*>(HVRDialogController::getInstance()->getCurrentDialog()));
     if (!dialog) {
-        std::printf("\nmarch dialog: not opened (march slots %d of %d in use)\n", world->getCurrentMarchCount(),
-                    world->getMaxMarchCount());
+        std::printf("\nmarch dialog: not opened\n");
         return;
     }
-    std::printf("\nmarch dialog for tile %u: %zu soldier types, %zu generals ready, %d types chosen by the quick fill, "
-                "cap %d\n",
-                target, dialog->getSoldierIds().size(), dialog->getGeneralIds().size(), dialog->getSelectedTypeCount(),
-                dialog->marchCap());
+    std::printf("\nmarch dialog for tile %u (%s): %zu soldier types, %zu generals ready, quick fill chose %d types, "
+                "%d of cap %d\n",
+                target, slotFree ? "a march slot free" : "every march slot in use, opened directly",
+                dialog->getSoldierIds().size(), dialog->getGeneralIds().size(), dialog->getSelectedTypeCount(),
+                dialog->chosenSum(), dialog->marchCap());
     const size_t before = server.received().size();
     dialog->onClickMarchBtn();
     for (int i = 0; i < 3000 && dialog->getParent(); ++i) {
@@ -48,13 +72,16 @@ void runMarchDialog(DevServer& server, float interval) {
     }
     const std::vector<json> frames = server.received();
     for (size_t i = before; i < frames.size(); ++i)
-        if (frames[i].value("cmd", std::string()) == "world.march")
-            std::printf("  sent world.march %s\n", frames[i]["params"].dump().c_str());
+        if (frames[i].value("cmd", std::string()).rfind("world.march", 0) == 0)
+            std::printf("  sent %s %s\n", frames[i].value("cmd", std::string()).c_str(), frames[i]["params"].dump().c_str());
     if (HVRAllianceTeamInfo* rally = dialog->getStartedRally())
         std::printf("  reply: rally %s by %s, %d of %d soldiers; dialog %s\n", rally->getTeamId().c_str(),
                     rally->getAttackName().c_str(), rally->getCurrSoldiers(), rally->getMaxSoldiers(),
                     dialog->getParent() ? "open" : "closed");
     else
-        std::printf("  reply: none (dialog %s)\n", dialog->getParent() ? "open" : "closed");
+        std::printf("  reply: none (dialog %s%s)\n", dialog->getParent() ? "open" : "closed",
+                    dialog->getParent() ? ", nothing sent" : "");
     server.setReply("world.march", {{"$echo", json::array({"point"})}, {"uuid", "march-dev-1"}});
+    HVRDialogController::getInstance()->removeAllDialog();
+    director->mainLoop(interval);
 }

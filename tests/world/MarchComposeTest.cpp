@@ -14,11 +14,13 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
+#include "controller/HVRToolController.h"
 #include "controller/HVRTroopsController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "support/LocalTables.h"
 #include "support/PostLog.h"
 #include "view/dialog/HVRMarchDlg.h"
+#include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "world/WorldFixture.h"
 
 using namespace engine;
@@ -163,6 +165,20 @@ TEST_F(MarchComposeTest, SoldiersThatCarryNothingCountAsChosenForTheQuickFillBut
     ASSERT_EQ(HVRTroopsController::getInstance()->totalLoad, 0) << "they carry nothing";
     dialog->onClickQuickBtn();
     EXPECT_TRUE(chosenAll().empty()) << "the press clears the soldiers chosen";
+}
+
+TEST_F(MarchComposeTest, ASecondOpeningFillsAsTheFirstDid) {
+    data()->marchGeneralMax = 2;
+    addGeneral("300001", 2, 1);
+    addSoldier("107001", 30);
+    addSoldier("107102", 20);
+    const std::map<std::string, int> filled{{"107001", 30}, {"107102", 20}};
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        dialogs()->removeAllDialog();
+        ASSERT_NE(open(composeTile(40, 40)), nullptr);
+        EXPECT_EQ(chosenAll(), filled) << "the last line-up's selections were given back";
+    }
 }
 
 TEST_F(MarchComposeTest, TypedCountsAreReadWhollyAndClampedToTheFreeSoldiers) {
@@ -343,6 +359,25 @@ TEST_F(MarchComposeTest, ThePreviewMovesByTheNumberOfTroopKindsAndIsBuiltOnlyOnC
     }
 }
 
+TEST_F(MarchComposeTest, TheMarchSizeButtonListsItsGoodsLargestOrderFirst) {
+    loadLocalTables(nullptr,
+                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables><Group id=\"goods\">"
+                    "<ItemSpec id=\"12000100\" type2=\"14\" type=\"4\" lv=\"0\" order_num=\"2\"/>"
+                    "<ItemSpec id=\"12000101\" type2=\"14\" type=\"4\" lv=\"0\" order_num=\"7\"/>"
+                    "<ItemSpec id=\"12000102\" type2=\"14\" type=\"4\" lv=\"99\" order_num=\"9\"/>"
+                    "<ItemSpec id=\"12000103\" type2=\"13\" type=\"4\" lv=\"0\" order_num=\"5\"/>"
+                    "<ItemSpec id=\"12000104\" type2=\"14\" type=\"3\" lv=\"0\" order_num=\"4\"/>"
+                    "</Group></tables>");
+    addGeneral("300001", 2, 1);
+    addSoldier("107001", 10);
+    HVRMarchDlg* dialog = open(composeTile(40, 40));
+    ASSERT_NE(dialog, nullptr);
+    HVRToolController::getInstance()->statusItemLists[14] = {"stale"};
+    dialog->onAddClick();
+    EXPECT_EQ(HVRToolController::getInstance()->statusItemLists[14],
+              (std::vector<std::string>{"12000101", "12000100"}));
+}
+
 TEST_F(MarchComposeTest, OnTheWorldSceneTheLineUpGoesToTheScenesDeployment) {
     HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
     step(0.1f, 12);
@@ -398,6 +433,26 @@ TEST_F(MarchComposeTest, TheGeneralStripChoosesOnTapAndSortsByOrder) {
     dialog->gridTouched(dialog->getHeroTable(), second);
     EXPECT_EQ(HVRMarchDlg::selectedGeneralId(), "300003");
     EXPECT_EQ(world()->marchHeroId, "300003");
+    // The info button: the chosen general's attributes as a pop-up.
+    dialog->onClickInfoBtn();
+    auto* info = dynamic_cast<HVRMarchHeroInfoDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getGeneralId(), "300003");
+    EXPECT_EQ(info->getFlag(), 0);
+    EXPECT_EQ(info->getParent(), levelLayer(4));
+}
+
+TEST_F(MarchComposeTest, TheDialogGoneClearsTheOccupyFlag) {
+    addGeneral("300001", 2, 1);
+    world()->occupyFlag = 1;
+    {
+        HVRSafeObject<HVRMarchDlg> dialog(open(composeTile(40, 40)));
+        ASSERT_TRUE(dialog);
+        dialogs()->removeAllDialog();
+        step(0.1f, 2);
+        EXPECT_EQ(world()->occupyFlag, 1) << "still held";
+    }
+    EXPECT_EQ(world()->occupyFlag, 0);
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ HVRMarchDlg::~HVRMarchDlg() {
     }
     *m_alive = nullptr;
     for (int sheet : kSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
+    if (m_sheetLoadedAgain) HVRLoadSprite::doResourceByCommonIndex(204, false);
     world()->occupyFlag = 0;
 }
 
@@ -212,8 +213,8 @@ bool HVRMarchDlg::init(uint32_t startIndex, uint32_t targetIndex, uint32_t haveO
 }
 
 void HVRMarchDlg::loadResource(float) {
-    HVRLoadSprite::doResourceByCommonIndex(204, true);
-    HVRLoadSprite::doResourceByCommonIndex(204, false);
+    if (!m_sheetLoadedAgain) HVRLoadSprite::doResourceByCommonIndex(204, true);
+    m_sheetLoadedAgain = true;
     updateInfo();
 }
 
@@ -280,6 +281,12 @@ void HVRMarchDlg::insertByTier(const std::string& id) {
 
 void HVRMarchDlg::generateData() {
     HVRTroopsController* t = troops();
+    // A line-up left from an earlier opening gives its general selections back first: emptied
+    // alone, its types would still hold them and the new fill could choose fewer.
+    std::vector<std::string> left;
+    for (const auto& entry : t->chosenSoldiers)
+        if (entry.second > 0) left.push_back(entry.first);
+    for (const std::string& id : left) t->updateTmpBattleData(id, 0, id, selectedGeneralId());
     t->chosenSoldiers.clear();
     t->availableSoldiers.clear();
     t->freeSnapshot.clear();
@@ -758,11 +765,9 @@ void HVRMarchDlg::onAddClick(Ref*, Control::EventType) {
         items.push_back({entry.first, HVRDictReader::getInt(item, "order_num")});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order > b.order; });
-    Dictionary* list = Dictionary::create();
-    Array* ids = Array::create();
-    for (const Item& item : items) ids->addObject(String::create(item.id));
-    list->setObject(ids, "items");
-    HVRToolController::getInstance()->statusItems[14] = list;
+    std::vector<std::string>& list = HVRToolController::getInstance()->statusItemLists[14];
+    list.clear();
+    for (const Item& item : items) list.push_back(item.id);
     Dictionary* args = Dictionary::create();
     args->setObject(Integer::create(14), "statusType");
     args->setObject(String::create(H::text("101413")), "title");

@@ -178,6 +178,7 @@ private:
     std::shared_ptr<HVRMarchDlg*> m_alive = std::make_shared<HVRMarchDlg*>(this);
     engine::CallFuncO* callbackTo(void (HVRMarchDlg::*handler)(engine::Ref*));
     bool m_running = false;
+    bool m_sheetLoadedAgain = false;  ///< the delayed load took sheet 204 once more
 
     HVRSafeObject<HVRMultiColumnTableView> m_troopTable, m_heroTable;
     HVRSafeObject<engine::Node> m_layoutRoot;
