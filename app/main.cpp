@@ -54,6 +54,8 @@ using namespace engine;
 // The world map seen in the main job (WorldMapPrint.cpp).
 void printWorldMap(engine::Director* director, float interval);
 void runTraining(DevServer& server, float interval);
+// The march dialog sent from the world (MarchDialogRun.cpp).
+void runMarchDialog(DevServer& server, float interval);
 
 namespace {
 
@@ -712,6 +714,7 @@ int main(int argc, char** argv) {
             std::printf("  bookmark \"%s\" at (%.0f, %.0f), server %d\n", entry.second.name.c_str(), entry.second.point.x,
                         entry.second.point.y, entry.second.server);
         printWorldMap(director, interval);
+        runMarchDialog(server, interval);
     }
 
     if (arrived) runTutorial(server, interval);

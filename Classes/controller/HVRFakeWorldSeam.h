@@ -12,6 +12,10 @@ public:
     virtual engine::Node* getCityGuideNode() const = 0;
     virtual engine::Node* getGuideMarchNode() const = 0;
 
+    // --- the march composition ---
+    // The tutorial's scripted rescue march (the march dialog's button while the tutorial runs).
+    virtual void createRescueMarch() = 0;
+
 protected:
     ~HVRFakeWorldSeam() = default;
 };

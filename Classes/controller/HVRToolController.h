@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -62,6 +63,9 @@ public:
     void setMerchanteLeftFreeTimes(int times) { m_merchanteLeftFreeTimes = times < 0 ? 0 : times; }
     // The running status items by effect id; "endTime" holds the end in server milliseconds.
     std::map<int, HVRSafeObject<engine::Dictionary>> statusItems;
+    // The items offered for a status type (14 the march size: goods of "type2" 14), as the dialog
+    // that offers them ordered them; a new list replaces the type's earlier one.
+    std::map<int, std::vector<std::string>> statusItemLists;
     // Takes `count` of the item: false, and nothing changes, when fewer are owned (or the count is
     // negative). Without `send` only the owned count drops, as the city's jobs use it; a request
     // of its own comes with the bag.

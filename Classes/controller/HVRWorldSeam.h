@@ -64,6 +64,12 @@ public:
     virtual void addDialog(HVROldBaseTile* dialog) = 0;
     // Removes the tap highlight.
     virtual void removeTouchEffect() = 0;
+    // --- the march composition ---
+    // A line-up composed while the world is shown: the deployment {"soldier", "targetIndex",
+    // "haveOwner", "generals"}, the dialog's march type (-1: the scene decides), the rally text, the
+    // opener's target city type and the chosen general. The scene sends the march.
+    virtual void afterMarchDeploy(engine::Dictionary* deployment, int marchType, const std::string& rallyText,
+                                  int targetCityType, const std::string& generalId) = 0;
 
 protected:
     ~HVRWorldSeam() = default;

@@ -416,7 +416,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The presenters of the seams: they open the views above, they are none.
     entries.push_back(omitted("HVRHintPresenter", "the data layer's hint cards, notices and banners, not a view"));
     // The world controller's march and missile dialogs and the camp detail, made as it makes them.
-    entries.push_back({"HVRMarchDlg", HVRMarchDlg::kLayout, "", Kind::Dialog,
+    entries.push_back({"HVRMarchDlg", HVRMarchDlg::kLayout, "Default Timeline", Kind::Dialog,
                        [] { return HVRMarchDlg::create(1, 1203, 1, 0, -1, -1, "", 0); }, ""});
     entries.push_back({"HVRMissileSelectDlg", HVRMissileSelectDlg::kLayout, "", Kind::Dialog,
                        [] {
@@ -483,6 +483,13 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The bookmark dialog a tile pop-up opens from its marker.
     entries.push_back({"HVRAddFavorite", HVROldBaseTile::kLayout, "", Kind::Node,
                        [] { return HVRAddFavorite::create(721201, "Untitled", 0); }, ""});
+    // The march composition's troop row and general cell; the walking preview is built in code.
+    entries.push_back({"SoldierCell", SoldierCell::kLayout, "", Kind::Node,
+                       [] { return SoldierCell::create("107001", 0, -1, 0); }, ""});
+    entries.push_back({"HeroCell", HeroCell::kLayout, "", Kind::Node, [] { return HeroCell::create("300001"); }, ""});
+    entries.push_back(omitted("MarchToop", "built in code: the march dialog's walking preview"));
+    entries.push_back(omitted("Toopx", "built in code: one block of the march preview"));
+    entries.push_back(omitted("ToopSoldier", "built in code: one figure of the march preview"));
     return entries;
 }
 

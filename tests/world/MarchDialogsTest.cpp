@@ -82,7 +82,7 @@ TEST_F(MarchDialogsTest, TheMarchDialogOpensUntilEveryMarchSlotIsInUse) {
         }
         auto* march = current<HVRMarchDlg>();
         ASSERT_NE(march, nullptr);
-        EXPECT_EQ(march->getParent(), levelLayer(4)) << "a pop-up";
+        EXPECT_EQ(march->getParent(), levelLayer(2)) << "a full-screen view";
         EXPECT_EQ(march->getStartIndex(), tileAt(10, 20)) << "from the own city";
         EXPECT_EQ(march->getTargetIndex(), tileAt(40, 41));
         EXPECT_EQ(march->getHaveOwner(), 1u);

@@ -14,10 +14,14 @@ public:
     // --- the tutorial's targets: none until the content comes ---
     engine::Node* getCityGuideNode() const override { return nullptr; }
     engine::Node* getGuideMarchNode() const override { return nullptr; }
+    // The scripted rescue march: counted until the tutorial world's marches come.
+    void createRescueMarch() override { ++m_rescueMarches; }
+    int rescueMarchCount() const { return m_rescueMarches; }
 
 private:
     HVRFakeWorld() = default;
     ~HVRFakeWorld() override;
     void initSingleton();
     static void destroySingleton(HVRFakeWorld* world);
+    int m_rescueMarches = 0;
 };

@@ -996,7 +996,8 @@ void HVRWorldController::openMarchDeploy(uint32_t targetIndex, uint32_t haveOwne
     args->setObject(Integer::create(wtIndex), "wtIndex");
     args->setObject(String::create(team), "team");
     args->setObject(Integer::create(targetCityType), "targetCityType");
-    HVRDialogController::getInstance()->openDialog("HVRMarchDlg", args, false, true);
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    if (HVRBaseDialog* dialog = dialogs->createDialog("HVRMarchDlg", args)) dialogs->addDialogInView(dialog, true);
 }
 
 void HVRWorldController::openMarchMissile(uint32_t index) {

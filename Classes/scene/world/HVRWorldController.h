@@ -191,6 +191,11 @@ public:
     bool marchViewActive = false;
     bool activityMuted[5] = {true, true, true, true, true};  ///< activity types 0, 8, 10, 9, 7
     std::string marchHeroId;  ///< the general chosen for the march being composed
+    // What the tile pop-up asks the march check for ("wantToFight": 0 occupy, 1 occupy with a march
+    // already bound, 2 attack, -1 cleared), and the flag it sets before it opens the march dialog
+    // (cleared when the dialog goes).
+    int marchTargetKind = -1;
+    uint8_t occupyFlag = 0;
 
     // --- marches and march times ---
     // The march time in milliseconds along the route (split at the relic ground).
@@ -240,7 +245,7 @@ public:
     void showMarchAlert(int max);
     // The same notice with the missile limit.
     void showMarchMissileAlert(int max);
-    // The march composition from the own city towards the tile, as a pop-up, handed the other
+    // The march composition from the own city towards the tile, as a full-screen view, handed the other
     // arguments unchanged (HVRMarchDlg::create); the march-limit notice instead while every march
     // slot is in use.
     void openMarchDeploy(uint32_t targetIndex, uint32_t haveOwner, int troopLimit, int marchType, int wtIndex,

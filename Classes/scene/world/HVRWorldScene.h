@@ -252,6 +252,21 @@ public:
         littleKingParticles;
     std::vector<HVRSafeObject<engine::ParticleBatchNode>> generalBatches, flagBatches, littleKingBatches;
 
+    // --- the march composition ---
+    // A line-up composed over the map: kept as handed until the scene's marches send it.
+    struct MarchDeployment {
+        HVRSafeObject<engine::Dictionary> deployment;
+        int marchType = 0;
+        std::string rallyText;
+        int targetCityType = 0;
+        std::string generalId;
+    };
+    void afterMarchDeploy(engine::Dictionary* deployment, int marchType, const std::string& rallyText,
+                          int targetCityType, const std::string& generalId) override {
+        deployments.push_back({deployment, marchType, rallyText, targetCityType, generalId});
+    }
+    std::vector<MarchDeployment> deployments;
+
 private:
     void buildObjectLayer();
     void buildLowerLayer();
