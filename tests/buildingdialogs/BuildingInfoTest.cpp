@@ -288,6 +288,38 @@ TEST_F(BuildingInfoTest, UnlockRowsReadTheLowestLevelAboveTheCurrentAndBadEntrie
     EXPECT_EQ(label(dialog->getRows()[1]->getValueLabel()), " ");
 }
 
+TEST_F(BuildingInfoTest, LevelTextRowsOfTheTrapsAndTheDepotAndTheirShortTexts) {
+    struct Case {
+        const char* name;
+        int type;
+        const char* information;
+        std::vector<float> ys;
+        std::vector<std::string> values;
+        float height;
+    } cases[] = {
+        {"traps: attack and defence of the level", 418000, "h|a;h2,5;h2,1234", {0, 60}, {"Output 1,234", "Output 5"}, 100},
+        {"traps: a part short of its number", 418000, "h|a;h2;h2,7", {0, 60}, {"Output 7", "100"}, 100},
+        {"traps: a level the text lacks", 418000, "h", {0, 60}, {"100", "100"}, 100},
+        {"depot: five values of the level", 428000, "a;b;c;d;e;f|l;k,10;k,20;k,30;k,40;k,50",
+         {-5, 48, 101, 154, 207}, {"50", "40", "30", "20", "10"}, 240},
+        {"depot: a level of five parts", 428000, "a;b;c;d;e;f|l;k,10;k,20;k,30;k,40", {}, {}, -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRFunBuildInfo& record = putBuilding(c.type, 30, 1);
+        record.information = c.information;
+        HVRBuildingInfoDlg* dialog = open(record.key);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(rowYs(dialog), c.ys);
+        std::vector<std::string> values;
+        for (BuildResCell* row : dialog->getRows()) values.push_back(label(row->getValueLabel()));
+        EXPECT_EQ(values, c.values);
+        EXPECT_FLOAT_EQ(dialog->getScrollView()->getContainerSize().height, c.height);
+        EXPECT_FALSE(dialog->getScrollView()->isTouchEnabled()) << "short lists do not scroll";
+        closeAll();
+    }
+}
+
 TEST_F(BuildingInfoTest, AKeyWithoutARecordOpensEmpty) {
     HVRBuildingInfoDlg* dialog = open(412000099);
     ASSERT_NE(dialog, nullptr);

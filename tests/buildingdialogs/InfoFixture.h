@@ -49,6 +49,7 @@ protected:
         const int key = HVRBuildingController::getBuildKey(type, position);
         HVRFunBuildInfo record(HVRRecordHelpers::dbItem(std::to_string(type)));
         record.key = key;
+        record.itemId = record.type = type;
         record.pos = position;
         record.level = level;
         record.uuid = "b-" + std::to_string(position);

@@ -180,6 +180,7 @@ int HVRBuildingInfoMoreDlg::analyzeInfo(const std::string& levelText) {
     const bool watchTower = isType(kWatchTowerType);
     m_firstW = kFirstColumnWidth;
     m_colW = 0;
+    m_rowFirstLabel.clear();
     size_t columnCount = 0;
     int y = 0;
     int total = 0;
@@ -197,6 +198,7 @@ int HVRBuildingInfoMoreDlg::analyzeInfo(const std::string& levelText) {
         int x = firstW + 5 - colW;
         int rowH = 0;
         rowLabels.clear();
+        m_rowFirstLabel.push_back(labelIndex);
         for (size_t j = 0; j < columnCount; ++j) {
             int lineY = 0;
             for (const HVRLevelInformation::Item& item : row[j]) {
@@ -273,6 +275,19 @@ int HVRBuildingInfoMoreDlg::analyzeInfo(const std::string& levelText) {
     m_scrollView->getContainer()->addChild(m_bgNode.get());
     m_scrollView->getContainer()->addChild(m_textNode.get());
     return total;
+}
+
+std::vector<std::vector<std::string>> HVRBuildingInfoMoreDlg::getRowTexts() const {
+    std::vector<std::vector<std::string>> rows(m_rowFirstLabel.size());
+    for (Node* child : m_textNode->getChildren()) {
+        auto* label = dynamic_cast<HVRLabel*>(child);
+        if (!label) continue;
+        // The row whose first label comes last at or before this one.
+        size_t row = 0;
+        while (row + 1 < m_rowFirstLabel.size() && m_rowFirstLabel[row + 1] <= label->getTag()) ++row;
+        if (row < rows.size()) rows[row].push_back(label->getString());
+    }
+    return rows;
 }
 
 void HVRBuildingInfoMoreDlg::onEnter() {

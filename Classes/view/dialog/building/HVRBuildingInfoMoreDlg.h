@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -47,6 +48,8 @@ public:
     engine::Node* getBackgroundNode() const { return m_bgNode.get(); }
     engine::Node* getTextNode() const { return m_textNode.get(); }
     engine::Node* getInfoList() const { return m_infoList.get(); }
+    // The texts of the table's rows, the header first, each row's labels in the order drawn.
+    std::vector<std::vector<std::string>> getRowTexts() const;
     // The description box; null when the building has no description.
     engine::Scale9Sprite* getDescriptionBox() const { return m_descBox.get(); }
 
@@ -75,4 +78,5 @@ private:
     int m_curLevel = -1;
     unsigned m_firstW = kFirstColumnWidth;
     unsigned m_colW = 0;
+    std::vector<int> m_rowFirstLabel;  ///< the tag of each row's first label
 };
