@@ -1,5 +1,5 @@
 // The main job's building information: the main building's information dialog opened, its level
-// table opened from its more button, and the table's rows printed.
+// table opened from its more button, and the table's rows printed (one line each with verbose).
 #include <cstdio>
 #include <string>
 
@@ -21,7 +21,7 @@ std::string textOf(Node* node) {
 
 }  // namespace
 
-void printMainBuildingInfo(float interval) {
+void printMainBuildingInfo(float interval, bool verbose) {
     Director* director = Director::getInstance();
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     HVRBuildingInfoDlg* info = HVRBuildingInfoDlg::create(HVRBuildingController::kMainBuildingKey);
@@ -31,7 +31,7 @@ void printMainBuildingInfo(float interval) {
     }
     dialogs->addDialogInView(info, true);
     for (int i = 0; i < 30; ++i) director->mainLoop(interval);
-    std::printf("\nbuilding information of %d: \"%s\", \"%s\"; button \"%s\" (queue %d)\n",
+    std::printf("building information of %d: \"%s\", \"%s\"; button \"%s\" (queue %d)\n",
                 HVRBuildingController::kMainBuildingKey, textOf(info->getMember("m_nameLabel")).c_str(),
                 textOf(info->getMember("m_lvLabel")).c_str(), textOf(info->getMember("m_btnMsgLabel")).c_str(),
                 info->getQueueId());
@@ -42,12 +42,17 @@ void printMainBuildingInfo(float interval) {
         std::printf("  the level table did not open\n");
     } else {
         const auto rows = table->getRowTexts();
-        std::printf("  level table: %zu rows, level %d highlighted\n", rows.size(), table->getCurrentLevel());
+        std::printf("  level table: %zu rows, level %d highlighted%s", rows.size(), table->getCurrentLevel(),
+                    verbose ? "\n" : ":");
         for (size_t r = 0; r < rows.size(); ++r) {
             std::string line;
-            for (const std::string& text : rows[r]) line += (line.empty() ? "" : " | ") + text;
-            std::printf("  %s %s\n", r == 0 ? "header" : ("row " + std::to_string(r)).c_str(), line.c_str());
+            for (const std::string& text : rows[r]) line += (line.empty() ? "" : verbose ? " | " : "/") + text;
+            if (verbose)
+                std::printf("  %s %s\n", r == 0 ? "header" : ("row " + std::to_string(r)).c_str(), line.c_str());
+            else
+                std::printf("%s %s", r == 0 ? "" : ";", line.c_str());
         }
+        if (!verbose) std::printf("\n");
     }
     dialogs->removeAllDialog();
     for (int i = 0; i < 30; ++i) director->mainLoop(interval);

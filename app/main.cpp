@@ -417,7 +417,7 @@ static void printMainBuilding(const char* when) {
 // The build-queue cells while the upgrade runs (QueueCellsRun.cpp).
 void printQueueCellsDuringJob(float interval);
 // The main building's information and level table (BuildingInfoRun.cpp).
-void printMainBuildingInfo(float interval);
+void printMainBuildingInfo(float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -638,7 +638,7 @@ int main(int argc, char** argv) {
     // scripted reply.
     if (arrived) upgradeMainBuilding(interval);
     if (arrived) printQueueCellsDuringJob(interval);
-    if (arrived) printMainBuildingInfo(interval);
+    if (arrived) printMainBuildingInfo(interval, g_verbose);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

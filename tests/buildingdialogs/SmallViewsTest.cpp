@@ -130,9 +130,13 @@ TEST_F(SmallViewsTest, TheHarvestPlaysItsSoundNineTimesItsTenParticlesAndLeavesA
             AnimationManager* manager = harvest->getAnimationManager();
             if (startFrame < 0 && manager && manager->getRunningSequenceName() == "Harvest") {
                 startFrame = frame;
-                size_t particles = 0;
-                for (Node* child : harvest->getChildren()) particles += dynamic_cast<ParticleSystem*>(child) != nullptr;
-                EXPECT_EQ(particles, 10u);
+                std::vector<std::string> particles;
+                for (Node* child : harvest->getChildren())
+                    if (dynamic_cast<ParticleSystem*>(child)) {
+                        particles.push_back(child->getName());
+                        EXPECT_EQ(child->getPosition(), Vec2::ZERO);
+                    }
+                EXPECT_EQ(particles, names);
             }
             const std::vector<std::string>& history = AudioEngine::getInstance()->history();
             for (; heard < history.size(); ++heard)

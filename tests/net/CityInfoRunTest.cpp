@@ -1,6 +1,7 @@
 // The building information against the development server over loopback TCP: a running upgrade
 // cancelled after its two confirmations, and a demolition.
 
+#include <fstream>
 #include <string>
 
 #include "controller/HVRQueueController.h"
@@ -15,8 +16,14 @@ namespace {
 constexpr int kHospital = 411000002;   // upgrading on the second build queue in the default account
 constexpr int kAlloyMine = 412000020;  // idle, one of five that may stand
 
+// The development server's default account: a whole city, the hospital upgrading.
 class CityInfoRunTest : public StartupFixture {
 protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        std::ifstream account(DevServer::defaultAccountFile());
+        server.setLoginData(json::parse(account, nullptr, false));
+    }
     void arriveInCity() {
         launch();
         ASSERT_TRUE(pumpUntil(inCity, kRoadFrames)) << wholeLog();

@@ -54,9 +54,13 @@ void HVRHarvestSkillAni::onPlayEnd(float) {
     }
     // Nine plays: the first one interval in, the repeat count adds eight.
     schedule([this](float dt) { onPlayMusic(dt); }, kSoundInterval, 8, 0, kSoundKey);
-    for (int n = 1; n <= kParticleCount; ++n)
-        if (Node* particle = HVRParticleController::createParticle("Harvest_" + std::to_string(n), Vec2::ZERO, 0))
+    for (int n = 1; n <= kParticleCount; ++n) {
+        const std::string name = "Harvest_" + std::to_string(n);
+        if (Node* particle = HVRParticleController::createParticle(name, Vec2::ZERO, 0)) {
+            particle->setName(name);
             addChild(particle);
+        }
+    }
 }
 
 void HVRHarvestSkillAni::onPlayMusic(float) {
