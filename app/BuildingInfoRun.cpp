@@ -1,5 +1,6 @@
 // The main job's building information: the main building's information dialog opened, its level
-// table opened from its more button, and the table's rows printed (one line each with verbose).
+// table opened from its more button, and the table's rows printed: one line, or a line each with
+// verbose.
 #include <cstdio>
 #include <string>
 
@@ -31,19 +32,19 @@ void printMainBuildingInfo(float interval, bool verbose) {
     }
     dialogs->addDialogInView(info, true);
     for (int i = 0; i < 30; ++i) director->mainLoop(interval);
-    std::printf("building information of %d: \"%s\", \"%s\"; button \"%s\" (queue %d)\n",
+    std::printf("building information of %d: \"%s\", \"%s\"; button \"%s\" (queue %d)%s",
                 HVRBuildingController::kMainBuildingKey, textOf(info->getMember("m_nameLabel")).c_str(),
                 textOf(info->getMember("m_lvLabel")).c_str(), textOf(info->getMember("m_btnMsgLabel")).c_str(),
-                info->getQueueId());
+                info->getQueueId(), verbose ? "\n" : ";");
     info->onMoreClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     for (int i = 0; i < 30; ++i) director->mainLoop(interval);
     auto* table = dynamic_cast<HVRBuildingInfoMoreDlg*>(dialogs->getCurrentDialog());
     if (!table) {
-        std::printf("  the level table did not open\n");
+        std::printf("%sthe level table did not open\n", verbose ? "  " : " ");
     } else {
         const auto rows = table->getRowTexts();
-        std::printf("  level table: %zu rows, level %d highlighted%s", rows.size(), table->getCurrentLevel(),
-                    verbose ? "\n" : ":");
+        std::printf("%slevel table: %zu rows, level %d highlighted%s", verbose ? "  " : " ", rows.size(),
+                    table->getCurrentLevel(), verbose ? "\n" : ":");
         for (size_t r = 0; r < rows.size(); ++r) {
             std::string line;
             for (const std::string& text : rows[r]) line += (line.empty() ? "" : verbose ? " | " : "/") + text;
