@@ -25,6 +25,7 @@ public:
     // The group is not retained: the dialog that owns the table keeps it.
     static HVRHowToPlayCell* create(int index, engine::Dictionary* group);
     ~HVRHowToPlayCell() override;
+    using CCTableViewTouchIFCell::init;
     virtual bool init(int index, engine::Dictionary* group);
     void setData(int index);
 

@@ -22,6 +22,7 @@ public:
     static BuildResCell* create(int resType, const std::string& name, int value, const std::string& picture,
                                 const std::string& valueText, int helpType);
     ~BuildResCell() override;
+    using engine::Node::init;
     virtual bool init(int resType, const std::string& name, int value, const std::string& picture,
                       const std::string& valueText, int helpType);
 
@@ -71,7 +72,7 @@ public:
     static HVRBuildingInfoDlg* create(int buildingKey);
     ~HVRBuildingInfoDlg() override;
     using HVRArcBaseDlg::init;
-    virtual bool init(int buildingKey);
+    bool init(int buildingKey) override;
 
     // The labels, the rows of the building type, the list's size and the button, from the game data.
     void updateInfo();
