@@ -51,9 +51,9 @@ int paraOf(const HVRFunBuildInfo& info, int number) {
 
 int typeOf(const HVRFunBuildInfo& info) { return info.type != 0 ? info.type : info.itemId; }
 
-// The text of a "key,number" piece; empty unless it has exactly the two.
-std::string keyAndNumber(const std::string& piece) {
-    const std::vector<std::string> parts = HVRRecordHelpers::split(piece, ",");
+// The text of a "key,number" cell; empty unless it has exactly the two.
+std::string keyAndNumber(const std::string& cell) {
+    const std::vector<std::string> parts = HVRRecordHelpers::split(cell, ",");
     if (parts.size() != 2) return std::string();
     return text(parts[0], {CC_CMDITOA(HVRRecordHelpers::parseInt(parts[1]))});
 }
@@ -475,8 +475,8 @@ int HVRBuildingInfoDlg::makeRows(const HVRFunBuildInfo& info) {
         const std::vector<std::string> header = HVRRecordHelpers::split(levels[0], ";");
         if (current.size() < 6 || header.size() < 6) return -20;
         auto value = [&current](size_t k) {
-            const std::vector<std::string> pieces = HVRRecordHelpers::split(current[k], ",");
-            return pieces.size() >= 2 ? HVRRecordHelpers::parseInt(pieces[1]) : 0;
+            const std::vector<std::string> values = HVRRecordHelpers::split(current[k], ",");
+            return values.size() >= 2 ? HVRRecordHelpers::parseInt(values[1]) : 0;
         };
         addRow(-5, 0, text(header[5]), value(5), "science_icon.png");
         addRow(48, 1, text(header[4]), value(4));
