@@ -320,6 +320,37 @@ TEST_F(BuildingInfoTest, LevelTextRowsOfTheTrapsAndTheDepotAndTheirShortTexts) {
     }
 }
 
+TEST_F(BuildingInfoTest, BonusesFollowTheEffectsAndAZeroShowsOnlyWhereItIsAPercent) {
+    struct Case {
+        const char* name;
+        int type;
+        std::map<int, float> effects;
+        std::vector<std::string> bonuses;  ///< rows in the order made
+    } cases[] = {
+        {"food mine: capacity and output", 415000, {{132, 20}, {53, 10}}, {"+1,000", "+100"}},
+        {"food mine without an output effect", 415000, {{132, 20}}, {"+1,000", ""}},
+        {"wood effect on a food mine", 415000, {{50, 10}}, {"", ""}},
+        {"embassy: a reduction of zero still shows", 401000, {}, {"-0%", ""}},
+        {"embassy: a reduction", 401000, {{139, 12.5f}, {140, 3}}, {"-12%", "+3"}},
+        {"farm: (p + e) x (1 + f / 100) - p for stone, iron, food, wood", 404000, {{72, 10}, {38, 50}},
+         {"+2,515", "+65", "+65", "+515"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data()->effects.clear();
+        for (const auto& [number, value] : c.effects) data()->effects[number] = value;
+        HVRFunBuildInfo& record = putBuilding(c.type, 30, 3);
+        record.paraTexts = {{1, "1000"}, {2, "5000"}, {3, "100"}, {4, "100"}};
+        HVRBuildingInfoDlg* dialog = open(record.key);
+        ASSERT_NE(dialog, nullptr);
+        std::vector<std::string> bonuses;
+        for (BuildResCell* row : dialog->getRows()) bonuses.push_back(label(row->getAddLabel()));
+        EXPECT_EQ(bonuses, c.bonuses);
+        closeAll();
+    }
+    data()->effects.clear();
+}
+
 TEST_F(BuildingInfoTest, AKeyWithoutARecordOpensEmpty) {
     HVRBuildingInfoDlg* dialog = open(412000099);
     ASSERT_NE(dialog, nullptr);
