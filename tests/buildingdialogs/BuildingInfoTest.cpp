@@ -112,6 +112,25 @@ TEST_F(BuildingInfoTest, TheHeadShowsNameLevelAndDescription) {
     }
 }
 
+TEST_F(BuildingInfoTest, ADescriptionTallerThan345GetsTheSmallFont) {
+    // Lines of 36 (a bitmap label at its sheet's size 30): nine lines 324, ten 360.
+    struct Case {
+        const char* key;
+        float font;
+    } cases[] = {{"tall9", 22}, {"tall10", 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        HVRFunBuildInfo& record = putBuilding(412000, 30, 3);
+        record.description = c.key;
+        HVRBuildingInfoDlg* dialog = open(record.key);
+        ASSERT_NE(dialog, nullptr);
+        auto* description = dynamic_cast<HVRLabel*>(dialog->getMember("m_nextMsgLabel"));
+        ASSERT_NE(description, nullptr);
+        EXPECT_FLOAT_EQ(description->getFontSize(), c.font);
+        closeAll();
+    }
+}
+
 TEST_F(BuildingInfoTest, TheDestroyButtonByCountStateAndJob) {
     struct Case {
         const char* name;

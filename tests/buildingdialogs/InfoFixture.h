@@ -89,7 +89,9 @@ protected:
         "n400000=Castle\nn404000=Farm\nn412000=Quarry\nn417000=Tower\nn423000=Barracks\nn424000=Range\n"
         "n427000=Drill\nn460000=Cafeteria\n101216=How to play\nhead=Basics\n"
         "p100=" "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789\n"
-        "p10=0123456789\n";
+        "p10=0123456789\n"
+        "tall9=1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\n9\n"
+        "tall10=1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\n9\\n10\n";
 
     static constexpr const char* kDatabase =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
