@@ -425,6 +425,8 @@ void printPrisonCaptives(float interval);
 void printResearchTree(DevServer& server, float interval);
 // The helicopter's explore list with its missions (ExploreListRun.cpp).
 void printExploreList(DevServer& server, float interval);
+// The main building's information and level table (BuildingInfoRun.cpp).
+void printMainBuildingInfo(float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -649,6 +651,7 @@ int main(int argc, char** argv) {
     if (arrived) printPrisonCaptives(interval);
     if (arrived) printResearchTree(server, interval);
     if (arrived) printExploreList(server, interval);
+    if (arrived) printMainBuildingInfo(interval, g_verbose);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

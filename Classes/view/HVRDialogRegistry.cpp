@@ -13,9 +13,12 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/dialog/building/HVRBuildingInfoDlg.h"
+#include "view/dialog/building/HVRBuildingInfoMoreDlg.h"
 #include "view/dialog/building/HVRMoveBuildingDlg.h"
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
+#include "view/dialog/HVRHowToPlayDlg.h"
+#include "view/guiExt/HVRHarvestSkillAni.h"
 #include "view/dialog/building/HVRScienceView.h"
 #include "view/dialog/building/HVRScienceCell.h"
 #include "view/dialog/building/HVRScienceDlg.h"
@@ -224,7 +227,9 @@ std::vector<HVRDialogEntry> makeEntries() {
                                                 "into the parent it is given"));
     entries.push_back(omitted("HVRParticleFireAni", "built in code and without a layout: a touch area and its fire "
                                                     "effects"));
-    entries.push_back(standIn("HVRHarvestSkillAni", "the city dialogs"));
+    // Its timeline starts 0 or 1 s after it is made.
+    entries.push_back({"HVRHarvestSkillAni", "HarvestWood", "", Kind::Node, [] { return HVRHarvestSkillAni::create(0); },
+                       ""});
     entries.push_back(standIn("HVRTroopsDlg", "the army dialogs"));
     entries.push_back(standIn("HVRTaskDlg", "the quests"));
     entries.push_back(standIn("HVRTimeRwdDlg", "the online reward"));
@@ -271,7 +276,13 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The move of two picked buildings, opened by the second pick.
     entries.push_back({"HVRMoveBuildingDlg", HVRMoveBuildingDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMoveBuildingDlg::create(); }, ""});
-    entries.push_back(standIn("HVRUnlockBuildingTipDlg", "the city dialogs (layouts \"showBingyingUnlockTipDialog_%d\", \"merchantTipDialog\")"));
+    // The troop building's tip in the layout of the player's force.
+    entries.push_back({"HVRUnlockBuildingTipDlg", "showBingyingUnlockTipDialog_1", "", Kind::Dialog,
+                       [] { return HVRUnlockBuildingTipDlg::create(424000); }, ""});
+    entries.push_back({"HVRHowToPlayDlg", HVRHowToPlayDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRHowToPlayDlg::create(); }, ""});
+    entries.push_back({"HVRHowToPlayCell", HVRHowToPlayCell::kLayout, "", Kind::Node,
+                       [] { return HVRHowToPlayCell::create(0, engine::Dictionary::create()); }, ""});
     // The build list of free position 10, opened as a full-screen view.
     entries.push_back({"HVRBuildListDlg", HVRBuildListDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRBuildListDlg::create(10); }, ""});
@@ -280,6 +291,10 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRUpgradeBuildingDlg::create(423000006, 0); }, ""});
     entries.push_back({"HVRBuildingInfoDlg", HVRBuildingInfoDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRBuildingInfoDlg::create(423000006); }, ""});
+    entries.push_back({"BuildResCell", BuildResCell::kLayout, "", Kind::Node,
+                       [] { return BuildResCell::create(0, "Output", 1200, "", "", 1); }, ""});
+    entries.push_back({"HVRBuildingInfoMoreDlg", HVRBuildingInfoMoreDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRBuildingInfoMoreDlg::create(423000006, false, -1); }, ""});
     entries.push_back({"HVRProduceSoldierDlg", HVRProduceSoldierDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRProduceSoldierDlg::create(416000007, 0, false); }, ""});
     entries.push_back({"HVRProduceSoldierDlgNew", HVRProduceSoldierDlgNew::kLayout, "", Kind::Dialog,

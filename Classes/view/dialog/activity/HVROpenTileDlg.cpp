@@ -137,6 +137,8 @@ SelectorResolver::ControlHandler HVROpenTileDlg::onResolveCCBCCControlSelector(R
                                                                               const std::string& selectorName) {
     HVR_BIND_SELECTOR_TARGET_CHECK();
     HVR_BIND_CONTROL_SELECTOR("onMoreClick", onMoreClick);
+    // The shared layout's destroy button, hidden here: bound to nothing.
+    HVR_BIND_CONTROL_SELECTOR("onDestroyClick", onDestroyClick);
     return {};
 }
 

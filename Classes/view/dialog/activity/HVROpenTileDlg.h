@@ -30,6 +30,8 @@ public:
     // The build button: the area opens with its resources (or the gold price), the dialog closes.
     void onMoreClick(engine::Ref* sender = nullptr,
                      engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    // The building information's destroy button of the shared layout (hidden here): does nothing.
+    void onDestroyClick(engine::Ref*, engine::Control::EventType) {}
     engine::Node* getGuideNode(int) const { return nullptr; }
     void onOkUp() {}
 
