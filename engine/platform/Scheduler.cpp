@@ -96,8 +96,7 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
         for (auto& timer : *list) {
             if (!timer->deleted && timer->target == target && timer->key == key) {
                 timer->deleted = true;
-                _dirty = true;
-                if (Target* state = findTarget(target)) --state->entries;
+                noteDeleted(target);
             }
         }
     }
@@ -109,8 +108,7 @@ void Scheduler::unscheduleUpdate(const void* target) {
         for (auto& entry : *list) {
             if (!entry->deleted && entry->target == target) {
                 entry->deleted = true;
-                _dirty = true;
-                if (Target* state = findTarget(target)) --state->entries;
+                noteDeleted(target);
             }
         }
     }
@@ -119,24 +117,36 @@ void Scheduler::unscheduleUpdate(const void* target) {
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     if (!findTarget(target)) return;
-    for (auto* list : {&_timers, &_pendingTimers})
-        for (auto& timer : *list)
-            if (timer->target == target) timer->deleted = true;
-    for (auto* list : {&_updates, &_pendingUpdates})
-        for (auto& entry : *list)
-            if (entry->target == target) entry->deleted = true;
+    auto drop = [&](auto& list) {
+        for (auto& entry : list) {
+            if (entry->target != target || entry->deleted) continue;
+            entry->deleted = true;
+            ++_deletedEntries;
+        }
+    };
+    drop(_timers);
+    drop(_pendingTimers);
+    drop(_updates);
+    drop(_pendingUpdates);
     _targets.find(target)->second->entries = 0;
-    _dirty = true;
+    _emptiedTargets.push_back(target);
     if (!_updating) purge();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto* list : {&_timers, &_pendingTimers})
-        for (auto& timer : *list) timer->deleted = true;
-    for (auto* list : {&_updates, &_pendingUpdates})
-        for (auto& entry : *list) entry->deleted = true;
+    auto drop = [&](auto& list) {
+        for (auto& entry : list) {
+            if (entry->deleted) continue;
+            entry->deleted = true;
+            ++_deletedEntries;
+        }
+    };
+    drop(_timers);
+    drop(_pendingTimers);
+    drop(_updates);
+    drop(_pendingUpdates);
     for (auto& [target, state] : _targets) state->entries = 0;
-    _dirty = true;
+    _checkAllTargets = true;
     if (!_updating) purge();
 }
 
@@ -247,11 +257,20 @@ void Scheduler::update(float dt) {
         fireTimer(*timer, dt);
     }
     _updating = false;
-    purge();
+    purge(true);
 }
 
-void Scheduler::purge() {
-    if (_dirty) {
+void Scheduler::noteDeleted(const void* target) {
+    ++_deletedEntries;
+    Target* state = findTarget(target);
+    if (state && --state->entries <= 0) _emptiedTargets.push_back(target);
+}
+
+void Scheduler::purge(bool frameEnd) {
+    // Deleted entries are skipped wherever the lists are read: they are swept once a frame, or
+    // sooner when they pile up, not on every removal.
+    const size_t listed = _timers.size() + _updates.size();
+    if (_deletedEntries > 0 && (frameEnd || _deletedEntries > listed / 2 + 64)) {
         auto removeDeleted = [](auto& list) {
             list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return e->deleted; }), list.end());
         };
@@ -259,7 +278,7 @@ void Scheduler::purge() {
         removeDeleted(_updates);
         removeDeleted(_pendingTimers);
         removeDeleted(_pendingUpdates);
-        _dirty = false;
+        _deletedEntries = 0;
     }
     for (auto& timer : _pendingTimers) _timers.push_back(std::move(timer));
     _pendingTimers.clear();
@@ -269,12 +288,22 @@ void Scheduler::purge() {
         _updates.insert(pos, std::move(entry));
     }
     _pendingUpdates.clear();
-    for (auto it = _targets.begin(); it != _targets.end();) {
-        if (it->second->entries <= 0)
-            it = _targets.erase(it);
-        else
-            ++it;
+    // A target without entries is forgotten with its paused state (only those that lost one).
+    if (_checkAllTargets) {
+        for (auto it = _targets.begin(); it != _targets.end();) {
+            if (it->second->entries <= 0)
+                it = _targets.erase(it);
+            else
+                ++it;
+        }
+        _checkAllTargets = false;
+    } else {
+        for (const void* target : _emptiedTargets) {
+            auto it = _targets.find(target);
+            if (it != _targets.end() && it->second->entries <= 0) _targets.erase(it);
+        }
     }
+    _emptiedTargets.clear();
 }
 
 size_t Scheduler::timerCount() const {

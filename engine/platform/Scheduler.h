@@ -73,7 +73,9 @@ private:
 
     Target& targetFor(const void* target, bool paused);
     Target* findTarget(const void* target) const;
-    void purge();
+    void purge(bool frameEnd = false);
+    // An entry of the target was deleted: counted, and the target checked at the next purge.
+    void noteDeleted(const void* target);
     void fireTimer(Timer& timer, float dt);
 
     std::unordered_map<const void*, std::unique_ptr<Target>> _targets;
@@ -82,7 +84,9 @@ private:
     std::vector<std::shared_ptr<UpdateEntry>> _pendingUpdates;
     std::vector<std::shared_ptr<Timer>> _pendingTimers;
     bool _updating = false;
-    bool _dirty = false;
+    size_t _deletedEntries = 0;                 ///< deleted entries still in the lists
+    std::vector<const void*> _emptiedTargets;   ///< targets that lost entries since the last purge
+    bool _checkAllTargets = false;
 
     // Runs up to `count` queued functions; with a budget, stops once it is spent.
     void runQueued(size_t count, bool withBudget);
