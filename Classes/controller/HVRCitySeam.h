@@ -67,6 +67,10 @@ public:
     // Goes to a building key (above 1000) or position and highlights it.
     virtual void onMoveToBuildAndPlay(int target, bool keepCamera) = 0;
 
+    // --- the castle colour ---
+    // Tints every building with the player's building colour again.
+    virtual void updateAllBuildingsColor() = 0;
+
 protected:
     ~HVRCitySeam() = default;
 };
