@@ -416,6 +416,7 @@ static void printMainBuilding(const char* when) {
 
 // The build-queue cells while the upgrade runs (QueueCellsRun.cpp).
 void printQueueCellsDuringJob(float interval);
+void printMainCityIncome(float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -636,6 +637,7 @@ int main(int argc, char** argv) {
     // scripted reply.
     if (arrived) upgradeMainBuilding(interval);
     if (arrived) printQueueCellsDuringJob(interval);
+    if (arrived) printMainCityIncome(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(
