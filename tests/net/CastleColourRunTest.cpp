@@ -8,6 +8,7 @@
 #include "controller/HVRToolController.h"
 #include "net/StartupFixture.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "support/LocalTables.h"
 #include "view/dialog/city/HVRChangeCastleColorDlg.h"
 
 using namespace engine;
@@ -43,6 +44,9 @@ TEST_F(CastleColourRunTest, ASavedColourComesBackFromTheServerAndClosesThePicker
         item->uuid = "goods-colour";
         HVRGuideController* guide = HVRGuideController::getInstance();
         guide->setNewGuide(c.guided);
+        // The tutorial's next step, as the tutorial's database has it.
+        if (c.guided)
+            loadLocalTables(nullptr, "<tables><Group id=\"guide\"><ItemSpec id=\"4082600\" area=\"UI_nothing\"/></Group></tables>");
         HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene();
         ASSERT_NE(city, nullptr);
         city->showChangeColorPanel();
