@@ -1,6 +1,5 @@
 #include "view/dialog/HVRResourceInfoItem.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "Ext/GUI/CCBLoadFile.h"
@@ -49,17 +48,12 @@ HVRResourceInfoItem* HVRResourceInfoItem::create(int kind) {
 }
 
 std::string HVRResourceInfoItem::numberChange(int value) {
-    const char* sign = value >= 0 ? "+" : "-";
+    const std::string sign = value >= 0 ? "+" : "-";
     const int64_t a = std::llabs(static_cast<int64_t>(value));
-    char buffer[32];
-    if (a > 1000000) {
-        std::snprintf(buffer, sizeof buffer, "%s%.1fm", sign, static_cast<double>(a / 100000) / 10);
-    } else if (a > 1000) {
-        std::snprintf(buffer, sizeof buffer, "%s%.1fk", sign, static_cast<double>(a / 100) / 10);
-    } else {
-        return sign + CC_CMDITOA(static_cast<int>(a));
-    }
-    return buffer;
+    if (a <= 1000) return sign + CC_CMDITOA(static_cast<int>(a));
+    // Tenths of millions or of thousands, written as "%.1f" writes them.
+    const int64_t tenths = a > 1000000 ? a / 100000 : a / 100;
+    return sign + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + (a > 1000000 ? "m" : "k");
 }
 
 bool HVRResourceInfoItem::init(int kind) {

@@ -317,6 +317,11 @@ bool HVRMainCityMoreDlg::init(int buildingKey, int kind) {
     return true;
 }
 
+HVRMainCityMoreDlg::~HVRMainCityMoreDlg() {
+    if (m_sheetsLoaded)
+        for (int sheet : kSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
+}
+
 void HVRMainCityMoreDlg::cleanup() {
     if (m_sheetsLoaded)
         for (int sheet : kSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);

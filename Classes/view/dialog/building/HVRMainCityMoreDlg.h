@@ -129,6 +129,8 @@ public:
     static constexpr int kRowStep = 100;
 
     static HVRMainCityMoreDlg* create(int buildingKey, int kind);
+    // Releases the two sheets when the dialog was never cleaned up.
+    ~HVRMainCityMoreDlg() override;
     using HVRBaseDialog::init;
     bool init(int buildingKey, int kind);
     void updateInfo();

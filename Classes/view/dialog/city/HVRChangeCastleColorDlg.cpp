@@ -42,6 +42,7 @@ HVRChangeCastleColorDlg* HVRChangeCastleColorDlg::create(int) {
 
 HVRChangeCastleColorDlg::~HVRChangeCastleColorDlg() {
     if (m_picker) m_picker->setCallback<HVRChangeCastleColorDlg>(nullptr, nullptr);
+    if (m_sheetLoaded) HVRLoadSprite::doResourceByCommonIndex(kSheet, false);
 }
 
 bool HVRChangeCastleColorDlg::initColour() {
