@@ -378,7 +378,9 @@ void HVRDialogController::removeDialog(HVRBaseDialog* dialog, bool notify) {
         wasHidden = back != m_goBackDialogs.end() && back->second == dialog;
         if (wasHidden) dropGoBackEntry(id);
     }
+    const int lastId = m_lastViewId;
     if (wasOpen || wasHidden) runCloseHook(dialog, static_cast<int>(kind));
+    m_hookOpened = m_lastViewId != lastId;
     if (wasOpen && m_dialogs.empty() && notify) post(notice::kSceneChanged);
     HVRSoundController::sharedSound()->playEffects("ui_shut");
     post(notice::kPopupViewOut);
@@ -444,11 +446,10 @@ int HVRDialogController::goBackDialog(HVRBaseDialog*) {
             return -1;
         }
         if (current == top) return -1;
-        const int lastId = m_lastViewId;
         m_goingBack = true;
         removeDialog(current, true);
         // The close hook opened a view of its own in place of the one behind.
-        if (m_lastViewId != lastId) return m_currentViewId;
+        if (m_hookOpened) return m_currentViewId;
     }
     // The close above may have changed the stack.
     if (m_goBackDialogs.empty() || m_goBackDialogs.begin()->second != top) return -1;

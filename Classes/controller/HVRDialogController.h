@@ -164,4 +164,5 @@ private:
     std::deque<QueuedRequest> m_queued;
     bool m_runningQueue = false;
     bool m_goingBack = false;  ///< removeDialog closes for the back action
+    bool m_hookOpened = false;  ///< the last removeDialog's close hook opened a dialog
 };

@@ -272,14 +272,25 @@ TEST_F(CityIncomeTest, OnlyTheBackActionFromTheBreakdownBringsTheMainCityDialog)
     struct Case {
         const char* name;
         bool overMainCity;
+        bool overOtherView;
         int close;  ///< 0 back, 1 close everything, 2 close itself
         bool mainCityAfter;
-    } cases[] = {{"back over the main city", true, 0, true},  {"back on its own", false, 0, true},
-                 {"close all over the main city", true, 1, false}, {"close all on its own", false, 1, false},
-                 {"closed on its own", false, 2, false}};
+        int hiddenAfter;  ///< views left on the go-back stack
+    } cases[] = {{"back over the main city", true, false, 0, true, 0},
+                 {"back on its own", false, false, 0, true, 0},
+                 {"back over another view", false, true, 0, true, 1},
+                 {"close all over the main city", true, false, 1, false, 0},
+                 {"close all on its own", false, false, 1, false, 0},
+                 {"closed on its own", false, false, 2, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HVRMainCityDlg* mainCity = nullptr;
+        if (c.overOtherView) {
+            HVRBaseDialog* other = HVRBaseDialog::create();
+            other->init();
+            other->setContentSize(Director::getInstance()->getWinSize());
+            dialogs()->addDialogInView(other, true);
+        }
         if (c.overMainCity) {
             mainCity = HVRMainCityDlg::create(HVRBuildingController::kMainBuildingKey);
             dialogs()->addDialogInView(mainCity, true);
@@ -294,7 +305,7 @@ TEST_F(CityIncomeTest, OnlyTheBackActionFromTheBreakdownBringsTheMainCityDialog)
         auto* shown = dynamic_cast<HVRMainCityDlg*>(dialogs()->getCurrentDialog());
         EXPECT_EQ(shown != nullptr, c.mainCityAfter);
         EXPECT_EQ(dialogs()->getCurrDlgCount(), c.mainCityAfter ? 1 : 0);
-        EXPECT_EQ(dialogs()->getGoBackDlgCount(), 0);
+        EXPECT_EQ(dialogs()->getGoBackDlgCount(), c.hiddenAfter);
         if (shown) {
             EXPECT_EQ(shown->getBuildingKey(), HVRBuildingController::kMainBuildingKey);
         }
