@@ -427,6 +427,7 @@ void printResearchTree(DevServer& server, float interval);
 void printExploreList(DevServer& server, float interval);
 // The main building's information and level table (BuildingInfoRun.cpp).
 void printMainBuildingInfo(float interval, bool verbose);
+void printMainCityIncome(float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -652,6 +653,7 @@ int main(int argc, char** argv) {
     if (arrived) printResearchTree(server, interval);
     if (arrived) printExploreList(server, interval);
     if (arrived) printMainBuildingInfo(interval, g_verbose);
+    if (arrived) printMainCityIncome(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -57,4 +57,8 @@ constexpr char kPlayQuestRect[] = "msg_play_quest_rect";
 // A dialog of the main screen covers the titan scene: its buttons and touch go off.
 constexpr char kTitanButtonsOff[] = "msg_titan_buttons_off";
 
+// A story starts (an Integer 0) or finishes (an Integer 1): the city's billboard hides or shows
+// its figures.
+constexpr char kNewPlotFinish[] = "NewPlotFinish";
+
 }  // namespace notice

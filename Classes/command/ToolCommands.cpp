@@ -32,3 +32,20 @@ NetResult* ItemBuyCommand::onError(Dictionary* params) {
     showErrorText(params);
     return NetResult::createWithFail(params);
 }
+
+ToolUseCommand::ToolUseCommand(const std::string& name, const std::string& uuid, int count, int colour)
+    : CommandBase(name, kNoCheck) {
+    putParam("uuid", String::create(uuid));
+    putParam("num", Integer::create(count));
+    if (colour >= 0) putParam("color", Integer::create(colour));
+}
+
+void ToolUseCommand::onSuccess(Dictionary* params) {
+    HVRToolController::getInstance()->retUseTool(params);
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+NetResult* ToolUseCommand::onError(Dictionary* params) {
+    HVRToolController::getInstance()->retUseTool(params);
+    return NetResult::createWithFail(params);
+}

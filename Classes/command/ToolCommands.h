@@ -18,3 +18,14 @@ private:
     int m_itemId;
     int m_count;
 };
+
+// "item.use" {uuid, num} with "color" when the colour is 0 or more (the castle colour item): an
+// owned item used. Every reply, an error too, goes to HVRToolController::retUseTool.
+class ToolUseCommand : public CommandBase {
+public:
+    ToolUseCommand(const std::string& name, const std::string& uuid, int count, int colour);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};

@@ -70,6 +70,9 @@ public:
     // --- the rescue helicopter's dialogs ---
     // The helicopter's step: 0 prepares the rescue flight, 2 launches an explore flight.
     virtual void helicopterCall(int step) = 0;
+    // --- the castle colour ---
+    // Tints every building with the player's building colour again.
+    virtual void updateAllBuildingsColor() = 0;
 
 protected:
     ~HVRCitySeam() = default;

@@ -349,6 +349,11 @@ void HVRDialogController::runQueuedRequests() {
 
 // --- closing ---
 
+void HVRDialogController::runCloseHook(HVRBaseDialog* dialog, int kind) {
+    dialog->setCloseKind(static_cast<HVRBaseDialog::CloseKind>(kind));
+    dialog->doWhenClose();
+}
+
 void HVRDialogController::removeDialog(HVRBaseDialog* dialog, bool notify) {
     if (!dialog) return;
     if (m_busy) {
@@ -356,19 +361,27 @@ void HVRDialogController::removeDialog(HVRBaseDialog* dialog, bool notify) {
         return;
     }
     AutoSafeRef keep(dialog);
+    const auto kind = m_goingBack ? HVRBaseDialog::CloseKind::Back : HVRBaseDialog::CloseKind::Close;
+    m_goingBack = false;
     int id = dialog->getViewID();
     auto it = m_dialogs.find(id);
-    if (it != m_dialogs.end() && it->second == dialog) {
+    const bool wasOpen = it != m_dialogs.end() && it->second == dialog;
+    bool wasHidden = false;
+    if (wasOpen) {
         m_dialogs.erase(it);
         dialog->removeFromLayer(false);
         dialog->release();
         updateCurrentId();
-        if (m_dialogs.empty() && notify) post(notice::kSceneChanged);
     }
     if (id > 0) {
         auto back = m_goBackDialogs.find(goBackKey(id));
-        if (back != m_goBackDialogs.end() && back->second == dialog) dropGoBackEntry(id);
+        wasHidden = back != m_goBackDialogs.end() && back->second == dialog;
+        if (wasHidden) dropGoBackEntry(id);
     }
+    const int lastId = m_lastViewId;
+    if (wasOpen || wasHidden) runCloseHook(dialog, static_cast<int>(kind));
+    m_hookOpened = m_lastViewId != lastId;
+    if (wasOpen && m_dialogs.empty() && notify) post(notice::kSceneChanged);
     HVRSoundController::sharedSound()->playEffects("ui_shut");
     post(notice::kPopupViewOut);
     if (m_dialogs.empty() && m_goBackDialogs.empty()) {
@@ -397,10 +410,12 @@ void HVRDialogController::removeAllDialog() {
     goBack.swap(m_goBackDialogs);
     for (auto& entry : dialogs) {
         entry.second->removeFromLayer(false);
+        runCloseHook(entry.second, static_cast<int>(HVRBaseDialog::CloseKind::CloseAll));
         entry.second->release();
     }
     for (auto& entry : goBack) {
         entry.second->removeFromLayer(false);
+        runCloseHook(entry.second, static_cast<int>(HVRBaseDialog::CloseKind::CloseAll));
         entry.second->release();
     }
     post(notice::kPopupViewOut);
@@ -419,6 +434,7 @@ int HVRDialogController::goBackDialog(HVRBaseDialog*) {
         return -1;
     }
     if (m_goBackDialogs.empty()) {
+        m_goingBack = getCurrentDialog() != nullptr;
         removeLastDialog();
         return -1;
     }
@@ -430,7 +446,10 @@ int HVRDialogController::goBackDialog(HVRBaseDialog*) {
             return -1;
         }
         if (current == top) return -1;
+        m_goingBack = true;
         removeDialog(current, true);
+        // The close hook opened a view of its own in place of the one behind.
+        if (m_hookOpened) return m_currentViewId;
     }
     // The close above may have changed the stack.
     if (m_goBackDialogs.empty() || m_goBackDialogs.begin()->second != top) return -1;
@@ -489,6 +508,7 @@ void HVRDialogController::whenPalyBackInAnim() {
             previous->setViewID(newId);
         }
         updateCurrentId();
+        runCloseHook(current, static_cast<int>(HVRBaseDialog::CloseKind::Back));
     }
     endSlide();
 }
@@ -499,6 +519,7 @@ void HVRDialogController::clearMoreDialog(int kind) {
         bool match = kind == 0 ? isA<HVRStoreDlg>(view) : kind == 1 && isA<HeroView>(view);
         if (!match) continue;
         m_goBackDialogs.erase(it);
+        runCloseHook(view, static_cast<int>(HVRBaseDialog::CloseKind::Close));
         view->release();
         return;
     }

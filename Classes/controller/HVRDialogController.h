@@ -49,6 +49,7 @@ public:
     // a null dialog, and while busy, when the request is queued.
     int addDialogInViewWithAnim(HVRBaseDialog* dialog, bool fullScreen);
     // Closes one dialog (open or hidden on the go-back stack); nothing for null; queued while busy.
+    // Every close runs the dialog's doWhenClose once (HVRBaseDialog::getCloseKind tells which).
     void removeDialog(HVRBaseDialog* dialog, bool notify = true);
     // Closes the newest open dialog.
     void removeLastDialog();
@@ -146,6 +147,8 @@ private:
     void goBackDialogWithAnim(HVRBaseDialog* current, HVRBaseDialog* previous);
     void whenPalyBackInAnim();
     void runQueuedRequests();
+    // Tells the dialog how it was closed and runs its close hook.
+    static void runCloseHook(HVRBaseDialog* dialog, int kind);
 
     bool m_deferSwitch = true;
     std::map<int, HVRBaseDialog*> m_dialogs;         ///< open dialogs by view id, one reference each
@@ -160,4 +163,6 @@ private:
     bool m_busy = false;
     std::deque<QueuedRequest> m_queued;
     bool m_runningQueue = false;
+    bool m_goingBack = false;  ///< removeDialog closes for the back action
+    bool m_hookOpened = false;  ///< the last removeDialog's close hook opened a dialog
 };

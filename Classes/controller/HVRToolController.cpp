@@ -10,6 +10,11 @@
 #include "model/HVRToolInfo.h"
 #include "command/ToolCommands.h"
 #include "controller/HVRNotices.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRWorldNotifications.h"
+#include "controller/HVRCitySeam.h"
+#include "platform/Log.h"
 
 void HVRToolController::initLordData(const engine::Dictionary* lord) {
     if (HVRDictReader::has(lord, "nextDay")) {
@@ -79,4 +84,34 @@ bool HVRToolController::buyTool(int itemId, int count, engine::CallFuncO* callba
     if (callback) command->setCallback(callback);
     command->sendAndRelease();
     return true;
+}
+
+void HVRToolController::retUseTool(engine::Dictionary* params) {
+    using R = HVRDictReader;
+    if (R::has(params, "errorCode")) {
+        const std::string code = R::getString(params, "errorCode");
+        if (code == "104928" || code == "104929" || code == "103746")
+            HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text(code), 0, 3);
+        return;
+    }
+    const int itemId = R::getInt(params, "itemId");
+    if (itemId > 0 && R::hasNumber(params, "count")) {
+        const int64_t count = R::getInt64(params, "count");
+        addTool(itemId, HVRRecordHelpers::clampInt(count < 0 ? 0 : count), "");
+    }
+    const bool colourItem =
+        itemId == kCastleColourItem || (itemId > 0 && hasToolInfo(itemId) && toolMap[itemId]->type == kColourItemType);
+    if (colourItem) {
+        const int64_t colour = R::hasNumber(params, "color") ? R::getInt64(params, "color") : -1;
+        if (colour >= 0 && colour <= 9) {
+            HVRGlobalData::shared()->playerInfo.buildingColor = static_cast<int>(colour);
+            if (HVRCitySeam* city = HVRCitySeam::current()) city->updateAllBuildingsColor();
+            HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kUpdateBuildingColor);
+        } else {
+            engine::logMessage("item.use: the castle colour \"%s\" is not 0 to 9; the colour stays",
+                               R::getString(params, "color").c_str());
+        }
+    }
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshToolData,
+                                                                        engine::Integer::create(itemId));
 }

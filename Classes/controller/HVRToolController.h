@@ -55,6 +55,15 @@ public:
     bool buyTool(int itemId, int count, engine::CallFuncO* callback, float price, bool batch, bool silent,
                  const std::string& text);
 
+    // The reply of "item.use". An error shows its text as a hint card for "104928", "104929" and
+    // "103746" and changes nothing. Otherwise the item's owned count takes "count" (never below 0)
+    // and, for the castle colour item (type 16), a "color" of 0 to 9 becomes the player's building
+    // colour: the city tints its buildings again and "msg_update_building_color" is posted (any
+    // other colour is logged and stored nowhere); then "msg_refreash_tool_data" with the item id.
+    void retUseTool(engine::Dictionary* params);
+    static constexpr int kCastleColourItem = 208007;
+    static constexpr int kColourItemType = 16;
+
     int nextDayTime = 0;        ///< the lord's "nextDay" in world seconds
     bool exchangeFlag = false;  ///< the lord's "exchange"
     engine::Dictionary* getMerchant() const { return m_merchant.get(); }

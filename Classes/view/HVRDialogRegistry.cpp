@@ -14,6 +14,9 @@
 #include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/dialog/building/HVRBuildingInfoDlg.h"
 #include "view/dialog/building/HVRBuildingInfoMoreDlg.h"
+#include "view/dialog/HVRResourceInfoItem.h"
+#include "view/dialog/building/HVRMainCityDlg.h"
+#include "view/dialog/building/HVRMainCityMoreDlg.h"
 #include "view/dialog/building/HVRMoveBuildingDlg.h"
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
@@ -317,6 +320,20 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The research building's first screen, for the building of the sample city.
     entries.push_back({"HVRScienceListDlg", HVRScienceListDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRScienceListDlg::create(403000001); }, ""});
+    // The main building's information, its rows and the breakdown of a resource's income with its
+    // rows, as the ring and the rows open them; the city billboard of the resources.
+    entries.push_back({"HVRMainCityDlg", HVRMainCityDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMainCityDlg::create(400000000); }, ""});
+    entries.push_back({"ResInfoCell", ResInfoCell::kLayout, "", Kind::Node, [] { return ResInfoCell::create(3, 400000000); }, ""});
+    entries.push_back({"HVRMainCityMoreDlg", HVRMainCityMoreDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMainCityMoreDlg::create(400000000, 3); }, ""});
+    entries.push_back({"TmpBuildCell", TmpBuildCell::kLayout, "", Kind::Node, [] { return TmpBuildCell::create(415000020, 10); }, ""});
+    entries.push_back({"TmpMsgCell", TmpMsgCell::kLayout, "", Kind::Node, [] { return TmpMsgCell::create("Base output", "1,000/h"); }, ""});
+    entries.push_back({"ResMoreInfoCell", ResMoreInfoCell::kLayout, "", Kind::Node,
+                       [] { return ResMoreInfoCell::create(3, "", 1000, 100); }, ""});
+    entries.push_back({"HVRResourceInfoItem", HVRResourceInfoItem::kLayout, "four", Kind::Node,
+                       [] { return HVRResourceInfoItem::create(0); }, ""});
+    entries.push_back(standIn("HVRScienceListDlg", "the research dialogs"));
     entries.push_back(standIn("HVRHospitalDlg", "the city dialogs"));
     entries.push_back(standIn("HealthingView", "the city dialogs"));
     entries.push_back(standIn("HVRCityStatusDlg", "the city dialogs"));
@@ -609,6 +626,13 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"HVRMonsterAttackDetailDlg",
          [](engine::Dictionary* args) -> engine::Node* {
              return HVRMonsterAttackDetailDlg::create(static_cast<uint32_t>(R::getInt64(args, "index")));
+         }},
+        // The main city dialog of "buildingKey"; the breakdown of "buildingKey" and "kind".
+        {"HVRMainCityDlg",
+         [](engine::Dictionary* args) -> engine::Node* { return HVRMainCityDlg::create(R::getInt(args, "buildingKey")); }},
+        {"HVRMainCityMoreDlg",
+         [](engine::Dictionary* args) -> engine::Node* {
+             return HVRMainCityMoreDlg::create(R::getInt(args, "buildingKey"), R::getInt(args, "kind"));
          }},
         // The batch purchase of an item: "itemId", "countNeeded".
         {"HVRBatchBuyItemDlg", [](engine::Dictionary* args) -> engine::Node* {

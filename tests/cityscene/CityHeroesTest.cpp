@@ -215,7 +215,7 @@ TEST_F(CityHeroesTest, ASavedCastleColourShowsTheChangeInTheCityAndClosesEveryDi
         HVRDialogController* dialogs = HVRDialogController::getInstance();
         auto* picker = dynamic_cast<HVRChangeCastleColorDlg*>(dialogs->getCurrentDialog());
         ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->isShowGuide(), c.newGuide);
+        EXPECT_EQ(picker->isGuideShow(), c.newGuide);
         step(0.5f);
         guide->setNewGuide(false);
         const int changes = city->colourChanges();

@@ -223,8 +223,8 @@ TEST_F(CityLeftoversTest, ACastleColourItemOpensThePickerAndASavedColourChangesT
         city->showChangeColorPanel();
         auto* picker = dynamic_cast<HVRChangeCastleColorDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
         ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->isShowGuide(), guide);
-        EXPECT_NE(picker->getListNode(), nullptr) << "the layout is bound";
+        EXPECT_EQ(picker->isGuideShow(), guide);
+        EXPECT_NE(picker->getArcNode(), nullptr) << "the layout is bound";
         HVRDialogController::getInstance()->removeAllDialog();
         city->removeFromParent();
     }

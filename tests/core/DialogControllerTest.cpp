@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -451,6 +452,80 @@ TEST_F(DialogControllerTest, RemoveAllEndsARunningSlideAndDropsTheQueue) {
     EXPECT_TRUE(dialogs()->isBusy());
     run(0.35f);
     EXPECT_FALSE(dialogs()->isBusy());
+}
+
+// A full-screen view that records how each close reached its close hook.
+class CloseProbe : public HVRBaseDialog {
+public:
+    using Kind = HVRBaseDialog::CloseKind;
+    static CloseProbe* create(const std::string& name, std::vector<std::string>& log) {
+        auto* probe = new CloseProbe(name, log);
+        probe->init();
+        probe->autorelease();
+        probe->setContentSize(Director::getInstance()->getWinSize());
+        return probe;
+    }
+    void doWhenClose() override {
+        const Kind kind = getCloseKind();
+        m_log.push_back(m_name + (kind == Kind::Back ? " back" : kind == Kind::CloseAll ? " all" : " close"));
+    }
+
+private:
+    CloseProbe(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+    std::string m_name;
+    std::vector<std::string>& m_log;
+};
+
+TEST_F(DialogControllerTest, EveryCloseRunsTheCloseHookOnceAndTellsTheBackActionFromACloseOfEverything) {
+    struct Case {
+        const char* name;
+        std::function<void(HVRDialogController*, CloseProbe* a, CloseProbe* b)> act;
+        std::vector<std::string> hooks;
+    } cases[] = {
+        {"the newest closes itself", [](HVRDialogController*, CloseProbe*, CloseProbe* b) { b->closeSelf(); },
+         {"b close"}},
+        {"the hidden one is closed", [](HVRDialogController* d, CloseProbe* a, CloseProbe*) { d->removeDialog(a); },
+         {"a close"}},
+        {"back brings the first again", [](HVRDialogController* d, CloseProbe*, CloseProbe*) { d->goBackDialog(nullptr); },
+         {"b back"}},
+        {"back twice", [](HVRDialogController* d, CloseProbe*, CloseProbe*) {
+             d->goBackDialog(nullptr);
+             d->goBackDialog(nullptr);
+         },
+         {"b back", "a back"}},
+        {"everything closes", [](HVRDialogController* d, CloseProbe*, CloseProbe*) { d->removeAllDialog(); },
+         {"b all", "a all"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> hooks;
+        CloseProbe* a = CloseProbe::create("a", hooks);
+        CloseProbe* b = CloseProbe::create("b", hooks);
+        HVRSafeObject<CloseProbe> keepA(a), keepB(b);
+        dialogs()->addDialogInView(a, true);
+        dialogs()->addDialogInView(b, true);
+        c.act(dialogs(), a, b);
+        std::sort(hooks.begin(), hooks.end(), std::greater<std::string>());
+        std::vector<std::string> expected = c.hooks;
+        std::sort(expected.begin(), expected.end(), std::greater<std::string>());
+        EXPECT_EQ(hooks, expected);
+        dialogs()->removeAllDialog();
+    }
+
+    // The slide back tells its leaving view the same.
+    std::vector<std::string> hooks;
+    CloseProbe* a = CloseProbe::create("a", hooks);
+    CloseProbe* b = CloseProbe::create("b", hooks);
+    HVRSafeObject<CloseProbe> keepA(a), keepB(b);
+    dialogs()->addDialogInViewWithAnim(a, true);
+    run(0.35f);
+    dialogs()->addDialogInViewWithAnim(b, true);
+    run(0.35f);
+    dialogs()->goBackDialog(nullptr);
+    EXPECT_TRUE(hooks.empty()) << "not before the slide ends";
+    run(0.25f);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"b back"}));
+    EXPECT_EQ(dialogs()->getCurrentDialog(), a);
 }
 
 }  // namespace

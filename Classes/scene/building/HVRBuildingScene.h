@@ -893,7 +893,7 @@ public:
     void showTroop();
     void showSoldier(float dt);
     // Every building re-tinted with the city colour (after the login data set is applied).
-    void updateAllBuildingsColor();
+    void updateAllBuildingsColor() override;
     // The tutorial's base stages: the fixed base (then the flag), levels 2 and 3 (then the bad
     // ship unless skipped), and level 2 onwards; playExploreAll runs the stages still to come.
     void showFixBase(float dt);

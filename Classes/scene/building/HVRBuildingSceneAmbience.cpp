@@ -110,7 +110,7 @@ void HVRBuildingScene::showChangeColorPanel() {
     onMoveToBuildAndOpen(HVRBuildingController::kMainBuildingKey, 5, 0.25f, true);
     HVRChangeCastleColorDlg* dialog = HVRChangeCastleColorDlg::create(0);
     if (!dialog) return;
-    dialog->setShowGuide(inNewGuide());
+    dialog->setGuideShow(inNewGuide());
     HVRDialogController::getInstance()->addDialogInView(dialog, true, false, false);
 }
 

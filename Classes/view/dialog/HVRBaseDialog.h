@@ -31,8 +31,15 @@ public:
     // growth from (x, y) ((-1, -1): the window centre) with use animation, the slide-in from the
     // right with open animation, else nothing.
     virtual void addToLayer(int x, int y);
-    // A hook for features when the dialog closes; does nothing.
+    // How the dialog controller closed the dialog: one close (closeSelf, removeDialog), the back
+    // action (goBackDialog) or the close of everything (removeAllDialog).
+    enum class CloseKind { Close, Back, CloseAll };
+    // A hook for features, run by the dialog controller once on every close of the dialog (open or
+    // hidden on the go-back stack), after it left the controller's lists and with getCloseKind()
+    // telling how; does nothing here.
     virtual void doWhenClose();
+    CloseKind getCloseKind() const { return m_closeKind; }
+    void setCloseKind(CloseKind kind) { m_closeKind = kind; }
     // True marks a full-screen view (set by the dialog controller), false a pop-up.
     virtual bool getInFlag() const { return m_inFlag; }
     virtual void setInFlag(bool inFlag) { m_inFlag = inFlag; }
@@ -114,4 +121,5 @@ private:
     int m_popX = 0;  ///< pop origin
     int m_popY = 0;
     int m_modelOpacity = kDefaultModelOpacity;
+    CloseKind m_closeKind = CloseKind::Close;
 };
