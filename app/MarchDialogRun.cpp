@@ -39,7 +39,7 @@ void runMarchDialog(DevServer& server, float interval) {
             Director::getInstance()->mainLoop(interval);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        std::printf("\nmarch general: %s recruited at the altar (\"altar.complete\"), status %d\n", heroId.c_str(),
+        std::printf("march general: %s recruited at the altar (\"altar.complete\"), status %d\n", heroId.c_str(),
                     HVRGlobalData::shared()->heroes[heroId].heroStatus);
     }
     // A rally start (march type 4, first waiting time): the kind the world sends straight away.
@@ -56,10 +56,10 @@ void runMarchDialog(DevServer& server, float interval) {
     Director* director = Director::getInstance();
     director->mainLoop(interval);
     if (!dialog) {
-        std::printf("\nmarch dialog: not opened\n");
+        std::printf("march dialog: not opened\n");
         return;
     }
-    std::printf("\nmarch dialog for tile %u (%s): %zu soldier types, %zu generals ready, quick fill chose %d types, "
+    std::printf("march dialog for tile %u (%s): %zu soldier types, %zu generals ready, quick fill chose %d types, "
                 "%d of cap %d\n",
                 target, slotFree ? "a march slot free" : "every march slot in use, opened directly",
                 dialog->getSoldierIds().size(), dialog->getGeneralIds().size(), dialog->getSelectedTypeCount(),

@@ -22,7 +22,7 @@ using namespace engine;
 void printResearchTree(DevServer& server, float interval) {
     const std::vector<int>& types = HVRScienceController::getInstance()->scienceTypes;
     if (types.empty()) {
-        std::printf("\nresearch tree: the database lists no science type\n");
+        std::printf("research tree: the database lists no science type\n");
         return;
     }
     using nlohmann::json;
@@ -41,7 +41,7 @@ void printResearchTree(DevServer& server, float interval) {
     const int building = HVRBuildingController::getInstance()->getMaxLvBuildByType(403000, 999);
     HVRScienceView* tree = HVRScienceView::create(building, types.front());
     if (!tree) {
-        std::printf("\nresearch tree: not opened\n");
+        std::printf("research tree: not opened\n");
         return;
     }
     HVRSafeObject<HVRScienceView> keep(tree);
@@ -51,7 +51,7 @@ void printResearchTree(DevServer& server, float interval) {
         Director::getInstance()->mainLoop(interval);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::printf("\nresearch tree of type %d (building %d): %zu cells, %zu lines\n", types.front(), building,
+    std::printf("research tree of type %d (building %d): %zu cells, %zu lines\n", types.front(), building,
                 tree->getCells().size(), tree->getLineBatch() ? tree->getLineBatch()->getChildrenCount() : 0);
     std::string line;
     for (HVRScienceCell* cell : tree->getCells()) {

@@ -37,7 +37,7 @@ void runTraining(DevServer& server, float interval) {
     HVRBuildingController* city = HVRBuildingController::getInstance();
     const int key = city->getMaxLvBuildByType(423000, 999);
     if (key <= 0 || !city->hasBuilding(key)) {
-        std::printf("\ntraining: no barracks in the city\n");
+        std::printf("training: no barracks in the city\n");
         return;
     }
     // The data set names the barracks' units and the training ground only when the server sends
@@ -59,7 +59,7 @@ void runTraining(DevServer& server, float interval) {
 
     HVRProduceSoldierDlgNew* dialog = HVRProduceSoldierDlgNew::create(key, 0, false);
     if (!dialog) {
-        std::printf("\ntraining: the dialog did not open\n");
+        std::printf("training: the dialog did not open\n");
         return;
     }
     dialog->retain();
@@ -75,7 +75,7 @@ void runTraining(DevServer& server, float interval) {
     HVRDialogController::getInstance()->addDialogInView(dialog, true);
     for (int i = 0; i < 30; ++i) Director::getInstance()->mainLoop(interval);
     dialog->setCount(10);
-    std::printf("\ntraining: barracks %d (level %d), unit %s, %d of at most %d ordered, %s\n", key, barracks.level,
+    std::printf("training: barracks %d (level %d), unit %s, %d of at most %d ordered, %s\n", key, barracks.level,
                 dialog->getCurrentId().c_str(), dialog->getCount(), dialog->getTrainMax(),
                 dialog->getTrainButton() && dialog->getTrainButton()->isEnabled() ? "train enabled" : "train disabled");
     dialog->onTrainBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);

@@ -316,7 +316,6 @@ std::vector<HVRDialogEntry> makeEntries() {
                        },
                        ""});
     // More of what the building ring's function buttons open.
-    entries.push_back(standIn("HVRMainCityDlg", "the city dialogs"));
     // The research building's first screen, for the building of the sample city.
     entries.push_back({"HVRScienceListDlg", HVRScienceListDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRScienceListDlg::create(403000001); }, ""});
@@ -333,7 +332,6 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return ResMoreInfoCell::create(3, "", 1000, 100); }, ""});
     entries.push_back({"HVRResourceInfoItem", HVRResourceInfoItem::kLayout, "four", Kind::Node,
                        [] { return HVRResourceInfoItem::create(0); }, ""});
-    entries.push_back(standIn("HVRScienceListDlg", "the research dialogs"));
     entries.push_back(standIn("HVRHospitalDlg", "the city dialogs"));
     entries.push_back(standIn("HealthingView", "the city dialogs"));
     entries.push_back(standIn("HVRCityStatusDlg", "the city dialogs"));

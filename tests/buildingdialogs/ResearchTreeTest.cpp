@@ -224,6 +224,7 @@ TEST_F(ResearchTreeTest, BackNavigationToTheTreeBuildsAFreshOneATurnLater) {
     putScience(700100, 1, 1, 0, 5);
     HVRSafeObject<HVRScienceView> tree(openTree());
     HVRSafeObject<HVRScienceView> other(HVRScienceView::create(403000001, 229994));
+    HVRScienceView::setReturn(false);  // going back from it leads to the tree, not to the list
     dialogs()->addDialogInView(other.get(), true);
     ASSERT_EQ(dialogs()->getGoBackDlgCount(), 1);
     dialogs()->goBackDialog(nullptr);
@@ -241,19 +242,32 @@ TEST_F(ResearchTreeTest, BackNavigationToTheTreeBuildsAFreshOneATurnLater) {
     EXPECT_EQ(dialogs()->getCurrentDialog(), fresh) << "replaced once";
 }
 
-TEST_F(ResearchTreeTest, ClosingTheTreeReopensTheListUnlessAResearchActionClearedTheFlag) {
+TEST_F(ResearchTreeTest, GoingBackFromTheTreeReopensTheListUnlessAResearchActionClearedTheFlag) {
     for (bool keepReturn : {true, false}) {
         SCOPED_TRACE(keepReturn);
         dialogs()->removeAllDialog();
-        HVRSafeObject<HVRScienceView> tree(HVRScienceView::create(403000001, 229993));
+        dialogs()->addDialogInView(HVRScienceView::create(403000001, 229993), true);
         EXPECT_TRUE(HVRScienceView::isReturn()) << "every new tree sets it";
         if (!keepReturn) HVRScienceView::setReturn(false);
-        tree->doWhenClose();
+        dialogs()->goBackDialog(nullptr);
+        step();
         auto* list = dynamic_cast<HVRScienceListDlg*>(dialogs()->getCurrentDialog());
         EXPECT_EQ(list != nullptr, keepReturn);
         if (list) {
             EXPECT_EQ(list->getBuildingKey(), 403000001);
         }
+    }
+    // Closing everything, or closing the tree from code, brings nothing back.
+    for (bool all : {true, false}) {
+        dialogs()->removeAllDialog();
+        HVRScienceView* tree = HVRScienceView::create(403000001, 229993);
+        dialogs()->addDialogInView(tree, true);
+        if (all)
+            dialogs()->removeAllDialog();
+        else
+            dialogs()->removeDialog(tree, true);
+        step();
+        EXPECT_EQ(dialogs()->getCurrDlgCount(), 0) << all;
     }
 }
 

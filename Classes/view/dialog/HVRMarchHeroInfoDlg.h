@@ -41,6 +41,8 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
 
     const std::string& getGeneralId() const { return m_generalId; }
+    // 1 when the opener had the sprite sheets loaded already.
+    int getFlag() const { return m_flag; }
     // The worn items' first four effects each, one entry per name with the values summed.
     const std::vector<EffectAndName>& getMergedEffects() const { return m_merged; }
     // A section's entries, 0 attack, 1 production, 2 speed, 3 gathering.

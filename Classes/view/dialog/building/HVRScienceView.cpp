@@ -200,7 +200,9 @@ void HVRScienceView::setAttentionTo(int scienceId) {
 }
 
 void HVRScienceView::doWhenClose() {
-    if (!g_isReturn) return;
+    // The list comes back only when the player goes back from the tree, not when other code closes
+    // it or closes everything.
+    if (!g_isReturn || getCloseKind() != CloseKind::Back) return;
     if (HVRScienceListDlg* list = HVRScienceListDlg::create(m_buildingKey))
         HVRDialogController::getInstance()->addDialogInView(list, true, false);
 }

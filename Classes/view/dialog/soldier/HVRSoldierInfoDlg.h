@@ -47,6 +47,8 @@ public:
 
     bool isTrap() const { return m_trap; }
     int getNum() const { return m_num; }
+    HVRArmyInfo* getUnit() const { return m_unit; }
+    int getBuildingKey() const { return m_buildingKey; }
     // Sets the count (cut to [0, owned]) and the slider from it.
     void setNum(int count);
     int getOwned() const;
