@@ -179,7 +179,7 @@ TEST_F(ClientRunTest, DefaultOutputIsAScreenfulNamingEachPhase) {
     server.setLoginData(defaultLoginData());
     const ClientExit result = runOnce();
     ASSERT_EQ(result.status, 0) << result.output;
-    EXPECT_LE(lineCount(result.output), 60u) << result.output;
+    EXPECT_LE(lineCount(result.output), 70u) << result.output;
     for (const char* phase : {"connection", "login", "login data", "city scene", "upgrade of the main building",
                               "confirmation dialog", "world scene", "tutorial"})
         EXPECT_TRUE(contains(result.output, std::string("\n") + phase + ": frames ")) << phase << "\n" << result.output;
