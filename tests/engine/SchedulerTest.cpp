@@ -402,3 +402,27 @@ TEST_F(SchedulerTest, MainThreadFunctionsRunWithinTheStepsBudgetAndTheRestWaitIn
     EXPECT_EQ(order.size(), 7u);
     EXPECT_EQ(Director::getInstance()->getScheduler()->getMainThreadBudget(), Scheduler::kDefaultMainThreadBudget);
 }
+
+// Removals leave the other entries' order alone, a target that lost its last entry forgets that it
+// was paused (at once, between frames too), and many removals between frames stay bounded.
+TEST_F(SchedulerTest, RemovalsKeepOrderAndForgetEmptiedTargetsAtOnce) {
+    std::vector<int> targets(400);
+    for (int i = 0; i < 400; ++i)
+        scheduler()->schedule(logger(std::to_string(i)), &targets[i], 0, false, "k");
+    for (int i = 0; i < 400; i += 2) scheduler()->unschedule("k", &targets[i]);
+    for (int i = 1; i < 400; i += 4) scheduler()->unscheduleAllForTarget(&targets[i]);
+    EXPECT_EQ(scheduler()->timerCount(), 100u);
+
+    scheduler()->pauseTarget(&targets[3]);
+    scheduler()->unschedule("k", &targets[3]);
+    EXPECT_FALSE(scheduler()->isTargetPaused(&targets[3])) << "forgotten with its last entry";
+    scheduler()->schedule(logger("again"), &targets[3], 0, false, "k");
+    EXPECT_FALSE(scheduler()->isTargetPaused(&targets[3]));
+
+    log.clear();
+    scheduler()->update(0.1f);
+    std::vector<std::string> expected;
+    for (int i = 7; i < 400; i += 4) expected.push_back(std::to_string(i));
+    expected.push_back("again");
+    EXPECT_EQ(log, expected);
+}
