@@ -281,12 +281,6 @@ TEST_F(SoldierSprite2Test, OnlyTheSmallArmiesOfTypesZeroOneAndFourDieByThemselve
 }
 
 TEST_F(SoldierSprite2Test, AnArmyAttackWithModeOneCallsBackOncePerSoldier) {
-    // The type-2 picture's standing and attack frames, on the batch's texture.
-    for (int n = 0; n < 8; ++n)
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(batch->getTextureName(), Rect(0, 0, 4, 4)),
-                                                        "a020_0_NW_attack_" + std::to_string(n) + "_1.png");
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(batch->getTextureName(), Rect(0, 0, 4, 4)),
-                                                    "a020_0_NW_move_0_1.png");
     BattleArmy* army = BattleArmy::create(batch, batch, Vec2(500, 400), 2, 0, 7);
     ASSERT_NE(army, nullptr);
     scene()->addChild(army);
