@@ -282,6 +282,8 @@ public:
 
     // --- the state bubble ---
     std::map<int, int> trainingCounts;  ///< units in training by building type, as the bubble last showed them
+    // The gathering points 1 to 4 of marching troops: each an index into the training-field points.
+    std::map<int, int> gatheringPointIndex;
 
 private:
     HVRBuildingController();

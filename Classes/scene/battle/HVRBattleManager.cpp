@@ -9,3 +9,10 @@ void HVRBattleManager::requestBattleInfo(int kind, int, int energyCost) {
     m_lastBattleKind = kind;
     ++m_battleRequests;
 }
+
+std::string HVRBattleManager::getWalkDirect(const std::string& direction) {
+    if (direction == "NE") return "NW";
+    if (direction == "SE") return "SW";
+    if (direction == "E") return "W";
+    return direction;
+}

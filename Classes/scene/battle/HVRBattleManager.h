@@ -17,6 +17,9 @@ public:
     int getBattleRequests() const { return m_battleRequests; }
     int getLastBattleKind() const { return m_lastBattleKind; }
     int getReturnSceneId() const { return m_returnSceneId; }
+    // The facing whose art a sprite shows, mirrored, for an east-side facing: "NE" gives "NW",
+    // "SE" gives "SW", "E" gives "W"; any other text is returned unchanged.
+    static std::string getWalkDirect(const std::string& direction);
 
 private:
     HVRBattleManager() = default;
