@@ -7,15 +7,28 @@
 
 #include "model/HVRDictReader.h"
 #include "model/HVRWorldMapData.h"
+#include "model/HVRWorldTileFields.h"
 #include "model/HVRWorldTerrainSeam.h"
 
 using nlohmann::json;
 
 namespace {
 
+using K = HVRTileKey;
+
+const std::string kNoText;
+const std::string kNoFlag = "UN";
+const std::string kThronePicture = "301";
+
+// A tile object of a parsed document.
+struct JsonTile {
+    const json& j;
+};
+
 // A whole number of the tile, or the default: a number of another kind or out of range gives it.
-int64_t wide(const json& j, const char* key, int64_t fallback = 0) {
-    auto it = j.find(key);
+int64_t wide(const JsonTile& tile, K key, int64_t fallback = 0) {
+    const json& j = tile.j;
+    auto it = j.find(HVRWorldTileFields::nameOf(key));
     if (it == j.end()) return fallback;
     if (it->is_number_integer()) return it->get<int64_t>();
     if (it->is_number_unsigned()) {
@@ -30,21 +43,44 @@ int64_t wide(const json& j, const char* key, int64_t fallback = 0) {
     return fallback;
 }
 
-int integer(const json& j, const char* key, int fallback = 0) {
+int64_t wide(const HVRWorldTileFields& tile, K key, int64_t fallback = 0) {
+    const HVRWorldTileFields::Value& value = tile.at(key);
+    if (value.kind == HVRWorldTileFields::Kind::Whole) return value.whole;
+    if (value.kind == HVRWorldTileFields::Kind::Real) {
+        if (!std::isfinite(value.real) || std::fabs(value.real) > 9.0e15) return fallback;
+        return static_cast<int64_t>(value.real);
+    }
+    return fallback;
+}
+
+template <class Tile>
+int integer(const Tile& j, K key, int fallback = 0) {
     const int64_t value = wide(j, key, fallback);
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return fallback;
     return static_cast<int>(value);
 }
 
 // Seconds of the tile as milliseconds.
-double millis(const json& j, const char* key, int64_t fallback = 0) { return static_cast<double>(wide(j, key, fallback)) * 1000.0; }
-
-std::string text(const json& j, const char* key, const std::string& fallback = std::string()) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+template <class Tile>
+double millis(const Tile& j, K key, int64_t fallback = 0) {
+    return static_cast<double>(wide(j, key, fallback)) * 1000.0;
 }
 
-bool hasKey(const json& j, const char* key) { return j.find(key) != j.end() && !j.at(key).is_null(); }
+const std::string& text(const JsonTile& tile, K key, const std::string& fallback = kNoText) {
+    auto it = tile.j.find(HVRWorldTileFields::nameOf(key));
+    return it != tile.j.end() && it->is_string() ? it->get_ref<const std::string&>() : fallback;
+}
+
+const std::string& text(const HVRWorldTileFields& tile, K key, const std::string& fallback = kNoText) {
+    return tile.text(key, fallback);
+}
+
+bool hasKey(const JsonTile& tile, K key) {
+    auto it = tile.j.find(HVRWorldTileFields::nameOf(key));
+    return it != tile.j.end() && !it->is_null();
+}
+
+bool hasKey(const HVRWorldTileFields& tile, K key) { return tile.has(key); }
 
 // The leading whole number of a text ("3" of "3"); 0 for none.
 int leadingInt(const std::string& value) {
@@ -99,30 +135,40 @@ int HVRWorldCityInfo::getWorldActType() const {
 bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTileContext& context,
                                HVRTileActivity* activity) {
     if (!j.is_object()) return false;
-    const int64_t i = wide(j, "i");
+    return fill(JsonTile{j}, isSubTile, context, activity);
+}
+
+bool HVRWorldCityInfo::setFieldsInfo(const HVRWorldTileFields& tile, bool isSubTile, const HVRWorldTileContext& context,
+                               HVRTileActivity* activity) {
+    return fill(tile, isSubTile, context, activity);
+}
+
+template <class Tile>
+bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileContext& context, HVRTileActivity* activity) {
+    const int64_t i = wide(j, K::i);
     if (i < 1 || i > static_cast<int64_t>(kMaxIndex)) return false;
     if (cityIndex == 0) {
         setCityIndex(static_cast<uint32_t>(i));
         setOriginInfo();
     }
 
-    cityType = integer(j, "t");
-    allianceShortName = text(j, "asn");
-    allianceFullName = text(j, "afn");
-    oac = integer(j, "oac");
-    osl = integer(j, "osl");
-    honor = integer(j, "honor");
-    mcState = integer(j, "mc_state");
-    const std::string o = text(j, "o");
-    picture = text(j, "pic");
+    cityType = integer(j, K::t);
+    allianceShortName = text(j, K::asn);
+    allianceFullName = text(j, K::afn);
+    oac = integer(j, K::oac);
+    osl = integer(j, K::osl);
+    honor = integer(j, K::honor);
+    mcState = integer(j, K::mc_state);
+    const std::string& o = text(j, K::o);
+    picture = text(j, K::pic);
 
     HVRPlayerTileInfo* owner = nullptr;
     if (!o.empty() && context.owners) {
         owner = &(*context.owners)[o];
         ownerName = o;
         if (cityType == 1 || cityType == 2 || cityType == 3) {
-            const bool hasAlliance = hasKey(j, "ai");
-            const std::string a = text(j, "ai");
+            const bool hasAlliance = hasKey(j, K::ai);
+            const std::string& a = text(j, K::ai);
             owner->relation = o == context.playerName ? 0
                             : hasAlliance && !context.allianceId.empty() && a == context.allianceId ? 1 : 2;
             owner->allianceId = a;
@@ -131,16 +177,16 @@ bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTile
         ownerName = o;
     }
 
-    tactive = integer(j, "tactive");
-    tname = text(j, "tname");
-    tabbr = text(j, "tabbr");
-    ticon = text(j, "ticon");
-    tlv = integer(j, "tlv", -1);
-    tnickname = text(j, "tnickname");
+    tactive = integer(j, K::tactive);
+    tname = text(j, K::tname);
+    tabbr = text(j, K::tabbr);
+    ticon = text(j, K::ticon);
+    tlv = integer(j, K::tlv, -1);
+    tnickname = text(j, K::tnickname);
     if (!isSubTile) {
-        taid = text(j, "taid");
-        tdirection = text(j, "tdirection");
-        tid = integer(j, "tid", -1);
+        taid = text(j, K::taid);
+        tdirection = text(j, K::tdirection);
+        tid = integer(j, K::tid, -1);
     }
 
     const double now = context.now;
@@ -151,7 +197,7 @@ bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTile
     auto ownerTimes = [&] {
         if (!owner) return;
         owner->allianceShortName = allianceShortName;
-        owner->allianceIcon = text(j, "aic");
+        owner->allianceIcon = text(j, K::aic);
         owner->oac = oac;
         owner->osl = osl;
         owner->honor = honor;
@@ -166,7 +212,7 @@ bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTile
 
     switch (cityType) {
     case 0: {
-        const std::string t1 = text(j, "t1");
+        const std::string t1 = text(j, K::t1);
         if (!t1.empty()) tileKind = leadingInt(t1) * 10;
         break;
     }
@@ -174,15 +220,15 @@ bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTile
         tileKind = 6;
         if (owner) {
             owner->cityIndex = static_cast<int>(i);
-            owner->protectEndTime = millis(j, "pt");
-            owner->fireEndTime = millis(j, "ft");
-            owner->resourceProtectEndTime = millis(j, "pt_resource");
-            owner->level = integer(j, "l");
+            owner->protectEndTime = millis(j, K::pt);
+            owner->fireEndTime = millis(j, K::ft);
+            owner->resourceProtectEndTime = millis(j, K::pt_resource);
+            owner->level = integer(j, K::l);
             owner->allianceShortName = allianceShortName;
-            owner->allianceIcon = text(j, "aic");
-            owner->officer = text(j, "officer");
-            owner->facilitiesEffect = text(j, "facilitiesEffect");
-            owner->countryFlag = text(j, "cf", "UN");
+            owner->allianceIcon = text(j, K::aic);
+            owner->officer = text(j, K::officer);
+            owner->facilitiesEffect = text(j, K::facilitiesEffect);
+            owner->countryFlag = text(j, K::cf, kNoFlag);
             owner->oac = oac;
             owner->osl = osl;
             owner->honor = honor;
@@ -192,13 +238,13 @@ bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTile
         tileKind = 7;
         break;
     case 3: {
-        const int v = integer(j, "v");
-        const double rt = millis(j, "rt");
-        resourceTypeText = text(j, "t1");
+        const int v = integer(j, K::v);
+        const double rt = millis(j, K::rt);
+        resourceTypeText = text(j, K::t1);
         if (v != 0 && !resourceTypeText.empty() && (now <= rt || !o.empty())) {
             tileKind = leadingInt(resourceTypeText);
             resource.refreshTime = rt;
-            resource.level = integer(j, "l");
+            resource.level = integer(j, K::l);
             resource.value = v;
             resource.type = tileKind;
         } else {
@@ -208,9 +254,9 @@ bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTile
     }
     case 6: {
         tileKind = 8;
-        campText = text(j, "t1");
+        campText = text(j, K::t1);
         if (campText == "null" || campText == "NULL" || campText == "0") campText.clear();
-        const double st = millis(j, "st"), rt = millis(j, "rt");
+        const double st = millis(j, K::st), rt = millis(j, K::rt);
         if (st <= now && now <= rt) {
             monsterStartTime = st;
             monsterRefreshTime = rt;
@@ -221,72 +267,72 @@ bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTile
     }
     case 9:
     case 15: {
-        const double st = millis(j, "st"), rt = millis(j, "rt");
-        const int hp = integer(j, "mchp");
+        const double st = millis(j, K::st), rt = millis(j, K::rt);
+        const int hp = integer(j, K::mchp);
         if (st <= now && now <= rt && hp != 0) {
             monsterStartTime = st;
             monsterRefreshTime = rt;
         } else {
             becomeEmpty();
         }
-        monsterId = text(j, "t1");
-        monsterMaxHp = integer(j, "mmhp", 1);
+        monsterId = text(j, K::t1);
+        monsterMaxHp = integer(j, K::mmhp, 1);
         monsterHp = hp;
         monsterRedraw = false;
         break;
     }
     case 10:
-        thronePicture = text(j, "throne_pic", "301");
-        throneOwnerUid = text(j, "oid");
-        throneAllianceId = text(j, "ai");
-        throneOpenTime = millis(j, "opt");
-        throneStartTime = millis(j, "st");
-        throneEndTime = millis(j, "et");
+        thronePicture = text(j, K::throne_pic, kThronePicture);
+        throneOwnerUid = text(j, K::oid);
+        throneAllianceId = text(j, K::ai);
+        throneOpenTime = millis(j, K::opt);
+        throneStartTime = millis(j, K::st);
+        throneEndTime = millis(j, K::et);
         ownerTimes();
         leave(0, throneOpenTime, throneStartTime, throneEndTime);
         break;
     case 12:
-        trebuchetOwnerUid = text(j, "oid");
-        trebuchetAllianceId = text(j, "ai");
-        trebuchetOpenTime = millis(j, "opt");
-        trebuchetStartTime = millis(j, "st");
-        trebuchetEndTime = millis(j, "et");
+        trebuchetOwnerUid = text(j, K::oid);
+        trebuchetAllianceId = text(j, K::ai);
+        trebuchetOpenTime = millis(j, K::opt);
+        trebuchetStartTime = millis(j, K::st);
+        trebuchetEndTime = millis(j, K::et);
         ownerTimes();
         leave(0, trebuchetOpenTime, trebuchetStartTime, trebuchetEndTime);
         trebuchetQuadrant = point.x < 600 ? (point.y < 600 ? 3 : 2) : (point.y < 600 ? 4 : 1);
         trebuchetFlag = 0;
         break;
     case 14:
-        territoryOwnerUid = text(j, "tuid");
-        territoryState = integer(j, "tstat", -1);
-        territoryUpdateTime = millis(j, "tutime", -1);
-        territoryStartTime = millis(j, "tstime", -1);
-        territoryDefence = integer(j, "tdef", -1);
-        territoryMaxDefence = integer(j, "tdefmax", -1);
-        areaAllianceId = text(j, "ai");
-        areaOwnerUid = text(j, "oid");
-        territoryRange = integer(j, "trange");
-        territoryCount = integer(j, "tcount");
+        territoryOwnerUid = text(j, K::tuid);
+        territoryState = integer(j, K::tstat, -1);
+        territoryUpdateTime = millis(j, K::tutime, -1);
+        territoryStartTime = millis(j, K::tstime, -1);
+        territoryDefence = integer(j, K::tdef, -1);
+        territoryMaxDefence = integer(j, K::tdefmax, -1);
+        areaAllianceId = text(j, K::ai);
+        areaOwnerUid = text(j, K::oid);
+        territoryRange = integer(j, K::trange);
+        territoryCount = integer(j, K::tcount);
         break;
     case 18:
-        superMineOwnerUid = text(j, "truid");
-        superMineUpdateTime = millis(j, "trutime", -1);
-        superMineStartTime = millis(j, "trstime", -1);
-        superMineDefence = integer(j, "trdef", -1);
-        superMineMaxDefence = integer(j, "trdefmax", -1);
-        superMineState = integer(j, "trstat", -1);
-        superMineResource = integer(j, "tres", -1);
+        superMineOwnerUid = text(j, K::truid);
+        superMineUpdateTime = millis(j, K::trutime, -1);
+        superMineStartTime = millis(j, K::trstime, -1);
+        superMineDefence = integer(j, K::trdef, -1);
+        superMineMaxDefence = integer(j, K::trdefmax, -1);
+        superMineState = integer(j, K::trstat, -1);
+        superMineResource = integer(j, K::tres, -1);
         break;
     case 21:
     case 22:
     case 23:
     case 24:
-        kingAuthUid = text(j, "authUid");
-        kingOwnerUid = text(j, "oid");
-        kingAllianceId = text(j, "ai");
-        kingOpenTime = millis(j, "opt");
-        kingStartTime = millis(j, "st");
-        kingEndTime = millis(j, "et");
+        kingAuthUid = text(j, K::authUid);
+        kingOwnerUid = text(j, K::oid);
+        kingAllianceId = text(j, K::ai);
+        kingOpenTime = millis(j, K::opt);
+        kingStartTime = millis(j, K::st);
+        kingEndTime = millis(j, K::et);
         ownerTimes();
         leave(getWorldActType(), kingOpenTime, kingStartTime, kingEndTime);
         break;

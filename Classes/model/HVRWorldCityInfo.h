@@ -9,6 +9,8 @@
 #include "Engine.h"
 #include "model/HVRPlayerTileInfo.h"
 
+struct HVRWorldTileFields;
+
 // What a tile's parse needs of the world beyond the tile itself: the server clock, the player and
 // the owners' table. The world controller fills it.
 struct HVRWorldTileContext {
@@ -40,6 +42,10 @@ public:
     // activity.
     bool setInfo(const nlohmann::json& tile, bool isSubTile, const HVRWorldTileContext& context,
                  HVRTileActivity* activity = nullptr);
+    // The same from a tile object read ahead (HVRWorldTileFields::readTiles): the record, the
+    // owner's entry and the activity come out as from the object itself.
+    bool setFieldsInfo(const HVRWorldTileFields& tile, bool isSubTile, const HVRWorldTileContext& context,
+                       HVRTileActivity* activity = nullptr);
     // An empty tile at a valid index (1..kMaxIndex), with its terrain; other indices leave the
     // record unchanged.
     void setInfo(uint32_t index);
@@ -119,4 +125,8 @@ public:
     int oac = 0, osl = 0, honor = 0; ///< "oac", "osl", "honor"
     std::string campText;            ///< "t1" of a monster-attack camp; "null", "NULL", "0" empty
     double relicResetTime = 0;       ///< "rt" of the relic reset push
+
+private:
+    template <class Tile>
+    bool fill(const Tile& tile, bool isSubTile, const HVRWorldTileContext& context, HVRTileActivity* activity);
 };

@@ -1,16 +1,14 @@
 // The world scene's area requests: "world.get", the parse of its reply on a worker thread and the
 // hand-over to the main thread, which alone writes the tables.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
@@ -24,13 +22,13 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRWorldCityInfo.h"
 #include "model/HVRWorldMapData.h"
+#include "model/HVRWorldTileFields.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "view/world/HVRBaseTile.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;
-using nlohmann::json;
 using R = HVRDictReader;
 
 namespace {
@@ -38,26 +36,20 @@ namespace {
 constexpr int kSide = HVRWorldMapData::kMapWidth;
 constexpr int64_t kLastIndex = static_cast<int64_t>(HVRWorldCityInfo::kMaxIndex);
 
-// A whole number of a tile object, or the fallback (absent, another kind, out of range).
-int64_t wholeOf(const json& tile, const char* key, int64_t fallback) {
-    auto it = tile.find(key);
-    if (it == tile.end()) return fallback;
-    if (it->is_number_integer()) return it->get<int64_t>();
-    if (it->is_number_unsigned()) {
-        const uint64_t value = it->get<uint64_t>();
-        return value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? fallback
-                                                                                  : static_cast<int64_t>(value);
-    }
-    if (it->is_number_float()) {
-        const double value = it->get<double>();
-        return std::isfinite(value) && std::fabs(value) < 9.0e15 ? static_cast<int64_t>(value) : fallback;
-    }
+using K = HVRTileKey;
+
+// A whole number of a tile, or the fallback (absent, another kind, out of range).
+int64_t wholeOf(const HVRWorldTileFields& tile, K key, int64_t fallback) {
+    const HVRWorldTileFields::Value& value = tile.at(key);
+    if (value.kind == HVRWorldTileFields::Kind::Whole) return value.whole;
+    if (value.kind == HVRWorldTileFields::Kind::Real)
+        return std::isfinite(value.real) && std::fabs(value.real) < 9.0e15 ? static_cast<int64_t>(value.real) : fallback;
     return fallback;
 }
 
-bool textIsEmpty(const json& tile, const char* key) {
-    auto it = tile.find(key);
-    return it == tile.end() || !it->is_string() || it->get_ref<const std::string&>().empty();
+bool textIsEmpty(const HVRWorldTileFields& tile, K key) {
+    static const std::string none;
+    return tile.text(key, none).empty();
 }
 
 bool isFourTile(int type) {
@@ -87,7 +79,7 @@ std::vector<int64_t> windowIndices(int cx, int cy) {
 // One record the main thread writes: a tile object into the record of index.
 struct TileWrite {
     uint32_t index = 0;
-    const json* tile = nullptr;
+    const HVRWorldTileFields* tile = nullptr;
     bool isPart = false;  ///< a part of a four-tile building (keeps its own direction and ids)
     int parent = -1;      ///< the anchor's index for four-tile buildings and the throne; -1 keeps it
 };
@@ -106,7 +98,7 @@ public:
     std::vector<std::string> texts;    ///< the text, or the elements stripped of their wrapping
     HVRSafeObject<Dictionary> params;  ///< touched on the main thread only
     // Out, made on the worker.
-    std::vector<json> documents;
+    std::vector<HVRWorldTileFields> tiles;  ///< the tile objects, in order
     std::vector<uint32_t> blanks;  ///< window tiles a refresh blanks first
     std::vector<TileWrite> writes;
     std::vector<uint32_t> drawOrder;  ///< drawn from the end: nearest first
@@ -169,25 +161,15 @@ void HVRWorldScene::asyncCityInfoParse(Ref* object) {
     if (!current()) return;
 
     // The tile objects, in order; any element that is not an object is skipped.
-    std::vector<const json*> tiles;
-    job->documents.reserve(job->texts.size());
-    for (const std::string& text : job->texts) {
-        job->documents.push_back(json::parse(text, nullptr, false));
-        const json& document = job->documents.back();
-        if (job->wrappedElements) {
-            if (document.is_object()) tiles.push_back(&document);
-        } else if (document.is_array()) {
-            for (const json& element : document)
-                if (element.is_object()) tiles.push_back(&element);
-        }
-    }
+    for (const std::string& text : job->texts) HVRWorldTileFields::readTiles(text, job->wrappedElements, job->tiles);
 
     const int cx = job->x, cy = job->y;
-    std::map<int, std::set<uint32_t>> byDistance;
+    // (distance from the centre, index) of every tile written, drawn farthest first.
+    std::vector<std::pair<int, uint32_t>> byDistance;
     auto place = [&](uint32_t index) {
         const int64_t zeroBased = static_cast<int64_t>(index) - 1;
         const int x = static_cast<int>(zeroBased % kSide), y = static_cast<int>(zeroBased / kSide);
-        byDistance[std::abs(x - cx) + std::abs(y - cy)].insert(index);
+        byDistance.emplace_back(std::abs(x - cx) + std::abs(y - cy), index);
     };
 
     if (job->requestType == 0) {
@@ -198,17 +180,20 @@ void HVRWorldScene::asyncCityInfoParse(Ref* object) {
         }
     }
 
-    for (const json* tile : tiles) {
+    job->writes.reserve(job->tiles.size() + job->tiles.size() / 2);
+    byDistance.reserve(job->blanks.size() + job->tiles.size() + job->tiles.size() / 2);
+    for (const HVRWorldTileFields& fields : job->tiles) {
         if (!current()) return;
-        const int64_t i = wholeOf(*tile, "i", 0);
-        const int64_t type = wholeOf(*tile, "t", 0);
+        const HVRWorldTileFields* tile = &fields;
+        const int64_t i = wholeOf(*tile, K::i, 0);
+        const int64_t type = wholeOf(*tile, K::t, 0);
         if (i < 1 || i > kLastIndex || type < 0 || type > 24 || !tileCanShow(static_cast<int>(type))) continue;
         const int t = static_cast<int>(type);
-        if ((t == 7 || t == 8 || t == 16 || t == 17 || t == 19) && textIsEmpty(*tile, "tdirection")) continue;
-        if (t == 1 && textIsEmpty(*tile, "o")) continue;
+        if ((t == 7 || t == 8 || t == 16 || t == 17 || t == 19) && textIsEmpty(*tile, K::tdirection)) continue;
+        if (t == 1 && textIsEmpty(*tile, K::o)) continue;
         if (t == 6) {
-            const double rt = static_cast<double>(wholeOf(*tile, "rt", 0)) * 1000.0;
-            const double st = static_cast<double>(wholeOf(*tile, "st", 0)) * 1000.0;
+            const double rt = static_cast<double>(wholeOf(*tile, K::rt, 0)) * 1000.0;
+            const double st = static_cast<double>(wholeOf(*tile, K::st, 0)) * 1000.0;
             if (job->now > rt || job->now < st) continue;
         }
         const auto index = static_cast<uint32_t>(i);
@@ -239,8 +224,13 @@ void HVRWorldScene::asyncCityInfoParse(Ref* object) {
         }
     }
 
-    for (auto it = byDistance.rbegin(); it != byDistance.rend(); ++it)
-        job->drawOrder.insert(job->drawOrder.end(), it->second.begin(), it->second.end());
+    // Farthest first, by index within a distance, each tile once.
+    std::sort(byDistance.begin(), byDistance.end(), [](const std::pair<int, uint32_t>& a, const std::pair<int, uint32_t>& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    byDistance.erase(std::unique(byDistance.begin(), byDistance.end()), byDistance.end());
+    job->drawOrder.reserve(byDistance.size());
+    for (const auto& placed : byDistance) job->drawOrder.push_back(placed.second);
     job->finished = true;
     HVRThreadManager::getInstance()->runInMainThread(this, &HVRWorldScene::addCityInMainThread, job);
 }
@@ -264,7 +254,7 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
     for (const TileWrite& write : job->writes) {
         HVRWorldCityInfo& record = table[write.index];
         HVRTileActivity activity;
-        record.setInfo(*write.tile, write.isPart, context, &activity);
+        record.setFieldsInfo(*write.tile, write.isPart, context, &activity);
         if (activity.type >= 0)
             world->updateWorldActivityTime(activity.type, activity.openTime / 1000, activity.startTime / 1000,
                                            activity.endTime / 1000);
