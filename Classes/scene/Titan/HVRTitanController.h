@@ -26,7 +26,6 @@ public:
     static constexpr int kMaxEnemies = 10;        ///< places for enemies in the scene
     static constexpr float kWavePause = 0.3f;     ///< seconds between a cleared wave and the next
     static constexpr int kFreeKills = 20;         ///< kills of a level that never drop a scroll
-    static constexpr int kListLevelScrolls = 1000;  ///< what the old client claimed for a list switch
     static constexpr int kNoAllowance = 999999;   ///< the kill allowance until the server states it
 
     // Deletes the singleton; the next getInstance() builds a fresh one.
