@@ -317,7 +317,7 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     // More of what the building ring's function buttons open.
     // The research building's first screen, for the building of the sample city.
-    entries.push_back({"HVRScienceListDlg", HVRScienceListDlg::kLayout, "", Kind::Dialog,
+    entries.push_back({"HVRScienceListDlg", HVRScienceListDlg::kLayout, "FadeIn", Kind::Dialog,
                        [] { return HVRScienceListDlg::create(403000001); }, ""});
     // The main building's information, its rows and the breakdown of a resource's income with its
     // rows, as the ring and the rows open them; the city billboard of the resources.
