@@ -91,6 +91,7 @@
 #include "view/dialog/tip/HVRZombieAttackWinDlg.h"
 #include "view/dialog/HVRGoWorldTipDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
 
 namespace {
 
@@ -338,6 +339,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRReinforceDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVRExploreInfoListDlg", "the alliance war"));
     entries.push_back(standIn("HVRAllianceWarDlg", "the alliance war"));
+    entries.push_back(standIn("HVRAllianceWarDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
     // The main screen's dialogs of later features.
@@ -636,6 +638,11 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"HVRBatchBuyItemDlg", [](engine::Dictionary* args) -> engine::Node* {
              return HVRBatchBuyItemDlg::create(R::getInt(args, "itemId"),
                                                R::getInt(args, "countNeeded"));
+         }},
+        // The detail of a rally: its record under "info" (an HVRAllianceTeamInfo; none gives null).
+        {"HVRAllianceWarDetailDlg", [](engine::Dictionary* args) -> engine::Node* {
+             auto* team = args ? dynamic_cast<HVRAllianceTeamInfo*>(args->objectForKey("info")) : nullptr;
+             return HVRAllianceWarDetailDlg::create(team);
          }},
     };
     return makers;
