@@ -52,6 +52,9 @@ public:
     // The overlay as a plain node (retained; the old one is released, not removed).
     void setGuideView(engine::Node* view) { m_guideView = view; }
     engine::Node* getGuideView() const { return m_guideView.get(); }
+    // Creates the overlay when there is none (as a step does); the overlay, or null when it cannot
+    // be made.
+    HVRGuideOverlay* createGuideView() { return ensureGuideLayer(); }
     // The new-player flag: the new-player tutorial runs.
     bool isInNewGuide() const { return m_inNewGuide; }
     void setInNewGuide(bool running) { m_inNewGuide = running; }

@@ -91,6 +91,7 @@
 #include "view/dialog/tip/HVRZombieAttackWinDlg.h"
 #include "view/dialog/HVRGoWorldTipDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     // More of what the building ring's function buttons open.
     // The research building's first screen, for the building of the sample city.
-    entries.push_back({"HVRScienceListDlg", HVRScienceListDlg::kLayout, "", Kind::Dialog,
+    entries.push_back({"HVRScienceListDlg", HVRScienceListDlg::kLayout, "FadeIn", Kind::Dialog,
                        [] { return HVRScienceListDlg::create(403000001); }, ""});
     // The main building's information, its rows and the breakdown of a resource's income with its
     // rows, as the ring and the rows open them; the city billboard of the resources.
@@ -338,6 +339,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRReinforceDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVRExploreInfoListDlg", "the alliance war"));
     entries.push_back(standIn("HVRAllianceWarDlg", "the alliance war"));
+    entries.push_back(standIn("HVRAllianceWarDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
     // The main screen's dialogs of later features.
@@ -636,6 +638,11 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"HVRBatchBuyItemDlg", [](engine::Dictionary* args) -> engine::Node* {
              return HVRBatchBuyItemDlg::create(R::getInt(args, "itemId"),
                                                R::getInt(args, "countNeeded"));
+         }},
+        // The detail of a rally: its record under "info" (an HVRAllianceTeamInfo; none gives null).
+        {"HVRAllianceWarDetailDlg", [](engine::Dictionary* args) -> engine::Node* {
+             auto* team = args ? dynamic_cast<HVRAllianceTeamInfo*>(args->objectForKey("info")) : nullptr;
+             return HVRAllianceWarDetailDlg::create(team);
          }},
     };
     return makers;

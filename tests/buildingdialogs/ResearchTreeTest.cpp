@@ -6,6 +6,8 @@
 
 #include "Ext/GUI/HVRClipNode.h"
 #include "buildingdialogs/ResearchFixture.h"
+#include "controller/HVRParticleController.h"
+#include "support/ParticleFiles.h"
 #include "view/dialog/building/HVRScienceCell.h"
 #include "view/dialog/building/HVRScienceDlg.h"
 #include "view/dialog/building/HVRScienceListDlg.h"
@@ -340,6 +342,78 @@ TEST_F(ResearchTreeTest, TheRunningResearchBarFillsAsItAdvancesAndAZeroTimeIsAFu
     EXPECT_EQ(label(idle->getMember("m_hintText")), "Nothing is researched");
     idle->onClearCDClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0) << "nothing to open";
+}
+
+TEST_F(ResearchTreeTest, TheListFadesInAsItOpensAndTheFadesEndRefreshesTheEntriesOnce) {
+    putScience(700100, 1, 1, 1, 5);
+    putScience(700200, 1, 2, 0, 5);
+    putScience(700300, 1, 3, 0, 0);
+    auto* list = HVRScienceListDlg::create(403000001);
+    ASSERT_NE(list, nullptr);
+    dialogs()->addDialogInView(list, true);
+    AnimationManager* manager = list->getAnimationManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->getRunningSequenceName(), "FadeIn");
+    EXPECT_EQ(label(list->getPercentLabel(1)), "10%");
+    const float fade = manager->getSequenceDuration("FadeIn");
+    ASSERT_GT(fade, 0);
+
+    // A level that changes while the list fades in shows once the fade has ended.
+    putScience(700100, 1, 1, 5, 5);
+    run(fade / 2);
+    EXPECT_EQ(label(list->getPercentLabel(1)), "10%");
+    run(fade / 2 + 0.1f);
+    EXPECT_EQ(manager->getLastCompletedSequenceName(), "FadeIn");
+    EXPECT_EQ(label(list->getPercentLabel(1)), "50%");
+    EXPECT_TRUE(list->isShown());
+
+    // The refresh is the first fade's only: the same timeline again changes nothing.
+    putScience(700200, 1, 2, 5, 5);
+    manager->runAnimationsForSequenceNamed("FadeIn");
+    run(fade + 0.1f);
+    EXPECT_EQ(label(list->getPercentLabel(1)), "50%");
+}
+
+TEST_F(ResearchTreeTest, SmokeRisesOnEveryEntryHalfASecondAfterTheListEntersInOneBatch) {
+    particlefiles::writeEffects(writableDir, {"ScienceSmoke"});
+    HVRParticleController::initParticle();
+    auto* list = HVRScienceListDlg::create(403000001);
+    ASSERT_NE(list, nullptr);
+    dialogs()->addDialogInView(list, true);
+    Layer* layer = list->getParticleLayer();
+    ASSERT_NE(layer, nullptr);
+    // The holders' positions, entry by entry, and what the layer carries: one position per particle.
+    auto holders = [&] {
+        std::vector<Vec2> places;
+        for (int entry = 1; entry <= HVRScienceListDlg::kEntries; ++entry)
+            places.push_back(list->getSmokeNode(entry)->getPosition());
+        return places;
+    };
+    auto smoke = [&] {
+        std::vector<Vec2> places;
+        for (Node* batch : layer->getChildren())
+            for (Node* particle : batch->getChildren()) places.push_back(particle->getPosition());
+        return places;
+    };
+    run(0.4f);
+    EXPECT_TRUE(smoke().empty()) << "not before half a second";
+    run(0.2f);
+    EXPECT_EQ(smoke(), holders());
+    ASSERT_EQ(list->getParticleBatches().size(), 1u) << "one texture and blend: one batch";
+    EXPECT_EQ(list->getParticleBatches()[0]->getParent(), layer);
+
+    // Leaving the screen takes the smoke away; entering again makes it anew on a batch of the layer.
+    HVRSafeObject<HVRScienceListDlg> keep(list);
+    Node* parent = list->getParent();
+    list->removeFromParent();
+    EXPECT_TRUE(layer->getChildren().empty());
+    EXPECT_TRUE(list->getParticleBatches().empty());
+    run(1);
+    parent->addChild(list);
+    run(0.6f);
+    EXPECT_EQ(smoke(), holders());
+    ASSERT_EQ(list->getParticleBatches().size(), 1u);
+    EXPECT_EQ(list->getParticleBatches()[0]->getParent(), layer);
 }
 
 TEST_F(ResearchTreeTest, TheBackButtonClosesTheListOnTheNextTurn) {

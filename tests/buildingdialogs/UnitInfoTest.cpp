@@ -8,6 +8,7 @@
 #include "event/IMEDispatcher.h"
 #include "model/HVRArmyInfo.h"
 #include "model/HVRDictReader.h"
+#include "support/LocalTables.h"
 #include "view/dialog/soldier/HVRSoldierInfoDlg.h"
 
 using namespace engine;
@@ -132,6 +133,35 @@ TEST_F(UnitInfoTest, SoldiersAndTrapsShowTheirOwnFiguresAndButton) {
     EXPECT_EQ(trap->getMember("m_fightNode")->getPosition(), trap->getMember("m_lifeNode")->getPosition());
     EXPECT_EQ(label(trap->getMember("m_featureTitle1")), "") << "features only for the soldier barracks";
     EXPECT_EQ(trap->getOkButton()->getTitleForState(Control::State::NORMAL), "Destroy");
+}
+
+TEST_F(UnitInfoTest, TheOwnedCountCaptionIsSqueezedToItsWidthAndAShortOneKeepsItsScale) {
+    struct Case {
+        const char* text;  // the caption's text key as the table holds it
+        bool squeezed;
+    } cases[] = {
+        {"104907=Owned{0}\n", false},
+        {"104907=Soldiers of this type in your city now{0}\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        loadLocalTables(c.text, nullptr);
+        HVRSafeObject<HVRSoldierInfoDlg> dialog(HVRSoldierInfoDlg::create(&putSoldier("107001", 20), 423000006));
+        ASSERT_TRUE(dialog);
+        auto* caption = dynamic_cast<HVRLabel*>(dialog->getMember("m_numTxt"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString().substr(caption->getString().size() - 2), ": ");
+        // The width drawn, and the width the text takes at x scale 1.
+        const float drawn = caption->getContentSize().width * caption->getOriginScaleX();
+        const float natural = drawn / caption->getScaleX();
+        if (c.squeezed) {
+            ASSERT_GT(natural, HVRSoldierInfoDlg::kNumCaptionWidth);
+            EXPECT_NEAR(drawn, HVRSoldierInfoDlg::kNumCaptionWidth, 0.01f);
+        } else {
+            EXPECT_LE(drawn, HVRSoldierInfoDlg::kNumCaptionWidth);
+            EXPECT_FLOAT_EQ(caption->getScaleX(), 1);
+        }
+    }
 }
 
 TEST_F(UnitInfoTest, ADismissalSendsItsCommandAfterTheConfirmationAndTheReplySetsTheOwned) {

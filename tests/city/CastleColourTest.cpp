@@ -7,6 +7,9 @@
 #include "Ext/HVRWorldNotifications.h"
 #include "city/CityFixture.h"
 #include "command/ToolCommands.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRGuideOverlay.h"
+#include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "support/PostLog.h"
@@ -28,6 +31,7 @@ protected:
         data()->playerInfo.buildingColor = 3;
         dialogs();
         posts.observe(notice::kUpdateBuildingColor);
+        posts.observe(notice::kGuideIndexChange);
     }
     static HVRToolInfo* item() { return HVRToolController::getInstance()->getToolInfoById(kColourUseItem); }
     HVRChangeCastleColorDlg* openPicker() {
@@ -68,6 +72,33 @@ TEST_F(CastleColourTest, ThePickerOpensAtThePlayersColourWithTheSaveButtonHidden
     dialogs()->removeAllDialog();
     data()->playerInfo.buildingColor = 42;
     EXPECT_EQ(openPicker()->getPicker()->getSelectedIndex(), 0);
+}
+
+TEST_F(CastleColourTest, InTheNewPlayerGuideThePickerBringsOneGuideOverlayAndOtherwiseNone) {
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    ASSERT_FALSE(guide->hasGuide());
+    openPicker();
+    EXPECT_FALSE(guide->hasGuide()) << "outside the guide";
+
+    dialogs()->removeAllDialog();
+    guide->setNewGuide(true);
+    openPicker();
+    ASSERT_TRUE(guide->hasGuide());
+    Node* overlay = guide->getGuideView();
+    EXPECT_NE(guide->getGView(), nullptr) << "the guide's own overlay";
+    Node* top = HVRSceneController::getInstance()->getLevelNode(8);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(overlay->getParent(), top) << "above the dialogs";
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"change_color"});
+
+    // Opened again while it stands, the picker keeps that overlay.
+    dialogs()->removeAllDialog();
+    openPicker();
+    EXPECT_EQ(guide->getGuideView(), overlay);
+    int overlays = 0;
+    for (Node* child : top->getChildren()) overlays += dynamic_cast<HVRGuideOverlay*>(child) ? 1 : 0;
+    EXPECT_EQ(overlays, 1);
+    guide->setNewGuide(false);
 }
 
 TEST_F(CastleColourTest, ASaveWithoutTheItemOpensItsPurchaseAndMarksNothingSaved) {

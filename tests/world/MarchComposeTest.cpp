@@ -21,6 +21,7 @@
 #include "support/PostLog.h"
 #include "view/dialog/HVRMarchDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
 #include "world/WorldFixture.h"
 
 using namespace engine;
@@ -440,6 +441,30 @@ TEST_F(MarchComposeTest, TheGeneralStripChoosesOnTapAndSortsByOrder) {
     EXPECT_EQ(info->getGeneralId(), "300003");
     EXPECT_EQ(info->getFlag(), 0);
     EXPECT_EQ(info->getParent(), levelLayer(4));
+}
+
+TEST_F(MarchComposeTest, AnAcceptedRallyOpensItsDetailForTheTeamOfTheReply) {
+    addGeneral("300001", 2, 1);
+    addSoldier("107001", 40);
+    HVRSafeObject<HVRMarchDlg> dialog(open(composeTile(40, 40), 4));
+    ASSERT_TRUE(dialog);
+    dialog->onClickMarchBtn();
+    ASSERT_EQ(waitingNames(), std::vector<std::string>{"world.march"});
+    HVRSafeObject<CommandBase> command(waiting().front().get());
+    ASSERT_TRUE(command->handleRecieve(makeReply(
+        {{"cmd", "world.march"},
+         {"params", {{"allianceBattleTeam", {{"teamId", "t-7"}, {"attackName", "Rex"}, {"maxSoldiers", "900"}}}}}})));
+    auto* detail = dynamic_cast<HVRAllianceWarDetailDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 1) << "the march dialog closed first";
+    ASSERT_NE(detail->getTeamInfo(), nullptr);
+    EXPECT_EQ(detail->getTeamInfo(), dialog->getStartedRally()) << "the record parsed once";
+    EXPECT_EQ(detail->getTeamInfo()->getTeamId(), "t-7");
+    EXPECT_EQ(detail->getTeamInfo()->getAttackName(), "Rex");
+    EXPECT_EQ(detail->getTeamInfo()->getMaxSoldiers(), 900);
+    // Opened by name without a record, the detail is not made.
+    EXPECT_EQ(dialogs()->createDialog("HVRAllianceWarDetailDlg", Dictionary::create()), nullptr);
+    EXPECT_EQ(dialogs()->createDialog("HVRAllianceWarDetailDlg", nullptr), nullptr);
 }
 
 TEST_F(MarchComposeTest, TheDialogGoneClearsTheOccupyFlag) {

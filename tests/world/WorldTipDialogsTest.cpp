@@ -6,11 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRXMLParser.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREQUMController.h"
 #include "model/HVREQUMinfo.h"
 #include "support/LocalTables.h"
 #include "view/HVRDialogRegistry.h"
+#include "view/dialog/HVRCityIncome.h"
 #include "view/dialog/HVRGoWorldTipDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "world/WorldFixture.h"
@@ -205,6 +207,34 @@ TEST_F(WorldTipDialogsTest, TheFirstVisitTipSetsItsTextsAndStacksItsSectionsInTh
     tip->onCloseClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     step(0.1f, 5);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+}
+
+TEST_F(WorldTipDialogsTest, TheShippedDatabaseListsTheEffectsOfTheGeneralCardsSections) {
+    const std::string shipped =
+        FileUtils::getInstance()->getStringFromFile(std::string(HVR_RESOURCES_DIR) + "/local/database.local.xml");
+    HVRXMLParser* database = HVRXMLParser::create();
+    ASSERT_TRUE(database->initWithText(shipped));
+    // Production: the output effects the city income reads, kind by kind.
+    std::string production;
+    for (int kind = 0; kind < 4; ++kind)
+        production += (kind ? ";" : "") + std::to_string(HVRCityIncome::effectNumber(kind));
+    struct Case {
+        const char* item;
+        std::string effects;
+    } cases[] = {
+        {"12000100", ""},  // the client reads no attack effect
+        {"12000101", production},
+        {"12000102", "60;59"},  // the march speed effects
+        {"12000103", "65"},     // the gathering speed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Dictionary* item = database->getObjectByKey(c.item);
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->objectForKey("effect"), nullptr) << "the row is there";
+        EXPECT_EQ(item->valueForKey("effect")->getString(), c.effects);
+    }
+    EXPECT_NE(database->getGroupByKey("goods")->objectForKey("12000103"), nullptr) << "a row of the goods";
 }
 
 }  // namespace

@@ -64,6 +64,12 @@ public:
     engine::LayerColor* getHighlight(int entry) const;
     HVRLabel* getPercentLabel(int index) const;
     engine::Node* getBar(int index) const;
+    // The smoke: the layer that carries the particle batches, the batches, and the holder of entry i's smoke.
+    engine::Layer* getParticleLayer() const { return m_particleLayer.get(); }
+    const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getParticleBatches() const { return m_batches; }
+    engine::Node* getSmokeNode(int entry) const {
+        return entry >= 1 && entry <= kEntries ? m_smokeNodes[entry - 1].get() : nullptr;
+    }
 
     // --- the tutorial ---
     // The highlight layer of the type's entry while the list is shown; null otherwise.

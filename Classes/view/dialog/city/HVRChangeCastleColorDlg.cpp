@@ -148,6 +148,7 @@ void HVRChangeCastleColorDlg::onEnter() {
         HVRGameUI::getInstance()->showPopupView(kGuideFrameMode);
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
                                                                            String::create("change_color"));
+        HVRGuideController::getInstance()->createGuideView();
     }
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRChangeCastleColorDlg::onColorSaved,
                                                                    notice::kUpdateBuildingColor);

@@ -125,6 +125,7 @@ bool HVRSoldierInfoDlg::init() {
     setText(m_rangeTxt.get(), caption("103603"));
     setText(m_rangeValue.get(), CC_CMDITOA(std::max(1, unit.range / 10)));
     setText(m_numTxt.get(), H::text("104907", {""}) + ": ");
+    if (m_numTxt) m_numTxt->setMaxScaleXByWidth(kNumCaptionWidth);
     setText(m_upkeepTxt.get(), caption("103606"));
     std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(unit.upkeep));
     setText(m_upkeepValue.get(), buffer);
@@ -329,7 +330,8 @@ Node* HVRSoldierInfoDlg::getMember(const std::string& name) const {
         {"m_shipIcon", m_shipIcon.get()},       {"m_detailDes", m_detailDes.get()},
         {"m_featureTitle1", m_featureTitles[0].get()}, {"m_featureDes1", m_featureTexts[0].get()},
         {"m_featureTitle3", m_featureTitles[2].get()}, {"m_jieguSp", m_jieguSp.get()},
-        {"m_close", m_close.get()},             {"m_jieguTouchNode", m_jieguTouchNode.get()}};
+        {"m_close", m_close.get()},             {"m_jieguTouchNode", m_jieguTouchNode.get()},
+        {"m_numTxt", m_numTxt.get()}};
     for (const auto& member : members)
         if (name == member.first) return member.second;
     return nullptr;

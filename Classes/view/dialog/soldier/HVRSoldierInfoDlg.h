@@ -26,6 +26,7 @@ public:
     static constexpr const char* kLayout = "SoldierInfoView";
     static constexpr int kTrapBuildingType = 416000;
     static constexpr int kMaxTextLength = 12;
+    static constexpr float kNumCaptionWidth = 75;  ///< the owned-count caption is squeezed to this width
 
     // The record is the game data's (not owned); null gives null.
     static HVRSoldierInfoDlg* create(HVRArmyInfo* unit, int buildingKey);
