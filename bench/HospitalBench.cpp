@@ -15,35 +15,35 @@ using namespace engine;
 
 namespace {
 
-constexpr int kHospitalKey = 411000001;
-constexpr int kTypes = 80;
+constexpr int kBenchHospitalKey = 411000001;
+constexpr int kHospitalTypes = 80;
 
-std::string soldierId(int i) { return std::to_string(107000 + i); }
+std::string hospitalSoldierId(int i) { return std::to_string(107000 + i); }
 
 // The first `wounded` of the 80 soldier types have wounded soldiers, the rest none.
-void setWounded(int wounded) {
+void setHospitalWounded(int wounded) {
     auto& treats = HVRGlobalData::shared()->treats;
-    for (int i = 0; i < kTypes; ++i) treats[soldierId(i)].dead = i < wounded ? 50 + i : 0;
+    for (int i = 0; i < kHospitalTypes; ++i) treats[hospitalSoldierId(i)].dead = i < wounded ? 50 + i : 0;
 }
 
 void startHospitalCity(const std::string& writable) {
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
     HVRGlobalData* data = HVRGlobalData::shared();
-    HVRFunBuildInfo& hospital = data->buildings[kHospitalKey];
-    hospital.key = kHospitalKey;
+    HVRFunBuildInfo& hospital = data->buildings[kBenchHospitalKey];
+    hospital.key = kBenchHospitalKey;
     hospital.itemId = hospital.type = 411000;
     hospital.level = 5;
     hospital.para1 = 1000000;
     hospital.state = FUN_BUILD_IDLE;
-    for (int i = 0; i < kTypes; ++i) {
-        HVRArmyInfo& soldier = data->soldiers[soldierId(i)];
-        soldier.id = soldierId(i);
+    for (int i = 0; i < kHospitalTypes; ++i) {
+        HVRArmyInfo& soldier = data->soldiers[hospitalSoldierId(i)];
+        soldier.id = hospitalSoldierId(i);
         soldier.food = 10;
         soldier.healRes = 100;
         soldier.trainTime = 10;
         soldier.healTime = 1000;
-        HVRTreatInfo& entry = data->treats[soldierId(i)];
-        entry.id = soldierId(i);
+        HVRTreatInfo& entry = data->treats[hospitalSoldierId(i)];
+        entry.id = hospitalSoldierId(i);
         entry.prepareToTreat = i % 3;
     }
 }
@@ -58,7 +58,7 @@ static void BM_HospitalReloadEightyTypes(benchmark::State& state) {
     std::filesystem::create_directories(writable);
     startHospitalCity(writable);
     Director* director = Director::getInstance();
-    HVRHospitalDlg* dialog = HVRHospitalDlg::create(HVRGlobalData::shared()->buildings[kHospitalKey]);
+    HVRHospitalDlg* dialog = HVRHospitalDlg::create(HVRGlobalData::shared()->buildings[kBenchHospitalKey]);
     if (!dialog) {
         state.SkipWithError("the hospital did not open");
         return;
@@ -70,14 +70,14 @@ static void BM_HospitalReloadEightyTypes(benchmark::State& state) {
     paired::run(
         state,
         [&] {
-            setWounded(kTypes);
+            setHospitalWounded(kHospitalTypes);
             dialog->refreshView();
-            if (dialog->getShownIds().size() != static_cast<size_t>(kTypes)) failed = true;
+            if (dialog->getShownIds().size() != static_cast<size_t>(kHospitalTypes)) failed = true;
         },
         [&] {
-            setWounded(kTypes / 2);
+            setHospitalWounded(kHospitalTypes / 2);
             dialog->refreshView();
-            if (dialog->getShownIds().size() != static_cast<size_t>(kTypes / 2)) failed = true;
+            if (dialog->getShownIds().size() != static_cast<size_t>(kHospitalTypes / 2)) failed = true;
         },
         "forty_ms");
     if (failed) state.SkipWithError("the reload did not show the wounded types");
