@@ -56,6 +56,7 @@ protected:
         HVRClock::setMonotonicSource(nullptr);
         HVRClock::useSystemClock();
         DialogTest::TearDown();
+        HVRNetController::purgeShared();  // the commands left waiting go with it
     }
 
     template <typename Dialog>
@@ -191,6 +192,7 @@ TEST_F(HospitalTest, NoWoundedOrNoCapacityDisablesEverySelectionControl) {
         data()->treats.at("107001").prepareToTreat = 50;
         HVRHospitalDlg* dialog = openHospital();
         ASSERT_NE(dialog, nullptr);
+        data()->treats.at("107001").prepareToTreat = 50;  // a count chosen elsewhere
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kTreatNumChange);
         for (const char* name : {"m_allBtn", "m_selectBtn", "m_healthBtn", "m_instantBtn"})
             EXPECT_FALSE(enabled(dialog->getMember(name))) << name;

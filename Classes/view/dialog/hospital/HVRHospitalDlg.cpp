@@ -430,6 +430,9 @@ void HVRHospitalDlg::setHealButtons(bool enabled) {
 void HVRHospitalDlg::refreshTreatNum(Ref*) {
     if (m_reloading) return;
     ++m_costPasses;
+    // With nothing to heal no count stands, whoever chose it.
+    if (!m_selectable)
+        for (auto& entry : data()->treats) entry.second.prepareToTreat = 0;
     const Needs need = needs();
     const HVRResourceInfo& owned = data()->resources;
     long long gold = 0;

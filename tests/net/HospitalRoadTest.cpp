@@ -13,7 +13,6 @@
 
 using namespace engine;
 using nlohmann::json;
-using namespace hospital_data;
 
 namespace {
 
@@ -26,9 +25,9 @@ protected:
     void SetUp() override {
         CityRoadFixture::SetUp();
         data()->goldByTimeTable.cdGold = {{"k1", 60.f}, {"k2", 0.f}};
-        putHospital(1000);
-        putWounded("107001", 120);
-        putHealQueue();
+        hospital_data::putHospital(1000);
+        hospital_data::putWounded("107001", 120);
+        hospital_data::putHealQueue();
         for (const char* name : {notice::kArmyNumChange, notice::kTroopsChange, notice::kGoToHealthing}) observe(name);
     }
     void TearDown() override {
@@ -37,7 +36,7 @@ protected:
     }
 
     HVRHospitalDlg* openHospital() {
-        HVRHospitalDlg* dialog = HVRHospitalDlg::create(data()->buildings.at(kHospitalKey));
+        HVRHospitalDlg* dialog = HVRHospitalDlg::create(data()->buildings.at(hospital_data::kHospitalKey));
         if (!dialog) return nullptr;
         HVRDialogController::getInstance()->addDialogInView(dialog, true);
         step();
@@ -47,7 +46,7 @@ protected:
     static json cureReply() {
         return {{"finish", (int64_t{kNow} + 1200) * 1000},
                 {"food", "100"},
-                {"queue", {{"qid", std::to_string(kHealQueueId)}, {"type", "3"}, {"uuid", "q-h1"},
+                {"queue", {{"qid", std::to_string(hospital_data::kHealQueueId)}, {"type", "3"}, {"uuid", "q-h1"},
                            {"startTime", int64_t{kNow} * 1000}, {"updateTime", (int64_t{kNow} + 1200) * 1000}}}};
     }
     // The notifications of the healing seen, in order.
@@ -63,7 +62,7 @@ protected:
 // Enough of all: "hospital.cure" {type: count, "isBuyRes": 0}; the reply heals, posts the army,
 // troops and healing notices in order, and the dialog closes.
 TEST_F(HospitalRoadTest, HealingWithEnoughResourcesSendsTheCountsAndTheReplyClosesTheDialog) {
-    setStock(100000, 100000);
+    hospital_data::setStock(100000, 100000);
     server.setReply("hospital.cure", cureReply());
     HVRHospitalDlg* dialog = openHospital();
     ASSERT_NE(dialog, nullptr);
@@ -84,7 +83,7 @@ TEST_F(HospitalRoadTest, HealingWithEnoughResourcesSendsTheCountsAndTheReplyClos
 // Food short: the purchase confirmation opens; its OK sends "isBuyRes" 1. An error reply leaves
 // the wounded and keeps the dialog open.
 TEST_F(HospitalRoadTest, AShortfallBoughtThroughTheConfirmationSendsIsBuyResOne) {
-    setStock(400, 100000);
+    hospital_data::setStock(400, 100000);
     server.setReply("hospital.cure", {{"errorCode", "E100001"}});
     HVRHospitalDlg* dialog = openHospital();
     ASSERT_NE(dialog, nullptr);
