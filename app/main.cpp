@@ -54,6 +54,8 @@ using namespace engine;
 // The world map seen in the main job (WorldMapPrint.cpp).
 void printWorldMap(engine::Director* director, float interval);
 void runTraining(DevServer& server, float interval);
+// The hospital's healing of one soldier type and its queue (HospitalRun.cpp).
+void runHospital(DevServer& server, float interval);
 // The march dialog sent from the world (MarchDialogRun.cpp).
 void runMarchDialog(DevServer& server, float interval);
 
@@ -651,6 +653,7 @@ int main(int argc, char** argv) {
     if (arrived) upgradeMainBuilding(interval);
     if (arrived) printQueueCellsDuringJob(interval);
     if (arrived) runTraining(server, interval);
+    if (arrived) runHospital(server, interval);
     if (arrived) printPrisonCaptives(interval);
     if (arrived) printResearchTree(server, interval);
     if (arrived) printExploreList(server, interval);

@@ -159,4 +159,10 @@ constexpr char kChangeConvictName[] = "msg_change_convict_NAME";
 // A captive's portrait in the middle of the picker was tapped (an Integer: its index).
 constexpr char kPrisonCellClick[] = "msg_prison_cell_click";
 
+// --- the hospital ---
+// A hospital row's chosen count changed.
+constexpr char kTreatNumChange[] = "treatNumChange";
+// Every hospital selection is cleared (a dismissal was sent).
+constexpr char kResetTreatNum[] = "resetTreatNum";
+
 }  // namespace notice

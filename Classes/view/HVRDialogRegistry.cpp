@@ -92,6 +92,9 @@
 #include "view/dialog/HVRGoWorldTipDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
+#include "view/dialog/hospital/HVRHospitalDlg.h"
+#include "view/dialog/hospital/HealthingView.h"
+#include "view/dialog/hospital/HVRFireSoldierDlg.h"
 
 namespace {
 
@@ -333,8 +336,15 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return ResMoreInfoCell::create(3, "", 1000, 100); }, ""});
     entries.push_back({"HVRResourceInfoItem", HVRResourceInfoItem::kLayout, "four", Kind::Node,
                        [] { return HVRResourceInfoItem::create(0); }, ""});
-    entries.push_back(standIn("HVRHospitalDlg", "the city dialogs"));
-    entries.push_back(standIn("HealthingView", "the city dialogs"));
+    // The hospital, its rows, the healing view and the dismissal, for soldier type 107001.
+    entries.push_back({"HVRHospitalDlg", HVRHospitalDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRHospitalDlg::create(HVRFunBuildInfo()); }, ""});
+    entries.push_back({"HVRHospitalCell", HVRHospitalCell::kLayout, "", Kind::Node,
+                       [] { return HVRHospitalCell::create("107001", 411000001); }, ""});
+    entries.push_back({"HealthingView", HealthingView::kLayout, "", Kind::Dialog,
+                       [] { return HealthingView::create(411000001); }, ""});
+    entries.push_back({"HVRFireSoldierDlg", HVRFireSoldierDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRFireSoldierDlg::create("107001"); }, ""});
     entries.push_back(standIn("HVRCityStatusDlg", "the city dialogs"));
     entries.push_back(standIn("HVRReinforceDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVRExploreInfoListDlg", "the alliance war"));
