@@ -432,6 +432,8 @@ void printMainBuildingInfo(float interval, bool verbose);
 void printMainCityIncome(float interval);
 // The infantry's troops marching out of the city (CityMarchRun.cpp).
 void runCityMarch(float interval);
+// A mail's battle report from the server, read (BattleReportRun.cpp).
+void printBattleReport(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -660,6 +662,7 @@ int main(int argc, char** argv) {
     if (arrived) printMainBuildingInfo(interval, g_verbose);
     if (arrived) printMainCityIncome(interval);
     if (arrived) runCityMarch(interval);
+    if (arrived) printBattleReport(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -16,6 +16,12 @@ if ! cmake --build "$build" -j "${HVR_JOBS:-$(nproc)}" --target ini_fuzz xml_fuz
   echo "run-fuzz.sh: building the fuzz targets failed; see $build/build.log" >&2
   exit 1
 fi
+# The battle report reader.
+if ! cmake --build "$build" -j "${HVR_JOBS:-$(nproc)}" --target battlereport_fuzz >>"$build/build.log" 2>&1; then
+  grep -E "error:|Error [0-9]" "$build/build.log" | cut -c1-300 | head -n 40 >&2
+  echo "run-fuzz.sh: building the battle report fuzz target failed; see $build/build.log" >&2
+  exit 1
+fi
 # One reader's run over its corpus, its log in its work folder.
 fuzz_reader() {
   local reader="$1"
@@ -39,6 +45,7 @@ fuzz_reader() {
 }
 # The readers run side by side; each one's outcome is reported in turn.
 readers=(ini xml records json push image particle skeleton zip versionfile)
+readers+=(battlereport)
 declare -A pids
 for reader in "${readers[@]}"; do
   fuzz_reader "$reader" &

@@ -55,6 +55,10 @@ public:
     // The VIP screen, as the VIP button opens it.
     virtual void openVipScreen() = 0;
 
+    // --- the battles ---
+    // Hides the screen's bars and entries while a replay plays.
+    virtual void UIHide() = 0;
+
 protected:
     ~HVRMainScreenSeam() = default;
 };

@@ -90,6 +90,7 @@
 #include "view/dialog/tip/HVRZombieAttackNewView.h"
 #include "view/dialog/tip/HVRZombieAttackWinDlg.h"
 #include "view/dialog/HVRGoWorldTipDlg.h"
+#include "view/dialog/HVRBattleResulDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
 #include "view/dialog/hospital/HVRHospitalDlg.h"
@@ -532,6 +533,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("MarchToop", "built in code: the march dialog's walking preview"));
     entries.push_back(omitted("Toopx", "built in code: one block of the march preview"));
     entries.push_back(omitted("ToopSoldier", "built in code: one figure of the march preview"));
+    // The end of a battle replay.
+    entries.push_back({"HVRBattleResulDlg", HVRBattleResulDlg::kLayout, "", Kind::Dialog, [] { return HVRBattleResulDlg::create(); }, ""});
     return entries;
 }
 

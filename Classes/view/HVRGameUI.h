@@ -150,7 +150,7 @@ public:
     void OnHomeBackBtnClick();
     void onWorldBtnClick();
     void UIMove(bool show);
-    void UIHide();
+    void UIHide() override;
     void showResourceBar(bool show);
     void showUIQuestNode(bool show);
     void setSerchCoordState();

@@ -435,7 +435,8 @@ TEST_F(SideEntriesTest, EveryButtonOpensItsDialogWithItsSound) {
         {"onDaibiBtnClick", [](HVRGameUI* g) { g->onDaibiBtnClick(); }, "HVRYesNoDlg", false},
         {"showBindView", [](HVRGameUI* g) { g->showBindView(); }, "HVRSetAccountDlg", false},
         {"onConfigSetBtnClick", [](HVRGameUI* g) { g->onConfigSetBtnClick(); }, nullptr, false},
-        {"onAchievementClick", [](HVRGameUI* g) { g->onAchievementClick(); }, nullptr, true},
+        // No battle report is kept yet: the replay's notice.
+        {"onAchievementClick", [](HVRGameUI* g) { g->onAchievementClick(); }, "HVRYesNoDlg", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,0 +1,272 @@
+#include "model/HVRBattleReport.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The member of `object` named `key` in any letter case, or null.
+const json* member(const json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (sameKey(it.key(), key)) return &it.value();
+    return nullptr;
+}
+
+int saturate(int64_t value) {
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+int number(const json& object, std::string_view key, int fallback) {
+    const json* value = member(object, key);
+    if (!value) return fallback;
+    if (value->is_number_unsigned()) {
+        const uint64_t n = value->get<uint64_t>();
+        return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+    }
+    if (value->is_number_integer()) return saturate(value->get<int64_t>());
+    if (value->is_number_float()) {
+        const double d = value->get<double>();
+        if (std::isnan(d)) return 0;
+        return d >= 2147483647.0 ? INT_MAX : d <= -2147483648.0 ? INT_MIN : static_cast<int>(d);
+    }
+    if (value->is_string()) return HVRBattleReport::leadingInt(value->get_ref<const std::string&>());
+    if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
+    return fallback;
+}
+
+std::string text(const json& object, std::string_view key) {
+    const json* value = member(object, key);
+    if (!value || value->is_null()) return {};
+    if (value->is_string()) return value->get<std::string>();
+    if (value->is_number() || value->is_boolean()) return value->dump();
+    return {};
+}
+
+// A key number stored minus 1, without leaving 32 bits.
+int minusOne(std::string_view field) {
+    const int value = HVRBattleReport::leadingInt(field);
+    return value == INT_MIN ? INT_MIN : value - 1;
+}
+
+struct Key {
+    int side = 0, kind = 0, pos = 0;
+};
+
+// A unit key "side_kind_position"; false without exactly three parts.
+bool unitKey(std::string_view field, Key& key, std::vector<std::string_view>& scratch) {
+    scratch.clear();
+    HVRBattleReport::split(field, '_', scratch);
+    if (scratch.size() != 3) return false;
+    key.side = minusOne(scratch[0]);
+    key.kind = minusOne(scratch[1]);
+    key.pos = minusOne(scratch[2]);
+    return true;
+}
+
+bool sideAndKindValid(const Key& key) { return key.side >= 0 && key.side <= 1 && key.kind >= 0 && key.kind <= 1; }
+
+void readUnits(const std::string& list, size_t fieldsNeeded, bool generals, std::vector<HVRBattleReport::Unit>& units) {
+    std::vector<std::string_view> items, fields;
+    HVRBattleReport::split(list, ';', items);
+    for (std::string_view item : items) {
+        fields.clear();
+        HVRBattleReport::split(item, '|', fields);
+        if (fields.size() < fieldsNeeded) continue;  // short of fields: no unit
+        HVRBattleReport::Unit unit;
+        unit.postion = minusOne(fields[0]);
+        unit.arm = HVRBattleReport::leadingInt(fields[1]);
+        if (generals) {
+            unit.level = HVRBattleReport::leadingInt(fields[2]);
+            unit.initForces = unit.maxForces = 9999;
+        } else {
+            unit.initForces = HVRBattleReport::leadingInt(fields[2]);
+            unit.maxForces = HVRBattleReport::leadingInt(fields[3]);
+            unit.col = minusOne(fields[4]);
+            unit.row = minusOne(fields[5]);
+        }
+        units.push_back(unit);
+    }
+}
+
+void readPlayer(const json& object, HVRBattleReport::Player& player) {
+    player.playerid = text(object, "playerid");
+    player.playername = text(object, "playername");
+    player.playerlevel = number(object, "playerlevel", 1);
+    player.pic = text(object, "pic");
+    player.reputation = 0;
+    if (const json* arena = member(object, "arenaRWD"); arena && arena->is_object())
+        player.reputation = number(*arena, "reputation", 0);
+    player.members.clear();
+    player.generals.clear();
+    readUnits(text(object, "member"), 6, false, player.members);
+    readUnits(text(object, "general"), 3, true, player.generals);
+}
+
+bool isHitTag(std::string_view tag) { return tag == "sh" || tag == "bj"; }
+
+}  // namespace
+
+int HVRBattleReport::leadingInt(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                               text[i] == '\v' || text[i] == '\f'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > int64_t{INT_MAX} + 1) value = int64_t{INT_MAX} + 1;  // saturated
+    }
+    return saturate(negative ? -value : value);
+}
+
+void HVRBattleReport::split(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start) pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::string HVRBattleReport::read(std::string_view source, HVRBattleReport& out) {
+    out = HVRBattleReport();
+    if (source.empty()) return "empty report";
+    const json document = json::parse(source.begin(), source.end(), nullptr, false);
+    if (document.is_discarded() || !document.is_object()) return "report is not a JSON object";
+    const json* attacker = member(document, "attacker");
+    const json* defender = member(document, "defender");
+    const json* fight = member(document, "battlereport");
+    if (!attacker || !attacker->is_object() || !defender || !defender->is_object() || !fight || !fight->is_object())
+        return "report lacks attacker, defender or battlereport";
+
+    readPlayer(*attacker, out.attacker);
+    readPlayer(*defender, out.defender);
+    out.winside = number(*fight, "winside", 0);
+    out.battleType = number(*fight, "battleType", 0);
+    out.jsonMaxRound = out.maxRound = number(*fight, "maxRound", 0);
+    out.fround = number(*fight, "fround", 0);
+    out.attForces = number(*fight, "attlost", 0);
+    out.defForces = number(*fight, "deflost", 0);
+    out.attRemainForces = number(*fight, "attRemainForces", 0);
+    out.defRemainForces = number(*fight, "defRemainForces", 0);
+    if (out.jsonMaxRound < 0 || out.jsonMaxRound > kMaxRound) return "maxRound outside 0..1000";
+    out.sequenceCount = out.jsonMaxRound + 2;
+
+    const std::string list = text(*fight, "report");
+    std::vector<std::string_view> items, fields, keyParts;
+    split(list, ';', items);
+    out.entries.reserve(items.size());
+    int64_t largest = 0;
+    for (std::string_view item : items) {
+        fields.clear();
+        split(item, '|', fields);
+        const size_t n = fields.size();
+        Entry entry;
+        Key actor, target;
+        const bool trap = fields[0] == "xj";
+        if (!trap) {
+            if (n < 2) continue;
+            if (unitKey(fields[0], actor, keyParts) && !sideAndKindValid(actor)) return "unit side or kind outside 1..2";
+            entry.actorSide = actor.side;
+            entry.actorKind = actor.kind;
+            entry.actorPos = actor.pos;
+        }
+        const std::string_view code = trap ? fields[0] : fields[1];
+        bool hits = false;
+        std::string_view targetField;
+        if (code == "mv") {
+            if (n < 7) continue;
+            entry.attackCol = minusOne(fields[2]);
+            entry.attackRow = minusOne(fields[3]);
+            targetField = fields[4];
+            entry.round = leadingInt(fields[5]);
+            entry.duration = leadingInt(fields[6]);
+            hits = true;
+        } else if (code == "gj") {
+            if (n < 6) continue;
+            targetField = fields[2];
+            entry.round = leadingInt(fields[3]);
+            entry.duration = leadingInt(fields[4]);
+            entry.value = leadingInt(fields[5]);
+            hits = true;
+        } else if (code == "jn") {
+            if (n < 7) continue;
+            entry.skillId = std::string(fields[2]);
+            entry.round = leadingInt(fields[3]);
+            targetField = fields[4];
+            entry.value = leadingInt(fields[6]);
+            entry.duration = 1;
+        } else if (code == "xj") {
+            if (n < 6) continue;
+            entry.round = leadingInt(fields[1]);
+            entry.skillId = std::string(fields[2]);
+            targetField = fields[3];
+            entry.value = leadingInt(fields[5]);
+            entry.duration = 1;
+            hits = true;
+        } else if (code == "sk") {
+            if (n < 4) continue;
+            entry.skillId = std::string(fields[2]);
+            entry.round = leadingInt(fields[3]);
+            entry.duration = 1;
+        } else {
+            continue;
+        }
+        if (!targetField.empty()) {
+            if (!unitKey(targetField, target, keyParts)) continue;  // a target key without three parts
+            if (!sideAndKindValid(target)) return "unit side or kind outside 1..2";
+            entry.targetSide = target.side;
+            entry.targetKind = target.kind;
+            entry.targetPos = target.pos;
+        }
+        const int64_t reach = int64_t{entry.round} + entry.duration;
+        if (reach < 0 || reach > kMaxRound || entry.round > kMaxRound) return "round outside 0..1000";
+        entry.type = std::string(code);
+        if (reach > largest) {
+            largest = reach;
+            out.maxRound = static_cast<int>(reach);
+        }
+        if (entry.round >= 0 && entry.round + 1 > out.sequenceCount) out.sequenceCount = entry.round + 1;
+
+        entry.hitBegin = entry.hitEnd = static_cast<uint32_t>(out.hits.size());
+        if (hits && n >= 7 && isHitTag(fields[6])) {
+            for (size_t i = 7; i + 1 <= n; i += 2) {
+                if (!isHitTag(fields[i - 1])) continue;
+                out.hits.push_back({entry.round + static_cast<int>(i - 1), std::string(fields[i - 1]), leadingInt(fields[i])});
+            }
+            entry.hitEnd = static_cast<uint32_t>(out.hits.size());
+        }
+        entry.skillBegin = entry.skillEnd = static_cast<uint32_t>(out.skillHits.size());
+        if (code == "sk") {
+            for (size_t j = 4; j + 3 <= n; j += 3) {
+                Key hit;
+                if (!unitKey(fields[j], hit, keyParts)) continue;  // a hit key without three parts
+                if (!sideAndKindValid(hit)) return "unit side or kind outside 1..2";
+                out.skillHits.push_back({hit.side, hit.kind, hit.pos, std::string(fields[j + 1]), leadingInt(fields[j + 2])});
+            }
+            entry.skillEnd = static_cast<uint32_t>(out.skillHits.size());
+        }
+        out.entries.push_back(std::move(entry));
+    }
+    return {};
+}
