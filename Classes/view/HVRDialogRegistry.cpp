@@ -91,6 +91,8 @@
 #include "view/dialog/tip/HVRZombieAttackWinDlg.h"
 #include "view/dialog/HVRGoWorldTipDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
+#include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
+#include "view/dialog/building/HVRCityStatusDlg.h"
 
 namespace {
 
@@ -334,7 +336,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRResourceInfoItem::create(0); }, ""});
     entries.push_back(standIn("HVRHospitalDlg", "the city dialogs"));
     entries.push_back(standIn("HealthingView", "the city dialogs"));
-    entries.push_back(standIn("HVRCityStatusDlg", "the city dialogs"));
+    entries.push_back({"HVRCityStatusDlg", HVRCityStatusDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRCityStatusDlg::create(); }, ""});
     entries.push_back(standIn("HVRReinforceDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVRExploreInfoListDlg", "the alliance war"));
     entries.push_back(standIn("HVRAllianceWarDlg", "the alliance war"));
@@ -520,6 +523,11 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("MarchToop", "built in code: the march dialog's walking preview"));
     entries.push_back(omitted("Toopx", "built in code: one block of the march preview"));
     entries.push_back(omitted("ToopSoldier", "built in code: one figure of the march preview"));
+    entries.push_back({"ItemStatusTypeCell", ItemStatusTypeCell::kLayout, "", Kind::Node,
+                       [] { return ItemStatusTypeCell::create(0, nullptr); }, ""});
+    entries.push_back({"NewItemStatusTypeCell", ItemStatusTypeCell::kLayout, "", Kind::Node,
+                       [] { return NewItemStatusTypeCell::create(0, nullptr); }, ""});
+    entries.push_back(standIn("HVRUseItemStatusDlg", "the item dialogs"));
     return entries;
 }
 
@@ -636,6 +644,11 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"HVRBatchBuyItemDlg", [](engine::Dictionary* args) -> engine::Node* {
              return HVRBatchBuyItemDlg::create(R::getInt(args, "itemId"),
                                                R::getInt(args, "countNeeded"));
+         }},
+        // The status item dialog: "statusType" (the status type + 1), "title", "text".
+        {"HVRUseItemStatusDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRUseItemStatusDlg::create(R::getInt(args, "statusType"), R::getString(args, "title"),
+                                                R::getString(args, "text"));
          }},
     };
     return makers;
