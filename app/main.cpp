@@ -421,6 +421,8 @@ static void printMainBuilding(const char* when) {
 void printQueueCellsDuringJob(float interval);
 // The prison on the login set's captives (PrisonRun.cpp).
 void printPrisonCaptives(float interval);
+// The city defence view's value (CityDefenceRun.cpp).
+void printCityDefence(float interval);
 // The research tree and each cell's state (ResearchTreeRun.cpp).
 void printResearchTree(DevServer& server, float interval);
 // The helicopter's explore list with its missions (ExploreListRun.cpp).
@@ -654,6 +656,7 @@ int main(int argc, char** argv) {
     if (arrived) printExploreList(server, interval);
     if (arrived) printMainBuildingInfo(interval, g_verbose);
     if (arrived) printMainCityIncome(interval);
+    if (arrived) printCityDefence(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

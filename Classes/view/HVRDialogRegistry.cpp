@@ -523,10 +523,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("MarchToop", "built in code: the march dialog's walking preview"));
     entries.push_back(omitted("Toopx", "built in code: one block of the march preview"));
     entries.push_back(omitted("ToopSoldier", "built in code: one figure of the march preview"));
-    entries.push_back({"ItemStatusTypeCell", ItemStatusTypeCell::kLayout, "", Kind::Node,
+    entries.push_back({"ItemStatusTypeCell", ItemStatusTypeCell::kLayout, "loop", Kind::Node,
                        [] { return ItemStatusTypeCell::create(0, nullptr); }, ""});
-    entries.push_back({"NewItemStatusTypeCell", ItemStatusTypeCell::kLayout, "", Kind::Node,
-                       [] { return NewItemStatusTypeCell::create(0, nullptr); }, ""});
+    entries.push_back(omitted("NewItemStatusTypeCell", "built in code: the status table's row around ItemStatusTypeCell"));
     entries.push_back(standIn("HVRUseItemStatusDlg", "the item dialogs"));
     return entries;
 }

@@ -80,6 +80,9 @@ void HVRCityStatusDlg::releaseSheets() {
 }
 
 void HVRCityStatusDlg::cleanup() {
+    // The request's callbacks hold the dialog: a closed dialog is not called back.
+    if (m_statusRequest) m_statusRequest->cancel();
+    m_statusRequest = nullptr;
     releaseSheets();
     HVRLoadSprite::releaseDynamicResourceByType(1);
     HVRBaseDialog::cleanup();
@@ -150,6 +153,7 @@ bool HVRCityStatusDlg::init() {
 
     auto* command = new ShowStatusItemCommand();
     command->setCallback(CallFuncO::create(this, &HVRCityStatusDlg::updateInfo, nullptr));
+    m_statusRequest = command;
     command->sendAndRelease();
     return true;
 }
@@ -162,6 +166,7 @@ void HVRCityStatusDlg::onEnter() {
 void HVRCityStatusDlg::onExit() { HVRBaseDialog::onExit(); }
 
 void HVRCityStatusDlg::updateInfo(Ref*) {
+    m_statusRequest = nullptr;
     ++m_replyReloads;
     if (m_table) m_table->reloadData();
 }

@@ -10,6 +10,7 @@
 #include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
+class CommandBase;
 class HVRLabel;
 
 // The city's status effects (layout "QELItemStatusView"): one row per status type with items at
@@ -75,6 +76,7 @@ private:
     bool m_sheetsLoaded = false;
     int m_replyReloads = 0;
     HVRSafeObject<engine::TableView> m_table;
+    HVRSafeObject<CommandBase> m_statusRequest;  ///< "show.status.item" until its reply; cancelled on closing
     HVRSafeObject<engine::Node> m_infoList;
     HVRSafeObject<engine::Scale9Sprite> m_bg;
 };
