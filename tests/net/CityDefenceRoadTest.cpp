@@ -299,13 +299,16 @@ TEST_F(CityDefenceRoadTest, StatusRowsCountDownTheRunningRecord) {
     const std::string start = std::to_string(static_cast<long long>(kNowMs) - 3510000);
     const std::string end = std::to_string(static_cast<long long>(kNowMs) + 90000);
     server.setReply("show.status.item",
-                    {{"statusItems", json::array({{{"type2", "1"}, {"startTime", start}, {"endTime", end}},
+                    {{"statusItems", json::array({{{"type2", "1"}, {"startTime", start}, {"endTime", start}},
+                                                  "not a record",
+                                                  {{"type2", "1"}, {"startTime", start}, {"endTime", end}},
                                                   {{"type2", "2"}, {"startTime", start}}})}});
     HVRCityStatusDlg* dialog = openStatus();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return dialog->getReplyReloads() == 1; }));
     const auto& records = HVRToolController::getInstance()->statusItems;
-    EXPECT_EQ(records.count(1), 1u);
+    ASSERT_EQ(records.count(1), 1u);
+    EXPECT_EQ(records.at(1)->valueForKey("endTime")->getString(), end) << "the later record of a type";
     EXPECT_EQ(records.count(2), 0u) << "a record without \"endTime\" is left out";
 
     auto* row = dynamic_cast<NewItemStatusTypeCell*>(dialog->getTable()->cellAtIndex(0));
