@@ -9,6 +9,8 @@
 
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRToolController.h"
@@ -327,6 +329,21 @@ TEST_F(CityDefenceRoadTest, StatusRowsCountDownTheRunningRecord) {
     EXPECT_FALSE(cell->getBarNode()->isVisible());
     EXPECT_FALSE(cell->getReceiveGlow()->isVisible());
     EXPECT_FALSE(cell->isCounting());
+
+    // An item of the type used: its post restarts the row; another type's post does not.
+    const std::string later = std::to_string(static_cast<long long>(kNowMs) + 90000 + 600000);
+    HVRToolController::getInstance()->statusItems[1]->setObject(String::create(later), "endTime");
+    auto post = [](int type2) {
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kItemStatusTimeChange,
+                                                                            Integer::create(type2));
+    };
+    post(2);
+    EXPECT_FALSE(cell->isCounting());
+    EXPECT_EQ(cell->getRemaining(), 0);
+    post(1);
+    EXPECT_TRUE(cell->isCounting());
+    EXPECT_EQ(cell->getRemaining(), 600);
+    EXPECT_TRUE(cell->getBarNode()->isVisible());
 
     // An error reply reloads the list all the same and keeps the records.
     ASSERT_TRUE(server.useScriptedError("show.status.item", true));
