@@ -423,6 +423,8 @@ static void printMainBuilding(const char* when) {
 void printQueueCellsDuringJob(float interval);
 // The prison on the login set's captives (PrisonRun.cpp).
 void printPrisonCaptives(float interval);
+// The city defence view's value (CityDefenceRun.cpp).
+void printCityDefence(float interval);
 // The research tree and each cell's state (ResearchTreeRun.cpp).
 void printResearchTree(DevServer& server, float interval);
 // The helicopter's explore list with its missions (ExploreListRun.cpp).
@@ -663,6 +665,7 @@ int main(int argc, char** argv) {
     if (arrived) printMainCityIncome(interval);
     if (arrived) runCityMarch(interval);
     if (arrived) printBattleReport(server, interval);
+    if (arrived) printCityDefence(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -9,5 +9,7 @@ constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
 constexpr char kGoldExchangeAdvertisingStopScroll[] = "goldexchange.advertising.stop.scroll";
 // A purchase was credited; object: the offer id (text).
 constexpr char kPayReturn[] = "pay_return";
+// A status item was used; object: the status type + 1 (engine integer). The status rows restart.
+constexpr char kItemStatusTimeChange[] = "msg.item.status.time.change";
 
 }  // namespace notice

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "command/CommonCommands.h"
+#include "command/ToolCommands.h"
 
 // The requests sent right after the login data set is applied. Each claims the reply of its own
 // name and keeps its params; what the replies carry is applied by the features that own them.
-
-// "show.status.item": the running status items.
-class ShowStatusItemCommand : public SimpleCommand {
-public:
-    ShowStatusItemCommand() : SimpleCommand("show.status.item") {}
-};
 
 // "achieve.ls": the achievements.
 class AchievementListCommand : public SimpleCommand {

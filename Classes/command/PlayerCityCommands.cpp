@@ -75,3 +75,18 @@ NetResult* SetCountryFlagCommand::onError(Dictionary* params) {
     showRawError(params);
     return nullptr;
 }
+
+void BuyCityDefCommand::onSuccess(Dictionary* params) {
+    if (R::hasNumber(params, "remainGold")) {
+        HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(params, "remainGold"));
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
+    }
+    removeWaitInterface();
+    callSuccess(NetResult::create(NetResult::kSuccess, params));
+}
+
+NetResult* BuyCityDefCommand::onError(Dictionary* params) {
+    showRawError(params);
+    removeWaitInterface();
+    return NetResult::create(NetResult::kSuccess, nullptr);
+}

@@ -43,3 +43,15 @@ protected:
 private:
     std::string m_flag;
 };
+
+// "buy.citydef": puts the city's fire out for gold. A success takes the gold left ("remainGold")
+// and posts "city_resources_update", then hands the params to the success callback; an error shows
+// the raw error code and calls the fail callback with code 0. The wait spinner goes either way.
+class BuyCityDefCommand : public CommandBase {
+public:
+    BuyCityDefCommand() : CommandBase("buy.citydef", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};

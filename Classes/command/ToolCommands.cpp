@@ -49,3 +49,20 @@ NetResult* ToolUseCommand::onError(Dictionary* params) {
     HVRToolController::getInstance()->retUseTool(params);
     return NetResult::createWithFail(params);
 }
+
+void ShowStatusItemCommand::onSuccess(Dictionary* params) {
+    auto& table = HVRToolController::getInstance()->statusItems;
+    table.clear();
+    if (Array* records = R::getArray(params, "statusItems")) {
+        for (Ref* element : *records) {
+            auto* record = dynamic_cast<Dictionary*>(element);
+            if (!record || !R::hasNumber(record, "type2") || !R::hasNumber(record, "endTime")) continue;
+            table[R::getInt(record, "type2")] = record;
+        }
+    }
+    callSuccess(NetResult::create(NetResult::kSuccess, nullptr));
+}
+
+NetResult* ShowStatusItemCommand::onError(Dictionary*) {
+    return NetResult::create(NetResult::kServerError, nullptr);
+}

@@ -96,6 +96,8 @@
 #include "view/dialog/hospital/HVRHospitalDlg.h"
 #include "view/dialog/hospital/HealthingView.h"
 #include "view/dialog/hospital/HVRFireSoldierDlg.h"
+#include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
+#include "view/dialog/building/HVRCityStatusDlg.h"
 
 namespace {
 
@@ -346,7 +348,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HealthingView::create(411000001); }, ""});
     entries.push_back({"HVRFireSoldierDlg", HVRFireSoldierDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRFireSoldierDlg::create("107001"); }, ""});
-    entries.push_back(standIn("HVRCityStatusDlg", "the city dialogs"));
+    entries.push_back({"HVRCityStatusDlg", HVRCityStatusDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRCityStatusDlg::create(); }, ""});
     entries.push_back(standIn("HVRReinforceDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVRExploreInfoListDlg", "the alliance war"));
     entries.push_back(standIn("HVRAllianceWarDlg", "the alliance war"));
@@ -535,6 +538,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("ToopSoldier", "built in code: one figure of the march preview"));
     // The end of a battle replay.
     entries.push_back({"HVRBattleResulDlg", HVRBattleResulDlg::kLayout, "", Kind::Dialog, [] { return HVRBattleResulDlg::create(); }, ""});
+    entries.push_back({"ItemStatusTypeCell", ItemStatusTypeCell::kLayout, "loop", Kind::Node,
+                       [] { return ItemStatusTypeCell::create(0, nullptr); }, ""});
+    entries.push_back(omitted("NewItemStatusTypeCell", "built in code: the status table's row around ItemStatusTypeCell"));
+    entries.push_back(standIn("HVRUseItemStatusDlg", "the item dialogs"));
     return entries;
 }
 
@@ -656,6 +663,11 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"HVRAllianceWarDetailDlg", [](engine::Dictionary* args) -> engine::Node* {
              auto* team = args ? dynamic_cast<HVRAllianceTeamInfo*>(args->objectForKey("info")) : nullptr;
              return HVRAllianceWarDetailDlg::create(team);
+         }},
+        // The status item dialog: "statusType" (the status type + 1), "title", "text".
+        {"HVRUseItemStatusDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRUseItemStatusDlg::create(R::getInt(args, "statusType"), R::getString(args, "title"),
+                                                R::getString(args, "text"));
          }},
     };
     return makers;

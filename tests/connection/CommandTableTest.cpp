@@ -8,6 +8,7 @@
 #include "command/AccountCommands.h"
 #include "command/AllianceEconomyCommands.h"
 #include "command/BuildingCommands.h"
+#include "command/AchievementCommands.h"
 #include "command/CommonCommands.h"
 #include "command/EventCommands.h"
 #include "command/GeneralCommands.h"
@@ -223,6 +224,10 @@ const CommandRow kRows[] = {
      OnError::kErrorRoad, -1, nullptr},
     // The fort's level-up guide asks its zombie attack; every reply is claimed and changes nothing.
     {"get.zombie", []() -> CommandBase* { return new ZombiePushCommand("9100001"); }, OnError::kSuccess, -1, nullptr},
+    {"world.user.rcd", []() -> CommandBase* { return new AddDefenseCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"buy.citydef", []() -> CommandBase* { return new BuyCityDefCommand(); }, OnError::kErrorRoad, NetResult::kSuccess,
+     nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {
