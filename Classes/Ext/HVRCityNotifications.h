@@ -159,4 +159,7 @@ constexpr char kChangeConvictName[] = "msg_change_convict_NAME";
 // A captive's portrait in the middle of the picker was tapped (an Integer: its index).
 constexpr char kPrisonCellClick[] = "msg_prison_cell_click";
 
+// A watchtower row's march has arrived (no object); the list rebuilds once on the next frame.
+constexpr char kWatchTower[] = "msg_watch_tower";
+
 }  // namespace notice
