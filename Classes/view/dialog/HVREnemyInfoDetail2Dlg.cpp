@@ -40,7 +40,7 @@ bool ownAlliance(const HVREnemyInfo& record) {
 }
 
 void addScaled(Node* parent, const std::string& picture, float size, int z = 0, bool enlarge = false) {
-    if (!parent) return;
+    if (!parent || picture.empty() || picture == ".png") return;
     if (Sprite* sprite = HVRLoadSprite::createSprite(picture)) {
         HVRCommonUtils::setSpriteMaxSize(sprite, size, enlarge);
         parent->addChild(sprite, z);
@@ -71,10 +71,10 @@ bool HVREnemyInfoDetail2Dlg::isContains(const std::string& code, int buildingKey
 
 std::string HVREnemyInfoDetail2Dlg::targetTextKey(int defType) {
     switch (defType) {
-        case 1: return "102160";   // the player's city
-        case 2: return "108604";   // a camp
-        case 3: return "108603";   // a resource tile
-        case 14: return "115350";  // alliance territory
+        case 1: return "108640";   // the player's city
+        case 2: return "108641";   // a camp
+        case 3: return "108642";   // a resource tile
+        case 14: return "108643";  // alliance territory
         default: return "";
     }
 }
@@ -418,7 +418,6 @@ void HVREnemyInfoDetail2Dlg::addZombiePanel(HVREnemyInfo& r) {
     if (m_attackByZombie) m_attackByZombie->setVisible(true);
     if (m_vs_label) m_vs_label->setString("VS");
     const double zombie = static_cast<double>(r.zombieTotalPower);
-    const double threshold = 1.1 * zombie;
     const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     const long long power = static_cast<long long>(player.getArmyPower());
     char number[32];
@@ -435,12 +434,16 @@ void HVREnemyInfoDetail2Dlg::addZombiePanel(HVREnemyInfo& r) {
         if (bg) bg->setVisible(false);
     Scale9Sprite* verdict = nullptr;
     bool train = true;
-    if (power >= threshold) {
+    // The threshold is 110 % of the zombies' power, the warning band 90 % of that (99 %), compared
+    // in whole numbers: 1.1 x 0.9 in floating point puts 990 against 1000 just below its band.
+    const long double zombies = static_cast<long double>(r.zombieTotalPower);
+    const long double army = static_cast<long double>(power);
+    if (army * 100 >= zombies * 110) {
         verdict = m_playerForce_greenBg.get();
         train = false;
         if (m_trainTroop) m_trainTroop->setString(H::text("77001022"));
     } else {
-        verdict = power >= threshold * 0.9 ? m_playerForce_yellowBg.get() : m_playerForce_redBg.get();
+        verdict = army * 1000 >= zombies * 990 ? m_playerForce_yellowBg.get() : m_playerForce_redBg.get();
         if (m_trainTroop) m_trainTroop->setString(H::text("77001024"));
     }
     if (verdict) verdict->setVisible(true);
@@ -456,10 +459,11 @@ void HVREnemyInfoDetail2Dlg::addZombiePanel(HVREnemyInfo& r) {
     }
 }
 
-Node* HVREnemyInfoDetail2Dlg::getVerdict() const {
-    for (Scale9Sprite* bg : {m_playerForce_greenBg.get(), m_playerForce_yellowBg.get(), m_playerForce_redBg.get()})
-        if (bg && bg->isVisible()) return bg;
-    return nullptr;
+std::string HVREnemyInfoDetail2Dlg::getVerdictColour() const {
+    if (m_playerForce_greenBg && m_playerForce_greenBg->isVisible()) return "green";
+    if (m_playerForce_yellowBg && m_playerForce_yellowBg->isVisible()) return "yellow";
+    if (m_playerForce_redBg && m_playerForce_redBg->isVisible()) return "red";
+    return "";
 }
 
 void HVREnemyInfoDetail2Dlg::addResourceInfo() {

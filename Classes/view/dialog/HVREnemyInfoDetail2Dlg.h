@@ -116,7 +116,9 @@ public:
     engine::Label* getTargetText() const { return m_nameText2.get(); }
     engine::Label* getTrainTroopText() const { return m_trainTroop.get(); }
     engine::Label* getRecommendedForceNum() const { return m_recommended_forceNum.get(); }
-    engine::Node* getVerdict() const;
+    // "green", "yellow" or "red": the verdict background shown; empty for none.
+    std::string getVerdictColour() const;
+    bool isTrainShown() const { return m_trainBtn_node && m_trainBtn_node->isVisible(); }
     engine::Node* getCoordTextNode() const { return m_coordTextNode.get(); }
     engine::Node* getCoordTextNode2() const { return m_coordTextNode2.get(); }
     engine::ControlButton* getGoHomeBtn() const { return m_goHomeBtn.get(); }

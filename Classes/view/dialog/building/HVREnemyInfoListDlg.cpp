@@ -159,7 +159,7 @@ void EnemyInfoCell::setData(int index, int buildingKey) {
         m_picNode->removeAllChildren();
         const bool monster = r->type == 8 || r->type == 9;
         const std::string picture = monster ? HVRCommonUtils::getPropById(r->uid, "icon") + ".png" : r->pic + ".png";
-        if (Sprite* icon = HVRLoadSprite::createSprite(picture)) {
+        if (Sprite* icon = picture == ".png" ? nullptr : HVRLoadSprite::createSprite(picture)) {
             HVRCommonUtils::setSpriteMaxSize(icon, kPictureSize);
             m_picNode->addChild(icon);
         }
@@ -333,7 +333,7 @@ void HVREnemyInfoListDlg::onExit() {
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     center->removeObserver(this, notice::kWatchTower);
     center->removeObserver(this, notice::kEnemyInfoListChange);
-    unschedule("HVREnemyInfoListDlg::updateInfo");
+    if (m_updatePending) unschedule(m_updateKey);
     m_updatePending = false;
     HVRBaseDialog::onExit();
 }
@@ -342,12 +342,14 @@ void HVREnemyInfoListDlg::requestUpdate(Ref*) {
     // A row's tick posts from inside the table: rebuilding there would free the row that posted.
     if (m_updatePending) return;
     m_updatePending = true;
+    // A new key for each ask: the rebuild's own rows ask again while its one-shot entry still runs.
+    m_updateKey = "HVREnemyInfoListDlg::updateInfo#" + std::to_string(++m_updateAsks);
     scheduleOnce(
         [this](float) {
             m_updatePending = false;
             updateInfo();
         },
-        0, "HVREnemyInfoListDlg::updateInfo");
+        0, m_updateKey);
 }
 
 void HVREnemyInfoListDlg::updateInfo() {

@@ -148,4 +148,6 @@ private:
     int m_rowCount = 0;
     int m_rebuilds = 0;
     bool m_updatePending = false;
+    int m_updateAsks = 0;
+    std::string m_updateKey;
 };
