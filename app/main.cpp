@@ -428,6 +428,8 @@ void printExploreList(DevServer& server, float interval);
 // The main building's information and level table (BuildingInfoRun.cpp).
 void printMainBuildingInfo(float interval, bool verbose);
 void printMainCityIncome(float interval);
+// The watchtower's incoming marches (WatchtowerRun.cpp).
+void printWatchtower(float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -654,6 +656,7 @@ int main(int argc, char** argv) {
     if (arrived) printExploreList(server, interval);
     if (arrived) printMainBuildingInfo(interval, g_verbose);
     if (arrived) printMainCityIncome(interval);
+    if (arrived) printWatchtower(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

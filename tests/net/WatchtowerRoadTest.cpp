@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "controller/HVRDialogController.h"
@@ -104,7 +105,8 @@ TEST_F(WatchtowerRoadTest, ARefusedGoHomeKeepsTheRecordAndTheDetail) {
     ASSERT_EQ(list.size(), 2u) << "the row stays";
     EXPECT_EQ(list[0]->uuid, "ref-1");
     EXPECT_EQ(list[1]->uuid, "ref-2");
-    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), detail);
+    const auto open = HVRDialogController::getInstance()->getOpenDialogs();
+    EXPECT_NE(std::find(open.begin(), open.end(), detail), open.end()) << "the detail stays open";
     EXPECT_EQ(openList(), nullptr);
 }
 

@@ -39,6 +39,7 @@ public:
     void cellTouchEnded() { onClickWatchBtn(); }
 
     int getIndex() const { return m_index; }
+    int getKind() const { return m_kind; }
     const std::string& getKindText() const { return m_kindText; }
     HVRLabel* getBarLabel() const { return m_barLabel.get(); }
     HVRLabel* getBarLabel0() const { return m_barLabel0.get(); }
