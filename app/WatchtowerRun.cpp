@@ -23,7 +23,14 @@ void collectRows(Node* node, std::string& line, int& count) {
         }
         // A rally counts down its wait and its march on two bars.
         const HVRLabel* time = row->getKind() == 4 ? row->getBarLabel1() : row->getBarLabel();
-        line += (count++ ? "; " : " ") + row->getKindText() + " " + (time ? time->getString() : "-");
+        const auto& list = HVREnemyInfoController::getInstance()->getList();
+        const size_t index = static_cast<size_t>(row->getIndex());
+        // A text the shipped table lacks is named by its key.
+        std::string kind = row->getKindText();
+        if (kind.empty() && index < list.size()) kind = "[" + EnemyInfoCell::kindTextKey(*list[index]) + "]";
+        std::string countdown = time ? time->getString() : std::string();
+        if (countdown.empty()) countdown = "arrived";
+        line += std::string(count++ ? "; " : ": ") + kind + " " + countdown;
     }
 }
 }  // namespace
