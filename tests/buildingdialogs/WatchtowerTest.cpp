@@ -57,8 +57,8 @@ protected:
     }
 
     // An incoming march arriving `inSeconds` from now after a march of `march` seconds.
-    static HVREnemyInfo& addMarch(const std::string& uuid, int type, int defType, int inSeconds, int march) {
-        Dictionary* dict = Dictionary::create();
+    static HVREnemyInfo& addMarch(const std::string& uuid, int type, int defType, int inSeconds, int march,
+                                  Dictionary* dict = Dictionary::create()) {
         dict->setObject(String::create(uuid), "uuid");
         dict->setObject(Integer::create(type), "type");
         dict->setObject(Integer::create(defType), "defType");
@@ -273,6 +273,48 @@ TEST_F(WatchtowerTest, TheZombieGuideOpensOneDetailFromTheList) {
     ASSERT_NE(list, nullptr);
     step(1.0f / 60, 3);
     EXPECT_EQ(openDetails(), 1);
+}
+
+TEST_F(WatchtowerTest, TradeAndTeamThatAreNotListsAreIgnored) {
+    auto list = [](std::initializer_list<std::pair<const char*, int>> pairs, const char* a, const char* b) {
+        Array* array = Array::create();
+        for (const auto& pair : pairs) {
+            Dictionary* element = Dictionary::create();
+            element->setObject(String::create(pair.first), a);
+            element->setObject(Integer::create(pair.second), b);
+            array->addObject(element);
+        }
+        return array;
+    };
+    struct Case {
+        const char* name;
+        int kind;
+        const char* codes;
+        const char* key;
+        Ref* value;
+        int contentHeight;
+    };
+    const Case cases[] = {
+        // A trade: no section without a list; zero amounts give the title alone (50 + 5).
+        {"trade as text", 3, "", "tradeRes", String::create("1:500"), 0},
+        {"trade of zeros", 3, "", "tradeRes", list({{"0", 0}, {"1", 0}}, "t", "v"), 55},
+        {"trade of 500 wood", 3, "", "tradeRes", list({{"0", 500}}, "t", "v"), 100},
+        // An attack with code 4: the title and total only, whatever "team" holds.
+        {"team as text", 0, "4", "team", String::create("x"), 55},
+        {"team as a number", 0, "4", "team", Integer::create(3), 55},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCodes(c.codes);
+        Dictionary* dict = Dictionary::create();
+        dict->setObject(c.value, c.key);
+        const std::string uuid = "bad-" + std::to_string(++n);
+        addMarch(uuid, c.kind, 1, 100, 200, dict);
+        HVREnemyInfoDetail2Dlg* detail = HVREnemyInfoDetail2Dlg::create(uuid, kTower, c.kind);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->getContentHeight(), c.contentHeight);
+    }
 }
 
 }  // namespace

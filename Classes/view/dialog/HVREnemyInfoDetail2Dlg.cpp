@@ -732,6 +732,8 @@ void HVREnemyInfoDetail2Dlg::onTrainTroopBtnClick(Ref*, Control::EventType) {
 }
 
 void HVREnemyInfoDetail2Dlg::onGoHomeClick(Ref*, Control::EventType) {
+    // The uuid and the team are the record's as the server sent them; the server checks that the
+    // reinforcement stands in the player's city.
     auto* command = new YuanYunReturnCommand(m_uuid);
     if (m_kind == 5)
         if (HVREnemyInfo* r = record()) command->putParam("teamId", String::create(r->teamId));
