@@ -252,9 +252,6 @@ bool DetectNotArmyCell::onAssignCCBMemberVariable(Ref* target, const std::string
 
 // --- the dialog ---
 
-HVREnemyInfoDetail2Dlg::HVREnemyInfoDetail2Dlg()
-    : m_touch(this, true, [this](EventListenerTouchOneByOne* listener) { bindTouchHandlers(listener, this); }) {}
-
 HVREnemyInfoDetail2Dlg* HVREnemyInfoDetail2Dlg::create(const std::string& uuid, int buildingKey, int kind) {
     auto* dialog = new (std::nothrow) HVREnemyInfoDetail2Dlg();
     if (!dialog) return nullptr;
@@ -681,11 +678,11 @@ void HVREnemyInfoDetail2Dlg::update(float) {
 void HVREnemyInfoDetail2Dlg::onEnter() {
     HVRBaseDialog::onEnter();
     scheduleUpdate();
-    m_touch.setEnabled(true);
+    setTouchEnabled(true);
 }
 
 void HVREnemyInfoDetail2Dlg::onExit() {
-    m_touch.setEnabled(false);
+    setTouchEnabled(false);
     unscheduleAllCallbacks();
     HVRBaseDialog::onExit();
 }

@@ -4,7 +4,6 @@
 
 #include "Engine.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
-#include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
@@ -101,10 +100,9 @@ public:
                          engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
     void onTrainTroopBtnClick(engine::Ref* sender = nullptr,
                               engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch*, engine::Event*) {}
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onTouchCancelled(engine::Touch*, engine::Event*) {}
+    // Claims a tap on the coordinates while they are shown.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     const std::string& getUuid() const { return m_uuid; }
     int getKind() const { return m_kind; }
@@ -130,7 +128,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
 
 private:
-    HVREnemyInfoDetail2Dlg();
+    HVREnemyInfoDetail2Dlg() = default;
     using HVRBaseDialog::init;
     bool init(const std::string& uuid, int buildingKey, int kind);
     HVREnemyInfo* record() const;
@@ -158,7 +156,6 @@ private:
     HVRSafeObject<engine::ControlButton> m_goHomeBtn, m_scout_btn, m_trainTroop_btn;
     HVRSafeObject<engine::ScrollView> m_scroll;
     HVRSafeObject<engine::Node> m_content;
-    HVRTouchSwitch m_touch;
     std::string m_uuid;
     int m_buildingKey = 0;
     int m_kind = 0;
