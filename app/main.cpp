@@ -436,6 +436,8 @@ void printMainCityIncome(float interval);
 void runCityMarch(float interval);
 // A mail's battle report from the server, read (BattleReportRun.cpp).
 void printBattleReport(DevServer& server, float interval);
+// The watchtower's incoming marches (WatchtowerRun.cpp).
+void printWatchtower(float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -666,6 +668,7 @@ int main(int argc, char** argv) {
     if (arrived) runCityMarch(interval);
     if (arrived) printBattleReport(server, interval);
     if (arrived) printCityDefence(interval);
+    if (arrived) printWatchtower(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -164,5 +164,7 @@ constexpr char kPrisonCellClick[] = "msg_prison_cell_click";
 constexpr char kTreatNumChange[] = "treatNumChange";
 // Every hospital selection is cleared (a dismissal was sent).
 constexpr char kResetTreatNum[] = "resetTreatNum";
+// A watchtower row's march has arrived (no object); the list rebuilds once on the next frame.
+constexpr char kWatchTower[] = "msg_watch_tower";
 
 }  // namespace notice

@@ -43,6 +43,12 @@ void HVREnemyInfoController::clearEnemies() {
     m_list.clear();
 }
 
+bool HVREnemyInfoController::removeEnemyInfo(const std::string& uuid) {
+    if (!getEnemyInfo(uuid)) return false;
+    dropFromList(uuid);
+    return true;
+}
+
 void HVREnemyInfoController::dropFromList(const std::string& uuid) {
     for (auto it = m_list.begin(); it != m_list.end(); ++it) {
         if (*it && (*it)->uuid == uuid) {

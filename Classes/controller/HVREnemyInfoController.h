@@ -33,6 +33,9 @@ public:
     // the known entry's arrival; a push without it replaces the entry at the end.
     void pushEnemyData(engine::Dictionary* data);
     std::map<std::string, HVRSafeObject<engine::Dictionary>> enemies;  ///< pushed marches by uuid
+    // Drops the first list entry of the uuid, keeping the order of the others (a reinforcement the
+    // server sent home); true when one was dropped.
+    bool removeEnemyInfo(const std::string& uuid);
     // Forgets every incoming march (the own city moved).
     void clearEnemies();
 

@@ -29,6 +29,7 @@ HVREnemyInfo* HVREnemyInfo::create(const engine::Dictionary* dict) {
 }
 
 HVREnemyInfo::HVREnemyInfo(const engine::Dictionary* d) {
+    data = const_cast<engine::Dictionary*>(d);
     uuid = R::getString(d, "uuid");
     uid = R::getString(d, "uid");
     arrivalTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "arrivalTime"));

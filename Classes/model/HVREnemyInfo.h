@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 // One march coming at the player, as the watchtower shows it.
 class HVREnemyInfo : public engine::Ref {
@@ -49,4 +50,5 @@ public:
     std::vector<std::pair<int, int>> science;           ///< "science": ("id", "level")
     std::vector<std::pair<int, int>> talent;            ///< "talent": ("id", "level")
     std::vector<int> ability;                           ///< "ability": "id"
+    HVRSafeObject<engine::Dictionary> data;             ///< the server's dictionary ("team", "tradeRes")
 };

@@ -98,6 +98,9 @@
 #include "view/dialog/hospital/HVRFireSoldierDlg.h"
 #include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
 #include "view/dialog/building/HVRCityStatusDlg.h"
+#include "view/dialog/HVREnemyInfoDetail2Dlg.h"
+#include "view/dialog/building/HVREnemyInfoListDlg.h"
+#include "view/dialog/mail/DetectArmyCell.h"
 
 namespace {
 
@@ -256,7 +259,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRQuestUnlockAniView", "QuestUnlockAni", "show_ani", Kind::Node,
                        [] { return HVRQuestUnlockAniView::create(); }, ""});
     entries.push_back(standIn("HVRUseSkillDlg", "the heroes"));
-    entries.push_back(standIn("HVREnemyInfoListDlg", "the incoming-enemy list"));
+    entries.push_back({"HVREnemyInfoListDlg", HVREnemyInfoListDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREnemyInfoListDlg::create(417000001); }, ""});
     entries.push_back(standIn("ManagerKingdomView", "the kingdom and throne"));
     entries.push_back(standIn("HVRExcitingEventsView", "the events"));
     entries.push_back(standIn("HVRAllianceHelpDlg", "the alliance cooperation"));
@@ -542,6 +546,17 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return ItemStatusTypeCell::create(0, nullptr); }, ""});
     entries.push_back(omitted("NewItemStatusTypeCell", "built in code: the status table's row around ItemStatusTypeCell"));
     entries.push_back(standIn("HVRUseItemStatusDlg", "the item dialogs"));
+    // The watchtower's rows and detail: a row and a detail of no march show their empty layout.
+    entries.push_back({"EnemyInfoCell", EnemyInfoCell::kLayout, "", Kind::Node,
+                       [] { return EnemyInfoCell::create(0, 417000001); }, ""});
+    entries.push_back({"HVREnemyInfoDetail2Dlg", HVREnemyInfoDetail2Dlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREnemyInfoDetail2Dlg::create("", 417000001, 0); }, ""});
+    entries.push_back({"TitleCell", TitleCell::kLayout, "", Kind::Node, [] { return TitleCell::create("", ""); }, ""});
+    entries.push_back(omitted("ArmyInfoCell", "built in code: one army of the march detail"));
+    entries.push_back({"DetectNotArmyCell", DetectNotArmyCell::kLayout, "", Kind::Node,
+                       [] { return DetectNotArmyCell::create("", "", 0, ""); }, ""});
+    entries.push_back({"DetectArmyCell", DetectArmyCell::kLayout, "", Kind::Node,
+                       [] { return DetectArmyCell::create("107001", 1, 10, false, ""); }, ""});
     return entries;
 }
 

@@ -257,4 +257,13 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
         EXPECT_FALSE(contains(full.output, fault)) << fault << "\n" << full.output;
 }
 
+// The watchtower opened on the default account's incoming march: one line with each row's kind
+// text (its key when the shipped table lacks it) and countdown.
+TEST_F(ClientRunTest, TheWatchtowerLineNamesEachIncomingMarch) {
+    server.setLoginData(defaultAccount());
+    const ClientExit result = runOnce();
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(contains(result.output, "\nwatchtower 417000001: 1 incoming march: [108607] ")) << result.output;
+}
+
 }  // namespace
