@@ -11,15 +11,9 @@ runs="${HVR_FUZZ_RUNS:-20000}"
 # Warnings are the main build's business (gcc, -Werror); this build only hunts memory faults.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DHVR_FUZZ=ON -DHVR_TESTS=OFF -DHVR_WERROR=OFF >/dev/null
-if ! cmake --build "$build" -j "${HVR_JOBS:-$(nproc)}" --target ini_fuzz xml_fuzz records_fuzz json_fuzz push_fuzz image_fuzz particle_fuzz skeleton_fuzz zip_fuzz versionfile_fuzz >"$build/build.log" 2>&1; then
+if ! cmake --build "$build" -j "${HVR_JOBS:-$(nproc)}" --target ini_fuzz xml_fuzz records_fuzz json_fuzz push_fuzz image_fuzz particle_fuzz skeleton_fuzz zip_fuzz versionfile_fuzz battlereport_fuzz >"$build/build.log" 2>&1; then
   grep -E "error:|Error [0-9]" "$build/build.log" | cut -c1-300 | head -n 40 >&2
   echo "run-fuzz.sh: building the fuzz targets failed; see $build/build.log" >&2
-  exit 1
-fi
-# The battle report reader.
-if ! cmake --build "$build" -j "${HVR_JOBS:-$(nproc)}" --target battlereport_fuzz >>"$build/build.log" 2>&1; then
-  grep -E "error:|Error [0-9]" "$build/build.log" | cut -c1-300 | head -n 40 >&2
-  echo "run-fuzz.sh: building the battle report fuzz target failed; see $build/build.log" >&2
   exit 1
 fi
 # One reader's run over its corpus, its log in its work folder.
@@ -44,8 +38,7 @@ fuzz_reader() {
     "${corpora[@]}" >"$work/log.txt" 2>&1
 }
 # The readers run side by side; each one's outcome is reported in turn.
-readers=(ini xml records json push image particle skeleton zip versionfile)
-readers+=(battlereport)
+readers=(ini xml records json push image particle skeleton zip versionfile battlereport)
 declare -A pids
 for reader in "${readers[@]}"; do
   fuzz_reader "$reader" &
