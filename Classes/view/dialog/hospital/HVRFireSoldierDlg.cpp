@@ -18,7 +18,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRYesNoDlg.h"
-#include "view/dialog/hospital/HVRCountEntry.h"
+#include "Ext/HVRCountEntry.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;

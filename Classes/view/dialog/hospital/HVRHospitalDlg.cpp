@@ -28,7 +28,7 @@
 #include "view/dialog/HVRBuyResConfirmDlg.h"
 #include "view/dialog/building/HVRBuildingInfoMoreDlg.h"
 #include "view/dialog/building/HVRMainCityDlg.h"
-#include "view/dialog/hospital/HVRCountEntry.h"
+#include "Ext/HVRCountEntry.h"
 #include "view/dialog/hospital/HVRFireSoldierDlg.h"
 #include "view/dialog/storeAndBag/HVRUseResToolDlg.h"
 #include "view/dialog/tip/HVRTipsDlg.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Ext/HVRCountEntry.h"
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/CCSliderBar.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -81,19 +82,8 @@ std::string formatFloat(const char* format, double value) {
 
 // The digits of a text as a count (at most INT_MAX); -1 when it has none.
 int64_t digitsValue(const std::string& text) {
-    int64_t value = -1;
-    for (char c : text) {
-        if (c < '0' || c > '9') continue;
-        value = std::min<int64_t>((value < 0 ? 0 : value) * 10 + (c - '0'), INT_MAX);
-    }
-    return value;
-}
-
-std::string onlyDigits(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c >= '0' && c <= '9') digits += c;
-    return digits;
+    const std::string digits = hvr_count::digitsOnly(text);
+    return digits.empty() ? -1 : hvr_count::countOf(digits, INT_MAX);
 }
 
 const HVRArmyInfo& emptyUnit() {
@@ -701,7 +691,7 @@ void HVRProduceSoldierDlg::onAddClick(Ref*, Control::EventType) {
 void HVRProduceSoldierDlg::onReduceClick(Ref*, Control::EventType) { setCount(m_count - 1); }
 
 void HVRProduceSoldierDlg::editBoxTextChanged(EditBox* editBox, const std::string& text) {
-    const std::string digits = onlyDigits(text);
+    const std::string digits = hvr_count::digitsOnly(text);
     const int64_t value = digitsValue(digits);
     // Up to twelve digits; beyond what a count can be the box shows the largest count.
     editBox->setText(value < 0 ? "0" : CC_CMDITOA(static_cast<int>(value)));

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "Ext/HVRCountEntry.h"
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/CCSliderBar.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -38,23 +39,6 @@ void setText(HVRLabel* label, const std::string& value) {
 }
 
 std::string caption(const char* key) { return H::text(key) + ": "; }
-
-std::string digitsOnly(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c >= '0' && c <= '9') digits += c;
-    return digits;
-}
-
-// The digits as a count, at most `limit`; no digits give 0.
-int countOf(const std::string& digits, int limit) {
-    long long value = 0;
-    for (char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > limit) return limit;
-    }
-    return static_cast<int>(value);
-}
 
 bool isSoldierBarracks(int type) { return type >= 423000 && type <= 426000 && type % 1000 == 0; }
 
@@ -236,13 +220,13 @@ void HVRSoldierInfoDlg::onSubClick(Ref*, Control::EventType) { setNum(m_num - 1)
 void HVRSoldierInfoDlg::editBoxEditingDidBegin(EditBox*) { m_editing = true; }
 
 void HVRSoldierInfoDlg::editBoxTextChanged(EditBox* editBox, const std::string& text) {
-    const std::string digits = digitsOnly(text);
-    editBox->setText(digits.empty() ? "" : CC_CMDITOA(countOf(digits, 999999999)));
+    const std::string digits = hvr_count::digitsOnly(text);
+    editBox->setText(digits.empty() ? "" : CC_CMDITOA(hvr_count::countOf(digits, 999999999)));
 }
 
 void HVRSoldierInfoDlg::editBoxReturn(EditBox* editBox) {
     const int owned = getOwned();
-    m_num = countOf(digitsOnly(editBox->getText()), owned);
+    m_num = hvr_count::countOf(hvr_count::digitsOnly(editBox->getText()), owned);
     showSliderFor(m_num);
     refreshNum(nullptr);
 }
