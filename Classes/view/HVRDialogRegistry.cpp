@@ -101,6 +101,12 @@
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
 #include "view/dialog/mail/DetectArmyCell.h"
+#include "view/dialog/HVRTitanBuffDlg.h"
+#include "view/dialog/HVRTitanNoticeDlg.h"
+#include "view/dialog/HVRTitanScrollCell.h"
+#include "view/dialog/HVRTitanScrollDlg.h"
+#include "view/dialog/HVRTitanSkillCell.h"
+#include "view/dialog/HVRTitanSkillDlg.h"
 
 namespace {
 
@@ -557,6 +563,18 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return DetectNotArmyCell::create("", "", 0, ""); }, ""});
     entries.push_back({"DetectArmyCell", DetectArmyCell::kLayout, "", Kind::Node,
                        [] { return DetectArmyCell::create("107001", 1, 10, false, ""); }, ""});
+    // The titan's skill list, its rows and a buff's pop-up, the scroll shop and its rows, and the
+    // idle-reward notice (with no titan state: empty lists, an unknown skill and buff).
+    entries.push_back({"HVRTitanSkillDlg", HVRTitanSkillDlg::kLayout, "", Kind::Dialog, [] { return HVRTitanSkillDlg::create(); }, ""});
+    entries.push_back({"HVRTitanSkillCell", HVRTitanSkillCell::kLayout, "", Kind::Node,
+                       [] { return HVRTitanSkillCell::create("2820001"); }, ""});
+    entries.push_back({"HVRTitanBuffDlg", HVRTitanBuffDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRTitanBuffDlg::create("2820001", "2830001", nullptr, nullptr); }, ""});
+    entries.push_back({"HVRTitanScrollDlg", HVRTitanScrollDlg::kLayout, "", Kind::Dialog, [] { return HVRTitanScrollDlg::create(); }, ""});
+    entries.push_back({"HVRTitanScrollCell", HVRTitanScrollCell::kLayout, "", Kind::Node,
+                       [] { return HVRTitanScrollCell::create("2700001"); }, ""});
+    entries.push_back({"HVRTitanNoticeDlg", HVRTitanNoticeDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRTitanNoticeDlg::create(nullptr, "0 ", "3 "); }, ""});
     return entries;
 }
 
@@ -683,6 +701,21 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"HVRUseItemStatusDlg", [](engine::Dictionary* args) -> engine::Node* {
              return HVRUseItemStatusDlg::create(R::getInt(args, "statusType"), R::getString(args, "title"),
                                                 R::getString(args, "text"));
+         }},
+        // A titan buff's pop-up: "skillId", "buffId" and the callbacks run after it closed, "onClose"
+        // and "onClose2" (engine::CallFunc, either may be missing).
+        {"HVRTitanBuffDlg", [](engine::Dictionary* args) -> engine::Node* {
+             auto callback = [args](const char* key) {
+                 return args ? dynamic_cast<engine::CallFunc*>(args->objectForKey(key)) : nullptr;
+             };
+             return HVRTitanBuffDlg::create(R::getString(args, "skillId"), R::getString(args, "buffId"),
+                                            callback("onClose"), callback("onClose2"));
+         }},
+        // The titan's idle reward: "lightBall" and "scroll" as shown, and the callback its button runs,
+        // "onConfirm" (an engine::CallFunc; none when missing).
+        {"HVRTitanNoticeDlg", [](engine::Dictionary* args) -> engine::Node* {
+             auto* confirm = args ? dynamic_cast<engine::CallFunc*>(args->objectForKey("onConfirm")) : nullptr;
+             return HVRTitanNoticeDlg::create(confirm, R::getString(args, "lightBall"), R::getString(args, "scroll"));
          }},
     };
     return makers;
