@@ -54,6 +54,8 @@ public:
     HVRLabel* getPriceLabel() const { return m_price_label.get(); }
     HVRLabel* getLevelLabel() const { return m_lv_label.get(); }
     engine::Node* getParticleNode() const { return m_particleNode.get(); }
+    engine::Node* getCellNode() const { return m_cell_node.get(); }
+    engine::Node* getIconNode() const { return m_icon_node.get(); }
     engine::Node* getBuffNode(int slot) const { return m_buffNodes.at(static_cast<size_t>(slot)).get(); }
     engine::Sprite* getBuffIcon(int slot) const { return m_buffIconSprites.at(static_cast<size_t>(slot)).get(); }
     HVRLabel* getBuffLevelLabel(int slot) const { return m_buffLvLabels.at(static_cast<size_t>(slot)).get(); }
