@@ -52,6 +52,7 @@ public:
 
 private:
     HVRTitanScrollCell() = default;
+    using engine::TableViewCell::init;
     bool init(const std::string& itemId);
     // The bought count the controller keeps; -1 for a good it does not list.
     int boughtCount() const;
