@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -261,27 +263,50 @@ void BattleScene::updateSoldierOrder(float) {
 
 void BattleScene::showArmyForce() {
     if (!m_forceNode) return;
-    m_forceNode->removeAllChildrenWithCleanup(true);
-    auto add = [this](const std::string& text, float y, bool heading) {
-        HVRLabel* label = HVRLabel::create(text, 22);
-        if (!label) return;
-        label->setAnchorPoint(Vec2(0, 0.5f));
-        label->setPosition(Vec2(-306, y));
-        if (heading) label->setColor(Color3B(255, 0, 0));
-        m_forceNode->addChild(label);
+    struct Line {
+        std::string text;
+        float y;
+        bool heading;
     };
-    auto line = [](const BattleUnit* unit) {
+    std::vector<Line> lines;
+    auto force = [](const BattleUnit* unit) {
         char text[64];
         std::snprintf(text, sizeof text, "pos=%d,force=%d", unit->getPos(), unit->getBhero() ? unit->getBhero()->getCurrForces() : 0);
         return std::string(text);
     };
     const size_t a = m_arrAttackers ? m_arrAttackers->count() : 0;
     const size_t d = m_arrDefenders ? m_arrDefenders->count() : 0;
-    add("attack army force", 365, true);
-    for (size_t i = 0; i < a; ++i) add(line(unitAt(m_arrAttackers.get(), i)), 342.f - 23.f * static_cast<float>(i), false);
-    add("def army force", 342.f - 23.f * static_cast<float>(a), true);
+    lines.reserve(a + d + 2);
+    lines.push_back({"attack army force", 365, true});
+    for (size_t i = 0; i < a; ++i) lines.push_back({force(unitAt(m_arrAttackers.get(), i)), 342.f - 23.f * static_cast<float>(i), false});
+    lines.push_back({"def army force", 342.f - 23.f * static_cast<float>(a), true});
     for (size_t j = 0; j < d; ++j)
-        add(line(unitAt(m_arrDefenders.get(), j)), 342.f - 23.f * static_cast<float>(a + 1 + j), false);
+        lines.push_back({force(unitAt(m_arrDefenders.get(), j)), 342.f - 23.f * static_cast<float>(a + 1 + j), false});
+
+    // The list of the last step, line for line, takes the new texts; any other is made anew.
+    const auto& shown = m_forceNode->getChildren();
+    bool same = shown.size() == lines.size();
+    for (size_t i = 0; same && i < shown.size(); ++i) {
+        auto* label = dynamic_cast<HVRLabel*>(shown[i]);
+        same = label && label->getPositionY() == lines[i].y && label->getTag() == (lines[i].heading ? 1 : 0);
+    }
+    if (same) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            auto* label = static_cast<HVRLabel*>(shown[i]);
+            if (label->getString() != lines[i].text) label->setString(lines[i].text);
+        }
+        return;
+    }
+    m_forceNode->removeAllChildrenWithCleanup(true);
+    for (const Line& line : lines) {
+        HVRLabel* label = HVRLabel::create(line.text, 22);
+        if (!label) continue;
+        label->setAnchorPoint(Vec2(0, 0.5f));
+        label->setPosition(Vec2(-306, line.y));
+        if (line.heading) label->setColor(Color3B(255, 0, 0));
+        label->setTag(line.heading ? 1 : 0);
+        m_forceNode->addChild(label);
+    }
 }
 
 void BattleScene::replay(Ref*) {

@@ -116,13 +116,16 @@ bool BattleUnit::isTargetOf(const HVRBattleResult* result) const {
 void BattleUnit::handleBattleResult(Ref* object) {
     auto* result = dynamic_cast<HVRBattleResult*>(object);
     if (!result || result == m_currBattleResult.get()) return;
+    const bool actor = isActorOf(result), target = isTargetOf(result);
+    // Only a cast skill concerns a unit that neither acts nor is hit.
+    if (!actor && !target && result->type != "sk") return;
     HVRSafeObject<HVRBattleResult> held(result);
     if (result->type == "mv") {
-        if (isActorOf(result)) moveToEnemy(result);
+        if (actor) moveToEnemy(result);
         return;
     }
     const bool attack = result->type == "gj";
-    if (attack && isActorOf(result)) {
+    if (attack && actor) {
         m_state = SOLDIER_ATTACK;
         handleEnemyRelation(result);
         if (m_armType == 4 || m_armType == 100) {
@@ -130,17 +133,17 @@ void BattleUnit::handleBattleResult(Ref* object) {
             jianTaHandle(result);
         }
     }
-    if (attack && isTargetOf(result)) {
+    if (attack && target) {
         m_currBattleResult = result;
         m_hurtTotal += static_cast<float>(result->value);
         m_lastHurtRound = std::max(m_lastHurtRound, saturated(static_cast<long long>(result->round) + result->duration));
         m_hurtList->addObject(result);
     }
-    if (result->type == "jn" && isTargetOf(result)) {
+    if (target && result->type == "jn") {
         m_currBattleResult = result;
         handleSkill(result);
     }
-    if (result->type == "xj" && isTargetOf(result)) {
+    if (target && result->type == "xj") {
         m_currBattleResult = result;
         xianJingHandle(result);
     }
