@@ -362,3 +362,25 @@ TEST_F(BattleSceneTest, AUnitOfNoTroopsTakesHitsSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back button leaves for the city: the units go, touches stop, and a later replay notice no
+// longer rebuilds the field that has left.
+TEST_F(BattleSceneTest, TheBackButtonLeavesTheReplayForTheCity) {
+    BattleScene* opened = open(Report{}, true);
+    ASSERT_NE(opened, nullptr);
+    HVRSafeObject<BattleScene> battle(opened);
+    EXPECT_TRUE(battle->isTouchEnabled());
+    battle->goBackMainScene();
+    for (int i = 0; i < 600 && HVRSceneController::getInstance()->getCurrentSceneId() != 1; ++i) step(1.0f / 60);
+    EXPECT_EQ(HVRSceneController::getInstance()->getCurrentSceneId(), 1);
+    EXPECT_EQ(battle->getParent(), nullptr);
+    EXPECT_FALSE(battle->isTouchEnabled());
+    EXPECT_EQ(battle->getArrAttackers()->count(), 0u);
+    EXPECT_EQ(battle->getArrDefenders()->count(), 0u);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBattleReplayBattle);
+    EXPECT_EQ(battle->getArrAttackers()->count(), 0u);
+}
+
+}  // namespace
