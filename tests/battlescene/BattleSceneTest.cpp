@@ -361,9 +361,6 @@ TEST_F(BattleSceneTest, AUnitOfNoTroopsTakesHitsSafely) {
     }
 }
 
-}  // namespace
-
-namespace {
 
 // The back button leaves for the city: the units go, touches stop, and a later replay notice no
 // longer rebuilds the field that has left.
@@ -381,6 +378,29 @@ TEST_F(BattleSceneTest, TheBackButtonLeavesTheReplayForTheCity) {
     EXPECT_EQ(battle->getArrDefenders()->count(), 0u);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBattleReplayBattle);
     EXPECT_EQ(battle->getArrAttackers()->count(), 0u);
+}
+
+
+// Rounds past the report's last one still broadcast their results, but the label and the troop
+// list stay at the last round.
+TEST_F(BattleSceneTest, RoundsPastTheLastOneBroadcastWithoutChangingTheTexts) {
+    Report report;
+    report.maxRound = 8;
+    report.entries = "1_1_1|gj|2_1_1|7|1|36|sh|36";
+    BattleScene* battle = open(report);
+    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(HVRBattleObjectManager::shared()->getMaxRound(), 8);
+    ASSERT_EQ(battle->getSequenceList()->count(), 10u);
+    PostLog posts({notice::kBattleSequenceIndex});
+    std::vector<std::string> labels;
+    for (int i = 0; i < 10; ++i) {
+        battle->playRoundStep();
+        labels.push_back(battle->getRoundLabel()->getString());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"round:1", "round:2", "round:3", "round:4", "round:5", "round:6",
+                                                "round:7", "round:8", "round:8", "round:8"}));
+    EXPECT_EQ(posts.count(notice::kBattleSequenceIndex), 10);
+    EXPECT_FALSE(battle->isEnded());
 }
 
 }  // namespace
