@@ -434,8 +434,8 @@ void printMainBuildingInfo(float interval, bool verbose);
 void printMainCityIncome(float interval);
 // The infantry's troops marching out of the city (CityMarchRun.cpp).
 void runCityMarch(float interval);
-// A mail's battle report from the server, read (BattleReportRun.cpp).
-void printBattleReport(DevServer& server, float interval);
+// A mail's battle report from the server, read and replayed in the battle scene (BattleReportRun.cpp).
+void printBattleReport(DevServer& server, float interval, bool verbose);
 // The watchtower's incoming marches (WatchtowerRun.cpp).
 void printWatchtower(float interval);
 
@@ -666,7 +666,7 @@ int main(int argc, char** argv) {
     if (arrived) printMainBuildingInfo(interval, g_verbose);
     if (arrived) printMainCityIncome(interval);
     if (arrived) runCityMarch(interval);
-    if (arrived) printBattleReport(server, interval);
+    if (arrived) printBattleReport(server, interval, g_verbose);
     if (arrived) printCityDefence(interval);
     if (arrived) printWatchtower(interval);
 
