@@ -101,6 +101,7 @@
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
 #include "view/dialog/mail/DetectArmyCell.h"
+#include "view/dialog/titan/HVRTitanLevelCell.h"
 
 namespace {
 
@@ -557,6 +558,12 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return DetectNotArmyCell::create("", "", 0, ""); }, ""});
     entries.push_back({"DetectArmyCell", DetectArmyCell::kLayout, "", Kind::Node,
                        [] { return DetectArmyCell::create("107001", 1, 10, false, ""); }, ""});
+    // The titan game's level list.
+    entries.push_back({"HVRTitanLevelCell", HVRTitanLevelCell::kLayout, "", Kind::Node,
+                       [] { return HVRTitanLevelCell::create(1); }, ""});
+    entries.push_back(standIn("HVRTitanSkillDlg", "the titan skills"));
+    entries.push_back(standIn("HVRTitanScrollDlg", "the titan scroll shop"));
+    entries.push_back(standIn("HVRTitanNoticeDlg", "the titan idle reward"));
     return entries;
 }
 
