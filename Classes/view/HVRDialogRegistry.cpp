@@ -561,9 +561,6 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The titan game's level list.
     entries.push_back({"HVRTitanLevelCell", HVRTitanLevelCell::kLayout, "", Kind::Node,
                        [] { return HVRTitanLevelCell::create(1); }, ""});
-    entries.push_back(standIn("HVRTitanSkillDlg", "the titan skills"));
-    entries.push_back(standIn("HVRTitanScrollDlg", "the titan scroll shop"));
-    entries.push_back(standIn("HVRTitanNoticeDlg", "the titan idle reward"));
     return entries;
 }
 

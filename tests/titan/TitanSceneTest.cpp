@@ -11,7 +11,6 @@
 #include "scene/Titan/HVRTitanDrops.h"
 #include "scene/Titan/HVRTitanScene.h"
 #include "support/HintCards.h"
-#include "view/HVRDialogRegistry.h"
 #include "view/dialog/titan/HVRTitanLevelCell.h"
 #include "view/dialog/chat/ChatView.h"
 
@@ -414,8 +413,8 @@ TEST_F(TitanSceneTest, DialogsLockTheScene) {
     EXPECT_LT(titan()->getWaveHP(), hp);
 }
 
-// The skill and shop buttons ask for their dialogs by name; without a dialog to show the scene
-// stays open. The hero button shows its hint outside the "common" channel.
+// The skill and shop buttons ask the dialog controller for their dialogs by name; while there is
+// no such dialog to show, the scene stays open. The hero button shows its hint outside the "common" channel.
 TEST_F(TitanSceneTest, TheButtonsAskForTheirDialogsByName) {
     HVRTitanScene* titanScene = play();
     ASSERT_NE(titanScene, nullptr);
@@ -425,7 +424,6 @@ TEST_F(TitanSceneTest, TheButtonsAskForTheirDialogsByName) {
     };
     for (const Case& c : {Case{&HVRTitanScene::onSkillBtnClick, "HVRTitanSkillDlg"},
                           Case{&HVRTitanScene::onScrollBtnClick, "HVRTitanScrollDlg"}}) {
-        ASSERT_NE(HVRDialogRegistry::find(c.dialog), nullptr) << c.dialog;
         (titanScene->*c.click)(nullptr, Control::EventType::TOUCH_UP_INSIDE);
         EXPECT_EQ(titanScene->getLastDialogAsked(), c.dialog);
         EXPECT_FALSE(titanScene->isLocked()) << c.dialog;

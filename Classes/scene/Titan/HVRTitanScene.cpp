@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kCommonSheets[] = {523, 8};
 constexpr int kBattleSheets[] = {1, 5, 6};
-constexpr const char* kFrameKey = "titan_frame";
 
 HVRTitanController* titan() { return HVRTitanController::getInstance(); }
 bool dialogOpen() { return HVRDialogController::getInstance()->getCurrDlgCount() > 0; }

@@ -31,6 +31,7 @@ public:
     static constexpr float kScrollRest = 3.0f;     ///< seconds a resting scroll waits to be picked up
     static constexpr float kLightBallRest = 0.5f;  ///< the same for a light ball
     static constexpr int kDropZOrder = 98;
+    static constexpr const char* kFrameKey = "titan_frame";  ///< the frame timer's schedule key
     static constexpr float kCellWidth = 105;
     static constexpr float kCellHeight = 65;
 
