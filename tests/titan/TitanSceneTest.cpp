@@ -467,6 +467,29 @@ TEST_F(TitanSceneTest, TheBackKeyLeavesLikeTheBackButton) {
     EXPECT_EQ(titan()->quits(), 1);
 }
 
+// A scene made and destroyed without ever being shown takes its registration back too.
+TEST_F(TitanSceneTest, ADestroyedSceneIsNeverLeftWithTheController) {
+    HVRTitanScene* titanScene = HVRTitanScene::create();
+    ASSERT_NE(titanScene, nullptr);
+    titanScene->retain();
+    step();  // the autorelease pool lets go
+    EXPECT_EQ(titan()->getTitanScene(), titanScene);
+    titanScene->release();
+    EXPECT_EQ(titan()->getTitanScene(), nullptr);
+    titan()->setScrollNum(3);  // reaches nothing
+}
+
+// The last kill the server allows shows the notice and drops nothing; the boss fight hides it.
+TEST_F(TitanSceneTest, TheLastAllowedKillShowsTheNotice) {
+    HVRTitanScene* titanScene = play({{"remainKillNum", "1"}});
+    ASSERT_NE(titanScene, nullptr);
+    EXPECT_FALSE(titanScene->getMaxNoticeLabel()->isVisible());
+    killOne();
+    EXPECT_EQ(titan()->getRemainEnemy(), 0);
+    EXPECT_TRUE(titanScene->getMaxNoticeLabel()->isVisible());
+    EXPECT_EQ(titanScene->showingLightBalls() + titanScene->showingScrolls(), 0);
+}
+
 // Another scene handed to the controller stays when this one leaves.
 TEST_F(TitanSceneTest, LeavingTakesBackOnlyItsOwnRegistration) {
     ASSERT_NE(enter(), nullptr);
