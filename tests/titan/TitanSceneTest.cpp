@@ -369,7 +369,7 @@ TEST_F(TitanSceneTest, ASwitchReplyRefreshesTheList) {
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->isSelected());
     EXPECT_FALSE(second->isSelected());
-    EXPECT_TRUE(titanScene->getWaveLabel()->isVisible() == false);
+    EXPECT_FALSE(titanScene->getWaveLabel()->isVisible());  // below the top level
 }
 
 // While a dialog is open the buttons and taps do nothing; the scene opens again when the scene

@@ -34,12 +34,15 @@ void HVRTitanDrop::showAct(const Vec2& position) {
     m_showingTime = 0;
     setPosition(position);
     m_collecting = false;
+    m_resting = false;
     stopAllActions();
-    runAction(Spawn::create({fallAction(), FadeIn::create(0.1f)}));
+    runAction(Sequence::create(
+        {Spawn::create({fallAction(), FadeIn::create(0.1f)}), CallFunc::create([this] { m_resting = true; })}));
 }
 
 void HVRTitanDrop::collectAct(const Vec2& target) {
     m_collecting = true;
+    m_resting = false;
     stopAllActions();
     runAction(Sequence::create({EaseOut::create(MoveTo::create(0.3f, target), 0.5f), FadeOut::create(0.1f),
                                 CallFunc::create([this] { collectEnd(); })}));
@@ -48,6 +51,7 @@ void HVRTitanDrop::collectAct(const Vec2& target) {
 void HVRTitanDrop::collectEnd() {
     m_showing = false;
     m_collecting = false;
+    m_resting = false;
     setVisible(false);
 }
 

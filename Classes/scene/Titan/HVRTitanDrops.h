@@ -14,6 +14,8 @@ public:
     void addShowingTime(float dt) { m_showingTime += dt; }
     // Resting or falling, and not yet on its way to the display.
     bool canCollect() const { return m_showing && !m_collecting; }
+    // Showing, its fall over, and not on its way to the display: no action of its own runs.
+    bool isResting() const { return m_showing && m_resting; }
     // Visible and showing from the position, its fall starting.
     void showAct(const engine::Vec2& position);
     // Stops the fall and flies to the target (in the parent's space), fading; ends with collectEnd.
@@ -30,6 +32,7 @@ protected:
 private:
     bool m_showing = false;
     bool m_collecting = false;
+    bool m_resting = false;
     float m_showingTime = 0;
 };
 

@@ -41,9 +41,7 @@ bool under(const Node* node, const Vec2& world) {
 }
 
 // A drop that rests where it fell and may be picked up.
-bool resting(const HVRTitanDrop* drop) {
-    return drop->isShowing() && drop->getNumberOfRunningActions() == 0 && drop->canCollect();
-}
+bool resting(const HVRTitanDrop* drop) { return drop->isResting() && drop->canCollect(); }
 
 void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -431,12 +429,12 @@ void HVRTitanScene::onEnterFrame(float dt) {
     game->onEnterFrame(dt);
     updateWaveHPBar();
     for (auto& scroll : m_scrollPool) {
-        if (!scroll->isShowing() || scroll->getNumberOfRunningActions() > 0) continue;
+        if (!scroll->isResting()) continue;
         scroll->addShowingTime(dt);
         if (scroll->getShowingTime() >= kScrollRest && scroll->canCollect()) collectScroll(scroll.get());
     }
     for (auto& ball : m_lightBallPool) {
-        if (!ball->isShowing() || ball->getNumberOfRunningActions() > 0) continue;
+        if (!ball->isResting()) continue;
         ball->addShowingTime(dt);
         if (ball->getShowingTime() >= kLightBallRest && ball->canCollect()) collectLightBall(ball.get());
     }
