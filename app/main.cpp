@@ -438,6 +438,8 @@ void runCityMarch(float interval);
 void printBattleReport(DevServer& server, float interval, bool verbose);
 // The watchtower's incoming marches (WatchtowerRun.cpp).
 void printWatchtower(float interval);
+// The titan game of scene 14 entered, tapped and left (TitanRun.cpp).
+void runTitan(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -669,6 +671,7 @@ int main(int argc, char** argv) {
     if (arrived) printBattleReport(server, interval, g_verbose);
     if (arrived) printCityDefence(interval);
     if (arrived) printWatchtower(interval);
+    if (arrived) runTitan(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -107,6 +107,7 @@
 #include "view/dialog/HVRTitanScrollDlg.h"
 #include "view/dialog/HVRTitanSkillCell.h"
 #include "view/dialog/HVRTitanSkillDlg.h"
+#include "view/dialog/titan/HVRTitanLevelCell.h"
 
 namespace {
 
@@ -575,6 +576,9 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRTitanScrollCell::create("2700001"); }, ""});
     entries.push_back({"HVRTitanNoticeDlg", HVRTitanNoticeDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRTitanNoticeDlg::create(nullptr, "0 ", "3 "); }, ""});
+    // The titan game's level list.
+    entries.push_back({"HVRTitanLevelCell", HVRTitanLevelCell::kLayout, "", Kind::Node,
+                       [] { return HVRTitanLevelCell::create(1); }, ""});
     return entries;
 }
 
