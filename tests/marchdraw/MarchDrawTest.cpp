@@ -10,6 +10,8 @@
 #include "Ext/HVRLoadSprite.h"
 #include "scene/world/HVRLineBatchedSprite.h"
 #include "scene/world/HVRMarchArmy.h"
+#include "scene/world/HVRDynamicTiledMap.h"
+#include "scene/world/HVRMarchZombie.h"
 #include "view/dialog/tip/HVRZombieAttackWinDlg.h"
 #include "worldarea/WorldAreaFixture.h"
 
@@ -102,6 +104,114 @@ TEST_F(MarchDrawTest, AnOwnMarchAtACityFightsPredictsItsWayHomeAndWalksBackTenSe
     const Vec2 at = body(*m)->getPosition();
     EXPECT_LT(at.distance(home), targetCentre.distance(home));
     EXPECT_GT(at.distance(home), 0);
+}
+
+// Where a march meets its line end within the frame: which marches stop there and which predict
+// their battle.
+TEST_F(MarchDrawTest, AtTheLineEndOnlyFightingMarchesPredictTheirBattleAndNoneOvershoots) {
+    const int own = static_cast<int>(indexOf(kOwnX, kOwnY)), target = static_cast<int>(indexOf(606, 600));
+    const int throne = static_cast<int>(indexOf(600, 606));
+    struct Case {
+        const char* name;
+        int mType, tType, sType, from, to;
+        int throneWar;  ///< state of world activity 0; -1 none
+        bool throneRecord;
+        bool stops, predicts;
+    };
+    const Case cases[] = {
+        {"an army at a city", 0, 1, 0, own, target, -1, false, true, true},
+        {"a scout at a city", 1, 1, 0, own, target, -1, false, false, false},
+        {"an army at a resource", 0, 3, 0, own, target, -1, false, true, false},
+        {"an army home", 0, 1, 2, target, own, -1, false, true, false},
+        {"an army at the throne outside its war", 0, 10, 0, own, throne, 2, true, false, false},
+        {"an army at the throne during its war", 0, 10, 0, own, throne, 3, true, true, true},
+        {"an army at the throne with no record of it", 0, 10, 0, own, throne, 3, false, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world()->activities.clear();
+        if (c.throneWar >= 0) world()->activities[0].state = static_cast<WorldActivityState>(c.throneWar);
+        world()->cityTable.erase(static_cast<uint32_t>(throne));
+        if (c.throneRecord) {
+            HVRWorldCityInfo& info = world()->cityTable[static_cast<uint32_t>(throne)];
+            info.setInfo(static_cast<uint32_t>(throne));
+            info.cityType = 10;
+        }
+        json fields = out(c.mType, c.tType, c.from, c.to, -9500, 500);
+        fields["uuid"] = "end-" + std::to_string(++n);
+        fields["sType"] = c.sType;
+        HVRSafeObject<HVRMarchInfo> m = addMarch(fields);
+        Vec2 start = world()->getViewPointByIndex(c.from), end = world()->getViewPointByIndex(c.to);
+        (c.sType == 0 ? start : end).y += 64;
+        if (c.tType == 1) (c.sType == 2 ? start : end).y += 64;
+        const Vec2 cross = world()->getCrossPointAtCity(m.get(), -1);
+        const bool atFootprint = c.sType == 0 && c.mType != 1 && (c.tType == 1 || c.tType == 10) && cross.x != -1;
+        const Vec2 lineEnd = atFootprint ? cross : end;
+        scene()->updateMarchTarget(*m, now(), 0.6f);
+        ASSERT_NE(body(*m), nullptr);
+        const Vec2 at = body(*m)->getPosition();
+        if (c.stops) {
+            EXPECT_TRUE(at.fuzzyEquals(lineEnd, 0.01f));
+        } else {
+            EXPECT_GT(start.distance(at), start.distance(lineEnd)) << "walks on past it";
+        }
+        EXPECT_EQ(m->displayState == 0, c.predicts);
+        EXPECT_EQ(m->state == 2, c.predicts || c.sType == 2);
+    }
+}
+
+TEST_F(MarchDrawTest, AHordeStillAttackingPastItsEndKeepsItsPicturesOnlyWithAConfiguredAttackTime) {
+    for (bool configured : {true, false}) {
+        SCOPED_TRACE(configured);
+        json fields = out(8, 1, static_cast<int>(indexOf(610, 610)), static_cast<int>(indexOf(kOwnX, kOwnY)), -9000,
+                          -10, 2);
+        fields["uuid"] = configured ? "z-1" : "z-2";
+        HVRSafeObject<HVRMarchInfo> m = addMarch(fields);
+        Sprite* holder = HVRLoadSprite::createSprite("yuren_N_attack_0.png");
+        scene()->getObjectChild(HVRWorldScene::kMarchZombieLayer)->addChild(holder, 0, m->marchTag);
+        HVRMarchZombie* horde = HVRMarchZombie::create(m.get(), holder);
+        horde->attck();
+        if (configured) horde->setAttackTime(8);
+        scene()->marchZombies[m->marchTag] = horde;
+        ASSERT_NE(body(*m), nullptr);
+        EXPECT_EQ(scene()->updateMarchTarget(*m, now(), 0.02f), 0);
+        EXPECT_EQ(body(*m) != nullptr, configured);
+    }
+}
+
+TEST_F(MarchDrawTest, AFollowedMarchIsHeldInTheMiddleOfTheWindow) {
+    HVRMarchInfo* m = addMarch(out(1, 0, static_cast<int>(indexOf(kOwnX, kOwnY)), static_cast<int>(indexOf(610, 610)),
+                                   -1000, 9000));
+    scene()->followMarch = true;
+    scene()->followedMarch = "m-1";
+    scene()->updateMarchTarget(*m, now(), 0.02f);
+    Node* map = scene()->getMap();
+    const Vec2 at = body(*m)->getPosition();
+    EXPECT_NEAR(map->getPositionX(), scene()->halfWin.x - map->getScaleX() * at.x, 0.5f);
+    EXPECT_NEAR(map->getPositionY(), scene()->halfWin.y - map->getScaleY() * at.y, 0.5f);
+    scene()->followMarch = false;
+}
+
+TEST_F(MarchDrawTest, AHeroIdThatIsNoPictureNameGivesTheArmyNoLeader) {
+    struct Case {
+        const char* hero;
+        bool leader;
+    };
+    int n = 0;
+    for (const Case& c : {Case{"310001", true}, Case{"%s%n", false}, Case{"../310001", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.hero);
+        json fields = out(0, 0, static_cast<int>(indexOf(kOwnX, kOwnY)), static_cast<int>(indexOf(610, 610)), -1000,
+                          9000);
+        fields["uuid"] = "h-" + std::to_string(++n);
+        fields["altarHeroId"] = c.hero;
+        HVRMarchInfo* m = addMarch(fields);
+        EXPECT_EQ(scene()->updateMarchTarget(*m, now(), 0.02f), 1);
+        HVRMarchArmy* army = scene()->getMarchArmy(m->marchTag);
+        ASSERT_NE(army, nullptr);
+        EXPECT_EQ(army->getLeaderHolder() != nullptr, c.leader);
+        EXPECT_EQ(scene()->findMarchLeader(m->marchTag) != nullptr, c.leader);
+    }
 }
 
 TEST_F(MarchDrawTest, MarchTypesWithoutPicturesReportBuiltAndDrawNothing) {
