@@ -214,6 +214,63 @@ TEST_F(MarchDrawTest, AHeroIdThatIsNoPictureNameGivesTheArmyNoLeader) {
     }
 }
 
+TEST_F(MarchDrawTest, AGathererCarriesItsColouredClothAndAMissileItsCrosshairUntilItsImpact) {
+    json gatherer = out(0, 3, static_cast<int>(indexOf(kOwnX, kOwnY)), static_cast<int>(indexOf(610, 610)), -1000, 9000);
+    gatherer["color"] = 255000128;
+    gatherer["shili"] = 2;
+    HVRMarchInfo* g = addMarch(gatherer);
+    EXPECT_EQ(scene()->updateMarchTarget(*g, now(), 0.02f), 1);
+    ASSERT_NE(body(*g), nullptr);
+    EXPECT_EQ(body(*g)->getParent(), scene()->getObjectChild(HVRWorldScene::kMarchBodyLayer));
+    ASSERT_EQ(body(*g)->getChildrenCount(), 3u) << "body, cloth and shadow";
+    int tinted = 0;
+    for (Node* child : body(*g)->getChildren()) tinted += child->getColor() == Color3B(255, 0, 128);
+    EXPECT_EQ(tinted, 1) << "the cloth in the march colour";
+    EXPECT_EQ(scene()->getMarchArmy(g->marchTag), nullptr) << "no army figures";
+
+    const int target = static_cast<int>(indexOf(615, 615));
+    json missile = out(13, 1, static_cast<int>(indexOf(kOwnX, kOwnY)), target, -1000, 9000);
+    missile["uuid"] = "missile";
+    HVRMarchInfo* m = addMarch(missile);
+    EXPECT_EQ(scene()->updateMarchTarget(*m, now(), 0.02f), 1);
+    ASSERT_NE(body(*m), nullptr);
+    EXPECT_FLOAT_EQ(body(*m)->getRotation(), m->heading);
+    Node* lowerGather = scene()->getLowerChild(HVRWorldScene::kLowerTroop7);
+    ASSERT_NE(lowerGather->getChildByTag(m->marchTag), nullptr) << "the crosshair";
+    const Vec2 aim = lowerGather->getChildByTag(m->marchTag)->getPosition();
+    EXPECT_EQ(aim.x, world()->getViewPointByIndex(target).x);
+
+    m->displayState = 0;
+    EXPECT_EQ(scene()->updateMarchTarget(*m, now(), 0.02f), 0);
+    EXPECT_EQ(body(*m), nullptr);
+    EXPECT_EQ(lowerGather->getChildByTag(m->marchTag), nullptr);
+    ASSERT_EQ(lowerGather->getChildrenCount(), 1u) << "the impact";
+    EXPECT_TRUE(lowerGather->getChildren()[0]->getPosition().fuzzyEquals(world()->getViewPointByIndex(target), 0.01f));
+    step(0.25f, 9);
+    EXPECT_EQ(lowerGather->getChildrenCount(), 0u) << "gone after its 2 s";
+}
+
+TEST_F(MarchDrawTest, AScoutRefusedForAPointRefreshesTheMapThere) {
+    struct Case {
+        const char* name;
+        NetResult::Error code;
+        const char* point;
+        int refreshes;
+    };
+    const Case cases[] = {{"refused at a tile", NetResult::kServerError, "1000", 1},
+                          {"refused without a point", NetResult::kServerError, nullptr, 0},
+                          {"refused at no tile", NetResult::kServerError, "0", 0},
+                          {"sent", NetResult::kSuccess, "1000", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dictionary* data = Dictionary::create();
+        if (c.point) data->setObject(String::create(c.point), "point");
+        const int before = scene()->dynamicMapCount();
+        scene()->onMarchCallback(NetResult::create(c.code, data));
+        EXPECT_EQ(scene()->dynamicMapCount() - before, c.refreshes);
+    }
+}
+
 TEST_F(MarchDrawTest, MarchTypesWithoutPicturesReportBuiltAndDrawNothing) {
     for (int type : {2, 12}) {
         SCOPED_TRACE(type);
