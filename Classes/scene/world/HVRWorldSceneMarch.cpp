@@ -695,7 +695,8 @@ int HVRWorldScene::updateMarchTarget(HVRMarchInfo& march, double now, float dt) 
     } else {
         march.speedX = march.speedY = 0;
     }
-    if (left.x != 0 || left.y != 0) march.heading = static_cast<float>(-std::atan2(left.y, left.x) * 180 / M_PI);
+    march.heading = static_cast<float>(-std::atan2(left.y, left.x) * 180 / M_PI);
+    if (!std::isfinite(march.heading)) march.heading = 0;
 
     // 10. Building.
     Node* leader = findMarchLeader(tag);
