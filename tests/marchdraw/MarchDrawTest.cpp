@@ -8,6 +8,7 @@
 
 #include "Ext/GUI/HVRCommonUtilsButtonNode.h"
 #include "Ext/HVRLoadSprite.h"
+#include "controller/HVRParticleController.h"
 #include "scene/world/HVRLineBatchedSprite.h"
 #include "scene/world/HVRMarchArmy.h"
 #include "scene/world/HVRDynamicTiledMap.h"
@@ -268,6 +269,48 @@ TEST_F(MarchDrawTest, AScoutRefusedForAPointRefreshesTheMapThere) {
         const int before = scene()->dynamicMapCount();
         scene()->onMarchCallback(NetResult::create(c.code, data));
         EXPECT_EQ(scene()->dynamicMapCount() - before, c.refreshes);
+    }
+}
+
+TEST_F(MarchDrawTest, WalkAndKingQueueParticlesShareABatchPerTextureAndLeaveByTag) {
+    HVRParticleController::initParticle();
+    const std::string page = HVRLoadSprite::loadResource(HVRParticleController::kBatchFrame)->getTextureName();
+    auto particle = [&] {
+        ParticleSystemQuad* system = ParticleSystemQuad::create();
+        system->setTextureName(page);
+        return system;
+    };
+    struct Case {
+        const char* name;
+        int layer;
+        void (HVRWorldScene::*add)(ParticleSystem*, unsigned);
+        void (HVRWorldScene::*remove)(unsigned);
+    };
+    const Case cases[] = {
+        {"walking", HVRWorldScene::kMarchWalkParticles, &HVRWorldScene::addWalkParticleToBatch,
+         &HVRWorldScene::removeWalkParticle},
+        {"king queue", HVRWorldScene::kMarchKingParticles, &HVRWorldScene::addKingQueueParticleToBatch,
+         &HVRWorldScene::removeKingQueueParticle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = scene()->getObjectChild(c.layer);
+        ParticleSystemQuad* first = particle();
+        ParticleSystemQuad* second = particle();
+        ParticleSystemQuad* third = particle();
+        (scene()->*c.add)(first, 7001);
+        (scene()->*c.add)(second, 7001);
+        (scene()->*c.add)(third, 7002);
+        ASSERT_EQ(parent->getChildrenCount(), 1u) << "one batch for the texture";
+        Node* batch = parent->getChildren()[0];
+        EXPECT_EQ(batch->getChildrenCount(), 3u);
+        (scene()->*c.remove)(7001);
+        EXPECT_EQ(batch->getChildrenCount(), 1u);
+        EXPECT_EQ(third->getParent(), batch);
+        (scene()->*c.remove)(7001);  // forgotten: nothing more goes
+        EXPECT_EQ(batch->getChildrenCount(), 1u);
+        (scene()->*c.remove)(7002);
+        EXPECT_EQ(batch->getChildrenCount(), 0u);
     }
 }
 
