@@ -70,6 +70,13 @@ public:
     // opener's target city type and the chosen general. The scene sends the march.
     virtual void afterMarchDeploy(engine::Dictionary* deployment, int marchType, const std::string& rallyText,
                                   int targetCityType, const std::string& generalId) = 0;
+    // --- march drawing and orders ---
+    // Ends the battle picture of the march with that uuid.
+    virtual void finishBattleAni(const std::string& uuid) = 0;
+    // Speeds a march up with an item ({"marchId", "itemId"}).
+    virtual void afterMarchSpeedUp(engine::Dictionary* info) = 0;
+    // Recalls a march with an item ({"marchId", "goodsId"}).
+    virtual void afterMarchCancel(engine::Dictionary* info) = 0;
 
 protected:
     ~HVRWorldSeam() = default;
