@@ -100,6 +100,7 @@
 #include "view/dialog/building/HVRCityStatusDlg.h"
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
+#include "view/dialog/building/HVRFakeEnemyInfoCell.h"
 #include "view/dialog/mail/DetectArmyCell.h"
 
 namespace {
@@ -557,6 +558,9 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return DetectNotArmyCell::create("", "", 0, ""); }, ""});
     entries.push_back({"DetectArmyCell", DetectArmyCell::kLayout, "", Kind::Node,
                        [] { return DetectArmyCell::create("107001", 1, 10, false, ""); }, ""});
+    // The new-player tutorial's scripted row over the watchtower list.
+    entries.push_back({"FakeEnemyInfoCell", FakeEnemyInfoCell::kLayout, "", Kind::Node,
+                       [] { return FakeEnemyInfoCell::create(); }, ""});
     return entries;
 }
 
