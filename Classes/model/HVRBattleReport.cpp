@@ -1,5 +1,6 @@
 #include "model/HVRBattleReport.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -75,9 +76,9 @@ public:
 
 private:
     static bool isPlain(std::string_view content) {
-        for (char c : content)
-            if (c < 0x20 || c > 0x7E) return false;
-        return true;
+        unsigned char outside = 0;  // without an early exit, so that the loop is vectorised
+        for (char c : content) outside |= static_cast<unsigned char>(static_cast<unsigned char>(c) - 0x20u > 0x5Eu);
+        return outside == 0;
     }
     // Whether the string closed before `after` is an object key (a colon follows).
     static bool isKey(std::string_view source, size_t after) {
@@ -208,11 +209,22 @@ void readPlayer(const Document& document, const json& object, HVRBattleReport::P
     readUnits(listText(document, object, "general", scratch), 3, true, player.generals);
 }
 
-bool isHitTag(std::string_view tag) { return tag == "sh" || tag == "bj"; }
+// Whether a field is the two letters; the codes and tags of the entries.
+bool is(std::string_view field, char first, char second) {
+    return field.size() == 2 && field[0] == first && field[1] == second;
+}
+
+bool isHitTag(std::string_view tag) { return is(tag, 's', 'h') || is(tag, 'b', 'j'); }
 
 }  // namespace
 
 int HVRBattleReport::leadingInt(std::string_view text) {
+    // The usual field: at most nine digits from its start, which cannot leave 32 bits.
+    int quick = 0;
+    size_t digits = 0;
+    while (digits < text.size() && digits < 9 && text[digits] >= '0' && text[digits] <= '9')
+        quick = quick * 10 + (text[digits++] - '0');
+    if (digits > 0 && (digits == text.size() || text[digits] < '0' || text[digits] > '9')) return quick;
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
                                text[i] == '\v' || text[i] == '\f'))
@@ -264,18 +276,22 @@ std::string HVRBattleReport::read(std::string_view source, HVRBattleReport& out)
 
     std::string scratch;
     const std::string_view list = listText(parsed, *fight, "report", scratch);
-    std::vector<std::string_view> items, fields;
-    split(list, ';', items);
-    out.entries.reserve(items.size());
+    std::vector<std::string_view> fields;
+    out.entries.reserve(static_cast<size_t>(std::count(list.begin(), list.end(), ';')) + 1);
     int64_t largest = 0;
-    for (std::string_view item : items) {
+    // The entries between ';'s, empty ones dropped (as split() gives them).
+    for (size_t start = 0, end = 0; start <= list.size(); start = end + 1) {
+        end = list.find(';', start);
+        if (end == std::string_view::npos) end = list.size();
+        if (end == start) continue;
+        const std::string_view item = list.substr(start, end - start);
         fields.clear();
         split(item, '|', fields);
         const size_t n = fields.size();
         if (n == 0) continue;  // separators only
         Entry entry;
         Key actor, target;
-        const bool trap = fields[0] == "xj";
+        const bool trap = is(fields[0], 'x', 'j');
         if (!trap) {
             if (n < 2) continue;
             if (unitKey(fields[0], actor) && !sideAndKindValid(actor)) return "unit side or kind outside 1..2";
@@ -286,7 +302,7 @@ std::string HVRBattleReport::read(std::string_view source, HVRBattleReport& out)
         const std::string_view code = trap ? fields[0] : fields[1];
         bool hits = false;
         std::string_view targetField;
-        if (code == "mv") {
+        if (is(code, 'm', 'v')) {
             if (n < 7) continue;
             entry.attackCol = minusOne(fields[2]);
             entry.attackRow = minusOne(fields[3]);
@@ -294,21 +310,21 @@ std::string HVRBattleReport::read(std::string_view source, HVRBattleReport& out)
             entry.round = leadingInt(fields[5]);
             entry.duration = leadingInt(fields[6]);
             hits = true;
-        } else if (code == "gj") {
+        } else if (is(code, 'g', 'j')) {
             if (n < 6) continue;
             targetField = fields[2];
             entry.round = leadingInt(fields[3]);
             entry.duration = leadingInt(fields[4]);
             entry.value = leadingInt(fields[5]);
             hits = true;
-        } else if (code == "jn") {
+        } else if (is(code, 'j', 'n')) {
             if (n < 7) continue;
             entry.skillId = std::string(fields[2]);
             entry.round = leadingInt(fields[3]);
             targetField = fields[4];
             entry.value = leadingInt(fields[6]);
             entry.duration = 1;
-        } else if (code == "xj") {
+        } else if (is(code, 'x', 'j')) {
             if (n < 6) continue;
             entry.round = leadingInt(fields[1]);
             entry.skillId = std::string(fields[2]);
@@ -316,7 +332,7 @@ std::string HVRBattleReport::read(std::string_view source, HVRBattleReport& out)
             entry.value = leadingInt(fields[5]);
             entry.duration = 1;
             hits = true;
-        } else if (code == "sk") {
+        } else if (is(code, 's', 'k')) {
             if (n < 4) continue;
             entry.skillId = std::string(fields[2]);
             entry.round = leadingInt(fields[3]);
@@ -349,7 +365,7 @@ std::string HVRBattleReport::read(std::string_view source, HVRBattleReport& out)
             entry.hitEnd = static_cast<uint32_t>(out.hits.size());
         }
         entry.skillBegin = entry.skillEnd = static_cast<uint32_t>(out.skillHits.size());
-        if (code == "sk") {
+        if (is(code, 's', 'k')) {
             for (size_t j = 4; j + 3 <= n; j += 3) {
                 Key hit;
                 if (!unitKey(fields[j], hit)) continue;  // a hit key without three parts
