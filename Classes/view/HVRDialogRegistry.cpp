@@ -100,6 +100,7 @@
 #include "view/dialog/building/HVRCityStatusDlg.h"
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
+#include "view/dialog/building/HVRFakeEnemyInfoCell.h"
 #include "view/dialog/mail/DetectArmyCell.h"
 #include "view/dialog/HVRTitanBuffDlg.h"
 #include "view/dialog/HVRTitanNoticeDlg.h"
@@ -579,6 +580,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The titan game's level list.
     entries.push_back({"HVRTitanLevelCell", HVRTitanLevelCell::kLayout, "", Kind::Node,
                        [] { return HVRTitanLevelCell::create(1); }, ""});
+    // The new-player tutorial's scripted row over the watchtower list.
+    entries.push_back({"FakeEnemyInfoCell", FakeEnemyInfoCell::kLayout, "", Kind::Node,
+                       [] { return FakeEnemyInfoCell::create(); }, ""});
     return entries;
 }
 
