@@ -1,6 +1,7 @@
 // The titan game of scene 14 against a scripted "get.hung": entered from the city, a few taps and a
-// second of play, one line with the level, the wave's hit points, the kills, the scrolls and the
-// light balls; then left with the back button, one line with the "change.hung" the server received.
+// second of play, and the scroll shop opened from its button; one line with the level, the wave's
+// hit points, the kills, the scrolls, the light balls and the shop's goods; then left with the back
+// button, one line with the "change.hung" the server received.
 
 #include <chrono>
 #include <cstdio>
@@ -11,9 +12,11 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRSceneController.h"
 #include "scene/Titan/HVRTitanController.h"
 #include "scene/Titan/HVRTitanScene.h"
+#include "view/dialog/HVRTitanScrollDlg.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -52,10 +55,18 @@ void runTitan(DevServer& server, float interval) {
     }
     frames(static_cast<int>(1.0f / interval), interval);
     HVRTitanController* titan = HVRTitanController::getInstance();
+    // The shop: its goods listed once "open.exchange.hung" has answered, then closed again.
+    scene->onScrollBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    auto* shop = dynamic_cast<HVRTitanScrollDlg*>(dialogs->getCurrentDialog());
+    for (int i = 0; i < 3000 && shop && !shop->getTable(); ++i) frames(1, interval);
+    const long goods = shop && shop->getTable() ? static_cast<long>(shop->numberOfCellsInTableView(shop->getTable())) : -1;
+    if (shop) dialogs->removeDialog(shop, false);
+    frames(3, interval);
     std::printf("titan (scene 14, \"get.hung\"): level %d of %d, wave hit points %.0f of %.0f, %d kills, %.0f scrolls, "
-                "%.0f light balls\n",
+                "%.0f light balls; the shop lists %ld goods\n",
                 titan->getCurrentLevel(), titan->getLevelCount(), titan->getWaveHP(), titan->getWaveFullHP(),
-                titan->getEnmeyKilled(), titan->getScrollNum(), titan->getLightBallNum());
+                titan->getEnmeyKilled(), titan->getScrollNum(), titan->getLightBallNum(), goods);
 
     const size_t before = server.received().size();
     scene->OnBackBtnClick();
