@@ -59,7 +59,9 @@ Vec2 Phalanx::turnAboutMarch(const Vec2& position, float angle) {
     if (!(d > 0)) return Vec2::ZERO;
     const double phi = std::asin(std::max(-1.0, std::min(1.0, position.y / d)));
     const double a = angle * M_PI / 180.0 + phi;
-    return Vec2(static_cast<float>(std::trunc(d * std::cos(a))), static_cast<float>(std::trunc(d * std::sin(a))));
+    // Whole numbers that the rounding of the turn left a hair short stay whole.
+    auto whole = [](double v) { return static_cast<float>(std::trunc(v + std::copysign(1e-6, v))); };
+    return Vec2(whole(d * std::cos(a)), whole(d * std::sin(a)));
 }
 
 int Phalanx::drawOrder(float angle, int row, int column, int rows, int columns) {
