@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "marcharmy/MarchArmyFixture.h"
+#include "scene/world/HVRHeiqishiNode.h"
 #include "scene/world/HVRMarchZombie.h"
 
 using namespace engine;
@@ -256,6 +258,51 @@ TEST_F(ZombieMarchTest, ABlackKnightWithoutItsSkeletonIsNotDrawn) {
     m->marchType = 8;
     EXPECT_EQ(worldScene->createHeiqishiSoldier(*m), nullptr);
     EXPECT_EQ(worldScene->getObjectChild(HVRWorldScene::kSkeletonLayerZ)->getChildrenCount(), 0u);
+}
+
+TEST_F(ZombieMarchTest, ABlackKnightWalksTurnedAndMirroredAndStartsItsAttackOnce) {
+    const std::string fixtures = std::string(HVR_FIXTURES_DIR) + "/skeleton/";
+    const std::string pack = writableDir + "dresource/";
+    std::filesystem::create_directories(pack);
+    std::filesystem::copy_file(fixtures + "knight.json", pack + "heiqishi_1.json");
+    std::filesystem::copy_file(fixtures + "knight.atlas", pack + "World_3.atlas");
+    // A kind that is no picture name falls back to the first knight.
+    database("monster", "    <ItemSpec id=\"9430\" monster=\"a;b|c\"/>\n");
+    HVRMarchInfo* m = zombieMarch(9);
+    m->marchType = 8;
+    m->displayState = 1;
+    Node* layer = worldScene->getObjectChild(HVRWorldScene::kSkeletonLayerZ);
+    // Army directions 1 and 3 both turn to the skeleton's direction 0; 3 is mirrored.
+    const std::pair<Vec2, bool> ways[] = {{Vec2(599, 598), false}, {Vec2(598, 599), true}};
+    HVRHeiqishiNode* first = nullptr;
+    for (const auto& [tile, mirrored] : ways) {
+        SCOPED_TRACE(mirrored);
+        m->endPointIndex = static_cast<int>(indexOf(static_cast<int>(tile.x), static_cast<int>(tile.y)));
+        auto* knight = dynamic_cast<HVRHeiqishiNode*>(worldScene->createHeiqishiSoldier(*m));
+        ASSERT_NE(knight, nullptr);
+        if (!first) first = knight;
+        EXPECT_EQ(knight, first) << "found again by its tag";
+        EXPECT_EQ(layer->getChildrenCount(), 1u);
+        EXPECT_EQ(knight->getState(), HVRHeiqishiNode::kStateMarch);
+        EXPECT_EQ(knight->getAniName(), "yd_0");
+        EXPECT_FLOAT_EQ(knight->getScaleX(), mirrored ? -0.8f : 0.8f);
+        EXPECT_FLOAT_EQ(knight->getScaleY(), 0.8f);
+    }
+    for (int z : {10, 12, 13, 15}) EXPECT_NE(worldScene->getObjectChild(z)->getChildByTag(77), nullptr) << z;
+
+    m->displayState = 0;
+    worldScene->createHeiqishiSoldier(*m);
+    EXPECT_EQ(first->getState(), HVRHeiqishiNode::kStateAttack);
+    EXPECT_EQ(first->getAniName(), "gj_0");
+    worldScene->createHeiqishiSoldier(*m);  // already attacking: no second start
+    step(0.1f, 11);
+    ASSERT_EQ(worldScene->finishedSpinBattles.size(), 1u);
+    auto* args = dynamic_cast<Array*>(worldScene->finishedSpinBattles[0].get());
+    ASSERT_NE(args, nullptr);
+    ASSERT_EQ(args->count(), 3u);
+    EXPECT_EQ(static_cast<String*>(args->objectAtIndex(0))->getCString(), std::string("m-1"));
+    EXPECT_EQ(static_cast<String*>(args->objectAtIndex(1))->getCString(), std::string("77"));
+    EXPECT_EQ(static_cast<String*>(args->objectAtIndex(2))->getCString(), std::to_string(m->startPointIndex));
 }
 
 }  // namespace
