@@ -140,6 +140,39 @@ TEST_F(MarchArmyTest, BlocksLineUpAlongTheMarchInClassOrderAndTurnWithIt) {
     EXPECT_EQ(Phalanx::drawOrder(135, 0, 2, 1, 3), 1);
 }
 
+TEST_F(MarchArmyTest, FiguresShowOnceOutOfTheStartCityFadingInJustPastItsEdge) {
+    HVRMarchInfo* m = newMarch(1);
+    arm(m, 1, 100, 0);
+    // Both ends raised (a city is four tiles); the march runs 512 along x.
+    const Vec2 start = world()->getViewPointByIndex(m->startPointIndex) + Vec2(0, 64);
+    HVRSafeObject<HVRMarchArmy> a = army(m, false);
+    HVRSoldier* figure = nullptr;
+    for (const auto& entry : a->getPhalanxes().at(1)->getSoldiers())
+        if (entry.second->getCurrentPos() == Vec2(5, -40)) figure = entry.second.get();
+    ASSERT_NE(figure, nullptr);
+    Sprite* picture = figure->getSprite();
+    struct Case {
+        float holderX;  // from the start point; the figure stands 5 further on
+        bool shown;
+        bool fading;
+    };
+    // The edge lies 49.5 past the march's length from the end: 44.5 behind the start for the figure.
+    const Case cases[] = {{-60, false, false}, {-50, true, true}, {0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holderX);
+        picture->setVisible(false);
+        picture->stopAllActions();
+        holder->setPosition(start + Vec2(c.holderX, 40));
+        step(1.0f / 60);
+        EXPECT_EQ(picture->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(picture->getOpacity() < 255, c.fading);
+        }
+    }
+    step(0.1f, 13);
+    EXPECT_EQ(picture->getOpacity(), 255);
+}
+
 TEST_F(MarchArmyTest, TheCitySideFollowsTheApproachAngle) {
     const std::pair<float, int> sides[] = {{0, 0},     {26.5f, 0},  {26.6f, 3},  {153.4f, 3}, {153.5f, 2},
                                            {243.4f, 2}, {243.5f, 1}, {333.4f, 1}, {333.5f, 0}, {359.9f, 0}};
