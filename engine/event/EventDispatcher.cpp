@@ -148,41 +148,49 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
     std::stable_sort(fixedHigh.begin(), fixedHigh.end(), byPriority);
 
     if (!graph.empty()) {
-        // A node's drawing position as its path from the running scene: each ancestor's child index
-        // doubled, then 2 x (its negative-z children) - 1 for the node itself, so that it sorts after
-        // those children and before the others. Nodes outside the running scene get no path.
-        Scene* scene = Director::getInstance()->getRunningScene();
-        std::unordered_map<const Node*, std::vector<long>> paths;
-        for (const EventListener* l : graph) {
-            if (paths.count(l->_node)) continue;
-            std::vector<long> path;
-            long negatives = 0;
-            for (Node* child : l->_node->getChildren())
-                if (child->getLocalZOrder() < 0) ++negatives;
-            path.push_back(2 * negatives - 1);
-            const Node* node = l->_node;
-            bool reached = node == scene;
-            while (!reached && node->getParent()) {
-                const Node* parent = node->getParent();
-                const auto& siblings = parent->getChildren();
-                long index = 0;
-                while (index < static_cast<long>(siblings.size()) && siblings[static_cast<size_t>(index)] != node) ++index;
-                path.push_back(2 * index);
-                node = parent;
-                reached = node == scene;
+        // A node's drawing position: its place in the walk of the running scene that takes, for
+        // each node, its children before the first of its negative-z count, then the node, then
+        // the other children (a node goes after as many children as it has of negative z, and
+        // before the others). Nodes outside the running scene have no place.
+        // The listeners' nodes by address, each with its place (-1 until the walk reaches it).
+        std::vector<std::pair<const Node*, long>> places;
+        places.reserve(graph.size());
+        for (const EventListener* l : graph) places.emplace_back(l->_node, -1);
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        auto placeOf = [&places](const Node* node) {
+            auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(node, -1L));
+            return at != places.end() && at->first == node ? &*at : nullptr;
+        };
+        struct Walk {
+            const decltype(placeOf)& find;
+            long next = 0;
+            void visit(const Node* node) {
+                const auto& children = node->getChildren();
+                size_t negatives = 0;
+                for (const Node* child : children)
+                    if (child->getLocalZOrder() < 0) ++negatives;
+                size_t i = 0;
+                for (; i < children.size() && i < negatives; ++i) visit(children[i]);
+                if (auto* at = find(node))
+                    if (at->second < 0) at->second = next;
+                ++next;
+                for (; i < children.size(); ++i) visit(children[i]);
             }
-            if (!reached) path.clear();
-            std::reverse(path.begin(), path.end());
-            paths[l->_node] = std::move(path);
+        };
+        if (Scene* scene = Director::getInstance()->getRunningScene()) Walk{placeOf}.visit(scene);
+        std::vector<std::pair<long, EventListener*>> placed;
+        placed.reserve(graph.size());
+        for (EventListener* l : graph) {
+            const long place = placeOf(l->_node)->second;
+            if (place >= 0) placed.emplace_back(place, l);
         }
-        graph.erase(std::remove_if(graph.begin(), graph.end(), [&](const EventListener* l) { return paths[l->_node].empty(); }),
-                    graph.end());
         // Topmost first; of two listeners on one node the later one first.
-        std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
-            const auto& pa = paths[a->_node];
-            const auto& pb = paths[b->_node];
-            return pa != pb ? pa > pb : a->_order > b->_order;
+        std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second->_order > b.second->_order;
         });
+        graph.clear();
+        for (const auto& entry : placed) graph.push_back(entry.second);
     }
     std::vector<EventListener*> sorted = std::move(fixedLow);
     sorted.insert(sorted.end(), graph.begin(), graph.end());

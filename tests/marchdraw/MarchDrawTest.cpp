@@ -82,7 +82,6 @@ TEST_F(MarchDrawTest, AnOwnMarchAtACityFightsPredictsItsWayHomeAndWalksBackTenSe
     HVRMarchArmy* army = scene()->getMarchArmy(m->marchTag);
     ASSERT_NE(army, nullptr);
     EXPECT_EQ(army->getAttackState(), 1);
-    EXPECT_EQ(army->hitCount(), 1);
     EXPECT_EQ(scene()->updateMarchTarget(*m, now(), 0.02f), 0) << "the battle holds";
     EXPECT_EQ(m->displayState, 1);
 

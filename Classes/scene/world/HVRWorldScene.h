@@ -456,8 +456,6 @@ public:
     void afterMarchSpeedUp(engine::Dictionary* info) override;
     // {"marchId", "goodsId"}: sends the recall.
     void afterMarchCancel(engine::Dictionary* info) override;
-    // A zombie march's horde holder; a least version until the hordes come: null (nothing drawn).
-    engine::Sprite* createZombieSprite(HVRMarchInfo& march);
     HVRMarchArmy* getMarchArmy(int tag) const;
     HVRMarchZombie* getMarchZombie(int tag) const;
     // The march drawn under a tag: its body, leader, gatherer, line, touch area, occupy flag.
@@ -487,4 +485,29 @@ private:
     std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_walkBatches, m_kingBatches;
     std::map<unsigned, std::vector<HVRSafeObject<engine::ParticleSystem>>> m_walkParticles, m_kingParticles;
     int m_marchClears = 0;
+    // --- zombies and black knights (HVRWorldSceneZombie.cpp) ---
+public:
+    static constexpr int kZombieLayerZ = 14;    ///< object layer child of the zombie hordes
+    static constexpr int kSkeletonLayerZ = 11;  ///< object layer child of the black knights
+    // The holder of a zombie march's horde (march types 8 and 9; null for others): re-used while
+    // its holder and its horde are there, else made anew; walking, or attacking while the battle
+    // shows, then the battle ends after the attack time (at most 5 s).
+    engine::Sprite* createZombieSprite(HVRMarchInfo& march);
+    // One of "yuren", "diyuquan", "keduo", "xunmenglong", "lvlong".
+    static std::string getRandomZombie();
+    // Four idle zombies about a city's centre, kept under the tag (those of an earlier call under
+    // the tag go first).
+    void showZombieOnCity(int tag, const engine::Vec2& centre);
+    // The black knight of a march: walking, or attacking the city while the battle shows; null
+    // when the kind's skeleton does not exist.
+    engine::Node* createHeiqishiSoldier(HVRMarchInfo& march);
+    // The end of a black knight's attack (uuid, march tag, start tile as texts): least until the
+    // tile drawing takes it, it keeps what it is handed.
+    void onFinishSpinBattle(engine::Ref* args);
+    std::vector<HVRSafeObject<engine::Ref>> finishedSpinBattles;
+    // While no march is followed and the tutorial runs: the troop information of the first zombie
+    // march that targets the player's city.
+    void autoFollowZombieMarch();
+    // The zombies on cities by map tag (the hordes are in marchZombies).
+    std::map<int, std::vector<HVRSafeObject<engine::Node>>> cityZombies;
 };

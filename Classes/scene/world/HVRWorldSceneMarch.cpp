@@ -336,8 +336,6 @@ Action* HVRWorldScene::createMarchAni(int type, int angle, float duration, const
     return RepeatForever::create(animate);
 }
 
-Sprite* HVRWorldScene::createZombieSprite(HVRMarchInfo&) { return nullptr; }
-
 void HVRWorldScene::createMarchSprite(HVRMarchInfo& march, Sprite*& body, Sprite*& leader, Sprite*& gatherer) {
     body = leader = gatherer = nullptr;
     HVRWorldController* w = world();
