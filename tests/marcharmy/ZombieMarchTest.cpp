@@ -162,10 +162,11 @@ TEST_F(ZombieMarchTest, AwayFromACityNoZombieMovesOrDiesAndAFigureWithoutAnAttac
         HVRMarchInfo* m = zombieMarch(target);
         m->marchTag = 80 + target;
         worldScene->createZombieSprite(*m);
+        m->displayState = 1;  // the battle shown, as the march update leaves it
         const ZombiePhalanx* horde = zombiesOf(m)->getPhalanxes().at(0).get();
         std::vector<Vec2> before;
         for (const auto& entry : horde->getSoldiers()) before.push_back(entry.second->getSprite()->getPosition());
-        step(0.5f, 8);
+        step(0.25f, 8);  // within the battle picture: its end removes the horde
         size_t k = 0;
         for (const auto& [key, zombie] : horde->getSoldiers()) {
             const bool moves = target == 1 && key == 0;

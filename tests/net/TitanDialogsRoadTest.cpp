@@ -14,6 +14,7 @@
 #include "controller/HVRToolController.h"
 #include "model/HVRTitanHeroInfo.h"
 #include "model/HVRTitanSkillInfo.h"
+#include "scene/Titan/HVRTitanScene.h"
 #include "net/CityRoadFixture.h"
 #include "support/HintCards.h"
 #include "titan/TitanDialogData.h"
@@ -50,6 +51,10 @@ protected:
         server.setReply("open.skill.hung", {{"supplyNum", "1200"}});
         titan()->sendInit();
         ASSERT_TRUE(answered("get.hung", 1));
+        // The game itself stands still (no kills, no drops picked up): purchases settle against
+        // the amounts each test sets.
+        if (auto* game = dynamic_cast<HVRTitanScene*>(HVRSceneController::getInstance()->getCurrentLayerByLevel(0)))
+            game->unscheduleAllCallbacks();
         removeHintCards();
     }
     void TearDown() override {
