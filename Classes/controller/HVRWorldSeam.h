@@ -71,6 +71,13 @@ public:
     virtual void afterMarchDeploy(engine::Dictionary* deployment, int marchType, const std::string& rallyText,
                                   int targetCityType, const std::string& generalId) = 0;
 
+    // --- the march pushes ---
+    // A territory (superMine false) or super mine at the tile took a new build state: the scene
+    // stores it in the tile's record when it holds the tile and draws the tile again.
+    virtual void onRefreshAAreaBuilding(int index, int state, bool superMine) = 0;
+    // Draws one batch item of a tile again (removed, then added without data).
+    virtual void redrawBatchItem(int type, unsigned index) = 0;
+
 protected:
     ~HVRWorldSeam() = default;
 };

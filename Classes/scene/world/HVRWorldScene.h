@@ -415,4 +415,11 @@ public:
 private:
     std::string m_lastPopupChosen;
     HVRSafeObject<engine::Array> m_popupViews;
+
+    // --- the march pushes (HVRWorldScenePushes.cpp) ---
+public:
+    // The tile's record (when the tile table holds it) takes the build state as its super-mine or
+    // territory state; its drawn building goes and the tile is drawn again.
+    void onRefreshAAreaBuilding(int index, int state, bool superMine) override;
+    void redrawBatchItem(int type, unsigned index) override;
 };
