@@ -79,8 +79,10 @@ void ResourceSpeedPush::handleResponse(Dictionary* message) {
 
 void WorldMarchCompetePush::handleResponse(Dictionary* message) {
     Dictionary* params = paramsOf("WorldMarchCompetePush", message);
-    if (!params) return;
-    const Vec2 tile = HVRWorldController::getInstance()->getPointByIndex(R::getInt(params, "targetPoint"));
+    // A push naming no tile of the map has nothing to show.
+    const int target = R::getInt(params, "targetPoint");
+    if (target <= 0 || static_cast<uint32_t>(target) > HVRWorldController::kTileCount) return;
+    const Vec2 tile = HVRWorldController::getInstance()->getPointByIndex(target);
     char where[64];
     std::snprintf(where, sizeof where, " (X:%.f Y:%.f) ", tile.x, tile.y);
     HVRCommonUtils::flyText(H::text("137475", {R::getString(params, "userName"), where}));

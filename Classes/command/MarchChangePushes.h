@@ -12,7 +12,8 @@ public:
     static void handleResponse(engine::Dictionary* message);
 };
 
-// "push.world.march.compete": the notice "137475" with the winner's name and the target's tile.
+// "push.world.march.compete": the notice "137475" with the winner's name and the target's tile
+// (nothing for a push naming no tile of the map).
 class WorldMarchCompetePush {
 public:
     static void handleResponse(engine::Dictionary* message);

@@ -94,6 +94,13 @@ TEST_F(MarchChangePushesTest, ACompetingArrivalNamesTheWinnerAndTheTile) {
     dialogs()->removeAllDialog();
     push("push.world.march.compete", {{"targetPoint", 12 + 7 * 1201 + 1}, {"userName", "Rival"}});
     EXPECT_EQ(shownMessage(), "Rival was first (X:12 Y:7) ");
+    dialogs()->removeAllDialog();
+    for (const json& target : {json(0), json(-5), json(1201 * 1201 + 1), json("far"), json::object()}) {
+        push("push.world.march.compete", {{"targetPoint", target}, {"userName", "Rival"}});
+        EXPECT_EQ(shownMessage(), "") << "no tile of the map: " << target.dump();
+    }
+    push("push.world.march.compete", {{"userName", "Rival"}});
+    EXPECT_EQ(shownMessage(), "");
 }
 
 TEST_F(MarchChangePushesTest, RallyNoticesArePostedOn) {
