@@ -95,9 +95,11 @@ void runMarchPush(DevServer& server, float interval, bool verbose) {
             const int qid = HVRQueueController::getInstance()->getMarchQueueQid(uuid);
             auto row = HVRGlobalData::shared()->marchQueues.find(qid);
             const bool hasRow = row != HVRGlobalData::shared()->marchQueues.end();
-            std::printf("  march %s at %d s: display state %d, state %d, at (%.2f, %.2f), row %s", uuid.c_str(), seconds,
-                        m->displayState, m->state, at.x, at.y, hasRow ? "" : "none");
-            if (hasRow) std::printf("code %d, %.0f s left", row->second.type, std::max(0.0, row->second.updateTime - now) / 1000);
+            std::printf("  march %s at %d s: display state %d, state %d, at (%.2f, %.2f), row %s", uuid.c_str(),
+                        seconds, m->displayState, m->state, at.x, at.y, hasRow ? "" : "none");
+            if (hasRow)
+                std::printf("code %d, %.0f s left", row->second.type,
+                            std::max(0.0, row->second.updateTime - now) / 1000);
             std::printf("\n");
         }
         if (!turnPushed && m->state == 0 && now >= arrival) {

@@ -107,7 +107,9 @@ void marchHint(const char* titleKey, const char* textKey, const std::string& own
 
 void playMarchSound() { HVRSoundController::sharedSound()->playEffects("world_march"); }
 
-void post(const char* name, Ref* object) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object); }
+void post(const char* name, Ref* object) {
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
+}
 
 void grantOutcome(const Dictionary* params) {
     HVRRewardController* rewards = HVRRewardController::getInstance();

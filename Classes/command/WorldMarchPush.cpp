@@ -20,7 +20,10 @@ using R = HVRDictReader;
 namespace {
 
 // "tct": a rally's waiting time; -1 when the push has none that is a time.
-double rallyTimeOf(const Dictionary* params) { return R::hasNumber(params, "tct") && R::getDouble(params, "tct") >= 0 ? R::getDouble(params, "tct") : -1; }
+double rallyTimeOf(const Dictionary* params) {
+    const double time = R::hasNumber(params, "tct") ? R::getDouble(params, "tct") : -1;
+    return time >= 0 ? time : -1;
+}
 
 void writeMarch(HVRMarchInfo& m, const Dictionary* p) {
     m.ownerUid = R::getString(p, "ouid");
