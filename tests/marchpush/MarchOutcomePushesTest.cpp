@@ -101,6 +101,26 @@ TEST_F(MarchOutcomePushesTest, AWinSetsTheNextLegByTheTarget) {
     }
 }
 
+TEST_F(MarchOutcomePushesTest, AWonAttackOnACitySetsItsOwnersShieldAndTurnsHomeAfterTheFight) {
+    world()->cityTable[kTarget].setInfo(kTarget);
+    world()->cityTable[kTarget].ownerName = "Rival";
+    push("push.world.march", own("m", {{"tType", 1}, {"mType", 0}}));
+    push("push.world.march.win", {{"uuid", "m"}, {"o", "Me"}, {"ft", kNow + 600000}, {"sp", kTarget}, {"dp", kCity},
+                                  {"st", kNow}, {"et", kNow + 20000}});
+    EXPECT_DOUBLE_EQ(world()->playerTileTable.at("Rival").protectEndTime, kNow + 600000);
+    const HVRMarchInfo* m = march("m");
+    EXPECT_EQ(m->state, 2);
+    EXPECT_EQ(m->startPointIndex, kTarget);
+    EXPECT_DOUBLE_EQ(m->startTime, kNow + 2000);
+    EXPECT_DOUBLE_EQ(m->endTime, kNow + 22000);
+    EXPECT_EQ(shownHintText(), "Me won");
+
+    // March type 8 comes home 8 s from now whatever its push says.
+    push("push.world.march", own("m8", {{"tType", 1}, {"mType", 8}}));
+    push("push.world.march.win", {{"uuid", "m8"}, {"st", kNow}, {"et", kNow + 20000}});
+    EXPECT_DOUBLE_EQ(march("m8")->endTime, kNow + 8000);
+}
+
 TEST_F(MarchOutcomePushesTest, AWinAtACityOfMarchTypeNineChangesNoMarchField) {
     push("push.world.march", own("m", {{"tType", 1}, {"mType", 9}}));
     const HVRMarchInfo* m = march("m");
