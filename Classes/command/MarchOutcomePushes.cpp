@@ -82,7 +82,8 @@ void raisePveLevel(const Dictionary* p) {
     if (world()->pveLevel < level) world()->pveLevel = level;
 }
 
-// What a won fight or an arrival does to the march by its target; false when the push ends here.
+// What a won fight or an arrival does to the march by its target; keyTile is the record of the tile
+// keyIndex (null off the map). False when the push ends here.
 bool applyWin(HVRMarchInfo& m, const Dictionary* p, HVRWorldCityInfo* keyTile, int keyIndex) {
     const bool own = m.ownerType == 0;
     const bool fight = R::has(p, "fight");
@@ -157,7 +158,7 @@ bool applyWin(HVRMarchInfo& m, const Dictionary* p, HVRWorldCityInfo* keyTile, i
         default:
             if (keyTile && !keyTile->ownerName.empty())
                 world()->playerTileTable[keyTile->ownerName].protectEndTime = timeOf(p, "ft");
-            if (m.marchType != 8)
+            if (keyTile && m.marchType != 8)
                 if (auto* scene = HVRWorldSeam::current()) scene->redrawBatchItem(1, static_cast<unsigned>(keyIndex));
             readLeg(m, p);
             afterFight(m);
