@@ -58,6 +58,8 @@ void runTraining(DevServer& server, float interval);
 void runHospital(DevServer& server, float interval);
 // The march dialog sent from the world (MarchDialogRun.cpp).
 void runMarchDialog(DevServer& server, float interval);
+// An own march pushed by the server in the world, followed until it is home (MarchRun.cpp).
+void runMarchPush(DevServer& server, float interval, bool verbose);
 
 namespace {
 
@@ -738,6 +740,7 @@ int main(int argc, char** argv) {
                         entry.second.point.y, entry.second.server);
         printWorldMap(director, interval);
         runMarchDialog(server, interval);
+        runMarchPush(server, interval, g_verbose);
     }
 
     if (arrived) runTutorial(server, interval);

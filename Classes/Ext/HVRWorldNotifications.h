@@ -23,4 +23,12 @@ constexpr char kWorldMapRefresh[] = "worldMapRefresh";
 // A friend's help with the treasure mine was asked for (object: the push's params).
 constexpr char kFacebookHelpChange[] = "msg_facebook_help_change";
 
+// --- the march pushes ---
+// An own march changed (object: its uuid as a String).
+constexpr char kMarchUpdate[] = "msg_march_update";
+// A monster's fight of an own march ended (object: the monster's tile index).
+constexpr char kMonsterUpdate[] = "msg_monster_update";
+// A rally's arrival time changed (object: the push's params).
+constexpr char kAllianceTeamArriveTimeChange[] = "msg_change_alliance_team_arrive_time";
+
 }  // namespace notice

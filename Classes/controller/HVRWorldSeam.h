@@ -78,6 +78,13 @@ public:
     // Recalls a march with an item ({"marchId", "goodsId"}).
     virtual void afterMarchCancel(engine::Dictionary* info) = 0;
 
+    // --- the march pushes ---
+    // A territory (superMine false) or super mine at the tile took a new build state: the scene
+    // stores it in the tile's record when it holds the tile and draws the tile again.
+    virtual void onRefreshAAreaBuilding(int index, int state, bool superMine) = 0;
+    // Draws one batch item of a tile again (removed, then added without data).
+    virtual void redrawBatchItem(int type, unsigned index) = 0;
+
 protected:
     ~HVRWorldSeam() = default;
 };

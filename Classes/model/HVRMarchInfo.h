@@ -114,4 +114,5 @@ public:
     std::map<int, HVRMarchSoldierInfo> marchSoldiers;   ///< "army" by key
     std::map<int, HVRMarchSoldierInfo> leaderSoldiers;  ///< "leaderArmy", else "army"
     std::vector<int> segments;      ///< "mt2": milliseconds of each straight leg
+    std::string officer;            ///< "officer": the owner's kingdom office
 };

@@ -125,6 +125,8 @@ public:
     int oac = 0, osl = 0, honor = 0; ///< "oac", "osl", "honor"
     std::string campText;            ///< "t1" of a monster-attack camp; "null", "NULL", "0" empty
     double relicResetTime = 0;       ///< "rt" of the relic reset push
+    int power = 0;                   ///< "shili" of the last march that won there
+    std::string areaOwnerName;       ///< the name of a territory's or super mine's owner; empty for none
 
 private:
     template <class Tile>

@@ -510,4 +510,10 @@ public:
     void autoFollowZombieMarch();
     // The zombies on cities by map tag (the hordes are in marchZombies).
     std::map<int, std::vector<HVRSafeObject<engine::Node>>> cityZombies;
+    // --- the march pushes (HVRWorldScenePushes.cpp) ---
+public:
+    // The tile's record (when the tile table holds it) takes the build state as its super-mine or
+    // territory state; its drawn building goes and the tile is drawn again.
+    void onRefreshAAreaBuilding(int index, int state, bool superMine) override;
+    void redrawBatchItem(int type, unsigned index) override;
 };

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Ext/HVRSettings.h"
+#include "model/HVRClock.h"
+#include "model/HVRGlobalData.h"
+#include "net/NetFixture.h"
+#include "scene/HVRSceneContainer.h"
+#include "scene/world/HVRWorldController.h"
+#include "support/LocalTables.h"
+#include "support/SessionFixture.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+constexpr int64_t kNowSeconds = 1700000000;
+constexpr int64_t kNow = kNowSeconds * 1000;
+constexpr int kCity = 100 + 100 * 1201 + 1;
+constexpr int kTarget = 104 + 103 * 1201 + 1;
+
+// One march's pushes as the development server sends them over TCP to the Java client, routed by
+// the push dispatcher on the main thread, on a device clock standing at kNowSeconds.
+class MarchPushRoadTest : public NetFixture {
+protected:
+    void SetUp() override {
+        NetFixture::SetUp();
+        setReplyHook(nullptr);  // messages go to the session controller and the push dispatcher
+        HVRGlobalData::purgeData();
+        HVRNetController::purgeShared();
+        HVRClock::setMonotonicSource([] { return int64_t{5000000}; });
+        Director::getInstance()->replaceScene(HVRSceneContainer::create());
+        step();
+        server.setPushInitOnLogin(false);
+        net()->setIp("127.0.0.1");
+        net()->setPort(server.port());
+        net()->setZone("HVR0");
+        ASSERT_TRUE(openSession());
+        HVRClock::setDeviceTime(kNowSeconds);
+        world()->resetTime(kNow);
+        data()->playerInfo.uid = "p-1";
+        data()->playerInfo.name = "Me";
+        loadLocalTables(nullptr, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables><Group id=\"monster\">"
+                                 "<ItemSpec id=\"801012\" level=\"12\"/><ItemSpec id=\"801003\" level=\"3\"/>"
+                                 "</Group></tables>");
+    }
+    void TearDown() override {
+        HVRClock::useSystemClock();
+        HVRClock::setMonotonicSource(nullptr);
+        NetFixture::TearDown();
+    }
+
+    static HVRNetController* net() { return HVRNetController::shared(); }
+    static HVRGlobalData* data() { return HVRGlobalData::shared(); }
+    static HVRWorldController* world() { return HVRWorldController::getInstance(); }
+    static HVRMarchInfo* march(const std::string& uuid) {
+        auto it = world()->marchs.find(uuid);
+        return it == world()->marchs.end() ? nullptr : it->second.get();
+    }
+
+    bool openSession() {
+        std::vector<std::string> order;
+        auto* login = new ProbeCommand("login");
+        login->order = &order;
+        login->sendAndRelease();
+        if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
+        data()->initFinished = true;
+        return net()->isConnected();
+    }
+    // The server pushes the messages in order, then a stamina push as a marker; true once the
+    // marker is applied: every push before it has been handled.
+    bool pushAll(const std::vector<json>& messages) {
+        for (const json& message : messages) server.push(message);
+        const int marker = 1000 + ++m_marker;
+        server.push({{"cmd", "push.stamina.rollback"}, {"params", {{"stamina", marker}}}});
+        return pumpUntil([&] { return world()->stamina == marker; });
+    }
+    static json push(const std::string& cmd, const json& params) { return {{"cmd", cmd}, {"params", params}}; }
+    // The player's own march out of the city, with the fields given on top.
+    static json own(const std::string& uuid, const json& fields) {
+        json m = {{"uuid", uuid}, {"oType", 0}, {"o", "Me"}, {"sp", kCity}, {"dp", kTarget}, {"st", kNow},
+                  {"et", kNow + 30000}, {"sType", 0}, {"mType", 0}, {"tType", 1}};
+        if (fields.is_object()) m.update(fields);
+        return m;
+    }
+
+    int m_marker = 0;
+};
+
+TEST_F(MarchPushRoadTest, AnAttackOutWithoutDurationOrRallyTimeLosesAndComesHomeTwelveSecondsOn) {
+    ASSERT_TRUE(pushAll({push("push.world.march", own("m", json::object()))}));
+    HVRMarchInfo* m = march("m");
+    ASSERT_NE(m, nullptr);
+    EXPECT_DOUBLE_EQ(m->marchTime, 30000) << "no \"mt\": \"et\" - \"st\"";
+    EXPECT_DOUBLE_EQ(m->rallyTime, -1) << "no \"tct\"";
+    EXPECT_EQ(m->ownerType, 0);
+
+    ASSERT_TRUE(pushAll({push("push.world.march.fail", {{"uuid", "m"}, {"fight", 1}, {"sp", kTarget}, {"dp", kCity},
+                                                        {"st", kNow}, {"et", 0}})}));
+    EXPECT_EQ(m->state, 2);
+    EXPECT_DOUBLE_EQ(m->endTime, kNow + 12000);
+    EXPECT_TRUE(m->defeated);
+}
+
+TEST_F(MarchPushRoadTest, AShieldBrokenByAnotherPlayersMarchEndsOnlyThatPlayersShield) {
+    data()->playerInfo.protectTimeStamp = kNow + 3600000;
+    world()->playerTileTable["Me"].protectEndTime = kNow + 3600000;
+    ASSERT_TRUE(pushAll({push("push.world.march", own("r", {{"oType", 2}, {"o", "Rival"}, {"prt", 1}}))}));
+    EXPECT_DOUBLE_EQ(world()->playerTileTable.at("Rival").protectEndTime, 2.0);
+    EXPECT_DOUBLE_EQ(world()->playerTileTable.at("Me").protectEndTime, kNow + 3600000);
+    EXPECT_DOUBLE_EQ(data()->playerInfo.protectTimeStamp, kNow + 3600000);
+}
+
+TEST_F(MarchPushRoadTest, TheClockFollowsOnlyAMarchThatStartsOutAFewSecondsOff) {
+    struct Step {
+        const char* what;
+        json march;
+        double clock;  // the world clock after the push
+    };
+    const Step steps[] = {
+        {"a new march 5 s behind", own("m", {{"st", kNow - 5000}}), kNow - 5000.0},
+        {"its update 5 s behind the new clock", own("m", {{"st", kNow - 10000}}), kNow - 5000.0},
+        {"a new march 0.5 s ahead", own("n", {{"st", kNow - 4500}}), kNow - 5000.0},
+        {"a new march 20 s ahead", own("o", {{"st", kNow + 15000}}), kNow - 5000.0},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(pushAll({push("push.world.march", step.march)})) << step.what;
+        EXPECT_DOUBLE_EQ(world()->getTime(), step.clock) << step.what;
+    }
+}
+
+TEST_F(MarchPushRoadTest, ARallyWinMovesThePlayersMarchInThatRally) {
+    ASSERT_TRUE(pushAll({push("push.world.march", own("rally", {{"oType", 2}, {"o", "Leader"}, {"mType", 4},
+                                                                {"team", "rally"}, {"tType", 2}})),
+                         push("push.world.march", own("mine", {{"mType", 4}, {"team", "rally"}, {"tType", 2}})),
+                         push("push.world.march.win", {{"uuid", "rally"}, {"o", "Me"}, {"fight", 1}})}));
+    EXPECT_EQ(march("mine")->state, 1);
+    EXPECT_EQ(march("mine")->displayState, 0);
+    EXPECT_EQ(world()->stationedMarchTable.at(kTarget), "mine");
+    EXPECT_EQ(march("rally")->state, 0);
+}
+
+TEST_F(MarchPushRoadTest, AnOwnMonsterWinAboveTheAdventureLevelRaisesIt) {
+    world()->pveLevel = 5;
+    const json win = {{"uuid", "m"}, {"sp", kTarget}, {"dp", kCity}, {"st", kNow}, {"et", kNow + 30000}};
+    json higher = win, lower = win;
+    higher["mId"] = "801012";
+    lower["mId"] = "801003";
+    ASSERT_TRUE(pushAll({push("push.world.march", own("m", {{"tType", 9}})), push("push.world.march.win", higher)}));
+    EXPECT_EQ(world()->pveLevel, 12);
+    EXPECT_EQ(march("m")->state, 2);
+    EXPECT_DOUBLE_EQ(march("m")->endTime, kNow + 32000);
+
+    ASSERT_TRUE(pushAll({push("push.world.march", own("m", {{"tType", 9}})), push("push.world.march.win", lower)}));
+    EXPECT_EQ(world()->pveLevel, 12) << "a lower monster leaves it";
+
+    world()->pveLevel = 5;
+    ASSERT_TRUE(pushAll({push("push.world.march", own("m", {{"tType", 9}, {"oType", 2}, {"o", "Rival"}})),
+                         push("push.world.march.win", higher)}));
+    EXPECT_EQ(world()->pveLevel, 5) << "another player's win never changes it";
+}
+
+}  // namespace
