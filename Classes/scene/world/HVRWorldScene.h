@@ -63,9 +63,9 @@ public:
     void updateGUI(bool showGUI);
     bool isGUIShown() const { return m_guiShown; }
     int updateGUICount() const { return m_updateGUICount; }
-    // Opens the troop panel of a march (an id not empty and not the one shown): least, it only
-    // remembers the id until the panel comes.
-    void showTroopInfo(const std::string& marchId);
+    // Opens the troop panel of a march known to the table (not the one followed); the map follows
+    // the march once its panel is placed (HVRWorldSceneTroop.cpp).
+    void showTroopInfo(const std::string& marchId) override;
     const std::string& getShownTroop() const { return m_shownTroop; }
     // The node whose children, tagged with march keys, hold the arrows of attacks.
     engine::Node* getArrowLayer();
@@ -188,7 +188,7 @@ public:
 
     // Centres the view on a tile; with force (or a pending pop-up) asks for the area unless the
     // move already did.
-    void gotoTilePoint(const engine::Vec2& tile, int serverId, bool force);
+    void gotoTilePoint(const engine::Vec2& tile, int serverId, bool force) override;
     // The window's tile indices around a centre (ordered, each once; not bounds-checked).
     static std::vector<unsigned> getCurrentTile(const engine::Vec2& centre, int a = 26, int b = 11, int width = 1201);
     engine::Vec2 getViewCenterTilePoint() const;
@@ -415,4 +415,23 @@ public:
 private:
     std::string m_lastPopupChosen;
     HVRSafeObject<engine::Array> m_popupViews;
+
+    // --- march rows and troop information (HVRWorldSceneTroop.cpp) ---
+public:
+    static constexpr int kTroopPanelTag = 453569;
+    // While set, the map follows the march getShownTroop() names (its troop panel is open).
+    bool isFollowingMarch() const { return m_followMarch; }
+    void stopFollowingMarch() override;
+    // The open troop panel, or null.
+    engine::Node* getTroopInfoPanel() const;
+    // During the tutorial, closes the open troop panel of a followed march.
+    void removeTroopInfoPanel();
+    // Least until the march drawing comes: no march picture stands, (-1, -1).
+    engine::Vec2 getMarchPoint(HVRMarchInfo& march) override;
+    engine::Vec2 getTilePointByViewPoint(const engine::Vec2& point) override;
+    // Sends "world.march.retreat" for {"marchId", "goodsId"}; onReply hears the answer.
+    void afterMarchCancel(engine::Dictionary* info, engine::CallFuncO* onReply = nullptr) override;
+
+private:
+    bool m_followMarch = false;
 };
