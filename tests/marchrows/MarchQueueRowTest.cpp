@@ -290,3 +290,30 @@ TEST_F(MarchQueueRowTest, ATapOfARowWhoseMarchIsGoneDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MarchQueueRowTest, ARowOnStageRefreshesEachSecondAndTakesTouchesOnItsBackground) {
+    putMarch("m-1");
+    putQueue(5, "m-1");
+    HVRMarchQueueNode* r = row(5);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isTouchEnabled());
+    EXPECT_EQ(r->getTimeLabel()->getString(), "00:02:00");
+    advance(30);
+    run(1.1f);
+    EXPECT_EQ(r->getTimeLabel()->getString(), "00:01:30");
+    EXPECT_NEAR(r->getBar()->getScaleX(), 0.85f, 1e-4);
+
+    Touch touch;
+    touch.setTouchInfo(1, r->convertToWorldSpace(Vec2(55, 30)), true);
+    EXPECT_TRUE(r->onTouchBegan(&touch, nullptr));
+    touch.setTouchInfo(1, Vec2(-5000, -5000), true);
+    EXPECT_FALSE(r->onTouchBegan(&touch, nullptr));
+
+    HVRSafeObject<HVRMarchQueueNode> keep(r);
+    r->removeFromParent();
+    EXPECT_FALSE(r->isTouchEnabled());
+}
+
+}  // namespace

@@ -340,3 +340,77 @@ TEST_F(TroopInfoTest, AnUnusableReplyLeavesTheDialogEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+class TroopTouchTest : public TroopInfoTest {
+protected:
+    static Touch at(const Vec2& point) {
+        Touch touch;
+        touch.setTouchInfo(1, point, true);
+        return touch;
+    }
+    static Vec2 centreOf(Node* node) {
+        const Size size = node->getContentSize();
+        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    }
+};
+
+TEST_F(TroopTouchTest, APanelTouchOutsideItsButtonsClosesItAndOneOnAButtonIsLeftToTheButton) {
+    putMarch("m-1");
+    scene()->showTroopInfo("m-1");
+    HVRTroopInfoPanel* p = panel();
+    ASSERT_NE(p, nullptr);
+    ControlButton* speedUp = p->getButton(3);
+    ASSERT_NE(speedUp, nullptr);
+    speedUp->setContentSize(Size(80, 80));
+    speedUp->setVisible(true);
+    Touch onButton = at(centreOf(speedUp));
+    EXPECT_FALSE(p->onTouchBegan(&onButton, nullptr));
+    EXPECT_EQ(panel(), p);
+
+    Touch beside = at(Vec2(-5000, -5000));
+    EXPECT_TRUE(p->onTouchBegan(&beside, nullptr));
+    p->onTouchEnded(&beside, nullptr);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_FALSE(scene()->isFollowingMarch());
+}
+
+TEST_F(TroopTouchTest, TheDialogTakesTouchesWhileShownAndATouchBesideItsBackgroundClosesIt) {
+    HVRTroopInfoDlg* dialog = openDetails("");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getTileBg(), nullptr);
+    EXPECT_TRUE(dialog->isTouchEnabled());
+    Touch inside = at(centreOf(dialog->getTileBg()));
+    EXPECT_FALSE(dialog->onTouchBegan(&inside, nullptr));
+    dialog->onTouchEnded(&inside, nullptr);
+    EXPECT_EQ(dialog->getParent(), scene()->getDialogLayer()) << "a touch on it keeps it";
+
+    HVRSafeObject<HVRTroopInfoDlg> keep(dialog);
+    Touch beside = at(Vec2(-5000, -5000));
+    EXPECT_TRUE(dialog->onTouchBegan(&beside, nullptr));
+    dialog->onTouchEnded(&beside, nullptr);
+    EXPECT_EQ(dialog->getParent(), nullptr);
+    EXPECT_FALSE(dialog->isTouchEnabled());
+}
+
+TEST_F(TroopTouchTest, ACellShowsItsPictureOrTheSoldiersHeadWithItsLevel) {
+    HVRTroopArmyCell* hero = HVRTroopArmyCell::create("Hero", "", "310001", "310001.png");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getNameTxt()->getString(), "Hero");
+    EXPECT_EQ(hero->getNumTxt()->getString(), "");
+    EXPECT_TRUE(hero->getLevelNode()->getChildren().empty()) << "a picture cell has no level numeral";
+
+    HVRTroopArmyCell* soldier = HVRTroopArmyCell::create("Infantry", "1,000", "107004", "");
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_EQ(soldier->getNumTxt()->getString(), "1,000");
+    EXPECT_EQ(soldier->getLevelNode()->getChildrenCount(), 1u);
+
+    // An army id that is no number makes no sheet, no head and no numeral.
+    HVRTroopArmyCell* odd = HVRTroopArmyCell::create("?", "1", "abc", "");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_TRUE(odd->getIconNode()->getChildren().empty());
+    EXPECT_TRUE(odd->getLevelNode()->getChildren().empty());
+}
+
+}  // namespace
