@@ -23,15 +23,17 @@ protected:
     // slots 3 and 2 as a pair, or all three.
     static std::vector<std::string> buttons(HVRTroopInfoPanel* p) {
         std::vector<std::string> out;
-        const int count = p->getTroopButtonCount();
-        const std::vector<int> slots = count == 3 ? std::vector<int>{3, 2, 1} : count == 2 ? std::vector<int>{3, 2}
-                                       : count == 1 ? std::vector<int>{1} : std::vector<int>{};
-        for (int slot : slots) {
+        for (int slot : slotsShown(p)) {
             HVRLabel* name = p->getSlotName(slot);
             out.push_back(std::to_string(slot) + ":" + std::to_string(p->getButtonState(slot)) + ":" +
                           (name ? name->getString() : std::string()));
         }
         return out;
+    }
+    static std::vector<int> slotsShown(HVRTroopInfoPanel* p) {
+        const int count = p->getTroopButtonCount();
+        return count == 3 ? std::vector<int>{3, 2, 1} : count == 2 ? std::vector<int>{3, 2}
+               : count == 1 ? std::vector<int>{1} : std::vector<int>{};
     }
     static HVRTroopInfoDlg* openDetails(const std::string& uuid, bool monster = false) {
         HVRTroopInfoDlg* dialog = HVRTroopInfoDlg::create(uuid, monster);
@@ -133,6 +135,8 @@ TEST_F(TroopInfoTest, TheButtonsFollowWhoseMarchItIsAndWhatItDoes) {
         scene()->showTroopInfo("m-1");
         ASSERT_NE(panel(), nullptr);
         EXPECT_EQ(buttons(panel()), c.buttons);
+        // The buttons in use come before the ring's others.
+        for (int slot : slotsShown(panel())) EXPECT_EQ(panel()->getButton(slot)->getTouchPriority(), 1) << slot;
     }
 }
 

@@ -127,7 +127,8 @@ void HVRTroopInfoPanel::setButtons(const HVRMarchInfo& m) {
             else if (m.marchType != 5) button(1, "108556", recall, TileTroopPanel2);
         }
     }
-    for (int slot = 1; slot <= m_buttonCount; ++slot)
+    // The buttons in use: slot 1 alone, slots 3 and 2 as a pair, all three.
+    for (int slot = m_buttonCount == 2 ? 2 : 1; slot <= (m_buttonCount == 1 ? 1 : 3); ++slot)
         if (ControlButton* b = getButton(slot)) b->setTouchPriority(1);
 }
 
