@@ -1,6 +1,7 @@
 #include "model/HVRMarchDetailInfo.h"
 
 #include "model/HVRDictReader.h"
+#include "model/HVRRecordHelpers.h"
 
 using namespace engine;
 
@@ -47,7 +48,7 @@ void HVRMarchDetailInfo::setInfo(const Dictionary* d) {
     int group = kFirstGroup;
     bool found = false;
     if (const Array* members = R::findArray(d, "members")) {
-        totalTroops = 0;
+        int64_t total = 0;  // a sum of server counts, held to the int range
         eachDict(members, [&](const Dictionary* member) {
             const std::string memberName = R::getString(member, "name");
             std::string memberUid;
@@ -62,11 +63,12 @@ void HVRMarchDetailInfo::setInfo(const Dictionary* d) {
                 bool entryLeader = leader;
                 if (!R::getString(entry, "leader").empty()) entryLeader = R::getBool(entry, "leader");
                 MarchSoldierDetail soldier = soldierOf(entry, memberName, entryLeader, monsterId);
-                totalTroops += soldier.count;
+                total += soldier.count;
                 soldiers[entryLeader ? kLeaderGroup : group].push_back(soldier);
             });
             ++group;
         });
+        totalTroops = HVRRecordHelpers::clampInt(total);
     }
     if (!found) {
         R::readIfPresent(d, "totalTroops", totalTroops);

@@ -110,6 +110,12 @@ TEST(MarchDetailInfoTest, WithoutTheOwnerAmongTheMembersTheTopLevelLineUpCounts)
                                     {"soldiers", json::array({{{"armyId", "107005"}, {"count", "8"}}})}}})},
           {"soldiers", json::array({{{"armyId", "107002"}, {"count", "4"}}})}},
          8, {"107005x8 Zed m91001"}, {}},
+        // Counts whose sum leaves the int range are held to it.
+        {"huge counts",
+         {{"uid", "u-1"},
+          {"members", json::array({{{"uid", "u-1"}, {"soldiers", json::array({{{"armyId", "107001"}, {"count", "2000000000"}},
+                                                                              {{"armyId", "107002"}, {"count", "2000000000"}}})}}})}},
+         2147483647, {"107001x2000000000 ", "107002x2000000000 "}, {}},
         // Bad shapes: "members" and "soldiers" not arrays read as absent.
         {"not arrays", {{"uid", "u-1"}, {"members", "x"}, {"soldiers", "y"}, {"totalTroops", "abc"}}, 0, {}, {}},
     };
