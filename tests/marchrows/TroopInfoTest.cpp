@@ -410,6 +410,15 @@ TEST_F(TroopTouchTest, ACellShowsItsPictureOrTheSoldiersHeadWithItsLevel) {
     EXPECT_EQ(soldier->getNumTxt()->getString(), "1,000");
     EXPECT_EQ(soldier->getLevelNode()->getChildrenCount(), 1u);
 
+    // A picture from the server that is no plain name shows blank, and not the soldier's head.
+    for (const char* picture : {"../x.png", "%s%n.png", ".png", "a b.png"}) {
+        SCOPED_TRACE(picture);
+        HVRTroopArmyCell* blank = HVRTroopArmyCell::create("Hero", "", "107004", picture);
+        ASSERT_NE(blank, nullptr);
+        EXPECT_TRUE(blank->getIconNode()->getChildren().empty());
+        EXPECT_TRUE(blank->getLevelNode()->getChildren().empty());
+    }
+
     // An army id that is no number makes no sheet, no head and no numeral.
     HVRTroopArmyCell* odd = HVRTroopArmyCell::create("?", "1", "abc", "");
     ASSERT_NE(odd, nullptr);

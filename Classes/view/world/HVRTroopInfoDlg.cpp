@@ -195,7 +195,13 @@ bool HVRTroopArmyCell::init() {
     if (m_nameTxt) m_nameTxt->setString(m_name);
     if (m_numTxt) m_numTxt->setString(m_number);
     if (!m_picture.empty()) {
-        if (Sprite* icon = HVRLoadSprite::createSprite(m_picture)) {
+        // A name from the server becomes a frame name only as letters, digits and "_" + ".png";
+        // any other shows blank.
+        const std::string suffix = ".png";
+        const bool pictureName = m_picture.size() > suffix.size() &&
+                                 m_picture.compare(m_picture.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                                 HVRCommonUtils::isPictureName(m_picture.substr(0, m_picture.size() - suffix.size()));
+        if (Sprite* icon = pictureName ? HVRLoadSprite::createSprite(m_picture) : nullptr) {
             HVRCommonUtils::setSpriteMaxSize(icon, kIconSize, false);
             if (m_iconNode) m_iconNode->addChild(icon);
         }
