@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "marchrows/MarchRowsFixture.h"
 #include "view/dialog/storeAndBag/HVRUseCDToolDlg.h"
@@ -424,6 +425,54 @@ TEST_F(TroopTouchTest, ACellShowsItsPictureOrTheSoldiersHeadWithItsLevel) {
     ASSERT_NE(odd, nullptr);
     EXPECT_TRUE(odd->getIconNode()->getChildren().empty());
     EXPECT_TRUE(odd->getLevelNode()->getChildren().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TroopInfoTest, ThePanelAndItsOrdersReportTheirScreensByTheKindOfMarch) {
+    struct Case {
+        const char* name;
+        int ownerType, marchType, targetType;
+        const char* opened;   ///< "" for none
+        const char* prefix;   ///< of the speed-up and recall screens
+    };
+    const Case cases[] = {
+        {"commander", 0, 10, 0, "PMarchCmdr", "PMarchCmdr"},
+        {"scout", 0, 1, 3, "PScoutMarch", "PScoutMarch"},
+        {"gathering", 0, 0, 3, "PGatherMarch", "PGatherMarch"},
+        {"to a camp", 0, 0, 2, "PMarch", "Ptroop"},
+        {"attack", 0, 0, 1, "PMarch", "PMarch"},
+        {"another's commander", 2, 10, 0, "OthPMarchCmdr", nullptr},
+        {"a zombie march", 2, 9, 0, "ZombieMarch", nullptr},
+        {"another's march", 2, 0, 0, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* order : {"Speedup", "Recall"}) {
+            scene()->stopFollowingMarch();
+            if (HVRTroopInfoPanel* open = panel()) open->removeFromParent();
+            HVRMarchInfo* m = putMarch("m-1");
+            m->ownerType = c.ownerType;
+            m->marchType = c.marchType;
+            m->targetType = c.targetType;
+            const size_t before = HVRGATrackingController::changedScreens().size();
+            scene()->showTroopInfo("m-1");
+            ASSERT_NE(panel(), nullptr);
+            const std::vector<std::string>& screens = HVRGATrackingController::changedScreens();
+            ASSERT_EQ(screens.size() - before, *c.opened ? 1u : 0u);
+            if (*c.opened) {
+                EXPECT_EQ(screens.back(), c.opened);
+            }
+            if (!c.prefix) continue;
+            if (std::string(order) == "Speedup") panel()->clickSpeedUp(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+            else panel()->onCallBackClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+            EXPECT_EQ(HVRGATrackingController::changedScreens().back(), std::string(c.prefix) + "_" + order);
+            HVRDialogController::getInstance()->removeAllDialog();
+            step();
+        }
+    }
 }
 
 }  // namespace
