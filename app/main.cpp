@@ -434,10 +434,12 @@ void printMainBuildingInfo(float interval, bool verbose);
 void printMainCityIncome(float interval);
 // The infantry's troops marching out of the city (CityMarchRun.cpp).
 void runCityMarch(float interval);
-// A mail's battle report from the server, read (BattleReportRun.cpp).
-void printBattleReport(DevServer& server, float interval);
+// A mail's battle report from the server, read and replayed in the battle scene (BattleReportRun.cpp).
+void printBattleReport(DevServer& server, float interval, bool verbose);
 // The watchtower's incoming marches (WatchtowerRun.cpp).
 void printWatchtower(float interval);
+// The titan game of scene 14 entered, tapped and left (TitanRun.cpp).
+void runTitan(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -666,9 +668,10 @@ int main(int argc, char** argv) {
     if (arrived) printMainBuildingInfo(interval, g_verbose);
     if (arrived) printMainCityIncome(interval);
     if (arrived) runCityMarch(interval);
-    if (arrived) printBattleReport(server, interval);
+    if (arrived) printBattleReport(server, interval, g_verbose);
     if (arrived) printCityDefence(interval);
     if (arrived) printWatchtower(interval);
+    if (arrived) runTitan(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -75,7 +75,8 @@ static void BM_BattleReportRead(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(splitFields(list, items, fields)); }, "split_ms");
     if (failed) state.SkipWithError("the report was refused");
     // What a read allocates: a vector of entries, of hits and of skill hits (each reserved or grown
-    // geometrically) and the JSON document; texts are short enough to stay inline.
+    // geometrically), the report text without its long strings (those are read in place) and its
+    // JSON document; the entries' texts are short enough to stay inline.
     state.counters["entries"] = static_cast<double>(report.entries.size());
     state.counters["hits"] = static_cast<double>(report.hits.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

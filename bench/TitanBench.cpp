@@ -11,9 +11,10 @@
 #include "Ext/HVRXMLParser.h"
 #include "Paired.h"
 #include "controller/HVRLocalController.h"
-#include "controller/HVRTitanSceneSeam.h"
 #include "model/HVRGlobalData.h"
 #include "scene/Titan/HVRTitanController.h"
+#include "scene/Titan/HVRTitanDrops.h"
+#include "scene/Titan/HVRTitanScene.h"
 
 using namespace engine;
 
@@ -33,86 +34,79 @@ const char* const kTitanBenchDatabase = R"(<?xml version="1.0" encoding="utf-8"?
 </tables>
 )";
 
-// The scene side: ten places on stage; drops are picked up at once.
-class BenchTitanScene : public HVRTitanSceneSeam {
-public:
-    explicit BenchTitanScene(Node* parent) {
-        for (int i = 0; i < HVRTitanController::kMaxEnemies; ++i) {
-            Node* place = Node::create();
-            place->setPosition(Vec2(300.0f + 40 * i, 200.0f));
-            parent->addChild(place);
-            places.push_back(place);
-        }
-    }
-    static HVRTitanController* titan() { return HVRTitanController::getInstance(); }
-    void start() override {
-        titan()->switchLevel(titan()->getCurrentLevel());
-        titan()->rebornEnemy();
-    }
-    void updateWaveLabel(bool) override {}
-    void updateNumber() override {}
-    void updatePower() override {}
-    void showHungPopTip(const std::string&, const std::string&) override {}
-    void rebornEnemy(int enemies) override {
-        for (int i = 0; i < enemies; ++i) {
-            places[i]->removeAllChildren();
-            titan()->createEnemy(places[i]);
-        }
-    }
-    void startBossFight() override {}
-    void fightBossEnd() override {}
-    void showBossFightBtn() override {}
-    void hideBossFightBtn() override {}
-    void showMaxNotice() override {}
-    void hideMaxNotice() override {}
-    void dropLightBall(const Vec2&, double amount) override { titan()->collectLightBall(amount); }
-    void dropScroll(const Vec2&, bool byBoss) override { titan()->collectScroll(1, byBoss); }
-    void collectAll() override {}
-    void refreshLevelList() override {}
-
-    std::vector<Node*> places;
-};
-
 }  // namespace
 
-// One frame of the titan game with a wave of ten figures on stage: the controller's step (damage,
-// kills, drops, a new wave every tenth frame or so) and the director's frame that animates the
-// figures. The anchor, in the same iterations: the director's frame alone over the same stage.
+// One frame of the titan game in its scene with a wave of ten figures on stage and both drop pools
+// showing (100 light balls, 30 scrolls): the scene's frame step (the controller's damage, kills,
+// drops, a new wave every tenth frame or so, the drops' rest times) and the director's frame that
+// animates and draws it all. The anchor, in the same iterations: the director's frame alone over
+// the same stage. Between iterations, untimed, the pools are filled up again.
 static void BM_TitanFrameTenEnemies(benchmark::State& state) {
     openBenchWindow();
+    FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
     HVRGlobalData::shared()->publishRegion = "market_global";
     Director* director = Director::getInstance();
     director->runWithScene(Scene::create());
     director->mainLoop(1.0f / 60);
     HVRLocalController::shared()->DBXMLManager()->initWithText(kTitanBenchDatabase);
-    // The figures' frames, as the scene's sheets hold them.
+    // The figures' frames and the drops' pictures, as the scene's sheets hold them.
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     for (int n = 0; n < HVRTitanCharacter::kAnimFrames; ++n)
         for (const char* stem : {"orc_SW_standby_", "orc_SW_die_"})
             frames->addSpriteFrame(SpriteFrame::create("ui_wood.png", Rect(0, 0, 40, 40)), std::string(stem) + std::to_string(n) + ".png");
     for (int n = 70; n <= 72; ++n)
         frames->addSpriteFrame(SpriteFrame::create("ui_wood.png", Rect(0, 0, 40, 40)), "Effect_05" + std::to_string(n) + ".png");
-    Node* stage = Node::create();
-    director->getRunningScene()->addChild(stage);
-    BenchTitanScene scene(stage);
+    for (const char* picture : {HVRTitanScroll::kPicture, HVRTitanLightBall::kPicture})
+        TextureCache::getInstance()->addImage(picture, Size(40, 40));
     HVRTitanController::destroyInstance();
     HVRTitanController* titan = HVRTitanController::getInstance();
-    titan->setTitanScene(&scene);
+    HVRTitanScene* scene = HVRTitanScene::create();
+    if (!scene || !scene->getEnemyNode(HVRTitanController::kMaxEnemies - 1)) {
+        state.SkipWithError("the titan scene or its layout did not load");
+        return;
+    }
+    director->getRunningScene()->addChild(scene);
+    // The server state as "get.hung" brings it.
     Dictionary* params = Dictionary::create();
     for (const char* key : {"currHungLevel", "hungLevel"}) params->setObject(String::create("1"), key);
     params->setObject(String::create("999999"), "remainKillNum");
     titan->initBaseData(params);
     titan->start();
+    // The frame step is timed by hand: the director's own frame is the anchor.
+    scene->unschedule(HVRTitanScene::kFrameKey);
+    const float dt = 1.0f / 60;
 
-    paired::run(
-        state,
-        [&] {
-            titan->onEnterFrame(1.0f / 60);
-            director->mainLoop(1.0f / 60);
-        },
-        [&] { director->mainLoop(1.0f / 60); }, "director_frame_ms");
+    std::vector<double> ratios;
+    double anchorSeconds = 0;
+    bool anchorFirst = false;
+    auto figure = [&] {
+        scene->onEnterFrame(dt);
+        director->mainLoop(dt);
+    };
+    auto anchor = [&] { director->mainLoop(dt); };
+    for (auto _ : state) {
+        while (scene->showingLightBalls() < HVRTitanScene::kLightBallPool) scene->dropLightBall(Vec2(400, 300), 1);
+        while (scene->showingScrolls() < HVRTitanScene::kScrollPool) scene->dropScroll(Vec2(400, 300), false);
+        double a = 0;
+        double f = 0;
+        if (anchorFirst) {
+            a = paired::secondsOf(anchor);
+            f = paired::secondsOf(figure);
+        } else {
+            f = paired::secondsOf(figure);
+            a = paired::secondsOf(anchor);
+        }
+        anchorFirst = !anchorFirst;
+        state.SetIterationTime(f);
+        anchorSeconds += a;
+        ratios.push_back(a > 0 ? f / a : 0);
+    }
+    if (!ratios.empty()) {
+        state.counters["director_frame_ms"] = anchorSeconds * 1e3 / static_cast<double>(ratios.size());
+        state.counters["ratio"] = paired::median(ratios);
+    }
     state.counters["kills"] = titan->getEnmeyKilled();
-    titan->setTitanScene(nullptr);
+    scene->removeFromParent();
     HVRTitanController::destroyInstance();
     director->end();
 }

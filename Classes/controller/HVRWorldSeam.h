@@ -70,6 +70,14 @@ public:
     // opener's target city type and the chosen general. The scene sends the march.
     virtual void afterMarchDeploy(engine::Dictionary* deployment, int marchType, const std::string& rallyText,
                                   int targetCityType, const std::string& generalId) = 0;
+    // --- march drawing and orders ---
+    // Ends the battle picture of the march with that uuid.
+    virtual void finishBattleAni(const std::string& uuid) = 0;
+    // Speeds a march up with an item ({"marchId", "itemId"}).
+    virtual void afterMarchSpeedUp(engine::Dictionary* info) = 0;
+    // Recalls a march with an item ({"marchId", "goodsId"}); onReply, when given, hears the
+    // server's answer.
+    virtual void afterMarchCancel(engine::Dictionary* info, engine::CallFuncO* onReply = nullptr) = 0;
 
     // --- march rows and troop information ---
     // Opens the troop panel over a march (the map follows it while the panel is open).
@@ -80,8 +88,6 @@ public:
     virtual engine::Vec2 getTilePointByViewPoint(const engine::Vec2& point) = 0;
     // Centres the view on a tile of a kingdom (another kingdom is changed to first).
     virtual void gotoTilePoint(const engine::Vec2& tile, int serverId, bool force) = 0;
-    // Recalls a march ({"marchId", "goodsId"}); onReply, when given, hears the server's answer.
-    virtual void afterMarchCancel(engine::Dictionary* info, engine::CallFuncO* onReply = nullptr) = 0;
     // The troop panel closed: the map stops following its march.
     virtual void stopFollowingMarch() = 0;
 

@@ -90,7 +90,7 @@ public:
     double speedX = 0, speedY = 0;  ///< view units per millisecond of the current leg (the drawing)
     float heading = 0;              ///< the drawing's direction of travel
     int needRedraw = 0;             ///< the drawing rebuilds the march's pictures
-    int displayState = 0;           ///< the drawing's state; -1 once removed
+    int displayState = -1;          ///< the drawing's state: -1 nothing pending (also once removed)
     std::string targetAlliance;     ///< "tali"
     std::string allianceShortName;  ///< "asn"
     int load = 0;                   ///< "q": amount to gather

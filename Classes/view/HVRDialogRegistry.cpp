@@ -100,7 +100,15 @@
 #include "view/dialog/building/HVRCityStatusDlg.h"
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
+#include "view/dialog/building/HVRFakeEnemyInfoCell.h"
 #include "view/dialog/mail/DetectArmyCell.h"
+#include "view/dialog/HVRTitanBuffDlg.h"
+#include "view/dialog/HVRTitanNoticeDlg.h"
+#include "view/dialog/HVRTitanScrollCell.h"
+#include "view/dialog/HVRTitanScrollDlg.h"
+#include "view/dialog/HVRTitanSkillCell.h"
+#include "view/dialog/HVRTitanSkillDlg.h"
+#include "view/dialog/titan/HVRTitanLevelCell.h"
 #include "model/HVRMarchInfo.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/guiExt/HVRMarchQueueNode.h"
@@ -563,6 +571,24 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return DetectNotArmyCell::create("", "", 0, ""); }, ""});
     entries.push_back({"DetectArmyCell", DetectArmyCell::kLayout, "", Kind::Node,
                        [] { return DetectArmyCell::create("107001", 1, 10, false, ""); }, ""});
+    // The titan's skill list, its rows and a buff's pop-up, the scroll shop and its rows, and the
+    // idle-reward notice (with no titan state: empty lists, an unknown skill and buff).
+    entries.push_back({"HVRTitanSkillDlg", HVRTitanSkillDlg::kLayout, "", Kind::Dialog, [] { return HVRTitanSkillDlg::create(); }, ""});
+    entries.push_back({"HVRTitanSkillCell", HVRTitanSkillCell::kLayout, "", Kind::Node,
+                       [] { return HVRTitanSkillCell::create("2820001"); }, ""});
+    entries.push_back({"HVRTitanBuffDlg", HVRTitanBuffDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRTitanBuffDlg::create("2820001", "2830001", nullptr, nullptr); }, ""});
+    entries.push_back({"HVRTitanScrollDlg", HVRTitanScrollDlg::kLayout, "", Kind::Dialog, [] { return HVRTitanScrollDlg::create(); }, ""});
+    entries.push_back({"HVRTitanScrollCell", HVRTitanScrollCell::kLayout, "", Kind::Node,
+                       [] { return HVRTitanScrollCell::create("2700001"); }, ""});
+    entries.push_back({"HVRTitanNoticeDlg", HVRTitanNoticeDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRTitanNoticeDlg::create(nullptr, "0 ", "3 "); }, ""});
+    // The titan game's level list.
+    entries.push_back({"HVRTitanLevelCell", HVRTitanLevelCell::kLayout, "", Kind::Node,
+                       [] { return HVRTitanLevelCell::create(1); }, ""});
+    // The new-player tutorial's scripted row over the watchtower list.
+    entries.push_back({"FakeEnemyInfoCell", FakeEnemyInfoCell::kLayout, "", Kind::Node,
+                       [] { return FakeEnemyInfoCell::create(); }, ""});
     // The troop panel over a march (a sample march of the player in the world's table), the
     // troop information dialog, its list and one cell.
     entries.push_back({"HVRTroopInfoPanel", HVRBaseTile::kLayout, "FadeIn213", Kind::Node, [] {
@@ -704,6 +730,21 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"HVRUseItemStatusDlg", [](engine::Dictionary* args) -> engine::Node* {
              return HVRUseItemStatusDlg::create(R::getInt(args, "statusType"), R::getString(args, "title"),
                                                 R::getString(args, "text"));
+         }},
+        // A titan buff's pop-up: "skillId", "buffId" and the callbacks run after it closed, "onClose"
+        // and "onClose2" (engine::CallFunc, either may be missing).
+        {"HVRTitanBuffDlg", [](engine::Dictionary* args) -> engine::Node* {
+             auto callback = [args](const char* key) {
+                 return args ? dynamic_cast<engine::CallFunc*>(args->objectForKey(key)) : nullptr;
+             };
+             return HVRTitanBuffDlg::create(R::getString(args, "skillId"), R::getString(args, "buffId"),
+                                            callback("onClose"), callback("onClose2"));
+         }},
+        // The titan's idle reward: "lightBall" and "scroll" as shown, and the callback its button runs,
+        // "onConfirm" (an engine::CallFunc; none when missing).
+        {"HVRTitanNoticeDlg", [](engine::Dictionary* args) -> engine::Node* {
+             auto* confirm = args ? dynamic_cast<engine::CallFunc*>(args->objectForKey("onConfirm")) : nullptr;
+             return HVRTitanNoticeDlg::create(confirm, R::getString(args, "lightBall"), R::getString(args, "scroll"));
          }},
     };
     return makers;

@@ -258,6 +258,71 @@ TEST_F(BattleReportTest, ARefusedReportLeavesTheKeptOneInPlace) {
     EXPECT_EQ(describe(), records);
 }
 
+// Entries made of separators alone are no entries; the others around them are read.
+TEST_F(BattleReportTest, EntriesOfSeparatorsAloneAreSkipped) {
+    for (const char* list : {"|;1_1_1|gj|2_1_1|2|1|36", "||;1_1_1|gj|2_1_1|2|1|36;|", "1_1_1|gj|2_1_1|2|1|36;|||;"}) {
+        SCOPED_TRACE(list);
+        ASSERT_TRUE(manager()->parseBattleReport(replyWith(reportText(8, list))));
+        EXPECT_EQ(describe(), std::vector<std::string>{"2:000>100 gj 36 1 "});
+    }
+}
+
+// Long texts (names, unit lists, numbers written as text, the entry list) read the same whether the
+// report holds an escaped character anywhere or not, and so do texts that hold a NUL.
+TEST(BattleReportTexts, LongTextsReadTheSameWithAndWithoutAnEscapeInTheReport) {
+    std::string members;
+    for (int i = 1; i <= 12; ++i) members += std::to_string(i) + "|107002|285|285|" + std::to_string(i) + "|100;";
+    const std::string longName = "A lord whose name runs on for more than forty characters";
+    const std::string entries = "1_1_1|gj|2_1_1|2|1|36|sh|36;2_1_3|mv|0|70|1_1_1|3|5;xj|4|107900|1_1_1|sh|40;";
+    auto summary = [](const HVRBattleReport& r) {
+        std::string text = r.attacker.playername + "/" + r.attacker.pic + "/" + std::to_string(r.attacker.playerlevel) +
+                           "/" + r.defender.playername + "/" + std::to_string(r.defender.reputation) + "/" +
+                           std::to_string(r.jsonMaxRound) + "/" + std::to_string(r.maxRound) + "/";
+        for (const auto& unit : r.attacker.members) text += std::to_string(unit.arm) + ":" + std::to_string(unit.row) + ",";
+        for (const auto& unit : r.defender.generals) text += std::to_string(unit.arm) + ":" + std::to_string(unit.level) + ",";
+        for (const auto& entry : r.entries)
+            text += entry.type + std::to_string(entry.round) + ">" + std::to_string(entry.targetPos) + entry.skillId + ",";
+        for (const auto& hit : r.hits) text += hit.type + std::to_string(hit.value) + ",";
+        return text;
+    };
+    struct Case {
+        const char* what;
+        json attackerName;
+        json maxRound;
+    };
+    const Case cases[] = {
+        {"a long name", longName, 8},
+        {"a long number as text", longName, "0000000000000000000000000000000000000000012"},
+        {"a long text that is no number", "x", "twelve rounds and then some more, as the text says"},
+        {"a long text of more than ASCII", "Ann \u00e9\u00e9\u00e9 and a name of more than thirty-two bytes", 8},
+        {"a name with a NUL", std::string("\0Zed of the long name, with more than 32 characters", 52), 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json report = {
+            {"Attacker", {{"playername", c.attackerName}, {"PIC", "g0440000000000000000000000000000000000001"},
+                          {"playerlevel", "0000000000000000000000000000000000000000009"}, {"member", members}}},
+            {"defender", {{"playername", longName}, {"arenaRWD", {{"reputation", "00000000000000000000000000000000000077"}}},
+                          {"GENERAL", "1|200001|5;2|200002|7;3|200003|9;4|200004|11"}}},
+            {"battlereport", {{"maxRound", c.maxRound}, {"a key of more than thirty-two characters here", longName},
+                              {"report", entries}, {"notes", {longName, longName}}}},
+        };
+        const std::string plain = report.dump();
+        report["battlereport"]["escaped"] = "a \"quoted\" word";
+        const std::string escaped = report.dump();
+        HVRBattleReport a, b;
+        ASSERT_EQ(HVRBattleReport::read(plain, a), "");
+        ASSERT_EQ(HVRBattleReport::read(escaped, b), "");
+        EXPECT_EQ(summary(a), summary(b));
+        EXPECT_EQ(a.attacker.playername, c.attackerName.get<std::string>());
+        EXPECT_EQ(a.attacker.members.size(), 12u);
+        EXPECT_EQ(a.defender.generals.size(), 4u);
+        EXPECT_EQ(a.entries.size(), 3u);
+        EXPECT_EQ(a.defender.reputation, 77);
+        EXPECT_EQ(a.attacker.playerlevel, 9);
+    }
+}
+
 // Replaying parses the kept text again into equal records, with no round left over.
 TEST_F(BattleReportTest, ReplayingTwiceGivesEqualRecords) {
     PostLog posts;

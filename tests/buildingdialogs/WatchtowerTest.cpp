@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,24 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRGuideController.h"
+#include "controller/HVRUploadImageController.h"
+#include "Ext/GUI/HVRModelLayerColor.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRUrlImageCache.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "support/DialogFixture.h"
 #include "support/LocalTables.h"
+#include "support/LoopbackWeb.h"
+#include "support/Pictures.h"
+#include "support/PostLog.h"
+#include "support/Pump.h"
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
+#include "view/dialog/building/HVRFakeEnemyInfoCell.h"
+#include "view/guiExt/HVRHeadImgNode.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;
@@ -44,6 +56,8 @@ protected:
         step(1.0f / 60, 2);
         UserDefault::getInstance()->setStringForKey("onZombieGuide", "");
         HVREnemyInfoController::purgeData();
+        HVRGuideController::getInstance()->setInNewGuide(false);
+        HVRUploadImageController::shared()->setUploadImageFlag(0);
         HVRClock::useSystemClock();
         DialogTest::TearDown();
     }
@@ -101,7 +115,7 @@ protected:
     static constexpr const char* kTexts =
         "108640=The city\n108641=A camp\n108642=A resource tile\n108643=The territory\n"
         "137411=Attacks your city in {0}\n137417=Attacks your city\n108611=Unknown\n108647=Nobody comes\n"
-        "102149=Troops\n102272=Level {0}\n";
+        "102149=Troops\n102272=Level {0}\n99999999=Zed the Raider\n";
 };
 
 TEST_F(WatchtowerTest, TheRevealCheckMatchesWholeCodes) {
@@ -315,6 +329,194 @@ TEST_F(WatchtowerTest, TradeAndTeamThatAreNotListsAreIgnored) {
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->getContentHeight(), c.contentHeight);
     }
+}
+
+// --- the new-player tutorial's fake row ---
+
+TEST_F(WatchtowerTest, TheNewPlayerTutorialLaysAFakeRowOverTheList) {
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    for (const char* picture : {"g081.png", "g061.png"})
+        frames->addSpriteFrame(SpriteFrame::create("heads.png", Rect(0, 0, 100, 100)), picture);
+
+    HVREnemyInfoListDlg* plain = openList();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getFakeCell(), nullptr) << "no tutorial, no fake row";
+    EXPECT_EQ(plain->getFakeCellGuideNode(), nullptr);
+    EXPECT_EQ(plain->getGuideTargetNode("close_watch"), nullptr);
+    dialogs()->removeAllDialog();
+    step(1.0f / 60, 2);
+
+    struct Case {
+        int force;
+        const char* picture;
+    };
+    for (const Case& c : {Case{1, "g081.png"}, Case{2, "g061.png"}, Case{0, "g081.png"}}) {
+        SCOPED_TRACE(c.force);
+        HVRGlobalData::shared()->setPlayerForce(c.force);
+        HVRGuideController::getInstance()->setInNewGuide(true);
+        PostLog guide({notice::kGuideIndexChange});
+        HVREnemyInfoListDlg* list = openList();
+        ASSERT_NE(list, nullptr);
+        FakeEnemyInfoCell* fake = list->getFakeCell();
+        ASSERT_NE(fake, nullptr);
+        EXPECT_EQ(fake->getParent(), list);
+        EXPECT_EQ(fake->getPosition(), Vec2(0, 620));
+        EXPECT_EQ(fake->getLocalZOrder(), 999);
+        EXPECT_EQ(fake->getContentSize(), Size(620, 146));
+        ASSERT_NE(fake->getMainNode(), nullptr);
+        EXPECT_EQ(list->getFakeCellGuideNode(), fake->getMainNode());
+        EXPECT_EQ(list->getGuideTargetNode("close_watch"), fake->getMainNode());
+        EXPECT_EQ(guide.objectsOf(notice::kGuideIndexChange), (std::vector<std::string>{"BU_417000_soldier"}));
+
+        EXPECT_EQ(fake->getNameLabel()->getString(), "Zed the Raider");
+        std::smatch at;
+        const std::string coordinates = textOf(fake->getTimeLabel());
+        ASSERT_TRUE(std::regex_match(coordinates, at, std::regex(R"(\(x:(\d+), y:(\d+)\))"))) << coordinates;
+        EXPECT_LT(std::stoi(at[1]), 320);
+        EXPECT_LT(std::stoi(at[2]), 320);
+        EXPECT_EQ(textOf(fake->getBarLabel()), "00:05:00");
+        EXPECT_FALSE(fake->getNode2()->isVisible()) << "no rally bars";
+        ASSERT_EQ(fake->getPicNode()->getChildrenCount(), 1u);
+        auto* picture = dynamic_cast<Sprite*>(fake->getPicNode()->getChildren()[0]);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getSpriteFrame(), frames->getSpriteFrameByName(c.picture));
+        EXPECT_FLOAT_EQ(picture->getScale(), 0.7f);
+        dialogs()->removeAllDialog();
+        step(1.0f / 60, 2);
+    }
+}
+
+TEST_F(WatchtowerTest, OnlyTheFirstTouchOnTheFakeRowLeadsIntoTheTutorialWorld) {
+    HVRGuideController::getInstance()->setInNewGuide(true);
+    HVREnemyInfoListDlg* list = openList();
+    ASSERT_NE(list, nullptr);
+    list->retain();
+    FakeEnemyInfoCell* fake = list->getFakeCell();
+    ASSERT_NE(fake, nullptr);
+    fake->retain();
+    ASSERT_NE(list->getModelLayer(), nullptr);
+    PostLog guide({notice::kGuideIndexChange});
+    auto touchAt = [&](const Vec2& local) {
+        Touch touch;
+        touch.setTouchInfo(0, fake->getMainNode()->convertToWorldSpace(local), true);
+        return touch;
+    };
+    // Beside the row: nothing.
+    Touch beside = touchAt(Vec2(-5, 20));
+    list->getModelLayer()->onTouchEnded(&beside, nullptr);
+    EXPECT_FALSE(fake->isCellTouched(&beside));
+    EXPECT_TRUE(guide.objectsOf(notice::kGuideIndexChange).empty());
+    EXPECT_TRUE(fake->isTouchPending());
+
+    // On the row, through the list's modal layer: the tutorial world, once.
+    Touch on = touchAt(Vec2(300, 70));
+    list->getModelLayer()->onTouchEnded(&on, nullptr);
+    EXPECT_FALSE(fake->isTouchPending());
+    EXPECT_EQ(guide.objectsOf(notice::kGuideIndexChange), (std::vector<std::string>{"close_watch"}));
+    step(0.1f, 12);
+    EXPECT_EQ(HVRSceneController::getInstance()->getCurrentSceneId(), HVRSceneController::kTutorialWorldSceneId);
+    EXPECT_FALSE(fake->isCellTouched(&on)) << "a later touch does nothing";
+    list->onSingleTouch(&on);
+    EXPECT_EQ(guide.objectsOf(notice::kGuideIndexChange).size(), 1u);
+    fake->release();
+    list->release();
+}
+
+// --- the senders' uploaded head pictures ---
+
+// The watchtower with a picture server on loopback: uploads switched on.
+class WatchtowerHeadPictureTest : public WatchtowerTest {
+protected:
+    void SetUp() override {
+        WatchtowerTest::SetUp();
+        HVRUploadImageController::shared()->picServerUrl = web.url("/");
+        HVRUploadImageController::shared()->setUploadImageFlag(1);
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("heads.png", Rect(0, 0, 40, 40)),
+                                                        "g044.png");
+    }
+    // A march of a sender with a picture version, the built-in picture "g044".
+    static HVREnemyInfo& addSender(const std::string& uuid, const std::string& uid, int picVer) {
+        HVREnemyInfo& record = addMarch(uuid, 0, 1, 500, 600);
+        record.uid = uid;
+        record.picVer = picVer;
+        record.pic = "g044";
+        return record;
+    }
+    static EnemyInfoCell* rowAt(HVREnemyInfoListDlg* list, int index) {
+        for (EnemyInfoCell* row : rows(list))
+            if (row->getIndex() == index) return row;
+        return nullptr;
+    }
+    static Size shownSize(Node* node) {
+        const Size size = node->getContentSize();
+        return Size(size.width * node->getScaleX(), size.height * node->getScaleY());
+    }
+
+    LoopbackWeb web;
+};
+
+TEST_F(WatchtowerHeadPictureTest, ASendersUploadedPictureReplacesTheBuiltInOneAt95) {
+    web.answer("/HVRUploads/u5_3.jpg", 200, pictures::png(190, 190));
+    addSender("p1", "u5", 3);
+    HVREnemyInfoListDlg* list = openList();
+    ASSERT_NE(list, nullptr);
+    EnemyInfoCell* row = rowAt(list, 0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getHeadImage(), nullptr);
+    EXPECT_EQ(row->getHeadImage()->getPendingUrl(), HVRCommonUtils::getCustomPicUrl("u5", 3));
+    ASSERT_TRUE(pumpUntilDelivered([&] { return row->getHeadImage()->getPendingUrl().empty(); }));
+    ASSERT_EQ(row->getPicNode()->getChildrenCount(), 1u) << "the built-in picture gives way";
+    Node* picture = row->getPicNode()->getChildren()[0];
+    EXPECT_EQ(picture->getContentSize(), Size(190, 190));
+    EXPECT_EQ(shownSize(picture), Size(95, 95));
+    EXPECT_EQ(picture->getPosition(), Vec2::ZERO);
+}
+
+TEST_F(WatchtowerHeadPictureTest, WithoutAUsablePictureVersionOrWithUploadsOffTheBuiltInPictureStays) {
+    struct Case {
+        const char* what;
+        int picVer;
+        int uploads;
+    };
+    int n = 0;
+    for (const Case& c : {Case{"never uploaded", 0, 1}, Case{"version beyond the range", 1000000, 1},
+                          Case{"uploads off", 3, 0}}) {
+        SCOPED_TRACE(c.what);
+        HVREnemyInfoController::purgeData();
+        HVRUploadImageController::shared()->setUploadImageFlag(c.uploads);
+        addSender("q" + std::to_string(++n), "u6", c.picVer);
+        HVREnemyInfoListDlg* list = openList();
+        ASSERT_NE(list, nullptr);
+        EnemyInfoCell* row = rowAt(list, 0);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->getHeadImage()->getPendingUrl().empty());
+        pumpFrames(3);
+        ASSERT_EQ(row->getPicNode()->getChildrenCount(), 1u);
+        EXPECT_EQ(shownSize(row->getPicNode()->getChildren()[0]), Size(40, 40)) << "the built-in picture";
+        dialogs()->removeAllDialog();
+        step(1.0f / 60, 2);
+    }
+    EXPECT_TRUE(web.seen().empty()) << "no picture asked for";
+}
+
+TEST_F(WatchtowerHeadPictureTest, ARowRefilledForAnotherSenderGetsNoLatePictureOfTheFirst) {
+    web.answer("/HVRUploads/u7_2.jpg", 200, pictures::png(190, 190));
+    web.delay("/HVRUploads/u7_2.jpg", 100);
+    addSender("first", "u7", 2);
+    addSender("second", "u8", 0);
+    HVREnemyInfoListDlg* list = openList();
+    ASSERT_NE(list, nullptr);
+    EnemyInfoCell* row = rowAt(list, 0);
+    ASSERT_NE(row, nullptr);
+    const std::string url = HVRCommonUtils::getCustomPicUrl("u7", 2);
+    ASSERT_EQ(row->getHeadImage()->getPendingUrl(), url);
+    // The table reuses the row for the second march while the first sender's picture is on its way.
+    row->setData(1, kTower);
+    EXPECT_TRUE(row->getHeadImage()->getPendingUrl().empty());
+    ASSERT_TRUE(pumpUntilDelivered([&] { return HVRUrlImageCache::shared()->getLoader(url) == nullptr; }));
+    pumpFrames(3);
+    ASSERT_EQ(row->getPicNode()->getChildrenCount(), 1u);
+    EXPECT_EQ(shownSize(row->getPicNode()->getChildren()[0]), Size(40, 40)) << "the second sender's own picture";
 }
 
 }  // namespace

@@ -404,7 +404,7 @@ TEST_F(MarchComposeTest, OnTheWorldSceneTheLineUpGoesToTheScenesDeployment) {
     EXPECT_EQ(generals->count(), 0u);
     EXPECT_EQ(deployments[0].marchType, -1);
     EXPECT_EQ(deployments[0].generalId, "300001");
-    EXPECT_TRUE(waitingNames().empty()) << "the scene sends it";
+    EXPECT_EQ(waitingNames(), std::vector<std::string>{"world.march"}) << "the scene sends it, the dialog not";
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0) << "every dialog closed";
 }
 

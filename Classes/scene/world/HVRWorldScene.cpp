@@ -680,10 +680,3 @@ HVRLineBatchedLayer* HVRWorldScene::getMarchLineLayer() {
     }
     return m_marchLineLayer;
 }
-
-void HVRWorldScene::finishBattleAni(HVRMarchInfo& march) { finishedBattles.push_back(march.uuid); }
-
-int HVRWorldScene::updateMarchTarget(HVRMarchInfo& march, double, float) {
-    m_lastMarchTarget = march.uuid;
-    return 0;
-}

@@ -17,6 +17,8 @@
 #include "model/HVRWorldCityInfo.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRWorldSeam.h"
+#include "scene/world/HVRMarchArmy.h"
+#include "scene/world/HVRMarchZombie.h"
 
 class HVRLineBatchedLayer;
 class HVRBaseTile;
@@ -66,7 +68,7 @@ public:
     // Opens the troop panel of a march known to the table (not the one followed); the map follows
     // the march once its panel is placed (HVRWorldSceneTroop.cpp).
     void showTroopInfo(const std::string& marchId) override;
-    const std::string& getShownTroop() const { return m_shownTroop; }
+    const std::string& getShownTroop() const { return followedMarch; }
     // The node whose children, tagged with march keys, hold the arrows of attacks.
     engine::Node* getArrowLayer();
     // The parent of all march trails (made on first use).
@@ -97,9 +99,9 @@ public:
     const engine::Vec2& gotoPoint() const { return m_gotoPoint; }
     void removeCover() override;
     int removeCoverCount() const { return m_removeCoverCount; }
-    void clearAllMarch() override { ++m_clearAllMarchCount; }
+    void clearAllMarch() override;
     int clearAllMarchCount() const { return m_clearAllMarchCount; }
-    void removeMarchByTag(int tag) override { m_removedMarchTag = tag; }
+    void removeMarchByTag(int tag) override;
     int removedMarchTag() const { return m_removedMarchTag; }
     void updateDynamicMap(const engine::Vec2& centre) override;
     int dynamicMapCount() const { return m_dynamicMapCount; }
@@ -243,8 +245,7 @@ public:
     void resetTrebuchet(unsigned index);
     void onNationalFlagModify(engine::Ref* object);
     void updateSelfName();
-    // Ends the battle picture of a march on leaving the world: kept as handed until marches are
-    // drawn (the uuids in order).
+    // Ends the battle picture of a march (finishBattleAni by its uuid); the uuids in order.
     void finishBattleAni(HVRMarchInfo& march);
     std::vector<std::string> finishedBattles;
     // Particle systems by batch tag, per pool.
@@ -253,7 +254,7 @@ public:
     std::vector<HVRSafeObject<engine::ParticleBatchNode>> generalBatches, flagBatches, littleKingBatches;
 
     // --- the march composition ---
-    // A line-up composed over the map: kept as handed until the scene's marches send it.
+    // A line-up composed over the map, as handed (the scene sends it: afterMarchDeploy).
     struct MarchDeployment {
         HVRSafeObject<engine::Dictionary> deployment;
         int marchType = 0;
@@ -262,9 +263,7 @@ public:
         std::string generalId;
     };
     void afterMarchDeploy(engine::Dictionary* deployment, int marchType, const std::string& rallyText,
-                          int targetCityType, const std::string& generalId) override {
-        deployments.push_back({deployment, marchType, rallyText, targetCityType, generalId});
-    }
+                          int targetCityType, const std::string& generalId) override;
     std::vector<MarchDeployment> deployments;
 
 private:
@@ -325,7 +324,6 @@ private:
     int m_clearPopupCount = 0;
     bool m_guiShown = true;
     int m_updateGUICount = 0;
-    std::string m_shownTroop;
     engine::Node* m_arrowLayer = nullptr;  ///< child, made on first use
     HVRLineBatchedLayer* m_marchLineLayer = nullptr;  ///< child, made on first use
     int m_leaveWorldCount = 0;
@@ -416,22 +414,88 @@ private:
     std::string m_lastPopupChosen;
     HVRSafeObject<engine::Array> m_popupViews;
 
+    // --- march drawing and orders (HVRWorldSceneMarch.cpp) ---
+public:
+    // The frame runs of createMarchAni.
+    enum MarchAniType : int {
+        kAniProtectBlue = 0, kAniProtectYellow = 1, kAniGatherBody = 2, kAniGatherCloth = 3, kAniScout = 4,
+        kAniScoutCloth = 5, kAniArmyBody = 6, kAniArmyCloth = 7, kAniEdgeLight = 8, kAniMonsterAttack = 9,
+        kAniMonsterDeath = 10, kAniMonsterIdle = 11, kAniIdle1 = 12, kAniAttack = 13, kAniTerritory = 14,
+        kAniNamedBody = 15, kAniIdle2 = 16, kAniIdle3 = 17, kAniMissile = 18,
+    };
+    // Object-layer children (getObjectChild) that hold march nodes by their march tag.
+    enum MarchLayer : int {
+        kMarchTouchLayer = 1, kMarchWalkParticles = 2, kMarchKingParticles = 3, kMarchBodyLayer = 4,
+        kMarchSoldierLayer = 5, kMarchLeaderLayer1 = 6, kMarchLeaderLayer2 = 7, kMarchGatherLayer = 8,
+        kMarchLevelLayer1 = 10, kMarchSkeletonLayer = 11, kMarchLevelLayer2 = 12, kMarchLabelBatch = 13,
+        kMarchZombieLayer = 14, kMarchLabelNode = 15, kMarchOccupyLayer = 17, kMarchMarkerLayer = 19,
+        kMarchEffectLayer = 20,
+    };
+    static constexpr float kCityRaise = 64;
+    // Builds or re-uses the pictures of a march; each output may be null.
+    void createMarchSprite(HVRMarchInfo& march, engine::Sprite*& body, engine::Sprite*& leader,
+                           engine::Sprite*& gatherer);
+    // A frame run of that type at the direction angle over duration seconds; null for an unknown
+    // type, an empty pattern or a run without pictures.
+    engine::Action* createMarchAni(int type, int angle, float duration, const std::string& name);
+    // The picture angle (-90, -45, 0, 45, 90) of a heading and whether the picture is mirrored.
+    static int getMarchPictureAngle(float heading, bool& flipped);
+    // Where the march's first node stands; (-1, -1) when none is drawn.
+    engine::Vec2 getMarchPoint(HVRMarchInfo& march) override;
+    // Ends the battle picture of the march whose uuid the string object names.
+    void finishBattleAni(engine::Ref* uuid);
+    void finishBattleAni(const std::string& uuid) override;
+    // The scout command's reply: an error (code 4) with a "point" refreshes the map around it.
+    void onMarchCallback(engine::Ref* result);
+    void addWalkParticleToBatch(engine::ParticleSystem* particle, unsigned tag);
+    void addKingQueueParticleToBatch(engine::ParticleSystem* particle, unsigned tag);
+    void removeWalkParticle(unsigned tag);
+    void removeKingQueueParticle(unsigned tag);
+    // {"marchId", "itemId"}: sends the speed-up and plays its sound.
+    void afterMarchSpeedUp(engine::Dictionary* info) override;
+    // {"marchId", "goodsId"}: sends the recall; onReply, when given, hears the server's answer.
+    void afterMarchCancel(engine::Dictionary* info, engine::CallFuncO* onReply = nullptr) override;
+    // A zombie march's horde holder; a least version until the hordes come: null (nothing drawn).
+    engine::Sprite* createZombieSprite(HVRMarchInfo& march);
+    HVRMarchArmy* getMarchArmy(int tag) const;
+    HVRMarchZombie* getMarchZombie(int tag) const;
+    // The march drawn under a tag: its body, leader, gatherer, line, touch area, occupy flag.
+    engine::Node* findMarchBody(int tag) const;
+    engine::Node* findMarchLeader(int tag) const;
+    engine::Node* findMarchGatherer(int tag) const;
+    engine::Node* findMarchLine(int tag);
+    engine::Node* findMarchNode(int layer, int tag) const;
+
+    std::map<int, HVRSafeObject<HVRMarchArmy>> marchArmies;    ///< by march tag
+    std::map<int, HVRSafeObject<HVRMarchZombie>> marchZombies; ///< by march tag
+    bool followMarch = false;      ///< the map holds the followed march in the middle
+    std::set<std::string> zombieWinShown;  ///< zombie marches whose result opened
+    std::string followedMarch;     ///< its uuid
+
+private:
+    // Removes every node of the march (its army too).
+    void removeMarchNodes(HVRMarchInfo& march);
+    void removeMarchNodesByTag(int tag);
+    void removeTagged(engine::Node* layer, int tag);
+    // A pending display state; true when it ended the call.
+    bool applyDisplayState(HVRMarchInfo& march, bool& built);
+    void addOccupyFlag(HVRMarchInfo& march, const char* picture, float raise);
+    void addMarchLine(HVRMarchInfo& march, const engine::Vec2& from, const engine::Vec2& to);
+    void addMarchTouch(HVRMarchInfo& march, engine::Sprite* body);
+    void placeBattle(HVRMarchInfo& march, engine::Sprite* body, engine::Sprite* leader, engine::Sprite* gatherer);
+    std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_walkBatches, m_kingBatches;
+    std::map<unsigned, std::vector<HVRSafeObject<engine::ParticleSystem>>> m_walkParticles, m_kingParticles;
+    int m_marchClears = 0;
+
     // --- march rows and troop information (HVRWorldSceneTroop.cpp) ---
 public:
     static constexpr int kTroopPanelTag = 453569;
-    // While set, the map follows the march getShownTroop() names (its troop panel is open).
-    bool isFollowingMarch() const { return m_followMarch; }
+    // While set, the map follows the march followedMarch names (its troop panel is open).
+    bool isFollowingMarch() const { return followMarch; }
     void stopFollowingMarch() override;
     // The open troop panel, or null.
     engine::Node* getTroopInfoPanel() const;
     // During the tutorial, closes the open troop panel of a followed march.
     void removeTroopInfoPanel();
-    // Least until the march drawing comes: no march picture stands, (-1, -1).
-    engine::Vec2 getMarchPoint(HVRMarchInfo& march) override;
     engine::Vec2 getTilePointByViewPoint(const engine::Vec2& point) override;
-    // Sends "world.march.retreat" for {"marchId", "goodsId"}; onReply hears the answer.
-    void afterMarchCancel(engine::Dictionary* info, engine::CallFuncO* onReply = nullptr) override;
-
-private:
-    bool m_followMarch = false;
 };

@@ -1,8 +1,6 @@
 #include "scene/world/HVRWorldScene.h"
 
-#include "command/WorldCommands.h"
 #include "controller/HVRGuideController.h"
-#include "model/HVRDictReader.h"
 #include "scene/world/HVRDynamicTiledMap.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/world/HVRTroopInfoPanel.h"
@@ -10,7 +8,7 @@
 using namespace engine;
 
 void HVRWorldScene::showTroopInfo(const std::string& marchId) {
-    if (marchId.empty() || marchId == m_shownTroop) return;
+    if (marchId.empty() || marchId == followedMarch) return;
     const auto& marches = HVRWorldController::getInstance()->marchs;
     auto it = marches.find(marchId);
     if (it == marches.end() || !it->second) return;
@@ -19,13 +17,13 @@ void HVRWorldScene::showTroopInfo(const std::string& marchId) {
     if (!panel) return;
     if (auto* open = dynamic_cast<HVRTroopInfoPanel*>(getTroopInfoPanel())) open->closeThis();
     addPopupView4(panel);
-    m_shownTroop = marchId;
-    m_followMarch = true;
+    followedMarch = marchId;
+    followMarch = true;
 }
 
 void HVRWorldScene::stopFollowingMarch() {
-    m_followMarch = false;
-    m_shownTroop.clear();
+    followMarch = false;
+    followedMarch.clear();
 }
 
 Node* HVRWorldScene::getTroopInfoPanel() const {
@@ -33,17 +31,8 @@ Node* HVRWorldScene::getTroopInfoPanel() const {
 }
 
 void HVRWorldScene::removeTroopInfoPanel() {
-    if (!m_followMarch || !HVRGuideController::getInstance()->isInTutorial()) return;
+    if (!followMarch || !HVRGuideController::getInstance()->isInTutorial()) return;
     if (auto* panel = dynamic_cast<HVRTroopInfoPanel*>(getTroopInfoPanel())) panel->closeThis();
 }
 
-Vec2 HVRWorldScene::getMarchPoint(HVRMarchInfo&) { return Vec2(-1, -1); }
-
 Vec2 HVRWorldScene::getTilePointByViewPoint(const Vec2& point) { return HVRDynamicTiledMap::getTilePointByViewPoint(point); }
-
-void HVRWorldScene::afterMarchCancel(Dictionary* info, CallFuncO* onReply) {
-    auto* command = new WorldMarchCancelCommand(HVRDictReader::getString(info, "marchId"),
-                                                HVRDictReader::getString(info, "goodsId"));
-    if (onReply) command->setCallback(onReply);
-    command->sendAndRelease();
-}

@@ -33,6 +33,13 @@ void HVRHeadImgNode::initHeadImgUrl2(Node* parent, const std::string& url, float
     cache->loadImageAsync(url, CallFuncO::create(this, &HVRHeadImgNode::onImageLoaded, nullptr));
 }
 
+void HVRHeadImgNode::cancelHeadImg() {
+    if (!m_url.empty()) HVRUrlImageCache::shared()->cancelImageLoad(m_url, this);
+    m_url.clear();
+    m_parent = nullptr;
+    m_retries = 0;
+}
+
 SpriteFrame* HVRHeadImgNode::frameForFile(const std::string& path) {
     if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(path)) return frame;
     Image* image = Image::create();

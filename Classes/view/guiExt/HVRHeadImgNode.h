@@ -24,6 +24,10 @@ public:
     void initHeadImgUrl2(engine::Node* parent, const std::string& url, float scale, float maxSize, bool clearParent,
                          const engine::Vec2& position);
 
+    // Forgets the pending request and the parent: nothing arrives in the parent any more (a row
+    // refilled for another player).
+    void cancelHeadImg();
+
     // The address being loaded; empty when nothing is pending.
     const std::string& getPendingUrl() const { return m_url; }
     int getRetries() const { return m_retries; }

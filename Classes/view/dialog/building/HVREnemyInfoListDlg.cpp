@@ -17,6 +17,8 @@
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/building/HVRBuildingInfoMoreDlg.h"
+#include "view/dialog/building/HVRFakeEnemyInfoCell.h"
+#include "view/guiExt/HVRHeadImgNode.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;
@@ -24,6 +26,9 @@ namespace H = HVRRecordHelpers;
 namespace {
 constexpr int kListSheets[] = {8, 500, 504};
 constexpr float kPictureSize = 100;
+constexpr float kHeadPictureSize = 95;
+const Vec2 kFakeRowPosition(0, 620);
+constexpr int kFakeRowZOrder = 999;
 constexpr float kBarTextWidth = 550;
 const Color3B kTradeTint(62, 85, 46);
 
@@ -108,12 +113,16 @@ EnemyInfoCell* EnemyInfoCell::create(int index, int buildingKey) {
     return autoreleasedOrNull(cell, cell->init(index, buildingKey));
 }
 
-EnemyInfoCell::~EnemyInfoCell() { HVRLoadSprite::doResourceByCommonIndex(kSheet, false); }
+EnemyInfoCell::~EnemyInfoCell() {
+    if (m_headImage) m_headImage->cancelHeadImg();
+    HVRLoadSprite::doResourceByCommonIndex(kSheet, false);
+}
 
 bool EnemyInfoCell::init(int index, int buildingKey) {
     if (!TableViewCell::init()) return false;
     HVRLoadSprite::doResourceByCommonIndex(kSheet, true);
     CCBLoadFile(kLayout, this, this);
+    m_headImage = HVRHeadImgNode::create();
     setData(index, buildingKey);
     setContentSize(Size(640, 146));
     return true;
@@ -129,6 +138,8 @@ void EnemyInfoCell::setData(int index, int buildingKey) {
     m_index = index;
     m_buildingKey = buildingKey;
     if (m_mainNode) m_mainNode->setVisible(true);
+    // A refilled row: the previous sender's uploaded picture must not arrive here any more.
+    if (m_headImage) m_headImage->cancelHeadImg();
     HVREnemyInfo* r = record();
     if (!r) return;
     std::string name = r->abbr.empty() ? r->name : "(" + r->abbr + ")" + r->name;
@@ -163,6 +174,9 @@ void EnemyInfoCell::setData(int index, int buildingKey) {
             HVRCommonUtils::setSpriteMaxSize(icon, kPictureSize);
             m_picNode->addChild(icon);
         }
+        if (m_headImage && HVRCommonUtils::isUseCustomPic(r->picVer))
+            m_headImage->initHeadImgUrl2(m_picNode.get(), HVRCommonUtils::getCustomPicUrl(r->uid, r->picVer), 1.0f,
+                                         kHeadPictureSize, true, Vec2::ZERO);
         if (r->type == HVREnemyInfo::kTypeMonster) {
             const bool low = r->level <= 12;
             if (Sprite* badge = HVRLoadSprite::createSprite(low ? "Activty_icon_BG2.png" : "Activty_icon_BG3.png")) {
@@ -310,7 +324,24 @@ bool HVREnemyInfoListDlg::init(int buildingKey) {
     std::string title = H::text(building.name) + " " + H::text("102272", {std::to_string(building.level)});
     if (building.level >= HVRGlobalData::shared()->playerMax[2]) title += H::text("102183");
     setTitleName(title);
+    if (HVRGuideController::getInstance()->isInNewGuide() && !m_fakeCell) {
+        if (FakeEnemyInfoCell* fake = FakeEnemyInfoCell::create()) {
+            fake->setPosition(kFakeRowPosition);
+            addChild(fake, kFakeRowZOrder);
+            if (m_msgLabel) m_msgLabel->setVisible(false);
+            m_fakeCell = fake;
+            setModelLayerTouchCallback([this](Touch* touch) { onSingleTouch(touch); });
+            HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
+                                                                                String::create("BU_417000_soldier"));
+        }
+    }
     return true;
+}
+
+Node* HVREnemyInfoListDlg::getFakeCellGuideNode() const { return m_fakeCell ? m_fakeCell->getMainNode() : nullptr; }
+
+void HVREnemyInfoListDlg::onSingleTouch(Touch* touch) {
+    if (m_fakeCell) m_fakeCell->isCellTouched(touch);
 }
 
 void HVREnemyInfoListDlg::onEnter() {

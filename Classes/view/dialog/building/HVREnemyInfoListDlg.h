@@ -11,6 +11,8 @@
 
 class HVRLabel;
 class HVREnemyInfo;
+class HVRHeadImgNode;
+class FakeEnemyInfoCell;
 
 // One incoming march in the watchtower (layout "EnemyInfoCell"): sender, picture, kind text and,
 // when the watchtower reveals times (code "3") or the march is a monster's, a countdown with its
@@ -47,6 +49,9 @@ public:
     engine::Scale9Sprite* getBar() const { return m_bar.get(); }
     engine::Scale9Sprite* getBar0() const { return m_bar0.get(); }
     engine::Scale9Sprite* getBar1() const { return m_bar1.get(); }
+    engine::Node* getPicNode() const { return m_picNode.get(); }
+    // Loads the sender's uploaded head picture, when the record has one.
+    HVRHeadImgNode* getHeadImage() const { return m_headImage.get(); }
 
     engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
                                                                             const std::string& selectorName) override;
@@ -74,6 +79,7 @@ private:
     HVRSafeObject<HVRLabel> m_timeLabel, m_barLabel, m_titleLabel0, m_titleLabel1, m_barLabel0, m_barLabel1;
     HVRSafeObject<engine::Node> m_picNode, m_mainNode, m_node1, m_node2;
     HVRSafeObject<engine::Scale9Sprite> m_bar, m_bar0, m_bar1;
+    HVRSafeObject<HVRHeadImgNode> m_headImage;
     int m_index = 0;
     int m_buildingKey = 0;
     int m_marchTime = 0;
@@ -114,8 +120,12 @@ public:
     HVRMultiColumnTableView* getTable() const { return m_table.get(); }
     HVRLabel* getMsgLabel() const { return m_msgLabel.get(); }
 
-    // --- the tutorial's targets: none until the fake row comes ---
-    engine::Node* getFakeCellGuideNode() const { return nullptr; }
+    // --- the new-player tutorial: a scripted row over the list ---
+    FakeEnemyInfoCell* getFakeCell() const { return m_fakeCell.get(); }
+    // The fake row's main node; null without a fake row.
+    engine::Node* getFakeCellGuideNode() const;
+    // A touch on the modal layer while the fake row lies over the list.
+    void onSingleTouch(engine::Touch* touch);
     // Answers "close_watch".
     engine::Node* getGuideTargetNode(const std::string& area) const override {
         return area == "close_watch" ? getFakeCellGuideNode() : nullptr;
@@ -145,6 +155,7 @@ private:
     HVRSafeObject<engine::Node> m_infoList;
     HVRSafeObject<HVRLabel> m_msgLabel;
     HVRSafeObject<HVRMultiColumnTableView> m_table;
+    HVRSafeObject<FakeEnemyInfoCell> m_fakeCell;
     int m_buildingKey = 0;
     int m_rowCount = 0;
     int m_rebuilds = 0;

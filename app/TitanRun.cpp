@@ -1,0 +1,82 @@
+// The titan game of scene 14 against a scripted "get.hung": entered from the city, a few taps and a
+// second of play, one line with the level, the wave's hit points, the kills, the scrolls and the
+// light balls; then left with the back button, one line with the "change.hung" the server received.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "controller/HVRSceneController.h"
+#include "scene/Titan/HVRTitanController.h"
+#include "scene/Titan/HVRTitanScene.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+void frames(int count, float interval) {
+    for (int i = 0; i < count; ++i) {
+        Director::getInstance()->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+}  // namespace
+
+void runTitan(DevServer& server, float interval) {
+    server.setReply("get.hung", {{"currHungLevel", "1"}, {"hungLevel", "1"}, {"itemNum", "12"}, {"supplyNum", "1200"},
+                                 {"remainKillNum", "300"}, {"currSupplyNum", "0"}, {"currItemNum", "0"},
+                                 {"skills", json::array()}, {"buffs", json::array()}});
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    scenes->gotoScene(HVRSceneController::kTitanSceneId, false, true, -1);
+    HVRTitanScene* scene = nullptr;
+    for (int i = 0; i < 3000 && !(scene && scene->isStarted()); ++i) {
+        frames(1, interval);
+        if (scenes->getCurrentSceneId() == HVRSceneController::kTitanSceneId)
+            scene = dynamic_cast<HVRTitanScene*>(scenes->getCurrentLayerByLevel(0));
+    }
+    if (!scene || !scene->isStarted()) {
+        std::printf("titan: scene 14 not started (\"get.hung\" unanswered)\n");
+        return;
+    }
+    // Taps on the middle of the play field, then a second of the hero's damage.
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const Size window = view->getDesignResolutionSize();
+    for (int i = 0; i < 5; ++i) {
+        view->tap(Vec2(window.width / 2, window.height * 0.6f));
+        frames(1, interval);
+    }
+    frames(static_cast<int>(1.0f / interval), interval);
+    HVRTitanController* titan = HVRTitanController::getInstance();
+    std::printf("titan (scene 14, \"get.hung\"): level %d of %d, wave hit points %.0f of %.0f, %d kills, %.0f scrolls, "
+                "%.0f light balls\n",
+                titan->getCurrentLevel(), titan->getLevelCount(), titan->getWaveHP(), titan->getWaveFullHP(),
+                titan->getEnmeyKilled(), titan->getScrollNum(), titan->getLightBallNum());
+
+    const size_t before = server.received().size();
+    scene->OnBackBtnClick();
+    json report;
+    for (int i = 0; i < 3000 && report.is_null(); ++i) {
+        frames(1, interval);
+        const std::vector<json> received = server.received();
+        for (size_t k = before; k < received.size(); ++k) {
+            const json& frame = received[k];
+            if (frame.value("cmd", "") != "change.hung" || !frame.contains("params")) continue;
+            json params = frame["params"];
+            if (params.value("status", 0) != 3) continue;
+            params.erase("cmdBaseTime");
+            report = params;
+        }
+    }
+    frames(static_cast<int>(0.5f / interval), interval);
+    if (report.is_null()) {
+        std::printf("titan left: no status-3 \"change.hung\" received\n");
+        return;
+    }
+    std::printf("titan left for scene %d: the server received \"change.hung\" %s\n", scenes->getCurrentSceneId(),
+                report.dump().c_str());
+}
