@@ -75,8 +75,21 @@ public:
     virtual void finishBattleAni(const std::string& uuid) = 0;
     // Speeds a march up with an item ({"marchId", "itemId"}).
     virtual void afterMarchSpeedUp(engine::Dictionary* info) = 0;
-    // Recalls a march with an item ({"marchId", "goodsId"}).
-    virtual void afterMarchCancel(engine::Dictionary* info) = 0;
+    // Recalls a march with an item ({"marchId", "goodsId"}); onReply, when given, hears the
+    // server's answer.
+    virtual void afterMarchCancel(engine::Dictionary* info, engine::CallFuncO* onReply = nullptr) = 0;
+
+    // --- march rows and troop information ---
+    // Opens the troop panel over a march (the map follows it while the panel is open).
+    virtual void showTroopInfo(const std::string& uuid) = 0;
+    // The view point where the march is drawn; (-1, -1) when none of its pictures stands.
+    virtual engine::Vec2 getMarchPoint(HVRMarchInfo& march) = 0;
+    // The tile under a view point of the map.
+    virtual engine::Vec2 getTilePointByViewPoint(const engine::Vec2& point) = 0;
+    // Centres the view on a tile of a kingdom (another kingdom is changed to first).
+    virtual void gotoTilePoint(const engine::Vec2& tile, int serverId, bool force) = 0;
+    // The troop panel closed: the map stops following its march.
+    virtual void stopFollowingMarch() = 0;
 
     // --- the march pushes ---
     // A territory (superMine false) or super mine at the tile took a new build state: the scene

@@ -109,6 +109,11 @@
 #include "view/dialog/HVRTitanSkillCell.h"
 #include "view/dialog/HVRTitanSkillDlg.h"
 #include "view/dialog/titan/HVRTitanLevelCell.h"
+#include "model/HVRMarchInfo.h"
+#include "scene/world/HVRWorldController.h"
+#include "view/guiExt/HVRMarchQueueNode.h"
+#include "view/world/HVRTroopInfoDlg.h"
+#include "view/world/HVRTroopInfoPanel.h"
 
 namespace {
 
@@ -167,7 +172,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("FlyReward", "built in code: item icons that fly to the head picture"));
     entries.push_back(omitted("FlyRewardPic", "built in code: a picture that flies to the store button"));
     entries.push_back(omitted("HVRFlyTip", "built in code: a resource picture that flies on a curve to its bar"));
-    entries.push_back(standIn("HVRMarchQueueNode", "the world's march rows"));
+    entries.push_back({"HVRMarchQueueNode", HVRMarchQueueNode::kLayout, "", Kind::Node,
+                       [] { return HVRMarchQueueNode::create("", 900001, 5, false); }, ""});
     entries.push_back(omitted("MailPaperList", "built in code: one nine-patch of the size asked for"));
     entries.push_back(omitted("HVRNoticePresenter", "not a view: it opens the confirmation dialogs the controller layer asks for"));
     // A notice banner shown at once, its countdown ten minutes ahead.
@@ -583,6 +589,21 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The new-player tutorial's scripted row over the watchtower list.
     entries.push_back({"FakeEnemyInfoCell", FakeEnemyInfoCell::kLayout, "", Kind::Node,
                        [] { return FakeEnemyInfoCell::create(); }, ""});
+    // The troop panel over a march (a sample march of the player in the world's table), the
+    // troop information dialog, its list and one cell.
+    entries.push_back({"HVRTroopInfoPanel", HVRBaseTile::kLayout, "FadeIn213", Kind::Node, [] {
+                           auto* march = HVRMarchInfo::create();
+                           march->uuid = "sample-march";
+                           march->ownerType = 0;
+                           march->endTime = HVRWorldController::getInstance()->getTime() + 600000;
+                           HVRWorldController::getInstance()->marchs[march->uuid] = march;
+                           return HVRTroopInfoPanel::create(march->uuid);
+                       }, ""});
+    entries.push_back({"HVRTroopInfoDlg", HVROldBaseTile::kInfoLayout, "", Kind::Node,
+                       [] { return HVRTroopInfoDlg::create("", false); }, ""});
+    entries.push_back(omitted("HVRTroopInfoView", "built in code: a scroll list of HVRTroopArmyCell cells"));
+    entries.push_back({"HVRTroopArmyCell", HVRTroopArmyCell::kLayout, "", Kind::Node,
+                       [] { return HVRTroopArmyCell::create("Infantry", "1,000", "107001", ""); }, ""});
     return entries;
 }
 

@@ -7,6 +7,7 @@
 #include "Ext/GUI/HVRSkeletonBatchLayer.h"
 #include "Ext/GUI/HVRSkeletonDataManager.h"
 #include "model/HVRMarchInfo.h"
+#include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRBowAni.h"
 #include "scene/world/HVRHeiqishiNode.h"
 #include "scene/world/HVRWorldScene.h"
@@ -287,9 +288,14 @@ TEST_F(BlackKnightTest, ThreeVolleysOfTwentyArrowsAndATimerThatStopsOnceTheMarch
 }
 
 TEST_F(BlackKnightTest, ATapOnTheKnightShowsItsTroops) {
+    // The troop panel opens over a march of the world's table that is still under way.
+    HVRWorldController* marches = HVRWorldController::getInstance();
+    march->endTime = marches->getTime() + 60000;
+    marches->marchs[march->uuid] = march;
     view()->touchBegan(1, Vec2(300, 400));
     view()->touchEnded(1, Vec2(300, 400));
     EXPECT_EQ(world->getShownTroop(), "march-1");
+    marches->marchs.erase(march->uuid);
 }
 
 TEST_F(BlackKnightTest, WithoutThePackTheAppsOwnFilesAreUsed) {

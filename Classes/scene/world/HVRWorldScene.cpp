@@ -665,11 +665,6 @@ void HVRWorldScene::leaveWorld() {
     HVRSceneController::getInstance()->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
 }
 
-void HVRWorldScene::showTroopInfo(const std::string& marchId) {
-    if (marchId.empty() || marchId == m_shownTroop) return;
-    m_shownTroop = marchId;
-}
-
 Node* HVRWorldScene::getArrowLayer() {
     if (!m_arrowLayer) {
         m_arrowLayer = Node::create();

@@ -65,10 +65,10 @@ public:
     void updateGUI(bool showGUI);
     bool isGUIShown() const { return m_guiShown; }
     int updateGUICount() const { return m_updateGUICount; }
-    // Opens the troop panel of a march (an id not empty and not the one shown): least, it only
-    // remembers the id until the panel comes.
-    void showTroopInfo(const std::string& marchId);
-    const std::string& getShownTroop() const { return m_shownTroop; }
+    // Opens the troop panel of a march known to the table (not the one followed); the map follows
+    // the march once its panel is placed (HVRWorldSceneTroop.cpp).
+    void showTroopInfo(const std::string& marchId) override;
+    const std::string& getShownTroop() const { return followedMarch; }
     // The node whose children, tagged with march keys, hold the arrows of attacks.
     engine::Node* getArrowLayer();
     // The parent of all march trails (made on first use).
@@ -190,7 +190,7 @@ public:
 
     // Centres the view on a tile; with force (or a pending pop-up) asks for the area unless the
     // move already did.
-    void gotoTilePoint(const engine::Vec2& tile, int serverId, bool force);
+    void gotoTilePoint(const engine::Vec2& tile, int serverId, bool force) override;
     // The window's tile indices around a centre (ordered, each once; not bounds-checked).
     static std::vector<unsigned> getCurrentTile(const engine::Vec2& centre, int a = 26, int b = 11, int width = 1201);
     engine::Vec2 getViewCenterTilePoint() const;
@@ -324,7 +324,6 @@ private:
     int m_clearPopupCount = 0;
     bool m_guiShown = true;
     int m_updateGUICount = 0;
-    std::string m_shownTroop;
     engine::Node* m_arrowLayer = nullptr;  ///< child, made on first use
     HVRLineBatchedLayer* m_marchLineLayer = nullptr;  ///< child, made on first use
     int m_leaveWorldCount = 0;
@@ -442,7 +441,7 @@ public:
     // The picture angle (-90, -45, 0, 45, 90) of a heading and whether the picture is mirrored.
     static int getMarchPictureAngle(float heading, bool& flipped);
     // Where the march's first node stands; (-1, -1) when none is drawn.
-    engine::Vec2 getMarchPoint(HVRMarchInfo& march);
+    engine::Vec2 getMarchPoint(HVRMarchInfo& march) override;
     // Ends the battle picture of the march whose uuid the string object names.
     void finishBattleAni(engine::Ref* uuid);
     void finishBattleAni(const std::string& uuid) override;
@@ -454,8 +453,8 @@ public:
     void removeKingQueueParticle(unsigned tag);
     // {"marchId", "itemId"}: sends the speed-up and plays its sound.
     void afterMarchSpeedUp(engine::Dictionary* info) override;
-    // {"marchId", "goodsId"}: sends the recall.
-    void afterMarchCancel(engine::Dictionary* info) override;
+    // {"marchId", "goodsId"}: sends the recall; onReply, when given, hears the server's answer.
+    void afterMarchCancel(engine::Dictionary* info, engine::CallFuncO* onReply = nullptr) override;
     HVRMarchArmy* getMarchArmy(int tag) const;
     HVRMarchZombie* getMarchZombie(int tag) const;
     // The march drawn under a tag: its body, leader, gatherer, line, touch area, occupy flag.
@@ -516,4 +515,16 @@ public:
     // territory state; its drawn building goes and the tile is drawn again.
     void onRefreshAAreaBuilding(int index, int state, bool superMine) override;
     void redrawBatchItem(int type, unsigned index) override;
+
+    // --- march rows and troop information (HVRWorldSceneTroop.cpp) ---
+public:
+    static constexpr int kTroopPanelTag = 453569;
+    // While set, the map follows the march followedMarch names (its troop panel is open).
+    bool isFollowingMarch() const { return followMarch; }
+    void stopFollowingMarch() override;
+    // The open troop panel, or null.
+    engine::Node* getTroopInfoPanel() const;
+    // During the tutorial, closes the open troop panel of a followed march.
+    void removeTroopInfoPanel();
+    engine::Vec2 getTilePointByViewPoint(const engine::Vec2& point) override;
 };

@@ -785,8 +785,10 @@ void HVRWorldScene::afterMarchSpeedUp(Dictionary* info) {
     sound("item_marchAccelerate");
 }
 
-void HVRWorldScene::afterMarchCancel(Dictionary* info) {
-    (new WorldMarchCancelCommand(R::getString(info, "marchId"), R::getString(info, "goodsId")))->sendAndRelease();
+void HVRWorldScene::afterMarchCancel(Dictionary* info, CallFuncO* onReply) {
+    auto* command = new WorldMarchCancelCommand(R::getString(info, "marchId"), R::getString(info, "goodsId"));
+    if (onReply) command->setCallback(onReply);
+    command->sendAndRelease();
 }
 
 void HVRWorldScene::afterMarchDeploy(Dictionary* deployment, int marchKind, const std::string& extra, int targetType,

@@ -130,6 +130,7 @@ public:
     engine::Node* getNameNode() const { return m_nameNode.get(); }
     HVRLabel* getTitle() const { return m_title.get(); }
     HVRLabel* getTilePoint() const { return m_tilePoint.get(); }
+    HVRLabel* getNameAndAlliance() const { return m_nameAndAlliance.get(); }
     engine::Scale9Sprite* getInfoBG() const { return m_infoBG.get(); }
 
     std::string getDescription() const override { return "HVRBaseTile"; }

@@ -1,6 +1,8 @@
 #include "view/world/HVRWorldTileDialogs.h"
 
 #include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRTouchUtils.h"
 
 namespace {
 
@@ -35,4 +37,39 @@ HVRAddFavorite* HVRAddFavorite::create(uint32_t tileIndex, const std::string& na
     tile.setInfo(tileIndex);
     auto* dialog = new HVRAddFavorite(tile, name, type);
     return engine::autoreleasedOrNull(dialog, dialog->init() && CCBLoadFile(kLayout, dialog, dialog) != nullptr);
+}
+
+HVROldBaseTile::HVROldBaseTile(const HVRWorldCityInfo& info)
+    : m_touch(this, true, [this](engine::EventListenerTouchOneByOne* listener) {
+          engine::bindTouchHandlers(listener, this);
+      }),
+      m_info(info) {}
+
+bool HVROldBaseTile::init(bool withLayout) {
+    if (!engine::Node::init()) return false;
+    if (withLayout && !CCBLoadFile(kInfoLayout, this, this)) return false;
+    return true;
+}
+
+void HVROldBaseTile::closeThis() {
+    m_touch.setEnabled(false);
+    removeFromParent();
+}
+
+void HVROldBaseTile::onEnter() {
+    engine::Node::onEnter();
+    if (m_tileBg) m_touch.setEnabled(true);
+}
+
+void HVROldBaseTile::onExit() {
+    m_touch.setEnabled(false);
+    engine::Node::onExit();
+}
+
+bool HVROldBaseTile::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    return m_tileBg && !isTouchInside(m_tileBg.get(), touch);
+}
+
+void HVROldBaseTile::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (m_tileBg && !isTouchInside(m_tileBg.get(), touch)) closeThis();
 }

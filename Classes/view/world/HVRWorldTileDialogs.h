@@ -3,6 +3,9 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRTouchSwitch.h"
+#include "Ext/HVRSafeObject.h"
 #include "model/HVRWorldCityInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
 
@@ -112,8 +115,30 @@ public:
     std::string getDescription() const override { return "HVROldBaseTile"; }
     const HVRWorldCityInfo& getCityInfo() const { return m_info; }
 
+    // --- the tile dialog over "TileInfo" (the troop information's base) ---
+    static constexpr const char* kInfoLayout = "TileInfo";
+    using engine::Node::init;
+    // With the layout: loads "TileInfo" into the dialog, its members bound by the dialog's own
+    // assigner; a touch ending outside m_tileBg then closes it.
+    bool init(bool withLayout);
+    virtual void closeThis();
+    void onEnter() override;
+    void onExit() override;
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch*, engine::Event*) {}
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchCancelled(engine::Touch*, engine::Event*) {}
+    engine::Node* getSubNode() const { return m_subNode.get(); }
+    engine::Node* getTileBg() const { return m_tileBg.get(); }
+    HVRLabel* getTitle() const { return m_title.get(); }
+    bool isTouchEnabled() const { return m_touch.isEnabled(); }
+
 protected:
-    explicit HVROldBaseTile(const HVRWorldCityInfo& info) : m_info(info) {}
+    explicit HVROldBaseTile(const HVRWorldCityInfo& info);
+    HVRSafeObject<engine::Node> m_subNode;
+    HVRSafeObject<engine::Node> m_tileBg;
+    HVRSafeObject<HVRLabel> m_title;
+    HVRTouchSwitch m_touch;
 
 private:
     HVRWorldCityInfo m_info;
