@@ -56,6 +56,9 @@ void BM_MarchFigureTap(benchmark::State& state) {
         march->startPointIndex = 600 + 600 * 1201 + 1;
         march->endPointIndex = march->startPointIndex + 2;
         march->targetType = 1;
+        // On its way: the troop panel opens only for a march of the table that has not ended.
+        march->endTime = HVRWorldController::getInstance()->getTime() + 3600000;
+        HVRWorldController::getInstance()->marchs[march->uuid] = march;
         marches.push_back(march);
     }
     std::vector<HVRSafeObject<HVRSoldier>> soldiers;
@@ -103,6 +106,7 @@ void BM_MarchFigureTap(benchmark::State& state) {
     if (taps && opened != taps) state.SkipWithError("a tap did not reach its figure");
     state.counters["listeners"] = static_cast<double>(soldiers.size());
     for (auto& soldier : soldiers) soldier->soldierDelete();
+    for (const auto& march : marches) HVRWorldController::getInstance()->marchs.erase(march->uuid);
     holder->removeFromParent();
     world->removeFromParent();
     director->mainLoop(1 / 60.f);

@@ -12,6 +12,7 @@
 #include "scene/world/HVRBowAni.h"
 #include "scene/world/HVRMarchArmy.h"
 #include "scene/world/HVRRockAni.h"
+#include "scene/world/HVRWorldController.h"
 
 using namespace engine;
 
@@ -353,6 +354,10 @@ TEST_F(FigureTapTest, ATapOnAFigureOpensTheTroopPanelUnlessADialogIsOpen) {
     arm.total = 100;
     m->leaderSoldiers[1] = arm;
     m->displayState = -1;  // walking: the "leaderArmy" entries
+    // On its way for a minute: the troop panel opens only for a march of the table that has not ended.
+    HVRWorldController* marches = HVRWorldController::getInstance();
+    m->endTime = marches->getTime() + 60000;
+    marches->marchs[m->uuid] = m;
     Sprite* holder = Sprite::create();
     holder->setPosition(Vec2(300, 400));
     Director::getInstance()->getRunningScene()->addChild(holder, 100);
@@ -378,6 +383,7 @@ TEST_F(FigureTapTest, ATapOnAFigureOpensTheTroopPanelUnlessADialogIsOpen) {
     a->armyDelete();
     EXPECT_FALSE(figure->isTouchEnabled());
     holder->removeFromParent();
+    marches->marchs.erase("m-1");
 }
 
 }  // namespace
