@@ -102,8 +102,9 @@ void runMarchPush(DevServer& server, float interval, bool verbose) {
                             std::max(0.0, row->second.updateTime - now) / 1000);
             std::printf("\n");
         }
-        if (!turnPushed && m->state == 0 && now >= arrival) {
-            // The server turns it home from its target: 6 s back.
+        if (!turnPushed && now >= arrival) {
+            // The server turns it home from its target: 6 s back (the map may have turned it
+            // already, predicting the way back).
             turnPushed = true;
             leg(2, to, from, arrival, arrival + 6000);
             await([&] { return marchNow() && marchNow()->state == 2; });

@@ -55,6 +55,10 @@ void runTitan(DevServer& server, float interval) {
     }
     frames(static_cast<int>(1.0f / interval), interval);
     HVRTitanController* titan = HVRTitanController::getInstance();
+    // The counts before the shop, whose opening reports (and so clears) the kills.
+    const int level = titan->getCurrentLevel(), levels = titan->getLevelCount(), kills = titan->getEnmeyKilled();
+    const double waveHP = titan->getWaveHP(), waveFullHP = titan->getWaveFullHP();
+    const double scrolls = titan->getScrollNum(), lightBalls = titan->getLightBallNum();
     // The shop: its goods listed once "open.exchange.hung" has answered, then closed again.
     scene->onScrollBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     HVRDialogController* dialogs = HVRDialogController::getInstance();
@@ -65,8 +69,7 @@ void runTitan(DevServer& server, float interval) {
     frames(3, interval);
     std::printf("titan (scene 14, \"get.hung\"): level %d of %d, wave hit points %.0f of %.0f, %d kills, %.0f scrolls, "
                 "%.0f light balls; the shop lists %ld goods\n",
-                titan->getCurrentLevel(), titan->getLevelCount(), titan->getWaveHP(), titan->getWaveFullHP(),
-                titan->getEnmeyKilled(), titan->getScrollNum(), titan->getLightBallNum(), goods);
+                level, levels, waveHP, waveFullHP, kills, scrolls, lightBalls, goods);
 
     const size_t before = server.received().size();
     scene->OnBackBtnClick();
