@@ -2,7 +2,7 @@ package com.halvaren.util;
 
 import org.tarvel.ext.HostRecord;
 
-/** Google Play games sign-in of the host; calls are recorded. */
+/** Google Play games sign-in and leaderboard of the host; calls are recorded. */
 public final class MyGooglePlusUtil {
     private MyGooglePlusUtil() {}
 
@@ -16,5 +16,9 @@ public final class MyGooglePlusUtil {
 
     public static boolean GooglePlusIsLogin() {
         return HostRecord.flag("GooglePlusIsLogin", "googlePlusLogin");
+    }
+
+    public static void submitScore(int score) {
+        HostRecord.call("submitScore", score);
     }
 }

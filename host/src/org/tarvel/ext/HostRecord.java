@@ -27,6 +27,17 @@ public final class HostRecord {
         }
     }
 
+    /**
+     * Fails the loading of a host class that the setting "leftOut" (a comma-separated list of class
+     * names) names, so that the class and its methods are not found, as on a device without that
+     * kit. A class loads once per VM: the setting has to be written before its first use.
+     */
+    public static void refuseIfLeftOut(String className) {
+        for (String name : HostSettings.get("leftOut").split(",")) {
+            if (name.trim().equals(className)) throw new IllegalStateException(className + " left out on request");
+        }
+    }
+
     /** The setting for a fact, after the fault check. */
     public static String fact(String method, String key) {
         failIfAsked(method);

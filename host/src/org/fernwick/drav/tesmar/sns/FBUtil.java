@@ -137,6 +137,26 @@ public final class FBUtil {
         HostRecord.call("appEventCastleLevelUp", level);
     }
 
+    public static void fbEventCompletedRegistration() {
+        HostRecord.call("fbEventCompletedRegistration");
+    }
+
+    public static void fbEventCompletedTutorial() {
+        HostRecord.call("fbEventCompletedTutorial");
+    }
+
+    public static void fbEventAchievedLevel(int level) {
+        HostRecord.call("fbEventAchievedLevel", level);
+    }
+
+    public static void fbEventPurchase(String a, String b) {
+        HostRecord.call("fbEventPurchase", a, b);
+    }
+
+    public static void fbEventTrack(String event) {
+        HostRecord.call("fbEventTrack", event);
+    }
+
     public static native void nativeSetIsLogin(boolean flag, String uid, String name);
 
     public static native void nativeSetIsFBFan(boolean flag);
