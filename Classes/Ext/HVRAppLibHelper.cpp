@@ -53,3 +53,7 @@ void HVRAppLibHelper::setCustomEvent(const std::string& name, const std::string&
 const std::vector<std::string>& HVRAppLibHelper::trackedCalls() { return g_trackedCalls; }
 void HVRAppLibHelper::clearTrackedCalls() { g_trackedCalls.clear(); }
 void HVRAppLibHelper::fbEventCompletedTutorial() { g_trackedCalls.emplace_back("fbEventCompletedTutorial"); }
+void HVRAppLibHelper::ZBGameCenterBuyVirtualItemsByVC(const std::string& item, int count) {
+    g_trackedCalls.push_back("ZBGameCenterBuyVirtualItemsByVC:" + item + "," + std::to_string(count));
+}
+void HVRAppLibHelper::setAccountName(const std::string&) {}

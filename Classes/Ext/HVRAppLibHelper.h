@@ -35,4 +35,9 @@ public:
     static void clearTrackedCalls();
     // The social network's event of a completed tutorial ("fbEventCompletedTutorial").
     static void fbEventCompletedTutorial();
+    // The channel game centre's report of an item bought with gold: the item id and the count
+    // ("ZBGameCenterBuyVirtualItemsByVC:<item>,<count>").
+    static void ZBGameCenterBuyVirtualItemsByVC(const std::string& item, int count);
+    // The analytics account name (the player's name after a rename): accepted, nothing sent.
+    static void setAccountName(const std::string& name);
 };

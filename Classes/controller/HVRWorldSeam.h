@@ -77,6 +77,9 @@ public:
     virtual void afterMarchSpeedUp(engine::Dictionary* info) = 0;
     // Recalls a march with an item ({"marchId", "goodsId"}).
     virtual void afterMarchCancel(engine::Dictionary* info) = 0;
+    // --- the player's profile ---
+    // The own city's name on the map follows a rename.
+    virtual void updateSelfName() = 0;
 
 protected:
     ~HVRWorldSeam() = default;

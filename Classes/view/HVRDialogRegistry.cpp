@@ -109,6 +109,8 @@
 #include "view/dialog/HVRTitanSkillCell.h"
 #include "view/dialog/HVRTitanSkillDlg.h"
 #include "view/dialog/titan/HVRTitanLevelCell.h"
+#include "view/dialog/HVRChestUseDlg.h"
+#include "view/dialog/HVRChestUseViewCell.h"
 
 namespace {
 
@@ -583,6 +585,36 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The new-player tutorial's scripted row over the watchtower list.
     entries.push_back({"FakeEnemyInfoCell", FakeEnemyInfoCell::kLayout, "", Kind::Node,
                        [] { return FakeEnemyInfoCell::create(); }, ""});
+    // What an opened chest gave: a reply of three rewards (wood, an item, silver) and one row.
+    entries.push_back({"HVRChestUseDlg", HVRChestUseDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           auto reward = [](const char* type, engine::Ref* value) {
+                               auto* entry = engine::Dictionary::create();
+                               entry->setObject(engine::String::create(type), "type");
+                               entry->setObject(value, "value");
+                               return entry;
+                           };
+                           auto* goods = engine::Dictionary::create();
+                           goods->setObject(engine::String::create("200001"), "itemId");
+                           goods->setObject(engine::String::create("2"), "num");
+                           auto* rewards = engine::Array::create();
+                           rewards->addObject(reward("0", engine::String::create("1000")));
+                           rewards->addObject(reward("7", goods));
+                           rewards->addObject(reward("4", engine::String::create("500")));
+                           auto* effect = engine::Dictionary::create();
+                           effect->setObject(rewards, "reward");
+                           auto* reply = engine::Dictionary::create();
+                           reply->setObject(effect, "itemEffectObj");
+                           return HVRChestUseDlg::create(reply);
+                       },
+                       ""});
+    entries.push_back({"HVRChestUseViewCell", HVRChestUseViewCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRChestUseViewCell* row = HVRChestUseViewCell::create();
+                           if (row) row->setData(0, "Wood", 1000, 0);
+                           return row;
+                       },
+                       ""});
     return entries;
 }
 
@@ -725,6 +757,8 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
              auto* confirm = args ? dynamic_cast<engine::CallFunc*>(args->objectForKey("onConfirm")) : nullptr;
              return HVRTitanNoticeDlg::create(confirm, R::getString(args, "lightBall"), R::getString(args, "scroll"));
          }},
+        // What an opened chest gave: the whole "item.use" reply as the arguments.
+        {"HVRChestUseDlg", [](engine::Dictionary* args) -> engine::Node* { return HVRChestUseDlg::create(args); }},
     };
     return makers;
 }
