@@ -98,10 +98,11 @@ NetResult* BuyCityDefCommand::onError(Dictionary* params) {
 
 namespace {
 
-// "gold" of a reply, when it is a number: the player's gold, then "city_resources_update".
+// "gold" of a reply, when it is a number of 0 or more: the player's gold, then "city_resources_update".
 void takeGold(Dictionary* params) {
-    if (!R::hasNumber(params, "gold")) return;
-    HVRGlobalData::shared()->playerInfo.setGold(static_cast<int64_t>(R::getDouble(params, "gold")));
+    const int gold = R::hasNumber(params, "gold") ? HVRRecordHelpers::truncToInt(R::getDouble(params, "gold")) : -1;
+    if (gold < 0) return;
+    HVRGlobalData::shared()->playerInfo.setGold(gold);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
 }
 

@@ -15,10 +15,11 @@ using R = HVRDictReader;
 
 namespace {
 
-// "remainGold" of a reply, when it is a number: reported, then the player's gold.
+// "remainGold" of a reply, when it is a number of 0 or more: reported, then the player's gold.
 bool takeRemainGold(Dictionary* params) {
     if (!R::hasNumber(params, "remainGold")) return false;
-    const int64_t gold = static_cast<int64_t>(R::getDouble(params, "remainGold"));
+    const int gold = HVRRecordHelpers::truncToInt(R::getDouble(params, "remainGold"));
+    if (gold < 0) return false;
     HVRCommonUtils::goldChange(gold);
     HVRGlobalData::shared()->playerInfo.setGold(gold);
     return true;

@@ -130,8 +130,8 @@ void HVRToolController::retBuyTool(engine::Dictionary* params, bool silent, int 
     }
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kToolChange);
     const char* goldKey = R::hasNumber(params, "remainGold") ? "remainGold" : R::hasNumber(params, "gold") ? "gold" : nullptr;
-    if (goldKey) {
-        const int64_t gold = static_cast<int64_t>(R::getDouble(params, goldKey));
+    const int gold = goldKey ? HVRRecordHelpers::truncToInt(R::getDouble(params, goldKey)) : -1;
+    if (gold >= 0) {
         HVRGlobalData::shared()->playerInfo.setGold(gold);
         if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->updateGold(gold);
     }

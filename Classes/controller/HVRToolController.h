@@ -63,9 +63,10 @@ public:
     // directly when silent, else through setCNT, which marks a rise as new); a reply without
     // "item" gives the count to its "itemId" ("count", else the owned count plus the count
     // bought); an unknown id, or an "item" without a number "itemId" or "count", changes no
-    // record. Then "msg.tool.change" (no object), the gold left ("remainGold", else "gold") on the
-    // player and the main screen, `onBought`, unless silent the hint 104918 with the name (and
-    // " x " count above 1), and the game centre's report of the item and count.
+    // record. Then "msg.tool.change" (no object), the gold left ("remainGold", else "gold"; a
+    // number of 0 or more, clamped to int) on the player and the main screen, `onBought`, unless
+    // silent the hint 104918 with the name (and " x " count above 1), and the game centre's report
+    // of the item and count.
     void retBuyTool(engine::Dictionary* params, bool silent, int count, const std::function<void()>& onBought = {});
 
     // The reply of "item.use". An error shows its text as a hint card for "104928", "104929" and

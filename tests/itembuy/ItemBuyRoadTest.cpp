@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,24 @@ TEST_F(ItemBuyRoadTest, ARepliesItemThatNamesNoKnownItemWithACountChangesNoRecor
         EXPECT_FALSE(tools()->hasToolInfo(999999)) << "no record made";
         EXPECT_EQ(bought->codes, std::vector<int>{NetResult::kSuccess}) << "the caller's wait still ends";
         EXPECT_EQ(data()->playerInfo.gold, 950);
+    }
+}
+
+TEST_F(ItemBuyRoadTest, TheGoldLeftIsTakenWhenItIsANumberOfZeroOrMoreAndKeptInTheRangeOfTheRecord) {
+    struct Case {
+        const char* remainGold;
+        int gold;
+    } cases[] = {{"850.7", 850}, {"1e300", INT_MAX}, {"-1e300", 1000}, {"-5", 1000}, {"abc", 1000}, {"", 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remainGold);
+        data()->playerInfo.gold = 1000;
+        server.setReply("item.buy", {{"itemId", "200050"}, {"count", "3"}, {"remainGold", c.remainGold}});
+        ResultRecorder* bought = recorder();
+        ASSERT_TRUE(buy(kItem, 1, bought, nullptr));
+        settle();
+        EXPECT_EQ(data()->playerInfo.gold, c.gold);
+        EXPECT_EQ(owned(kItem), 3);
+        EXPECT_EQ(bought->codes, std::vector<int>{NetResult::kSuccess});
     }
 }
 
