@@ -193,6 +193,27 @@ TEST_F(ChestUseDlgTest, ClosingCreditsTheRewardsOnceEvenUnscrolled) {
     EXPECT_EQ(granted().size(), 1u);
 }
 
+TEST_F(ChestUseDlgTest, ATouchOutsideTheBackgroundClosesItAndOneInsideIsLeftToTheRows) {
+    HVRSafeObject<HVRChestUseDlg> dialog(HVRChestUseDlg::create(chestReply(2)));
+    ASSERT_TRUE(dialog);
+    ASSERT_GE(dialogs()->addDialog(dialog.get(), false, true), 0);
+    run(0.2f);
+    Node* background = dialog->getBackground();
+    const Size size = background->getContentSize();
+    Touch inside;
+    inside.setTouchInfo(0, background->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)), true);
+    EXPECT_FALSE(dialog->onTouchBegan(&inside, nullptr));
+    run(0.5f);
+    EXPECT_EQ(dialogs()->getCurrentDialog(), dialog.get());
+    EXPECT_TRUE(granted().empty());
+    Touch outside;
+    outside.setTouchInfo(0, background->convertToWorldSpace(Vec2(size.width / 2, -40)), true);
+    EXPECT_TRUE(dialog->onTouchBegan(&outside, nullptr)) << "the closing touch is taken";
+    run(0.5f);
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
+    EXPECT_EQ(granted().size(), 1u);
+}
+
 TEST_F(ChestUseDlgTest, TheControllerLayerOpensItByNameWithTheReply) {
     HVRBaseDialog* made = dialogs()->createDialog("HVRChestUseDlg", chestReply(2));
     auto* dialog = dynamic_cast<HVRChestUseDlg*>(made);
