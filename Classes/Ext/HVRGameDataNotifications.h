@@ -59,5 +59,9 @@ constexpr char kPlayerGoldChange[] = "msg_player_gold_change";
 // The own player's level, experience or power changed: the avatar block follows (an experience
 // past the level's maximum asks the server for the level-up).
 constexpr char kPlayerDataChange[] = "msg_player_data_change";
+// A rename's reply came (first of all, an error too): the rename dialog stops waiting.
+constexpr char kChangeNameBack[] = "changeNameBack";
+// The own player's name changed.
+constexpr char kChangePlayerName[] = "msg_change_player_NAME";
 
 }  // namespace notice

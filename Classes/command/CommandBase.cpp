@@ -76,12 +76,14 @@ bool CommandBase::handleRecieve(Dictionary* reply) {
     if (!reply || HVRDictReader::getString(reply, "cmd") != replyName()) return false;
     if (requiresParams() && !dynamic_cast<Dictionary*>(reply->objectForKey("params"))) {
         logMessage("%s: a reply without a params dictionary was refused", replyName().c_str());
+        m_answered = true;
         removeWaitInterface();
         onRefused();
         return true;
     }
     Dictionary* params = HVRCommonUtils::castDict(reply->objectForKey("params"));
     if (!matchesReply(reply, params)) return false;
+    m_answered = true;
     const ErrorTest test = errorTest();
     const bool failed = (test == kErrorCodeText && !errorCode(params).empty()) ||
                         (test == kErrorCodeKey && HVRDictReader::has(params, "errorCode"));

@@ -75,7 +75,13 @@ public:
     void callSuccess(engine::Ref* result);
     void callFail(engine::Ref* result);
     // The command was never answered (time-out, lost connection): by default callFail(result).
-    virtual void failUnanswered(engine::Ref* result) { callFail(result); }
+    virtual void failUnanswered(engine::Ref* result) {
+        m_answered = true;
+        callFail(result);
+    }
+    // Its reply was handled (or it was failed unanswered): it waits for nothing any more, and the
+    // duplicate check passes it by.
+    bool isAnswered() const { return m_answered; }
 
 protected:
     // The "cmd" of the command's replies; the name it was sent with.
@@ -109,6 +115,7 @@ private:
     HVRSafeObject<engine::Dictionary> m_data;
     HVRSafeObject<engine::Dictionary> m_checkDict;
     long m_timeSended = 0;
+    bool m_answered = false;
     HVRSafeObject<engine::CallFuncO> m_successCallback;
     HVRSafeObject<engine::CallFuncO> m_failCallback;
 };

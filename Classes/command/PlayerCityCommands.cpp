@@ -5,6 +5,11 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "command/NetResult.h"
 #include "controller/HVRBuildingController.h"
+#include "Ext/ChatService/ChatServiceTarvel.h"
+#include "Ext/HVRAppLibHelper.h"
+#include "Ext/HVRCommonUtils.h"
+#include "controller/HVRMainScreenSeam.h"
+#include "controller/HVRWorldSeam.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
@@ -89,4 +94,65 @@ NetResult* BuyCityDefCommand::onError(Dictionary* params) {
     showRawError(params);
     removeWaitInterface();
     return NetResult::create(NetResult::kSuccess, nullptr);
+}
+
+namespace {
+
+// "gold" of a reply, when it is a number of 0 or more: the player's gold, then "city_resources_update".
+void takeGold(Dictionary* params) {
+    const int gold = R::hasNumber(params, "gold") ? HVRRecordHelpers::truncToInt(R::getDouble(params, "gold")) : -1;
+    if (gold < 0) return;
+    HVRGlobalData::shared()->playerInfo.setGold(gold);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
+}
+
+}  // namespace
+
+ChangeNickNameCommand::ChangeNickNameCommand(const std::string& nickName, const std::string& goodsUid)
+    : CommandBase("user.modify.nickName", kNoCheck), m_nickName(nickName) {
+    putParam("nickName", String::create(nickName));
+    putParam("goodsUid", String::create(goodsUid));
+}
+
+void ChangeNickNameCommand::onSuccess(Dictionary* params) {
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    centre->postNotification(notice::kChangeNameBack);
+    takeGold(params);
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    player.name = m_nickName;
+    player.nickName = m_nickName;
+    HVRAppLibHelper::setAccountName(m_nickName);
+    HVRDialogController::getInstance()->removeLastDialog();
+    ChatServiceTarvel::setPlayerInfo();
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->refreshChatInfo(0);
+    if (HVRWorldSeam* world = HVRWorldSeam::current()) world->updateSelfName();
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("105227"), 1, 3);
+    centre->postNotification(notice::kChangePlayerName);
+}
+
+NetResult* ChangeNickNameCommand::onError(Dictionary* params) {
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kChangeNameBack);
+    showErrorText(params);
+    return nullptr;
+}
+
+ChangePicCommand::ChangePicCommand(const std::string& picture) : CommandBase("pic.change", kNoCheck), m_picture(picture) {
+    putParam("pic", String::create(picture));
+}
+
+void ChangePicCommand::onSuccess(Dictionary* params) {
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    player.pic = m_picture;
+    if (R::hasNumber(params, "picVer")) {
+        player.picVer = HVRRecordHelpers::clampInt(R::getInt64(params, "picVer"));
+    } else {
+        player.picVer = HVRRecordHelpers::clampInt(static_cast<int64_t>(player.picVer) + 1000000);
+    }
+    takeGold(params);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kChangePlayerPic);
+}
+
+NetResult* ChangePicCommand::onError(Dictionary* params) {
+    showRawError(params);
+    return nullptr;
 }

@@ -55,3 +55,41 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 };
+
+// "user.modify.nickName" {nickName, goodsUid}: the player renamed with a rename item. Every reply
+// first posts "changeNameBack". An error shows its text and changes nothing. A success takes the
+// gold left ("gold", posting "city_resources_update"), makes the nickname the player's name and
+// lord name (and the analytics account name), closes the newest dialog, hands the player to the
+// Java chat again, refreshes the kingdom chat line and the own city's name on the map, shows the
+// hint 105227 and posts "msg_change_player_NAME". Nobody is called back.
+class ChangeNickNameCommand : public CommandBase {
+public:
+    ChangeNickNameCommand(const std::string& nickName, const std::string& goodsUid);
+
+    const std::string& getNickName() const { return m_nickName; }
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_nickName;
+};
+
+// "pic.change" {pic}: a new head picture. A success makes it the player's picture, takes the
+// picture version ("picVer", else the version grows by 1000000) and the gold left ("gold",
+// posting "city_resources_update"), and posts "msg_change_player_pic". An error shows the raw
+// error code and changes nothing. Nobody is called back.
+class ChangePicCommand : public CommandBase {
+public:
+    explicit ChangePicCommand(const std::string& picture);
+
+    const std::string& getPicture() const { return m_picture; }
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_picture;
+};

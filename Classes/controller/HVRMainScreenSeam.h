@@ -59,6 +59,10 @@ public:
     // Hides the screen's bars and entries while a replay plays.
     virtual void UIHide() = 0;
 
+    // --- the player's profile ---
+    // The chat line shows the channel's newest message again (0 the kingdom), after a rename.
+    virtual void refreshChatInfo(int channel) = 0;
+
 protected:
     ~HVRMainScreenSeam() = default;
 };

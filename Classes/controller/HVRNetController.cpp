@@ -170,7 +170,7 @@ bool HVRNetController::checkIsAlreadyInQueue(int checkType, const std::string& n
     if (checkType != CommandBase::kCheckName && checkType != CommandBase::kCheckParams) return false;
     for (const CommandList* list : {&m_requestQueue, &m_sentQueue}) {
         for (const auto& queued : *list) {
-            if (queued->getCommand() != name) continue;
+            if (queued->getCommand() != name || queued->isAnswered()) continue;
             if (checkType == CommandBase::kCheckName || paramsMatch(queued.get(), checkDict)) return true;
         }
     }

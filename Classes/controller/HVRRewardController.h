@@ -24,6 +24,12 @@ public:
     };
     // The lists handed to retReward, oldest first.
     const std::vector<Granted>& grantedRewards() const { return m_granted; }
+    // The shown name and the count of reward `index` of a reward list ({"type", "value"}; goods,
+    // type 7, carry {"itemId", "num"} as the value): the item's name and "num" for goods, the
+    // resource name and the value for the others. Empty and 0 outside the list or for an entry
+    // that is no dictionary.
+    std::string getRewardNameInArrayByIndex(engine::Array* rewards, int index) const;
+    int getRewardCountInArrayByIndex(engine::Array* rewards, int index) const;
 
 private:
     HVRRewardController() = default;

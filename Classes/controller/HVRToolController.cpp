@@ -14,6 +14,11 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "controller/HVRCitySeam.h"
+#include "Ext/HVRAppLibHelper.h"
+#include "Ext/HVRFBUtilies.h"
+#include "controller/HVRBuildingController.h"
+#include "controller/HVRMainScreenSeam.h"
+#include "controller/HVRNetController.h"
 #include "platform/Log.h"
 
 void HVRToolController::initLordData(const engine::Dictionary* lord) {
@@ -70,20 +75,74 @@ void HVRToolController::pushAddTool(const engine::Dictionary* dict) {
     it->second->SetInfoFromServer(dict, false);
 }
 
-bool HVRToolController::buyTool(int itemId, int count, engine::CallFuncO* callback, float price, bool batch, bool,
-                                const std::string&) {
+bool HVRToolController::buyTool(int itemId, int count, engine::CallFuncO* onBought, float price, bool silent, bool batch,
+                                const std::string& source, engine::CallFuncO* onFailed) {
     if (count < 1) return false;
     const double unit = hasToolInfo(itemId) ? getToolInfoById(itemId)->price : 0.0;
     const double total = price > 0 ? static_cast<double>(price) : unit * count;
     if (!std::isfinite(total) || total <= 0) return false;
-    if (static_cast<double>(HVRGlobalData::shared()->playerInfo.gold) < total) {
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    if (static_cast<double>(player.gold) < total) {
         if (HVRNotices* notices = HVRNotices::current()) notices->gotoPayTips();
         return false;
     }
-    auto* command = new ItemBuyCommand(itemId, count, batch);
-    if (callback) command->setCallback(callback);
-    command->sendAndRelease();
+    HVRSafeObject<ToolBuyCommand> command(new ToolBuyCommand("item.buy", itemId, count, silent, batch ? 1 : 0));
+    command->release();
+    // The network controller drops a second purchase of the item while one waits: refused here,
+    // so that the caller is not left waiting for a reply that never comes.
+    if (HVRNetController::shared()->checkIsAlreadyInQueue(command->getCheckType(), command->getCommand(),
+                                                          command->getCheckDict()))
+        return false;
+    if (onBought) command->setSuccessCallback(onBought);
+    if (onFailed) command->setFailCallback(onFailed);
+    command->send();
+    if (HVRGlobalData::shared()->publishRegion != "beta") {
+        const HVRToolInfo* record = getToolInfoById(itemId);
+        HVRFBUtilies::appEventPurchaseItem(record->page, player.level, HVRBuildingController::getInstance()->getMainCityLv(),
+                                           itemId, std::to_string(itemId), HVRRecordHelpers::truncToInt(unit),
+                                           HVRRecordHelpers::truncToInt(unit * count), count, source);
+    }
     return true;
+}
+
+void HVRToolController::retBuyTool(engine::Dictionary* params, bool silent, int count,
+                                   const std::function<void()>& onBought) {
+    using R = HVRDictReader;
+    if (!R::getString(params, "errorCode").empty()) return;
+    HVRToolInfo* record = nullptr;
+    if (R::has(params, "item")) {
+        engine::Dictionary* item = R::findDict(params, "item");
+        if (item && R::hasNumber(item, "itemId") && R::hasNumber(item, "count") && hasToolInfo(R::getInt(item, "itemId"))) {
+            record = getToolInfoById(R::getInt(item, "itemId"));
+            record->SetInfoFromServer(item, silent);
+        } else {
+            engine::logMessage("item.buy: the bought \"item\" names no known item with a count; no count changes");
+        }
+    } else if (R::hasNumber(params, "itemId") && hasToolInfo(R::getInt(params, "itemId"))) {
+        record = getToolInfoById(R::getInt(params, "itemId"));
+        const int64_t owned = R::hasNumber(params, "count") ? R::getInt64(params, "count")
+                                                           : static_cast<int64_t>(record->getCNT()) + count;
+        const int total = HVRRecordHelpers::clampInt(owned < 0 ? 0 : owned);
+        if (silent) record->cnt = total;
+        else record->setCNT(total);
+        const std::string uuid = R::getString(params, "uuid");
+        if (!uuid.empty()) record->uuid = uuid;
+    }
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kToolChange);
+    const char* goldKey = R::hasNumber(params, "remainGold") ? "remainGold" : R::hasNumber(params, "gold") ? "gold" : nullptr;
+    const int gold = goldKey ? HVRRecordHelpers::truncToInt(R::getDouble(params, goldKey)) : -1;
+    if (gold >= 0) {
+        HVRGlobalData::shared()->playerInfo.setGold(gold);
+        if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->updateGold(gold);
+    }
+    if (onBought) onBought();
+    if (!record) return;
+    if (!silent) {
+        std::string name = record->getName();
+        if (count > 1) name += " x " + std::to_string(count);
+        HVRCommonUtils::flyHintWithDefault(record->icon, "", HVRRecordHelpers::text("104918", {name}), 1, 3);
+    }
+    HVRAppLibHelper::ZBGameCenterBuyVirtualItemsByVC(std::to_string(record->itemId), count);
 }
 
 void HVRToolController::retUseTool(engine::Dictionary* params) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -47,13 +48,26 @@ public:
     // empty and posts "msg.tool.change" with the item id.
     void addTool(int itemId, int count, const std::string& uuid);
     // Buys `count` of the item for gold: the whole price is `price` when above 0, else count x the
-    // item's "price". Refused (false, nothing sent, the callback not called) for a count below 1
-    // or an item without a price; with too little gold the not-enough-gold notice shows.
-    // Otherwise "item.buy" goes out and the callback runs once on its outcome, success, error or
-    // time-out alike (its object the NetResult). The server charges; the price here is a hint.
-    // `batch` is sent as "batch"; `silent` and `text` are kept for the bag's use.
-    bool buyTool(int itemId, int count, engine::CallFuncO* callback, float price, bool batch, bool silent,
-                 const std::string& text);
+    // item's "price". Refused (false, nothing sent, nobody called) for a count below 1, an item
+    // without a price, or while a purchase of the same item waits for its reply; with too little
+    // gold the go-to-store notice shows (gold equal to the price is enough). Otherwise "item.buy"
+    // goes out carrying both callbacks: `onBought` runs on its success (through retBuyTool),
+    // `onFailed` on an error or a time-out; each purchase runs its own. `silent` sets the count
+    // without the new mark and shows no hint; `batch` sends "batch" 1; `source` names the screen
+    // in the social network's purchase event (not sent in the "beta" region). The server charges;
+    // the price here is a hint.
+    bool buyTool(int itemId, int count, engine::CallFuncO* onBought, float price, bool silent, bool batch,
+                 const std::string& source, engine::CallFuncO* onFailed = nullptr);
+    // The reply of "item.buy" with the purchase's silent flag and count. An "errorCode" (not empty)
+    // stops it. Otherwise the record of the reply's "item" takes its server state ("count" set
+    // directly when silent, else through setCNT, which marks a rise as new); a reply without
+    // "item" gives the count to its "itemId" ("count", else the owned count plus the count
+    // bought); an unknown id, or an "item" without a number "itemId" or "count", changes no
+    // record. Then "msg.tool.change" (no object), the gold left ("remainGold", else "gold"; a
+    // number of 0 or more, clamped to int) on the player and the main screen, `onBought`, unless
+    // silent the hint 104918 with the name (and " x " count above 1), and the game centre's report
+    // of the item and count.
+    void retBuyTool(engine::Dictionary* params, bool silent, int count, const std::function<void()>& onBought = {});
 
     // The reply of "item.use". An error shows its text as a hint card for "104928", "104929" and
     // "103746" and changes nothing. Otherwise the item's owned count takes "count" (never below 0)
@@ -91,6 +105,21 @@ public:
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
     engine::Dictionary* getStoreData() const { return m_storeData.get(); }
 
+    // --- the merchant, the workshop and the store's hot items ---
+    // Their replies are kept until the merchant, the workshop and the store come: "hot.item.v2.get"
+    // and "hot.item.refresh" (retMerchantItems), "hot.item.v2.buy" (retBuyMerchantTool),
+    // "create.tool" (retMakeTool), "havest.tool" (retGetMakeTool), "hot.item.get" (retHotItems).
+    void retMerchantItems(engine::Dictionary* params) { keepReply("retMerchantItems", params); }
+    void retBuyMerchantTool(engine::Dictionary* params) { keepReply("retBuyMerchantTool", params); }
+    void retMakeTool(engine::Dictionary* params) { keepReply("retMakeTool", params); }
+    void retGetMakeTool(engine::Dictionary* params) { keepReply("retGetMakeTool", params); }
+    void retHotItems(engine::Dictionary* params) { keepReply("retHotItems", params); }
+    // The params last handed to one of them, by its name; null before the first.
+    engine::Dictionary* lastReply(const std::string& handler) const {
+        auto found = m_lastReplies.find(handler);
+        return found == m_lastReplies.end() ? nullptr : found->second.get();
+    }
+
 private:
     HVRToolController() : m_newGoods(HVRNewGoods::shared()->items) {}
     ~HVRToolController() override { HVRNewGoods::purgeData(); }
@@ -102,4 +131,6 @@ private:
     int m_merchanteLeftFreeTimes = 0;
     std::string m_lastMadeTool;
     HVRSafeObject<engine::Dictionary> m_lastDeletedTool;
+    void keepReply(const std::string& handler, engine::Dictionary* params) { m_lastReplies[handler] = params; }
+    std::map<std::string, HVRSafeObject<engine::Dictionary>> m_lastReplies;
 };

@@ -97,6 +97,9 @@ public:
     virtual void onRefreshAAreaBuilding(int index, int state, bool superMine) = 0;
     // Draws one batch item of a tile again (removed, then added without data).
     virtual void redrawBatchItem(int type, unsigned index) = 0;
+    // --- the player's profile ---
+    // The own city's name on the map follows a rename.
+    virtual void updateSelfName() = 0;
 
 protected:
     ~HVRWorldSeam() = default;

@@ -114,6 +114,8 @@
 #include "view/guiExt/HVRMarchQueueNode.h"
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/world/HVRTroopInfoPanel.h"
+#include "view/dialog/HVRChestUseDlg.h"
+#include "view/dialog/HVRChestUseViewCell.h"
 
 namespace {
 
@@ -604,6 +606,36 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRTroopInfoView", "built in code: a scroll list of HVRTroopArmyCell cells"));
     entries.push_back({"HVRTroopArmyCell", HVRTroopArmyCell::kLayout, "", Kind::Node,
                        [] { return HVRTroopArmyCell::create("Infantry", "1,000", "107001", ""); }, ""});
+    // What an opened chest gave: a reply of three rewards (wood, an item, silver) and one row.
+    entries.push_back({"HVRChestUseDlg", HVRChestUseDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           auto reward = [](const char* type, engine::Ref* value) {
+                               auto* entry = engine::Dictionary::create();
+                               entry->setObject(engine::String::create(type), "type");
+                               entry->setObject(value, "value");
+                               return entry;
+                           };
+                           auto* goods = engine::Dictionary::create();
+                           goods->setObject(engine::String::create("200001"), "itemId");
+                           goods->setObject(engine::String::create("2"), "num");
+                           auto* rewards = engine::Array::create();
+                           rewards->addObject(reward("0", engine::String::create("1000")));
+                           rewards->addObject(reward("7", goods));
+                           rewards->addObject(reward("4", engine::String::create("500")));
+                           auto* effect = engine::Dictionary::create();
+                           effect->setObject(rewards, "reward");
+                           auto* reply = engine::Dictionary::create();
+                           reply->setObject(effect, "itemEffectObj");
+                           return HVRChestUseDlg::create(reply);
+                       },
+                       ""});
+    entries.push_back({"HVRChestUseViewCell", HVRChestUseViewCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRChestUseViewCell* row = HVRChestUseViewCell::create();
+                           if (row) row->setData(0, "Wood", 1000, 0);
+                           return row;
+                       },
+                       ""});
     return entries;
 }
 
@@ -746,6 +778,8 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
              auto* confirm = args ? dynamic_cast<engine::CallFunc*>(args->objectForKey("onConfirm")) : nullptr;
              return HVRTitanNoticeDlg::create(confirm, R::getString(args, "lightBall"), R::getString(args, "scroll"));
          }},
+        // What an opened chest gave: the whole "item.use" reply as the arguments.
+        {"HVRChestUseDlg", [](engine::Dictionary* args) -> engine::Node* { return HVRChestUseDlg::create(args); }},
     };
     return makers;
 }

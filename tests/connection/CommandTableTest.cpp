@@ -20,6 +20,7 @@
 #include "command/QueueCommands.h"
 #include "command/QuestNoticeCommands.h"
 #include "command/RewardCommands.h"
+#include "command/ToolCommands.h"
 #include "command/UpdatePicCommand.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRLuaController.h"
@@ -228,6 +229,26 @@ const CommandRow kRows[] = {
      NetResult::kServerError, nullptr},
     {"buy.citydef", []() -> CommandBase* { return new BuyCityDefCommand(); }, OnError::kErrorRoad, NetResult::kSuccess,
      nullptr},
+    // Items, the merchant, the workshop: a purchase's and a use's errors reach their fail road, the
+    // others call nobody.
+    {"item.buy", []() -> CommandBase* { return new ToolBuyCommand("item.buy", 200050, 1, false, 0); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"hot.item.buy", []() -> CommandBase* { return new ToolHotBuyCommand("hot.item.buy", 200050, 1, 10); },
+     OnError::kErrorRoad, -1, nullptr},
+    {"item.use", []() -> CommandBase* { return new ToolUseCommand("item.use", "goods-1", 1, -1); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"hot.item.v2.buy", []() -> CommandBase* { return new ToolMerchantBuyCommand(200050, 1, 1, 100, 0); },
+     OnError::kErrorRoad, -1, nullptr},
+    {"hot.item.v2.get", []() -> CommandBase* { return new ToolMerchantGetCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"hot.item.refresh", []() -> CommandBase* { return new ToolMerchantRefreshCommand(); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"hot.item.get", []() -> CommandBase* { return new ToolHotGetCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"create.tool", []() -> CommandBase* { return new ToolCreateCommand(200050); }, OnError::kErrorRoad, -1, nullptr},
+    {"havest.tool", []() -> CommandBase* { return new ToolHavestCommand("q-1"); }, OnError::kErrorRoad, -1, nullptr},
+    // The rename and the head picture show their errors and call nobody.
+    {"user.modify.nickName", []() -> CommandBase* { return new ChangeNickNameCommand("Rider", "goods-9"); },
+     OnError::kErrorRoad, -1, nullptr},
+    {"pic.change", []() -> CommandBase* { return new ChangePicCommand("g015"); }, OnError::kErrorRoad, -1, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {

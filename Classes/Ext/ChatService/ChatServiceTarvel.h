@@ -52,6 +52,9 @@ public:
     static void resetPlayerIsInAlliance();
     static void clearCountryMsg();
     static void onPlayerChanged();
+    // Hands the own player's data to the Java chat again (after a rename); counted here.
+    static void setPlayerInfo() { ++s_playerInfoCount; }
+    static int playerInfoCount() { return s_playerInfoCount; }
     static void notifyChangeLanguage();
     static void postChannelNoMoreData(int channel, bool noMore);
     static void setIsNewMailListEnable(bool on) { s_host.newMailListEnabled = on; }
@@ -89,6 +92,7 @@ public:
 private:
     static int s_disableInputCount;
     static int s_exitChatCount;
+    static inline int s_playerInfoCount = 0;
     static std::vector<std::string> s_flyHintTexts;
     static std::vector<std::string> s_systemUpdateTexts;
     static HostState s_host;

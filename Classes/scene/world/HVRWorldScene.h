@@ -244,7 +244,7 @@ public:
     void trebuchetAttack(engine::Dictionary* push) override;
     void resetTrebuchet(unsigned index);
     void onNationalFlagModify(engine::Ref* object);
-    void updateSelfName();
+    void updateSelfName() override;
     // Ends the battle picture of a march (finishBattleAni by its uuid); the uuids in order.
     void finishBattleAni(HVRMarchInfo& march);
     std::vector<std::string> finishedBattles;
