@@ -59,6 +59,10 @@ public:
     // Hides the screen's bars and entries while a replay plays.
     virtual void UIHide() = 0;
 
+    // --- the alliance commands ---
+    // Stores the stage of the alliance join guide (2 once the player is in an alliance).
+    virtual void saveSanBuQuStage(int stage) = 0;
+
 protected:
     ~HVRMainScreenSeam() = default;
 };
