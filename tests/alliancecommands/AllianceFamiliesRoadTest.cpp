@@ -99,7 +99,6 @@ protected:
     }
     static void nobodyCalled(const Outcome& outcome) { EXPECT_TRUE(outcome.successCodes.empty()); }
 
-    static HVRAllianceManager* manager() { return HVRAllianceManager::getInstance(); }
     static std::vector<std::string> keysOf(const std::map<std::string, HVRSafeObject<HVRAllianceInfo>>& table) {
         std::vector<std::string> keys;
         for (const auto& entry : table) keys.push_back(entry.first);

@@ -208,6 +208,7 @@ protected:
         removeHintCards();
         HVRDialogController::getInstance()->removeAllDialog();
     }
+    static HVRAllianceManager* manager() { return HVRAllianceManager::getInstance(); }
     static bool spinnerShown() { return HVRGameController::getInstance()->getWaitView() != nullptr; }
 
     nlohmann::json fixtureReplies;
