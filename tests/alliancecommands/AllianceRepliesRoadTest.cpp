@@ -10,6 +10,8 @@
 #include "command/AllianceMembershipCommands.h"
 #include "command/AllianceRankCommands.h"
 #include "command/KingdomCommands.h"
+#include "controller/HVRSceneController.h"
+#include "view/HVRGameUI.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -225,6 +227,20 @@ TEST_F(AllianceRepliesRoadTest, LateAndMissingRepliesOfTheLists) {
     pages->release();
     server.setDelay("al.applylist", 0);
     server.setSilent("al.userinvitelist", false);
+}
+
+// An application the server accepts at once makes the alliance the player's and moves the main
+// screen's join guide to its second stage.
+TEST_F(AllianceRepliesRoadTest, AnAcceptedApplicationMovesTheJoinGuideOn) {
+    HVRGameUI::_enableSanBuQu = true;
+    HVRSceneController::getInstance()->addGUI();
+    step();
+    ASSERT_NE(HVRGameUI::getInstance(), nullptr);
+    Outcome outcome = run(new ApplyAllianceCommand("al-9"));
+    EXPECT_EQ(outcome.successCodes, std::vector<int>{NetResult::kSuccess});
+    EXPECT_EQ(data()->playerInfo.getAllianceId(), "al-7");
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("u77alliance_sanbuqu", 0), 2);
+    HVRGameUI::_enableSanBuQu = false;
 }
 
 }  // namespace
