@@ -13,6 +13,9 @@
 class AllianceCallHelpCommand : public CommandBase {
 public:
     AllianceCallHelpCommand(const std::string& queueId, int qType, const std::string& itemId);
+    const std::string& getQueueId() const { return m_queueId; }
+    int getQType() const { return m_qType; }
+    const std::string& getItemId() const { return m_itemId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -38,6 +41,7 @@ protected:
 class AllianceRenderHelpCommand : public CommandBase {
 public:
     explicit AllianceRenderHelpCommand(const std::string& helpId);
+    const std::string& getHelpId() const { return m_helpId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -73,6 +77,7 @@ protected:
 class OpenAllianceGiftCommand : public CommandBase {
 public:
     explicit OpenAllianceGiftCommand(const std::string& giftId);
+    const std::string& getGiftId() const { return m_giftId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -87,6 +92,7 @@ private:
 class ClearAllianceGiftCommand : public CommandBase {
 public:
     explicit ClearAllianceGiftCommand(const std::string& giftId);
+    const std::string& getGiftId() const { return m_giftId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -145,6 +151,7 @@ protected:
 class CancelAllianceTeamCommand : public CommandBase {
 public:
     explicit CancelAllianceTeamCommand(const std::string& teamUid);
+    const std::string& getTeamUid() const { return m_teamUid; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -175,6 +182,7 @@ private:
 class AllianceTerritoryPlaceCommand : public CommandBase {
 public:
     explicit AllianceTerritoryPlaceCommand(const std::string& territoryId);
+    const std::string& getTerritoryId() const { return m_territoryId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -187,6 +195,7 @@ private:
 class AllianceTerritoryWithdrawCommand : public CommandBase {
 public:
     explicit AllianceTerritoryWithdrawCommand(const std::string& territoryId);
+    const std::string& getTerritoryId() const { return m_territoryId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -218,6 +227,7 @@ private:
 class AllianceTerritoryDetailCommand : public CommandBase {
 public:
     explicit AllianceTerritoryDetailCommand(int point);
+    int getPoint() const { return m_point; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;

@@ -110,6 +110,8 @@ protected:
 class AllianceShopLeaderBuyCommand : public CommandBase {
 public:
     AllianceShopLeaderBuyCommand(const std::string& goodsId, int count);
+    const std::string& getGoodsId() const { return m_goodsId; }
+    int getCount() const { return m_count; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -126,6 +128,8 @@ private:
 class AllianceShopUserBuyCommand : public CommandBase {
 public:
     AllianceShopUserBuyCommand(const std::string& goodsId, int count);
+    const std::string& getGoodsId() const { return m_goodsId; }
+    int getCount() const { return m_count; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;

@@ -16,6 +16,9 @@
 class GetAllianceListCommand : public CommandBase {
 public:
     GetAllianceListCommand(const std::string& key, int page, int type);
+    const std::string& getKey() const { return m_key; }
+    int getPage() const { return m_page; }
+    int getType() const { return m_type; }
     // The "language" value of the search: the database's language id of the text table's
     // language (group "language", items 9500 on), "115601" when none matches.
     static std::string searchLanguage();
@@ -34,6 +37,8 @@ private:
 class SearchUserAllianceCommand : public CommandBase {
 public:
     SearchUserAllianceCommand(const std::string& key, const std::string& lang, int page);
+    const std::string& getKey() const { return m_key; }
+    const std::string& getLang() const { return m_lang; }
 
 protected:
     NetResult* onError(engine::Dictionary* params) override;
@@ -51,6 +56,7 @@ private:
 class ApplyAllianceCommand : public CommandBase {
 public:
     explicit ApplyAllianceCommand(const std::string& allianceId);
+    const std::string& getAllianceId() const { return m_allianceId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -64,6 +70,7 @@ private:
 class JoinAllianceCommand : public CommandBase {
 public:
     explicit JoinAllianceCommand(const std::string& allianceId);
+    const std::string& getAllianceId() const { return m_allianceId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -77,6 +84,7 @@ private:
 class CancelAllianceApplyCommand : public CommandBase {
 public:
     explicit CancelAllianceApplyCommand(const std::string& allianceId);
+    const std::string& getAllianceId() const { return m_allianceId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -90,6 +98,7 @@ private:
 class InvitesAllianceCommand : public CommandBase {
 public:
     explicit InvitesAllianceCommand(const std::string& playerId);
+    const std::string& getPlayerId() const { return m_playerId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -104,6 +113,7 @@ private:
 class CancelInviteAllianceCommand : public CommandBase {
 public:
     explicit CancelInviteAllianceCommand(const std::string& playerId);
+    const std::string& getPlayerId() const { return m_playerId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -136,6 +146,7 @@ private:
 class RefuseInviteCommand : public CommandBase {
 public:
     explicit RefuseInviteCommand(const std::string& mailId);
+    const std::string& getMailId() const { return m_mailId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -150,6 +161,8 @@ private:
 class AcceptAllianceApplyCommand : public CommandBase {
 public:
     AcceptAllianceApplyCommand(const std::string& playerId, const std::string& mailId);
+    const std::string& getPlayerId() const { return m_playerId; }
+    const std::string& getMailId() const { return m_mailId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -164,6 +177,8 @@ private:
 class RefuseAllianceApplyCommand : public CommandBase {
 public:
     RefuseAllianceApplyCommand(const std::string& playerId, const std::string& mailId);
+    const std::string& getPlayerId() const { return m_playerId; }
+    const std::string& getMailId() const { return m_mailId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -180,6 +195,7 @@ private:
 class AllianceApplylistCommand : public CommandBase {
 public:
     explicit AllianceApplylistCommand(int page);
+    int getPage() const { return m_page; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -195,6 +211,7 @@ private:
 class UserApplyListCommand : public CommandBase {
 public:
     explicit UserApplyListCommand(int page);
+    int getPage() const { return m_page; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -207,6 +224,7 @@ private:
 class UserInviteListCommand : public CommandBase {
 public:
     explicit UserInviteListCommand(int page);
+    int getPage() const { return m_page; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -300,6 +318,7 @@ protected:
 class ChatIsInAllanceCommand : public CommandBase {
 public:
     explicit ChatIsInAllanceCommand(const std::string& uid);
+    const std::string& getUid() const { return m_uid; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;

@@ -26,6 +26,7 @@ protected:
 class GetAllianceRankCommand : public CommandBase {
 public:
     explicit GetAllianceRankCommand(const std::string& allianceId);
+    const std::string& getAllianceId() const { return m_allianceId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -63,6 +64,9 @@ protected:
 class SetAllianceRankCommand : public CommandBase {
 public:
     SetAllianceRankCommand(const std::string& playerId, int rank, int offical);
+    const std::string& getPlayerId() const { return m_playerId; }
+    int getRank() const { return m_rank; }
+    int getOffical() const { return m_offical; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -90,6 +94,7 @@ protected:
 class AllianceLeaderTransCommand : public CommandBase {
 public:
     explicit AllianceLeaderTransCommand(const std::string& playerId);
+    const std::string& getPlayerId() const { return m_playerId; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
