@@ -30,7 +30,10 @@ struct Row {
     json reply;                       ///< null: the fixture's reply
     const char* shownOnError;         ///< the notice an error reply opens
     std::function<void(const Outcome&)> success;
+    bool successRemovesSpinner = false;  ///< a success takes the wait spinner away too
 };
+
+constexpr bool kRemovesSpinner = true;
 
 class AllianceFamiliesRoadTest : public AllianceRoadFixture {
 protected:
@@ -48,7 +51,10 @@ protected:
                 server.setReply(name, row.reply);
             }
             resetPosts();
+            HVRGameController::getInstance()->showWaitInterface();
             Outcome outcome = run(command);
+            EXPECT_EQ(!spinnerShown(), row.successRemovesSpinner);
+            HVRGameController::getInstance()->removeWaitInterface();
             EXPECT_EQ(outcome.sent, row.sent);
             EXPECT_TRUE(outcome.failCodes.empty());
             row.success(outcome);
@@ -140,7 +146,7 @@ TEST_F(AllianceFamiliesRoadTest, MembershipCommands) {
              EXPECT_EQ(data()->playerInfo.allianceInfo.abbr, "NRW");
              EXPECT_EQ(data()->playerInfo.allianceInfo.rank, 1);
              calledBackEmpty(o);
-         }},
+         }, kRemovesSpinner},
         {"apply not joined marks the listed alliance applied", [] { return new ApplyAllianceCommand("al-9"); },
          {{"allianceId", "al-9"}}, nullptr, {{"join", "0"}}, kText,
          [](const Outcome& o) {
@@ -148,13 +154,13 @@ TEST_F(AllianceFamiliesRoadTest, MembershipCommands) {
              EXPECT_TRUE(manager()->allianceList["al-9"]->applied);
              EXPECT_FALSE(data()->playerInfo.isInAlliance());
              calledBackEmpty(o);
-         }},
+         }, kRemovesSpinner},
         {"apply to any alliance sends the registration country first", [] { return new ApplyAllianceCommand(""); },
          {{"language", "DE"}, {"allianceId", ""}}, nullptr, {{"join", "0"}}, kText,
          [](const Outcome& o) {
              EXPECT_FALSE(manager()->allianceList["al-9"]->applied);
              calledBackEmpty(o);
-         }},
+         }, kRemovesSpinner},
         {"join", [] { return new JoinAllianceCommand("al-9"); }, {{"allianceId", "al-9"}}, nullptr, nullptr, kRaw,
          calledBackEmpty},
         {"cancelapply", [] { return new CancelAllianceApplyCommand("al-9"); }, {{"allianceId", "al-9"}}, nullptr,
@@ -164,7 +170,7 @@ TEST_F(AllianceFamiliesRoadTest, MembershipCommands) {
              if (Dictionary* params = calledBackWithDictionary(o)) {
                  EXPECT_EQ(HVRDictReader::getString(params, "playerId"), "u-31");
              }
-         }},
+         }, kRemovesSpinner},
         {"cancelinvite forgets the invitation sent", [] { return new CancelInviteAllianceCommand("u-5"); },
          {{"playerId", "u-5"}}, nullptr, nullptr, kNothing,
          [this](const Outcome& o) {
@@ -473,27 +479,27 @@ TEST_F(AllianceFamiliesRoadTest, HelpGiftWarReinforcementAndTerritoryCommands) {
          [this](const Outcome& o) {
              EXPECT_EQ(posted.objectsAsJson(notice::kAllianceTerritoryPlace), std::vector<json>{3});
              nobodyCalled(o);
-         }},
+         }, kRemovesSpinner},
         {"withdraw a territory", [] { return new AllianceTerritoryWithdrawCommand("4"); }, json::object(), nullptr,
          nullptr, kText,
          [this](const Outcome& o) {
              EXPECT_EQ(posted.objectsAsJson(notice::kAllianceTerritoryWithdraw), std::vector<json>{4});
              nobodyCalled(o);
-         }},
+         }, kRemovesSpinner},
         {"territories",
          [] {
              auto* command = new AllianceTerritoryShowCommand();
              command->setClaimFlag(true);
              return command;
          },
-         json::object(), [] { inAlliance(3); }, nullptr, kRaw, [](const Outcome& o) { calledBackWithDictionary(o); }},
+         json::object(), [] { inAlliance(3); }, nullptr, kRaw, [](const Outcome& o) { calledBackWithDictionary(o); }, kRemovesSpinner},
         {"territory detail", [] { return new AllianceTerritoryDetailCommand(240601); }, {{"point", 240601}}, nullptr,
          nullptr, kRaw,
          [](const Outcome& o) {
              if (Dictionary* params = calledBackWithDictionary(o)) {
                  EXPECT_EQ(HVRDictReader::getInt(params, "point"), 240601);
              }
-         }},
+         }, kRemovesSpinner},
         {"territory names",
          [] {
              const std::string names[5] = {"N1", "N2", "N3", "N4", "N5"};
@@ -525,19 +531,19 @@ TEST_F(AllianceFamiliesRoadTest, DonationRankingShopSignInAndContributionCommand
              ranking(data()->donateAll, notice::kAllianceDonateRankAll, {"u-51", "u-52"}, true);
              EXPECT_EQ(data()->donateAll[0]->donation, 900);
              nobodyCalled(o);
-         }},
+         }, kRemovesSpinner},
         {"today's donations", [] { return new AllianceDonateTodayCommand(); }, json::object(), [] { inAlliance(1); },
          nullptr, kRaw,
          [&](const Outcome& o) {
              ranking(data()->donateToday, notice::kAllianceDonateRankToday, {"u-52"}, true);
              nobodyCalled(o);
-         }},
+         }, kRemovesSpinner},
         {"this week's donations without a refresh time", [] { return new AllianceDonateWeekCommand(); },
          json::object(), [] { inAlliance(1); }, nullptr, kRaw,
          [&](const Outcome& o) {
              ranking(data()->donateWeek, notice::kAllianceDonateRankWeek, {"u-51"}, false);
              nobodyCalled(o);
-         }},
+         }, kRemovesSpinner},
         {"shop stock", [] { return new AllianceShopShowCommand(); }, json::object(), [] { inAlliance(1); }, nullptr,
          kRaw,
          [this](const Outcome& o) {
@@ -545,7 +551,7 @@ TEST_F(AllianceFamiliesRoadTest, DonationRankingShopSignInAndContributionCommand
              EXPECT_EQ(data()->playerInfo.allianceInfo.alliancepoint, 5000);
              EXPECT_EQ(posted.count(notice::kAllianceShopShow), 1);
              nobodyCalled(o);
-         }},
+         }, kRemovesSpinner},
         {"the leader restocks", [] { return new AllianceShopLeaderBuyCommand("200001", 5); },
          {{"goodsId", "200001"}}, [] { inAlliance(5); }, nullptr, kText,
          [this](const Outcome& o) {
@@ -554,7 +560,7 @@ TEST_F(AllianceFamiliesRoadTest, DonationRankingShopSignInAndContributionCommand
              EXPECT_EQ(posted.objectsAsJson(notice::kAllianceShopBuyAlliance), std::vector<json>{kShopItem});
              EXPECT_EQ(shownHintText(), "You stocked Wood crate for the alliance");
              nobodyCalled(o);
-         }},
+         }, kRemovesSpinner},
         {"a member buys one whatever num says", [] { return new AllianceShopUserBuyCommand("200001", 1); },
          {{"goodsId", "200001"}}, [] { inAlliance(1); }, nullptr, kText,
          [this](const Outcome& o) {
@@ -564,7 +570,7 @@ TEST_F(AllianceFamiliesRoadTest, DonationRankingShopSignInAndContributionCommand
              EXPECT_EQ(posted.objectsAsJson(notice::kAllianceShopBuyUser), std::vector<json>{kShopItem});
              EXPECT_EQ(shownHintText(), "You bought Wood crate");
              nobodyCalled(o);
-         }},
+         }, kRemovesSpinner},
         {"sign in",
          [] {
              HVRGameController::getInstance()->showWaitInterface();
@@ -574,13 +580,13 @@ TEST_F(AllianceFamiliesRoadTest, DonationRankingShopSignInAndContributionCommand
          [this](const Outcome& o) {
              EXPECT_FALSE(spinnerShown());
              nobodyCalled(o);
-         }},
+         }, kRemovesSpinner},
         {"sign-in gift", [] { return new AllianceSignGetGiftCommand(); }, json::object(), [] { inAlliance(1); },
-         nullptr, kNothing, nobodyCalled},
+         nullptr, kNothing, nobodyCalled, kRemovesSpinner},
         {"sign-in reward", [] { return new AllianceSignReceiveRewardCommand("3"); }, {{"condition", "3"}},
-         [] { inAlliance(1); }, nullptr, kNothing, [](const Outcome& o) { calledBackWithDictionary(o); }},
+         [] { inAlliance(1); }, nullptr, kNothing, [](const Outcome& o) { calledBackWithDictionary(o); }, kRemovesSpinner},
         {"contribution reward", [] { return new AllianceContriReceiveRewardCommand(1); }, {{"greenState", 1}},
-         [] { inAlliance(1); }, nullptr, kNothing, [](const Outcome& o) { calledBackWithDictionary(o); }},
+         [] { inAlliance(1); }, nullptr, kNothing, [](const Outcome& o) { calledBackWithDictionary(o); }, kRemovesSpinner},
     };
     runFamily(rows);
 }
