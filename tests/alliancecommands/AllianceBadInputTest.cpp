@@ -20,6 +20,8 @@
 #include "model/HVRAllianceDonateInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRToolInfo.h"
+#include "model/HVRDictReader.h"
+#include "Ext/HVRXMLParser.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -195,6 +197,47 @@ TEST_F(AllianceBadInputTest, TheShopNeverMakesUpItemsNorGoesBelowZero) {
     answer(new AllianceShopUserBuyCommand("999999", 1), {{"goods", {{"itemId", "999999"}, {"count", "2"}}}});
     EXPECT_FALSE(tools->hasToolInfo(999999));
     EXPECT_EQ(alliance.accPoint, 10);
+}
+
+// The search's language: the database's id of the text table's language ("language" items 9500
+// on), Chinese of either script as "zh", "115601" when no item matches or the database has none.
+TEST_F(AllianceBadInputTest, TheSearchNamesTheLanguageOfTheTextTable) {
+    struct Case {
+        const char* preferred;
+        const char* database;  // null: the shipped one
+        const char* id;
+    } cases[] = {
+        {"en", nullptr, "115601"},
+        {"zh_CN", nullptr, "115602"},
+        {"zh_CN", R"(<Database><Group name="language">
+                       <ItemSpec id="9500" mark="1" lang_ma="zh_CN" lang_id="115800"/>
+                       <ItemSpec id="9501" mark="1" lang_ma="zh" lang_id="115801"/>
+                     </Group></Database>)", "115801"},
+        {"en", R"(<Database><Group name="language">
+                    <ItemSpec id="9500" mark="" lang_ma="en" lang_id="115700"/>
+                    <ItemSpec id="9501" mark="1" lang_ma="en" lang_id="115701"/>
+                  </Group></Database>)", "115701"},
+        {"en", "<Database><Group name=\"goods\"/></Database>", "115601"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.preferred) + (c.database ? " with its own database" : ""));
+        UserDefault::getInstance()->setStringForKey("preferred-language", c.preferred);
+        HVRLocalController::purge();
+        HVRLocalController* local = HVRLocalController::shared();
+        if (c.database) {
+            ASSERT_NE(local->DBXMLManager(), nullptr);
+            ASSERT_TRUE(local->DBXMLManager()->initWithText(c.database));
+        }
+        EXPECT_EQ(GetAllianceListCommand::searchLanguage(), c.id);
+        auto* command = new GetAllianceListCommand("", 1, 0);
+        EXPECT_EQ(HVRDictReader::getString(command->getData(), "language"), c.id);
+        command->release();
+        auto* typed = new GetAllianceListCommand("", 1, 2);
+        EXPECT_FALSE(HVRDictReader::has(typed->getData(), "language")) << "only type 0 names it";
+        typed->release();
+    }
+    UserDefault::getInstance()->setStringForKey("preferred-language", "en");
+    HVRLocalController::purge();
 }
 
 }  // namespace
