@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr int64_t kArmyNow = 1'700'000'000;
-constexpr int kColumns = 40;
+constexpr int kArmyColumns = 40;
 constexpr float kAcross = 100, kUp = 150;  // one figure's touch box apart
 
 // One tap on a march figure among 1,000 figures' touch listeners (40 columns of 25, a touch box
@@ -65,7 +65,7 @@ void BM_MarchFigureTap(benchmark::State& state) {
     std::vector<Vec2> inWindow;
     std::vector<std::string> owners;
     for (int i = 0; i < figures; ++i) {
-        const Vec2 at(50 + kAcross * static_cast<float>(i % kColumns), 75 + kUp * static_cast<float>(i / kColumns));
+        const Vec2 at(50 + kAcross * static_cast<float>(i % kArmyColumns), 75 + kUp * static_cast<float>(i / kArmyColumns));
         HVRMarchInfo* march = marches[static_cast<size_t>(i % 10)].get();
         HVRSoldier* soldier = HVRSoldier::create(holder, nullptr, 1, 0, at, march, 0, i % 2);
         if (!soldier) {

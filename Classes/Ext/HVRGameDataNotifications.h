@@ -64,4 +64,25 @@ constexpr char kChangeNameBack[] = "changeNameBack";
 // The own player's name changed.
 constexpr char kChangePlayerName[] = "msg_change_player_NAME";
 
+// --- the alliance commands ---
+// A member's rank or office changed: {"rank", "playerId", "offical"[, "operateType"]}.
+constexpr char kAllianceDataChange[] = "msg_alliance_data_change";
+// The leadership passed on: {"rank", "playerId"} of the old leader.
+constexpr char kAllianceLeaderChange[] = "msg_alliance_Leader_change";
+// An applicant was turned away.
+constexpr char kInvitesData[] = "msg_invites_data";
+// An alliance gift was cleared.
+constexpr char kUpdateAllianceGiftData[] = "msg_update_alliance_gift_data";
+// The donation rankings, the shop and the territories; each named like its command.
+constexpr char kAllianceDonateRankAll[] = "al.donate.rank.all";
+constexpr char kAllianceDonateRankToday[] = "al.donate.rank.today";
+constexpr char kAllianceDonateRankWeek[] = "al.donate.rank.week";
+constexpr char kAllianceShopShow[] = "al.shop.show";
+constexpr char kAllianceShopBuyAlliance[] = "al.shop.buy.al";
+constexpr char kAllianceShopBuyUser[] = "al.shop.buy.usr";
+constexpr char kAllianceTerritoryPlace[] = "al.territory.place";
+constexpr char kAllianceTerritoryWithdraw[] = "al.territory.withdraw";
+// A teleport invitation went out.
+constexpr char kInviteTeleportSendSuccess[] = "msg.invite.teleport.send.success";
+
 }  // namespace notice

@@ -5,6 +5,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRGATrackingController.h"
+#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRSettings.h"
@@ -369,4 +370,25 @@ void GetACTBossCommand::onSuccess(Dictionary* params) {
 NetResult* GetACTBossCommand::onError(Dictionary* params) {
     errorHint(params);
     return nullptr;
+}
+
+// --- "al.invite.move" ---
+
+InviteTeleportCommand::InviteTeleportCommand(const std::string& targetUid, const std::string& allianceId,
+                                             int targetPoint)
+    : CommandBase("al.invite.move", kNoCheck) {
+    putParam("targetUid", String::create(targetUid));
+    putParam("allianceId", String::create(allianceId));
+    if (targetPoint >= 0) putParam("targetPoint", Integer::create(targetPoint));
+}
+
+void InviteTeleportCommand::onSuccess(Dictionary* params) {
+    HVRCommonUtils::flyHint("", "", H::text("115288"), 1, 3.0f);
+    post(notice::kInviteTeleportSendSuccess);
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+NetResult* InviteTeleportCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::create(NetResult::kSuccess, params);
 }

@@ -248,3 +248,16 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 };
+
+// "al.invite.move": invites an ally to move next to the player ("targetPoint" only when 0 or
+// more). It claims only replies of its name. An error shows its text and hands the params to the
+// fail callback (code 0); a success shows hint "115288", posts
+// notice::kInviteTeleportSendSuccess and hands the params on.
+class InviteTeleportCommand : public CommandBase {
+public:
+    InviteTeleportCommand(const std::string& targetUid, const std::string& allianceId, int targetPoint);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};

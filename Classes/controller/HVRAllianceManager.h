@@ -1,10 +1,15 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRAllianceGiftInfo.h"
+#include "model/HVRAllianceInfo.h"
+#include "model/HVRPlayerInfo.h"
 
 // The alliance's help requests. This least form keeps what it is asked: the queues whose help
 // was asked for and how often every member was helped at once. Main thread only.
@@ -28,6 +33,12 @@ public:
 
     // The player left the alliance (a move to another kingdom); counted until the alliance comes.
     void onLeaveSuccess() { ++m_leaveCount; }
+    // The same after "al.leave" and "al.dismiss"; the argument is kept.
+    void onLeaveSuccess(engine::Ref* argument) {
+        ++m_leaveCount;
+        m_leaveArguments.push_back(argument);
+    }
+    const std::vector<HVRSafeObject<engine::Ref>>& getLeaveArguments() const { return m_leaveArguments; }
     int getLeaveCount() const { return m_leaveCount; }
     // A teleport invitation (its mail uid) was used.
     void endTeleport(const std::string& mailUid) { m_endedTeleports.push_back(mailUid); }
@@ -40,6 +51,16 @@ public:
     // Set when the join guide leads the player to the leader's tile on the world map.
     bool goToLeaderFromGuide = false;
 
+    // --- the lists the alliance commands fill for the screens ---
+    std::map<std::string, HVRSafeObject<HVRAllianceInfo>> allianceList;    ///< listed alliances by uid
+    std::map<std::string, HVRSafeObject<HVRAllianceInfo>> userApplyMap;    ///< the player's applications
+    std::map<std::string, HVRSafeObject<HVRAllianceInfo>> userInviteMap;   ///< invitations received
+    std::map<std::string, HVRSafeObject<HVRPlayerInfo>> applyUserMap;      ///< applicants by player uid
+    std::map<std::string, HVRSafeObject<HVRPlayerInfo>> rankUserMap;       ///< members by player uid
+    std::map<std::string, HVRSafeObject<HVRPlayerInfo>> inviteUserMap;     ///< invitations sent, by player uid
+    std::map<std::string, HVRSafeObject<HVRAllianceGiftInfo>> allianceGiftMap;  ///< gifts by gift id
+    int listPageCount = 0;  ///< pages of the last paged list (10 a page)
+
 private:
     HVRAllianceManager() = default;
 
@@ -48,4 +69,5 @@ private:
     int m_marketViewOpens = 0;
     int m_leaveCount = 0;
     std::vector<std::string> m_endedTeleports;
+    std::vector<HVRSafeObject<engine::Ref>> m_leaveArguments;
 };

@@ -55,6 +55,8 @@ public:
     // Sends a message to a channel; for now each text and its channel are kept.
     void sendCountryChat(const std::string& text, int channel) { m_sentChats.push_back({text, channel}); }
     const std::vector<std::pair<std::string, int>>& getSentChats() const { return m_sentChats; }
+    // The alliance id of the player the chat last asked about ("al.check").
+    std::string inspectedAllianceId;
 
 private:
     std::vector<std::pair<std::string, int>> m_sentChats;

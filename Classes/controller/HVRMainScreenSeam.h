@@ -62,6 +62,9 @@ public:
     // --- the player's profile ---
     // The chat line shows the channel's newest message again (0 the kingdom), after a rename.
     virtual void refreshChatInfo(int channel) = 0;
+    // --- the alliance commands ---
+    // Stores the stage of the alliance join guide (2 once the player is in an alliance).
+    virtual void saveSanBuQuStage(int stage) = 0;
 
 protected:
     ~HVRMainScreenSeam() = default;

@@ -442,7 +442,7 @@ public:
     // the stored stage, -1 for rank 5, else at least 2; without an alliance 1.
     void readJoinGuideStage();
     // Stores the stage under the player's uid + "alliance_sanbuqu".
-    void saveSanBuQuStage(int stage);
+    void saveSanBuQuStage(int stage) override;
     // Invitation mail ids, oldest first (the alliance entries fill it).
     std::vector<std::string> joinGuideInvites;
     // Set by every onEnter: the chat line refreshes itself from then on.

@@ -6,7 +6,9 @@
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "command/AllianceMembershipCommands.h"
 #include "command/AccountCommands.h"
+#include "command/AllianceCooperationCommands.h"
 #include "command/AllianceEconomyCommands.h"
+#include "command/AllianceRankCommands.h"
 #include "command/BuildingCommands.h"
 #include "command/AchievementCommands.h"
 #include "command/CommonCommands.h"
@@ -46,6 +48,7 @@ struct CommandRow {
     OnError onError;
     int failCode;               ///< the fail callback's code on the error road; -1: nobody is called
     const char* refusedReply;   ///< JSON of a reply of the name that is not the command's, or null
+    const char* label = nullptr;  ///< the case's name where several classes share the command name
 };
 
 void PrintTo(const CommandRow& row, std::ostream* out) { *out << row.name; }
@@ -249,6 +252,160 @@ const CommandRow kRows[] = {
     {"user.modify.nickName", []() -> CommandBase* { return new ChangeNickNameCommand("Rider", "goods-9"); },
      OnError::kErrorRoad, -1, nullptr},
     {"pic.change", []() -> CommandBase* { return new ChangePicCommand("g015"); }, OnError::kErrorRoad, -1, nullptr},
+
+    // The alliance families: every error reaches the fail callback as a server error.
+    {"al.search", []() -> CommandBase* { return new GetAllianceListCommand("North", 1, 1); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.searchuser", []() -> CommandBase* { return new SearchUserAllianceCommand("Ann", "en", 1); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.apply", []() -> CommandBase* { return new ApplyAllianceCommand("al-9"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.join", []() -> CommandBase* { return new JoinAllianceCommand("al-9"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.cancelapply", []() -> CommandBase* { return new CancelAllianceApplyCommand("al-9"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.invite", []() -> CommandBase* { return new InvitesAllianceCommand("u-5"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.cancelinvite", []() -> CommandBase* { return new CancelInviteAllianceCommand("u-5"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.refuseinvite", []() -> CommandBase* { return new RefuseInviteCommand("m-1"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.acceptapply", []() -> CommandBase* { return new AcceptAllianceApplyCommand("u-5", ""); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.refuseapply", []() -> CommandBase* { return new RefuseAllianceApplyCommand("u-5", "m-1"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.applylist", []() -> CommandBase* { return new AllianceApplylistCommand(1); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.userapplylist", []() -> CommandBase* { return new UserApplyListCommand(1); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.userinvitelist", []() -> CommandBase* { return new UserInviteListCommand(1); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.kick", []() -> CommandBase* { return new AllianceKickMemberCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.leave", []() -> CommandBase* { return new LeaveAllianceCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.dismiss", []() -> CommandBase* { return new DismissAllianceCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.name", []() -> CommandBase* { return new CheckAllianceNameCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.abbr", []() -> CommandBase* { return new CheckAllianceTagCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.create", []() -> CommandBase* { return new CreateAllianceCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.attr", []() -> CommandBase* { return new ChangeAllianceAttributesCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.check", []() -> CommandBase* { return new ChatIsInAllanceCommand("u-5"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.rank", []() -> CommandBase* { return new GetAllianceMembersCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr, "al_rank_members"},
+    {"al.rank", []() -> CommandBase* { return new GetAllianceRankCommand("al-7"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr, "al_rank_table"},
+    {"al.rank", []() -> CommandBase* { return new ChangeAllianceRankCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr, "al_rank_list"},
+    {"al.setrank", []() -> CommandBase* { return new ChangeRankCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr, "al_setrank_plain"},
+    {"al.setrank", []() -> CommandBase* { return new SetAllianceRankCommand("u-5", 3, 0); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr, "al_setrank_member"},
+    {"al.rankname.set", []() -> CommandBase* { return new AllianceSetRankNameCommand("a", "b", "c", "d", "e"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.leader.trans", []() -> CommandBase* { return new AllianceLeaderTransCommand("u-5"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.leader.replace", []() -> CommandBase* { return new AllianceLeaderReplaceCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.offical.apply", []() -> CommandBase* { return new ApplyAllianceOffical("al-7", 2); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.offical.process",
+     []() -> CommandBase* { return new AllianceProcessOfficalCommand("al-7", 4, 2, "u-5", ""); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"ms.get.top.info", []() -> CommandBase* { return new GeAlliancetRankInfoCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"ms.get.user.top.info", []() -> CommandBase* { return new GetUserRankInfoCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.event", []() -> CommandBase* { return new AllianceEventCommand("0"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.commentview", []() -> CommandBase* { return new GetAllianceCommentsCommand("al-7", 1, "en"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.comment", []() -> CommandBase* { return new AllianceSendCommentCommand("al-7", "hi", "en"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.comment.check", []() -> CommandBase* { return new AllianceCommentCheck("al-7"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.comment.shield.add", []() -> CommandBase* { return new AllianceCommentShieldAdd("u-5", ""); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.comment.shield.list", []() -> CommandBase* { return new AllianceCommentShieldList(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.comment.shield.remove", []() -> CommandBase* { return new AllianceCommentShieldRemove("b-1"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.callhelp", []() -> CommandBase* { return new AllianceCallHelpCommand("q-77", 0, "423000"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.helpall", []() -> CommandBase* { return new AllianceHelpAllCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.renderhelp", []() -> CommandBase* { return new AllianceRenderHelpCommand("h-1"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.showhelp", []() -> CommandBase* { return new AllianceShowHelpCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.showgift", []() -> CommandBase* { return new AllianceShowGiftCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.opengift", []() -> CommandBase* { return new OpenAllianceGiftCommand("g-1"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.cleargift", []() -> CommandBase* { return new ClearAllianceGiftCommand("g-1"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.fight.bulletin", []() -> CommandBase* { return new AllianceFightBulletinCommand(0, 20); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"alliance.team.ls", []() -> CommandBase* { return new GetAllianceWarListCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"alliance.team.join", []() -> CommandBase* { return new JoinAllianceTeamCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"alliance.team.cancel", []() -> CommandBase* { return new CancelAllianceTeamCommand("t-1"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.ref.list", []() -> CommandBase* { return new AllianceRallyListCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.ref.cnt", []() -> CommandBase* { return new AllianceReinforceSoldier(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.ref.return", []() -> CommandBase* { return new YuanYunReturnCommand("r-1"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.territory.place", []() -> CommandBase* { return new AllianceTerritoryPlaceCommand("3"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.territory.withdraw", []() -> CommandBase* { return new AllianceTerritoryWithdrawCommand("3"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"territory.check",
+     []() -> CommandBase* {
+         auto* command = new AllianceTerritoryShowCommand();
+         command->setClaimFlag(true);
+         return command;
+     },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"territory.detail", []() -> CommandBase* { return new AllianceTerritoryDetailCommand(240601); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.territoryname.set",
+     []() -> CommandBase* {
+         const std::string names[5] = {"a", "b", "c", "d", "e"};
+         const std::string uids[5] = {"t1", "t2", "t3", "t4", "t5"};
+         return new AllianceSetTerritoryNameCommand(names, uids);
+     },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.donate.rank.all", []() -> CommandBase* { return new AllianceDonateAllCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.donate.rank.today", []() -> CommandBase* { return new AllianceDonateTodayCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.donate.rank.week", []() -> CommandBase* { return new AllianceDonateWeekCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.shop.show", []() -> CommandBase* { return new AllianceShopShowCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.shop.buy.al", []() -> CommandBase* { return new AllianceShopLeaderBuyCommand("200101", 1); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"al.shop.buy.usr", []() -> CommandBase* { return new AllianceShopUserBuyCommand("200101", 1); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"alliance.sign", []() -> CommandBase* { return new AllianceSignCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr, "alliance_sign_command"},
+    {"alliance.sign.getgift", []() -> CommandBase* { return new AllianceSignGetGiftCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.signreward", []() -> CommandBase* { return new AllianceSignReceiveRewardCommand("3"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"al.contribution.accept", []() -> CommandBase* { return new AllianceContriReceiveRewardCommand(1); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    // The teleport invitation hands its error's params to the fail callback with code 0.
+    {"al.invite.move", []() -> CommandBase* { return new InviteTeleportCommand("u2", "al-7", -1); },
+     OnError::kErrorRoad, NetResult::kSuccess, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {
@@ -326,7 +483,8 @@ TEST_P(CommandTableTest, ErrorReplyEndsOnTheOneErrorRoad) {
 INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandTableTest, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<CommandRow>& info) {
                              std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
+                             const char* label = info.param.label ? info.param.label : info.param.name;
+                             for (const char* c = label; *c; ++c)
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
