@@ -142,6 +142,9 @@ TEST_F(FogTest, AFogOpensItsStoredCellsAgainAndSkipsJunk) {
     EXPECT_EQ(UserDefault::changes(), writes);  // reading writes nothing
     EXPECT_EQ(gid(fog, 3, 4), 16u);
     EXPECT_EQ(gid(fog, 7, 8), 16u);
+    // Nothing of the junk is opened: not "5_x" as (5, 0), not "1_2_3" as (1, 2), not "_" as (0, 0).
+    for (auto cell : {std::make_pair(5, 0), std::make_pair(1, 2), std::make_pair(0, 0), std::make_pair(9, 1)})
+        EXPECT_EQ(gid(fog, cell.first, cell.second), 1u) << cell.first << "," << cell.second;
     EXPECT_EQ(fog->getStore()->getOpenCellCount(), 2u);
     EXPECT_EQ(fog->getStore()->getFogOpenArea(kName), list);
     // A new cell goes after the stored text, junk and all.
