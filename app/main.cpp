@@ -442,6 +442,8 @@ void printBattleReport(DevServer& server, float interval, bool verbose);
 void printWatchtower(float interval);
 // The titan game of scene 14 entered, tapped and left (TitanRun.cpp).
 void runTitan(DevServer& server, float interval);
+// The cloud curtain's phases on the way to the world (CloudRun.cpp).
+void printCloudPhases(engine::Director* director, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -711,6 +713,7 @@ int main(int argc, char** argv) {
     // The main screen again in the world, entered through the clouds.
     if (arrived) {
         HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
+        printCloudPhases(director, interval);
         for (int i = 0; i < static_cast<int>(1.5f / interval); ++i) director->mainLoop(interval);
         g_phases.end("world scene", format("scene %d entered through the clouds",
                                            HVRSceneController::getInstance()->getCurrentSceneId()));

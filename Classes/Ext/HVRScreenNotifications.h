@@ -61,4 +61,7 @@ constexpr char kTitanButtonsOff[] = "msg_titan_buttons_off";
 // its figures.
 constexpr char kNewPlotFinish[] = "NewPlotFinish";
 
+// The data of another player's city to visit have come.
+constexpr char kVisitRequestBack[] = "msgvisitreqback";
+
 }  // namespace notice

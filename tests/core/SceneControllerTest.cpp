@@ -162,15 +162,12 @@ TEST_F(SceneControllerTest, TheCloudsCoverTheScreenBeforeTheSwitchAndOpenAfterIt
     EXPECT_EQ(scenes()->getCurrentSceneId(), 11);
     EXPECT_EQ(sceneLayer()->getTag(), 2011);
     EXPECT_EQ(cloud(), clouds);  // opening again
-    step(0.5f);
+    step(0.1f, 5);
     EXPECT_EQ(cloud(), nullptr);
 
-    // From the loading scene the clouds do not open again: they go with the switch.
+    // From the loading scene there are no clouds: the switch comes at once and the view goes with it.
     scenes()->gotoLoading(false);
     scenes()->gotoScene(11, false, true, 5);
-    ASSERT_NE(cloud(), nullptr);
-    EXPECT_FALSE(cloud()->getPlayEnd());
-    step(0.5f);
     EXPECT_EQ(scenes()->getCurrentSceneId(), 11);
     EXPECT_EQ(cloud(), nullptr);
 }

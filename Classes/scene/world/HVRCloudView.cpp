@@ -1,23 +1,37 @@
 #include "scene/world/HVRCloudView.h"
 
+#include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRLoadSprite.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRSceneController.h"
+#include "controller/HVRSoundController.h"
+#include "controller/HVRViewport.h"
+#include "model/HVRGlobalData.h"
+#include "view/HVRGameUI.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kVisitSceneId = 10;
+
+constexpr int kVisitSceneId = HVRSceneController::kVisitSceneId;
+constexpr int kWorldSceneId = HVRSceneController::kWorldSceneId;
+constexpr char kEndKey[] = "cloudTransitionEnd";
+
+HVRNotificationCenter* notices() { return HVRNotificationCenter::sharedNotificationCenter(); }
+
+void slideMainScreen(bool in) {
+    if (HVRGlobalData::shared()->hudCreated) HVRGameUI::getInstance()->UIMove(in);
+}
+
 }  // namespace
 
-HVRCloudView* HVRCloudView::createTransition(int sceneId, bool keep, bool cleanup, bool playEnd, int index) {
+HVRCloudView* HVRCloudView::createTransition(int sceneId, bool keep, bool cleanup, bool withClouds, int tileIndex) {
     Scene* running = Director::getInstance()->getRunningScene();
     if (!running || running->getChildByTag(kTag)) return nullptr;
     auto* view = new HVRCloudView();
-    view->m_sceneId = sceneId;
-    view->m_keep = keep;
-    view->m_cleanup = cleanup;
-    view->m_playEnd = playEnd;
-    view->m_index = index;
-    if (!autoreleasedOrNull(view, view->init())) return nullptr;
+    if (!autoreleasedOrNull(view, view->init(sceneId, keep, cleanup, withClouds, tileIndex))) return nullptr;
     running->addChild(view, kZOrder, kTag);
     return view;
 }
@@ -27,81 +41,123 @@ HVRCloudView* HVRCloudView::getRunningTransition() {
     return running ? dynamic_cast<HVRCloudView*>(running->getChildByTag(kTag)) : nullptr;
 }
 
-bool HVRCloudView::init() {
-    if (!Node::init()) return false;
-    Size win = Director::getInstance()->getWinSize();
-    setContentSize(win);
-    // Each bank covers half the screen, waiting outside it.
-    m_leftCloud = Node::create();
-    m_leftCloud->setContentSize(Size(win.width / 2, win.height));
-    m_leftCloud->setName("cloudLeft");
-    addChild(m_leftCloud);
-    m_rightCloud = Node::create();
-    m_rightCloud->setContentSize(Size(win.width / 2, win.height));
-    m_rightCloud->setName("cloudRight");
-    addChild(m_rightCloud);
-    moveClouds(false, 0);
+bool HVRCloudView::init(int sceneId, bool keep, bool cleanup, bool withClouds, int tileIndex) {
+    if (!HVRAniNode::init()) return false;
+    HVRLoadSprite::doResourceByCommonIndex(kCloudSheet, true);
+    const Size win = Director::getInstance()->getWinSize();
+    m_layout = CCBLoadFile("Cloud", this, this);
+    if (m_layout) m_layout->setPosition(Vec2(win.width / 2, win.height / 2 + 100));
+    m_sceneId = sceneId;
+    m_keep = keep;
+    m_cleanup = cleanup;
+    m_withClouds = withClouds;
+    m_tileIndex = tileIndex;
+    m_middleReached = m_requestBack = false;
+    m_isSendedFinishMsg = m_isTransitionMiddleFinished = false;
+    if (AnimationManager* manager = getAnimationManager()) manager->setAnimationCompletedCallback([this] { onSequenceEnd(); });
+    slideMainScreen(false);
     return true;
 }
 
-void HVRCloudView::moveClouds(bool closing, float duration) {
-    float half = getContentSize().width / 2;
-    Vec2 left = closing ? Vec2(0, 0) : Vec2(-half, 0);
-    Vec2 right = closing ? Vec2(half, 0) : Vec2(2 * half, 0);
-    if (duration <= 0) {
-        m_leftCloud->setPosition(left);
-        m_rightCloud->setPosition(right);
-        return;
-    }
-    m_leftCloud->runAction(MoveTo::create(duration, left));
-    m_rightCloud->runAction(MoveTo::create(duration, right));
+void HVRCloudView::onEnter() {
+    HVRAniNode::onEnter();
+    notices()->addObserver(this, &HVRCloudView::handleFinishMsg, notice::kSceneChangeFinish);
+    notices()->addObserver(this, &HVRCloudView::afterRequestBack, notice::kVisitRequestBack);
+}
+
+void HVRCloudView::onExit() {
+    notices()->removeObserver(this, notice::kSceneChangeFinish);
+    notices()->removeObserver(this, notice::kVisitRequestBack);
+    unscheduleAllCallbacks();
+    HVRAniNode::onExit();
+}
+
+Node* HVRCloudView::sceneLayer() {
+    Node* level = HVRSceneController::getInstance()->getLevelNode(0);
+    return level && level->getChildrenCount() > 0 ? level->getChildren().front() : nullptr;
+}
+
+bool HVRCloudView::runSequence(const char* day, const char* night) {
+    AnimationManager* manager = getAnimationManager();
+    return manager && manager->runAnimationsForSequenceNamed(HVRCommonUtils::checkDayTime() ? day : night);
+}
+
+void HVRCloudView::onSequenceEnd() {
+    AnimationManager* manager = getAnimationManager();
+    const std::string ended = manager ? manager->getLastCompletedSequenceName() : "";
+    if (ended.rfind("FadeIn", 0) == 0)
+        onTransitionMiddleFinish();
+    else if (ended.rfind("FadeOut", 0) == 0)
+        doFinish();
 }
 
 void HVRCloudView::start() {
     if (m_started || m_ended) return;
     m_started = true;
-    moveClouds(true, kCloseDuration);
-    runAction(Sequence::create({DelayTime::create(kCloseDuration), CallFunc::create(this, &HVRCloudView::onCovered)}));
-}
-
-void HVRCloudView::onCovered() {
-    if (m_ended) return;
-    m_covering = true;
-    if (m_sceneId == kVisitSceneId && HVRSceneController::getInstance()->isVisitReplyPending()) {
-        m_waitingForReply = true;
+    HVRSoundController::sharedSound()->playEffects("world_cloud");
+    if (!m_withClouds) {
+        onTransitionMiddleFinish();
         return;
     }
-    switchScene();
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    Node* layer = sceneLayer();
+    HVRViewport* viewport = nullptr;
+    if (layer && m_sceneId == kWorldSceneId)
+        for (Node* child : layer->getChildren())
+            if ((viewport = dynamic_cast<HVRViewport*>(child))) break;
+    if (viewport) {
+        viewport->changeSceneZoom();
+    } else if (layer && scenes->getCurrentSceneId() != HVRSceneController::kTutorialWorldSceneId &&
+               scenes->getCurrentSceneId() != HVRSceneController::kTitanSceneId) {
+        layer->runAction(ScaleTo::create(kCloseZoomTime, layer->getScale() - kCloseZoomStep));
+    }
+    // Without its layout the curtain has nothing to wait for.
+    if (!runSequence("FadeIn", "FadeInwuyun")) onTransitionMiddleFinish();
 }
 
-void HVRCloudView::onVisitReply() {
-    if (!m_waitingForReply || m_ended) return;
-    m_waitingForReply = false;
-    switchScene();
-}
-
-void HVRCloudView::switchScene() {
+void HVRCloudView::onTransitionMiddleFinish() {
+    if (m_ended) return;
+    m_middleReached = true;
+    if (m_switched || (m_sceneId == kVisitSceneId && !m_requestBack)) return;
+    m_switched = true;
     // Kept alive through the switch: its notifications may end the transition.
     retain();
     HVRSceneController* scenes = HVRSceneController::getInstance();
     scenes->doLastSceneClear(m_sceneId);
-    if (!m_ended) scenes->doSceneInit(m_sceneId, m_keep, m_cleanup, true, m_index);
-    if (!m_ended) {
-        if (m_playEnd) {
-            m_covering = false;
-            moveClouds(false, kOpenDuration);
-            runAction(Sequence::create({DelayTime::create(kOpenDuration), CallFunc::create(this, &HVRCloudView::finish)}));
-        } else {
-            finish();
-        }
-    }
+    if (!m_ended) scenes->doSceneInit(m_sceneId, m_keep, m_cleanup, true, m_tileIndex);
     release();
 }
 
-void HVRCloudView::finish() {
+void HVRCloudView::afterRequestBack(Ref*) {
+    if (m_ended) return;
+    m_requestBack = true;
+    if (m_middleReached) onTransitionMiddleFinish();
+}
+
+void HVRCloudView::handleFinishMsg(Ref*) {
+    if (m_ended || m_finishHeard) return;
+    m_finishHeard = true;
+    notices()->removeObserver(this, notice::kSceneChangeFinish);
+    slideMainScreen(true);
+    if (m_withClouds)
+        scheduleOnce([this](float dt) { playTransitionEnd(dt); }, kEndDelay, kEndKey);
+    else
+        doFinish();
+}
+
+void HVRCloudView::playTransitionEnd(float) {
+    if (m_ended) return;
+    m_opening = true;
+    if (Node* layer = sceneLayer()) {
+        layer->setScale(kOpenZoomFrom);
+        layer->runAction(ScaleTo::create(kOpenZoomTime, 1.0f));
+    }
+    if (!runSequence("FadeOut", "FadeOutwuyun")) doFinish();
+}
+
+void HVRCloudView::doFinish() {
     if (m_ended) return;
     m_ended = true;
-    m_covering = false;
     retain();
     removeFromParentAndCleanup(true);
     HVRSceneController::getInstance()->transitionEnded();
@@ -111,9 +167,15 @@ void HVRCloudView::finish() {
 void HVRCloudView::cancel() {
     if (m_ended) return;
     m_ended = true;
-    m_covering = false;
-    m_waitingForReply = false;
     retain();
     removeFromParentAndCleanup(true);
     release();
+}
+
+std::string HVRCloudView::getPhase() const {
+    if (m_ended) return "done";
+    if (m_opening) return "opening";
+    if (m_switched) return "switched";
+    if (m_middleReached) return "waiting";
+    return "closing";
 }

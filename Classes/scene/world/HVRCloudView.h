@@ -1,53 +1,89 @@
 #pragma once
 
-#include "Engine.h"
+#include <string>
 
-// The cloud transition between scenes: two banks of cloud close over the screen, the scene is
-// switched behind them, and (with play-end) they open again. A visit (10) switches only once the
-// reply to "visit.other" has come.
-class HVRCloudView : public engine::Node {
+#include "Engine.h"
+#include "Ext/GUI/HVRAniNode.h"
+
+// The curtain of clouds between scenes (layout "Cloud"): the old scene zooms out a little while
+// the clouds close ("FadeIn", by night "FadeInwuyun"), the scene is switched behind them, and once
+// the new scene tells "msgSceneChangeFinish" the clouds open again ("FadeOut" / "FadeOutwuyun")
+// while the new scene zooms back. A visit to another player's city (10) switches only once both
+// the closed curtain and "msgvisitreqback" have come, in either order. Without clouds the scene
+// switches at once and the view goes with "msgSceneChangeFinish".
+class HVRCloudView : public HVRAniNode {
 public:
-    static constexpr int kTag = 3479;                ///< on the running scene while a transition runs
+    static constexpr int kTag = 3479;   ///< on the running scene while a transition runs
     static constexpr int kZOrder = 10000;
-    static constexpr float kCloseDuration = 0.5f;    ///< the clouds closing
-    static constexpr float kOpenDuration = 0.5f;     ///< the clouds opening after the switch
+    static constexpr int kCloudSheet = 13;       ///< common sheet of the cloud pictures
+    static constexpr float kEndDelay = 0.1f;     ///< from the new scene's readiness to the opening
+    static constexpr float kOpenZoomFrom = 0.7f;  ///< the new scene's scale as the clouds open
+    static constexpr float kOpenZoomTime = 0.25f;
+    static constexpr float kCloseZoomStep = 0.2f;  ///< the old scene's scale lost as they close
+    static constexpr float kCloseZoomTime = 0.2f;
 
     // A new transition on the running scene; null while one is running (or without a scene).
-    static HVRCloudView* createTransition(int sceneId, bool keep, bool cleanup, bool playEnd, int index);
+    static HVRCloudView* createTransition(int sceneId, bool keep, bool cleanup, bool withClouds, int tileIndex);
     // The transition on the running scene, or null.
     static HVRCloudView* getRunningTransition();
 
-    // Plays the clouds; the switch happens when they cover the screen.
+    // Closes the clouds (or, without clouds, switches at once).
     void start();
-    // The reply to "visit.other": a visit waiting behind the closed clouds goes on.
-    void onVisitReply();
+    // The closed-curtain moment: switches, unless a visit still waits for its data.
+    void onTransitionMiddleFinish();
+    // The visit's data have come ("msgvisitreqback").
+    void afterRequestBack(engine::Ref* object);
+    void onVisitReply() { afterRequestBack(nullptr); }
+    // The new scene is ready ("msgSceneChangeFinish").
+    void handleFinishMsg(engine::Ref* object);
+    void forceTransitionFinish() { handleFinishMsg(nullptr); }
+    // Opens the clouds over the new scene.
+    void playTransitionEnd(float dt);
+    // Takes the view away.
+    void doFinish();
     // Ends the transition at once, without switching.
     void cancel();
 
-    bool isCovering() const { return m_covering; }
-    bool isWaitingForReply() const { return m_waitingForReply; }
+    void onEnter() override;
+    void onExit() override;
+
+    // The phase: "closing", "waiting" (closed, a visit waits for its data), "switched" (waiting
+    // for the new scene), "opening", "done".
+    std::string getPhase() const;
+    bool isCovering() const { return m_middleReached && !m_opening && !m_ended; }
+    bool isWaitingForReply() const { return m_middleReached && !m_switched && !m_ended; }
+    bool isMiddleReached() const { return m_middleReached; }
+    bool isRequestBack() const { return m_requestBack; }
     int getSceneId() const { return m_sceneId; }
-    bool getPlayEnd() const { return m_playEnd; }
+    bool getWithClouds() const { return m_withClouds; }
+    bool getPlayEnd() const { return m_withClouds; }
+    int getTileIndex() const { return m_tileIndex; }
+    bool getIsSendedFinishMsg() const { return m_isSendedFinishMsg; }
+    bool getIsTransitionMiddleFinished() const { return m_isTransitionMiddleFinished; }
+    engine::Node* getCloudLayout() const { return m_layout; }
     std::string getDescription() const override { return "HVRCloudView"; }
 
 private:
     HVRCloudView() = default;
-    bool init() override;
-
-    void moveClouds(bool closing, float duration);
-    void onCovered();
-    void switchScene();
-    void finish();
+    bool init(int sceneId, bool keep, bool cleanup, bool withClouds, int tileIndex);
+    // Runs a sequence of the layout; false when there is none to run.
+    bool runSequence(const char* day, const char* night);
+    void onSequenceEnd();
+    static engine::Node* sceneLayer();
 
     int m_sceneId = 0;
     bool m_keep = false;
     bool m_cleanup = false;
-    bool m_playEnd = false;
-    int m_index = -1;
+    int m_tileIndex = -1;
+    bool m_withClouds = false;
+    bool m_middleReached = false;
+    bool m_requestBack = false;
+    bool m_isSendedFinishMsg = false;
+    bool m_isTransitionMiddleFinished = false;
     bool m_started = false;
-    bool m_covering = false;         ///< the clouds cover the screen
-    bool m_waitingForReply = false;  ///< covered, waiting for the visit's reply
-    bool m_ended = false;            ///< finished or cancelled
-    engine::Node* m_leftCloud = nullptr;   ///< child
-    engine::Node* m_rightCloud = nullptr;  ///< child
+    bool m_switched = false;   ///< the new scene was built
+    bool m_finishHeard = false;
+    bool m_opening = false;
+    bool m_ended = false;      ///< finished or cancelled
+    engine::Node* m_layout = nullptr;  ///< child: the layout "Cloud"
 };

@@ -12,6 +12,7 @@
 #include "model/HVRExploreInfo.h"
 #include "model/HVRMarchInfo.h"
 #include "model/HVRPlayerTileInfo.h"
+#include "model/HVRRandomSource.h"
 #include "model/HVRServerListInfo.h"
 #include "model/HVRWorldCityInfo.h"
 #include "model/HVRWorldMapData.h"
@@ -259,6 +260,19 @@ public:
     // march stays at its tile again, opens anew for that tile.
     void reopenMonsterAttackDetail();
 
+    // --- scripted marches: march records built on the device, in the server's format ---
+    // Up to ten developer marches around the own city, while the developer counter is at most 1000.
+    void addTestData();
+    // The guide's three marches "1", "2", "3" towards the own city.
+    void addGuideData();
+    // One zombie march towards the own city; a second one replaces the first.
+    void addZombieData();
+    static constexpr const char* kScriptedZombieUuid = "5a0b1e7c9d3f4a6e8b2c7d1f0e9a4b3c";
+    int getTestMarchCounter() const { return m_testMarchCounter; }
+    int getZombieMarchCount() const { return m_zombieMarchCount; }
+    // Makes the scripted marches' random start points repeatable.
+    void seedScriptedMarches(uint64_t seed) { m_scriptedRandom.seed(seed); }
+
 private:
     HVRWorldController() = default;
     void initSingleton();
@@ -272,4 +286,7 @@ private:
     engine::Vec2 m_selfPoint{-1, -1};
     engine::Color3B m_stageColors[7] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
                                         {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};  ///< by stage 1..6; black: not read yet
+    int m_testMarchCounter = 1;
+    int m_zombieMarchCount = 0;
+    HVRRandomSource m_scriptedRandom;
 };
