@@ -59,5 +59,8 @@ constexpr char kPlayerGoldChange[] = "msg_player_gold_change";
 // The own player's level, experience or power changed: the avatar block follows (an experience
 // past the level's maximum asks the server for the level-up).
 constexpr char kPlayerDataChange[] = "msg_player_data_change";
+// An "item.use" of the item controller failed (an error reply or no answer); object: the item id
+// as an engine integer. No count changed.
+constexpr char kToolUseFailed[] = "msg.tool.use.failed";
 
 }  // namespace notice
