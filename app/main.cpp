@@ -440,6 +440,8 @@ void printBattleReport(DevServer& server, float interval, bool verbose);
 void printWatchtower(float interval);
 // The titan game of scene 14 entered, tapped and left (TitanRun.cpp).
 void runTitan(DevServer& server, float interval);
+// The item table's counts and one item used (ItemsRun.cpp).
+void runItems(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -672,6 +674,7 @@ int main(int argc, char** argv) {
     if (arrived) printCityDefence(interval);
     if (arrived) printWatchtower(interval);
     if (arrived) runTitan(server, interval);
+    if (arrived) runItems(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(
