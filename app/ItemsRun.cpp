@@ -12,6 +12,7 @@
 #include "DevServer.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRHints.h"
 #include "controller/HVRToolController.h"
 #include "view/guiExt/FlyHint.h"
 
@@ -64,6 +65,11 @@ void runItems(DevServer& server, float interval) {
         Director::getInstance()->mainLoop(interval);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::printf("items: used %d once (%s): %d -> %d, %s, hint \"%s\"\n", itemId, sent ? "sent" : "refused", before,
-                item->getCNT(), tools->isNewGoods(itemId) ? "marked new" : "not marked new", newestHint().c_str());
+    const std::string hint = newestHint();
+    const HVRHints* hints = HVRHints::current();
+    const std::string shown = !hint.empty()                      ? "hint card \"" + hint + "\""
+                              : hints && hints->inNewGuide() ? "no hint card in the tutorial"
+                                                             : "no hint card";
+    std::printf("items: used %d once (%s): %d -> %d, %s, %s\n", itemId, sent ? "sent" : "refused", before,
+                item->getCNT(), tools->isNewGoods(itemId) ? "marked new" : "not marked new", shown.c_str());
 }

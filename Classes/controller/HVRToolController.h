@@ -14,9 +14,10 @@
 
 
 
-// The player's items: the marks of newly received items (shown as new in the bag; the data layer's
-// HVRNewGoods, which the item records set, ended with the controller) and the item table the
-// city's jobs use and refill; the bag and the item commands come with the bag.
+// The player's items: the item table built from the game database with its ready-made lists, the
+// owned counts from the login data, the pushes and the replies, the marks of newly received items
+// (shown as new in the bag; the data layer's HVRNewGoods, which the item records set, ended with
+// the controller), using items and buying them.
 class HVRToolController : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts empty.
@@ -43,7 +44,7 @@ public:
     // Login step 10, the item controller's keys of "lord": "nextDay" (milliseconds, truncated to
     // seconds; when positive, on the world clock) and "exchange" (bool), each only when present.
     void initLordData(const engine::Dictionary* lord);
-    // The item table by item id (records retained); the bag fills it with the item commands.
+    // The item table by item id (records retained): every database item, and any id looked up.
     std::map<int, HVRSafeObject<HVRToolInfo>> toolMap;
     // The record of an item id; a missing id gets a new empty record (ask hasToolInfo first).
     HVRToolInfo* getToolInfoById(int itemId);

@@ -46,6 +46,8 @@ const char* const kUseDatabase = R"(<Database>
     <ItemSpec id="200040" name="it_plain" type="1"/>
     <ItemSpec id="200041" name="it_plain" type="1" lv_limit="99"/>
     <ItemSpec id="200381" name="it_plain" type="1"/>
+    <ItemSpec id="200016" name="it_plain" type="1"/>
+    <ItemSpec id="200020" name="it_plain" type="1"/>
   </Group>
   <Group name="status">
     <ItemSpec id="501" group="301" overlap="0"/>
@@ -67,7 +69,7 @@ protected:
         for (const char* name : {notice::kToolChange, notice::kRefreshToolData, notice::kToolUseFailed,
                                  notice::kItemStatusTimeChange, notice::kCurrentStamine})
             observe(name);
-        for (int id : {200030, 200031, 200032, 200040, 200041, 200381}) {
+        for (int id : {200016, 200020, 200030, 200031, 200032, 200040, 200041, 200381}) {
             tools()->toolMap[id]->setCNT(2);
             tools()->toolMap[id]->uuid = "u-" + std::to_string(id);
         }
@@ -244,6 +246,54 @@ TEST_F(ItemUseRoadTest, AStatusReplyAppliesItsEffectsAndSkipsKeysOfTheWrongKind)
     EXPECT_EQ(posted(notice::kCurrentStamine), 1);
     EXPECT_EQ(data()->playerInfo.gold, 777);
     EXPECT_EQ(log.objectsOf(notice::kRefreshToolData), (std::vector<std::string>{"200030"}));
+}
+
+TEST_F(ItemUseRoadTest, ALocalUseLowersTheCountAtOnceAndSendsNothing) {
+    const struct {
+        int itemId;
+        const char* hint;
+    } cases[] = {{200040, "Used Bread"}, {200016, ""}, {200020, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.itemId);
+        removeHintCards();
+        log.names.clear();
+        log.objects.clear();
+        EXPECT_TRUE(tools()->useTool(c.itemId, 2, false, false));
+        EXPECT_EQ(tools()->toolMap[c.itemId]->getCNT(), 0);
+        EXPECT_FALSE(tools()->isNewGoods(c.itemId));
+        EXPECT_EQ(shownHintText(), c.hint);
+        EXPECT_EQ(log.objectsOf(notice::kToolChange), (std::vector<std::string>{""}));
+        EXPECT_EQ(log.objectsOf(notice::kRefreshToolData), (std::vector<std::string>{std::to_string(c.itemId)}));
+    }
+    settle();
+    EXPECT_TRUE(useFrames().empty());
+}
+
+TEST_F(ItemUseRoadTest, TheReplysPlayerEffects) {
+    data()->soldiers["107001"].free = 5;
+    data()->missiles["500001"].free = 1;
+    server.setReply("item.use", {{"itemId", "200030"},
+                                 {"count", "1"},
+                                 {"itemEffectObj",
+                                  {{"effectState", {{"startTime", "1700000000000"}}},
+                                   {"vip", {{"score", "1200"}, {"vipEndTime", "0"}, {"nextDayScore", "30"}, {"loginDays", "4"}}},
+                                   {"freeFromItem", "3"},
+                                   {"armyId", "107001"},
+                                   {"free", "40"}}}});
+    EXPECT_TRUE(tools()->useTool(200030, 1, true, true));
+    settle();
+    // A start time alone, for a status kind without timing yet, is the whole entry.
+    ASSERT_TRUE(tools()->statusTimeMap[2]);
+    EXPECT_EQ(tools()->statusTimeMap[2]->count(), 1u);
+    EXPECT_EQ(HVRDictReader::getString(tools()->statusTimeMap[2].get(), "startTime"), "1700000000000");
+    EXPECT_EQ(data()->statusEndTimes.count(0), 0u);
+    EXPECT_EQ(data()->playerInfo.vipPoints, 1200);
+    EXPECT_EQ(data()->playerInfo.vipEndTime, 0);
+    EXPECT_EQ(data()->playerInfo.nextDayScore, 30);
+    EXPECT_EQ(data()->playerInfo.vipLoginDays, 4);
+    EXPECT_EQ(data()->sacrifice.freeFromItem, 3);
+    EXPECT_EQ(data()->soldiers["107001"].free, 40);
+    EXPECT_EQ(data()->missiles["500001"].free, 1) << "no missile was named";
 }
 
 }  // namespace
