@@ -11,6 +11,8 @@
 #include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRChatController.h"
+#include "controller/HVRQueueController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
@@ -33,6 +35,8 @@ const char* const kUseTexts =
     "104908=Item used\n"
     "104909=Used {0}\n"
     "104917=Needs level {0} for {1}\n"
+    "101508={0} opened a chest and found a gem, {1}!\n"
+    "it_chest=Chest\n"
     "it_plain=Bread\n"
     "it_shield=Shield\n";
 
@@ -47,6 +51,9 @@ const char* const kUseDatabase = R"(<Database>
     <ItemSpec id="200041" name="it_plain" type="1" lv_limit="99"/>
     <ItemSpec id="200381" name="it_plain" type="1"/>
     <ItemSpec id="200016" name="it_plain" type="1"/>
+    <ItemSpec id="200101" name="it_plain" type="1"/>
+    <ItemSpec id="209592" name="it_chest" type="5"/>
+    <ItemSpec id="209600" name="it_chest" type="5"/>
     <ItemSpec id="200020" name="it_plain" type="1"/>
   </Group>
   <Group name="status">
@@ -69,7 +76,7 @@ protected:
         for (const char* name : {notice::kToolChange, notice::kRefreshToolData, notice::kToolUseFailed,
                                  notice::kItemStatusTimeChange, notice::kCurrentStamine})
             observe(name);
-        for (int id : {200016, 200020, 200030, 200031, 200032, 200040, 200041, 200381}) {
+        for (int id : {200016, 200020, 200101, 209592, 209600, 200030, 200031, 200032, 200040, 200041, 200381}) {
             tools()->toolMap[id]->setCNT(2);
             tools()->toolMap[id]->uuid = "u-" + std::to_string(id);
         }
@@ -294,6 +301,53 @@ TEST_F(ItemUseRoadTest, TheReplysPlayerEffects) {
     EXPECT_EQ(data()->sacrifice.freeFromItem, 3);
     EXPECT_EQ(data()->soldiers["107001"].free, 40);
     EXPECT_EQ(data()->missiles["500001"].free, 1) << "no missile was named";
+}
+
+TEST_F(ItemUseRoadTest, ChestsShowNoUseCardAndTheGemChestsTellTheAlliance) {
+    data()->playerInfo.name = "Tester";
+    const json gem = {{"reward", json::array({{{"type", "0"}, {"value", "500"}},
+                                              {{"type", "7"}, {"value", {{"itemId", "200002"}, {"count", "1"}}}},
+                                              {{"type", "7"}, {"value", {{"itemId", "200002"}, {"count", "2"}}}}})}};
+    const struct {
+        const char* name;
+        int itemId;
+        json effects;
+        size_t chats;
+    } cases[] = {
+        {"a gem chest with the gem", 209592, gem, 1},
+        {"a gem chest without effects", 209592, nullptr, 0},
+        {"another chest with the gem", 209600, gem, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRChatController::purgeData();
+        removeHintCards();
+        json reply = {{"itemId", std::to_string(c.itemId)}, {"count", "1"}};
+        if (!c.effects.is_null()) reply["itemEffectObj"] = c.effects;
+        server.setReply("item.use", reply);
+        tools()->toolMap[c.itemId]->setCNT(2);
+        EXPECT_TRUE(tools()->useTool(c.itemId, 1, true, false));
+        settle();
+        EXPECT_EQ(tools()->toolMap[c.itemId]->getCNT(), 1);
+        EXPECT_EQ(shownHintText(), "") << "the chest dialog shows what it gave";
+        const auto& chats = HVRChatController::getInstance()->getSentChats();
+        ASSERT_EQ(chats.size(), c.chats);
+        if (c.chats) {
+            EXPECT_EQ(chats[0].first, "Tester opened a chest and found a gem, Tester!");
+            EXPECT_EQ(chats[0].second, 2) << "the alliance channel";
+        }
+    }
+}
+
+TEST_F(ItemUseRoadTest, AQueueItemOpensItsQueue) {
+    const int qid = HVRQueueInfo::makeQueueId(2, 0);
+    data()->queues.erase(qid);
+    server.setReply("item.use", {{"itemId", "200101"},
+                                 {"count", "1"},
+                                 {"itemEffectObj", {{"qid", "2"}, {"type", "0"}, {"uuid", "q-rent"}, {"endTime", "1700086400000"}}}});
+    EXPECT_TRUE(tools()->useTool(200101, 1, true, false));
+    settle();
+    EXPECT_NE(HVRQueueController::getInstance()->getQueue(qid), nullptr);
 }
 
 }  // namespace
