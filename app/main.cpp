@@ -444,6 +444,8 @@ void printWatchtower(float interval);
 void runTitan(DevServer& server, float interval);
 // The cloud curtain's phases on the way to the world (CloudRun.cpp).
 void printCloudPhases(engine::Director* director, float interval);
+// The item table's counts and one item used (ItemsRun.cpp).
+void runItems(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -676,6 +678,7 @@ int main(int argc, char** argv) {
     if (arrived) printCityDefence(interval);
     if (arrived) printWatchtower(interval);
     if (arrived) runTitan(server, interval);
+    if (arrived) runItems(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

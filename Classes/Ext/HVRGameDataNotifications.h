@@ -84,5 +84,8 @@ constexpr char kAllianceTerritoryPlace[] = "al.territory.place";
 constexpr char kAllianceTerritoryWithdraw[] = "al.territory.withdraw";
 // A teleport invitation went out.
 constexpr char kInviteTeleportSendSuccess[] = "msg.invite.teleport.send.success";
+// An "item.use" of the item controller failed (an error reply or no answer); object: the item id
+// as an engine integer. No count changed.
+constexpr char kToolUseFailed[] = "msg.tool.use.failed";
 
 }  // namespace notice

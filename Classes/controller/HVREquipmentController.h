@@ -32,6 +32,11 @@ public:
     // Equipment granted (a purchase); for now the lists are kept, oldest first.
     void addEquip(engine::Array* equipment) { m_added.emplace_back(equipment); }
     const std::vector<HVRSafeObject<engine::Array>>& getAddedEquipment() const { return m_added; }
+    // The database entry of an equipment part (an item of type 9); for now each is kept, in order.
+    void parsePartsInfo(engine::Dictionary* part) {
+        if (part) m_parts.emplace_back(part);
+    }
+    const std::vector<HVRSafeObject<engine::Dictionary>>& getPartsInfo() const { return m_parts; }
 
     // The forge's collection of a made equipment and the cancel reply of a forging; kept until
     // the forge comes.
@@ -47,6 +52,7 @@ private:
     std::map<int, EquipEntry>& m_entries;
     HVRSafeObject<engine::Dictionary> m_config;
     std::vector<HVRSafeObject<engine::Array>> m_added;
+    std::vector<HVRSafeObject<engine::Dictionary>> m_parts;
     std::string m_lastCollected;
     HVRSafeObject<engine::Dictionary> m_lastCancel;
 };

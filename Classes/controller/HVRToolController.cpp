@@ -1,6 +1,9 @@
 #include "controller/HVRToolController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -19,7 +22,147 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRNetController.h"
+#include "controller/HVREquipmentController.h"
+#include "controller/HVRLocalController.h"
+#include "Ext/HVRXMLParser.h"
 #include "platform/Log.h"
+
+namespace {
+
+// A database key as an item id: an optional minus and digits only, within int.
+bool readId(const std::string& key, int& id) {
+    if (key.empty() || key.size() > 11) return false;
+    const size_t first = key[0] == '-' ? 1 : 0;
+    if (first == key.size() || key.find_first_not_of("0123456789", first) != std::string::npos) return false;
+    const long long value = std::strtoll(key.c_str(), nullptr, 10);
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    id = static_cast<int>(value);
+    return true;
+}
+
+// Ids with their sort values, in database order, into a list sorted by the value (stable: equal
+// values keep the database order).
+struct SortedIds {
+    std::vector<std::pair<int, int>> keyed;  ///< (sort value, id)
+    void add(int value, int id) { keyed.emplace_back(value, id); }
+    void into(std::vector<int>& list) {
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+        list.clear();
+        list.reserve(keyed.size());
+        for (const auto& entry : keyed) list.push_back(entry.second);
+    }
+};
+
+// The "."-parts of a version as numbers (each its leading digits; none: 0).
+std::vector<long long> versionParts(const std::string& version) {
+    std::vector<long long> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = version.find('.', start);
+        const std::string part = version.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        size_t digits = 0;
+        while (digits < part.size() && digits < 18 && part[digits] >= '0' && part[digits] <= '9') ++digits;
+        parts.push_back(digits ? std::stoll(part.substr(0, digits)) : 0);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+void HVRToolController::initSingleton() {
+    using R = HVRDictReader;
+    HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
+    if (!database) return;
+    for (const auto& entry : *database->getGroupByKey("status")) {
+        int id = 0;
+        auto* status = dynamic_cast<engine::Dictionary*>(entry.second);
+        if (!status || !readId(entry.first, id)) continue;
+        statusGroupMap[R::getInt(status, "group") / 100].push_back(id);
+    }
+    std::map<int, SortedIds> byType;
+    SortedIds alliance, hot, pages[4], mall1, mall2, mall3, mallOther;
+    for (const auto& entry : *database->getGroupByKey("goods")) {
+        int id = 0;
+        auto* item = dynamic_cast<engine::Dictionary*>(entry.second);
+        if (!item || !readId(entry.first, id) || toolMap.count(id)) continue;
+        HVRToolInfo* record = HVRToolInfo::create(item);
+        record->itemId = id;
+        toolMap.emplace(id, record);
+        if (record->type == 9) HVREquipmentController::getInstance()->parsePartsInfo(item);
+        byType[record->type].add(record->orderNum, id);
+        if (record->priceAll > 0) alliance.add(record->allianceOrder, id);
+        if (record->pagehot > 0) hot.add(record->pagehot, id);
+        if (record->page >= 1 && record->page <= 4) pages[record->page - 1].add(record->orderNum, id);
+        if (record->make1 > 0) makeList.push_back(id);
+        SortedIds& mall = record->pages == 1 ? mall1 : record->pages == 2 ? mall2 : record->pages == 3 ? mall3 : mallOther;
+        mall.add(record->storeOrder, id);
+    }
+    for (auto& [type, ids] : byType) ids.into(typeMap[type]);
+    alliance.into(allianceList);
+    hot.into(hotList);
+    pages[0].into(pageList1);
+    pages[1].into(pageList2);
+    pages[2].into(pageList3);
+    pages[3].into(pageList4);
+    mall1.into(mallList1);
+    mall2.into(mallList2);
+    mall3.into(mallList3);
+    mallOther.into(mallListOther);
+    for (const std::vector<int>* page : {&pageList1, &pageList2, &pageList3, &pageList4})
+        bagList.insert(bagList.end(), page->begin(), page->end());
+    bagList.push_back(kBagExtraItem);
+    giftList = typeMap[7];
+    partsList = typeMap[9];
+}
+
+int HVRToolController::getMateCntByType(int base) const {
+    int total = 0;
+    for (int id = base; id < base + 10; ++id) {
+        auto it = toolMap.find(id);
+        if (it == toolMap.end()) break;
+        if (it->second) total += it->second->getCNT();
+    }
+    return total;
+}
+
+int HVRToolController::getTotalCountInBag() const {
+    int owned = 0;
+    for (int id : bagList) {
+        auto it = toolMap.find(id);
+        owned += it != toolMap.end() && it->second && it->second->getCNT() > 0;
+    }
+    return owned;
+}
+
+bool HVRToolController::isProtectTool(int itemId) const {
+    auto it = toolMap.find(itemId);
+    return it != toolMap.end() && it->second && it->second->type == 4 && it->second->type2 == 1;
+}
+
+const std::vector<HVRSafeObject<ToolRewardInfo>>* HVRToolController::findToolRewards(int itemId) const {
+    auto it = toolRewardMap.find(itemId);
+    return it == toolRewardMap.end() ? nullptr : &it->second;
+}
+
+bool HVRToolController::isNewVersionGoods(const std::string& version) const {
+    if (version.empty()) return false;
+    const std::vector<long long> item = versionParts(version);
+    const std::vector<long long> client = versionParts(HVRGlobalData::shared()->clientVersion);
+    for (size_t i = 0; i < std::max(item.size(), client.size()); ++i) {
+        const long long mine = i < item.size() ? item[i] : 0;
+        const long long theirs = i < client.size() ? client[i] : 0;
+        if (mine < theirs) return false;
+        if (mine > theirs) {
+            if (HVRNotices* notices = HVRNotices::current())
+                notices->showYesDialog(HVRRecordHelpers::text("104956"), false, nullptr);
+            return true;
+        }
+    }
+    return false;
+}
 
 void HVRToolController::initLordData(const engine::Dictionary* lord) {
     if (HVRDictReader::has(lord, "nextDay")) {
@@ -39,11 +182,45 @@ HVRToolInfo* HVRToolController::getToolInfoById(int itemId) {
 }
 
 void HVRToolController::initToolData(engine::Dictionary* loginData) {
-    m_loginData = HVRDictReader::sectionsOf(loginData, {"items", "partArray", "materialArray"});
+    using R = HVRDictReader;
+    m_loginData = R::sectionsOf(loginData, {"items", "partArray", "materialArray"});
+    for (const char* section : {"items", "partArray", "materialArray"}) {
+        engine::Array* entries = R::findArray(loginData, section);
+        if (!entries) continue;
+        for (engine::Ref* element : *entries) {
+            auto* entry = dynamic_cast<engine::Dictionary*>(element);
+            if (!entry || !R::hasNumber(entry, "itemId")) continue;
+            if (R::has(entry, "count") && !R::hasNumber(entry, "count")) continue;
+            auto it = toolMap.find(R::getInt(entry, "itemId"));
+            if (it == toolMap.end() || !it->second) continue;
+            it->second->SetInfoFromServer(entry, true);
+        }
+    }
+    std::stable_sort(makeList.begin(), makeList.end(), [this](int a, int b) {
+        return toolMap[a]->make1 > toolMap[b]->make1;
+    });
 }
 
 void HVRToolController::initToolReward(engine::Dictionary* loginData) {
-    m_storeData = HVRDictReader::sectionsOf(loginData, {"store"});
+    using R = HVRDictReader;
+    m_storeData = R::sectionsOf(loginData, {"store"});
+    engine::Array* packs = R::findArray(loginData, "store");
+    if (!packs) return;
+    for (engine::Ref* element : *packs) {
+        auto* pack = dynamic_cast<engine::Dictionary*>(element);
+        engine::Array* rewards = pack && R::hasNumber(pack, "id") ? R::findArray(pack, "reward") : nullptr;
+        if (!rewards) continue;
+        auto& list = toolRewardMap[R::getInt(pack, "id")];
+        for (engine::Ref* reward : *rewards)
+            if (auto* entry = dynamic_cast<engine::Dictionary*>(reward)) list.emplace_back(ToolRewardInfo::create(entry));
+    }
+}
+
+void HVRToolController::initMerchanteInfo(engine::Dictionary* merchant) {
+    using R = HVRDictReader;
+    m_merchant = merchant;
+    if (R::hasNumber(merchant, "isOpen") && R::getInt(merchant, "isOpen") == 1) m_merchanteState = 2;
+    setMerchanteLeftFreeTimes(R::hasNumber(merchant, "remainTimes") ? R::getInt(merchant, "remainTimes") : 0);
 }
 
 void HVRToolController::addTool(int itemId, int count, const std::string& uuid) {
@@ -62,17 +239,18 @@ int HVRToolController::getSPDItem(int kind) const {
     return -1;
 }
 
-bool HVRToolController::useTool(int itemId, int count, bool, bool) {
-    HVRToolInfo* tool = getToolInfoById(itemId);
-    if (count < 0 || tool->getCNT() < count) return false;
-    tool->setCNT(tool->getCNT() - count);
-    return true;
-}
-
 void HVRToolController::pushAddTool(const engine::Dictionary* dict) {
+    if (!HVRDictReader::hasNumber(dict, "itemId")) return;
+    if (HVRDictReader::has(dict, "count") && !HVRDictReader::hasNumber(dict, "count")) return;
     auto it = toolMap.find(HVRDictReader::getInt(dict, "itemId"));
     if (it == toolMap.end() || !it->second) return;
     it->second->SetInfoFromServer(dict, false);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kToolChange);
+}
+
+void HVRToolController::pushDelTool(const engine::Dictionary* dict) {
+    m_lastDeletedTool = const_cast<engine::Dictionary*>(dict);
+    pushAddTool(dict);
 }
 
 bool HVRToolController::buyTool(int itemId, int count, engine::CallFuncO* onBought, float price, bool silent, bool batch,
@@ -143,34 +321,4 @@ void HVRToolController::retBuyTool(engine::Dictionary* params, bool silent, int 
         HVRCommonUtils::flyHintWithDefault(record->icon, "", HVRRecordHelpers::text("104918", {name}), 1, 3);
     }
     HVRAppLibHelper::ZBGameCenterBuyVirtualItemsByVC(std::to_string(record->itemId), count);
-}
-
-void HVRToolController::retUseTool(engine::Dictionary* params) {
-    using R = HVRDictReader;
-    if (R::has(params, "errorCode")) {
-        const std::string code = R::getString(params, "errorCode");
-        if (code == "104928" || code == "104929" || code == "103746")
-            HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text(code), 0, 3);
-        return;
-    }
-    const int itemId = R::getInt(params, "itemId");
-    if (itemId > 0 && R::hasNumber(params, "count")) {
-        const int64_t count = R::getInt64(params, "count");
-        addTool(itemId, HVRRecordHelpers::clampInt(count < 0 ? 0 : count), "");
-    }
-    const bool colourItem =
-        itemId == kCastleColourItem || (itemId > 0 && hasToolInfo(itemId) && toolMap[itemId]->type == kColourItemType);
-    if (colourItem) {
-        const int64_t colour = R::hasNumber(params, "color") ? R::getInt64(params, "color") : -1;
-        if (colour >= 0 && colour <= 9) {
-            HVRGlobalData::shared()->playerInfo.buildingColor = static_cast<int>(colour);
-            if (HVRCitySeam* city = HVRCitySeam::current()) city->updateAllBuildingsColor();
-            HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kUpdateBuildingColor);
-        } else {
-            engine::logMessage("item.use: the castle colour \"%s\" is not 0 to 9; the colour stays",
-                               R::getString(params, "color").c_str());
-        }
-    }
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshToolData,
-                                                                        engine::Integer::create(itemId));
 }

@@ -11,12 +11,14 @@
 #include "Ext/HVRSingleton.h"
 #include "model/HVRNewGoods.h"
 #include "model/HVRToolInfo.h"
+#include "model/ToolRewardInfo.h"
 
 
 
-// The player's items: the marks of newly received items (shown as new in the bag; the data layer's
-// HVRNewGoods, which the item records set, ended with the controller) and the item table the
-// city's jobs use and refill; the bag and the item commands come with the bag.
+// The player's items: the item table built from the game database with its ready-made lists, the
+// owned counts from the login data, the pushes and the replies, the marks of newly received items
+// (shown as new in the bag; the data layer's HVRNewGoods, which the item records set, ended with
+// the controller), using items and buying them.
 class HVRToolController : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts empty.
@@ -30,14 +32,20 @@ public:
     const std::set<int>& getNewGoodsList() const { return m_newGoods; }
 
     // Login steps 35 and 12: owned items, store rewards and the travelling merchant.
-    // Each keeps only the sections it reads: "items", "partArray" and "materialArray"; "store".
+    // initToolData: each entry of "items", "partArray" and "materialArray" whose "itemId" is in
+    // the table takes the server state directly (no new-goods mark); an entry without a numeric
+    // "itemId", of an unknown id or with a "count" that is no number is skipped. Then makeList is
+    // ordered by the first "make" number, highest first. initToolReward: each {"id", "reward"} of
+    // "store" appends its rewards to the pack's list. Both keep the sections they read.
     void initToolData(engine::Dictionary* loginData);
     void initToolReward(engine::Dictionary* loginData);
-    void initMerchanteInfo(engine::Dictionary* merchant) { m_merchant = merchant; }
+    // "isOpen" 1 opens the merchant (state 2; anything else keeps the state); the free refreshes
+    // left become "remainTimes" (0 without it). The dictionary is kept.
+    void initMerchanteInfo(engine::Dictionary* merchant);
     // Login step 10, the item controller's keys of "lord": "nextDay" (milliseconds, truncated to
     // seconds; when positive, on the world clock) and "exchange" (bool), each only when present.
     void initLordData(const engine::Dictionary* lord);
-    // The item table by item id (records retained); the bag fills it with the item commands.
+    // The item table by item id (records retained): every database item, and any id looked up.
     std::map<int, HVRSafeObject<HVRToolInfo>> toolMap;
     // The record of an item id; a missing id gets a new empty record (ask hasToolInfo first).
     HVRToolInfo* getToolInfoById(int itemId);
@@ -70,11 +78,19 @@ public:
     void retBuyTool(engine::Dictionary* params, bool silent, int count, const std::function<void()>& onBought = {});
 
     // The reply of "item.use". An error shows its text as a hint card for "104928", "104929" and
-    // "103746" and changes nothing. Otherwise the item's owned count takes "count" (never below 0)
-    // and, for the castle colour item (type 16), a "color" of 0 to 9 becomes the player's building
-    // colour: the city tints its buildings again and "msg_update_building_color" is posted (any
-    // other colour is logged and stored nowhere); then "msg_refreash_tool_data" with the item id.
+    // "103746" (others show nothing) and changes nothing. Otherwise the item's owned count takes
+    // "count" (never below 0) with the use's hint card, a chest opens the chest dialog, the queue
+    // items open their queue, a castle colour item (type 16) with a "color" of 0 to 9 recolours the
+    // city ("msg_update_building_color"; any other colour is logged and stored nowhere), and the
+    // effects of "itemEffectObj" apply (a key of the wrong kind is skipped); then
+    // "msg_refreash_tool_data" with the item id.
     void retUseTool(engine::Dictionary* params);
+    // True when a dialog now decides about the status item: notice 101433 when a stronger status of
+    // its family runs, else the confirmation 101432 whose OK runs onConfirm. False when it may be
+    // used at once (a status that stacks, no running status of its family).
+    bool checkUseStateTool(int itemId, engine::CallFunc* onConfirm);
+    // Sends "item.use" for useToolId, one unit.
+    void onOkUse();
     static constexpr int kCastleColourItem = 208007;
     static constexpr int kColourItemType = 16;
 
@@ -89,14 +105,19 @@ public:
     // The items offered for a status type (14 the march size: goods of "type2" 14), as the dialog
     // that offers them ordered them; a new list replaces the type's earlier one.
     std::map<int, std::vector<std::string>> statusItemLists;
-    // Takes `count` of the item: false, and nothing changes, when fewer are owned (or the count is
-    // negative). Without `send` only the owned count drops, as the city's jobs use it; a request
-    // of its own comes with the bag.
+    // Uses `count` of the item. Refused (false, nothing sent, no count changes) when fewer are
+    // owned (or the count is below 1), for a protection item while a march moves (hint 101439),
+    // below the item's "lv_limit" or the unlock level of a resource item (104917), for the stamina
+    // item at full stamina (103746), and while a status item's confirmation waits. Without `send`
+    // the count drops at once ("msg.tool.change", "msg_refreash_tool_data"); with it "item.use"
+    // goes out and the count follows the reply. A failed "item.use" (an error or no answer) posts
+    // "msg.tool.use.failed" with the item id once.
     bool useTool(int itemId, int count, bool send, bool confirmed);
-    // A returned item: the record of its "itemId" takes the server state; an unknown id is ignored.
+    // A returned item: the record of its "itemId" takes the server state through its count
+    // setter and "msg.tool.change" is posted; an unknown id changes and posts nothing.
     void pushAddTool(const engine::Dictionary* dict);
-    // An item taken by the server ("push.item.del"); kept until the bag comes.
-    void pushDelTool(const engine::Dictionary* dict) { m_lastDeletedTool = const_cast<engine::Dictionary*>(dict); }
+    // An item taken by the server ("push.item.del"): as pushAddTool; the dictionary is kept.
+    void pushDelTool(const engine::Dictionary* dict);
     engine::Dictionary* getLastDeletedTool() const { return m_lastDeletedTool.get(); }
     // Collects the material the workshop made; kept until the workshop comes.
     void getMakeTool(const std::string& queueUuid) { m_lastMadeTool = queueUuid; }
@@ -119,9 +140,52 @@ public:
         auto found = m_lastReplies.find(handler);
         return found == m_lastReplies.end() ? nullptr : found->second.get();
     }
+    // ===================== the item table =====================
+    // Built once from the database group "goods" (every key a number; the first of an id kept)
+    // and the group "status". Sorted lists keep the database order among equal sort values.
+    std::map<int, std::vector<HVRSafeObject<ToolRewardInfo>>> toolRewardMap;  ///< pack contents
+    std::vector<int> pageList1, pageList2, pageList3, pageList4;  ///< "page" 1 to 4 by "order_num"
+    std::vector<int> giftList;      ///< type 7
+    std::vector<int> partsList;     ///< type 9
+    std::vector<int> bagList;       ///< the four page lists, then 200045
+    std::vector<int> makeList;      ///< first "make" number above 0
+    std::vector<int> allianceList;  ///< "price_all" above 0, by "alliance_order"
+    std::vector<int> mallList1, mallList2, mallList3, mallListOther;  ///< by "pages", by "store_order"
+    std::vector<int> hotList;       ///< "pagehot" above 0, by "pagehot"
+    std::map<int, std::vector<int>> typeMap;         ///< ids by "type", by "order_num"
+    std::map<int, std::vector<int>> statusGroupMap;  ///< status ids by "group" / 100
+    // Per status-item "type2": {"startTime", "endTime"} texts, written by the item-use reply.
+    std::map<int, HVRSafeObject<engine::Dictionary>> statusTimeMap;
+    std::map<int, HVRSafeObject<engine::Array>> statusArrayMap;  ///< filled by the status dialogs
+    int useToolId = 0;      ///< the status item waiting for its confirmation
+    int payMark = 0;        ///< reset by a credited purchase
+    int bagSelectedId = 0;  ///< the bag row opened (0 none)
+    static constexpr int kBagExtraItem = 200045;
+
+    // Sums the owned counts of base, base+1, ... base+9, up to the first id not in the table.
+    int getMateCntByType(int base) const;
+    // The ids of bagList owned at least once (an id listed twice counts twice).
+    int getTotalCountInBag() const;
+    // Type 4 with "type2" 1; false for an id not in the table.
+    bool isProtectTool(int itemId) const;
+    // The contents of a pack; null when it has none.
+    const std::vector<HVRSafeObject<ToolRewardInfo>>* findToolRewards(int itemId) const;
+    // Whether the item's version needs a newer client: the versions' "."-parts compared as
+    // numbers from the first, a missing part 0 (a part that is no number counts its leading
+    // digits). A newer item shows notice 104956; an empty version is never newer.
+    bool isNewVersionGoods(const std::string& version) const;
+
+    bool getMerchante_animation() const { return m_merchanteAnimation; }
+    void setMerchante_animation(bool on) { m_merchanteAnimation = on; }
+    int getMerchante_state() const { return m_merchanteState; }
+    void setMerchante_state(int state) { m_merchanteState = state; }
 
 private:
     HVRToolController() : m_newGoods(HVRNewGoods::shared()->items) {}
+    // Builds the table and its lists from the game database.
+    void initSingleton();
+    // The "itemEffectObj" of an item-use reply, for the item used (null: none known).
+    void applyUseEffects(engine::Dictionary* effects, HVRToolInfo* tool);
     ~HVRToolController() override { HVRNewGoods::purgeData(); }
 
     std::set<int>& m_newGoods;  ///< item ids marked as newly received
@@ -129,6 +193,8 @@ private:
     HVRSafeObject<engine::Dictionary> m_storeData;
     HVRSafeObject<engine::Dictionary> m_merchant;
     int m_merchanteLeftFreeTimes = 0;
+    bool m_merchanteAnimation = false;
+    int m_merchanteState = 0;
     std::string m_lastMadeTool;
     HVRSafeObject<engine::Dictionary> m_lastDeletedTool;
     void keepReply(const std::string& handler, engine::Dictionary* params) { m_lastReplies[handler] = params; }

@@ -1,5 +1,7 @@
 #include "model/HVRToolInfo.h"
 
+#include <cmath>
+
 #include "Ext/HVRNumberText.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRNewGoods.h"
@@ -13,6 +15,9 @@ namespace {
 bool isDigitsOnly(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
+
+// A price as a float; a text that is no finite number gives 0.
+double finiteOrZero(float value) { return std::isfinite(value) ? static_cast<double>(value) : 0.0; }
 
 }  // namespace
 
@@ -31,8 +36,8 @@ HVRToolInfo::HVRToolInfo(const engine::Dictionary* d) {
     color = R::getInt(d, "color");
     type = R::getInt(d, "type");
     type2 = R::getInt(d, "type2");
-    price = R::getInt(d, "price");
-    priceAll = R::getInt(d, "price_all");
+    price = finiteOrZero(R::getFloat(d, "price"));
+    priceAll = finiteOrZero(R::getFloat(d, "price_all"));
     onsale = R::getInt(d, "onsale");
     lv = R::getInt(d, "lv");
     sales = R::getString(d, "sales");

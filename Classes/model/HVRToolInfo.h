@@ -48,8 +48,8 @@ public:
     int color = 0;               ///< "color": quality
     int type = 0;                ///< "type"
     int type2 = 0;               ///< "type2"
-    double price = 0.0;          ///< "price"
-    double priceAll = 0.0;       ///< "price_all"
+    double price = 0.0;          ///< "price", read as a float
+    double priceAll = 0.0;       ///< "price_all", read as a float
     int onsale = 0;              ///< "onsale"
     int lv = 0;                  ///< "lv"
     std::string sales;           ///< "sales"

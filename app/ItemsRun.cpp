@@ -1,0 +1,75 @@
+// The main job's items: one line with the item table's size, the owned items of each bag page and
+// the bag's count; then the first owned item used against a scripted "item.use", one line with its
+// count before and after, its new-goods mark and the hint card the reply showed.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRHints.h"
+#include "controller/HVRToolController.h"
+#include "view/guiExt/FlyHint.h"
+
+using namespace engine;
+
+namespace {
+
+int ownedOf(const HVRToolController* tools, const std::vector<int>& page) {
+    int owned = 0;
+    for (int id : page) {
+        auto it = tools->toolMap.find(id);
+        owned += it != tools->toolMap.end() && it->second && it->second->getCNT() > 0;
+    }
+    return owned;
+}
+
+// The text of the newest hint card on screen; empty when none shows.
+std::string newestHint() {
+    std::string text;
+    if (Node* layer = FlyHint::hintLayer())
+        for (Node* child : layer->getChildren())
+            if (auto* card = dynamic_cast<FlyHint*>(child))
+                if (card->getContentText()) text = card->getContentText()->getString();
+    return text;
+}
+
+}  // namespace
+
+void runItems(DevServer& server, float interval) {
+    HVRToolController* tools = HVRToolController::getInstance();
+    std::printf("items: table of %zu, owned on bag pages 1-4: %d %d %d %d, %d in the bag\n", tools->toolMap.size(),
+                ownedOf(tools, tools->pageList1), ownedOf(tools, tools->pageList2), ownedOf(tools, tools->pageList3),
+                ownedOf(tools, tools->pageList4), tools->getTotalCountInBag());
+
+    int itemId = 0;
+    for (const auto& [id, record] : tools->toolMap)
+        if (record && record->getCNT() > 0 && !record->uuid.empty()) {
+            itemId = id;
+            break;
+        }
+    if (itemId == 0) {
+        std::printf("items: none owned to use\n");
+        return;
+    }
+    HVRToolInfo* item = tools->getToolInfoById(itemId);
+    const int before = item->getCNT();
+    server.setReply("item.use", {{"itemId", std::to_string(itemId)}, {"count", std::to_string(before - 1)}});
+    const bool sent = tools->useTool(itemId, 1, true, true);
+    for (int i = 0; i < 3000 && sent && item->getCNT() == before; ++i) {
+        Director::getInstance()->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::string hint = newestHint();
+    const HVRHints* hints = HVRHints::current();
+    const std::string shown = !hint.empty()                      ? "hint card \"" + hint + "\""
+                              : hints && hints->inNewGuide() ? "no hint card in the tutorial"
+                                                             : "no hint card";
+    std::printf("items: used %d once (%s): %d -> %d, %s, %s\n", itemId, sent ? "sent" : "refused", before,
+                item->getCNT(), tools->isNewGoods(itemId) ? "marked new" : "not marked new", shown.c_str());
+}
