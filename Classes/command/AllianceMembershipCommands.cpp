@@ -37,3 +37,18 @@ void AllianceAcceptInviteCommand::onSuccess(Dictionary* params) {
 
 // Shown by the waiting screen, which has the context.
 NetResult* AllianceAcceptInviteCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }
+
+GetAllianceListCommand::GetAllianceListCommand(const std::string& key, int page, int type)
+    : CommandBase("al.search", kNoCheck) {
+    putParam("key", String::create(key));
+    putParam("page", Integer::create(page));
+    putParam("type", Integer::create(type));
+    if (type == 0) putParam("language", String::create("115601"));
+}
+
+void GetAllianceListCommand::onSuccess(Dictionary* params) { callSuccess(NetResult::createWithSuccess(params)); }
+
+NetResult* GetAllianceListCommand::onError(Dictionary* params) {
+    if (errorCode(params) == "115299") callSuccess(NetResult::createWithSuccess(params));
+    return nullptr;
+}

@@ -25,3 +25,15 @@ protected:
 private:
     std::string m_mailId;
 };
+
+// "al.search": the listed alliances by a search text (may be empty), a page and a list type
+// (type 0 adds "language"). Error "115299" still hands the params to the success callback; any
+// other error calls nobody back. The reply's "list" holds the alliances.
+class GetAllianceListCommand : public CommandBase {
+public:
+    GetAllianceListCommand(const std::string& key, int page, int type);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};

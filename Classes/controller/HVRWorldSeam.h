@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Engine.h"
@@ -97,6 +98,12 @@ public:
     virtual void onRefreshAAreaBuilding(int index, int state, bool superMine) = 0;
     // Draws one batch item of a tile again (removed, then added without data).
     virtual void redrawBatchItem(int type, unsigned index) = 0;
+
+    // --- the old-style tile dialogs ---
+    // Sends a bookmark of the tile in the viewed kingdom ("world.favo.add").
+    virtual void addFavorite(const std::string& name, uint32_t index, int type) = 0;
+    // A march's answer for the scene (an error with a "point" refreshes the map around it).
+    virtual void onMarchCallback(engine::Ref* result) = 0;
 
 protected:
     ~HVRWorldSeam() = default;
