@@ -511,8 +511,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRPlayerTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRPlayerTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRResourceTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRResourceTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRMonsterTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRMonsterTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRTerritoryTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRTerritoryTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRTerritoryResourceTile", HVRBaseTile::kLayout, "", Kind::Node,
+    entries.push_back(omitted("HVRTerritoryBaseTile", "the base of the fort and resource point rings; each is listed"));
+    // A fort or resource point the table lacks rings as its own alliance's, building: two buttons.
+    entries.push_back({"HVRTerritoryTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [=] { return HVRTerritoryTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRTerritoryResourceTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node,
                        [=] { return HVRTerritoryResourceTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRThroneTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRThroneTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRThroneTileLittle", HVRBaseTile::kLayout, "", Kind::Node,

@@ -48,8 +48,15 @@ bool HVRScoutDlg::init() {
     auto* command = new WorldScoutDetailCommand(static_cast<int>(m_info.cityIndex));
     HVRSafeObject<HVRScoutDlg> self(this);
     command->setCallback(CallFuncO::create([self](Ref* result) { self->onDetailCallback(result); }, nullptr));
+    m_request = command;
     command->sendAndRelease();
     return true;
+}
+
+void HVRScoutDlg::cleanup() {
+    if (m_request) m_request->cancel();
+    m_request = nullptr;
+    HVROldBaseTile::cleanup();
 }
 
 std::string HVRScoutDlg::holderLine(const HVRWorldCityInfo& info) {
@@ -69,6 +76,7 @@ std::string HVRScoutDlg::pictureName(const HVRWorldCityInfo& info, const std::st
 }
 
 void HVRScoutDlg::onDetailCallback(Ref* object) {
+    m_request = nullptr;
     auto* result = dynamic_cast<NetResult*>(object);
     if (!result || result->getErrorCode() != NetResult::kSuccess) return;
     auto* data = dynamic_cast<Dictionary*>(result->getData());

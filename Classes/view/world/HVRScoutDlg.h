@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "command/CommandBase.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 class HVRLabel;
@@ -19,6 +20,8 @@ public:
     explicit HVRScoutDlg(const HVRWorldCityInfo& info) : HVROldBaseTile(info) {}
 
     bool init() override;
+    // Leaving the tree drops the detail request's hold on the dialog.
+    void cleanup() override;
     void onDetailCallback(engine::Ref* result);
     void onClickButtonScout(engine::Ref* sender, engine::Control::EventType event);
     // The march's answer: an accepted one takes the cost from the food; every answer goes on to
@@ -51,6 +54,7 @@ private:
     int m_scoutTime = 0;
     bool m_hasDetail = false;
     bool m_sent = false;
+    HVRSafeObject<CommandBase> m_request;
     HVRSafeObject<HVRLabel> m_titleNew, m_owner, m_country, m_tilePoint, m_information, m_scoutTimeLabel, m_time,
         m_cost, m_buttonName;
     HVRSafeObject<engine::Label> m_name;

@@ -119,11 +119,19 @@ void HVRTerritoryBaseTile::requestDetail() {
     HVRSafeObject<HVRTerritoryBaseTile> self(this);
     CallFuncO* callback = CallFuncO::create([self](Ref* result) { self->onDetailCallback(result); }, nullptr);
     command->setCallback(callback);
+    m_request = command;
     command->sendAndRelease();
+}
+
+void HVRTerritoryBaseTile::cleanup() {
+    if (m_request) m_request->cancel();
+    m_request = nullptr;
+    HVRBaseTile::cleanup();
 }
 
 void HVRTerritoryBaseTile::onDetailCallback(Ref* object) {
     m_requesting = false;
+    if (object) m_request = nullptr;
     if (!worldShown() || !world()->worldActive || !isRunning()) return;
     auto* result = dynamic_cast<NetResult*>(object);
     if (!result || result->getErrorCode() != NetResult::kSuccess) return;

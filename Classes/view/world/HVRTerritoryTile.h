@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "command/CommandBase.h"
 #include "view/world/HVRBaseTile.h"
 
 // What the alliance fort and resource point rings share: the detail request of the main tile, the
@@ -26,6 +27,8 @@ public:
     virtual void updateView() = 0;
     void update(float dt) override;
     void onExit() override;
+    // Leaving the tree drops the detail request's hold on the ring.
+    void cleanup() override;
     HVROldBaseTile* getFavoriteView() override;
 
 protected:
@@ -48,6 +51,7 @@ protected:
     virtual void onAction(int state) = 0;
 
     bool m_requesting = false;
+    HVRSafeObject<CommandBase> m_request;
     int m_shownState = 0;
 };
 
