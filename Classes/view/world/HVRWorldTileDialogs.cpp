@@ -296,6 +296,8 @@ void HVRAddFavorite::clickIcon(int type) {
 void HVRAddFavorite::keyPressedBtnOk(Ref* sender, Control::EventType) {
     AutoSafeRef keep(this);
     if (auto* button = dynamic_cast<ControlButton*>(sender)) button->setEnabled(false);
+    if (m_sent) return;
+    m_sent = true;
     if (m_field && !m_field->getText().empty()) m_favoriteName = m_field->getText();
     if (auto* world = HVRWorldSeam::current()) world->addFavorite(m_favoriteName, m_tileIndex, m_type);
     closeThis();

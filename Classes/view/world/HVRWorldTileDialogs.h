@@ -257,6 +257,7 @@ private:
     uint32_t m_tileIndex;
     std::string m_favoriteName;
     int m_type;
+    bool m_sent = false;  ///< one bookmark per dialog, however often OK is pressed
     HVRSafeObject<HVRInputFieldMultiLine> m_field;
     HVRSafeObject<HVRLabel> m_titleNew, m_location, m_tapLabel, m_choLabel, m_iconLabel[3];
     HVRSafeObject<engine::Node> m_editTitleNode, m_icon[3], m_particalNode;
