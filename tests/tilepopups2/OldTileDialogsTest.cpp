@@ -348,3 +348,22 @@ TEST_F(ScoutDlgTest, TheFoodGoesOnlyWhenTheScoutMarchIsAccepted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OldTileDialogsTest, TheAllianceBuildingAnimationLoadsItsLayoutAndFadesInOnEntering) {
+    for (const char* layout : {"WordBuild", "WordRemove"}) {
+        SCOPED_TRACE(layout);
+        HVRAAreaBuildCCB* node = HVRAAreaBuildCCB::create();
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->setCCBName(layout), node);
+        EXPECT_EQ(node->getCCBName(), layout);
+        ASSERT_NE(node->getAnimationManager(), nullptr);
+        EXPECT_EQ(node->getAnimationManager()->getRunningSequenceName(), "") << "nothing runs before entering";
+        scene()->addChild(node);
+        EXPECT_EQ(node->getAnimationManager()->getRunningSequenceName(), "FadeIn");
+        node->removeFromParent();
+    }
+}
+
+}  // namespace

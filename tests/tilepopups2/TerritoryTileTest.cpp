@@ -168,6 +168,21 @@ TEST_F(TerritoryTileTest, TheFortsRingFollowsItsStateGarrisonAndTroops) {
     }
 }
 
+TEST_F(TerritoryTileTest, ATerritoryRefreshRebuildsTheOpenRingOnce) {
+    HVRSafeObject<HVRTerritoryTile> ring(HVRTerritoryTile::create(put(14)));
+    ASSERT_TRUE(reply({{"stat", 1}, {"territory", {{"allianceId", "a-1"}}}}));
+    step();
+    ASSERT_EQ(ringOf(ring.get()), "2:11 3:23");
+    // The fort changed hands: nothing moves until the refresh flag says so.
+    world()->cityTable[mainTile()].areaDetail.allianceId = "a-2";
+    step();
+    EXPECT_EQ(ringOf(ring.get()), "2:11 3:23");
+    world()->territoryRefresh = true;
+    step();
+    EXPECT_FALSE(world()->territoryRefresh);
+    EXPECT_EQ(ringOf(ring.get()), "2:11 3:4 4:7 5:3");
+}
+
 TEST_F(TerritoryTileTest, TheRecallDropsIncomingEnemiesOnlyAfterTheServerTookIt) {
     for (bool accepted : {false, true}) {
         SCOPED_TRACE(accepted);

@@ -155,15 +155,18 @@ void HVRTerritoryBaseTile::readOwner(Dictionary* territory, HVRWorldCityInfo& ma
 
 void HVRTerritoryBaseTile::update(float) {
     if (m_requesting || !worldShown() || !world()->worldActive || !isRunning()) return;
+    const bool refresh = world()->territoryRefresh;
+    world()->territoryRefresh = false;
     const HVRWorldCityInfo* main = mainRecord();
     HVRLabel* title = getTitle();
-    if (!main || !title) return;
     int64_t value = 0;
     Color3B colour;
     bool kept = false;
-    if (!titleAt(*main, static_cast<double>(data()->getTimeStamp()), value, colour, kept)) return;
-    title->setString(HVRCommonUtils::getResourceStr(value));
-    if (!kept) title->setColor(colour);
+    if (main && title && titleAt(*main, static_cast<double>(data()->getTimeStamp()), value, colour, kept)) {
+        title->setString(HVRCommonUtils::getResourceStr(value));
+        if (!kept) title->setColor(colour);
+    }
+    if (refresh) updateView();
 }
 
 void HVRTerritoryBaseTile::onExit() {
