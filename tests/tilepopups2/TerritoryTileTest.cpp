@@ -89,6 +89,7 @@ TEST_F(TerritoryTileTest, AFortsTitleGrowsToItsMaximumAndFallsNoLowerThanNothing
                        {"territory", {{"allianceId", "a-1"}}}}));
     step();
     EXPECT_EQ(ring->getTitle()->getString(), "0");
+    EXPECT_EQ(ring->getShownValue(), 0);
     EXPECT_EQ(ring->getTitle()->getColor(), Color3B(220, 176, 0));
 }
 
@@ -258,7 +259,8 @@ TEST_F(TerritoryTileTest, AResourcePointsAmountIsGatheredDownToNothingAndNoFurth
     EXPECT_EQ(ring->getTitle()->getColor(), Color3B(255, 255, 255));
     advance(2000);
     step();
-    EXPECT_EQ(ring->getTitle()->getString(), "0") << "clamped at 0";
+    EXPECT_EQ(ring->getTitle()->getString(), "0");
+    EXPECT_EQ(ring->getShownValue(), 0) << "clamped at 0";
     // Two replies in a row move the icon 20 points left once.
     ring->requestDetail();
     ASSERT_TRUE(reply(gathering));

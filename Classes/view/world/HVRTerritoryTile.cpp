@@ -163,6 +163,7 @@ void HVRTerritoryBaseTile::update(float) {
     Color3B colour;
     bool kept = false;
     if (main && title && titleAt(*main, static_cast<double>(data()->getTimeStamp()), value, colour, kept)) {
+        m_shownValue = value;
         title->setString(HVRCommonUtils::getResourceStr(value));
         if (!kept) title->setColor(colour);
     }

@@ -18,6 +18,8 @@ public:
     HVRWorldCityInfo* mainRecord() const;
     bool isRequesting() const { return m_requesting; }
     int getShownState() const { return m_shownState; }
+    // The value the title shows now (defence or amount).
+    int64_t getShownValue() const { return m_shownValue; }
     bool isStationed() const;
     // The player's city protection lasts.
     static bool inProtection();
@@ -53,6 +55,7 @@ protected:
     bool m_requesting = false;
     HVRSafeObject<CommandBase> m_request;
     int m_shownState = 0;
+    int64_t m_shownValue = 0;
 };
 
 // The ring of an alliance fort (city type 14).
