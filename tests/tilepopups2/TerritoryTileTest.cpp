@@ -8,6 +8,7 @@
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVREnemyInfoController.h"
 #include "tilepopups2/TilePopUps2Fixture.h"
+#include "view/dialog/alliance/HVRCheckAllianceInfoDlg.h"
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRTerritoryTile.h"
 #include "view/world/HVRWorldTileDialogs.h"
@@ -304,6 +305,83 @@ TEST_F(TerritoryTileTest, TheResourcePointsRingFollowsItsStateAndTroops) {
     EXPECT_EQ(HVRDictReader::getString(search->getData(), "key"), "Mine");
     EXPECT_EQ(HVRDictReader::getInt(search->getData(), "page"), 1);
     EXPECT_EQ(HVRDictReader::getInt(search->getData(), "type"), 1);
+}
+
+TEST_F(TerritoryTileTest, InformationOpensTheViewOfTheBuildingsStateAndTroops) {
+    struct Case {
+        const char* name;
+        int type;
+        int stat;
+        bool stationed;
+        const char* view;  ///< the dialog opened; "" none
+    };
+    const Case cases[] = {
+        {"fort", 14, 1, false, "TerritoryInformationView"},
+        {"point, no troops", 18, 3, false, "TerritoryResourceInfoView"},
+        {"point, troops, building", 18, 0, true, "TerritoryResourceDetailView"},
+        {"point, troops, gathering", 18, 6, true, "TerritoryResourceDetailView"},
+        {"point, troops, built", 18, 1, true, "TerritoryResourceInfoView"},
+        {"point, troops, ready", 18, 3, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+        world()->stationedMarchTable.clear();
+        if (c.stationed) stationHere();
+        HVRSafeObject<HVRBaseTile> ring(c.type == 14 ? static_cast<HVRBaseTile*>(HVRTerritoryTile::create(put(c.type)))
+                                                     : HVRTerritoryResourceTile::create(put(c.type)));
+        ASSERT_TRUE(ring);
+        ASSERT_TRUE(reply(c.type == 14 ? json{{"stat", c.stat}, {"territory", {{"allianceId", "a-1"}}}}
+                                       : json{{"territory", {{"allianceId", "a-1"}, {"stat", c.stat}}}}));
+        // Press the slot that carries the information.
+        int slot = 0;
+        for (int i = 1; i <= 6; ++i)
+            if (ring->getButtonState(i) == TileInformation) slot = i;
+        ASSERT_NE(slot, 0) << ringOf(ring.get());
+        press(ring.get(), slot);
+        EXPECT_EQ(ring->closeCount(), 1);
+        HVRBaseDialog* shown = dialogs()->getCurrentDialog();
+        EXPECT_EQ(shown ? shown->getDescription() : std::string(), c.view);
+        HVRNetController::shared()->clearRequestQueue();
+    }
+}
+
+TEST_F(TerritoryTileTest, AttackingAFortUnderTheOwnProtectionAsksFirst) {
+    data()->playerInfo.protectTimeStamp = (now() + 3600) * 1000;
+    HVRSafeObject<HVRTerritoryTile> ring(HVRTerritoryTile::create(put(14)));
+    ASSERT_TRUE(reply({{"stat", 1}, {"territory", {{"allianceId", "a-2"}}}}));
+    ASSERT_EQ(ring->getButtonState(3), TileAttack);
+    press(ring.get(), 3);
+    EXPECT_EQ(ring->closeCount(), 1);
+    EXPECT_EQ(shownMessage(), "Break your shield?");
+}
+
+TEST_F(TerritoryTileTest, TheAllianceSearchOpensOnlyThePointsOwnAlliance) {
+    struct Case {
+        const char* name;
+        json list;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"listed", json::array({{{"uid", "a-3"}, {"alliancename", "Mine 2"}}, {{"uid", "a-2"}, {"alliancename", "Mine"}}}), "a-2"},
+        {"not listed", json::array({{{"uid", "a-3"}, {"alliancename", "Mine 2"}}}), ""},
+        {"no list", json("none"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+        HVRSafeObject<HVRTerritoryResourceTile> ring(HVRTerritoryResourceTile::create(put(18)));
+        ASSERT_TRUE(reply({{"territory", {{"allianceId", "a-2"}, {"allianceName", "Mine"}, {"stat", 1}}}}));
+        press(ring.get(), 1);
+        CommandBase* search = waitingCommand("al.search");
+        ASSERT_NE(search, nullptr);
+        ASSERT_TRUE(answer(search, {{"list", c.list}, {"total", 2}}));
+        auto* page = dynamic_cast<HVRCheckAllianceInfoDlg*>(dialogs()->getCurrentDialog());
+        EXPECT_EQ(page ? page->getAllianceUid() : std::string(), c.opened);
+        HVRNetController::shared()->clearRequestQueue();
+    }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
         loadLocalTables("10000031=X:{0} Y:{1}\n108502=X:{0} Y:{1}\n108539=Scout\n137425=Time\n108654=No food\n"
                         "115331=Information\n115332=Build\n115333=Garrison\n115334=Repair\n108725=Recall\n"
                         "108723=Attack\n108726=Rally\n108722=Scout\n115385=Alliance\n115386=Gather\n"
-                        "108623=Protected\n115218=No alliance\n",
+                        "108623=Protected\n115218=No alliance\n101438=Break your shield?\n",
                         nullptr);
         // The bookmark dialog's selection effect (the effect cache keeps the first read of a name).
         HVRParticleController::initParticle();
