@@ -384,4 +384,24 @@ TEST_F(TerritoryTileTest, TheAllianceSearchOpensOnlyThePointsOwnAlliance) {
     }
 }
 
+TEST_F(TerritoryTileTest, SeenFromAnotherKingdomEachRingHasOnlyItsOneButton) {
+    data()->playerInfo.viewServerId = 2;
+    HVRSafeObject<HVRTerritoryTile> fort(HVRTerritoryTile::create(put(14)));
+    ASSERT_TRUE(reply({{"stat", 6}, {"territory", {{"allianceId", "a-1"}}}}));
+    EXPECT_EQ(ringOf(fort.get()), "1:11");
+    fort->closeImmediately();
+    HVRNetController::shared()->clearRequestQueue();
+    HVRSafeObject<HVRTerritoryResourceTile> point(HVRTerritoryResourceTile::create(put(18)));
+    ASSERT_TRUE(reply({{"territory", {{"allianceId", "a-1"}, {"stat", 1}}}}));
+    EXPECT_EQ(ringOf(point.get()), "1:2");
+    // Its bookmark is named with the title the ring shows, for the main tile.
+    step();
+    HVROldBaseTile* bookmark = point->getFavoriteView();
+    auto* favorite = dynamic_cast<HVRAddFavorite*>(bookmark);
+    ASSERT_NE(favorite, nullptr);
+    EXPECT_EQ(favorite->getTileIndex(), mainTile());
+    EXPECT_EQ(favorite->getFavoriteName(), point->getTitle()->getString());
+    data()->playerInfo.viewServerId = 1;
+}
+
 }  // namespace
