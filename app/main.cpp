@@ -60,6 +60,8 @@ void runHospital(DevServer& server, float interval);
 void runMarchDialog(DevServer& server, float interval);
 // An own march pushed by the server in the world, followed until it is home (MarchRun.cpp).
 void runMarchPush(DevServer& server, float interval, bool verbose);
+// The scout of a tile: its detail, the march and the food (ScoutRun.cpp).
+void runScout(DevServer& server, float interval);
 
 namespace {
 
@@ -747,6 +749,7 @@ int main(int argc, char** argv) {
         printWorldMap(director, interval);
         runMarchDialog(server, interval);
         runMarchPush(server, interval, g_verbose);
+        runScout(server, interval);
     }
 
     if (arrived) runTutorial(server, interval);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     // A teleport invitation (its mail uid) was used.
     void endTeleport(const std::string& mailUid) { m_endedTeleports.push_back(mailUid); }
     const std::vector<std::string>& getEndedTeleports() const { return m_endedTeleports; }
+    // --- asked by the alliance territory rings until the rally comes ---
+    // Opens the rally against the tile; counted until the view comes.
+    void openAllianceMassView(uint32_t targetIndex) { m_massViews.push_back(targetIndex); }
+    const std::vector<uint32_t>& getMassViews() const { return m_massViews; }
     // 1 while an invitation to move next to the alliance waits for the world: the world opens the
     // city move for its mail when the area comes.
     int teleportInvitation = 0;
@@ -65,6 +70,7 @@ private:
     HVRAllianceManager() = default;
 
     std::vector<int> m_helpCalls;
+    std::vector<uint32_t> m_massViews;
     int m_helpAllCount = 0;
     int m_marketViewOpens = 0;
     int m_leaveCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Engine.h"
@@ -100,6 +101,12 @@ public:
     // --- the player's profile ---
     // The own city's name on the map follows a rename.
     virtual void updateSelfName() = 0;
+
+    // --- the old-style tile dialogs ---
+    // Sends a bookmark of the tile in the viewed kingdom ("world.favo.add").
+    virtual void addFavorite(const std::string& name, uint32_t index, int type) = 0;
+    // A march's answer for the scene (an error with a "point" refreshes the map around it).
+    virtual void onMarchCallback(engine::Ref* result) = 0;
 
 protected:
     ~HVRWorldSeam() = default;

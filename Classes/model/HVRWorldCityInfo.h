@@ -127,6 +127,20 @@ public:
     double relicResetTime = 0;       ///< "rt" of the relic reset push
     int power = 0;                   ///< "shili" of the last march that won there
     std::string areaOwnerName;       ///< the name of a territory's or super mine's owner; empty for none
+    // What the detail reply of an alliance fort or resource point gives.
+    struct AreaDetail {
+        std::string ownerUid, ownerName, ownerAbbr, ownerAllianceId, ownerPic;  ///< "territory"/"owner"
+        std::string allianceId, allianceName, allianceAbbr, buildingName;
+        int state = -1;            ///< "stat"
+        double buildSpeed = 0;     ///< per second
+        double gatherSpeed = 0;    ///< per second
+        double updateTime = 0;     ///< seconds
+        double startTime = 0;      ///< seconds (the build start, or the gathering start)
+        double gatherStart = 0;    ///< seconds
+        int64_t defence = 0, maxDefence = 0;
+        int resourceType = -1;
+        int64_t total = 0;         ///< "tq"
+    } areaDetail;
 
 private:
     template <class Tile>

@@ -113,6 +113,8 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/guiExt/HVRMarchQueueNode.h"
 #include "view/world/HVRTroopInfoDlg.h"
+#include "view/world/HVRScoutDlg.h"
+#include "view/world/HVRTerritoryTile.h"
 #include "view/world/HVRTroopInfoPanel.h"
 #include "view/dialog/HVRChestUseDlg.h"
 #include "view/dialog/HVRChestUseViewCell.h"
@@ -511,8 +513,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRPlayerTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRPlayerTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRResourceTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRResourceTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRMonsterTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRMonsterTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRTerritoryTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRTerritoryTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRTerritoryResourceTile", HVRBaseTile::kLayout, "", Kind::Node,
+    entries.push_back(omitted("HVRTerritoryBaseTile", "the base of the fort and resource point rings; each is listed"));
+    // A fort or resource point the table lacks rings as its own alliance's, building: two buttons.
+    entries.push_back({"HVRTerritoryTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [=] { return HVRTerritoryTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRTerritoryResourceTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node,
                        [=] { return HVRTerritoryResourceTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRThroneTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRThroneTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRThroneTileLittle", HVRBaseTile::kLayout, "", Kind::Node,
@@ -547,8 +551,20 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRMarchHeroInfoDlg::create("300001", 0); }, ""});
     entries.push_back({"HVRGoWorldTipDlg", HVRGoWorldTipDlg::kLayout, "", Kind::Dialog, [] { return HVRGoWorldTipDlg::create(); }, ""});
     // The bookmark dialog a tile pop-up opens from its marker.
-    entries.push_back({"HVRAddFavorite", HVROldBaseTile::kLayout, "", Kind::Node,
+    entries.push_back({"HVRAddFavorite", HVRAddFavorite::kFavoriteLayout, "", Kind::Node,
                        [] { return HVRAddFavorite::create(721201, "Untitled", 0); }, ""});
+    // The scout dialog of a tile pop-up; the state animation over an alliance building.
+    entries.push_back({"HVRScoutDlg", "ScoutInfo", "", Kind::Node, [=]() -> engine::Node* {
+                           auto* dialog = new HVRScoutDlg(sampleTile());
+                           return engine::autoreleasedOrNull(dialog, dialog->init());
+                       }, ""});
+    // The fort and resource point rings' views, least until the alliance territory comes.
+    entries.push_back(standIn("TerritoryInformationView", "the alliance territory"));
+    entries.push_back(standIn("TerritoryResourceInfoView", "the alliance territory"));
+    entries.push_back(standIn("TerritoryResourceDetailView", "the alliance territory"));
+    entries.push_back(standIn("HVRCheckAllianceInfoDlg", "the alliance membership"));
+    entries.push_back({"HVRAAreaBuildCCB", "WordBuild", "FadeIn", Kind::Node,
+                       [] { return HVRAAreaBuildCCB::create()->setCCBName("WordBuild"); }, ""});
     // The march composition's troop row and general cell; the walking preview is built in code.
     entries.push_back({"SoldierCell", SoldierCell::kLayout, "", Kind::Node,
                        [] { return SoldierCell::create("107001", 0, -1, 0); }, ""});

@@ -197,6 +197,9 @@ public:
     // (cleared when the dialog goes).
     int marchTargetKind = -1;
     uint8_t occupyFlag = 0;
+    // Set when the alliance territories changed: an open fort or resource point ring rebuilds on
+    // its next frame and clears it.
+    bool territoryRefresh = false;
 
     // --- marches and march times ---
     // The march time in milliseconds along the route (split at the relic ground).

@@ -446,7 +446,9 @@ public:
     void finishBattleAni(engine::Ref* uuid);
     void finishBattleAni(const std::string& uuid) override;
     // The scout command's reply: an error (code 4) with a "point" refreshes the map around it.
-    void onMarchCallback(engine::Ref* result);
+    void onMarchCallback(engine::Ref* result) override;
+    // One send of "world.favo.add" for the tile in the viewed kingdom.
+    void addFavorite(const std::string& name, uint32_t index, int type) override;
     void addWalkParticleToBatch(engine::ParticleSystem* particle, unsigned tag);
     void addKingQueueParticleToBatch(engine::ParticleSystem* particle, unsigned tag);
     void removeWalkParticle(unsigned tag);

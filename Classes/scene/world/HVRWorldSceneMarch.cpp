@@ -15,6 +15,7 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "command/KingdomCommands.h"
 #include "command/NetResult.h"
 #include "command/WorldCommands.h"
 #include "controller/HVRDialogController.h"
@@ -778,6 +779,11 @@ void HVRWorldScene::onMarchCallback(Ref* object) {
     const Vec2 tile = world()->getPointByIndex(point);
     if (tile.x < 0) return;
     updateDynamicMap(tile);
+}
+
+void HVRWorldScene::addFavorite(const std::string& name, uint32_t index, int type) {
+    (new WorldAddFavoriteCommand(static_cast<int>(index), name, type, HVRGlobalData::shared()->playerInfo.viewServerId))
+        ->sendAndRelease();
 }
 
 void HVRWorldScene::afterMarchSpeedUp(Dictionary* info) {

@@ -375,16 +375,6 @@ HVRMonsterTile* HVRMonsterTile::create(HVRWorldCityInfo& info) {
     return engine::autoreleasedOrNull(ring, ring->initTile());
 }
 
-HVRTerritoryTile* HVRTerritoryTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRTerritoryTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
-HVRTerritoryResourceTile* HVRTerritoryResourceTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRTerritoryResourceTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
 HVRThroneTile* HVRThroneTile::create(HVRWorldCityInfo& info) {
     auto* ring = new HVRThroneTile(info);
     return engine::autoreleasedOrNull(ring, ring->initTile());

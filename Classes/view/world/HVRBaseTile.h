@@ -132,6 +132,7 @@ public:
     HVRLabel* getTilePoint() const { return m_tilePoint.get(); }
     HVRLabel* getNameAndAlliance() const { return m_nameAndAlliance.get(); }
     engine::Scale9Sprite* getInfoBG() const { return m_infoBG.get(); }
+    engine::Node* getIconNode() const { return m_iconNode.get(); }
 
     std::string getDescription() const override { return "HVRBaseTile"; }
 
@@ -204,26 +205,6 @@ public:
 
 private:
     explicit HVRMonsterTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of an alliance fort.
-class HVRTerritoryTile : public HVRBaseTile {
-public:
-    static HVRTerritoryTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRTerritoryTile"; }
-
-private:
-    explicit HVRTerritoryTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of an alliance super mine.
-class HVRTerritoryResourceTile : public HVRBaseTile {
-public:
-    static HVRTerritoryResourceTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRTerritoryResourceTile"; }
-
-private:
-    explicit HVRTerritoryResourceTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
 };
 
 // The ring of the throne.

@@ -81,7 +81,7 @@ bool HVRTroopInfoDlg::onAssignCCBMemberVariable(Ref* target, const std::string& 
     HVR_BIND_MEMBER("m_subNode", engine::Node*, m_subNode);
     HVR_BIND_MEMBER("m_tileBg", engine::Node*, m_tileBg);
     HVR_BIND_MEMBER("m_title", HVRLabel*, m_title);
-    return false;
+    return HVROldBaseTile::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 // --- the view ---

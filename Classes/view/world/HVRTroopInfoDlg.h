@@ -16,7 +16,7 @@ extern int HVRTroopInfoView_shili;
 // The troop information dialog of a march (layout "TileInfo"): it asks the server for the march's
 // composition ("world.get.march") and shows it in an HVRTroopInfoView; an unusable reply leaves
 // it empty. Built over the tile record of index 0.
-class HVRTroopInfoDlg : public HVROldBaseTile, public engine::MemberVariableAssigner {
+class HVRTroopInfoDlg : public HVROldBaseTile {
 public:
     static constexpr float kViewLift = 40;
     static HVRTroopInfoDlg* create(const std::string& uuid, bool monster);

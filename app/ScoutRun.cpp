@@ -1,0 +1,64 @@
+// The scout of a tile in the world: its detail ("world.scout.detail"), the scout march and the food
+// it took once the server took the march.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "controller/HVRNetController.h"
+#include "model/HVRGlobalData.h"
+#include "scene/world/HVRWorldController.h"
+#include "scene/world/HVRWorldScene.h"
+#include "view/world/HVRScoutDlg.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+template <typename Done>
+void pump(float interval, Done done) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
+        Director::getInstance()->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace
+
+void runScout(DevServer& server, float interval) {
+    HVRWorldScene* scene = HVRWorldScene::instance();
+    if (!scene) return;
+    HVRWorldController* world = HVRWorldController::getInstance();
+    const uint32_t target = HVRWorldController::getIndexByPoint(world->getSelfPoint() + Vec2(4, 1));
+    server.setReply("world.scout.detail", {{"$echo", json::array({"point"})}, {"scoutTime", "90500"}, {"scoutCost", "300"}, {"pic", "g012"}});
+    server.setReply("world.march", {{"$echo", json::array({"point"})}, {"uuid", "scout-dev-1"}});
+    HVRWorldCityInfo& tile = world->cityTable[target];
+    if (tile.cityIndex == 0) tile.setInfo(target);
+    auto* dialog = new HVRScoutDlg(tile);
+    HVRSafeObject<HVRScoutDlg> scout(autoreleasedOrNull(dialog, dialog->init()));
+    if (!scout) return;
+    scene->addDialog(scout.get());
+    pump(interval, [&] { return scout->hasDetail(); });
+    HVRGlobalData* data = HVRGlobalData::shared();
+    const int food = data->resources.food;
+    const bool slotFree = world->getCurrentMarchCount() < world->getMaxMarchCount();
+    const size_t marchesBefore = server.received().size();
+    scout->onClickButtonScout(scout->getScoutButton(), Control::EventType::TOUCH_UP_INSIDE);
+    HVRNetController* net = HVRNetController::shared();
+    pump(interval, [&] { return net->getSentQueue().empty() && net->getRequestQueue().empty(); });
+    int sent = 0;
+    const auto frames = server.received();
+    for (size_t i = marchesBefore; i < frames.size(); ++i) sent += frames[i].value("cmd", std::string()) == "world.march";
+    std::printf("scout: tile (%.0f, %.0f), detail %s, cost %s, time %s; %s, %d \"world.march\" sent, food %d -> %d\n",
+                tile.point.x, tile.point.y, scout->hasDetail() ? "in" : "missing",
+                scout->getCostLabel() ? scout->getCostLabel()->getString().c_str() : "",
+                scout->getTimeLabel() ? scout->getTimeLabel()->getString().c_str() : "",
+                slotFree ? "a march slot free" : "every march slot in use", sent, food, data->resources.food);
+}
