@@ -440,6 +440,8 @@ void printBattleReport(DevServer& server, float interval, bool verbose);
 void printWatchtower(float interval);
 // The titan game of scene 14 entered, tapped and left (TitanRun.cpp).
 void runTitan(DevServer& server, float interval);
+// The alliance joined and left by pushes (AllianceRun.cpp).
+void runAlliance(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -672,6 +674,7 @@ int main(int argc, char** argv) {
     if (arrived) printCityDefence(interval);
     if (arrived) printWatchtower(interval);
     if (arrived) runTitan(server, interval);
+    if (arrived) runAlliance(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

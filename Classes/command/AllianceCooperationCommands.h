@@ -22,3 +22,26 @@ protected:
 private:
     std::string m_uuid;
 };
+
+// "al.helpall": helps every open request of the members. An error shows the text of its
+// "errorCode" and calls the fail callback; a success calls the success callback with no data.
+class AllianceHelpAllCommand : public CommandBase {
+public:
+    AllianceHelpAllCommand();
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "al.callhelp": asks the members to help one queue ("queueId" its uuid, "qType", "itemId" in
+// decimal). An error shows its "errorCode" as it stands and calls the fail callback; a success
+// calls the success callback with no data.
+class AllianceCallHelpCommand : public CommandBase {
+public:
+    AllianceCallHelpCommand(const std::string& queueUuid, int qType, const std::string& itemId);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};

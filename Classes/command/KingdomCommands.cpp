@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Ext/HVRAllianceStateNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRGATrackingController.h"
@@ -369,4 +370,22 @@ void GetACTBossCommand::onSuccess(Dictionary* params) {
 NetResult* GetACTBossCommand::onError(Dictionary* params) {
     errorHint(params);
     return nullptr;
+}
+
+InviteTeleportCommand::InviteTeleportCommand(const std::string& targetUid, const std::string& allianceId, int targetPoint)
+    : CommandBase("al.invite.move", kNoCheck) {
+    putParam("targetUid", String::create(targetUid));
+    putParam("allianceId", String::create(allianceId));
+    if (targetPoint >= 0) putParam("targetPoint", Integer::create(targetPoint));
+}
+
+void InviteTeleportCommand::onSuccess(Dictionary* params) {
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("115288"), 1, 3.0f);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kInviteTeleportSendSuccess);
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+NetResult* InviteTeleportCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
 }

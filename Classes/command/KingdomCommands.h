@@ -248,3 +248,16 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 };
+
+// "al.invite.move": invites an ally to teleport next to the player ("targetUid", "allianceId",
+// and "targetPoint" only when not negative). An error shows the text of its "errorCode" and calls
+// the fail callback; a success shows the hint "115288", posts "msg.invite.teleport.send.success" and
+// hands the params to the success callback.
+class InviteTeleportCommand : public CommandBase {
+public:
+    InviteTeleportCommand(const std::string& targetUid, const std::string& allianceId, int targetPoint);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};

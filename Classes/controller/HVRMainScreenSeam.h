@@ -59,6 +59,14 @@ public:
     // Hides the screen's bars and entries while a replay plays.
     virtual void UIHide() = 0;
 
+    // --- the alliance ---
+    // The player left the alliance: the join guide goes back to its first stage.
+    virtual void onLeaveAllianceForSanBuQu() = 0;
+    // Stores the join guide's stage.
+    virtual void saveSanBuQuStage(int stage) = 0;
+    // The chat line's channel: 0 kingdom, 2 alliance.
+    virtual void changeChatChannel(int channel) = 0;
+
 protected:
     ~HVRMainScreenSeam() = default;
 };

@@ -442,7 +442,7 @@ public:
     // the stored stage, -1 for rank 5, else at least 2; without an alliance 1.
     void readJoinGuideStage();
     // Stores the stage under the player's uid + "alliance_sanbuqu".
-    void saveSanBuQuStage(int stage);
+    void saveSanBuQuStage(int stage) override;
     // Invitation mail ids, oldest first (the alliance entries fill it).
     std::vector<std::string> joinGuideInvites;
     // Set by every onEnter: the chat line refreshes itself from then on.
@@ -709,7 +709,7 @@ public:
     // Chat line: channel 0 kingdom, 2 alliance. The selected channel is the visible channel icon.
     void refreshChatInfo(int channel);
     void updateChatInfo(int channel);
-    void changeChatChannel(int channel);
+    void changeChatChannel(int channel) override;
     // Draws a message; a record without sender name and text changes nothing. The sender's text
     // goes on the plain label as it stands.
     void showChatNormal(HVRChatInfo& msg);
@@ -740,7 +740,7 @@ public:
     // shows the server's error).
     void joinSuccess(engine::Ref* object);
     void joinFailed(engine::Ref* object);
-    void onLeaveAllianceForSanBuQu();
+    void onLeaveAllianceForSanBuQu() override;
     // Support entry: observer of "msg_show_kefu_warn" (an Integer 0 or -1; null from the frame).
     void showKefuWarn(engine::Ref* object);
     // Calls so far, for the observer tests.
