@@ -43,6 +43,14 @@ void readCount(const Dictionary* params, const char* key, int& field) {
     if (R::readIfNumber(params, key, value)) field = std::max(0, value);
 }
 
+// A push of one count: stored (readCount), then the notice posted; nothing without "params".
+void counterPush(Dictionary* message, const char* key, int& field, const char* posted) {
+    Dictionary* params = paramsOf(message);
+    if (!params) return;
+    readCount(params, key, field);
+    post(posted);
+}
+
 void showCloseAllNotice(const char* text) {
     if (auto* notices = HVRNotices::current()) notices->showConfirmCloseAllView(H::text(text), H::text("confirm"));
 }
@@ -109,31 +117,23 @@ void ownHelpUpdated(Dictionary* params) {
 }  // namespace
 
 void AlliacnePushSignRewardCount::handleResponse(Dictionary* message) {
-    Dictionary* params = paramsOf(message);
-    if (!params) return;
-    readCount(params, "allianceWageNum", player().allianceInfo.allianceWageNum);
-    post(notice::kActivityDailyProgressRefresh);
+    counterPush(message, "allianceWageNum", player().allianceInfo.allianceWageNum,
+                notice::kActivityDailyProgressRefresh);
 }
 
 void AlliacnePushDailyActRewardCount::handleResponse(Dictionary* message) {
-    Dictionary* params = paramsOf(message);
-    if (!params) return;
-    readCount(params, "allianceActiveRewardNum", player().allianceInfo.allianceActiveRewardNum);
-    post(notice::kAllianceHelpNumChange);
+    counterPush(message, "allianceActiveRewardNum", player().allianceInfo.allianceActiveRewardNum,
+                notice::kAllianceHelpNumChange);
 }
 
 void AlliacnePushDailyActGroupRewardCount::handleResponse(Dictionary* message) {
-    Dictionary* params = paramsOf(message);
-    if (!params) return;
-    readCount(params, "allianceActiveGroupMissionNum", player().allianceInfo.allianceActiveGroupMissionNum);
-    post(notice::kActivityDailyProgressRefresh);
+    counterPush(message, "allianceActiveGroupMissionNum", player().allianceInfo.allianceActiveGroupMissionNum,
+                notice::kActivityDailyProgressRefresh);
 }
 
 void AlliacnePushDailycontrPresonCount::handleResponse(Dictionary* message) {
-    Dictionary* params = paramsOf(message);
-    if (!params) return;
-    readCount(params, "allianceContributionNum", player().allianceInfo.allianceContributionNum);
-    post(notice::kActivityDailyProgressRefresh);
+    counterPush(message, "allianceContributionNum", player().allianceInfo.allianceContributionNum,
+                notice::kActivityDailyProgressRefresh);
 }
 
 void AlliacnePushDailycontrbutionPerson::handleResponse(Dictionary* message) {
