@@ -109,26 +109,28 @@ HVRAllianceEventInfo* HVRAllianceManager::putEvent(const Dictionary* dict) {
     if (key.empty() || key == kAnnounceEventKey) return nullptr;
     auto found = m_events.find(key);
     if (found != m_events.end()) {
+        m_eventAges.erase({found->second->time, key});
         found->second->parse(dict);
+        m_eventAges.insert({found->second->time, key});
         return found->second.get();
     }
     HVRAllianceEventInfo* event = HVRAllianceEventInfo::create();
     event->parse(dict);
     m_events[key] = event;
-    while (m_events.size() > kMaxEvents) {
-        auto oldest = m_events.end();
-        for (auto it = m_events.begin(); it != m_events.end(); ++it) {
-            if (it->first == kAnnounceEventKey) continue;
-            if (oldest == m_events.end() || it->second->time < oldest->second->time) oldest = it;
-        }
-        if (oldest == m_events.end()) break;
-        if (oldest->second.get() == event) event = nullptr;
+    m_eventAges.insert({event->time, key});
+    while (m_events.size() > kMaxEvents && !m_eventAges.empty()) {
+        const std::string oldest = m_eventAges.begin()->second;
+        m_eventAges.erase(m_eventAges.begin());
+        if (oldest == key) event = nullptr;
         m_events.erase(oldest);
     }
     return event;
 }
 
-void HVRAllianceManager::clearEvents() { m_events.clear(); }
+void HVRAllianceManager::clearEvents() {
+    m_events.clear();
+    m_eventAges.clear();
+}
 
 // --- entry points ---
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine.h"
@@ -140,6 +142,8 @@ private:
 
     std::array<std::vector<int>, 5> m_rankRights;
     std::map<std::string, HVRSafeObject<HVRAllianceEventInfo>> m_events;
+    // The stored events but the announcement by (time, key): the oldest goes first.
+    std::set<std::pair<int, std::string>> m_eventAges;
     int m_leaveCount = 0;
     int m_marketViewOpens = 0;
 };
