@@ -448,6 +448,8 @@ void runTitan(DevServer& server, float interval);
 void printCloudPhases(engine::Director* director, float interval);
 // The item table's counts and one item used (ItemsRun.cpp).
 void runItems(DevServer& server, float interval);
+// The alliance joined and left by pushes (AllianceRun.cpp).
+void runAlliance(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -681,6 +683,7 @@ int main(int argc, char** argv) {
     if (arrived) printWatchtower(interval);
     if (arrived) runTitan(server, interval);
     if (arrived) runItems(server, interval);
+    if (arrived) runAlliance(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

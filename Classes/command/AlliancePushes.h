@@ -2,8 +2,11 @@
 
 #include "Engine.h"
 
-// Alliance pushes. Until their handling is built each one only logs the push it was handed
-// (PendingPush.h).
+// The pushes that keep the player's alliance current: joining, leaving, dismissal, leadership,
+// rank, the alliance record, help requests, daily counters, the shop and points, events and
+// sciences. Each handler does nothing for a null message or, where it reads keys, for a push
+// without a "params" dictionary; a value that is not a number changes nothing and counts never go
+// below 0.
 
 class AlliacnePushSignRewardCount {
 public:

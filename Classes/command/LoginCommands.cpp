@@ -14,6 +14,7 @@
 #include "command/NetResult.h"
 #include "controller/ChristmasActController.h"
 #include "controller/HVRAchievementController.h"
+#include "controller/HVRAllianceManager.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRChatController.h"
@@ -258,6 +259,7 @@ void LogoutCommand::doReload(float) {
     HVRTaskController::purgeData();
     HVRTimerController::purgeData();
     HVRGoldMineController::purgeData();
+    HVRAllianceManager::purgeData();
     HVRTitanController::destroyInstance();
 
     HVRGlobalData::resetForRelogin();

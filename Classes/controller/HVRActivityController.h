@@ -42,8 +42,16 @@ public:
         else m_monthCardEntries.erase(entry);
     }
 
+    // Posts a social-network action ("join_alliance") about an object (the alliance's name); until
+    // the social posts come, the last one is kept.
+    void facebookPostMethod(const std::string& action, const std::string& object) {
+        m_lastSocialPost = action + " " + object;
+    }
+    const std::string& getLastSocialPost() const { return m_lastSocialPost; }
+
 private:
     HVRActivityController() = default;
+    std::string m_lastSocialPost;
 
     HVRActivityEventInfo m_scoreActivity;
     HVRSafeObject<engine::Array> m_activityList;

@@ -1,79 +1,152 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRAllianceEventInfo.h"
 #include "model/HVRAllianceGiftInfo.h"
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRPlayerInfo.h"
 
-// The alliance's help requests. This least form keeps what it is asked: the queues whose help
-// was asked for and how often every member was helped at once. Main thread only.
+// One alliance right: the index into a rank's row of rights, named by the database field that
+// holds it.
+enum RankType {
+    kRankRankName = 0,
+    kRankFlag,
+    kRankBriefName,
+    kRankName,
+    kRankDissolve,
+    kRankTransfer,
+    kRankKick,
+    kRankSlogan,
+    kRankRecruitment,
+    kRankInvite,
+    kRankAnnouncement,
+    kRankAllianceLanguage,
+    kRankAllianceShop,
+    kRankAllianceScience,
+    kRankAllianceActivity,
+    kRankComment,
+    kRankRankDown,
+    kRankRankUp,
+    kRankQuit,
+    kRankRankDetails,
+    kRankHelp,
+    kRankTrade,
+    kRankMember,
+    kRankAllMail,
+    kRankChangeColor,
+    kRankTypeCount
+};
+
+// The alliance: each rank's rights (database group "rank"), the event log, the lists the alliance
+// commands fill for the screens, and the entry points other screens call (help, teleport
+// invitations, reinforcement, rally, trade, leaving). The player's rank is the alliance record's
+// `rank`. Main thread only.
 class HVRAllianceManager : public engine::Ref {
 public:
+    // purgeData ends the instance (lists, events, invitation state); the logout's reset calls it.
     HVR_SINGLETON(HVRAllianceManager, getInstance, purgeData)
     ~HVRAllianceManager() override = default;
 
-    // Asks the alliance to help the job of the queue.
-    void callHelp(int qid) { m_helpCalls.push_back(qid); }
-    // Helps every open request of the members.
-    void sendHelpAllToServer() { ++m_helpAllCount; }
+    // The database fields of the rights, in RankType order.
+    static const char* const kRankFields[kRankTypeCount];
+    // The key of the announcement in the event map.
+    static constexpr const char* kAnnounceEventKey = "notice_0123456789";
+    // The event map keeps at most this many events, the announcement among them; the oldest go.
+    static constexpr size_t kMaxEvents = 1000;
 
-    const std::vector<int>& getHelpCalls() const { return m_helpCalls; }
-    int getHelpAllCount() const { return m_helpAllCount; }
+    // --- rights ---
+    // Reloads the rights from the database group "rank": a row per rank 1 to 5 ("id" 7101 to
+    // 7105), 25 integers in RankType order, a missing field 0; the first item of a rank decides.
+    void loadRankRights();
+    // True when the rank's row holds 1 at the right's index; false for a rank outside 1 to 5, a
+    // right outside the table, or a row that is missing or short.
+    bool checkRight(int type, int rank) const;
+    const std::vector<int>& getRankRights(int rank) const;
 
-    // --- asked by the building ring until the alliance trade comes ---
-    // Opens the alliance trade view (a hint without a market); counted until the view comes.
-    void openMarketView() { ++m_marketViewOpens; }
+    // --- events ---
+    // Puts the alliance's announcement into the event map, or refreshes it (time and text).
+    void addAnnounceEvent();
+    // Stores an event under its key, or makes the held one parse the dictionary again; the oldest
+    // events other than the announcement go past kMaxEvents. Null or keyless dictionaries change
+    // nothing. The stored record, or null.
+    HVRAllianceEventInfo* putEvent(const engine::Dictionary* dict);
+    void clearEvents();
+    const std::map<std::string, HVRSafeObject<HVRAllianceEventInfo>>& getEvents() const { return m_events; }
+
+    // --- entry points ---
+    // Helps every open request of the members: "al.helpall", the analytics event, the count to 0.
+    void sendHelpAllToServer();
+    // Asks the alliance to help the queue of that id; nothing for a queue not in the game data.
+    void callHelp(int qid);
+    // Invites an ally to teleport next to the player; targetPoint below 0 sends none. Nothing when
+    // a text is empty, the alliance is not the player's or the player's rank is 2 or lower.
+    void startInviteTeleport(const std::string& targetUid, const std::string& allianceId, int targetPoint);
+    // A city move made on a teleport invitation: the invitation mail (type 26) is dealt with.
+    void endTeleport(const std::string& mailUid);
+    // Sends reinforcements to the city on that tile (nothing for 0 or below); the march-limit
+    // alert when every march is out.
+    void openYuanYunView(int tileIndex);
+    // The resource trade with an ally; a hint without a market.
+    void openAllianceTradeView(const std::string& uid, int cityLevel, int tileIndex);
+    // Starts a rally on a tile; a hint without a war hall.
+    void openAllianceMassView(int tileIndex);
+    // The member list of the player's alliance; a hint without a market.
+    void openMarketView();
+    // Joins a rally's attack on a tile.
+    void onAttackView(int tileIndex);
+    // The player left the alliance, was removed or it was dissolved: the record, events, chat,
+    // dialogs and stored headings are reset. An engine Bool holding false sends no analytics event.
+    void onLeaveSuccess(engine::Ref* argument = nullptr);
+    // How often onLeaveSuccess ran, and how often the market view was asked for.
+    int getLeaveCount() const { return m_leaveCount; }
     int getMarketViewOpens() const { return m_marketViewOpens; }
 
-    // The player left the alliance (a move to another kingdom); counted until the alliance comes.
-    void onLeaveSuccess() { ++m_leaveCount; }
-    // The same after "al.leave" and "al.dismiss"; the argument is kept.
-    void onLeaveSuccess(engine::Ref* argument) {
-        ++m_leaveCount;
-        m_leaveArguments.push_back(argument);
-    }
-    const std::vector<HVRSafeObject<engine::Ref>>& getLeaveArguments() const { return m_leaveArguments; }
-    int getLeaveCount() const { return m_leaveCount; }
-    // A teleport invitation (its mail uid) was used.
-    void endTeleport(const std::string& mailUid) { m_endedTeleports.push_back(mailUid); }
-    const std::vector<std::string>& getEndedTeleports() const { return m_endedTeleports; }
-    // --- asked by the alliance territory rings until the rally comes ---
-    // Opens the rally against the tile; counted until the view comes.
-    void openAllianceMassView(uint32_t targetIndex) { m_massViews.push_back(targetIndex); }
-    const std::vector<uint32_t>& getMassViews() const { return m_massViews; }
+    // --- the lists the commands fill ---
+    std::map<std::string, HVRSafeObject<HVRAllianceInfo>> allianceList;   ///< search results by alliance uid
+    std::map<std::string, HVRSafeObject<HVRAllianceInfo>> userApplyMap;   ///< "al.userapplylist" by alliance uid
+    std::map<std::string, HVRSafeObject<HVRAllianceInfo>> userInviteMap;  ///< "al.userinvitelist" by alliance uid
+    std::map<std::string, HVRSafeObject<HVRPlayerInfo>> applyUserMap;     ///< "al.applylist" by player uid
+    std::map<std::string, HVRSafeObject<HVRAllianceGiftInfo>> allianceGiftMap;  ///< gifts by gift uid
+    std::map<std::string, HVRSafeObject<HVRPlayerInfo>> rankUserMap;      ///< "al.rank" members by player uid
+    int listPageCount = 0;     ///< pages of ten of the last apply or invite list
+    bool joinListFlag = false; ///< the search list reloads on entering
+    // The resource trade's working values.
+    struct TradeValues {
+        double rate = 0;      ///< tax rate, a fraction
+        double capacity = 0;  ///< carrying capacity
+        double total = 0;
+        double sent = 0;
+    } tradeValues;
+    int inviteTeleportPoint = -1;  ///< the free tile picked for a territory or an invitation teleport
     // 1 while an invitation to move next to the alliance waits for the world: the world opens the
     // city move for its mail when the area comes.
     int teleportInvitation = 0;
     std::string invitationMailUid;
-
     // Set when the join guide leads the player to the leader's tile on the world map.
     bool goToLeaderFromGuide = false;
 
-    // --- the lists the alliance commands fill for the screens ---
-    std::map<std::string, HVRSafeObject<HVRAllianceInfo>> allianceList;    ///< listed alliances by uid
-    std::map<std::string, HVRSafeObject<HVRAllianceInfo>> userApplyMap;    ///< the player's applications
-    std::map<std::string, HVRSafeObject<HVRAllianceInfo>> userInviteMap;   ///< invitations received
-    std::map<std::string, HVRSafeObject<HVRPlayerInfo>> applyUserMap;      ///< applicants by player uid
-    std::map<std::string, HVRSafeObject<HVRPlayerInfo>> rankUserMap;       ///< members by player uid
-    std::map<std::string, HVRSafeObject<HVRPlayerInfo>> inviteUserMap;     ///< invitations sent, by player uid
-    std::map<std::string, HVRSafeObject<HVRAllianceGiftInfo>> allianceGiftMap;  ///< gifts by gift id
-    int listPageCount = 0;  ///< pages of the last paged list (10 a page)
+    std::map<std::string, HVRSafeObject<HVRPlayerInfo>> inviteUserMap;  ///< invitations sent, by player uid
 
 private:
     HVRAllianceManager() = default;
+    // addAnnounceEvent, then loadRankRights; runs once the accessor answers the new instance.
+    void initSingleton();
 
-    std::vector<int> m_helpCalls;
-    std::vector<uint32_t> m_massViews;
-    int m_helpAllCount = 0;
-    int m_marketViewOpens = 0;
+    std::array<std::vector<int>, 5> m_rankRights;
+    std::map<std::string, HVRSafeObject<HVRAllianceEventInfo>> m_events;
+    // The stored events but the announcement by (time, key): the oldest goes first.
+    std::set<std::pair<int, std::string>> m_eventAges;
     int m_leaveCount = 0;
-    std::vector<std::string> m_endedTeleports;
-    std::vector<HVRSafeObject<engine::Ref>> m_leaveArguments;
+    int m_marketViewOpens = 0;
 };

@@ -65,6 +65,11 @@ public:
     // --- the alliance commands ---
     // Stores the stage of the alliance join guide (2 once the player is in an alliance).
     virtual void saveSanBuQuStage(int stage) = 0;
+    // --- the alliance ---
+    // The player left the alliance: the join guide goes back to its first stage.
+    virtual void onLeaveAllianceForSanBuQu() = 0;
+    // The chat line's channel: 0 kingdom, 2 alliance.
+    virtual void changeChatChannel(int channel) = 0;
 
 protected:
     ~HVRMainScreenSeam() = default;

@@ -77,6 +77,10 @@ public:
     // deferred while another dialog is open. The dialog, or null.
     virtual engine::Node* showLevelUp() = 0;
 
+    // --- the alliance ---
+    // OK titled buttonTitle; closing it opens the alliance's information view.
+    virtual engine::Node* showAllianceConfirm(const std::string& message, const std::string& buttonTitle) = 0;
+
 protected:
     ~HVRNotices() = default;
 };

@@ -22,4 +22,5 @@ public:
     HVRSafeObject<engine::Dictionary> report;  ///< the shared report of the mail, or null
     HVRSafeObject<engine::Array> dialogs;   ///< HVRMailDialogInfo messages of a conversation, or null
     int invitation = 0;                     ///< non-zero: an alliance invitation (set by the mail reader)
+    int deal = 0;                           ///< 1 once a teleport invitation (type 26) was used
 };

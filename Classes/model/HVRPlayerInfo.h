@@ -154,6 +154,7 @@ public:
     std::string thismonthsigndays;   ///< "thismonthsigndays"
     int currentday = 1;              ///< "currentday"
     std::string alsignrewardlog;     ///< "alsignrewardlog"
+    int alliancePoint = 0;           ///< "alliancePoint": the player's alliance points
     std::string inviCode;            ///< "inviCode"
     int picVer = 0;                  ///< "picVer": selects an uploaded head picture
     int lastUpdateTime = 0;          ///< "lastUpdateTime"

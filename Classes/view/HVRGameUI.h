@@ -709,7 +709,7 @@ public:
     // Chat line: channel 0 kingdom, 2 alliance. The selected channel is the visible channel icon.
     void refreshChatInfo(int channel) override;
     void updateChatInfo(int channel);
-    void changeChatChannel(int channel);
+    void changeChatChannel(int channel) override;
     // Draws a message; a record without sender name and text changes nothing. The sender's text
     // goes on the plain label as it stands.
     void showChatNormal(HVRChatInfo& msg);
@@ -740,7 +740,7 @@ public:
     // shows the server's error).
     void joinSuccess(engine::Ref* object);
     void joinFailed(engine::Ref* object);
-    void onLeaveAllianceForSanBuQu();
+    void onLeaveAllianceForSanBuQu() override;
     // Support entry: observer of "msg_show_kefu_warn" (an Integer 0 or -1; null from the frame).
     void showKefuWarn(engine::Ref* object);
     // Calls so far, for the observer tests.

@@ -57,3 +57,7 @@ Node* HVRNoticePresenter::showLevelUp() {
     }
     return dialog;
 }
+
+Node* HVRNoticePresenter::showAllianceConfirm(const std::string& message, const std::string& buttonTitle) {
+    return HVRYesNoDlg::showAllianceConfirm(message, buttonTitle);
+}

@@ -19,6 +19,7 @@ public:
     void showCancelButton(engine::Node* notice) override;
     void setCancelTitle(engine::Node* notice, const std::string& title) override;
     engine::Node* showLevelUp() override;
+    engine::Node* showAllianceConfirm(const std::string& message, const std::string& buttonTitle) override;
 
 private:
     HVRNoticePresenter() = default;

@@ -7,6 +7,7 @@
 #include "controller/HVRParticleController.h"
 #include "Ext/HVRTextHelpers.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
 #include "scene/building/HVRBuildingState.h"
@@ -196,8 +197,13 @@ TEST_F(StateBubbleTest, TheHelpBuildingWithOpenMemberRequestsHelpsThemAllAtOnce)
     ASSERT_TRUE(bubble->isHelpNodeVisible());
     bubble->ClickState();
     EXPECT_FALSE(bubble->isHelpNodeVisible());
-    EXPECT_EQ(HVRAllianceManager::getInstance()->getHelpAllCount(), 1);
-    EXPECT_TRUE(HVRAllianceManager::getInstance()->getHelpCalls().empty()) << "no own job to help";
+    int helpAll = 0, callHelp = 0;
+    for (const auto& command : HVRNetController::shared()->getRequestQueue()) {
+        helpAll += command->getCommand() == "al.helpall";
+        callHelp += command->getCommand() == "al.callhelp";
+    }
+    EXPECT_EQ(helpAll, 1);
+    EXPECT_EQ(callHelp, 0) << "no own job to help";
 }
 
 // --- collecting a finished job ---

@@ -73,6 +73,9 @@ public:
         if (Asked* asked = find(notice)) asked->cancelTitle = title;
     }
     engine::Node* showLevelUp() override { return record(entry("showLevelUp")); }
+    engine::Node* showAllianceConfirm(const std::string& message, const std::string& buttonTitle) override {
+        return record(entry("showAllianceConfirm", message, buttonTitle));
+    }
 
     std::vector<Asked> asked;
 

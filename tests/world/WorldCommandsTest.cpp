@@ -409,13 +409,14 @@ TEST_F(WorldCommandsTest, CrossMoveStoresOnlyAUsableAddress) {
         EXPECT_EQ(store->getStringForKey("account_ip"), c.stored ? "10.0.0.7" : "old");
         EXPECT_EQ(failures.data.size(), c.stored ? 0u : 1u);
     }
+    // The alliance is left before the reload, whose logout reset purges the manager.
+    EXPECT_EQ(HVRAllianceManager::getInstance()->getLeaveCount(), 1);
     step(0.05f, 2);  // the reload on the new server runs
     EXPECT_EQ(store->getStringForKey("account_zone"), "HVR7");
     EXPECT_EQ(store->getStringForKey("server_id"), "7");
     EXPECT_EQ(store->getIntegerForKey("account_port"), 9933);
     EXPECT_EQ(store->getStringForKey("game_uid"), "g-7");
     EXPECT_EQ(HVRGATrackingController::changedUserServer(), "S7");
-    EXPECT_EQ(HVRAllianceManager::getInstance()->getLeaveCount(), 1);
     EXPECT_EQ(HVRNetController::shared()->getIp(), "10.0.0.7");
 }
 

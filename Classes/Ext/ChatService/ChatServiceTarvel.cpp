@@ -36,7 +36,12 @@ int ChatServiceTarvel::m_channelType = 0;
 ChatServiceTarvel::HostState ChatServiceTarvel::s_host;
 
 // The Java chat keeps its own per-account state; nothing of it lives here yet.
-void ChatServiceTarvel::resetPlayerIsInAlliance() {}
+void ChatServiceTarvel::resetPlayerIsInAlliance() {
+    s_alliance.tag.clear();
+    s_alliance.allianceId.clear();
+    s_alliance.rank = 0;
+    ++s_alliance.updates;
+}
 void ChatServiceTarvel::clearCountryMsg() {}
 void ChatServiceTarvel::onPlayerChanged() {}
 void ChatServiceTarvel::notifyChangeLanguage() { ++s_host.resets; }

@@ -49,6 +49,7 @@ public:
         int resets = 0;                       ///< calls of the per-account reset sequence
     };
     static HostState& hostState() { return s_host; }
+    // The player is in no alliance: the alliance last handed over is forgotten.
     static void resetPlayerIsInAlliance();
     static void clearCountryMsg();
     static void onPlayerChanged();

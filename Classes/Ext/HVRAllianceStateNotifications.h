@@ -1,0 +1,19 @@
+#pragma once
+
+// Notification names of the player's alliance: the pushes that keep it current and the alliance
+// manager's entry points. "msg_alliance_help_num_change" is in HVRGameDataNotifications.h,
+// "msg_check_time" and "msg_al_science_push" in HVRCityNotifications.h.
+namespace notice {
+
+// The alliance's daily counters changed (sign-in, group missions, contribution).
+constexpr char kActivityDailyProgressRefresh[] = "activity_daily_progress_refresh_data";
+// A member asked for help: the push's "params".
+constexpr char kAllianceNewHelp[] = "msg_alliance_new_help";
+// A help request moved on: the push's "params".
+constexpr char kAllianceHelpOneNum[] = "msg_alliance_help_one_num";
+// A new alliance event is in the manager's event map.
+constexpr char kAddAllianceEvent[] = "msg_add_alliance_event";
+// A teleport invitation was sent.
+constexpr char kInviteTeleportSendSuccess[] = "msg.invite.teleport.send.success";
+
+}  // namespace notice
