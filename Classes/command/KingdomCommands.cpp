@@ -370,3 +370,7 @@ NetResult* GetACTBossCommand::onError(Dictionary* params) {
     errorHint(params);
     return nullptr;
 }
+
+// --- the alliance's tiles ---
+
+void GetAllianceMemberPointCommand::onSuccess(Dictionary* params) { post(notice::kGetMemberPointBack, params); }

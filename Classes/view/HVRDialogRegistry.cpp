@@ -94,6 +94,7 @@
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
 #include "view/dialog/hospital/HVRHospitalDlg.h"
+#include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/hospital/HealthingView.h"
 #include "view/dialog/hospital/HVRFireSoldierDlg.h"
 #include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
@@ -290,7 +291,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("ChatView", "the chat"));
     entries.push_back(standIn("GoldExchangeView", "the purchases"));
     entries.push_back(standIn("HeroView", "the heroes"));
-    entries.push_back(standIn("HVRMinimapLayer", "the world map"));
+    entries.push_back({"HVRMinimapLayer", HVRMinimapLayer::kArrowLayout, "", Kind::Dialog, [] { return HVRMinimapLayer::create(); }, ""});
     entries.push_back(standIn("HVRServerListLayer", "the world map"));
     entries.push_back(standIn("MailPopUpView", "the mail box"));
     entries.push_back(standIn("HVRMailViewDlg", "the mail box"));
