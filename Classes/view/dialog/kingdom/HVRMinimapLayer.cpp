@@ -42,13 +42,6 @@ void playClick() { HVRSoundController::sharedSound()->playEffects("ui_confirm");
 
 }  // namespace
 
-HVRMinimapInfo* HVRMinimapInfo::create() {
-    auto* info = new HVRMinimapInfo();
-    info->init();
-    info->autorelease();
-    return info;
-}
-
 HVRMinimapLayer* HVRMinimapLayer::create() {
     auto* dialog = new HVRMinimapLayer();
     return engine::autoreleasedOrNull(dialog, dialog->init());

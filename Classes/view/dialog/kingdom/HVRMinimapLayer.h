@@ -6,21 +6,10 @@
 
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRViewport.h"
+#include "model/HVRMinimapInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 #include "Ext/GUI/HVRLabel.h"
-
-// The alliance's tiles of one opening of the minimap.
-class HVRMinimapInfo : public engine::Ref {
-public:
-    static HVRMinimapInfo* create();
-    bool init() { return true; }
-
-    int32_t selfPoint = 0;     ///< tile index of the own city
-    int32_t leaderPoint = -1;  ///< tile index of the alliance leader's city; -1 for none
-    // Tile index -> 1 a member's city, 2 an alliance territory point.
-    std::map<int32_t, int32_t> points;
-};
 
 // The whole kingdom at a glance over the world map: the ground, the resource belts, the own city,
 // the alliance leader's and members' cities, the legend, the kingdom's name and king. A tap moves
