@@ -17,13 +17,13 @@ using namespace engine;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using MinimapClock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double minimapSecondsSince(MinimapClock::time_point start) { return std::chrono::duration<double>(MinimapClock::now() - start).count(); }
 
 // The client's window with a world scene on (600, 600) for a player of kingdom 1 (outside an alliance, so that
 // no request piles up).
-HVRWorldScene* startWorld() {
+HVRWorldScene* startMinimapWorld() {
     openBenchWindow();
     Director* director = Director::getInstance();
     FileUtils::getInstance()->setSearchPaths({HVR_RESOURCES_DIR});
@@ -42,7 +42,7 @@ HVRWorldScene* startWorld() {
     return scene;
 }
 
-void endWorld() {
+void endMinimapWorld() {
     Director::getInstance()->end();
     HVRSingleton<HVRWorldController>::purge();
     HVRGlobalData::purgeData();
@@ -50,7 +50,7 @@ void endWorld() {
 }
 
 // 300 kingdoms on a 20 x 15 block of grid points, the own kingdom first; pictures of 100 x 100.
-void listKingdoms() {
+void listBenchKingdoms() {
     TextureCache::getInstance()->addImage("bench_kingdoms_sheet.png", Size(256, 256));
     for (int n = 1; n <= 6; ++n)
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("bench_kingdoms_sheet.png", Rect(0, 0, 100, 100)),
@@ -75,12 +75,12 @@ void listKingdoms() {
 // label and flag tested against the window, beside 300 plain position checks of the same labels
 // (goal: the frame under 0.5 ms). The board's culling is checked on the labels far away.
 static void BM_KingdomsMapFrame(benchmark::State& state) {
-    HVRWorldScene* scene = startWorld();
+    HVRWorldScene* scene = startMinimapWorld();
     if (!scene) {
         state.SkipWithError("no world scene");
         return;
     }
-    listKingdoms();
+    listBenchKingdoms();
     HVRSafeObject<HVRServerListLayer> map;
     double anchorSeconds = 0;
     long inside = 0;
@@ -90,29 +90,29 @@ static void BM_KingdomsMapFrame(benchmark::State& state) {
             map = HVRServerListLayer::create();
             scene->addChild(map.get());
         }
-        const Clock::time_point start = Clock::now();
+        const MinimapClock::time_point start = MinimapClock::now();
         map->update(1.0f / 60);
-        state.SetIterationTime(secondsSince(start));
-        const Clock::time_point anchorStart = Clock::now();
+        state.SetIterationTime(minimapSecondsSince(start));
+        const MinimapClock::time_point anchorStart = MinimapClock::now();
         const Size window = Director::getInstance()->getWinSize();
         for (Node* label : map->getLabelNode()->getChildren()) {
             const Vec2 at = label->getPosition();
             inside += at.x >= -300 && at.x <= window.width + 300 && at.y >= -300 && at.y <= window.height + 300;
         }
-        anchorSeconds += secondsSince(anchorStart);
+        anchorSeconds += minimapSecondsSince(anchorStart);
     }
     benchmark::DoNotOptimize(inside);
     state.counters["plain_checks_ms"] = anchorSeconds * 1000 / static_cast<double>(state.iterations());
     if (map) map->removeFromParent();
     map = nullptr;
-    endWorld();
+    endMinimapWorld();
 }
 BENCHMARK(BM_KingdomsMapFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The minimap opened and its reply with the leader and 200 members read and marked (goal: under
 // 5 ms).
 static void BM_MinimapOpenWithMembers(benchmark::State& state) {
-    HVRWorldScene* scene = startWorld();
+    HVRWorldScene* scene = startMinimapWorld();
     if (!scene) {
         state.SkipWithError("no world scene");
         return;
@@ -137,6 +137,6 @@ static void BM_MinimapOpenWithMembers(benchmark::State& state) {
     }
     state.counters["marks"] = static_cast<double>(marks);
     if (marks < 200) state.SkipWithError("fewer marks than members");
-    endWorld();
+    endMinimapWorld();
 }
 BENCHMARK(BM_MinimapOpenWithMembers)->Unit(benchmark::kMillisecond);
