@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,31 @@ TEST_F(MinimapTest, TheFirstOpeningShowsTheLevelsStoresTheKeyAndStartsTheGuideOn
     step(0.1f, 40);
     EXPECT_EQ(again->getResourceLabelNode()->getChildrenCount(), 0u);
     EXPECT_EQ(guide->getCurrentStepId(), "");
+}
+
+TEST_F(MinimapTest, TheKingsFlagIsAPictureOnlyForACodeThatNamesOne) {
+    const struct {
+        const char* banner;
+        const char* flag;  // the flag picture; empty for none
+    } cases[] = {{"TW", "CN.png"}, {"GB", "GB.png"}, {"../x", ""}, {"a b", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        HVRServerListInfo& kingdom = world()->serverList.front();
+        kingdom.kingName = "Arthur";
+        kingdom.abbr = "AB";
+        kingdom.banner = c.banner;
+        HVRSafeObject<HVRMinimapLayer> minimap(HVRMinimapLayer::create());
+        ASSERT_NE(minimap.get(), nullptr);
+        // The pictures the code could name: the flag as filtered and the code as it came.
+        const std::set<std::string> candidates = {std::string(c.flag), std::string(c.banner) + ".png"};
+        std::vector<std::string> flags;
+        bool kingShown = false;
+        for (Node* child : minimap->getChildren()) {
+            if (!child->getName().empty() && candidates.count(child->getName())) flags.push_back(child->getName());
+            if (auto* label = dynamic_cast<HVRLabel*>(child)) kingShown |= label->getString() == "(AB)Arthur";
+        }
+        EXPECT_TRUE(kingShown) << c.banner;
+        EXPECT_EQ(flags, *c.flag ? std::vector<std::string>{c.flag} : std::vector<std::string>{}) << c.banner;
+    }
 }
 
 TEST_F(MinimapTest, AnotherKingdomSendsNothingAndShowsNoOwnMark) {

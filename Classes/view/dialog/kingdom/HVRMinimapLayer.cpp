@@ -30,10 +30,12 @@ const Vec2 kCentreMapPoint(153728, 76864);  // tile (600, 600) in map units
 const Vec2 kNoPoint(-1, -1);
 constexpr int kResourceLevels = 6;
 
-// A sprite of the frame, or an empty one when the frame is not loaded.
+// A sprite of the frame (named after it), or an empty one when the frame is not loaded.
 Sprite* picture(const std::string& frame) {
-    if (Sprite* sprite = Sprite::createWithSpriteFrameName(frame)) return sprite;
-    return Sprite::create();
+    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+    if (!sprite) sprite = Sprite::create();
+    sprite->setName(frame);
+    return sprite;
 }
 
 Size windowSize() { return Director::getInstance()->getWinSize(); }
