@@ -53,6 +53,8 @@ using namespace engine;
 
 // The world map seen in the main job (WorldMapPrint.cpp).
 void printWorldMap(engine::Director* director, float interval);
+// The minimap and the kingdoms map over the world (MinimapRun.cpp).
+void runMinimap(engine::Director* director, float interval);
 void runTraining(DevServer& server, float interval);
 // The hospital's healing of one soldier type and its queue (HospitalRun.cpp).
 void runHospital(DevServer& server, float interval);
@@ -750,6 +752,7 @@ int main(int argc, char** argv) {
             std::printf("  bookmark \"%s\" at (%.0f, %.0f), server %d\n", entry.second.name.c_str(), entry.second.point.x,
                         entry.second.point.y, entry.second.server);
         printWorldMap(director, interval);
+        runMinimap(director, interval);
         runMarchDialog(server, interval);
         runMarchPush(server, interval, g_verbose);
         runScout(server, interval);

@@ -31,4 +31,10 @@ constexpr char kMonsterUpdate[] = "msg_monster_update";
 // A rally's arrival time changed (object: the push's params).
 constexpr char kAllianceTeamArriveTimeChange[] = "msg_change_alliance_team_arrive_time";
 
+// --- the minimap and the kingdoms map ---
+// The alliance's city and territory tiles came ("world.al.leader.pt"; object: the reply's params).
+constexpr char kGetMemberPointBack[] = "getMemberPointBack";
+// The kingdom list was read into the world controller ("cross.server.ls"; object: the params).
+constexpr char kServerListBack[] = "serverListBack";
+
 }  // namespace notice

@@ -392,3 +392,7 @@ NetResult* InviteTeleportCommand::onError(Dictionary* params) {
     showErrorText(params);
     return NetResult::create(NetResult::kSuccess, params);
 }
+
+// --- the alliance's tiles ---
+
+void GetAllianceMemberPointCommand::onSuccess(Dictionary* params) { post(notice::kGetMemberPointBack, params); }

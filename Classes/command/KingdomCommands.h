@@ -261,3 +261,14 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 };
+
+// "world.al.leader.pt": the tiles of the alliance leader's and members' cities and of the
+// alliance's territories (no parameters); a success posts "getMemberPointBack" with the params,
+// an error shows its text and posts nothing.
+class GetAllianceMemberPointCommand : public CommandBase {
+public:
+    GetAllianceMemberPointCommand() : CommandBase("world.al.leader.pt") {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};

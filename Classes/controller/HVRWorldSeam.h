@@ -108,6 +108,21 @@ public:
     // A march's answer for the scene (an error with a "point" refreshes the map around it).
     virtual void onMarchCallback(engine::Ref* result) = 0;
 
+    // --- the minimap and the kingdoms map ---
+    // Whether the map window stands (the full-screen views place nothing without it).
+    virtual bool hasMapWindow() const = 0;
+    // The tile at the map window's centre at its last move.
+    virtual engine::Vec2 getMapCentreTile() const = 0;
+    // A tile's point in map units.
+    virtual engine::Vec2 getViewPointByTilePoint(const engine::Vec2& tile) const = 0;
+    // A full-screen view lies over the map (on) or went (off): the map ignores finger moves and
+    // takes no taps meanwhile.
+    virtual void setFullViewOpen(bool open) = 0;
+    // Refreshes the arrow that points at the own city.
+    virtual void refreshDirection() = 0;
+    // Puts the cover over the map before the view changes kingdom.
+    virtual void coverMap() = 0;
+
 protected:
     ~HVRWorldSeam() = default;
 };

@@ -94,6 +94,8 @@
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
 #include "view/dialog/hospital/HVRHospitalDlg.h"
+#include "view/dialog/kingdom/HVRMinimapLayer.h"
+#include "view/dialog/kingdom/HVRServerListLayer.h"
 #include "view/dialog/hospital/HealthingView.h"
 #include "view/dialog/hospital/HVRFireSoldierDlg.h"
 #include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
@@ -300,8 +302,16 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("ChatView", "the chat"));
     entries.push_back(standIn("GoldExchangeView", "the purchases"));
     entries.push_back(standIn("HeroView", "the heroes"));
-    entries.push_back(standIn("HVRMinimapLayer", "the world map"));
-    entries.push_back(standIn("HVRServerListLayer", "the world map"));
+    entries.push_back({"HVRMinimapLayer", HVRMinimapLayer::kArrowLayout, "", Kind::Dialog, [] { return HVRMinimapLayer::create(); }, ""});
+    entries.push_back({"HVRServerListLayer", HVRServerListLayer::kLayout, "", Kind::Dialog, [] { return HVRServerListLayer::create(); }, ""});
+    entries.push_back({"HVRToggleServerLoading", HVRToggleServerLoading::kLayout, "", Kind::Dialog, [] {
+                           HVRServerListInfo kingdom;
+                           kingdom.id = 901;
+                           kingdom.name = "Kingdom 901";
+                           auto& kingdoms = HVRWorldController::getInstance()->serverList;
+                           if (!HVRWorldController::getInstance()->getServerById(kingdom.id)) kingdoms.push_back(kingdom);
+                           return HVRToggleServerLoading::create(kingdom.id);
+                       }, ""});
     entries.push_back(standIn("MailPopUpView", "the mail box"));
     entries.push_back(standIn("HVRMailViewDlg", "the mail box"));
     entries.push_back(standIn("HVRStoreDlg", "the store"));

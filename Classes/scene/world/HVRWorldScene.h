@@ -529,4 +529,13 @@ public:
     // During the tutorial, closes the open troop panel of a followed march.
     void removeTroopInfoPanel();
     engine::Vec2 getTilePointByViewPoint(const engine::Vec2& point) override;
+
+    // --- the minimap and the kingdoms map (HVRWorldSceneFullViews.cpp) ---
+public:
+    bool hasMapWindow() const override { return m_map != nullptr; }
+    engine::Vec2 getMapCentreTile() const override;
+    engine::Vec2 getViewPointByTilePoint(const engine::Vec2& tile) const override;
+    void setFullViewOpen(bool open) override;
+    void refreshDirection() override { updateDirection(); }
+    void coverMap() override { addCover(); }
 };
