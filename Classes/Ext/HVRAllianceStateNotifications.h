@@ -13,7 +13,5 @@ constexpr char kAllianceNewHelp[] = "msg_alliance_new_help";
 constexpr char kAllianceHelpOneNum[] = "msg_alliance_help_one_num";
 // A new alliance event is in the manager's event map.
 constexpr char kAddAllianceEvent[] = "msg_add_alliance_event";
-// A teleport invitation was sent.
-constexpr char kInviteTeleportSendSuccess[] = "msg.invite.teleport.send.success";
 
 }  // namespace notice
