@@ -53,12 +53,12 @@ void runAlliance(DevServer& server, float interval) {
     for (int type = 0; type < kRankTypeCount; ++type)
         if (alliance->checkRight(type, rank))
             rights += std::string(rights.empty() ? "" : " ") + HVRAllianceManager::kRankFields[type];
-    std::printf("alliance joined (\"push.al.join\"): %s; rights: %s\n", recordText().c_str(),
+    std::printf("alliance joined (\"push.al.join\"): %s; rights: %s; ", recordText().c_str(),
                 rights.empty() ? "none" : rights.c_str());
 
     server.push({{"cmd", "push.al.leave"}, {"params", json::object()}});
     const bool left = waitForMembership(false, interval);
     HVRDialogController::getInstance()->removeAllDialog();
-    std::printf("alliance left (\"push.al.leave\"%s): %s, %zu events\n", left ? "" : " not applied",
+    std::printf("left (\"push.al.leave\"%s): %s, %zu events\n", left ? "" : " not applied",
                 recordText().c_str(), alliance->getEvents().size());
 }

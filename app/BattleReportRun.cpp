@@ -54,14 +54,16 @@ void printBattleReport(DevServer&, float interval, bool verbose) {
         std::printf("battle report: not replayed (\"fight.report\" unanswered or refused)\n");
         return;
     }
-    std::printf("battle report (\"fight.report\"): %d rounds, %s against %s\n", battle->getMaxRound(),
+    // One line: the report, then its replay.
+    std::printf("battle report (\"fight.report\"): %d rounds, %s against %s; ", battle->getMaxRound(),
                 sideOf(battle->getAttacker()).c_str(), sideOf(battle->getDefender()).c_str());
+    std::fflush(stdout);
 
     // The replay as the mail's replay starts it, played in game time until its result dialog opens.
     HVRBattleManager::shared()->goToBattle();
     auto* scene = dynamic_cast<BattleScene*>(scenes->getCurrentLayerByLevel(0));
     if (!scene) {
-        std::printf("battle replay: scene 2 did not open\n");
+        std::printf("replay: scene 2 did not open\n");
         return;
     }
     HVRSafeObject<BattleScene> held(scene);
@@ -72,7 +74,7 @@ void printBattleReport(DevServer&, float interval, bool verbose) {
         const std::string label = scene->getRoundLabel() ? scene->getRoundLabel()->getString() : std::string();
         if (!label.empty() && (rounds.empty() || rounds.back() != label)) {
             rounds.push_back(label);
-            if (verbose) std::printf("  %s: %s\n", label.c_str(), troopsOf(scene).c_str());
+            if (verbose) std::printf("\n  %s: %s", label.c_str(), troopsOf(scene).c_str());
         }
         result = dynamic_cast<HVRBattleResulDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
     }
@@ -83,6 +85,6 @@ void printBattleReport(DevServer&, float interval, bool verbose) {
     for (int i = 0; i < static_cast<int>(5.0f / interval) && scenes->getCurrentSceneId() != back; ++i) director->mainLoop(interval);
     std::string labels;
     for (const std::string& label : rounds) labels += label + " ";
-    std::printf("battle replay (scene 2): %s-> %s, back in scene %d\n", labels.c_str(), word.c_str(),
+    std::printf("%sreplay (scene 2): %s-> %s, back in scene %d\n", verbose ? "\n" : "", labels.c_str(), word.c_str(),
                 scenes->getCurrentSceneId());
 }

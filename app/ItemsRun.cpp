@@ -43,7 +43,7 @@ std::string newestHint() {
 
 void runItems(DevServer& server, float interval) {
     HVRToolController* tools = HVRToolController::getInstance();
-    std::printf("items: table of %zu, owned on bag pages 1-4: %d %d %d %d, %d in the bag\n", tools->toolMap.size(),
+    std::printf("items: table of %zu, owned on bag pages 1-4: %d %d %d %d, %d in the bag; ", tools->toolMap.size(),
                 ownedOf(tools, tools->pageList1), ownedOf(tools, tools->pageList2), ownedOf(tools, tools->pageList3),
                 ownedOf(tools, tools->pageList4), tools->getTotalCountInBag());
 
@@ -54,7 +54,7 @@ void runItems(DevServer& server, float interval) {
             break;
         }
     if (itemId == 0) {
-        std::printf("items: none owned to use\n");
+        std::printf("none owned to use\n");
         return;
     }
     HVRToolInfo* item = tools->getToolInfoById(itemId);
@@ -70,6 +70,6 @@ void runItems(DevServer& server, float interval) {
     const std::string shown = !hint.empty()                      ? "hint card \"" + hint + "\""
                               : hints && hints->inNewGuide() ? "no hint card in the tutorial"
                                                              : "no hint card";
-    std::printf("items: used %d once (%s): %d -> %d, %s, %s\n", itemId, sent ? "sent" : "refused", before,
+    std::printf("used %d once (%s): %d -> %d, %s, %s\n", itemId, sent ? "sent" : "refused", before,
                 item->getCNT(), tools->isNewGoods(itemId) ? "marked new" : "not marked new", shown.c_str());
 }

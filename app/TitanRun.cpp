@@ -68,7 +68,7 @@ void runTitan(DevServer& server, float interval) {
     if (shop) dialogs->removeDialog(shop, false);
     frames(3, interval);
     std::printf("titan (scene 14, \"get.hung\"): level %d of %d, wave hit points %.0f of %.0f, %d kills, %.0f scrolls, "
-                "%.0f light balls; the shop lists %ld goods\n",
+                "%.0f light balls; the shop lists %ld goods; ",
                 level, levels, waveHP, waveFullHP, kills, scrolls, lightBalls, goods);
 
     const size_t before = server.received().size();
@@ -88,9 +88,9 @@ void runTitan(DevServer& server, float interval) {
     }
     frames(static_cast<int>(0.5f / interval), interval);
     if (report.is_null()) {
-        std::printf("titan left: no status-3 \"change.hung\" received\n");
+        std::printf("left: no status-3 \"change.hung\" received\n");
         return;
     }
-    std::printf("titan left for scene %d: the server received \"change.hung\" %s\n", scenes->getCurrentSceneId(),
+    std::printf("left for scene %d: the server received \"change.hung\" %s\n", scenes->getCurrentSceneId(),
                 report.dump().c_str());
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "DevServer.h"
 #include "Engine.h"
@@ -48,7 +49,10 @@ void runWorldArea(DevServer& server, float interval) {
     for (const auto& entry : world->cityTable) ++byType[entry.second.cityType];
     std::printf("\nworld area: request centre (%.0f, %.0f), stamp %d, %zu tiles in the table, %zu drawn, %zu to draw\n",
                 centre.x, centre.y, scene->lastRequestTime, world->cityTable.size(), scene->drawnCities().size(), waiting);
-    for (const auto& entry : byType) std::printf("  city type %d: %d tiles\n", entry.first, entry.second);
+    std::string types;
+    for (const auto& entry : byType)
+        types += (types.empty() ? "" : ", ") + std::to_string(entry.first) + ": " + std::to_string(entry.second);
+    std::printf("  tiles by city type: %s\n", types.c_str());
 
     const uint32_t own = HVRWorldController::getIndexByPoint(centre);
     scene->onSingleTouchBegin(HVRDynamicTiledMap::getViewPointByTilePoint(centre));

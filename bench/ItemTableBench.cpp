@@ -83,6 +83,7 @@ static void BM_ItemTableFromThreeThousandGoods(benchmark::State& state) {
     benchmark::DoNotOptimize(sink);
     if (failed) state.SkipWithError("the table did not hold every item");
     HVRToolController::purgeData();
+    Director::getInstance()->mainLoop(1 / 60.f);  // the frame lets the records made go
 }
 BENCHMARK(BM_ItemTableFromThreeThousandGoods)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -109,6 +110,8 @@ static void BM_ItemLookupById(benchmark::State& state) {
         },
         "map_find_ms");
     benchmark::DoNotOptimize(sink);
+    plain.clear();
     HVRToolController::purgeData();
+    Director::getInstance()->mainLoop(1 / 60.f);  // the frame lets the records made go
 }
 BENCHMARK(BM_ItemLookupById)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "command/PendingPush.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRBuildingController.h"
@@ -117,26 +118,31 @@ void ownHelpUpdated(Dictionary* params) {
 }  // namespace
 
 void AlliacnePushSignRewardCount::handleResponse(Dictionary* message) {
+    logPendingPush("AlliacnePushSignRewardCount", message);
     counterPush(message, "allianceWageNum", player().allianceInfo.allianceWageNum,
                 notice::kActivityDailyProgressRefresh);
 }
 
 void AlliacnePushDailyActRewardCount::handleResponse(Dictionary* message) {
+    logPendingPush("AlliacnePushDailyActRewardCount", message);
     counterPush(message, "allianceActiveRewardNum", player().allianceInfo.allianceActiveRewardNum,
                 notice::kAllianceHelpNumChange);
 }
 
 void AlliacnePushDailyActGroupRewardCount::handleResponse(Dictionary* message) {
+    logPendingPush("AlliacnePushDailyActGroupRewardCount", message);
     counterPush(message, "allianceActiveGroupMissionNum", player().allianceInfo.allianceActiveGroupMissionNum,
                 notice::kActivityDailyProgressRefresh);
 }
 
 void AlliacnePushDailycontrPresonCount::handleResponse(Dictionary* message) {
+    logPendingPush("AlliacnePushDailycontrPresonCount", message);
     counterPush(message, "allianceContributionNum", player().allianceInfo.allianceContributionNum,
                 notice::kActivityDailyProgressRefresh);
 }
 
 void AlliacnePushDailycontrbutionPerson::handleResponse(Dictionary* message) {
+    logPendingPush("AlliacnePushDailycontrbutionPerson", message);
     Dictionary* params = paramsOf(message);
     if (!params) return;
     HVRAllianceInfo& alliance = player().allianceInfo;
@@ -147,6 +153,7 @@ void AlliacnePushDailycontrbutionPerson::handleResponse(Dictionary* message) {
 }
 
 void AlliacnePushHelpNew::handleResponse(Dictionary* message) {
+    logPendingPush("AlliacnePushHelpNew", message);
     Dictionary* params = paramsOf(message);
     if (!params) return;
     HVRPlayerInfo& self = player();
@@ -158,6 +165,7 @@ void AlliacnePushHelpNew::handleResponse(Dictionary* message) {
 }
 
 void AlliacnePushHelpUpdate::handleResponse(Dictionary* message) {
+    logPendingPush("AlliacnePushHelpUpdate", message);
     Dictionary* params = paramsOf(message);
     if (!params) return;
     HVRPlayerInfo& self = player();
@@ -172,6 +180,7 @@ void AlliacnePushHelpUpdate::handleResponse(Dictionary* message) {
 }
 
 void AllianceJoinPush::handleResponse(Dictionary* message) {
+    logPendingPush("AllianceJoinPush", message);
     Dictionary* params = paramsOf(message);
     Dictionary* alliance = params ? R::findDict(params, "alliance") : nullptr;
     if (!alliance) return;
@@ -192,24 +201,28 @@ void AllianceJoinPush::handleResponse(Dictionary* message) {
 }
 
 void PushAllianceUpdate::handleResponse(Dictionary* message) {
+    logPendingPush("PushAllianceUpdate", message);
     Dictionary* params = paramsOf(message);
     if (Dictionary* alliance = params ? R::findDict(params, "alliance") : nullptr)
         player().allianceInfo.updateAllianceInfo(alliance);
 }
 
 void AllianceLeavelPush::handleResponse(Dictionary* message) {
+    logPendingPush("AllianceLeavelPush", message);
     if (!message) return;
     HVRAllianceManager::getInstance()->onLeaveSuccess(Bool::create(false));
     showCloseAllNotice("115098");
 }
 
 void AllianceDismissPush::handleResponse(Dictionary* message) {
+    logPendingPush("AllianceDismissPush", message);
     if (!message) return;
     HVRAllianceManager::getInstance()->onLeaveSuccess(Bool::create(false));
     showCloseAllNotice("115097");
 }
 
 void PushAllianceLeaderTrans::handleResponse(Dictionary* message) {
+    logPendingPush("PushAllianceLeaderTrans", message);
     Dictionary* params = paramsOf(message);
     Dictionary* alliance = params ? R::findDict(params, "alliance") : nullptr;
     if (!alliance) return;
@@ -223,6 +236,7 @@ void PushAllianceLeaderTrans::handleResponse(Dictionary* message) {
 }
 
 void PushPlayerAllianceRank::handleResponse(Dictionary* message) {
+    logPendingPush("PushPlayerAllianceRank", message);
     Dictionary* params = paramsOf(message);
     if (!params || !R::hasNumber(params, "rank")) return;
     const int rank = R::getInt(params, "rank");
@@ -230,12 +244,14 @@ void PushPlayerAllianceRank::handleResponse(Dictionary* message) {
 }
 
 void PushAllianceScience::handleResponse(Dictionary* message) {
+    logPendingPush("PushAllianceScience", message);
     if (Dictionary* params = paramsOf(message)) HVRScienceController::getInstance()->pushUpdateAllInfo(params);
 }
 
-void PushAllianceFightBulletin::handleResponse(Dictionary*) {}
+void PushAllianceFightBulletin::handleResponse(Dictionary* message) { logPendingPush("PushAllianceFightBulletin", message); }
 
 void AllianceShopPush::handleResponse(Dictionary* message) {
+    logPendingPush("AllianceShopPush", message);
     Dictionary* params = paramsOf(message);
     if (!params) return;
     HVRPlayerInfo& self = player();
@@ -249,10 +265,12 @@ void AllianceShopPush::handleResponse(Dictionary* message) {
 }
 
 void AlliancePointPush::handleResponse(Dictionary* message) {
+    logPendingPush("AlliancePointPush", message);
     if (Dictionary* params = paramsOf(message)) readCount(params, "alliancePoint", player().alliancePoint);
 }
 
 void AllianceEventPush::handleResponse(Dictionary* message) {
+    logPendingPush("AllianceEventPush", message);
     Dictionary* params = paramsOf(message);
     if (!params) return;
     if (HVRAllianceManager::getInstance()->putEvent(params)) post(notice::kAddAllianceEvent);

@@ -293,12 +293,6 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRFiveStarTaskDlg", "the praise quests"));
     entries.push_back(standIn("HVRAllianceInfoDlg", "the alliance membership"));
     entries.push_back(standIn("HVRAllianceManagerFunView", "the alliance membership"));
-    // Opened by the alliance manager's entry points by row, with "tileIndex" (and the trade's "uid",
-    // "cityLevel"; the member list's "allianceId", "flag", "tab").
-    entries.push_back(standIn("HVRAllianceInfoMemberDlg", "the alliance membership"));
-    entries.push_back(standIn("HVRAllianceTradeDlg", "the alliance cooperation"));
-    entries.push_back(standIn("HVRAllianceMassTeamDlg", "the alliance war"));
-    entries.push_back(standIn("HVRReinforceTipDlg", "the world tiles"));
     entries.push_back(standIn("ChatView", "the chat"));
     entries.push_back(standIn("GoldExchangeView", "the purchases"));
     entries.push_back(standIn("HeroView", "the heroes"));

@@ -235,8 +235,7 @@ TEST_F(AllianceFamiliesRoadTest, MembershipCommands) {
          [] { inAlliance(2); }, nullptr, kText,
          [](const Outcome& o) {
              EXPECT_EQ(manager()->getLeaveCount(), 1);
-             ASSERT_EQ(manager()->getLeaveArguments().size(), 1u);
-             EXPECT_EQ(manager()->getLeaveArguments()[0].get(), nullptr);
+             EXPECT_EQ(HVRGlobalData::shared()->playerInfo.getAllianceId(), "") << "the manager's leaving ran";
              nobodyCalled(o);
          }},
         {"dismiss hands over to the manager", [] { return new DismissAllianceCommand(); }, json::object(),

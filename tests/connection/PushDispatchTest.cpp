@@ -213,7 +213,8 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.al.contribution.cur", pending("AlliacnePushDailycontrbutionPerson", "push.al.contribution.cur")},
         {"push.al.join", pending("AllianceJoinPush", "push.al.join")},
         {"push.al.update", pending("PushAllianceUpdate", "push.al.update")},
-        {"push.al.leave", pending("AllianceLeavelPush", "push.al.leave")},
+        // Leaving and a dissolved alliance read nothing of the push and end in their notice.
+        {"push.al.leave", {"log AllianceLeavelPush::handleResponse push.al.leave", "notice "}},
         {"defence.push", {}},  // the troop pushes: TroopPushesTest
         {"hospital.receive", {}},  // the troop pushes: TroopPushesTest
         {"genInfo.push", {}},  // the troop pushes: TroopPushesTest
@@ -228,7 +229,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.server.stop", kServerDown},
         {"push.al.help.update", pending("AlliacnePushHelpUpdate", "push.al.help.update")},
         {"push.al.help.new", pending("AlliacnePushHelpNew", "push.al.help.new")},
-        {"push.al.dismiss", pending("AllianceDismissPush", "push.al.dismiss")},
+        {"push.al.dismiss", {"log AllianceDismissPush::handleResponse push.al.dismiss", "notice "}},
         {"push.al.leader.trans", pending("PushAllianceLeaderTrans", "push.al.leader.trans")},
         {"player.rank", pending("PushPlayerAllianceRank", "player.rank")},
         {"push.al.science", pending("PushAllianceScience", "push.al.science")},

@@ -91,8 +91,9 @@ TEST_F(LuaHelperOpsTest, ItemAndResourceIconsAndTheirNames) {
         {"iconBox(4, 0, 40)", "Silver", 2, 25, 50, 20, 40},
         // Another flag draws nothing and empties the label.
         {"iconBox('4', 1, 40)", "", 0, 0, 0, 0, 0},
-        // An item the player does not have: no icon, but its name.
-        {"iconBox('200002')", "Iron Sword", 0, 0, 0, 0, 0},
+        // An item the player does not have: the item table holds every goods of the database, so
+        // its icon and its name.
+        {"iconBox('200002')", "Iron Sword", 2, 0, 0, 0, 0},
         // An id that is no number changes nothing.
         {"iconBox('../x')", "old", 0, 0, 0, 0, 0},
     };
@@ -147,11 +148,18 @@ TEST_F(LuaHelperOpsTest, DescriptionsGoodsIconsAndGoodsInfo) {
     EXPECT_EQ(icon->getDisplayName(), "item1021.png");
     EXPECT_LE(std::max(icon->getBoundingBox().size.width, icon->getBoundingBox().size.height), 40.01f);
     EXPECT_EQ(seen("info"), "3") << "the item controller's record";
-    for (const char* call : {"goodsIcon('200002', 40)", "goodsIcon('3', 40)", "goodsIcon('x', 40)"}) {
-        SCOPED_TRACE(call);
-        ASSERT_EQ(runLua(call), "");
+    // An item of the database the player does not have: no icon, its record of count 0 (the item
+    // table holds every goods); a resource and an id that is no number: neither.
+    struct IconCase {
+        const char* call;
+        const char* info;
+    };
+    for (const IconCase& c : {IconCase{"goodsIcon('200002', 40)", "0"}, IconCase{"goodsIcon('3', 40)", "none"},
+                              IconCase{"goodsIcon('x', 40)", "none"}}) {
+        SCOPED_TRACE(c.call);
+        ASSERT_EQ(runLua(c.call), "");
         EXPECT_EQ(seen("icon"), "nil");
-        EXPECT_EQ(seen("info"), "none");
+        EXPECT_EQ(seen("info"), c.info);
     }
 }
 
