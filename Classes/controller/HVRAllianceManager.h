@@ -40,6 +40,24 @@ public:
     // Set when the join guide leads the player to the leader's tile on the world map.
     bool goToLeaderFromGuide = false;
 
+    // --- asked by the tile rings until the alliance war and trade come ---
+    // The tile an alliance action of a ring is aimed at (the invitation, the fort placing); 0 none.
+    int targetTile = 0;
+    // The rally against the tile; the reinforcement of the ally at the tile; the resource help to
+    // the ally (uid, castle level) at the tile. Each is kept until its view comes.
+    void openAllianceMassView(int tile) { massViewTiles.push_back(tile); }
+    void openYuanYunView(int tile) { reinforceViewTiles.push_back(tile); }
+    void openAllianceTradeView(const std::string& uid, int level, int tile) {
+        tradeViews.push_back({uid, level, tile});
+    }
+    struct TradeView {
+        std::string uid;
+        int level;
+        int tile;
+    };
+    std::vector<int> massViewTiles, reinforceViewTiles;
+    std::vector<TradeView> tradeViews;
+
 private:
     HVRAllianceManager() = default;
 

@@ -18,6 +18,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "view/world/HVRBaseTile.h"
+#include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;

@@ -355,26 +355,6 @@ SelectorResolver::ControlHandler HVRBaseTile::onResolveCCBCCControlSelector(Ref*
     return {};
 }
 
-HVRBlankTile* HVRBlankTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRBlankTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
-HVRPlayerTile* HVRPlayerTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRPlayerTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
-HVRResourceTile* HVRResourceTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRResourceTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
-HVRMonsterTile* HVRMonsterTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRMonsterTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
 HVRTerritoryTile* HVRTerritoryTile::create(HVRWorldCityInfo& info) {
     auto* ring = new HVRTerritoryTile(info);
     return engine::autoreleasedOrNull(ring, ring->initTile());

@@ -132,6 +132,7 @@ public:
     HVRLabel* getTilePoint() const { return m_tilePoint.get(); }
     HVRLabel* getNameAndAlliance() const { return m_nameAndAlliance.get(); }
     engine::Scale9Sprite* getInfoBG() const { return m_infoBG.get(); }
+    engine::Node* getIconNode() const { return m_iconNode.get(); }
 
     std::string getDescription() const override { return "HVRBaseTile"; }
 
@@ -162,48 +163,6 @@ private:
     HVRSafeObject<engine::Sprite> m_faveIcon;
     HVRSafeObject<engine::ControlButton> m_addBtn;
     HVRSafeObject<engine::Scale9Sprite> m_infoBG;
-};
-
-// The ring of a blank tile.
-class HVRBlankTile : public HVRBaseTile {
-public:
-    static HVRBlankTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRBlankTile"; }
-
-private:
-    explicit HVRBlankTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of a city or a march camp.
-class HVRPlayerTile : public HVRBaseTile {
-public:
-    static HVRPlayerTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRPlayerTile"; }
-
-private:
-    explicit HVRPlayerTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of a resource field.
-class HVRResourceTile : public HVRBaseTile {
-public:
-    static HVRResourceTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRResourceTile"; }
-    // The tutorial's target: the "attack" button; null until the buttons come.
-    engine::Node* getNodeByType(const std::string& kind) const { (void)kind; return nullptr; }
-
-private:
-    explicit HVRResourceTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of a monster-attack camp.
-class HVRMonsterTile : public HVRBaseTile {
-public:
-    static HVRMonsterTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRMonsterTile"; }
-
-private:
-    explicit HVRMonsterTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
 };
 
 // The ring of an alliance fort.
