@@ -45,6 +45,12 @@ std::set<uint32_t> HVRBaseTile::heldIndices() {
     return held;
 }
 
+const HVRWorldCityInfo& HVRBaseTile::liveInfo() const {
+    const auto& tiles = HVRWorldController::getInstance()->cityTable;
+    auto it = tiles.find(m_info.cityIndex);
+    return it == tiles.end() ? m_info : it->second;
+}
+
 void HVRBaseTile::close() {
     AutoSafeRef keep(this);
     ++m_closeCount;

@@ -64,6 +64,8 @@ public:
 
     ~HVRBaseTile() override;
     const HVRWorldCityInfo& getCityInfo() const { return m_info; }
+    // The world's record of the tile while the tile table has it, else the copy.
+    const HVRWorldCityInfo& liveInfo() const;
     // The tile indices the living rings hold.
     static std::set<uint32_t> heldIndices();
 
@@ -74,6 +76,8 @@ public:
     // fresh buttons of state -1 and hides the six slots.
     void setButtonCount(int count, bool unused = false);
     int getButtonCount() const { return static_cast<int>(m_buttons.size()); }
+    // The count the ring was last set up for (0 before any).
+    int getRingCount() const { return m_count; }
     // The slot's caption; ignored for 0 and a slot above the count.
     void setButtonName(int slot, const std::string& text);
     // Stores the state and dresses the slot; ignored out of range (or for a button not listed).

@@ -32,6 +32,7 @@
 #include "view/dialog/tip/HVRTipsDlg.h"
 #include "view/dialog/tip/HVRTipsNewDlg.h"
 #include "view/world/HVRScoutDlg.h"
+#include "view/world/HVRTroopInfoDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;
@@ -247,7 +248,7 @@ HVRPlayerTile* HVRPlayerTile::create(HVRWorldCityInfo& info) {
     return engine::autoreleasedOrNull(ring, ring->initTile());
 }
 
-HVRPlayerTileInfo& HVRPlayerTile::owner() const { return world()->playerTileTable[m_info.ownerName]; }
+HVRPlayerTileInfo& HVRPlayerTile::owner() const { return world()->playerTileTable[liveInfo().ownerName]; }
 
 uint32_t HVRPlayerTile::targetIndex() const {
     return m_info.parentCityIndex > 0 ? static_cast<uint32_t>(m_info.parentCityIndex) : m_info.cityIndex;
@@ -257,7 +258,7 @@ bool HVRPlayerTile::targetInProtection() const { return protectedUntil(owner().p
 bool HVRPlayerTile::targetInResourceProtection() const { return protectedUntil(owner().resourceProtectEndTime); }
 
 void HVRPlayerTile::markTarget(uint32_t index) const {
-    world()->marchTargetKind = !m_info.ownerName.empty() ? 2 : marchOutFor(index) ? 1 : 0;
+    world()->marchTargetKind = !liveInfo().ownerName.empty() ? 2 : marchOutFor(index) ? 1 : 0;
 }
 
 bool HVRPlayerTile::init() {
@@ -315,7 +316,7 @@ void HVRPlayerTile::refreshView(Ref*) {
         count = 1;
         ring = {{1, "108721", TileProfile}};
     } else if (m_info.cityType == 2) {
-        if (!m_info.ownerName.empty() && m_info.ownerName != player().name) addNameNode();
+        if (!liveInfo().ownerName.empty() && liveInfo().ownerName != player().name) addNameNode();
         if (who.relation == 0) {
             screen("PTroop");
             count = 2;
@@ -365,7 +366,7 @@ void HVRPlayerTile::refreshView(Ref*) {
         HVRBuildingController* city = HVRBuildingController::getInstance();
         const int hall = city->getMaxLvBuildByType(407000, 999);
         if (hall > 0 && city->hasBuilding(hall) && player().isInAlliance() &&
-            (who.level >= data->allianceWar[0] || !m_info.allianceShortName.empty()))
+            (who.level >= data->allianceWar[0] || !liveInfo().allianceShortName.empty()))
             n = missile ? 5 : 4;
         const int tower = watchTower();
         if (tower > 0 && missile) {
@@ -413,7 +414,7 @@ void HVRPlayerTile::refreshView(Ref*) {
 
 HVROldBaseTile* HVRPlayerTile::getFavoriteView() {
     const std::string name =
-        m_info.allianceShortName.empty() ? m_info.ownerName : "(" + m_info.allianceShortName + ")" + m_info.ownerName;
+        liveInfo().allianceShortName.empty() ? liveInfo().ownerName : "(" + liveInfo().allianceShortName + ")" + liveInfo().ownerName;
     return HVRAddFavorite::create(m_info.cityIndex, name, 0);
 }
 
@@ -424,7 +425,7 @@ void HVRPlayerTile::gotoOpenMarchMissile() { world()->openMarchMissile(targetInd
 void HVRPlayerTile::viewTroopInfo() {
     const std::string uuid = ownMarchOn(targetIndex());
     if (uuid.empty()) return;
-    if (HVRWorldSeam* scene = HVRWorldSeam::current()) scene->showTroopInfo(uuid);
+    if (HVRWorldSeam* scene = HVRWorldSeam::current()) scene->addDialog(HVRTroopInfoDlg::create(uuid, false));
 }
 
 namespace {
@@ -533,7 +534,7 @@ void HVRPlayerTile::onClickButton(Ref* sender, Control::EventType) {
             fullScreen(HVRAllianceWarDlg::create(0));
             break;
         case TileAppoint:
-            fullScreen(KingdomAppointView::create(m_uid, m_info.ownerName));
+            fullScreen(KingdomAppointView::create(m_uid, liveInfo().ownerName));
             break;
         case TileCityStatus:
             fullScreen(HVRCityStatusDlg::create());
@@ -562,9 +563,9 @@ HVRResourceTile* HVRResourceTile::create(HVRWorldCityInfo& info) {
 }
 
 int HVRResourceTile::getState() const {
-    if (m_info.ownerName.empty()) return 0;
+    if (liveInfo().ownerName.empty()) return 0;
     const auto& owners = world()->playerTileTable;
-    auto it = owners.find(m_info.ownerName);
+    auto it = owners.find(liveInfo().ownerName);
     if (it == owners.end()) return 0;
     switch (it->second.relation) {
         case 0: return 1;
@@ -596,7 +597,7 @@ bool HVRResourceTile::init() {
         break;
     }
     m_total = 0;
-    if (!m_info.ownerName.empty() && m_info.ownerName != player().name) addNameNode();
+    if (!liveInfo().ownerName.empty() && liveInfo().ownerName != player().name) addNameNode();
     updateView();
     m_requesting = false;
     addToParent();
@@ -781,7 +782,7 @@ void HVRResourceTile::onClickButton(Ref* sender, Control::EventType) {
     switch (getButtonState(dynamic_cast<ControlButton*>(sender))) {
         case TileOccupy:
         case TileAttack: {
-            if (!m_info.ownerName.empty()) {
+            if (!liveInfo().ownerName.empty()) {
                 w->marchTargetKind = 2;
                 if (playerInProtection())
                     HVRYesNoDlg::show(H::text("101438"), [index] { world()->openMarchDeploy(index, 1, 0, -1, -1, "", 0); }, 0);
