@@ -507,10 +507,11 @@ std::vector<HVRDialogEntry> makeEntries() {
         tile.setInfo(721201);
         return tile;
     };
-    entries.push_back({"HVRBlankTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRBlankTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRPlayerTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRPlayerTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRResourceTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRResourceTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRMonsterTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRMonsterTile::create(sampleTile()); }, ""});
+    // The rings that build their buttons play the sequence of their count for the sample tile.
+    entries.push_back({"HVRBlankTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [=] { return HVRBlankTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRPlayerTile", HVRBaseTile::kLayout, "FadeIn213", Kind::Node, [=] { return HVRPlayerTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRResourceTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [=] { return HVRResourceTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRMonsterTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [=] { return HVRMonsterTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRTerritoryTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRTerritoryTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRTerritoryResourceTile", HVRBaseTile::kLayout, "", Kind::Node,
                        [=] { return HVRTerritoryResourceTile::create(sampleTile()); }, ""});

@@ -16,6 +16,7 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
 #include "controller/HVRWorldSeam.h"
@@ -277,6 +278,8 @@ void HVRPlayerTile::onEnter() {
 
 void HVRPlayerTile::onExit() {
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kWorldMapRefresh);
+    // A reply after the pop-up left is not read: the request lets go of it.
+    HVRNetController::shared()->cancelForTarget(this);
     HVRBaseTile::onExit();
 }
 
@@ -617,6 +620,7 @@ void HVRResourceTile::onEnter() {
 
 void HVRResourceTile::onExit() {
     unscheduleAllCallbacks();
+    HVRNetController::shared()->cancelForTarget(this);
     HVRBaseTile::onExit();
 }
 
