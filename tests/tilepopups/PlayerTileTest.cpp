@@ -212,6 +212,15 @@ TEST_F(PlayerTileTest, TheDetailFillsTheUidAndFlagsAndBadRepliesLeaveTheDefaults
     silent->failUnanswered(NetResult::create(NetResult::kTimeout, nullptr));
     EXPECT_EQ(ring->getOwnerUid(), "");
     EXPECT_FALSE(ring->isTooStrong());
+
+    // A reply after the pop-up closed is not read, and the request no longer holds the pop-up.
+    ring = open(put(1, "Rival", 2));
+    HVRSafeObject<CommandBase> late(newest("world.get.detail"));
+    ring->closeThis();
+    EXPECT_EQ(late->getSuccessCallback(), nullptr);
+    EXPECT_EQ(late->getFailCallback(), nullptr);
+    ASSERT_TRUE(answerDetail({{"uid", "u-4"}}));
+    EXPECT_EQ(ring->getOwnerUid(), "");
 }
 
 TEST_F(PlayerTileTest, TheMissileRefusalsAndTheAppointmentOpenOnlyTheirOwn) {

@@ -75,6 +75,21 @@ TEST_F(ResourceTileTest, BadAmountsKeepWhatIsShown) {
         EXPECT_EQ(ring->getTotal(), 12000);
         EXPECT_EQ(ring->getTitle()->getString(), shown);
     }
+    // Gathering figures that do not read keep the march's.
+    ring->requestDetail();
+    ASSERT_TRUE(answerDetail({{"uid", "u-1"}, {"q", "400"}, {"spd", "2"}, {"sdt", "1000"}}));
+    ASSERT_EQ(ring->getGathering().load, 400);
+    for (const json& bad : {json{{"uid", "u-1"}, {"q", "-1"}, {"spd", "2"}, {"sdt", "1000"}},
+                            json{{"uid", "u-1"}, {"q", "10"}, {"spd", "fast"}, {"sdt", "1000"}},
+                            json{{"uid", "u-1"}, {"q", "10"}, {"spd", "-3"}, {"sdt", "1000"}},
+                            json{{"uid", "u-1"}, {"q", "10"}, {"spd", "2"}, {"sdt", "soon"}}}) {
+        SCOPED_TRACE(bad.dump());
+        ring->requestDetail();
+        ASSERT_TRUE(answerDetail(bad));
+        EXPECT_EQ(ring->getGathering().load, 400);
+        EXPECT_DOUBLE_EQ(ring->getGathering().speed, 2);
+        EXPECT_DOUBLE_EQ(ring->getGathering().start, 1000);
+    }
     // Neither an error nor a reply without a dictionary changes anything.
     ring->requestDetail();
     ASSERT_TRUE(answerDetail({{"errorCode", "E1"}, {"tq", "0"}}));

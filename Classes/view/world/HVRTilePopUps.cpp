@@ -152,14 +152,14 @@ bool HVRBlankTile::init() {
     HVRGlobalData* data = HVRGlobalData::shared();
     const int rank = player().rank;
     if (!player().isInSelfServer()) {
-        ring = {{1, "108719", TileMoveCity, &HVRBlankTile::onClickTeleport}};
+        ring = std::vector<Entry>{{1, "108719", TileMoveCity, &HVRBlankTile::onClickTeleport}};
     } else if (data->territorySwitch == 1 && rank >= 4) {
-        ring = {occupy, teleport, {4, "115285", TileInviteTeleport, &HVRBlankTile::onClickInviteTeleport},
+        ring = std::vector<Entry>{occupy, teleport, {4, "115285", TileInviteTeleport, &HVRBlankTile::onClickInviteTeleport},
                 {5, "115302", TilePlaceTerritory, &HVRBlankTile::onClickPlace}};
     } else if (rank >= 3) {
-        ring = {occupy, teleport, {1, "115285", TileInviteTeleport, &HVRBlankTile::onClickInviteTeleport}};
+        ring = std::vector<Entry>{occupy, teleport, {1, "115285", TileInviteTeleport, &HVRBlankTile::onClickInviteTeleport}};
     } else {
-        ring = {occupy, teleport};
+        ring = std::vector<Entry>{occupy, teleport};
     }
     setButtonCount(static_cast<int>(ring.size()));
     for (const Entry& e : ring) {
@@ -317,25 +317,25 @@ void HVRPlayerTile::refreshView(Ref*) {
     };
     if (!player().isInSelfServer()) {
         count = 1;
-        ring = {{1, "108721", TileProfile}};
+        ring = std::vector<Entry>{{1, "108721", TileProfile}};
     } else if (m_info.cityType == 2) {
         if (!liveInfo().ownerName.empty() && liveInfo().ownerName != player().name) addNameNode();
         if (who.relation == 0) {
             screen("PTroop");
             count = 2;
-            ring = {{2, "108724", TileTroopDetail}, {3, "108725", TileRecall}};
+            ring = std::vector<Entry>{{2, "108724", TileTroopDetail}, {3, "108725", TileRecall}};
         } else if (who.relation == 1) {
             screen("AllyPTroop");
             count = 1;
-            ring = {{1, "108721", TileProfile}};
+            ring = std::vector<Entry>{{1, "108721", TileProfile}};
         } else if (who.relation == 2) {
             screen("OthPTroop");
             if (watchTower() <= 1) {
                 count = 2;
-                ring = {{2, "108721", TileProfile}, {3, "108723", TileAttack}};
+                ring = std::vector<Entry>{{2, "108721", TileProfile}, {3, "108723", TileAttack}};
             } else {
                 count = 3;
-                ring = {{1, "108722", TileScout}, {2, "108721", TileProfile}, {3, "108723", TileAttack}};
+                ring = std::vector<Entry>{{1, "108722", TileScout}, {2, "108721", TileProfile}, {3, "108723", TileAttack}};
             }
         } else {
             touched = false;
@@ -343,7 +343,7 @@ void HVRPlayerTile::refreshView(Ref*) {
     } else if (who.relation == 0) {
         screen("PCity");
         count = 3;
-        ring = {{2, "108742", TileProfile}, {1, "102282", TileCityStatus}, {3, "108727", TileEnterCity}};
+        ring = std::vector<Entry>{{2, "108742", TileProfile}, {1, "102282", TileCityStatus}, {3, "108727", TileEnterCity}};
     } else if (who.relation == 1) {
         screen("AllyPCity");
         m_stationed = false;
@@ -359,7 +359,7 @@ void HVRPlayerTile::refreshView(Ref*) {
             if (queue.type == 18 && (march.endPointIndex == main || march.startPointIndex == main)) rally = true;
         }
         count = rally ? 4 : 3;
-        ring = {{2, "108552", TileProfile}, {rally ? 4 : 1, m_stationed ? "108741" : "108728", TileReinforce}};
+        ring = std::vector<Entry>{{2, "108552", TileProfile}, {rally ? 4 : 1, m_stationed ? "108741" : "108728", TileReinforce}};
         if (rally) ring.push_back({5, "108739", TileAllianceWar});
         ring.push_back({3, "108729", TileSendResource});
     } else if (who.relation == 2) {
@@ -375,26 +375,26 @@ void HVRPlayerTile::refreshView(Ref*) {
         if (tower > 0 && missile) {
             if (n == 4) {
                 count = 4;
-                ring = {{3, "108723", TileAttack}, {2, "108721", TileProfile}, {5, "108722", TileScout}, {4, "88100008", TileMissile}};
+                ring = std::vector<Entry>{{3, "108723", TileAttack}, {2, "108721", TileProfile}, {5, "108722", TileScout}, {4, "88100008", TileMissile}};
             } else {
                 count = 5;
-                ring = {{3, "108723", TileAttack}, {2, "108721", TileProfile}, {5, "108722", TileScout},
+                ring = std::vector<Entry>{{3, "108723", TileAttack}, {2, "108721", TileProfile}, {5, "108722", TileScout},
                         {4, "108726", TileRally},  {1, "88100008", TileMissile}};
             }
         } else if (tower > 0) {
             if (n == 3) {
                 count = 3;
-                ring = {{3, "108723", TileAttack}, {2, "108721", TileProfile}, {1, "108722", TileScout}};
+                ring = std::vector<Entry>{{3, "108723", TileAttack}, {2, "108721", TileProfile}, {1, "108722", TileScout}};
             } else {
                 count = 4;
-                ring = {{3, "108723", TileAttack}, {2, "108721", TileProfile}, {5, "108722", TileScout}, {4, "108726", TileRally}};
+                ring = std::vector<Entry>{{3, "108723", TileAttack}, {2, "108721", TileProfile}, {5, "108722", TileScout}, {4, "108726", TileRally}};
             }
         } else if (n == 3) {
             count = 2;
-            ring = {{3, "108723", TileAttack}, {2, "108721", TileProfile}};
+            ring = std::vector<Entry>{{3, "108723", TileAttack}, {2, "108721", TileProfile}};
         } else {
             count = 3;
-            ring = {{3, "108723", TileAttack}, {2, "108721", TileProfile}, {1, "108726", TileRally}};
+            ring = std::vector<Entry>{{3, "108723", TileAttack}, {2, "108721", TileProfile}, {1, "108726", TileRally}};
         }
     } else {
         touched = false;
@@ -596,7 +596,7 @@ bool HVRResourceTile::init() {
     for (const auto& entry : world()->marchs) {
         const HVRMarchInfo* march = entry.second.get();
         if (!march || march->ownerType != 0 || march->endPointIndex != static_cast<int>(m_info.cityIndex)) continue;
-        m_gathering = {march->load, march->collectSpeed, march->collectStart, march->collected, march->speedChangeTime};
+        m_gathering = Gathering{march->load, march->collectSpeed, march->collectStart, march->collected, march->speedChangeTime};
         break;
     }
     m_total = 0;
@@ -743,17 +743,17 @@ void HVRResourceTile::updateView() {
     std::vector<Entry> ring;
     if (player().isInSelfServer()) {
         switch (m_shownState) {
-            case 0: ring = {{3, "108720", TileOccupy}, {2, "108730", TileInformation}}; break;
-            case 1: ring = {{3, "108725", TileRecall}, {2, "108730", TileInformation}}; break;
-            case 2: ring = {{2, "108721", TileProfile}, {3, "108730", TileInformation}}; break;
+            case 0: ring = std::vector<Entry>{{3, "108720", TileOccupy}, {2, "108730", TileInformation}}; break;
+            case 1: ring = std::vector<Entry>{{3, "108725", TileRecall}, {2, "108730", TileInformation}}; break;
+            case 2: ring = std::vector<Entry>{{2, "108721", TileProfile}, {3, "108730", TileInformation}}; break;
             default:
-                ring = {{3, "108723", TileAttack}, {2, "108721", TileProfile}, {5, "108722", TileScout}, {4, "108730", TileInformation}};
+                ring = std::vector<Entry>{{3, "108723", TileAttack}, {2, "108721", TileProfile}, {5, "108722", TileScout}, {4, "108730", TileInformation}};
                 break;
         }
     } else if (m_shownState != 0) {
-        ring = {{1, "108742", TileProfile}};
+        ring = std::vector<Entry>{{1, "108742", TileProfile}};
     } else {
-        ring = {{1, "108730", TileInformation}};
+        ring = std::vector<Entry>{{1, "108730", TileInformation}};
     }
     setButtonCount(static_cast<int>(ring.size()));
     for (const Entry& e : ring) {
@@ -887,16 +887,16 @@ bool HVRMonsterTile::init() {
     const bool activity = allianceRuinActivity() != nullptr;
     std::vector<Entry> ring;
     if (!HVRGlobalData::shared()->playerInfo.isInSelfServer())
-        ring = {{1, "108730", TileRuinInformation, &HVRMonsterTile::onInfoClick}};
+        ring = std::vector<Entry>{{1, "108730", TileRuinInformation, &HVRMonsterTile::onInfoClick}};
     else if (activity && exploreId)
-        ring = {{5, "133003", TileAllianceActivity, &HVRMonsterTile::onAllianceActClick}, info, explore,
+        ring = std::vector<Entry>{{5, "133003", TileAllianceActivity, &HVRMonsterTile::onAllianceActClick}, info, explore,
                 {4, "1000107", TileAllianceExplore, &HVRMonsterTile::onAllianceExplore}};
     else if (activity)
-        ring = {info, explore, {1, "133003", TileAllianceActivity, &HVRMonsterTile::onAllianceActClick}};
+        ring = std::vector<Entry>{info, explore, {1, "133003", TileAllianceActivity, &HVRMonsterTile::onAllianceActClick}};
     else if (exploreId)
-        ring = {info, explore, {1, "1000107", TileAllianceExplore, &HVRMonsterTile::onAllianceExplore}};
+        ring = std::vector<Entry>{info, explore, {1, "1000107", TileAllianceExplore, &HVRMonsterTile::onAllianceExplore}};
     else
-        ring = {info, explore};
+        ring = std::vector<Entry>{info, explore};
     setButtonCount(static_cast<int>(ring.size()));
     for (const Entry& e : ring) {
         setButtonName(e.slot, H::text(e.key));
