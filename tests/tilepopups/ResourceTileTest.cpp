@@ -163,3 +163,37 @@ TEST_F(ResourceTileTest, OccupyMarksTheTargetAndOpensTheMarch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResourceTileTest, InformationByKindAndHolder) {
+    struct Case {
+        int kind;
+        bool own;
+        const char* dialog;  ///< empty: none
+        const char* screen;  ///< empty: nothing reported
+    };
+    const Case cases[] = {{3, false, "HVRTipsNewDlg", "RsrcFarm_Instrctn"},    {5, false, "HVRTipsNewDlg", "RsrcDmdmine_Instrctn"},
+                          {6, false, "HVRTipsDlg", ""},                         {7, false, "HVRTipsDlg", ""},
+                          {4, false, "", ""},                                   {2, true, "HVRResourceTileInfoDlg", "RsrcSteelmill_Instrctn"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        HVRDialogController::getInstance()->removeAllDialog();
+        HVRWorldCityInfo& info = put(3, c.own ? "Tester" : "", 0);
+        info.tileKind = c.kind;
+        HVRSafeObject<HVRResourceTile> ring(HVRResourceTile::create(info));
+        const size_t screens = HVRGATrackingController::changedScreens().size();
+        press(ring.get(), 2);
+        EXPECT_EQ(currentDialog(), c.dialog);
+        EXPECT_EQ(ring->getParent(), nullptr) << "closed in every case";
+        const std::vector<std::string>& reported = HVRGATrackingController::changedScreens();
+        if (*c.screen) {
+            ASSERT_EQ(reported.size(), screens + 1);
+            EXPECT_EQ(reported.back(), c.screen);
+        } else {
+            EXPECT_EQ(reported.size(), screens);
+        }
+    }
+}
+
+}  // namespace

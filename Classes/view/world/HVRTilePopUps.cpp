@@ -830,7 +830,7 @@ void HVRResourceTile::onClickButton(Ref* sender, Control::EventType) {
                 const char* named = kind == 3 ? "102013" : kind == 0 ? "102011" : kind == 2 ? "102012" : kind == 1 ? "102010"
                                     : kind == 5 ? "108581" : nullptr;
                 if (named)
-                    popUp(HVRTipsNewDlg::create(H::text("108764", {H::text(named)}), body, TextHAlignment::LEFT));
+                    popUp(HVRTipsNewDlg::create(H::text("108764", {H::text(named)}), body, TextHAlignment::CENTER));
                 else if (kind == 6)
                     popUp(HVRTipsDlg::create(H::text("108784"), TextHAlignment::LEFT));
                 else if (kind == 7)
@@ -910,7 +910,7 @@ bool HVRMonsterTile::init() {
 
 void HVRMonsterTile::onInfoClick(Ref*, Control::EventType) {
     AutoSafeRef keep(this);
-    popUp(HVRTipsNewDlg::create(H::text("108765"), H::text("108656"), TextHAlignment::LEFT));
+    popUp(HVRTipsNewDlg::create(H::text("108765"), H::text("108656"), TextHAlignment::CENTER));
     screen("Ruin_Instrctn");
     closeThis();
 }
