@@ -60,6 +60,8 @@ void runHospital(DevServer& server, float interval);
 void runMarchDialog(DevServer& server, float interval);
 // An own march pushed by the server in the world, followed until it is home (MarchRun.cpp).
 void runMarchPush(DevServer& server, float interval, bool verbose);
+// The own and an enemy city's pop-up rings in the world (TilePopUpRun.cpp).
+void runTilePopUps(DevServer& server, float interval);
 
 namespace {
 
@@ -741,6 +743,7 @@ int main(int argc, char** argv) {
         printWorldMap(director, interval);
         runMarchDialog(server, interval);
         runMarchPush(server, interval, g_verbose);
+        runTilePopUps(server, interval);
     }
 
     if (arrived) runTutorial(server, interval);

@@ -401,18 +401,26 @@ void HVRPlayerTile::refreshView(Ref*) {
     }
     if (!touched) return;
     setButtonCount(count);
+    m_captionKeys.clear();
     for (const Entry& e : ring) {
         setButtonName(e.slot, H::text(e.key));
         setButtonState(e.slot, e.state);
+        m_captionKeys[e.slot] = e.key;
     }
     // Appointing a kingdom office: the holder of 216000 in the own kingdom, outside the count.
     if (player().isInSelfServer() && m_info.cityType == 1 && (who.relation == 1 || who.relation == 2) &&
         player().officer == "216000") {
         if (HVRLabel* label = getSlotName(6)) label->setString(H::text("110064"));
         setButtonState(6, TileAppoint);
+        m_captionKeys[6] = "110064";
     }
     for (int slot = 1; slot <= kSlots; ++slot)
         setButtonCallback(slot, [this](Ref* sender, Control::EventType event) { onClickButton(sender, event); });
+}
+
+std::string HVRPlayerTile::getCaptionKey(int slot) const {
+    auto it = m_captionKeys.find(slot);
+    return it == m_captionKeys.end() ? std::string() : it->second;
 }
 
 HVROldBaseTile* HVRPlayerTile::getFavoriteView() {

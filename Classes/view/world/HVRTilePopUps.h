@@ -59,6 +59,8 @@ public:
     bool isTooStrong() const { return m_tooStrong; }
     int getMissileCode() const { return m_missileCode; }
     bool isStationed() const { return m_stationed; }
+    // The text key of the slot's caption in the ring shown; empty for a slot not in it.
+    std::string getCaptionKey(int slot) const;
     // The owner's entry in the world's owner table (made empty when missing).
     HVRPlayerTileInfo& owner() const;
 
@@ -70,6 +72,7 @@ private:
     void markTarget(uint32_t index) const;
 
     std::string m_uid;
+    std::map<int, std::string> m_captionKeys;
     bool m_stationed = false;
     bool m_tooStrong = false;
     int m_missileCode = 0;
