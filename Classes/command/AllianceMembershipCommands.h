@@ -25,3 +25,26 @@ protected:
 private:
     std::string m_mailId;
 };
+
+// "al.search": a page of alliances by a search key: "key" (may be empty), "page", "type" and, for
+// type 0 only, "language" (the alliance language id of the text table's language, "115601" when
+// the data's "language" group knows none). The error "115299" hands the params to the success
+// callback; any other error shows nothing and calls nobody back; a success hands its params to the
+// success callback.
+class GetAllianceListCommand : public CommandBase {
+public:
+    GetAllianceListCommand(const std::string& key, int page, int type);
+    const std::string& getKey() const { return m_key; }
+    int getPage() const { return m_page; }
+    int getType() const { return m_type; }
+    // The "language" id for a language code ("zh_CN", "zh-Hans", "zh_TW", "zh-Hant" read as "zh").
+    static std::string languageIdOf(const std::string& code);
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_key;
+    int m_page;
+    int m_type;
+};
