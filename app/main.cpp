@@ -64,6 +64,8 @@ void runMarchDialog(DevServer& server, float interval);
 void runMarchPush(DevServer& server, float interval, bool verbose);
 // The scout of a tile: its detail, the march and the food (ScoutRun.cpp).
 void runScout(DevServer& server, float interval);
+// The own and an enemy city's pop-up rings in the world (TilePopUpRun.cpp).
+void runTilePopUps(DevServer& server, float interval);
 
 namespace {
 
@@ -756,6 +758,7 @@ int main(int argc, char** argv) {
         runMarchDialog(server, interval);
         runMarchPush(server, interval, g_verbose);
         runScout(server, interval);
+        runTilePopUps(server, interval);
     }
 
     if (arrived) runTutorial(server, interval);

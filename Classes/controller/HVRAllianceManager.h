@@ -137,6 +137,8 @@ public:
     bool goToLeaderFromGuide = false;
 
     std::map<std::string, HVRSafeObject<HVRPlayerInfo>> inviteUserMap;  ///< invitations sent, by player uid
+    // The tile an alliance action of a ring is aimed at (the invitation, the fort placing); 0 none.
+    int targetTile = 0;
 
 private:
     HVRAllianceManager() = default;

@@ -76,6 +76,8 @@
 #include "view/dialog/storeAndBag/HVRBatchBuyItemDlg.h"
 #include "view/dialog/storeAndBag/HVRBatchItemCell.h"
 #include "view/world/HVRBaseTile.h"
+#include "view/world/HVRTilePopUps.h"
+#include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
@@ -115,7 +117,6 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/guiExt/HVRMarchQueueNode.h"
 #include "view/world/HVRTroopInfoDlg.h"
-#include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRTerritoryTile.h"
 #include "view/world/HVRTroopInfoPanel.h"
 #include "view/dialog/HVRChestUseDlg.h"
@@ -519,10 +520,11 @@ std::vector<HVRDialogEntry> makeEntries() {
         tile.setInfo(721201);
         return tile;
     };
-    entries.push_back({"HVRBlankTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRBlankTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRPlayerTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRPlayerTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRResourceTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRResourceTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRMonsterTile", HVRBaseTile::kLayout, "", Kind::Node, [=] { return HVRMonsterTile::create(sampleTile()); }, ""});
+    // The rings that build their buttons play the sequence of their count for the sample tile.
+    entries.push_back({"HVRBlankTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [=] { return HVRBlankTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRPlayerTile", HVRBaseTile::kLayout, "FadeIn213", Kind::Node, [=] { return HVRPlayerTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRResourceTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [=] { return HVRResourceTile::create(sampleTile()); }, ""});
+    entries.push_back({"HVRMonsterTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [=] { return HVRMonsterTile::create(sampleTile()); }, ""});
     entries.push_back(omitted("HVRTerritoryBaseTile", "the base of the fort and resource point rings; each is listed"));
     // A fort or resource point the table lacks rings as its own alliance's, building: two buttons.
     entries.push_back({"HVRTerritoryTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [=] { return HVRTerritoryTile::create(sampleTile()); }, ""});
@@ -544,6 +546,23 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRAllianceAreaView", HVRAllianceAreaView::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceAreaView::create("Fort", 721201); }, ""});
     entries.push_back({"HVRSuperMineDlg", HVRSuperMineDlg::kLayout, "", Kind::Dialog, [] { return HVRSuperMineDlg::create(1, 721201); }, ""});
+    // What the tile rings' buttons open, with the arguments the rings give.
+    entries.push_back({"KingdomAppointView", KingdomAppointView::kLayout, "", Kind::Dialog,
+                       [] { return KingdomAppointView::create("u-2", "Rival"); }, ""});
+    entries.push_back({"HVRCrossServerMoveCityView", HVRCrossServerMoveCityView::kLayout, "", Kind::Dialog,
+                       [] { return HVRCrossServerMoveCityView::create(); }, ""});
+    entries.push_back({"HVRResourceTileInfoDlg", HVRResourceTileInfoDlg::kLayout, "", Kind::Dialog,
+                       [=] { return HVRResourceTileInfoDlg::create(sampleTile()); }, ""});
+    entries.push_back({"HVRMonsterDetailDlg", HVRMonsterDetailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMonsterDetailDlg::create(721201); }, ""});
+    entries.push_back({"HVRAllianceInfoMemberDlg", HVRAllianceInfoMemberDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceInfoMemberDlg::create("a-1", 0, 1); }, ""});
+    entries.push_back({"HVRAllianceTerritoryDlg", HVRAllianceTerritoryDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceTerritoryDlg::create(721201, 1); }, ""});
+    entries.push_back({"HVRAllianceAcDlg", HVRAllianceAcDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceAcDlg::create(nullptr); }, ""});
+    entries.push_back({"HVRAllianceExploreDlg", HVRAllianceExploreDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceExploreDlg::create(721201); }, ""});
     // The prison and the clone building as the building ring opens them (a prison of no captives,
     // the own lord without a record), the captive's rename and profile the prison opens.
     entries.push_back({"PrisonView", PrisonView::kLayout, "", Kind::Dialog, [] { return PrisonView::create(461000001); }, ""});
@@ -806,6 +825,36 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
          }},
         // What an opened chest gave: the whole "item.use" reply as the arguments.
         {"HVRChestUseDlg", [](engine::Dictionary* args) -> engine::Node* { return HVRChestUseDlg::create(args); }},
+        // The tile rings' dialogs: the appointment of "uid", "name"; the ruin's monsters and its
+        // alliance explore for "index"; the alliance's members of "allianceId" ("tab", "mode"); the
+        // fort placing at "index" ("mode"); the ruin activity "event" (an engine::Ref, none when
+        // missing).
+        {"KingdomAppointView", [](engine::Dictionary* args) -> engine::Node* {
+             return KingdomAppointView::create(R::getString(args, "uid"), R::getString(args, "name"));
+         }},
+        {"HVRMonsterDetailDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRMonsterDetailDlg::create(R::getInt(args, "index"));
+         }},
+        {"HVRAllianceExploreDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRAllianceExploreDlg::create(R::getInt(args, "index"));
+         }},
+        {"HVRAllianceInfoMemberDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRAllianceInfoMemberDlg::create(R::getString(args, "allianceId"), R::getInt(args, "tab"),
+                                                     R::getInt(args, "mode"));
+         }},
+        {"HVRAllianceTerritoryDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRAllianceTerritoryDlg::create(R::getInt(args, "index"), R::getInt(args, "mode"));
+         }},
+        {"HVRAllianceAcDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRAllianceAcDlg::create(args ? args->objectForKey("event") : nullptr);
+         }},
+        // The information of the resource tile "index" in the world's tile table (an empty record
+        // when the table has none; none is added).
+        {"HVRResourceTileInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
+             const auto& tiles = HVRWorldController::getInstance()->cityTable;
+             const auto tile = tiles.find(static_cast<uint32_t>(R::getInt64(args, "index")));
+             return HVRResourceTileInfoDlg::create(tile != tiles.end() ? tile->second : HVRWorldCityInfo());
+         }},
     };
     return makers;
 }

@@ -9,6 +9,7 @@
 #include "support/HintCards.h"
 #include "support/LocalTables.h"
 #include "view/world/HVRBaseTile.h"
+#include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "worldarea/WorldAreaFixture.h"
 
@@ -65,7 +66,7 @@ protected:
 };
 
 TEST_F(TilePopUpTest, EachCountPlaysItsRingAndMakesSixFreshButtons) {
-    HVRSafeObject<HVRBaseTile> ring(HVRBlankTile::create(put(0)));
+    HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(put(0)));
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->getButtonCount(), 0);
     ring->addToParent();
@@ -104,7 +105,7 @@ TEST_F(TilePopUpTest, EachCountPlaysItsRingAndMakesSixFreshButtons) {
 }
 
 TEST_F(TilePopUpTest, SlotsOutOfRangeAreIgnoredOrAnsweredEmpty) {
-    HVRSafeObject<HVRBaseTile> ring(HVRPlayerTile::create(put(1, 6)));
+    HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(put(1, 6)));
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->getButton(1), nullptr) << "no buttons before a count";
     EXPECT_EQ(ring->getButtonState(1), TileButtonNone);
@@ -191,7 +192,7 @@ TEST_F(TilePopUpTest, CloseThisRemovesThePopUpOnceAndTheTapHighlightWithIt) {
 TEST_F(TilePopUpTest, ABookmarkedTileShowsTheMarkerAndItsTapGivesAHint) {
     HVRWorldCityInfo& info = put(1, 6);
     bookmark(info);
-    HVRSafeObject<HVRBaseTile> ring(HVRPlayerTile::create(info));
+    HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(info));
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->getFaveIcon()->getDisplayName(), "world_favo_2.png");
     EXPECT_FLOAT_EQ(ring->getFaveIcon()->getScale(), 0.5f);
@@ -216,7 +217,7 @@ TEST_F(TilePopUpTest, TheMarkerOfAFreshTileOpensTheBookmarkDialogAndReportsItsSc
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         scene()->getDialogLayer()->removeAllChildren();
-        HVRSafeObject<HVRBaseTile> ring(HVRPlayerTile::create(put(c.type, c.kind)));
+        HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(put(c.type, c.kind)));
         ASSERT_TRUE(ring);
         EXPECT_FALSE(ring->getAddButton()->isEnabled()) << "the layout's own button is off";
         show(ring.get());

@@ -8,6 +8,7 @@
 
 #include "command/WorldCommands.h"
 #include "view/world/HVRBaseTile.h"
+#include "view/world/HVRTilePopUps.h"
 #include "worldarea/WorldAreaFixture.h"
 
 using namespace engine;
@@ -209,7 +210,7 @@ TEST_F(WorldAreaTest, LeavingTheWorldStopsAParseUnderWay) {
 TEST_F(WorldAreaTest, ANewCentreDropsFarRecordsButThoseAPopUpHolds) {
     const uint32_t near = indexOf(660, 540), farX = indexOf(661, 600), farY = indexOf(600, 539), held = indexOf(900, 900);
     for (uint32_t index : {near, farX, farY, held}) world()->cityTable[index].setInfo(index);
-    HVRSafeObject<HVRBaseTile> ring(HVRBlankTile::create(world()->cityTable[held]));
+    HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(world()->cityTable[held]));
     ASSERT_TRUE(ring);
     scene()->requestArea(Vec2(600, 600), 1);
     EXPECT_NE(tile(near), nullptr);

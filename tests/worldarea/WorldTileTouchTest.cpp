@@ -12,6 +12,7 @@
 #include "support/HintCards.h"
 #include "scene/world/HVRDynamicTiledMap.h"
 #include "view/world/HVRBaseTile.h"
+#include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "worldarea/WorldAreaFixture.h"
 

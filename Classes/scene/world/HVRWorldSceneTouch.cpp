@@ -19,6 +19,7 @@
 #include "scene/world/HVRWorldScene.h"
 #include "view/world/HVRBaseTile.h"
 #include "view/world/HVRTerritoryTile.h"
+#include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;

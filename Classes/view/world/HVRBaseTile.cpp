@@ -45,6 +45,12 @@ std::set<uint32_t> HVRBaseTile::heldIndices() {
     return held;
 }
 
+const HVRWorldCityInfo& HVRBaseTile::liveInfo() const {
+    const auto& tiles = HVRWorldController::getInstance()->cityTable;
+    auto it = tiles.find(m_info.cityIndex);
+    return it == tiles.end() ? m_info : it->second;
+}
+
 void HVRBaseTile::close() {
     AutoSafeRef keep(this);
     ++m_closeCount;
@@ -353,26 +359,6 @@ SelectorResolver::ControlHandler HVRBaseTile::onResolveCCBCCControlSelector(Ref*
     HVR_BIND_SELECTOR_TARGET_CHECK();
     HVR_BIND_CONTROL_SELECTOR("keyPressedBtnFavorite", onFavoriteButton);
     return {};
-}
-
-HVRBlankTile* HVRBlankTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRBlankTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
-HVRPlayerTile* HVRPlayerTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRPlayerTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
-HVRResourceTile* HVRResourceTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRResourceTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
-HVRMonsterTile* HVRMonsterTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRMonsterTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
 }
 
 HVRThroneTile* HVRThroneTile::create(HVRWorldCityInfo& info) {

@@ -64,6 +64,8 @@ public:
 
     ~HVRBaseTile() override;
     const HVRWorldCityInfo& getCityInfo() const { return m_info; }
+    // The world's record of the tile while the tile table has it, else the copy.
+    const HVRWorldCityInfo& liveInfo() const;
     // The tile indices the living rings hold.
     static std::set<uint32_t> heldIndices();
 
@@ -74,6 +76,8 @@ public:
     // fresh buttons of state -1 and hides the six slots.
     void setButtonCount(int count, bool unused = false);
     int getButtonCount() const { return static_cast<int>(m_buttons.size()); }
+    // The count the ring was last set up for (0 before any).
+    int getRingCount() const { return m_count; }
     // The slot's caption; ignored for 0 and a slot above the count.
     void setButtonName(int slot, const std::string& text);
     // Stores the state and dresses the slot; ignored out of range (or for a button not listed).
@@ -163,48 +167,6 @@ private:
     HVRSafeObject<engine::Sprite> m_faveIcon;
     HVRSafeObject<engine::ControlButton> m_addBtn;
     HVRSafeObject<engine::Scale9Sprite> m_infoBG;
-};
-
-// The ring of a blank tile.
-class HVRBlankTile : public HVRBaseTile {
-public:
-    static HVRBlankTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRBlankTile"; }
-
-private:
-    explicit HVRBlankTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of a city or a march camp.
-class HVRPlayerTile : public HVRBaseTile {
-public:
-    static HVRPlayerTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRPlayerTile"; }
-
-private:
-    explicit HVRPlayerTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of a resource field.
-class HVRResourceTile : public HVRBaseTile {
-public:
-    static HVRResourceTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRResourceTile"; }
-    // The tutorial's target: the "attack" button; null until the buttons come.
-    engine::Node* getNodeByType(const std::string& kind) const { (void)kind; return nullptr; }
-
-private:
-    explicit HVRResourceTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of a monster-attack camp.
-class HVRMonsterTile : public HVRBaseTile {
-public:
-    static HVRMonsterTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRMonsterTile"; }
-
-private:
-    explicit HVRMonsterTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
 };
 
 // The ring of the throne.

@@ -347,3 +347,29 @@ void HVRAAreaBuildCCB::onEnter() {
     HVRAniNode::onEnter();
     if (AnimationManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed("FadeIn");
 }
+
+KingdomAppointView* KingdomAppointView::create(const std::string& uid, const std::string& name) {
+    return made(new KingdomAppointView(uid, name), kLayout);
+}
+
+HVRCrossServerMoveCityView* HVRCrossServerMoveCityView::create() { return made(new HVRCrossServerMoveCityView(), kLayout); }
+
+HVRResourceTileInfoDlg* HVRResourceTileInfoDlg::create(const HVRWorldCityInfo& info) {
+    return made(new HVRResourceTileInfoDlg(info), kLayout);
+}
+
+HVRMonsterDetailDlg* HVRMonsterDetailDlg::create(int mainIndex) { return made(new HVRMonsterDetailDlg(mainIndex), kLayout); }
+
+HVRAllianceInfoMemberDlg* HVRAllianceInfoMemberDlg::create(const std::string& allianceId, int tab, int mode) {
+    return made(new HVRAllianceInfoMemberDlg(allianceId, tab, mode), kLayout);
+}
+
+HVRAllianceTerritoryDlg* HVRAllianceTerritoryDlg::create(int tile, int mode) {
+    return made(new HVRAllianceTerritoryDlg(tile, mode), kLayout);
+}
+
+HVRAllianceAcDlg* HVRAllianceAcDlg::create(engine::Ref* event) { return made(new HVRAllianceAcDlg(event), kLayout); }
+
+HVRAllianceExploreDlg* HVRAllianceExploreDlg::create(int mainIndex) {
+    return made(new HVRAllianceExploreDlg(mainIndex), kLayout);
+}

@@ -281,3 +281,111 @@ private:
     HVRAAreaBuildCCB() = default;
     std::string m_layout;
 };
+
+// --- what the tile rings' buttons open; each keeps its arguments, its content comes with its
+// feature ---
+
+// The kingdom office appointment of a player.
+class KingdomAppointView : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "KingdomAppointView";
+    static KingdomAppointView* create(const std::string& uid, const std::string& name);
+    std::string getDescription() const override { return "KingdomAppointView"; }
+    const std::string& getUid() const { return m_uid; }
+    const std::string& getName() const { return m_name; }
+
+private:
+    KingdomAppointView(const std::string& uid, const std::string& name) : m_uid(uid), m_name(name) {}
+    std::string m_uid, m_name;
+};
+
+// The city move to another kingdom.
+class HVRCrossServerMoveCityView : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "CrossServerMoveCityView";
+    static HVRCrossServerMoveCityView* create();
+    std::string getDescription() const override { return "HVRCrossServerMoveCityView"; }
+};
+
+// A resource tile's information and the troops on it.
+class HVRResourceTileInfoDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "ResourceTileInfoView";
+    static HVRResourceTileInfoDlg* create(const HVRWorldCityInfo& info);
+    std::string getDescription() const override { return "HVRResourceTileInfoDlg"; }
+    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
+
+private:
+    explicit HVRResourceTileInfoDlg(const HVRWorldCityInfo& info) : m_info(info) {}
+    HVRWorldCityInfo m_info;
+};
+
+// A ruin's monsters, for the ruin's main tile.
+class HVRMonsterDetailDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "MonsterDetailView";
+    static HVRMonsterDetailDlg* create(int mainIndex);
+    std::string getDescription() const override { return "HVRMonsterDetailDlg"; }
+    int getMainIndex() const { return m_mainIndex; }
+
+private:
+    explicit HVRMonsterDetailDlg(int mainIndex) : m_mainIndex(mainIndex) {}
+    int m_mainIndex;
+};
+
+// An alliance's members (the teleport invitation picks one).
+class HVRAllianceInfoMemberDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "AllianceInfoMemberView";
+    static HVRAllianceInfoMemberDlg* create(const std::string& allianceId, int tab, int mode);
+    std::string getDescription() const override { return "HVRAllianceInfoMemberDlg"; }
+    const std::string& getAllianceId() const { return m_allianceId; }
+    int getTab() const { return m_tab; }
+    int getMode() const { return m_mode; }
+
+private:
+    HVRAllianceInfoMemberDlg(const std::string& allianceId, int tab, int mode)
+        : m_allianceId(allianceId), m_tab(tab), m_mode(mode) {}
+    std::string m_allianceId;
+    int m_tab, m_mode;
+};
+
+// The alliance's forts, opened to place one at the tile.
+class HVRAllianceTerritoryDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "AllianceTerritoryView";
+    static HVRAllianceTerritoryDlg* create(int tile, int mode);
+    std::string getDescription() const override { return "HVRAllianceTerritoryDlg"; }
+    int getTile() const { return m_tile; }
+    int getMode() const { return m_mode; }
+
+private:
+    HVRAllianceTerritoryDlg(int tile, int mode) : m_tile(tile), m_mode(mode) {}
+    int m_tile, m_mode;
+};
+
+// An alliance ruin activity (the activity list's entry it is opened for).
+class HVRAllianceAcDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "AllianceAcView";
+    static HVRAllianceAcDlg* create(engine::Ref* event);
+    std::string getDescription() const override { return "HVRAllianceAcDlg"; }
+    engine::Ref* getEvent() const { return m_event.get(); }
+
+private:
+    explicit HVRAllianceAcDlg(engine::Ref* event) : m_event(event) {}
+    HVRSafeObject<engine::Ref> m_event;
+};
+
+// The alliance explore of a ruin, for its main tile.
+class HVRAllianceExploreDlg : public HVRBaseDialog {
+public:
+    static constexpr const char* kLayout = "AllianceExploreView";
+    static HVRAllianceExploreDlg* create(int mainIndex);
+    std::string getDescription() const override { return "HVRAllianceExploreDlg"; }
+    int getMainIndex() const { return m_mainIndex; }
+
+private:
+    explicit HVRAllianceExploreDlg(int mainIndex) : m_mainIndex(mainIndex) {}
+    int m_mainIndex;
+};
