@@ -401,7 +401,8 @@ TEST_F(RingFunctionTest, EachFunctionButtonOpensItsTypesViewWithItsArguments) {
     const std::vector<Case> cases = {
         {"main building: city info", 400000, 0, 6, 3, {}, "HVRMainCityDlg(400000000)", "Base_Cityinfo", ""},
         {"main building: buffs", 400000, 0, 6, 4, {}, "HVRCityStatusDlg()", "Base_Citybuff", ""},
-        {"market: trade", 401000, 3, 2, 3, {}, "market view x1", "Mrkt_Trade", ""},
+        // The alliance manager opens the member list for the market.
+        {"market: trade", 401000, 3, 2, 3, {}, "HVRAllianceInfoMemberDlg(), market view x1", "Mrkt_Trade", ""},
         {"embassy: help", 402000, 4, 2, 3, {}, "HVRAllianceHelpDlg()", "Embsy_Help", ""},
         {"embassy: reinforcements", 402000, 4, 2, 4, {}, "HVRReinforceDetailDlg()", "Embsy_Reinfrcmnt", ""},
         {"institute: research", 403000, 1, 2, 3, {}, "HVRScienceListDlg(403000001)", "Insttt_Reserch",

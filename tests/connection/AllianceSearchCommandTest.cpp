@@ -34,11 +34,12 @@ TEST_F(AllianceSearchCommandTest, ParametersByListTypeAndTheRepliesThatCallBack)
         const char* name;
         json params;
         size_t successes;
+        size_t failures;  ///< an error other than the empty result reaches the fail callback
     };
     const Case cases[] = {
-        {"a page", {{"list", json::array()}}, 1},
-        {"the empty result's code", {{"errorCode", "115299"}}, 1},
-        {"another error", {{"errorCode", "E100001"}}, 0},
+        {"a page", {{"list", json::array()}}, 1, 0},
+        {"the empty result's code", {{"errorCode", "115299"}}, 1, 0},
+        {"another error", {{"errorCode", "E100001"}}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,7 +52,7 @@ TEST_F(AllianceSearchCommandTest, ParametersByListTypeAndTheRepliesThatCallBack)
         command->setFailCallback(failures.callback());
         ASSERT_TRUE(command->handleRecieve(makeReply({{"cmd", "al.search"}, {"params", c.params}})));
         EXPECT_EQ(successes.codes.size(), c.successes);
-        EXPECT_TRUE(failures.codes.empty());
+        EXPECT_EQ(failures.codes.size(), c.failures);
     }
 }
 
