@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -232,9 +233,12 @@ TEST_F(DevServerUploadTest, PickedPictureArrivesAsTheFilePart) {
         step(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    // Only the uploads: a connection lost late by an earlier test may send its status probe here.
     auto requests = server.webRequests();
+    requests.erase(std::remove_if(requests.begin(), requests.end(),
+                                  [](const DevServer::WebRequest& r) { return r.path != "/newupload.php"; }),
+                   requests.end());
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].path, "/newupload.php");
     EXPECT_EQ(requests[0].query, "uid=10001&pvr=4");
     EXPECT_EQ(requests[0].files.at("file"), "jpeg");
     // The server's {"status": 1} lets the version go to the game server.
