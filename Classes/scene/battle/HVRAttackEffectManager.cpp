@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 #include "Ext/GUI/HVRAnimationFrame.h"
 #include "Ext/HVRCommonUtils.h"
@@ -12,11 +11,6 @@
 using namespace engine;
 
 namespace {
-
-std::unique_ptr<HVRAttackEffectManager>& sharedManager() {
-    static std::unique_ptr<HVRAttackEffectManager> manager;
-    return manager;
-}
 
 std::string attribute(const Dictionary* item, const char* key) {
     return item ? item->valueForKey(key)->getString() : std::string();
@@ -47,19 +41,12 @@ Vec2 EffectInfo::getPos(const std::string& text) {
     return Vec2(static_cast<float>(x.intValue()), static_cast<float>(y.intValue()));
 }
 
-HVRAttackEffectManager* HVRAttackEffectManager::shared() {
-    auto& manager = sharedManager();
-    if (!manager) {
-        manager.reset(new HVRAttackEffectManager());
-        manager->initConfig();
+HVRAttackEffectManager::~HVRAttackEffectManager() {
+    for (auto& [node, holder] : m_holders) {
+        if (holder->getParent()) holder->removeFromParent();
+        node->release();
+        holder->release();
     }
-    return manager.get();
-}
-
-void HVRAttackEffectManager::reload() {
-    HVRAttackEffectManager* manager = shared();
-    manager->m_effects.clear();
-    manager->initConfig();
 }
 
 void HVRAttackEffectManager::initConfig() {

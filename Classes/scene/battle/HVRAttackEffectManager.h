@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSingleton.h"
 
 // One effect of "local/soldier_effect.xml": its frame pattern, scale and offset per facing.
 struct EffectInfo {
@@ -27,9 +28,9 @@ public:
     static constexpr int kLastFrame = 24;
     static constexpr const char* kHolderPicture = "nothing1.png";
 
-    static HVRAttackEffectManager* shared();
-    // Reads the table again (tests and a changed data file).
-    static void reload();
+    // Made on first use and kept; the full reset ends it with the other singletons.
+    HVR_SINGLETON(HVRAttackEffectManager, shared, purge)
+    ~HVRAttackEffectManager();
 
     // Shows effectName beside the node for the facing, mirrored when flipped. Nothing for a null
     // node, a node without parent or an unknown name.
@@ -45,6 +46,7 @@ public:
 
 private:
     HVRAttackEffectManager() = default;
+    void initSingleton() { initConfig(); }
     void initConfig();
 
     std::map<std::string, EffectInfo> m_effects;

@@ -79,7 +79,8 @@ HVRGuideUnit* HVRGuideUnit::create(int kind, Node* batch, const std::string& res
 }
 
 HVRGuideUnit::~HVRGuideUnit() {
-    if (m_sprite) HVRAttackEffectManager::shared()->removeAttackEffect(m_sprite.get());
+    if (auto* effects = HVRSingleton<HVRAttackEffectManager>::existing())
+        if (m_sprite) effects->removeAttackEffect(m_sprite.get());
 }
 
 void HVRGuideUnit::initSpr() {
