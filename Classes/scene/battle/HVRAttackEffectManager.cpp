@@ -1,5 +1,6 @@
 #include "scene/battle/HVRAttackEffectManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -53,8 +54,14 @@ void HVRAttackEffectManager::initConfig() {
     HVRXMLParser* parser = HVRXMLParser::parseWithFile(kFile, kFile);
     if (!parser) return;
     Dictionary* group = parser->getGroupByKey(kGroup);
-    for (int id = kFirstId; id <= kLastId; ++id) {
-        auto* item = dynamic_cast<Dictionary*>(group->objectForKey(std::to_string(id)));
+    // The ids from kFirstId to kLastId present as their plain decimal text, in rising order.
+    std::vector<std::pair<int, Dictionary*>> items;
+    for (const std::string& key : group->allKeys()) {
+        if (key.size() != 4 || key[0] == '0' || key.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (auto* item = dynamic_cast<Dictionary*>(group->objectForKey(key))) items.emplace_back(std::stoi(key), item);
+    }
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [id, item] : items) {
         std::string name = attribute(item, "name");
         if (name.empty()) continue;
         m_effects.emplace(name, EffectInfo(item));  // the lower id keeps a name
