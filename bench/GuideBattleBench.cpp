@@ -10,7 +10,6 @@
 #include "Engine.h"
 #include "Ext/HVRXMLParser.h"
 #include "Paired.h"
-#include "Smoke.h"
 #include "scene/battle/HVRAttackEffectManager.h"
 #include "scene/battle/HVRGuideBattleLayer.h"
 #include "scene/battle/HVRGuideUnit.h"

@@ -270,36 +270,30 @@ SpriteBatchNode* batchFor(const std::string& png, bool scripted, SpriteBatchNode
 
 }  // namespace
 
-void HVRGuideBattleLayer::spawnPeople(const std::string& id) {
-    Dictionary* entry = item(id);
-    if (HVRRecordHelpers::split(attr(entry, "position"), "|").empty()) return;  // no start point
-    std::string png = attr(entry, "png");
-    SpriteBatchNode* batch = batchFor(png, false, m_soldierBatch, m_zombieBatch, m_upperSoldierBatch, m_effectBatch);
-    std::string resource = attr(entry, "resource");
+HVRGuideUnit* HVRGuideBattleLayer::spawnItem(Dictionary* entry, bool scripted) {
+    if (HVRRecordHelpers::split(attr(entry, "position"), "|").empty()) return nullptr;  // no start point
+    SpriteBatchNode* batch =
+        batchFor(attr(entry, "png"), scripted, m_soldierBatch, m_zombieBatch, m_upperSoldierBatch, m_effectBatch);
     HVRGuideUnit* unit = HVRGuideUnit::create(
-        attrInt(entry, "type"), batch, resource, attr(entry, "position"), attrInt(entry, "speed"),
+        attrInt(entry, "type"), batch, attr(entry, "resource"), attr(entry, "position"), attrInt(entry, "speed"),
         attrInt(entry, "zorder"), attr(entry, "action"), attrFloat(entry, "scale"),
         static_cast<float>(attrInt(entry, "delay")), attrInt(entry, "repeat"), attrInt(entry, "png"),
         attr(entry, "des"));
-    if (!unit) return;
-    addChild(unit);
-    (resource == "a030_1" ? m_riflemanList : m_generalList).emplace_back(unit);
+    if (unit) addChild(unit);
+    return unit;
+}
+
+void HVRGuideBattleLayer::spawnPeople(const std::string& id) {
+    if (HVRGuideUnit* unit = spawnItem(item(id), false))
+        (unit->getResource() == "a030_1" ? m_riflemanList : m_generalList).emplace_back(unit);
 }
 
 void HVRGuideBattleLayer::spawnScripted(int firstId, int lastId) {
+    Dictionary* people = m_timeline->getGroupByKey("people");
     for (int id = firstId; id <= lastId; ++id) {
-        Dictionary* entry = m_timeline->getGroupByKey("people");
-        auto* found = dynamic_cast<Dictionary*>(entry->objectForKey(std::to_string(id)));
-        if (!found || HVRRecordHelpers::split(attr(found, "position"), "|").empty()) continue;
-        SpriteBatchNode* batch =
-            batchFor(attr(found, "png"), true, m_soldierBatch, m_zombieBatch, m_upperSoldierBatch, m_effectBatch);
-        HVRGuideUnit* unit = HVRGuideUnit::create(
-            attrInt(found, "type"), batch, attr(found, "resource"), attr(found, "position"), attrInt(found, "speed"),
-            attrInt(found, "zorder"), attr(found, "action"), attrFloat(found, "scale"),
-            static_cast<float>(attrInt(found, "delay")), attrInt(found, "repeat"), attrInt(found, "png"),
-            attr(found, "des"));
+        auto* entry = dynamic_cast<Dictionary*>(people->objectForKey(std::to_string(id)));
+        HVRGuideUnit* unit = entry ? spawnItem(entry, true) : nullptr;
         if (!unit) continue;
-        addChild(unit);
         unit->pauseCurAction();
         m_generalList.emplace_back(unit);
     }
@@ -555,6 +549,12 @@ void HVRGuideBattleLayer::showSangShiDui(const std::vector<std::string>& points,
 
 // --- soldiers and vehicles ---
 
+void HVRGuideBattleLayer::addSoldier(HVRGuideUnit* unit) {
+    if (!unit) return;
+    addChild(unit);
+    m_generalList.emplace_back(unit);
+}
+
 void HVRGuideBattleLayer::showUnitsScatterFromOnePoint(const std::string& resource, int num, const Vec2& origin,
                                                        const Vec2& target, int r, const std::string& speedRect,
                                                        const std::string& action) {
@@ -563,10 +563,7 @@ void HVRGuideBattleLayer::showUnitsScatterFromOnePoint(const std::string& resour
         int y = whole(target.y + whole((2 * r01("scatter.y") - 1) * r));
         std::string path = twoPointPath(whole(origin.x), whole(origin.y), x, y);
         int speed = drawSpeed(speedRect, r01("scatter.speed"));
-        HVRGuideUnit* unit = HVRGuideUnit::create(1, m_soldierBatch, resource, path, speed, 100, action, 1, 0, 1, 1, "man1");
-        if (!unit) continue;
-        addChild(unit);
-        m_generalList.emplace_back(unit);
+        addSoldier(HVRGuideUnit::create(1, m_soldierBatch, resource, path, speed, 100, action, 1, 0, 1, 1, "man1"));
     }
 }
 
@@ -581,11 +578,7 @@ void HVRGuideBattleLayer::showLineupUnitsMove(const std::string& resource, int n
         int y = whole(dy * f / num + leftBottom.y);
         std::string path = twoPointPath(x, y, whole(x + dir.x), whole(y + dir.y));
         int speed = drawSpeed(speedRect, r01("lineup.speed"));
-        HVRGuideUnit* unit =
-            HVRGuideUnit::create(1, m_soldierBatch, resource, path, speed, 100, action, 1, 0.1f, 1, 1, "car1");
-        if (!unit) continue;
-        addChild(unit);
-        m_generalList.emplace_back(unit);
+        addSoldier(HVRGuideUnit::create(1, m_soldierBatch, resource, path, speed, 100, action, 1, 0.1f, 1, 1, "car1"));
     }
 }
 
@@ -667,18 +660,22 @@ void HVRGuideBattleLayer::bombHit(Node* node) {
     }
     blast->runAction(Sequence::create({Animate::create(Animation::createWithSpriteFrames(frames, 0.05f)), RemoveSelf::create()}));
     m_effectBatch->addChild(blast);
-    for (int i = 1; i <= 3; ++i) {
-        if (SelfParticle* debris = HVRParticleController::createParticle("shiti_" + std::to_string(i), p)) {
-            debris->setAutoRemoveOnFinish(true);
-            addParticleToBatch(debris);
-            debris->setScale(2);
-        }
-    }
+    addDebris(p);
     node->runAction(Sequence::create({FadeOut::create(0.2f), RemoveSelf::create()}));
     static const char* const fires[] = {"tank_fire1", "tank_fire2", "tank_fire3"};
     sound()->playEffects(fires[HVRGuideRandom::bits("bomb.sound") % 3]);
     screenShake();
     bombDamageArea(Rect(p.x - 200, p.y - 150, 400, 300));
+}
+
+void HVRGuideBattleLayer::addDebris(const Vec2& position) {
+    for (int i = 1; i <= 3; ++i) {
+        if (SelfParticle* debris = HVRParticleController::createParticle("shiti_" + std::to_string(i), position)) {
+            debris->setAutoRemoveOnFinish(true);
+            addParticleToBatch(debris);
+            debris->setScale(2);
+        }
+    }
 }
 
 void HVRGuideBattleLayer::bombDamageArea(const Rect& rect) {
@@ -736,13 +733,7 @@ void HVRGuideBattleLayer::showBomb(Ref* object) {
     m_effectBatch->addChild(blast);
     blast->runAction(Sequence::create({Show::create(), Animate::create(Animation::createWithSpriteFrames(frames, 0.12f)),
                                        Hide::create(), RemoveSelf::create()}));
-    for (int i = 1; i <= 3; ++i) {
-        if (SelfParticle* debris = HVRParticleController::createParticle("shiti_" + std::to_string(i), p)) {
-            debris->setAutoRemoveOnFinish(true);
-            addParticleToBatch(debris);
-            debris->setScale(2);
-        }
-    }
+    addDebris(p);
 }
 
 void HVRGuideBattleLayer::showAirPlane(const Vec2& from, const Vec2& to, float time) {

@@ -110,7 +110,12 @@ private:
     using UnitList = std::vector<HVRSafeObject<HVRGuideUnit>>;
     // The present decimal ids from the base, ascending, by the tick their "born" falls on.
     void indexGroup(const std::string& name, int base, std::map<int, std::vector<std::string>>& due);
+    // A unit of a "people" item added to the layer; null without a path point.
+    HVRGuideUnit* spawnItem(engine::Dictionary* entry, bool scripted);
     void spawnPeople(const std::string& id);
+    void addSoldier(HVRGuideUnit* unit);
+    // The three debris particles of an explosion.
+    void addDebris(const engine::Vec2& position);
     // The fixed-id spawn of the vehicle sequence: paused, general list, three batches.
     void spawnScripted(int firstId, int lastId);
     void runOperation(const std::string& id);

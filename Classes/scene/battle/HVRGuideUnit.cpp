@@ -149,13 +149,16 @@ void HVRGuideUnit::runByKind(UnitStatus status, int parameter) {
     else runAction3(status, parameter);
 }
 
-bool HVRGuideUnit::beginAction(UnitStatus status) {
+bool HVRGuideUnit::beginAction(UnitStatus status, int parameter) {
+    if (status < 0 || status > UnitStatus_MoveOnce) return false;  // plays nothing
     if (!m_sprite || m_sprite->getReferenceCount() == 0) return false;
     m_sprite->stopAllActions();
     m_status = status;
     m_frames.clear();
     m_lastFrames.clear();
-    return true;
+    if (status != UnitStatus_Tip) return true;
+    showTip(parameter);
+    return false;
 }
 
 void HVRGuideUnit::collectFrames(const std::vector<std::string>& names) {
@@ -214,12 +217,7 @@ void HVRGuideUnit::effectFor(UnitStatus status) {
 }
 
 void HVRGuideUnit::runAction(UnitStatus status, int p) {
-    if (status < 0 || status > UnitStatus_MoveOnce) return;
-    if (!beginAction(status)) return;
-    if (status == UnitStatus_Tip) {
-        showTip(p);
-        return;
-    }
+    if (!beginAction(status, p)) return;
     bool loop = status == UnitStatus_Attack || status == UnitStatus_Walk;
     switch (status) {
         case UnitStatus_Idle: collectFrames(frameNames(getPrefix("attack"), "_", 1)); break;
@@ -260,12 +258,7 @@ void HVRGuideUnit::runAction(UnitStatus status, int p) {
 }
 
 void HVRGuideUnit::runAction2(UnitStatus status, int p) {
-    if (status < 0 || status > UnitStatus_MoveOnce) return;
-    if (!beginAction(status)) return;
-    if (status == UnitStatus_Tip) {
-        showTip(p);
-        return;
-    }
+    if (!beginAction(status, p)) return;
     bool loop = status == UnitStatus_Idle || status == UnitStatus_Attack || status == UnitStatus_Walk;
     switch (status) {
         case UnitStatus_Idle: collectFrames(frameNames(getPrefix("standby"), "_", p)); break;
@@ -300,12 +293,7 @@ void HVRGuideUnit::runAction2(UnitStatus status, int p) {
 }
 
 void HVRGuideUnit::runAction3(UnitStatus status, int p) {
-    if (status < 0 || status > UnitStatus_MoveOnce) return;
-    if (!beginAction(status)) return;
-    if (status == UnitStatus_Tip) {
-        showTip(p);
-        return;
-    }
+    if (!beginAction(status, p)) return;
     bool loop = status == UnitStatus_Attack || status == UnitStatus_Walk;
     switch (status) {
         case UnitStatus_Idle: collectFrames(frameNames(getPrefix("att"), "", 1)); break;

@@ -79,8 +79,9 @@ public:
 
 private:
     HVRGuideUnit() = default;
-    // The common start of the three handlers: false when there is no live sprite.
-    bool beginAction(UnitStatus status);
+    // The common start of the three handlers: false when the status plays nothing, there is no
+    // live sprite, or the status is the speech tip (shown here).
+    bool beginAction(UnitStatus status, int parameter);
     // Collects frames by name until the first missing one.
     void collectFrames(const std::vector<std::string>& names);
     void playFrames(bool loop, float delay);
