@@ -9,5 +9,8 @@ constexpr char kBattleReplayBattle[] = "battle_replay_battle";
 // end of the round (no object); the units on the field follow both.
 constexpr char kBattleSequenceResult[] = "battle_sequence_result";
 constexpr char kBattleSequenceIndex[] = "battle_sequence_index";
+// The tutorial's cues to the guide battle: the vehicles drive up, the comic slides in.
+constexpr char kTankAppear[] = "tank_appear";
+constexpr char kKaAppear[] = "ka_appear";
 
 }  // namespace notice

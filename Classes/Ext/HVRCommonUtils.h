@@ -51,6 +51,11 @@ namespace HVRCommonUtils {
     std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // The same, assigned to `text` and returned; a null format leaves `text` unchanged.
     std::string& format(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A frame name from a pattern of data: the pattern may hold at most one "%s" (given `text`),
+    // must hold exactly one integer conversion ("%d" or "%i", flags and a width below 100 allowed;
+    // given `number`) and "%%" for a percent sign, at most 127 characters. False, and `name` left
+    // empty, for any other pattern.
+    bool formatFrameName(const std::string& pattern, const std::string& text, int number, std::string& name);
     // "I" to "X" for 1 to 10; empty text otherwise.
     std::string getRomannum(int n);
 

@@ -166,6 +166,49 @@ std::string& HVRCommonUtils::format(std::string& text, const char* pattern, ...)
     return text;
 }
 
+bool HVRCommonUtils::formatFrameName(const std::string& pattern, const std::string& text, int number,
+                                     std::string& name) {
+    name.clear();
+    if (pattern.size() > 127) return false;
+    std::string out;
+    int texts = 0;
+    int integers = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if (c != '%') {
+            out += c;
+            continue;
+        }
+        if (++i >= pattern.size()) return false;
+        if (pattern[i] == '%') {
+            out += '%';
+            continue;
+        }
+        if (pattern[i] == 's') {
+            if (++texts > 1) return false;
+            out += text;
+            continue;
+        }
+        std::string spec = "%";
+        while (i < pattern.size() && std::strchr("-+ 0#", pattern[i]) && spec.size() < 6) spec += pattern[i++];
+        size_t digits = 0;
+        while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') {
+            if (++digits > 2) return false;
+            spec += pattern[i++];
+        }
+        if (i >= pattern.size() || (pattern[i] != 'd' && pattern[i] != 'i')) return false;
+        if (++integers > 1) return false;
+        spec += 'd';
+        char buffer[128];
+        int length = std::snprintf(buffer, sizeof(buffer), spec.c_str(), number);
+        if (length < 0 || static_cast<size_t>(length) >= sizeof(buffer)) return false;
+        out.append(buffer, static_cast<size_t>(length));
+    }
+    if (integers != 1) return false;
+    name = std::move(out);
+    return true;
+}
+
 std::string HVRCommonUtils::getRomannum(int n) {
     static const char* const numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
     if (n < 1 || n > 10) return "";

@@ -79,6 +79,10 @@ unsigned int HVRSoundController::playEffects(const std::string& name, bool loop)
     return AudioEngine::getInstance()->playEffect(getEffectFileName(name), loop, 1.0f, 0.0f, 1.0f);
 }
 
+void HVRSoundController::stopEffect(unsigned int id) {
+    if (id != 0) AudioEngine::getInstance()->stopEffect(id);
+}
+
 void HVRSoundController::stopAllMusic() { AudioEngine::getInstance()->stopBackgroundMusic(false); }
 
 void HVRSoundController::stopAllEffects() { AudioEngine::getInstance()->stopAllEffects(); }

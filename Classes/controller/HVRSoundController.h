@@ -30,6 +30,8 @@ public:
     // The same with a loop flag; the effect's id, 0 when nothing played.
     unsigned int playEffects(const std::string& name, bool loop);
 
+    // Stops one effect by the id playEffects gave; nothing for 0 or an unknown id.
+    void stopEffect(unsigned int id);
     // Stops the music, keeping its data.
     void stopAllMusic();
     void stopAllEffects();

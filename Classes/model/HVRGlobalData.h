@@ -143,6 +143,7 @@ public:
     int backgroundTime = 0;           ///< world time when the app last went to the background
     float animationSpeed = 1.f;       ///< frame-delay factor of battle and tutorial units
     float replaySpeed = 1.f;          ///< battle replay speed: 1, 0.5 or 1/3
+    bool cityDragLock = false;        ///< the guide battle holds the city camera still
 
     // ===================== connection and application state =====================
     bool hudCreated = false;          ///< the heads-up display exists

@@ -11,7 +11,7 @@
 #include "scene/building/HVRAnimal.h"
 #include "scene/building/HVRBuildHero.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
-#include "scene/building/HVRGuideBattleLayer.h"
+#include "scene/battle/HVRGuideBattleLayer.h"
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRTalkTip.h"
 #include "support/HintCards.h"

@@ -16,7 +16,7 @@
 #include "scene/building/HVRBuildHero.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
-#include "scene/building/HVRGuideBattleLayer.h"
+#include "scene/battle/HVRGuideBattleLayer.h"
 #include "scene/building/HVRRescueHelicopter.h"
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRTalkTip.h"
