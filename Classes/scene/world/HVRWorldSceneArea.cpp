@@ -309,4 +309,3 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWorldMapRefresh);
 }
 
-void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) { m_lastTeleport = {type, index, owner}; }
