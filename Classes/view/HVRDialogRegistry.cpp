@@ -121,6 +121,8 @@
 #include "view/world/HVRTroopInfoPanel.h"
 #include "view/dialog/HVRChestUseDlg.h"
 #include "view/dialog/HVRChestUseViewCell.h"
+#include "view/dialog/kingdom/HVRFavoriteList.h"
+#include "view/dialog/kingdom/HVRMoveToDlg.h"
 
 namespace {
 
@@ -391,8 +393,15 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
     // The main screen's dialogs of later features.
     entries.push_back(standIn("HVRGeneralInfoDlg", "the generals"));
-    entries.push_back(standIn("HVRMoveToDlg", "the world dialogs"));
-    entries.push_back(standIn("HVRFavoriteList", "the bookmarks"));
+    entries.push_back({"HVRMoveToDlg", HVRMoveToDlg::kLayout, "", Kind::Dialog, [] { return HVRMoveToDlg::create(); }, ""});
+    entries.push_back({"HVRFavoriteList", HVRFavoriteList::kLayout, "", Kind::Dialog, [] { return HVRFavoriteList::create(); }, ""});
+    entries.push_back({"HVRFavoriteListCell", HVRFavoriteListCell::kLayout, "", Kind::Node, [] {
+                           HVRFavoriteTile tile;
+                           tile.point = engine::Vec2(600, 600);
+                           tile.name = "Iron hills";
+                           tile.isNew = true;
+                           return HVRFavoriteListCell::create(tile, nullptr);
+                       }, ""});
     entries.push_back(omitted("HVRShowNode", "the record of one side-column entry of the main screen, not a view"));
     // What the activity buildings open.
     entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
