@@ -131,8 +131,10 @@ void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) {
     const int skin = entry.osl > 0 ? entry.osl : 1;
     Node* city = Node::create();
     city->setTag(index);
-    if (Sprite* picture = HVRLoadSprite::createSprite(HVRCommonUtils::getCityUrlByLv(level, skin))) {
+    const std::string pictureName = HVRCommonUtils::getCityUrlByLv(level, skin);
+    if (Sprite* picture = HVRLoadSprite::createSprite(pictureName)) {
         picture->setAnchorPoint(Vec2(0.5f, 0));
+        picture->setName(pictureName);
         city->addChild(picture);
     }
     if (Sprite* grey = HVRLoadSprite::createSprite(HVRCommonUtils::getCityGrayUrlByLv(level, skin))) {
