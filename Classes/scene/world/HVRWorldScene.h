@@ -376,8 +376,10 @@ public:
     void addCityMoveParticle(engine::Array* args);
     // The move dialogs' hand-over {"point", "goodsId", "mailUid"}: "world.mv" (item 200001 refused
     // with a march out or a last threat kind 0 or 4), or "cross.world.mv" with taps blocked.
-    void afterCityMove(engine::Dictionary* d);
-    void afterCrossCityMove(engine::Dictionary* d);
+    void afterCityMove(engine::Dictionary* d) override;
+    void afterCrossCityMove(engine::Dictionary* d) override;
+    engine::Node* getMapNode() override;
+    engine::Array* getCityPicArr(int part, int level, bool newStyle, int tableId) override;
     struct Teleport {
         int type = -1;
         int index = -1;

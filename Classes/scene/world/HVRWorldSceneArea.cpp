@@ -290,7 +290,11 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
         HVRAllianceManager* alliance = HVRAllianceManager::getInstance();
         HVRDialogController* dialogs = HVRDialogController::getInstance();
         if (alliance->teleportInvitation == 1) {
-            if (HVRMoveCityDlg* move = HVRMoveCityDlg::create(alliance->invitationMailUid)) dialogs->addDialog(move, true, true);
+            dialogs->setTouchPos(Vec2(winSize.width / 2 - 128, winSize.height / 2));
+            if (HVRMoveCityDlg* move = HVRMoveCityDlg::create()) {
+                move->addMailUid(alliance->invitationMailUid);
+                dialogs->addDialog(move, false, true);
+            }
             alliance->teleportInvitation = 0;
         } else if (world->areaDialogMark == 1) {
             auto found = index > 0 ? table.find(static_cast<uint32_t>(index)) : table.end();

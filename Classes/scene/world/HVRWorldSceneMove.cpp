@@ -47,6 +47,37 @@ std::vector<unsigned> footprintOf(unsigned index) {
 
 }  // namespace
 
+Node* HVRWorldScene::getMapNode() { return m_map; }
+
+Array* HVRWorldScene::getCityPicArr(int part, int level, bool newStyle, int tableId) {
+    Array* list = Array::create();
+    const bool given = tableId != -1;
+    if (!given) tableId = newStyle ? 44999 : 44099 + level;
+    const std::string id = std::to_string(tableId);
+    const std::string basicsText = HVRCommonUtils::getPropById(id, "Basics");
+    const std::string style = HVRCommonUtils::getPropById(id, "isNewStyle");
+    auto add = [list](int picture, int x, int y) {
+        Dictionary* entry = Dictionary::create();
+        entry->setObject(String::create(std::to_string(picture) + ".png"), "pic");
+        entry->setObject(String::create(std::to_string(x)), "x");
+        entry->setObject(String::create(std::to_string(y)), "y");
+        list->addObject(entry);
+    };
+    const int basics = basicsText.empty() ? -1 : std::atoi(basicsText.c_str());
+    if (basics != -1) {
+        if (style == "0" || (style.empty() && !given)) add(basics * 4 + part + 41, 0, 0);
+        if (part == 0)
+            for (const std::string& extra : H::split(HVRCommonUtils::getPropById(id, "addPic"), "|")) {
+                const std::vector<std::string> halves = H::split(extra, ":");
+                int x = 0, y = 0;
+                if (halves.size() != 2 || !H::splitPair(halves[1], ",", x, y)) continue;
+                add(std::atoi(halves[0].c_str()), x + 128, y + 128);
+            }
+    }
+    if (list->count() == 0 && style == "0") add(part + 41, 0, 0);
+    return list;
+}
+
 void HVRWorldScene::afterCityMove(Dictionary* d) {
     if (!d) return;
     const int point = std::atoi(R::getString(d, "point").c_str());
