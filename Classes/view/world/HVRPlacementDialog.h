@@ -41,6 +41,7 @@ public:
     engine::ControlButton* getConfirmButton() const { return m_confirmBtn.get(); }
     engine::Node* getCostNode() const { return m_costNode.get(); }
     const engine::Vec2& getChosenTile() const { return m_chosenTile; }
+    void setChosenTile(const engine::Vec2& tile) { m_chosenTile = tile; }
     bool isDragging() const { return m_dragging; }
     // The four footprint tiles of a tile, in marker order.
     static std::vector<engine::Vec2> footprint(const engine::Vec2& tile);
