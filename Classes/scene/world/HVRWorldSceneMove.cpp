@@ -134,7 +134,10 @@ void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) {
     HVRWorldController* world = HVRWorldController::getInstance();
     const std::vector<unsigned> tiles = footprintOf(anchor);
     for (unsigned tile : tiles) recordOf(tile);
-    const HVRPlayerTileInfo& entry = world->playerTileTable[owner];
+    // An owner the table does not hold draws as an empty entry (skin 1, level 1); none is added.
+    static const HVRPlayerTileInfo kNoOwner;
+    auto known = world->playerTileTable.find(owner);
+    const HVRPlayerTileInfo& entry = known != world->playerTileTable.end() ? known->second : kNoOwner;
     const bool arrival = type == 1;
     for (unsigned tile : tiles) {
         HVRWorldCityInfo& info = recordOf(tile);
