@@ -12,7 +12,7 @@
 #include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRMarchInfo.h"
-#include "net/CityRoadFixture.h"
+#include "relocation/RelocationFixture.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "support/HintCards.h"
@@ -28,39 +28,17 @@ namespace {
 constexpr int kItemMove = 200001;
 
 // The world shown over a logged-in session against the development server.
-class CityMoveRoadTest : public CityRoadFixture {
+class CityMoveRoadTest : public RelocationFixture {
 protected:
     CityMoveRoadTest()
-        : CityRoadFixture("108744=Recall your marches first\n108745=You are under attack\n108757=No such kingdom\n"
-                          "102378=No bookmarks\n108763=K:{0} X:{1} Y:{2}\n",
-                          nullptr) {}
-    void SetUp() override {
-        CityRoadFixture::SetUp();
-        data()->playerInfo.uid = "u-1";
-        data()->playerInfo.serverId = 5;
-        data()->playerInfo.viewServerId = 5;
-        HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
-        ASSERT_TRUE(pumpUntil([] { return HVRWorldScene::instance() != nullptr; }));
-        ASSERT_TRUE(pumpUntil([] { return HVRWorldScene::instance()->parsesApplied() > 0; }));
-    }
-    void TearDown() override {
-        removeHintCards();
-        HVRDialogController::getInstance()->removeAllDialog();
-        CityRoadFixture::TearDown();
-    }
-    static HVRWorldController* world() { return HVRWorldController::getInstance(); }
-    static HVRWorldScene* scene() { return HVRWorldScene::instance(); }
+        : RelocationFixture("108744=Recall your marches first\n108745=You are under attack\n108757=No such kingdom\n"
+                            "102378=No bookmarks\n108763=K:{0} X:{1} Y:{2}\n",
+                            nullptr) {}
     static Dictionary* handOver(int point, const std::string& uuid) {
         Dictionary* d = Dictionary::create();
         d->setObject(String::create(std::to_string(point)), "point");
         d->setObject(String::create(uuid), "goodsId");
         return d;
-    }
-    static void ownItem(int id, const std::string& uuid, int count) {
-        HVRToolInfo* item = HVRToolController::getInstance()->getToolInfoById(id);
-        item->itemId = id;
-        item->uuid = uuid;
-        item->setCNT(count);
     }
     static void addOwnMarch() {
         HVRMarchInfo* march = HVRMarchInfo::create();

@@ -10,7 +10,7 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
-#include "net/CityRoadFixture.h"
+#include "relocation/RelocationFixture.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "support/HintCards.h"
@@ -33,41 +33,12 @@ constexpr const char* kPlacementDatabase =
     "  </Group>\n</tables>\n";
 
 // The placement dialogs over the world scene of a logged-in session, on a 640 x 852 window.
-class PlacementDialogTest : public CityRoadFixture {
+class PlacementDialogTest : public RelocationFixture {
 protected:
     PlacementDialogTest()
-        : CityRoadFixture("108878=Not near the centre\n104948=Not near that centre\n108751=Too strong to move\n",
-                          kPlacementDatabase) {}
-    void SetUp() override {
-        CityRoadFixture::SetUp();
-        data()->playerInfo.uid = "u-1";
-        data()->playerInfo.serverId = 5;
-        data()->playerInfo.viewServerId = 5;
-        setMainLevel(10);
-        HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
-        ASSERT_TRUE(pumpUntil([] { return HVRWorldScene::instance() != nullptr; }));
-        ASSERT_TRUE(pumpUntil([] { return HVRWorldScene::instance()->parsesApplied() > 0; }));
-    }
-    void TearDown() override {
-        removeHintCards();
-        HVRDialogController::getInstance()->removeAllDialog();
-        CityRoadFixture::TearDown();
-    }
-    static HVRWorldController* world() { return HVRWorldController::getInstance(); }
+        : RelocationFixture("108878=Not near the centre\n104948=Not near that centre\n108751=Too strong to move\n",
+                            kPlacementDatabase) {}
     static Node* mapNode() { return HVRWorldScene::instance()->getMapNode(); }
-    static void setMainLevel(int level) {
-        data()->buildings.clear();
-        HVRFunBuildInfo& main = data()->buildings[400000000];
-        main.key = 400000000;
-        main.itemId = main.type = 400000;
-        main.level = level;
-    }
-    static void ownItem(int id, const std::string& uuid, int count) {
-        HVRToolInfo* item = HVRToolController::getInstance()->getToolInfoById(id);
-        item->itemId = id;
-        item->uuid = uuid;
-        item->setCNT(count);
-    }
     // Empty records for the footprint of the chosen tile, with their terrain.
     static void groundUnder(HVRPlacementDialog* dialog, const std::vector<std::string>& terrains) {
         const std::vector<Vec2> tiles = HVRPlacementDialog::footprint(dialog->getChosenTile());
