@@ -140,6 +140,20 @@ TEST_F(CityMoveRoadTest, ADepartureLastsThreeAndThreeQuarterSecondsAndEmptiesThe
     EXPECT_TRUE(scene()->clickedTiles.empty());
 }
 
+TEST_F(CityMoveRoadTest, TheOldAndTheNewPlaceOfOneMoveEndApart) {
+    const int from = 723605, to = 730000;
+    scene()->doTeleport(2, from, "Ann");
+    scene()->doTeleport(1, to, "Ann");
+    EXPECT_EQ(scene()->clickedTiles, (std::vector<uint32_t>{static_cast<uint32_t>(from), static_cast<uint32_t>(to)}));
+    runFor(3.9f);
+    EXPECT_EQ(teleportNode(from), nullptr);
+    EXPECT_EQ(scene()->clickedTiles, std::vector<uint32_t>{static_cast<uint32_t>(to)}) << "the arrival still blocks its tile";
+    runFor(0.7f);
+    EXPECT_TRUE(scene()->clickedTiles.empty());
+    EXPECT_EQ(world()->cityTable[from].cityType, 0);
+    EXPECT_EQ(world()->cityTable[to].cityType, 1);
+}
+
 TEST_F(CityMoveRoadTest, ABookmarkReplyForAHeldKeyOverwritesItAndPosts) {
     const double key = HVRWorldController::getFavoriteKey(723605, 5);
     HVRFavoriteTile& held = world()->favoriteTable[key];
@@ -166,6 +180,7 @@ TEST_F(CityMoveRoadTest, TheGoToFieldsClampWhenReturned) {
     HVRMoveToDlg* dialog = HVRMoveToDlg::create();
     ASSERT_NE(dialog, nullptr);
     HVRSafeObject<HVRMoveToDlg> keep(dialog);
+    EXPECT_EQ(dialog->getKingdomBox()->getText(), "5") << "the first opening shows the viewed kingdom";
     struct Case {
         const char* typed;
         const char* shown;
