@@ -66,6 +66,8 @@ void runMarchPush(DevServer& server, float interval, bool verbose);
 void runScout(DevServer& server, float interval);
 // The own and an enemy city's pop-up rings in the world (TilePopUpRun.cpp).
 void runTilePopUps(DevServer& server, float interval);
+// The own city relocated with an item, its new point and the bookmarks (RelocationRun.cpp).
+void runRelocation(DevServer& server, float interval);
 
 namespace {
 
@@ -762,6 +764,7 @@ int main(int argc, char** argv) {
         runMarchPush(server, interval, g_verbose);
         runScout(server, interval);
         runTilePopUps(server, interval);
+        runRelocation(server, interval);
     }
 
     if (arrived) runTutorial(server, interval);

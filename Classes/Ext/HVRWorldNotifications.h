@@ -13,6 +13,10 @@ constexpr char kTroopsBack[] = "msg_troops_back";
 constexpr char kWorldDetailView[] = "msg.world.defail.view";
 // A bookmark was added.
 constexpr char kWorldFavoAdd[] = "world_favo_add";
+// A bookmark row was pushed aside: the others go back (no object).
+constexpr char kWorldFavoResetPosition[] = "world_favo_reset_position";
+// The cross-kingdom move was confirmed (no object).
+constexpr char kCrossServerConfirm[] = "crossServerConfirm";
 // The item counts changed (a city move took its item).
 constexpr char kRefreshToolData[] = "msg_refreash_tool_data";
 // The throne's and the small-kingdom facilities' data (object: the params).

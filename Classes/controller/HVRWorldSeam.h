@@ -123,6 +123,18 @@ public:
     // Puts the cover over the map before the view changes kingdom.
     virtual void coverMap() = 0;
 
+    // --- relocation and placement ---
+    // The world map node (its position and scale place the placement dialogs' markers); null
+    // without a map.
+    virtual engine::Node* getMapNode() = 0;
+    // The move dialogs' hand-over {"point", "goodsId", "mailUid"}: "world.mv" in the kingdom,
+    // "cross.world.mv" into the viewed one.
+    virtual void afterCityMove(engine::Dictionary* d) = 0;
+    virtual void afterCrossCityMove(engine::Dictionary* d) = 0;
+    // The pictures {"pic", "x", "y"} of one quarter (part 0 to 3) of a building from the static
+    // picture table (tableId -1: by level and style).
+    virtual engine::Array* getCityPicArr(int part, int level, bool newStyle, int tableId) = 0;
+
 protected:
     ~HVRWorldSeam() = default;
 };

@@ -127,6 +127,9 @@ public:
     double relicResetTime = 0;       ///< "rt" of the relic reset push
     int power = 0;                   ///< "shili" of the last march that won there
     std::string areaOwnerName;       ///< the name of a territory's or super mine's owner; empty for none
+    // The marks of a drawn territory's square range (initAAreaBlankInfo): inside one, the range of
+    // the player's alliance, and its territory active (state 2 to 6).
+    bool inTerritoryRange = false, ownTerritoryRange = false, activeTerritoryRange = false;
     // What the detail reply of an alliance fort or resource point gives.
     struct AreaDetail {
         std::string ownerUid, ownerName, ownerAbbr, ownerAllianceId, ownerPic;  ///< "territory"/"owner"

@@ -121,6 +121,8 @@
 #include "view/world/HVRTroopInfoPanel.h"
 #include "view/dialog/HVRChestUseDlg.h"
 #include "view/dialog/HVRChestUseViewCell.h"
+#include "view/dialog/kingdom/HVRFavoriteList.h"
+#include "view/dialog/kingdom/HVRMoveToDlg.h"
 
 namespace {
 
@@ -391,8 +393,18 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
     // The main screen's dialogs of later features.
     entries.push_back(standIn("HVRGeneralInfoDlg", "the generals"));
-    entries.push_back(standIn("HVRMoveToDlg", "the world dialogs"));
-    entries.push_back(standIn("HVRFavoriteList", "the bookmarks"));
+    entries.push_back({"HVRMoveToDlg", HVRMoveToDlg::kLayout, "", Kind::Dialog, [] { return HVRMoveToDlg::create(); }, ""});
+    entries.push_back({"HVRFavoriteList", HVRFavoriteList::kLayout, "", Kind::Dialog, [] { return HVRFavoriteList::create(); }, ""});
+    entries.push_back({"HVRCrossServerAlertView", HVRCrossServerAlertView::kLayout, "", Kind::Dialog,
+                       [] { return HVRCrossServerAlertView::create(); }, ""});
+    entries.push_back(omitted("HVRPlacementDialog", "the placement dialogs' base, opened as one of them"));
+    entries.push_back({"HVRFavoriteListCell", HVRFavoriteListCell::kLayout, "", Kind::Node, [] {
+                           HVRFavoriteTile tile;
+                           tile.point = engine::Vec2(600, 600);
+                           tile.name = "Iron hills";
+                           tile.isNew = true;
+                           return HVRFavoriteListCell::create(tile, nullptr);
+                       }, ""});
     entries.push_back(omitted("HVRShowNode", "the record of one side-column entry of the main screen, not a view"));
     // What the activity buildings open.
     entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
@@ -542,7 +554,11 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [=] { return HVRMonsterAttackDetailDlg2::create(sampleTile()); }, ""});
     entries.push_back({"LittleWarNoticeInfoView", LittleWarNoticeInfoView::kLayout, "", Kind::Dialog,
                        [=] { return LittleWarNoticeInfoView::create(sampleTile()); }, ""});
-    entries.push_back({"HVRMoveCityDlg", HVRMoveCityDlg::kLayout, "", Kind::Dialog, [] { return HVRMoveCityDlg::create("mail-1"); }, ""});
+    entries.push_back({"HVRMoveCityDlg", HVRMoveCityDlg::kLayout, "", Kind::Dialog, [] {
+                           HVRMoveCityDlg* dialog = HVRMoveCityDlg::create();
+                           if (dialog) dialog->addMailUid("mail-1");
+                           return dialog;
+                       }, ""});
     entries.push_back({"HVRAllianceAreaView", HVRAllianceAreaView::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceAreaView::create("Fort", 721201); }, ""});
     entries.push_back({"HVRSuperMineDlg", HVRSuperMineDlg::kLayout, "", Kind::Dialog, [] { return HVRSuperMineDlg::create(1, 721201); }, ""});

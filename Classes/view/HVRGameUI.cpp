@@ -1087,6 +1087,11 @@ void HVRGameUI::onCloseBtnClick(Ref*, Control::EventType) {
     HVRDialogController::getInstance()->removeAllDialog();
 }
 
+std::string HVRGameUI::getShownCoordinate(bool x) const {
+    const HVRLabel* label = x ? m_xCoordText.get() : m_yCoordText.get();
+    return label ? label->getString() : std::string();
+}
+
 void HVRGameUI::onWorldFindClick(Ref*, Control::EventType) {
     onCancelMoveBuild();
     if (currentSceneId() != HVRSceneController::kWorldSceneId) return;

@@ -154,6 +154,8 @@ public:
     void showResourceBar(bool show);
     void showUIQuestNode(bool show);
     void setSerchCoordState();
+    // The number the coordinates area shows for x (true) or y; empty without its label.
+    std::string getShownCoordinate(bool x) const;
     void setFavoriteIconVisible(bool visible) override;
     void setServerText(int serverId);
     void onFaveBtnClick();

@@ -491,9 +491,9 @@ void HVRWorldController::onFavoriteInfoCallback(Ref* result) {
         info.point = getPointByIndex(point);
         info.name = R::getString(d, "name");
         info.type = R::getInt(d, "type");
-        info.reserved = 0;
+        info.isNew = false;
         info.server = server;
-        info.createTime = R::getInt(d, "createTime");
+        info.createTime = R::getInt64(d, "createTime");
     }
 }
 

@@ -35,14 +35,15 @@ struct WorldActivityRecord {
 };
 
 // A bookmark of a tile.
-struct HVRFavoriteInfo {
+struct HVRFavoriteTile {
     engine::Vec2 point;
     std::string name;
-    int type = 0;
-    int reserved = 0;
+    int type = 0;        ///< 0 plain, 1 friend, 2 enemy
+    bool isNew = false;  ///< added since the bookmark list last closed
     int server = 0;
-    int createTime = 0;  ///< seconds
+    int64_t createTime = 0;  ///< seconds
 };
+using HVRFavoriteInfo = HVRFavoriteTile;
 
 class NetResult;
 
@@ -176,7 +177,9 @@ public:
 
     // --- the tables ---
     std::map<uint32_t, HVRWorldCityInfo> cityTable;
-    std::map<double, HVRFavoriteInfo> favoriteTable;
+    std::map<double, HVRFavoriteTile> favoriteTable;
+    // The go-to dialog's last point; -1 until it first jumps.
+    int gotoX = -1, gotoY = -1, gotoServer = -1;
     std::map<std::string, HVRPlayerTileInfo> playerTileTable;
     std::map<uint32_t, std::string> stationedMarchTable;
     std::map<uint32_t, HVRSafeObject<HVRExploreInfo>> monsterAttackTable;

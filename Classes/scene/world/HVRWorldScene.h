@@ -91,9 +91,13 @@ public:
     int mapInfoCount() const { return m_mapInfoCount; }
     int updateMarchTarget(HVRMarchInfo& march, double now, float dt) override;
     const std::string& lastMarchTarget() const { return m_lastMarchTarget; }
-    void onAddFavoriteCallback(engine::Dictionary* favorite) override { m_favorite = favorite; }
+    // Stores the bookmark ("point", "type", "name", "server" and "createTime" as texts) under its key,
+    // overwriting one held there, and posts notice::kWorldFavoAdd.
+    void onAddFavoriteCallback(engine::Dictionary* favorite) override;
     engine::Dictionary* lastFavorite() const { return m_favorite.get(); }
-    void onCityMoveCallback(int point) override { m_cityMovePoint = point; }
+    // The own city stands at the tile now: the enemy list empties, the own point moves and, in the
+    // world, the map centres on it.
+    void onCityMoveCallback(int point) override;
     int cityMovePoint() const { return m_cityMovePoint; }
     void gotoTilePoint(const engine::Vec2& tile, bool force) override;
     const engine::Vec2& gotoPoint() const { return m_gotoPoint; }
@@ -105,7 +109,7 @@ public:
     int removedMarchTag() const { return m_removedMarchTag; }
     void updateDynamicMap(const engine::Vec2& centre) override;
     int dynamicMapCount() const { return m_dynamicMapCount; }
-    void clearCrossMoveFlags() override { m_crossMoving = false; }
+    void clearCrossMoveFlags() override;
     bool m_crossMoving = false;  ///< set when a cross-server move is sent
     void refreshWorld() override { ++m_refreshWorldCount; }
     int refreshWorldCount() const { return m_refreshWorldCount; }
@@ -365,8 +369,17 @@ public:
     void showLoading(bool shown);
     // Parses started and hand-overs applied (a stale one is dropped before either).
     int parsesApplied() const { return m_parsesApplied; }
-    // Least until the city move comes: keeps the last move it is handed.
+    // The teleport animation of a city arriving at (type 1) or leaving the tile (HVRWorldSceneMove.cpp):
+    // the tile takes no pop-up until finishTeleport, 4.5 s for an arrival and 3.75 s for a departure.
     void doTeleport(int type, int index, const std::string& owner) override;
+    void finishTeleport(engine::Array* args);
+    void addCityMoveParticle(engine::Array* args);
+    // The move dialogs' hand-over {"point", "goodsId", "mailUid"}: "world.mv" (item 200001 refused
+    // with a march out or a last threat kind 0 or 4), or "cross.world.mv" with taps blocked.
+    void afterCityMove(engine::Dictionary* d) override;
+    void afterCrossCityMove(engine::Dictionary* d) override;
+    engine::Node* getMapNode() override;
+    engine::Array* getCityPicArr(int part, int level, bool newStyle, int tableId) override;
     struct Teleport {
         int type = -1;
         int index = -1;

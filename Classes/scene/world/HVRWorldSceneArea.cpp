@@ -290,7 +290,11 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
         HVRAllianceManager* alliance = HVRAllianceManager::getInstance();
         HVRDialogController* dialogs = HVRDialogController::getInstance();
         if (alliance->teleportInvitation == 1) {
-            if (HVRMoveCityDlg* move = HVRMoveCityDlg::create(alliance->invitationMailUid)) dialogs->addDialog(move, true, true);
+            dialogs->setTouchPos(Vec2(winSize.width / 2 - 128, winSize.height / 2));
+            if (HVRMoveCityDlg* move = HVRMoveCityDlg::create()) {
+                move->addMailUid(alliance->invitationMailUid);
+                dialogs->addDialog(move, false, true);
+            }
             alliance->teleportInvitation = 0;
         } else if (world->areaDialogMark == 1) {
             auto found = index > 0 ? table.find(static_cast<uint32_t>(index)) : table.end();
@@ -309,4 +313,3 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWorldMapRefresh);
 }
 
-void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) { m_lastTeleport = {type, index, owner}; }

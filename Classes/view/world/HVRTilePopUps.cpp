@@ -193,7 +193,7 @@ void HVRBlankTile::onClickTeleport(Ref*, Control::EventType) {
         return;
     }
     if (home) {
-        popUp(HVRMoveCityDlg::create(""));
+        popUp(HVRMoveCityDlg::create());
     } else {
         if (level > 5) {
             hint("108751", 2);

@@ -36,12 +36,6 @@ HVRMonsterAttackDetailDlg2* HVRMonsterAttackDetailDlg2::create(HVRWorldCityInfo&
 
 LittleWarNoticeInfoView* LittleWarNoticeInfoView::create(HVRWorldCityInfo& info) { return made(new LittleWarNoticeInfoView(info), kLayout); }
 
-HVRMoveCityDlg* HVRMoveCityDlg::create(const std::string& mailUid) { return made(new HVRMoveCityDlg(mailUid), kLayout); }
-
-HVRAllianceAreaView* HVRAllianceAreaView::create(const std::string& name, int tile) { return made(new HVRAllianceAreaView(name, tile), kLayout); }
-
-HVRSuperMineDlg* HVRSuperMineDlg::create(int resourceType, int tile) { return made(new HVRSuperMineDlg(resourceType, tile), kLayout); }
-
 TerritoryInformationView* TerritoryInformationView::create(const HVRWorldCityInfo& info) {
     auto* view = new TerritoryInformationView(info);
     return engine::autoreleasedOrNull(view, view->init());
@@ -351,8 +345,6 @@ void HVRAAreaBuildCCB::onEnter() {
 KingdomAppointView* KingdomAppointView::create(const std::string& uid, const std::string& name) {
     return made(new KingdomAppointView(uid, name), kLayout);
 }
-
-HVRCrossServerMoveCityView* HVRCrossServerMoveCityView::create() { return made(new HVRCrossServerMoveCityView(), kLayout); }
 
 HVRResourceTileInfoDlg* HVRResourceTileInfoDlg::create(const HVRWorldCityInfo& info) {
     return made(new HVRResourceTileInfoDlg(info), kLayout);

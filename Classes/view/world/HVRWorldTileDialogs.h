@@ -12,6 +12,8 @@
 #include "Ext/HVRSafeObject.h"
 #include "model/HVRWorldCityInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
+#include "view/world/HVRAllianceAreaView.h"
+#include "view/world/HVRMoveCityDlg.h"
 
 // The dialogs the world opens for a tile. Each keeps what it is handed and loads its layout; its
 // content comes with its feature.
@@ -66,49 +68,6 @@ public:
 private:
     explicit LittleWarNoticeInfoView(const HVRWorldCityInfo& info) : m_info(info) {}
     HVRWorldCityInfo m_info;
-};
-
-// The city move by an alliance invitation.
-class HVRMoveCityDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "WorldMoveCityView";
-    static HVRMoveCityDlg* create(const std::string& mailUid);
-    std::string getDescription() const override { return "HVRMoveCityDlg"; }
-    const std::string& getMailUid() const { return m_mailUid; }
-
-private:
-    explicit HVRMoveCityDlg(const std::string& mailUid) : m_mailUid(mailUid) {}
-    std::string m_mailUid;
-};
-
-// An alliance fort's placing view.
-class HVRAllianceAreaView : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "AllianceAreaView";
-    static HVRAllianceAreaView* create(const std::string& name, int tile);
-    std::string getDescription() const override { return "HVRAllianceAreaView"; }
-    const std::string& getAreaName() const { return m_name; }
-    int getTile() const { return m_tile; }
-
-private:
-    HVRAllianceAreaView(const std::string& name, int tile) : m_name(name), m_tile(tile) {}
-    std::string m_name;
-    int m_tile = 0;
-};
-
-// An alliance super mine's placing view.
-class HVRSuperMineDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "SuperMineView";
-    static HVRSuperMineDlg* create(int resourceType, int tile);
-    std::string getDescription() const override { return "HVRSuperMineDlg"; }
-    int getResourceType() const { return m_resourceType; }
-    int getTile() const { return m_tile; }
-
-private:
-    HVRSuperMineDlg(int resourceType, int tile) : m_resourceType(resourceType), m_tile(tile) {}
-    int m_resourceType = 0;
-    int m_tile = 0;
 };
 
 // The alliance fort's panel and the resource point's views; each keeps a copy of the main record,
@@ -297,14 +256,6 @@ public:
 private:
     KingdomAppointView(const std::string& uid, const std::string& name) : m_uid(uid), m_name(name) {}
     std::string m_uid, m_name;
-};
-
-// The city move to another kingdom.
-class HVRCrossServerMoveCityView : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "CrossServerMoveCityView";
-    static HVRCrossServerMoveCityView* create();
-    std::string getDescription() const override { return "HVRCrossServerMoveCityView"; }
 };
 
 // A resource tile's information and the troops on it.
