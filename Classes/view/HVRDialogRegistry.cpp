@@ -83,6 +83,7 @@
 #include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
+#include "view/world/HVRActBossDlg.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/clone/CloneView.h"
