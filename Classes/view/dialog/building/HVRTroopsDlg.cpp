@@ -515,6 +515,7 @@ void HVRTroopsDlg::getServerData(Ref* object) {
                 m_sentBy[army->getUuid()] = army->getNum();
             }
     initTroopListData();
+    showFromTop();
 }
 
 void HVRTroopsDlg::initTroopListData() {
@@ -522,6 +523,11 @@ void HVRTroopsDlg::initTroopListData() {
     m_counts.count[2] = m_forces;
     if (m_tableView) m_tableView->reloadData();
     HVRGameController::getInstance()->removeWaitInterface();
+}
+
+void HVRTroopsDlg::showFromTop() {
+    // The list grew with the reply: its first section at the top again.
+    if (m_tableView) m_tableView->setContentOffset(Vec2(0, m_tableView->minContainerOffset().y));
 }
 
 void HVRTroopsDlg::onReinforcementGone(Ref* object) {

@@ -200,6 +200,7 @@ private:
     bool initDialog();
     void releaseSheets();
     void showTip(int which);
+    void showFromTop();
 
     int m_tab = 0;
     bool m_sheetsLoaded = false;
