@@ -63,8 +63,8 @@ bool HVRReinforceTipDlg::initDialog(int tileIndex) {
     if (m_sendBtn) m_sendBtn->setEnabled(false);
     auto* command = new AllianceReinforceSoldier();
     command->putParam("point", Integer::create(tileIndex));
-    command->setSuccessCallback(CallFuncO::create(this, &HVRReinforceTipDlg::getData, nullptr));
-    command->setFailCallback(CallFuncO::create(this, &HVRReinforceTipDlg::onCountFailed, nullptr));
+    command->setSuccessCallback(m_alive.callback(&HVRReinforceTipDlg::getData));
+    command->setFailCallback(m_alive.callback(&HVRReinforceTipDlg::onCountFailed));
     command->sendAndRelease();
     return true;
 }

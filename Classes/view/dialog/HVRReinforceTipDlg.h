@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRWeakCallback.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 // Before reinforcing an ally's city: how many reinforcement troops it holds and can hold
@@ -58,4 +59,5 @@ private:
     HVRSafeObject<HVRLabel> m_titleText, m_numTxt, m_tipTxt1, m_tipTxt2;
     HVRSafeObject<engine::ControlButton> m_cancelBtn, m_sendBtn;
     HVRSafeObject<engine::Node> m_bg, m_numNode;
+    HVRAliveToken<HVRReinforceTipDlg> m_alive{this};  ///< the command callbacks hold this, not the dialog
 };

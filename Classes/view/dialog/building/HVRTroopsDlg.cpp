@@ -206,7 +206,7 @@ bool TroopMoreInfoCell::initCell() {
     setText(m_troopText[1].get(), text("102149"));
     setText(m_troopNumText[1].get(), std::to_string(army->getTotalArmy()));
     HVRLoadSprite::doLoadResourceAsync("General/General_%d.plist",
-                                       CallFuncO::create(this, &TroopMoreInfoCell::asyDelayLoad, nullptr), 1);
+                                       m_alive.callback(&TroopMoreInfoCell::asyDelayLoad), 1);
     return true;
 }
 
@@ -453,10 +453,11 @@ bool HVRTroopsDlg::initDialog() {
 
     // Both outcomes fill the sections: an error or a time-out leaves the reinforcements empty.
     auto* command = new AllianceRallyListCommand();
-    command->setSuccessCallback(CallFuncO::create(this, &HVRTroopsDlg::getServerData, nullptr));
-    command->setFailCallback(CallFuncO::create(this, &HVRTroopsDlg::getServerData, nullptr));
+    command->setSuccessCallback(m_alive.callback(&HVRTroopsDlg::getServerData));
+    command->setFailCallback(m_alive.callback(&HVRTroopsDlg::getServerData));
     command->sendAndRelease();
     HVRGameController::getInstance()->showWaitInterface();
+    m_waiting = true;
 
     m_tableView = TableView::create(this, m_infoList ? m_infoList->getContentSize() : Size(640, 600));
     m_tableView->setDelegate(this);
@@ -522,7 +523,8 @@ void HVRTroopsDlg::initTroopListData() {
     m_counts = collectCounts(*HVRGlobalData::shared(), m_reinforcements.get());
     m_counts.count[2] = m_forces;
     if (m_tableView) m_tableView->reloadData();
-    HVRGameController::getInstance()->removeWaitInterface();
+    if (m_waiting) HVRGameController::getInstance()->removeWaitInterface();
+    m_waiting = false;
 }
 
 void HVRTroopsDlg::showFromTop() {
@@ -642,6 +644,9 @@ void HVRTroopsDlg::onEnter() {
 
 void HVRTroopsDlg::onExit() {
     setTouchEnabled(false);
+    // Closed before the reply: the spinner goes with the dialog.
+    if (m_waiting) HVRGameController::getInstance()->removeWaitInterface();
+    m_waiting = false;
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this, notice::kUpdateItemOpenOrClose);
     centre->removeObserver(this, notice::kTroopsTipMsg);

@@ -9,6 +9,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRWeakCallback.h"
 #include "ui/TableView.h"
 #include "view/dialog/HVRBaseDialog.h"
 
@@ -83,6 +84,7 @@ private:
 
     HVRSafeObject<engine::Node> m_flagArea, m_headPicNode, m_headPicBg, m_headPic;
     HVRSafeObject<HVRLabel> m_troopText[5], m_troopNumText[5];
+    HVRAliveToken<TroopMoreInfoCell> m_alive{this};  ///< the sheet loader holds this, not the header
 };
 
 // One collapsible section of the overview (layout "QELTroopsTotalTmpInfoCell").
@@ -204,6 +206,7 @@ private:
 
     int m_tab = 0;
     bool m_sheetsLoaded = false;
+    bool m_waiting = false;  ///< the spinner stands for "al.ref.list"
     HVRTroopCounts m_counts;
     int m_forces = 0;                     ///< "forces" of the reply
     std::map<std::string, int> m_sentBy;  ///< troops of each listed army, by uuid
@@ -214,4 +217,5 @@ private:
     HVRSafeObject<engine::Scale9Sprite> mm_bg;
     int m_tipState = 0;
     engine::Vec2 m_tipPoint1, m_tipPoint2;
+    HVRAliveToken<HVRTroopsDlg> m_alive{this};  ///< the command callbacks hold this, not the dialog
 };
