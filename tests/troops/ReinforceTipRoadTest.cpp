@@ -94,4 +94,27 @@ TEST_F(ReinforceTipRoadTest, ARefusalOrSilenceKeepsSendDisabledAndTheLayoutCount
     }
 }
 
+TEST_F(ReinforceTipRoadTest, ATouchOutsideTheBodyClosesWithoutSending) {
+    server.setReply("al.ref.cnt", {{"forces", "1200"}, {"max", "5000"}});
+    HVRReinforceTipDlg* tip = open();
+    ASSERT_TRUE(answered("al.ref.cnt"));
+    pumpFrames(2);
+    Node* body = tip->getBody();
+    auto* touch = new Touch();
+    touch->setTouchInfo(1, body->convertToWorldSpace(Vec2(10, 10)), true);
+    EXPECT_TRUE(tip->onTouchBegan(touch, nullptr));
+    tip->onTouchEnded(touch, nullptr);
+    pumpFrames(2);
+    EXPECT_NE(tip->getParent(), nullptr) << "a touch on the body keeps it";
+    touch->setTouchInfo(1, body->convertToWorldSpace(Vec2(-40, -40)), true);
+    tip->onTouchEnded(touch, nullptr);
+    touch->release();
+    pumpFrames(20);
+    for (HVRBaseDialog* shown : HVRDialogController::getInstance()->getOpenDialogs()) {
+        EXPECT_EQ(dynamic_cast<HVRReinforceTipDlg*>(shown), nullptr);
+        EXPECT_EQ(dynamic_cast<HVRMarchDlg*>(shown), nullptr);
+    }
+    EXPECT_EQ(framesOf("world.march").size(), 0u);
+}
+
 }  // namespace

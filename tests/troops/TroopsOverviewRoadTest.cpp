@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Ext/HVRNotificationCenter.h"
+
 #include "model/HVRYuanJunInfo.h"
 #include "troops/TroopsRoadFixture.h"
 #include "view/dialog/HVRTroopReinforceDetailDlg.h"
@@ -192,6 +194,73 @@ TEST_F(TroopsOverviewRoadTest, SendingHomeKeepsTheCardUntilTheServerAgreesThenCo
     EXPECT_EQ(section(dialog, 2)->getCountText()->getString(), "200");
     EXPECT_EQ(cardOf("a1"), nullptr);
     EXPECT_NE(cardOf("a2"), nullptr);
+}
+
+TEST_F(TroopsOverviewRoadTest, AHeaderTapTogglesOnlyWhenTheFingerMovesAtMostTwentyPoints) {
+    server.setReply("al.ref.list", {{"forces", "0"}});
+    HVRTroopsDlg* dialog = open();
+    ASSERT_TRUE(answered("al.ref.list"));
+    struct Case {
+        float moved;
+        bool toggles;
+    };
+    for (const Case& c : {Case{20, true}, Case{-20, true}, Case{21, false}, Case{-35, false}}) {
+        SCOPED_TRACE(c.moved);
+        HVRTroopsDlg::setSectionOpen(1, false);
+        TroopTotalTmpInfoCell* marching = section(dialog, 1);
+        ASSERT_NE(marching, nullptr);
+        Scale9Sprite* header = marching->getTitleBG();
+        const Vec2 start = header->convertToWorldSpace(Vec2(header->getContentSize().width / 2, 30));
+        auto* touch = new Touch();
+        touch->setTouchInfo(1, start, true);
+        ASSERT_TRUE(marching->onTouchBegan(touch, nullptr));
+        touch->setTouchInfo(1, start + Vec2(0, c.moved), false);
+        marching->onTouchEnded(touch, nullptr);
+        touch->release();
+        EXPECT_EQ(HVRTroopsDlg::isSectionOpen(1), c.toggles);
+    }
+    // A touch outside the header is not the cell's.
+    auto* outside = new Touch();
+    outside->setTouchInfo(1, Vec2(-500, -500), true);
+    EXPECT_FALSE(section(dialog, 1)->onTouchBegan(outside, nullptr));
+    outside->release();
+}
+
+TEST_F(TroopsOverviewRoadTest, GuideTipsNeedFourPointsAndTwoTouchesEndThem) {
+    server.setReply("al.ref.list", {{"forces", "0"}});
+    HVRTroopsDlg* dialog = open();
+    ASSERT_TRUE(answered("al.ref.list"));
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    auto* touch = new Touch();
+    touch->setTouchInfo(1, Vec2(10, 10), true);
+    // Three elements: no point, no bubble; two touches bring the state back to 0.
+    Array* three = Array::create();
+    for (int v : {100, 200, 300}) three->addObject(Integer::create(v));
+    centre->postNotification("troops.tip.msg", three);
+    EXPECT_EQ(dialog->getTipState(), 1);
+    EXPECT_EQ(dialog->getChildByTag(HVRTroopsDlg::kFirstTipTag), nullptr);
+    centre->postNotification("troops.tip.msg", String::create("not an array"));
+    dialog->onTouchEnded(touch, nullptr);
+    EXPECT_EQ(dialog->getTipState(), 2);
+    dialog->onTouchEnded(touch, nullptr);
+    EXPECT_EQ(dialog->getTipState(), 0);
+
+    // Four: the first bubble, then the second in its place, then none.
+    Array* four = Array::create();
+    for (int v : {100, 200, 300, 400}) four->addObject(Integer::create(v));
+    centre->postNotification("troops.tip.msg", String::create("ignored while no array"));
+    EXPECT_EQ(dialog->getTipState(), 0);
+    centre->postNotification("troops.tip.msg", four);
+    EXPECT_EQ(dialog->getTipState(), 1);
+    EXPECT_NE(dialog->getChildByTag(HVRTroopsDlg::kFirstTipTag), nullptr);
+    centre->postNotification("troops.tip.msg", four);  // ignored while a tip is shown
+    dialog->onTouchEnded(touch, nullptr);
+    EXPECT_EQ(dialog->getChildByTag(HVRTroopsDlg::kFirstTipTag), nullptr);
+    EXPECT_NE(dialog->getChildByTag(HVRTroopsDlg::kSecondTipTag), nullptr);
+    dialog->onTouchEnded(touch, nullptr);
+    EXPECT_EQ(dialog->getChildByTag(HVRTroopsDlg::kSecondTipTag), nullptr);
+    EXPECT_EQ(dialog->getTipState(), 0);
+    touch->release();
 }
 
 }  // namespace
