@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/HVRClock.h"
 #include "Ext/HVRNotificationCenter.h"
 
 #include "model/HVRYuanJunInfo.h"
@@ -261,6 +262,20 @@ TEST_F(TroopsOverviewRoadTest, GuideTipsNeedFourPointsAndTwoTouchesEndThem) {
     EXPECT_EQ(dialog->getChildByTag(HVRTroopsDlg::kSecondTipTag), nullptr);
     EXPECT_EQ(dialog->getTipState(), 0);
     touch->release();
+}
+
+TEST_F(TroopsOverviewRoadTest, SilenceFillsTheLocalSectionsAtTheTimeOut) {
+    server.setSilent("al.ref.list", true);
+    HVRTroopsDlg* dialog = open();
+    ASSERT_TRUE(server.waitForReceived("al.ref.list", 5000));
+    pumpFrames(3);
+    EXPECT_TRUE(spinnerShown());
+    EXPECT_EQ(dialog->getCounts().count[0], 0) << "all counts start at 0";
+    HVRClock::advanceMonotonic(61);
+    EXPECT_TRUE(pumpUntil([] { return !spinnerShown(); }));
+    expectLocalSections(dialog);
+    EXPECT_EQ(dialog->getCounts().count[2], 0);
+    server.setSilent("al.ref.list", false);
 }
 
 }  // namespace
