@@ -34,7 +34,7 @@ constexpr int kSheets[] = {203, 204, 208};
 const Color3B kIconTint(139, 211, 239);
 constexpr int kTitleKeys[HVRTroopCounts::kSections] = {77770060, 77770061, 77770062, 77770063, 77770064};
 
-// The open flags and the open reinforcement height, kept for the process.
+// The sections' open flags, kept for the process.
 struct SectionState {
     bool open[HVRTroopCounts::kSections] = {};
 };
