@@ -448,6 +448,8 @@ void runCityMarch(float interval);
 void printBattleReport(DevServer& server, float interval, bool verbose);
 // The watchtower's incoming marches (WatchtowerRun.cpp).
 void printWatchtower(float interval);
+// The troops overview's sections (TroopsRun.cpp).
+void printTroopsOverview(DevServer& server, float interval);
 // The titan game of scene 14 entered, tapped and left (TitanRun.cpp).
 void runTitan(DevServer& server, float interval);
 // The cloud curtain's phases on the way to the world (CloudRun.cpp).
@@ -689,6 +691,7 @@ int main(int argc, char** argv) {
     if (arrived) printBattleReport(server, interval, g_verbose);
     if (arrived) printCityDefence(interval);
     if (arrived) printWatchtower(interval);
+    if (arrived) printTroopsOverview(server, interval);
     if (arrived) runTitan(server, interval);
     if (arrived) runItems(server, interval);
     if (arrived) runAlliance(server, interval);

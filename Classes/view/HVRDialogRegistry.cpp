@@ -59,6 +59,10 @@
 #include "view/dialog/city/HVRShowSelectGroupDlg.h"
 #include "view/dialog/activity/HVRLoginRewardDlg.h"
 #include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
+#include "view/dialog/building/HVRTroopsDlg.h"
+#include "view/dialog/HVRTroopReinforceDetailDlg.h"
+#include "view/dialog/HVRReinforceTipDlg.h"
+#include "model/HVRYuanJunInfo.h"
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
@@ -79,6 +83,7 @@
 #include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
+#include "view/world/HVRActBossDlg.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/clone/CloneView.h"
@@ -266,7 +271,26 @@ std::vector<HVRDialogEntry> makeEntries() {
     // Its timeline starts 0 or 1 s after it is made.
     entries.push_back({"HVRHarvestSkillAni", "HarvestWood", "", Kind::Node, [] { return HVRHarvestSkillAni::create(0); },
                        ""});
-    entries.push_back(standIn("HVRTroopsDlg", "the army dialogs"));
+    // The troops overview with its header, sections and rows; the reinforcement cards and tip.
+    entries.push_back({"HVRTroopsDlg", HVRTroopsDlg::kLayout, "", Kind::Dialog, [] { return HVRTroopsDlg::create(0); }, ""});
+    entries.push_back({"TroopMoreInfoCell", TroopMoreInfoCell::kLayout, "", Kind::Node,
+                       [] { return TroopMoreInfoCell::create(-1, ""); }, ""});
+    entries.push_back({"TroopTotalTmpInfoCell", TroopTotalTmpInfoCell::kLayout, "", Kind::Node,
+                       [] { return TroopTotalTmpInfoCell::create(0, "0", "", 1, 0, 0, 0, nullptr, 0); }, ""});
+    entries.push_back({"TroopTmpInfoCell", TroopTmpInfoCell::kLayout, "", Kind::Node,
+                       [] {
+                           return TroopTmpInfoCell::create("", "0", "0", "", "Roman_1.png", "", "", 0, "0", "", "0",
+                                                           "107000");
+                       },
+                       ""});
+    entries.push_back(omitted("HVRTroopReinforceDetailDlg", "built in code: it stacks the cards of the "
+                                                            "reinforcement armies (TroopsYuanJunDetailCell)"));
+    entries.push_back({"TroopsYuanJunDetailCell", TroopsYuanJunDetailCell::kLayout, "", Kind::Node,
+                       [] { return TroopsYuanJunDetailCell::create(HVRYuanJunInfo::create()); }, ""});
+    entries.push_back({"TroopsYuanJunSoldierCell", TroopsYuanJunSoldierCell::kLayout, "", Kind::Node,
+                       [] { return TroopsYuanJunSoldierCell::create(engine::Dictionary::create()); }, ""});
+    entries.push_back({"HVRReinforceTipDlg", HVRReinforceTipDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRReinforceTipDlg::create(1); }, ""});
     entries.push_back(standIn("HVRTaskDlg", "the quests"));
     entries.push_back(standIn("HVRTimeRwdDlg", "the online reward"));
 
@@ -722,6 +746,10 @@ using ArgumentMaker = std::function<engine::Node*(engine::Dictionary* args)>;
 const std::map<std::string, ArgumentMaker>& argumentMakers() {
     using R = HVRDictReader;
     static const std::map<std::string, ArgumentMaker> makers = {
+        // The reinforcement tip for the ally's city at "tileIndex".
+        {"HVRReinforceTipDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRReinforceTipDlg::create(R::getInt(args, "tileIndex"));
+         }},
         // The reward view of a listed event: "id".
         {"ActivityRwdView", [](engine::Dictionary* args) -> engine::Node* {
              return ActivityRwdView::createByActId(R::getString(args, "id"));

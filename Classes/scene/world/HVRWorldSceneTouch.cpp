@@ -21,6 +21,7 @@
 #include "view/world/HVRTerritoryTile.h"
 #include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRWorldTileDialogs.h"
+#include "view/world/HVRActBossDlg.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;

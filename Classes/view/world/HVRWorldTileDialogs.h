@@ -31,19 +31,6 @@ private:
     HVRWorldCityInfo m_info;
 };
 
-// An activity boss's dialog.
-class HVRActBossDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "WorldActBossView";
-    static HVRActBossDlg* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRActBossDlg"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit HVRActBossDlg(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
 // A monster-attack camp's siege view.
 class HVRMonsterAttackDetailDlg2 : public HVRBaseDialog {
 public:

@@ -7,8 +7,12 @@
 #include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
-// The monster-attack warning of the watchtower during the zombie guide, opened as a pop-up. Its
-// content (march information, rewards, scout button) comes with the monster attacks.
+class HVREnemyInfo;
+
+// The warning of a monster army on its way to the city, opened as a pop-up: the monster, where it
+// comes from, the time until it arrives, its power against the own army's with a band, the
+// rewards and a button that shows the monster on the map. It reads the first hostile march of
+// type 9 each time it needs it.
 class HVRMonsterAttackUpDlg : public HVRBaseDialog,
                               public engine::SelectorResolver,
                               public engine::MemberVariableAssigner {
@@ -19,10 +23,30 @@ public:
     static HVRMonsterAttackUpDlg* create();
     bool init() override;
     void onScoutBtnClick(engine::Ref* sender, engine::Control::EventType event);
-    int scoutClicks() const { return m_scoutClicks; }
+    void addMarchInfo();
+    void update(float dt) override;
+    // The first hostile march of type 9; null when no monster army comes.
+    static HVREnemyInfo* getEnemyInfo();
+    // The band of the own power against the monster's: 0 red, 1 yellow, 2 green.
+    static int bandOf(int playerPower, double monsterPower);
+    // The band shown; -1 while none is.
+    int shownBand() const;
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    ~HVRMonsterAttackUpDlg() override;
 
     engine::Node* getIconNode() const { return m_iconNode.get(); }
     HVRLabel* getCoordText() const { return m_coordText.get(); }
+    HVRLabel* getProgressText() const { return m_progressText.get(); }
+    engine::Label* getPlayerForceNum() const { return m_player_forceNum.get(); }
+    engine::Label* getMonsterForceNum() const { return m_recommended_forceNum.get(); }
+    HVRLabel* getItemText(int slot) const {
+        return slot >= 0 && slot < kRewardSlots ? m_itemText[slot].get() : nullptr;
+    }
     engine::Node* getItemPicNode(int slot) const {
         return slot >= 0 && slot < kRewardSlots ? m_itemPicNode[slot].get() : nullptr;
     }
@@ -50,5 +74,10 @@ private:
     HVRSafeObject<HVRLabel> m_itemText[kRewardSlots];
     HVRSafeObject<engine::Node> m_itemPicNode[kRewardSlots];
     HVRSafeObject<engine::Node> m_itemTouchNode[kRewardSlots];
-    int m_scoutClicks = 0;
+    // Red, yellow, green: the band backgrounds and markers.
+    HVRSafeObject<engine::Sprite> m_bandBg[3];
+    HVRSafeObject<engine::Sprite> m_bandMark[3];
+    bool m_sheetsLoaded = false;
+    bool m_touchOnItem = false;
+    void releaseSheets();
 };

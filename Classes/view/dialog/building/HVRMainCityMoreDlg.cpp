@@ -475,5 +475,6 @@ bool HVRMainCityMoreDlg::onAssignCCBMemberVariable(Ref* target, const std::strin
     HVR_BIND_MEMBER("m_infoList", Node*, m_infoList);
     HVR_BIND_MEMBER("mm_bg", Scale9Sprite*, mm_bg);
     HVR_BIND_MEMBER("m_bgNode", Node*, m_bgNode);
+    HVR_BIND_MEMBER("m_infoTotalNode", Node*, m_infoTotalNode);
     return false;
 }

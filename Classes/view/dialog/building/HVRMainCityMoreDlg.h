@@ -174,4 +174,5 @@ private:
     HVRSafeObject<engine::Node> m_infoList;
     HVRSafeObject<engine::Scale9Sprite> mm_bg;
     HVRSafeObject<engine::Node> m_bgNode;
+    HVRSafeObject<engine::Node> m_infoTotalNode;  ///< the troops overview's header place; unused here
 };
