@@ -1,6 +1,6 @@
 // The scout of a tile in the world: its detail ("world.scout.detail"), the scout march and the food
 // it took once the server took the march. The earlier runs leave every march slot in use: the
-// server ends the player's oldest marches ("push.world.march.del") until one is free.
+// server ends the player's marches one by one ("push.world.march.del") until one is free.
 
 #include <chrono>
 #include <cstdio>
