@@ -1,22 +1,20 @@
-// The alliance joined by a "push.al.join" of the development server: one line with the record
-// (uid, tag, name, rank) and the rights of its rank; then left by a "push.al.leave": one line with
-// the reset record.
+// The alliance joined by "al.apply" (the development server's reply carries the alliance): the
+// record (uid, tag, name, rank) and the rights of its rank; then left by "al.leave": the reset
+// record. One line.
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
 #include "DevServer.h"
 #include "Engine.h"
+#include "command/AllianceMembershipCommands.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
 
 using namespace engine;
-using nlohmann::json;
 
 namespace {
 
@@ -38,12 +36,11 @@ std::string recordText() {
 
 }  // namespace
 
-void runAlliance(DevServer& server, float interval) {
-    server.push({{"cmd", "push.al.join"},
-                 {"params", {{"alliance", {{"uid", "al-run"}, {"abbr", "RUN"}, {"alliancename", "Runners"},
-                                           {"rank", "4"}, {"curMember", "12"}, {"maxMember", "50"}}}}}});
+void runAlliance(DevServer&, float interval) {
+    const std::string applied = "al-7";
+    (new ApplyAllianceCommand(applied))->sendAndRelease();
     if (!waitForMembership(true, interval)) {
-        std::printf("alliance: \"push.al.join\" not applied\n");
+        std::printf("alliance: \"al.apply\" to %s not answered with an alliance\n", applied.c_str());
         return;
     }
     HVRDialogController::getInstance()->removeAllDialog();
@@ -53,12 +50,12 @@ void runAlliance(DevServer& server, float interval) {
     for (int type = 0; type < kRankTypeCount; ++type)
         if (alliance->checkRight(type, rank))
             rights += std::string(rights.empty() ? "" : " ") + HVRAllianceManager::kRankFields[type];
-    std::printf("alliance joined (\"push.al.join\"): %s; rights: %s; ", recordText().c_str(),
+    std::printf("alliance joined (\"al.apply\"): %s; rights: %s; ", recordText().c_str(),
                 rights.empty() ? "none" : rights.c_str());
 
-    server.push({{"cmd", "push.al.leave"}, {"params", json::object()}});
+    (new LeaveAllianceCommand())->sendAndRelease();
     const bool left = waitForMembership(false, interval);
     HVRDialogController::getInstance()->removeAllDialog();
-    std::printf("left (\"push.al.leave\"%s): %s, %zu events\n", left ? "" : " not applied",
-                recordText().c_str(), alliance->getEvents().size());
+    std::printf("left (\"al.leave\"%s): %s, %zu events\n", left ? "" : " not answered", recordText().c_str(),
+                alliance->getEvents().size());
 }

@@ -1,5 +1,6 @@
 // The scout of a tile in the world: its detail ("world.scout.detail"), the scout march and the food
-// it took once the server took the march.
+// it took once the server took the march. The earlier runs leave every march slot in use: the
+// server ends the player's marches one by one ("push.world.march.del") until one is free.
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRMarchInfo.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "view/world/HVRScoutDlg.h"
@@ -47,18 +49,42 @@ void runScout(DevServer& server, float interval) {
     scene->addDialog(scout.get());
     pump(interval, [&] { return scout->hasDetail(); });
     HVRGlobalData* data = HVRGlobalData::shared();
-    const int food = data->resources.food;
+    std::string ended;
+    while (world->getCurrentMarchCount() >= world->getMaxMarchCount()) {
+        std::string uuid;
+        for (const auto& entry : world->marchs) {
+            const HVRMarchInfo* m = entry.second.get();
+            if (m && m->ownerType == 0 && !m->uuid.empty() && m->marchType != 10 && m->marchType != 13) {
+                uuid = m->uuid;
+                break;
+            }
+        }
+        if (uuid.empty()) break;
+        server.push({{"cmd", "push.world.march.del"}, {"params", {{"uuid", uuid}}}});
+        pump(interval, [&] { return world->marchs.find(uuid) == world->marchs.end(); });
+        if (world->marchs.count(uuid)) break;
+        ended += (ended.empty() ? "" : ", ") + uuid;
+    }
     const bool slotFree = world->getCurrentMarchCount() < world->getMaxMarchCount();
+    const int food = data->resources.food;
     const size_t marchesBefore = server.received().size();
     scout->onClickButtonScout(scout->getScoutButton(), Control::EventType::TOUCH_UP_INSIDE);
     HVRNetController* net = HVRNetController::shared();
     pump(interval, [&] { return net->getSentQueue().empty() && net->getRequestQueue().empty(); });
-    int sent = 0;
+    std::string sent;
     const auto frames = server.received();
-    for (size_t i = marchesBefore; i < frames.size(); ++i) sent += frames[i].value("cmd", std::string()) == "world.march";
-    std::printf("scout: tile (%.0f, %.0f), detail %s, cost %s, time %s; %s, %d \"world.march\" sent, food %d -> %d\n",
+    for (size_t i = marchesBefore; i < frames.size(); ++i)
+        if (frames[i].value("cmd", std::string()) == "world.march") {
+            json params = frames[i]["params"];
+            params.erase("cmdBaseTime");
+            sent = params.dump();
+        }
+    const std::string freed = ended.empty() ? "" : " after \"push.world.march.del\" of " + ended;
+    std::printf("scout: tile (%.0f, %.0f), detail %s, cost %s, time %s; %s%s; \"world.march\" %s, %s, food %d -> %d\n",
                 tile.point.x, tile.point.y, scout->hasDetail() ? "in" : "missing",
                 scout->getCostLabel() ? scout->getCostLabel()->getString().c_str() : "",
                 scout->getTimeLabel() ? scout->getTimeLabel()->getString().c_str() : "",
-                slotFree ? "a march slot free" : "every march slot in use", sent, food, data->resources.food);
+                slotFree ? "a march slot free" : "every march slot in use", freed.c_str(),
+                sent.empty() ? "not sent" : sent.c_str(),
+                sent.empty() ? "no reply" : data->resources.food < food ? "accepted" : "refused", food, data->resources.food);
 }

@@ -27,7 +27,11 @@ namespace HVRCommonUtils {
     int32_t UTCDataToTimeStamp(const std::string& text);
     // The device clock in milliseconds since 1970.
     uint64_t getCurrTime();
-    inline bool checkDayTime() { return true; }
+    // The hour (0-23) of the device clock (HVRClock) in the local time zone; 12 when it cannot be
+    // converted.
+    int localHour();
+    // Day from 06:00 to 17:59 local time, night otherwise.
+    bool checkDayTime();
 
     // --- durations ---
     // Days alone ("2d"), else hours and minutes ("1h:1m", "1h") or minutes ("5m"), with the unit

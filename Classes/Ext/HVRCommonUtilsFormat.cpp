@@ -9,6 +9,7 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRStaticTables.h"
+#include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 
@@ -81,6 +82,18 @@ uint64_t HVRCommonUtils::getCurrTime() {
     struct timeval now {};
     gettimeofday(&now, nullptr);
     return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_usec) / 1000;
+}
+
+int HVRCommonUtils::localHour() {
+    const std::time_t now = static_cast<std::time_t>(HVRClock::deviceSeconds());
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return 12;
+    return local.tm_hour;
+}
+
+bool HVRCommonUtils::checkDayTime() {
+    const int hour = localHour();
+    return hour >= 6 && hour < 18;
 }
 
 std::string HVRCommonUtils::changeTimeAddUnit(int seconds) {

@@ -348,7 +348,17 @@ void HVRCommonUtils::initMonthLyCards(Dictionary* d) {
 }
 
 void HVRCommonUtils::initPlayerInfo(Dictionary* d) {
-    HVRGlobalData::shared()->playerInfo.parseLogin(d);
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    player.parseLogin(d);
+    // The analytics kits and the channel's game centre learn who plays on which server.
+    const std::string zone = HVRNetController::shared()->getZone();
+    HVRAppLibHelper::setAccount(player.uid);
+    HVRAppLibHelper::setAccountName(player.name);
+    HVRAppLibHelper::setLevel(player.level);
+    HVRAppLibHelper::setGameServer(zone);
+    if (player.shili > 0) HVRAppLibHelper::setShili(player.shili);
+    HVRAppLibHelper::ZBGameCenterSetGameData(zone, player.level);
+    HVRAppLibHelper::ZBGameCenterLogin(player.uid);
     initHelicopter(d);
     // The city's open areas and its animals come with the player.
     HVRBuildingController* city = HVRBuildingController::getInstance();

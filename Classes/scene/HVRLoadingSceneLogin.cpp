@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRGATrackingController.h"
@@ -24,6 +25,7 @@
 #include "network/HttpClient.h"
 #include "network/HttpTransfer.h"
 #include "scene/HVRLoadingScene.h"
+#include "view/dialog/HVRKoreaPermitDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
@@ -111,8 +113,13 @@ void HVRLoadingScene::selectLogin(float) {
         if (isWaitingLogin) return;
         isWaitingLogin = true;
         schedule([this](float dt) { selectLogin(dt); }, kWaitInterval, kSelectLoginKey);
-        // The consent dialog stores "service_terms_check"; until it exists here the wait goes on.
-        if (termsDue) logMessage("HVRLoadingScene::selectLogin waiting for the service terms");
+        // The consent dialog stores "service_terms_check"; until then the wait goes on.
+        if (termsDue) {
+            logMessage("HVRLoadingScene::selectLogin waiting for the service terms");
+            HVRDialogController::getInstance()->addDialog(
+                HVRKoreaPermitDlg::create("", "", HVRAppLibHelper::getServiceTerms(1), "", HVRAppLibHelper::getServiceTerms(2)),
+                false, true);
+        }
         return;
     }
     if (isWaitingLogin) {

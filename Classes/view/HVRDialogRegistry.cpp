@@ -85,6 +85,7 @@
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/world/HVRActBossDlg.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
+#include "view/dialog/HVRKoreaPermitDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/clone/CloneView.h"
 #include "view/dialog/prison/PrisonView.h"
@@ -298,6 +299,9 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRArcBaseDlg", "the base of the arc-menu dialogs; it draws its cover in code"));
     entries.push_back(omitted("CCTableViewTouchIFCell", "the base of the list cells; each cell brings its layout"));
     entries.push_back(standIn("HVRLoginDlg", "the test-login view of the review build"));
+    entries.push_back({"HVRKoreaPermitDlg", HVRKoreaPermitDlg::kLayout, "", Kind::Dialog, [] {
+                           return HVRKoreaPermitDlg::create("", "", {"Terms."}, "", {"Privacy."});
+                       }, ""});
     entries.push_back(standIn("HVRGameUI", "the main screen"));
     entries.push_back({"HVRGameUIGold", "gameUICoin", "", Kind::Node, [] { return HVRGameUIGold::create(1200); }, ""});
     // A free first queue: its first tick plays the free look.

@@ -9,7 +9,10 @@
 
 #include "Ext/HVRAdConsent.h"
 #include "Ext/HVRAppLibHelper.h"
+#include "Ext/HVRCommonUtils.h"
 #include "base/Utf8.h"
+#include "controller/HVRNetController.h"
+#include "fuzz/JsonToDict.h"
 #include "jni/JvmEnvironment.h"
 #include "model/HVRGlobalData.h"
 #include "platform/JniHelper.h"
@@ -133,6 +136,28 @@ TEST_F(PlatformBridgeTest, UidReachesTheKitsOnlyWhileAdReportsAreAllowed) {
         HVRAppLibHelper::ZBGameCenterSetGameData("S3", 4);
         EXPECT_EQ(takeCalls(), c.recorded) << "consent " << c.consent << ", limited " << c.limited;
     }
+}
+
+// The login's player step tells the channel's game centre the server and level, and logs the uid
+// in only while ad reports are allowed.
+TEST_F(PlatformBridgeTest, ThePlayerStepOfTheLoginReachesTheGameCentre) {
+    HVRNetController::shared()->setZone("HVR3");
+    auto* login = static_cast<Dictionary*>(
+        jsonToValue({{"user", {{"uid", "10001"}, {"name", "Tester"}, {"level", "12"}, {"serverId", "3"}}}}));
+    const struct {
+        bool consent;
+        const char* recorded;
+    } cases[] = {{true, "setGamerData|HVR3|12\ngamerLogin|10001"}, {false, "setGamerData|HVR3|12"}};
+    for (const auto& c : cases) {
+        allowAdReports(c.consent, false);
+        HVRAppLibHelper::clearTrackedCalls();
+        HVRCommonUtils::initPlayerInfo(login);
+        EXPECT_EQ(takeCalls(), c.recorded) << "consent " << c.consent;
+        const std::vector<std::string>& calls = HVRAppLibHelper::trackedCalls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "setAccount:10001"), calls.end());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "setGameServer:HVR3"), calls.end());
+    }
+    HVRNetController::purgeShared();
 }
 
 TEST_F(PlatformBridgeTest, MainBuildingLevelIsReportedWhenItChanges) {

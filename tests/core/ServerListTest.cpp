@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRIniParser.h"
 #include "controller/HVRLocalController.h"
@@ -17,6 +18,7 @@
 #include "support/LoopbackWeb.h"
 #include "support/Md5.h"
 #include "support/SessionFixture.h"
+#include "view/dialog/HVRKoreaPermitDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
@@ -340,6 +342,39 @@ TEST_F(ServerListTest, ChannelLoginIsAwaitedEveryHalfSecond) {
     step(0.5f, 2);
     probesAfterFlush();
     EXPECT_EQ(lists().size(), 2u);
+}
+
+// The Korean stores open the consent dialog once with both documents and log in only after the
+// consent is stored.
+TEST_F(ServerListTest, KoreanStoresShowTheTermsAndWaitForTheConsent) {
+    for (const char* region : {"nstore", "tstore"}) {
+        SCOPED_TRACE(region);
+        HVRDialogController::getInstance()->removeAllDialog();
+        HVRGlobalData::shared()->publishRegion = region;
+        UserDefault::getInstance()->setStringForKey("service_terms_check", "");
+        const size_t answers = handled("onGetServerList");
+        scene->selectLogin(0);
+        scene->resume();
+        step(0.25f, 4);
+        HVRDialogController* dialogs = HVRDialogController::getInstance();
+        EXPECT_EQ(dialogs->getCurrDlgCount(), 1) << "opened once while the wait ticks";
+        auto* permit = dynamic_cast<HVRKoreaPermitDlg*>(dialogs->getCurrentDialog());
+        ASSERT_NE(permit, nullptr);
+        EXPECT_FALSE(permit->getTerms().empty());
+        EXPECT_EQ(permit->getTerms(), HVRAppLibHelper::getServiceTerms(1));
+        EXPECT_EQ(permit->getPrivacy(), HVRAppLibHelper::getServiceTerms(2));
+        EXPECT_NE(permit->getTerms(), permit->getPrivacy());
+        EXPECT_TRUE(waiting().empty());
+        EXPECT_EQ(handled("onGetServerList"), answers);
+
+        UserDefault::getInstance()->setStringForKey("service_terms_check", "ok");
+        step(0.5f);
+        EXPECT_FALSE(scene->getIsWaitingLogin());
+        EXPECT_TRUE(waitUntil([&] { return handled("onGetServerList") == answers + 1; }));
+        step(0.5f, 2);
+        probesAfterFlush();
+    }
+    UserDefault::getInstance()->setStringForKey("service_terms_check", "");
 }
 
 TEST_F(ServerListTest, AccountChoiceFromTheDeviceList) {

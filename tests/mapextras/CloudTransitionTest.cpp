@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRDialogController.h"
@@ -13,6 +14,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "scene/world/HVRCloudView.h"
 #include "support/EngineTest.h"
+#include "support/LocalHour.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;
@@ -28,6 +30,7 @@ protected:
         HVRGuideController::getInstance()->setFirstStepPending(false);
         Director::getInstance()->replaceScene(HVRSceneContainer::create());
         HVRNetController::purgeShared();
+        setLocalTime(12);  // by day unless a case says otherwise
         // The city, reached from the loading scene without clouds.
         scenes()->gotoLoading(false);
         scenes()->gotoScene(1, false, true, -1);
@@ -38,6 +41,7 @@ protected:
         HVRDialogController::getInstance()->removeAllDialog();
         EngineTest::TearDown();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
+        HVRClock::useSystemClock();
     }
     static HVRSceneController* scenes() { return HVRSceneController::getInstance(); }
     static HVRCloudView* cloud() { return HVRCloudView::getRunningTransition(); }
@@ -119,6 +123,34 @@ TEST_F(CloudTransitionTest, TheCloudsCloseSwitchWaitForTheNewSceneAndOpen) {
     step(0.05f);
     EXPECT_FLOAT_EQ(world->getScale(), 1.0f);
     view->release();
+}
+
+// By night (18:00 to 05:59 local time) the clouds close and open by the night sequences.
+TEST_F(CloudTransitionTest, TheLocalHourChoosesTheDayOrTheNightSequences) {
+    const struct {
+        int hour, minute;
+        const char* closing;
+        const char* opening;
+    } cases[] = {{5, 59, "FadeInwuyun", "FadeOutwuyun"},
+                 {6, 0, "FadeIn", "FadeOut"},
+                 {17, 59, "FadeIn", "FadeOut"},
+                 {18, 0, "FadeInwuyun", "FadeOutwuyun"},
+                 {0, 0, "FadeInwuyun", "FadeOutwuyun"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
+        setLocalTime(c.hour, c.minute);
+        EXPECT_EQ(HVRCommonUtils::checkDayTime(), std::string(c.closing) == "FadeIn");
+        scenes()->gotoScene(scenes()->getCurrentSceneId() == 1 ? 11 : 1, false, true, -1);
+        HVRCloudView* view = cloud();
+        ASSERT_NE(view, nullptr);
+        view->retain();
+        EXPECT_EQ(view->getAnimationManager()->getRunningSequenceName(), c.closing);
+        while (view->getPhase() != "opening" && view->getPhase() != "done") untilPhaseChanges(view);
+        EXPECT_EQ(view->getAnimationManager()->getRunningSequenceName(), c.opening);
+        untilPhaseChanges(view);
+        EXPECT_EQ(view->getPhase(), "done");
+        view->release();
+    }
 }
 
 TEST_F(CloudTransitionTest, AVisitSwitchesOnlyAfterTheMiddleAndItsDataInEitherOrder) {

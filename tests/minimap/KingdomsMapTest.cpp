@@ -207,11 +207,13 @@ TEST_F(KingdomsMapTest, LabelsFarOutsideTheWindowAreHidden) {
 }
 
 TEST_F(KingdomsMapTest, ATapTravelsToTheOwnCityInTheViewedKingdomAndToTheCentreOfAnother) {
+    // Another kingdom shows its change screen, which closes every dialog 2 s later.
     const struct {
         int chosen;
         Vec2 tile;
         int viewed;
-    } cases[] = {{1, Vec2(300, 300), 1}, {2, Vec2(600, 600), 2}};
+        const char* changeScreen;  ///< the name on the change screen; null when none opens
+    } cases[] = {{1, Vec2(300, 300), 1, nullptr}, {2, Vec2(600, 600), 2, "Kingdom 2"}};
     for (const auto& c : cases) {
         world()->serverList.clear();
         data()->playerInfo.viewServerId = 1;
@@ -226,9 +228,13 @@ TEST_F(KingdomsMapTest, ATapTravelsToTheOwnCityInTheViewedKingdomAndToTheCentreO
         map->onSingleTouchEnd(cell->getPosition() + Vec2(30, -30));
         EXPECT_EQ(map->getSelected(), c.chosen);
         step(0.1f, 12);
-        EXPECT_EQ(HVRDialogController::getInstance()->getCurrDlgCount(), 0);
+        auto* loading = dynamic_cast<HVRToggleServerLoading*>(HVRDialogController::getInstance()->getCurrentDialog());
+        EXPECT_EQ(HVRDialogController::getInstance()->getCurrDlgCount(), c.changeScreen ? 1 : 0) << c.chosen;
+        EXPECT_EQ(loading ? loading->getNameLabel()->getString() : std::string(), c.changeScreen ? c.changeScreen : "");
         EXPECT_EQ(scene()->gotoPoint(), c.tile) << c.chosen;
         EXPECT_EQ(data()->playerInfo.viewServerId, c.viewed) << c.chosen;
+        step(0.1f, 21);
+        EXPECT_EQ(HVRDialogController::getInstance()->getCurrDlgCount(), 0) << c.chosen;
     }
 }
 

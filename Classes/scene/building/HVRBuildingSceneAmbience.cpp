@@ -2,6 +2,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRMathUtils.h"
 #include "controller/ChristmasActController.h"
@@ -11,7 +12,6 @@
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSoundController.h"
 #include "controller/PortActController.h"
-#include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "scene/building/HVRBuildHero.h"
 #include "scene/building/HVRBuilding.h"
@@ -53,19 +53,13 @@ bool inNewGuide() { return HVRGuideController::getInstance()->isInNewGuide(); }
 
 }  // namespace
 
-int HVRBuildingScene::localHour() {
-    const std::time_t now = static_cast<std::time_t>(HVRClock::deviceSeconds());
-    std::tm local{};
-    if (!localtime_r(&now, &local)) return 12;
-    return local.tm_hour;
-}
+int HVRBuildingScene::localHour() { return HVRCommonUtils::localHour(); }
 
 void HVRBuildingScene::checkDayTime(bool entry) {
     noteLater("checkDayTime");
     rememberToday();
     if (entry) m_isDay = true;
-    const int hour = localHour();
-    if (hour >= 6 && hour < 18) {
+    if (HVRCommonUtils::checkDayTime()) {
         if (m_passCount > 60 && !m_isDay) {
             m_isDay = true;
             showSunshine();

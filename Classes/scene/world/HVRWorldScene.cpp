@@ -25,6 +25,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldMapWater.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/kingdom/HVRServerListLayer.h"
 #include "view/world/HVRBaseTile.h"
 
 using namespace engine;
@@ -529,6 +530,8 @@ void HVRWorldScene::changeServer(int serverId) {
     HVRGlobalData* data = HVRGlobalData::shared();
     data->playerInfo.viewServerId = serverId;
     data->crossServerOpen = false;
+    // The kingdom change screen (none for a kingdom outside the list) closes every dialog in 2 s.
+    HVRDialogController::getInstance()->addDialog(HVRToggleServerLoading::create(serverId), false, true);
     serverChanged = true;
     HVRWorldController::getInstance()->cityTable.clear();
     removeCover();
