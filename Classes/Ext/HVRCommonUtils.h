@@ -30,8 +30,8 @@ namespace HVRCommonUtils {
     // The hour (0-23) of the device clock (HVRClock) in the local time zone; 12 when it cannot be
     // converted.
     int localHour();
-    // Day from 06:00 to 17:59 local time, night otherwise.
-    bool checkDayTime();
+    // The clouds' day check: always day (the night sequences stay unused).
+    inline bool checkDayTime() { return true; }
 
     // --- durations ---
     // Days alone ("2d"), else hours and minutes ("1h:1m", "1h") or minutes ("5m"), with the unit

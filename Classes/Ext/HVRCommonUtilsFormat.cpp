@@ -91,11 +91,6 @@ int HVRCommonUtils::localHour() {
     return local.tm_hour;
 }
 
-bool HVRCommonUtils::checkDayTime() {
-    const int hour = localHour();
-    return hour >= 6 && hour < 18;
-}
-
 std::string HVRCommonUtils::changeTimeAddUnit(int seconds) {
     const int days = seconds / 86400;
     if (days >= 1) return format("%d%s", days, HVRRecordHelpers::text("105592").c_str());

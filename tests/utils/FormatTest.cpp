@@ -206,6 +206,7 @@ TEST_F(FormatTest, DeviceClockInMilliseconds) {
     uint64_t seconds = static_cast<uint64_t>(std::time(nullptr));
     EXPECT_GE(now / 1000 + 1, seconds);
     EXPECT_LE(now / 1000, seconds + 1);
+    EXPECT_TRUE(HVRCommonUtils::checkDayTime());
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ void HVRBuildingScene::checkDayTime(bool entry) {
     noteLater("checkDayTime");
     rememberToday();
     if (entry) m_isDay = true;
-    if (HVRCommonUtils::checkDayTime()) {
+    const int hour = localHour();
+    if (hour >= 6 && hour < 18) {
         if (m_passCount > 60 && !m_isDay) {
             m_isDay = true;
             showSunshine();
