@@ -606,6 +606,20 @@ public:
     void showCargoBattle(bool guided, bool second);
     void onCargoBattleOver();
     void onCargoBattleFinish();
+    // The tutorial's guide battle (HVRBuildingSceneFirstBattle.cpp): onPlayBattle adds the battle
+    // layer to the map's battle node (z 0, tag 101988) and enters the in-start-fight state;
+    // onFristBattleOver leaves it and sets the step "14010100"; onFirstBattleGuide hands a step to
+    // the tutorial inside the battle.
+    void onPlayBattle();
+    void onFristBattleFinish() {}
+    void onFristBattleOver();
+    void onFirstBattleGuide(const std::string& step);
+    // A red frame over the whole screen blinking for the given seconds.
+    static constexpr int kBlinkRedTag = 101989;
+    void showBlinkRed(float seconds);
+    // Shakes the map (a running shake stops and the map goes back to its place first).
+    static constexpr int kShakeActionTag = 101990;
+    void shake();
     void onCargoGetFinish();
     const std::vector<std::string>& cartoonCalls() const { return m_cartoonCalls; }
     // The guide battle ship over the main ship (from showMainShip until the hero or the reveal).
