@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRGuideViewNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "cityscene/CitySceneFixture.h"
@@ -148,6 +149,26 @@ TEST_F(CargoBattleTest, AZombieWaveWalksAtTheAimInAboutSevenAndAHalfSeconds) {
     }
     layer->showSangShi(1 << 30, Rect(0, 0, 10, 10), Vec2(100, 100));
     EXPECT_LE(layer->getUnits()->count(), 2u + HVRCargoLayer::kMostZombiesInAWave);
+}
+
+TEST_F(CargoBattleTest, TheMachineGunsStartAtThreePointOneAndStopWithTheBattle) {
+    writeTimeline("");
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    HVRCargoLayer* layer = startBattle(city, false, false);
+    AudioEngine::getInstance()->clearHistory();
+    runToTick(layer, 30);
+    auto count = [](const std::string& entry) {
+        int n = 0;
+        for (const std::string& call : AudioEngine::getInstance()->history()) n += call.rfind(entry, 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(count("playEffect(loop) sounds/effects/jiqiang_fire"), 0);
+    runToTick(layer, 31);
+    EXPECT_EQ(count("playEffect(loop) sounds/effects/jiqiang_fire"), 2);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideBattleEnd);
+    EXPECT_EQ(layer->getParent(), nullptr) << "removed";
+    EXPECT_EQ(count("stopEffect"), 2) << "its loops end with it";
 }
 
 // --- the opening ship battle ---

@@ -229,38 +229,32 @@ SpriteBatchNode* FirstBattle::getBatch(int which) const {
     }
 }
 
-void FirstBattle::pauseAct() {
+void FirstBattle::eachBatchSprite(const std::function<void(Node*)>& visit) const {
+    // Copies of the four lists, walked side by side: the i-th sprite of each in turn.
     std::vector<std::vector<Node*>> lists;
     size_t longest = 0;
     for (int which = 0; which < 4; ++which) {
-        SpriteBatchNode* batch = getBatch(which);
         lists.emplace_back();
-        if (batch) lists.back().assign(batch->getChildren().begin(), batch->getChildren().end());
+        if (SpriteBatchNode* batch = getBatch(which)) lists.back().assign(batch->getChildren().begin(), batch->getChildren().end());
         longest = std::max(longest, lists.back().size());
     }
     for (size_t i = 0; i < longest; ++i)
-        for (const auto& list : lists) {
-            if (i >= list.size()) continue;
-            list[i]->getScheduler()->pauseTarget(list[i]);
-            list[i]->getActionManager()->pauseTarget(list[i]);
-        }
+        for (const auto& list : lists)
+            if (i < list.size()) visit(list[i]);
+}
+
+void FirstBattle::pauseAct() {
+    eachBatchSprite([](Node* sprite) {
+        sprite->getScheduler()->pauseTarget(sprite);
+        sprite->getActionManager()->pauseTarget(sprite);
+    });
 }
 
 void FirstBattle::resumeAct() {
-    std::vector<std::vector<Node*>> lists;
-    size_t longest = 0;
-    for (int which = 0; which < 4; ++which) {
-        SpriteBatchNode* batch = getBatch(which);
-        lists.emplace_back();
-        if (batch) lists.back().assign(batch->getChildren().begin(), batch->getChildren().end());
-        longest = std::max(longest, lists.back().size());
-    }
-    for (size_t i = 0; i < longest; ++i)
-        for (const auto& list : lists) {
-            if (i >= list.size()) continue;
-            list[i]->getScheduler()->resumeTarget(list[i]);
-            list[i]->getActionManager()->resumeTarget(list[i]);
-        }
+    eachBatchSprite([](Node* sprite) {
+        sprite->getScheduler()->resumeTarget(sprite);
+        sprite->getActionManager()->resumeTarget(sprite);
+    });
 }
 
 SelectorResolver::MenuItemHandler FirstBattle::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) { return {}; }

@@ -61,6 +61,7 @@ private:
     void watchEnd();
     void helicopterFlyEnd();
     engine::SpriteBatchNode* batchOf(engine::Node* layoutNode);
+    void eachBatchSprite(const std::function<void(engine::Node*)>& visit) const;
 
     HVRSafeObject<engine::Node> m_zombieNode5, m_zombieNode6, m_soldierNode, m_effectNode1, m_mainNode;
     HVRSafeObject<engine::SpriteBatchNode> m_zombie5Batch, m_zombie6Batch, m_soldierBatch, m_effectBatch;
