@@ -416,14 +416,16 @@ void HVRCargoLayer::spawn(Dictionary* item) {
 
 void HVRCargoLayer::runOperation(Dictionary* item) {
     HVRBuildingScene* city = cityOf(this);
-    switch (H::parseInt(textOf(item, "type"))) {
+    const int type = H::parseInt(textOf(item, "type"));
+    m_operationsRun.push_back(type);
+    switch (type) {
         case 0:
         case 1: {
             Vec2 at;
             if (!city || !strictPoint(textOf(item, "position"), at)) return;
             const float duration = realOf(item, "duration");
             const float scale = realOf(item, "scale");
-            if (H::parseInt(textOf(item, "type")) == 0) city->onMoveToPos(at.x, at.y, 2, duration, scale, true, m_lockCamera);
+            if (type == 0) city->onMoveToPos(at.x, at.y, 2, duration, scale, true, m_lockCamera);
             else city->moveToPosQ(at.x, at.y, 2, duration, scale, true, m_lockCamera);
             return;
         }

@@ -104,6 +104,8 @@ public:
     bool getSkippable() const { return m_skippable; }
     bool isFinished() const { return m_finished; }
     int getTickCount() const { return m_tickCount; }
+    // The types of the operations run so far, in order.
+    const std::vector<int>& getOperationsRun() const { return m_operationsRun; }
     // Dialogs open over the battle (it runs again when the last one closes).
     int getOpenDialogs() const { return m_openDialogs; }
     engine::Array* getUnits() const { return m_units.get(); }
@@ -129,6 +131,7 @@ private:
     HVRSafeObject<engine::Array> m_units;
     HVRSafeObject<engine::SpriteBatchNode> m_soldierBatch, m_zombieBatch, m_effectBatch;
     std::vector<unsigned int> m_loops;  ///< the effect loops it started
+    std::vector<int> m_operationsRun;
     std::unique_ptr<HVRTouchSwitch> m_touch;
     Random m_random;
     int m_tickCount = 0;
