@@ -11,6 +11,7 @@
 #include "cityscene/CitySceneFixture.h"
 #include "scene/battle/HVRFirstBattle.h"
 #include "scene/battle/HVRGuideUnit.h"
+#include "controller/HVRSceneController.h"
 
 using namespace engine;
 
@@ -145,7 +146,13 @@ TEST_F(CargoBattleTest, AZombieWaveWalksAtTheAimInAboutSevenAndAHalfSeconds) {
         EXPECT_EQ(zombie->getSpeed(), c.speed) << "a way under 7.5 points walks at the default speed";
         EXPECT_EQ(zombie->getPath().back(), c.aim);
         EXPECT_EQ(zombie->getTag(), "cargosangshi");
-        for (const auto& [tick, entry] : zombie->getActionTable()) EXPECT_GE(tick, 0) << "no time of inf";
+        // Walk from tick 1; with a fraction of 0 it dies at once (tick 0) and vanishes half a second later.
+        const auto& table = zombie->getActionTable();
+        ASSERT_EQ(table.size(), 3u);
+        EXPECT_EQ(table.at(1), std::make_pair(4, 9));
+        ASSERT_TRUE(table.count(0)) << "a finite time of death, even at speed 0";
+        EXPECT_EQ(table.at(0), std::make_pair(2, 9));
+        EXPECT_EQ(table.at(5), std::make_pair(6, 1));
     }
     layer->showSangShi(1 << 30, Rect(0, 0, 10, 10), Vec2(100, 100));
     EXPECT_LE(layer->getUnits()->count(), 2u + HVRCargoLayer::kMostZombiesInAWave);
@@ -220,6 +227,12 @@ TEST_F(ShipBattleTest, TheLayoutSpritesMoveIntoBatchesAndAllPause) {
 }
 
 TEST_F(ShipBattleTest, OneInstanceUntilTheHelicopterHasFlown) {
+    putBuilding(400000, 0, 5, "main");
+    HVRBuildingScene* city = HVRBuildingScene::create(1);
+    ASSERT_NE(city, nullptr);
+    HVRSceneController::getInstance()->getLevelNode(0)->addChild(city);
+    pumpUntil([city] { return city->isBuildingsReady(); }, 10);
+    city->setVisible(false);
     FirstBattle* battle = FirstBattle::getInstance();
     EXPECT_EQ(FirstBattle::getInstance(), battle);
     scene()->addChild(battle, -1);
@@ -230,6 +243,8 @@ TEST_F(ShipBattleTest, OneInstanceUntilTheHelicopterHasFlown) {
         EXPECT_EQ(held->getParent(), nullptr) << "the flight's end takes it off the scene";
         EXPECT_EQ(FirstBattle::getInstance(), battle) << "still alive";
     }
+    EXPECT_TRUE(city->isVisible()) << "the city is shown again";
+    EXPECT_EQ(city->cartoonCalls(), std::vector<std::string>{"showFlyToBase"}) << "and its own flight to the base";
     Director::getInstance()->mainLoop(1 / 60.f);  // the last holder let it go
     FirstBattle* next = FirstBattle::getInstance();
     ASSERT_NE(next, nullptr);
