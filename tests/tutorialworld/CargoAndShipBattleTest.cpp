@@ -158,6 +158,48 @@ TEST_F(CargoBattleTest, AZombieWaveWalksAtTheAimInAboutSevenAndAHalfSeconds) {
     EXPECT_LE(layer->getUnits()->count(), 2u + HVRCargoLayer::kMostZombiesInAWave);
 }
 
+TEST_F(CargoBattleTest, ItemsFireOnlyAtWholeTenthsAndBadValuesMoveNothing) {
+    struct Born {
+        const char* born;
+        int tick;  ///< 0: never
+    };
+    const Born borns[] = {{"0.1", 1}, {"2.3", 23}, {"1.25", 0}, {"0", 0}, {"", 0}, {"abc", 0}, {"-1", 0}, {"1e30", 0}};
+    std::string people = "<Group name=\"people\">";
+    int id = 10000;
+    for (const Born& b : borns)
+        people += "<ItemSpec id=\"" + std::to_string(id++) + "\" born=\"" + b.born +
+                  "\" type=\"1\" png=\"1\" resource=\"a\" position=\"100,100\"/>";
+    people += "<ItemSpec id=\"" + std::to_string(id++) + "\" born=\"0.1\" type=\"1\" png=\"1\" position=\"|\"/>";
+    people += "</Group>";
+    writeTimeline(people +
+                  "<Group name=\"Operation\">"
+                  "<ItemSpec id=\"20000\" born=\"0.2\" type=\"0\" position=\"1,2,3\" duration=\"0\" scale=\"1\"/>"
+                  "<ItemSpec id=\"20001\" born=\"0.2\" type=\"1\" position=\"x\" duration=\"0\" scale=\"1\"/>"
+                  "<ItemSpec id=\"20002\" born=\"0.3\" type=\"4\" num=\"99999999999\" aimpoint=\"5,5\"/>"
+                  "<ItemSpec id=\"20003\" born=\"0.3\" type=\"17\"/>"
+                  "</Group>");
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    const Vec2 target = city->getLastTargetPoint();
+    HVRCargoLayer* layer = startBattle(city, false, false);
+    auto count = [layer](bool zombies) {
+        size_t n = 0;
+        for (Ref* object : *layer->getUnits()) n += (static_cast<HVRGuideUnit*>(object)->getTag() == "cargosangshi") == zombies;
+        return n;
+    };
+    std::vector<int> spawnedAt;
+    for (int tick = 1; tick <= 30; ++tick) {
+        const size_t before = count(false);
+        runToTick(layer, tick);
+        if (count(false) > before) spawnedAt.push_back(tick);
+    }
+    EXPECT_EQ(count(true), static_cast<size_t>(HVRCargoLayer::kMostZombiesInAWave)) << "a wave of bounded size";
+    EXPECT_EQ(spawnedAt, (std::vector<int>{1, 23})) << "only whole tenths fire";
+    EXPECT_EQ(count(false), 2u) << "the unit without a path point is not spawned";
+    EXPECT_EQ(city->getLastTargetPoint(), target) << "a point of the wrong part count moves no camera";
+    EXPECT_EQ(layer->getOperationsRun(), (std::vector<int>{0, 1, 4, 17}));
+}
+
 TEST_F(CargoBattleTest, TheMachineGunsStartAtThreePointOneAndStopWithTheBattle) {
     writeTimeline("");
     HVRBuildingScene* city = enterCity();

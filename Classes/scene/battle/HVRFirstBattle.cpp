@@ -403,6 +403,7 @@ void HVRCargoLayer::onEnterFrame(float) {
 }
 
 void HVRCargoLayer::spawn(Dictionary* item) {
+    if (H::split(textOf(item, "position"), "|").empty()) return;  // a unit without a path point is not spawned
     const int png = H::parseInt(textOf(item, "png"));
     SpriteBatchNode* batch = png == 1 ? m_soldierBatch.get() : m_effectBatch.get();
     HVRGuideUnit* unit = HVRGuideUnit::create(
