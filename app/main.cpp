@@ -452,6 +452,8 @@ void printWatchtower(float interval);
 void printTroopsOverview(DevServer& server, float interval);
 // The titan game of scene 14 entered, tapped and left (TitanRun.cpp).
 void runTitan(DevServer& server, float interval);
+// The cargo battle over the city and the tutorial world of scene 13 (TutorialBattleRun.cpp).
+void runTutorialBattles(DevServer& server, float interval, bool verbose);
 // The cloud curtain's phases on the way to the world (CloudRun.cpp).
 void printCloudPhases(engine::Director* director, float interval);
 // The item table's counts and one item used (ItemsRun.cpp).
@@ -696,6 +698,7 @@ int main(int argc, char** argv) {
     if (arrived) runItems(server, interval);
     if (arrived) runAlliance(server, interval);
     if (arrived) runGuideBattle(interval, g_verbose);
+    if (arrived) runTutorialBattles(server, interval, g_verbose);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -111,6 +111,9 @@
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
 #include "view/dialog/building/HVRFakeEnemyInfoCell.h"
+#include "view/world/HVRFakeMapBtn.h"
+#include "view/world/HVRFakeMarchCD.h"
+#include "view/world/HVRFakeRescueMarch.h"
 #include "view/dialog/mail/DetectArmyCell.h"
 #include "view/dialog/HVRTitanBuffDlg.h"
 #include "view/dialog/HVRTitanNoticeDlg.h"
@@ -680,6 +683,12 @@ std::vector<HVRDialogEntry> makeEntries() {
     // The new-player tutorial's scripted row over the watchtower list.
     entries.push_back({"FakeEnemyInfoCell", FakeEnemyInfoCell::kLayout, "", Kind::Node,
                        [] { return FakeEnemyInfoCell::create(); }, ""});
+    // The tutorial world's tile pop-up, march countdown row and rescue march.
+    entries.push_back({"HVRFakeMapBtn", HVRFakeMapBtn::kLayout, "", Kind::Node, [] { return HVRFakeMapBtn::create(); }, ""});
+    entries.push_back({"HVRFakeMarchCD", HVRFakeMarchCD::kLayout, "", Kind::Node,
+                       [] { return HVRFakeMarchCD::create(4, true); }, ""});
+    entries.push_back({"HVRFakeRescueMarch", HVRFakeRescueMarch::kLayout, "rescue", Kind::Node,
+                       [] { return HVRFakeRescueMarch::create(); }, ""});
     // The troop panel over a march (a sample march of the player in the world's table), the
     // troop information dialog, its list and one cell.
     entries.push_back({"HVRTroopInfoPanel", HVRBaseTile::kLayout, "FadeIn213", Kind::Node, [] {

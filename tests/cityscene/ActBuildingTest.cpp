@@ -17,7 +17,7 @@
 #include "model/HVRMonthCardInfo.h"
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRActBuildingBtnMenu.h"
-#include "scene/building/HVRCargoLayer.h"
+#include "scene/battle/HVRFirstBattle.h"
 #include "support/HintCards.h"
 #include "view/dialog/activity/HVROpenTileDlg.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
@@ -308,8 +308,8 @@ TEST_F(CargoShipTest, WatchingTheCartoonStoresTheFlagsAndOffersTheReward) {
     ship->onClickThis();  // the building's tap: not watched yet, the cartoon starts
     HVRCargoLayer* first = cartoon(city);
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->isGuided()) << "never watched";
-    EXPECT_FALSE(first->isSecond());
+    EXPECT_TRUE(first->getLockCamera()) << "never watched";
+    EXPECT_FALSE(first->getSkippable());
     EXPECT_FALSE(ship->getIsPlayAnimationFinish());
     EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
 
@@ -350,8 +350,8 @@ TEST_F(CargoShipTest, TheFourthCartoonStartsInItsSecondForm) {
         ASSERT_NE(ship, nullptr);
         ship->onClickPlayBtn(nullptr, Control::EventType::TOUCH_UP_INSIDE);
         ASSERT_NE(cartoon(city), nullptr);
-        EXPECT_FALSE(cartoon(city)->isGuided());
-        EXPECT_EQ(cartoon(city)->isSecond(), watched == 3);
+        EXPECT_FALSE(cartoon(city)->getLockCamera());
+        EXPECT_EQ(cartoon(city)->getSkippable(), watched == 3);
         ship->onBuildDelete();
         ship->removeFromParent();
     }

@@ -8,10 +8,9 @@
 #include "Ext/HVRCityNotifications.h"
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRGuideController.h"
-#include "scene/building/FirstBattle.h"
+#include "scene/battle/HVRFirstBattle.h"
 #include "scene/building/HVRActBuilding.h"
-#include "scene/building/HVRCargoLayer.h"
-#include "scene/building/HVRGuideBattleShip.h"
+#include "scene/battle/HVRGuideBattleShip.h"
 #include "support/PostLog.h"
 
 using namespace engine;
@@ -126,7 +125,8 @@ TEST_F(CityCartoonsTest, WatchingTheBaseLooksAtTheCastleThenHandsOverToTheBattle
     EXPECT_TRUE(FirstBattle::getInstance()->isVisible());
 
     city->showFlyToBaseOnShip();
-    EXPECT_EQ(FirstBattle::getInstance()->helicopterShows(), 1);
+    ASSERT_NE(FirstBattle::getInstance()->getHelicopter(0), nullptr);
+    EXPECT_GT(FirstBattle::getInstance()->getHelicopter(0)->getNumberOfRunningActions(), 0u) << "the flight started";
 }
 
 TEST_F(CityCartoonsTest, TheMarchWithoutLandedSoldiersStillMovesOnAndRaisesTheFlag) {
@@ -186,9 +186,11 @@ TEST_F(CityCartoonsTest, TheShipComesWithItsBattleShipWhichGoesOnlyOnce) {
     run(3.1f);
     EXPECT_NEAR(city->getTouchLayerScale(), 0.75f, 1e-3);
 
+    ASSERT_NE(battleShip->getAnimationManager(), nullptr);
     city->moveToMainShip();
+    EXPECT_EQ(battleShip->getAnimationManager()->getRunningSequenceName(), "lockon");
     city->launchMissle();
-    EXPECT_EQ(battleShip->playedTimelines(), (std::vector<std::string>{"lockon", "missle_attack"}));
+    EXPECT_EQ(battleShip->getAnimationManager()->getRunningSequenceName(), "missle_attack");
 
     HVRSafeObject<HVRGuideBattleShip> held = battleShip;
     city->showAllHideBuilding();
@@ -229,7 +231,7 @@ TEST_F(CityCartoonsTest, TheCargoBattleRunsThroughTheTutorialOnlyWhenGuided) {
         auto* layer = dynamic_cast<HVRCargoLayer*>(city->getBattleHolder()->getChildByTag(HVRCargoLayer::kTag));
         EXPECT_EQ(layer != nullptr, c.layer);
         if (layer) {
-            EXPECT_TRUE(layer->isSecond());
+            EXPECT_TRUE(layer->getSkippable());
         }
         city->setIsJumpOverCargoClickGuide(c.jumpOver);
         city->onCargoBattleOver();

@@ -12,7 +12,7 @@
 #include "controller/HVRTaskController.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/building/HVRBuildingGuide.h"
-#include "scene/building/HVRCargoLayer.h"
+#include "scene/battle/HVRFirstBattle.h"
 #include "scene/building/HVRZombieManager.h"
 #include "support/PostLog.h"
 #include "view/HVRGameUI.h"
@@ -296,8 +296,8 @@ TEST_F(CityGuideTest, TheGuideEndLocksTheClickForTheFirstCargoBattleAndAddsItsLa
     EXPECT_TRUE(city->isForcedZoom());
     auto* layer = dynamic_cast<HVRCargoLayer*>(city->getBattleHolder()->getChildByTag(HVRCargoLayer::kTag));
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->isGuided());
-    EXPECT_FALSE(layer->isSecond());
+    EXPECT_TRUE(layer->getLockCamera());
+    EXPECT_FALSE(layer->getSkippable());
     run(0.6f);
     EXPECT_FALSE(city->isTouchUnlocked());
     EXPECT_TRUE(city->isCameraLocked());

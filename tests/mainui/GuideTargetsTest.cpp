@@ -132,7 +132,8 @@ TEST_F(GuideTargetsTest, TheTutorialWorldAnswersTheGuideWhileItExists) {
     EXPECT_EQ(HVRFakeWorldSeam::current(), nullptr);
     HVRFakeWorld* world = HVRFakeWorld::getInstance();
     EXPECT_EQ(HVRFakeWorldSeam::current(), world);
-    EXPECT_EQ(world->getCityGuideNode(), nullptr);
+    EXPECT_NE(world->getCityGuideNode(), nullptr) << "the enemy castle stands from the start";
+    EXPECT_EQ(world->getGuideMarchNode(), nullptr) << "no pop-up yet";
     HVRSingleton<HVRFakeWorld>::purge();
     EXPECT_EQ(HVRFakeWorldSeam::current(), nullptr);
 }

@@ -28,26 +28,25 @@ void HVRGuideBattleCity::moveToPosQ(float x, float y, float duration, float scal
     if (HVRBuildingScene* scene = city("moveToPosQ")) scene->moveToPosQ(x, y, 2, duration, scale, true, true);
 }
 
-void HVRGuideBattleCity::onFristBattleFinish() { city("onFristBattleFinish"); }
+void HVRGuideBattleCity::onFristBattleFinish() {
+    if (HVRBuildingScene* scene = city("onFristBattleFinish")) scene->onFristBattleFinish();
+}
 
 void HVRGuideBattleCity::onFristBattleOver() {
-    HVRBuildingScene* scene = city("onFristBattleOver");
-    if (!scene) return;
-    scene->setIsInStartFight(false);
-    HVRGuideController::share()->setGuide("14010100");
-    setDragLock(false);
+    if (HVRBuildingScene* scene = city("onFristBattleOver")) scene->onFristBattleOver();
 }
 
 void HVRGuideBattleCity::onFirstBattleGuide(const std::string& step) {
-    HVRBuildingScene* scene = city("onFirstBattleGuide");
-    if (!scene) return;
-    HVRGuideController::share()->setGuide(step);
-    scene->setIsInStartFightGuide(true);
+    if (HVRBuildingScene* scene = city("onFirstBattleGuide")) scene->onFirstBattleGuide(step);
 }
 
-void HVRGuideBattleCity::showBlinkRed(float) { city("showBlinkRed"); }
+void HVRGuideBattleCity::showBlinkRed(float seconds) {
+    if (HVRBuildingScene* scene = city("showBlinkRed")) scene->showBlinkRed(seconds);
+}
 
-void HVRGuideBattleCity::shake() { city("shake"); }
+void HVRGuideBattleCity::shake() {
+    if (HVRBuildingScene* scene = city("shake")) scene->shake();
+}
 
 void HVRGuideBattleCity::setDragLock(bool locked) {
     HVRGlobalData::shared()->cityDragLock = locked;

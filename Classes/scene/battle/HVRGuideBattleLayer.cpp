@@ -132,17 +132,7 @@ HVRGuideBattleLayer* HVRGuideBattleLayer::create() {
 
 HVRGuideBattleLayer* HVRGuideBattleLayer::playOnCity() {
     HVRBuildingScene* city = HVRSceneController::getInstance()->getBuildingScene();
-    if (!city || !city->getMapLayer()) return nullptr;
-    Node* mapNode = nullptr;
-    for (Node* child : city->getMapLayer()->getChildren())
-        if (child->getLocalZOrder() == 3000) mapNode = child;  // the map's battle node
-    if (!mapNode) return nullptr;
-    HVRGuideBattleLayer* battle = create();
-    if (!battle) return nullptr;
-    mapNode->removeChildByTag(kTag);
-    mapNode->addChild(battle, 0, kTag);
-    city->setIsInStartFight(true);
-    return battle;
+    return city ? city->onPlayBattle() : nullptr;
 }
 
 HVRGuideBattleLayer::~HVRGuideBattleLayer() {

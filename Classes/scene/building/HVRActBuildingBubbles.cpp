@@ -25,7 +25,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
-#include "scene/building/HVRCargoLayer.h"
+#include "scene/battle/HVRFirstBattle.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/activity/HVRActivityBeginDlg.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"

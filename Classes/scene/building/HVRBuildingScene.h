@@ -27,6 +27,8 @@ class HVRWall;
 // shared sprite batches and overlay layers the nodes draw into. The building nodes come when the
 // building sheets have loaded (buildingCallBack); once a second the pass (onEnterFrame) moves the
 // own city's building jobs along and ends them. Main thread only.
+class HVRGuideBattleLayer;
+
 class HVRBuildingScene : public HVRAniLayer,
                          public engine::MemberVariableAssigner,
                          public ITouchDelegate,
@@ -606,6 +608,22 @@ public:
     void showCargoBattle(bool guided, bool second);
     void onCargoBattleOver();
     void onCargoBattleFinish();
+    // The tutorial's guide battle (HVRBuildingSceneFirstBattle.cpp): onPlayBattle adds the battle
+    // layer to the map's battle node (z 0, tag 101988) and enters the in-start-fight state;
+    // onFristBattleOver leaves it and sets the step "14010100"; onFirstBattleGuide hands a step to
+    // the tutorial inside the battle.
+    HVRGuideBattleLayer* onPlayBattle();
+    // The guide battle on the map, or null.
+    HVRGuideBattleLayer* getGuideBattle() const;
+    void onFristBattleFinish() {}
+    void onFristBattleOver();
+    void onFirstBattleGuide(const std::string& step);
+    // A red frame over the whole screen blinking for the given seconds.
+    static constexpr int kBlinkRedTag = 101989;
+    void showBlinkRed(float seconds);
+    // Shakes the map (a running shake stops and the map goes back to its place first).
+    static constexpr int kShakeActionTag = 101990;
+    void shake();
     void onCargoGetFinish();
     const std::vector<std::string>& cartoonCalls() const { return m_cartoonCalls; }
     // The guide battle ship over the main ship (from showMainShip until the hero or the reveal).
@@ -617,6 +635,7 @@ public:
     void setGuideHeroNode(engine::Node* hero) { m_guideHeroNode = hero; }
     void setBattleHolder(engine::Node* holder) { m_battleHolder = holder; }
     engine::Node* getBattleHolder() const;
+    engine::Node* mapBattleNode() const;  // the map layer's child that holds the guide battle
     // The scene calls of the cartoons' other city parts (the explore fields, the troops, the base's
     // pictures, the soldiers) recorded until those parts answer them, oldest first.
     const std::vector<std::string>& cartoonHooks() const { return m_cartoonHooks; }

@@ -6,12 +6,11 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRDictReader.h"
-#include "scene/building/FirstBattle.h"
+#include "scene/battle/HVRFirstBattle.h"
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
-#include "scene/building/HVRCargoLayer.h"
-#include "scene/building/HVRGuideBattleShip.h"
+#include "scene/battle/HVRGuideBattleShip.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;

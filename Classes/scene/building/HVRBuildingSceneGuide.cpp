@@ -22,8 +22,9 @@
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
+#include "scene/battle/HVRGuideBattleLayer.h"
 #include "scene/building/HVRBuildingScene.h"
-#include "scene/building/HVRCargoLayer.h"
+#include "scene/battle/HVRFirstBattle.h"
 #include "scene/building/HVRZombieManager.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
@@ -103,6 +104,10 @@ void HVRBuildingScene::startGuide(float) {
 void HVRBuildingScene::guideEnd(Ref*) {
     if (dynamic_cast<HVRToolCreateDlg*>(HVRDialogController::getInstance()->getCurrentDialog())) return;
     m_forcedZoom = true;
+    if (m_isInStartFightGuide) {  // a building step inside the guide battle ended
+        m_isInStartFightGuide = false;
+        if (HVRGuideBattleLayer* battle = getGuideBattle()) battle->battleBuildGuideEnd();
+    }
     unschedule(kGuideStateKey);  // each end of the tutorial gives its own 2 s
     scheduleOnce([this](float dt) { retGuideEnd(dt); }, 0.5f, kRetGuideEndKey);
     scheduleOnce([this](float dt) { clearGuideState(dt); }, 2.0f, kGuideStateKey);

@@ -1,6 +1,0 @@
-#include "scene/building/FirstBattle.h"
-
-void FirstBattle::destroySingleton(FirstBattle* battle) {
-    battle->removeFromParent();
-    battle->release();
-}

@@ -1,6 +1,0 @@
-#include "scene/building/HVRGuideBattleShip.h"
-
-HVRGuideBattleShip* HVRGuideBattleShip::create() {
-    auto* ship = new HVRGuideBattleShip();
-    return engine::autoreleasedOrNull(ship, ship->init());
-}
