@@ -4,7 +4,8 @@
 
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRGuideController.h"
-#include "scene/building/HVRGuideBattleLayer.h"
+#include "model/HVRGlobalData.h"
+#include "scene/battle/HVRGuideBattleLayer.h"
 #include "support/LocalTables.h"
 
 using namespace engine;
@@ -40,19 +41,27 @@ TEST_F(CityBattleCallsTest, TheGuideBattleStandsOnTheMapUntilItsEndHandsBackToTh
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->getLocalZOrder(), 0);
     EXPECT_TRUE(city->getIsInStartFight());
-    city->onPlayBattle();
+    battle = city->onPlayBattle();
     EXPECT_EQ(holder->getChildrenCount(), 1u) << "one battle on the map";
+    ASSERT_EQ(holder->getChildByTag(HVRGuideBattleLayer::kTag), battle);
 
     city->onFirstBattleGuide("14010050");
     EXPECT_EQ(HVRGuideController::share()->getCurrentId(), "14010050");
     EXPECT_TRUE(city->getIsInStartFightGuide());
+    EXPECT_EQ(city->getGuideBattle(), battle);
+    const size_t loops = battle->getLoops().size();
     city->guideEnd(nullptr);
     EXPECT_FALSE(city->getIsInStartFightGuide()) << "the building step inside the battle ended";
+    EXPECT_EQ(battle->getLoops().size(), loops + 1) << "the battle resumed with its machine gun";
+    city->guideEnd(nullptr);
+    EXPECT_EQ(battle->getLoops().size(), loops + 1) << "only the end of a step inside the battle resumes it";
+    EXPECT_TRUE(HVRGlobalData::shared()->cityDragLock);
 
     city->onFristBattleFinish();
     EXPECT_TRUE(city->getIsInStartFight()) << "the finish changes nothing";
     city->onFristBattleOver();
     EXPECT_FALSE(city->getIsInStartFight());
+    EXPECT_FALSE(HVRGlobalData::shared()->cityDragLock) << "the city may be dragged again";
     EXPECT_EQ(HVRGuideController::share()->getCurrentId(), "14010100");
 }
 
