@@ -79,6 +79,7 @@
 #include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
+#include "view/world/HVRCityCrashView.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/clone/CloneView.h"
@@ -423,6 +424,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return notice;
                        },
                        ""});
+    entries.push_back({"HVRCityCrashView", HVRCityCrashView::kLayout, "", Kind::Node,
+                       [] { return HVRCityCrashView::create(); }, ""});
     entries.push_back({"HVRZombieAttackWinDlg", HVRZombieAttackWinDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRZombieAttackWinDlg::create(); }, ""});
     // The tutorial's overlay and story views, as the guide and the loading scene make them.
