@@ -66,6 +66,8 @@ void runMarchPush(DevServer& server, float interval, bool verbose);
 void runScout(DevServer& server, float interval);
 // The own and an enemy city's pop-up rings in the world (TilePopUpRun.cpp).
 void runTilePopUps(DevServer& server, float interval);
+// A fort placed by a push and its four records after the build (AllianceAreaRun.cpp).
+void runAllianceArea(DevServer& server, float interval);
 
 namespace {
 
@@ -759,6 +761,7 @@ int main(int argc, char** argv) {
         runMarchPush(server, interval, g_verbose);
         runScout(server, interval);
         runTilePopUps(server, interval);
+        runAllianceArea(server, interval);
     }
 
     if (arrived) runTutorial(server, interval);
