@@ -155,6 +155,9 @@ static void BM_ConflictAreaOf100Cities(benchmark::State& state) {
     }
     database += "</Group></tables>";
     HVRLocalController::shared()->DBXMLManager()->initWithText(database);
+    for (int total = 1; total <= 14; ++total)
+        SpriteFrameCache::getInstance()->addSpriteFrame(
+            SpriteFrame::create("bench_world_sheet.png", Rect(0, 0, 64, 32)), "range_" + std::to_string(total) + ".png");
     HVRWorldController* world = HVRWorldController::getInstance();
     const Vec2 centre = scene->getMapCentreTile();
     const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);

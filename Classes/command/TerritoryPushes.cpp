@@ -55,11 +55,15 @@ void marchTouched(HVRMarchInfo& march) {
     HVRQueueController::getInstance()->addMarchQueueInfo(march.uuid);
 }
 
-HVRWorldCityInfo* heldTile(uint32_t index) {
-    if (index == 0) return nullptr;
+// The update's tile, when the table holds it, takes it and is drawn again.
+void updateHeldTile(const HVRTerritoryUpdate& update, bool resource) {
+    if (update.pointId == 0) return;
     auto& table = HVRWorldController::getInstance()->cityTable;
-    auto it = table.find(index);
-    return it == table.end() ? nullptr : &it->second;
+    auto it = table.find(update.pointId);
+    if (it == table.end()) return;
+    update.applyTo(it->second, resource);
+    if (auto* scene = HVRWorldSeam::current())
+        scene->onRefreshAAreaBuilding(static_cast<int>(update.pointId), it->second.areaDetail.state, resource);
 }
 
 }  // namespace
@@ -107,11 +111,7 @@ void TerritoryInformationPush::handleResponse(Dictionary* message) {
         if (march->state == 1) update.applyTo(*march);
         marchTouched(*march);
     }
-    if (HVRWorldCityInfo* tile = heldTile(update.pointId)) {
-        update.applyTo(*tile, false);
-        if (auto* scene = HVRWorldSeam::current())
-            scene->onRefreshAAreaBuilding(static_cast<int>(update.pointId), tile->areaDetail.state, false);
-    }
+    updateHeldTile(update, false);
 }
 
 void TerritoryResourcePush::handleResponse(Dictionary* message) {
@@ -125,11 +125,7 @@ void TerritoryResourcePush::handleResponse(Dictionary* message) {
         update.applyTo(*march);
         marchTouched(*march);
     }
-    if (HVRWorldCityInfo* tile = heldTile(update.pointId)) {
-        update.applyTo(*tile, true);
-        if (auto* scene = HVRWorldSeam::current())
-            scene->onRefreshAAreaBuilding(static_cast<int>(update.pointId), tile->areaDetail.state, true);
-    }
+    updateHeldTile(update, true);
 }
 
 void WorldAllianceRefreshPush::handleResponse(Dictionary* message) {
