@@ -1,5 +1,6 @@
 // A fort placed by a push in the world: the development server pushes "push.territory.create",
-// the scene plays the build and, 4.5 s on, the four tile records stand as a fort.
+// the scene plays the build and, 4.5 s on, the four tile records stand as a fort (printed with
+// "--verbose": the default output has no line to spare).
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +17,7 @@
 
 using namespace engine;
 
-void runAllianceArea(DevServer& server, float interval) {
+void runAllianceArea(DevServer& server, float interval, bool verbose) {
     HVRWorldScene* scene = HVRWorldScene::instance();
     if (!scene) return;
     HVRWorldController* world = HVRWorldController::getInstance();
@@ -36,6 +37,7 @@ void runAllianceArea(DevServer& server, float interval) {
         Director::getInstance()->mainLoop(interval);
         seconds += interval;
     }
+    if (!verbose) return;
     std::string records;
     for (uint32_t tile : {fort, fort - 1, fort - 1201, fort - 1202}) {
         const HVRWorldCityInfo& info = world->cityTable[tile];

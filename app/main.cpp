@@ -67,7 +67,7 @@ void runScout(DevServer& server, float interval);
 // The own and an enemy city's pop-up rings in the world (TilePopUpRun.cpp).
 void runTilePopUps(DevServer& server, float interval);
 // A fort placed by a push and its four records after the build (AllianceAreaRun.cpp).
-void runAllianceArea(DevServer& server, float interval);
+void runAllianceArea(DevServer& server, float interval, bool verbose);
 
 namespace {
 
@@ -761,7 +761,7 @@ int main(int argc, char** argv) {
         runMarchPush(server, interval, g_verbose);
         runScout(server, interval);
         runTilePopUps(server, interval);
-        runAllianceArea(server, interval);
+        runAllianceArea(server, interval, g_verbose);
     }
 
     if (arrived) runTutorial(server, interval);
