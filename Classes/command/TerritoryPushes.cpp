@@ -61,9 +61,11 @@ void updateHeldTile(const HVRTerritoryUpdate& update, bool resource) {
     auto& table = HVRWorldController::getInstance()->cityTable;
     auto it = table.find(update.pointId);
     if (it == table.end()) return;
-    update.applyTo(it->second, resource);
-    if (auto* scene = HVRWorldSeam::current())
-        scene->onRefreshAAreaBuilding(static_cast<int>(update.pointId), it->second.areaDetail.state, resource);
+    HVRWorldCityInfo& tile = it->second;
+    update.applyTo(tile, resource);
+    // Without a "stat" the drawn state stays.
+    const int state = update.stat.present ? update.stat.value : resource ? tile.superMineState : tile.territoryState;
+    if (auto* scene = HVRWorldSeam::current()) scene->onRefreshAAreaBuilding(static_cast<int>(update.pointId), state, resource);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ protected:
         fort.areaDetail.ownerUid = "u-9";
         fort.areaDetail.ownerTeam = true;
         fort.areaDetail.defence = 77;
+        fort.territoryState = 2;
     }
     static HVRWorldCityInfo::AreaDetail& detail() { return world()->cityTable[kFort].areaDetail; }
     // A march of the player ("oType" 0) or of another player, in the table.
@@ -58,6 +59,7 @@ TEST_F(TerritoryPushTest, UpdateWritesWhatCameAndEmptiesAMissingOwner) {
 
 TEST_F(TerritoryPushTest, OwnerKeysAreWrittenOnlyWhenPresentAndPicturesOnlyAsFrameKeys) {
     push("push.territory.update", {{"pointId", kFort}, {"owner", {{"name", "<b>New</b>"}, {"pic", "../../x"}}}});
+    EXPECT_EQ(world()->cityTable[kFort].territoryState, 2) << "no \"stat\": the drawn state stays";
     EXPECT_EQ(detail().ownerName, "<b>New</b>");  // plain text
     EXPECT_EQ(detail().ownerUid, "u-9");
     EXPECT_TRUE(detail().ownerTeam);
