@@ -7,14 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "controller/HVRSceneController.h"
-#include "model/HVRClock.h"
-#include "model/HVRGlobalData.h"
-#include "net/NetFixture.h"
-#include "scene/HVRSceneContainer.h"
+#include "net/CityRoadFixture.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
-#include "support/LocalTables.h"
-#include "support/SessionFixture.h"
 #include "view/world/HVRCityCrashView.h"
 
 using namespace engine;
@@ -28,53 +23,27 @@ constexpr uint32_t kRoadFort = 604 + 604 * 1201 + 1;
 
 // Forts and the city crash as the development server pushes them over TCP to the Java client,
 // routed on the main thread into the world scene shown.
-class AllianceAreaRoadTest : public NetFixture {
+class AllianceAreaRoadTest : public CityRoadFixture {
 protected:
+    AllianceAreaRoadTest() : CityRoadFixture("108877=Rebuilt at {0}\n10000031=X:{0} Y:{1}\n", nullptr) {}
+
     void SetUp() override {
-        NetFixture::SetUp();
-        setReplyHook(nullptr);
-        HVRGlobalData::purgeData();
-        HVRNetController::purgeShared();
-        Director::getInstance()->replaceScene(HVRSceneContainer::create());
-        step();
-        server.setPushInitOnLogin(false);
-        net()->setIp("127.0.0.1");
-        net()->setPort(server.port());
-        net()->setZone("HVR0");
-        ASSERT_TRUE(openSession());
+        CityRoadFixture::SetUp();
         data()->playerInfo.uid = "u-1";
         data()->playerInfo.name = "Tester";
         data()->territorySwitch = 1;
         data()->territoryResourceSwitch = 2;
-        loadLocalTables("108877=Rebuilt at {0}\n10000031=X:{0} Y:{1}\nE_busy=Busy\n", nullptr);
         HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
         ASSERT_TRUE(pumpUntil([] { return HVRWorldScene::instance() != nullptr; }));
         pumpFrames(10);
     }
 
-    static HVRNetController* net() { return HVRNetController::shared(); }
-    static HVRGlobalData* data() { return HVRGlobalData::shared(); }
     static HVRWorldController* world() { return HVRWorldController::getInstance(); }
     static HVRWorldScene* scene() { return HVRWorldScene::instance(); }
     static json message(const std::string& cmd, const json& params) { return {{"cmd", cmd}, {"params", params}}; }
     static bool held(uint32_t index) {
         const auto& tiles = scene()->clickedTiles;
         return std::find(tiles.begin(), tiles.end(), index) != tiles.end();
-    }
-    int receivedCount(const std::string& cmd) const {
-        int count = 0;
-        for (const json& frame : server.received()) count += frame.value("cmd", std::string()) == cmd;
-        return count;
-    }
-
-    bool openSession() {
-        std::vector<std::string> order;
-        auto* login = new ProbeCommand("login");
-        login->order = &order;
-        login->sendAndRelease();
-        if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
-        data()->initFinished = true;
-        return net()->isConnected();
     }
 };
 
@@ -93,12 +62,12 @@ TEST_F(AllianceAreaRoadTest, AFortIsBuiltThenRemovedAndTheAreaAskedForAgain) {
     ASSERT_TRUE(pumpUntilDelivered([] { return world()->cityTable[kRoadFort].areaDetail.defence == 4000; }));
     EXPECT_EQ(world()->cityTable[kRoadFort].areaDetail.ownerName, "Wolf");
 
-    const int requests = receivedCount("world.get");
+    const int requests = static_cast<int>(framesOf("world.get").size());
     server.push(message("push.territory.cancel", {{"pointId", std::to_string(kRoadFort)}, {"range", "100000"}}));
     ASSERT_TRUE(pumpUntilDelivered([] { return held(kRoadFort); }));
     EXPECT_EQ(world()->cityTable[kRoadFort].cityType, 0);
     ASSERT_TRUE(pumpUntil([] { return !held(kRoadFort); }, 300));
-    ASSERT_TRUE(pumpUntilDelivered([&] { return receivedCount("world.get") == requests + 1; }));
+    ASSERT_TRUE(pumpUntilDelivered([&] { return static_cast<int>(framesOf("world.get").size()) == requests + 1; }));
 }
 
 TEST_F(AllianceAreaRoadTest, ACrashedCityIsRebuiltByTheServerWhileTheWorldIsShown) {
