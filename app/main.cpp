@@ -68,6 +68,8 @@ void runScout(DevServer& server, float interval);
 void runTilePopUps(DevServer& server, float interval);
 // The own city relocated with an item, its new point and the bookmarks (RelocationRun.cpp).
 void runRelocation(DevServer& server, float interval);
+// A fort placed by a push and its four records after the build (AllianceAreaRun.cpp).
+void runAllianceArea(DevServer& server, float interval, bool verbose);
 
 namespace {
 
@@ -771,6 +773,7 @@ int main(int argc, char** argv) {
         runScout(server, interval);
         runTilePopUps(server, interval);
         runRelocation(server, interval);
+        runAllianceArea(server, interval, g_verbose);
     }
 
     if (arrived) runTutorial(server, interval);

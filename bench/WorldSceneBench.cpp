@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "BenchWindow.h"
 #include "Engine.h"
 #include "Paired.h"
 #include "Smoke.h"
+#include "Ext/HVRXMLParser.h"
+#include "controller/HVRLocalController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "scene/world/HVRWorldController.h"
@@ -132,3 +136,64 @@ static void BM_WorldRecentring(benchmark::State& state) {
     endWorld();
 }
 BENCHMARK(BM_WorldRecentring)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The influence zones of 100 player cities of levels 6 to 10 of four alliances in the window
+// around (600, 600), each claiming the full 12 x 12 shape: addConflictArea (the zones, their
+// sub-cells, the outline's vertex cells and sprites) beside marking the same sub-cells in a plain
+// hash set (goal: within 3 x of the anchor).
+static void BM_ConflictAreaOf100Cities(benchmark::State& state) {
+    HVRWorldScene* scene = startWorld();
+    if (!scene) {
+        state.SkipWithError("no world scene");
+        return;
+    }
+    std::string database = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tables><Group id=\"zone\">";
+    for (int level = 6; level <= 10; ++level) {
+        database += "<ItemSpec id=\"" + std::to_string(level + 44794) + "\"";
+        for (int k = 1; k <= 12; ++k) database += " k" + std::to_string(k) + "=\"4095\"";
+        database += "/>";
+    }
+    database += "</Group></tables>";
+    HVRLocalController::shared()->DBXMLManager()->initWithText(database);
+    for (int total = 1; total <= 14; ++total)
+        SpriteFrameCache::getInstance()->addSpriteFrame(
+            SpriteFrame::create("bench_world_sheet.png", Rect(0, 0, 64, 32)), "range_" + std::to_string(total) + ".png");
+    HVRWorldController* world = HVRWorldController::getInstance();
+    const Vec2 centre = scene->getMapCentreTile();
+    const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
+    std::vector<std::pair<int, int>> cities;
+    for (int i = 0; i < 100; ++i) {
+        const int x = cx - 13 + (i % 10) * 3, y = cy - 13 + (i / 10) * 3;
+        const unsigned index = static_cast<unsigned>(x + y * 1201 + 1);
+        HVRWorldCityInfo& info = world->cityTable[index];
+        info.setInfo(index);
+        info.cityType = 1;
+        info.parentCityIndex = static_cast<int>(index);
+        info.ownerName = "lord-" + std::to_string(i);
+        HVRPlayerTileInfo& owner = world->playerTileTable[info.ownerName];
+        owner.level = 6 + i % 5;
+        owner.allianceId = "al-" + std::to_string(i % 4);
+        cities.emplace_back(x, y);
+    }
+    std::unordered_set<int64_t> marked;
+    size_t pieces = 0;
+    paired::run(
+        state, [&] { scene->addConflictArea(); },
+        [&] {
+            marked.clear();
+            for (const auto& city : cities)
+                for (int dx = -5; dx <= 6; ++dx)
+                    for (int dy = -5; dy <= 6; ++dy) {
+                        const int64_t tx = city.first - dx, ty = city.second - dy;
+                        for (int j = 0; j < 4; ++j)
+                            for (int k = 0; k < 4; ++k) marked.insert((4 * ty + k) * 4804 + 4 * tx + j);
+                    }
+        },
+        "hash_set_ms");
+    pieces = scene->conflictZones().pieces().size();
+    state.counters["pieces"] = static_cast<double>(pieces);
+    state.counters["sub_cells"] = static_cast<double>(marked.size());
+    if (pieces == 0) state.SkipWithError("no outline drawn");
+    endWorld();
+}
+BENCHMARK(BM_ConflictAreaOf100Cities)->UseManualTime()->Unit(benchmark::kMillisecond);

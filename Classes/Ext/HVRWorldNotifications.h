@@ -40,5 +40,7 @@ constexpr char kAllianceTeamArriveTimeChange[] = "msg_change_alliance_team_arriv
 constexpr char kGetMemberPointBack[] = "getMemberPointBack";
 // The kingdom list was read into the world controller ("cross.server.ls"; object: the params).
 constexpr char kServerListBack[] = "serverListBack";
+// An alliance's area on the shown map was laid again ("push.world.al.flush"; no object).
+constexpr char kWorldAllianceRefresh[] = "worldAllianceRefresh";
 
 }  // namespace notice

@@ -15,6 +15,16 @@ public:
     }
 };
 
+// "world.user.rcr": a new place for the destroyed own city. An error fails with the error result;
+// a success hands the params (with "point") on.
+class RebuildCommand : public CommandBase {
+public:
+    RebuildCommand() : CommandBase("world.user.rcr", kNoCheck) {}
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
 // "suggestion.get": the tester feedback list; the reply's params go out as "TESTFEEDBACK_CMDBACK",
 // an error shows its "errorCode" text.
 class TestFeedBackCommand : public CommandBase {

@@ -2,8 +2,9 @@
 
 #include "Engine.h"
 
-// Alliance territory pushes. Until their handling is built each one only logs the push it was
-// handed (PendingPush.h).
+// Alliance territory pushes: forts and super mines placed and removed, their states, defence and
+// owner. Each logs the push it is handed (PendingPush.h); a "tid" or "pointId" outside
+// 1..1442401 changes nothing, and a march is only looked up, never made.
 
 class WorldAllianceAreaPush {
 public:

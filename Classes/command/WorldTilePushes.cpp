@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "Ext/GUI/HVRCityCrashView.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "command/PendingPush.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRRewardController.h"
 #include "controller/HVRSocialController.h"
 #include "controller/HVRWorldSeam.h"
@@ -112,9 +112,13 @@ void WorldTeleportPush::handleResponse(Dictionary* message) {
 void WorldCrashPush::handleResponse(Dictionary* message) {
     if (!message) return;
     logPendingPush("WorldCrashPush", message);
+    // The city has no place until it is rebuilt.
+    HVRWorldController::getInstance()->setSelfPoint(Vec2(-1, -1));
     Scene* running = Director::getInstance()->getRunningScene();
-    HVRCityCrashView* view = HVRCityCrashView::create();
-    if (running && view) running->addChild(view);
+    if (!running) return;
+    for (Node* child : running->getChildren())
+        if (child->getDescription() == "HVRCityCrashView") return;
+    if (Node* view = HVRDialogController::createNode("HVRCityCrashView")) running->addChild(view);
 }
 
 void WorldProtectUpdatePush::handleResponse(Dictionary* message) {

@@ -96,6 +96,12 @@ public:
     // A territory (superMine false) or super mine at the tile took a new build state: the scene
     // stores it in the tile's record when it holds the tile and draws the tile again.
     virtual void onRefreshAAreaBuilding(int index, int state, bool superMine) = 0;
+    // --- the territory pushes ---
+    // An alliance territory or super mine placed (kind 1) or removed (kind 0) at its main tile;
+    // res: the super mine's resource type.
+    virtual void doAllianceArea(int kind, uint32_t index, bool superMine, int res) = 0;
+    // Clears the range square of a removed territory (range clamped to 1..99).
+    virtual void resetAAreaInfo(int index, int range) = 0;
     // Draws one batch item of a tile again (removed, then added without data).
     virtual void redrawBatchItem(int type, unsigned index) = 0;
     // --- the player's profile ---

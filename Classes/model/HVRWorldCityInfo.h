@@ -127,12 +127,14 @@ public:
     double relicResetTime = 0;       ///< "rt" of the relic reset push
     int power = 0;                   ///< "shili" of the last march that won there
     std::string areaOwnerName;       ///< the name of a territory's or super mine's owner; empty for none
-    // The marks of a drawn territory's square range (initAAreaBlankInfo): inside one, the range of
-    // the player's alliance, and its territory active (state 2 to 6).
-    bool inTerritoryRange = false, ownTerritoryRange = false, activeTerritoryRange = false;
+    // Range marks of the territory whose range square covers the tile (HVRWorldScene::initAAreaBlankInfo).
+    bool inAllianceArea = false;
+    bool inOwnAllianceArea = false;  ///< that territory is the player's alliance's
+    bool inEstablishedArea = false;  ///< that territory's "tstat" is 2 to 6
     // What the detail reply of an alliance fort or resource point gives.
     struct AreaDetail {
         std::string ownerUid, ownerName, ownerAbbr, ownerAllianceId, ownerPic;  ///< "territory"/"owner"
+        bool ownerTeam = false;    ///< "owner" "team" of the territory pushes
         std::string allianceId, allianceName, allianceAbbr, buildingName;
         int state = -1;            ///< "stat"
         double buildSpeed = 0;     ///< per second

@@ -84,6 +84,7 @@
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/world/HVRActBossDlg.h"
+#include "view/world/HVRCityCrashView.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRKoreaPermitDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
@@ -466,6 +467,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return notice;
                        },
                        ""});
+    entries.push_back({"HVRCityCrashView", HVRCityCrashView::kLayout, "", Kind::Node,
+                       [] { return HVRCityCrashView::create(); }, ""});
     entries.push_back({"HVRZombieAttackWinDlg", HVRZombieAttackWinDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRZombieAttackWinDlg::create(); }, ""});
     // The tutorial's overlay and story views, as the guide and the loading scene make them.

@@ -146,9 +146,10 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->_detaching = false;
-    auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) {
-        _children.erase(it);
+    // From the back: emptying a node takes its last child each time.
+    auto it = std::find(_children.rbegin(), _children.rend(), child);
+    if (it != _children.rend()) {
+        _children.erase(std::next(it).base());
         child->_parent = nullptr;
         child->release();
     }

@@ -9,6 +9,7 @@
 #include "controller/HVRZombieConfig.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "scene/world/HVRWorldController.h"
 #include "scene/building/HVRZombieManager.h"
 #include "support/Pump.h"
 
@@ -22,6 +23,8 @@ protected:
     void SetUp() override {
         CityTest::SetUp();
         HVRBuilding::forgetLoggedFaults();
+        // The city stands on the map (a negative x would show its crash view).
+        HVRWorldController::getInstance()->setSelfPoint(engine::Vec2(600, 600));
         loadLocalTables(nullptr, kSceneDatabase);
         for (const char* frame : {"pic400000_2.png", "pic423000_2.png", "pic419000_2.png", "pic412000_2.png",
                                   "pic401000_2.png", "build_tile_1.png", "build_tile_3.png", "build_lock.png",

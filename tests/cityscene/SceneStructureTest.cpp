@@ -10,7 +10,7 @@
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRTalkTip.h"
 #include "scene/building/HVRWall.h"
-#include "Ext/GUI/HVRCityCrashView.h"
+#include "view/world/HVRCityCrashView.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 
@@ -473,8 +473,9 @@ TEST_F(SceneStructureTest, HeroesOfStatusTwoBobInTheHarbourUpToFour) {
 }
 
 TEST_F(SceneStructureTest, ADestroyedCityShowsItsCrashViewOnTheRunningScene) {
+    // The own city point's x: negative while the city has no place.
     for (float value : {0.0f, -1.0f}) {
-        HVRWorldController::getInstance()->cityCrashValue = value;
+        HVRWorldController::getInstance()->setSelfPoint(Vec2(value, value));
         const size_t before = scene()->getChildrenCount();
         HVRBuildingScene* city = HVRBuildingScene::create(1);
         ASSERT_NE(city, nullptr);
@@ -483,6 +484,10 @@ TEST_F(SceneStructureTest, ADestroyedCityShowsItsCrashViewOnTheRunningScene) {
         EXPECT_EQ(views, value < 0 ? 1u : 0u) << value;
         EXPECT_EQ(scene()->getChildrenCount(), before + (value < 0 ? 1 : 0)) << value;
     }
+    // A second start over the shown view adds none.
+    const size_t shown = scene()->getChildrenCount();
+    ASSERT_NE(HVRBuildingScene::create(1), nullptr);
+    EXPECT_EQ(scene()->getChildrenCount(), shown);
 }
 
 TEST_F(SceneStructureTest, LateSheetCallbacksAfterLeavingBuildNothing) {

@@ -73,6 +73,8 @@ const CommandRow kRows[] = {
      nullptr},
     {"push.record", []() -> CommandBase* { return new PushRecordCommand("", "tap"); }, OnError::kSuccess, -1, nullptr},
     {"suggestion.get", []() -> CommandBase* { return new TestFeedBackCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"world.user.rcr", []() -> CommandBase* { return new RebuildCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
     {"suggestion.save", []() -> CommandBase* { return new TestFeedBackSaveCommand("1.0.53", 3, "ok", "tester", 7); },
      OnError::kSuccess, -1, nullptr},
     {"visit.other", []() -> CommandBase* { return new VisitOtherCommand("u-7"); }, OnError::kSuccess, -1, nullptr},

@@ -12,6 +12,7 @@
 #include "model/HVRGlobalData.h"
 #include "net/NetFixture.h"
 #include "scene/HVRSceneContainer.h"
+#include "scene/world/HVRWorldController.h"
 #include "support/LocalTables.h"
 #include "support/SessionFixture.h"
 
@@ -45,6 +46,8 @@ protected:
         net()->setZone("HVR0");
         ASSERT_TRUE(openSession());
         HVRGlobalData::shared()->setWorldTime(kNow, 0);
+        // The city stands on the map (a negative x would show its crash view over it).
+        HVRWorldController::getInstance()->setSelfPoint(engine::Vec2(600, 600));
     }
     void TearDown() override {
         HVRClock::setMonotonicSource(nullptr);

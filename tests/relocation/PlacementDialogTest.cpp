@@ -234,7 +234,7 @@ TEST_F(PlacementDialogTest, AFortAndASuperMineAreSentForTheirTiles) {
     EXPECT_TRUE(fort->getConfirmButton()->isEnabled());
     const uint32_t fortTile = HVRWorldController::getIndexByPoint(fort->getChosenTile());
     // A tile in another territory's range blocks the fort.
-    world()->cityTable[fortTile].inTerritoryRange = true;
+    world()->cityTable[fortTile].inAllianceArea = true;
     fort->reDraw();
     EXPECT_FALSE(fort->getConfirmButton()->isEnabled());
     fort->doBuy();
@@ -256,7 +256,7 @@ TEST_F(PlacementDialogTest, AFortAndASuperMineAreSentForTheirTiles) {
     EXPECT_FALSE(mine->getConfirmButton()->isEnabled()) << "outside the own alliance's range";
     for (const Vec2& tile : HVRPlacementDialog::footprint(mine->getChosenTile())) {
         HVRWorldCityInfo& info = world()->cityTable[HVRWorldController::getIndexByPoint(tile)];
-        info.inTerritoryRange = info.ownTerritoryRange = info.activeTerritoryRange = true;
+        info.inAllianceArea = info.inOwnAllianceArea = info.inEstablishedArea = true;
     }
     mine->reDraw();
     EXPECT_TRUE(mine->getConfirmButton()->isEnabled());

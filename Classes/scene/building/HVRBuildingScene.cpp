@@ -33,7 +33,7 @@
 #include "scene/building/HVRRescueHelicopterBtnMenu.h"
 #include "scene/building/HVRTalkTip.h"
 #include "scene/building/HVRWall.h"
-#include "Ext/GUI/HVRCityCrashView.h"
+#include "view/world/HVRCityCrashView.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 
@@ -211,11 +211,8 @@ bool HVRBuildingScene::initScene(int sceneId) {
                          .count();
     m_ambienceCounter = 60 + static_cast<int>(now % 60);
     if (!HVRGlobalData::shared()->xmlDownloaded) scheduleOnce([this](float dt) { downloadXML(dt); }, 3.0f, kDownloadKey);
-    if (HVRWorldController::getInstance()->cityCrashValue < 0) {
-        if (Scene* running = Director::getInstance()->getRunningScene()) {
-            m_crashView = HVRCityCrashView::create();
-            running->addChild(m_crashView.get());
-        }
+    if (HVRWorldController::getInstance()->getSelfPoint().x < 0) {
+        m_crashView = HVRCityCrashView::showOnce();
     }
     makeHeroes();
     if (Node* base = getLayoutMember("baseLv2")) CCBLoadFile("building_xiaoche1", base, nullptr);

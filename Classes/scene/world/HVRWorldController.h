@@ -127,8 +127,6 @@ public:
     std::map<std::string, HVRSafeObject<HVRMarchInfo>> marchs;
     // A running number from 1, one more for each call: the tag of a march stored.
     int getMarchTag() { return m_marchTag++; }
-    // Below 0 while the own city lies destroyed: the city shows its crash view at its start.
-    float cityCrashValue = 0;
     // Sends "cross.server.ls", the list of all servers.
     void getServerList();
     // The kingdoms of the kingdoms map, filled by the reply of "cross.server.ls" once it comes.
@@ -140,6 +138,9 @@ public:
     // 1 while the tile the world opens on entering is an alliance fort or super mine to place.
     int areaDialogMark = 0;
     bool resetFirstPop = false;
+    // The tile of a city just placed anew (a rebuild): the world scene plays its refresh effect
+    // there; -1 none.
+    int freshCityTile = -1;
 
     // --- the map and its numbering ---
     static constexpr uint32_t kTileCount = 1201u * 1201u;
@@ -203,6 +204,10 @@ public:
     // Set when the alliance territories changed: an open fort or resource point ring rebuilds on
     // its next frame and clears it.
     bool territoryRefresh = false;
+    // Set by "push.territory.update" for the territory information view.
+    bool territoryInfoRefresh = false;
+    // Set by "push.territory.resource.update" for the resource point's ring.
+    bool resourceTerritoryRefresh = false;
 
     // --- marches and march times ---
     // The march time in milliseconds along the route (split at the relic ground).

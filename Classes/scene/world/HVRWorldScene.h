@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "model/HVRWorldCityInfo.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRWorldSeam.h"
+#include "scene/world/HVRConflictZones.h"
 #include "scene/world/HVRMarchArmy.h"
 #include "scene/world/HVRMarchZombie.h"
 
@@ -150,6 +152,7 @@ public:
         kBatchKingProtect = 42, kBatchEvent43 = 43, kBatchTerritory = 45, kBatchNationalFlag = 46,
         kBatchFacilityIcons = 48, kBatchHonourIcon = 49, kBatchDungeonIcon = 53, kBatchDungeonName = 54,
         kBatchShaderFlag = 55, kBatchLeader = 56,
+        kBatchAreaBuild = 5, kBatchAreaRemove = 6, kBatchAreaItem = 7, kBatchAreaBlink = 44,
     };
     static unsigned getBatchTag(int type, unsigned index) { return index + static_cast<unsigned>(type) * 1000000u; }
 
@@ -373,12 +376,12 @@ public:
     // the tile takes no pop-up until finishTeleport, 4.5 s for an arrival and 3.75 s for a departure.
     void doTeleport(int type, int index, const std::string& owner) override;
     void finishTeleport(engine::Array* args);
-    void addCityMoveParticle(engine::Array* args);
     // The move dialogs' hand-over {"point", "goodsId", "mailUid"}: "world.mv" (item 200001 refused
     // with a march out or a last threat kind 0 or 4), or "cross.world.mv" with taps blocked.
     void afterCityMove(engine::Dictionary* d) override;
     void afterCrossCityMove(engine::Dictionary* d) override;
     engine::Node* getMapNode() override;
+    // The picture pieces {"pic", "x", "y"} of one quarter (part 0..3) of a building.
     engine::Array* getCityPicArr(int part, int level, bool newStyle, int tableId) override;
     struct Teleport {
         int type = -1;
@@ -527,9 +530,43 @@ public:
     // --- the march pushes (HVRWorldScenePushes.cpp) ---
 public:
     // The tile's record (when the tile table holds it) takes the build state as its super-mine or
-    // territory state; its drawn building goes and the tile is drawn again.
+    // territory state; its area items go and the tile is drawn again.
     void onRefreshAAreaBuilding(int index, int state, bool superMine) override;
     void redrawBatchItem(int type, unsigned index) override;
+
+    // --- alliance areas on the map (HVRWorldSceneAlliance.cpp) ---
+public:
+    static constexpr int kMaxAreaRange = 99;  ///< a range square's side is clamped to 1..99
+    // A territory (kind 1 built, 0 removed) or super mine at its main tile: the four records are
+    // written, the building fades in and drops (4.5 s) or fades out and rises (2.0 s), the tile
+    // staying in clickedTiles meanwhile.
+    void doAllianceArea(int kind, uint32_t index, bool superMine, int res) override;
+    // The animation's end and landing ({main index, kind, super-mine flag} as integers).
+    void finishAllianceArea(engine::Ref* args);
+    void addCityMoveParticle(engine::Ref* args);
+    // Clears the range square of a removed territory: marks, borders and labels.
+    void resetAAreaInfo(int index, int range) override;
+    // Marks the range square of a territory drawn at its main tile.
+    void initAAreaBlankInfo(int index, int range, bool own);
+    // Visits the tiles of the range square (side clamped to 1..kMaxAreaRange) inside the map.
+    static void forRangeSquare(int index, int range, const std::function<void(uint32_t)>& visit);
+    // The alliance-name labels near the window while a finger is down (show), else none.
+    void onShowAAreaLb(bool show);
+    // Stops the territory tile's blinking particles when they run, restarts them when not.
+    void onSAHaAreaParcital(engine::Ref* index);
+    // The 11 x 11 border and name labels around a tile.
+    void addAllianceArea(int index, bool own);
+    // Outlines the zones of the level 6+ player cities around the window's centre, per alliance.
+    void addConflictArea();
+    const HVRConflictZones& conflictZones() const { return m_conflictZones; }
+
+private:
+    // The tile drawing of a territory or super mine: its building at the main tile, and a
+    // territory's range marks.
+    void addUnderArea(HVRWorldCityInfo& info);
+    // A node holding the building's picture pieces (offsets per quarter).
+    static engine::Node* areaBuildingNode(const HVRWorldCityInfo& main);
+    HVRConflictZones m_conflictZones;
 
     // --- march rows and troop information (HVRWorldSceneTroop.cpp) ---
 public:

@@ -321,6 +321,10 @@ void HVRWorldScene::addUnderNode(unsigned index) {
             addSprite(m_lower[kLowerPicture], getSpriteName(info), p, index, tag);
             if (static_cast<int>(index) == info.parentCityIndex) addActivityCountdown(index, p + Vec2(0, 200));
             break;
+        case 14:
+        case 18:
+            addUnderArea(info);
+            break;
         case 21: case 22: case 23: case 24: {
             static const char* pictures[] = {"Battle_power_attack.png", "Battle_power_speed.png",
                                              "Battle_power_science.png", "Battle_power_resources.png"};

@@ -214,20 +214,6 @@ void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) {
     }
 }
 
-void HVRWorldScene::addCityMoveParticle(Array* args) {
-    if (!args || args->count() < 2) return;
-    auto* index = dynamic_cast<Integer*>(args->objectAtIndex(0));
-    auto* kind = dynamic_cast<Integer*>(args->objectAtIndex(1));
-    if (!index || !kind || index->getValue() < 1) return;
-    const unsigned anchor = static_cast<unsigned>(index->getValue());
-    const bool arrival = kind->getValue() == 1;
-    const Vec2 view = HVRDynamicTiledMap::getViewPointByTilePoint(
-        HVRWorldController::getInstance()->getPointByIndex(index->getValue()));
-    for (int n = arrival ? 4 : 0; n <= 6; ++n)
-        if (ParticleSystem* p = HVRParticleController::createParticle("CityMove_" + std::to_string(n), view))
-            addParticleToBatch(p, getBatchTag(arrival ? 5 : 6, anchor));
-}
-
 void HVRWorldScene::finishTeleport(Array* args) {
     if (!args || args->count() < 2) return;
     auto* index = dynamic_cast<Integer*>(args->objectAtIndex(0));

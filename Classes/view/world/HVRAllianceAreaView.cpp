@@ -88,7 +88,7 @@ bool HVRAllianceAreaView::initPlacement() {
 
 bool HVRAllianceAreaView::isTileFree(const Vec2& tile) const {
     const HVRWorldCityInfo* info = nullptr;
-    return openOutsideRelic(tile, info) && info->taid.empty() && !info->inTerritoryRange;
+    return openOutsideRelic(tile, info) && info->taid.empty() && !info->inAllianceArea;
 }
 
 void HVRAllianceAreaView::onConfirmBtnClick(Ref*, Control::EventType) { doBuy(); }
@@ -119,8 +119,8 @@ bool HVRSuperMineDlg::isTileFree(const Vec2& tile) const {
     const HVRWorldCityInfo* info = nullptr;
     if (!openOutsideRelic(tile, info)) return false;
     const std::string own = HVRGlobalData::shared()->playerInfo.getAllianceId();
-    return (info->taid.empty() || info->taid == own) && info->inTerritoryRange && info->ownTerritoryRange &&
-           info->activeTerritoryRange;
+    return (info->taid.empty() || info->taid == own) && info->inAllianceArea && info->inOwnAllianceArea &&
+           info->inEstablishedArea;
 }
 
 void HVRSuperMineDlg::doBuy() {
