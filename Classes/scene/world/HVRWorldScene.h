@@ -382,7 +382,10 @@ public:
     void afterCrossCityMove(engine::Dictionary* d) override;
     engine::Node* getMapNode() override;
     // The picture pieces {"pic", "x", "y"} of one quarter (part 0..3) of a building.
-    engine::Array* getCityPicArr(int part, int level, bool newStyle, int tableId) override;
+    engine::Array* getCityPicArr(int part, int level, bool newStyle, int tableId) override {
+        return cityPicArr(part, level, newStyle, tableId);
+    }
+    static engine::Array* cityPicArr(int part, int level, bool newStyle, int tableId);
     struct Teleport {
         int type = -1;
         int index = -1;

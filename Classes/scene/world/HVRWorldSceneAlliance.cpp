@@ -94,7 +94,7 @@ Node* HVRWorldScene::areaBuildingNode(const HVRWorldCityInfo& main) {
     static const Vec2 offsets[] = {Vec2(-128, -64), Vec2(-256, 0), Vec2(-128, 64), Vec2(0, 0)};
     const int picture = getPicIdByCityInfo(main);
     for (int level = 3; level >= 0; --level) {
-        Array* pieces = getCityPicArr(level, 0, false, picture);
+        Array* pieces = cityPicArr(level, 0, false, picture);
         for (Ref* item : *pieces) {
             auto* piece = dynamic_cast<Dictionary*>(item);
             Sprite* sprite = piece ? pictureSprite(R::getString(piece, "pic")) : nullptr;

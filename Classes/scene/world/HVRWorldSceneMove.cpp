@@ -49,7 +49,7 @@ std::vector<unsigned> footprintOf(unsigned index) {
 
 Node* HVRWorldScene::getMapNode() { return m_map; }
 
-Array* HVRWorldScene::getCityPicArr(int part, int level, bool newStyle, int tableId) {
+Array* HVRWorldScene::cityPicArr(int part, int level, bool newStyle, int tableId) {
     Array* list = Array::create();
     const bool given = tableId != -1;
     if (!given) tableId = newStyle ? 44999 : 44099 + level;
