@@ -506,6 +506,9 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     entries.push_back({"HVRMonsterAttackDetailDlg", HVRMonsterAttackDetailDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMonsterAttackDetailDlg::create(1203); }, ""});
+    // A missile row, for a type the game data lacks.
+    entries.push_back({"MissileSelectCell", MissileSelectCell::kLayout, "", Kind::Node,
+                       [] { return MissileSelectCell::create("110101"); }, ""});
     // The batch purchase of an item requirement row (five needed, two bundles of the row's item
     // when the database sells it), and one of its bundle rows.
     entries.push_back({"HVRBatchBuyItemDlg", HVRBatchBuyItemDlg::kLayout, "", Kind::Dialog,
