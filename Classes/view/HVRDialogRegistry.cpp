@@ -71,6 +71,7 @@
 #include "view/dialog/HVRMarchDlg.h"
 #include "view/dialog/HVRMissileSelectDlg.h"
 #include "view/dialog/HVRMonsterAttackDetailDlg.h"
+#include "view/world/HVRResourceTileInfoDlg.h"
 #include "view/dialog/HVRBuyResConfirmDlg.h"
 #include "view/dialog/activity/HVROpenTileDlg.h"
 #include "view/dialog/storeAndBag/HVRBatchBuyItemDlg.h"
@@ -556,6 +557,14 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRCrossServerMoveCityView::create(); }, ""});
     entries.push_back({"HVRResourceTileInfoDlg", HVRResourceTileInfoDlg::kLayout, "", Kind::Dialog,
                        [=] { return HVRResourceTileInfoDlg::create(sampleTile()); }, ""});
+    entries.push_back({"ResourceTroopInfo", ResourceTroopInfo::kLayout, "", Kind::Node,
+                       [] {
+                           engine::Dictionary* row = engine::Dictionary::create();
+                           row->setObject(engine::String::create("107003"), "armyId");
+                           row->setObject(engine::String::create("1200"), "count");
+                           return ResourceTroopInfo::create(row);
+                       },
+                       ""});
     entries.push_back({"HVRMonsterDetailDlg", HVRMonsterDetailDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMonsterDetailDlg::create(721201); }, ""});
     entries.push_back({"HVRAllianceInfoMemberDlg", HVRAllianceInfoMemberDlg::kLayout, "", Kind::Dialog,

@@ -307,19 +307,6 @@ public:
     std::string getDescription() const override { return "HVRCrossServerMoveCityView"; }
 };
 
-// A resource tile's information and the troops on it.
-class HVRResourceTileInfoDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "ResourceTileInfoView";
-    static HVRResourceTileInfoDlg* create(const HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRResourceTileInfoDlg"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit HVRResourceTileInfoDlg(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
 // A ruin's monsters, for the ruin's main tile.
 class HVRMonsterDetailDlg : public HVRBaseDialog {
 public:
