@@ -1,7 +1,5 @@
 #include "view/world/HVRTilePopUps.h"
 
-#include "view/world/HVRResourceTileInfoDlg.h"
-
 #include <cmath>
 #include <vector>
 
@@ -34,6 +32,8 @@
 #include "view/dialog/building/HVRCityStatusDlg.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 #include "view/dialog/tip/HVRTipsNewDlg.h"
+#include "view/world/HVRMonsterDetailDlg.h"
+#include "view/world/HVRResourceTileInfoDlg.h"
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"

@@ -354,8 +354,6 @@ KingdomAppointView* KingdomAppointView::create(const std::string& uid, const std
 
 HVRCrossServerMoveCityView* HVRCrossServerMoveCityView::create() { return made(new HVRCrossServerMoveCityView(), kLayout); }
 
-HVRMonsterDetailDlg* HVRMonsterDetailDlg::create(int mainIndex) { return made(new HVRMonsterDetailDlg(mainIndex), kLayout); }
-
 HVRAllianceInfoMemberDlg* HVRAllianceInfoMemberDlg::create(const std::string& allianceId, int tab, int mode) {
     return made(new HVRAllianceInfoMemberDlg(allianceId, tab, mode), kLayout);
 }

@@ -307,19 +307,6 @@ public:
     std::string getDescription() const override { return "HVRCrossServerMoveCityView"; }
 };
 
-// A ruin's monsters, for the ruin's main tile.
-class HVRMonsterDetailDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "MonsterDetailView";
-    static HVRMonsterDetailDlg* create(int mainIndex);
-    std::string getDescription() const override { return "HVRMonsterDetailDlg"; }
-    int getMainIndex() const { return m_mainIndex; }
-
-private:
-    explicit HVRMonsterDetailDlg(int mainIndex) : m_mainIndex(mainIndex) {}
-    int m_mainIndex;
-};
-
 // An alliance's members (the teleport invitation picks one).
 class HVRAllianceInfoMemberDlg : public HVRBaseDialog {
 public:
