@@ -80,6 +80,7 @@
 #include "view/world/HVRMonsterDetailDlg.h"
 #include "view/world/HVRResourceTileInfoDlg.h"
 #include "view/world/HVRScoutDlg.h"
+#include "view/world/HVRWildMonsterDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
@@ -508,6 +509,7 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     entries.push_back({"HVRMonsterAttackDetailDlg", HVRMonsterAttackDetailDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMonsterAttackDetailDlg::create(1203); }, ""});
+    entries.push_back(omitted("HVRTextCell", "built in code: one label, a line of the maze view's record list"));
     // A missile row, for a type the game data lacks.
     entries.push_back({"MissileSelectCell", MissileSelectCell::kLayout, "", Kind::Node,
                        [] { return MissileSelectCell::create("110101"); }, ""});

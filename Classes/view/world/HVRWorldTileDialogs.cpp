@@ -28,8 +28,6 @@ T* made(T* dialog, const char* layout) {
 
 }  // namespace
 
-HVRWildMonsterDlg* HVRWildMonsterDlg::create(HVRWorldCityInfo& info) { return made(new HVRWildMonsterDlg(info), kLayout); }
-
 HVRActBossDlg* HVRActBossDlg::create(HVRWorldCityInfo& info) { return made(new HVRActBossDlg(info), kLayout); }
 
 HVRMonsterAttackDetailDlg2* HVRMonsterAttackDetailDlg2::create(HVRWorldCityInfo& info) { return made(new HVRMonsterAttackDetailDlg2(info), kLayout); }

@@ -16,19 +16,6 @@
 // The dialogs the world opens for a tile. Each keeps what it is handed and loads its layout; its
 // content comes with its feature.
 
-// A field monster's dialog.
-class HVRWildMonsterDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "WorldWildMonsterView";
-    static HVRWildMonsterDlg* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRWildMonsterDlg"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit HVRWildMonsterDlg(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
 // An activity boss's dialog.
 class HVRActBossDlg : public HVRBaseDialog {
 public:
