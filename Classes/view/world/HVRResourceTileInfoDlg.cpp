@@ -347,3 +347,12 @@ void ResourceTroopInfo::refreshView() {
             if (Sprite* roman = HVRCommonUtils::getRomanSprite(level)) m_levelNode->addChild(roman);
     }
 }
+
+bool ResourceTroopInfo::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
+    HVR_BIND_TARGET_CHECK();
+    HVR_BIND_MEMBER("m_nameTxt", HVRLabel*, m_nameTxt);
+    HVR_BIND_MEMBER("m_numTxt", HVRLabel*, m_numTxt);
+    HVR_BIND_MEMBER("m_iconNode", Node*, m_iconNode);
+    HVR_BIND_MEMBER("m_levelNode", Node*, m_levelNode);
+    return false;
+}
