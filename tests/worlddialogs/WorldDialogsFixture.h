@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "controller/HVRDialogController.h"
+#include "controller/HVRToolController.h"
 #include "model/HVRClock.h"
 #include "model/HVRWorldMapData.h"
 #include "net/CityRoadFixture.h"
@@ -43,6 +44,7 @@ protected:
         HVRDialogController::getInstance()->removeAllDialog();
         pumpFrames(2);
         resetWorld();
+        HVRToolController::purgeData();
         CityRoadFixture::TearDown();
     }
 

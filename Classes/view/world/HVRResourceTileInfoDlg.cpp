@@ -140,7 +140,11 @@ void HVRResourceTileInfoDlg::refreshView() {
         }
         auto& shop = HVRToolController::getInstance()->statusArrayMap;
         shop.clear();
-        for (int category : kShopCategories) shop[category] = HVRCommonUtils::getTypeArray(category);
+        for (int category : kShopCategories) {
+            Array* goods = HVRCommonUtils::getTypeArray(category);  // handed over owned
+            shop[category] = goods;
+            goods->release();
+        }
     }
     if (m_info.ownerName != HVRGlobalData::shared()->playerInfo.name) {
         if (m_troopTitleText) m_troopTitleText->setVisible(false);
