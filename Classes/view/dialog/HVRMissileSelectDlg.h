@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/GUI/HVRMultiColumnTableView.h"
 #include "Ext/HVRSafeObject.h"
 #include "model/HVRWorldCityInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
 
-class HVRLabel;
 class MissileSelectCell;
 
 // The missile choice against another player's city (layout "QELMissileSelect"): the missile

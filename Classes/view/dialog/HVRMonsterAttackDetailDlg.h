@@ -4,13 +4,13 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRMonsterAttackDetailSeam.h"
 #include "view/dialog/HVRBaseDialog.h"
 
-class HVRLabel;
 
 // The monster attack on a camp as a maze, opened as a full-screen view (layout
 // "NewworldMonsterView"): the maze's land pieces with five numbered flags (passed, current,

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
-class HVRLabel;
 
 // A monster camp's detail (layout "TIPS_yerenyingdi"): how long the camp stays and four attack
 // lengths ("worldmap_time" k1..k4 minutes), each opening the march composition; an option is

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/GUI/HVRMultiColumnTableView.h"
 #include "Ext/HVRSafeObject.h"
@@ -10,7 +11,6 @@
 #include "view/dialog/HVRBaseDialog.h"
 #include "view/world/HVRTilePopUps.h"
 
-class HVRLabel;
 
 // A resource tile's information (layout "TipsView"): kind and level, place, amount left, the
 // gathering speed with the player's bonus (effect 65), the amount the gathering march has

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRSafeObject.h"
 #include "model/HVRRandomSource.h"
 #include "model/HVRWorldCityInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
 
-class HVRLabel;
 
 // A wild monster's pop-up (city type 9, layout "QELMonsterAttackCCB"): its picture, name, stage
 // against the player's strongest march, level, one description line at random, what defeating it
