@@ -66,6 +66,8 @@ void runMarchPush(DevServer& server, float interval, bool verbose);
 void runScout(DevServer& server, float interval);
 // The own and an enemy city's pop-up rings in the world (TilePopUpRun.cpp).
 void runTilePopUps(DevServer& server, float interval);
+// The missiles and their flight time against a scripted city (MissileRun.cpp).
+void runMissiles(DevServer& server, float interval);
 
 namespace {
 
@@ -759,6 +761,7 @@ int main(int argc, char** argv) {
         runMarchPush(server, interval, g_verbose);
         runScout(server, interval);
         runTilePopUps(server, interval);
+        runMissiles(server, interval);
     }
 
     if (arrived) runTutorial(server, interval);
