@@ -14,6 +14,7 @@
 #include "command/NetResult.h"
 #include "command/WorldCommands.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRSoundController.h"
 #include "controller/HVRTroopsController.h"
 #include "model/HVRGlobalData.h"
@@ -116,6 +117,8 @@ void HVRMissileSelectDlg::onEnter() {
 }
 
 void HVRMissileSelectDlg::onExit() {
+    // Replies that come after it left call nobody (and hold it no longer).
+    HVRNetController::shared()->cancelForTarget(this);
     unscheduleAllCallbacks();
     stopAllActions();
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kTroopsBattleLoad);

@@ -12,6 +12,7 @@
 #include "Ext/HVRWorldNotifications.h"
 #include "command/WorldCommands.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRWorldSeam.h"
 #include "model/HVRExploreInfo.h"
 #include "model/HVRGlobalData.h"
@@ -85,6 +86,8 @@ void HVRMonsterAttackDetailDlg::onEnter() {
 }
 
 void HVRMonsterAttackDetailDlg::onExit() {
+    // Replies that come after it left call nobody (and hold it no longer).
+    HVRNetController::shared()->cancelForTarget(this);
     HVRMonsterAttackDetailSeam::detach(this);
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kWorldMonsterResearchChange);
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kMonsterUpdate);

@@ -19,6 +19,7 @@
 #include "command/WorldCommands.h"
 #include "controller/HVRCommonActions.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRToolController.h"
 #include "controller/HVRWorldSeam.h"
@@ -234,6 +235,8 @@ void HVRResourceTileInfoDlg::onEnter() {
 }
 
 void HVRResourceTileInfoDlg::onExit() {
+    // Replies that come after it left call nobody (and hold it no longer).
+    HVRNetController::shared()->cancelForTarget(this);
     unscheduleAllCallbacks();
     if (HVRWorldSeam* scene = HVRWorldSeam::current()) scene->refreshDirection();
     setTouchEnabled(false);
