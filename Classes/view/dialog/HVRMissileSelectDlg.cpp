@@ -67,14 +67,7 @@ bool HVRMissileSelectDlg::init() {
     if (m_infoList) {
         m_infoList->setPositionY(m_infoList->getPositionY() - extra);
         m_infoList->setContentSize(Size(m_infoList->getContentSize().width, m_infoList->getContentSize().height + extra));
-        m_table = HVRMultiColumnTableView::create(this, m_infoList->getContentSize());
-        if (m_table) {
-            m_table->setDirection(ScrollView::Direction::VERTICAL);
-            m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_table->setMultiColTableViewDelegate(this);
-            m_table->setTouchPriority(3);
-            m_infoList->addChild(m_table.get());
-        }
+        m_table = HVRMultiColumnTableView::createListIn(m_infoList.get(), this, this, 3);
     }
     chosenMissile().clear();
     if (m_timeText) m_timeText->setString(H::text("88100007"));

@@ -155,15 +155,7 @@ void HVRResourceTileInfoDlg::refreshView() {
         }
     } else {
         if (m_buildBG) m_buildBG->setContentSize(Size(m_buildBG->getContentSize().width, kOwnHeight));
-        if (m_listContainer && !m_table) {
-            m_table = HVRMultiColumnTableView::create(this, m_listContainer->getContentSize());
-            if (m_table) {
-                m_table->setDirection(ScrollView::Direction::VERTICAL);
-                m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-                m_table->setMultiColTableViewDelegate(this);
-                m_listContainer->addChild(m_table.get());
-            }
-        }
+        if (!m_table) m_table = HVRMultiColumnTableView::createListIn(m_listContainer.get(), this, this);
         getTroopData();
     }
     update(0);
