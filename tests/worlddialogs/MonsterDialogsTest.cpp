@@ -125,6 +125,18 @@ TEST_F(MonsterDialogsTest, ProgressWithoutALengthIsZero) {
     EXPECT_EQ(maze->getProgressLabel()->getString(), "0%");
 }
 
+TEST_F(MonsterDialogsTest, AnAttackAlreadyOverClosesTheMazeAtOnce) {
+    world()->stationedMarchTable[kCamp] = "m-1";
+    const int64_t end = 1700000000 - 5;
+    server.setReply("world.get.detail", {{"$echo", {"point"}}, {"erp", records(3)},
+                                         {"st", std::to_string((end - 600) * 1000)}, {"et", std::to_string(end * 1000)}});
+    HVRSafeObject<HVRMonsterAttackDetailDlg> maze(HVRMonsterAttackDetailDlg::create(kCamp));
+    ASSERT_TRUE(show(maze.get()));
+    settle();
+    EXPECT_FALSE(shown(maze.get()));
+    EXPECT_EQ(world()->stationedMarchTable.count(kCamp), 0u);
+}
+
 TEST_F(MonsterDialogsTest, TheWildMonstersRewardsFollowTheHighestBeatenLevel) {
     HVRWorldCityInfo tile;
     tile.setInfo(kCamp);
@@ -148,6 +160,15 @@ TEST_F(MonsterDialogsTest, TheWildMonstersRewardsFollowTheHighestBeatenLevel) {
         EXPECT_EQ(world()->getFieldMonsterStage("500012"), 6);
         EXPECT_EQ(dialog->label("m_lvText")->getString(), "");
     }
+    // A monster the database lacks: no rewards, empty texts, the chest still.
+    tile.monsterId = "599999";
+    world()->pveLevel = 0;
+    HVRSafeObject<HVRWildMonsterDlg> unknown(HVRWildMonsterDlg::create(tile));
+    ASSERT_TRUE(unknown);
+    EXPECT_TRUE(unknown->getRewardIds().empty());
+    EXPECT_EQ(unknown->label("m_dropText")->getString(), "Drops") << "level 0 is no first kill";
+    EXPECT_EQ(unknown->label("m_nameAndLvText")->getString(), "");
+    EXPECT_EQ(unknown->label("m_itemText4")->getString(), "Chest");
 }
 
 TEST_F(MonsterDialogsTest, AttackingAWildMonsterNeedsStamina) {

@@ -90,7 +90,6 @@ void HVRMonsterAttackDetailDlg::onExit() {
     HVRNetController::shared()->cancelForTarget(this);
     HVRMonsterAttackDetailSeam::detach(this);
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kWorldMonsterResearchChange);
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kMonsterUpdate);
     unscheduleAllCallbacks();
     HVRBaseDialog::onExit();
 }
