@@ -79,6 +79,22 @@ TEST_F(MonsterDialogsTest, CampOptionsReadTheirLengthsAndCloseThoseTheCampOutlas
     EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"TX_15"});
 }
 
+TEST_F(MonsterDialogsTest, TheCampDetailGivesWayToTheMazeOnceTheOwnMarchAttacks) {
+    camp(90);
+    server.setReply("world.get.detail", {{"$echo", {"point"}}, {"erp", records(1)},
+                                         {"st", std::to_string((1700000000LL - 60) * 1000)}, {"et", std::to_string((1700000000LL + 600) * 1000)}});
+    HVRSafeObject<HVRMonsterDetailDlg> detail(HVRMonsterDetailDlg::create(kCamp));
+    ASSERT_TRUE(show(detail.get()));
+    world()->stationedMarchTable[kCamp] = "m-1";
+    step(1.0f, 2);
+    settle();
+    EXPECT_FALSE(shown(detail.get()));
+    auto* maze = dynamic_cast<HVRMonsterAttackDetailDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
+    ASSERT_NE(maze, nullptr);
+    EXPECT_EQ(maze->getIndex(), static_cast<uint32_t>(kCamp));
+    EXPECT_EQ(maze->getRecords()->count(), 1u);
+}
+
 TEST_F(MonsterDialogsTest, TheMazeOfSevenRecordsComesFromTheDetailReply) {
     world()->stationedMarchTable[kCamp] = "m-1";
     observe(notice::kWorldDetailView);
