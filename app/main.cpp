@@ -70,6 +70,8 @@ void runTilePopUps(DevServer& server, float interval);
 void runRelocation(DevServer& server, float interval);
 // A fort placed by a push and its four records after the build (AllianceAreaRun.cpp).
 void runAllianceArea(DevServer& server, float interval, bool verbose);
+// The missiles and their flight time against a scripted city (MissileRun.cpp).
+void runMissiles(DevServer& server, float interval);
 
 namespace {
 
@@ -774,6 +776,7 @@ int main(int argc, char** argv) {
         runTilePopUps(server, interval);
         runRelocation(server, interval);
         runAllianceArea(server, interval, g_verbose);
+        runMissiles(server, interval);
     }
 
     if (arrived) runTutorial(server, interval);

@@ -1,5 +1,6 @@
 #include "command/WorldCommands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Ext/HVRCommonUtils.h"
@@ -289,9 +290,14 @@ void WorldMissileAttackCommand::onSuccess(Dictionary* params) {
     if (Dictionary* missile = R::findDict(params, "missile")) {
         auto& missiles = HVRGlobalData::shared()->missiles;
         auto it = missiles.find(R::getString(missile, "id"));
-        if (it != missiles.end()) it->second.free = R::getInt(missile, "free");
+        if (it != missiles.end() && R::has(missile, "free")) it->second.free = std::max(0, R::getInt(missile, "free"));
     }
     callSuccess(NetResult::createWithSuccess(nullptr));
+}
+
+NetResult* WorldMissileAttackCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::create(NetResult::kServerError, nullptr);
 }
 
 WorldSearchUserCommand::WorldSearchUserCommand(const std::string& name, int page) : CommandBase("world.search.user", kNoCheck) {

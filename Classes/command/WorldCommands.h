@@ -189,13 +189,16 @@ protected:
     bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
 };
 
-// "world.missile.attack": a missile at a tile; an error shows its text, nobody is called back.
+// "world.missile.attack": a missile at a tile. A success stores the type's new free count (the
+// reply's "missile" {id, free}); an error shows its text, then reaches the fail callback with code 4
+// so that the sender can offer the attack again.
 class WorldMissileAttackCommand : public CommandBase {
 public:
     WorldMissileAttackCommand(int point, const std::string& missileId);
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
 };
 
 // "world.search.user": players by name, a page from 1. An error shows its text and reaches the

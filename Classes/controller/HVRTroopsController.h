@@ -114,6 +114,7 @@ public:
     std::map<std::string, int> availableSoldiers;  ///< soldier id -> count still free to choose
     std::map<std::string, int> freeSnapshot;     ///< soldier id -> free count when the dialog filled
     std::map<int, std::string> generalSlots;     ///< slot -> general uid; empty for an empty slot
+    std::string selectedMissileId;               ///< the missile type the missile dialog fires
 
 private:
     HVRTroopsController() = default;

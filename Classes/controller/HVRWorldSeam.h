@@ -126,6 +126,8 @@ public:
     virtual void setFullViewOpen(bool open) = 0;
     // Refreshes the arrow that points at the own city.
     virtual void refreshDirection() = 0;
+    // Hides that arrow and its distance label (a dialog over the middle of the map).
+    virtual void hideDirection() = 0;
     // Puts the cover over the map before the view changes kingdom.
     virtual void coverMap() = 0;
 

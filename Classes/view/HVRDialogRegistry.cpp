@@ -81,7 +81,10 @@
 #include "view/dialog/storeAndBag/HVRBatchItemCell.h"
 #include "view/world/HVRBaseTile.h"
 #include "view/world/HVRTilePopUps.h"
+#include "view/world/HVRMonsterDetailDlg.h"
+#include "view/world/HVRResourceTileInfoDlg.h"
 #include "view/world/HVRScoutDlg.h"
+#include "view/world/HVRWildMonsterDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/world/HVRActBossDlg.h"
 #include "view/world/HVRCityCrashView.h"
@@ -552,6 +555,10 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     entries.push_back({"HVRMonsterAttackDetailDlg", HVRMonsterAttackDetailDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMonsterAttackDetailDlg::create(1203); }, ""});
+    entries.push_back(omitted("HVRTextCell", "built in code: one label, a line of the maze view's record list"));
+    // A missile row, for a type the game data lacks.
+    entries.push_back({"MissileSelectCell", MissileSelectCell::kLayout, "", Kind::Node,
+                       [] { return MissileSelectCell::create("110101"); }, ""});
     // The batch purchase of an item requirement row (five needed, two bundles of the row's item
     // when the database sells it), and one of its bundle rows.
     entries.push_back({"HVRBatchBuyItemDlg", HVRBatchBuyItemDlg::kLayout, "", Kind::Dialog,
@@ -603,6 +610,14 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRCrossServerMoveCityView::create(); }, ""});
     entries.push_back({"HVRResourceTileInfoDlg", HVRResourceTileInfoDlg::kLayout, "", Kind::Dialog,
                        [=] { return HVRResourceTileInfoDlg::create(sampleTile()); }, ""});
+    entries.push_back({"ResourceTroopInfo", ResourceTroopInfo::kLayout, "", Kind::Node,
+                       [] {
+                           engine::Dictionary* row = engine::Dictionary::create();
+                           row->setObject(engine::String::create("107003"), "armyId");
+                           row->setObject(engine::String::create("1200"), "count");
+                           return ResourceTroopInfo::create(row);
+                       },
+                       ""});
     entries.push_back({"HVRMonsterDetailDlg", HVRMonsterDetailDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMonsterDetailDlg::create(721201); }, ""});
     entries.push_back({"HVRAllianceInfoMemberDlg", HVRAllianceInfoMemberDlg::kLayout, "", Kind::Dialog,

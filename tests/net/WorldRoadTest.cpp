@@ -55,7 +55,7 @@ const std::vector<WorldRow>& rows() {
         {"world.pve.count.buy", [] { return new WorldBuyPVECommand(723605); }, true, true},
         {"world.scout.detail", [] { return new WorldScoutDetailCommand(723605); }, true, true},
         {"world.get.detail", [] { return new WorldDetailCommand(723605, 1); }, true, true},
-        {"world.missile.attack", [] { return new WorldMissileAttackCommand(723605, "520001"); }, true, false},
+        {"world.missile.attack", [] { return new WorldMissileAttackCommand(723605, "520001"); }, true, true},
         {"world.search.user", [] { return new WorldSearchUserCommand("Raider", 1); }, true, true},
         {"world.favo.add", [] { return new WorldAddFavoriteCommand(723605, "Iron", 1, 1); }, false, true},
         {"world.favo.get", [] { return new WorldGetFavoriteCommand(); }, true, true},

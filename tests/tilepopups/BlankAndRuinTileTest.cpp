@@ -3,6 +3,7 @@
 #include "model/HVRActivityEventObj.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
+#include "view/world/HVRMonsterDetailDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "tilepopups/TilePopUpFixture.h"
 

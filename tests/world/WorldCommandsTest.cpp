@@ -113,8 +113,9 @@ TEST_F(WorldCommandsTest, FailuresReachTheFailCallbackWithCode4) {
          {{"errorCode", "E1"}}, NetResult::kServerError, 0},
         {"world.march", [] { return static_cast<CommandBase*>(new WorldMarchCommand(9, 0, 0, nullptr)); },
          {{"errorCode", "E1"}}, -1, 0},
+        // The missile dialog waited for ever with its fire button disabled.
         {"world.missile.attack", [] { return static_cast<CommandBase*>(new WorldMissileAttackCommand(9, "m")); },
-         {{"errorCode", "E1"}}, -1, 0},
+         {{"errorCode", "E1"}}, NetResult::kServerError, 0},
         {"world.user.march", [] { return static_cast<CommandBase*>(new WorldMarchTimeUpCheckCommand()); },
          {{"errorCode", "E1"}}, -1, 0},
         {"world.get.detail", [] { return static_cast<CommandBase*>(new WorldDetailCommand(9, 3)); },

@@ -13,6 +13,7 @@
 #include "scene/world/HVRDynamicTiledMap.h"
 #include "view/world/HVRBaseTile.h"
 #include "view/world/HVRTilePopUps.h"
+#include "view/world/HVRWildMonsterDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "worldarea/WorldAreaFixture.h"
 

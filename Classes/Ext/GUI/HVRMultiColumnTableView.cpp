@@ -17,6 +17,19 @@ HVRMultiColumnTableView* HVRMultiColumnTableView::create(HVRMultiColumnTableView
     return view;
 }
 
+HVRMultiColumnTableView* HVRMultiColumnTableView::createListIn(Node* holder, HVRMultiColumnTableViewDataSource* dataSource,
+                                                               HVRMultiColumnTableViewDelegate* delegate, int touchPriority) {
+    if (!holder) return nullptr;
+    HVRMultiColumnTableView* view = create(dataSource, holder->getContentSize());
+    if (!view) return nullptr;
+    view->setDirection(ScrollView::Direction::VERTICAL);
+    view->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+    view->setMultiColTableViewDelegate(delegate);
+    if (touchPriority >= 0) view->setTouchPriority(touchPriority);
+    holder->addChild(view);
+    return view;
+}
+
 HVRMultiColumnTableView::~HVRMultiColumnTableView() = default;
 
 TableViewCell* HVRMultiColumnTableView::dequeueGrid() {

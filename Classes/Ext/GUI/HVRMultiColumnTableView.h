@@ -50,6 +50,10 @@ class HVRMultiColumnTableView : public engine::TableView,
 public:
     static HVRMultiColumnTableView* create(HVRMultiColumnTableViewDataSource* dataSource, const engine::Size& viewSize,
                                            engine::Node* container = nullptr);
+    // A vertical list filled from the top over the whole holder, added to it, with the source as
+    // its data source and the delegate; a touch priority below 0 leaves the default.
+    static HVRMultiColumnTableView* createListIn(engine::Node* holder, HVRMultiColumnTableViewDataSource* dataSource,
+                                                 HVRMultiColumnTableViewDelegate* delegate, int touchPriority = -1);
     ~HVRMultiColumnTableView() override;
 
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -485,6 +485,11 @@ Vec2 HVRWorldScene::getViewCenterTilePoint() const {
     return HVRDynamicTiledMap::getTilePointByViewPoint(Vec2(-(p.x - winSize.width / 2) / s, -(p.y - winSize.height / 2) / s));
 }
 
+void HVRWorldScene::hideDirection() {
+    if (m_arrow) m_arrow->setVisible(false);
+    if (m_arrowLabel) m_arrowLabel->setVisible(false);
+}
+
 void HVRWorldScene::updateDirection() {
     if (!m_arrow || !m_arrowLabel || !m_viewport) return;
     const Vec2 centre = m_viewport->getCurrentCenterGridPoint();

@@ -590,5 +590,6 @@ public:
     engine::Vec2 getViewPointByTilePoint(const engine::Vec2& tile) const override;
     void setFullViewOpen(bool open) override;
     void refreshDirection() override { updateDirection(); }
+    void hideDirection() override;
     void coverMap() override { addCover(); }
 };

@@ -20,6 +20,7 @@
 #include "view/world/HVRBaseTile.h"
 #include "view/world/HVRTerritoryTile.h"
 #include "view/world/HVRTilePopUps.h"
+#include "view/world/HVRWildMonsterDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/world/HVRActBossDlg.h"
 

@@ -32,6 +32,8 @@
 #include "view/dialog/building/HVRCityStatusDlg.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 #include "view/dialog/tip/HVRTipsNewDlg.h"
+#include "view/world/HVRMonsterDetailDlg.h"
+#include "view/world/HVRResourceTileInfoDlg.h"
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
@@ -832,7 +834,7 @@ void HVRResourceTile::onClickButton(Ref* sender, Control::EventType) {
         case TileInformation: {
             sound();
             if (getState() == 1) {
-                popUp(HVRResourceTileInfoDlg::create(m_info));
+                popUp(HVRResourceTileInfoDlg::create(m_info, m_gathering, m_total));
             } else {
                 const std::string body = H::text(kind == 5 ? "108631" : "108629");
                 const char* named = kind == 3 ? "102013" : kind == 0 ? "102011" : kind == 2 ? "102012" : kind == 1 ? "102010"

@@ -28,7 +28,6 @@ T* made(T* dialog, const char* layout) {
 
 }  // namespace
 
-HVRWildMonsterDlg* HVRWildMonsterDlg::create(HVRWorldCityInfo& info) { return made(new HVRWildMonsterDlg(info), kLayout); }
 
 HVRMonsterAttackDetailDlg2* HVRMonsterAttackDetailDlg2::create(HVRWorldCityInfo& info) { return made(new HVRMonsterAttackDetailDlg2(info), kLayout); }
 
@@ -344,11 +343,6 @@ KingdomAppointView* KingdomAppointView::create(const std::string& uid, const std
     return made(new KingdomAppointView(uid, name), kLayout);
 }
 
-HVRResourceTileInfoDlg* HVRResourceTileInfoDlg::create(const HVRWorldCityInfo& info) {
-    return made(new HVRResourceTileInfoDlg(info), kLayout);
-}
-
-HVRMonsterDetailDlg* HVRMonsterDetailDlg::create(int mainIndex) { return made(new HVRMonsterDetailDlg(mainIndex), kLayout); }
 
 HVRAllianceInfoMemberDlg* HVRAllianceInfoMemberDlg::create(const std::string& allianceId, int tab, int mode) {
     return made(new HVRAllianceInfoMemberDlg(allianceId, tab, mode), kLayout);

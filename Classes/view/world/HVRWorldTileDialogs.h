@@ -18,19 +18,6 @@
 // The dialogs the world opens for a tile. Each keeps what it is handed and loads its layout; its
 // content comes with its feature.
 
-// A field monster's dialog.
-class HVRWildMonsterDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "WorldWildMonsterView";
-    static HVRWildMonsterDlg* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRWildMonsterDlg"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit HVRWildMonsterDlg(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
 // A monster-attack camp's siege view.
 class HVRMonsterAttackDetailDlg2 : public HVRBaseDialog {
 public:
@@ -243,32 +230,6 @@ public:
 private:
     KingdomAppointView(const std::string& uid, const std::string& name) : m_uid(uid), m_name(name) {}
     std::string m_uid, m_name;
-};
-
-// A resource tile's information and the troops on it.
-class HVRResourceTileInfoDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "ResourceTileInfoView";
-    static HVRResourceTileInfoDlg* create(const HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRResourceTileInfoDlg"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit HVRResourceTileInfoDlg(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
-// A ruin's monsters, for the ruin's main tile.
-class HVRMonsterDetailDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "MonsterDetailView";
-    static HVRMonsterDetailDlg* create(int mainIndex);
-    std::string getDescription() const override { return "HVRMonsterDetailDlg"; }
-    int getMainIndex() const { return m_mainIndex; }
-
-private:
-    explicit HVRMonsterDetailDlg(int mainIndex) : m_mainIndex(mainIndex) {}
-    int m_mainIndex;
 };
 
 // An alliance's members (the teleport invitation picks one).
