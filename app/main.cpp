@@ -454,6 +454,8 @@ void printCloudPhases(engine::Director* director, float interval);
 void runItems(DevServer& server, float interval);
 // The alliance joined and left by pushes (AllianceRun.cpp).
 void runAlliance(DevServer& server, float interval);
+// The gold store opened and a pack bought through the host's store (PurchaseRun.cpp).
+void runPurchase(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -688,6 +690,7 @@ int main(int argc, char** argv) {
     if (arrived) runTitan(server, interval);
     if (arrived) runItems(server, interval);
     if (arrived) runAlliance(server, interval);
+    if (arrived) runPurchase(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -56,4 +56,9 @@ public final class PaymentTest {
     public static boolean paySuccessBroken() throws InterruptedException {
         return onThread(() -> Payment.nativeCallPaySuccess(null, brokenText(), null, brokenText(), null));
     }
+
+    /** The host tells whether Google Play is available ("1"), as the activity does at start. */
+    public static boolean googlePlayAvailable(String available) throws InterruptedException {
+        return onThread(() -> Native.nativeIsGooglePlayAvailable(available));
+    }
 }
