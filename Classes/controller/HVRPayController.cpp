@@ -462,16 +462,16 @@ void HVRPayController::callPaymentIOSSendGoods(const std::string& orderId, const
 }
 
 void HVRPayController::onCallPaymentCheckCallback(Ref* object) {
+    // The purchase is over whatever the answer; only the Google store is told.
     m_payState = 0;
     auto* result = dynamic_cast<NetResult*>(object);
-    if (!result) return;
+    if (!result || !HVRGlobalData::isGoogle()) return;
     if (result->getErrorCode() == NetResult::kSuccess) {
         auto* dict = dynamic_cast<Dictionary*>(result->getData());
         HVRJniCall::callStaticVoid(kPayClass, "onConsumeCallback", "(Ljava/lang/String;I)V", R::getString(dict, "orderId"),
                                    R::getInt(dict, "status"));
         return;
     }
-    if (!HVRGlobalData::isGoogle()) return;
     showResultError(result);
 }
 

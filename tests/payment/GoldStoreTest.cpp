@@ -34,8 +34,7 @@ protected:
     }
     // A finger down on the row's middle and up `move` points to the right.
     static void tap(GoldExchangeItemView* row, float move) {
-        Node* target = row->getChildren().empty() ? row : row;
-        const Vec2 centre = target->convertToWorldSpace(Vec2(GoldExchangeItemView::kWidth / 2, 70));
+        const Vec2 centre = row->convertToWorldSpace(Vec2(GoldExchangeItemView::kWidth / 2, 70));
         Touch touch;
         touch.setTouchInfo(1, centre, true);
         if (!row->onTouchBegan(&touch, nullptr)) return;
@@ -146,6 +145,18 @@ TEST_F(GoldStoreTest, AMonthCardRowShowsTwoRewardsAndItsRules) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getRewardLabel(0)->getString(), "x 100");
     EXPECT_EQ(row->getRewardLabel(1)->getString(), "x 200");
+}
+
+TEST_F(GoldStoreTest, AnOfferWithoutAnIdGetsNoRow) {
+    server.setReply("exchange.info", {{"exchange", {{{"type", "1"}, {"gold_doller", "50"}, {"dollar", "0.99"}},
+                                                    "not an offer",
+                                                    {{"id", "9001"}, {"type", "1"}, {"gold_doller", "500"},
+                                                     {"dollar", "4.99"}, {"price", "0"}}}}});
+    data()->exchangeLoadTime = 0;
+    GoldExchangeView* store = openStore();
+    ASSERT_TRUE(pumpUntil([&] { return !rows(store).empty(); }, 600, std::chrono::seconds(10)));
+    EXPECT_EQ(rows(store).size(), 1u);
+    EXPECT_EQ(data()->goldExchange.size(), 1u);
 }
 
 }  // namespace

@@ -158,8 +158,10 @@ TEST_F(PurchaseFlowTest, AGoogleReceiptFromAJavaThreadIsCheckedOnTheMainThread) 
         EXPECT_EQ(posts.count(notice::kPayReturn), c.payReturns);
         EXPECT_EQ(pay()->readReceiptCache().empty(), std::string(c.status) != "7") << "credit or refusal drops it";
         const std::vector<std::string> consumed = callsNamed(takeCalls(), "onConsumeCallback");
-        if (std::string(c.status) == "7") EXPECT_TRUE(consumed.empty());
-        else EXPECT_EQ(consumed, std::vector<std::string>{"onConsumeCallback|" + orderId + "|" + c.status});
+        const std::vector<std::string> expected =
+            std::string(c.status) == "7" ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"onConsumeCallback|" + orderId + "|" + c.status};
+        EXPECT_EQ(consumed, expected);
         const bool shown = !notices.asked.empty() && notices.asked.back().message == c.message;
         EXPECT_TRUE(std::string(c.message).empty() || shown);
     }

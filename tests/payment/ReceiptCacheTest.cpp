@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "controller/HVRGameController.h"
 #include "payment/PaymentFixture.h"
 
@@ -115,6 +117,41 @@ TEST_F(ReceiptCacheTest, AReplyClearsTheSaleMarkOfItsOwnOfferOnly) {
     server.push({{"cmd", "pay.tstore"}, {"params", {{"orderId", "tx-a"}, {"status", "2"}}}});
     ASSERT_TRUE(pumpUntil([&] { return !saleA->saleBought; }, 600, std::chrono::seconds(10)));
     EXPECT_TRUE(saleB->saleBought) << "the other purchase still waits";
+}
+
+TEST_F(ReceiptCacheTest, EachStoreSendsItsReceiptFields) {
+    const struct {
+        const char* name;
+        std::function<void()> send;
+        const char* cmd;
+        json expected;  ///< parameters that must be sent as given
+        const char* absent;
+    } cases[] = {
+        {"paypal", [] { data()->paypalSwitch = true; data()->publishRegion = "market_global";
+                        pay()->callPaymentCheck("Alipay-9", "1", "zuanshi_1", "d", "s"); },
+         "pay", {{"cid", "Alipay"}, {"orderId", "Alipay-9"}}, "toUID"},
+        {"paypal other", [] { pay()->callPaymentCheck("PP-1", "1", "zuanshi_1", "d", "s"); }, "pay", {{"cid", "PayPal"}},
+         "toUID"},
+        {"amazon gift", [] { pay()->callPaymentAmazonSendGoods("t", "1", "sku", "amz", "am-1", "9001_u7"); },
+         "pay.amazon", {{"itemId", "9001"}, {"toUID", "u7"}, {"orderId", "am-1"}}, ""},
+        {"amazon own", [] { pay()->callPaymentAmazonSendGoods("t", "1", "sku", "amz", "am-2", "9001"); },
+         "pay.amazon", {{"itemId", "9001"}}, "toUID"},
+        {"cafebazaar", [] { pay()->callPaymentCafebazaarSendGoods("cb-1", "tok", "sku", "9001"); }, "pay.android",
+         {{"pf", "cafebazaar"}, {"purchaseToken", "tok"}, {"itemId", "9001"}}, ""},
+        {"nstore", [] { pay()->callPaymentNstoreSendGoods("ns-1", "n", "9001"); }, "pay.android",
+         {{"pf", "nstore"}, {"paymentSeq", "ns-1"}, {"nonce", "n"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = framesOf(c.cmd).size();
+        c.send();
+        ASSERT_TRUE(waitForFrames(c.cmd, before + 1));
+        const json params = framesOf(c.cmd).back()["params"];
+        for (auto& [key, value] : c.expected.items()) EXPECT_EQ(params.value(key, ""), value.get<std::string>()) << key;
+        if (*c.absent) {
+            EXPECT_FALSE(params.contains(c.absent));
+        }
+    }
 }
 
 }  // namespace
