@@ -72,6 +72,21 @@ JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeCloseLoginPanel(JNIEnv* 
 JNIEXPORT jint JNICALL Java_org_fernwick_hvr_Jni_nativeGetAppId(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeShowWaitInterface(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeRemoveWaitInterface(JNIEnv* env, jclass);
+// The store's entry points (Ext/HVRPayNatives.cpp).
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Payment_nativeCallPaySuccess(JNIEnv*, jclass, jstring, jstring, jstring,
+                                                                        jstring, jstring);
+JNIEXPORT void JNICALL Java_org_fernwick_hvr_Payment_nativeCallPayFailed(JNIEnv*, jclass, jint, jstring);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeAndroidPaymentFail(JNIEnv*, jclass);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeTstorePaymentSuccess(JNIEnv*, jclass, jstring, jstring, jstring);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeNstorePaymentSuccess(JNIEnv*, jclass, jstring, jstring, jstring);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeCafebazaarPaymentSuccess(JNIEnv*, jclass, jstring, jstring,
+                                                                               jstring, jstring);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeAmazonPaymentSuccess(JNIEnv*, jclass, jstring, jstring, jstring,
+                                                                           jstring, jstring, jstring);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeTencentPaymentSuccess(JNIEnv*, jclass, jstring, jstring,
+                                                                            jstring, jstring, jstring, jstring, jstring);
+JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeEnableQueryHistoryPurchase(JNIEnv*, jclass);
+JNIEXPORT void JNICALL Java_com_halvaren_PayGoogle_nativeCallPayInfo(JNIEnv*, jclass, jstring);
 }
 
 namespace {
@@ -150,6 +165,21 @@ const JNINativeMethod kNativeMethods[] = {
      reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeShowWaitInterface)},
     {const_cast<char*>("nativeRemoveWaitInterface"), const_cast<char*>("()V"),
      reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeRemoveWaitInterface)},
+    // The stores.
+    {const_cast<char*>("nativeAndroidPaymentFail"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeAndroidPaymentFail)},
+    {const_cast<char*>("nativeTstorePaymentSuccess"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeTstorePaymentSuccess)},
+    {const_cast<char*>("nativeNstorePaymentSuccess"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeNstorePaymentSuccess)},
+    {const_cast<char*>("nativeCafebazaarPaymentSuccess"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeCafebazaarPaymentSuccess)},
+    {const_cast<char*>("nativeAmazonPaymentSuccess"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeAmazonPaymentSuccess)},
+    {const_cast<char*>("nativeTencentPaymentSuccess"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeTencentPaymentSuccess)},
+    {const_cast<char*>("nativeEnableQueryHistoryPurchase"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_org_tarvel_ext_Native_nativeEnableQueryHistoryPurchase)},
 };
 
 const JNINativeMethod kNetNativeMethods[] = {
@@ -175,6 +205,18 @@ const JNINativeMethod kNetNativeMethods[] = {
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeReleaseReply)},
     {const_cast<char*>("nativeConnectMode"), const_cast<char*>("(Ljava/lang/String;)V"),
      reinterpret_cast<void*>(&Java_org_fernwick_hvr_Net_nativeConnectMode)},
+};
+
+// The Google store.
+const JNINativeMethod kPaymentMethods[] = {
+    {const_cast<char*>("nativeCallPaySuccess"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Payment_nativeCallPaySuccess)},
+    {const_cast<char*>("nativeCallPayFailed"), const_cast<char*>("(ILjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_hvr_Payment_nativeCallPayFailed)},
+};
+const JNINativeMethod kPayGoogleMethods[] = {
+    {const_cast<char*>("nativeCallPayInfo"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_halvaren_PayGoogle_nativeCallPayInfo)},
 };
 
 // Host utility.
@@ -235,6 +277,8 @@ const NativeClass kNativeClasses[] = {
     {"org/fernwick/hvr/Net", kNetNativeMethods, static_cast<jint>(std::size(kNetNativeMethods))},
     {"org/fernwick/hvr/Jni", kJniMethods, static_cast<jint>(std::size(kJniMethods))},
     {"org/fernwick/drav/tesmar/sns/FBUtil", kFBUtilMethods, static_cast<jint>(std::size(kFBUtilMethods))},
+    {"org/fernwick/hvr/Payment", kPaymentMethods, static_cast<jint>(std::size(kPaymentMethods))},
+    {"com/halvaren/PayGoogle", kPayGoogleMethods, static_cast<jint>(std::size(kPayGoogleMethods))},
 };
 
 }  // namespace

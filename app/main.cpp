@@ -466,6 +466,8 @@ void runItems(DevServer& server, float interval);
 void runAlliance(DevServer& server, float interval);
 // The guide battle played on the city's map from the fixture timeline (GuideBattleRun.cpp).
 void runGuideBattle(float interval, bool verbose);
+// The gold store opened and a pack bought through the host's store (PurchaseRun.cpp).
+void runPurchase(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -703,6 +705,7 @@ int main(int argc, char** argv) {
     if (arrived) runAlliance(server, interval);
     if (arrived) runGuideBattle(interval, g_verbose);
     if (arrived) runTutorialBattles(server, interval, g_verbose);
+    if (arrived) runPurchase(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

@@ -43,17 +43,20 @@ private:
     std::vector<jobject> _locals;
 };
 
+// False when the method is missing or raised an exception.
 template <typename... Args>
-void callStaticVoid(const char* className, const char* method, const char* signature, const Args&... args) {
+bool callStaticVoid(const char* className, const char* method, const char* signature, const Args&... args) {
     engine::JniMethodInfo info;
-    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) return;
+    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) return false;
+    bool called = false;
     {
         JniArgs values(info.env);
         jvalue list[] = {values.make(args)..., jvalue{}};
         info.env->CallStaticVoidMethodA(info.classID, info.methodID, list);
-        engine::JniHelper::checkException(info.env);
+        called = !engine::JniHelper::checkException(info.env);
     }
     info.env->DeleteLocalRef(info.classID);
+    return called;
 }
 
 template <typename... Args>

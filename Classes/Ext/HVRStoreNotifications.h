@@ -9,6 +9,8 @@ constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
 constexpr char kGoldExchangeAdvertisingStopScroll[] = "goldexchange.advertising.stop.scroll";
 // A purchase was credited; object: the offer id (text).
 constexpr char kPayReturn[] = "pay_return";
+// The Google store reported a failed purchase (code -1); the open store views show the error.
+constexpr char kPayFailed[] = "pay_failed";
 // A status item was used; object: the status type + 1 (engine integer). The status rows restart.
 constexpr char kItemStatusTimeChange[] = "msg.item.status.time.change";
 

@@ -6,6 +6,7 @@
 #include "controller/HVRRewardController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMonthCardInfo.h"
 
 using namespace engine;
@@ -33,4 +34,28 @@ void MonthCardRewardCommand::onSuccess(Dictionary* params) {
         centre->postNotification(notice::kMonthCardRefresh);
     }
     centre->postNotification(notice::kExchangeInfo, String::create(itemId));
+}
+
+bool PayRecordCommand::isSendRecord = false;
+
+PayRecordCommand::PayRecordCommand(const std::string& offerId, const std::string& platform)
+    : ClaimOnlyCommand("pay.action") {
+    putParam("exchangeId", String::create(offerId));
+    putParam("pf", String::create(platform));
+}
+
+void PayRecordCommand::failUnanswered(Ref* result) {
+    isSendRecord = false;
+    ClaimOnlyCommand::failUnanswered(result);
+}
+
+void PayRecordCommand::onSuccess(Dictionary*) { isSendRecord = false; }
+
+void GoldExchangeInfoCommand::onSuccess(Dictionary* params) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->goldExchange.clear();
+    HVRGoldExchangeItem::storeAll(HVRDictReader::findArray(params, "exchange"), data->goldExchange);
+    data->exchangeLoadTime = data->getWorldTime();
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kExchangeInfo);
+    callSuccess(nullptr);
 }

@@ -39,3 +39,28 @@ public:
         putParam("id", engine::String::create(id));
     }
 };
+
+// "pay.action": tells the server a purchase of the offer started on the channel ("pf"). At most
+// one is in flight (`isSendRecord`, set by the sender); its reply, an error or no answer clears it.
+class PayRecordCommand : public ClaimOnlyCommand {
+public:
+    PayRecordCommand(const std::string& offerId, const std::string& platform);
+
+    static bool isSendRecord;
+
+    void failUnanswered(engine::Ref* result) override;
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "exchange.info": the gold-store offers. An error shows its text in red fly text; a success
+// replaces every offer by the reply's "exchange" list, stamps the load time and posts
+// "exchange.info" without an object.
+class GoldExchangeInfoCommand : public CommandBase {
+public:
+    GoldExchangeInfoCommand() : CommandBase("exchange.info") {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};

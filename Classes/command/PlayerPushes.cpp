@@ -177,15 +177,8 @@ void PayPush::handleResponse(Dictionary* message) {
 void GoldExchangePush::handleResponse(Dictionary* message) {
     Dictionary* params = paramsOf(message);
     if (!params) return;
-    auto& offers = HVRGlobalData::shared()->goldExchange;
-    if (auto* list = dynamic_cast<Array*>(params->objectForKey("exchange"))) {
-        for (Ref* element : *list) {
-            auto* dict = dynamic_cast<Dictionary*>(element);
-            if (!dict || R::getString(dict, "id").empty()) continue;
-            // The map holds one reference: a view still holding the old offer keeps it alive.
-            if (HVRGoldExchangeItem* offer = HVRGoldExchangeItem::create(dict)) offers[offer->id] = offer;
-        }
-    }
+    HVRGoldExchangeItem::storeAll(dynamic_cast<Array*>(params->objectForKey("exchange")),
+                                  HVRGlobalData::shared()->goldExchange);
     post(notice::kGoldExchangeChange);
 }
 

@@ -5,6 +5,8 @@
 #include "command/NetResult.h"
 #include "controller/HVRExploreTaskController.h"
 #include "controller/HVRHelicopterController.h"
+#include "controller/HVRPayController.h"
+#include "controller/HVRPayResult.h"
 #include "controller/HVRTimedPeriod.h"
 #include "controller/PortActController.h"
 #include "model/HVRDictReader.h"
@@ -87,3 +89,87 @@ void RescueCommand::onSuccess(Dictionary* params) {
 }
 
 NetResult* RescueCommand::onError(Dictionary*) { return nullptr; }
+
+PaymentReceiptCommand::PaymentReceiptCommand(const std::string& command, const std::string& orderId,
+                                             const std::string& offerId)
+    : CommandBase(command), m_orderId(orderId), m_offerId(offerId) {}
+
+bool PaymentReceiptCommand::matchesReply(Dictionary*, Dictionary* params) const {
+    return HVRDictReader::getString(params, "orderId") == m_orderId;
+}
+
+void PaymentReceiptCommand::onSuccess(Dictionary* params) {
+    HVRPayController* pay = HVRPayController::getInstance();
+    pay->setGoldExchangeSaleBoughtFlag(m_offerId, false);
+    if (!HVRPayResult::apply(params)) {
+        // A status the client does not know: the purchase is over, nothing is credited.
+        pay->setPayState(0);
+        return;
+    }
+    Dictionary* result = Dictionary::create();
+    result->setObject(Integer::create(HVRDictReader::getInt(params, "status")), "status");
+    result->setObject(String::create(HVRDictReader::getString(params, "orderId")), "orderId");
+    if (HVRDictReader::hasValue(params, "balance"))
+        result->setObject(String::create(HVRDictReader::getString(params, "balance")), "balance");
+    callSuccess(NetResult::createWithSuccess(result));
+}
+
+NetResult* PaymentReceiptCommand::onError(Dictionary* params) {
+    HVRPayController::getInstance()->setGoldExchangeSaleBoughtFlag(m_offerId, false);
+    return NetResult::createWithFail(params);
+}
+
+PaymentCommand::PaymentCommand(const std::string& orderId, const std::string& purchaseTime,
+                               const std::string& productId, const std::string& signData,
+                               const std::string& signature, const std::string& offerId)
+    : PaymentReceiptCommand("pay", orderId, offerId) {
+    putParam("orderId", String::create(orderId));
+    putParam("productId", String::create(productId));
+    putParam("purchaseTime", String::create(purchaseTime));
+    putParam("signData", String::create(signData));
+    putParam("signature", String::create(signature));
+    putParam("itemId", String::create(offerId));
+    HVRGlobalData* data = HVRGlobalData::shared();
+    if (data->isPaypal()) {
+        putParam("pf", String::create(data->platformName));
+        putParam("cid", String::create(orderId.compare(0, 6, "Alipay") == 0 ? "Alipay" : "PayPal"));
+    }
+}
+
+PaymentIOSCommand::PaymentIOSCommand(const std::string& orderId, const std::string& signedData,
+                                     const std::string& productId, const std::string& offerId,
+                                     const std::string& receiverUid)
+    : PaymentReceiptCommand("pay.ios", orderId, offerId) {
+    putParam("orderId", String::create(orderId));
+    putParam("sSignedData", String::create(signedData));
+    putParam("productId", String::create(productId));
+    putParam("itemId", String::create(offerId));
+    if (!receiverUid.empty()) putParam("toUID", String::create(receiverUid));
+}
+
+PaymentAndroidCommand::PaymentAndroidCommand(const std::string& orderId, const std::string& offerId)
+    : PaymentReceiptCommand("pay.android", orderId, offerId) {
+    putParam("itemId", String::create(offerId));
+    putParam("orderId", String::create(orderId));
+}
+
+PaymentTstoreCommand::PaymentTstoreCommand(const std::string& txid, const std::string& signData,
+                                           const std::string& offerId)
+    : PaymentReceiptCommand("pay.tstore", txid, offerId) {
+    putParam("txid", String::create(txid));
+    putParam("signdata", String::create(signData));
+}
+
+PaymentAmazonCommand::PaymentAmazonCommand(const std::string& productType, const std::string& purchaseTime,
+                                           const std::string& sku, const std::string& amazonUserId,
+                                           const std::string& orderId, const std::string& offerId,
+                                           const std::string& receiverUid)
+    : PaymentReceiptCommand("pay.amazon", orderId, offerId) {
+    putParam("productType", String::create(productType));
+    putParam("purchaseTime", String::create(purchaseTime));
+    putParam("sku", String::create(sku));
+    putParam("amazonUserId", String::create(amazonUserId));
+    putParam("orderId", String::create(orderId));
+    putParam("itemId", String::create(offerId));
+    if (!receiverUid.empty()) putParam("toUID", String::create(receiverUid));
+}

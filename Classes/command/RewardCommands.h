@@ -40,3 +40,58 @@ class SacrificeLikeCommand : public ClaimOnlyCommand {
 public:
     SacrificeLikeCommand() : ClaimOnlyCommand("user.pray.like") {}
 };
+
+// The receipt checks of the stores ("pay", "pay.ios", "pay.android", "pay.tstore", "pay.amazon").
+// A reply is claimed by the command of the name whose order id equals the reply's "orderId"; the
+// claimer clears the limited-sale mark of its own offer. An "errorCode" fails it with that text;
+// otherwise the purchase result is applied and a known status calls back with {"status",
+// "orderId"} ("balance" too when the reply has it); an unknown status only ends the purchase.
+class PaymentReceiptCommand : public CommandBase {
+public:
+    const std::string& getOrderId() const { return m_orderId; }
+    const std::string& getOfferId() const { return m_offerId; }
+
+protected:
+    PaymentReceiptCommand(const std::string& command, const std::string& orderId, const std::string& offerId);
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_orderId;
+    std::string m_offerId;
+};
+
+// "pay": a Google Play or PayPal receipt; PayPal adds "pf" (the platform) and "cid".
+class PaymentCommand : public PaymentReceiptCommand {
+public:
+    PaymentCommand(const std::string& orderId, const std::string& purchaseTime, const std::string& productId,
+                   const std::string& signData, const std::string& signature, const std::string& offerId);
+};
+
+// "pay.ios": an App Store receipt; "toUID" only for a gift.
+class PaymentIOSCommand : public PaymentReceiptCommand {
+public:
+    PaymentIOSCommand(const std::string& orderId, const std::string& signedData, const std::string& productId,
+                      const std::string& offerId, const std::string& receiverUid);
+};
+
+// "pay.android": an Android store receipt; the caller adds the store's fields.
+class PaymentAndroidCommand : public PaymentReceiptCommand {
+public:
+    PaymentAndroidCommand(const std::string& orderId, const std::string& offerId);
+};
+
+// "pay.tstore": a T-store receipt.
+class PaymentTstoreCommand : public PaymentReceiptCommand {
+public:
+    PaymentTstoreCommand(const std::string& txid, const std::string& signData, const std::string& offerId);
+};
+
+// "pay.amazon": an Amazon receipt; "toUID" only for a gift.
+class PaymentAmazonCommand : public PaymentReceiptCommand {
+public:
+    PaymentAmazonCommand(const std::string& productType, const std::string& purchaseTime, const std::string& sku,
+                         const std::string& amazonUserId, const std::string& orderId, const std::string& offerId,
+                         const std::string& receiverUid);
+};

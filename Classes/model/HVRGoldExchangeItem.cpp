@@ -60,6 +60,16 @@ HVRGoldExchangeItem* HVRGoldExchangeItem::create(const engine::Dictionary* dict)
     return engine::autoreleasedOrNull(new HVRGoldExchangeItem(dict), true);
 }
 
+void HVRGoldExchangeItem::storeAll(engine::Array* list,
+                                   std::map<std::string, HVRSafeObject<HVRGoldExchangeItem>>& offers) {
+    if (!list) return;
+    for (engine::Ref* element : *list) {
+        auto* dict = dynamic_cast<engine::Dictionary*>(element);
+        if (!dict || R::getString(dict, "id").empty()) continue;
+        if (HVRGoldExchangeItem* offer = create(dict)) offers[offer->id] = offer;
+    }
+}
+
 HVRGoldExchangeItem::HVRGoldExchangeItem(const engine::Dictionary* d) {
     R::readIfValue(d, "id", id);
     R::readIfValue(d, "type", type);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 // One offer of the gold store (a gold pack, a limited sale, a gift pack); the game data keeps the
 // offers in `goldExchange` by id.
@@ -13,6 +15,9 @@ public:
     static HVRGoldExchangeItem* create(const engine::Dictionary* dict);
     // Reads a server offer; missing keys leave the start values below.
     explicit HVRGoldExchangeItem(const engine::Dictionary* dict);
+    // Stores every offer dictionary of the list under its id; entries that are no dictionary or
+    // have no id are skipped. The map holds one reference: a view holding an old offer keeps it.
+    static void storeAll(engine::Array* list, std::map<std::string, HVRSafeObject<HVRGoldExchangeItem>>& offers);
 
     // The offer as one line of comma-separated values for the Lua offer views; fields holding a
     // comma, a quote or a line break are quoted CSV-style. Marks the offer as seen (`newFlag` "0").

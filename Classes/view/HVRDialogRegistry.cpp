@@ -66,7 +66,13 @@
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
+#include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
+#include "view/dialog/exchange/GoldExchangeItemView.h"
 #include "view/dialog/exchange/GoldExchangeMoreListView.h"
+#include "view/dialog/exchange/GoldExchangeView.h"
+#include "view/dialog/exchange/HVRInviteForGiftDlg.h"
+#include "view/dialog/exchange/HVRRechargeDlg.h"
+#include "view/dialog/exchange/MonthCardBuyView.h"
 #include "view/dialog/exchange/HVRFreeListDlg.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
@@ -153,6 +159,16 @@ HVRDialogEntry omitted(const char* className, const char* reason) {
 HVRDialogEntry standIn(const char* className, const char* feature) {
     return omitted(className, (std::string("a least stand-in without a layout; its screen comes with ") + feature)
                                   .c_str());
+}
+
+// A gold pack for the rows that sell one.
+HVRGoldExchangeItem* registryOffer() {
+    engine::Dictionary* fields = engine::Dictionary::create();
+    for (const auto& [key, value] : {std::pair<const char*, const char*>{"id", "9001"}, {"type", "1"},
+                                     {"gold_doller", "1300"}, {"dollar", "9.99"}, {"product_id", "zuanshi_2"},
+                                     {"price", "300"}})
+        fields->setObject(engine::String::create(value), key);
+    return HVRGoldExchangeItem::create(fields);
 }
 
 std::vector<HVRDialogEntry> makeEntries() {
@@ -332,7 +348,19 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRAllianceInfoDlg", "the alliance membership"));
     entries.push_back(standIn("HVRAllianceManagerFunView", "the alliance membership"));
     entries.push_back(standIn("ChatView", "the chat"));
-    entries.push_back(standIn("GoldExchangeView", "the purchases"));
+    // The gold store; the rows and the month card are opened with a pack of the test's own.
+    entries.push_back({"GoldExchangeView", GoldExchangeView::kLayout, "", Kind::Dialog,
+                       [] { return GoldExchangeView::create(); }, ""});
+    entries.push_back({"GoldExchangeItemView", GoldExchangeItemView::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeItemView::create(registryOffer()); }, ""});
+    // No screen of the store hosts the month-card row yet.
+    entries.push_back({"MonthCardBuyView", MonthCardBuyView::kLayout, "", Kind::Node,
+                       [] { return MonthCardBuyView::create(registryOffer(), false, engine::Node::create()); }, ""});
+    entries.push_back({"HVRRechargeDlg", HVRRechargeDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRRechargeDlg::create(registryOffer(), "u1"); }, ""});
+    entries.push_back(omitted("HVRRechargeCell", "built in code: a channel's picture, name, separator and arrow"));
+    entries.push_back(standIn("GoldExchangeAdvertisingView", "the gold-store offer views"));
+    entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));
     entries.push_back(standIn("HeroView", "the heroes"));
     entries.push_back({"HVRMinimapLayer", HVRMinimapLayer::kArrowLayout, "", Kind::Dialog, [] { return HVRMinimapLayer::create(); }, ""});
     entries.push_back({"HVRServerListLayer", HVRServerListLayer::kLayout, "", Kind::Dialog, [] { return HVRServerListLayer::create(); }, ""});
@@ -784,6 +812,11 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         // The reward view of a listed event: "id".
         {"ActivityRwdView", [](engine::Dictionary* args) -> engine::Node* {
              return ActivityRwdView::createByActId(R::getString(args, "id"));
+         }},
+        // The web recharge of an offer: "offer" (the offer object) and "uid".
+        {"HVRRechargeDlg", [](engine::Dictionary* args) -> engine::Node* {
+             auto* offer = args ? dynamic_cast<HVRGoldExchangeItem*>(args->objectForKey("offer")) : nullptr;
+             return HVRRechargeDlg::create(offer, R::getString(args, "uid"));
          }},
         // The contents list of a gold-store offer: "offerId", "variant".
         {"GoldExchangeMoreListView", [](engine::Dictionary* args) -> engine::Node* {

@@ -33,4 +33,29 @@ public final class Jni {
     public static void ryEventLoginSuccess(String uid) {
         HostRecord.call("ryEventLoginSuccess", uid);
     }
+
+    // The Android stores; calls are recorded.
+    public static void payClicked(String offerId, String dollar, String gold, String uid) {
+        HostRecord.call("payClicked", offerId, dollar, gold, uid);
+    }
+
+    public static void payClicked(String offerId, String dollar, String gold, String uid, String channel) {
+        HostRecord.call("payClicked", offerId, dollar, gold, uid, channel);
+    }
+
+    public static void payClickedToUser(String offerId, String dollar, String gold, String uid, String receiverUid) {
+        HostRecord.call("payClickedToUser", offerId, dollar, gold, uid, receiverUid);
+    }
+
+    public static void payPal(String offer, String uid) {
+        HostRecord.call("payPal", offer, uid);
+    }
+
+    public static void queryHistoryPurchase() {
+        HostRecord.call("queryHistoryPurchase");
+    }
+
+    public static void onConsumeCallback(String orderId, int status) {
+        HostRecord.call("JniConsume", orderId, status);
+    }
 }

@@ -42,6 +42,22 @@ public final class Native {
 
     public static native void nativeRemoveWaitInterface();
 
+    public static native void nativeAndroidPaymentFail();
+
+    public static native void nativeTstorePaymentSuccess(String txid, String signData, String offerId);
+
+    public static native void nativeNstorePaymentSuccess(String paymentSeq, String nonce, String offerId);
+
+    public static native void nativeCafebazaarPaymentSuccess(String orderId, String token, String sku, String offerId);
+
+    public static native void nativeAmazonPaymentSuccess(String productType, String purchaseTime, String sku,
+                                                         String userId, String orderId, String offerId);
+
+    public static native void nativeTencentPaymentSuccess(String orderId, String openid, String openkey, String pf,
+                                                          String pfkey, String offerId, String ysdk);
+
+    public static native void nativeEnableQueryHistoryPurchase();
+
     public static native void nativeLogOut();
 
     public static native int nativeGetServerId();

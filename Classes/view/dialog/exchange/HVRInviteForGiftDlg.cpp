@@ -1,0 +1,7 @@
+#include "view/dialog/exchange/HVRInviteForGiftDlg.h"
+
+HVRInviteForGiftDlg* HVRInviteForGiftDlg::create() {
+    auto* dialog = new (std::nothrow) HVRInviteForGiftDlg();
+    if (!dialog) return nullptr;
+    return engine::autoreleasedOrNull(dialog, dialog->init());
+}
