@@ -59,10 +59,11 @@ void runWorldArea(DevServer& server, float interval) {
     scene->onSingleTouchEnd(HVRDynamicTiledMap::getViewPointByTilePoint(centre));
     const std::string chosen = scene->lastPopupChosen();
     pump(0.6f);
-    std::printf("  tap on tile %u (%.0f, %.0f): %s\n", own, centre.x, centre.y, chosen.empty() ? "no pop-up" : chosen.c_str());
 
     scene->clearPopupView();
     const bool left = server.waitForReceived("world.leave", 3000);
     pump(1.0f);
-    std::printf("  back key: %s, scene %d\n", left ? "\"world.leave\" sent" : "no \"world.leave\"", scenes->getCurrentSceneId());
+    std::printf("  tap on tile %u (%.0f, %.0f): %s; back key: %s, scene %d\n", own, centre.x, centre.y,
+                chosen.empty() ? "no pop-up" : chosen.c_str(), left ? "\"world.leave\" sent" : "no \"world.leave\"",
+                scenes->getCurrentSceneId());
 }

@@ -332,12 +332,21 @@ void printCity(float interval) {
         }
         std::printf("city scene %d: %d positions, %d free, %d without a node; its buildings:\n", city->getSceneId(),
                     HVRBuildingScene::kPositions, free, noNode);
+        // Four types a line.
+        std::string row;
+        int inRow = 0;
         for (const auto& [kind, levels] : kinds) {
             std::string list;
             for (int level : levels) list += (list.empty() ? "" : ", ") + std::to_string(level);
-            std::printf("  type %d, %s: %zu (level %s)\n", kind.first, stateName(kind.second), levels.size(),
-                        list.c_str());
+            row += format("%stype %d, %s: %zu (level %s)", inRow ? "; " : "  ", kind.first, stateName(kind.second),
+                          levels.size(), list.c_str());
+            if (++inRow == 4) {
+                std::printf("%s\n", row.c_str());
+                row.clear();
+                inRow = 0;
+            }
         }
+        if (inRow) std::printf("%s\n", row.c_str());
         return;
     }
     std::printf("\ncity scene %d, its %d positions:\n", city->getSceneId(), HVRBuildingScene::kPositions);
@@ -761,16 +770,21 @@ int main(int argc, char** argv) {
         std::printf("\nworld: own tile (%.0f, %.0f), stamina %d (a step every %d s), %zu marches\n",
                     world->getSelfPoint().x, world->getSelfPoint().y, world->stamina, world->getStatmineIntervalTime(),
                     world->marchs.size());
+        std::string marches;
         for (const auto& entry : world->marchs)
             if (const HVRMarchInfo* m = entry.second.get())
-                std::printf("  march %s: state %d, ends %.0f, line %d\n", m->uuid.c_str(), m->state, m->endTime,
-                            m->getCurrentLineIndex(now));
+                marches += format("%smarch %s: state %d, ends %.0f, line %d", marches.empty() ? "  " : "; ",
+                                  m->uuid.c_str(), m->state, m->endTime, m->getCurrentLineIndex(now));
         HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
         enemies->onEnterFrame(0);
-        std::printf("  incoming enemies: %zu, announced kind %d\n", enemies->getList().size(), enemies->currentType);
+        std::printf("%s%sincoming enemies: %zu, announced kind %d\n", marches.c_str(), marches.empty() ? "  " : "; ",
+                    enemies->getList().size(), enemies->currentType);
+        std::string bookmarks;
         for (const auto& entry : world->favoriteTable)
-            std::printf("  bookmark \"%s\" at (%.0f, %.0f), server %d\n", entry.second.name.c_str(), entry.second.point.x,
-                        entry.second.point.y, entry.second.server);
+            bookmarks += format("%sbookmark \"%s\" at (%.0f, %.0f), server %d", bookmarks.empty() ? "  " : "; ",
+                                entry.second.name.c_str(), entry.second.point.x, entry.second.point.y,
+                                entry.second.server);
+        if (!bookmarks.empty()) std::printf("%s\n", bookmarks.c_str());
         printWorldMap(director, interval);
         runMinimap(director, interval);
         runMarchDialog(server, interval);

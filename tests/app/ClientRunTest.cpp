@@ -242,9 +242,10 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
     for (const auto& [row, levels] : rows) {
         std::string list;
         for (const std::string& level : levels) list += (list.empty() ? "" : ", ") + level;
-        const std::string line = "  type " + row.first + ", " + row.second + ": " + std::to_string(levels.size()) +
-                                 " (level " + list + ")\n";
-        EXPECT_TRUE(contains(brief.output, line)) << line << brief.output;
+        // Four types a line, "; " between them.
+        const std::string entry = "type " + row.first + ", " + row.second + ": " + std::to_string(levels.size()) +
+                                  " (level " + list + ")";
+        EXPECT_TRUE(contains(brief.output, entry + "\n") || contains(brief.output, entry + "; ")) << entry << brief.output;
     }
     EXPECT_TRUE(contains(brief.output, "\"build.upgrade\" sent and answered: level 12, upgrading")) << brief.output;
     EXPECT_FALSE(contains(brief.output, "building layouts not shipped")) << brief.output;
