@@ -72,7 +72,7 @@ void runHospital(DevServer& server, float interval) {
     stock.stone = std::max(stock.stone, army->getTreatStone(10, entry));
     dialog->refreshTreatNum();
     const int wounded = entry.dead;
-    std::printf("hospital: %d of %d wounded %s chosen, %s, gold price %d\n", entry.prepareToTreat, wounded,
+    std::printf("hospital: %d of %d wounded %s chosen, %s, gold price %d", entry.prepareToTreat, wounded,
                 unit.c_str(), HVRCommonUtils::timeLeftToCountDown(dialog->getTreatTime(), ":").c_str(),
                 dialog->getGoldPrice());
     dialog->onHealthClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
@@ -84,11 +84,11 @@ void runHospital(DevServer& server, float interval) {
     const int busy = queues->getMinTimeQidByType(3, "");
     const HVRQueueInfo* queue = busy == HVRQueueController::kNoQueue ? nullptr : queues->getQueue(busy);
     if (queue)
-        std::printf("  healing queue %d (%s): %d healing, %.0f s of %.0f left, dialog %s\n", queue->qid,
+        std::printf("; healing queue %d (%s): %d healing, %.0f s of %.0f left, dialog %s\n", queue->qid,
                     queue->uuid.c_str(), entry.heal, queue->finishSeconds() - data->getWorldTime(),
                     queue->finishSeconds() - queue->startSeconds(), dialog->getParent() ? "open" : "closed");
     else
-        std::printf("  no healing queue from the reply, dialog %s\n", dialog->getParent() ? "open" : "closed");
+        std::printf("; no healing queue from the reply, dialog %s\n", dialog->getParent() ? "open" : "closed");
     HVRDialogController::getInstance()->removeAllDialog();
     for (int i = 0; i < 30; ++i) Director::getInstance()->mainLoop(interval);
     dialog->release();

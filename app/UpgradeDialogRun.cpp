@@ -52,9 +52,9 @@ bool startUpgradeThroughDialog(int key, float interval, bool verbose, std::strin
 
     const HVRFunBuildInfo& record = data->buildings[key];
     std::printf("upgrade dialog of building %d (type %d, level %d): build time %d s, instant %d gold, "
-                "missing resources and items %d gold\n",
+                "missing resources and items %d gold%s",
                 key, record.itemId, record.level, dialog->getBuildTime(), dialog->getInstantGold(),
-                dialog->getResGold());
+                dialog->getResGold(), verbose ? "\n" : "");
     std::string rows;
     for (UpgradeCell* row : dialog->getRows()) {
         if (verbose)
@@ -64,7 +64,7 @@ bool startUpgradeThroughDialog(int key, float interval, bool verbose, std::strin
         rows += std::string(rows.empty() ? "" : ", ") + kindName(row->getType()) + " " +
                 std::to_string(row->getItemId()) + (row->isOk() ? "" : " (short)");
     }
-    if (!verbose) std::printf("  rows: %s\n", rows.empty() ? "none" : rows.c_str());
+    if (!verbose) std::printf("; rows: %s\n", rows.empty() ? "none" : rows.c_str());
     if (verbose)
         std::printf("  shortfall: wood %d, stone %d, iron %d, food %d; start %s, instant %s\n", dialog->getLackWood(),
                     dialog->getLackStone(), dialog->getLackIron(), dialog->getLackFood(),

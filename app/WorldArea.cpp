@@ -47,12 +47,13 @@ void runWorldArea(DevServer& server, float interval) {
         waiting = scene->pendingCities.size();
     }
     for (const auto& entry : world->cityTable) ++byType[entry.second.cityType];
-    std::printf("\nworld area: request centre (%.0f, %.0f), stamp %d, %zu tiles in the table, %zu drawn, %zu to draw\n",
-                centre.x, centre.y, scene->lastRequestTime, world->cityTable.size(), scene->drawnCities().size(), waiting);
     std::string types;
     for (const auto& entry : byType)
         types += (types.empty() ? "" : ", ") + std::to_string(entry.first) + ": " + std::to_string(entry.second);
-    std::printf("  tiles by city type: %s\n", types.c_str());
+    std::printf("\nworld area: request centre (%.0f, %.0f), stamp %d, %zu tiles in the table, %zu drawn, %zu to draw; "
+                "tiles by city type: %s\n",
+                centre.x, centre.y, scene->lastRequestTime, world->cityTable.size(), scene->drawnCities().size(), waiting,
+                types.c_str());
 
     const uint32_t own = HVRWorldController::getIndexByPoint(centre);
     scene->onSingleTouchBegin(HVRDynamicTiledMap::getViewPointByTilePoint(centre));

@@ -21,7 +21,7 @@ void printWorldMap(engine::Director* director, float interval) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const engine::Vec2 centre = scene->getMap()->requestCentre;
-    std::printf("\nworld map: request centre (%.0f, %.0f), window of %zu tiles, %d pending\n", centre.x, centre.y,
+    std::printf("\nworld map: request centre (%.0f, %.0f), window of %zu tiles, %d pending;", centre.x, centre.y,
                 HVRWorldScene::getCurrentTile(centre).size(), static_cast<int>(scene->pendingCities.size()));
     const auto& table = HVRWorldController::getInstance()->cityTable;
     std::map<int, int> byType;
@@ -29,7 +29,7 @@ void printWorldMap(engine::Director* director, float interval) {
         auto it = table.find(index);
         if (it != table.end()) ++byType[it->second.cityType];
     }
-    std::printf("  tiles drawn by city type:");
+    std::printf(" tiles drawn by city type:");
     if (byType.empty()) std::printf(" none");
     for (const auto& entry : byType) std::printf(" %d: %d", entry.first, entry.second);
     std::printf(" (%zu records)\n", table.size());
