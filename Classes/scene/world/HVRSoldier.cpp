@@ -13,6 +13,7 @@
 #include "controller/HVRLocalController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRMarchInfo.h"
+#include "scene/battle/HVRAttackEffectManager.h"
 #include "scene/world/HVRMarchFigures.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
@@ -194,6 +195,7 @@ void HVRSoldier::walk() {
     m_sprite->unschedule(kRockKey);
     resetAnimate();
     clearEffect();
+    if (auto* effects = HVRSingleton<HVRAttackEffectManager>::existing()) effects->removeAttackEffect(m_sprite.get());
 }
 
 void HVRSoldier::attack() {

@@ -148,6 +148,7 @@ void HVRActBossDlg::onTouchEnded(Touch* touch, Event*) {
 void HVRActBossDlg::onEnter() {
     HVRBaseDialog::onEnter();
     setTouchEnabled(true);
+    if (HVRWorldSeam* world = HVRWorldSeam::current()) world->hideDirection();
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRActBossDlg::onDetailCallback,
                                                                    notice::kWorldDetailView);
     showHitPoints();
