@@ -219,11 +219,13 @@ AffineTransform Node::getNodeToParentTransform() const {
     float radians = -_rotation * kPi / 180.0f;
     float c = std::cos(radians);
     float s = std::sin(radians);
+    // Rotation times shear times scale.
+    const float kx = std::tan(_skewX * kPi / 180.0f), ky = std::tan(_skewY * kPi / 180.0f);
     AffineTransform t;
-    t.a = c * _scaleX;
-    t.b = s * _scaleX;
-    t.c = -s * _scaleY;
-    t.d = c * _scaleY;
+    t.a = (c - s * ky) * _scaleX;
+    t.b = (s + c * ky) * _scaleX;
+    t.c = (c * kx - s) * _scaleY;
+    t.d = (s * kx + c) * _scaleY;
     t.tx = position.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = position.y - (t.b * anchor.x + t.d * anchor.y);
     return t;
@@ -240,7 +242,10 @@ Mat4 Node::getNodeToParentTransform3D() const {
     Vec2 position = _position;
     if (_ignoreAnchorPointForPosition) position += anchor;
     Mat4 turn = Mat4::rotationX(_rotationX) * Mat4::rotationY(_rotationY) * Mat4::rotationZ(-_rotation);
-    return Mat4::translation(position.x, position.y, _positionZ) * turn * Mat4::scale(_scaleX, _scaleY, 1) *
+    Mat4 shear;
+    shear.m[1] = std::tan(_skewX * kPi / 180.0f);
+    shear.m[4] = std::tan(_skewY * kPi / 180.0f);
+    return Mat4::translation(position.x, position.y, _positionZ) * turn * shear * Mat4::scale(_scaleX, _scaleY, 1) *
            Mat4::translation(-anchor.x, -anchor.y, 0);
 }
 

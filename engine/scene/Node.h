@@ -88,6 +88,13 @@ public:
     // Degrees, clockwise.
     float getRotation() const { return _rotation; }
     virtual void setRotation(float degrees) { _rotation = degrees; }
+    // Shear in degrees, applied to the scaled node before its rotation: skew x leans the node's
+    // vertical edges (x grows by tan(skew x) * y), skew y its horizontal edges (y grows by
+    // tan(skew y) * x).
+    float getSkewX() const { return _skewX; }
+    float getSkewY() const { return _skewY; }
+    void setSkewX(float degrees) { _skewX = degrees; }
+    void setSkewY(float degrees) { _skewY = degrees; }
     // Turns about the x and y axes through the anchor point (degrees, right-handed) and the plane
     // rotation as z (clockwise, as setRotation). The 2D transforms below ignore the x and y turns;
     // the 3D ones hold them.
@@ -213,6 +220,8 @@ private:
     float _rotation = 0;
     float _rotationX = 0;
     float _rotationY = 0;
+    float _skewX = 0;
+    float _skewY = 0;
 
     bool _visible = true;
     uint8_t _opacity = 255;

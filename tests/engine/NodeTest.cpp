@@ -418,6 +418,36 @@ TEST_F(NodeTest, TransformsMapLocalPointsIntoTheParent) {
     }
 }
 
+// Shear leans the scaled node before it turns; the 3D transform agrees with the 2D one.
+TEST_F(NodeTest, SkewLeansTheNodeBeforeItsRotation) {
+    struct Case {
+        const char* what;
+        float skewX, skewY, scale, rotation;
+        Vec2 local;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {"skew y 45: x lifts y", 0, 45, 1, 0, {2, 0}, {2, 2}},
+        {"skew y 45: y alone stays", 0, 45, 1, 0, {0, 3}, {0, 3}},
+        {"skew x 45: y pushes x", 45, 0, 1, 0, {0, 2}, {2, 2}},
+        {"skew y -26.5 on a tile's half width", 0, -26.5f, 1, 0, {128, 0}, {128, -63.8184f}},
+        {"scaled first, then leaned", 0, 45, 2, 0, {1, 0}, {2, 2}},
+        {"leaned, then turned 90 clockwise", 0, 45, 1, 90, {1, 0}, {1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* node = Node::create();
+        node->setSkewX(c.skewX);
+        node->setSkewY(c.skewY);
+        node->setScale(c.scale);
+        node->setRotation(c.rotation);
+        expectNear(node->getNodeToParentTransform().apply(c.local), c.expected, "to parent");
+        expectNear(node->getParentToNodeTransform().apply(c.expected), c.local, "back");
+        const Vec3 deep = node->getNodeToParentTransform3D().apply(Vec3(c.local.x, c.local.y, 0));
+        expectNear(Vec2(static_cast<float>(deep.x), static_cast<float>(deep.y)), c.expected, "3D");
+    }
+}
+
 TEST_F(NodeTest, LayersAndScenesIgnoreTheirAnchorForPosition) {
     Layer* layer = Layer::create();
     LayerColor* colored = LayerColor::create(Color4B(10, 20, 30, 128), 200, 100);

@@ -181,6 +181,10 @@ TEST_F(AllianceAreaTest, BorderDrawingLeavesAFilledLabelNodeAlone) {
     Node* holder = scene()->getLowerChild(HVRWorldScene::kLowerBorder)->getChildByTag(static_cast<int>(main));
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->getChildrenCount(), 44u);
+    // Eleven pieces a side in side order, leaning with the map's diagonals.
+    const float lean[] = {-26.5f, 26.5f, -26.5f, 26.5f};
+    for (size_t i = 0; i < holder->getChildrenCount(); ++i)
+        EXPECT_FLOAT_EQ(holder->getChildren().at(i)->getSkewY(), lean[i / 11]) << i;
 
     // Again over the filled node: the border is made anew, the labels are not added twice.
     scene()->addAllianceArea(static_cast<int>(main), false);

@@ -333,6 +333,7 @@ void HVRWorldScene::addAllianceArea(int index, bool own) {
         if (!frames.empty())
             piece->runAction(Repeat::create(Animate::create(Animation::createWithSpriteFrames(frames, 1.0f / 11)), 2147483647u));
         static const Vec2 shifts[] = {Vec2(0, -64), Vec2(-128, 0), Vec2(0, 64), Vec2(128, 0)};
+        piece->setSkewY(which == 0 || which == 2 ? -26.5f : 26.5f);
         piece->setAnchorPoint(which == 0 || which == 3 ? Vec2(1, 0) : Vec2(0, 0));
         piece->setPosition(HVRDynamicTiledMap::getViewPointByTilePoint(Vec2(static_cast<float>(x), static_cast<float>(y))) +
                            shifts[which]);
