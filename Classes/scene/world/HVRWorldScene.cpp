@@ -354,10 +354,6 @@ void HVRWorldScene::drawPendingCities() {
     onShowAndHideSpinLb();
 }
 
-void HVRWorldScene::checkTimedStates(double) {
-    // The world controller keeps no table of timed city states yet: nothing to walk.
-}
-
 namespace {
 // Slots of throneStates by activity type (0, 7, 8, 9, 10); -1 for any other type.
 int throneSlot(int activityType) {

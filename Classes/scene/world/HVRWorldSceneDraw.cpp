@@ -553,7 +553,7 @@ void HVRWorldScene::addBatchItem(int type, unsigned index, Ref* data) {
                 leader->setPosition(p + Vec2(HVRDictReader::getFloat(params, "posX"), HVRDictReader::getFloat(params, "posY")));
             break;
         }
-        default: break;
+        default: addEffectBatchItem(type, index, data); break;
     }
 }
 
@@ -566,10 +566,15 @@ void HVRWorldScene::delBatchItem(int type, unsigned index) {
         pool.erase(it);
     };
     switch (type) {
-        case 1: case 4: case 5: case 6: case 12: case 24: case 37: case 43: case 45: dropFrom(generalParticles); break;
+        case 1: case 4: case 5: case 6: case 12: case 24: case 37: case 42: case 43: case 45: dropFrom(generalParticles); break;
         case kBatchFlagParticles: dropFrom(flagParticles); break;
         case kBatchShaderFlag: m_lower[kLowerFlagShader]->removeChildByTag(static_cast<int>(tag)); break;
-        default: m_lower[kLowerTileBatch]->removeChildByTag(static_cast<int>(tag)); break;
+        case kBatchShield:
+            // The shield's protection particles go with it.
+            m_lower[kLowerTileBatch]->removeChildByTag(static_cast<int>(tag));
+            delBatchItem(kBatchKingProtect, index);
+            break;
+        default: delEffectBatchItem(type, index); break;
     }
 }
 
@@ -713,15 +718,6 @@ void HVRWorldScene::addAttackParticle(Dictionary* params) {
 }
 
 // --- monsters, trebuchets, names ---
-
-void HVRWorldScene::monsterRealDead(unsigned index) {
-    auto& table = HVRWorldController::getInstance()->cityTable;
-    if (!table.count(index)) return;
-    const int tag = static_cast<int>(getBatchTag(kBatchMonster, index));
-    m_lower[kLowerZombie]->removeChildByTag(tag);
-    if (batchHolds(m_lower[kLowerTileBatch], tag) || batchHolds(m_lower[kLowerZombie], tag)) return;
-    afterMonsterDead(index);
-}
 
 void HVRWorldScene::afterMonsterDead(unsigned index) {
     auto& table = HVRWorldController::getInstance()->cityTable;
