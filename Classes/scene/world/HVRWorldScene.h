@@ -15,6 +15,7 @@
 #include <vector>
 #include "controller/HVRViewport.h"
 #include "model/HVRWorldCityInfo.h"
+#include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRWorldSeam.h"
 #include "scene/world/HVRMarchArmy.h"
@@ -288,6 +289,8 @@ private:
     void addUnderMonster(HVRWorldCityInfo& info, const engine::Vec2& p);
     void addMonsterBody(int type, unsigned index);
     void addActivityCountdown(unsigned index, const engine::Vec2& at);
+    // A label of the regular label batch's font, added there with the tag.
+    HVRLabel* regularLabel(const std::string& text, int tag);
     engine::ParticleBatchNode* poolParticle(std::vector<HVRSafeObject<engine::ParticleBatchNode>>& batches,
                                             engine::Node* holder, engine::ParticleSystem* particle,
                                             bool matchTexture, int z);
@@ -548,6 +551,25 @@ public:
     int guideMonsterTile = -1;  ///< the tutorial monster found last, -1 none
     // The march to follow, the resource-refresh burst and the queue-removed notice.
     void handOverLeftovers();
+
+    // --- taps on the main screen's world controls (HVRWorldSceneControls.cpp) ---
+public:
+    // True on the minimap button, the visible arrow, the coordinate box, the bookmark button, and
+    // on the home-kingdom button while another kingdom shows; false while the minimap is open.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch*, engine::Event*) {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) {}
+    static constexpr int kMiniMapTag = 99999999;
+    // The control the last ended tap acted on ("minimap", "arrow", "coordinates", "bookmarks",
+    // "home"), or empty.
+    const std::string& lastControlTapped() const { return m_lastControl; }
+
+private:
+    HVRTouchSwitch m_controlTouch{this, false, [this](engine::EventListenerTouchOneByOne* listener) {
+                                      engine::bindTouchHandlers(listener, this);
+                                  }};
+    std::string m_lastControl;
 
     // --- march rows and troop information (HVRWorldSceneTroop.cpp) ---
 public:
