@@ -78,6 +78,12 @@ const std::vector<const char*>& ringParticles(int type) {
 
 bool itemBatchHolds(Node* batch, int tag) { return batch && batch->getChildByTag(tag); }
 
+// The frames of the names; with none of them cached, the first name's picture (or the blank).
+void showFrames(HVRAnimationFrame* animation, const std::vector<std::string>& names) {
+    animation->setAnimFrames(names);
+    if (animation->getAnimFrameCount() == 0 && !names.empty()) animation->setAnimFrame(HVRLoadSprite::loadResource(names[0]));
+}
+
 constexpr int kDeathFrames = 8;      ///< frames of a death animation
 constexpr int kDeathFps = 8;
 constexpr int kBossFrames = 8;       ///< frames of a boss's standby
@@ -93,7 +99,8 @@ void HVRWorldScene::addEffectBatchItem(int type, unsigned index, Ref* data) {
     auto record = table.find(index);
     switch (type) {
         case kBatchExplosion1: case kBatchExplosion2: case kBatchExplosion3: case kBatchExplosionLong: {
-            // One-shot: the picture removes itself once its frames have run.
+            // One-shot: the picture removes itself once its frames have run; one at a time.
+            if (itemBatchHolds(m_lower[kLowerTroop4], tag)) break;
             Sprite* blast = addSprite(m_lower[kLowerTroop4], "baozha01_1.png", p, index, tag);
             if (!blast) break;
             const float delay = type == kBatchExplosionLong ? 0.1f : 0.06f;
@@ -218,13 +225,15 @@ void HVRWorldScene::monsterRealDead(unsigned index) {
         if (!boss && !HVRCommonUtils::isPictureName(fields[5])) continue;
         HVRAnimationFrame* death = HVRAnimationFrame::create();
         if (!death) continue;
-        death->setAnimFrames(boss ? frameNames(fields[0] + "_SW_standby_", ".png", kDeathFrames)
-                                  : frameNames(fields[0] + "_" + fields[5] + "_die_", ".png", kDeathFrames));
+        showFrames(death, boss ? frameNames(fields[0] + "_SW_standby_", ".png", kDeathFrames)
+                               : frameNames(fields[0] + "_" + fields[5] + "_die_", ".png", kDeathFrames));
         death->setAnchorPoint(Vec2(0.5f, 0.3f));
         death->setPosition(p);
         death->setFPS(kDeathFps);
         death->setLoopCount(1);
-        (boss ? m_lower[kLowerHound] : m_lower[kLowerZombie])->addChild(death, static_cast<int>(index), tag);
+        Node* holder = boss ? m_lower[kLowerHound] : m_lower[kLowerZombie];
+        holder->addChild(death, static_cast<int>(index), tag);
+        if (death->getParent() != holder) continue;  // another page than the batch's
         remember(index, death);
         death->play();
         const float run = static_cast<float>(death->getAnimFrameCount()) / kDeathFps;
@@ -255,7 +264,7 @@ void HVRWorldScene::addActBossBatchItem(int type, unsigned index) {
         if (fields.size() < 8 || fields[0] == "redman" || !HVRCommonUtils::isPictureName(fields[0])) continue;
         HVRAnimationFrame* boss = HVRAnimationFrame::create();
         if (!boss) continue;
-        boss->setAnimFrames(frameNames(fields[0] + "_SW_standby_", ".png", kBossFrames));
+        showFrames(boss, frameNames(fields[0] + "_SW_standby_", ".png", kBossFrames));
         boss->setFPS(kBossFps);
         boss->setPosition(itemPointOf(index) + Vec2(40, 150));
         m_lower[kLowerHound]->addChild(boss, static_cast<int>(index), tag);
