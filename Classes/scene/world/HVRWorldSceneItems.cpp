@@ -11,6 +11,7 @@
 #include "controller/HVRParticleController.h"
 #include "controller/HVRQueueController.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRRecordHelpers.h"
 #include "scene/world/HVRDynamicTiledMap.h"
 #include "scene/world/HVRHeiqishiNode.h"
 #include "scene/world/HVRWorldController.h"
@@ -34,26 +35,16 @@ Animation* frameRun(const std::string& prefix, int first, int last, const std::s
     return Animation::createWithSpriteFrames(frames, delay);
 }
 
-// The names of a "monster" property's "|" entries, each split at ";", empty entries left out.
+// The ";" fields (empty ones kept) of each non-empty "|" entry of a "monster" property.
 std::vector<std::vector<std::string>> monsterEntries(const std::string& property) {
     std::vector<std::vector<std::string>> entries;
-    size_t start = 0;
-    while (start <= property.size()) {
-        const size_t bar = property.find('|', start);
-        const std::string entry = property.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        if (!entry.empty()) {
-            std::vector<std::string> fields;
-            size_t s = 0;
-            while (true) {
-                const size_t semi = entry.find(';', s);
-                fields.push_back(entry.substr(s, semi == std::string::npos ? std::string::npos : semi - s));
-                if (semi == std::string::npos) break;
-                s = semi + 1;
-            }
-            entries.push_back(std::move(fields));
+    for (const std::string& entry : HVRRecordHelpers::split(property, "|")) {
+        std::vector<std::string> fields(1);
+        for (char c : entry) {
+            if (c == ';') fields.emplace_back();
+            else fields.back() += c;
         }
-        if (bar == std::string::npos) break;
-        start = bar + 1;
+        entries.push_back(std::move(fields));
     }
     return entries;
 }
