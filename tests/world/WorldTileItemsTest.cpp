@@ -9,6 +9,7 @@
 #include "Ext/HVRLoadSprite.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRParticleController.h"
+#include "support/ParticleFiles.h"
 #include "Ext/HVRXMLParser.h"
 #include "world/WorldSceneFixture.h"
 
@@ -329,6 +330,49 @@ TEST_F(WorldTileItemsTest, LabelBatchesKeepTheirFontsAndTheSkeletonLayerHoldsThe
     field.resource.level = 7;
     worldScene->createCity(field);
     EXPECT_NE(regular->getChildByTag(static_cast<int>(indexOf(600, 600))), nullptr);
+}
+
+TEST_F(WorldTileItemsTest, FlagKindsAndBattleRingsMakeTheirOwnParticles) {
+    const std::string res = writableDir + "res/";
+    FileUtils::getInstance()->setSearchPaths({res, HVR_RESOURCES_DIR});
+    std::vector<std::string> files;
+    for (const char* kind : {"Snow", "Cattle", "Evil"})
+        for (int part = 1; part <= 5; ++part)
+            for (int size = 1; size <= 2; ++size)
+                files.push_back(std::string("Flag") + kind + "_" + std::to_string(part) + "_" + std::to_string(size));
+    for (const char* ring : {"Halvaren_1_3", "Halvaren_5_3", "Halvaren_2_3", "Halvaren_3_3", "Halvaren_4_3", "Halvaren_1_4",
+                             "Halvaren_3_4", "Halvaren_2_4"})
+        files.push_back(ring);
+    particlefiles::writeEffects(res, files);
+    HVRParticleController::initParticle();
+    struct FlagCase {
+        const char* kind;
+        int size;
+        size_t particles;
+    };
+    const FlagCase flags[] = {{"Snow", 1, 4}, {"Snow", 2, 3}, {"Cattle", 1, 0}, {"Cattle", 2, 3}, {"Evil", 1, 0}, {"", 1, 0}};
+    unsigned index = indexOf(590, 600);
+    for (const FlagCase& c : flags) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.size));
+        worldScene->addFlagPar(c.kind, Vec2(100, 100), static_cast<int>(index), c.size);
+        const auto found = worldScene->flagParticles.find(Scene::getBatchTag(Scene::kBatchFlagParticles, index));
+        EXPECT_EQ(found == worldScene->flagParticles.end() ? 0u : found->second.size(), c.particles);
+        ++index;
+    }
+    struct RingCase {
+        int type;
+        size_t particles;
+    };
+    const RingCase rings[] = {{Scene::kBatchRingBattle, 5}, {Scene::kBatchRingBattle58, 3}, {Scene::kBatchRingSnow, 2}};
+    for (const RingCase& c : rings) {
+        SCOPED_TRACE(c.type);
+        record(600, 600, 1);
+        worldScene->addBatchItem(c.type, indexOf(600, 600));
+        const unsigned tag = Scene::getBatchTag(c.type, indexOf(600, 600));
+        EXPECT_EQ(worldScene->littleKingParticles[tag].size(), c.particles);
+        worldScene->delBatchItem(c.type, indexOf(600, 600));
+        EXPECT_EQ(worldScene->littleKingParticles.count(tag), 0u);
+    }
 }
 
 }  // namespace
