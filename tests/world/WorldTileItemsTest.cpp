@@ -375,4 +375,24 @@ TEST_F(WorldTileItemsTest, FlagKindsAndBattleRingsMakeTheirOwnParticles) {
     }
 }
 
+TEST_F(WorldTileItemsTest, ATrebuchetShowsItsStoneThrowWhileAttacking) {
+    const unsigned index = indexOf(600, 600);
+    HVRWorldCityInfo& trebuchet = record(600, 600, 12);
+    worldScene->createCity(trebuchet);
+    const unsigned attack = Scene::getBatchTag(Scene::kBatchTrebuchetAttack, index);
+    EXPECT_TRUE(tagged(Scene::kLowerTileBatch, attack).empty());
+    Dictionary* push = Dictionary::create();
+    push->setObject(String::create(std::to_string(index)), "pointId");
+    worldScene->trebuchetAttack(push);
+    EXPECT_EQ(tagged(Scene::kLowerTileBatch, attack), std::vector<std::string>{"gj_1_0.png"});
+    worldScene->resetTrebuchet(index);
+    EXPECT_TRUE(tagged(Scene::kLowerTileBatch, attack).empty());
+    // A part tile draws no item of the building.
+    HVRWorldCityInfo& part = record(599, 600, 12);
+    part.parentCityIndex = static_cast<int>(index);
+    part.trebuchetFlag = 1;
+    worldScene->createCity(part);
+    EXPECT_TRUE(tagged(Scene::kLowerTileBatch, Scene::getBatchTag(Scene::kBatchTrebuchetAttack, indexOf(599, 600))).empty());
+}
+
 }  // namespace

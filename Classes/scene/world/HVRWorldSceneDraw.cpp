@@ -330,10 +330,17 @@ void HVRWorldScene::addUnderNode(unsigned index) {
             addActivityCountdown(index, p + Vec2(0, 288));
             break;
         }
-        case 12:
+        case 12: {
             addSprite(m_lower[kLowerPicture], getSpriteName(info), p, index, tag);
-            if (static_cast<int>(index) == info.parentCityIndex) addActivityCountdown(index, p + Vec2(0, 200));
+            if (static_cast<int>(index) != info.parentCityIndex) break;
+            addActivityCountdown(index, p + Vec2(0, 200));
+            // Attacking: its stone throw; at war: its crew; before the war: the shield.
+            const int state = HVRWorldController::getInstance()->getKingActivityStateByType(info.getWorldActType());
+            if (info.trebuchetFlag == 1) addBatchItem(kBatchTrebuchetAttack, index);
+            else if (state == 3) addBatchItem(kBatchTrebuchetMarch, index);
+            else if (state >= 1 && state <= 2) addBatchItem(kBatchShield, index);
             break;
+        }
         case 21: case 22: case 23: case 24: {
             static const char* pictures[] = {"Battle_power_attack.png", "Battle_power_speed.png",
                                              "Battle_power_science.png", "Battle_power_resources.png"};
