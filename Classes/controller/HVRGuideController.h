@@ -122,6 +122,7 @@ public:
     bool isSearchingMonster() const { return m_searchingMonster; }
     void setSearchingMonster(bool on) { m_searchingMonster = on; }
     engine::Array* getMonsterTargets() const { return m_monsterTargets.get(); }
+    void setMonsterTargets(engine::Array* targets) { m_monsterTargets = targets; }
     // While clear, the world scene sends no area request.
     bool getWorldRequest() const { return m_worldRequest; }
     void setWorldRequest(bool on) { m_worldRequest = on; }

@@ -159,6 +159,12 @@ public:
     void setFavoriteIconVisible(bool visible) override;
     void setServerText(int serverId);
     void onFaveBtnClick();
+    // The world controls the world scene hit-tests: minimap button, coordinate box, bookmark
+    // button, home-kingdom button (null before the layout is read).
+    engine::Node* getMiniMapButton() const { return m_miniBG.get(); }
+    engine::Node* getCoordinateBox() const { return m_coordBG.get(); }
+    engine::Node* getFavoriteButton() const { return m_faveBG.get(); }
+    engine::Node* getHomeKingdomButton() const { return m_serverNode.get(); }
     bool barsShown() const { return m_barsShown; }
     bool guideUIEnabled() const { return m_guideUIEnabled; }
 

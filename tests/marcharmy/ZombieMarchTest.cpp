@@ -296,6 +296,7 @@ TEST_F(ZombieMarchTest, ABlackKnightWalksTurnedAndMirroredAndStartsItsAttackOnce
     EXPECT_EQ(first->getState(), HVRHeiqishiNode::kStateAttack);
     EXPECT_EQ(first->getAniName(), "gj_0");
     worldScene->createHeiqishiSoldier(*m);  // already attacking: no second start
+    const int startTile = m->startPointIndex;
     step(0.1f, 11);
     ASSERT_EQ(worldScene->finishedSpinBattles.size(), 1u);
     auto* args = dynamic_cast<Array*>(worldScene->finishedSpinBattles[0].get());
@@ -303,7 +304,12 @@ TEST_F(ZombieMarchTest, ABlackKnightWalksTurnedAndMirroredAndStartsItsAttackOnce
     ASSERT_EQ(args->count(), 3u);
     EXPECT_EQ(static_cast<String*>(args->objectAtIndex(0))->getCString(), std::string("m-1"));
     EXPECT_EQ(static_cast<String*>(args->objectAtIndex(1))->getCString(), std::string("77"));
-    EXPECT_EQ(static_cast<String*>(args->objectAtIndex(2))->getCString(), std::to_string(m->startPointIndex));
+    EXPECT_EQ(static_cast<String*>(args->objectAtIndex(2))->getCString(), std::to_string(startTile));
+    // The siege's end takes the knight and its plates off the map and ends the march.
+    EXPECT_EQ(layer->getChildByTag(77), nullptr);
+    for (int z : {10, 12, 13, 15}) EXPECT_EQ(worldScene->getObjectChild(z)->getChildByTag(77), nullptr) << z;
+    step(0.1f, 2);
+    EXPECT_EQ(world()->marchs.count("m-1"), 0u);
 }
 
 }  // namespace

@@ -272,6 +272,7 @@ Array* HVRWorldController::getMonsterAckInfoByPt(int index) {
 
 void HVRWorldController::purge() {
     cityTable.clear();
+    timedCityStates.clear();
     monsterAttackTable.clear();
     worldActive = false;
     marchViewActive = false;

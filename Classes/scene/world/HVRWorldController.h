@@ -137,6 +137,11 @@ public:
     int openTileOnEnter = -1;  ///< a tile whose panel the world opens as it is entered; -1 none
     // 1 while the tile the world opens on entering is an alliance fort or super mine to place.
     int areaDialogMark = 0;
+    // Left for the world scene's hand-over: a march to follow, a resource-refresh tile (-1 none)
+    // and the mark that a march left the queue.
+    std::string marchToFollow;
+    int freshResTile = -1;
+    bool queueRemoved = false;
     bool resetFirstPop = false;
     // The tile of a city just placed anew (a rebuild): the world scene plays its refresh effect
     // there; -1 none.
@@ -184,6 +189,11 @@ public:
     std::map<std::string, HVRPlayerTileInfo> playerTileTable;
     std::map<uint32_t, std::string> stationedMarchTable;
     std::map<uint32_t, HVRSafeObject<HVRExploreInfo>> monsterAttackTable;
+    // Drawn cities' timed states (world ms; 0 once passed), counted down by the world scene.
+    struct TimedCityState {
+        double protectEnd = 0, fireEnd = 0, resourceProtectEnd = 0;
+    };
+    std::map<uint32_t, TimedCityState> timedCityStates;
     // One tile object of the world data into the tile table (its "i"), with its owner and
     // activity; false, nothing stored, for an invalid "i".
     bool applyTile(const nlohmann::json& tile, bool isSubTile);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRLabelBatch.h"
+#include "Ext/GUI/HVRSkeletonBatchLayer.h"
 #include "Ext/HVRCommonUtils.h"
 #include "model/HVRRecordHelpers.h"
 #include "Ext/HVRCityNotifications.h"
@@ -200,9 +202,10 @@ void HVRWorldScene::buildObjectLayer() {
     for (int i = 0; i < 5; ++i) add(4 + i, makeBatch(batches[i]));
     add(9, Node::create());
     add(10, makeBatch("building_level_overlay.png"));
-    add(11, Node::create());  // skeleton marchers
+    Node* skeletons = HVRSkeletonBatchLayer::create();
+    add(11, skeletons ? skeletons : Node::create());  // skeleton marchers
     add(12, makeBatch("building_level_overlay.png"));
-    add(13, Node::create());  // march labels
+    add(13, HVRLabelBatchNode::create("Arial_Bold_Regular.fnt"));  // march labels
     add(14, makeBatch("yuren_N_attack_0.png"));
     add(15, Node::create());
     add(16, makeBatch("a107000_N_move.png"));
@@ -244,6 +247,9 @@ void HVRWorldScene::buildLowerLayer() {
     };
     for (const Row& row : rows) {
         Node* node = row.frame ? static_cast<Node*>(makeBatch(row.frame, row.capacity)) : Node::create();
+        // The two label batches share their bitmap fonts.
+        if (row.slot == kLowerRegularLabels) node = HVRLabelBatchNode::create("Arial_Bold_Regular.fnt");
+        if (row.slot == kLowerBorderLabels) node = HVRLabelBatchNode::create("Arial_Bold_Border.fnt");
         m_lower[row.slot] = node;
         m_lowerLayer->addChild(node, row.z);
     }
@@ -259,6 +265,7 @@ void HVRWorldScene::onEnter() {
     centre->addObserver(this, &HVRWorldScene::hideGUI, notice::kPopupViewIn);
     centre->addObserver(this, &HVRWorldScene::onNationalFlagModify, notice::kModifyNationalFlag);
     setTouchEnabled(true);
+    m_controlTouch.setEnabled(true);
     // The map leans back: the whole scene turns -15 degrees about x through the window centre.
     setRotation3D(Vec3(-15, 0, 0));
     addFogNode();
@@ -267,6 +274,7 @@ void HVRWorldScene::onEnter() {
 void HVRWorldScene::onExit() {
     removeFogNode();
     setTouchEnabled(false);
+    m_controlTouch.setEnabled(false);
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this, notice::kPopupViewOut);
     centre->removeObserver(this, notice::kPopupViewIn);
@@ -353,10 +361,6 @@ void HVRWorldScene::drawPendingCities() {
     }
     showAndHideUnBatchLabel();
     onShowAndHideSpinLb();
-}
-
-void HVRWorldScene::checkTimedStates(double) {
-    // The world controller keeps no table of timed city states yet: nothing to walk.
 }
 
 namespace {

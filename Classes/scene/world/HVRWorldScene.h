@@ -16,6 +16,7 @@
 #include <vector>
 #include "controller/HVRViewport.h"
 #include "model/HVRWorldCityInfo.h"
+#include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRWorldSeam.h"
 #include "scene/world/HVRConflictZones.h"
@@ -153,6 +154,11 @@ public:
         kBatchFacilityIcons = 48, kBatchHonourIcon = 49, kBatchDungeonIcon = 53, kBatchDungeonName = 54,
         kBatchShaderFlag = 55, kBatchLeader = 56,
         kBatchAreaBuild = 5, kBatchAreaRemove = 6, kBatchAreaItem = 7, kBatchAreaBlink = 44,
+        kBatchExplosion1 = 19, kBatchExplosion2 = 20, kBatchExplosion3 = 21, kBatchExplosionLong = 22,
+        kBatchFloorDust = 23, kBatchTrebuchetMarch = 33, kBatchTrebuchetAttack = 34, kBatchNamePlate38 = 38,
+        kBatchNamePlate39 = 39, kBatchNamePlate40 = 40, kBatchCityZombies = 47, kBatchBossHpBg = 50,
+        kBatchBossHp = 51, kBatchDungeonWhirl = 52, kBatchRingBattle = 57, kBatchRingBattle58 = 58,
+        kBatchRingBattle59 = 59, kBatchRingSnow = 60,
     };
     static unsigned getBatchTag(int type, unsigned index) { return index + static_cast<unsigned>(type) * 1000000u; }
 
@@ -290,6 +296,8 @@ private:
     void addUnderMonster(HVRWorldCityInfo& info, const engine::Vec2& p);
     void addMonsterBody(int type, unsigned index);
     void addActivityCountdown(unsigned index, const engine::Vec2& at);
+    // A label of the regular label batch's font, added there with the tag.
+    HVRLabel* regularLabel(const std::string& text, int tag);
     engine::ParticleBatchNode* poolParticle(std::vector<HVRSafeObject<engine::ParticleBatchNode>>& batches,
                                             engine::Node* holder, engine::ParticleSystem* particle,
                                             bool matchTexture, int z);
@@ -521,8 +529,8 @@ public:
     // The black knight of a march: walking, or attacking the city while the battle shows; null
     // when the kind's skeleton does not exist.
     engine::Node* createHeiqishiSoldier(HVRMarchInfo& march);
-    // The end of a black knight's attack (uuid, march tag, start tile as texts): least until the
-    // tile drawing takes it, it keeps what it is handed.
+    // The end of a black knight's attack (uuid, march tag, start tile as texts): the knight stops
+    // and its siege is cleared (onPurgeSpinNode); what it is handed is kept in order.
     void onFinishSpinBattle(engine::Ref* args);
     std::vector<HVRSafeObject<engine::Ref>> finishedSpinBattles;
     // While no march is followed and the tutorial runs: the troop information of the first zombie
@@ -570,6 +578,50 @@ private:
     // A node holding the building's picture pieces (offsets per quarter).
     static engine::Node* areaBuildingNode(const HVRWorldCityInfo& main);
     HVRConflictZones m_conflictZones;
+    // --- more tile items, deaths, the siege end (HVRWorldSceneItems.cpp) ---
+public:
+    // Items the still pictures do not cover (explosions to battle rings); data as addBatchItem's.
+    void addEffectBatchItem(int type, unsigned index, engine::Ref* data);
+    // Removes every node of such an item (the ring's particles and the city's zombies too).
+    void delEffectBatchItem(int type, unsigned index);
+    // Takes the boss body off the hound batch; true when no body of the tile is left.
+    bool monsterActBossRealDead(unsigned index);
+    // The boss animation of item 13, 15 or 17 (15 ends in its death, 13 in a redraw).
+    void addActBossBatchItem(int type, unsigned index);
+    // [march uuid, node tag, tile index] as texts: the siege's nodes go and the march ends.
+    void onPurgeSpinNode(engine::Ref* args);
+
+    // --- the hand-over's tutorial monster and leftovers (HVRWorldSceneHandOver.cpp) ---
+public:
+    // While the guide looks for a monster: the field monsters among the tiles written (in order)
+    // narrow its target list to the lowest level below the guide's monster level.
+    void searchGuideMonster(const std::vector<uint32_t>& tiles);
+    // A found tutorial monster: the list empties, the view glides to it, questMoveMonster follows.
+    void glideToGuideMonster();
+    // The world's pending tile becomes the guide's monster tile, and the view centres on it.
+    void questMoveMonster(float dt);
+    int guideMonsterTile = -1;  ///< the tutorial monster found last, -1 none
+    // The march to follow, the resource-refresh burst and the queue-removed notice.
+    void handOverLeftovers();
+
+    // --- taps on the main screen's world controls (HVRWorldSceneControls.cpp) ---
+public:
+    // True on the minimap button, the visible arrow, the coordinate box, the bookmark button, and
+    // on the home-kingdom button while another kingdom shows; false while the minimap is open.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch*, engine::Event*) {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) {}
+    static constexpr int kMiniMapTag = 99999999;
+    // The control the last ended tap acted on ("minimap", "arrow", "coordinates", "bookmarks",
+    // "home"), or empty.
+    const std::string& lastControlTapped() const { return m_lastControl; }
+
+private:
+    HVRTouchSwitch m_controlTouch{this, false, [this](engine::EventListenerTouchOneByOne* listener) {
+                                      engine::bindTouchHandlers(listener, this);
+                                  }};
+    std::string m_lastControl;
 
     // --- march rows and troop information (HVRWorldSceneTroop.cpp) ---
 public:

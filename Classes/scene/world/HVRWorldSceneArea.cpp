@@ -10,6 +10,8 @@
 #include <vector>
 
 
+#include "Ext/ChatService/ChatServiceTarvel.h"
+#include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "command/WorldCommands.h"
@@ -129,6 +131,7 @@ void HVRWorldScene::showLoading(bool shown) {
 void HVRWorldScene::parseMapInfo(Dictionary* params) {
     if (!params || !R::has(params, "timeStamp")) return;
     if (R::getInt(params, "timeStamp") < lastRequestTime) return;
+    HVRWorldController::getInstance()->queueRemoved = false;
     HVRSafeObject<HVRAreaParse> job(new HVRAreaParse());
     job->release();
     job->sequence = ++m_parseSequence;
@@ -240,6 +243,8 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
     if (!job || !job->finished || job->sequence != m_parseSequence.load()) return;
     HVRWorldController* world = HVRWorldController::getInstance();
     if (instance() != this || !world->worldActive) return;
+    // The host's chat screen stands over the map: the reply waits for the next request.
+    if (HVRGlobalData::shared()->nativeMailSwitch == 1 && ChatServiceTarvel::isChatShowing) return;
     ++m_parsesApplied;
 
     const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
@@ -264,6 +269,14 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
         }
     }
 
+    std::vector<uint32_t> mainTiles;
+    for (const TileWrite& write : job->writes)
+        if (!write.isPart) {
+            hideSameBoard(static_cast<int>(write.index));
+            mainTiles.push_back(write.index);
+        }
+    searchGuideMonster(mainTiles);
+
     if (Array* marches = R::findArray(job->params.get(), "m")) world->initMarchInfo(marches);
     world->marchViewActive = true;
     clearAllMarch();
@@ -281,6 +294,7 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
         }
     }
 
+    glideToGuideMonster();
     // A tile whose pop-up was asked for before the area came.
     if (world->openTileOnEnter != -1) {
         const int index = world->openTileOnEnter;
@@ -310,6 +324,7 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
         }
         alliance->invitationMailUid.clear();
     }
+    handOverLeftovers();
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWorldMapRefresh);
 }
 

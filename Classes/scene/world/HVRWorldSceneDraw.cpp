@@ -1,8 +1,10 @@
 // Drawing of world tiles and their effects.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRLabelBatch.h"
 #include "model/HVRRecordHelpers.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
@@ -62,6 +64,16 @@ std::vector<std::string> monsterNames(const std::string& property) {
 
 // --- bookkeeping ---
 
+HVRLabel* HVRWorldScene::regularLabel(const std::string& text, int tag) {
+    HVRLabel* label = HVRLabelBatch::create(text, dynamic_cast<HVRLabelBatchNode*>(m_lower[kLowerRegularLabels]));
+    if (!label) {
+        label = HVRLabel::create(text, 20);
+        m_lower[kLowerRegularLabels]->addChild(label);
+    }
+    label->setTag(tag);
+    return label;
+}
+
 void HVRWorldScene::remember(unsigned index, Node* node) {
     if (node) m_tileNodes[index].push_back(HVRSafeObject<Node>(node));
 }
@@ -91,6 +103,7 @@ void HVRWorldScene::delUnderNode(unsigned index) {
 void HVRWorldScene::releaseCity(HVRWorldCityInfo& info) {
     delUnderNode(info.cityIndex);
     delBatchItem(kBatchFlagParticles, info.cityIndex);
+    HVRWorldController::getInstance()->timedCityStates.erase(info.cityIndex);
     if (m_groundLayer) m_groundLayer->revertTileGID(tileOf(info.cityIndex));
 }
 
@@ -317,10 +330,17 @@ void HVRWorldScene::addUnderNode(unsigned index) {
             addActivityCountdown(index, p + Vec2(0, 288));
             break;
         }
-        case 12:
+        case 12: {
             addSprite(m_lower[kLowerPicture], getSpriteName(info), p, index, tag);
-            if (static_cast<int>(index) == info.parentCityIndex) addActivityCountdown(index, p + Vec2(0, 200));
+            if (static_cast<int>(index) != info.parentCityIndex) break;
+            addActivityCountdown(index, p + Vec2(0, 200));
+            // Attacking: its stone throw; at war: its crew; before the war: the shield.
+            const int state = HVRWorldController::getInstance()->getKingActivityStateByType(info.getWorldActType());
+            if (info.trebuchetFlag == 1) addBatchItem(kBatchTrebuchetAttack, index);
+            else if (state == 3) addBatchItem(kBatchTrebuchetMarch, index);
+            else if (state >= 1 && state <= 2) addBatchItem(kBatchShield, index);
             break;
+        }
         case 14:
         case 18:
             addUnderArea(info);
@@ -354,10 +374,9 @@ void HVRWorldScene::addUnderPlayerCity(HVRWorldCityInfo& info, const Vec2& p) {
     addSprite(m_lower[kLowerCity], HVRCommonUtils::getCityUrlByLv(level, 1), p, index, tag);
     if (Sprite* tint = addSprite(m_lower[kLowerCity], HVRCommonUtils::getCityGrayUrlByLv(level, 1), p, index, tag))
         tint->setColor(HVRCommonUtils::getBuildColor(player ? player->relation : 2, 0));
-    HVRLabel* levelLabel = HVRLabel::create(std::to_string(level), 20);
+    HVRLabel* levelLabel = regularLabel(std::to_string(level), tag);
     levelLabel->setScale(0.48f);
     levelLabel->setPosition(p + Vec2(50, 20));
-    m_lower[kLowerRegularLabels]->addChild(levelLabel, 0, tag);
     remember(index, levelLabel);
     const int relation = player ? player->relation : 2;
     std::string name = info.ownerName.empty() ? HVRRecordHelpers::text("108678") : info.ownerName;
@@ -381,6 +400,12 @@ void HVRWorldScene::addUnderPlayerCity(HVRWorldCityInfo& info, const Vec2& p) {
     if (player && !player->facilitiesEffect.empty() && player->facilitiesEffect != "0000")
         addBatchItem(kBatchFacilityIcons, index);
     addBatchItem(kBatchNationalFlag, index);
+    if (player) {
+        HVRWorldController::TimedCityState& times = world->timedCityStates[index];
+        times.protectEnd = player->protectEndTime > now ? player->protectEndTime : 0;
+        times.fireEnd = player->fireEndTime > now ? player->fireEndTime : 0;
+        times.resourceProtectEnd = player->resourceProtectEndTime > now ? player->resourceProtectEndTime : 0;
+    }
 }
 
 Animation* HVRWorldScene::foamAnimation() {
@@ -421,23 +446,32 @@ void HVRWorldScene::addUnderResource(HVRWorldCityInfo& info, const Vec2& p) {
             water->runAction(RepeatForever::create(Animate::create(foamAnimation())));
     }
     addBatchItem(kBatchLevel, index);
-    HVRLabel* level = HVRLabel::create(std::to_string(info.resource.level), 20);
+    HVRLabel* level = regularLabel(std::to_string(info.resource.level), tag);
     level->setScale(0.48f);
     level->setPosition(p + Vec2(30, -25));
-    m_lower[kLowerRegularLabels]->addChild(level, 0, tag);
     remember(index, level);
 }
 
 void HVRWorldScene::addUnderMonster(HVRWorldCityInfo& info, const Vec2& p) {
     const unsigned index = info.cityIndex;
     const int tag = static_cast<int>(index);
-    if (info.cityType == 15) addBatchItem(kBatchMonster17, index);
-    else addBatchItem(kBatchMonster, index);
+    if (info.cityType == 15) {
+        addBatchItem(kBatchMonster17, index);
+        addBatchItem(kBatchBossHpBg, index);
+        addBatchItem(kBatchBossHp, index);
+        char health[32];
+        const double share = info.monsterMaxHp > 0 ? 100.0 * info.monsterHp / info.monsterMaxHp : 0.0;
+        std::snprintf(health, sizeof health, "%.1f%%", std::clamp(share, 0.0, 100.0));
+        HVRLabel* healthLabel = regularLabel(health, tag);
+        healthLabel->setPosition(p + Vec2(0, 90));
+        remember(index, healthLabel);
+    } else {
+        addBatchItem(kBatchMonster, index);
+    }
     addBatchItem(kBatchMonsterLevel, index);
-    HVRLabel* level = HVRLabel::create(HVRCommonUtils::getPropById(info.monsterId, "level"), 20);
+    HVRLabel* level = regularLabel(HVRCommonUtils::getPropById(info.monsterId, "level"), tag);
     level->setScale(0.8f);
     level->setPosition(p);
-    m_lower[kLowerRegularLabels]->addChild(level, 0, tag);
     remember(index, level);
     HVRLabel* name = HVRLabel::create(HVRCommonUtils::getNameById(info.monsterId), "Helvetica-Bold", 20);
     name->setPosition(p + Vec2(-20, -30));
@@ -449,6 +483,10 @@ void HVRWorldScene::addMonsterBody(int type, unsigned index) {
     auto& table = HVRWorldController::getInstance()->cityTable;
     auto it = table.find(index);
     if (it == table.end()) return;
+    if (it->second.cityType == 15) {
+        addActBossBatchItem(type, index);
+        return;
+    }
     // Frame names are put together from the names; no text of the data is a format.
     const std::string name = monsterNames(HVRCommonUtils::getPropById(it->second.monsterId, "monster")).front();
     Sprite* body = addSprite(m_lower[kLowerZombie], name + "_standby_0.png", mapPointOf(index), index,
@@ -512,6 +550,7 @@ void HVRWorldScene::addBatchItem(int type, unsigned index, Ref* data) {
             const std::string flag = pictureOr(icon);
             addSprite(m_lower[kLowerAllianceFlag], flag.empty() ? std::string() : HVRCommonUtils::getGongHuiFlag(flag, 0),
                       p, index, tag);
+            if (!flag.empty()) addFlagPar(flag, p, static_cast<int>(index), 1);
             break;
         }
         case kBatchTitlePlate: addSprite(batch, "title_officer.png", p, index, tag); break;
@@ -557,7 +596,7 @@ void HVRWorldScene::addBatchItem(int type, unsigned index, Ref* data) {
                 leader->setPosition(p + Vec2(HVRDictReader::getFloat(params, "posX"), HVRDictReader::getFloat(params, "posY")));
             break;
         }
-        default: break;
+        default: addEffectBatchItem(type, index, data); break;
     }
 }
 
@@ -570,10 +609,15 @@ void HVRWorldScene::delBatchItem(int type, unsigned index) {
         pool.erase(it);
     };
     switch (type) {
-        case 1: case 4: case 5: case 6: case 12: case 24: case 37: case 43: case 45: dropFrom(generalParticles); break;
+        case 1: case 4: case 5: case 6: case 12: case 24: case 37: case 42: case 43: case 45: dropFrom(generalParticles); break;
         case kBatchFlagParticles: dropFrom(flagParticles); break;
         case kBatchShaderFlag: m_lower[kLowerFlagShader]->removeChildByTag(static_cast<int>(tag)); break;
-        default: m_lower[kLowerTileBatch]->removeChildByTag(static_cast<int>(tag)); break;
+        case kBatchShield:
+            // The shield's protection particles go with it.
+            m_lower[kLowerTileBatch]->removeChildByTag(static_cast<int>(tag));
+            delBatchItem(kBatchKingProtect, index);
+            break;
+        default: delEffectBatchItem(type, index); break;
     }
 }
 
@@ -652,8 +696,26 @@ void HVRWorldScene::addFlagPar(const std::string& kind, const Vec2& anchor, int 
         } else {
             for (int i = 1; i <= 3; ++i) parts.push_back({"FlagBlood_" + std::to_string(i) + "_2", {0, 4.8f}});
         }
-    } else if (HVRCommonUtils::isPictureName(kind)) {
-        for (int i = 1; i <= 3; ++i) parts.push_back({"Flag" + kind + "_" + std::to_string(i) + "_" + std::to_string(size), {0, 8}});
+    } else {
+        // The other kinds: parts 1.. of the kind's small and large lists (none for a kind not in
+        // the table, so no name of the data becomes a particle name).
+        struct Kind {
+            const char* name;
+            int smallParts, largeParts;
+        };
+        static const Kind kinds[] = {
+            {"Snow", 4, 3}, {"Warhammer", 3, 2}, {"Tree", 4, 3}, {"Cure", 3, 2},   {"Death", 4, 3},
+            {"Fire", 5, 3}, {"Ocean", 4, 3},     {"Sun", 4, 3},  {"Wolf", 3, 2},   {"Angel", 4, 3},
+            {"Cattle", 0, 3}, {"FireWolf", 5, 3}, {"Grail", 3, 2}, {"Knight", 4, 3},
+        };
+        const Vec2 smallOffsets[] = {{0, 8}, {0, 8}, {0, 8}, {0, 54}, {-6, -2}};
+        for (const Kind& k : kinds) {
+            if (kind != k.name) continue;
+            const int count = size == 1 ? k.smallParts : k.largeParts;
+            for (int i = 1; i <= count; ++i)
+                parts.push_back({"Flag" + kind + "_" + std::to_string(i) + "_" + std::to_string(size),
+                                 size == 1 ? smallOffsets[i - 1] : Vec2(0, 4.8f)});
+        }
     }
     const unsigned tag = getBatchTag(kBatchFlagParticles, static_cast<unsigned>(tileIndex));
     for (const Part& part : parts) {
@@ -717,15 +779,6 @@ void HVRWorldScene::addAttackParticle(Dictionary* params) {
 }
 
 // --- monsters, trebuchets, names ---
-
-void HVRWorldScene::monsterRealDead(unsigned index) {
-    auto& table = HVRWorldController::getInstance()->cityTable;
-    if (!table.count(index)) return;
-    const int tag = static_cast<int>(getBatchTag(kBatchMonster, index));
-    m_lower[kLowerZombie]->removeChildByTag(tag);
-    if (batchHolds(m_lower[kLowerTileBatch], tag) || batchHolds(m_lower[kLowerZombie], tag)) return;
-    afterMonsterDead(index);
-}
 
 void HVRWorldScene::afterMonsterDead(unsigned index) {
     auto& table = HVRWorldController::getInstance()->cityTable;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRGATrackingController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
@@ -17,6 +19,7 @@
 #include "scene/world/HVRDynamicTiledMap.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
+#include "view/dialog/HVRYesNoDlg.h"
 #include "view/world/HVRBaseTile.h"
 #include "view/world/HVRTerritoryTile.h"
 #include "view/world/HVRTilePopUps.h"
@@ -121,10 +124,17 @@ void HVRWorldScene::openTilePanel(unsigned index) {
             hint(H::text("1100000"));
             return;
         }
-        if (world->monsterAttackTable.count(index))
+        if (world->monsterAttackTable.count(index)) {
             choice = {Kind::FullScreen, HVRMonsterAttackDetailDlg2::create(info)};
-        else
+        } else if (world->isHasMonsterAttackMarch(static_cast<int>(index))) {
+            // An own siege march is on its way there already.
+            HVRYesNoDlg::showYesDialog(H::text("108668"), false, nullptr);
+            m_lastPopupChosen = "HVRYesNoDlg";
+            return;
+        } else {
             ring(HVRMonsterTile::create(info));
+        }
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange, String::create("WL_relic"));
         screen("Ruin");
         break;
     case 9:
@@ -289,5 +299,19 @@ Node* HVRWorldScene::getNodeByType(const std::string& kind) const {
     Array* targets = HVRGuideController::getInstance()->getMonsterTargets();
     if (!targets || targets->count() != 1 || !m_lowerLayer) return nullptr;
     const int index = kind == "relic" ? 0 : HVRDictReader::toInt(targets->objectAtIndex(0));
-    return m_lowerLayer->getChildByTag(index);
+    Node* anchor = m_lower[kLowerPicture] ? m_lower[kLowerPicture]->getChildByTag(index) : nullptr;
+    HVRWorldController* world = HVRWorldController::getInstance();
+    HVRGuideController* guide = HVRGuideController::getInstance();
+    if (index > 0 && world->cityTable.count(static_cast<uint32_t>(index)) && guide->getWorldRequest() && m_map) {
+        // The view glides to the target; the anchor is asked for again once it is there.
+        auto* self = const_cast<HVRWorldScene*>(this);
+        const Vec2 kept = m_map->getPosition();
+        self->gotoTilePoint(world->getPointByIndex(index), false);
+        guide->setWorldRequest(false);
+        const Vec2 centred = m_map->getPosition();
+        m_map->setPosition(kept);
+        m_map->runAction(MoveTo::create(1, centred));
+    }
+    if (m_viewport) m_viewport->setIsScrollBegan(anchor != nullptr);
+    return anchor;
 }

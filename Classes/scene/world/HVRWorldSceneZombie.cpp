@@ -179,8 +179,6 @@ Node* HVRWorldScene::createHeiqishiSoldier(HVRMarchInfo& march) {
     return knight;
 }
 
-void HVRWorldScene::onFinishSpinBattle(Ref* args) { finishedSpinBattles.push_back(args); }
-
 void HVRWorldScene::autoFollowZombieMarch() {
     if (!getShownTroop().empty() || marchZombies.empty() || !HVRGuideController::getInstance()->isInTutorial()) return;
     for (auto& entry : marchZombies)
