@@ -120,6 +120,8 @@ TEST_F(PlacementDialogTest, FootprintMarkersFollowTheTilesAndTheRelicRule) {
         EXPECT_EQ(dialog->getConfirmButton()->isEnabled(), c.shown == cases[0].shown);
     }
     EXPECT_EQ(disabledLook(dialog->getConfirmButton()), "btn_grey_01.png");
+    EXPECT_EQ(dialog->getConfirmButton()->getTouchPriority(), 1);
+    EXPECT_EQ(dialog->getCancelButton()->getTouchPriority(), 1);
 }
 
 TEST_F(PlacementDialogTest, TheFreeItemIsSpentUnderTheRegularItemsPicture) {
@@ -230,6 +232,8 @@ TEST_F(PlacementDialogTest, AFortAndASuperMineAreSentForTheirTiles) {
     ASSERT_NE(fort, nullptr);
     HVRSafeObject<HVRAllianceAreaView> keepFort(fort);
     EXPECT_EQ(disabledLook(fort->getConfirmButton()), "btn_grey_01.png") << "a disabled confirm looks disabled";
+    EXPECT_EQ(fort->getConfirmButton()->getTouchPriority(), 0);
+    EXPECT_EQ(fort->getCancelButton()->getTouchPriority(), 0);
     groundUnder(fort, {"space", "space", "space", "space"});
     EXPECT_TRUE(fort->getConfirmButton()->isEnabled());
     const uint32_t fortTile = HVRWorldController::getIndexByPoint(fort->getChosenTile());

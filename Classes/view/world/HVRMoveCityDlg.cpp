@@ -203,6 +203,12 @@ HVRCrossServerMoveCityView* HVRCrossServerMoveCityView::create() {
 
 bool HVRCrossServerMoveCityView::init() { return HVRMoveCityDlg::init(); }
 
+void HVRMoveCityDlg::onEnter() {
+    HVRPlacementDialog::onEnter();
+    for (ControlButton* button : {getConfirmButton(), getCancelButton()})
+        if (button) button->setTouchPriority(1);
+}
+
 void HVRCrossServerMoveCityView::onEnter() {
     HVRMoveCityDlg::onEnter();
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRCrossServerMoveCityView::onConfirm,

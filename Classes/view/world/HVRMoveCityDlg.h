@@ -26,6 +26,8 @@ public:
     virtual void onMoveCityClick(engine::Ref* sender, engine::Control::EventType event);
     virtual void doWhenUseMoney(engine::Dictionary* d);
     void onCancelClick(engine::Ref* sender, engine::Control::EventType event);
+    // The move and cancel buttons take touch priority 1 (after the placement's 0).
+    void onEnter() override;
 
     // The move button's checks (settling, the new-player area), then confirmMove.
     void doClick();

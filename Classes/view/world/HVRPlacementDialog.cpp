@@ -97,6 +97,8 @@ void HVRPlacementDialog::placeOverlay() {
 void HVRPlacementDialog::onEnter() {
     HVRBaseDialog::onEnter();
     setTouchEnabled(true);
+    for (ControlButton* button : {m_confirmBtn.get(), m_cancelBtn.get()})
+        if (button) button->setTouchPriority(0);
 }
 
 void HVRPlacementDialog::onExit() {
