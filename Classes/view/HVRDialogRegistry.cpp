@@ -292,6 +292,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                                                 "into the parent it is given"));
     entries.push_back(omitted("HVRParticleFireAni", "built in code and without a layout: a touch area and its fire "
                                                     "effects"));
+    entries.push_back(omitted("HVRAllianceFlagParNode", "built in code and without a layout: a flag picture and its "
+                                                        "kind's emitters (tests/alliancehome opens each kind)"));
     // Its timeline starts 0 or 1 s after it is made.
     entries.push_back({"HVRHarvestSkillAni", "HarvestWood", "", Kind::Node, [] { return HVRHarvestSkillAni::create(0); },
                        ""});
