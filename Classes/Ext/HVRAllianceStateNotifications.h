@@ -13,5 +13,9 @@ constexpr char kAllianceNewHelp[] = "msg_alliance_new_help";
 constexpr char kAllianceHelpOneNum[] = "msg_alliance_help_one_num";
 // A new alliance event is in the manager's event map.
 constexpr char kAddAllianceEvent[] = "msg_add_alliance_event";
+// The alliance's flag changed.
+constexpr char kChangeAllianceIcon[] = "msg_change_alliance_icon";
+// The announcement editor saved a new announcement.
+constexpr char kChangeAllianceAnnounce[] = "msg_change_alliance_announce";
 
 }  // namespace notice

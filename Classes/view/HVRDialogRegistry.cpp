@@ -3,6 +3,7 @@
 #include <map>
 
 #include "model/HVRDictReader.h"
+#include "controller/HVRAllianceManager.h"
 #include "model/HVRGlobalData.h"
 
 #include "model/Army.h"
@@ -49,6 +50,7 @@
 #include "view/HVRGameUIGold.h"
 #include "view/dialog/building/HVRBuildingQueueNode.h"
 #include "view/guide/HVRQuestUnlockAniView.h"
+#include "view/dialog/alliance/HVRAllianceInfoDlg.h"
 #include "view/guide/HVRGuideLayer.h"
 #include "view/guide/HVRGuidePlotTip.h"
 #include "view/guide/HVRGuideTroopChooseView.h"
@@ -347,7 +349,28 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRRepayDlg", "the events"));
     entries.push_back(standIn("HVRMonthCardDlg", "the events"));
     entries.push_back(standIn("HVRFiveStarTaskDlg", "the praise quests"));
-    entries.push_back(standIn("HVRAllianceInfoDlg", "the alliance membership"));
+    entries.push_back({"HVRAllianceInfoDlg", HVRAllianceInfoDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceInfoDlg::create(&HVRGlobalData::shared()->playerInfo.allianceInfo); }, ""});
+    entries.push_back({"AllianceFunCell", AllianceFunCell::kLayout, "", Kind::Node,
+                       [] {
+                           return AllianceFunCell::create("115190", &HVRGlobalData::shared()->playerInfo.allianceInfo,
+                                                          "club_icon_warfare.png", nullptr, 1);
+                       },
+                       ""});
+    entries.push_back({"AllianceEventCell", AllianceEventCell::kLayout, "", Kind::Node,
+                       [] {
+                           // The manager's announcement: the map outlives the row.
+                           HVRAllianceManager* manager = HVRAllianceManager::getInstance();
+                           manager->addAnnounceEvent();
+                           const auto found = manager->getEvents().find(HVRAllianceManager::kAnnounceEventKey);
+                           return found == manager->getEvents().end()
+                                      ? nullptr
+                                      : AllianceEventCell::create(found->second.get(), nullptr);
+                       },
+                       ""});
+    entries.push_back(standIn("HVRAllianceScienceListDlg", "the rallies"));
+    entries.push_back(standIn("HVRAllianceShopDlg", "the alliance cooperation duties"));
+    entries.push_back(standIn("HVRAllianceFunDlg", "the alliance management screens"));
     entries.push_back(standIn("HVRAllianceManagerFunView", "the alliance membership"));
     entries.push_back(standIn("ChatView", "the chat"));
     // The gold store; the rows and the month card are opened with a pack of the test's own.
