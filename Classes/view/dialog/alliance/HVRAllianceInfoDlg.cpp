@@ -620,7 +620,8 @@ void HVRAllianceInfoDlg::reloadKeepingOffset() {
 }
 
 bool HVRAllianceInfoDlg::tapsEvent(HVRAllianceEventInfo* event) const {
-    if (!event || event->type == 4) return false;
+    // Kinds outside the table are shown but take no tap.
+    if (!event || event->type == 4 || event->type < 0 || event->type > 14) return false;
     if (event->type == 5) {
         const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
         return player.isInAlliance() && isOwnAlliance() &&
