@@ -51,6 +51,7 @@
 #include "view/dialog/building/HVRBuildingQueueNode.h"
 #include "view/guide/HVRQuestUnlockAniView.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceIntroTip.h"
 #include "view/guide/HVRGuideLayer.h"
 #include "view/guide/HVRGuidePlotTip.h"
 #include "view/guide/HVRGuideTroopChooseView.h"
@@ -618,7 +619,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRBatchBuyItemDlg::create(200032, 5); }, ""});
     entries.push_back({"HVRBatchItemCell", HVRBatchItemCell::kLayout, "", Kind::Node,
                        [] { return HVRBatchItemCell::create(200032, 10, 900); }, ""});
-    entries.push_back(standIn("HVRAllianceIntroTip", "the alliance membership"));
+    entries.push_back({"HVRAllianceIntroTip", HVRAllianceIntroTip::kLayout, "", Kind::Node,
+                       [] { return HVRAllianceIntroTip::create(true, engine::Vec2(0, 60), "A tip"); }, ""});
     // The world's tile pop-ups and tile dialogs, each made for a sample tile.
     entries.push_back(omitted("HVRBaseTile", "the base of the tile rings; each ring is listed"));
     auto sampleTile = []() -> HVRWorldCityInfo& {
