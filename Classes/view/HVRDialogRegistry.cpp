@@ -50,6 +50,7 @@
 #include "view/HVRGameUIGold.h"
 #include "view/dialog/building/HVRBuildingQueueNode.h"
 #include "view/guide/HVRQuestUnlockAniView.h"
+#include "view/dialog/alliance/HVRAllianceEditAnnounceDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceIntroTip.h"
 #include "view/guide/HVRGuideLayer.h"
@@ -369,6 +370,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                                       : AllianceEventCell::create(found->second.get(), nullptr);
                        },
                        ""});
+    entries.push_back({"HVRAllianceEditAnnounceDlg", HVRAllianceEditAnnounceDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceEditAnnounceDlg::create("Welcome", true); }, ""});
     entries.push_back(standIn("HVRAllianceScienceListDlg", "the rallies"));
     entries.push_back(standIn("HVRAllianceShopDlg", "the alliance cooperation duties"));
     entries.push_back(standIn("HVRAllianceFunDlg", "the alliance management screens"));

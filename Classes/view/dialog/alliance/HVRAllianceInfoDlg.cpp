@@ -15,6 +15,7 @@
 #include "command/AllianceRankCommands.h"
 #include "command/NetResult.h"
 #include "controller/HVRAllianceManager.h"
+#include "controller/HVRChatController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRSoundController.h"
@@ -23,6 +24,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/world/HVRWorldController.h"
+#include "view/dialog/alliance/HVRAllianceEditAnnounceDlg.h"
 #include "view/dialog/alliance/HVRAllianceFlagParNode.h"
 #include "view/dialog/alliance/HVRAllianceFunDlg.h"
 #include "view/dialog/alliance/HVRAllianceHelpDlg.h"
@@ -609,6 +611,9 @@ void HVRAllianceInfoDlg::updateAnnounce(Ref*) {
     getEvents();
     sortData();
     reloadKeepingOffset();
+    // Posted only after a saved change, so the chat line leaves from the success path alone.
+    const std::string& announce = HVRGlobalData::shared()->playerInfo.allianceInfo.announce;
+    HVRChatController::getInstance()->sendCountryChat(announce + "  (" + text("115181") + ")", 2);
 }
 
 void HVRAllianceInfoDlg::reloadKeepingOffset() {
@@ -636,6 +641,16 @@ void HVRAllianceInfoDlg::clickEventCell(HVRAllianceEventInfo* event) {
     switch (event->type) {
         case 2: fullView(HVRAllianceScienceListDlg::create()); break;
         case 3: fullView(HVRAllianceInfoMemberDlg::create(HVRGlobalData::shared()->playerInfo.getAllianceId(), 0, 0)); break;
+        case 5: {
+            const HVRAllianceInfo& own = HVRGlobalData::shared()->playerInfo.allianceInfo;
+            std::string shown;
+            if (!isOwnAlliance()) shown = m_alliance->intro;
+            else if (!own.announce.empty()) shown = own.announce;
+            else shown = text(own.rank == 5 ? "115086" : "115087");
+            if (auto* editor = HVRAllianceEditAnnounceDlg::create(shown, tapsEvent(event)))
+                HVRDialogController::getInstance()->addDialog(editor, false, true);
+            break;
+        }
         case 9:
         case 10: fullView(HVRAllianceTerritoryDlg::create(ownTerritoryTile(), 0)); break;
         default: break;
