@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "Ext/GUI/CCBLoadFile.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRAllianceStateNotifications.h"
@@ -108,11 +109,8 @@ bool AllianceFunCell::initCell() {
     setContentSize(root->getContentSize());
     setLabel(m_nameTxt.get(), text(m_textKey));
     if (m_iconNode) {
-        if (Sprite* icon = HVRLoadSprite::createSprite(m_picture)) {
-            const float longest = std::max(icon->getContentSize().width, icon->getContentSize().height);
-            if (longest > 80) icon->setScale(80 / longest);
-            m_iconNode->addChild(icon);
-        }
+        if (Sprite* icon = HVRLoadSprite::createSprite(m_picture))
+            m_iconNode->addChild(HVRCommonUtils::setSpriteMaxSize(icon, 80));
     }
     if (m_helpNumNode) m_helpNumNode->setVisible(false);
     return true;
@@ -376,11 +374,8 @@ bool HVRAllianceInfoDlg::initDialog() {
     setLabel(m_allianceColorTxt.get(), text("32901009"));
     if (m_colorIcon) {
         const int colour = HVRGlobalData::shared()->playerInfo.allianceInfo.color;
-        if (Sprite* icon = HVRLoadSprite::createSprite(HVRCommonUtils::getGongHuiColor(colour))) {
-            const float longest = std::max(icon->getContentSize().width, icon->getContentSize().height);
-            if (longest > 35) icon->setScale(35 / longest);
-            m_colorIcon->addChild(icon);
-        }
+        if (Sprite* icon = HVRLoadSprite::createSprite(HVRCommonUtils::getGongHuiColor(colour)))
+            m_colorIcon->addChild(HVRCommonUtils::setSpriteMaxSize(icon, 35));
     }
     const Size tableSize = m_eventNode ? m_eventNode->getContentSize() : Size(640, 600);
     m_eventTable = TableView::create(this, tableSize);
