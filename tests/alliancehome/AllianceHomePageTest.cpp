@@ -288,3 +288,47 @@ TEST_F(AllianceHomeTest, BadRepliesLeaveTheLogAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press and release through the page's handlers, `dy` points apart vertically.
+void pressPage(HVRAllianceInfoDlg* page, const Vec2& at, float dy) {
+    Touch touch;
+    touch.setTouchInfo(0, at, true);
+    page->onTouchBegan(&touch, nullptr);
+    touch.setTouchInfo(0, Vec2(at.x, at.y + dy), false);
+    page->onTouchMoved(&touch, nullptr);
+    page->onTouchEnded(&touch, nullptr);
+}
+
+Vec2 centreOf(Node* node) {
+    return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+}
+
+TEST_F(AllianceHomeTest, APreviewTapOpensTheEventViewAndOnlyTakenKindsFlash) {
+    putEvent({{"ct", "9000000"}, {"t", "4"}, {"p", {"u", "Bert"}}});
+    putEvent({{"ct", "9100000"}, {"t", "3"}, {"p", {"u", "Ann"}}});
+    HVRAllianceInfoDlg* page = open(&own());
+    ASSERT_NE(page, nullptr);
+    page->getEvents();
+    page->sortData();
+    page->initFun();
+    ASSERT_NE(page->getPreview(), nullptr);
+    const Vec2 preview = centreOf(page->getPreview()->getParent());
+    pressPage(page, preview, 40);  // a drag opens nothing
+    EXPECT_FALSE(page->isEventView());
+    pressPage(page, preview, 5);
+    ASSERT_TRUE(page->isEventView());
+
+    std::vector<size_t> actions;
+    for (ssize_t i = 0; i < 2; ++i) {
+        auto* row = dynamic_cast<AllianceEventCell*>(page->getEventTable()->cellAtIndex(i));
+        ASSERT_NE(row, nullptr);
+        pressPage(page, centreOf(row->getClickBg()), 0);
+        actions.push_back(row->getClickBg()->getNumberOfRunningActions());
+    }
+    // Newest first: the joining flashes, the leaving does not.
+    EXPECT_EQ(actions, (std::vector<size_t>{1, 0}));
+}
+
+}  // namespace

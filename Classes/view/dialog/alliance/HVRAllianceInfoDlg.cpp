@@ -1,6 +1,7 @@
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "Ext/GUI/CCBLoadFile.h"
@@ -146,6 +147,11 @@ void AllianceFunCell::updateNum(Ref*) {
     const int badge = getBadge();
     if (m_helpNumNode) m_helpNumNode->setVisible(badge > 0);
     if (badge > 0) setLabel(m_helpNumTxt.get(), std::to_string(badge));
+}
+
+bool AllianceFunCell::isTapped(Touch* touch) const {
+    if (!m_renderBG || !isTouchInside(m_renderBG.get(), touch)) return false;
+    return !m_clipNode || isTouchInside(m_clipNode, touch);
 }
 
 void AllianceFunCell::openFunction() {
@@ -331,6 +337,13 @@ bool AllianceEventCell::onAssignCCBMemberVariable(Ref* target, const std::string
 
 // ============================== HVRAllianceInfoDlg ==============================
 
+HVRAllianceInfoDlg::HVRAllianceInfoDlg()
+    : m_touch(this, true, [this](EventListenerTouchOneByOne* listener) {
+          listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+          listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+          listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+      }) {}
+
 HVRAllianceInfoDlg* HVRAllianceInfoDlg::create(HVRAllianceInfo* alliance) {
     if (!alliance) return nullptr;
     auto* dialog = new HVRAllianceInfoDlg();
@@ -432,6 +445,7 @@ void HVRAllianceInfoDlg::onEnter() {
     center->addObserver(this, &HVRAllianceInfoDlg::changeAllicaneIcon, notice::kChangeAllianceIcon);
     center->addObserver(this, &HVRAllianceInfoDlg::updateAnnounce, notice::kChangeAllianceAnnounce);
     center->addObserver(this, &HVRAllianceInfoDlg::updateAllianceEvent, notice::kAddAllianceEvent);
+    m_touch.setEnabled(true);
     setTitleName(text(isOwnAlliance() ? "115000" : "115025"));
     if (!isEventView()) initFun();
     if (m_eventNum == 0) callMore();
@@ -442,6 +456,7 @@ void HVRAllianceInfoDlg::onExit() {
         HVRGameController::getInstance()->removeWaitInterface();
         m_waiting = false;
     }
+    m_touch.setEnabled(false);
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     center->removeObserver(this, notice::kChangeAllianceIcon);
     center->removeObserver(this, notice::kChangeAllianceAnnounce);
@@ -649,6 +664,62 @@ void HVRAllianceInfoDlg::clickEventCell(HVRAllianceEventInfo* event) {
         case 9:
         case 10: fullView(HVRAllianceTerritoryDlg::create(ownTerritoryTile(), 0)); break;
         default: break;
+    }
+}
+
+// --- touches ---
+
+bool HVRAllianceInfoDlg::onTouchBegan(Touch* touch, Event*) {
+    m_touchStart = touch->getLocation();
+    m_moved = false;
+    if (m_eventNode) m_eventNode->setVisible(isEventView());
+    return true;
+}
+
+void HVRAllianceInfoDlg::onTouchMoved(Touch* touch, Event*) {
+    if (std::fabs(touch->getLocation().y - m_touchStart.y) > kTapSlop) m_moved = true;
+}
+
+void HVRAllianceInfoDlg::onTouchEnded(Touch* touch, Event*) {
+    const float dy = std::fabs(touch->getLocation().y - m_touchStart.y);
+    const bool eventView = isEventView();
+    if (eventView && dy > kTapSlop && m_moved) {
+        m_moved = false;
+        const size_t count = m_shownEvents.size();
+        const float pastEnd = m_eventTable->getContentOffset().y - m_eventTable->maxContainerOffset().y;
+        if (pastEnd > 40 && count >= 5 && count <= 99) callMore();
+    } else if (eventView && dy < kTapSlop) {
+        tapEventRow(touch);
+    } else if (dy < kTapSlop && m_EditNode && isTouchInside(m_EditNode.get(), touch)) {
+        confirmSound();
+        showEventView();
+    } else if (!eventView && dy < kTapSlop) {
+        if (m_mailClickNode && isTouchInside(m_mailClickNode.get(), touch)) onMailClick();
+        else if (m_inviteClickNode && isTouchInside(m_inviteClickNode.get(), touch)) onInviteClick();
+        else if (m_memberClickNode && isTouchInside(m_memberClickNode.get(), touch)) onMemberClick();
+        else if (m_managerClickNode && isTouchInside(m_managerClickNode.get(), touch)) onManagerClick();
+        else
+            for (const auto& cell : m_funCells)
+                if (cell->isTapped(touch)) {
+                    confirmSound();
+                    cell->openFunction();
+                    break;
+                }
+    }
+    if (m_allianceIcon) m_allianceIcon->setScale(1);
+}
+
+void HVRAllianceInfoDlg::tapEventRow(Touch* touch) {
+    if (!m_eventNode || !isTouchInside(m_eventNode.get(), touch)) return;
+    for (const auto& row : m_eventCells) {
+        if (!row->getParent() || !row->checkIsEventInSide(touch)) continue;
+        HVRAllianceEventInfo* event = row->getEvent();
+        if (!tapsEvent(event)) return;
+        HVRSafeObject<HVRAllianceEventInfo> held(event);
+        Node* flash = row->getClickBg();
+        auto open = CallFunc::create([this, held] { clickEventCell(held.get()); });
+        flash->runAction(Sequence::create({FadeTo::create(0.25f, 100), FadeTo::create(0.15f, 2), DelayTime::create(0.05f), open}));
+        return;
     }
 }
 

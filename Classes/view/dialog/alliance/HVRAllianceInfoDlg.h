@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
+#include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRWeakCallback.h"
 #include "ui/ScrollView.h"
@@ -29,6 +30,8 @@ public:
     int getBadge() const;
     // Opens the cell's function.
     void openFunction();
+    // The touch lies in the tap area and inside the grid's area.
+    bool isTapped(engine::Touch* touch) const;
 
     int getFunKind() const { return m_funKind; }
     const std::string& getTextKey() const { return m_textKey; }
@@ -139,6 +142,11 @@ public:
     bool tapsEvent(HVRAllianceEventInfo* event) const;
     void clickEventCell(HVRAllianceEventInfo* event);
 
+    // Touches: the dialog claims every one; a release within 30 points vertically is a tap.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
     void onManagerClick(engine::Ref* = nullptr, engine::Control::EventType = engine::Control::EventType::TOUCH_UP_INSIDE);
     void onMemberClick(engine::Ref* = nullptr, engine::Control::EventType = engine::Control::EventType::TOUCH_UP_INSIDE);
     void onInviteClick(engine::Ref* = nullptr, engine::Control::EventType = engine::Control::EventType::TOUCH_UP_INSIDE);
@@ -172,8 +180,10 @@ public:
     std::string getDescription() const override { return "HVRAllianceInfoDlg"; }
 
 private:
-    HVRAllianceInfoDlg() = default;
+    HVRAllianceInfoDlg();
     bool initDialog();
+    // The event row under a tap inside the event area, flashed and then opened.
+    void tapEventRow(engine::Touch* touch);
     void fillHeader();
     void reloadKeepingOffset();
     // Inserts the held events not shown yet at their places; a full sort when the order broke.
@@ -197,5 +207,8 @@ private:
     HVRSafeObject<engine::Node> m_languageFlag, m_colorIcon, m_posNode1, m_posNode2, m_EditNode, m_announceNode,
         m_allianceIcon, m_viewBg, m_eventBg, m_funList, m_btnArrow, m_bottomNode, m_allianceIconClickNode,
         m_eventNode, m_btnNode, m_mailClickNode, m_inviteClickNode, m_memberClickNode, m_managerClickNode;
+    engine::Vec2 m_touchStart;
+    bool m_moved = false;
+    HVRTouchSwitch m_touch;
     HVRAliveToken<HVRAllianceInfoDlg> m_alive{this};  ///< the command callbacks hold this, not the dialog
 };
