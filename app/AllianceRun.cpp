@@ -1,6 +1,7 @@
 // The alliance joined by "al.apply" (the development server's reply carries the alliance): the
-// record (uid, tag, name, rank) and the rights of its rank; then left by "al.leave": the reset
-// record. One line.
+// record (uid, tag, name, rank) and the rights of its rank; its home page (header texts, each grid
+// cell's kind, text key and badge, the newest event's preview); then left by "al.leave": the reset
+// record. Two lines: the home page, then the joining and leaving.
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
+#include "view/dialog/alliance/HVRAllianceInfoDlg.h"
 
 using namespace engine;
 
@@ -34,6 +36,33 @@ std::string recordText() {
            std::to_string(alliance.rank);
 }
 
+// Opens the home page of the joined alliance, waits for its first "al.event" reply and prints it.
+void printHomePage(float interval) {
+    HVRAllianceInfoDlg* page = HVRAllianceInfoDlg::create(&HVRGlobalData::shared()->playerInfo.allianceInfo);
+    if (!page) {
+        std::printf("alliance home page: not made\n");
+        return;
+    }
+    HVRDialogController::getInstance()->addDialogInView(page, true, false, false);
+    for (int i = 0; i < 3000 && page->isFirstLoad(); ++i) {
+        Director::getInstance()->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::string line = "alliance home page:";
+    for (const char* member : {"m_nameTxt", "m_leaderTxt", "m_powerTxt", "m_membersTxt", "m_language"}) {
+        HVRLabel* label = page->getHeaderText(member);
+        line += std::string(" \"") + (label ? label->getString() : std::string()) + "\"";
+    }
+    line += "; grid";
+    for (const auto& cell : page->getFunCells())
+        line += " " + std::to_string(cell->getFunKind()) + ":" + cell->getTextKey() + "/" + std::to_string(cell->getBadge());
+    AllianceEventCell* preview = page->getPreview();
+    line += "; newest event: ";
+    line += preview && preview->getContentText() ? "\"" + preview->getContentText()->getString() + "\"" : "none";
+    if (page->isFirstLoad()) line += " (\"al.event\" not answered)";
+    std::printf("%s\n", line.c_str());
+}
+
 }  // namespace
 
 void runAlliance(DevServer&, float interval) {
@@ -50,12 +79,14 @@ void runAlliance(DevServer&, float interval) {
     for (int type = 0; type < kRankTypeCount; ++type)
         if (alliance->checkRight(type, rank))
             rights += std::string(rights.empty() ? "" : " ") + HVRAllianceManager::kRankFields[type];
-    std::printf("alliance joined (\"al.apply\"): %s; rights: %s; ", recordText().c_str(),
-                rights.empty() ? "none" : rights.c_str());
+    const std::string joined = recordText();
+    printHomePage(interval);
+    HVRDialogController::getInstance()->removeAllDialog();
 
     (new LeaveAllianceCommand())->sendAndRelease();
     const bool left = waitForMembership(false, interval);
     HVRDialogController::getInstance()->removeAllDialog();
-    std::printf("left (\"al.leave\"%s): %s, %zu events\n", left ? "" : " not answered", recordText().c_str(),
-                alliance->getEvents().size());
+    std::printf("alliance joined (\"al.apply\"): %s; rights: %s; left (\"al.leave\"%s): %s, %zu events\n",
+                joined.c_str(), rights.empty() ? "none" : rights.c_str(), left ? "" : " not answered",
+                recordText().c_str(), alliance->getEvents().size());
 }

@@ -13,5 +13,11 @@ constexpr char kAllianceNewHelp[] = "msg_alliance_new_help";
 constexpr char kAllianceHelpOneNum[] = "msg_alliance_help_one_num";
 // A new alliance event is in the manager's event map.
 constexpr char kAddAllianceEvent[] = "msg_add_alliance_event";
+// The alliance's flag changed.
+constexpr char kChangeAllianceIcon[] = "msg_change_alliance_icon";
+// The announcement editor saved a new announcement.
+constexpr char kChangeAllianceAnnounce[] = "msg_change_alliance_announce";
+// The announcement editor left the scene.
+constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
 
 }  // namespace notice

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "model/HVRDictReader.h"
+#include "controller/HVRAllianceManager.h"
 #include "model/HVRGlobalData.h"
 
 #include "model/Army.h"
@@ -49,6 +50,9 @@
 #include "view/HVRGameUIGold.h"
 #include "view/dialog/building/HVRBuildingQueueNode.h"
 #include "view/guide/HVRQuestUnlockAniView.h"
+#include "view/dialog/alliance/HVRAllianceEditAnnounceDlg.h"
+#include "view/dialog/alliance/HVRAllianceInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceIntroTip.h"
 #include "view/guide/HVRGuideLayer.h"
 #include "view/guide/HVRGuidePlotTip.h"
 #include "view/guide/HVRGuideTroopChooseView.h"
@@ -292,6 +296,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                                                 "into the parent it is given"));
     entries.push_back(omitted("HVRParticleFireAni", "built in code and without a layout: a touch area and its fire "
                                                     "effects"));
+    entries.push_back(omitted("HVRAllianceFlagParNode", "built in code and without a layout: a flag picture and its "
+                                                        "kind's emitters (tests/alliancehome opens each kind)"));
     // Its timeline starts 0 or 1 s after it is made.
     entries.push_back({"HVRHarvestSkillAni", "HarvestWood", "", Kind::Node, [] { return HVRHarvestSkillAni::create(0); },
                        ""});
@@ -345,7 +351,30 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("HVRRepayDlg", "the events"));
     entries.push_back(standIn("HVRMonthCardDlg", "the events"));
     entries.push_back(standIn("HVRFiveStarTaskDlg", "the praise quests"));
-    entries.push_back(standIn("HVRAllianceInfoDlg", "the alliance membership"));
+    entries.push_back({"HVRAllianceInfoDlg", HVRAllianceInfoDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceInfoDlg::create(&HVRGlobalData::shared()->playerInfo.allianceInfo); }, ""});
+    entries.push_back({"AllianceFunCell", AllianceFunCell::kLayout, "", Kind::Node,
+                       [] {
+                           return AllianceFunCell::create("115190", &HVRGlobalData::shared()->playerInfo.allianceInfo,
+                                                          "club_icon_warfare.png", nullptr, 1);
+                       },
+                       ""});
+    entries.push_back({"AllianceEventCell", AllianceEventCell::kLayout, "", Kind::Node,
+                       [] {
+                           // The manager's announcement: the map outlives the row.
+                           HVRAllianceManager* manager = HVRAllianceManager::getInstance();
+                           manager->addAnnounceEvent();
+                           const auto found = manager->getEvents().find(HVRAllianceManager::kAnnounceEventKey);
+                           return found == manager->getEvents().end()
+                                      ? nullptr
+                                      : AllianceEventCell::create(found->second.get(), nullptr);
+                       },
+                       ""});
+    entries.push_back({"HVRAllianceEditAnnounceDlg", HVRAllianceEditAnnounceDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceEditAnnounceDlg::create("Welcome", true); }, ""});
+    entries.push_back(standIn("HVRAllianceScienceListDlg", "the rallies"));
+    entries.push_back(standIn("HVRAllianceShopDlg", "the alliance cooperation duties"));
+    entries.push_back(standIn("HVRAllianceFunDlg", "the alliance management screens"));
     entries.push_back(standIn("HVRAllianceManagerFunView", "the alliance membership"));
     entries.push_back(standIn("ChatView", "the chat"));
     // The gold store; the rows and the month card are opened with a pack of the test's own.
@@ -593,7 +622,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRBatchBuyItemDlg::create(200032, 5); }, ""});
     entries.push_back({"HVRBatchItemCell", HVRBatchItemCell::kLayout, "", Kind::Node,
                        [] { return HVRBatchItemCell::create(200032, 10, 900); }, ""});
-    entries.push_back(standIn("HVRAllianceIntroTip", "the alliance membership"));
+    entries.push_back({"HVRAllianceIntroTip", HVRAllianceIntroTip::kLayout, "", Kind::Node,
+                       [] { return HVRAllianceIntroTip::create(true, engine::Vec2(0, 60), "A tip"); }, ""});
     // The world's tile pop-ups and tile dialogs, each made for a sample tile.
     entries.push_back(omitted("HVRBaseTile", "the base of the tile rings; each ring is listed"));
     auto sampleTile = []() -> HVRWorldCityInfo& {
