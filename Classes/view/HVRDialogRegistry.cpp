@@ -118,6 +118,7 @@
 #include "view/dialog/hospital/HVRFireSoldierDlg.h"
 #include "view/dialog/HVRStoreBuyConfirmDlg.h"
 #include "view/dialog/ToolNumSelectView.h"
+#include "view/dialog/HVRStoreMallCellTipDlg.h"
 #include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
 #include "view/dialog/building/HVRCityStatusDlg.h"
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
@@ -780,6 +781,10 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return ToolNumSelectView::create(200001); }, ""});
     entries.push_back({"HVRStoreBuyConfirmDlg", HVRStoreBuyConfirmDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRStoreBuyConfirmDlg::create("", "Bread", "Fresh bread", 3, 1, 5, 0); }, ""});
+    entries.push_back({"HVRStoreMallCellTipDlg", HVRStoreMallCellTipDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRStoreMallCellTipDlg::create("200001;2|200002;5", "Pack"); }, ""});
+    entries.push_back({"HVRStoreMallCellTipReward", HVRStoreMallCellTipReward::kLayout, "", Kind::Node,
+                       [] { return HVRStoreMallCellTipReward::create(7, 200001, 2, 0, false); }, ""});
     entries.push_back({"HVRChestUseViewCell", HVRChestUseViewCell::kLayout, "", Kind::Node,
                        [] {
                            HVRChestUseViewCell* row = HVRChestUseViewCell::create();

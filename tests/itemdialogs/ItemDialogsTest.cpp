@@ -17,6 +17,7 @@
 #include "support/DialogFixture.h"
 #include "support/LocalTables.h"
 #include "view/dialog/HVRStoreBuyConfirmDlg.h"
+#include "view/dialog/HVRStoreMallCellTipDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/ToolNumSelectView.h"
 
@@ -352,6 +353,64 @@ TEST_F(ItemDialogsTest, BuyConfirmationWithoutCallbackNeverWaits) {
     dialog->keypressedBtnOk();
     EXPECT_FALSE(dialog->isWaiting());
     EXPECT_EQ(dialog->getCount(), 1);
+}
+
+// --- the contents tip ---
+
+TEST_F(ItemDialogsTest, ContentsTipLaysFourEntriesToARowAndSkipsBadOnes) {
+    const struct {
+        const char* name;
+        const char* contents;
+        std::vector<int> ids;
+    } cases[] = {
+        {"five entries", "200001;1|200002;2|200003;3|200004;4|200005;5", {200001, 200002, 200003, 200004, 200005}},
+        {"further fields ignored", "200001;3;9", {200001}},
+        {"entries short of a count or an id", "200001|;4|abc;2|200002;7|-5;1|200003;-1", {200002}},
+        {"empty", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRStoreMallCellTipDlg* tip = HVRStoreMallCellTipDlg::create(c.contents, "Pack", 0, TextHAlignment::CENTER);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(text(tip->getTitleName()), "Pack");
+        ASSERT_NE(tip->getRewardList(), nullptr);
+        const auto& entries = tip->getRewardList()->getChildren();
+        ASSERT_EQ(entries.size(), c.ids.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            auto* entry = dynamic_cast<HVRStoreMallCellTipReward*>(entries.at(i));
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->getItemId(), c.ids[i]);
+            EXPECT_EQ(entry->getKind(), 7);
+            EXPECT_FALSE(entry->isGrey());
+            EXPECT_EQ(entry->getPosition(), Vec2((i % 4) * 113.5f, -(static_cast<float>(i / 4)) * 155.f));
+        }
+    }
+}
+
+TEST_F(ItemDialogsTest, ContentsTipEntryShowsNameAndCountAndTintsWhenGrey) {
+    HVRStoreMallCellTipReward* plain = HVRStoreMallCellTipReward::create(7, kBread, 12, 99, false);
+    HVRStoreMallCellTipReward* grey = HVRStoreMallCellTipReward::create(7, kBread, 3, 0, true);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(text(plain->getNumText()), "12");
+    EXPECT_EQ(text(grey->getNumText()), "3");
+    EXPECT_EQ(plain->getNameText()->getColor(), Color3B::WHITE);
+    EXPECT_EQ(grey->getNameText()->getColor(), Color3B(90, 85, 81));
+}
+
+TEST_F(ItemDialogsTest, ContentsTipSecondHoldAddsNoSecondTip) {
+    Node* layer = levelLayer(HVRStoreMallCellTipDlg::kHintLevel);
+    ASSERT_NE(layer, nullptr);
+    layer->removeAllChildren();
+    HVRStoreMallCellTipDlg* first = HVRStoreMallCellTipDlg::showOnHintLayer("200001;1", "Pack", Vec2(100, 300));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPosition(), Vec2(100, 300));
+    EXPECT_EQ(HVRStoreMallCellTipDlg::showOnHintLayer("200001;1", "Pack", Vec2(100, 300)), nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 1u);
+    Touch touch;
+    touch.setTouchInfo(0, Vec2(5, 5), true);
+    EXPECT_TRUE(first->onTouchBegan(&touch, nullptr)) << "the tip takes every touch";
+    layer->removeAllChildren();
 }
 
 }  // namespace
