@@ -66,9 +66,18 @@ protected:
         auto* label = dynamic_cast<HVRLabel*>(node);
         return label ? label->getString() : std::string("<none>");
     }
+    // The message of the newest notice with a message on the pop-up level; empty when none.
+    HVRYesNoDlg* newestNotice() const {
+        HVRYesNoDlg* newest = nullptr;
+        if (Node* layer = levelLayer(4))
+            for (Node* child : layer->getChildren())
+                if (auto* dialog = dynamic_cast<HVRYesNoDlg*>(child))
+                    if (dialog->getMessageLabel() && !dialog->getMessageLabel()->getString().empty()) newest = dialog;
+        return newest;
+    }
     std::string noticeShown() const {
-        auto* dialog = dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog());
-        return dialog && dialog->getMessageLabel() ? dialog->getMessageLabel()->getString() : std::string();
+        HVRYesNoDlg* dialog = newestNotice();
+        return dialog ? dialog->getMessageLabel()->getString() : std::string();
     }
     template <typename Dialog>
     Dialog* open(Dialog* dialog) {
@@ -233,7 +242,7 @@ TEST_F(ItemDialogsTest, BuyConfirmationOkChecksTheCurrencyFirst) {
         EXPECT_EQ(dialog->isWaiting(), !c.counts.empty());
         EXPECT_EQ(dialog->getParent() == nullptr, c.closed);
         if (c.closed) {
-            auto* notice = dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog());
+            HVRYesNoDlg* notice = newestNotice();
             ASSERT_NE(notice, nullptr);
             notice->keyPressedBtnOk();
             run(0.5f);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <new>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/CCSliderBar.h"
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCountControls.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/GUI/HVRWaitView.h"
@@ -174,11 +174,9 @@ void HVRStoreBuyConfirmDlg::setCostString() {
 
 void HVRStoreBuyConfirmDlg::setCount(long long count) {
     m_count = static_cast<int>(std::max<long long>(1, std::min<long long>(count, std::max(1, m_max))));
-    if (m_slider && m_max > 0) {
-        m_settingSlider = true;
-        m_slider->setValue(static_cast<float>(static_cast<double>(m_count) / m_max));
-        m_settingSlider = false;
-    }
+    m_settingSlider = true;
+    hvr_count_controls::show(m_slider.get(), m_count, m_max);
+    m_settingSlider = false;
     if (m_editBox) m_editBox->setText(CC_CMDITOA(m_count));
     setCostString();
 }
@@ -186,47 +184,15 @@ void HVRStoreBuyConfirmDlg::setCount(long long count) {
 void HVRStoreBuyConfirmDlg::showSliderBar(int maximum) {
     m_max = std::max(1, maximum);
     m_count = 1;
-    if (m_barNode && !m_slider) {
-        const Size area = m_barNode->getContentSize();
-        auto* track = Scale9Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource("bar1_bg.png"));
-        Sprite* progress = Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource("bar1_bar.png"));
-        Sprite* thumb = Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource("bar2_btn.png"));
-        if (track) {
-            track->setAnchorPoint(Vec2(0.5f, 0.5f));
-            track->setContentSize(Size(area.width, 18));
-        }
-        m_slider = CCSliderBar::createSlider(track, progress, thumb);
-        if (m_slider) {
-            const float progressWidth = progress ? progress->getContentSize().width : 0;
-            m_slider->setProgressScaleX(progressWidth > 0 ? area.width / progressWidth : 0);
-            m_slider->setLimitMoveValue(20);
-            m_slider->setPosition(area.width / 2, area.height / 2);
-            m_slider->addTargetWithActionForControlEvents(
-                this, [this](Ref* sender, Control::EventType event) { moveSlider(sender, event); },
-                Control::EventType::VALUE_CHANGED);
-            m_barNode->addChild(m_slider.get());
-        }
-    }
+    if (!m_slider)
+        m_slider = hvr_count_controls::addSlider(m_barNode.get(), 18, m_max, 0,
+                                                 [this] { moveSlider(nullptr, Control::EventType::VALUE_CHANGED); });
     if (m_slider) {
         m_settingSlider = true;
         m_slider->setMinimumValue(1.f / m_max);
-        m_slider->setMaximumValue(1);
         m_settingSlider = false;
     }
-    if (m_editNode && !m_editBox) {
-        const Size boxSize = m_editNode->getContentSize();
-        auto* background = Scale9Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource("frame_text2.png"),
-                                                               Rect(10, 8, 1, 1));
-        m_editBox = EditBox::create(boxSize, background);
-        if (m_editBox) {
-            m_editBox->setInputMode(EditBox::InputMode::NUMERIC);
-            m_editBox->setMaxLength(kMaxTextLength);
-            m_editBox->setReturnType(EditBox::KeyboardReturnType::DONE);
-            m_editBox->setDelegate(this);
-            m_editBox->setPosition(boxSize.width / 2, boxSize.height / 2);
-            m_editNode->addChild(m_editBox.get());
-        }
-    }
+    if (!m_editBox) m_editBox = hvr_count_controls::addBox(m_editNode.get(), this);
     setCount(1);
     if (m_numNode) m_numNode->setVisible(true);
 }
@@ -238,9 +204,7 @@ void HVRStoreBuyConfirmDlg::setSlideeBarDefault(int n) {
 void HVRStoreBuyConfirmDlg::moveSlider(Ref*, Control::EventType) {
     // The dialog's own moves follow the count; only the player's drags set it.
     if (m_settingSlider || !m_slider) return;
-    const double value = std::max<double>(m_slider->getMinimumValue(),
-                                          std::min<double>(m_slider->getMaximumValue(), m_slider->getValue()));
-    m_count = std::max(1, std::min(m_max, static_cast<int>(std::lround(value * m_max))));
+    m_count = hvr_count_controls::countOf(m_slider.get(), m_max);
     if (m_editBox) m_editBox->setText(CC_CMDITOA(m_count));
     setCostString();
 }

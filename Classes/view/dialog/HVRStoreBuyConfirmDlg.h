@@ -22,7 +22,6 @@ class HVRStoreBuyConfirmDlg : public HVRBaseDialog,
                               public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayout = "StoreBuyConfirmDialog";
-    static constexpr int kMaxTextLength = 12;
     static constexpr float kWaitSeconds = 30;
     static constexpr int kGold = 5;
 

@@ -1,16 +1,15 @@
 #include "view/dialog/ToolNumSelectView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/CCSliderBar.h"
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCountControls.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCountEntry.h"
-#include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRDialogController.h"
@@ -44,42 +43,9 @@ bool ToolNumSelectView::init() {
     if (m_infoLabel) m_infoLabel->setString(H::text("104955", {item ? item->getName() : std::string()}));
     if (m_useBtn) setButtonTitle(m_useBtn.get(), H::text("102137").c_str());
 
-    const float width = m_barNode ? m_barNode->getContentSize().width : 0;
-    auto* track = Scale9Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource("bar1_bg.png"));
-    Sprite* progress = Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource("bar1_bar.png"));
-    Sprite* thumb = Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource("bar2_btn.png"));
-    if (track) {
-        track->setAnchorPoint(Vec2(0.5f, 0.5f));
-        track->setContentSize(Size(width, track->getContentSize().height));
-        track->setPosition(width / 2, 16);
-    }
-    m_slider = CCSliderBar::createSlider(track, progress, thumb);
-    if (m_slider) {
-        const float progressWidth = progress ? progress->getContentSize().width : 0;
-        m_slider->setProgressScaleX(progressWidth > 0 ? width / progressWidth : 0);
-        m_slider->setMinimumValue(m_max > 0 ? 1.f / m_max : 1.f);
-        m_slider->setMaximumValue(1);
-        m_slider->setTag(1);
-        m_slider->setLimitMoveValue(20);
-        if (m_barNode) m_slider->setPosition(width / 2, m_barNode->getContentSize().height / 2);
-        m_slider->addTargetWithActionForControlEvents(
-            this, [this](Ref* sender, Control::EventType event) { moveSlider(sender, event); },
-            Control::EventType::VALUE_CHANGED);
-        if (m_barNode) m_barNode->addChild(m_slider.get(), 1);
-    }
-
-    const Size boxSize = m_editNode ? m_editNode->getContentSize() : Size(122, 32);
-    auto* boxBackground =
-        Scale9Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource("frame_text2.png"), Rect(10, 8, 1, 1));
-    m_editBox = EditBox::create(boxSize, boxBackground);
-    if (m_editBox) {
-        m_editBox->setInputMode(EditBox::InputMode::NUMERIC);
-        m_editBox->setMaxLength(kMaxTextLength);
-        m_editBox->setReturnType(EditBox::KeyboardReturnType::DONE);
-        m_editBox->setDelegate(this);
-        m_editBox->setPosition(boxSize.width / 2, boxSize.height / 2);
-        if (m_editNode) m_editNode->addChild(m_editBox.get());
-    }
+    m_slider = hvr_count_controls::addSlider(m_barNode.get(), 0, m_max, 1, [this] { moveSlider(nullptr, Control::EventType::VALUE_CHANGED); });
+    if (m_slider) m_slider->setTag(1);
+    m_editBox = hvr_count_controls::addBox(m_editNode.get(), this);
     setCount(1);
     return true;
 }
@@ -88,11 +54,9 @@ bool ToolNumSelectView::init() {
 
 void ToolNumSelectView::setCount(long long count) {
     m_count = static_cast<int>(std::max<long long>(1, std::min<long long>(count, std::max(1, m_max))));
-    if (m_slider && m_max > 0) {
-        m_settingSlider = true;
-        m_slider->setValue(static_cast<float>(static_cast<double>(m_count) / m_max));
-        m_settingSlider = false;
-    }
+    m_settingSlider = true;
+    hvr_count_controls::show(m_slider.get(), m_count, m_max);
+    m_settingSlider = false;
     if (m_editBox) m_editBox->setText(std::to_string(m_count));
 }
 
@@ -103,9 +67,7 @@ void ToolNumSelectView::setSliderBarNum(int n) {
 void ToolNumSelectView::moveSlider(Ref*, Control::EventType) {
     // The view's own moves follow the count; only the player's drags set it.
     if (m_settingSlider || !m_slider) return;
-    const double value = std::max<double>(m_slider->getMinimumValue(),
-                                          std::min<double>(m_slider->getMaximumValue(), m_slider->getValue()));
-    m_count = std::max(1, std::min(std::max(1, m_max), static_cast<int>(std::lround(value * m_max))));
+    m_count = hvr_count_controls::countOf(m_slider.get(), m_max);
     if (m_editBox) m_editBox->setText(std::to_string(m_count));
 }
 

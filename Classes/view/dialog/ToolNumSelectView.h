@@ -19,7 +19,6 @@ class ToolNumSelectView : public HVRBaseDialog,
                           public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayout = "ToolNumSelect";
-    static constexpr int kMaxTextLength = 12;
 
     static ToolNumSelectView* create(int itemId);
     ~ToolNumSelectView() override;
