@@ -51,6 +51,11 @@ void runItemDialogs(DevServer& server, float interval) {
         server.push({{"cmd", "push.pay"}, {"params", {{"gold", std::to_string(price * 2 + 100)}}}});
         waitFor([&] { return player.gold >= price * 2; });
     }
+    if (player.gold < price * 2) {
+        std::printf("item dialogs: %d gold short of 2 x %d for item %d, nothing opened\n", price * 2 - player.gold,
+                    price, itemId);
+        return;
+    }
     const int owned = item->getCNT();
     server.setReply("item.buy", {{"itemId", std::to_string(itemId)}, {"count", std::to_string(owned + 2)},
                                  {"remainGold", std::to_string(player.gold - price * 2)}});
@@ -84,6 +89,7 @@ void runItemDialogs(DevServer& server, float interval) {
         waitFor([&] { return !dialog->isWaiting() && !dialog->getParent(); });
     }
     const bool closed = confirm && !confirm->getParent();
+    if (confirm && !closed) confirm->closeDialog();
     const int afterBuy = item->getCNT();
 
     server.setReply("item.use", {{"itemId", std::to_string(itemId)}, {"count", std::to_string(afterBuy - 2)}});
@@ -96,6 +102,7 @@ void runItemDialogs(DevServer& server, float interval) {
         waitFor([&] { return item->getCNT() != afterBuy; });
     }
     std::printf("item dialogs: confirmed %d x %d (%s): %d -> %d; used %d of %d through the count selector: -> %d\n",
-                itemId, chosen, closed ? "bought, closed" : "not closed", owned, afterBuy, used, itemId,
+                itemId, chosen, !closed ? "still open" : afterBuy > owned ? "bought, closed" : "not bought, closed",
+                owned, afterBuy, used, itemId,
                 item->getCNT());
 }
