@@ -13,5 +13,9 @@ constexpr char kPayReturn[] = "pay_return";
 constexpr char kPayFailed[] = "pay_failed";
 // A status item was used; object: the status type + 1 (engine integer). The status rows restart.
 constexpr char kItemStatusTimeChange[] = "msg.item.status.time.change";
+// A use of several items started; the bag shows its wait spinner.
+constexpr char kAddWaitInterface[] = "addWaitInterface";
+// The purchase of a buy confirmation succeeded (posted by its caller, no object).
+constexpr char kBuyConfirmOk[] = "buy.confirm.ok";
 
 }  // namespace notice

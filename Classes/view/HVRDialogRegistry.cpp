@@ -120,6 +120,9 @@
 #include "view/dialog/kingdom/HVRServerListLayer.h"
 #include "view/dialog/hospital/HealthingView.h"
 #include "view/dialog/hospital/HVRFireSoldierDlg.h"
+#include "view/dialog/HVRStoreBuyConfirmDlg.h"
+#include "view/dialog/ToolNumSelectView.h"
+#include "view/dialog/HVRStoreMallCellTipDlg.h"
 #include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
 #include "view/dialog/building/HVRCityStatusDlg.h"
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
@@ -803,6 +806,15 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return HVRChestUseDlg::create(reply);
                        },
                        ""});
+    // The item dialogs: the count selector of item 200001, the confirmation of 3 gold a unit.
+    entries.push_back({"ToolNumSelectView", ToolNumSelectView::kLayout, "", Kind::Dialog,
+                       [] { return ToolNumSelectView::create(200001); }, ""});
+    entries.push_back({"HVRStoreBuyConfirmDlg", HVRStoreBuyConfirmDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRStoreBuyConfirmDlg::create("", "Bread", "Fresh bread", 3, 1, 5, 0); }, ""});
+    entries.push_back({"HVRStoreMallCellTipDlg", HVRStoreMallCellTipDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRStoreMallCellTipDlg::create("200001;2|200002;5", "Pack"); }, ""});
+    entries.push_back({"HVRStoreMallCellTipReward", HVRStoreMallCellTipReward::kLayout, "", Kind::Node,
+                       [] { return HVRStoreMallCellTipReward::create(7, 200001, 2, 0, false); }, ""});
     entries.push_back({"HVRChestUseViewCell", HVRChestUseViewCell::kLayout, "", Kind::Node,
                        [] {
                            HVRChestUseViewCell* row = HVRChestUseViewCell::create();

@@ -1,0 +1,108 @@
+// The main job's item dialogs: one line with the first owned item bought twice through the buy
+// confirmation (count preset to 2, the second question answered, "item.buy" scripted, the dialog's
+// wait and close) and then used in numbers through the count selector (two units, "item.use"
+// scripted): the counts before and after.
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRStoreNotifications.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRToolController.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRToolInfo.h"
+#include "view/dialog/HVRStoreBuyConfirmDlg.h"
+#include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/ToolNumSelectView.h"
+
+using namespace engine;
+
+void runItemDialogs(DevServer& server, float interval) {
+    HVRToolController* tools = HVRToolController::getInstance();
+    int itemId = 0;
+    for (const auto& [id, record] : tools->toolMap)
+        if (record && record->getCNT() > 0 && !record->uuid.empty() && record->price > 0) {
+            itemId = id;
+            break;
+        }
+    if (itemId == 0) {
+        std::printf("item dialogs: none owned to buy\n");
+        return;
+    }
+    auto waitFor = [interval](const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            Director::getInstance()->mainLoop(interval);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    HVRToolInfo* item = tools->getToolInfoById(itemId);
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    const int price = static_cast<int>(item->price);
+    if (player.gold < price * 2) {
+        server.push({{"cmd", "push.pay"}, {"params", {{"gold", std::to_string(price * 2 + 100)}}}});
+        waitFor([&] { return player.gold >= price * 2; });
+    }
+    if (player.gold < price * 2) {
+        std::printf("item dialogs: %d gold short of 2 x %d for item %d, nothing opened\n", price * 2 - player.gold,
+                    price, itemId);
+        return;
+    }
+    const int owned = item->getCNT();
+    server.setReply("item.buy", {{"itemId", std::to_string(itemId)}, {"count", std::to_string(owned + 2)},
+                                 {"remainGold", std::to_string(player.gold - price * 2)}});
+
+    // The store's road: the confirmation's count goes to the item controller, whose success posts
+    // "buy.confirm.ok" and whose failure ends the wait.
+    HVRSafeObject<HVRStoreBuyConfirmDlg> confirm(HVRStoreBuyConfirmDlg::show(
+        item->icon + ".png", item->getName(), "", price, item->color, nullptr, Vec2::ZERO,
+        HVRStoreBuyConfirmDlg::kGold, 0));
+    int chosen = 0;
+    if (confirm) {
+        HVRStoreBuyConfirmDlg* dialog = confirm.get();
+        dialog->setYesCallback(CallFuncO::create(
+            [dialog, itemId, &chosen](Ref* object) {
+                auto* count = dynamic_cast<Integer*>(object);
+                chosen = count ? count->getValue() : 0;
+                auto* bought = CallFuncO::create([](Ref*) {
+                    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBuyConfirmOk);
+                }, nullptr);
+                auto* failed = CallFuncO::create([dialog](Ref*) { dialog->purchaseFailed(); }, nullptr);
+                HVRToolController::getInstance()->buyTool(itemId, chosen, bought, 0, false, false, "main job",
+                                                          failed);
+            },
+            nullptr));
+        for (int i = 0; i < 6; ++i) Director::getInstance()->mainLoop(interval);  // it opens
+        dialog->showSliderBar(5);
+        dialog->setSlideeBarDefault(2);
+        dialog->keypressedBtnOk();
+        if (auto* question = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog()))
+            question->keyPressedBtnOk();
+        waitFor([&] { return !dialog->isWaiting() && !dialog->getParent(); });
+    }
+    const bool closed = confirm && !confirm->getParent();
+    if (confirm && !closed) confirm->closeDialog();
+    const int afterBuy = item->getCNT();
+
+    server.setReply("item.use", {{"itemId", std::to_string(itemId)}, {"count", std::to_string(afterBuy - 2)}});
+    int used = 0;
+    if (ToolNumSelectView* selector = ToolNumSelectView::create(itemId)) {
+        HVRDialogController::getInstance()->addDialog(selector, false, true);
+        selector->onAddClick();
+        used = selector->getCount();
+        selector->onUseClick();
+        waitFor([&] { return item->getCNT() != afterBuy; });
+    }
+    std::printf("item dialogs: confirmed %d x %d (%s): %d -> %d; used %d of %d through the count selector: -> %d\n",
+                itemId, chosen, !closed ? "still open" : afterBuy > owned ? "bought, closed" : "not bought, closed",
+                owned, afterBuy, used, itemId,
+                item->getCNT());
+}
