@@ -37,19 +37,22 @@ void printPrisonCaptives(float interval) {
     dialogs->addDialogInView(view, true, false, false);
     runFor(0.2f, interval);
     const size_t count = view->getCaptives().size();
-    std::printf("prison %d: %zu captive%s, a lash every %d s\n", key, count, count == 1 ? "" : "s",
-                view->getLashCooldown());
-    if (count == 0) std::printf("  %s\n", textOf(view->getExplainLabel()).c_str());
+    // One line, printed when every captive is read (verbose logs come between the turns).
+    char head[96];
+    std::snprintf(head, sizeof head, "prison %d: %zu captive%s, a lash every %d s", key, count, count == 1 ? "" : "s",
+                  view->getLashCooldown());
+    std::string line = head;
+    if (count == 0) line += "; " + textOf(view->getExplainLabel());
     for (size_t i = 0; i < count; ++i) {
         // The next captive to the middle: the picker shows the first at the right.
         if (i > 0 && view->getPicker() && view->getPicker()->getTable()) {
             view->getPicker()->getTable()->moveOneCell(true);
             runFor(0.3f, interval);
         }
-        std::printf("  %s %s (%s): %s lashes, %s\n", textOf(view->getCountsLabel()).c_str(),
-                    textOf(view->getNameLabel()).c_str(), view->chosenUid().c_str(),
-                    textOf(view->getLashesLabel()).c_str(), textOf(view->getTimeText()).c_str());
+        line += "; " + textOf(view->getCountsLabel()) + " " + textOf(view->getNameLabel()) + " (" + view->chosenUid() +
+                "): " + textOf(view->getLashesLabel()) + " lashes, " + textOf(view->getTimeText());
     }
+    std::printf("%s\n", line.c_str());
     dialogs->goBackDialog(view);
     runFor(0.5f, interval);
 }

@@ -153,16 +153,20 @@ public:
 
     void print() const {
         std::printf("library log: %d lines (all of them with --verbose)\n", m_messages);
-        // The faults by kind in the order they came, the trace last.
+        // The faults by kind in the order they came, the trace last; two kinds a line.
+        std::vector<std::string> entries;
         for (const std::string& kind : m_order) {
             const Kind& k = m_kinds.at(kind);
             if (kind != kTrace)
-                std::printf("  %zu %s (%d line%s), e.g. %s\n", k.names.size(), kind.c_str(), k.messages,
-                            k.messages == 1 ? "" : "s", k.sample.c_str());
+                entries.push_back(format("%zu %s (%d line%s), e.g. %s", k.names.size(), kind.c_str(), k.messages,
+                                         k.messages == 1 ? "" : "s", k.sample.c_str()));
         }
         auto trace = m_kinds.find(kTrace);
         if (trace != m_kinds.end())
-            std::printf("  %d %s, e.g. \"%s\"\n", trace->second.messages, kTrace, trace->second.sample.c_str());
+            entries.push_back(format("%d %s, e.g. \"%s\"", trace->second.messages, kTrace, trace->second.sample.c_str()));
+        for (size_t i = 0; i < entries.size(); i += 2)
+            std::printf("  %s%s%s\n", entries[i].c_str(), i + 1 < entries.size() ? "; " : "",
+                        i + 1 < entries.size() ? entries[i + 1].c_str() : "");
     }
 
 private:
