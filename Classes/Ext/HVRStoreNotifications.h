@@ -14,4 +14,13 @@ constexpr char kPayFailed[] = "pay_failed";
 // A status item was used; object: the status type + 1 (engine integer). The status rows restart.
 constexpr char kItemStatusTimeChange[] = "msg.item.status.time.change";
 
+// A contents list closed by a touch outside it: the carousel turns pages again (no object).
+constexpr char kGoldExchangeAdvertisingScroll[] = "goldexchange.advertising.scroll";
+// The same for the recharge activity view; object: an engine boolean, true to scroll again.
+constexpr char kRechargeActCellScrollView[] = "RechargeACTVCell_scrollview";
+// A contents-list entry is pressed; object: an array [name, description, start y].
+constexpr char kMoreListCellInfo[] = "cell_infomation_for_morelist";
+// The press on a contents-list entry ended (no object).
+constexpr char kMoreListCellInfoRemove[] = "remove_cell_infomation_for_morelist";
+
 }  // namespace notice
