@@ -66,6 +66,7 @@
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
+#include "view/dialog/exchange/ActivityBox.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
 #include "view/dialog/exchange/GoldExchangeItemView.h"
 #include "view/dialog/exchange/GoldExchangeMoreListView.h"
@@ -284,7 +285,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("LuaCCBSelectorResolver", "the button adapter of the Lua views, not a view"));
     entries.push_back(omitted("LuaCCBMemberVariableAssigner", "the member adapter of the Lua views, not a view"));
     entries.push_back(standIn("HVRAllianceInviteDlg", "the alliance membership"));
-    entries.push_back(standIn("HVRRechargeActCell", "the purchases"));
+    entries.push_back(omitted("HVRRechargeActCell", "binds no layout: it hosts the offer view of the running offer "
+                                                    "(tests/goldgifts opens it)"));
     entries.push_back({"HVRFreeListDlg", HVRFreeListDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRFreeListDlg::create(9001); }, ""});
     entries.push_back({"RechargeLargeCell", RechargeLargeCell::kLayout, "", Kind::Node,
@@ -547,7 +549,17 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("MailWritePopUpView", "the mail box"));
     // The main screen's side entries and buttons.
     entries.push_back(standIn("HVRExcitingEventsIcon", "the events hub"));
-    entries.push_back(standIn("ActivityBox", "the purchases"));
+    // The gift icon is made only while an offer runs: the row puts up a sale of its own.
+    entries.push_back({"ActivityBox", "ActivitiesCoin", "", Kind::Node,
+                       [] {
+                           HVRGoldExchangeItem* sale = registryOffer();
+                           sale->id = "9801";
+                           sale->type = HVRGoldExchangeItem::kTypeLimitedSale;
+                           sale->end = HVRGlobalData::shared()->getWorldTime() + 3600;
+                           HVRGlobalData::shared()->goldExchange[sale->id] = sale;
+                           return ActivityBox::create(0);
+                       },
+                       ""});
     entries.push_back(standIn("HVRSettingDlg", "the account and settings"));
     entries.push_back(standIn("HVRGCMRewardDlg", "the rewards"));
     entries.push_back(standIn("VipDetailView", "the player profile and VIP"));

@@ -8,7 +8,11 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
+#include "controller/HVRActivityController.h"
 #include "controller/HVRItemIcons.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRGoldExchangeItem.h"
+#include "model/HVRMonthCardInfo.h"
 
 using namespace engine;
 
@@ -63,6 +67,36 @@ void addEntryIcon(Node* node, int id, float frameSize, float iconSize, float ite
         return;
     }
     if (node) HVRItemIcons::createGoodsIcon(id, node, Size(itemSize, itemSize), nullptr, nullptr, nameLabel);
+}
+
+HVRGoldExchangeItem* chooseOffer(int kind) {
+    static constexpr const char* kTypeMonthCard = "5";
+    static constexpr const char* kMonthImage = "month";
+    static constexpr int kMonthCardKind = 4;
+    HVRGlobalData* data = HVRGlobalData::shared();
+    const int now = data->getWorldTime();
+    HVRGoldExchangeItem* sale = nullptr;
+    HVRGoldExchangeItem* card = nullptr;
+    for (const auto& entry : data->goldExchange) {
+        HVRGoldExchangeItem* offer = entry.second.get();
+        if (!offer) continue;
+        if (offer->type == kTypeMonthCard) {
+            card = offer;
+            if (kind == kMonthCardKind) {
+                offer->popupImage = kMonthImage;
+                return offer;
+            }
+        } else if (offer->type == HVRGoldExchangeItem::kTypeLimitedSale && !offer->bought &&
+                   offer->popupImage != "close" && offer->end > now && (!sale || offer->popup > sale->popup)) {
+            sale = offer;
+        }
+    }
+    if (sale) return sale;
+    if (!card || !HVRActivityController::getInstance()->showMonthCard(3)) return nullptr;
+    auto info = data->monthCards.find(card->id);
+    if (info == data->monthCards.end() || !info->second || info->second->canReward()) return nullptr;
+    card->popupImage = kMonthImage;
+    return card;
 }
 
 }  // namespace goldoffer

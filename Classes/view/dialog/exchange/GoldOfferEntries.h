@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 
+class HVRGoldExchangeItem;
 class HVRLabel;
 
 // One entry of an offer's item or equipment text: an id below 10 is a resource type, else an item.
@@ -31,5 +32,12 @@ void addResourceIcon(engine::Node* node, int type, float frameSize, float iconSi
 // An entry's icon in the node: the resource picture (names the resource in nameLabel) or the
 // item's goods icon of size itemSize (its name in nameLabel).
 void addEntryIcon(engine::Node* node, int id, float frameSize, float iconSize, float itemSize, HVRLabel* nameLabel);
+
+// The offer the recharge activity shows: the running sale (type "3", not bought, not "close",
+// ending after now) with the highest popup, the first in key order on a tie; else the month card
+// (the last type-"5" offer) while the month-card entry 3 is shown and its card cannot reward now.
+// Kind 4 takes the first month-card offer at once. A chosen card gets popup_image "month". Null
+// for none.
+HVRGoldExchangeItem* chooseOffer(int kind);
 
 }  // namespace goldoffer
