@@ -285,6 +285,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("LuaCCBSelectorResolver", "the button adapter of the Lua views, not a view"));
     entries.push_back(omitted("LuaCCBMemberVariableAssigner", "the member adapter of the Lua views, not a view"));
     entries.push_back(standIn("HVRAllianceInviteDlg", "the alliance membership"));
+    entries.push_back(omitted("HVRLuaSaleHolder", "built in code: the empty node a Lua pack builds its sale view in"));
     entries.push_back(omitted("HVRRechargeActCell", "binds no layout: it hosts the offer view of the running offer "
                                                     "(tests/goldgifts opens it)"));
     entries.push_back({"HVRFreeListDlg", HVRFreeListDlg::kLayout, "", Kind::Dialog,

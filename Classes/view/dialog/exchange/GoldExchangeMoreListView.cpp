@@ -66,6 +66,8 @@ bool GoldExchangeMoreListCell::initCell(int id, int count, int mode, Node* listA
     if (!Layer::init()) return false;
     if (!CCBLoadFile(kLayout, this, this)) return false;
     m_listArea = listArea;
+    m_id = id;
+    m_count = count;
     if (m_sign_x) m_sign_x->setString("x");
     if (mode != 0) return true;
     goldoffer::addEntryIcon(m_iconNode.get(), id, kFrameSize, kResourceIconSize, kItemIconSize, m_nameLabel.get());
@@ -241,6 +243,14 @@ void GoldExchangeMoreListView::fillList(const std::string& items, const std::str
         m_scrollView->setContainerSize(Size(width, kGridStep * lines));
         m_scrollView->setContentOffset(Vec2(0, height - kGridStep * lines));
     }
+}
+
+std::vector<GoldExchangeMoreListCell*> GoldExchangeMoreListView::getEntries() const {
+    std::vector<GoldExchangeMoreListCell*> entries;
+    if (!m_scrollView) return entries;
+    for (Node* child : m_scrollView->getContainer()->getChildren())
+        if (auto* entry = dynamic_cast<GoldExchangeMoreListCell*>(child)) entries.push_back(entry);
+    return entries;
 }
 
 void GoldExchangeMoreListView::onEnter() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/GUI/HVRTouchSwitch.h"
@@ -29,6 +30,8 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void onTouchCancelled(engine::Touch*, engine::Event*) {}
 
+    int getEntryId() const { return m_id; }
+    int getCount() const { return m_count; }
     const std::string& getShownName() const { return m_shownName; }
     const std::string& getDescriptionText() const { return m_description; }
     HVRLabel* getNameLabel() const { return m_nameLabel.get(); }
@@ -47,6 +50,8 @@ private:
     bool initCell(int id, int count, int mode, engine::Node* listArea);
     bool insideBoth(engine::Touch* touch) const;
 
+    int m_id = 0;
+    int m_count = 0;
     HVRSafeObject<HVRLabel> m_nameLabel, m_numLabel, m_sign_x;
     HVRSafeObject<engine::Node> m_iconNode, m_touchNode, m_listArea;
     std::string m_shownName;
@@ -80,6 +85,8 @@ public:
     int getOfferId() const { return m_offerId; }
     int getVariant() const { return m_variant; }
     engine::ScrollView* getScrollView() const { return m_scrollView.get(); }
+    // The entries in the list, items before the equipment, each in its shown order.
+    std::vector<GoldExchangeMoreListCell*> getEntries() const;
     engine::Node* getDesNode() const { return m_desNode.get(); }
     HVRLabel* getDesName() const { return m_desName.get(); }
     HVRLabel* getDesLabel() const { return m_desLabel.get(); }
