@@ -94,7 +94,7 @@ void GoldExchangeMoreListCell::onExit() {
 }
 
 bool GoldExchangeMoreListCell::insideBoth(Touch* touch) const {
-    return m_listArea && m_touchNode && isTouchInside(m_listArea.get(), touch) && isTouchInside(m_touchNode.get(), touch);
+    return m_listArea && m_touchNode && isTouchInside(m_listArea, touch) && isTouchInside(m_touchNode.get(), touch);
 }
 
 bool GoldExchangeMoreListCell::onTouchBegan(Touch* touch, Event*) {

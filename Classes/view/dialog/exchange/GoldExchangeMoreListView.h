@@ -53,7 +53,8 @@ private:
     int m_id = 0;
     int m_count = 0;
     HVRSafeObject<HVRLabel> m_nameLabel, m_numLabel, m_sign_x;
-    HVRSafeObject<engine::Node> m_iconNode, m_touchNode, m_listArea;
+    HVRSafeObject<engine::Node> m_iconNode, m_touchNode;
+    engine::Node* m_listArea = nullptr;  ///< the list holding the entry, so not retained
     std::string m_shownName;
     std::string m_description;
     engine::Vec2 m_touchStart;

@@ -55,7 +55,7 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     void setParentScrollView(engine::ScrollView* scrollView) { m_parentScrollView = scrollView; }
-    engine::ScrollView* getParentScrollView() const { return m_parentScrollView.get(); }
+    engine::ScrollView* getParentScrollView() const { return m_parentScrollView; }
     int getKind() const { return m_kind; }
     engine::ScrollView* getScrollView() const { return m_scrollView.get(); }
     HVRLabel* getTitleLabel() const { return m_titleLabel.get(); }
@@ -73,7 +73,8 @@ private:
     bool initView(int kind);
 
     int m_kind = 0;
-    HVRSafeObject<engine::ScrollView> m_parentScrollView, m_scrollView;
+    engine::ScrollView* m_parentScrollView = nullptr;  ///< the host's, not retained (it may hold the panel)
+    HVRSafeObject<engine::ScrollView> m_scrollView;
     HVRSafeObject<HVRLabel> m_titleLabel, m_moreLabel;
     HVRSafeObject<engine::Node> m_listNode, m_touchMoreNode;
 };
