@@ -18,4 +18,13 @@ constexpr char kAddWaitInterface[] = "addWaitInterface";
 // The purchase of a buy confirmation succeeded (posted by its caller, no object).
 constexpr char kBuyConfirmOk[] = "buy.confirm.ok";
 
+// A contents list closed by a touch outside it: the carousel turns pages again (no object).
+constexpr char kGoldExchangeAdvertisingScroll[] = "goldexchange.advertising.scroll";
+// The same for the recharge activity view; object: an engine boolean, true to scroll again.
+constexpr char kRechargeActCellScrollView[] = "RechargeACTVCell_scrollview";
+// A contents-list entry is pressed; object: an array [name, description, start y].
+constexpr char kMoreListCellInfo[] = "cell_infomation_for_morelist";
+// The press on a contents-list entry ended (no object).
+constexpr char kMoreListCellInfoRemove[] = "remove_cell_infomation_for_morelist";
+
 }  // namespace notice

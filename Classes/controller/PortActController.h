@@ -44,6 +44,15 @@ public:
     void addPush() { ++cargoPushes; }
     int cargoPushes = 0;
 
+    // Flies one reward list ([{"value": {"itemId", "number"}}]) out of row `index`; until the
+    // flights come, each call is kept, oldest first.
+    struct FlownReward {
+        int index;
+        HVRSafeObject<engine::Array> rewards;
+    };
+    void flyRewardOnlyOne(int index, engine::Array* rewards) { m_flownRewards.push_back({index, rewards}); }
+    const std::vector<FlownReward>& flownRewards() const { return m_flownRewards; }
+
     // The day of the month the city last saw (0: none yet), and whether it changed since.
     int rememberedDay = 0;
     bool dayChanged = false;
@@ -52,4 +61,5 @@ private:
     PortActController() = default;
     std::vector<int> m_timeDiv;  ///< online-reward steps in seconds
     std::vector<HVRSafeObject<engine::Dictionary>> m_rewardReplies;  ///< oldest first
+    std::vector<FlownReward> m_flownRewards;
 };

@@ -70,9 +70,11 @@
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
+#include "view/dialog/exchange/ActivityBox.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
 #include "view/dialog/exchange/GoldExchangeItemView.h"
 #include "view/dialog/exchange/GoldExchangeMoreListView.h"
+#include "view/dialog/exchange/GoldFirstPayView.h"
 #include "view/dialog/exchange/GoldExchangeView.h"
 #include "view/dialog/exchange/HVRInviteForGiftDlg.h"
 #include "view/dialog/exchange/HVRRechargeDlg.h"
@@ -290,9 +292,22 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("LuaCCBSelectorResolver", "the button adapter of the Lua views, not a view"));
     entries.push_back(omitted("LuaCCBMemberVariableAssigner", "the member adapter of the Lua views, not a view"));
     entries.push_back(standIn("HVRAllianceInviteDlg", "the alliance membership"));
-    entries.push_back(standIn("HVRRechargeActCell", "the purchases"));
-    entries.push_back(standIn("HVRFreeListDlg", "the purchases"));
-    entries.push_back(standIn("GoldExchangeMoreListView", "the purchases"));
+    entries.push_back(omitted("HVRLuaSaleHolder", "built in code: the empty node a Lua pack builds its sale view in"));
+    entries.push_back(omitted("HVRRechargeActCell", "binds no layout: it hosts the offer view of the running offer "
+                                                    "(tests/goldgifts opens it)"));
+    entries.push_back({"HVRFreeListDlg", HVRFreeListDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRFreeListDlg::create(9001); }, ""});
+    entries.push_back({"RechargeLargeCell", RechargeLargeCell::kLayout, "", Kind::Node,
+                       [] { return RechargeLargeCell::create(1, 200001, 2, 0, true); }, ""});
+    entries.push_back({"GoldExchangeMoreListView", GoldExchangeMoreListView::kLayout, "", Kind::Dialog,
+                       [] { return GoldExchangeMoreListView::create(9001, 0); }, ""});
+    entries.push_back({"GoldExchangeMoreListCell", GoldExchangeMoreListCell::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeMoreListCell::create(200001, 2, 0, engine::Node::create()); }, ""});
+    // No screen hosts the first-purchase rewards: opened here only.
+    entries.push_back({"GoldFirstPayView", GoldFirstPayView::kLayout, "", Kind::Node,
+                       [] { return GoldFirstPayView::create(0); }, ""});
+    entries.push_back({"GoldFirstPayRewardCell", GoldFirstPayRewardCell::kLayout, "", Kind::Node,
+                       [] { return GoldFirstPayRewardCell::create(5, 100, 0); }, ""});
     entries.push_back(omitted("ActivityRwdView", "binds no layout: its content is the node the Lua pack's "
                                                  "\"createActivityRwdView\" draws (tests/lua opens one from a fixture script)"));
     entries.push_back(omitted("HVRHeadImgNode", "draws nothing and has no layout: it puts a downloaded head picture "
@@ -567,7 +582,17 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("MailWritePopUpView", "the mail box"));
     // The main screen's side entries and buttons.
     entries.push_back(standIn("HVRExcitingEventsIcon", "the events hub"));
-    entries.push_back(standIn("ActivityBox", "the purchases"));
+    // The gift icon is made only while an offer runs: the row puts up a sale of its own.
+    entries.push_back({"ActivityBox", "ActivitiesCoin", "", Kind::Node,
+                       [] {
+                           HVRGoldExchangeItem* sale = registryOffer();
+                           sale->id = "9801";
+                           sale->type = HVRGoldExchangeItem::kTypeLimitedSale;
+                           sale->end = HVRGlobalData::shared()->getWorldTime() + 3600;
+                           HVRGlobalData::shared()->goldExchange[sale->id] = sale;
+                           return ActivityBox::create(0);
+                       },
+                       ""});
     entries.push_back(standIn("HVRSettingDlg", "the account and settings"));
     entries.push_back(standIn("HVRGCMRewardDlg", "the rewards"));
     entries.push_back(standIn("VipDetailView", "the player profile and VIP"));

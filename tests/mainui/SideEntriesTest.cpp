@@ -327,7 +327,9 @@ TEST_F(SideEntriesTest, TheGiftEntryShowsForALiveSaleOrAnUnusedMonthCard) {
         c.arrange();
         gui->resetGoldActivityBox(nullptr);
         EXPECT_EQ(shown(entry), c.entry);
-        ASSERT_EQ(entry->getChildrenCount(), 1u);  // the old box is gone
+        // The old box is gone; without an offer no new box is made.
+        ASSERT_EQ(entry->getChildrenCount(), c.entry ? 1u : 0u);
+        if (!c.entry) continue;
         auto* box = dynamic_cast<ActivityBox*>(entry->getChildren().front());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getPosition(), Vec2(50, 50));
