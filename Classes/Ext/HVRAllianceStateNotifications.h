@@ -14,4 +14,7 @@ constexpr char kAllianceHelpOneNum[] = "msg_alliance_help_one_num";
 // A new alliance event is in the manager's event map.
 constexpr char kAddAllianceEvent[] = "msg_add_alliance_event";
 
+// The join-alliance prompt left the scene.
+constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
+
 }  // namespace notice
