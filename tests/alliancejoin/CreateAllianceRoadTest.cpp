@@ -63,8 +63,7 @@ TEST_F(CreateAllianceRoadTest, LateAnswerForAnEarlierTextEnablesNothing) {
     server.setSilent("al.name", true);  // the check of "abcd" never answers
     type(dialog, "abcd");
     ASSERT_TRUE(pumpUntil([&] { return framesOf("al.name").size() >= 2; }));
-    pumpUntil([&] { return net()->getRequestQueue().size() <= 1; });
-    pumpFrames(30);
+    pumpUntil([] { return false; }, 100000, std::chrono::milliseconds(700));  // past the 300 ms answer
     EXPECT_EQ(dialog->getLastSentName(), "abcd");
     EXPECT_FALSE(dialog->getCreateButton()->isEnabled()) << "the \"0\" was for \"abc\"";
     EXPECT_FALSE(dialog->getNameMarks()->isVisible());
