@@ -543,9 +543,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     // dialog.
     entries.push_back({"JoinAlliaceCell", JoinAlliaceCell::kLayout, "", Kind::Node,
                        [] { return JoinAlliaceCell::create(nullptr, nullptr); }, ""});
-    entries.push_back({"HVRAlertAddAllianceDlg", HVRAlertAddAllianceDlg::kLayout, "", Kind::Dialog,
+    entries.push_back({"HVRAlertAddAllianceDlg", "AlertAddAllianceView", "", Kind::Dialog,
                        [] { return HVRAlertAddAllianceDlg::create(nullptr, 0); }, ""});
-    entries.push_back({"HVRCreateAllianceDlg", HVRCreateAllianceDlg::kLayout, "", Kind::Dialog,
+    entries.push_back(omitted("HVRAllianceFlagParNode", "built in code: a flag picture and its particles"));
+    entries.push_back({"HVRCreateAllianceDlg", "AllianceCreateAllianceView", "", Kind::Dialog,
                        [] { return HVRCreateAllianceDlg::create(11); }, ""});
     entries.push_back(standIn("MailWritePopUpView", "the mail box"));
     // The main screen's side entries and buttons.

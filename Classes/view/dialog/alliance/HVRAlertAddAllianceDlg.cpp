@@ -119,7 +119,8 @@ void HVRAlertAddAllianceDlg::closePrompt() {
 void HVRAlertAddAllianceDlg::onJoinClick() {
     HVRSoundController::sharedSound()->playEffects("ui_confirm");
     auto* command = new ApplyAllianceCommand(m_suggested ? m_suggested->uid : std::string());
-    command->setCallback(CallFuncO::create(this, &HVRAlertAddAllianceDlg::joinSuccess, nullptr));
+    // The prompt closes at once: the outcome needs nothing of it.
+    command->setCallback(CallFuncO::create([](Ref* result) { joinSuccess(result); }, nullptr));
     command->sendAndRelease();
     closePrompt();
 }

@@ -53,7 +53,7 @@ public:
 private:
     HVRAlertAddAllianceDlg() = default;
     bool initWith(HVRAllianceInfo* suggested, int promptMode);
-    void joinSuccess(engine::Ref* result);
+    static void joinSuccess(engine::Ref* result);
     void onCreateAlliance(engine::Ref* result);
     void createSuccess();
     void createFail(engine::Ref* result);

@@ -14,6 +14,7 @@
 #include "command/NetResult.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRParticleController.h"
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRDictReader.h"
@@ -175,6 +176,8 @@ void HVRCheckAllianceInfoDlg::onExit() {
 }
 
 void HVRCheckAllianceInfoDlg::cleanup() {
+    // Replies that come after it closed call nobody (and hold it no longer).
+    HVRNetController::shared()->cancelForTarget(this);
     if (m_sheetsLoaded) {
         for (int sheet : kPageSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
         m_sheetsLoaded = false;

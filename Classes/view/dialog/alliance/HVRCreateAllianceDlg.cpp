@@ -1,5 +1,7 @@
 #include "view/dialog/alliance/HVRCreateAllianceDlg.h"
 
+#include <algorithm>
+
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -12,6 +14,7 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRNetController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -45,14 +48,17 @@ EditBox* makeBox(int maxLength) {
 
 }  // namespace
 
-// One "al.name" request: remembers the name it asked about.
+// One "al.name" request: remembers the name it asked about; forgets the dialog once it closes.
 class HVRCreateAllianceDlg::NameCheck : public Ref {
 public:
     NameCheck(HVRCreateAllianceDlg* dialog, std::string name) : m_dialog(dialog), m_name(std::move(name)) {}
-    void onReply(Ref* result) { m_dialog->onCheckAllianceName(m_name, result); }
+    void onReply(Ref* result) {
+        if (m_dialog) m_dialog->onCheckAllianceName(m_name, result);
+    }
+    void forgetDialog() { m_dialog = nullptr; }
 
 private:
-    HVRSafeObject<HVRCreateAllianceDlg> m_dialog;
+    HVRCreateAllianceDlg* m_dialog;
     std::string m_name;
 };
 
@@ -62,7 +68,15 @@ HVRCreateAllianceDlg* HVRCreateAllianceDlg::create(int type) {
     return autoreleasedOrNull(dialog, dialog->initWith(type));
 }
 
-HVRCreateAllianceDlg::~HVRCreateAllianceDlg() = default;
+HVRCreateAllianceDlg::~HVRCreateAllianceDlg() {
+    for (auto& check : m_checks) check->forgetDialog();
+}
+
+void HVRCreateAllianceDlg::cleanup() {
+    // Replies that come after it closed call nobody (and hold it no longer).
+    HVRNetController::shared()->cancelForTarget(this);
+    HVRBaseDialog::cleanup();
+}
 
 bool HVRCreateAllianceDlg::initWith(int type) {
     if (!HVRBaseDialog::init()) return false;
@@ -122,6 +136,7 @@ void HVRCreateAllianceDlg::checkName() {
     m_lastSentName = name;
     setLabel(m_step1ContentLabel.get(), text("115010"));
     auto* check = new NameCheck(this, name);
+    m_checks.emplace_back(check);
     auto* command = new CheckAllianceNameCommand();
     command->putParam("name", String::create(name));
     command->setSuccessCallback(CallFuncO::create(check, &NameCheck::onReply, nullptr));
@@ -131,6 +146,9 @@ void HVRCreateAllianceDlg::checkName() {
 
 void HVRCreateAllianceDlg::onCheckAllianceName(const std::string& name, Ref* result) {
     // A late answer for a name no longer in the box says nothing about the text now there.
+    m_checks.erase(std::remove_if(m_checks.begin(), m_checks.end(),
+                                  [](const HVRSafeObject<NameCheck>& check) { return check->getReferenceCount() == 1; }),
+                   m_checks.end());
     if (!m_nameBox || m_nameBox->getText() != name) return;
     auto* reply = dynamic_cast<NetResult*>(result);
     Ref* data = reply ? reply->getData() : nullptr;

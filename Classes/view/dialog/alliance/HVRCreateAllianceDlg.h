@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -28,6 +29,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     // One pass of the name check (run every frame while shown).
     void checkName();
@@ -72,6 +74,7 @@ private:
     int m_type = 0;
     std::string m_lastSentName;
     std::string m_createdName;
+    std::vector<HVRSafeObject<NameCheck>> m_checks;  ///< the checks still waiting may call back
     HVRSafeObject<engine::EditBox> m_nameBox;
     HVRSafeObject<engine::EditBox> m_introBox;
     HVRSafeObject<engine::Sprite> m_spinner;

@@ -14,6 +14,7 @@
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRNetController.h"
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -167,6 +168,8 @@ void HVRJoinAllianceDlg::onExit() {
 }
 
 void HVRJoinAllianceDlg::cleanup() {
+    // Replies that come after it closed call nobody (and hold it no longer).
+    HVRNetController::shared()->cancelForTarget(this);
     if (m_sheetsLoaded) {
         for (int sheet : kListSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
         m_sheetsLoaded = false;
