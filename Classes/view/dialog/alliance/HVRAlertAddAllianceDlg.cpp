@@ -19,7 +19,7 @@
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/dialog/alliance/HVRAllianceInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceJoinSteps.h"
 
 using namespace engine;
 using HVRRecordHelpers::text;
@@ -29,11 +29,6 @@ namespace {
 constexpr int kPromptSheets[] = {7, 305};
 
 HVRPlayerInfo& promptPlayer() { return HVRGlobalData::shared()->playerInfo; }
-
-void openOwnHomePage() {
-    if (auto* home = HVRAllianceInfoDlg::create(&promptPlayer().allianceInfo))
-        HVRDialogController::getInstance()->addDialogInView(home, true);
-}
 
 void labelText(HVRLabel* label, const std::string& value) {
     if (label) label->setString(value);
@@ -130,7 +125,7 @@ void HVRAlertAddAllianceDlg::joinSuccess(Ref* result) {
     auto* reply = dynamic_cast<NetResult*>(result);
     if (!reply || reply->getErrorCode() != NetResult::kSuccess) return;
     HVRCommonUtils::addGAEvent("fast join", "alliance", 1, "");
-    if (promptPlayer().isInAlliance()) openOwnHomePage();
+    if (promptPlayer().isInAlliance()) alliancejoin::openHomePage();
 }
 
 std::string HVRAlertAddAllianceDlg::randomAllianceName() {
@@ -173,7 +168,7 @@ void HVRAlertAddAllianceDlg::createSuccess() {
     closePrompt();
     HVRDialogController::getInstance()->removeAllDialog();
     HVRAllianceManager::getInstance()->addAnnounceEvent();
-    openOwnHomePage();
+    alliancejoin::openHomePage();
 }
 
 void HVRAlertAddAllianceDlg::createFail(Ref*) { closePrompt(); }

@@ -21,7 +21,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/alliance/HVRAllianceFlagParNode.h"
-#include "view/dialog/alliance/HVRAllianceInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceJoinSteps.h"
 #include "view/dialog/chat/ChatView.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
@@ -199,8 +199,7 @@ void HVRCheckAllianceInfoDlg::onJoined(Ref*) {
     HVRCommonUtils::addGAEvent("join", "alliance", 1, "");
     enableButton(m_joinAlliance.get(), true);
     if (!self().isInAlliance()) return;
-    if (auto* home = HVRAllianceInfoDlg::create(&self().allianceInfo))
-        HVRDialogController::getInstance()->addDialogInView(home, true);
+    alliancejoin::openHomePage();
 }
 
 void HVRCheckAllianceInfoDlg::onJoinFailed(Ref*) { enableButton(m_joinAlliance.get(), true); }

@@ -11,7 +11,6 @@
 #include "command/NetResult.h"
 #include "controller/HVRAllianceLanguage.h"
 #include "controller/HVRAllianceManager.h"
-#include "controller/HVRBuildingController.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRNetController.h"
@@ -19,7 +18,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRYesNoDlg.h"
-#include "view/dialog/alliance/HVRAllianceInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceJoinSteps.h"
 
 using namespace engine;
 using HVRRecordHelpers::text;
@@ -102,12 +101,10 @@ bool HVRCreateAllianceDlg::initWith(int type) {
     if (m_btnCancel) setButtonTitle(m_btnCancel.get(), text("cancel_btn_label").c_str());
     if (m_nameOkNode) m_nameOkNode->setVisible(false);
 
-    const auto& cost = HVRGlobalData::shared()->allianceCost;  // k1, k2, k3, k5, k6, ...
-    const int gold = cost[3];
-    const int freeLevel = cost[4];
-    if (HVRBuildingController::getInstance()->getMainCityLv(true) < freeLevel) {
-        setLabel(m_createBtnCost.get(), std::to_string(gold));
-        setLabel(m_costIntrLabel.get(), "/" + HVRRecordHelpers::textFromOne("115241", {std::to_string(freeLevel)}));
+    const alliancejoin::CreateCost cost = alliancejoin::createCost();
+    if (!cost.free) {
+        setLabel(m_createBtnCost.get(), std::to_string(cost.gold));
+        setLabel(m_costIntrLabel.get(), alliancejoin::freeFromText(cost));
     } else {
         setLabel(m_createBtnCost.get(), text("115062"));
         setLabel(m_costIntrLabel.get(), text("115062"));
@@ -220,8 +217,7 @@ void HVRCreateAllianceDlg::createSuccess() {
     HVRSafeObject<HVRCreateAllianceDlg> keep(this);
     HVRDialogController::getInstance()->removeAllDialog();
     HVRAllianceManager::getInstance()->addAnnounceEvent();
-    if (auto* home = HVRAllianceInfoDlg::create(&HVRGlobalData::shared()->playerInfo.allianceInfo))
-        HVRDialogController::getInstance()->addDialogInView(home, true);
+    alliancejoin::openHomePage();
     HVRChatController::getInstance()->sendCountryChat(
         HVRRecordHelpers::textFromOne("115217", {m_createdName}) + "  (" + text("115181") + ")", 0);
 }

@@ -12,7 +12,6 @@
 #include "command/AllianceMembershipCommands.h"
 #include "command/NetResult.h"
 #include "controller/HVRAllianceManager.h"
-#include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRAllianceInfo.h"
@@ -20,6 +19,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/alliance/HVRAlertAddAllianceDlg.h"
+#include "view/dialog/alliance/HVRAllianceJoinSteps.h"
 #include "view/dialog/alliance/HVRCreateAllianceDlg.h"
 #include "view/dialog/alliance/JoinAlliaceCell.h"
 
@@ -111,13 +111,10 @@ bool HVRJoinAllianceDlg::initWith(int type) {
 
     if (m_btnSearch) setButtonTitle(m_btnSearch.get(), text("115013").c_str());
     if (m_allianceBtnTitle) m_allianceBtnTitle->setString(text("115007"));
-    const auto& cost = HVRGlobalData::shared()->allianceCost;  // k1, k2, k3, k5, k6, ...
-    const int gold = cost[3];
-    const int freeLevel = cost[4];
+    const alliancejoin::CreateCost cost = alliancejoin::createCost();
     if (m_createBtnCost) {
-        if (HVRBuildingController::getInstance()->getMainCityLv(true) < freeLevel) {
-            m_createBtnCost->setString(std::to_string(gold) + "/" +
-                                       HVRRecordHelpers::textFromOne("115241", {std::to_string(freeLevel)}));
+        if (!cost.free) {
+            m_createBtnCost->setString(std::to_string(cost.gold) + alliancejoin::freeFromText(cost));
         } else {
             m_createBtnCost->setString(text("115062"));
             if (m_iconGold) m_iconGold->setVisible(false);

@@ -16,7 +16,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceFlagParNode.h"
-#include "view/dialog/alliance/HVRAllianceInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceJoinSteps.h"
 #include "view/dialog/alliance/HVRCheckAllianceInfoDlg.h"
 
 using namespace engine;
@@ -26,10 +26,6 @@ namespace {
 
 constexpr float kTapSlack = 30;  ///< points a tap may travel up or down
 constexpr int kFlagSheet = 205;
-
-void openHomePage(HVRAllianceInfo* alliance) {
-    if (auto* home = HVRAllianceInfoDlg::create(alliance)) HVRDialogController::getInstance()->addDialogInView(home, true);
-}
 
 void setShownAndEnabled(ControlButton* button, bool on) {
     if (!button) return;
@@ -130,7 +126,7 @@ void JoinAlliaceCell::onTouchEnded(Touch* touch, Event*) {
 }
 
 void JoinAlliaceCell::onViewClick(Ref*, Control::EventType) {
-    if (m_alliance) openHomePage(m_alliance);
+    if (m_alliance) alliancejoin::openHomePage(m_alliance);
 }
 
 void JoinAlliaceCell::onJoinClick(Ref*, Control::EventType) {
@@ -146,7 +142,7 @@ void JoinAlliaceCell::onJoined(Ref*) {
         HVRRecordHelpers::textFromOne("115024", {HVRGlobalData::shared()->playerInfo.allianceInfo.name}),
         [] {
             HVRDialogController::getInstance()->removeAllDialog();
-            openHomePage(&HVRGlobalData::shared()->playerInfo.allianceInfo);
+            alliancejoin::openHomePage();
         },
         text("confirm"));
 }
