@@ -20,4 +20,7 @@ constexpr char kChangeAllianceAnnounce[] = "msg_change_alliance_announce";
 // The announcement editor left the scene.
 constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
 
+// The join-alliance prompt left the scene.
+constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
+
 }  // namespace notice

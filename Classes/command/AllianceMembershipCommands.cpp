@@ -10,6 +10,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
 #include "command/NetResult.h"
+#include "controller/HVRAllianceLanguage.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRLocalController.h"
@@ -83,26 +84,7 @@ GetAllianceListCommand::GetAllianceListCommand(const std::string& key, int page,
     if (type == 0) putParam("language", String::create(searchLanguage()));
 }
 
-std::string GetAllianceListCommand::searchLanguage() {
-    std::string lang = HVRLocalController::shared()->getLanguageFileName();
-    for (const char* chinese : {"zh_CN", "zh-Hans", "zh_TW", "zh-Hant"})
-        if (lang.find(chinese) != std::string::npos) lang = "zh";
-    HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
-    if (database) {
-        Dictionary* group = database->getGroupByKey("language");
-        const int count = static_cast<int>(group->count());
-        for (int i = 0; i < count; ++i) {
-            auto* item = dynamic_cast<Dictionary*>(group->objectForKey(std::to_string(9500 + i)));
-            const std::string mark = R::getString(item, "mark");
-            const std::string code = R::getString(item, "lang_ma");
-            if (!mark.empty() && !code.empty() && lang.find(code) != std::string::npos) {
-                const std::string id = R::getString(item, "lang_id");
-                if (!id.empty()) return id;
-            }
-        }
-    }
-    return "115601";
-}
+std::string GetAllianceListCommand::searchLanguage() { return allianceLanguage(HVRAllianceLanguageRule::kSearch); }
 
 void GetAllianceListCommand::onSuccess(Dictionary* params) {
     if (!m_key.empty()) manager()->allianceList.clear();

@@ -117,6 +117,12 @@
 #include "view/dialog/HVRBattleResulDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
+#include "model/HVRAllianceInfo.h"
+#include "view/dialog/alliance/HVRAlertAddAllianceDlg.h"
+#include "view/dialog/alliance/HVRCheckAllianceInfoDlg.h"
+#include "view/dialog/alliance/HVRCreateAllianceDlg.h"
+#include "view/dialog/alliance/HVRJoinAllianceDlg.h"
+#include "view/dialog/alliance/JoinAlliaceCell.h"
 #include "view/dialog/hospital/HVRHospitalDlg.h"
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/kingdom/HVRServerListLayer.h"
@@ -578,7 +584,16 @@ std::vector<HVRDialogEntry> makeEntries() {
                        },
                        ""});
     // What the main screen's alliance and mail entries open.
-    entries.push_back(standIn("HVRJoinAllianceDlg", "the alliance membership"));
+    entries.push_back({"HVRJoinAllianceDlg", HVRJoinAllianceDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRJoinAllianceDlg::create(11); }, ""});
+    // Finding an alliance: a row of the search list, the join prompt in its join mode, the founding
+    // dialog.
+    entries.push_back({"JoinAlliaceCell", JoinAlliaceCell::kLayout, "", Kind::Node,
+                       [] { return JoinAlliaceCell::create(nullptr, nullptr); }, ""});
+    entries.push_back({"HVRAlertAddAllianceDlg", "AlertAddAllianceView", "", Kind::Dialog,
+                       [] { return HVRAlertAddAllianceDlg::create(nullptr, 0); }, ""});
+    entries.push_back({"HVRCreateAllianceDlg", "AllianceCreateAllianceView", "", Kind::Dialog,
+                       [] { return HVRCreateAllianceDlg::create(11); }, ""});
     entries.push_back(standIn("MailWritePopUpView", "the mail box"));
     // The main screen's side entries and buttons.
     entries.push_back(standIn("HVRExcitingEventsIcon", "the events hub"));
@@ -742,7 +757,15 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("TerritoryInformationView", "the alliance territory"));
     entries.push_back(standIn("TerritoryResourceInfoView", "the alliance territory"));
     entries.push_back(standIn("TerritoryResourceDetailView", "the alliance territory"));
-    entries.push_back(standIn("HVRCheckAllianceInfoDlg", "the alliance membership"));
+    entries.push_back({"HVRCheckAllianceInfoDlg", HVRCheckAllianceInfoDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           HVRAllianceInfo alliance;
+                           alliance.uid = "al-9";
+                           alliance.name = "Iron Ford";
+                           alliance.abbr = "IRF";
+                           return HVRCheckAllianceInfoDlg::create(alliance);
+                       },
+                       ""});
     entries.push_back({"HVRAAreaBuildCCB", "WordBuild", "FadeIn", Kind::Node,
                        [] { return HVRAAreaBuildCCB::create()->setCCBName("WordBuild"); }, ""});
     // The march composition's troop row and general cell; the walking preview is built in code.
