@@ -17,10 +17,7 @@ constexpr char kAddAllianceEvent[] = "msg_add_alliance_event";
 constexpr char kChangeAllianceIcon[] = "msg_change_alliance_icon";
 // The announcement editor saved a new announcement.
 constexpr char kChangeAllianceAnnounce[] = "msg_change_alliance_announce";
-// The announcement editor left the scene.
-constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
-
-// The join-alliance prompt left the scene.
+// The announcement editor or the join-alliance prompt left the scene.
 constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
 
 }  // namespace notice
