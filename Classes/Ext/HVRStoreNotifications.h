@@ -7,6 +7,8 @@ namespace notice {
 constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
 // A contents list opened over the advertising carousel: it stops turning pages.
 constexpr char kGoldExchangeAdvertisingStopScroll[] = "goldexchange.advertising.stop.scroll";
+// The contents list over the carousel closed: pages turn again.
+constexpr char kGoldExchangeAdvertisingScroll[] = "goldexchange.advertising.scroll";
 // A purchase was credited; object: the offer id (text).
 constexpr char kPayReturn[] = "pay_return";
 // The Google store reported a failed purchase (code -1); the open store views show the error.

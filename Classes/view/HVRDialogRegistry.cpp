@@ -66,7 +66,10 @@
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
+#include "view/dialog/exchange/GoldExchangeAdvertisingCell.h"
+#include "view/dialog/exchange/GoldExchangeAdvertisingCommCell.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
+#include "view/dialog/exchange/GoldExchangeHallweenCell.h"
 #include "view/dialog/exchange/GoldExchangeItemView.h"
 #include "view/dialog/exchange/GoldExchangeMoreListView.h"
 #include "view/dialog/exchange/GoldExchangeView.h"
@@ -169,6 +172,16 @@ HVRGoldExchangeItem* registryOffer() {
                                      {"price", "300"}})
         fields->setObject(engine::String::create(value), key);
     return HVRGoldExchangeItem::create(fields);
+}
+
+// A running limited sale of the picture kind, for the carousel's panels.
+HVRGoldExchangeItem* registrySale(const char* popupImage) {
+    HVRGoldExchangeItem* sale = registryOffer();
+    sale->id = "9301";
+    sale->type = HVRGoldExchangeItem::kTypeLimitedSale;
+    sale->popupImage = popupImage;
+    sale->end = HVRGlobalData::shared()->getWorldTime() + 86400;
+    return sale;
 }
 
 std::vector<HVRDialogEntry> makeEntries() {
@@ -359,7 +372,15 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRRechargeDlg", HVRRechargeDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRRechargeDlg::create(registryOffer(), "u1"); }, ""});
     entries.push_back(omitted("HVRRechargeCell", "built in code: a channel's picture, name, separator and arrow"));
-    entries.push_back(standIn("GoldExchangeAdvertisingView", "the gold-store offer views"));
+    entries.push_back({"GoldExchangeAdvertisingView", GoldExchangeAdvertisingView::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeAdvertisingView::create(); }, ""});
+    entries.push_back({"GoldExchangeAdvertisingCell", "GoldAdvertisingCommonCell", "", Kind::Node,
+                       [] { return GoldExchangeAdvertisingCell::create(registrySale("1")); }, ""});
+    entries.push_back({"GoldExchangeHallweenCell", "GoldAdvertisingThroneCell", "", Kind::Node,
+                       [] { return GoldExchangeHallweenCell::create(registrySale("throne")); }, ""});
+    entries.push_back({"GoldExchangeAdvertisingCommCell", "GoldAdvertisingCommonCell", "", Kind::Node,
+                       [] { return GoldExchangeAdvertisingCommCell::create(registrySale("1")); }, ""});
+    entries.push_back(standIn("MonthCardAdvertisingCell", "the recharge activity views"));
     entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));
     entries.push_back(standIn("HeroView", "the heroes"));
     entries.push_back({"HVRMinimapLayer", HVRMinimapLayer::kArrowLayout, "", Kind::Dialog, [] { return HVRMinimapLayer::create(); }, ""});
