@@ -477,6 +477,8 @@ void runAlliance(DevServer& server, float interval);
 void runGuideBattle(float interval, bool verbose);
 // The gold store opened and a pack bought through the host's store (PurchaseRun.cpp).
 void runPurchase(DevServer& server, float interval);
+// The gold store's gift-pack carousel with two sales (OfferCarouselRun.cpp).
+void runOfferCarousel(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -715,6 +717,7 @@ int main(int argc, char** argv) {
     if (arrived) runGuideBattle(interval, g_verbose);
     if (arrived) runTutorialBattles(server, interval, g_verbose);
     if (arrived) runPurchase(server, interval);
+    if (arrived) runOfferCarousel(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(
