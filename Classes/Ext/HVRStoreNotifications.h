@@ -9,6 +9,10 @@ constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
 constexpr char kGoldExchangeAdvertisingStopScroll[] = "goldexchange.advertising.stop.scroll";
 // The contents list over the carousel closed: pages turn again.
 constexpr char kGoldExchangeAdvertisingScroll[] = "goldexchange.advertising.scroll";
+// A row of the sale pop-up is pressed; object: an array [name, description].
+constexpr char kCellInfomationSaleview[] = "cell_infomation_saleview";
+// The press on a row of the sale pop-up ended.
+constexpr char kRemoveCellInfomationSaleview[] = "remove_cell_infomation_saleview";
 // A purchase was credited; object: the offer id (text).
 constexpr char kPayReturn[] = "pay_return";
 // The Google store reported a failed purchase (code -1); the open store views show the error.

@@ -70,6 +70,8 @@
 #include "view/dialog/exchange/GoldExchangeAdvertisingCommCell.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
 #include "view/dialog/exchange/GoldExchangeHallweenCell.h"
+#include "view/dialog/exchange/GoldExchangeSaleCell.h"
+#include "view/dialog/exchange/GoldExchangeSaleView.h"
 #include "view/dialog/exchange/GoldExchangeItemView.h"
 #include "view/dialog/exchange/GoldExchangeMoreListView.h"
 #include "view/dialog/exchange/GoldExchangeView.h"
@@ -381,6 +383,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"GoldExchangeAdvertisingCommCell", "GoldAdvertisingCommonCell", "", Kind::Node,
                        [] { return GoldExchangeAdvertisingCommCell::create(registrySale("1")); }, ""});
     entries.push_back(standIn("MonthCardAdvertisingCell", "the recharge activity views"));
+    entries.push_back({"GoldExchangeSaleView", GoldExchangeSaleView::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeSaleView::create(registrySale("1"), 1); }, ""});
+    entries.push_back({"GoldExchangeSaleCell", "GoldTongyongCell", "", Kind::Node,
+                       [] { return GoldExchangeSaleCell::create(1, 1000, "1", 0, nullptr); }, ""});
     entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));
     entries.push_back(standIn("HeroView", "the heroes"));
     entries.push_back({"HVRMinimapLayer", HVRMinimapLayer::kArrowLayout, "", Kind::Dialog, [] { return HVRMinimapLayer::create(); }, ""});
