@@ -66,7 +66,6 @@
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
-#include "view/dialog/exchange/GoldExchangeAdvertisingCell.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingCommCell.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
 #include "view/dialog/exchange/GoldExchangeHallweenCell.h"
@@ -376,8 +375,8 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRRechargeCell", "built in code: a channel's picture, name, separator and arrow"));
     entries.push_back({"GoldExchangeAdvertisingView", GoldExchangeAdvertisingView::kLayout, "", Kind::Node,
                        [] { return GoldExchangeAdvertisingView::create(); }, ""});
-    entries.push_back({"GoldExchangeAdvertisingCell", "GoldAdvertisingCommonCell", "", Kind::Node,
-                       [] { return GoldExchangeAdvertisingCell::create(registrySale("1")); }, ""});
+    entries.push_back(omitted("GoldExchangeAdvertisingCell", "built in code: a page holding the panel of its offer"));
+    entries.push_back(omitted("GoldExchangeOfferPanel", "the base of the carousel's festival and common panels"));
     entries.push_back({"GoldExchangeHallweenCell", "GoldAdvertisingThroneCell", "", Kind::Node,
                        [] { return GoldExchangeHallweenCell::create(registrySale("throne")); }, ""});
     entries.push_back({"GoldExchangeAdvertisingCommCell", "GoldAdvertisingCommonCell", "", Kind::Node,
