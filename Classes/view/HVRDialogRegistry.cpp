@@ -68,6 +68,7 @@
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingCommCell.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
+#include "view/dialog/exchange/GoldExchangeAtvView.h"
 #include "view/dialog/exchange/GoldExchangeHallweenCell.h"
 #include "view/dialog/exchange/GoldExchangeSaleCell.h"
 #include "view/dialog/exchange/GoldExchangeSaleView.h"
@@ -79,6 +80,7 @@
 #include "view/dialog/exchange/MonthCardBuyView.h"
 #include "view/dialog/exchange/HVRFreeListDlg.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
+#include "view/dialog/exchange/RechargeCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/task/HVRFiveStarTaskDlg.h"
 #include "scene/world/HVRWorldController.h"
@@ -384,6 +386,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(standIn("MonthCardAdvertisingCell", "the recharge activity views"));
     entries.push_back({"GoldExchangeSaleView", GoldExchangeSaleView::kLayout, "", Kind::Node,
                        [] { return GoldExchangeSaleView::create(registrySale("1"), 1); }, ""});
+    entries.push_back({"GoldExchangeAtvView", GoldExchangeAtvView::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeAtvView::create(registrySale("1"), 0); }, ""});
+    entries.push_back({"RechargeCell", "RechargeSaleCell", "", Kind::Node,
+                       [] { return RechargeCell::create(1, 1000, 0); }, ""});
     entries.push_back({"GoldExchangeSaleCell", "GoldTongyongCell", "", Kind::Node,
                        [] { return GoldExchangeSaleCell::create(1, 1000, "1", 0, nullptr); }, ""});
     entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));

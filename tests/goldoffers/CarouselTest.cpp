@@ -32,6 +32,13 @@ protected:
         offer->end = kNow + 86400;
         return offer;
     }
+    // Sales 9601, 9602 and 9603 with popup 9, 5 and 1, and no other offer.
+    void threeSales() {
+        data()->goldExchange.clear();
+        sale("9601", 9);
+        sale("9602", 5);
+        sale("9603", 1);
+    }
     // A carousel in the running scene.
     GoldExchangeAdvertisingView* open() {
         GoldExchangeAdvertisingView* view = GoldExchangeAdvertisingView::create();
@@ -63,10 +70,7 @@ protected:
 };
 
 TEST_F(CarouselTest, ThreeSalesWrapInCopiesAndTurnEveryTenSeconds) {
-    data()->goldExchange.clear();
-    sale("9601", 9);
-    sale("9602", 5);
-    sale("9603", 1);
+    threeSales();
     GoldExchangeAdvertisingView* view = open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getPages(), (std::vector<std::string>{"9603", "9601", "9602", "9603", "9601"}));
@@ -86,10 +90,7 @@ TEST_F(CarouselTest, ThreeSalesWrapInCopiesAndTurnEveryTenSeconds) {
 }
 
 TEST_F(CarouselTest, SwipingPastTheFirstPageLandsOnTheCopyThenJumpsToTheLastOffer) {
-    data()->goldExchange.clear();
-    sale("9601", 9);
-    sale("9602", 5);
-    sale("9603", 1);
+    threeSales();
     GoldExchangeAdvertisingView* view = open();
     ASSERT_NE(view, nullptr);
     swipe(view, 30);
@@ -103,10 +104,7 @@ TEST_F(CarouselTest, SwipingPastTheFirstPageLandsOnTheCopyThenJumpsToTheLastOffe
 }
 
 TEST_F(CarouselTest, ShortDragsStayAndLongerOnesTurn) {
-    data()->goldExchange.clear();
-    sale("9601", 9);
-    sale("9602", 5);
-    sale("9603", 1);
+    threeSales();
     GoldExchangeAdvertisingView* view = open();
     ASSERT_NE(view, nullptr);
 

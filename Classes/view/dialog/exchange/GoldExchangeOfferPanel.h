@@ -22,6 +22,8 @@ public:
     // Seconds to the shown end: the offer's end, or for an offer of `time` hours the end of the
     // current cycle.
     static int remainingOfCycle(const HVRGoldExchangeItem& offer, int now);
+    // The text of a label of either font kind; nothing for null.
+    static void setLabel(engine::Node* label, const std::string& text);
 
     void onEnter() override;
     void onExit() override;
@@ -53,8 +55,6 @@ protected:
     // Whether the touch lies in this panel's "more" area.
     virtual bool inMoreArea(engine::Touch* touch) const = 0;
     virtual void fill() = 0;
-    // The text of a label of either font kind; nothing for null.
-    static void setLabel(engine::Node* label, const std::string& text);
 
     const bool m_festival;
     HVRSafeObject<HVRGoldExchangeItem> m_offer;

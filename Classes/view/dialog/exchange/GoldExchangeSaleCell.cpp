@@ -51,16 +51,7 @@ bool GoldExchangeSaleCell::initCell(int id, int count, const std::string& popupI
     m_listArea = listArea;
     if (mode != 0) return true;
     if (id < 10) {
-        if (m_iconNode) {
-            if (Sprite* bg = HVRLoadSprite::createSprite(HVRCommonUtils::getToolBgByColor(2).c_str())) {
-                HVRCommonUtils::setSpriteMaxSize(bg, 55);
-                m_iconNode->addChild(bg);
-            }
-            if (Sprite* icon = HVRLoadSprite::createSprite(HVRCommonUtils::getResourceIconByType(id).c_str())) {
-                HVRCommonUtils::setSpriteMaxSize(icon, 52);
-                m_iconNode->addChild(icon);
-            }
-        }
+        HVRItemIcons::createResourceIcon(id, m_iconNode.get(), 55, 52);
         m_shownName = HVRCommonUtils::getResourceNameByType(id);
         if (m_nameLabel) m_nameLabel->setString(m_shownName);
         m_description = resourceDescription(id, count);

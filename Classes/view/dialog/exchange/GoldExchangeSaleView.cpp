@@ -28,10 +28,6 @@ constexpr char kSaleCountdownKey[] = "saleview.countdown";
 constexpr char kSaleErrorKey[] = "saleview.error";
 constexpr float kMoreSlop = 20;
 
-void setAnyLabel(Node* label, const std::string& text) {
-    if (auto* protocol = dynamic_cast<LabelProtocol*>(label)) protocol->setString(text);
-}
-
 }  // namespace
 
 GoldExchangeSaleView::~GoldExchangeSaleView() = default;
@@ -98,8 +94,8 @@ bool GoldExchangeSaleView::initView(HVRGoldExchangeItem* offer, int mode) {
         m_nodeBuy->setPositionX(320);
     }
 
-    setAnyLabel(m_percentLabel.get(), offer->percent + "%");
-    setAnyLabel(m_getGoldNumText.get(), CC_CMDITOA(HVRRecordHelpers::parseInt(offer->goldDoller)));
+    GoldExchangeOfferPanel::setLabel(m_percentLabel.get(), offer->percent + "%");
+    GoldExchangeOfferPanel::setLabel(m_getGoldNumText.get(), CC_CMDITOA(HVRRecordHelpers::parseInt(offer->goldDoller)));
     if (m_moreNode) m_moreNode->setVisible(false);
     if (m_list) m_list->setTouchEnabled(true);
     fillList();
