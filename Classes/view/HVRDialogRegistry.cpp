@@ -69,6 +69,7 @@
 #include "view/dialog/exchange/GoldExchangeAdvertisingCommCell.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
 #include "view/dialog/exchange/GoldExchangeAtvView.h"
+#include "view/dialog/exchange/GoldExchangeFirstPayCell.h"
 #include "view/dialog/exchange/GoldExchangeHallweenCell.h"
 #include "view/dialog/exchange/GoldExchangeSaleCell.h"
 #include "view/dialog/exchange/GoldExchangeSaleView.h"
@@ -80,6 +81,7 @@
 #include "view/dialog/exchange/MonthCardBuyView.h"
 #include "view/dialog/exchange/HVRFreeListDlg.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
+#include "view/dialog/exchange/NewFirstPayCell.h"
 #include "view/dialog/exchange/RechargeCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/task/HVRFiveStarTaskDlg.h"
@@ -390,6 +392,10 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return GoldExchangeAtvView::create(registrySale("1"), 0); }, ""});
     entries.push_back({"RechargeCell", "RechargeSaleCell", "", Kind::Node,
                        [] { return RechargeCell::create(1, 1000, 0); }, ""});
+    entries.push_back({"GoldExchangeFirstPayCell", GoldExchangeFirstPayCell::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeFirstPayCell::create(registrySale("new_recharge"), 1); }, ""});
+    entries.push_back({"NewFirstPayCell", NewFirstPayCell::kLayout, "", Kind::Node,
+                       [] { return NewFirstPayCell::create(1); }, ""});
     entries.push_back({"GoldExchangeSaleCell", "GoldTongyongCell", "", Kind::Node,
                        [] { return GoldExchangeSaleCell::create(1, 1000, "1", 0, nullptr); }, ""});
     entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));
