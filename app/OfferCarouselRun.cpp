@@ -9,6 +9,7 @@
 #include "DevServer.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "command/EventCommands.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingCell.h"
@@ -57,13 +58,13 @@ void runOfferCarousel(DevServer& server, float interval) {
                        {{"id", "9102"}, {"type", "3"}, {"gold_doller", "6000"}, {"dollar", "19.99"},
                         {"product_id", "gift_2"}, {"popup", "9"}, {"name", "101281"}, {"end", ends},
                         {"popup_image", "throne"}, {"item", "200200;1"}, {"bought", "0"}}}}});
-    data->exchangeLoadTime = now - 86400;
-    dialogs->openDialog("GoldExchangeView", nullptr, false, false);
-    auto* store = dynamic_cast<GoldExchangeView*>(dialogs->getCurrentDialog());
+    (new GoldExchangeInfoCommand())->sendAndRelease();
     for (int i = 0; i < 3000 && data->goldExchange.count("9102") == 0; ++i) {
         Director::getInstance()->mainLoop(interval);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    dialogs->openDialog("GoldExchangeView", nullptr, false, false);
+    auto* store = dynamic_cast<GoldExchangeView*>(dialogs->getCurrentDialog());
     for (int i = 0; i < 10; ++i) Director::getInstance()->mainLoop(interval);
     GoldExchangeAdvertisingView* carousel = store ? findCarousel(store->getAdvertisNode()) : nullptr;
     HVRSafeObject<GoldExchangeAdvertisingView> own;
