@@ -485,6 +485,8 @@ void runGuideBattle(float interval, bool verbose);
 void runPurchase(DevServer& server, float interval);
 // The first sale's contents list and its entries (GiftContentsRun.cpp).
 void runGiftContents(float interval);
+// The gold store's gift-pack carousel with two sales (OfferCarouselRun.cpp).
+void runOfferCarousel(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -724,6 +726,7 @@ int main(int argc, char** argv) {
     if (arrived) runGuideBattle(interval, g_verbose);
     if (arrived) runTutorialBattles(server, interval, g_verbose);
     if (arrived) runPurchase(server, interval);
+    if (arrived) runOfferCarousel(server, interval);
     if (arrived) runGiftContents(interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.

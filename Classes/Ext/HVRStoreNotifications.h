@@ -7,6 +7,12 @@ namespace notice {
 constexpr char kGoldExchangeChange[] = "GoldExchange.Change";
 // A contents list opened over the advertising carousel: it stops turning pages.
 constexpr char kGoldExchangeAdvertisingStopScroll[] = "goldexchange.advertising.stop.scroll";
+// The contents list over the carousel closed: pages turn again.
+constexpr char kGoldExchangeAdvertisingScroll[] = "goldexchange.advertising.scroll";
+// A row of the sale pop-up is pressed; object: an array [name, description].
+constexpr char kCellInfomationSaleview[] = "cell_infomation_saleview";
+// The press on a row of the sale pop-up ended.
+constexpr char kRemoveCellInfomationSaleview[] = "remove_cell_infomation_saleview";
 // A purchase was credited; object: the offer id (text).
 constexpr char kPayReturn[] = "pay_return";
 // The Google store reported a failed purchase (code -1); the open store views show the error.
@@ -18,8 +24,6 @@ constexpr char kAddWaitInterface[] = "addWaitInterface";
 // The purchase of a buy confirmation succeeded (posted by its caller, no object).
 constexpr char kBuyConfirmOk[] = "buy.confirm.ok";
 
-// A contents list closed by a touch outside it: the carousel turns pages again (no object).
-constexpr char kGoldExchangeAdvertisingScroll[] = "goldexchange.advertising.scroll";
 // The same for the recharge activity view; object: an engine boolean, true to scroll again.
 constexpr char kRechargeActCellScrollView[] = "RechargeACTVCell_scrollview";
 // A contents-list entry is pressed; object: an array [name, description, start y].

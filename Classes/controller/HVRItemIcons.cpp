@@ -131,3 +131,15 @@ void HVRItemIcons::createGoodsIcon(int itemId, Node* node, const Size& size, Lab
     setText(nameLabel, HVRRecordHelpers::text(item->name));
     setText(countLabel, CC_CMDITOA(item->getCNT()));
 }
+
+void HVRItemIcons::createResourceIcon(int type, Node* node, float background, float icon) {
+    if (!node) return;
+    if (Sprite* back = HVRLoadSprite::createSprite(HVRCommonUtils::getToolBgByColor(2))) {
+        HVRCommonUtils::setSpriteMaxSize(back, background);
+        node->addChild(back);
+    }
+    if (Sprite* picture = HVRLoadSprite::createSprite(HVRCommonUtils::getResourceIconByType(type))) {
+        HVRCommonUtils::setSpriteMaxSize(picture, icon);
+        node->addChild(picture);
+    }
+}

@@ -21,6 +21,9 @@ public:
     // An owned item's icon in the node (background tag 100, picture tag 99, a count badge for
     // kinds 3 and 6), and its count, description and name in the labels given (null ones are
     // skipped); all labels empty for an item the player does not have.
+    // A resource type's icon (at most `icon`) over the quality-2 item background (at most
+    // `background`), both at the node's origin.
+    static void createResourceIcon(int type, engine::Node* node, float background, float icon);
     static void createGoodsIcon(int itemId, engine::Node* node, const engine::Size& size,
                                 engine::LabelProtocol* countLabel, engine::LabelProtocol* descriptionLabel,
                                 engine::LabelProtocol* nameLabel);

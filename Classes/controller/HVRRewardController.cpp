@@ -1,5 +1,6 @@
 #include "controller/HVRRewardController.h"
 
+#include "Ext/HVRCommonUtils.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
@@ -17,6 +18,10 @@ engine::Dictionary* rewardAt(engine::Array* rewards, int index) {
 }  // namespace
 
 std::string HVRRewardController::getNameByType(int type, int) const { return HVRRewardItem::resourceName(type); }
+
+std::string HVRRewardController::getPicByType(int type, int) const {
+    return type >= 0 && type <= 4 ? HVRCommonUtils::getResourceIconByType(type) : std::string();
+}
 
 std::string HVRRewardController::retReward(engine::Array* rewards, bool show) {
     m_granted.push_back({HVRSafeObject<engine::Array>(rewards), show});

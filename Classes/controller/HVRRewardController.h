@@ -15,6 +15,8 @@ public:
 
     // The shown name of a reward: the resource name for types 0 to 4, else empty.
     std::string getNameByType(int type, int value) const;
+    // The picture of a reward type: the resource icon for types 0 to 4, else empty.
+    std::string getPicByType(int type, int value) const;
     // Grants the reward records (shown flying with `show`) and answers their text; for now the
     // list is kept and the text is empty.
     std::string retReward(engine::Array* rewards, bool show);

@@ -122,3 +122,37 @@ std::string HVRGoldExchangeItem::toJson() const {
            HVRCommonUtils::format(", start=%d, end=%d, time=%d, popup=%d, price=%.2f}", start, end, time, popup,
                                   static_cast<double>(priceValue));
 }
+
+namespace {
+
+// A text that is one decimal integer and nothing else.
+bool wholeInt(const std::string& text, int& value) {
+    const size_t digits = text.size();
+    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (digits == first) return false;
+    for (size_t i = first; i < digits; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    value = HVRRecordHelpers::parseInt(text);
+    return true;
+}
+
+}  // namespace
+
+std::vector<HVRGoldExchangeItem::Entry> HVRGoldExchangeItem::packEntries(const std::string& list) {
+    std::vector<Entry> entries;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find('|', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string entry = list.substr(start, end - start);
+        start = end + 1;
+        const size_t semicolon = entry.find(';');
+        if (semicolon == std::string::npos || entry.find(';', semicolon + 1) != std::string::npos) continue;
+        Entry parsed;
+        if (!wholeInt(entry.substr(0, semicolon), parsed.id) ||
+            !wholeInt(entry.substr(semicolon + 1), parsed.count))
+            continue;
+        entries.push_back(parsed);
+    }
+    return entries;
+}

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -25,6 +26,14 @@ public:
     // The offer as a Lua table constructor for the purchase call; every text is a quoted Lua
     // string literal with its quotes, backslashes and control characters escaped.
     std::string toJson() const;
+
+    struct Entry {
+        int id = 0;     ///< below 10 a resource type, else an item id
+        int count = 0;
+    };
+    // The entries of a pack text ("id;count|id;count", as `item` and `equipment`), in order; an
+    // entry that is not two integers is skipped.
+    static std::vector<Entry> packEntries(const std::string& list);
 
     std::string id;              ///< "id": the table key
     std::string type;            ///< "type": "3" is a limited sale

@@ -71,7 +71,13 @@
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
 #include "view/dialog/exchange/ActivityBox.h"
+#include "view/dialog/exchange/GoldExchangeAdvertisingCommCell.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
+#include "view/dialog/exchange/GoldExchangeAtvView.h"
+#include "view/dialog/exchange/GoldExchangeFirstPayCell.h"
+#include "view/dialog/exchange/GoldExchangeHallweenCell.h"
+#include "view/dialog/exchange/GoldExchangeSaleCell.h"
+#include "view/dialog/exchange/GoldExchangeSaleView.h"
 #include "view/dialog/exchange/GoldExchangeItemView.h"
 #include "view/dialog/exchange/GoldExchangeMoreListView.h"
 #include "view/dialog/exchange/GoldFirstPayView.h"
@@ -81,6 +87,8 @@
 #include "view/dialog/exchange/MonthCardBuyView.h"
 #include "view/dialog/exchange/HVRFreeListDlg.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
+#include "view/dialog/exchange/NewFirstPayCell.h"
+#include "view/dialog/exchange/RechargeCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/task/HVRFiveStarTaskDlg.h"
 #include "scene/world/HVRWorldController.h"
@@ -184,6 +192,16 @@ HVRGoldExchangeItem* registryOffer() {
                                      {"price", "300"}})
         fields->setObject(engine::String::create(value), key);
     return HVRGoldExchangeItem::create(fields);
+}
+
+// A running limited sale of the picture kind, for the carousel's panels.
+HVRGoldExchangeItem* registrySale(const char* popupImage) {
+    HVRGoldExchangeItem* sale = registryOffer();
+    sale->id = "9301";
+    sale->type = HVRGoldExchangeItem::kTypeLimitedSale;
+    sale->popupImage = popupImage;
+    sale->end = HVRGlobalData::shared()->getWorldTime() + 86400;
+    return sale;
 }
 
 std::vector<HVRDialogEntry> makeEntries() {
@@ -412,7 +430,27 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRRechargeDlg", HVRRechargeDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRRechargeDlg::create(registryOffer(), "u1"); }, ""});
     entries.push_back(omitted("HVRRechargeCell", "built in code: a channel's picture, name, separator and arrow"));
-    entries.push_back(standIn("GoldExchangeAdvertisingView", "the gold-store offer views"));
+    entries.push_back({"GoldExchangeAdvertisingView", GoldExchangeAdvertisingView::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeAdvertisingView::create(); }, ""});
+    entries.push_back(omitted("GoldExchangeAdvertisingCell", "built in code: a page holding the panel of its offer"));
+    entries.push_back(omitted("GoldExchangeOfferPanel", "the base of the carousel's festival and common panels"));
+    entries.push_back({"GoldExchangeHallweenCell", "GoldAdvertisingThroneCell", "", Kind::Node,
+                       [] { return GoldExchangeHallweenCell::create(registrySale("throne")); }, ""});
+    entries.push_back({"GoldExchangeAdvertisingCommCell", "GoldAdvertisingCommonCell", "", Kind::Node,
+                       [] { return GoldExchangeAdvertisingCommCell::create(registrySale("1")); }, ""});
+    entries.push_back(standIn("MonthCardAdvertisingCell", "the recharge activity views"));
+    entries.push_back({"GoldExchangeSaleView", GoldExchangeSaleView::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeSaleView::create(registrySale("1"), 1); }, ""});
+    entries.push_back({"GoldExchangeAtvView", GoldExchangeAtvView::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeAtvView::create(registrySale("1"), 0); }, ""});
+    entries.push_back({"RechargeCell", "RechargeSaleCell", "", Kind::Node,
+                       [] { return RechargeCell::create(1, 1000, 0); }, ""});
+    entries.push_back({"GoldExchangeFirstPayCell", GoldExchangeFirstPayCell::kLayout, "", Kind::Node,
+                       [] { return GoldExchangeFirstPayCell::create(registrySale("new_recharge"), 1); }, ""});
+    entries.push_back({"NewFirstPayCell", NewFirstPayCell::kLayout, "", Kind::Node,
+                       [] { return NewFirstPayCell::create(1); }, ""});
+    entries.push_back({"GoldExchangeSaleCell", "GoldTongyongCell", "", Kind::Node,
+                       [] { return GoldExchangeSaleCell::create(1, 1000, "1", 0, nullptr); }, ""});
     entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));
     entries.push_back(standIn("HeroView", "the heroes"));
     entries.push_back({"HVRMinimapLayer", HVRMinimapLayer::kArrowLayout, "", Kind::Dialog, [] { return HVRMinimapLayer::create(); }, ""});

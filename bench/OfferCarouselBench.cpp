@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Engine.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRGoldExchangeItem.h"
+#include "scene/HVRSceneContainer.h"
+#include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
+#include "BenchClient.h"
+#include "Paired.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCarouselOffers = 20;
+
+void startCarouselClient() {
+    const std::string writable = (std::filesystem::temp_directory_path() / "hvr-carousel-bench/").string();
+    std::filesystem::create_directories(writable);
+    startBenchClient(writable, [] { return HVRSceneContainer::create(); });
+}
+
+}  // namespace
+
+// The carousel's refresh (page list, table, dots, page state) with 20 running sales, beside the
+// walk over the offers that picks them in the same run (counter "ratio": refresh / walk; goal:
+// the refresh under 2 ms).
+static void BM_CarouselRefreshTwentyOffers(benchmark::State& state) {
+    startCarouselClient();
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->goldExchange.clear();
+    for (int i = 0; i < kCarouselOffers; ++i) {
+        Dictionary* fields = Dictionary::create();
+        fields->setObject(String::create(std::to_string(9600 + i)), "id");
+        fields->setObject(String::create("3"), "type");
+        fields->setObject(String::create(std::to_string(i % 7)), "popup");
+        fields->setObject(String::create("4.99"), "dollar");
+        fields->setObject(String::create("200100;2|5;1000"), "item");
+        HVRGoldExchangeItem* offer = HVRGoldExchangeItem::create(fields);
+        offer->end = data->getWorldTime() + 86400;
+        data->goldExchange[offer->id] = offer;
+    }
+    GoldExchangeAdvertisingView* carousel = GoldExchangeAdvertisingView::create();
+    if (!carousel) {
+        state.SkipWithError("the carousel was not built");
+        return;
+    }
+    carousel->retain();
+    size_t sink = 0;
+    paired::run(
+        state, [&] { carousel->refreshView(); },
+        [&] { sink += GoldExchangeAdvertisingView::qualifyingOffers().size(); }, "walk_ms");
+    benchmark::DoNotOptimize(sink);
+    if (carousel->getPages().size() != kCarouselOffers + 2) state.SkipWithError("wrong page count");
+    carousel->release();
+    data->goldExchange.clear();
+}
+BENCHMARK(BM_CarouselRefreshTwentyOffers)->UseManualTime()->Unit(benchmark::kMicrosecond);
