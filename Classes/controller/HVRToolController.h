@@ -160,6 +160,7 @@ public:
     int useToolId = 0;      ///< the status item waiting for its confirmation
     int payMark = 0;        ///< reset by a credited purchase
     int bagSelectedId = 0;  ///< the bag row opened (0 none)
+    std::vector<int> newGoodsList;  ///< items got since the bag was last left (their new marks)
     static constexpr int kBagExtraItem = 200045;
 
     // Sums the owned counts of base, base+1, ... base+9, up to the first id not in the table.
