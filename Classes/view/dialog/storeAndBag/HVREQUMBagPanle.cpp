@@ -196,7 +196,7 @@ void EQUMBagCell::onClickUseBtnClick(Ref*, Control::EventType) {
 }
 
 bool EQUMBagCell::onTouchBegan(Touch* touch, Event*) {
-    m_touchInList = m_listNode && isTouchInside(m_listNode.get(), touch);
+    m_touchInList = m_listNode && isTouchInside(m_listNode, touch);
     if (!m_touchInList) return false;
     m_touchStart = touch->getLocation();
     return true;

@@ -70,7 +70,7 @@ private:
     std::string m_heroId;
     bool m_touchInList = false;
     engine::Vec2 m_touchStart;
-    HVRSafeObject<engine::Node> m_listNode;
+    engine::Node* m_listNode = nullptr;  ///< the list area, for hit tests (not owned)
     HVRSafeObject<engine::Node> m_itemNode[4], m_picNode[4], m_picBG[4], m_newNode[4];
     HVRSafeObject<engine::Node> m_itemsNode, m_desNode, m_selectSpr, m_arrowSpr;
     HVRSafeObject<HVRLabel> m_nameLabel, m_desLabel;

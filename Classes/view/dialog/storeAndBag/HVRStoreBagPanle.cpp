@@ -218,7 +218,7 @@ void StoreBagCell::showDesByIndex(int slot) {
 }
 
 bool StoreBagCell::onTouchBegan(Touch* touch, Event*) {
-    m_touchInList = m_listNode && isTouchInside(m_listNode.get(), touch);
+    m_touchInList = m_listNode && isTouchInside(m_listNode, touch);
     if (!m_touchInList) return false;
     m_touchStart = touch->getLocation();
     return true;

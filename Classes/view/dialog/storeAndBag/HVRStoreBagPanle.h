@@ -80,7 +80,7 @@ private:
     int m_boostBuilding = 0;
     bool m_touchInList = false;
     engine::Vec2 m_touchStart;
-    HVRSafeObject<engine::Node> m_listNode;
+    engine::Node* m_listNode = nullptr;  ///< the list area, for hit tests (not owned)
     HVRWaitView* m_waitView = nullptr;
     HVRSafeObject<engine::Node> m_itemNode[4], m_picNode[4], m_picBG[4], m_newNode[4];
     HVRSafeObject<HVRLabel> m_numLabel[4];

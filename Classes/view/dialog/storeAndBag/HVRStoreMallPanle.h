@@ -39,7 +39,7 @@ private:
 
     int m_leftId = -1;
     int m_rightId = -1;
-    HVRSafeObject<engine::Node> m_listNode;
+    engine::Node* m_listNode = nullptr;  ///< the list area, for hit tests (not owned)
     HVRSafeObject<engine::Node> m_itemNode1, m_itemNode2;
     HVRSafeObject<engine::Node> m_picNode1, m_picNode2;
     HVRSafeObject<HVRLabel> m_nameLabel1, m_nameLabel2;
