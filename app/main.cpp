@@ -471,6 +471,8 @@ void runTutorialBattles(DevServer& server, float interval, bool verbose);
 void printCloudPhases(engine::Director* director, float interval);
 // The item table's counts and one item used (ItemsRun.cpp).
 void runItems(DevServer& server, float interval);
+// The store window on the mall's hot page and its rows (StoreRun.cpp).
+void runStore(float interval);
 // The alliance joined and left by pushes (AllianceRun.cpp).
 void runAlliance(DevServer& server, float interval);
 // The guide battle played on the city's map from the fixture timeline (GuideBattleRun.cpp).
@@ -711,6 +713,7 @@ int main(int argc, char** argv) {
     if (arrived) printTroopsOverview(server, interval);
     if (arrived) runTitan(server, interval);
     if (arrived) runItems(server, interval);
+    if (arrived) runStore(interval);
     if (arrived) runAlliance(server, interval);
     if (arrived) runGuideBattle(interval, g_verbose);
     if (arrived) runTutorialBattles(server, interval, g_verbose);

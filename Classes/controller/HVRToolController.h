@@ -30,6 +30,8 @@ public:
     void removeFromNewGoodsList(int itemId) { m_newGoods.erase(itemId); }
     bool isNewGoods(int itemId) const { return m_newGoods.count(itemId) != 0; }
     const std::set<int>& getNewGoodsList() const { return m_newGoods; }
+    // Drops every mark (the bag was seen).
+    void clearNewGoodsList() { HVRNewGoods::shared()->items.clear(); }
 
     // Login steps 35 and 12: owned items, store rewards and the travelling merchant.
     // initToolData: each entry of "items", "partArray" and "materialArray" whose "itemId" is in
@@ -160,7 +162,6 @@ public:
     int useToolId = 0;      ///< the status item waiting for its confirmation
     int payMark = 0;        ///< reset by a credited purchase
     int bagSelectedId = 0;  ///< the bag row opened (0 none)
-    std::vector<int> newGoodsList;  ///< items got since the bag was last left (their new marks)
     static constexpr int kBagExtraItem = 200045;
 
     // Sums the owned counts of base, base+1, ... base+9, up to the first id not in the table.

@@ -121,14 +121,14 @@ TEST_F(BagPanelTest, UseAsksFirstAndAColourItemOfTheCastleColourIsNotUsed) {
 
 TEST_F(BagPanelTest, LeavingTheBagClearsTheNewMarks) {
     bagItem(200001, 1);
-    tools()->newGoodsList = {200001};
+    tools()->addToNewGoodsList(200001);
     HVRStoreBagPanle* bag = showBag();
     StoreBagCell* first = row(bag, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getNewNode(0)->getChildrenCount(), 1u);
     EXPECT_EQ(first->getNewNode(1)->getChildrenCount(), 0u);
     bag->removeFromParent();
-    EXPECT_TRUE(tools()->newGoodsList.empty());
+    EXPECT_TRUE(tools()->getNewGoodsList().empty());
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ void StoreBagCell::setData(const std::string& row) {
         }
     setContentSize(Size(HVRStoreBagPanle::kRowWidth,
                         m_expandedSlot == kNoSlot ? HVRStoreBagPanle::kRowHeight : kExpandedRowHeight));
-    const std::vector<int>& fresh = HVRToolController::getInstance()->newGoodsList;
+    HVRToolController* tools = HVRToolController::getInstance();
     for (int slot = 0; slot < 4; ++slot) {
         const int id = m_ids[slot];
         if (m_picNode[slot]) {
@@ -160,7 +160,7 @@ void StoreBagCell::setData(const std::string& row) {
                                           m_numLabel[slot].get(), nullptr, nullptr);
         if (m_newNode[slot]) {
             m_newNode[slot]->removeAllChildren();
-            if (id > 0 && std::find(fresh.begin(), fresh.end(), id) != fresh.end())
+            if (id > 0 && tools->isNewGoods(id))
                 if (StoreBagEffect* mark = StoreBagEffect::create()) m_newNode[slot]->addChild(mark);
         }
     }
@@ -493,7 +493,8 @@ void HVRStoreBagPanle::onExit() {
     centre->removeObserver(this, notice::kStoreBagShowDes);
     centre->removeObserver(this, notice::kRefreshToolData);
     m_touch.setEnabled(false);
-    HVRToolController::getInstance()->newGoodsList.clear();
+    // Everything shown counts as seen; nothing to clear once the controller is gone.
+    if (HVRToolController* tools = HVRSingleton<HVRToolController>::existing()) tools->clearNewGoodsList();
     Layer::onExit();
 }
 
