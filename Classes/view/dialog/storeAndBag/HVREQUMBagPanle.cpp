@@ -1,7 +1,6 @@
 #include "view/dialog/storeAndBag/HVREQUMBagPanle.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -20,12 +19,12 @@
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRBaseDialog.h"
 #include "view/dialog/hero/HeroView.h"
+#include "view/dialog/storeAndBag/HVRBagRows.h"
 
 using namespace engine;
 
 namespace {
 constexpr float kOpenHeight = 338;
-constexpr float kTapSlack = 10;
 constexpr int kTopQuality = 6;
 constexpr char kNoPiece[] = "-1";
 constexpr char kNoSelection[] = "0";
@@ -203,8 +202,7 @@ bool EQUMBagCell::onTouchBegan(Touch* touch, Event*) {
 }
 
 void EQUMBagCell::onTouchEnded(Touch* touch, Event*) {
-    const Vec2 end = touch->getLocation();
-    if (std::fabs(end.x - m_touchStart.x) > kTapSlack || std::fabs(end.y - m_touchStart.y) > kTapSlack) return;
+    if (!bag_rows::isTap(m_touchStart, touch->getLocation())) return;
     for (int place = 0; place < 4; ++place)
         if (m_places[place] != kNoPiece && m_picBG[place] && isTouchInside(m_picBG[place].get(), touch)) {
             showDesByIndex(place);
@@ -302,20 +300,7 @@ std::vector<std::string> HVREQUMBagPanle::orderPieces(const std::vector<std::str
 }
 
 std::vector<std::string> HVREQUMBagPanle::buildRows(const std::vector<std::string>& ordered) {
-    std::vector<std::string> rows;
-    std::string row;
-    for (size_t i = 0; i < ordered.size(); ++i) {
-        row += ordered[i];
-        if (i % 4 == 3) {
-            rows.push_back(row);
-            row.clear();
-        } else {
-            row += ':';
-        }
-    }
-    if (!row.empty()) rows.push_back(row);
-    while (rows.size() < kMinRows) rows.push_back("-1:-1:-1:-1");
-    return rows;
+    return bag_rows::rowsOfFour(ordered);
 }
 
 void HVREQUMBagPanle::generateData() {
@@ -335,11 +320,7 @@ void HVREQUMBagPanle::refreshView() {
 }
 
 void HVREQUMBagPanle::refreashData(Ref*) {
-    if (!m_table) return generateData();
-    const float lowest = m_table->minContainerOffset().y;
-    const Vec2 offset = m_table->getContentOffset();
-    refreshView();
-    m_table->setContentOffset(Vec2(offset.x, offset.y + m_table->minContainerOffset().y - lowest), false);
+    bag_rows::keepDistanceFromTop(m_table.get(), [this] { refreshView(); });
 }
 
 void HVREQUMBagPanle::onEnter() {

@@ -1,7 +1,6 @@
 #include "view/dialog/storeAndBag/HVRStoreBagPanle.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -28,6 +27,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRBaseDialog.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/storeAndBag/HVRBagRows.h"
 
 using namespace engine;
 
@@ -37,11 +37,9 @@ constexpr float kSlotStep = 152;
 constexpr float kSlotX = 77;
 constexpr float kItemsY = 8;
 constexpr float kItemsOpenY = 194;
-constexpr float kTapSlack = 10;
 constexpr float kBagIconSize = 110;
 constexpr int kSpinnerOpacity = 64;
 constexpr int kBoostSeconds = 86399;
-constexpr char kEmptyRow[] = "-1:-1:-1:-1";
 
 // Output boost items and the building type each boosts.
 constexpr std::pair<int, int> kBoostItems[] = {{200027, 413000}, {200028, 415000}, {200029, 414000}, {200030, 412000}};
@@ -225,8 +223,7 @@ bool StoreBagCell::onTouchBegan(Touch* touch, Event*) {
 }
 
 void StoreBagCell::onTouchEnded(Touch* touch, Event*) {
-    const Vec2 end = touch->getLocation();
-    if (std::fabs(end.x - m_touchStart.x) > kTapSlack || std::fabs(end.y - m_touchStart.y) > kTapSlack) return;
+    if (!bag_rows::isTap(m_touchStart, touch->getLocation())) return;
     for (int slot = 0; slot < 4; ++slot)
         if (m_ids[slot] > 0 && m_picBG[slot] && isTouchInside(m_picBG[slot].get(), touch)) {
             showDesByIndex(slot);
@@ -419,20 +416,9 @@ std::vector<int> HVRStoreBagPanle::keptItems() {
 }
 
 std::vector<std::string> HVRStoreBagPanle::buildRows(const std::vector<int>& ids) {
-    std::vector<std::string> rows;
-    std::string row;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        row += std::to_string(ids[i]);
-        if (i % 4 == 3) {
-            rows.push_back(row);
-            row.clear();
-        } else {
-            row += ':';
-        }
-    }
-    if (!row.empty()) rows.push_back(row);
-    while (rows.size() < kMinRows) rows.push_back(kEmptyRow);
-    return rows;
+    std::vector<std::string> entries;
+    for (int id : ids) entries.push_back(std::to_string(id));
+    return bag_rows::rowsOfFour(entries);
 }
 
 void HVRStoreBagPanle::generateData() {
@@ -448,11 +434,7 @@ void HVRStoreBagPanle::refreshView() {
 }
 
 void HVRStoreBagPanle::refreashData() {
-    if (!m_table) return generateData();
-    const float lowest = m_table->minContainerOffset().y;
-    const Vec2 offset = m_table->getContentOffset();
-    refreshView();
-    m_table->setContentOffset(Vec2(offset.x, offset.y + m_table->minContainerOffset().y - lowest), false);
+    bag_rows::keepDistanceFromTop(m_table.get(), [this] { refreshView(); });
 }
 
 void HVRStoreBagPanle::refreashData(Ref*) { refreashData(); }
@@ -505,8 +487,7 @@ bool HVRStoreBagPanle::onTouchBegan(Touch* touch, Event*) {
 }
 
 void HVRStoreBagPanle::onTouchEnded(Touch* touch, Event*) {
-    const Vec2 end = touch->getLocation();
-    if (std::fabs(end.x - m_touchStart.x) > kTapSlack || std::fabs(end.y - m_touchStart.y) > kTapSlack) return;
+    if (!bag_rows::isTap(m_touchStart, touch->getLocation())) return;
     HVRToolController* tools = HVRToolController::getInstance();
     if (tools->bagSelectedId == 0) return;
     tools->bagSelectedId = 0;
