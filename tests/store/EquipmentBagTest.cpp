@@ -1,6 +1,9 @@
 // The equipment bag: the order of the pieces, their rows and the store's wear button.
 #include <gtest/gtest.h>
 
+#include "command/GeneralCommands.h"
+#include "logincommands/LoginCommandsFixture.h"
+#include "model/HVRGlobalData.h"
 #include "store/StoreFixture.h"
 #include "controller/HVREQUMController.h"
 #include "model/HVREQUMinfo.h"
@@ -71,6 +74,46 @@ TEST_F(EquipmentBagTest, OpeningAPieceGrowsItsRowAndTheStoreWearButtonOpensTheHe
     auto* heroes = dynamic_cast<HeroView*>(dialogs()->getCurrentDialog());
     ASSERT_NE(heroes, nullptr);
     EXPECT_EQ(heroes->getPage(), 1);
+}
+
+TEST_F(EquipmentBagTest, WearAndTakeOffChangeThePieceAndEveryFailureCallsBack) {
+    piece("old", 2, 100);
+    piece("new", 3, 250);
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    player.heroEquipPower = 100;
+    HVREQUMinfo* worn = HVREQUMController::getInstance()->findPiece("old");
+    worn->state = true;
+    worn->heroId = 7;
+    struct Case {
+        const char* type;
+        const char* uuid;
+        const char* previous;
+        nlohmann::json params;
+        int successes, failures;
+        double power;
+    } cases[] = {
+        {"on", "new", "old", nlohmann::json::object(), 1, 0, 250},
+        {"off", "new", "", nlohmann::json::object(), 1, 0, 0},
+        {"off", "new", "", {{"errorCode", "E100"}}, 0, 1, 0},  // the take-off's error reaches its caller
+        {"on", "gone", "", nlohmann::json::object(), 0, 1, 0},  // a piece not held
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.uuid);
+        int successes = 0, failures = 0;
+        auto* command = new HVREQUMCommand(c.type, "7", c.uuid, c.previous);
+        command->setSuccessCallback(CallFuncO::create([&](Ref*) { ++successes; }, nullptr));
+        command->setFailCallback(CallFuncO::create([&](Ref*) { ++failures; }, nullptr));
+        const std::string name = std::string(c.type) == "off" ? "hero.takeoff" : "hero.puton";
+        const std::string other = name == "hero.takeoff" ? "hero.puton" : "hero.takeoff";
+        EXPECT_FALSE(command->handleRecieve(makeReply({{"cmd", other}, {"params", c.params}})));
+        EXPECT_TRUE(command->handleRecieve(makeReply({{"cmd", name}, {"params", c.params}})));
+        EXPECT_EQ(successes, c.successes);
+        EXPECT_EQ(failures, c.failures);
+        EXPECT_DOUBLE_EQ(player.heroEquipPower, c.power);
+        command->release();
+    }
+    EXPECT_FALSE(worn->state);
+    EXPECT_EQ(worn->heroId, 0);
 }
 
 }  // namespace

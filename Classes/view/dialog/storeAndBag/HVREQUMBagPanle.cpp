@@ -6,12 +6,16 @@
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
+#include "Ext/GUI/HVRWaitView.h"
+#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRWorldNotifications.h"
+#include "command/GeneralCommands.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRGameController.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVRItemIcons.h"
 #include "controller/HVRSoundController.h"
@@ -93,6 +97,7 @@ void EQUMBagCell::onExit() {
 float EQUMBagCell::closedHeight() const { return m_mode == 1 ? 116 : 152; }
 
 void EQUMBagCell::setData(const std::string& row) {
+    removeSpinner();
     m_row = row;
     m_openPlace = kNoPlace;
     std::fill(std::begin(m_places), std::end(m_places), kNoPiece);
@@ -191,7 +196,41 @@ void EQUMBagCell::showDesByIndex(int place) {
 
 void EQUMBagCell::onClickUseBtnClick(Ref*, Control::EventType) {
     if (!m_touchInList || m_openPlace == kNoPlace) return;
-    if (m_mode != 1) HVRDialogController::getInstance()->addDialogInView(HeroView::create(1), true);
+    if (m_mode != 1) {
+        HVRDialogController::getInstance()->addDialogInView(HeroView::create(1), true);
+        return;
+    }
+    HVREQUMinfo* piece = equipment()->findPiece(m_places[m_openPlace]);
+    if (!piece) return;
+    if (HVRGlobalData::shared()->playerInfo.level < piece->heroLevelLimit) {
+        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("119040"));
+        return;
+    }
+    const HVREQUMinfo* worn = equipment()->getEQUMListByHeroIdPos(m_heroId, piece->position);
+    sendEquipment("on", worn ? worn->uuid : "");
+}
+
+void EQUMBagCell::onClickUnUseBtnClick(Ref*, Control::EventType) {
+    if (!m_touchInList || m_openPlace == kNoPlace) return;
+    sendEquipment("off", "");
+}
+
+void EQUMBagCell::sendEquipment(const std::string& type, const std::string& previousUuid) {
+    if (m_waitView) return;
+    auto* command = new HVREQUMCommand(type, m_heroId, m_places[m_openPlace], previousUuid);
+    HVRSafeObject<EQUMBagCell> self(this);
+    // Both ends drop the spinner: a refused wear or take-off leaves the row usable.
+    auto* done = CallFuncO::create([self](Ref*) { self->removeSpinner(); }, nullptr);
+    command->setSuccessCallback(done);
+    command->setFailCallback(done);
+    ControlButton* button = type == "off" ? m_unUseBtn.get() : m_useBtn.get();
+    if (button && button->getParent()) m_waitView = HVRGameController::getInstance()->showWaitInterface(button, 64);
+    command->sendAndRelease();
+}
+
+void EQUMBagCell::removeSpinner() {
+    if (m_waitView) m_waitView->remove();
+    m_waitView = nullptr;
 }
 
 bool EQUMBagCell::onTouchBegan(Touch* touch, Event*) {
@@ -215,6 +254,7 @@ SelectorResolver::MenuItemHandler EQUMBagCell::onResolveCCBCCMenuItemSelector(Re
 SelectorResolver::ControlHandler EQUMBagCell::onResolveCCBCCControlSelector(Ref* target, const std::string& selectorName) {
     HVR_BIND_SELECTOR_TARGET_CHECK();
     HVR_BIND_CONTROL_SELECTOR("onClickUseBtnClick", onClickUseBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onClickUnUseBtnClick", onClickUnUseBtnClick);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "Ext/HVRSafeObject.h"
 
 class HVRLabel;
+class HVRWaitView;
 
 // The new-piece mark of an equipment place (layout "StoreBagEffect").
 class EQUMBagEffect : public engine::Node {
@@ -43,6 +44,9 @@ public:
     void showDesByIndex(int place);
     // Mode 0 and -1: the hero view; mode 1 waits for the wear command.
     void onClickUseBtnClick(engine::Ref* sender, engine::Control::EventType event);
+    // Mode 1: takes the open piece off.
+    void onClickUnUseBtnClick(engine::Ref* sender, engine::Control::EventType event);
+    bool isWaiting() const { return m_waitView != nullptr; }
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -62,6 +66,8 @@ private:
     void showOpenPlace();
     void changeButtonStae();
     float closedHeight() const;
+    void sendEquipment(const std::string& type, const std::string& previousUuid);
+    void removeSpinner();
 
     std::string m_row;
     std::string m_places[4] = {"-1", "-1", "-1", "-1"};
@@ -71,6 +77,7 @@ private:
     bool m_touchInList = false;
     engine::Vec2 m_touchStart;
     engine::Node* m_listNode = nullptr;  ///< the list area, for hit tests (not owned)
+    HVRWaitView* m_waitView = nullptr;
     HVRSafeObject<engine::Node> m_itemNode[4], m_picNode[4], m_picBG[4], m_newNode[4];
     HVRSafeObject<engine::Node> m_itemsNode, m_desNode, m_selectSpr, m_arrowSpr;
     HVRSafeObject<HVRLabel> m_nameLabel, m_desLabel;
