@@ -477,6 +477,8 @@ void printCloudPhases(engine::Director* director, float interval);
 void runItems(DevServer& server, float interval);
 // An item bought through the buy confirmation and used through the count selector (ItemDialogsRun.cpp).
 void runItemDialogs(DevServer& server, float interval);
+// The store window on the mall's hot page and its rows (StoreRun.cpp).
+void runStore(float interval);
 // The alliance joined and left by pushes (AllianceRun.cpp).
 void runAlliance(DevServer& server, float interval);
 // The guide battle played on the city's map from the fixture timeline (GuideBattleRun.cpp).
@@ -722,6 +724,7 @@ int main(int argc, char** argv) {
     if (arrived) runTitan(server, interval);
     if (arrived) runItems(server, interval);
     if (arrived) runItemDialogs(server, interval);
+    if (arrived) runStore(interval);
     if (arrived) runAlliance(server, interval);
     if (arrived) runGuideBattle(interval, g_verbose);
     if (arrived) runTutorialBattles(server, interval, g_verbose);

@@ -30,5 +30,13 @@ constexpr char kRechargeActCellScrollView[] = "RechargeACTVCell_scrollview";
 constexpr char kMoreListCellInfo[] = "cell_infomation_for_morelist";
 // The press on a contents-list entry ended (no object).
 constexpr char kMoreListCellInfoRemove[] = "remove_cell_infomation_for_morelist";
+// The bag's detail strip opened or closed; object: an array of the row text and the slot (-1 closed).
+constexpr char kStoreBagShowDes[] = "store.bag.show.des";
+// The equipment bag's description opened or closed; object: an array of the row text and the place.
+constexpr char kEQUMBagShowDes[] = "EQUM.bag.show.des";
+// A piece of hero equipment was worn or taken off.
+constexpr char kEquipInfoUpdate[] = "msg_equip_info_update";
+// The equipment bag takes touches only while the integer object is above 0.
+constexpr char kCloseTouch[] = "msg_close_touch";
 
 }  // namespace notice

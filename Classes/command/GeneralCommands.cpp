@@ -1,15 +1,22 @@
 #include "command/GeneralCommands.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <map>
 
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRStoreNotifications.h"
 #include "command/NetResult.h"
 #include "controller/HVRCloneController.h"
+#include "controller/HVREQUMController.h"
 #include "controller/HVRPrisonController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRRecordHelpers.h"
 
 using namespace engine;
 
@@ -114,4 +121,58 @@ void HeroCommand::onSuccess(Dictionary* params) {
             break;
     }
     callSuccess(NetResult::createWithSuccess(params));
+}
+
+// --- the heroes' equipment ---
+
+HVREQUMCommand::HVREQUMCommand(const std::string& type, const std::string& heroId, const std::string& uuid,
+                               const std::string& previousUuid)
+    : CommandBase(type == "off" ? "hero.takeoff" : "hero.puton", kNoCheck),
+      m_type(type),
+      m_heroId(heroId),
+      m_uuid(uuid),
+      m_previousUuid(previousUuid) {
+    putParam("heroid", String::create(heroId));
+    putParam("uuid", String::create(uuid));
+}
+
+void HVREQUMCommand::onSuccess(Dictionary* params) {
+    HVREQUMController* equipment = HVREQUMController::getInstance();
+    HVREQUMinfo* piece = equipment->findPiece(m_uuid);
+    if (!piece) {
+        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("77004025"));
+        callFail(nullptr);
+        return;
+    }
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    if (m_type == "off") {
+        piece->state = false;
+        piece->heroId = 0;
+        player.heroEquipPower = std::max(0.0, player.heroEquipPower - piece->power);
+        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("77004024"));
+    } else {
+        HVREQUMinfo* previous = m_previousUuid.empty() ? nullptr : equipment->findPiece(m_previousUuid);
+        const int previousPower = previous ? previous->power : 0;
+        if (previous && previous != piece) {
+            previous->state = false;
+            previous->heroId = 0;
+        }
+        piece->state = true;
+        char* end = nullptr;
+        const long hero = std::strtol(m_heroId.c_str(), &end, 10);
+        piece->heroId = *end == '\0' && hero > 0 && hero <= INT32_MAX ? static_cast<int>(hero) : 0;
+        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("77004023"));
+        if (piece->power != previousPower)
+            player.heroEquipPower = std::max(0.0, player.heroEquipPower + piece->power - previousPower);
+    }
+    centre->postNotification(notice::kCollectSoldierAddPower);
+    callSuccess(params);
+    centre->postNotification(notice::kEquipInfoUpdate);
+}
+
+// The error's text, and the caller's fail callback so that its spinner goes.
+NetResult* HVREQUMCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
 }

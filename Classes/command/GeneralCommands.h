@@ -29,3 +29,25 @@ public:
 protected:
     void onSuccess(engine::Dictionary* params) override;
 };
+
+// "hero.puton" (type other than "off") and "hero.takeoff" ("off"): a hero wears a piece of hero
+// equipment or takes it off; parameters "heroid" and "uuid". A success marks the piece worn by the
+// hero (the previous piece of that post unworn) or unworn, moves the player's hero-equipment power
+// by the change, shows hint 77004023 or 77004024, posts "msg_collect_soldier_add_power" and
+// "msg_equip_info_update" and calls the success callback. A piece the controller lacks (hint
+// 77004025) and an error reply call the fail callback. Only the name sent is claimed.
+class HVREQUMCommand : public CommandBase {
+public:
+    HVREQUMCommand(const std::string& type, const std::string& heroId, const std::string& uuid,
+                   const std::string& previousUuid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_type;
+    std::string m_heroId;
+    std::string m_uuid;
+    std::string m_previousUuid;
+};

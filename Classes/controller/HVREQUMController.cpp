@@ -57,3 +57,30 @@ int HVREQUMController::getEQUMTotalPowerByHeroId(const std::string& heroId) cons
     for (const HVREQUMinfo* item : getEQUMListByHeroId(heroId)) total += item->power;
     return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
+
+HVREQUMinfo* HVREQUMController::findPiece(const std::string& uuid) const {
+    auto it = m_worn.find(uuid);
+    return it == m_worn.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> HVREQUMController::getAllEquipmentsUUID() const {
+    std::vector<std::string> uuids;
+    for (const auto& entry : m_worn) uuids.push_back(entry.first);
+    return uuids;
+}
+
+std::vector<std::string> HVREQUMController::getUseableEqum(const std::string& heroId, int position) const {
+    std::vector<std::string> uuids;
+    const HVREQUMinfo* worn = getEQUMListByHeroIdPos(heroId, position);
+    for (const auto& entry : m_worn)
+        if (entry.second->position == position && (entry.second.get() == worn || entry.second->heroId == 0))
+            uuids.push_back(entry.first);
+    return uuids;
+}
+
+std::vector<std::string> HVREQUMController::getAnalysisEquipmentsUUID() const {
+    std::vector<std::string> uuids;
+    for (const auto& entry : m_worn)
+        if (entry.second->canAnalysis && entry.second->heroId == 0) uuids.push_back(entry.first);
+    return uuids;
+}

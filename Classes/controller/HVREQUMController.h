@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,16 @@ public:
     HVREQUMinfo* getEQUMListByHeroIdPos(const std::string& heroId, int position) const;
     // The summed power of the items a hero wears.
     int getEQUMTotalPowerByHeroId(const std::string& heroId) const;
+    // The owned piece of a uuid; null when none.
+    HVREQUMinfo* findPiece(const std::string& uuid) const;
+    // Uuids of the owned pieces, in uuid order.
+    std::vector<std::string> getAllEquipmentsUUID() const;
+    // Unworn pieces of an equipment post and the piece the hero wears there.
+    std::vector<std::string> getUseableEqum(const std::string& heroId, int position) const;
+    // Unworn pieces that can be broken down.
+    std::vector<std::string> getAnalysisEquipmentsUUID() const;
+    std::set<std::string> newPieces;  ///< uuids of the pieces got since the bag was last seen
+    std::string selectedUuid = "0";  ///< the piece whose description is open in a bag ("0" none)
 
 private:
     HVREQUMController() { HVREffectShares::attach(HVREffectShares::kHeroEquipment, &effectValues); }

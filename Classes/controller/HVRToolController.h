@@ -30,6 +30,8 @@ public:
     void removeFromNewGoodsList(int itemId) { m_newGoods.erase(itemId); }
     bool isNewGoods(int itemId) const { return m_newGoods.count(itemId) != 0; }
     const std::set<int>& getNewGoodsList() const { return m_newGoods; }
+    // Drops every mark (the bag was seen).
+    void clearNewGoodsList() { HVRNewGoods::shared()->items.clear(); }
 
     // Login steps 35 and 12: owned items, store rewards and the travelling merchant.
     // initToolData: each entry of "items", "partArray" and "materialArray" whose "itemId" is in

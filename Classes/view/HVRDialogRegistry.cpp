@@ -90,6 +90,9 @@
 #include "view/dialog/exchange/NewFirstPayCell.h"
 #include "view/dialog/exchange/RechargeCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
+#include "view/dialog/storeAndBag/HVREQUMBagPanle.h"
+#include "view/dialog/storeAndBag/HVRStoreBagPanle.h"
+#include "view/dialog/storeAndBag/HVRStoreMallPanle.h"
 #include "view/dialog/task/HVRFiveStarTaskDlg.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/dialog/HVRMarchDlg.h"
@@ -465,7 +468,23 @@ std::vector<HVRDialogEntry> makeEntries() {
                        }, ""});
     entries.push_back(standIn("MailPopUpView", "the mail box"));
     entries.push_back(standIn("HVRMailViewDlg", "the mail box"));
-    entries.push_back(standIn("HVRStoreDlg", "the store"));
+    entries.push_back({"HVRStoreDlg", HVRStoreDlg::kLayout, "", Kind::Dialog, [] { return HVRStoreDlg::create(-1, -1); }, ""});
+    entries.push_back({"HVRStoreMallPanle", HVRStoreMallPanle::kLayout, "", Kind::Node,
+                       [] { return HVRStoreMallPanle::create(-1); }, ""});
+    entries.push_back({"StoreMallCell", StoreMallCell::kLayout, "", Kind::Node,
+                       [] { return StoreMallCell::create(200001, -1, nullptr); }, ""});
+    entries.push_back({"HVRStoreBagPanle", HVRStoreBagPanle::kLayout, "", Kind::Node,
+                       [] { return HVRStoreBagPanle::create(); }, ""});
+    entries.push_back({"StoreBagCell", StoreBagCell::kLayout, "", Kind::Node,
+                       [] { return StoreBagCell::create("200001:", nullptr); }, ""});
+    entries.push_back({"StoreBagEffect", StoreBagEffect::kLayout, "", Kind::Node,
+                       [] { return StoreBagEffect::create(); }, ""});
+    entries.push_back({"HVREQUMBagPanle", "EQUMBagView", "", Kind::Node,
+                       [] { return HVREQUMBagPanle::create(1, 1, "", nullptr); }, ""});
+    entries.push_back({"EQUMBagCell", EQUMBagCell::layoutOf(0), "", Kind::Node,
+                       [] { return EQUMBagCell::create("-1:-1:-1:-1", nullptr, 0, ""); }, ""});
+    entries.push_back({"EQUMBagEffect", StoreBagEffect::kLayout, "", Kind::Node,
+                       [] { return EQUMBagEffect::create(); }, ""});
     entries.push_back(standIn("HVRSacrificeDlg", "the store"));
     entries.push_back(standIn("HVRMerchantDlg", "the store"));
     entries.push_back(standIn("HVRUseToolDlg", "the bag"));

@@ -456,7 +456,9 @@ TEST_F(SideEntriesTest, EveryButtonOpensItsDialogWithItsSound) {
         } else {
             EXPECT_EQ(current ? current->getDescription() : "", "HVRTaskDlg");
         }
-        EXPECT_EQ(sounds("ui_confirm") - confirms, row.confirmSound ? 1 : 0);
+        // The store window adds its own opening sound on the mall tab.
+        const int opening = row.dialog && std::string(row.dialog) == "HVRStoreDlg" ? 1 : 0;
+        EXPECT_EQ(sounds("ui_confirm") - confirms, (row.confirmSound ? 1 : 0) + opening);
     }
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+
+// What the item bag and the equipment bag share: rows of four, the list kept in place on a
+// rebuild, and the tap test of their rows.
+namespace bag_rows {
+
+constexpr size_t kMinRows = 10;
+constexpr float kTapSlack = 10;  ///< a touch that moves further is a drag
+
+// Four entries to a row joined by ":" (a short last row ends with a colon), padded with
+// "-1:-1:-1:-1" to 10 rows.
+inline std::vector<std::string> rowsOfFour(const std::vector<std::string>& entries) {
+    std::vector<std::string> rows;
+    std::string row;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        row += entries[i];
+        if (i % 4 == 3) {
+            rows.push_back(row);
+            row.clear();
+        } else {
+            row += ':';
+        }
+    }
+    if (!row.empty()) rows.push_back(row);
+    while (rows.size() < kMinRows) rows.push_back("-1:-1:-1:-1");
+    return rows;
+}
+
+// Runs the rebuild, then moves the content offset by the change of the lowest offset, so the
+// list stays at the same distance from its top.
+template <typename Rebuild>
+void keepDistanceFromTop(engine::TableView* table, Rebuild rebuild) {
+    if (!table) return rebuild();
+    const float lowest = table->minContainerOffset().y;
+    const engine::Vec2 offset = table->getContentOffset();
+    rebuild();
+    table->setContentOffset(engine::Vec2(offset.x, offset.y + table->minContainerOffset().y - lowest), false);
+}
+
+inline bool isTap(const engine::Vec2& start, const engine::Vec2& end) {
+    return std::fabs(end.x - start.x) <= kTapSlack && std::fabs(end.y - start.y) <= kTapSlack;
+}
+
+}  // namespace bag_rows
