@@ -36,7 +36,7 @@ bool HVRFakeMarchCD::init(float seconds, bool outgoing) {
 
 void HVRFakeMarchCD::showTime() {
     if (!m_timeLabel) return;
-    char time[16];
+    char time[24];
     std::snprintf(time, sizeof time, "00:00:%02d", std::max(0, m_remaining));
     m_timeLabel->setString(time);
 }
