@@ -1,11 +1,13 @@
 #include "platform/Director.h"
 
+#include <atomic>
 #include <thread>
 
 #include "action/ActionManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/ReleaseQueue.h"
 #include "event/EventDispatcher.h"
+#include "platform/FrameStamp.h"
 #include "platform/GLView.h"
 #include "platform/MessageQueueThread.h"
 #include "platform/Scheduler.h"
@@ -13,6 +15,13 @@
 #include "scene/Scene.h"
 
 namespace engine {
+
+namespace {
+std::atomic<uint64_t> s_frameStamp{0};
+void nextFrameStamp() { s_frameStamp.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace
+
+uint64_t frameStamp() { return s_frameStamp.load(std::memory_order_relaxed); }
 
 Director* Director::getInstance() {
     // Never destroyed: nodes may outlive static destruction order.
@@ -75,6 +84,7 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::getInstance()->clear();
     ReleaseQueue::getInstance()->drain(kReleaseBudget);
     ++_totalFrames;
+    nextFrameStamp();
     _totalTime += dt;
 }
 
@@ -125,6 +135,7 @@ void Director::end() {
     _animating = true;
     _animationInterval = 1.0 / 60;
     _totalFrames = 0;
+    nextFrameStamp();
     _totalTime = 0;
     _crashLogHook = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include "base/Utf8.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileUtils.h"
+#include "platform/FrameStamp.h"
+#include "platform/ReplacedFiles.h"
 #include "renderer/Renderer.h"
 
 namespace engine {
@@ -281,12 +284,28 @@ Size Label::measureText(const std::string& text, float fontSize, float maxLineWi
 namespace {
 
 // The design sizes of font files read, by full path, while each file stays as it was read: a label
-// costs one look at its font file, not an open and a read.
+// costs one look at its font file, not an open and a read. A name found through the search paths
+// is looked up once a frame: the labels of one frame share the first one's answer unless a file
+// was replaced through the file system or the search paths changed in between.
+constexpr size_t kMaxFontNames = 256;
+
 struct FontSizes {
+    struct Found {
+        uint64_t frame = 0;
+        uint64_t replaced = 0;
+        std::vector<std::string> searchPaths;
+        float size = 0;
+    };
     std::mutex mutex;
     std::unordered_map<std::string, std::pair<FileIdentity, float>> sizes;
+    std::unordered_map<std::string, Found> byName;
+    std::atomic<uint64_t> replaced{0};
     static FontSizes& shared() {
-        static FontSizes* kept = new FontSizes();  // never destroyed: labels may outlive statics
+        static FontSizes* kept = [] {
+            auto* made = new FontSizes();  // never destroyed: labels may outlive statics
+            ReplacedFiles::listen([made](const std::string&) { made->replaced.fetch_add(1); });
+            return made;
+        }();
         return *kept;
     }
 };
@@ -315,13 +334,10 @@ float designSizeFromFile(const std::string& path) {
     return Label::kBMFontDesignSize;
 }
 
-}  // namespace
-
-float Label::readBMFontDesignSize(const std::string& fntFile) {
-    if (fntFile.empty()) return kBMFontDesignSize;
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(fntFile);
+// The design size of the file at a path, kept while the file stays as it was read.
+float designSizeAt(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return kBMFontDesignSize;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return Label::kBMFontDesignSize;
     const FileIdentity identity = FileIdentity::of(info);
     FontSizes& kept = FontSizes::shared();
     {
@@ -337,6 +353,30 @@ float Label::readBMFontDesignSize(const std::string& fntFile) {
     }
     return size;
 }
+
+}  // namespace
+
+float Label::readBMFontDesignSize(const std::string& fntFile) {
+    if (fntFile.empty()) return kBMFontDesignSize;
+    FileUtils* files = FileUtils::getInstance();
+    if (files->isAbsolutePath(fntFile)) return designSizeAt(fntFile);
+    FontSizes& kept = FontSizes::shared();
+    const uint64_t frame = frameStamp();
+    const uint64_t replaced = kept.replaced.load();
+    {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        auto it = kept.byName.find(fntFile);
+        if (it != kept.byName.end() && it->second.frame == frame && it->second.replaced == replaced &&
+            it->second.searchPaths == files->getSearchPaths())
+            return it->second.size;
+    }
+    const float size = designSizeAt(files->fullPathForFilename(fntFile));
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    if (kept.byName.size() >= kMaxFontNames) kept.byName.clear();
+    kept.byName[fntFile] = {frame, replaced, files->getSearchPaths(), size};
+    return size;
+}
+
 
 void Label::updateContent() {
     bool system = _type == Type::SYSTEM_FONT;

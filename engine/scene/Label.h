@@ -153,7 +153,8 @@ public:
     // The size a label without dimensions would have.
     static Size measureText(const std::string& text, float fontSize, float maxLineWidth = 0);
     // The "size=" of a bitmap font file's "info" line; kBMFontDesignSize when the file cannot be
-    // read or does not say. Kept per file while the file stays as it was read.
+    // read or does not say. Kept per file while the file stays as it was read; a name found
+    // through the search paths is looked up once a frame (see frameStamp).
     static float readBMFontDesignSize(const std::string& fntFile);
 
     // Records its quad under its text.

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -261,4 +262,33 @@ TEST_F(LabelTest, AKeptFontSizeFollowsItsFile) {
     EXPECT_EQ(Label::readBMFontDesignSize(path), 22);
     fs::remove(path);
     EXPECT_EQ(Label::readBMFontDesignSize(path), Label::kBMFontDesignSize);
+}
+
+TEST_F(LabelTest, AFontFoundThroughTheSearchPathsFollowsItsFileFrameByFrame) {
+    namespace fs = std::filesystem;
+    fs::create_directories(writableDir + "front");
+    fs::create_directories(writableDir + "back");
+    const std::string front = writeFont("front/found.fnt", 33);
+    const std::string back = writeFont("back/found.fnt", 40);
+    FileUtils* files = FileUtils::getInstance();
+    files->setSearchPaths({writableDir + "back/"});
+    Director* director = Director::getInstance();
+    auto sizeNow = [] { return Label::createWithBMFont("x", "found.fnt")->getBMFontSize(); };
+
+    EXPECT_EQ(sizeNow(), 40);
+    writeFont("back/found.fnt", 22);  // replaced through the file system: seen in the same frame
+    EXPECT_EQ(sizeNow(), 22);
+    files->addSearchPath(writableDir + "front/", true);  // a folder in front: seen at once
+    EXPECT_EQ(sizeNow(), 33);
+    // Removed behind the file system's back: seen from the next frame on.
+    fs::remove(front);
+    director->mainLoop(0);
+    EXPECT_EQ(sizeNow(), 22);
+    fs::remove(back);
+    director->mainLoop(0);
+    EXPECT_EQ(sizeNow(), Label::kBMFontDesignSize);
+    // Written behind the file system's back again: seen after the director's reset.
+    std::ofstream(back) << "info face=\"Arial\" size=18\n";
+    director->end();
+    EXPECT_EQ(Label::readBMFontDesignSize("found.fnt"), 18);
 }
