@@ -268,6 +268,19 @@ TEST_F(AllianceHomeTest, AMemberLeftEventTakesNoTap) {
     EXPECT_EQ(dialogs()->getCurrDlgCount(), before);
 }
 
+TEST_F(AllianceHomeTest, ABattleEventTakesTheTapToTheWorldAtItsTile) {
+    putEvent({{"ct", "9200000"}, {"t", "0"}, {"p", {"u", "Bert"}}});
+    HVRAllianceInfoDlg* page = open(&own());
+    ASSERT_NE(page, nullptr);
+    HVRAllianceEventInfo* event = HVRAllianceManager::getInstance()->getEvents().at("9200000").get();
+    event->x = 605;
+    event->y = 607;
+    EXPECT_TRUE(page->tapsEvent(event));
+    page->clickEventCell(event);
+    step();
+    EXPECT_EQ(dialogs()->getCurrDlgCount(), 0) << "every dialog closed on the way to the tile";
+}
+
 TEST_F(AllianceHomeTest, BadRepliesLeaveTheLogAsItWas) {
     putEvent({{"ct", "9000000"}, {"t", "3"}, {"p", {"u", "Ann"}}});
     HVRAllianceInfoDlg* page = open(&own());

@@ -9,7 +9,10 @@
 #include "support/DialogFixture.h"
 #include "view/dialog/exchange/ActivityBox.h"
 #include "view/dialog/exchange/GoldOfferEntries.h"
+#include "view/dialog/exchange/GoldExchangeFirstPayCell.h"
+#include "view/dialog/exchange/GoldExchangeSaleView.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
+#include "view/dialog/exchange/MonthCardAdvertisingCell.h"
 
 using namespace engine;
 
@@ -177,6 +180,36 @@ TEST_F(RechargeActivityTest, WithoutAnOfferNoBoxIsMadeAndTheCellIsEmpty) {
     ActivityBox* month = ActivityBox::create(4);
     ASSERT_NE(month, nullptr);
     EXPECT_EQ(month->getLayout(), "ActivitiesMonth");
+}
+
+// The pop-up shows the chosen offer's view at the window's centre, by its picture.
+TEST_F(RechargeActivityTest, TheCellShowsTheOffersViewByItsPicture) {
+    struct Case {
+        const char* image;
+        int kind;
+        bool (*isView)(Node*);
+    } cases[] = {
+        {"new_recharge", 13, [](Node* n) { return dynamic_cast<GoldExchangeFirstPayCell*>(n) != nullptr; }},
+        {"1", 13, [](Node* n) { return dynamic_cast<GoldExchangeSaleView*>(n) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        HVRGlobalData::shared()->goldExchange.clear();
+        addActOffer("9301", "3", 5, 100, c.image);
+        HVRRechargeActCell* cell = HVRRechargeActCell::create(c.kind);
+        ASSERT_NE(cell, nullptr);
+        Node* view = cell->getShownView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(c.isView(view));
+        EXPECT_EQ(view->getParent(), cell);
+        EXPECT_EQ(view->getPosition(), Vec2(cell->getContentSize().width / 2, cell->getContentSize().height / 2));
+    }
+    HVRGlobalData::shared()->goldExchange.clear();
+    addActOffer("9300", "5", 0, 0);
+    addCard("9300", true);
+    HVRRechargeActCell* card = HVRRechargeActCell::create(4);
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(dynamic_cast<MonthCardAdvertisingCell*>(card->getShownView()), nullptr) << "the month card";
 }
 
 }  // namespace

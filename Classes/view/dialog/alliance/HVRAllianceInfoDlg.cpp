@@ -20,7 +20,9 @@
 #include "controller/HVRChatController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
+#include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
+#include "controller/HVRWorldSeam.h"
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -649,6 +651,19 @@ bool HVRAllianceInfoDlg::tapsEvent(HVRAllianceEventInfo* event) const {
 void HVRAllianceInfoDlg::clickEventCell(HVRAllianceEventInfo* event) {
     if (!tapsEvent(event)) return;
     switch (event->type) {
+        case 0:
+        case 1: {
+            // To the event's tile: on the map, or into the world at that tile.
+            const Vec2 point(static_cast<float>(event->x), static_cast<float>(event->y));
+            HVRDialogController::getInstance()->removeAllDialog();
+            HVRSceneController* scenes = HVRSceneController::getInstance();
+            if (scenes->getCurrentSceneId() == 11) {
+                if (HVRWorldSeam* world = HVRWorldSeam::current()) world->gotoTilePoint(point, false);
+            } else {
+                scenes->gotoScene(11, false, true, static_cast<int>(HVRWorldController::getIndexByPoint(point)));
+            }
+            break;
+        }
         case 2: fullView(HVRAllianceScienceListDlg::create()); break;
         case 3: fullView(HVRAllianceInfoMemberDlg::create(HVRGlobalData::shared()->playerInfo.getAllianceId(), 0, 0)); break;
         case 5: {

@@ -34,6 +34,8 @@ public:
     int getKind() const { return m_kind; }
     // The offer shown; null for an empty dialog.
     HVRGoldExchangeItem* getOffer() const { return m_offer.get(); }
+    // The offer's view at the window's centre (month card, first purchase or sale); null when empty.
+    engine::Node* getShownView() const { return m_shown.get(); }
     std::string getDescription() const override { return "HVRRechargeActCell"; }
 
 private:
@@ -41,5 +43,7 @@ private:
     bool initRechargeACTVCell(int kind);
 
     int m_kind = 0;
+    bool m_commonSheets = false;  ///< sheets 8 and 305 loaded for the month card
     HVRSafeObject<HVRGoldExchangeItem> m_offer;
+    HVRSafeObject<engine::Node> m_shown;
 };
