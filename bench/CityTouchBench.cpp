@@ -20,6 +20,7 @@
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "scene/world/HVRWorldController.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -83,6 +84,8 @@ HVRBuildingScene* enterLargeCity() {
         game->buildings[key] = record;
     }
     game->initFinished = true;
+    // A city that stands on the map (no crash view over it).
+    HVRWorldController::getInstance()->setSelfPoint(Vec2(600, 600));
     HVRBuildingScene* city = HVRBuildingScene::create(1);
     director->getRunningScene()->addChild(city);
     for (int frame = 0; frame < 600 && !city->isBuildingsReady(); ++frame) director->mainLoop(1.0f / 60);

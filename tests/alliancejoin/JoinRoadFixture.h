@@ -28,7 +28,7 @@ inline const char* const kJoinTexts =
     "115020=Join\n"
     "115019=Apply\n"
     "115021=Withdraw\n"
-    "115015=Leader {1}\n"
+    "115015=Leader {0}\n"
     "115600=Any language\n"
     "confirm=OK\n";
 

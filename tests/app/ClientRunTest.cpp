@@ -173,13 +173,14 @@ size_t lineCount(const std::string& text) {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// By default the road fits a screen: each phase with its frames, the player, the city by type and
-// state, and the library's log counted by kind instead of line by line.
+// By default the road fits a tall screen (80 lines): each phase with its frames, the player, the
+// city by type and state, each feature's run on a line of its own, and the library's log counted by
+// kind instead of line by line.
 TEST_F(ClientRunTest, DefaultOutputIsAScreenfulNamingEachPhase) {
     server.setLoginData(defaultLoginData());
     const ClientExit result = runOnce();
     ASSERT_EQ(result.status, 0) << result.output;
-    EXPECT_LE(lineCount(result.output), 70u) << result.output;
+    EXPECT_LE(lineCount(result.output), 80u) << result.output;
     for (const char* phase : {"connection", "login", "login data", "city scene", "upgrade of the main building",
                               "confirmation dialog", "world scene", "tutorial"})
         EXPECT_TRUE(contains(result.output, std::string("\n") + phase + ": frames ")) << phase << "\n" << result.output;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/HVRClock.h"
+
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRLocalController.h"
@@ -18,6 +20,13 @@ protected:
     void SetUp() override {
         PaymentFixture::SetUp();
         useChannel("tstore");
+        // The countdowns read the world clock: it stands still unless a case moves it.
+        HVRClock::setDeviceTime(HVRClock::deviceSeconds());
+        HVRGlobalData::shared()->setWorldTime(kNow, 0);
+    }
+    void TearDown() override {
+        HVRClock::useSystemClock();
+        PaymentFixture::TearDown();
     }
     HVRGoldExchangeItem* saleOf(const std::string& items) {
         HVRGoldExchangeItem* offer = addOffer({{"id", "9801"}, {"type", "3"}, {"dollar", "4.99"}, {"price", "20"},

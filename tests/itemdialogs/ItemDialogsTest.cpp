@@ -39,6 +39,9 @@ protected:
         writeLocalTables(writableDir, kItemDialogTexts, nullptr);
         FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
         HVRNetController::purgeShared();
+        // Commands stay queued: no connection is tried here (a server of another suite may be
+        // listening on the game port, and a connection made closes every dialog).
+        HVRNetController::shared()->setIsConnecting(true);
         HVRToolController::purgeData();
         own(kBread, "n200001", 0);
         own(kToken, "n200100", 0);

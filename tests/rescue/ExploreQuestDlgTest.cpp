@@ -232,8 +232,8 @@ TEST_F(ExploreQuestDlgTest, ThePaidRenewalNeedsTheGold) {
         dialog->startRefreshRequest();
         if (gold >= 20)
             EXPECT_EQ(queued(), (std::vector<json>{{{"cmd", "get.airplaneSearch"}, {"params", {{"refresh_now", 1}}}}}));
-        else
-            EXPECT_TRUE(queued().empty());
+        else  // the gold store it opens may ask for its offers; no renewal leaves
+            for (const json& sent : queued()) EXPECT_NE(sent.value("cmd", ""), "get.airplaneSearch");
     }
     // The button asks first; its OK renews.
     HVRNetController::purgeShared();

@@ -22,6 +22,13 @@ namespace {
 // A shown control under the touch.
 bool tapped(Node* control, Touch* touch) { return control && isNodeVisible(control) && isTouchInside(control, touch); }
 
+// The main screen's control, when the main screen exists (a touch never makes one).
+template <typename Get>
+Node* control(Get get) {
+    HVRGameUI* ui = HVRSingleton<HVRGameUI>::existing();
+    return ui ? (ui->*get)() : nullptr;
+}
+
 void confirmSound() { HVRSoundController::sharedSound()->playEffects("ui_confirm"); }
 
 bool onOtherKingdom() {
@@ -33,20 +40,18 @@ bool onOtherKingdom() {
 
 bool HVRWorldScene::onTouchBegan(Touch* touch, Event*) {
     if (!touch || isMiniMapModel()) return false;
-    HVRGameUI* ui = HVRGameUI::getInstance();
-    if (tapped(ui->getMiniMapButton(), touch) || tapped(m_arrow, touch) || tapped(ui->getCoordinateBox(), touch) ||
-        tapped(ui->getFavoriteButton(), touch))
+    if (tapped(control(&HVRGameUI::getMiniMapButton), touch) || tapped(m_arrow, touch) ||
+        tapped(control(&HVRGameUI::getCoordinateBox), touch) || tapped(control(&HVRGameUI::getFavoriteButton), touch))
         return true;
-    return tapped(ui->getHomeKingdomButton(), touch) && onOtherKingdom();
+    return tapped(control(&HVRGameUI::getHomeKingdomButton), touch) && onOtherKingdom();
 }
 
 void HVRWorldScene::onTouchEnded(Touch* touch, Event*) {
     m_lastControl.clear();
     if (!touch) return;
-    HVRGameUI* ui = HVRGameUI::getInstance();
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    if (!isMiniMapModel() && tapped(ui->getMiniMapButton(), touch)) {
+    if (!isMiniMapModel() && tapped(control(&HVRGameUI::getMiniMapButton), touch)) {
         HVRGATrackingController::changeScreen("Map", false);
         confirmSound();
         if (HVRMinimapLayer* minimap = HVRMinimapLayer::create()) {
@@ -68,20 +73,20 @@ void HVRWorldScene::onTouchEnded(Touch* touch, Event*) {
         m_lastControl = "arrow";
         return;
     }
-    if (tapped(ui->getCoordinateBox(), touch)) {
+    if (tapped(control(&HVRGameUI::getCoordinateBox), touch)) {
         confirmSound();
         if (HVRMoveToDlg* moveTo = HVRMoveToDlg::create()) dialogs->addDialog(moveTo, true, true);
         m_lastControl = "coordinates";
         return;
     }
-    if (tapped(ui->getFavoriteButton(), touch)) {
+    if (tapped(control(&HVRGameUI::getFavoriteButton), touch)) {
         confirmSound();
         if (HVRFavoriteList* list = HVRFavoriteList::create()) dialogs->addDialogInView(list, false);
         HVRGATrackingController::changeScreen("Favorite", false);
         m_lastControl = "bookmarks";
         return;
     }
-    if (onOtherKingdom() && tapped(ui->getHomeKingdomButton(), touch)) {
+    if (onOtherKingdom() && tapped(control(&HVRGameUI::getHomeKingdomButton), touch)) {
         confirmSound();
         gotoTilePoint(HVRWorldController::getInstance()->getSelfPoint(), player.serverId, false);
         if (m_viewport) m_viewport->setIsScrollBegan(false);

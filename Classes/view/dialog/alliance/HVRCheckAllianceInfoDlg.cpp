@@ -153,7 +153,7 @@ void HVRCheckAllianceInfoDlg::fillTexts() {
     if (m_nameTxt) m_nameTxt->setString("(" + alliance.abbr + ") " + alliance.name);
     const int limit = isOwnAlliance() ? self().allianceInfo.getSelfAllianceNum() : alliance.maxMember;
     if (m_membersTxt) m_membersTxt->setString(std::to_string(alliance.curMember) + "/" + std::to_string(limit));
-    if (m_leaderTxt) m_leaderTxt->setString(HVRRecordHelpers::textFromOne("115015", {alliance.leaderName}));
+    if (m_leaderTxt) m_leaderTxt->setString(HVRRecordHelpers::text("115015", {alliance.leaderName}));
     if (m_powerTxt) m_powerTxt->setString(CC_CMDITOAL(static_cast<long>(alliance.power)));
     if (m_announceTxt) m_announceTxt->setString(alliance.intro);
     titleButton(m_btnMail.get(), "115026");

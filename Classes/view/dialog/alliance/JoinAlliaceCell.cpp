@@ -87,7 +87,7 @@ void JoinAlliaceCell::updateAllianceInfo(HVRAllianceInfo* alliance) {
     if (!alliance) return;
     // Other players' texts go on plain labels.
     if (m_nameLabel) m_nameLabel->setString("(" + alliance->abbr + ") " + alliance->name);
-    if (m_leaderTxt) m_leaderTxt->setString(HVRRecordHelpers::textFromOne("115015", {alliance->leaderName}));
+    if (m_leaderTxt) m_leaderTxt->setString(HVRRecordHelpers::text("115015", {alliance->leaderName}));
     if (m_allianceNumTxt)
         m_allianceNumTxt->setString(std::to_string(alliance->curMember) + "/" + std::to_string(alliance->maxMember));
     if (m_forceTxt) m_forceTxt->setString(CC_CMDITOA(alliance->fightpower));

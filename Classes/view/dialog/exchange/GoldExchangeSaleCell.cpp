@@ -112,6 +112,7 @@ bool GoldExchangeSaleCell::onAssignCCBMemberVariable(Ref* target, const std::str
     HVR_BIND_TARGET_CHECK();
     HVR_BIND_MEMBER("m_nameLabel", HVRLabel*, m_nameLabel);
     HVR_BIND_MEMBER("m_numLabel", HVRLabel*, m_numLabel);
+    HVR_BIND_MEMBER("m_sign_x", HVRLabel*, m_sign_x);  // the shared layout's "x" label
     HVR_BIND_MEMBER("m_iconNode", Node*, m_iconNode);
     HVR_BIND_MEMBER("m_touchNode", Node*, m_touchNode);
     return false;

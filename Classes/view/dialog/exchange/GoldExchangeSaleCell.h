@@ -47,7 +47,7 @@ private:
     bool initCell(int id, int count, const std::string& popupImage, int mode, engine::Node* listArea);
     bool inBothAreas(engine::Touch* touch) const;
 
-    HVRSafeObject<HVRLabel> m_nameLabel, m_numLabel;
+    HVRSafeObject<HVRLabel> m_nameLabel, m_numLabel, m_sign_x;
     HVRSafeObject<engine::Node> m_iconNode, m_touchNode;
     // The list area is the row's ancestor: held only while on stage, so that it and the row do not
     // keep each other alive.
