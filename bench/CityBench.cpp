@@ -20,6 +20,7 @@
 #include "model/HVRGlobalData.h"
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
+#include "scene/world/HVRWorldController.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -184,6 +185,8 @@ void startWindow() {
 void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
     prepare(data, queueCount);
     startWindow();
+    // A city that stands on the map (no crash view over it).
+    HVRWorldController::getInstance()->setSelfPoint(Vec2(600, 600));
     const std::string scratch = (std::filesystem::temp_directory_path() / "hvr-city-bench/").string();
     std::filesystem::create_directories(scratch + "ccbi");
     for (int type : kTypes)
