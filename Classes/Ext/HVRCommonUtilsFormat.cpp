@@ -197,18 +197,18 @@ bool HVRCommonUtils::formatFrameName(const std::string& pattern, const std::stri
             out += text;
             continue;
         }
-        std::string spec = "%";
-        while (i < pattern.size() && std::strchr("-+ 0#", pattern[i]) && spec.size() < 6) spec += pattern[i++];
+        std::string conversion = "%";
+        while (i < pattern.size() && std::strchr("-+ 0#", pattern[i]) && conversion.size() < 6) conversion += pattern[i++];
         size_t digits = 0;
         while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') {
             if (++digits > 2) return false;
-            spec += pattern[i++];
+            conversion += pattern[i++];
         }
         if (i >= pattern.size() || (pattern[i] != 'd' && pattern[i] != 'i')) return false;
         if (++integers > 1) return false;
-        spec += 'd';
+        conversion += 'd';
         char buffer[128];
-        int length = std::snprintf(buffer, sizeof(buffer), spec.c_str(), number);
+        int length = std::snprintf(buffer, sizeof(buffer), conversion.c_str(), number);
         if (length < 0 || static_cast<size_t>(length) >= sizeof(buffer)) return false;
         out.append(buffer, static_cast<size_t>(length));
     }

@@ -14,7 +14,6 @@
 #include "Ext/HVRNetBridge.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSFSConvert.h"
-#include "controller/HVRNetController.h"
 #include "platform/JvmHost.h"
 #include "support/EngineTest.h"
 #include "support/PostLog.h"
@@ -57,16 +56,7 @@ protected:
     }
 
     void TearDown() override {
-        // No reconnection from this test's controller; the Java client's last events (a connection
-        // still being made, the lost connection) come through the main-thread queue: they arrive in
-        // this test, not in the next one's frames.
-        HVRNetController::purgeShared();
         HVRNetBridge::disconnect();
-        for (int i = 0; i < 20 || (i < 200 && HVRNetBridge::isConnected()); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            step();
-        }
-        HVRNetController::purgeShared();
         setReplyHook(nullptr);
         server.stop();
         EngineTest::TearDown();
