@@ -103,10 +103,10 @@ TEST_F(RechargeOfferTest, AtTheEndTheServerRenewsTheOfferNotTheClient) {
 TEST_F(RechargeOfferTest, AnOfferGoneFromTheAnswerStaysUnbuyable) {
     HVRGoldExchangeItem* offer = addOffer({{"id", "9444"}, {"type", "1"}, {"dollar", "4.99"}});
     offer->end = kNow;
+    const size_t before = framesOf("exchange.info").size();  // the view asks as it is made
     GoldExchangeAtvView* view = GoldExchangeAtvView::create(offer, 0);
     ASSERT_NE(view, nullptr);
     Director::getInstance()->getRunningScene()->addChild(view);
-    const size_t before = framesOf("exchange.info").size();
     ASSERT_TRUE(waitForFrames("exchange.info", before + 1));
     pumpFrames(20);
     EXPECT_FALSE(view->getCostBtn()->isEnabled());

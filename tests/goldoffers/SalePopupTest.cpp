@@ -20,13 +20,6 @@ protected:
     void SetUp() override {
         PaymentFixture::SetUp();
         useChannel("tstore");
-        // The countdowns read the world clock: it stands still unless a case moves it.
-        HVRClock::setDeviceTime(HVRClock::deviceSeconds());
-        HVRGlobalData::shared()->setWorldTime(kNow, 0);
-    }
-    void TearDown() override {
-        HVRClock::useSystemClock();
-        PaymentFixture::TearDown();
     }
     HVRGoldExchangeItem* saleOf(const std::string& items) {
         HVRGoldExchangeItem* offer = addOffer({{"id", "9801"}, {"type", "3"}, {"dollar", "4.99"}, {"price", "20"},

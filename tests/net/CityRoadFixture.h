@@ -45,11 +45,14 @@ protected:
         net()->setPort(server.port());
         net()->setZone("HVR0");
         ASSERT_TRUE(openSession());
+        // The world clock stands still unless a case moves it.
+        HVRClock::setDeviceTime(kNow);
         HVRGlobalData::shared()->setWorldTime(kNow, 0);
         // The city stands on the map (a negative x would show its crash view over it).
         HVRWorldController::getInstance()->setSelfPoint(engine::Vec2(600, 600));
     }
     void TearDown() override {
+        HVRClock::useSystemClock();
         HVRClock::setMonotonicSource(nullptr);
         HVRSettings::reload();
         jvmtest::writeSettings("market_global", "en", "1.0.0");
