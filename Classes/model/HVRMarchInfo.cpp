@@ -1,5 +1,6 @@
 #include "model/HVRMarchInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/HVRDictReader.h"
@@ -157,7 +158,8 @@ engine::Vec2 HVRMarchInfo::getCurrentPos(const engine::Vec2& a, const engine::Ve
     const double total = getCurrentLineTotalTime(now);
     const double f = total > 0 ? 1 - getCurrentLineTimeLeft(now) / total : 1;
     if (!std::isfinite(f)) return lineEnd;
-    return lineStart + (lineEnd - lineStart) * static_cast<float>(f);
+    // A march not yet started stands at its line's start; one past its end, at the end.
+    return lineStart + (lineEnd - lineStart) * static_cast<float>(std::min(std::max(f, 0.0), 1.0));
 }
 
 bool HVRMarchInfo::isStatus(const std::string& id, double now) const {

@@ -141,6 +141,15 @@ TEST_F(WorldGeometryTest, PositionAlongTheCurrentLeg) {
     EXPECT_EQ(from, a);
     EXPECT_EQ(to, b);
     expectNear(m->getCurrentPos(a, b, now), a + (b - a) * 0.25f, 0.01f);
+    // Outside its time the march stays on its line.
+    const struct {
+        double at;
+        Vec2 expected;
+    } outside[] = {{now + 5000, b}, {now - 2000, a}};
+    for (const auto& c : outside) {
+        SCOPED_TRACE(c.at - now);
+        expectNear(m->getCurrentPos(a, b, c.at), c.expected, 0.01f);
+    }
 
     // Three legs through the relic ground, 1500 of the middle leg's 2000 ms to go.
     m->startTime = now - 1500;
