@@ -24,8 +24,6 @@ constexpr char kPersonTalk[] = "msg_person_talk";
 // A building of the city was selected, and unselected again.
 constexpr char kBuildingSelected[] = "msg_building_selected";
 constexpr char kBuildingUnselected[] = "msg_building_unselected";
-// The build list closed: the city drops its building preview.
-constexpr char kRemoveTmpBuild[] = "msg_main_scence_remove_tmpbuild";
 // The watch tower shows or hides its state (object: the text "true" or "false").
 constexpr char kShowTowerState[] = "msg_show_tower_state";
 // The main building's fire particles are shown (no object).

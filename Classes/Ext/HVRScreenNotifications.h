@@ -18,7 +18,7 @@ constexpr char kMainSceneGoBack[] = "msg_main_scence_goback";
 constexpr char kMainSceneSavePos[] = "msg_main_scence_savePos";
 // Move the city camera ("time", "x", "y", "scale" in a Dictionary).
 constexpr char kMoveToPosition[] = "msg_move_to_position";
-// The last dialog closed: drop the temporary building.
+// The last dialog (the build list among them) closed: the city drops its building preview.
 constexpr char kMainSceneRemoveTmpBuild[] = "msg_main_scence_remove_tmpbuild";
 // A scene switch finished.
 constexpr char kSceneChangeFinish[] = "msgSceneChangeFinish";

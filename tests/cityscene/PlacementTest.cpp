@@ -1,5 +1,6 @@
 #include "cityscene/CitySceneFixture.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRTaskController.h"
 #include "scene/building/HVRWall.h"
@@ -184,7 +185,7 @@ TEST_F(PlacementTest, APreviewJoinsTheBatchesAndLeavesThem) {
     city->showTmpBuild(19, 412000);
     EXPECT_EQ(fields->getChildrenCount(), before + 2);
     ASSERT_NE(city->getBuildingNodeAt(19)->getChildByTag(HVRBuilding::kTmpBuildTag), nullptr);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRemoveTmpBuild, nullptr);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMainSceneRemoveTmpBuild, nullptr);
     EXPECT_EQ(fields->getChildrenCount(), before);
     EXPECT_EQ(city->getBuildingNodeAt(19)->getChildByTag(HVRBuilding::kTmpBuildTag), nullptr);
 }

@@ -394,7 +394,7 @@ const std::vector<HVRBuildingScene::Observer>& HVRBuildingScene::observers() {
         {notice::kFunBuildOpen, &HVRBuildingScene::onOpenNewBuild},
         {notice::kMainSceneGoBack, &HVRBuildingScene::onGoBackOldPos},
         {notice::kMainSceneSavePos, &HVRBuildingScene::onSaveCurPos},
-        {notice::kRemoveTmpBuild, &HVRBuildingScene::onRemoveTmpBuild},
+        {notice::kMainSceneRemoveTmpBuild, &HVRBuildingScene::onRemoveTmpBuild},
         {notice::kUnlockTile, &HVRBuildingScene::unLockTile},
         {notice::kMoveToPosition, &HVRBuildingScene::moveMapToPosition},
         {notice::kTroopsChange, &HVRBuildingScene::refreshSoldiers},
