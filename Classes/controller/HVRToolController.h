@@ -25,11 +25,11 @@ public:
     HVR_SINGLETON(HVRToolController, getInstance, purgeData)
 
     // Marks the item as newly received; a second mark changes nothing.
-    void addToNewGoodsList(int itemId) { m_newGoods.insert(itemId); }
+    void addToNewGoodsList(int itemId) { HVRNewGoods::shared()->items.insert(itemId); }
     // Removes the mark, if any.
-    void removeFromNewGoodsList(int itemId) { m_newGoods.erase(itemId); }
-    bool isNewGoods(int itemId) const { return m_newGoods.count(itemId) != 0; }
-    const std::set<int>& getNewGoodsList() const { return m_newGoods; }
+    void removeFromNewGoodsList(int itemId) { HVRNewGoods::shared()->items.erase(itemId); }
+    bool isNewGoods(int itemId) const { return HVRNewGoods::shared()->items.count(itemId) != 0; }
+    const std::set<int>& getNewGoodsList() const { return HVRNewGoods::shared()->items; }
     // Drops every mark (the bag was seen).
     void clearNewGoodsList() { HVRNewGoods::shared()->items.clear(); }
 
@@ -183,14 +183,13 @@ public:
     void setMerchante_state(int state) { m_merchanteState = state; }
 
 private:
-    HVRToolController() : m_newGoods(HVRNewGoods::shared()->items) {}
+    HVRToolController() = default;
     // Builds the table and its lists from the game database.
     void initSingleton();
     // The "itemEffectObj" of an item-use reply, for the item used (null: none known).
     void applyUseEffects(engine::Dictionary* effects, HVRToolInfo* tool);
     ~HVRToolController() override { HVRNewGoods::purgeData(); }
 
-    std::set<int>& m_newGoods;  ///< item ids marked as newly received
     HVRSafeObject<engine::Dictionary> m_loginData;  ///< kept until the login sections are applied here
     HVRSafeObject<engine::Dictionary> m_storeData;
     HVRSafeObject<engine::Dictionary> m_merchant;

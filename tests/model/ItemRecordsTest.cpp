@@ -7,6 +7,7 @@
 #include "controller/HVRLocalController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRNewGoods.h"
 #include "model/HVRToolInfo.h"
 #include "model/MerchantToolInfo.h"
 #include "model/RecordsFixture.h"
@@ -157,6 +158,11 @@ TEST_F(ItemRecordsTest, OwnedCountAndNewGoods) {
         EXPECT_EQ(tool->getCNT(), c.count) << c.before << " -> " << c.set;
         EXPECT_EQ(tools()->isNewGoods(200300), c.marked) << c.before << " -> " << c.set;
     }
+    // The marks are the data layer's: purged on their own, the controller reads the new ones.
+    HVRNewGoods::purgeData();
+    EXPECT_FALSE(tools()->isNewGoods(200300));
+    tools()->addToNewGoodsList(200300);
+    EXPECT_TRUE(HVRNewGoods::shared()->items.count(200300));
 }
 
 TEST_F(ItemRecordsTest, ShownNames) {
