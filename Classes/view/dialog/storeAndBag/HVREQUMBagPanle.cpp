@@ -49,13 +49,15 @@ void postEquip(const char* name, Ref* object = nullptr) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
 }
 
-// The x of a node's right edge in its parent's space.
-float rightEdge(const Node* node) {
-    return node->getPositionX() + node->getContentSize().width * (1 - node->getAnchorPoint().x);
+// The x of a label's right edge in its parent's space (a label's own content size).
+template <typename TextLabel>
+float rightEdge(const TextLabel* label) {
+    return label->getPositionX() + label->getContentSize().width * (1 - label->getAnchorPoint().x);
 }
 
 // An up or down mark 15 points right of the label, in the flag node's own space.
-void placeFlag(Node* flag, const char* frame, Node* label) {
+template <typename TextLabel>
+void placeFlag(Node* flag, const char* frame, TextLabel* label) {
     Sprite* mark = Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource(frame));
     if (!mark || !flag->getParent() || !label->getParent()) return;
     const Vec2 edge = label->getParent()->convertToWorldSpace(Vec2(rightEdge(label) + kFlagGap, label->getPositionY()));
