@@ -551,9 +551,7 @@ void HVREQUMBagPanle::closeTouch(Ref* sender) {
 }
 
 bool HVREQUMBagPanle::onTouchBegan(Touch* touch, Event*) {
-    if (m_holder && isTouchInside(m_holder.get(), touch)) return false;
-    m_touchStart = touch->getLocation();
-    return true;
+    return bag_rows::claimOutsideList(m_holder.get(), touch, m_touchStart);
 }
 
 void HVREQUMBagPanle::onTouchEnded(Touch* touch, Event*) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -93,6 +92,13 @@ int firstParameter(const std::string& para) {
     char* end = nullptr;
     const long value = std::strtol(para.c_str(), &end, 10);
     return end == para.c_str() || value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int>(value);
+}
+
+// In the world scene the hint card of the text and true: the item works in the city only.
+bool refusedInWorld(const char* hintKey) {
+    if (HVRSceneController::getInstance()->getCurrentSceneId() != kWorldScene) return false;
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text(hintKey));
+    return true;
 }
 
 HVRToolInfo* ownedTool(int itemId) {
@@ -277,10 +283,7 @@ void StoreBagCell::onClickUseBtnClick(Ref*, Control::EventType) {
         return;
     }
     if (id == kCastleColourPanelItem) {
-        if (HVRSceneController::getInstance()->getCurrentSceneId() == kWorldScene) {
-            HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("4100011"));
-            return;
-        }
+        if (refusedInWorld("4100011")) return;
         HVRDialogController::getInstance()->removeLastDialog();
         if (HVRCitySeam* city = HVRCitySeam::current()) city->showChangeColorPanel();
         return;
@@ -347,10 +350,7 @@ void StoreBagCell::onUseTool() {
         return;
     }
     if (id == kBuildingMoveItem) {
-        if (HVRSceneController::getInstance()->getCurrentSceneId() == kWorldScene) {
-            HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("108895"));
-            return;
-        }
+        if (refusedInWorld("108895")) return;
         HVRDialogController::getInstance()->removeAllDialog();
         HVRBuildingController::getInstance()->OpenMoveBuild();
         return;
@@ -480,17 +480,22 @@ bool HVRStoreBagPanle::init() {
 
 std::vector<int> HVRStoreBagPanle::keptItems() {
     HVRToolController* tools = HVRToolController::getInstance();
-    std::vector<int> kept;
-    std::set<int> seen;
+    const auto& records = tools->toolMap;
+    // (order_num, id) of each owned, shown item, each record looked up once; an id listed twice
+    // sorts next to itself and is kept once.
+    std::vector<std::pair<int, int>> kept;
+    kept.reserve(tools->bagList.size());
     for (int id : tools->bagList) {
-        if (!tools->hasToolInfo(id) || !seen.insert(id).second) continue;
-        const HVRToolInfo* tool = tools->getToolInfoById(id);
-        if (tool->getCNT() > 0 && tool->isShow != 1) kept.push_back(id);
+        const auto record = records.find(id);
+        const HVRToolInfo* tool = record == records.end() ? nullptr : record->second.get();
+        if (tool && tool->getCNT() > 0 && tool->isShow != 1) kept.emplace_back(tool->orderNum, id);
     }
-    std::stable_sort(kept.begin(), kept.end(), [tools](int a, int b) {
-        return tools->getToolInfoById(a)->orderNum < tools->getToolInfoById(b)->orderNum;
-    });
-    return kept;
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    std::vector<int> ids;
+    ids.reserve(kept.size());
+    for (const auto& entry : kept) ids.push_back(entry.second);
+    return ids;
 }
 
 std::vector<std::string> HVRStoreBagPanle::buildRows(const std::vector<int>& ids) {
@@ -624,9 +629,7 @@ void HVRStoreBagPanle::onExit() {
 }
 
 bool HVRStoreBagPanle::onTouchBegan(Touch* touch, Event*) {
-    if (m_infoList && isTouchInside(m_infoList.get(), touch)) return false;
-    m_touchStart = touch->getLocation();
-    return true;
+    return bag_rows::claimOutsideList(m_infoList.get(), touch, m_touchStart);
 }
 
 void HVRStoreBagPanle::onTouchEnded(Touch* touch, Event*) {

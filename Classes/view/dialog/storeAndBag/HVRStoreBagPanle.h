@@ -116,7 +116,8 @@ public:
     static HVRStoreBagPanle* create();
     ~HVRStoreBagPanle() override;
 
-    // The owned ids of bagList (count above 0, "is_show" not 1, each once) by "order_num".
+    // The owned ids of bagList (count above 0, "is_show" not 1, each once) by "order_num", equal
+    // ones by id.
     static std::vector<int> keptItems();
     // Ids four to a row joined by ":" (a short last row ends with a colon), padded with
     // "-1:-1:-1:-1" to 10 rows.
