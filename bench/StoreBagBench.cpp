@@ -67,8 +67,9 @@ void closeClient(const std::string& writable) {
 
 }  // namespace
 
-// The bag tab rebuilt over 300 owned items (refreshView: the items kept and ordered, their rows
-// written, the table reloaded with its shown rows refilled), beside a std::stable_sort of the
+// The bag tab rebuilt over 300 owned items after a use changed one shown item's count
+// (refreshView: the items kept and ordered, their rows written, the table reloaded with its shown
+// rows refilled), beside a std::stable_sort of the
 // same 300 records by order number and their row texts in the same iteration. Goal: within 3x
 // the sort (the "ratio" counter).
 static void BM_BagRebuild300(benchmark::State& state) {
@@ -82,7 +83,11 @@ static void BM_BagRebuild300(benchmark::State& state) {
     HVRToolController* tools = HVRToolController::getInstance();
     std::vector<HVRToolInfo*> records;
     for (int id : tools->bagList) records.push_back(tools->getToolInfoById(id));
+    // Each rebuild follows a use: one item of the first row has one unit less (or more) than before.
+    HVRToolInfo* used = tools->getToolInfoById(HVRStoreBagPanle::keptItems().front());
+    int step = 0;
     auto rebuild = [&] {
+        used->setCNT(used->getCNT() + (++step % 2 ? 1 : -1));
         bag->refreshView();
         if (bag->getRows().size() != kBagItems / 4) state.SkipWithError("the bag lost a row");
     };
