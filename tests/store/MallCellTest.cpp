@@ -202,4 +202,21 @@ TEST_F(MallCellTest, InTheStoreTheCountIsBoundedByTheGoldAndARefusedPurchaseEnds
     EXPECT_FALSE(cell->isBuying());
 }
 
+TEST_F(MallCellTest, ThePanelTakesOnlyTheTouchesThatBeginOutsideItsList) {
+    HVRStoreMallPanle* mall = HVRStoreMallPanle::create(-1);
+    ASSERT_NE(mall, nullptr);
+    container->addChild(mall);
+    Node* rows = mall->getTable()->getParent();
+    const Size size = rows->getContentSize();
+    struct Case {
+        Vec2 local;  ///< in the list's space
+        bool taken;
+    } cases[] = {{Vec2(size.width / 2, size.height / 2), false}, {Vec2(size.width / 2, size.height + 5), true}};
+    for (const Case& c : cases) {
+        Touch touch;
+        touch.setTouchInfo(1, rows->convertToWorldSpace(c.local), true);
+        EXPECT_EQ(mall->onTouchBegan(&touch, nullptr), c.taken) << c.local.y;
+    }
+}
+
 }  // namespace

@@ -459,11 +459,13 @@ HVREQUMBagPanle::~HVREQUMBagPanle() {
         m_table->setDelegate(nullptr);
     }
     HVRLoadSprite::doResourceByCommonIndex(7, false);
+    HVRLoadSprite::doResourceByCommonIndex(204, false);
 }
 
 bool HVREQUMBagPanle::initPanel() {
     if (!Layer::init()) return false;
     HVRLoadSprite::doResourceByCommonIndex(7, true);
+    HVRLoadSprite::doResourceByCommonIndex(204, true);
     if (m_mode == 0 || m_mode == 1) {
         if (Node* root = CCBLoadFile(m_mode == 0 ? "StoreBagView" : "EQUMBagView", this, this))
             setContentSize(root->getContentSize());

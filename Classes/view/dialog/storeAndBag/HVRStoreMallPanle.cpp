@@ -296,6 +296,23 @@ bool StoreMallCell::onAssignCCBMemberVariable(Ref* target, const std::string& me
 
 // ---------------------------------------------------------------- HVRStoreMallPanle
 
+HVRStoreMallPanle::HVRStoreMallPanle()
+    : m_touch(this, false, [this](EventListenerTouchOneByOne* listener) { bindTouchHandlers(listener, this); }) {}
+
+void HVRStoreMallPanle::onEnter() {
+    Layer::onEnter();
+    m_touch.setEnabled(true);
+}
+
+void HVRStoreMallPanle::onExit() {
+    m_touch.setEnabled(false);
+    Layer::onExit();
+}
+
+bool HVRStoreMallPanle::onTouchBegan(Touch* touch, Event*) {
+    return bag_rows::claimOutsideList(m_infoList.get(), touch, m_touchStart);
+}
+
 HVRStoreMallPanle* HVRStoreMallPanle::create(int resourceType) {
     auto* panel = new (std::nothrow) HVRStoreMallPanle();
     if (!panel) return nullptr;

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
+#include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
 
 class HVRLabel;
@@ -125,6 +126,14 @@ public:
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
+    void onEnter() override;
+    void onExit() override;
+    // While shown the panel takes the touches that begin outside its list, and nothing more.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch*, engine::Event*) {}
+    void onTouchEnded(engine::Touch*, engine::Event*) {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) {}
+
     engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
                                                                             const std::string& selectorName) override;
     engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -133,7 +142,7 @@ public:
     std::string getDescription() const override { return "HVRStoreMallPanle"; }
 
 private:
-    HVRStoreMallPanle() = default;
+    HVRStoreMallPanle();
     bool init(int resourceType);
     void generateData();
 
@@ -141,6 +150,8 @@ private:
     int m_currentPage = kHotPage;
     int m_castleLevel = 0;
     std::vector<std::string> m_rows;
+    engine::Vec2 m_touchStart;
+    HVRTouchSwitch m_touch;
     HVRSafeObject<engine::TableView> m_table;
     HVRSafeObject<engine::ControlButton> m_warBtn, m_buffBtn, m_resBtn, m_othBtn, m_hotBtn;
     HVRSafeObject<HVRLabel> m_tabName1, m_tabName2, m_tabName3, m_tabName4, m_tabName5;
