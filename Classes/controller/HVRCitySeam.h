@@ -73,6 +73,8 @@ public:
     // --- the castle colour ---
     // Tints every building with the player's building colour again.
     virtual void updateAllBuildingsColor() = 0;
+    // The camera on the castle and the castle colour picker opened.
+    virtual void showChangeColorPanel() = 0;
 
 protected:
     ~HVRCitySeam() = default;

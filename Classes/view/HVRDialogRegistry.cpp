@@ -485,6 +485,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return EQUMBagCell::create("-1:-1:-1:-1", nullptr, 0, ""); }, ""});
     entries.push_back({"EQUMBagEffect", StoreBagEffect::kLayout, "", Kind::Node,
                        [] { return EQUMBagEffect::create(); }, ""});
+    entries.push_back(standIn("HVRChangePicDlg", "the player profile"));
+    entries.push_back(standIn("HVREquipDisassembleDlg", "the equipment forge"));
     entries.push_back(standIn("HVRSacrificeDlg", "the store"));
     entries.push_back(standIn("HVRMerchantDlg", "the store"));
     entries.push_back(standIn("HVRUseToolDlg", "the bag"));

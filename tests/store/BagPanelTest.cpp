@@ -4,11 +4,19 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRStoreNotifications.h"
+#include "Ext/HVRWorldNotifications.h"
 #include "support/PostLog.h"
 #include "store/StoreFixture.h"
 #include "model/HVRGlobalData.h"
+#include "Ext/ChatService/ChatServiceTarvel.h"
+#include "controller/HVRChatController.h"
+#include "scene/world/HVRWorldController.h"
+#include "view/dialog/HVRChangePicDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/chat/ChatView.h"
+#include "view/dialog/mail/MailWritePopUpView.h"
 #include "view/dialog/storeAndBag/HVRStoreBagPanle.h"
+#include "view/dialog/storeAndBag/HVRStoreDlg.h"
 
 using namespace engine;
 
@@ -129,6 +137,186 @@ TEST_F(BagPanelTest, LeavingTheBagClearsTheNewMarks) {
     EXPECT_EQ(first->getNewNode(1)->getChildrenCount(), 0u);
     bag->removeFromParent();
     EXPECT_TRUE(tools()->getNewGoodsList().empty());
+}
+
+// The bag's special items, each used from the store window's bag tab: what opens or happens.
+class BagSpecialItemTest : public BagPanelTest {
+protected:
+    void SetUp() override {
+        BagPanelTest::SetUp();
+        loadLocalTables("104955=Use {0}?\n101432=A march speed-up runs already\nitem_a=Apple\n", nullptr);
+    }
+    // Opens the store on the bag with the item owned, opens its strip and presses use.
+    HVRStoreDlg* useFromStore(int id, int count) {
+        HVRToolInfo* tool = bagItem(id, count);
+        tool->name = "item_a";
+        tool->use = 1;
+        tool->uuid = "uuid-" + std::to_string(id);
+        HVRStoreDlg* store = HVRStoreDlg::create(1, -1);
+        if (!store) return nullptr;
+        dialogs()->addDialogInView(store, true);
+        step();
+        StoreBagCell* first = row(store->getBagPanel(), 0);
+        if (!first) return store;
+        tap(first, first->getPictureBg(0));
+        first = row(store->getBagPanel(), 0);
+        tap(first, first->getUseBtn());
+        first->onClickUseBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        return store;
+    }
+    // Presses OK of the question on top when it asks `text`; false when another or none is shown.
+    bool answerYes(const std::string& text) {
+        auto* question = dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog());
+        if (!question || message() != text) return false;
+        question->keyPressedBtnOk();
+        step();
+        return true;
+    }
+    template <typename Dialog>
+    Dialog* current() const {
+        return dynamic_cast<Dialog*>(dialogs()->getCurrentDialog());
+    }
+};
+
+TEST_F(BagSpecialItemTest, TheNoticeItemOpensTheKingdomChatInNoticeMode) {
+    struct Case {
+        bool noticeOpen;
+        int nativeSwitch;
+        bool storeStays;
+        int javaChats;  ///< openings of the Java chat
+        bool chatView;
+    } cases[] = {{false, 0, true, 0, false}, {true, 0, false, 0, true}, {true, 1, false, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.noticeOpen) + " " + std::to_string(c.nativeSwitch));
+        tools()->bagList.clear();
+        HVRChatController::getInstance()->setIsNoticeOpen(c.noticeOpen);
+        HVRGlobalData::shared()->nativeMailSwitch = c.nativeSwitch;
+        ChatServiceTarvel::isChatShowing = false;
+        ChatServiceTarvel::m_isNoticItemUsed = 0;
+        const int shows = ChatServiceTarvel::chatActivityShows();
+        HVRStoreDlg* store = useFromStore(200011, 2);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(current<HVRStoreDlg>() == store, c.storeStays);
+        EXPECT_EQ(ChatServiceTarvel::chatActivityShows() - shows, c.javaChats);
+        EXPECT_EQ(ChatServiceTarvel::m_isNoticItemUsed, c.javaChats);
+        auto* chat = current<ChatView>();
+        EXPECT_EQ(chat != nullptr, c.chatView);
+        if (chat) {
+            EXPECT_EQ(chat->getChannel(), 0);
+        }
+        EXPECT_EQ(tools()->getToolInfoById(200011)->getCNT(), 2);  // the chat spends the item, not the bag
+        dialogs()->removeAllDialog();
+        step();
+    }
+    ChatServiceTarvel::isChatShowing = false;
+}
+
+TEST_F(BagSpecialItemTest, ItemsWithTheirOwnScreenOpenItInsteadOfBeingUsed) {
+    // The gift mail opens at once; the others after the use question.
+    ASSERT_NE(useFromStore(200010, 1), nullptr);
+    auto* mail = current<MailWritePopUpView>();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(mail->isGift());
+    EXPECT_EQ(mail->getToName(), "");
+    EXPECT_EQ(mail->getGiftKind(), -1);
+    dialogs()->removeAllDialog();
+    step();
+
+    tools()->bagList.clear();
+    ASSERT_NE(useFromStore(200026, 1), nullptr);
+    ASSERT_TRUE(answerYes("Use Apple?"));
+    EXPECT_NE(current<HVRChangePicDlg>(), nullptr);
+    dialogs()->removeAllDialog();
+    step();
+
+    // The castle colour item closes the store in the city and is not used here.
+    tools()->bagList.clear();
+    ASSERT_NE(useFromStore(208007, 1), nullptr);
+    EXPECT_EQ(current<HVRStoreDlg>(), nullptr);
+    EXPECT_EQ(tools()->getToolInfoById(208007)->getCNT(), 1);
+}
+
+TEST_F(BagSpecialItemTest, MovesCloseEveryDialogAndStartTheirMove) {
+    PostLog moves({notice::kMoveBuild});
+    ASSERT_NE(useFromStore(200032, 1), nullptr);
+    ASSERT_TRUE(answerYes("Use Apple?"));
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
+    EXPECT_EQ(moves.objectsOf(notice::kMoveBuild), std::vector<std::string>{"-1"});
+    EXPECT_EQ(tools()->getToolInfoById(200032)->getCNT(), 1);  // the move spends it
+
+    // The city move with no unit owned does nothing; with one the dialogs close.
+    for (int owned : {0, 1}) {
+        SCOPED_TRACE(owned);
+        tools()->bagList.clear();
+        dialogs()->removeAllDialog();
+        step();
+        HVRStoreDlg* store = useFromStore(200001, 1);
+        ASSERT_NE(store, nullptr);
+        tools()->getToolInfoById(200001)->setCNT(owned);
+        ASSERT_TRUE(answerYes("Use Apple?"));
+        EXPECT_EQ(current<HVRStoreDlg>() == store, owned == 0);
+    }
+}
+
+TEST_F(BagSpecialItemTest, TheMarchSpeedUpAsksAgainOnlyWhileAnotherRuns) {
+    for (bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        tools()->bagList.clear();
+        tools()->statusItems.clear();
+        if (running) {
+            Dictionary* status = Dictionary::create();
+            status->setObject(Double::create(HVRWorldController::getInstance()->getTime() + 3600), "endTime");
+            tools()->statusItems[8] = status;
+        }
+        ASSERT_NE(useFromStore(200427, 2), nullptr);
+        ASSERT_TRUE(answerYes("Use Apple?"));
+        EXPECT_EQ(message() == "A march speed-up runs already", running);
+        if (running) {
+            EXPECT_TRUE(answerYes("A march speed-up runs already"));
+        }
+        EXPECT_EQ(current<HVRYesNoDlg>(), nullptr);
+        dialogs()->removeAllDialog();
+        step();
+    }
+}
+
+// The use effect over the used item's picture, then the rows rebuilt.
+TEST_F(BagPanelTest, AUseEffectPlaysOnTheUsedPictureAndTheLastUnitClosesTheStrip) {
+    bagItem(200001, 2);
+    bagItem(200002, 1);
+    HVRStoreBagPanle* bag = showBag();
+    ASSERT_NE(bag, nullptr);
+    tap(row(bag, 0), row(bag, 0)->getPictureBg(0));
+    ASSERT_EQ(tools()->bagSelectedId, 200001);
+    struct Case {
+        int id;
+        int left;      ///< units left after the use
+        bool effect;
+        float lasts;   ///< seconds until the rows rebuild
+        int selected;  ///< the expanded item afterwards
+    } cases[] = {
+        {200001, 1, true, 1.0f, 200001},
+        {200001, 0, true, 1.0f, 0},
+        {999999, 0, false, 0, 0},  // in no row: rebuilt at once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.left));
+        tools()->getToolInfoById(c.id)->setCNT(c.left);
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshToolData,
+                                                                           Integer::create(c.id));
+        Node* effect = bag->getInfoList()->getChildByTag(10000);
+        EXPECT_EQ(effect != nullptr, c.effect);
+        if (effect) {
+            EXPECT_FALSE(row(bag, 0)->getPictureNode(0)->isVisible());
+            run(c.lasts - 0.2f);
+            EXPECT_NE(bag->getInfoList()->getChildByTag(10000), nullptr);
+            run(0.4f);
+        }
+        EXPECT_EQ(bag->getInfoList()->getChildByTag(10000), nullptr);
+        EXPECT_EQ(tools()->bagSelectedId, c.selected);
+        EXPECT_TRUE(row(bag, 0)->getPictureNode(0)->isVisible());
+    }
+    EXPECT_EQ(bag->getRows().front(), "200002:");
 }
 
 }  // namespace

@@ -939,7 +939,7 @@ public:
     // A castle-colour item used: the camera on the castle and the colour picker opened; after a
     // saved colour the camera on the lord and the colour change 0.75 s later.
     static constexpr const char* kChangeColorsKey = "HVRBuildingScene::changeBuildingColors";
-    void showChangeColorPanel();
+    void showChangeColorPanel() override;
     void showChangeColorResult() override;
     void setSunAngle(float dt);
     void clearDrop(float dt);

@@ -9,3 +9,12 @@ MailWritePopUpView* MailWritePopUpView::create(const std::string& toName, const 
     view->m_extra = extra;
     return engine::autoreleasedOrNull(view, view->init());
 }
+
+MailWritePopUpView* MailWritePopUpView::createWithGift(const std::string& toName, int giftKind) {
+    MailWritePopUpView* view = create(toName, "", "", "");
+    if (view) {
+        view->m_gift = true;
+        view->m_giftKind = giftKind;
+    }
+    return view;
+}

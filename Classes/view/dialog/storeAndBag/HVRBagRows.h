@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRTouchUtils.h"
 
 // What the item bag and the equipment bag share: rows of four, the list kept in place on a
 // rebuild, and the tap test of their rows.
@@ -41,6 +42,13 @@ void keepDistanceFromTop(engine::TableView* table, Rebuild rebuild) {
     const engine::Vec2 offset = table->getContentOffset();
     rebuild();
     table->setContentOffset(engine::Vec2(offset.x, offset.y + table->minContainerOffset().y - lowest), false);
+}
+
+// A panel's touch that begins outside its list: claimed, its start kept; one inside is the list's.
+inline bool claimOutsideList(engine::Node* list, engine::Touch* touch, engine::Vec2& start) {
+    if (list && isTouchInside(list, touch)) return false;
+    start = touch->getLocation();
+    return true;
 }
 
 inline bool isTap(const engine::Vec2& start, const engine::Vec2& end) {

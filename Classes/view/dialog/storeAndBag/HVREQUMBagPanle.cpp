@@ -13,7 +13,11 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRWorldNotifications.h"
+#include "Ext/HVRAppLibHelper.h"
+#include "Ext/HVRDevice.h"
 #include "command/GeneralCommands.h"
+#include "controller/HVRChatController.h"
+#include "controller/HVRGuideController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVREQUMController.h"
@@ -22,6 +26,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/equip/HVREquipDisassembleDlg.h"
 #include "view/dialog/hero/HeroView.h"
 #include "view/dialog/storeAndBag/HVRBagRows.h"
 
@@ -29,6 +34,11 @@ using namespace engine;
 
 namespace {
 constexpr float kOpenHeight = 338;
+constexpr char kGuideEquipItem[] = "20100100";
+constexpr char kFirstUseKey[] = "FirstUseOfEquipment";
+constexpr char kMoreFrame[] = "EQUM_add.png";
+constexpr char kLessFrame[] = "EQUM_minuse.png";
+constexpr float kFlagGap = 15;
 constexpr int kTopQuality = 6;
 constexpr char kNoPiece[] = "-1";
 constexpr char kNoSelection[] = "0";
@@ -37,6 +47,23 @@ HVREQUMController* equipment() { return HVREQUMController::getInstance(); }
 
 void postEquip(const char* name, Ref* object = nullptr) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
+}
+
+// The x of a label's right edge in its parent's space (a label's own content size).
+template <typename TextLabel>
+float rightEdge(const TextLabel* label) {
+    return label->getPositionX() + label->getContentSize().width * (1 - label->getAnchorPoint().x);
+}
+
+// An up or down mark 15 points right of the label, in the flag node's own space.
+template <typename TextLabel>
+void placeFlag(Node* flag, const char* frame, TextLabel* label) {
+    Sprite* mark = Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource(frame));
+    if (!mark || !flag->getParent() || !label->getParent()) return;
+    const Vec2 edge = label->getParent()->convertToWorldSpace(Vec2(rightEdge(label) + kFlagGap, label->getPositionY()));
+    mark->setAnchorPoint(Vec2(0, 0.5f));
+    mark->setPosition(flag->convertToNodeSpace(edge));
+    flag->addChild(mark);
 }
 
 void showButton(ControlButton* button, bool shown) {
@@ -79,6 +106,7 @@ bool EQUMBagCell::init(const std::string& row, Node* listNode, int mode, const s
     m_listNode = listNode;
     m_mode = mode;
     m_heroId = heroId;
+    if (mode == 1) m_guideItem = HVRCommonUtils::getPropById(kGuideEquipItem, "equipPara");
     CCBLoadFile(layoutOf(mode), this, this);
     setData(row);
     return true;
@@ -90,6 +118,8 @@ void EQUMBagCell::onEnter() {
 }
 
 void EQUMBagCell::onExit() {
+    m_guidePieceNode = nullptr;
+    m_guideWearNode = nullptr;
     setTouchEnabled(false);
     CCTableViewTouchIFCell::onExit();
 }
@@ -111,6 +141,15 @@ void EQUMBagCell::setData(const std::string& row) {
     const std::string& selected = equipment()->selectedUuid;
     for (int place = 0; place < 4; ++place)
         if (m_places[place] != kNoPiece && m_places[place] == selected) m_openPlace = place;
+    m_guidePieceNode = nullptr;
+    m_guideWearNode = nullptr;
+    for (int place = 0; place < 4 && m_mode == 1 && !m_guideItem.empty(); ++place) {
+        const HVREQUMinfo* piece = m_places[place] == kNoPiece ? nullptr : equipment()->findPiece(m_places[place]);
+        if (!piece || std::to_string(piece->itemId) != m_guideItem) continue;
+        m_guidePieceNode = m_picBG[place].get();
+        m_guideWearNode = m_useBtn.get();
+        break;
+    }
     setContentSize(Size(HVREQUMBagPanle::kRowWidth, m_openPlace == kNoPlace ? closedHeight() : kOpenHeight));
     for (int place = 0; place < 4; ++place) {
         const bool shown = m_places[place] != kNoPiece;
@@ -133,8 +172,17 @@ void EQUMBagCell::setData(const std::string& row) {
     }
 }
 
+HVREQUMinfo* EQUMBagCell::openPiece() const {
+    return m_openPlace == kNoPlace ? nullptr : equipment()->findPiece(m_places[m_openPlace]);
+}
+
+HVREQUMinfo* EQUMBagCell::wornOnPost(const HVREQUMinfo* piece) const {
+    return piece && m_mode == 1 ? equipment()->getEQUMListByHeroIdPos(m_heroId, piece->position) : nullptr;
+}
+
 void EQUMBagCell::showOpenPlace() {
-    HVREQUMinfo* piece = equipment()->findPiece(m_places[m_openPlace]);
+    HVREQUMinfo* piece = openPiece();
+    const HVREQUMinfo* worn = wornOnPost(piece);
     if (m_desNode) m_desNode->setVisible(true);
     if (m_selectSpr) m_selectSpr->setVisible(true);
     if (m_itemsNode) m_itemsNode->setPositionY(m_mode == 1 ? 211 : 194);
@@ -148,8 +196,66 @@ void EQUMBagCell::showOpenPlace() {
         m_nameLabel->setString(piece ? HVRRecordHelpers::text(piece->name) : "");
         if (piece) m_nameLabel->setColor(piece->getColorByType());
     }
-    if (m_desLabel) m_desLabel->setString(piece ? HVRRecordHelpers::text(piece->description) : "");
+    showPowerAndLimit(piece, worn);
+    showEffects(piece, worn);
     changeButtonStae();
+    if (m_desLabel) m_desLabel->setString(piece ? HVRRecordHelpers::text(piece->description) : "");
+}
+
+void EQUMBagCell::showPowerAndLimit(const HVREQUMinfo* piece, const HVREQUMinfo* worn) {
+    const int power = piece ? piece->power : 0;
+    if (m_powerLabel) m_powerLabel->setString(HVRRecordHelpers::text("4100035"));
+    if (m_powerValue) m_powerValue->setString(std::to_string(power));
+    if (m_powerValueflag) {
+        m_powerValueflag->removeAllChildren();
+        const char* frame = !worn || worn->power == power ? nullptr : power < worn->power ? kLessFrame : kMoreFrame;
+        if (frame && m_powerValue) placeFlag(m_powerValueflag.get(), frame, m_powerValue.get());
+    }
+    const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    const int limit = piece ? piece->heroLevelLimit : 0;
+    const std::string texts[] = {HVRRecordHelpers::text(player.shili == 1 ? "4100021_1" : "4100021_2"),
+                                 " " + std::to_string(limit) + " ", HVRRecordHelpers::text("4100022"),
+                                 " " + std::to_string(player.level) + " ", HVRRecordHelpers::text("4100023")};
+    HVRLabel* previous = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        HVRLabel* label = m_limitLabel[i].get();
+        if (!label) continue;
+        label->setString(texts[i]);
+        label->setColor(Color3B::WHITE);
+        if (previous) label->setPositionX(rightEdge(previous) + label->getContentSize().width * label->getAnchorPoint().x);
+        previous = label;
+    }
+    const bool tooLow = player.level < limit;
+    if (m_limitLabel[1]) m_limitLabel[1]->setColor(tooLow ? Color3B::RED : Color3B::GREEN);
+    if (m_limitLabel[3]) m_limitLabel[3]->setColor(tooLow ? Color3B::RED : Color3B::WHITE);
+}
+
+void EQUMBagCell::showEffects(const HVREQUMinfo* piece, const HVREQUMinfo* worn) {
+    const std::vector<std::pair<std::string, float>> effects =
+        piece ? piece->getShowEffect() : std::vector<std::pair<std::string, float>>();
+    const std::vector<std::pair<std::string, float>> wornEffects =
+        worn ? worn->getShowEffect() : std::vector<std::pair<std::string, float>>();
+    for (size_t i = 0; i < 4; ++i) {
+        Node* holder = m_effectNode[i].get();
+        Node* flag = m_effectFlag[i].get();
+        if (holder) holder->removeAllChildren();
+        if (flag) flag->removeAllChildren();
+        if (i >= effects.size() || !holder) continue;
+        const auto& [key, value] = effects[i];
+        const std::string coloured = HVRCommonUtils::format("[color=ff00ff00]%s[/color]",
+                                                            HVRCommonUtils::format("%.2f", static_cast<double>(value)).c_str());
+        Label* label = Label::createWithSystemFont(HVRRecordHelpers::text(key, {coloured}), "Helvetica", 18,
+                                                   Size(225, 0), TextHAlignment::LEFT, TextVAlignment::TOP);
+        if (!label) continue;
+        label->setAnchorPoint(Vec2(0, 0.5f));
+        holder->addChild(label);
+        if (!flag) continue;
+        for (const auto& [wornKey, wornValue] : wornEffects) {
+            if (wornKey != key || wornValue == value) continue;
+            placeFlag(flag, value > wornValue ? kMoreFrame : kLessFrame, label);
+            break;
+        }
+    }
 }
 
 void EQUMBagCell::changeButtonStae() {
@@ -198,34 +304,75 @@ void EQUMBagCell::onClickUseBtnClick(Ref*, Control::EventType) {
     if (!m_touchInList || m_openPlace == kNoPlace) return;
     if (m_mode != 1) {
         HVRDialogController::getInstance()->addDialogInView(HeroView::create(1), true);
+        HVRDevice::fabricTriggeringEvent("Equipment", "to equip", "to_equip", "", "");
         return;
     }
-    HVREQUMinfo* piece = equipment()->findPiece(m_places[m_openPlace]);
+    HVREQUMinfo* piece = openPiece();
     if (!piece) return;
     if (HVRGlobalData::shared()->playerInfo.level < piece->heroLevelLimit) {
         HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("119040"));
         return;
     }
-    const HVREQUMinfo* worn = equipment()->getEQUMListByHeroIdPos(m_heroId, piece->position);
-    sendEquipment("on", worn ? worn->uuid : "");
+    const HVREQUMinfo* worn = wornOnPost(piece);
+    if (!sendEquipment("on", worn ? worn->uuid : "")) return;
+    UserDefault* store = UserDefault::getInstance();
+    if (store->getStringForKey(kFirstUseKey) != kFirstUseKey) {
+        store->setStringForKey(kFirstUseKey, kFirstUseKey);
+        HVRAppLibHelper::setCustomEvent(kFirstUseKey, "", "", "", "");
+    }
+    HVRDevice::fabricTriggeringEvent("Equipment", "take on", "on", "", "");
 }
 
 void EQUMBagCell::onClickUnUseBtnClick(Ref*, Control::EventType) {
     if (!m_touchInList || m_openPlace == kNoPlace) return;
-    sendEquipment("off", "");
+    const HVREQUMinfo* worn = wornOnPost(openPiece());
+    if (!sendEquipment("off", worn ? worn->uuid : "")) return;
+    HVRDevice::fabricTriggeringEvent("Equipment", "take off", "off", "", "");
 }
 
-void EQUMBagCell::sendEquipment(const std::string& type, const std::string& previousUuid) {
-    if (m_waitView) return;
+void EQUMBagCell::onClickUseShareClick(Ref*, Control::EventType) {
+    const HVREQUMinfo* piece = openPiece();
+    if (!piece) return;
+    std::string message =
+        HVRRecordHelpers::text("77004027", {piece->getQualityByColor(), HVRRecordHelpers::text(piece->name)});
+    for (const auto& [effectId, effect] : piece->attributes) {
+        (void)effectId;
+        message += "\n" + HVRRecordHelpers::text(effect.name, {HVRCommonUtils::format("%.2f", static_cast<double>(effect.value))});
+    }
+    HVRChatController* chat = HVRChatController::getInstance();
+    const int channel = chat->currentChannel;
+    chat->sendCountryChat(message, channel);
+    const std::string channelName = HVRRecordHelpers::text(channel != 0 ? "105602" : "105300");
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("77004030", {channelName, channelName}));
+    HVRDevice::fabricTriggeringEvent("Equipment", "share Equipment", "share", "", "");
+}
+
+void EQUMBagCell::onClickAnalysisClick(Ref*, Control::EventType) {
+    const HVREQUMinfo* piece = openPiece();
+    if (!piece) return;
+    HVRDialogController::getInstance()->addDialog(HVREquipDisassembleDlg::create(false, piece->uuid, nullptr), false, true);
+}
+
+bool EQUMBagCell::sendEquipment(const std::string& type, const std::string& previousUuid) {
+    if (m_waitView) return false;
     auto* command = new HVREQUMCommand(type, m_heroId, m_places[m_openPlace], previousUuid);
     HVRSafeObject<EQUMBagCell> self(this);
-    // Both ends drop the spinner: a refused wear or take-off leaves the row usable.
-    auto* done = CallFuncO::create([self](Ref*) { self->removeSpinner(); }, nullptr);
-    command->setSuccessCallback(done);
-    command->setFailCallback(done);
-    ControlButton* button = type == "off" ? m_unUseBtn.get() : m_useBtn.get();
-    if (button && button->getParent()) m_waitView = HVRGameController::getInstance()->showWaitInterface(button, 64);
+    command->setSuccessCallback(CallFuncO::create([self](Ref*) { self->callBack(); }, nullptr));
+    // A take-off too ends on its failure: its spinner never stays over a refused request.
+    command->setFailCallback(CallFuncO::create([self](Ref*) { self->callBack(); }, nullptr));
+    if (m_useBtn && m_useBtn->getParent())
+        m_waitView = HVRGameController::getInstance()->showWaitInterface(m_useBtn.get(), 64);
     command->sendAndRelease();
+    return true;
+}
+
+void EQUMBagCell::callBack() {
+    removeSpinner();
+    HVRGameController::getInstance()->removeWaitInterface();
+    HVRGuideController* guide = HVRGuideController::share();
+    if (!guide->isInTutorial()) return;
+    HVRDialogController::getInstance()->removeLastDialog();
+    guide->next();
 }
 
 void EQUMBagCell::removeSpinner() {
@@ -235,7 +382,7 @@ void EQUMBagCell::removeSpinner() {
 
 bool EQUMBagCell::onTouchBegan(Touch* touch, Event*) {
     m_touchInList = m_listNode && isTouchInside(m_listNode, touch);
-    if (!m_touchInList) return false;
+    if (!m_touchInList || !isTouchInside(this, touch)) return false;
     m_touchStart = touch->getLocation();
     return true;
 }
@@ -245,6 +392,7 @@ void EQUMBagCell::onTouchEnded(Touch* touch, Event*) {
     for (int place = 0; place < 4; ++place)
         if (m_places[place] != kNoPiece && m_picBG[place] && isTouchInside(m_picBG[place].get(), touch)) {
             showDesByIndex(place);
+            if (HVRGuideController::share()->isInTutorial()) postEquip(notice::kGuideIndexChange, String::create("equip"));
             return;
         }
 }
@@ -255,6 +403,8 @@ SelectorResolver::ControlHandler EQUMBagCell::onResolveCCBCCControlSelector(Ref*
     HVR_BIND_SELECTOR_TARGET_CHECK();
     HVR_BIND_CONTROL_SELECTOR("onClickUseBtnClick", onClickUseBtnClick);
     HVR_BIND_CONTROL_SELECTOR("onClickUnUseBtnClick", onClickUnUseBtnClick);
+    HVR_BIND_CONTROL_SELECTOR("onClickUseShareClick", onClickUseShareClick);
+    HVR_BIND_CONTROL_SELECTOR("onClickAnalysisClick", onClickAnalysisClick);
     return {};
 }
 
@@ -266,7 +416,15 @@ bool EQUMBagCell::onAssignCCBMemberVariable(Ref* target, const std::string& memb
         HVR_BIND_MEMBER(("m_picNode" + n).c_str(), Node*, m_picNode[place]);
         HVR_BIND_MEMBER(("m_picBG" + n).c_str(), Node*, m_picBG[place]);
         HVR_BIND_MEMBER(("m_newNode" + n).c_str(), Node*, m_newNode[place]);
+        HVR_BIND_MEMBER(("m_numLabel" + n).c_str(), HVRLabel*, m_numLabel[place]);
+        HVR_BIND_MEMBER(("m_effectNode" + std::to_string(place)).c_str(), Node*, m_effectNode[place]);
+        HVR_BIND_MEMBER(("effectValueflag" + std::to_string(place)).c_str(), Node*, m_effectFlag[place]);
     }
+    for (int i = 0; i < 5; ++i) HVR_BIND_MEMBER(("m_limitLabel" + std::to_string(i)).c_str(), HVRLabel*, m_limitLabel[i]);
+    HVR_BIND_MEMBER("m_powerLabel", HVRLabel*, m_powerLabel);
+    HVR_BIND_MEMBER("m_powerValue", HVRLabel*, m_powerValue);
+    HVR_BIND_MEMBER("m_powerValueflag", Node*, m_powerValueflag);
+    HVR_BIND_MEMBER("m_itemBg", Node*, m_itemBg);
     HVR_BIND_MEMBER("m_itemsNode", Node*, m_itemsNode);
     HVR_BIND_MEMBER("m_desNode", Node*, m_desNode);
     HVR_BIND_MEMBER("m_selectSpr", Node*, m_selectSpr);
@@ -281,6 +439,9 @@ bool EQUMBagCell::onAssignCCBMemberVariable(Ref* target, const std::string& memb
 }
 
 // ---------------------------------------------------------------- HVREQUMBagPanle
+
+HVREQUMBagPanle::HVREQUMBagPanle()
+    : m_touch(this, false, [this](EventListenerTouchOneByOne* listener) { bindTouchHandlers(listener, this); }) {}
 
 HVREQUMBagPanle* HVREQUMBagPanle::create(int mode, int post, const std::string& heroId, Node* holder) {
     auto* panel = new (std::nothrow) HVREQUMBagPanle();
@@ -298,11 +459,13 @@ HVREQUMBagPanle::~HVREQUMBagPanle() {
         m_table->setDelegate(nullptr);
     }
     HVRLoadSprite::doResourceByCommonIndex(7, false);
+    HVRLoadSprite::doResourceByCommonIndex(204, false);
 }
 
 bool HVREQUMBagPanle::initPanel() {
     if (!Layer::init()) return false;
     HVRLoadSprite::doResourceByCommonIndex(7, true);
+    HVRLoadSprite::doResourceByCommonIndex(204, true);
     if (m_mode == 0 || m_mode == 1) {
         if (Node* root = CCBLoadFile(m_mode == 0 ? "StoreBagView" : "EQUMBagView", this, this))
             setContentSize(root->getContentSize());
@@ -365,17 +528,40 @@ void HVREQUMBagPanle::refreashData(Ref*) {
 
 void HVREQUMBagPanle::onEnter() {
     Layer::onEnter();
+    m_touch.setEnabled(true);
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
     for (const char* name : {notice::kEQUMBagShowDes, notice::kRefreshToolData, notice::kEquipInfoUpdate})
         centre->addObserver(this, &HVREQUMBagPanle::refreashData, name);
+    centre->addObserver(this, &HVREQUMBagPanle::closeTouch, notice::kCloseTouch);
     refreshView();
 }
 
 void HVREQUMBagPanle::onExit() {
+    m_guidePieceNode = nullptr;
+    m_guideWearNode = nullptr;
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
-    for (const char* name : {notice::kEQUMBagShowDes, notice::kRefreshToolData, notice::kEquipInfoUpdate})
+    for (const char* name : {notice::kEQUMBagShowDes, notice::kRefreshToolData, notice::kEquipInfoUpdate,
+                             notice::kCloseTouch})
         centre->removeObserver(this, name);
+    m_touch.setEnabled(false);
     Layer::onExit();
+}
+
+void HVREQUMBagPanle::closeTouch(Ref* sender) {
+    auto* value = dynamic_cast<Integer*>(sender);
+    if (m_table && value) m_table->setTouchEnabled(value->getValue() > 0);
+}
+
+bool HVREQUMBagPanle::onTouchBegan(Touch* touch, Event*) {
+    return bag_rows::claimOutsideList(m_holder.get(), touch, m_touchStart);
+}
+
+void HVREQUMBagPanle::onTouchEnded(Touch* touch, Event*) {
+    if (!bag_rows::isTap(m_touchStart, touch->getLocation())) return;
+    std::string& selected = equipment()->selectedUuid;
+    if (selected == kNoSelection) return;
+    selected = kNoSelection;
+    refreashData();
 }
 
 Size HVREQUMBagPanle::tableCellSizeForIndex(TableView*, ssize_t index) {
@@ -392,11 +578,14 @@ Size HVREQUMBagPanle::cellSizeForTable(TableView*) { return Size(kRowWidth, kOpe
 TableViewCell* HVREQUMBagPanle::tableCellAtIndex(TableView* table, ssize_t index) {
     if (index < 0 || static_cast<size_t>(index) >= m_rows.size()) return nullptr;
     const std::string& row = m_rows[static_cast<size_t>(index)];
-    if (auto* cell = dynamic_cast<EQUMBagCell*>(table->dequeueCell())) {
-        cell->setData(row);
-        return cell;
+    auto* cell = dynamic_cast<EQUMBagCell*>(table->dequeueCell());
+    if (cell) cell->setData(row);
+    else cell = EQUMBagCell::create(row, m_holder.get(), m_mode, m_heroId);
+    if (cell && cell->getGuidePieceNode()) {
+        m_guidePieceNode = cell->getGuidePieceNode();
+        m_guideWearNode = cell->getGuideWearNode();
     }
-    return EQUMBagCell::create(row, m_holder.get(), m_mode, m_heroId);
+    return cell;
 }
 
 ssize_t HVREQUMBagPanle::numberOfCellsInTableView(TableView*) { return static_cast<ssize_t>(m_rows.size()); }

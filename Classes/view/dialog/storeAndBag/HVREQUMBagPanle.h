@@ -6,9 +6,11 @@
 #include "Engine.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
+#include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
 
 class HVRLabel;
+class HVREQUMinfo;
 class HVRWaitView;
 
 // The new-piece mark of an equipment place (layout "StoreBagEffect").
@@ -46,7 +48,22 @@ public:
     void onClickUseBtnClick(engine::Ref* sender, engine::Control::EventType event);
     // Mode 1: takes the open piece off.
     void onClickUnUseBtnClick(engine::Ref* sender, engine::Control::EventType event);
+    // Sends the open piece's name, quality and attributes to the chosen chat channel.
+    void onClickUseShareClick(engine::Ref* sender, engine::Control::EventType event);
+    // Opens the break-down of the open piece.
+    void onClickAnalysisClick(engine::Ref* sender, engine::Control::EventType event);
+    // A wear or take-off ended: the spinners go; in the tutorial the guide passes its step.
+    void callBack();
     bool isWaiting() const { return m_waitView != nullptr; }
+    HVRLabel* getPowerValue() const { return m_powerValue.get(); }
+    HVRLabel* getLimitLabel(int i) const { return i >= 0 && i < 5 ? m_limitLabel[i].get() : nullptr; }
+    engine::Node* getPowerFlag() const { return m_powerValueflag.get(); }
+    engine::Node* getEffectNode(int i) const { return i >= 0 && i < 4 ? m_effectNode[i].get() : nullptr; }
+    engine::Node* getEffectFlag(int i) const { return i >= 0 && i < 4 ? m_effectFlag[i].get() : nullptr; }
+    engine::ControlButton* getAnalysisBtn() const { return m_analysis.get(); }
+    // Mode 1: the place background and the wear button of the tutorial's piece; null without.
+    engine::Node* getGuidePieceNode() const { return m_guidePieceNode; }
+    engine::Node* getGuideWearNode() const { return m_guideWearNode; }
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -64,9 +81,15 @@ private:
     EQUMBagCell() = default;
     bool init(const std::string& row, engine::Node* listNode, int mode, const std::string& heroId);
     void showOpenPlace();
+    void showPowerAndLimit(const HVREQUMinfo* piece, const HVREQUMinfo* worn);
+    void showEffects(const HVREQUMinfo* piece, const HVREQUMinfo* worn);
+    // The piece the hero wears on the open piece's post (mode 1); null otherwise.
+    HVREQUMinfo* wornOnPost(const HVREQUMinfo* piece) const;
+    HVREQUMinfo* openPiece() const;
     void changeButtonStae();
     float closedHeight() const;
-    void sendEquipment(const std::string& type, const std::string& previousUuid);
+    // False while a request of this row is in flight.
+    bool sendEquipment(const std::string& type, const std::string& previousUuid);
     void removeSpinner();
 
     std::string m_row;
@@ -74,13 +97,18 @@ private:
     int m_openPlace = kNoPlace;
     int m_mode = 0;
     std::string m_heroId;
+    std::string m_guideItem;  ///< mode 1: the item id the tutorial wants worn
+    engine::Node* m_guidePieceNode = nullptr;  ///< a child of this row
+    engine::Node* m_guideWearNode = nullptr;   ///< a child of this row
     bool m_touchInList = false;
     engine::Vec2 m_touchStart;
     engine::Node* m_listNode = nullptr;  ///< the list area, for hit tests (not owned)
     HVRWaitView* m_waitView = nullptr;
     HVRSafeObject<engine::Node> m_itemNode[4], m_picNode[4], m_picBG[4], m_newNode[4];
-    HVRSafeObject<engine::Node> m_itemsNode, m_desNode, m_selectSpr, m_arrowSpr;
-    HVRSafeObject<HVRLabel> m_nameLabel, m_desLabel;
+    HVRSafeObject<engine::Node> m_itemsNode, m_desNode, m_selectSpr, m_arrowSpr, m_itemBg;
+    HVRSafeObject<HVRLabel> m_numLabel[4];
+    HVRSafeObject<engine::Node> m_effectNode[4], m_effectFlag[4], m_powerValueflag;
+    HVRSafeObject<HVRLabel> m_nameLabel, m_desLabel, m_powerLabel, m_powerValue, m_limitLabel[5];
     HVRSafeObject<engine::ControlButton> m_useBtn, m_unUseBtn, m_useShare, m_analysis;
 };
 
@@ -111,9 +139,19 @@ public:
 
     void refreshView();
     void refreashData(engine::Ref* sender = nullptr);
+    // "msg_close_touch": the list takes touches only while the integer is above 0.
+    void closeTouch(engine::Ref* sender);
+    // The tutorial's piece and its wear button in the post picker; null until its row is built.
+    engine::Node* getGuideEquipNode() const { return m_guidePieceNode.get(); }
+    engine::Node* getGuideInstallNode() const { return m_guideWearNode.get(); }
 
     void onEnter() override;
     void onExit() override;
+    // Touches that begin outside the list; a tap there closes the open piece.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch*, engine::Event*) {}
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch*, engine::Event*) {}
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t index) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
@@ -128,7 +166,7 @@ public:
     std::string getDescription() const override { return "HVREQUMBagPanle"; }
 
 private:
-    HVREQUMBagPanle() = default;
+    HVREQUMBagPanle();
     bool initPanel();
     void generateData();
 
@@ -136,6 +174,9 @@ private:
     int m_post = 0;
     std::string m_heroId;
     std::vector<std::string> m_rows;
+    engine::Vec2 m_touchStart;
+    HVRTouchSwitch m_touch;
+    HVRSafeObject<engine::Node> m_guidePieceNode, m_guideWearNode;
     HVRSafeObject<engine::Node> m_holder;
     HVRSafeObject<engine::TableView> m_table;
     HVRSafeObject<engine::Scale9Sprite> m_bg;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -15,18 +14,28 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRWorldNotifications.h"
+#include "Ext/ChatService/ChatServiceTarvel.h"
 #include "command/PlayerCityCommands.h"
+#include "controller/HVRChatController.h"
+#include "controller/HVRCitySeam.h"
+#include "controller/HVRCommonActions.h"
+#include "controller/HVRSceneController.h"
+#include "controller/HVRWorldSeam.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRItemIcons.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSoundController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/HVRChangePicDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/chat/ChatView.h"
+#include "view/dialog/mail/MailWritePopUpView.h"
 #include "view/dialog/storeAndBag/HVRBagRows.h"
 
 using namespace engine;
@@ -40,6 +49,18 @@ constexpr float kItemsOpenY = 194;
 constexpr float kBagIconSize = 110;
 constexpr int kSpinnerOpacity = 64;
 constexpr int kBoostSeconds = 86399;
+
+constexpr int kWorldScene = 11;
+constexpr int kUseEffectTag = 10000;
+constexpr float kUseEffectIconSize = 120;
+constexpr int kCityMoveItem = 200001;
+constexpr int kNoticeItem = 200011;
+constexpr int kGiftMailItem = 200010;
+constexpr int kCastleColourPanelItem = 208007;
+constexpr int kBuildingMoveItem = 200032;
+constexpr int kMarchSpeedItem = 200427;
+constexpr int kMarchSpeedEffect = 8;
+constexpr int kAvatarItem = 200026;
 
 // Output boost items and the building type each boosts.
 constexpr std::pair<int, int> kBoostItems[] = {{200027, 413000}, {200028, 415000}, {200029, 414000}, {200030, 412000}};
@@ -71,6 +92,13 @@ int firstParameter(const std::string& para) {
     char* end = nullptr;
     const long value = std::strtol(para.c_str(), &end, 10);
     return end == para.c_str() || value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int>(value);
+}
+
+// In the world scene the hint card of the text and true: the item works in the city only.
+bool refusedInWorld(const char* hintKey) {
+    if (HVRSceneController::getInstance()->getCurrentSceneId() != kWorldScene) return false;
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text(hintKey));
+    return true;
 }
 
 HVRToolInfo* ownedTool(int itemId) {
@@ -243,10 +271,21 @@ void StoreBagCell::onClickUseBtnClick(Ref*, Control::EventType) {
         HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("101439"));
         return;
     }
+    if (id == kNoticeItem) return useNoticeItem();
+    if (id == kGiftMailItem) {
+        HVRDialogController::getInstance()->addDialogInViewWithAnim(MailWritePopUpView::createWithGift("", -1), true);
+        return;
+    }
     if (tool->useall == 1 && tool->getCNT() > 1) {
         Dictionary* args = Dictionary::create();
         args->setObject(Integer::create(id), "itemId");
         HVRDialogController::getInstance()->openDialog("ToolNumSelectView", args, false, true);
+        return;
+    }
+    if (id == kCastleColourPanelItem) {
+        if (refusedInWorld("4100011")) return;
+        HVRDialogController::getInstance()->removeLastDialog();
+        if (HVRCitySeam* city = HVRCitySeam::current()) city->showChangeColorPanel();
         return;
     }
     if (id == 200590) return sureToUseTool();
@@ -278,10 +317,49 @@ void StoreBagCell::sureToUseTool() {
     post(notice::kGuideIndexChange, String::create("GD_use"));
 }
 
+void StoreBagCell::useNoticeItem() {
+    if (!HVRChatController::getInstance()->getIsNoticeOpen()) return;
+    HVRDialogController::getInstance()->removeLastDialog();
+    if (HVRGlobalData::shared()->nativeMailSwitch == 1) {
+        if (ChatServiceTarvel::isChatShowing) return;
+        ChatServiceTarvel::m_curChatType = 0;
+        ChatServiceTarvel::m_channelType = 0;
+        ChatServiceTarvel::m_isInMailDialog = 0;
+        ChatServiceTarvel::m_isNoticItemUsed = 1;
+        ChatServiceTarvel::showChatActivityFrom2dx();
+        return;
+    }
+    HVRDialogController::getInstance()->addDialogInView(ChatView::create(0, "", 1), true);
+}
+
 void StoreBagCell::onUseTool() {
     HVRToolInfo* tool = ownedTool(expandedItem());
     if (!tool) return;
     const int id = tool->itemId;
+    if (id == kCityMoveItem) {
+        if (tool->getCNT() < 1) return;
+        Dictionary* move = Dictionary::create();
+        move->setObject(Integer::create(0), "point");
+        move->setObject(String::create(tool->uuid), "goodsId");
+        if (HVRWorldSeam* world = HVRWorldSeam::current()) world->afterCityMove(move);
+        HVRDialogController::getInstance()->removeAllDialog();
+        return;
+    }
+    if (id == kAvatarItem) {
+        HVRDialogController::getInstance()->addDialog(HVRChangePicDlg::create(), true, true);
+        return;
+    }
+    if (id == kBuildingMoveItem) {
+        if (refusedInWorld("108895")) return;
+        HVRDialogController::getInstance()->removeAllDialog();
+        HVRBuildingController::getInstance()->OpenMoveBuild();
+        return;
+    }
+    if (id == kMarchSpeedItem && HVRCommonActions::hasSpeedEffect(kMarchSpeedEffect)) {
+        HVRSafeObject<StoreBagCell> self(this);
+        HVRYesNoDlg::show(HVRRecordHelpers::text("101432"), [self] { self->useOne(); });
+        return;
+    }
     if (id == 200021) {
         if (tool->getCNT() < 1) return;
         Dictionary* args = Dictionary::create();
@@ -402,17 +480,22 @@ bool HVRStoreBagPanle::init() {
 
 std::vector<int> HVRStoreBagPanle::keptItems() {
     HVRToolController* tools = HVRToolController::getInstance();
-    std::vector<int> kept;
-    std::set<int> seen;
+    const auto& records = tools->toolMap;
+    // (order_num, id) of each owned, shown item, each record looked up once; an id listed twice
+    // sorts next to itself and is kept once.
+    std::vector<std::pair<int, int>> kept;
+    kept.reserve(tools->bagList.size());
     for (int id : tools->bagList) {
-        if (!tools->hasToolInfo(id) || !seen.insert(id).second) continue;
-        const HVRToolInfo* tool = tools->getToolInfoById(id);
-        if (tool->getCNT() > 0 && tool->isShow != 1) kept.push_back(id);
+        const auto record = records.find(id);
+        const HVRToolInfo* tool = record == records.end() ? nullptr : record->second.get();
+        if (tool && tool->getCNT() > 0 && tool->isShow != 1) kept.emplace_back(tool->orderNum, id);
     }
-    std::stable_sort(kept.begin(), kept.end(), [tools](int a, int b) {
-        return tools->getToolInfoById(a)->orderNum < tools->getToolInfoById(b)->orderNum;
-    });
-    return kept;
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    std::vector<int> ids;
+    ids.reserve(kept.size());
+    for (const auto& entry : kept) ids.push_back(entry.second);
+    return ids;
 }
 
 std::vector<std::string> HVRStoreBagPanle::buildRows(const std::vector<int>& ids) {
@@ -437,7 +520,71 @@ void HVRStoreBagPanle::refreashData() {
     bag_rows::keepDistanceFromTop(m_table.get(), [this] { refreshView(); });
 }
 
-void HVRStoreBagPanle::refreashData(Ref*) { refreashData(); }
+void HVRStoreBagPanle::refreashData(Ref* sender) {
+    auto* used = dynamic_cast<Integer*>(sender);
+    if (used && playUseEffect(used->getValue())) return;
+    refreashData();
+}
+
+bool HVRStoreBagPanle::playUseEffect(int itemId) {
+    if (!m_table || !m_infoList || itemId <= 0) return false;
+    if (m_infoList->getChildByTag(kUseEffectTag)) finishEffect();  // a second use ends the first effect
+    Node* picture = nullptr;
+    for (size_t index = 0; index < m_rows.size() && !picture; ++index) {
+        auto* cell = dynamic_cast<StoreBagCell*>(m_table->cellAtIndex(static_cast<ssize_t>(index)));
+        if (!cell) continue;
+        if (const int slot = cell->slotOf(itemId); slot >= 0) picture = cell->getPictureNode(slot);
+    }
+    if (!picture || !picture->getParent()) return false;
+    Sprite* icon = Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource(HVRCommonUtils::getIcon(std::to_string(itemId))));
+    if (!icon) return false;
+    const Size size = icon->getContentSize();
+    const float longer = std::max(size.width, size.height);
+    if (longer > kUseEffectIconSize) icon->setScale(kUseEffectIconSize / longer);
+    const float baseScale = icon->getScale();
+
+    Node* effect = Node::create();
+    Node* glow = Node::create();
+    glow->setScale(1.5f);
+    HVRParticleController::initParticle();
+    for (const char* name : {"MallBagUse_1", "MallBagUse_2", "MallBagUse_3"})
+        if (SelfParticle* particle = HVRParticleController::createParticle(name)) glow->addChild(particle);
+    effect->addChild(glow);
+    effect->addChild(icon, 1, kUseEffectTag);
+    picture->setVisible(false);
+    effect->setPosition(m_infoList->convertToNodeSpace(picture->getParent()->convertToWorldSpace(picture->getPosition())));
+    m_infoList->addChild(effect, 10, kUseEffectTag);
+
+    HVRSafeObject<HVRStoreBagPanle> self(this);
+    auto done = CallFunc::create([self] { self->finishEffect(); });
+    HVRToolController* tools = HVRToolController::getInstance();
+    const bool unitsLeft = tools->hasToolInfo(itemId) && tools->getToolInfoById(itemId)->getCNT() > 0;
+    if (unitsLeft) {
+        icon->runAction(Sequence::create({ScaleTo::create(0.5f, baseScale * 1.5f), ScaleTo::create(0.5f, baseScale)}));
+        effect->runAction(Sequence::create({DelayTime::create(1.0f), done}));
+    } else {
+        icon->runAction(Sequence::create(
+            {ScaleTo::create(0.35f, baseScale * 1.5f), ScaleTo::create(0.15f, baseScale * 1.2f),
+             ScaleTo::create(0.15f, baseScale * 1.5f),
+             Spawn::create({ScaleTo::create(0.35f, 0), FadeOut::create(0.5f)}), done}));
+    }
+    return true;
+}
+
+void HVRStoreBagPanle::finishEffect() {
+    if (m_infoList) {
+        if (Node* effect = m_infoList->getChildByTag(kUseEffectTag)) {
+            effect->stopAllActions();
+            if (Node* icon = effect->getChildByTag(kUseEffectTag)) icon->stopAllActions();
+            effect->removeFromParent();
+        }
+    }
+    HVRToolController* tools = HVRToolController::getInstance();
+    const int selected = tools->bagSelectedId;
+    if (selected != 0 && (!tools->hasToolInfo(selected) || tools->getToolInfoById(selected)->getCNT() <= 0))
+        tools->bagSelectedId = 0;
+    refreashData();
+}
 
 void HVRStoreBagPanle::onShowDes(Ref* sender) {
     auto* args = dynamic_cast<Array*>(sender);
@@ -474,6 +621,7 @@ void HVRStoreBagPanle::onExit() {
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this, notice::kStoreBagShowDes);
     centre->removeObserver(this, notice::kRefreshToolData);
+    if (m_infoList) m_infoList->removeChildByTag(kUseEffectTag);
     m_touch.setEnabled(false);
     // Everything shown counts as seen; nothing to clear once the controller is gone.
     if (HVRToolController* tools = HVRSingleton<HVRToolController>::existing()) tools->clearNewGoodsList();
@@ -481,9 +629,7 @@ void HVRStoreBagPanle::onExit() {
 }
 
 bool HVRStoreBagPanle::onTouchBegan(Touch* touch, Event*) {
-    if (m_infoList && isTouchInside(m_infoList.get(), touch)) return false;
-    m_touchStart = touch->getLocation();
-    return true;
+    return bag_rows::claimOutsideList(m_infoList.get(), touch, m_touchStart);
 }
 
 void HVRStoreBagPanle::onTouchEnded(Touch* touch, Event*) {

@@ -39,6 +39,13 @@ public:
     int getSlotId(int slot) const { return slot >= 0 && slot < 4 ? m_ids[slot] : -1; }
     int getExpandedSlot() const { return m_expandedSlot; }
     engine::Node* getPictureBg(int slot) const { return slot >= 0 && slot < 4 ? m_picBG[slot].get() : nullptr; }
+    engine::Node* getPictureNode(int slot) const { return slot >= 0 && slot < 4 ? m_picNode[slot].get() : nullptr; }
+    // The first slot holding the item; -1 none.
+    int slotOf(int itemId) const {
+        for (int slot = 0; slot < 4; ++slot)
+            if (m_ids[slot] == itemId) return slot;
+        return -1;
+    }
     engine::Node* getNewNode(int slot) const { return slot >= 0 && slot < 4 ? m_newNode[slot].get() : nullptr; }
     engine::ControlButton* getUseBtn() const { return m_useBtn.get(); }
     HVRLabel* getNameLabel() const { return m_nameLabel.get(); }
@@ -69,6 +76,8 @@ private:
     bool init(const std::string& row, engine::Node* listNode);
     void showStrip(int slot);
     void onUseTool();
+    // The kingdom notice item: the chat opens on the kingdom channel in notice mode.
+    void useNoticeItem();
     void onBoostBuild();
     void useOne();
     void removeSpinner();
@@ -107,7 +116,8 @@ public:
     static HVRStoreBagPanle* create();
     ~HVRStoreBagPanle() override;
 
-    // The owned ids of bagList (count above 0, "is_show" not 1, each once) by "order_num".
+    // The owned ids of bagList (count above 0, "is_show" not 1, each once) by "order_num", equal
+    // ones by id.
     static std::vector<int> keptItems();
     // Ids four to a row joined by ":" (a short last row ends with a colon), padded with
     // "-1:-1:-1:-1" to 10 rows.
@@ -122,8 +132,14 @@ public:
     void refreshView();
     // refreshView keeping the list at the same distance from its top.
     void refreashData();
+    // "msg_refreash_tool_data": the used item (an engine integer) plays its use effect on its
+    // picture when a shown row holds it, then the rows are rebuilt; otherwise they are at once.
     void refreashData(engine::Ref* sender);
     void onShowDes(engine::Ref* sender);
+    // The use effect over the item's picture; false when no shown row holds it.
+    bool playUseEffect(int itemId);
+    // The effect goes, an expanded item without units left closes, the rows are rebuilt.
+    void finishEffect();
 
     void onEnter() override;
     void onExit() override;

@@ -1,16 +1,29 @@
 #include "view/dialog/storeAndBag/HVRStoreMallPanle.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRNumberText.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRSceneController.h"
 #include "controller/HVRItemIcons.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRGlobalData.h"
 #include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/HVRStoreBuyConfirmDlg.h"
+#include "view/dialog/HVRStoreMallCellTipDlg.h"
+#include "view/dialog/storeAndBag/HVRBagRows.h"
+#include "view/dialog/storeAndBag/HVRStoreDlg.h"
 
 using namespace engine;
 
@@ -33,6 +46,36 @@ std::pair<int, int> mallRowIds(const std::string& row) {
 
 // ---------------------------------------------------------------- StoreMallCell
 
+namespace {
+constexpr char kHoldKey[] = "mallCellHold";
+constexpr float kLeftDesX = 290;
+constexpr float kRightDesX = 172;
+constexpr float kRightTipX = 100;
+constexpr float kPressedScale = 1.2f;
+// The hot decorations of a side, "%d" the side's number.
+constexpr const char* kHotParts[] = {"m_hotSpr%d",     "m_hotgraySpr%d", "m_hotNumSpr%d",  "m_hotNumgraySpr%d",
+                                     "m_hotdesText%d", "m_hotNum%dText", "m_hotLineSpr%d", "m_hotpriceLabel%d"};
+
+std::string sideName(const char* pattern, int side) {
+    char name[32];
+    std::snprintf(name, sizeof name, pattern, side + 1);
+    return name;
+}
+
+void emptyHintLevel() {
+    if (Layer* layer = HVRSceneController::getInstance()->getCurrentLayerByLevel(StoreMallCell::kHintLevel))
+        layer->removeAllChildren();
+}
+
+// The amount a resource pack holds: its "para" for a resource item, 0 otherwise.
+int packAmount(const HVRToolInfo* tool) {
+    if (tool->type != 3 || tool->para.empty()) return 0;
+    char* end = nullptr;
+    const long value = std::strtol(tool->para.c_str(), &end, 10);
+    return end == tool->para.c_str() || value < 0 || value > INT32_MAX ? 0 : static_cast<int>(value);
+}
+}  // namespace
+
 StoreMallCell* StoreMallCell::create(int leftId, int rightId, Node* listNode) {
     auto* cell = new (std::nothrow) StoreMallCell();
     if (!cell) return nullptr;
@@ -48,23 +91,170 @@ bool StoreMallCell::init(int leftId, int rightId, Node* listNode) {
     return true;
 }
 
+void StoreMallCell::onEnter() {
+    CCTableViewTouchIFCell::onEnter();
+    setTouchEnabled(true);
+}
+
+void StoreMallCell::onExit() {
+    setTouchEnabled(false);
+    unscheduleAllCallbacks();
+    CCTableViewTouchIFCell::onExit();
+}
+
 void StoreMallCell::setData(int leftId, int rightId) {
     m_leftId = leftId;
     m_rightId = rightId;
-    fillSide(leftId, m_itemNode1.get(), m_picNode1.get(), m_nameLabel1.get(), m_priceLabel1.get());
-    fillSide(rightId, m_itemNode2.get(), m_picNode2.get(), m_nameLabel2.get(), m_priceLabel2.get());
+    if (m_desNode) m_desNode->setVisible(false);
+    for (Node* node : {static_cast<Node*>(m_priceLabel1.get()), static_cast<Node*>(m_priceLabel2.get()),
+                       m_goldSpr1.get(), m_goldSpr2.get()})
+        if (node) node->setColor(Color3B::WHITE);
+    for (Node* node : {m_buyBtngraySpr1.get(), m_buyBtngraySpr2.get()})
+        if (node) node->setVisible(false);
+    fillSide(0);
+    fillSide(1);
 }
 
-void StoreMallCell::fillSide(int itemId, Node* side, Node* picture, HVRLabel* name, HVRLabel* price) {
+void StoreMallCell::fillSide(int side) {
+    const int itemId = side == 0 ? m_leftId : m_rightId;
+    Node* node = getItemNode(side);
+    Node* picture = side == 0 ? m_picNode1.get() : m_picNode2.get();
     HVRToolController* tools = HVRToolController::getInstance();
     const bool shown = itemId > 0 && tools->hasToolInfo(itemId);
-    if (side) side->setVisible(shown);
+    if (node) node->setVisible(shown);
     if (picture) picture->removeAllChildren();
     if (!shown) return;
     HVRToolInfo* tool = tools->getToolInfoById(itemId);
-    if (picture) HVRItemIcons::createGoodsIcon(itemId, picture, Size(kMallIconSize, kMallIconSize), nullptr, nullptr, nullptr);
+    HVRLabel* name = getNameLabel(side);
+    HVRLabel* price = getPriceLabel(side);
+    if (picture) HVRItemIcons::createGoodsIcon(itemId, picture, Size(kMallIconSize, kMallIconSize), nullptr, nullptr, name);
     if (name) name->setString(tool->getName());
-    if (price) price->setString(CC_CMDITOA(static_cast<int>(tool->price)));
+    if (price) {
+        price->setString(CC_CMDITOA(static_cast<int>(tool->price)));
+        price->setPositionY(0);
+    }
+    if (Node* hot = side == 0 ? m_itemHotNode1.get() : m_itemHotNode2.get()) hot->setVisible(false);
+    for (auto& part : m_hotParts[side])
+        if (part) part->setVisible(false);
+    // Gold icon and price centred together.
+    Node* gold = side == 0 ? m_goldSpr1.get() : m_goldSpr2.get();
+    if (Node* group = side == 0 ? m_buyDiamondNode1.get() : m_buyDiamondNode2.get()) {
+        const float goldWidth = gold ? gold->getContentSize().width * gold->getScaleX() : 0;
+        const float priceWidth = price ? price->getContentSize().width : 0;
+        group->setPositionX(-(goldWidth + priceWidth) / 2);
+    }
+}
+
+bool StoreMallCell::onTouchBegan(Touch* touch, Event*) {
+    m_touchInList = false;
+    if (!m_listNode || !isTouchInside(m_listNode, touch)) return false;
+    m_touchInList = true;
+    if (!isTouchInside(this, touch)) return false;
+    m_touchStart = touch->getLocation();
+    const bool hasRight = m_rightId > 0;
+    auto holdFor = [this](int side) {
+        const int itemId = side == 0 ? m_leftId : m_rightId;
+        scheduleOnce([this, itemId, side](float) { setDesNode(itemId, side); }, kHoldSeconds, kHoldKey);
+    };
+    if (m_picBG1 && isTouchInside(m_picBG1.get(), touch)) {
+        holdFor(0);
+    } else if (m_picBG2 && isTouchInside(m_picBG2.get(), touch)) {
+        if (!hasRight) return false;
+        holdFor(1);
+    } else if (m_buyBtnSpr1 && isTouchInside(m_buyBtnSpr1.get(), touch)) {
+        m_buyBtnSpr1->setScale(kPressedScale);
+    } else if (m_buyBtnSpr2 && isTouchInside(m_buyBtnSpr2.get(), touch)) {
+        if (!hasRight) return false;
+        m_buyBtnSpr2->setScale(kPressedScale);
+    }
+    return true;
+}
+
+void StoreMallCell::endTouch() {
+    for (Node* button : {m_buyBtnSpr1.get(), m_buyBtnSpr2.get()})
+        if (button) button->setScale(1);
+    if (m_desNode) m_desNode->setVisible(false);
+    unschedule(kHoldKey);
+}
+
+void StoreMallCell::onTouchEnded(Touch* touch, Event*) {
+    endTouch();
+    if (bag_rows::isTap(m_touchStart, touch->getLocation())) {
+        if (m_buyBtnSpr1 && isTouchInside(m_buyBtnSpr1.get(), touch)) onClickBuyBtn1();
+        else if (m_rightId > 0 && m_buyBtnSpr2 && isTouchInside(m_buyBtnSpr2.get(), touch)) onClickBuyBtn2();
+    }
+    emptyHintLevel();  // a contents tip goes with the touch
+}
+
+void StoreMallCell::onTouchCancelled(Touch*, Event*) {
+    endTouch();
+    emptyHintLevel();
+}
+
+void StoreMallCell::setDesNode(int itemId, int side) {
+    HVRToolController* tools = HVRToolController::getInstance();
+    if (itemId <= 0 || !tools->hasToolInfo(itemId) || !m_desNode) return;
+    const HVRToolInfo* tool = tools->getToolInfoById(itemId);
+    m_desNode->setVisible(true);
+    m_desNode->setPositionX(side == 0 ? kLeftDesX : kRightDesX);
+    if (tool->type == 5 && !tool->para.empty()) {
+        m_desNode->setVisible(false);
+        HVRStoreMallCellTipDlg::showOnHintLayer(tool->para, tool->getName(),
+                                                Vec2(side == 1 ? kRightTipX : m_touchStart.x, m_touchStart.y));
+        return;
+    }
+    if (m_desName) m_desName->setString(tool->getName());
+    if (m_desLabel) m_desLabel->setString(HVRRecordHelpers::text(tool->des));
+}
+
+void StoreMallCell::onClickBuyBtn(int side) {
+    const int itemId = side == 0 ? m_leftId : m_rightId;
+    HVRToolController* tools = HVRToolController::getInstance();
+    if (!m_touchInList || m_buying || itemId <= 0 || !tools->hasToolInfo(itemId)) return;
+    const HVRToolInfo* tool = tools->getToolInfoById(itemId);
+    const int unitPrice = static_cast<int>(tool->price);
+    if (unitPrice <= 0) return;
+    m_buying = true;
+    Node* picture = getPictureBg(side);
+    const Vec2 from = picture ? picture->convertToWorldSpace(Vec2::ZERO) : Vec2::ZERO;
+    // The store window this row belongs to, when it is the current dialog.
+    HVRStoreDlg* store = dynamic_cast<HVRStoreDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
+    HVRSafeObject<StoreMallCell> self(this);
+    HVRStoreBuyConfirmDlg* confirm = HVRStoreBuyConfirmDlg::show(
+        HVRCommonUtils::getIcon(std::to_string(itemId)), tool->getName(), HVRRecordHelpers::text(tool->des), unitPrice,
+        tool->color, nullptr, from, HVRStoreBuyConfirmDlg::kGold, packAmount(tool));
+    if (!confirm) {
+        m_buying = false;
+        return;
+    }
+    // The confirmation owns its call-backs; they hold the row, never the other way round.
+    confirm->setYesCallback(
+        CallFuncO::create([self, side, confirm](Ref* count) { self->onBuyTool(side, count, confirm); }, nullptr));
+    confirm->setCloseCallback(CallFunc::create([self] { self->onCloseConfirm(); }));
+    if (store) {
+        const int gold = HVRGlobalData::shared()->playerInfo.gold;
+        confirm->showSliderBar(std::max(1, gold / unitPrice));
+        confirm->setEffNodeRect(store->getBagTabRect(), true);
+    }
+}
+
+void StoreMallCell::onBuyTool(int side, Ref* count, HVRStoreBuyConfirmDlg* confirm) {
+    const int itemId = side == 0 ? m_leftId : m_rightId;
+    auto* number = dynamic_cast<Integer*>(count);
+    const int units = number ? number->getValue() : 1;
+    HVRSafeObject<StoreMallCell> self(this);
+    auto* bought = CallFuncO::create([self](Ref*) { self->onRetBuyTool(); }, nullptr);
+    // A refused or failed purchase ends the confirmation's wait at once.
+    HVRSafeObject<HVRStoreBuyConfirmDlg> dialog(confirm);
+    auto* failed = CallFuncO::create([dialog](Ref*) { if (dialog) dialog->purchaseFailed(); }, nullptr);
+    if (!HVRToolController::getInstance()->buyTool(itemId, units, bought, 0, false, true, "StoreMall", failed) &&
+        confirm)
+        confirm->purchaseFailed();
+}
+
+void StoreMallCell::onRetBuyTool() {
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBuyConfirmOk);
+    m_buying = false;
 }
 
 SelectorResolver::MenuItemHandler StoreMallCell::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) { return {}; }
@@ -77,14 +267,51 @@ bool StoreMallCell::onAssignCCBMemberVariable(Ref* target, const std::string& me
     HVR_BIND_MEMBER("m_itemNode2", Node*, m_itemNode2);
     HVR_BIND_MEMBER("m_picNode1", Node*, m_picNode1);
     HVR_BIND_MEMBER("m_picNode2", Node*, m_picNode2);
+    HVR_BIND_MEMBER("m_picBG1", Node*, m_picBG1);
+    HVR_BIND_MEMBER("m_picBG2", Node*, m_picBG2);
     HVR_BIND_MEMBER("m_nameLabel1", HVRLabel*, m_nameLabel1);
     HVR_BIND_MEMBER("m_nameLabel2", HVRLabel*, m_nameLabel2);
     HVR_BIND_MEMBER("m_priceLabel1", HVRLabel*, m_priceLabel1);
     HVR_BIND_MEMBER("m_priceLabel2", HVRLabel*, m_priceLabel2);
+    HVR_BIND_MEMBER("m_goldSpr1", Node*, m_goldSpr1);
+    HVR_BIND_MEMBER("m_goldSpr2", Node*, m_goldSpr2);
+    HVR_BIND_MEMBER("m_buyDiamondNode1", Node*, m_buyDiamondNode1);
+    HVR_BIND_MEMBER("m_buyDiamondNode2", Node*, m_buyDiamondNode2);
+    HVR_BIND_MEMBER("m_buyBtnSpr1", Node*, m_buyBtnSpr1);
+    HVR_BIND_MEMBER("m_buyBtnSpr2", Node*, m_buyBtnSpr2);
+    HVR_BIND_MEMBER("m_buyBtngraySpr1", Node*, m_buyBtngraySpr1);
+    HVR_BIND_MEMBER("m_buyBtngraySpr2", Node*, m_buyBtngraySpr2);
+    HVR_BIND_MEMBER("m_saleoutSpr1", Node*, m_saleoutSpr1);
+    HVR_BIND_MEMBER("m_saleoutSpr2", Node*, m_saleoutSpr2);
+    HVR_BIND_MEMBER("m_itemHotNode1", Node*, m_itemHotNode1);
+    HVR_BIND_MEMBER("m_itemHotNode2", Node*, m_itemHotNode2);
+    for (int side = 0; side < 2; ++side)
+        for (size_t part = 0; part < std::size(kHotParts); ++part)
+            HVR_BIND_MEMBER(sideName(kHotParts[part], side).c_str(), Node*, m_hotParts[side][part]);
+    HVR_BIND_MEMBER("m_desNode", Node*, m_desNode);
+    HVR_BIND_MEMBER("m_desName", HVRLabel*, m_desName);
+    HVR_BIND_MEMBER("m_desLabel", HVRLabel*, m_desLabel);
     return false;
 }
 
 // ---------------------------------------------------------------- HVRStoreMallPanle
+
+HVRStoreMallPanle::HVRStoreMallPanle()
+    : m_touch(this, false, [this](EventListenerTouchOneByOne* listener) { bindTouchHandlers(listener, this); }) {}
+
+void HVRStoreMallPanle::onEnter() {
+    Layer::onEnter();
+    m_touch.setEnabled(true);
+}
+
+void HVRStoreMallPanle::onExit() {
+    m_touch.setEnabled(false);
+    Layer::onExit();
+}
+
+bool HVRStoreMallPanle::onTouchBegan(Touch* touch, Event*) {
+    return bag_rows::claimOutsideList(m_infoList.get(), touch, m_touchStart);
+}
 
 HVRStoreMallPanle* HVRStoreMallPanle::create(int resourceType) {
     auto* panel = new (std::nothrow) HVRStoreMallPanle();

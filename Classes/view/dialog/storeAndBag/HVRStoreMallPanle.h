@@ -6,16 +6,23 @@
 #include "Engine.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
+#include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
 
 class HVRLabel;
 
+class HVRStoreBuyConfirmDlg;
+
 // One mall row (layout "QELStoreMallCell"): two items, each with picture, name and gold price.
+// Holding a picture for 0.2 s shows its description (a pack's contents tip on scene level 5); a
+// tap on a buy button opens the buy confirmation, whose OK buys through the item controller.
 class StoreMallCell : public CCTableViewTouchIFCell,
                       public engine::SelectorResolver,
                       public engine::MemberVariableAssigner {
 public:
     static constexpr const char* kLayout = "QELStoreMallCell";
+    static constexpr float kHoldSeconds = 0.2f;
+    static constexpr int kHintLevel = 5;
 
     static StoreMallCell* create(int leftId, int rightId, engine::Node* listNode);
     void setData(int leftId, int rightId);
@@ -24,6 +31,29 @@ public:
     HVRLabel* getNameLabel(int side) const { return side == 0 ? m_nameLabel1.get() : m_nameLabel2.get(); }
     HVRLabel* getPriceLabel(int side) const { return side == 0 ? m_priceLabel1.get() : m_priceLabel2.get(); }
     engine::Node* getItemNode(int side) const { return side == 0 ? m_itemNode1.get() : m_itemNode2.get(); }
+    engine::Node* getPictureBg(int side) const { return side == 0 ? m_picBG1.get() : m_picBG2.get(); }
+    engine::Node* getBuyButton(int side) const { return side == 0 ? m_buyBtnSpr1.get() : m_buyBtnSpr2.get(); }
+    engine::Node* getDesNode() const { return m_desNode.get(); }
+    HVRLabel* getDesName() const { return m_desName.get(); }
+    HVRLabel* getDesLabel() const { return m_desLabel.get(); }
+    bool isBuying() const { return m_buying; }
+
+    // Shows the description of a side's item (0 left, 1 right); a pack shows its contents tip.
+    void setDesNode(int itemId, int side);
+    // Opens the buy confirmation for a side's item.
+    void onClickBuyBtn1() { onClickBuyBtn(0); }
+    void onClickBuyBtn2() { onClickBuyBtn(1); }
+    // The confirmation's OK: buys the count (an engine integer; 1 without one) of a side's item.
+    void onBuyTool(int side, engine::Ref* count, HVRStoreBuyConfirmDlg* confirm = nullptr);
+    // A purchase succeeded: the confirmation plays its effect and the row may buy again.
+    void onRetBuyTool();
+    void onCloseConfirm() { m_buying = false; }
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void onEnter() override;
+    void onExit() override;
 
     engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
                                                                             const std::string& selectorName) override;
@@ -35,15 +65,30 @@ public:
 private:
     StoreMallCell() = default;
     bool init(int leftId, int rightId, engine::Node* listNode);
-    void fillSide(int itemId, engine::Node* side, engine::Node* picture, HVRLabel* name, HVRLabel* price);
+    void fillSide(int side);
+    void onClickBuyBtn(int side);
+    void endTouch();
 
     int m_leftId = -1;
     int m_rightId = -1;
+    bool m_touchInList = false;
+    bool m_buying = false;
+    engine::Vec2 m_touchStart;
     engine::Node* m_listNode = nullptr;  ///< the list area, for hit tests (not owned)
     HVRSafeObject<engine::Node> m_itemNode1, m_itemNode2;
     HVRSafeObject<engine::Node> m_picNode1, m_picNode2;
+    HVRSafeObject<engine::Node> m_picBG1, m_picBG2;
     HVRSafeObject<HVRLabel> m_nameLabel1, m_nameLabel2;
     HVRSafeObject<HVRLabel> m_priceLabel1, m_priceLabel2;
+    HVRSafeObject<engine::Node> m_goldSpr1, m_goldSpr2;
+    HVRSafeObject<engine::Node> m_buyDiamondNode1, m_buyDiamondNode2;
+    HVRSafeObject<engine::Node> m_buyBtnSpr1, m_buyBtnSpr2;
+    HVRSafeObject<engine::Node> m_buyBtngraySpr1, m_buyBtngraySpr2;
+    HVRSafeObject<engine::Node> m_saleoutSpr1, m_saleoutSpr2;
+    HVRSafeObject<engine::Node> m_itemHotNode1, m_itemHotNode2;
+    HVRSafeObject<engine::Node> m_hotParts[2][8];  ///< the hot decorations of each side, kept hidden
+    HVRSafeObject<engine::Node> m_desNode;
+    HVRSafeObject<HVRLabel> m_desName, m_desLabel;
 };
 
 // The mall tab of the store window (layout "QELStoreMallView"): five pages of the item
@@ -81,6 +126,14 @@ public:
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
+    void onEnter() override;
+    void onExit() override;
+    // While shown the panel takes the touches that begin outside its list, and nothing more.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch*, engine::Event*) {}
+    void onTouchEnded(engine::Touch*, engine::Event*) {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) {}
+
     engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
                                                                             const std::string& selectorName) override;
     engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -89,7 +142,7 @@ public:
     std::string getDescription() const override { return "HVRStoreMallPanle"; }
 
 private:
-    HVRStoreMallPanle() = default;
+    HVRStoreMallPanle();
     bool init(int resourceType);
     void generateData();
 
@@ -97,6 +150,8 @@ private:
     int m_currentPage = kHotPage;
     int m_castleLevel = 0;
     std::vector<std::string> m_rows;
+    engine::Vec2 m_touchStart;
+    HVRTouchSwitch m_touch;
     HVRSafeObject<engine::TableView> m_table;
     HVRSafeObject<engine::ControlButton> m_warBtn, m_buffBtn, m_resBtn, m_othBtn, m_hotBtn;
     HVRSafeObject<HVRLabel> m_tabName1, m_tabName2, m_tabName3, m_tabName4, m_tabName5;

@@ -1,0 +1,6 @@
+#include "view/dialog/HVRChangePicDlg.h"
+
+HVRChangePicDlg* HVRChangePicDlg::create() {
+    auto* dialog = new HVRChangePicDlg();
+    return engine::autoreleasedOrNull(dialog, dialog->init());
+}
