@@ -27,6 +27,7 @@ public:
     void onClickCostBtn(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
 
     engine::Node* getMoveNode() const { return m_moveNode.get(); }
+    engine::Node* getTouchArea() const { return m_touch.get(); }
     engine::Node* getItemNode() const { return m_itemNode.get(); }
     engine::Node* getCostNode() const { return m_costNode.get(); }
     engine::Node* getTimeNode() const { return m_timeNode.get(); }
