@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "model/HVRGlobalData.h"
@@ -25,9 +26,10 @@ void startCarouselClient() {
 
 }  // namespace
 
-// The carousel's refresh (page list, table, dots, page state) with 20 running sales, beside the
-// walk over the offers that picks them in the same run (counter "ratio": refresh / walk; goal:
-// the refresh under 2 ms).
+// The carousel's refresh (page list, table, dots, page state, light sweep) with 20 running sales,
+// beside its plain form in the same run: the walk over the offers that picks and orders them and
+// the 20 dots made as plain sprites and added (counter "ratio": refresh / plain form; goal: the
+// refresh under 2 ms).
 static void BM_CarouselRefreshTwentyOffers(benchmark::State& state) {
     startCarouselClient();
     HVRGlobalData* data = HVRGlobalData::shared();
@@ -50,9 +52,22 @@ static void BM_CarouselRefreshTwentyOffers(benchmark::State& state) {
     }
     carousel->retain();
     size_t sink = 0;
+    Node* dots = Node::create();
+    dots->retain();
     paired::run(
         state, [&] { carousel->refreshView(); },
-        [&] { sink += GoldExchangeAdvertisingView::qualifyingOffers().size(); }, "walk_ms");
+        [&] {
+            const std::vector<std::string> pages = GoldExchangeAdvertisingView::qualifyingOffers();
+            dots->removeAllChildren();
+            for (size_t i = 0; i < pages.size(); ++i) {
+                Sprite* dot = Sprite::create();
+                dot->setPosition(Vec2(-285 + 30 * static_cast<float>(i), 0));
+                dots->addChild(dot);
+            }
+            sink += pages.size() + dots->getChildrenCount();
+        },
+        "plain_ms");
+    dots->release();
     benchmark::DoNotOptimize(sink);
     if (carousel->getPages().size() != kCarouselOffers + 2) state.SkipWithError("wrong page count");
     carousel->release();

@@ -961,7 +961,8 @@ void HVRQueueController::addMarchQueueInfo(const std::string& uuid) {
     }
     entry.key = text;
     if (m.defeated) entry.updateTime = 1.0;
-    post(notice::kQueueRemove);
+    if (world->holdQueueNotice) world->queueRemoved = true;
+    else post(notice::kQueueRemove);
 }
 
 void HVRQueueController::removeEndedMarchEntries() {

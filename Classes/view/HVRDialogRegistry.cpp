@@ -80,10 +80,12 @@
 #include "view/dialog/exchange/GoldExchangeSaleView.h"
 #include "view/dialog/exchange/GoldExchangeItemView.h"
 #include "view/dialog/exchange/GoldExchangeMoreListView.h"
+#include "view/dialog/exchange/FirstPayView.h"
 #include "view/dialog/exchange/GoldFirstPayView.h"
 #include "view/dialog/exchange/GoldExchangeView.h"
 #include "view/dialog/exchange/HVRInviteForGiftDlg.h"
 #include "view/dialog/exchange/HVRRechargeDlg.h"
+#include "view/dialog/exchange/MonthCardAdvertisingCell.h"
 #include "view/dialog/exchange/MonthCardBuyView.h"
 #include "view/dialog/exchange/HVRFreeListDlg.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
@@ -441,7 +443,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return GoldExchangeHallweenCell::create(registrySale("throne")); }, ""});
     entries.push_back({"GoldExchangeAdvertisingCommCell", "GoldAdvertisingCommonCell", "", Kind::Node,
                        [] { return GoldExchangeAdvertisingCommCell::create(registrySale("1")); }, ""});
-    entries.push_back(standIn("MonthCardAdvertisingCell", "the recharge activity views"));
+    entries.push_back({"MonthCardAdvertisingCell", MonthCardAdvertisingCell::kCarouselLayout, "", Kind::Node,
+                       [] { return MonthCardAdvertisingCell::create(registryOffer(), true); }, ""});
     entries.push_back({"GoldExchangeSaleView", GoldExchangeSaleView::kLayout, "", Kind::Node,
                        [] { return GoldExchangeSaleView::create(registrySale("1"), 1); }, ""});
     entries.push_back({"GoldExchangeAtvView", GoldExchangeAtvView::kLayout, "", Kind::Node,
@@ -452,6 +455,7 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return GoldExchangeFirstPayCell::create(registrySale("new_recharge"), 1); }, ""});
     entries.push_back({"NewFirstPayCell", NewFirstPayCell::kLayout, "", Kind::Node,
                        [] { return NewFirstPayCell::create(1); }, ""});
+    entries.push_back({"FirstPayView", FirstPayView::kLayout, "", Kind::Dialog, [] { return FirstPayView::create(); }, ""});
     entries.push_back({"GoldExchangeSaleCell", "GoldTongyongCell", "", Kind::Node,
                        [] { return GoldExchangeSaleCell::create(1, 1000, "1", 0, nullptr); }, ""});
     entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));

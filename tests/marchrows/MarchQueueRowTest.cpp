@@ -275,6 +275,8 @@ TEST_F(MarchQueueRowTest, ATapCentresTheMapOnTheJobAndOpensAMarchsTroopPanel) {
         EXPECT_EQ(scene()->getTroopInfoPanel() != nullptr, c.panel);
         EXPECT_EQ(scene()->isFollowingMarch(), c.panel);
         EXPECT_EQ(world()->openTileOnEnter, c.pendingTile);
+        // The march is asked for with the area the move brings.
+        EXPECT_EQ(world()->marchToFollow, c.panel ? "m-1" : "");
         r->removeFromParent();
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ext/GUI/HVRAnimationFrame.h"
+#include "Ext/GUI/HVRFlagShader.h"
 #include "Ext/GUI/HVRLabelBatch.h"
 #include "Ext/GUI/HVRSkeletonBatchLayer.h"
 #include "Ext/HVRLoadSprite.h"
@@ -11,6 +12,7 @@
 #include "controller/HVRParticleController.h"
 #include "support/ParticleFiles.h"
 #include "Ext/HVRXMLParser.h"
+#include "scene/world/HVRRockAni.h"
 #include "world/WorldSceneFixture.h"
 
 using namespace engine;
@@ -274,6 +276,7 @@ TEST_F(WorldTileItemsTest, TheEndOfASiegeClearsItsNodesAndEndsTheMarch) {
 }
 
 TEST_F(WorldTileItemsTest, TimedCityStatesEndTheirPictures) {
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("flags_test.png", Rect(0, 0, 40, 30)), "FR.png");
     world()->timeSynced = true;
     world()->marchViewActive = true;
     const double now = world()->getTime();
@@ -296,8 +299,14 @@ TEST_F(WorldTileItemsTest, TimedCityStatesEndTheirPictures) {
         HVRPlayerTileInfo& owner = world()->playerTileTable[city.ownerName];
         owner.protectEndTime = now + 60000;
         owner.resourceProtectEndTime = c.resourceEnd != 0 ? now + 120000 : 0;
+        owner.countryFlag = "FR";
         worldScene->createCity(city);
         ASSERT_EQ(tagged(Scene::kLowerTileBatch, Scene::getBatchTag(Scene::kBatchShield, index)).size(), 1u);
+        // The owner's flag glows under the shield, once however often it is asked for.
+        const unsigned glow = Scene::getBatchTag(Scene::kBatchShaderFlag, index);
+        worldScene->addBatchItem(Scene::kBatchShaderFlag, index);
+        ASSERT_EQ(tagged(Scene::kLowerFlagShader, glow).size(), 1u);
+        EXPECT_NE(dynamic_cast<HVRFlagShader*>(lower(Scene::kLowerFlagShader)->getChildByTag(static_cast<int>(glow))), nullptr);
         // The states' times as if the clock had moved on.
         auto& times = world()->timedCityStates[index];
         times.protectEnd = now + c.protectEnd;
@@ -307,6 +316,7 @@ TEST_F(WorldTileItemsTest, TimedCityStatesEndTheirPictures) {
                   c.shieldAfter ? 1u : 0u);
         EXPECT_EQ(tagged(Scene::kLowerTileBatch, Scene::getBatchTag(Scene::kBatchResourceShield, index)).size(),
                   c.resourceAfter ? 1u : 0u);
+        EXPECT_EQ(tagged(Scene::kLowerFlagShader, glow).size(), c.shieldAfter ? 1u : 0u);
         x += 3;
     }
     // A released city leaves the table.
@@ -393,6 +403,59 @@ TEST_F(WorldTileItemsTest, ATrebuchetShowsItsStoneThrowWhileAttacking) {
     part.trebuchetFlag = 1;
     worldScene->createCity(part);
     EXPECT_TRUE(tagged(Scene::kLowerTileBatch, Scene::getBatchTag(Scene::kBatchTrebuchetAttack, indexOf(599, 600))).empty());
+}
+
+TEST_F(WorldTileItemsTest, AnAttackingTrebuchetThrowsOneStoneAtTheThroneAndStandsDownWhenItLands) {
+    for (const char* frame : {"world_stone_che.png", "WarStone.png"})
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("stones_test.png", Rect(0, 0, 20, 20)), frame);
+    auto stones = [this] {
+        std::vector<HVRRockAni*> found;
+        for (Node* child : lower(Scene::kLowerNode8)->getChildren())
+            if (auto* stone = dynamic_cast<HVRRockAni*>(child)) found.push_back(stone);
+        return found;
+    };
+    struct Case {
+        int x, y, quadrant;
+        float turn;
+    };
+    // The quadrant the parse gives the trebuchet turns its stone.
+    const Case cases[] = {{597, 597, 3, 180}, {597, 603, 2, 90}, {603, 597, 4, -90}, {603, 603, 1, 0}};
+    const unsigned throneImpact = Scene::getBatchTag(Scene::kBatchExplosionLong, Scene::kThroneIndex);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const unsigned index = indexOf(c.x, c.y);
+        HVRWorldCityInfo& trebuchet = record(c.x, c.y, 12);
+        trebuchet.parentCityIndex = static_cast<int>(index);
+        trebuchet.trebuchetQuadrant = c.quadrant;
+        worldScene->createCity(trebuchet);
+        ASSERT_TRUE(stones().empty());
+        Dictionary* push = Dictionary::create();
+        push->setObject(String::create(std::to_string(index)), "pointId");
+        worldScene->trebuchetAttack(push);
+        // Drawn again while the stone flies: still one stone.
+        worldScene->createCity(trebuchet);
+        ASSERT_EQ(stones().size(), 1u);
+        HVRRockAni* stone = stones()[0];
+        EXPECT_FLOAT_EQ(stone->getRotation(), c.turn);
+        EXPECT_FALSE(stone->isVisible());
+        EXPECT_EQ(stone->getStone()->getSpriteFrame()->getName(), "WarStone.png");
+        EXPECT_TRUE(worldScene->isStoneInFlight(index));
+        int steps = 0;
+        while (!stones().empty() && steps++ < 40) step(0.05f, 1);
+        ASSERT_TRUE(stones().empty());
+        // The impact on the throne, the trebuchet back to its war picture.
+        EXPECT_EQ(tagged(Scene::kLowerTroop4, throneImpact), std::vector<std::string>{"baozha01_1.png"});
+        step(0.05f, 1);
+        EXPECT_EQ(trebuchet.trebuchetFlag, 0);
+        EXPECT_FALSE(worldScene->isStoneInFlight(index));
+        EXPECT_TRUE(tagged(Scene::kLowerTileBatch, Scene::getBatchTag(Scene::kBatchTrebuchetAttack, index)).empty());
+        runFor(1.5f);
+    }
+    // A trebuchet drawn without the attack throws nothing.
+    HVRWorldCityInfo& idle = record(590, 590, 12);
+    idle.parentCityIndex = static_cast<int>(indexOf(590, 590));
+    worldScene->createCity(idle);
+    EXPECT_TRUE(stones().empty());
 }
 
 }  // namespace

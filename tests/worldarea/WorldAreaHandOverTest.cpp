@@ -14,7 +14,9 @@
 #include "controller/HVRGuideController.h"
 #include "Ext/HVRIniParser.h"
 #include "controller/HVRLocalController.h"
+#include "model/HVRDictReader.h"
 #include "view/HVRGameUI.h"
+#include "view/world/HVRTroopInfoPanel.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "worldarea/WorldAreaFixture.h"
 
@@ -93,6 +95,64 @@ TEST_F(WorldAreaHandOverTest, TheHandOverPlaysTheBurstAndPostsTheQueueRemoval) {
     world()->marchToFollow = "nobody";
     reply(areaAt(json::array()));
     EXPECT_TRUE(world()->marchToFollow.empty());
+    EXPECT_TRUE(scene()->getShownTroop().empty());
+}
+
+TEST_F(WorldAreaHandOverTest, TheMarchesOfAReplyPostOneQueueRemoval) {
+    HandOverNoticeCount removed(notice::kQueueRemove);
+    json marches = json::array();
+    for (const char* uuid : {"q-1", "q-2", "q-3"})
+        marches.push_back({{"uuid", uuid}, {"oType", "0"}, {"o", "Tester"}, {"sp", "1"}, {"dp", "2"}, {"st", "1"},
+                           {"et", "99999999999999"}, {"mType", "0"}, {"sType", "0"}, {"tType", "1"}});
+    json params = areaAt(json::array());
+    params["m"] = marches;
+    reply(params);
+    EXPECT_EQ(removed.count, 1);
+    EXPECT_FALSE(world()->queueRemoved);
+    EXPECT_FALSE(world()->holdQueueNotice);
+    EXPECT_EQ(data()->marchQueues.size(), 3u);
+    // Read outside a hand-over, each entry posts at once.
+    readMarches(marches);
+    EXPECT_EQ(removed.count, 4);
+}
+
+TEST_F(WorldAreaHandOverTest, AMarchAskedToFollowGoesWithTheRequestAndItsPanelOpensWithTheArea) {
+    const json march = {{"uuid", "f-1"}, {"oType", "0"}, {"o", "Tester"}, {"sp", std::to_string(indexOf(600, 600))},
+                        {"dp", std::to_string(indexOf(610, 600))}, {"st", std::to_string(kNowMs - 1000)},
+                        {"et", std::to_string(kNowMs + 600000)}, {"mType", "0"}, {"sType", "0"}, {"tType", "1"}};
+    auto lastAsked = [] {
+        std::string asked = "(no request)";
+        for (const auto& command : waiting())
+            if (command->getCommand() == "world.get")
+                asked = HVRDictReader::getString(command->getData(), "extendMarchUuid");
+        return asked;
+    };
+    // Nothing to follow: the request names no march.
+    ASSERT_TRUE(scene()->requestArea(Vec2(600, 600), 1));
+    EXPECT_EQ(lastAsked(), "");
+    world()->marchToFollow = "f-1";
+    ASSERT_TRUE(scene()->requestArea(Vec2(601, 600), 1));
+    EXPECT_EQ(lastAsked(), "f-1");
+    json params = areaAt(json::array(), 601, 600);
+    params["m"] = json::array({march});
+    reply(params);
+    EXPECT_EQ(scene()->getShownTroop(), "f-1");
+    EXPECT_TRUE(world()->marchToFollow.empty());
+    auto* panel = dynamic_cast<HVRTroopInfoPanel*>(scene()->getTroopInfoPanel());
+    ASSERT_NE(panel, nullptr);
+    panel->closeThis();
+    EXPECT_TRUE(scene()->getShownTroop().empty());
+
+    // Asked for and opened at once (a march row's tap), then closed before the area came: the
+    // area opens nothing.
+    world()->marchToFollow = "f-1";
+    scene()->showTroopInfo("f-1");
+    panel = dynamic_cast<HVRTroopInfoPanel*>(scene()->getTroopInfoPanel());
+    ASSERT_NE(panel, nullptr);
+    panel->closeThis();
+    EXPECT_TRUE(world()->marchToFollow.empty());
+    step();
+    reply(params);
     EXPECT_TRUE(scene()->getShownTroop().empty());
 }
 

@@ -142,6 +142,9 @@ public:
     std::string marchToFollow;
     int freshResTile = -1;
     bool queueRemoved = false;
+    // While set (the hand-over reading a reply's marches), a march entry made only sets
+    // queueRemoved: the hand-over posts "msg_queue_remove" once for them all.
+    bool holdQueueNotice = false;
     bool resetFirstPop = false;
     // The tile of a city just placed anew (a rebuild): the world scene plays its refresh effect
     // there; -1 none.

@@ -256,6 +256,12 @@ public:
     void refreshMonster(unsigned index);
     void trebuchetAttack(engine::Dictionary* push) override;
     void resetTrebuchet(unsigned index);
+    // An attacking trebuchet's stone: thrown at the throne from its main tile, one at a time; the
+    // trebuchet is reset once the stone has landed.
+    static constexpr int kTrebuchetStoneKind = 4;
+    static constexpr unsigned kThroneIndex = 600u + 600u * 1201u + 1u;
+    void throwTrebuchetStone(const HVRWorldCityInfo& trebuchet);
+    bool isStoneInFlight(unsigned index) const { return m_stonesInFlight.count(index) != 0; }
     void onNationalFlagModify(engine::Ref* object);
     void updateSelfName() override;
     // Ends the battle picture of a march (finishBattleAni by its uuid); the uuids in order.
@@ -330,6 +336,7 @@ private:
     // The fields' foam, made once from the world sheet's frames.
     engine::Animation* foamAnimation();
     engine::Animation* m_foamAnimation = nullptr;  ///< retained
+    std::set<unsigned> m_stonesInFlight;  ///< trebuchets whose stone has not landed
     // The last release walk left only tiles of the window at this centre.
     bool m_recentSettled = false;
     engine::Vec2 m_settledCentre;

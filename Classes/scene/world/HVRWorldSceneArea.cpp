@@ -119,7 +119,8 @@ bool HVRWorldScene::requestArea(const Vec2& tile, unsigned type) {
     lastRequestTime = static_cast<int>(HVRClock::deviceSeconds());
     showLoading(true);
     // The command adds the guide's "guide" itself.
-    (new WorldCommand(tile, lastRequestTime, type, viewServerId(), std::string()))->sendAndRelease();
+    (new WorldCommand(tile, lastRequestTime, type, viewServerId(), HVRWorldController::getInstance()->marchToFollow))
+        ->sendAndRelease();
     return true;
 }
 
@@ -277,7 +278,11 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
         }
     searchGuideMonster(mainTiles);
 
-    if (Array* marches = R::findArray(job->params.get(), "m")) world->initMarchInfo(marches);
+    if (Array* marches = R::findArray(job->params.get(), "m")) {
+        world->holdQueueNotice = true;
+        world->initMarchInfo(marches);
+        world->holdQueueNotice = false;
+    }
     world->marchViewActive = true;
     clearAllMarch();
 

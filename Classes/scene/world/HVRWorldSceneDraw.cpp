@@ -12,6 +12,7 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "scene/world/HVRDynamicTiledMap.h"
+#include "scene/world/HVRRockAni.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 
@@ -336,8 +337,10 @@ void HVRWorldScene::addUnderNode(unsigned index) {
             addActivityCountdown(index, p + Vec2(0, 200));
             // Attacking: its stone throw; at war: its crew; before the war: the shield.
             const int state = HVRWorldController::getInstance()->getKingActivityStateByType(info.getWorldActType());
-            if (info.trebuchetFlag == 1) addBatchItem(kBatchTrebuchetAttack, index);
-            else if (state == 3) addBatchItem(kBatchTrebuchetMarch, index);
+            if (info.trebuchetFlag == 1) {
+                addBatchItem(kBatchTrebuchetAttack, index);
+                throwTrebuchetStone(info);
+            } else if (state == 3) addBatchItem(kBatchTrebuchetMarch, index);
             else if (state >= 1 && state <= 2) addBatchItem(kBatchShield, index);
             break;
         }
@@ -389,8 +392,11 @@ void HVRWorldScene::addUnderPlayerCity(HVRWorldCityInfo& info, const Vec2& p) {
     for (int item : {kBatchLevel, kBatchNamePlate, kBatchHonourPlate, kBatchHonourIcon}) addBatchItem(item, index);
     const double now = world->getTime();
     if (player && player->fireEndTime > now) addBatchItem(kBatchFire, index);
-    if (player && player->protectEndTime > now) addBatchItem(kBatchShield, index);
-    else if (player && player->resourceProtectEndTime > now) addBatchItem(kBatchResourceShield, index);
+    if (player && player->protectEndTime > now) {
+        // The shield and the owner's flag glowing under it end together (the timed states pass).
+        addBatchItem(kBatchShield, index);
+        addBatchItem(kBatchShaderFlag, index);
+    } else if (player && player->resourceProtectEndTime > now) addBatchItem(kBatchResourceShield, index);
     if (!info.allianceShortName.empty()) addBatchItem(kBatchAllianceFlag, index);
     if (player && !player->officer.empty()) {
         addBatchItem(kBatchTitlePlate, index);
@@ -816,11 +822,26 @@ void HVRWorldScene::trebuchetAttack(Dictionary* push) {
 }
 
 void HVRWorldScene::resetTrebuchet(unsigned index) {
+    m_stonesInFlight.erase(index);
     auto& table = HVRWorldController::getInstance()->cityTable;
     auto it = table.find(index);
     if (it == table.end()) return;
     it->second.trebuchetFlag = 0;
     createCity(it->second);
+}
+
+void HVRWorldScene::throwTrebuchetStone(const HVRWorldCityInfo& trebuchet) {
+    const unsigned index = trebuchet.cityIndex;
+    // Redraws while a stone flies throw no second one.
+    if (!m_lower[kLowerNode8] || isStoneInFlight(index)) return;
+    HVRRockAni* stone = HVRRockAni::create(m_lower[kLowerNode8]);
+    if (!stone) return;
+    const Vec2 from = mapPointOf(index);
+    const Vec2 to = mapPointOf(kThroneIndex);
+    stone->attack2(from, to, static_cast<int>(kThroneIndex), kTrebuchetStoneKind, trebuchet.trebuchetQuadrant);
+    m_stonesInFlight.insert(index);
+    const float landed = HVRRockAni::kWait + HVRRockAni::flightTime(from.distance(to));
+    runAction(Sequence::create({DelayTime::create(landed), CallFunc::create([this, index] { resetTrebuchet(index); })}));
 }
 
 void HVRWorldScene::onNationalFlagModify(Ref*) { updateDynamicMap(Vec2(-1, -1)); }

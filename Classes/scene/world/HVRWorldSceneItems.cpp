@@ -141,6 +141,7 @@ void HVRWorldScene::addEffectBatchItem(int type, unsigned index, Ref* data) {
                 whirl->runAction(RepeatForever::create(RotateBy::create(2, 360)));
             break;
         case kBatchShaderFlag: {
+            if (itemBatchHolds(m_lower[kLowerFlagShader], tag)) break;
             std::string code;
             if (record != table.end()) {
                 auto owner = HVRWorldController::getInstance()->playerTileTable.find(record->second.ownerName);

@@ -22,6 +22,9 @@ void HVRWorldScene::showTroopInfo(const std::string& marchId) {
 }
 
 void HVRWorldScene::stopFollowingMarch() {
+    // A panel closed before the area came: its march is no longer asked for.
+    std::string& asked = HVRWorldController::getInstance()->marchToFollow;
+    if (!followedMarch.empty() && asked == followedMarch) asked.clear();
     followMarch = false;
     followedMarch.clear();
 }

@@ -171,6 +171,8 @@ void HVRMarchQueueNode::tap() {
         const Vec2 at = world->getMarchPoint(*m);
         if (at != Vec2(-1, -1)) target = world->getTilePointByViewPoint(at);
         const std::string uuid = m->uuid;
+        // Asked for with the area around it; its panel opens again when that area comes.
+        controller->marchToFollow = uuid;
         world->showTroopInfo(uuid);
     } else if (m_queueType == 15 || (m_queueType >= 20 && m_queueType <= 24)) {
         controller->openTileOnEnter = endIndex;

@@ -30,7 +30,11 @@ void GoldExchangeAdvertisingCell::setData(HVRGoldExchangeItem* offer) {
     Node* panel = nullptr;
     ControlButton* button = nullptr;
     if (offer->type == "5") {
-        if (HVRActivityController::getInstance()->showMonthCard(3)) panel = MonthCardAdvertisingCell::create(offer, true);
+        if (HVRActivityController::getInstance()->showMonthCard(3)) {
+            MonthCardAdvertisingCell* card = MonthCardAdvertisingCell::create(offer, true);
+            panel = card;
+            if (card) button = card->getCostBtn();
+        }
     } else if (!GoldExchangeHallweenCell::layoutFor(offer->popupImage).empty()) {
         GoldExchangeHallweenCell* festival = GoldExchangeHallweenCell::create(offer);
         panel = festival;
