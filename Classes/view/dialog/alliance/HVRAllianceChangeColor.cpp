@@ -7,7 +7,6 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "command/AllianceMembershipCommands.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRScienceController.h"
@@ -138,34 +137,12 @@ void HVRAllianceChangeColor::onChangeClick(Ref*, Control::EventType) {
     }
     if (m_selectedIndex < 0 || isWaiting()) return;
     m_sentIndex = m_selectedIndex;
-    auto* command = new ChangeAllianceAttributesCommand();
-    command->putParam("color", Integer::create(m_sentIndex));
-    command->setSuccessCallback(m_alive.callback(&HVRAllianceChangeColor::onChangeSuccess));
-    command->setFailCallback(m_alive.callback(&HVRAllianceChangeColor::onChangeFail));
-    command->sendAndRelease();
-    showSpinner();
+    sendChange("color", Integer::create(m_sentIndex));
 }
 
-void HVRAllianceChangeColor::onChangeSuccess(Ref*) {
-    removeSpinner();
+void HVRAllianceChangeColor::applyChange() {
     // Said once the server agreed, not at the send.
     HVRCommonUtils::flyText(text("32901010"));
     player().allianceInfo.color = m_sentIndex;
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kChangeAllianceColor);
-    closeSelf();
 }
-
-void HVRAllianceChangeColor::onChangeFail(Ref*) { removeSpinner(); }
-
-Size HVRAllianceChangeColor::tableCellSizeForIndex(TableView*, ssize_t) { return Size(kCellWidth, kCellHeight); }
-
-TableViewCell* HVRAllianceChangeColor::tableCellAtIndex(TableView* table, ssize_t idx) {
-    if (idx < 0 || idx >= kColorCount) return nullptr;
-    if (auto* cell = dynamic_cast<ColorCell*>(table->dequeueCell())) {
-        cell->setData(static_cast<int>(idx), m_selectedIndex);
-        return cell;
-    }
-    return ColorCell::create(static_cast<int>(idx), m_selectedIndex);
-}
-
-ssize_t HVRAllianceChangeColor::numberOfCellsInTableView(TableView*) { return kColorCount; }

@@ -5,7 +5,6 @@
 #include "Engine.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/HVRSafeObject.h"
-#include "Ext/HVRWeakCallback.h"
 #include "view/dialog/alliance/HVRAllianceCheckDlg.h"
 
 // One swatch of the colour picker's strip, with the frame on the selected one.
@@ -37,22 +36,20 @@ public:
     void onCellTapped(int index) override;
     void onChangeClick(engine::Ref* sender = nullptr,
                        engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE) override;
-    void onChangeSuccess(engine::Ref* result);
-    void onChangeFail(engine::Ref* result);
 
     engine::Sprite* getOverlay() const { return m_overlay.get(); }
 
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override {
+        return stripCell<ColorCell>(table, idx);
+    }
     std::string getDescription() const override { return "HVRAllianceChangeColor"; }
 
 private:
-    HVRAllianceChangeColor() = default;
+    HVRAllianceChangeColor() : HVRAllianceStripPicker(kColorCount) {}
     bool initDialog();
+    void applyChange() override;
 
     int m_sentIndex = -1;
     bool m_worldSheetLoaded = false;
     HVRSafeObject<engine::Sprite> m_overlay;
-    HVRAliveToken<HVRAllianceChangeColor> m_alive{this};
 };

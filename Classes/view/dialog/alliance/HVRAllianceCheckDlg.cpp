@@ -49,7 +49,7 @@ float HVRAllianceStripPicker::offsetShowing(int index, float x) {
     return x;
 }
 
-HVRAllianceStripPicker::HVRAllianceStripPicker() = default;
+HVRAllianceStripPicker::HVRAllianceStripPicker(int cellCount) : m_cellCount(cellCount) {}
 
 HVRAllianceStripPicker::~HVRAllianceStripPicker() {
     if (m_strip) {
@@ -113,10 +113,23 @@ void HVRAllianceStripPicker::scrollToShow(int index) {
     if (target != x) m_strip->setContentOffsetInDuration(Vec2(target, 0), kScrollSeconds);
 }
 
-void HVRAllianceStripPicker::showSpinner() {
+void HVRAllianceStripPicker::sendChange(const std::string& key, Ref* value) {
+    auto* command = new ChangeAllianceAttributesCommand();
+    command->putParam(key, value);
+    command->setSuccessCallback(m_alive.callback(&HVRAllianceStripPicker::onChangeSuccess));
+    command->setFailCallback(m_alive.callback(&HVRAllianceStripPicker::onChangeFail));
+    command->sendAndRelease();
     HVRGameController::getInstance()->showWaitInterface();
     m_waiting = true;
 }
+
+void HVRAllianceStripPicker::onChangeSuccess(Ref*) {
+    removeSpinner();
+    applyChange();
+    closeSelf();
+}
+
+void HVRAllianceStripPicker::onChangeFail(Ref*) { removeSpinner(); }
 
 void HVRAllianceStripPicker::removeSpinner() {
     if (!m_waiting) return;
@@ -148,6 +161,10 @@ void HVRAllianceStripPicker::onTouchEnded(Touch* touch, Event*) {
 void HVRAllianceStripPicker::onCancleClick(Ref*, Control::EventType) { closeSelf(); }
 
 Size HVRAllianceStripPicker::cellSizeForTable(TableView*) { return Size(kCellWidth, kCellHeight); }
+
+Size HVRAllianceStripPicker::tableCellSizeForIndex(TableView*, ssize_t) { return Size(kCellWidth, kCellHeight); }
+
+ssize_t HVRAllianceStripPicker::numberOfCellsInTableView(TableView*) { return m_cellCount; }
 
 void HVRAllianceStripPicker::tableCellTouched(TableView*, TableViewCell* cell) {
     if (cell) onCellTapped(static_cast<int>(cell->getIdx()));
@@ -266,33 +283,11 @@ void HVRAllianceCheckDlg::onChangeClick(Ref*, Control::EventType) {
     }
     if (m_selectedFlag.empty() || isWaiting()) return;
     m_sentFlag = m_selectedFlag;
-    auto* command = new ChangeAllianceAttributesCommand();
-    command->putParam("icon", String::create(m_sentFlag));
-    command->setSuccessCallback(m_alive.callback(&HVRAllianceCheckDlg::onChangeSuccess));
-    command->setFailCallback(m_alive.callback(&HVRAllianceCheckDlg::onChangeFail));
-    command->sendAndRelease();
-    showSpinner();
+    sendChange("icon", String::create(m_sentFlag));
 }
 
-void HVRAllianceCheckDlg::onChangeSuccess(Ref*) {
-    removeSpinner();
+void HVRAllianceCheckDlg::applyChange() {
     // The flag the server took, even when another was tapped meanwhile.
     player().allianceInfo.icon = m_sentFlag;
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kChangeAllianceIcon);
-    closeSelf();
 }
-
-void HVRAllianceCheckDlg::onChangeFail(Ref*) { removeSpinner(); }
-
-Size HVRAllianceCheckDlg::tableCellSizeForIndex(TableView*, ssize_t) { return Size(kCellWidth, kCellHeight); }
-
-TableViewCell* HVRAllianceCheckDlg::tableCellAtIndex(TableView* table, ssize_t idx) {
-    if (idx < 0 || idx >= kFlagCount) return nullptr;
-    if (auto* cell = dynamic_cast<FlagCell*>(table->dequeueCell())) {
-        cell->setData(static_cast<int>(idx), m_selectedIndex);
-        return cell;
-    }
-    return FlagCell::create(static_cast<int>(idx), m_selectedIndex);
-}
-
-ssize_t HVRAllianceCheckDlg::numberOfCellsInTableView(TableView*) { return kFlagCount; }

@@ -55,8 +55,14 @@ public:
     engine::Node* getRingNode(int i) const { return i >= 1 && i <= kRingButtons ? m_nodes[i - 1].get() : nullptr; }
     bool isWaiting() const { return m_waiting; }
 
+    // The change's answer: the spinner goes; a success applies the change and closes the picker.
+    void onChangeSuccess(engine::Ref* result);
+    void onChangeFail(engine::Ref* result);
+
     // --- the strip ---
     engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void scrollViewDidScroll(engine::ScrollView*) override {}
     void scrollViewDidZoom(engine::ScrollView*) override {}
@@ -67,7 +73,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
 
 protected:
-    HVRAllianceStripPicker();
+    explicit HVRAllianceStripPicker(int cellCount);
     // Base init, modal opacity 200, the layout and the ring hidden; false when either fails.
     bool initPicker();
     // The strip over m_flagList with the price, the change button off and the cancel title.
@@ -76,9 +82,21 @@ protected:
     void moveFrameTo(int index);
     // Scrolls cell i fully into view.
     void scrollToShow(int index);
-    // The full-window spinner for the change's answer.
-    void showSpinner();
+    // Sends "al.attr" with the one attribute and shows the full-window spinner for its answer.
+    void sendChange(const std::string& key, engine::Ref* value);
+    // What a success changes in the game data.
+    virtual void applyChange() = 0;
     void removeSpinner();
+    // Cell idx of the strip, a recycled one refilled or a new one.
+    template <typename Cell>
+    engine::TableViewCell* stripCell(engine::TableView* table, ssize_t idx) {
+        if (idx < 0 || idx >= m_cellCount) return nullptr;
+        if (auto* cell = dynamic_cast<Cell*>(table->dequeueCell())) {
+            cell->setData(static_cast<int>(idx), m_selectedIndex);
+            return cell;
+        }
+        return Cell::create(static_cast<int>(idx), m_selectedIndex);
+    }
 
     int m_selectedIndex = -1;
     HVRSafeObject<engine::TableView> m_strip;
@@ -90,8 +108,10 @@ protected:
     HVRSafeObject<HVRLabel> m_nameTexts[kRingButtons];
 
 private:
+    const int m_cellCount;
     bool m_waiting = false;
     bool m_sheetsLoaded = false;
+    HVRAliveToken<HVRAllianceStripPicker> m_alive{this};
 };
 
 // One flag of the flag picker's strip: the kind's picture in the player's faction look and, on
@@ -118,24 +138,21 @@ public:
     void onCellTapped(int index) override;
     void onChangeClick(engine::Ref* sender = nullptr,
                        engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE) override;
-    // The change's answer.
-    void onChangeSuccess(engine::Ref* result);
-    void onChangeFail(engine::Ref* result);
 
     const std::string& getSelectedFlag() const { return m_selectedFlag; }
     static int price();
 
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override {
+        return stripCell<FlagCell>(table, idx);
+    }
     std::string getDescription() const override { return "HVRAllianceCheckDlg"; }
 
 private:
-    HVRAllianceCheckDlg() = default;
+    HVRAllianceCheckDlg() : HVRAllianceStripPicker(kFlagCount) {}
     bool initDialog();
     void showFlag(const std::string& name);
+    void applyChange() override;
 
     std::string m_selectedFlag;
     std::string m_sentFlag;
-    HVRAliveToken<HVRAllianceCheckDlg> m_alive{this};
 };
