@@ -127,9 +127,10 @@ HVRAllianceUnlockDlg* HVRAllianceUnlockDlg::create() {
 }
 
 HVRAllianceUnlockDlg::~HVRAllianceUnlockDlg() {
-    if (m_table) {
-        m_table->setMultiTableViewDataSource(nullptr);
-        m_table->setMultiColTableViewDelegate(nullptr);
+    for (auto& table : m_tables) {
+        if (!table) continue;
+        table->setMultiTableViewDataSource(nullptr);
+        table->setMultiColTableViewDelegate(nullptr);
     }
 }
 
@@ -140,13 +141,15 @@ bool HVRAllianceUnlockDlg::initDialog() {
     setContentSize(root->getContentSize());
     setTitleName(text("105315"));
     const Size area = m_container ? m_container->getContentSize() : Size(kRowWidth, 600);
-    m_table = HVRMultiColumnTableView::create(this, area);
-    if (!m_table) return false;
-    m_table->setDirection(ScrollView::Direction::VERTICAL);
-    m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-    m_table->setMultiColTableViewDelegate(this);
-    m_table->setTouchPriority(1);
-    if (m_container) m_container->addChild(m_table.get());
+    for (auto& table : m_tables) {
+        table = HVRMultiColumnTableView::create(this, area);
+        if (!table) return false;
+        table->setDirection(ScrollView::Direction::VERTICAL);
+        table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+        table->setMultiColTableViewDelegate(this);
+        table->setTouchPriority(1);
+        if (m_container) m_container->addChild(table.get());
+    }
     if (m_tab1) {
         setButtonTitle(m_tab1.get(), text("115922").c_str());
         m_tab1->setEnabled(false);
@@ -208,14 +211,23 @@ int HVRAllianceUnlockDlg::selectedType() const {
     return m_tab2 && !m_tab2->isEnabled() ? AllianceShieldInfo::kAlliance : AllianceShieldInfo::kPlayer;
 }
 
+void HVRAllianceUnlockDlg::refilter(int type) {
+    m_scratch.clear();
+    for (const auto& record : m_all)
+        if (record->type == type) m_scratch.push_back(record.get());
+    std::vector<AllianceShieldInfo*>& shown = m_shown[tabOf(type)];
+    if (m_scratch == shown) return;
+    shown.swap(m_scratch);
+    if (HVRMultiColumnTableView* table = m_tables[tabOf(type)].get()) table->reloadData();
+}
+
 void HVRAllianceUnlockDlg::getShowData() {
     const int type = selectedType();
-    m_shown.clear();
-    for (const auto& record : m_all)
-        if (record->type == type) m_shown.push_back(record.get());
-    if (m_table) m_table->reloadData();
+    refilter(type);
+    for (size_t tab = 0; tab < 2; ++tab)
+        if (m_tables[tab]) m_tables[tab]->setVisible(tab == tabOf(type));
     if (!m_tip) return;
-    if (!m_shown.empty()) m_tip->setString("");
+    if (!m_shown[tabOf(type)].empty()) m_tip->setString("");
     else m_tip->setString(text(type == AllianceShieldInfo::kPlayer ? "115267" : "115268"));
 }
 
@@ -225,9 +237,11 @@ void HVRAllianceUnlockDlg::refreshView(Ref* object) {
             return r->uuid == uuid->getString();
         });
         if (found != m_all.end()) {
-            // The rows point into the list: they let go before the record does.
+            // The rows of both tabs point into the list: they let go before the record does.
             HVRSafeObject<AllianceShieldInfo> keep = *found;
             m_all.erase(found);
+            refilter(keep->type == AllianceShieldInfo::kAlliance ? AllianceShieldInfo::kAlliance
+                                                                : AllianceShieldInfo::kPlayer);
             getShowData();
             return;
         }
@@ -252,8 +266,9 @@ void HVRAllianceUnlockDlg::onTab2Click(Ref*, Control::EventType) {
 }
 
 TableViewCell* HVRAllianceUnlockDlg::gridAtIndex(HVRMultiColumnTableView* table, ssize_t gridIndex) {
-    if (gridIndex < 0 || static_cast<size_t>(gridIndex) >= m_shown.size()) return nullptr;
-    AllianceShieldInfo* record = m_shown[static_cast<size_t>(gridIndex)];
+    const std::vector<AllianceShieldInfo*>& shown = m_shown[tabOfTable(table)];
+    if (gridIndex < 0 || static_cast<size_t>(gridIndex) >= shown.size()) return nullptr;
+    AllianceShieldInfo* record = shown[static_cast<size_t>(gridIndex)];
     if (auto* row = dynamic_cast<HVRAllianceUnlockCell*>(table->dequeueGrid())) {
         row->setCellData(record);
         return row;
@@ -261,8 +276,8 @@ TableViewCell* HVRAllianceUnlockDlg::gridAtIndex(HVRMultiColumnTableView* table,
     return HVRAllianceUnlockCell::create(record);
 }
 
-ssize_t HVRAllianceUnlockDlg::numberOfCellsInTableView(HVRMultiColumnTableView*) {
-    return static_cast<ssize_t>(m_shown.size());
+ssize_t HVRAllianceUnlockDlg::numberOfCellsInTableView(HVRMultiColumnTableView* table) {
+    return static_cast<ssize_t>(m_shown[tabOfTable(table)].size());
 }
 
 ssize_t HVRAllianceUnlockDlg::numberOfGridsInCell(HVRMultiColumnTableView*) { return 1; }

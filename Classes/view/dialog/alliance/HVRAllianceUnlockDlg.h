@@ -57,7 +57,8 @@ private:
 };
 
 // The alliance's blocked commenters (layout "AllianceUnlockView") on two tabs, players and
-// alliances, asked for once by "al.comment.shield.list".
+// alliances, asked for once by "al.comment.shield.list". Each tab has its own table, reloaded only
+// when its records changed, so a tab switch costs the filter of the full list.
 class HVRAllianceUnlockDlg : public HVRBaseDialog,
                              public engine::SelectorResolver,
                              public engine::MemberVariableAssigner,
@@ -77,7 +78,7 @@ public:
 
     // The list's reply, or its failure: a refusal shows its error; the selected tab is shown.
     void getServerData(engine::Ref* result);
-    // Refilters the full list for the selected tab and shows its hint when empty.
+    // Refilters the full list for the selected tab, shows its table and its hint when empty.
     void getShowData();
     // Observer of "refreshDataList": drops the first record of the posted uuid, shows the tab.
     void refreshView(engine::Ref* uuid);
@@ -89,8 +90,9 @@ public:
     // The tab's type: 2 while the alliances tab is selected, else 1.
     int selectedType() const;
     const std::vector<HVRSafeObject<AllianceShieldInfo>>& getAllRecords() const { return m_all; }
-    const std::vector<AllianceShieldInfo*>& getShownRecords() const { return m_shown; }
-    HVRMultiColumnTableView* getTable() const { return m_table.get(); }
+    const std::vector<AllianceShieldInfo*>& getShownRecords() const { return m_shown[tabOf(selectedType())]; }
+    // The selected tab's table.
+    HVRMultiColumnTableView* getTable() const { return m_tables[tabOf(selectedType())].get(); }
     HVRLabel* getTip() const { return m_tip.get(); }
     engine::ControlButton* getTab1() const { return m_tab1.get(); }
     engine::ControlButton* getTab2() const { return m_tab2.get(); }
@@ -114,10 +116,15 @@ private:
     bool initDialog();
     void getData();
     void removeSpinner();
+    static size_t tabOf(int type) { return type == AllianceShieldInfo::kAlliance ? 1 : 0; }
+    // The tab's records again from the full list; its table reloads when they changed.
+    void refilter(int type);
+    size_t tabOfTable(HVRMultiColumnTableView* table) const { return table == m_tables[1].get() ? 1 : 0; }
 
     std::vector<HVRSafeObject<AllianceShieldInfo>> m_all;
-    std::vector<AllianceShieldInfo*> m_shown;  ///< the records of m_all on the selected tab
-    HVRSafeObject<HVRMultiColumnTableView> m_table;
+    std::vector<AllianceShieldInfo*> m_shown[2];  ///< the records of m_all on each tab, players first
+    std::vector<AllianceShieldInfo*> m_scratch;
+    HVRSafeObject<HVRMultiColumnTableView> m_tables[2];
     HVRSafeObject<engine::ControlButton> m_closeBtn, m_tab1, m_tab2;
     HVRSafeObject<HVRLabel> m_titleLabel, m_tip;
     HVRSafeObject<engine::Node> m_container, m_BG;
