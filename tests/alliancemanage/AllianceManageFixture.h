@@ -75,20 +75,6 @@ protected:
     static HVRAllianceInfo& alliance() { return data()->playerInfo.allianceInfo; }
     static HVRDialogController* dialogs() { return HVRDialogController::getInstance(); }
 
-    // Steps frames until the server got `count` frames of the command and nothing waits.
-    bool waitFor(const std::string& cmd, size_t count) {
-        const bool done = pumpUntil([&] { return framesOf(cmd).size() >= count && idle(); });
-        pumpFrames(2);
-        return done;
-    }
-    // The params of the command's last frame without "cmdBaseTime".
-    nlohmann::json lastSent(const std::string& cmd) const {
-        const auto frames = framesOf(cmd);
-        if (frames.empty()) return nullptr;
-        nlohmann::json params = frames.back()["params"];
-        params.erase("cmdBaseTime");
-        return params;
-    }
     // The one-button notice in front (flyText and the leave questions show one); null when none.
     static HVRYesNoDlg* notice() { return dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog()); }
     static std::string noticeText() {

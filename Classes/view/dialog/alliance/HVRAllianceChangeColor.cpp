@@ -31,14 +31,7 @@ HVRPlayerInfo& player() { return HVRGlobalData::shared()->playerInfo; }
 // ============================== ColorCell ==============================
 
 ColorCell* ColorCell::create(int index, int selectedIndex) {
-    auto* cell = new ColorCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->setData(index, selectedIndex);
-    return cell;
+    return filledStripCell(new ColorCell(), index, selectedIndex);
 }
 
 void ColorCell::setData(int index, int selectedIndex) {

@@ -204,14 +204,7 @@ bool HVRAllianceStripPicker::onAssignCCBMemberVariable(Ref* target, const std::s
 // ============================== FlagCell ==============================
 
 FlagCell* FlagCell::create(int index, int selectedIndex) {
-    auto* cell = new FlagCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->setData(index, selectedIndex);
-    return cell;
+    return filledStripCell(new FlagCell(), index, selectedIndex);
 }
 
 void FlagCell::setData(int index, int selectedIndex) {

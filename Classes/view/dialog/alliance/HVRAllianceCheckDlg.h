@@ -114,6 +114,18 @@ private:
     HVRAliveToken<HVRAllianceStripPicker> m_alive{this};
 };
 
+// A new strip cell filled for (index, selectedIndex), autoreleased; null when it does not init.
+template <typename Cell>
+Cell* filledStripCell(Cell* cell, int index, int selectedIndex) {
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    cell->setData(index, selectedIndex);
+    return cell;
+}
+
 // One flag of the flag picker's strip: the kind's picture in the player's faction look and, on
 // the selected cell, the frame.
 class FlagCell : public CCTableViewTouchIFCell {
