@@ -82,6 +82,22 @@ TEST_F(AllianceBlockedTest, PlayersAndAlliancesEachHaveTheirTab) {
     EXPECT_EQ(framesOf("al.comment.shield.list").size(), 1u);
 }
 
+TEST_F(AllianceBlockedTest, ATypeThatIsNoNumberKeepsItsEntryOffBothTabs) {
+    HVRAllianceUnlockDlg* blocked = openList(
+        {{"list", json::array({{{"uuid", "b1"}, {"type", "player"}, {"name", "Ann"}, {"picVer", "new"}},
+                               {{"uuid", "b2"}, {"type", 2}, {"name", "Bob"}, {"picVer", 7}},
+                               {{"uuid", "b3"}, {"type", "-1"}, {"name", "Cara"}}})}});
+    ASSERT_NE(blocked, nullptr);
+    ASSERT_EQ(blocked->getAllRecords().size(), 3u);
+    EXPECT_EQ(blocked->getAllRecords()[0]->type, 0);
+    EXPECT_EQ(blocked->getAllRecords()[0]->picVer, 0);
+    EXPECT_EQ(blocked->getAllRecords()[1]->picVer, 7);
+    EXPECT_TRUE(blocked->getShownRecords().empty());
+    EXPECT_EQ(blocked->getTip()->getString(), "115267");
+    blocked->onTab2Click();
+    EXPECT_EQ(shownNames(blocked), (std::vector<std::string>{"Bob"}));
+}
+
 TEST_F(AllianceBlockedTest, AnEmptyTabShowsItsHint) {
     struct Case {
         const char* name;
