@@ -1,7 +1,7 @@
 // The alliance joined by "al.apply" (the development server's reply carries the alliance): the
 // record (uid, tag, name, rank) and the rights of its rank; its home page (header texts, each grid
 // cell's kind, text key and badge, the newest event's preview); then left by "al.leave": the reset
-// record. Two lines: the home page, then the joining and leaving.
+// record. Three lines: the home page, the management grid's kinds, then the joining and leaving.
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
+#include "view/dialog/alliance/HVRAllianceFunDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
 
 using namespace engine;
@@ -63,6 +64,22 @@ void printHomePage(float interval) {
     std::printf("%s\n", line.c_str());
 }
 
+// Opens the management grid of the joined alliance and prints the kinds of its buttons.
+void printManagementGrid() {
+    HVRAllianceFunDlg* grid = HVRAllianceFunDlg::create();
+    if (!grid) {
+        std::printf("alliance management grid: not made\n");
+        return;
+    }
+    HVRDialogController::getInstance()->addDialogInView(grid, true, false, false);
+    std::string line = "alliance management grid (rank " +
+                       std::to_string(HVRGlobalData::shared()->playerInfo.allianceInfo.rank) + "): kinds";
+    for (int kind : grid->getButtonKinds())
+        line += " " + std::to_string(kind) + ":" + AllianceFunBtnCell::textKeyOf(kind);
+    line += "; " + std::to_string(grid->numberOfCellsInTableView(grid->getGrid())) + " rows";
+    std::printf("%s\n", line.c_str());
+}
+
 }  // namespace
 
 void runAlliance(DevServer&, float interval) {
@@ -81,6 +98,8 @@ void runAlliance(DevServer&, float interval) {
             rights += std::string(rights.empty() ? "" : " ") + HVRAllianceManager::kRankFields[type];
     const std::string joined = recordText();
     printHomePage(interval);
+    HVRDialogController::getInstance()->removeAllDialog();
+    printManagementGrid();
     HVRDialogController::getInstance()->removeAllDialog();
 
     (new LeaveAllianceCommand())->sendAndRelease();

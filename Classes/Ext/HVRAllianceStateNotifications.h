@@ -19,5 +19,9 @@ constexpr char kChangeAllianceIcon[] = "msg_change_alliance_icon";
 constexpr char kChangeAllianceAnnounce[] = "msg_change_alliance_announce";
 // The announcement editor or the join-alliance prompt left the scene.
 constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
+// The alliance's colour changed (nothing observes it yet).
+constexpr char kChangeAllianceColor[] = "msg_change_alliance_color";
+// A blocked commenter's block was lifted: the entry's uuid as a string.
+constexpr char kRefreshDataList[] = "refreshDataList";
 
 }  // namespace notice

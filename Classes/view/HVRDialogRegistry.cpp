@@ -136,6 +136,11 @@
 #include "view/dialog/alliance/HVRCreateAllianceDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
 #include "view/dialog/alliance/JoinAlliaceCell.h"
+#include "model/AllianceShieldInfo.h"
+#include "view/dialog/alliance/HVRAllianceChangeColor.h"
+#include "view/dialog/alliance/HVRAllianceCheckDlg.h"
+#include "view/dialog/alliance/HVRAllianceFunDlg.h"
+#include "view/dialog/alliance/HVRAllianceUnlockDlg.h"
 #include "view/dialog/hospital/HVRHospitalDlg.h"
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/kingdom/HVRServerListLayer.h"
@@ -421,7 +426,34 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRAllianceEditAnnounceDlg::create("Welcome", true); }, ""});
     entries.push_back(standIn("HVRAllianceScienceListDlg", "the rallies"));
     entries.push_back(standIn("HVRAllianceShopDlg", "the alliance cooperation duties"));
-    entries.push_back(standIn("HVRAllianceFunDlg", "the alliance management screens"));
+    // The management grid of the player's alliance, its buttons, the pickers and the blocked list.
+    entries.push_back({"HVRAllianceFunDlg", HVRAllianceFunDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceFunDlg::create(); }, ""});
+    entries.push_back({"AllianceFunBtnCell", AllianceFunBtnCell::kLayout, "", Kind::Node,
+                       [] { return AllianceFunBtnCell::create(8, nullptr); }, ""});
+    entries.push_back({"HVRAllianceCheckDlg", HVRAllianceStripPicker::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceCheckDlg::create(); }, ""});
+    // No screen offers the colour picker: opened here only.
+    entries.push_back({"HVRAllianceChangeColor", HVRAllianceStripPicker::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceChangeColor::create(); }, ""});
+    entries.push_back(omitted("HVRAllianceStripPicker", "the base of the flag and colour pickers"));
+    entries.push_back(omitted("FlagCell", "built in code: a flag picture and its frame"));
+    entries.push_back(omitted("ColorCell", "built in code: a colour swatch and its frame"));
+    entries.push_back({"HVRAllianceUnlockDlg", HVRAllianceUnlockDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceUnlockDlg::create(); }, ""});
+    entries.push_back({"HVRAllianceUnlockCell", "AllianceUnlockCell", "", Kind::Node,
+                       [] {
+                           AllianceShieldInfo* blocked = AllianceShieldInfo::create(nullptr);
+                           blocked->type = AllianceShieldInfo::kAlliance;
+                           blocked->name = "Bob";
+                           blocked->abbr = "ABC";
+                           HVRAllianceUnlockCell* row = HVRAllianceUnlockCell::create(blocked);
+                           // The dialog's list holds the records; here the row holds its own.
+                           if (row) row->setUserObject(blocked);
+                           return row;
+                       },
+                       ""});
+    entries.push_back(standIn("HVRAllianceDonateRankDlg", "the alliance cooperation duties"));
     entries.push_back(standIn("HVRAllianceManagerFunView", "the alliance membership"));
     entries.push_back(standIn("ChatView", "the chat"));
     // The gold store; the rows and the month card are opened with a pack of the test's own.
