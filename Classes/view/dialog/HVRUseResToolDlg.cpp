@@ -1,4 +1,4 @@
-#include "view/dialog/storeAndBag/HVRUseResToolDlg.h"
+#include "view/dialog/HVRUseResToolDlg.h"
 
 HVRUseResToolDlg* HVRUseResToolDlg::create(int resourceType, const std::string& owner, const std::string& viewName,
                                            int amount) {
