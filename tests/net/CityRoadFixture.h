@@ -71,6 +71,17 @@ protected:
     }
     // Nothing waits to be sent or for its reply.
     static bool idle() { return net()->getSentQueue().empty() && net()->getRequestQueue().empty(); }
+    // Every command answered, then a few frames for what the replies started.
+    static void settleReplies() {
+        ASSERT_TRUE(pumpUntil(idle));
+        pumpFrames(3);
+    }
+    // A frame's "params" without the send time.
+    static nlohmann::json paramsWithoutTime(nlohmann::json frame) {
+        nlohmann::json params = frame.value("params", nlohmann::json::object());
+        params.erase("cmdBaseTime");
+        return params;
+    }
 
 private:
     bool openSession() {

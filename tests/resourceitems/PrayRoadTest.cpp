@@ -78,15 +78,8 @@ protected:
         CityRoadFixture::TearDown();
     }
     static HVRDialogController* dialogs() { return HVRDialogController::getInstance(); }
-    void settle() {
-        ASSERT_TRUE(pumpUntil(idle));
-        pumpFrames(3);
-    }
-    static json paramsOf(json frame) {
-        json params = frame.value("params", json::object());
-        params.erase("cmdBaseTime");
-        return params;
-    }
+    static void settle() { settleReplies(); }
+    static json paramsOf(const json& frame) { return paramsWithoutTime(frame); }
     // The pool opened and its state in.
     HVRSacrificeDlg* openPool() {
         HVRSacrificeDlg* pool = HVRSacrificeDlg::create();

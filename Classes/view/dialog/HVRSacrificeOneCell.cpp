@@ -51,28 +51,29 @@ bool HVRSacrificeOneCell::init(int type) {
     return true;
 }
 
+namespace {
+
+// The pray record's amount and gold price of each pool type, by type.
+struct PoolFields {
+    int HVRSacrificeInfo::*amount;
+    int HVRSacrificeInfo::*price;
+};
+constexpr PoolFields kPoolFields[] = {{&HVRSacrificeInfo::woodPrice, &HVRSacrificeInfo::goldWood},
+                                      {&HVRSacrificeInfo::silverPrice, &HVRSacrificeInfo::goldSilver},
+                                      {&HVRSacrificeInfo::ironPrice, &HVRSacrificeInfo::goldIron},
+                                      {&HVRSacrificeInfo::foodPrice, &HVRSacrificeInfo::goldFood},
+                                      {&HVRSacrificeInfo::steelPrice, &HVRSacrificeInfo::goldSteel}};
+
+bool knownPoolType(int type) { return type >= kWood && type <= kSteel; }
+
+}  // namespace
+
 int HVRSacrificeOneCell::amountOf(int type) {
-    const HVRSacrificeInfo& pray = record();
-    switch (type) {
-        case kWood: return pray.woodPrice;
-        case kSilver: return pray.silverPrice;
-        case kIron: return pray.ironPrice;
-        case kFood: return pray.foodPrice;
-        case kSteel: return pray.steelPrice;
-        default: return 0;
-    }
+    return knownPoolType(type) ? record().*kPoolFields[type].amount : 0;
 }
 
 int HVRSacrificeOneCell::priceOf(int type) {
-    const HVRSacrificeInfo& pray = record();
-    switch (type) {
-        case kWood: return pray.goldWood;
-        case kSilver: return pray.goldSilver;
-        case kIron: return pray.goldIron;
-        case kFood: return pray.goldFood;
-        case kSteel: return pray.goldSteel;
-        default: return 0;
-    }
+    return knownPoolType(type) ? record().*kPoolFields[type].price : 0;
 }
 
 int HVRSacrificeOneCell::lockLevelOf(int type) {
