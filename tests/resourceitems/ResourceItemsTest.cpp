@@ -229,6 +229,41 @@ TEST_F(ResourceItemsTest, AStaminaItemAtFullStaminaIsRefusedBeforeAnythingIsSent
     EXPECT_TRUE(cell->isWaiting());
 }
 
+TEST_F(ResourceItemsTest, ARowsTapPressesTheButtonUnderTheFingerWithinFiftyPoints) {
+    resourceItem(200330, 3, 1000, 1, 10);
+    resourceItem(200331, 3, 1000, 0, 10);
+    data()->playerInfo.gold = 100;
+    HVRUseResToolDlg* dialog = open(3);
+    const struct {
+        const char* name;
+        int item;
+        const char* button;
+        float move;
+        int uses;
+        bool confirms;
+    } cases[] = {{"use, 49 points", 200330, "m_useBtn", 49, 1, false},
+                 {"use, 50 points", 200330, "m_useBtn", 50, 0, false},
+                 {"buy", 200331, "m_buyBtn", 0, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRUseResToolCell* cell = row(dialog, c.item);
+        ASSERT_NE(cell, nullptr);
+        Node* button = cell->getMember(c.button);
+        const Vec2 at = button->convertToWorldSpace(Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        const int before = queued("item.use");
+        Touch touch;
+        touch.setTouchInfo(1, at, true);
+        ASSERT_TRUE(cell->onTouchBegan(&touch, nullptr));
+        touch.setTouchInfo(1, at + Vec2(c.move, 0), false);
+        cell->onTouchEnded(&touch, nullptr);
+        EXPECT_EQ(queued("item.use"), before + c.uses);
+        auto* confirm = dynamic_cast<HVRStoreBuyConfirmDlg*>(dialogs()->getCurrentDialog());
+        EXPECT_EQ(confirm != nullptr, c.confirms);
+        if (confirm) dialogs()->removeDialog(confirm);
+        step();
+    }
+}
+
 TEST_F(ResourceItemsTest, TheOfferAreaIsShownOnlyForAKindWithOffers) {
     offer("9511", "13");
     HVRUseResToolDlg* dialog = open(0);
