@@ -489,6 +489,8 @@ void runPurchase(DevServer& server, float interval);
 void runGiftContents(float interval);
 // The gold store's gift-pack carousel with two sales (OfferCarouselRun.cpp).
 void runOfferCarousel(DevServer& server, float interval);
+// One pray at the wishing pool and the resource item dialog on food (PoolAndResourcesRun.cpp).
+void runPoolAndResources(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -731,6 +733,7 @@ int main(int argc, char** argv) {
     if (arrived) runPurchase(server, interval);
     if (arrived) runOfferCarousel(server, interval);
     if (arrived) runGiftContents(interval);
+    if (arrived) runPoolAndResources(server, interval);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

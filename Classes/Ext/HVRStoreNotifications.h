@@ -23,6 +23,10 @@ constexpr char kItemStatusTimeChange[] = "msg.item.status.time.change";
 constexpr char kAddWaitInterface[] = "addWaitInterface";
 // The purchase of a buy confirmation succeeded (posted by its caller, no object).
 constexpr char kBuyConfirmOk[] = "buy.confirm.ok";
+// The wishing pool's state was parsed (no object).
+constexpr char kUserPrayInfo[] = "user.pray.info";
+// A pray was answered; object: {"hint", "resource", "num"} as texts, empty without a multiplier.
+constexpr char kUserPray[] = "user.pray";
 
 // The same for the recharge activity view; object: an engine boolean, true to scroll again.
 constexpr char kRechargeActCellScrollView[] = "RechargeACTVCell_scrollview";

@@ -1,7 +1,11 @@
 #include "command/RewardCommands.h"
 
+#include <algorithm>
+
+#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRStoreNotifications.h"
 #include "command/NetResult.h"
 #include "controller/HVRExploreTaskController.h"
 #include "controller/HVRHelicopterController.h"
@@ -172,4 +176,72 @@ PaymentAmazonCommand::PaymentAmazonCommand(const std::string& productType, const
     putParam("orderId", String::create(orderId));
     putParam("itemId", String::create(offerId));
     if (!receiverUid.empty()) putParam("toUID", String::create(receiverUid));
+}
+
+// --- the wishing pool ---
+
+void SacrificeGetCommand::onSuccess(Dictionary* params) {
+    removeWaitInterface();
+    HVRGlobalData::shared()->sacrifice.parse(params);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kUserPrayInfo);
+}
+
+SacrificeBuyCommand::SacrificeBuyCommand(int resource, int gold, int num) : CommandBase("user.pray", kNoCheck) {
+    putParam("gold", Integer::create(gold));
+    putParam("resource", Integer::create(resource));
+    putParam("num", Integer::create(num));
+}
+
+namespace {
+
+// A resource amount of the pray reply: a number of 0 or more, clamped to int; -1 otherwise.
+int prayAmount(const Dictionary* params, const char* key) {
+    if (!HVRDictReader::hasNumber(params, key)) return -1;
+    const int64_t amount = HVRDictReader::getInt64(params, key);
+    return amount < 0 ? -1 : HVRRecordHelpers::clampInt(amount);
+}
+
+}  // namespace
+
+void SacrificeBuyCommand::onSuccess(Dictionary* params) {
+    using R = HVRDictReader;
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->sacrifice.parse(params);
+    const int gold = prayAmount(params, "goldRemain");
+    if (gold >= 0) {
+        HVRCommonUtils::goldChange(gold);
+        data->playerInfo.setGold(gold);
+    }
+    HVRResourceInfo& resources = data->resources;
+    const struct {
+        const char* key;
+        int HVRResourceInfo::*field;
+        void (*report)(int64_t);
+    } amounts[] = {{"WOOD", &HVRResourceInfo::wood, &HVRCommonUtils::woodChange},
+                   {"FOOD", &HVRResourceInfo::food, &HVRCommonUtils::foodChange},
+                   {"IRON", &HVRResourceInfo::iron, &HVRCommonUtils::ironChange},
+                   {"STONE", &HVRResourceInfo::stone, &HVRCommonUtils::stoneChange},
+                   {"SILVER", &HVRResourceInfo::silver, nullptr}};
+    for (const auto& amount : amounts) {
+        const int value = prayAmount(params, amount.key);
+        if (value < 0) continue;
+        if (amount.report) amount.report(value);
+        resources.*amount.field = value;
+    }
+    Dictionary* answer = Dictionary::create();
+    if (R::hasNumber(params, "hit")) {
+        const int num = std::max(0, R::getInt(params, "num"));
+        answer->setObject(String::create(std::to_string(R::getInt(params, "hit"))), "hint");
+        answer->setObject(String::create(std::to_string(R::getInt(params, "resource"))), "resource");
+        answer->setObject(String::create(std::to_string(num)), "num");
+    }
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    centre->postNotification(notice::kCityResourcesUpdate);
+    centre->postNotification(notice::kUserPray, answer);
+}
+
+NetResult* SacrificeBuyCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    HVRGlobalData::shared()->sacrifice.dataReceived = true;
+    return NetResult::createWithFail(params);
 }

@@ -41,6 +41,38 @@ public:
     SacrificeLikeCommand() : ClaimOnlyCommand("user.pray.like") {}
 };
 
+// "user.pray.share": reports a share of the wishing pool; the reply is only claimed.
+class SacrificeShareCommand : public ClaimOnlyCommand {
+public:
+    SacrificeShareCommand() : ClaimOnlyCommand("user.pray.share") {}
+};
+
+// "user.pray.info": the wishing pool's state. The reply removes the full-screen spinner; a
+// success parses the pray record and posts "user.pray.info" (no object); an error shows its text.
+class SacrificeGetCommand : public CommandBase {
+public:
+    SacrificeGetCommand() : CommandBase("user.pray.info", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "user.pray": one pray for a resource (0 wood, 1 silver, 2 iron, 3 food, 4 steel), paying "gold"
+// (0 for a free pray) for "num" of it. A success parses the pray record, takes "goldRemain" and
+// the resources sent ("WOOD", "FOOD", "IRON", "STONE", "SILVER"; numbers of 0 or more), posts
+// "city_resources_update" and then "user.pray" with {"hint", "resource", "num"} as texts when the
+// reply's "hit" is a number (an empty dictionary otherwise; a negative "num" reads 0). An error
+// shows its text, marks the pray record loaded again and fails the command, so the pool takes
+// touches again.
+class SacrificeBuyCommand : public CommandBase {
+public:
+    SacrificeBuyCommand(int resource, int gold, int num);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
 // The receipt checks of the stores ("pay", "pay.ios", "pay.android", "pay.tstore", "pay.amazon").
 // A reply is claimed by the command of the name whose order id equals the reply's "orderId"; the
 // claimer clears the limited-sale mark of its own offer. An "errorCode" fails it with that text;

@@ -25,6 +25,10 @@ void HVRSacrificeInfo::parse(const engine::Dictionary* d) {
     steelLocked = R::getInt(d, "isSteelOpen") == 0;
     shared = R::getInt(d, "isShared") == 1;
     urlRecieve = R::getString(d, "urlRecieve");
+    // A negative amount or price is no pray the pool can offer: 0, as when missing.
+    for (int* value : {&woodPrice, &foodPrice, &ironPrice, &silverPrice, &steelPrice, &goldWood, &goldFood, &goldIron,
+                       &goldSilver, &goldSteel})
+        if (*value < 0) *value = 0;
     dataReceived = true;
 }
 

@@ -9,8 +9,8 @@ class HVRSacrificeInfo : public engine::Ref {
 public:
     // Applies the login data or a "get" or "buy" reply of the pray commands. The counts and the
     // resource prices change only when sent; every other key is always read (a missing one gives
-    // 0 or empty, and a missing "isSteelOpen" locks steel). The shared flag is true only for
-    // "isShared" 1.
+    // 0 or empty, and a missing "isSteelOpen" locks steel); a negative amount or price reads 0. The
+    // shared flag is true only for "isShared" 1.
     void parse(const engine::Dictionary* dict);
 
     // The free prays granted by items; a negative count stores 0.

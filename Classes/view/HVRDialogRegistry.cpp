@@ -148,6 +148,12 @@
 #include "view/dialog/hospital/HVRFireSoldierDlg.h"
 #include "view/dialog/HVRStoreBuyConfirmDlg.h"
 #include "view/dialog/ToolNumSelectView.h"
+#include "view/dialog/HVRSacrificeDlg.h"
+#include "view/dialog/HVRSacrificeOneCell.h"
+#include "view/dialog/HVRUseResGoldExchange.h"
+#include "view/dialog/HVRUseResGoldExchangeCell.h"
+#include "view/dialog/HVRUseResToolCell.h"
+#include "view/dialog/HVRUseResToolDlg.h"
 #include "view/dialog/HVRStoreMallCellTipDlg.h"
 #include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
 #include "view/dialog/building/HVRCityStatusDlg.h"
@@ -523,10 +529,30 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return EQUMBagEffect::create(); }, ""});
     entries.push_back(standIn("HVRChangePicDlg", "the player profile"));
     entries.push_back(standIn("HVREquipDisassembleDlg", "the equipment forge"));
-    entries.push_back(standIn("HVRSacrificeDlg", "the store"));
+    // The wishing pool asks for its state as it opens.
+    entries.push_back({"HVRSacrificeDlg", HVRSacrificeDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRSacrificeDlg::create(); }, ""});
+    entries.push_back(omitted("HVRSacrificeCell", "built in code: a container of the row's one or two pool cells"));
+    entries.push_back({"HVRSacrificeOneCell", HVRSacrificeOneCell::kLayout, "", Kind::Node,
+                       [] { return HVRSacrificeOneCell::create(0); }, ""});
     entries.push_back(standIn("HVRMerchantDlg", "the store"));
     entries.push_back(standIn("HVRUseToolDlg", "the bag"));
-    entries.push_back(standIn("HVRUseResToolDlg", "the bag"));
+    entries.push_back({"HVRUseResToolDlg", HVRUseResToolDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRUseResToolDlg::create(3, "", "", 0); }, ""});
+    entries.push_back({"HVRUseResToolCell", HVRUseResToolCell::kLayout, "", Kind::Node,
+                       [] { return HVRUseResToolCell::create(3, 200301, nullptr, 0); }, ""});
+    // The carousel exists only for a kind with a resource offer: one of food is put in the table.
+    entries.push_back({"HVRUseResGoldExchange", HVRUseResGoldExchange::kLayout, "", Kind::Node,
+                       [] {
+                           HVRGoldExchangeItem* offer = registryOffer();
+                           offer->id = "9501";
+                           offer->type = "13";
+                           HVRGlobalData::shared()->goldExchange[offer->id] = offer;
+                           return HVRUseResGoldExchange::create(3);
+                       },
+                       ""});
+    entries.push_back({"HVRUseResGoldExchangeCell", HVRUseResGoldExchangeCell::kLayout, "", Kind::Node,
+                       [] { return HVRUseResGoldExchangeCell::create(registryOffer()); }, ""});
     entries.push_back(standIn("HVRUseCDToolDlg", "the bag"));
     entries.push_back(standIn("HVRUserUpgradeDlg", "the player profile"));
     // The move of two picked buildings, opened by the second pick.

@@ -32,7 +32,7 @@
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
 #include "view/dialog/chat/ChatView.h"
-#include "view/dialog/storeAndBag/HVRUseResToolDlg.h"
+#include "view/dialog/HVRUseResToolDlg.h"
 
 using namespace engine;
 using namespace gameui;

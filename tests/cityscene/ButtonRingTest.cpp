@@ -47,7 +47,7 @@
 #include "view/dialog/hospital/HealthingView.h"
 #include "view/dialog/prison/PrisonView.h"
 #include "view/dialog/storeAndBag/HVRMerchantDlg.h"
-#include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
+#include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 
 using namespace engine;

@@ -16,7 +16,7 @@
 #include "view/guiExt/FlyHint_new.h"
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
-#include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
+#include "view/dialog/HVRSacrificeDlg.h"
 
 using namespace engine;
 

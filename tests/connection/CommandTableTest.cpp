@@ -198,6 +198,11 @@ const CommandRow kRows[] = {
     {"set.countryflag", []() -> CommandBase* { return new SetCountryFlagCommand("DE"); }, OnError::kErrorRoad, -1,
      nullptr},
     {"user.pray.like", []() -> CommandBase* { return new SacrificeLikeCommand(); }, OnError::kSuccess, -1, nullptr},
+    // The wishing pool: its state, a pray (whose error frees the pool) and a share.
+    {"user.pray.info", []() -> CommandBase* { return new SacrificeGetCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"user.pray", []() -> CommandBase* { return new SacrificeBuyCommand(0, 0, 1000); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"user.pray.share", []() -> CommandBase* { return new SacrificeShareCommand(); }, OnError::kSuccess, -1, nullptr},
     // The main screen's join guide accepts an invitation; its error reaches the waiting screen.
     {"al.acceptinvite", []() -> CommandBase* { return new AllianceAcceptInviteCommand("m-1"); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},

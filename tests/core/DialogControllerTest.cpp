@@ -22,10 +22,10 @@
 #include "view/dialog/kingdom/HVRServerListLayer.h"
 #include "view/dialog/mail/MailPopUpView.h"
 #include "view/dialog/storeAndBag/HVRMerchantDlg.h"
-#include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
+#include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/storeAndBag/HVRUseCDToolDlg.h"
-#include "view/dialog/storeAndBag/HVRUseResToolDlg.h"
+#include "view/dialog/HVRUseResToolDlg.h"
 #include "view/dialog/storeAndBag/HVRUseToolDlg.h"
 #include "view/dialog/vip/HVRUserUpgradeDlg.h"
 

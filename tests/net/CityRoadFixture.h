@@ -80,8 +80,16 @@ protected:
     // The params of the command's last frame without "cmdBaseTime".
     nlohmann::json lastSent(const std::string& cmd) const {
         const auto frames = framesOf(cmd);
-        if (frames.empty()) return nullptr;
-        nlohmann::json params = frames.back()["params"];
+        return frames.empty() ? nlohmann::json() : paramsWithoutTime(frames.back());
+    }
+    // Every command answered, then a few frames for what the replies started.
+    static void settleReplies() {
+        ASSERT_TRUE(pumpUntil(idle));
+        pumpFrames(3);
+    }
+    // A frame's "params" without the send time.
+    static nlohmann::json paramsWithoutTime(nlohmann::json frame) {
+        nlohmann::json params = frame.value("params", nlohmann::json::object());
         params.erase("cmdBaseTime");
         return params;
     }

@@ -48,7 +48,7 @@
 #include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
 #include "view/dialog/storeAndBag/HVRMerchantDlg.h"
 #include "view/dialog/storeAndBag/HVRPropSpeedupDlg.h"
-#include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
+#include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 
 using namespace engine;

@@ -31,7 +31,7 @@
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "view/dialog/storeAndBag/HVRMerchantDlg.h"
-#include "view/dialog/storeAndBag/HVRSacrificeDlg.h"
+#include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/prison/PrisonView.h"
 #include "view/guiExt/FlyHint_new.h"
 

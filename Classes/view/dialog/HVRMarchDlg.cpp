@@ -44,7 +44,7 @@
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "view/dialog/HVRMarchToop.h"
 #include "view/dialog/HVRYesNoDlg.h"
-#include "view/dialog/storeAndBag/HVRUseResToolDlg.h"
+#include "view/dialog/HVRUseResToolDlg.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 
 using namespace engine;

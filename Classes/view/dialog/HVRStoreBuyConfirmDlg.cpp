@@ -25,7 +25,7 @@
 #include "model/HVRToolInfo.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/exchange/GoldExchangeView.h"
-#include "view/dialog/storeAndBag/HVRUseResToolDlg.h"
+#include "view/dialog/HVRUseResToolDlg.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;

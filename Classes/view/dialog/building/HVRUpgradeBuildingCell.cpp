@@ -30,7 +30,7 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
 #include "view/dialog/storeAndBag/HVRBatchBuyItemDlg.h"
-#include "view/dialog/storeAndBag/HVRUseResToolDlg.h"
+#include "view/dialog/HVRUseResToolDlg.h"
 
 using namespace engine;
 

@@ -30,7 +30,7 @@
 #include "view/dialog/building/HVRMainCityDlg.h"
 #include "Ext/HVRCountEntry.h"
 #include "view/dialog/hospital/HVRFireSoldierDlg.h"
-#include "view/dialog/storeAndBag/HVRUseResToolDlg.h"
+#include "view/dialog/HVRUseResToolDlg.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 
 using namespace engine;
