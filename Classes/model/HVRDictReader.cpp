@@ -16,6 +16,14 @@ namespace {
 
 const Ref* lookUp(const Dictionary* dict, const std::string& key) { return dict ? dict->objectForKey(key) : nullptr; }
 
+// The whole text is a number strtod reads as finite.
+bool isFiniteText(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double parsed = std::strtod(begin, &end);
+    return end != begin && *end == '\0' && std::isfinite(parsed);
+}
+
 }  // namespace
 
 bool HVRDictReader::has(const Dictionary* dict, const std::string& key) { return lookUp(dict, key) != nullptr; }
@@ -27,18 +35,26 @@ bool HVRDictReader::hasValue(const Dictionary* dict, const std::string& key) {
 
 bool HVRDictReader::hasNumber(const Dictionary* dict, const std::string& key) {
     const Ref* value = lookUp(dict, key);
+    if (!value) return false;
+    // Texts first: the server sends most numbers quoted.
+    if (auto* text = dynamic_cast<const String*>(value)) return isDecimalText(text->getString());
     if (dynamic_cast<const Integer*>(value) || dynamic_cast<const Bool*>(value)) return true;
     if (auto* number = dynamic_cast<const Double*>(value)) return std::isfinite(number->getValue());
     if (auto* number = dynamic_cast<const Float*>(value)) return std::isfinite(number->getValue());
-    auto* text = dynamic_cast<const String*>(value);
-    if (!text || text->getString().empty()) return false;
-    const char* begin = text->getCString();
+    return false;
+}
+
+bool HVRDictReader::isDecimalText(const std::string& text) {
+    if (text.empty()) return false;
+    // A plain integer needs no parse: up to 308 digits it is finite as a double.
+    const size_t first = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    size_t digits = 0;
+    while (first + digits < text.size() && text[first + digits] >= '0' && text[first + digits] <= '9') ++digits;
+    if (first + digits == text.size()) return digits > 0 && (digits <= 308 || isFiniteText(text));
     // Only a decimal number: strtod would also take "inf", "nan" and hexadecimal texts.
-    for (const char* c = begin; *c; ++c)
-        if (!std::isdigit(static_cast<unsigned char>(*c)) && !std::strchr("+-.eE", *c)) return false;
-    char* end = nullptr;
-    const double parsed = std::strtod(begin, &end);
-    return end != begin && *end == '\0' && std::isfinite(parsed);
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && !std::strchr("+-.eE", c)) return false;
+    return isFiniteText(text);
 }
 
 int HVRDictReader::toInt(const Ref* value) {

@@ -18,6 +18,8 @@ public:
     // A number is under the key: a numeric value object, or a text that is a whole finite decimal
     // number ("12", "-3", "1.5e3"; not "", "12a" or "nan").
     static bool hasNumber(const engine::Dictionary* dict, const std::string& key);
+    // The text is such a number.
+    static bool isDecimalText(const std::string& text);
 
     static int getInt(const engine::Dictionary* dict, const std::string& key);
     static int64_t getInt64(const engine::Dictionary* dict, const std::string& key);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
@@ -105,6 +107,36 @@ TEST_F(DictReaderTest, ContainersReadByPresenceOrAsEmpty) {
     EXPECT_EQ(R::findDict(nullptr, "k"), nullptr);
     EXPECT_EQ(R::findArray(nullptr, "k"), nullptr);
     EXPECT_EQ(R::getArray(nullptr, "k")->count(), 0u);
+}
+
+// A number under a key: numeric objects that are finite, and texts that are whole decimal numbers.
+TEST_F(DictReaderTest, NumbersAreFiniteValuesOrWholeDecimalTexts) {
+    const struct {
+        std::string text;
+        bool number;
+    } texts[] = {
+        {"12", true},   {"-3", true},   {"+7", true},   {"0", true},     {"1.5e3", true}, {"-.5", true},
+        {"", false},    {"-", false},   {"+", false},   {"12a", false},  {" 12", false},  {"12 ", false},
+        {"nan", false}, {"inf", false}, {"0x1A", false}, {"1e999", false}, {"1.2.3", false},
+        {std::string(308, '9'), true},  {std::string(309, '9'), true},  {std::string(400, '9'), false},
+    };
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.text.substr(0, 12) + " (" + std::to_string(c.text.size()) + ")");
+        EXPECT_EQ(R::isDecimalText(c.text), c.number);
+        Dictionary* d = Dictionary::create();
+        d->setObject(String::create(c.text), "k");
+        EXPECT_EQ(R::hasNumber(d, "k"), c.number);
+    }
+    Dictionary* d = Dictionary::create();
+    d->setObject(Integer::create(4), "i");
+    d->setObject(Bool::create(false), "b");
+    d->setObject(Double::create(std::numeric_limits<double>::infinity()), "inf");
+    d->setObject(Float::create(1.5f), "f");
+    d->setObject(Dictionary::create(), "dict");
+    for (const auto& [key, number] : std::vector<std::pair<std::string, bool>>{
+             {"i", true}, {"b", true}, {"inf", false}, {"f", true}, {"dict", false}, {"missing", false}})
+        EXPECT_EQ(R::hasNumber(d, key), number) << key;
+    EXPECT_FALSE(R::hasNumber(nullptr, "k"));
 }
 
 TEST_F(DictReaderTest, SmallConvertersClampAndTruncate) {
