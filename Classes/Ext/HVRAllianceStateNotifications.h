@@ -19,5 +19,7 @@ constexpr char kChangeAllianceIcon[] = "msg_change_alliance_icon";
 constexpr char kChangeAllianceAnnounce[] = "msg_change_alliance_announce";
 // The announcement editor or the join-alliance prompt left the scene.
 constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
+// A settings cell opened (an Integer with its kind) or closed (no object).
+constexpr char kAllianceFunPosition[] = "msg_alliance_fun_position";
 
 }  // namespace notice
