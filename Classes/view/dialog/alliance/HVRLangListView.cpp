@@ -152,7 +152,7 @@ void HVRLangListView::cleanup() {
 
 bool HVRLangListView::onTouchBegan(Touch* touch, Event*) {
     Node* section = m_host ? m_host->getParent() : nullptr;
-    if (!section || !section->isVisible() || !isTouchInside(m_host.get(), touch)) return false;
+    if (!section || !section->isVisible() || !isTouchInside(m_host, touch)) return false;
     m_touchStart = touch->getLocation();
     return true;
 }

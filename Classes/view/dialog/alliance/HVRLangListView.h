@@ -85,7 +85,7 @@ private:
     void changeLangSuccess(engine::Ref* result);
     void changeLangFail(engine::Ref* result);
 
-    HVRSafeObject<engine::Node> m_host;
+    engine::Node* m_host = nullptr;  ///< the list lies inside it; not held, to leave no cycle
     HVRSafeObject<HVRMultiColumnTableView> m_table;
     std::vector<std::string> m_languageIds;
     std::vector<HVRSafeObject<HVRLangCell>> m_cells;

@@ -635,7 +635,7 @@ void HVRAllianceChangeFunCell::showTerritoryLabels() {
         if (!m_nameTxt[i]) continue;
         const auto held = m_alliance->territory.find(i + 1);
         const bool named = held != m_alliance->territory.end() && !held->second.second.empty();
-        m_nameTxt[i]->setString(named ? held->second.second : HVRAllianceInfo::defaultTerritoryName(i + 1));
+        m_nameTxt[i]->setString(named ? held->second.second : text("115312", {std::to_string(i + 1)}));
     }
 }
 
@@ -713,29 +713,36 @@ void HVRAllianceChangeFunCell::modifyTNameClick(Ref*, Control::EventType) {
 }
 
 void HVRAllianceChangeFunCell::modifyRankTitleCallBack(Ref* result) {
-    if (!m_open) return;
+    const bool done = succeeded(result);
+    if (done) {
+        HVRCommonUtils::flyHint("", "", text("115123"));
+        // An empty box left its rank's title as it was.
+        for (int i = 0; i < kBoxCount; ++i)
+            if (!m_sentTexts[i].empty()) m_alliance->rankNames[i] = m_sentTexts[i];
+    }
+    // A cell closed meanwhile has no boxes and no test to give back.
+    if (!m_open || m_kind != kSettingRankTitles) return;
     enable(m_rankBtn.get(), true);
     schedule([this](float) { checkRankTitle(); }, kRankCheckKey);
-    if (!succeeded(result)) return;
-    HVRCommonUtils::flyHint("", "", text("115123"));
-    // An empty box left its rank's title as it was.
-    for (int i = 0; i < kBoxCount; ++i)
-        if (!m_sentTexts[i].empty()) m_alliance->rankNames[i] = m_sentTexts[i];
+    if (!done) return;
     for (auto& box : m_rankBoxes)
         if (box) box->setText("");
     showRankLabels();
 }
 
 void HVRAllianceChangeFunCell::modifyTerritoryTitleCallBack(Ref* result) {
-    if (!m_open) return;
+    const bool done = succeeded(result);
+    if (done) {
+        HVRCommonUtils::flyHint("", "", text("115352"));
+        for (int i = 0; i < kBoxCount; ++i) {
+            const auto held = m_alliance->territory.find(i + 1);
+            if (!m_sentTexts[i].empty() && held != m_alliance->territory.end()) held->second.second = m_sentTexts[i];
+        }
+    }
+    if (!m_open || m_kind != kSettingTerritoryNames) return;
     enable(m_nameBtn.get(), true);
     schedule([this](float) { checkTerritoryTitle(); }, kTerritoryCheckKey);
-    if (!succeeded(result)) return;
-    HVRCommonUtils::flyHint("", "", text("115352"));
-    for (int i = 0; i < kBoxCount; ++i) {
-        const auto held = m_alliance->territory.find(i + 1);
-        if (!m_sentTexts[i].empty() && held != m_alliance->territory.end()) held->second.second = m_sentTexts[i];
-    }
+    if (!done) return;
     for (auto& box : m_territoryBoxes)
         if (box) box->setText("");
     showTerritoryLabels();
