@@ -67,20 +67,6 @@ protected:
         step();
         return dialog;
     }
-    // Steps frames until the server got `count` frames of the command and nothing waits.
-    bool waitFor(const std::string& cmd, size_t count) {
-        const bool done = pumpUntil([&] { return framesOf(cmd).size() >= count && idle(); });
-        pumpFrames(2);
-        return done;
-    }
-    // The params of the command's last frame without "cmdBaseTime".
-    nlohmann::json lastSent(const std::string& cmd) const {
-        const auto frames = framesOf(cmd);
-        if (frames.empty()) return nullptr;
-        nlohmann::json params = frames.back()["params"];
-        params.erase("cmdBaseTime");
-        return params;
-    }
 
     // An alliance entry of a reply.
     static nlohmann::json allianceEntry(int i) {

@@ -19,13 +19,6 @@ using Mark = HVRAllianceChangeFunCell::Mark;
 
 class AllianceLanguageNamesRoadTest : public SettingsRoadFixture {
 protected:
-    // The settings open on a kind, with the language list made (it comes a frame after its cell).
-    HVRAllianceChangeFunCell* openCell(int kind) {
-        HVRUpdateAllianceInfoDlg* dialog = openSettings(kind);
-        if (!dialog) return nullptr;
-        step();
-        return dialog->getCell(kind);
-    }
     static std::vector<int> markedCells(const HVRLangListView* list) {
         std::vector<int> marked;
         for (size_t j = 0; j < list->getCells().size(); ++j)

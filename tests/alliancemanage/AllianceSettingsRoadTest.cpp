@@ -123,7 +123,6 @@ TEST_F(AllianceSettingsRoadTest, OpeningACellLaysTheListOutAndClosesTheOther) {
 }
 
 TEST_F(AllianceSettingsRoadTest, AKindGivenAtCreationOpensAtOnce) {
-    own().rank = 4;
     HVRUpdateAllianceInfoDlg* dialog = openSettings(kSettingRecruit);
     ASSERT_NE(dialog, nullptr);
     for (const auto& cell : dialog->getCells()) EXPECT_EQ(cell->isOpen(), cell->getKind() == kSettingRecruit);
@@ -131,11 +130,9 @@ TEST_F(AllianceSettingsRoadTest, AKindGivenAtCreationOpensAtOnce) {
 }
 
 TEST_F(AllianceSettingsRoadTest, TheSwitchFollowsTheDragAndSnaps) {
-    own().rank = 4;
     own().recruit = 0;
-    HVRUpdateAllianceInfoDlg* dialog = openSettings(kSettingRecruit);
-    ASSERT_NE(dialog, nullptr);
-    HVRAllianceChangeFunCell* cell = dialog->getCell(kSettingRecruit);
+    HVRAllianceChangeFunCell* cell = openCell(kSettingRecruit);
+    ASSERT_NE(cell, nullptr);
     ASSERT_FLOAT_EQ(cell->getKnob()->getPositionX(), HVRAllianceChangeFunCell::kKnobOff);
 
     struct Case {
@@ -172,10 +169,8 @@ TEST_F(AllianceSettingsRoadTest, TheSwitchFollowsTheDragAndSnaps) {
 }
 
 TEST_F(AllianceSettingsRoadTest, ASwitchTouchWithin500MsOfTheLastIsRefused) {
-    own().rank = 4;
-    HVRUpdateAllianceInfoDlg* dialog = openSettings(kSettingRecruit);
-    ASSERT_NE(dialog, nullptr);
-    HVRAllianceChangeFunCell* cell = dialog->getCell(kSettingRecruit);
+    HVRAllianceChangeFunCell* cell = openCell(kSettingRecruit);
+    ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(dragKnob(cell, 1));
     struct Case {
         const char* what;
@@ -198,7 +193,6 @@ TEST_F(AllianceSettingsRoadTest, ASwitchTouchWithin500MsOfTheLastIsRefused) {
 }
 
 TEST_F(AllianceSettingsRoadTest, ARefusedChangePutsTheSectionBackAsTheRecordHoldsIt) {
-    own().rank = 4;
     own().recruit = 0;
     server.setReply("al.attr", {{"errorCode", "115036"}});
     HVRUpdateAllianceInfoDlg* dialog = openSettings(kSettingRecruit);
@@ -238,11 +232,9 @@ TEST_F(AllianceSettingsRoadTest, ARefusedChangePutsTheSectionBackAsTheRecordHold
 }
 
 TEST_F(AllianceSettingsRoadTest, ANameIsCheckedOncePerNewTextAndTheAnswerCountsForItsTextOnly) {
-    own().rank = 4;
     server.setReply("al.name", {{"result", "0"}});
-    HVRUpdateAllianceInfoDlg* dialog = openSettings(kSettingName);
-    ASSERT_NE(dialog, nullptr);
-    HVRAllianceChangeFunCell* cell = dialog->getCell(kSettingName);
+    HVRAllianceChangeFunCell* cell = openCell(kSettingName);
+    ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->getNameBox(), nullptr);
     EXPECT_EQ(cell->getNamePriceLabel()->getString(), "300");
     EXPECT_FALSE(cell->getNameButton()->isEnabled());
@@ -293,11 +285,9 @@ TEST_F(AllianceSettingsRoadTest, ANameIsCheckedOncePerNewTextAndTheAnswerCountsF
 }
 
 TEST_F(AllianceSettingsRoadTest, ALateAnswerForAnEarlierNameEnablesNothing) {
-    own().rank = 4;
     server.setReply("al.name", {{"result", "0"}});
-    HVRUpdateAllianceInfoDlg* dialog = openSettings(kSettingName);
-    ASSERT_NE(dialog, nullptr);
-    HVRAllianceChangeFunCell* cell = dialog->getCell(kSettingName);
+    HVRAllianceChangeFunCell* cell = openCell(kSettingName);
+    ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->getNameBox(), nullptr);
     // "abcd" is answered late, "abcde" never: the late "0" is not for the text in the box.
     server.setDelay("al.name", 300);
@@ -316,12 +306,10 @@ TEST_F(AllianceSettingsRoadTest, ALateAnswerForAnEarlierNameEnablesNothing) {
 }
 
 TEST_F(AllianceSettingsRoadTest, TheFirstTagChangeIsFreeAndTheNextShowsThePrice) {
-    own().rank = 4;
     own().abbrRename = 0;
     server.setReply("al.abbr", {{"result", "0"}});
-    HVRUpdateAllianceInfoDlg* dialog = openSettings(kSettingTag);
-    ASSERT_NE(dialog, nullptr);
-    HVRAllianceChangeFunCell* cell = dialog->getCell(kSettingTag);
+    HVRAllianceChangeFunCell* cell = openCell(kSettingTag);
+    ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->getNameBox(), nullptr);
     EXPECT_EQ(cell->getTagButton()->getTitleForState(Control::State::NORMAL), "Free");
     EXPECT_EQ(cell->getTagPriceLabel()->getString(), "");
@@ -367,10 +355,8 @@ TEST_F(AllianceSettingsRoadTest, TheFirstTagChangeIsFreeAndTheNextShowsThePrice)
 }
 
 TEST_F(AllianceSettingsRoadTest, ClosingTheCellDropsItsBoxAndStopsTheCheck) {
-    own().rank = 4;
-    HVRUpdateAllianceInfoDlg* dialog = openSettings(kSettingName);
-    ASSERT_NE(dialog, nullptr);
-    HVRAllianceChangeFunCell* cell = dialog->getCell(kSettingName);
+    HVRAllianceChangeFunCell* cell = openCell(kSettingName);
+    ASSERT_NE(cell, nullptr);
     type(cell->getNameBox(), "abc");
     ASSERT_TRUE(waitFor("al.name", 1));
     ASSERT_TRUE(tap(cell, headerOf(cell)));

@@ -123,19 +123,12 @@ protected:
         step();
         return dialog;
     }
-    // Steps frames until the server got `count` frames of the command and nothing waits.
-    bool waitFor(const std::string& cmd, size_t count) {
-        const bool done = pumpUntil([&] { return framesOf(cmd).size() >= count && idle(); });
-        pumpFrames(2);
-        return done;
-    }
-    // The params of the command's last frame without "cmdBaseTime".
-    nlohmann::json lastSent(const std::string& cmd) const {
-        const auto frames = framesOf(cmd);
-        if (frames.empty()) return nullptr;
-        nlohmann::json params = frames.back()["params"];
-        params.erase("cmdBaseTime");
-        return params;
+    // The settings open on a kind, with the language list made (it comes a frame after its cell).
+    HVRAllianceChangeFunCell* openCell(int kind) {
+        HVRUpdateAllianceInfoDlg* dialog = openSettings(kind);
+        if (!dialog) return nullptr;
+        step();
+        return dialog->getCell(kind);
     }
     // Steps frames for a while so that any frame on its way reaches the server.
     void settle() { pumpUntil([] { return false; }, 100000, std::chrono::milliseconds(300)); }

@@ -71,6 +71,20 @@ protected:
     }
     // Nothing waits to be sent or for its reply.
     static bool idle() { return net()->getSentQueue().empty() && net()->getRequestQueue().empty(); }
+    // Steps frames until the server got `count` frames of the command and nothing waits.
+    bool waitFor(const std::string& cmd, size_t count) {
+        const bool done = pumpUntil([&] { return framesOf(cmd).size() >= count && idle(); });
+        pumpFrames(2);
+        return done;
+    }
+    // The params of the command's last frame without "cmdBaseTime".
+    nlohmann::json lastSent(const std::string& cmd) const {
+        const auto frames = framesOf(cmd);
+        if (frames.empty()) return nullptr;
+        nlohmann::json params = frames.back()["params"];
+        params.erase("cmdBaseTime");
+        return params;
+    }
 
 private:
     bool openSession() {

@@ -59,6 +59,9 @@ void HVRLangCell::setCelect(bool selected) {
     if (Node* mark = m_celectNode->getChildByTag(kMarkTag)) mark->setVisible(selected);
 }
 
+SelectorResolver::MenuItemHandler HVRLangCell::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) { return {}; }
+SelectorResolver::ControlHandler HVRLangCell::onResolveCCBCCControlSelector(Ref*, const std::string&) { return {}; }
+
 bool HVRLangCell::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
     HVR_BIND_TARGET_CHECK();
     HVR_BIND_MEMBER("m_langText", HVRLabel*, m_langText);

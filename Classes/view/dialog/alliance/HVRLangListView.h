@@ -23,14 +23,11 @@ public:
     const std::string& getLanguageId() const { return m_languageId; }
     HVRLabel* getNameLabel() const { return m_langText.get(); }
 
-    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref*,
-                                                                            const std::string&) override {
-        return {};
-    }
-    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref*,
-                                                                          const std::string&) override {
-        return {};
-    }
+    // The layout has no handlers.
+    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                            const std::string& selectorName) override;
+    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const std::string& selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "HVRLangCell"; }
 

@@ -992,6 +992,13 @@ void HVRUpdateAllianceInfoDlg::updatePosition(Ref* openKind) {
     m_scrollView->setContentOffset(Vec2(0, offset), false);
 }
 
+SelectorResolver::MenuItemHandler HVRUpdateAllianceInfoDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
+    return {};
+}
+SelectorResolver::ControlHandler HVRUpdateAllianceInfoDlg::onResolveCCBCCControlSelector(Ref*, const std::string&) {
+    return {};
+}
+
 bool HVRUpdateAllianceInfoDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
     HVR_BIND_TARGET_CHECK();
     HVR_BIND_MEMBER("m_funNode", Node*, m_funNode);

@@ -240,14 +240,11 @@ public:
     engine::ScrollView* getScrollView() const { return m_scrollView.get(); }
     engine::Node* getFunctionArea() const { return m_funNode.get(); }
 
-    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref*,
-                                                                            const std::string&) override {
-        return {};
-    }
-    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref*,
-                                                                          const std::string&) override {
-        return {};
-    }
+    // The layout has no handlers.
+    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                            const std::string& selectorName) override;
+    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const std::string& selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "HVRUpdateAllianceInfoDlg"; }
 
