@@ -65,6 +65,9 @@ void printHomePage(float interval) {
 
 }  // namespace
 
+// The settings screen's cells for the joined alliance (AllianceSettingsRun.cpp).
+void printAllianceSettings();
+
 void runAlliance(DevServer&, float interval) {
     const std::string applied = "al-7";
     (new ApplyAllianceCommand(applied))->sendAndRelease();
@@ -82,6 +85,7 @@ void runAlliance(DevServer&, float interval) {
     const std::string joined = recordText();
     printHomePage(interval);
     HVRDialogController::getInstance()->removeAllDialog();
+    printAllianceSettings();
 
     (new LeaveAllianceCommand())->sendAndRelease();
     const bool left = waitForMembership(false, interval);

@@ -912,8 +912,11 @@ HVRUpdateAllianceInfoDlg* HVRUpdateAllianceInfoDlg::create(int openKind) {
 HVRUpdateAllianceInfoDlg::~HVRUpdateAllianceInfoDlg() = default;
 
 std::vector<int> HVRUpdateAllianceInfoDlg::shownKinds() {
+    return shownKinds(HVRGlobalData::shared()->playerInfo.allianceInfo.rank);
+}
+
+std::vector<int> HVRUpdateAllianceInfoDlg::shownKinds(int rank) {
     const HVRGlobalData* data = HVRGlobalData::shared();
-    const int rank = data->playerInfo.allianceInfo.rank;
     HVRAllianceManager* manager = HVRAllianceManager::getInstance();
     std::vector<int> kinds;
     for (int kind = 0; kind < kSettingKindCount; ++kind) {

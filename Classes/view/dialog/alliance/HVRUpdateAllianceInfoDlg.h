@@ -225,8 +225,9 @@ public:
     static HVRUpdateAllianceInfoDlg* create(int openKind);
     ~HVRUpdateAllianceInfoDlg() override;
 
-    // The kinds the player's rank may use, in list order.
+    // The kinds the player's rank, or a given rank, may use, in list order.
     static std::vector<int> shownKinds();
+    static std::vector<int> shownKinds(int rank);
 
     virtual bool init(int openKind);
     void onEnter() override;
