@@ -19,10 +19,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kChecksPerRound = 100;
+constexpr int kSettingsChecksPerRound = 100;
 
 // An open settings cell of the kind with its boxes typed, the text already tested once.
-HVRSafeObject<HVRAllianceChangeFunCell> typedCell(int kind) {
+HVRSafeObject<HVRAllianceChangeFunCell> typedSettingsCell(int kind) {
     HVRSingletonRegistry::purgeAll();
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-settings-bench/").string();
     std::filesystem::create_directories(writable);
@@ -48,7 +48,7 @@ HVRSafeObject<HVRAllianceChangeFunCell> typedCell(int kind) {
 }
 
 // The same five texts tested by length in a plain loop: what any per-frame test costs at least.
-struct PlainBoxes {
+struct PlainSettingsBoxes {
     std::array<std::string, 5> texts{"Pup", "Hunter", "Officer\xE2\x82\xAC", "ab", "Warden"};
     std::array<int, 5> marks{};
     bool enabled = false;
@@ -66,13 +66,13 @@ struct PlainBoxes {
     }
 };
 
-void runCheck(benchmark::State& state, int kind, void (HVRAllianceChangeFunCell::*check)()) {
-    HVRSafeObject<HVRAllianceChangeFunCell> cell = typedCell(kind);
+void runSettingsCheck(benchmark::State& state, int kind, void (HVRAllianceChangeFunCell::*check)()) {
+    HVRSafeObject<HVRAllianceChangeFunCell> cell = typedSettingsCell(kind);
     if (!cell) {
         state.SkipWithError("the settings cell was not made");
         return;
     }
-    PlainBoxes plain;
+    PlainSettingsBoxes plain;
     uint64_t checks = 0;
     uint64_t allocations = 0;
     double seconds = 0;
@@ -81,13 +81,13 @@ void runCheck(benchmark::State& state, int kind, void (HVRAllianceChangeFunCell:
         [&] {
             const uint64_t before = benchalloc::count();
             const paired::Clock::time_point start = paired::Clock::now();
-            for (int i = 0; i < kChecksPerRound; ++i) ((*cell).*check)();
+            for (int i = 0; i < kSettingsChecksPerRound; ++i) ((*cell).*check)();
             seconds += std::chrono::duration<double>(paired::Clock::now() - start).count();
             allocations += benchalloc::count() - before;
-            checks += kChecksPerRound;
+            checks += kSettingsChecksPerRound;
         },
         [&] {
-            for (int i = 0; i < kChecksPerRound; ++i) plain.check();
+            for (int i = 0; i < kSettingsChecksPerRound; ++i) plain.check();
         },
         "plain_loop_ms");
     if (!checks) return;
@@ -102,16 +102,16 @@ void runCheck(benchmark::State& state, int kind, void (HVRAllianceChangeFunCell:
 // ("allocations_per_check" 0). The time is per round of 100 checks; "us_per_check" is per check.
 // Anchor, in the same iterations: the five texts' byte test in a plain loop.
 static void BM_SettingsNameCheck(benchmark::State& state) {
-    runCheck(state, kSettingName, &HVRAllianceChangeFunCell::checkAllianceNameAndAbbr);
+    runSettingsCheck(state, kSettingName, &HVRAllianceChangeFunCell::checkAllianceNameAndAbbr);
 }
 static void BM_SettingsTagCheck(benchmark::State& state) {
-    runCheck(state, kSettingTag, &HVRAllianceChangeFunCell::checkAllianceNameAndAbbr);
+    runSettingsCheck(state, kSettingTag, &HVRAllianceChangeFunCell::checkAllianceNameAndAbbr);
 }
 static void BM_SettingsRankTitlesCheck(benchmark::State& state) {
-    runCheck(state, kSettingRankTitles, &HVRAllianceChangeFunCell::checkRankTitle);
+    runSettingsCheck(state, kSettingRankTitles, &HVRAllianceChangeFunCell::checkRankTitle);
 }
 static void BM_SettingsTerritoryNamesCheck(benchmark::State& state) {
-    runCheck(state, kSettingTerritoryNames, &HVRAllianceChangeFunCell::checkTerritoryTitle);
+    runSettingsCheck(state, kSettingTerritoryNames, &HVRAllianceChangeFunCell::checkTerritoryTitle);
 }
 BENCHMARK(BM_SettingsNameCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SettingsTagCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
