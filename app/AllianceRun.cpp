@@ -82,6 +82,9 @@ void printManagementGrid() {
 
 }  // namespace
 
+// The settings screen's cells for the joined alliance (AllianceSettingsRun.cpp).
+void printAllianceSettings();
+
 void runAlliance(DevServer&, float interval) {
     const std::string applied = "al-7";
     (new ApplyAllianceCommand(applied))->sendAndRelease();
@@ -101,6 +104,7 @@ void runAlliance(DevServer&, float interval) {
     HVRDialogController::getInstance()->removeAllDialog();
     printManagementGrid();
     HVRDialogController::getInstance()->removeAllDialog();
+    printAllianceSettings();
 
     (new LeaveAllianceCommand())->sendAndRelease();
     const bool left = waitForMembership(false, interval);

@@ -23,5 +23,7 @@ constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
 constexpr char kChangeAllianceColor[] = "msg_change_alliance_color";
 // A blocked commenter's block was lifted: the entry's uuid as a string.
 constexpr char kRefreshDataList[] = "refreshDataList";
+// A settings cell opened (an Integer with its kind) or closed (no object).
+constexpr char kAllianceFunPosition[] = "msg_alliance_fun_position";
 
 }  // namespace notice

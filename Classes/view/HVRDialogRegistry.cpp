@@ -53,6 +53,8 @@
 #include "view/dialog/alliance/HVRAllianceEditAnnounceDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceIntroTip.h"
+#include "view/dialog/alliance/HVRLangListView.h"
+#include "view/dialog/alliance/HVRUpdateAllianceInfoDlg.h"
 #include "view/guide/HVRGuideLayer.h"
 #include "view/guide/HVRGuidePlotTip.h"
 #include "view/guide/HVRGuideTroopChooseView.h"
@@ -788,6 +790,21 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRBatchItemCell::create(200032, 10, 900); }, ""});
     entries.push_back({"HVRAllianceIntroTip", HVRAllianceIntroTip::kLayout, "", Kind::Node,
                        [] { return HVRAllianceIntroTip::create(true, engine::Vec2(0, 60), "A tip"); }, ""});
+    // The alliance settings, their function cells and the language grid's languages.
+    entries.push_back({"HVRUpdateAllianceInfoDlg", HVRUpdateAllianceInfoDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRUpdateAllianceInfoDlg::create(-1); }, ""});
+    entries.push_back({"HVRAllianceChangeFunCell", HVRAllianceChangeFunCell::kLayout, "", Kind::Node,
+                       [] {
+                           return HVRAllianceChangeFunCell::create(
+                               "115046", &HVRGlobalData::shared()->playerInfo.allianceInfo, kSettingIntro);
+                       },
+                       ""});
+    entries.push_back({"HVRLangCell", HVRLangCell::kLayout, "", Kind::Node,
+                       [] { return HVRLangCell::create("115601", true); }, ""});
+    entries.push_back(omitted("HVRLangListView", "built in code in the language section of a settings cell, over "
+                                                 "its host node (tests/alliancemanage opens it there)"));
+    entries.push_back(omitted("HVRAllianceFlagCell", "built in code for the settings cell's flag grid, which no "
+                                                     "setting shows"));
     // The world's tile pop-ups and tile dialogs, each made for a sample tile.
     entries.push_back(omitted("HVRBaseTile", "the base of the tile rings; each ring is listed"));
     auto sampleTile = []() -> HVRWorldCityInfo& {
