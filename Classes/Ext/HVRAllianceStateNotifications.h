@@ -19,5 +19,11 @@ constexpr char kChangeAllianceIcon[] = "msg_change_alliance_icon";
 constexpr char kChangeAllianceAnnounce[] = "msg_change_alliance_announce";
 // The announcement editor or the join-alliance prompt left the scene.
 constexpr char kAlertAllianceViewClose[] = "msg_alert_alliance_view_close";
+// A heading of the member list was tapped: {"posX", "posY", "rank"} as decimal texts.
+constexpr char kAllianceRankTitleClick[] = "alliance_rank_title_click";
+// The member list shows its rows again.
+constexpr char kAllianceMemberData[] = "msg_alliance_member_data";
+// An applicant became a member: the uid as text.
+constexpr char kAllianceAcceptOnePlayer[] = "msg_alliance_accept_one_player";
 
 }  // namespace notice
