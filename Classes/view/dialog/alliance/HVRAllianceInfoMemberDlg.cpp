@@ -51,11 +51,6 @@ constexpr Heading kHeadings[HVRAllianceInfoMemberDlg::kHeadingCount] = {
 HVRPlayerInfo& listPlayer() { return HVRGlobalData::shared()->playerInfo; }
 int playerRank() { return listPlayer().allianceInfo.rank; }
 
-Dictionary* replyParams(Ref* result) {
-    auto* reply = dynamic_cast<NetResult*>(result);
-    return reply ? dynamic_cast<Dictionary*>(reply->getData()) : nullptr;
-}
-
 HVRAllianceInfoMemberDlg::Record freshRecord() {
     auto* record = new HVRAllianceMemberInfo();
     HVRAllianceInfoMemberDlg::Record held(record);
@@ -240,7 +235,7 @@ void HVRAllianceInfoMemberDlg::onGetAllianceMembers(Ref* result) {
     removeLoadingAni();
     m_tableRows.clear();
     m_members.clear();
-    Dictionary* params = replyParams(result);
+    Dictionary* params = NetResult::dataDictionary(result);
 
     if (Dictionary* names = R::findDict(params, "rankName")) {
         for (int i = 0; i < 5; ++i) {
