@@ -47,7 +47,9 @@ Touch* touchOn(Node* node) {
 const json kHolders = {{"allianceOffical", {{"1", "u3"}}}, {"officalApply", ""}};
 
 TEST_F(OfficialPostsRoadTest, AMemberAppliesForAVacantPostByItsText) {
-    answerRank(json::array({memberEntry("u3", 4, true, "100", "Cara")}), kHolders);
+    // A member without a uid holds no vacant post.
+    answerRank(json::array({memberEntry("u3", 4, true, "100", "Cara"), memberEntry("", 2, true, "50", "Nobody")}),
+               kHolders);
     HVRAllianceInfoMemberDlg* list = open();
     ASSERT_NE(list, nullptr);
     expectPost(list, 1, {"Cara", true, false});
@@ -57,6 +59,7 @@ TEST_F(OfficialPostsRoadTest, AMemberAppliesForAVacantPostByItsText) {
     }
     EXPECT_EQ(list->getPostName(3)->getString(), "77000034");
     EXPECT_EQ(list->getMembers()[0]->getofficalType(), 1);
+    EXPECT_EQ(list->getMembers()[1]->getofficalType(), 0);
 
     list->onTouchEnded(touchOn(list->getPostText(2)), nullptr);
     ASSERT_TRUE(pumpUntil([this] { return idle() && !framesOf("al.offical.apply").empty(); }));
