@@ -10,6 +10,7 @@
 #include "controller/HVRChatController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRMailController.h"
+#include "controller/HVRNetController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 #include "support/DialogFixture.h"
@@ -273,6 +274,29 @@ TEST_F(MemberRowsTest, TheFooterRowOffersMailPrivilegesAndLeaving) {
     cell->onBtnClick4(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(shownHintText(), "115249");
     EXPECT_TRUE(HVRChatController::getInstance()->getSentChats().empty());
+
+    // A member leaves: the chat line first, "al.leave" 0.3 s later, the button off meanwhile.
+    dialogs()->removeAllDialog();
+    step();
+    alliance.rank = 3;
+    cell->onBtnClick4(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    auto* confirm = dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getMessageLabel()->getString(), "115042");
+    confirm->keyPressedBtnOk();
+    ASSERT_EQ(HVRChatController::getInstance()->getSentChats().size(), 1u);
+    EXPECT_EQ(HVRChatController::getInstance()->getSentChats()[0],
+              (std::pair<std::string, int>{"115186  (115181)", 2}));
+    EXPECT_FALSE(cell->getButton(4)->isEnabled());
+    auto leaves = [] {
+        int count = 0;
+        for (const auto& command : HVRNetController::shared()->getRequestQueue()) count += command->getCommand() == "al.leave";
+        return count;
+    };
+    step(0.1f, 2);
+    EXPECT_EQ(leaves(), 0);
+    step(0.1f, 2);
+    EXPECT_EQ(leaves(), 1);
 }
 
 // --- the rank privileges view (the shipped rights: no row for rank 2) ---
