@@ -127,7 +127,7 @@ void printMemberList(DevServer& server, float interval) {
         for (const auto& member : list->getMembers())
             if (!list->getOfficialUids()[post - 1].empty() && member->getUid() == list->getOfficialUids()[post - 1])
                 holder = member->getName();
-        line += " " + std::to_string(post) + " " + holder;
+        line += (post > 1 ? ", " : " ") + std::to_string(post) + " " + holder;
     }
     if (list->getMembers().empty()) line += " (\"al.rank\" not answered)";
     std::printf("%s\n", line.c_str());
