@@ -1,12 +1,17 @@
 // The alliance joined by "al.apply" (the development server's reply carries the alliance): the
 // record (uid, tag, name, rank) and the rights of its rank; its home page (header texts, each grid
 // cell's kind, text key and badge, the newest event's preview); then left by "al.leave": the reset
-// record. Three lines: the home page, the management grid's kinds, then the joining and leaving.
+// record. The member list of the joined alliance ("al.rank": its groups with online and total
+// counts, members two a row, and the four official posts). Lines: the home page, the management
+// grid's kinds, the settings cells, the member list, then the joining and leaving.
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
@@ -16,6 +21,7 @@
 #include "model/HVRGlobalData.h"
 #include "view/dialog/alliance/HVRAllianceFunDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 
 using namespace engine;
 
@@ -64,6 +70,75 @@ void printHomePage(float interval) {
     std::printf("%s\n", line.c_str());
 }
 
+// The members of the joined alliance as the development server states them for this run.
+nlohmann::json memberReply() {
+    const std::string self = HVRGlobalData::shared()->playerInfo.uid;
+    auto entry = [](const std::string& uid, const char* name, int rank, bool online, const char* power) {
+        return nlohmann::json{{"uid", uid},   {"name", name},           {"rank", std::to_string(rank)},
+                              {"pic", "g010"}, {"online", online ? "1" : "0"}, {"power", power}};
+    };
+    return {{"rankName", {{"5", "Warden"}, {"4", "Captains"}, {"3", "Guards"}, {"2", "Scouts"}, {"1", "Recruits"}}},
+            {"allianceOffical", {{"2", "u-51"}}},
+            {"officalApply", ""},
+            {"list", nlohmann::json::array({entry("u-lead", "Aldric", 5, true, "3000000000"),
+                                            entry("u-51", "Maelis", 4, true, "2100000"),
+                                            entry("u-53", "Orin", 4, false, "2500000"),
+                                            entry("u-52", "Tarn", 2, true, "900000"),
+                                            entry(self, "Tester", 1, true, "120000")})}};
+}
+
+// Opens the member list of the joined alliance with every group open (as a player taps each
+// heading), prints its rows and posts in one line, and closes the groups again.
+void printMemberList(DevServer& server, float interval) {
+    server.setReply("al.rank", memberReply());
+    const std::string allianceId = HVRGlobalData::shared()->playerInfo.getAllianceId();
+    HVRAllianceInfoMemberDlg* list = HVRAllianceInfoMemberDlg::create(allianceId, false, 0);
+    if (!list) {
+        std::printf("alliance members: not made\n");
+        return;
+    }
+    HVRDialogController::getInstance()->addDialogInView(list, true);
+    for (int i = 0; i < 3000 && list->getMembers().empty(); ++i) {
+        Director::getInstance()->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::vector<int> opened;
+    for (const auto& heading : list->getTitleRows()) {
+        if (heading->getOpen()) continue;
+        opened.push_back(heading->getRank());
+        Dictionary* tap = Dictionary::create();
+        tap->setObject(String::create(std::to_string(heading->getRank())), "rank");
+        list->updateShowData(tap);
+    }
+    std::string line = "alliance members (\"al.rank\" of " + allianceId + "):";
+    for (const auto& row : list->getTableRows()) {
+        if (row.front()->getIsTitle()) {
+            line += " | " + row.front()->getAllianceTitle() + " " + std::to_string(row.front()->getappOnlineNum()) + "/" +
+                    std::to_string(row.front()->getAppNum());
+            continue;
+        }
+        line += " [";
+        for (size_t i = 0; i < row.size(); ++i)
+            line += (i ? ", " : "") + row[i]->getName() + (row[i]->getOnline() ? "" : " (off)");
+        line += "]";
+    }
+    line += "; posts:";
+    for (int post = 1; post <= 4; ++post) {
+        std::string holder = "vacant";
+        for (const auto& member : list->getMembers())
+            if (!list->getOfficialUids()[post - 1].empty() && member->getUid() == list->getOfficialUids()[post - 1])
+                holder = member->getName();
+        line += (post > 1 ? ", " : " ") + std::to_string(post) + " " + holder;
+    }
+    if (list->getMembers().empty()) line += " (\"al.rank\" not answered)";
+    std::printf("%s\n", line.c_str());
+    for (int rank : opened) {
+        Dictionary* tap = Dictionary::create();
+        tap->setObject(String::create(std::to_string(rank)), "rank");
+        list->updateShowData(tap);
+    }
+}
+
 // Opens the management grid of the joined alliance and prints the kinds of its buttons.
 void printManagementGrid() {
     HVRAllianceFunDlg* grid = HVRAllianceFunDlg::create();
@@ -85,7 +160,7 @@ void printManagementGrid() {
 // The settings screen's cells for the joined alliance (AllianceSettingsRun.cpp).
 void printAllianceSettings();
 
-void runAlliance(DevServer&, float interval) {
+void runAlliance(DevServer& server, float interval) {
     const std::string applied = "al-7";
     (new ApplyAllianceCommand(applied))->sendAndRelease();
     if (!waitForMembership(true, interval)) {
@@ -105,6 +180,8 @@ void runAlliance(DevServer&, float interval) {
     printManagementGrid();
     HVRDialogController::getInstance()->removeAllDialog();
     printAllianceSettings();
+    printMemberList(server, interval);
+    HVRDialogController::getInstance()->removeAllDialog();
 
     (new LeaveAllianceCommand())->sendAndRelease();
     const bool left = waitForMembership(false, interval);

@@ -25,5 +25,11 @@ constexpr char kChangeAllianceColor[] = "msg_change_alliance_color";
 constexpr char kRefreshDataList[] = "refreshDataList";
 // A settings cell opened (an Integer with its kind) or closed (no object).
 constexpr char kAllianceFunPosition[] = "msg_alliance_fun_position";
+// A heading of the member list was tapped: {"posX", "posY", "rank"} as decimal texts.
+constexpr char kAllianceRankTitleClick[] = "alliance_rank_title_click";
+// The member list shows its rows again.
+constexpr char kAllianceMemberData[] = "msg_alliance_member_data";
+// An applicant became a member: the uid as text.
+constexpr char kAllianceAcceptOnePlayer[] = "msg_alliance_accept_one_player";
 
 }  // namespace notice

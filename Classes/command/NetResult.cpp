@@ -15,3 +15,8 @@ NetResult* NetResult::createWithFail(Dictionary* params) {
     if (params) result->setData(String::create(params->valueForKey("errorCode")->getString()));
     return result;
 }
+
+Dictionary* NetResult::dataDictionary(Ref* result) {
+    auto* reply = dynamic_cast<NetResult*>(result);
+    return reply ? dynamic_cast<Dictionary*>(reply->getData()) : nullptr;
+}

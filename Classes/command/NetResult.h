@@ -16,6 +16,9 @@ public:
     static NetResult* createWithSuccess(engine::Ref* data) { return create(kSuccess, data); }
     // Code 4; with params, the data is a string of their "errorCode" (empty when missing).
     static NetResult* createWithFail(engine::Dictionary* params);
+    // The data of a callback's object as a dictionary; null when the object is no result or its
+    // data no dictionary.
+    static engine::Dictionary* dataDictionary(engine::Ref* result);
 
     virtual Error getErrorCode() const { return m_errorCode; }
     virtual void setErrorCode(Error code) { m_errorCode = code; }

@@ -26,6 +26,15 @@ public:
         std::string contents;
     };
     const std::vector<SentMail>& getSentMails() const { return m_sent; }
+    // Opens the conversation with a player under a title; for now each title and uid are kept.
+    void openMailDialogViewFirst(const std::string& title, const std::string& uid) {
+        m_openedConversations.push_back({title, uid});
+    }
+    struct Conversation {
+        std::string title;
+        std::string uid;
+    };
+    const std::vector<Conversation>& getOpenedConversations() const { return m_openedConversations; }
     // Mail uid to server dictionary.
     engine::Dictionary* getMails() const { return m_mails.get(); }
     // Sorts mail uids (texts) in place by the game data's mails' creation time, newest first;
@@ -60,4 +69,5 @@ private:
     bool m_chatRoom = false;     ///< chat rooms in the mail box
     bool m_delMode = false;
     std::vector<SentMail> m_sent;
+    std::vector<Conversation> m_openedConversations;
 };

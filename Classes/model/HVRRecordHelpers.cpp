@@ -54,6 +54,14 @@ int truncToInt(double value) {
     return static_cast<int>(value);
 }
 
+int64_t truncToInt64(double value) {
+    if (std::isnan(value)) return 0;
+    // 2^63 is the first double past the range.
+    if (value >= 9223372036854775808.0) return INT64_MAX;
+    if (value <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(value);
+}
+
 uint32_t toUnsigned(double value) {
     if (!(value > 0)) return 0;
     if (value >= 4294967295.0) return UINT32_MAX;

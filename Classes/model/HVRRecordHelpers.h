@@ -43,6 +43,8 @@ bool readWorldTimeIfPresent(const engine::Dictionary* dict, const std::string& k
 int clampInt(int64_t value);
 // Truncated toward zero and clamped to int; not-a-number gives 0.
 int truncToInt(double value);
+// The same for 64 bits.
+int64_t truncToInt64(double value);
 // A count with the fraction dropped, held in 32 unsigned bits: negative and not-a-number give 0,
 // larger values the top.
 uint32_t toUnsigned(double value);

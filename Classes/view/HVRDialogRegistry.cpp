@@ -72,6 +72,9 @@
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
+#include "view/dialog/alliance/HVRAllianceMemberCell.h"
+#include "view/dialog/alliance/HVRAllianceRankAttrDlg.h"
+#include "model/HVRAllianceMemberInfo.h"
 #include "view/dialog/exchange/ActivityBox.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingCommCell.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
@@ -112,6 +115,7 @@
 #include "view/world/HVRResourceTileInfoDlg.h"
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRWildMonsterDlg.h"
+#include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/world/HVRActBossDlg.h"
 #include "view/world/HVRCityCrashView.h"
@@ -463,6 +467,25 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     entries.push_back(standIn("HVRAllianceDonateRankDlg", "the alliance cooperation duties"));
     entries.push_back(standIn("HVRAllianceManagerFunView", "the alliance membership"));
+    // The member list's privileges view and its rows; the footer row (a record of rank -99) and
+    // the join applications have no entry point in the list and open here.
+    entries.push_back({"HVRAllianceRankAttrDlg", HVRAllianceRankAttrDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceRankAttrDlg::create(); }, ""});
+    entries.push_back({"HVRAllianceMemberCell", HVRAllianceMemberCell::kLayout, "", Kind::Node,
+                       [] {
+                           static HVRAllianceMemberInfo* footer = [] {
+                               auto* record = new HVRAllianceMemberInfo();
+                               record->setRank(HVRAllianceMemberCell::kFooterRank);
+                               return record;
+                           }();
+                           HVRAllianceMemberCell* row = HVRAllianceMemberCell::create(0);
+                           if (row) row->bind(footer, nullptr);
+                           return row;
+                       },
+                       ""});
+    entries.push_back({"AllianceOneMembersCell", AllianceOneMembersCell::kLayout, "", Kind::Node,
+                       [] { return AllianceOneMembersCell::create(0); }, ""});
+    entries.push_back(standIn("HVRAllianceApplyDlg", "the join applications"));
     entries.push_back(standIn("ChatView", "the chat"));
     // The gold store; the rows and the month card are opened with a pack of the test's own.
     entries.push_back({"GoldExchangeView", GoldExchangeView::kLayout, "", Kind::Dialog,
@@ -860,7 +883,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRMonsterDetailDlg", HVRMonsterDetailDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMonsterDetailDlg::create(721201); }, ""});
     entries.push_back({"HVRAllianceInfoMemberDlg", HVRAllianceInfoMemberDlg::kLayout, "", Kind::Dialog,
-                       [] { return HVRAllianceInfoMemberDlg::create("a-1", 0, 1); }, ""});
+                       [] { return HVRAllianceInfoMemberDlg::create("a-1", false, 1); }, ""});
     entries.push_back({"HVRAllianceTerritoryDlg", HVRAllianceTerritoryDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceTerritoryDlg::create(721201, 1); }, ""});
     entries.push_back({"HVRAllianceAcDlg", HVRAllianceAcDlg::kLayout, "", Kind::Dialog,
@@ -1175,7 +1198,7 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
              return HVRAllianceExploreDlg::create(R::getInt(args, "index"));
          }},
         {"HVRAllianceInfoMemberDlg", [](engine::Dictionary* args) -> engine::Node* {
-             return HVRAllianceInfoMemberDlg::create(R::getString(args, "allianceId"), R::getInt(args, "tab"),
+             return HVRAllianceInfoMemberDlg::create(R::getString(args, "allianceId"), R::getInt(args, "tab") != 0,
                                                      R::getInt(args, "mode"));
          }},
         {"HVRAllianceTerritoryDlg", [](engine::Dictionary* args) -> engine::Node* {

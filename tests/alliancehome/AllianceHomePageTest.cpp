@@ -16,6 +16,7 @@
 #include "support/DialogFixture.h"
 #include "support/LocalTables.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;

@@ -320,7 +320,8 @@ TEST_F(AllianceInfoTest, MemberRowBadValues) {
                                   "mainCityLv", "picVer", "offLineTime", "lang", "abbr", "isOverXmlPoint"},
                                  kind));
         if (kind == BadValue::Huge) {
-            EXPECT_EQ(member.getPower(), INT32_MAX);
+            EXPECT_EQ(member.getPower(), INT64_MAX);
+            EXPECT_EQ(member.getPoints(), INT64_MAX);
             EXPECT_TRUE(member.getOnline());
         } else if (kind != BadValue::NotANumber) {
             EXPECT_EQ(member.getUid(), "");

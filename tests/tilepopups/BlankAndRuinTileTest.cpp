@@ -4,6 +4,7 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
 #include "view/world/HVRMonsterDetailDlg.h"
+#include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "tilepopups/TilePopUpFixture.h"
 
@@ -129,7 +130,7 @@ TEST_F(BlankAndRuinTileTest, InviteAndPlaceAimTheAllianceAtTheTile) {
     auto* members = dynamic_cast<HVRAllianceInfoMemberDlg*>(dialogs()->getCurrentDialog());
     ASSERT_NE(members, nullptr);
     EXPECT_EQ(members->getAllianceId(), "a-1");
-    EXPECT_EQ(members->getMode(), 1);
+    EXPECT_EQ(members->getListMode(), 1);
     EXPECT_EQ(HVRAllianceManager::getInstance()->targetTile, static_cast<int>(tapped()));
     HVRDialogController::getInstance()->removeAllDialog();
     ring = HVRBlankTile::create(put(0));

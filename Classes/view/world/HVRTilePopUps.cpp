@@ -36,6 +36,7 @@
 #include "view/world/HVRResourceTileInfoDlg.h"
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRTroopInfoDlg.h"
+#include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;
@@ -227,7 +228,7 @@ void HVRBlankTile::onClickInviteTeleport(Ref*, Control::EventType) {
     AutoSafeRef keep(this);
     sound();
     HVRAllianceManager::getInstance()->targetTile = static_cast<int>(m_info.cityIndex);
-    fullScreen(HVRAllianceInfoMemberDlg::create(player().getAllianceId(), 0, 1));
+    fullScreen(HVRAllianceInfoMemberDlg::create(player().getAllianceId(), false, 1));
     closeThis();
 }
 

@@ -344,10 +344,6 @@ KingdomAppointView* KingdomAppointView::create(const std::string& uid, const std
 }
 
 
-HVRAllianceInfoMemberDlg* HVRAllianceInfoMemberDlg::create(const std::string& allianceId, int tab, int mode) {
-    return made(new HVRAllianceInfoMemberDlg(allianceId, tab, mode), kLayout);
-}
-
 HVRAllianceTerritoryDlg* HVRAllianceTerritoryDlg::create(int tile, int mode) {
     return made(new HVRAllianceTerritoryDlg(tile, mode), kLayout);
 }

@@ -232,23 +232,6 @@ private:
     std::string m_uid, m_name;
 };
 
-// An alliance's members (the teleport invitation picks one).
-class HVRAllianceInfoMemberDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "AllianceInfoMemberView";
-    static HVRAllianceInfoMemberDlg* create(const std::string& allianceId, int tab, int mode);
-    std::string getDescription() const override { return "HVRAllianceInfoMemberDlg"; }
-    const std::string& getAllianceId() const { return m_allianceId; }
-    int getTab() const { return m_tab; }
-    int getMode() const { return m_mode; }
-
-private:
-    HVRAllianceInfoMemberDlg(const std::string& allianceId, int tab, int mode)
-        : m_allianceId(allianceId), m_tab(tab), m_mode(mode) {}
-    std::string m_allianceId;
-    int m_tab, m_mode;
-};
-
 // The alliance's forts, opened to place one at the tile.
 class HVRAllianceTerritoryDlg : public HVRBaseDialog {
 public:

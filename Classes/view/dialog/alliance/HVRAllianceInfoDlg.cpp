@@ -38,6 +38,7 @@
 #include "view/dialog/alliance/HVRAllianceSignDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDlg.h"
 #include "view/dialog/chat/ChatView.h"
+#include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;
@@ -665,7 +666,7 @@ void HVRAllianceInfoDlg::clickEventCell(HVRAllianceEventInfo* event) {
             break;
         }
         case 2: fullView(HVRAllianceScienceListDlg::create()); break;
-        case 3: fullView(HVRAllianceInfoMemberDlg::create(HVRGlobalData::shared()->playerInfo.getAllianceId(), 0, 0)); break;
+        case 3: fullView(HVRAllianceInfoMemberDlg::create(HVRGlobalData::shared()->playerInfo.getAllianceId(), false, 0)); break;
         case 5: {
             const HVRAllianceInfo& own = HVRGlobalData::shared()->playerInfo.allianceInfo;
             std::string shown;
@@ -748,7 +749,7 @@ void HVRAllianceInfoDlg::onManagerClick(Ref*, Control::EventType) {
 void HVRAllianceInfoDlg::onMemberClick(Ref*, Control::EventType) {
     confirmSound();
     // The shown alliance's members, not always the player's own.
-    fullView(HVRAllianceInfoMemberDlg::create(m_alliance ? m_alliance->uid : std::string(), 0, 0));
+    fullView(HVRAllianceInfoMemberDlg::create(m_alliance ? m_alliance->uid : std::string(), false, 0));
 }
 
 void HVRAllianceInfoDlg::onInviteClick(Ref*, Control::EventType) {

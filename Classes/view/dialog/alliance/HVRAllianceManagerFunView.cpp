@@ -4,6 +4,16 @@
 
 #include "model/HVRGlobalData.h"
 
+HVRAllianceManagerFunView* HVRAllianceManagerFunView::create(HVRAllianceMemberInfo* target,
+                                                             const engine::Vec2& startPosition, bool inviteMode) {
+    auto* panel = new (std::nothrow) HVRAllianceManagerFunView();
+    if (!panel) return nullptr;
+    panel->m_target = target;
+    panel->m_startPosition = startPosition;
+    panel->m_inviteMode = inviteMode;
+    return engine::autoreleasedOrNull(panel, panel->init());
+}
+
 int64_t HVRAllianceManagerFunView::getReplaceTime(int64_t power) {
     const HVRGlobalData* data = HVRGlobalData::shared();
     const std::vector<int64_t>& times = data->replaceTimes;

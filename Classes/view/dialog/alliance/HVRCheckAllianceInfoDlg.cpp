@@ -23,6 +23,7 @@
 #include "view/dialog/alliance/HVRAllianceFlagParNode.h"
 #include "view/dialog/alliance/HVRAllianceJoinSteps.h"
 #include "view/dialog/chat/ChatView.h"
+#include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;
@@ -248,7 +249,7 @@ void HVRCheckAllianceInfoDlg::onMailClick(Ref*, Control::EventType) {
 void HVRCheckAllianceInfoDlg::onMemberClick(Ref*, Control::EventType) {
     const int server = m_alliance->serverId;
     if (server != -1 && server != self().serverId) return;
-    if (auto* members = HVRAllianceInfoMemberDlg::create(m_alliance->uid, isOwnAlliance() ? 0 : 1, 0)) {
+    if (auto* members = HVRAllianceInfoMemberDlg::create(m_alliance->uid, !isOwnAlliance(), 0)) {
         HVRDialogController::getInstance()->addDialogInView(members, true);
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBackButtonNormal);
     }

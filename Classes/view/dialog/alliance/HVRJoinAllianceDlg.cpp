@@ -38,11 +38,6 @@ constexpr int kNoMatch = -1;  ///< the prompt's join mode for the first alliance
 
 HVRPlayerInfo& listPlayer() { return HVRGlobalData::shared()->playerInfo; }
 
-Dictionary* replyParams(Ref* result) {
-    auto* reply = dynamic_cast<NetResult*>(result);
-    return reply ? dynamic_cast<Dictionary*>(reply->getData()) : nullptr;
-}
-
 void openPrompt(HVRAllianceInfo* alliance, int mode) {
     if (auto* prompt = HVRAlertAddAllianceDlg::create(alliance, mode))
         HVRDialogController::getInstance()->addDialog(prompt, false, true);
@@ -196,7 +191,7 @@ void HVRJoinAllianceDlg::appendAlliances(Dictionary* params) {
 }
 
 void HVRJoinAllianceDlg::updateAlliances(Ref* result) {
-    Dictionary* params = replyParams(result);
+    Dictionary* params = NetResult::dataDictionary(result);
     if (R::getString(params, "errorCode") == "115299") {
         removeSpinner();
         return;
@@ -250,7 +245,7 @@ void HVRJoinAllianceDlg::requestMore() {
 }
 
 void HVRJoinAllianceDlg::getMoreInfo(Ref* result) {
-    Dictionary* params = replyParams(result);
+    Dictionary* params = NetResult::dataDictionary(result);
     m_total = std::max(0, R::getInt(params, "total"));
     if (m_total == 0) {
         if (m_table) m_table->reloadData();
