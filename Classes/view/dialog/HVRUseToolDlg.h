@@ -99,6 +99,7 @@ public:
     const std::vector<int>& getItems() const { return m_items; }
     HVRMultiColumnTableView* getTable() const { return m_table.get(); }
     HVRLabel* getNumText() const { return m_numTTF.get(); }
+    engine::Node* getInfoList() const { return m_infoList.get(); }
 
     void updateInfo();
     void refreashData(engine::Ref* object = nullptr);
