@@ -253,6 +253,38 @@ TEST_F(SpeedUpDialogsTest, SelectionClosesWhenItsQueueIsGoneOrRemoved) {
     EXPECT_EQ(dialog->getParent(), nullptr) << "a queue that no longer exists counts as finished";
 }
 
+TEST_F(SpeedUpDialogsTest, SpeedUpValueIsTheThirdParameterOrZero) {
+    const struct {
+        const char* para;
+        int seconds;
+    } cases[] = {{"0;0;3600", 3600}, {"1;2;300;9", 300}, {"1;2", 0},          {"", 0},
+                 {"a;b;x", 0},      {"0;0;-5", 0},      {"0;0;99999999999", 2000000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.para);
+        HVRToolInfo* tool = item(7, 2, 1, 0, 1, 0);
+        tool->para = c.para;
+        EXPECT_EQ(tool->getSpeedUpSeconds(), c.seconds);
+    }
+}
+
+TEST_F(SpeedUpDialogsTest, UsingTheLastItemsEmptiesTheStripAndClosesTheSelection) {
+    item(5, 2, 6, 300, 2, 0);
+    research(3000);
+    HVRSafeObject<HVRPropSpeedupDlg> dialog(HVRPropSpeedupDlg::show(kResearchKind, 403000001, kResearchQueue));
+    ASSERT_TRUE(dialog);
+    run(0.2f);
+    ASSERT_EQ(dialog->getChosenCount(), 2);
+    dialog->onUseClick();
+    ASSERT_EQ(sent("queue.ccd").size(), 1u);
+    ASSERT_TRUE(dialog->isWaiting());
+    // The server's answer: both used, the job goes on.
+    HVRToolController::getInstance()->getToolInfoById(5)->cnt = 0;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification("msg_queue_time_update");
+    run(0.2f);
+    EXPECT_TRUE(dialog->getItems().empty());
+    EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
 // --- the march speed-up ---
 
 TEST_F(SpeedUpDialogsTest, MarchListHoldsOwnedAndPricedMarchItemsByTheTimeLeft) {
@@ -446,6 +478,23 @@ TEST_F(SpeedUpDialogsTest, UseItemRowsFollowTheActionKey) {
         item(200005, 1, 0, 0, c.ownMoves, 800);
         EXPECT_EQ(HVRUseToolDlg::listOf(c.key), c.rows);
     }
+}
+
+TEST_F(SpeedUpDialogsTest, UseItemPurchaseRefusedForGoldLeavesTheRowUsable) {
+    item(200002, 1, 0, 0, 0, 500);
+    HVRGlobalData::shared()->playerInfo.gold = 10;
+    HVRSafeObject<HVRUseToolDlg> dialog(HVRUseToolDlg::create("city.move", Dictionary::create(), ""));
+    ASSERT_TRUE(dialog);
+    HVRUseToolCell* row = HVRUseToolCell::create(200002, "city.move", dialog->getDict(), dialog->getInfoList());
+    ASSERT_NE(row, nullptr);
+    HVRSafeObject<HVRUseToolCell> keep(row);
+    dialog->getInfoList()->addChild(row);
+    EXPECT_TRUE(row->getBuyButton()->isEnabled());
+    EXPECT_FALSE(row->getUseButton()->isEnabled());
+    row->onClickBuyBtn();
+    EXPECT_TRUE(sent("item.buy").empty());
+    EXPECT_EQ(row->getWaitView(), nullptr);
+    EXPECT_TRUE(row->getBuyButton()->isEnabled());
 }
 
 TEST_F(SpeedUpDialogsTest, LordSkillRowIsUsableOnlyWhenLearntAndCool) {
