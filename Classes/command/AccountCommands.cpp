@@ -36,6 +36,8 @@ void UseSkillCommand::onSuccess(Dictionary* params) {
     HVRSafeObject<HVRSkillCDInfo>& record = coolDowns[m_skillId];
     if (!record) record = HVRSkillCDInfo::create();
     record->parse(params);
+    if (const Dictionary* states = HVRDictReader::findDict(params, "effectState"))
+        HVRGlobalData::shared()->parseEffectStates(states);
     callSuccess(NetResult::createWithSuccess(params));
 }
 

@@ -13,6 +13,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRGeneralManager.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRToolInfo.h"
 #include "net/CityRoadFixture.h"
@@ -254,6 +255,38 @@ TEST_F(ItemDialogRoadTest, UseItemPurchaseIsSilentAndThenUsesTheItem) {
     EXPECT_EQ(paramsOf(framesOf("item.use")[0]), (json{{"uuid", "u-vip"}, {"num", 1}}));
     EXPECT_EQ(shownHintText().find("Bought"), std::string::npos) << "the purchase is silent";
     EXPECT_EQ(row->getWaitView(), nullptr);
+}
+
+TEST_F(ItemDialogRoadTest, LordSkillRowSendsTheSkillAndKeepsItsCoolDownFromTheReply) {
+    HVRGeneralInfo& lord = data()->generals["lord"];
+    lord.uuid = "g-lord";
+    lord.skillTrees["50000"]["601000"] = HVRGeneralSkillInfo::create("601000", 1, "g-lord", "50000");
+    const struct {
+        const char* name;
+        bool error;
+        bool coolDown;
+    } cases[] = {{"an error", true, false}, {"a reply", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRGeneralManager::getInstance()->skillCDs.clear();
+        server.useScriptedError("skill.use", c.error);
+        const size_t before = framesOf("skill.use").size();
+        HVRSafeObject<HVRUseToolCell> row(
+            HVRUseToolCell::create(HVRUseToolCell::kSkillRow, "march.cancel", nullptr, nullptr));
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(row->getUseButton()->isEnabled());
+        row->onClickUseBtn();
+        settle();
+        ASSERT_EQ(framesOf("skill.use").size(), before + 1);
+        EXPECT_EQ(paramsOf(framesOf("skill.use").back()), (json{{"skillId", "601000"}, {"gUid", "g-lord"}}));
+        auto& coolDowns = HVRGeneralManager::getInstance()->skillCDs;
+        EXPECT_EQ(coolDowns.count("601000") == 1, c.coolDown);
+        if (c.coolDown) {
+            EXPECT_EQ(coolDowns["601000"]->uuid, "cd-601000");
+        }
+    }
+    server.useScriptedError("skill.use", false);
+    data()->generals.erase("lord");
 }
 
 }  // namespace
