@@ -1,9 +1,11 @@
 // The main job's item dialogs: one line with the first owned item bought twice through the buy
 // confirmation (count preset to 2, the second question answered, "item.buy" scripted, the dialog's
 // wait and close) and then used in numbers through the count selector (two units, "item.use"
-// scripted): the counts before and after.
+// scripted): the counts before and after. A second line opens the speed-up selection of the city's
+// upgrade queue with two speed-ups handed over by the server and names the item and count chosen.
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -20,13 +22,57 @@
 #include "controller/HVRToolController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRToolInfo.h"
+#include "model/HVRQueueInfo.h"
+#include "view/dialog/HVRPropSpeedupDlg.h"
 #include "view/dialog/HVRStoreBuyConfirmDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/ToolNumSelectView.h"
 
 using namespace engine;
 
+namespace {
+
+// The speed-up selection of the first building queue with a job running.
+void printSpeedUpSelection(DevServer& server, float interval) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    const HVRQueueInfo* upgrade = nullptr;
+    for (const auto& [qid, queue] : data->queues)
+        if (queue.type == HVRQueueInfo::kTypeBuilding && queue.finishSeconds() > data->getWorldTime() &&
+            !queue.key.empty()) {
+            upgrade = &queue;
+            break;
+        }
+    if (!upgrade) {
+        std::printf("speed-up selection: no upgrade under way\n");
+        return;
+    }
+    const int qid = upgrade->qid;
+    const int building = std::atoi(upgrade->key.c_str());
+    const int left = static_cast<int>(upgrade->finishSeconds() - data->getWorldTime());
+    HVRToolController* tools = HVRToolController::getInstance();
+    server.push({{"cmd", "push.item.add"}, {"params", {{"itemId", "200401"}, {"count", "3"}, {"uuid", "spd-hour"}}}});
+    server.push({{"cmd", "push.item.add"}, {"params", {{"itemId", "200402"}, {"count", "5"}, {"uuid", "spd-5min"}}}});
+    for (int i = 0; i < 3000 && tools->getToolInfoById(200402)->getCNT() == 0; ++i) {
+        Director::getInstance()->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    HVRSafeObject<HVRPropSpeedupDlg> dialog(HVRPropSpeedupDlg::show(HVRPropSpeedupDlg::kBuildingPropType, building, qid));
+    if (!dialog) {
+        std::printf("speed-up selection: queue %d did not open\n", qid);
+        return;
+    }
+    for (int i = 0; i < 6; ++i) Director::getInstance()->mainLoop(interval);
+    std::printf("speed-up selection: queue %s of building %d, %d s left: %zu items, chosen %d x %d (of %d)\n",
+                upgrade->uuid.c_str(), building, left, dialog->getItems().size(), dialog->getSelectedItem(),
+                dialog->getChosenCount(), dialog->getMaxCount());
+    dialog->closeDialog();
+    for (int i = 0; i < 6; ++i) Director::getInstance()->mainLoop(interval);
+}
+
+}  // namespace
+
 void runItemDialogs(DevServer& server, float interval) {
+    printSpeedUpSelection(server, interval);
     HVRToolController* tools = HVRToolController::getInstance();
     int itemId = 0;
     for (const auto& [id, record] : tools->toolMap)

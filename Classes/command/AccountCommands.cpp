@@ -1,5 +1,7 @@
 #include "command/AccountCommands.h"
 
+#include "command/NetResult.h"
+#include "controller/HVRGeneralManager.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRDictReader.h"
@@ -21,4 +23,25 @@ void UserLevelCommand::onSuccess(Dictionary* params) {
     int64_t gold = 0;
     if (HVRDictReader::readIfValue(params, "gold", gold))
         HVRGlobalData::shared()->playerInfo.gold = HVRRecordHelpers::clampInt(gold);
+}
+
+UseSkillCommand::UseSkillCommand(const std::string& skillId, const std::string& generalUid)
+    : CommandBase("skill.use"), m_skillId(skillId) {
+    putParam("skillId", String::create(skillId));
+    putParam("gUid", String::create(generalUid));
+}
+
+void UseSkillCommand::onSuccess(Dictionary* params) {
+    auto& coolDowns = HVRGeneralManager::getInstance()->skillCDs;
+    HVRSafeObject<HVRSkillCDInfo>& record = coolDowns[m_skillId];
+    if (!record) record = HVRSkillCDInfo::create();
+    record->parse(params);
+    if (const Dictionary* states = HVRDictReader::findDict(params, "effectState"))
+        HVRGlobalData::shared()->parseEffectStates(states);
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+NetResult* UseSkillCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::create(NetResult::kSuccess, nullptr);
 }

@@ -27,3 +27,19 @@ public:
 protected:
     void onSuccess(engine::Dictionary* params) override;
 };
+
+// "skill.use": the lord uses a skill ("skillId", "gUid" the lord's uid). An error shows its text
+// and reaches the fail callback with code 0; a success fills the skill's cool-down record in the
+// general manager (made when missing), takes its "effectState" into the game data and hands the
+// params to the success callback.
+class UseSkillCommand : public CommandBase {
+public:
+    UseSkillCommand(const std::string& skillId, const std::string& generalUid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_skillId;
+};

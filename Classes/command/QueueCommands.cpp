@@ -62,7 +62,12 @@ QueueCCDCommand::QueueCCDCommand(const std::string& name, const std::string& que
     if (!mark.empty()) putParam("mark", String::create(mark));
 }
 
-void QueueCCDCommand::onSuccess(Dictionary* params) { queues()->endCCDQueue(params, m_queueUuid); }
+NetResult* QueueCCDCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }
+
+void QueueCCDCommand::onSuccess(Dictionary* params) {
+    callSuccess(NetResult::createWithSuccess(params));
+    queues()->endCCDQueue(params, m_queueUuid);
+}
 
 QueueFinishCommand::QueueFinishCommand(const std::string& uuid)
     : HandOverCommand("queue.finish", kNoCheck), m_queueUuid(uuid) {

@@ -28,13 +28,16 @@ protected:
 };
 
 // "queue.ccd": a speed-up with an item (its uuid) or with gold (empty item uuid); "mark" only
-// when given.
+// when given. A reply with an "errorCode" reaches the fail callback (no text shown); another
+// reaches the success callback (its params as data) before it is applied.
 class QueueCCDCommand : public HandOverCommand {
 public:
     QueueCCDCommand(const std::string& name, const std::string& queueUuid, const std::string& itemUuid, int isGold,
                     int count, const std::string& mark);
 
 protected:
+    ErrorTest errorTest() const override { return kErrorCodeText; }
+    NetResult* onError(engine::Dictionary* params) override;
     // The reply is checked against the queue of the uuid sent.
     void onSuccess(engine::Dictionary* params) override;
 

@@ -193,6 +193,11 @@ WorldMarchSpeedUpCommand::WorldMarchSpeedUpCommand(const std::string& uuid, cons
     putParam("itemUUid", String::create(itemUuid));
 }
 
+NetResult* WorldMarchSpeedUpCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
+}
+
 void WorldMarchTimeUpCheckCommand::onSuccess(Dictionary* params) {
     HVRTimeUpMarchProcesser::getInstance()->requestDataBack(params);
 }

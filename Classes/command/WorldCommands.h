@@ -91,14 +91,15 @@ protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
 
-// "world.march.spd": speeds a march up with an item; only claimed.
+// "world.march.spd": speeds a march up with an item; a success is only claimed, an error shows its
+// text and reaches the fail callback.
 class WorldMarchSpeedUpCommand : public CommandBase {
 public:
     WorldMarchSpeedUpCommand(const std::string& uuid, const std::string& itemUuid);
 
 protected:
-    ErrorTest errorTest() const override { return kNoErrorTest; }
     void onSuccess(engine::Dictionary*) override {}
+    NetResult* onError(engine::Dictionary* params) override;
 };
 
 // "world.user.march": the true list of the player's marches, for the time-up processer (null on

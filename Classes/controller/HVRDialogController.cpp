@@ -33,9 +33,9 @@
 #include "view/dialog/storeAndBag/HVRMerchantDlg.h"
 #include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
-#include "view/dialog/storeAndBag/HVRUseCDToolDlg.h"
+#include "view/dialog/HVRUseCDToolDlg.h"
 #include "view/dialog/HVRUseResToolDlg.h"
-#include "view/dialog/storeAndBag/HVRUseToolDlg.h"
+#include "view/dialog/HVRUseToolDlg.h"
 #include "view/dialog/vip/HVRUserUpgradeDlg.h"
 
 using namespace engine;

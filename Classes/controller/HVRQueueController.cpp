@@ -477,12 +477,14 @@ void HVRQueueController::autoHavestMateTool(int qid, int tag) {
 }
 
 void HVRQueueController::startCCDQueue(int qid, const std::string& itemId, bool finishNow, int gold,
-                                       const std::string& mark, int reportKind, int count) {
+                                       const std::string& mark, int reportKind, int count, CallFuncO* onReply) {
     HVRQueueInfo* queue = getQueue(qid);
     if (!queue) return;
     std::string itemUuid;
     if (!itemId.empty()) itemUuid = HVRToolController::getInstance()->getToolInfoById(H::parseInt(itemId))->uuid;
-    (new QueueCCDCommand("queue.ccd", queue->uuid, itemUuid, gold, count, mark))->sendAndRelease();
+    auto* command = new QueueCCDCommand("queue.ccd", queue->uuid, itemUuid, gold, count, mark);
+    if (onReply) command->setCallback(onReply);
+    command->sendAndRelease();
     if (finishNow) startFinishQueue(qid, false);
     if (gold > 0) {
         const int tier = std::min(10, (gold + 49) / 50);

@@ -88,8 +88,10 @@ public:
     void collectAltarHero(int qid, bool flag);
     void autoHavestEquip(int qid, int tag);
     void autoHavestMateTool(int qid, int tag);
+    // onReply, when given, hears the outcome of the "queue.ccd" sent: a success before the reply is
+    // applied, an error reply or a time-out (told apart by the result's code).
     void startCCDQueue(int qid, const std::string& itemId, bool finishNow, int gold, const std::string& mark,
-                       int reportKind, int count);
+                       int reportKind, int count, engine::CallFuncO* onReply = nullptr);
     // A speed-up the server sent (a push): applied to the queue it names when it fits it.
     void endCCDQueue(engine::Dictionary* dict);
     // The reply of "queue.ccd" sent for the queue of `uuid`: applied when it fits that queue; a

@@ -13,6 +13,7 @@
 #include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "Ext/HVRXMLParser.h"
+#include "command/PlayerCityCommands.h"
 #include "command/ToolCommands.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRChatController.h"
@@ -310,4 +311,16 @@ void HVRToolController::applyUseEffects(Dictionary* effects, HVRToolInfo* tool) 
         if (missile != data->missiles.end()) missile->second.free = std::max(0, R::getInt(effects, "free"));
         post(notice::kTroopsChange);
     }
+}
+
+bool HVRToolController::useItemChnageName(int itemId, const std::string& nickName) {
+    (new ChangeNickNameCommand(nickName, getToolInfoById(itemId)->uuid))->sendAndRelease();
+    return true;
+}
+
+bool HVRToolController::useItemChnagePic(int, const std::string& picture) {
+    constexpr int kPictureItem = 200026;
+    (new ChangePicCommand(picture))->sendAndRelease();
+    useTool(kPictureItem, 1, false, false);
+    return true;
 }

@@ -74,8 +74,9 @@ public:
     // --- march drawing and orders ---
     // Ends the battle picture of the march with that uuid.
     virtual void finishBattleAni(const std::string& uuid) = 0;
-    // Speeds a march up with an item ({"marchId", "itemId"}).
-    virtual void afterMarchSpeedUp(engine::Dictionary* info) = 0;
+    // Speeds a march up with an item ({"marchId", "itemId"}); onFailed, when given, hears an error
+    // or a time-out.
+    virtual void afterMarchSpeedUp(engine::Dictionary* info, engine::CallFuncO* onFailed = nullptr) = 0;
     // Recalls a march with an item ({"marchId", "goodsId"}); onReply, when given, hears the
     // server's answer.
     virtual void afterMarchCancel(engine::Dictionary* info, engine::CallFuncO* onReply = nullptr) = 0;

@@ -1,5 +1,6 @@
 #include "model/HVRToolInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Ext/HVRNumberText.h"
@@ -104,4 +105,20 @@ engine::Dictionary* HVRToolInfo::toDic() const {
     dict->setObject(engine::String::create(name), "name");
     dict->setObject(engine::String::create(des), "des");
     return dict;
+}
+
+int HVRToolInfo::getSpeedUpSeconds() const {
+    size_t start = 0;
+    for (int skipped = 0; skipped < 2; ++skipped) {
+        const size_t semicolon = para.find(';', start);
+        if (semicolon == std::string::npos) return 0;
+        start = semicolon + 1;
+    }
+    long long seconds = 0;
+    bool digits = false;
+    for (size_t i = start; i < para.size() && para[i] >= '0' && para[i] <= '9'; ++i) {
+        digits = true;
+        seconds = std::min<long long>(seconds * 10 + (para[i] - '0'), 2000000000);
+    }
+    return digits ? static_cast<int>(seconds) : 0;
 }

@@ -37,6 +37,9 @@ public:
     // The item's "para" and "version" texts.
     const std::string& getPara() const { return para; }
     const std::string& getVersion() const { return version; }
+    // A speed-up item's seconds: the third ";"-separated value of "para" as a whole number of at
+    // least 0; 0 when "para" has fewer values or the value is no number.
+    int getSpeedUpSeconds() const;
 
     int itemId = 0;              ///< "id"
     std::string name;            ///< "name": text key

@@ -30,7 +30,7 @@
 #include "view/dialog/soldier/HVRSoldierInfoDlg.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlg.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
-#include "view/dialog/storeAndBag/HVRPropSpeedupDlg.h"
+#include "view/dialog/HVRPropSpeedupDlg.h"
 #include "view/dialog/prison/PrisonCatchCell.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 #include "view/dialog/tip/HVRTipsGuideDlg.h"
@@ -161,7 +161,9 @@
 #include "view/dialog/HVRUseResToolCell.h"
 #include "view/dialog/HVRUseResToolDlg.h"
 #include "view/dialog/HVRStoreMallCellTipDlg.h"
-#include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
+#include "view/dialog/HVRUseCDToolDlg.h"
+#include "view/dialog/HVRUseItemStatusDlg.h"
+#include "view/dialog/HVRUseToolDlg.h"
 #include "view/dialog/building/HVRCityStatusDlg.h"
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
@@ -561,7 +563,21 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRSacrificeOneCell", HVRSacrificeOneCell::kLayout, "", Kind::Node,
                        [] { return HVRSacrificeOneCell::create(0); }, ""});
     entries.push_back(standIn("HVRMerchantDlg", "the store"));
-    entries.push_back(standIn("HVRUseToolDlg", "the bag"));
+    entries.push_back({"HVRUseToolDlg", HVRUseToolDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRUseToolDlg::create("city.move", engine::Dictionary::create(), ""); }, ""});
+    entries.push_back({"HVRUseToolCell", HVRUseToolCell::kLayout, "", Kind::Node,
+                       [] { return HVRUseToolCell::create(200002, "city.move", nullptr, nullptr); }, ""});
+    // The speed-up items of a sample march of the player in the world's table.
+    entries.push_back({"HVRUseCDToolDlg", HVRUseCDToolDlg::kLayout, "", Kind::Dialog, [] {
+                           auto* march = HVRMarchInfo::create();
+                           march->uuid = "sample-speed-up";
+                           march->ownerType = 0;
+                           march->endTime = HVRWorldController::getInstance()->getTime() + 600000;
+                           HVRWorldController::getInstance()->marchs[march->uuid] = march;
+                           return HVRUseCDToolDlg::create(march->uuid, -1);
+                       }, ""});
+    entries.push_back({"UseToolCell", UseToolCell::kLayout, "", Kind::Node,
+                       [] { return UseToolCell::create(200001, "sample-speed-up", -1); }, ""});
     entries.push_back({"HVRUseResToolDlg", HVRUseResToolDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRUseResToolDlg::create(3, "", "", 0); }, ""});
     entries.push_back({"HVRUseResToolCell", HVRUseResToolCell::kLayout, "", Kind::Node,
@@ -578,7 +594,6 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     entries.push_back({"HVRUseResGoldExchangeCell", HVRUseResGoldExchangeCell::kLayout, "", Kind::Node,
                        [] { return HVRUseResGoldExchangeCell::create(registryOffer()); }, ""});
-    entries.push_back(standIn("HVRUseCDToolDlg", "the bag"));
     entries.push_back(standIn("HVRUserUpgradeDlg", "the player profile"));
     // The move of two picked buildings, opened by the second pick.
     entries.push_back({"HVRMoveBuildingDlg", HVRMoveBuildingDlg::kLayout, "", Kind::Dialog,
@@ -608,6 +623,8 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRProduceSoldierDlgNew::create(423000006, 5, true); }, ""});
     entries.push_back({"HVRPropSpeedupDlg", HVRPropSpeedupDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRPropSpeedupDlg::create(3, 423000006, 2); }, ""});
+    entries.push_back({"HVRPropSpeedupCell", HVRPropSpeedupCell::kLayout, "", Kind::Node,
+                       [] { return HVRPropSpeedupCell::create(200001, 2); }, ""});
     // The material workshop of a city that has one (level 1 on position 16).
     entries.push_back({"HVRToolCreateDlg", HVRToolCreateDlg::kLayout, "", Kind::Dialog,
                        [] {
@@ -941,7 +958,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"ItemStatusTypeCell", ItemStatusTypeCell::kLayout, "loop", Kind::Node,
                        [] { return ItemStatusTypeCell::create(0, nullptr); }, ""});
     entries.push_back(omitted("NewItemStatusTypeCell", "built in code: the status table's row around ItemStatusTypeCell"));
-    entries.push_back(standIn("HVRUseItemStatusDlg", "the item dialogs"));
+    entries.push_back({"HVRUseItemStatusDlg", HVRUseItemStatusDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRUseItemStatusDlg::create(1, "Protection", "Keeps the city safe"); }, ""});
+    entries.push_back({"UseItemStatusCell", UseItemStatusCell::kLayout, "", Kind::Node,
+                       [] { return UseItemStatusCell::create(200001, "", 0); }, ""});
     // The watchtower's rows and detail: a row and a detail of no march show their empty layout.
     entries.push_back({"EnemyInfoCell", EnemyInfoCell::kLayout, "", Kind::Node,
                        [] { return EnemyInfoCell::create(0, 417000001); }, ""});

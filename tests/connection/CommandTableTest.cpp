@@ -78,6 +78,9 @@ const CommandRow kRows[] = {
     {"suggestion.save", []() -> CommandBase* { return new TestFeedBackSaveCommand("1.0.53", 3, "ok", "tester", 7); },
      OnError::kSuccess, -1, nullptr},
     {"visit.other", []() -> CommandBase* { return new VisitOtherCommand("u-7"); }, OnError::kSuccess, -1, nullptr},
+    // A refused lord skill reaches the fail callback with code 0.
+    {"skill.use", []() -> CommandBase* { return new UseSkillCommand("601000", "g-1"); }, OnError::kErrorRoad,
+     NetResult::kSuccess, nullptr},
     {"user.lv", []() -> CommandBase* { return new UserLevelCommand(); }, OnError::kErrorRoad, -1, nullptr},
     {"get.leader.pt", []() -> CommandBase* { return new GetLeaderPointCommand(); }, OnError::kErrorRoad, -1,
      nullptr},
@@ -138,7 +141,7 @@ const CommandRow kRows[] = {
     // Queues, training, healing, the wall and research.
     {"queue.open", []() -> CommandBase* { return new QueueOpenCommand("q-1"); }, OnError::kSuccess, -1, nullptr},
     {"queue.ccd", []() -> CommandBase* { return new QueueCCDCommand("queue.ccd", "q-1", "", 10, 1, ""); },
-     OnError::kSuccess, -1, nullptr},
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
     {"queue.finish", []() -> CommandBase* { return new QueueFinishCommand("q-1"); }, OnError::kSuccess, -1, nullptr},
     {"queue.cancel", []() -> CommandBase* { return new QueueCancelCommand("q-1"); }, OnError::kSuccess, -1, nullptr},
     {"queue.rent", []() -> CommandBase* { return new QueueRentCommand("q-1", 900); }, OnError::kSuccess, -1, nullptr},

@@ -8,6 +8,7 @@
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/GUI/TouchSprite.h"
 #include "Ext/HVRScreenNotifications.h"
+#include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "support/DialogFixture.h"
 #include "view/dialog/Christmas/ChristmasAndNewYearView.h"
@@ -24,9 +25,9 @@
 #include "view/dialog/storeAndBag/HVRMerchantDlg.h"
 #include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
-#include "view/dialog/storeAndBag/HVRUseCDToolDlg.h"
+#include "view/dialog/HVRUseCDToolDlg.h"
 #include "view/dialog/HVRUseResToolDlg.h"
-#include "view/dialog/storeAndBag/HVRUseToolDlg.h"
+#include "view/dialog/HVRUseToolDlg.h"
 #include "view/dialog/vip/HVRUserUpgradeDlg.h"
 
 using namespace engine;
@@ -253,7 +254,13 @@ TEST_F(DialogControllerTest, FrameModeByViewClass) {
         {[] { return HVRArcBaseDlg::create(1); }, 1},
         {[] { return MailPopUpView::create(); }, 3},
         {[] { return HVRStoreDlg::create(); }, 4},
-        {[] { return HVRUseCDToolDlg::create(); }, 4},
+        {[] {
+             auto* march = HVRMarchInfo::create();
+             march->uuid = "frame-march";
+             march->endTime = HVRWorldController::getInstance()->getTime() + 600000;
+             HVRWorldController::getInstance()->marchs[march->uuid] = march;
+             return HVRUseCDToolDlg::create(march->uuid, -1);
+         }, 4},
         {[] { return HVRUseToolDlg::create(); }, 4},
         {[] { return HVRUseResToolDlg::create(); }, 4},
         {[] { return ChristmasAndNewYearView::create(); }, 4},

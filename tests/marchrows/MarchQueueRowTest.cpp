@@ -9,7 +9,7 @@
 #include "model/HVRQueueInfo.h"
 #include "support/HintCards.h"
 #include "view/dialog/alliance/HVRAllianceWarDlg.h"
-#include "view/dialog/storeAndBag/HVRUseCDToolDlg.h"
+#include "view/dialog/HVRUseCDToolDlg.h"
 #include "view/guiExt/HVRMarchQueueNode.h"
 #include "view/world/HVRTroopInfoPanel.h"
 

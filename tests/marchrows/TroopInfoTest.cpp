@@ -7,8 +7,8 @@
 #include "Ext/HVRGATrackingController.h"
 #include "controller/HVRGuideController.h"
 #include "marchrows/MarchRowsFixture.h"
-#include "view/dialog/storeAndBag/HVRUseCDToolDlg.h"
-#include "view/dialog/storeAndBag/HVRUseToolDlg.h"
+#include "view/dialog/HVRUseCDToolDlg.h"
+#include "view/dialog/HVRUseToolDlg.h"
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/world/HVRTroopInfoPanel.h"
 

@@ -21,7 +21,7 @@
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/building/HVRCityStatusDlg.h"
-#include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
+#include "view/dialog/HVRUseItemStatusDlg.h"
 
 using namespace engine;
 using nlohmann::json;

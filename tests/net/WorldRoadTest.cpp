@@ -47,7 +47,7 @@ const std::vector<WorldRow>& rows() {
         {"world.march", [] { return new WorldMarchCommand(723605, 4, 0, Dictionary::create()); }, true, false},
         {"world.march.check", [] { return new WorldMarchCheck(723605, 1, 1); }, true, true},
         {"world.march.retreat", [] { return new WorldMarchCancelCommand("m-1", "i-1"); }, true, true},
-        {"world.march.spd", [] { return new WorldMarchSpeedUpCommand("m-1", "i-1"); }, false, false},
+        {"world.march.spd", [] { return new WorldMarchSpeedUpCommand("m-1", "i-1"); }, false, true},
         {"world.user.march", [] { return new WorldMarchTimeUpCheckCommand(); }, false, false},
         {"world.user.army", [] { return new WorldMarchDetailCommand(723605); }, true, true},
         {"world.get.march", [] { return new WorldMarchDetailUpdateCommand("m-1"); }, true, true},

@@ -488,7 +488,7 @@ public:
     void removeWalkParticle(unsigned tag);
     void removeKingQueueParticle(unsigned tag);
     // {"marchId", "itemId"}: sends the speed-up and plays its sound.
-    void afterMarchSpeedUp(engine::Dictionary* info) override;
+    void afterMarchSpeedUp(engine::Dictionary* info, engine::CallFuncO* onFailed = nullptr) override;
     // {"marchId", "goodsId"}: sends the recall; onReply, when given, hears the server's answer.
     void afterMarchCancel(engine::Dictionary* info, engine::CallFuncO* onReply = nullptr) override;
     HVRMarchArmy* getMarchArmy(int tag) const;

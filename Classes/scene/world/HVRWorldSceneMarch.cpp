@@ -786,8 +786,10 @@ void HVRWorldScene::addFavorite(const std::string& name, uint32_t index, int typ
         ->sendAndRelease();
 }
 
-void HVRWorldScene::afterMarchSpeedUp(Dictionary* info) {
-    (new WorldMarchSpeedUpCommand(R::getString(info, "marchId"), R::getString(info, "itemId")))->sendAndRelease();
+void HVRWorldScene::afterMarchSpeedUp(Dictionary* info, CallFuncO* onFailed) {
+    auto* command = new WorldMarchSpeedUpCommand(R::getString(info, "marchId"), R::getString(info, "itemId"));
+    if (onFailed) command->setFailCallback(onFailed);
+    command->sendAndRelease();
     sound("item_marchAccelerate");
 }
 

@@ -24,7 +24,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDlg.h"
-#include "view/dialog/storeAndBag/HVRUseCDToolDlg.h"
+#include "view/dialog/HVRUseCDToolDlg.h"
 
 using namespace engine;
 

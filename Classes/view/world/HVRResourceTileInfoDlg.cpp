@@ -27,7 +27,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
+#include "view/dialog/HVRUseItemStatusDlg.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;

@@ -14,8 +14,8 @@
 #include "model/HVRMarchInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/dialog/storeAndBag/HVRUseCDToolDlg.h"
-#include "view/dialog/storeAndBag/HVRUseToolDlg.h"
+#include "view/dialog/HVRUseCDToolDlg.h"
+#include "view/dialog/HVRUseToolDlg.h"
 #include "view/world/HVRTroopInfoDlg.h"
 
 using namespace engine;

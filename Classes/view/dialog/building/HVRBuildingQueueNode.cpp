@@ -28,7 +28,7 @@
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceIntroTip.h"
-#include "view/dialog/storeAndBag/HVRUseToolDlg.h"
+#include "view/dialog/HVRUseToolDlg.h"
 
 using namespace engine;
 

@@ -23,7 +23,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "Ext/HVRXMLParser.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/dialog/storeAndBag/HVRUseItemStatusDlg.h"
+#include "view/dialog/HVRUseItemStatusDlg.h"
 
 using namespace engine;
 using R = HVRDictReader;

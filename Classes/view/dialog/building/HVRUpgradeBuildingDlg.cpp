@@ -37,7 +37,7 @@
 #include "view/dialog/HVRBuyResConfirmDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRBuildingQueueNode.h"
-#include "view/dialog/storeAndBag/HVRUseToolDlg.h"
+#include "view/dialog/HVRUseToolDlg.h"
 
 using namespace engine;
 
