@@ -11,6 +11,8 @@
 #include "model/HVRHeroInfo.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/HVRToolCreateDlg.h"
+#include "view/dialog/HVRMerchantDlg.h"
+#include "view/dialog/MerchantCell.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/dialog/building/HVRBuildingInfoDlg.h"
@@ -486,7 +488,13 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"EQUMBagEffect", StoreBagEffect::kLayout, "", Kind::Node,
                        [] { return EQUMBagEffect::create(); }, ""});
     entries.push_back(standIn("HVRSacrificeDlg", "the store"));
-    entries.push_back(standIn("HVRMerchantDlg", "the store"));
+    // The travelling merchant with its rows and offer cells, over an empty offer list.
+    entries.push_back({"HVRMerchantDlg", HVRMerchantDlg::kLayout, "", Kind::Dialog, [] { return HVRMerchantDlg::create(); }, ""});
+    entries.push_back({"MerchantTabelCell", MerchantTabelCell::kLayout, "", Kind::Node,
+                       [] { return MerchantTabelCell::create(0, nullptr); }, ""});
+    entries.push_back({"MerchantCell", MerchantCell::kLayout, "", Kind::Node,
+                       [] { return MerchantCell::create(0, nullptr); }, ""});
+    entries.push_back(omitted("MerchantShining", "a light made in code; it loads no layout"));
     entries.push_back(standIn("HVRUseToolDlg", "the bag"));
     entries.push_back(standIn("HVRUseResToolDlg", "the bag"));
     entries.push_back(standIn("HVRUseCDToolDlg", "the bag"));
