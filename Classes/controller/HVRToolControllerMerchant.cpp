@@ -126,6 +126,9 @@ void HVRToolController::retMerchantItems(Dictionary* params) {
         merchantItems.push_back(*found);
         offers.erase(found);
     }
+    // Offers that no readable entry placed (an offer listed twice, an entry without two numbers)
+    // keep their place after the stored ones instead of being lost.
+    for (const MerchantToolInfo& offer : offers) merchantItems.push_back(offer);
 }
 
 void HVRToolController::saveMerchanteIndex() {

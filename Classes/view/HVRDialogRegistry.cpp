@@ -492,7 +492,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRMerchantDlg", HVRMerchantDlg::kLayout, "", Kind::Dialog, [] { return HVRMerchantDlg::create(); }, ""});
     entries.push_back({"MerchantTabelCell", MerchantTabelCell::kLayout, "", Kind::Node,
                        [] { return MerchantTabelCell::create(0, nullptr); }, ""});
-    entries.push_back({"MerchantCell", MerchantCell::kLayout, "", Kind::Node,
+    entries.push_back({"MerchantCell", MerchantCell::kLayout, "0", Kind::Node,
                        [] { return MerchantCell::create(0, nullptr); }, ""});
     entries.push_back(omitted("MerchantShining", "a light made in code; it loads no layout"));
     entries.push_back(standIn("HVRUseToolDlg", "the bag"));
@@ -528,7 +528,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRPropSpeedupDlg", HVRPropSpeedupDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRPropSpeedupDlg::create(3, 423000006, 2); }, ""});
     // The material workshop of a city that has one (level 1 on position 16).
-    entries.push_back({"HVRToolCreateDlg", HVRToolCreateDlg::kLayout, "", Kind::Dialog,
+    entries.push_back({"HVRToolCreateDlg", HVRToolCreateDlg::kLayout, "FadeIn", Kind::Dialog,
                        [] {
                            HVRFunBuildInfo& workshop = HVRGlobalData::shared()->buildings[430000016];
                            workshop.key = 430000016;
