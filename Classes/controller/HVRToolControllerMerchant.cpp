@@ -180,6 +180,7 @@ void HVRToolController::retBuyMerchantTool(Dictionary* params) {
     offer.SetInfoFromServer(hot);
     if (offer.itemId <= kLastResourceCurrency) offer.type = 0;
     HVRSafeObject<CallFuncO> bought(callBack.get());
+    callBack = nullptr;
     if (bought) bought->execute();
     saveMerchanteIndex();
 }

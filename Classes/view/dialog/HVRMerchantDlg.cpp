@@ -212,11 +212,18 @@ void HVRMerchantDlg::getHotItems(bool refresh) {
     HVRGameController::getInstance()->showWaitInterface();
     CommandBase* command = refresh ? static_cast<CommandBase*>(new ToolMerchantRefreshCommand())
                                    : static_cast<CommandBase*>(new ToolMerchantGetCommand());
-    HVRSafeObject<HVRMerchantDlg> self(this);
-    command->setSuccessCallback(CallFuncO::create([self](Ref* result) { self->refreshTime(dynamic_cast<NetResult*>(result)); },
-                                                  nullptr));
-    command->setFailCallback(CallFuncO::create([self](Ref* result) { self->requestFailed(dynamic_cast<NetResult*>(result)); },
-                                               nullptr));
+    // The reply reaches the view only while it lives: the request does not keep it.
+    std::weak_ptr<HVRMerchantDlg*> self = m_self;
+    command->setSuccessCallback(CallFuncO::create(
+        [self](Ref* result) {
+            if (auto dialog = self.lock()) (*dialog)->refreshTime(dynamic_cast<NetResult*>(result));
+        },
+        nullptr));
+    command->setFailCallback(CallFuncO::create(
+        [self](Ref* result) {
+            if (auto dialog = self.lock()) (*dialog)->requestFailed(dynamic_cast<NetResult*>(result));
+        },
+        nullptr));
     command->sendAndRelease();
 }
 
@@ -406,8 +413,10 @@ void HVRMerchantDlg::onRefreshClick(Ref*, Control::EventType) {
     if (tools()->getMerchante_animation()) return;
     resetRefreshTip();
     if (m_pending) return;
-    HVRSafeObject<HVRMerchantDlg> self(this);
-    auto ok = [self] { self->onOkRefresh(); };
+    std::weak_ptr<HVRMerchantDlg*> self = m_self;
+    auto ok = [self] {
+        if (auto dialog = self.lock()) (*dialog)->onOkRefresh();
+    };
     if (m_refreshTip == 0 || ((m_refreshTip == 1 || m_refreshTip == 2) && m_refreshCost == 0)) {
         onOkRefresh();
     } else if (m_refreshTip == 3 && m_refreshCost == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,7 @@ private:
     void isDseLabelVisible();
     void updateTimeText();
 
+    std::shared_ptr<HVRMerchantDlg*> m_self = std::make_shared<HVRMerchantDlg*>(this);  ///< what replies find of the view
     std::string m_infoText;
     double m_dayEnd = 0;
     double m_timeLeft = 0;
