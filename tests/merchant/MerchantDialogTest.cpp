@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Ext/GUI/HVRLabel.h"
+#include "controller/HVRGameController.h"
 #include "merchant/MerchantFixture.h"
 #include "model/HVRClock.h"
 #include "view/dialog/HVRMerchantDlg.h"
@@ -144,6 +145,7 @@ TEST_F(MerchantDialogTest, AfterAnErrorReplyRefreshAndBuyWorkAgain) {
     settle();
     EXPECT_FALSE(dialog->isPending());
     EXPECT_FALSE(tools()->getMerchante_animation()) << "the refresh animation's mark is cleared";
+    EXPECT_EQ(HVRGameController::getInstance()->getWaitView(), nullptr) << "the spinner is gone";
     EXPECT_EQ(offerIds(), (std::vector<int>{200200})) << "an error keeps the offers";
     EXPECT_EQ(dialog->getOfferCount(), 1);
 

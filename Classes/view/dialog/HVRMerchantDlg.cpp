@@ -228,7 +228,9 @@ void HVRMerchantDlg::getHotItems(bool refresh) {
 }
 
 void HVRMerchantDlg::requestFailed(NetResult*) {
-    // The offers, costs and the best offer stay; the list is shown again without animation.
+    // The offers, costs and the best offer stay; the spinner goes and the list is shown again
+    // without animation.
+    HVRGameController::getInstance()->removeWaitInterface();
     m_animateRows = false;
     endRefreshAnimation();
     refreshTime(nullptr);
