@@ -107,6 +107,8 @@ static void BM_WorkshopCountdownStep(benchmark::State& state) {
     dialog = nullptr;
     data->queues.clear();
     data->buildings.erase(430000016);
+    // The dialog goes with the first frame's pool; what its end posts, with the second.
+    Director::getInstance()->mainLoop(1 / 60.f);
     Director::getInstance()->mainLoop(1 / 60.f);
 }
 BENCHMARK(BM_WorkshopCountdownStep)->Unit(benchmark::kMicrosecond);
