@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "Ext/GUI/HVRLabel.h"
@@ -196,6 +198,71 @@ TEST_F(MerchantDialogTest, OddNumbersOfOffersShowEveryOfferInHalfFilledRows) {
         dialogs()->removeAllDialog();
         pumpFrames(3);
     }
+}
+
+TEST_F(MerchantDialogTest, AnOfferCellShowsItsStruckPriceOnlyForGoldAndTakesOnlyTapsOnStock) {
+    json nails = offer(200100, 2, 50, 5, 0);  // no "price_hot": the database's 40 x 2
+    json plank = offer(200200, 1, 70, 5, 0);  // neither
+    json wood = offer(0, 1000, 60, 0, 0);     // priced in wood
+    wood["price_hot"] = "90";
+    json soldOut = offer(200200, 3, 70, 5, 0);
+    soldOut["num"] = "0";
+    HVRMerchantDlg* dialog = open(reply(0, json::array({nails, plank, wood, soldOut})));
+    ASSERT_NE(dialog, nullptr);
+    std::map<int, MerchantCell*> byIndex;
+    for (MerchantCell* cell : dialog->shownCells()) byIndex[cell->getDataIndex()] = cell;
+    ASSERT_EQ(byIndex.size(), 4u);
+    struct Case {
+        const char* name;
+        int itemId, amount;
+        bool struck;
+        const char* hot;
+    } cases[] = {
+        {"an item without price_hot: the database's price_hot x amount", 200100, 2, true, "80"},
+        {"an item with neither: the price alone, at y 0", 200200, 1, false, ""},
+        {"a resource priced in wood never strikes a price", 0, 1000, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MerchantCell* cell = nullptr;
+        for (const auto& entry : byIndex) {
+            const MerchantToolInfo& o = tools()->merchantItems[static_cast<size_t>(entry.first)];
+            if (o.itemId == c.itemId && o.itemNum == c.amount) cell = entry.second;
+        }
+        ASSERT_NE(cell, nullptr);
+        auto* hot = dynamic_cast<HVRLabel*>(cell->getMember("m_hotpriceLabel1"));
+        ASSERT_NE(hot, nullptr);
+        EXPECT_EQ(hot->isVisible(), c.struck);
+        EXPECT_EQ(cell->getMember("m_hotLineSpr1")->isVisible(), c.struck);
+        if (c.struck) {
+            EXPECT_EQ(hot->getString(), c.hot);
+        } else {
+            EXPECT_EQ(cell->getMember("m_priceLabel1")->getPositionY(), 0);
+        }
+    }
+    // Taps: a drag of 11 points on the buy button buys nothing; a sold-out offer takes no press.
+    auto pressOn = [](MerchantCell* cell, float dragX) {
+        Node* button = cell->getMember("m_buyBtnSpr1");
+        const Size size = button->getContentSize();
+        const Vec2 at = button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+        Touch touch;
+        touch.setTouchInfo(0, at, true);
+        const bool taken = cell->onTouchBegan(&touch, nullptr);
+        const float scale = button->getScale();
+        touch.setTouchInfo(0, at + Vec2(dragX, 0), false);
+        if (taken) cell->onTouchEnded(&touch, nullptr);
+        return std::make_pair(taken, scale);
+    };
+    MerchantCell* sold = nullptr;
+    for (const auto& entry : byIndex)
+        if (tools()->merchantItems[static_cast<size_t>(entry.first)].num < 1) sold = entry.second;
+    ASSERT_NE(sold, nullptr);
+    EXPECT_EQ(pressOn(sold, 0), std::make_pair(false, 1.0f));
+    MerchantCell* first = byIndex.begin()->second;
+    EXPECT_EQ(pressOn(first, 11), std::make_pair(true, 1.2f));
+    EXPECT_FALSE(first->isConfirmOpen()) << "a drag is no tap";
+    EXPECT_EQ(pressOn(first, 10), std::make_pair(true, 1.2f));
+    EXPECT_TRUE(first->isConfirmOpen()) << "10 points is still a tap";
 }
 
 TEST_F(MerchantDialogTest, TheDayEndClosesAnOpenConfirmationAndStopsTheCountdown) {

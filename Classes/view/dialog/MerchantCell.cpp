@@ -185,7 +185,8 @@ void MerchantCell::setData() {
         Sprite* sprite = HVRLoadSprite::createSprite(picture);
         if (sprite) HVRCommonUtils::setSpriteMaxSize(sprite, 40);
         icon = sprite;
-        if (picture == "ui_gold.png") {
+        // Gold keeps the struck-through price; its icon here is the gold resource's.
+        if (picture == "ui_gold.png" || picture == HVRCommonUtils::getResourceIconByType(HVRStoreBuyConfirmDlg::kGold)) {
             if (icon) icon->setVisible(false);
             if (m_jewelSpr) m_jewelSpr->setPositionY(0);
         } else {
