@@ -479,6 +479,8 @@ void runItems(DevServer& server, float interval);
 void runItemDialogs(DevServer& server, float interval);
 // The store window on the mall's hot page and its rows (StoreRun.cpp).
 void runStore(float interval);
+// The merchant's offers and one refresh, and a workshop product started (MerchantRun.cpp).
+void runMerchant(DevServer& server, float interval);
 // The alliance joined and left by pushes (AllianceRun.cpp).
 void runAlliance(DevServer& server, float interval);
 // The guide battle played on the city's map from the fixture timeline (GuideBattleRun.cpp).
@@ -727,6 +729,7 @@ int main(int argc, char** argv) {
     if (arrived) runItems(server, interval);
     if (arrived) runItemDialogs(server, interval);
     if (arrived) runStore(interval);
+    if (arrived) runMerchant(server, interval);
     if (arrived) runAlliance(server, interval);
     if (arrived) runGuideBattle(interval, g_verbose);
     if (arrived) runTutorialBattles(server, interval, g_verbose);

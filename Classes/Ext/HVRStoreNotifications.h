@@ -43,4 +43,13 @@ constexpr char kEquipInfoUpdate[] = "msg_equip_info_update";
 // The equipment bag takes touches only while the integer object is above 0.
 constexpr char kCloseTouch[] = "msg_close_touch";
 
+// The workshop's product started (its queue added).
+constexpr char kMateToolCreateEnd[] = "mateTool.create.end";
+// The merchant leaves: its open dialog closes (posted outside the native code).
+constexpr char kMerchanteLeave[] = "msg.tool.merchante.leave";
+// One merchant offer cell finished its refresh animation.
+constexpr char kMerchanteRefreshAnimationFinish[] = "merchante.refresh.animation.finish";
+// A merchant offer's detail; object: an array [name, description, x, y, data index].
+constexpr char kMerchantCellInfo[] = "msg_merchant_cell_info";
+
 }  // namespace notice

@@ -113,7 +113,7 @@ void ToolMerchantGetCommand::onSuccess(Dictionary* params) {
     callSuccess(NetResult::createWithSuccess(params));
 }
 
-NetResult* ToolMerchantGetCommand::onError(Dictionary*) { return nullptr; }
+NetResult* ToolMerchantGetCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }
 
 void ToolHotGetCommand::onSuccess(Dictionary* params) {
     HVRSafeObject<ToolHotGetCommand> keep(this);

@@ -67,8 +67,8 @@ protected:
 
 // "hot.item.v2.get": the merchant's offers. A success hands the params to
 // HVRToolController::retMerchantItems, then takes the gold left ("remainGold", posting
-// "city_resources_update") and calls the success callback with the params. An error is claimed
-// silently and nobody is called back.
+// "city_resources_update") and calls the success callback with the params. An error keeps the
+// offers and calls the fail callback (code 4), so the merchant's view stops waiting.
 class ToolMerchantGetCommand : public CommandBase {
 public:
     ToolMerchantGetCommand() : ToolMerchantGetCommand("hot.item.v2.get") {}

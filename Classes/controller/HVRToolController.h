@@ -11,6 +11,7 @@
 #include "Ext/HVRSingleton.h"
 #include "model/HVRNewGoods.h"
 #include "model/HVRToolInfo.h"
+#include "model/MerchantToolInfo.h"
 #include "model/ToolRewardInfo.h"
 
 
@@ -125,23 +126,60 @@ public:
     // An item taken by the server ("push.item.del"): as pushAddTool; the dictionary is kept.
     void pushDelTool(const engine::Dictionary* dict);
     engine::Dictionary* getLastDeletedTool() const { return m_lastDeletedTool.get(); }
-    // Collects the material the workshop made; kept until the workshop comes.
-    void getMakeTool(const std::string& queueUuid) { m_lastMadeTool = queueUuid; }
-    const std::string& getLastMadeTool() const { return m_lastMadeTool; }
     // The item sections of the login data set last handed over; its store rewards.
     engine::Dictionary* getLoginData() const { return m_loginData.get(); }
     engine::Dictionary* getStoreData() const { return m_storeData.get(); }
 
-    // --- the merchant, the workshop and the store's hot items ---
-    // Their replies are kept until the merchant, the workshop and the store come: "hot.item.v2.get"
-    // and "hot.item.refresh" (retMerchantItems), "hot.item.v2.buy" (retBuyMerchantTool),
-    // "create.tool" (retMakeTool), "havest.tool" (retGetMakeTool), "hot.item.get" (retHotItems).
-    void retMerchantItems(engine::Dictionary* params) { keepReply("retMerchantItems", params); }
-    void retBuyMerchantTool(engine::Dictionary* params) { keepReply("retBuyMerchantTool", params); }
-    void retMakeTool(engine::Dictionary* params) { keepReply("retMakeTool", params); }
-    void retGetMakeTool(engine::Dictionary* params) { keepReply("retGetMakeTool", params); }
+    // --- the travelling merchant (HVRToolControllerMerchant.cpp) ---
+    static constexpr const char* kMerchantOrderKey = "tool.merchante.save.index";
+    // The reply of "hot.item.v2.get" and "hot.item.refresh": the buy index back to 0, the spinner
+    // gone, the offers emptied; an "errorCode" stops there. Then the free refreshes, the refresh
+    // time and cost, the best offer, and the offers of "hotItem" (up to the first entry that is
+    // no dictionary) in the stored order when it lists exactly these offers, else sorted by their
+    // order (items by "order_num", resources 400 wood, 401 food, 402 iron, 403 stone, 404 others)
+    // and that order stored.
+    void retMerchantItems(engine::Dictionary* params);
+    // Buys the offer at merchantBuyIndex (1-based; nothing at 0 or below, or past the list). A
+    // resource currency (0 to 5, gold 5) the player lacks opens the go-to-store notice and sends
+    // nothing; types 6 and 7 and items (above 7) are left to the server. Keeps onBought for the
+    // reply and sends "hot.item.v2.buy".
+    void buyMerchantTool(const std::string& itemId, int itemNum, int price, int priceType,
+                         engine::CallFuncO* onBought, int num);
+    // The reply of "hot.item.v2.buy" (after its command took gold and resources): "item" updates
+    // that item, "equip" goes to the equipment controller; with "hotItem" and a buy index the
+    // bought offer's hint 104918, an item currency (above 7) lowered by the price, the offer
+    // updated from "hotItem", the callback run and the order stored.
+    void retBuyMerchantTool(engine::Dictionary* params);
+    // Stores "itemId:itemNum" of every offer, in order, joined by ",".
+    void saveMerchanteIndex();
+    static bool sortMerchantItemsByOder(const MerchantToolInfo& a, const MerchantToolInfo& b) { return a.order < b.order; }
+    // The display order of an offer of the reply: an item's "order_num", a resource's fixed place.
+    int merchantOrderOf(int itemId) const;
+
+    std::vector<MerchantToolInfo> merchantItems;  ///< the offers in display order
+    MerchantToolInfo bestItem;                    ///< "bestItem"
+    int merchantGoldCost = 0;                     ///< "goldCost": the next refresh's price
+    double merchantRefreshTime = 0;               ///< "refreshTime"
+    int merchantBuyIndex = 0;                     ///< 1-based row being bought, 0 none
+    HVRSafeObject<engine::CallFuncO> callBack;    ///< the purchase's success callback
+
+    // --- the workshop ---
+    // Sends "create.tool" with the product; always true.
+    bool startMakeTool(int itemId);
+    // "create.tool": an error's text in red; otherwise the "queue" added, "mateTool.create.end".
+    void retMakeTool(engine::Dictionary* params);
+    // Sends "havest.tool" with the workshop queue's uuid; always true.
+    bool getMakeTool(const std::string& queueUuid);
+    // "havest.tool": an error's text in red; otherwise "add" updates the item, its fly-in and the
+    // hint 102381 with its name.
+    void retGetMakeTool(engine::Dictionary* params);
+    // The fly-in of a collected product on the pop-up level; nothing for an id not in the table.
+    void flyToolReward(int itemId);
+
+    // --- the store's hot items ---
+    // Kept until the store comes: "hot.item.get" (retHotItems).
     void retHotItems(engine::Dictionary* params) { keepReply("retHotItems", params); }
-    // The params last handed to one of them, by its name; null before the first.
+    // The params last handed to one of the handlers, by its name; null before the first.
     engine::Dictionary* lastReply(const std::string& handler) const {
         auto found = m_lastReplies.find(handler);
         return found == m_lastReplies.end() ? nullptr : found->second.get();
@@ -200,7 +238,6 @@ private:
     int m_merchanteLeftFreeTimes = 0;
     bool m_merchanteAnimation = false;
     int m_merchanteState = 0;
-    std::string m_lastMadeTool;
     HVRSafeObject<engine::Dictionary> m_lastDeletedTool;
     void keepReply(const std::string& handler, engine::Dictionary* params) { m_lastReplies[handler] = params; }
     std::map<std::string, HVRSafeObject<engine::Dictionary>> m_lastReplies;

@@ -11,6 +11,8 @@
 #include "model/HVRHeroInfo.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/HVRToolCreateDlg.h"
+#include "view/dialog/HVRMerchantDlg.h"
+#include "view/dialog/MerchantCell.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/dialog/building/HVRBuildingInfoDlg.h"
@@ -562,7 +564,13 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back(omitted("HVRSacrificeCell", "built in code: a container of the row's one or two pool cells"));
     entries.push_back({"HVRSacrificeOneCell", HVRSacrificeOneCell::kLayout, "", Kind::Node,
                        [] { return HVRSacrificeOneCell::create(0); }, ""});
-    entries.push_back(standIn("HVRMerchantDlg", "the store"));
+    // The travelling merchant with its rows and offer cells, over an empty offer list.
+    entries.push_back({"HVRMerchantDlg", HVRMerchantDlg::kLayout, "", Kind::Dialog, [] { return HVRMerchantDlg::create(); }, ""});
+    entries.push_back({"MerchantTabelCell", MerchantTabelCell::kLayout, "", Kind::Node,
+                       [] { return MerchantTabelCell::create(0, nullptr); }, ""});
+    entries.push_back({"MerchantCell", MerchantCell::kLayout, "0", Kind::Node,
+                       [] { return MerchantCell::create(0, nullptr); }, ""});
+    entries.push_back(omitted("MerchantShining", "a light made in code; it loads no layout"));
     entries.push_back({"HVRUseToolDlg", HVRUseToolDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRUseToolDlg::create("city.move", engine::Dictionary::create(), ""); }, ""});
     entries.push_back({"HVRUseToolCell", HVRUseToolCell::kLayout, "", Kind::Node,
@@ -626,7 +634,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRPropSpeedupCell", HVRPropSpeedupCell::kLayout, "", Kind::Node,
                        [] { return HVRPropSpeedupCell::create(200001, 2); }, ""});
     // The material workshop of a city that has one (level 1 on position 16).
-    entries.push_back({"HVRToolCreateDlg", HVRToolCreateDlg::kLayout, "", Kind::Dialog,
+    entries.push_back({"HVRToolCreateDlg", HVRToolCreateDlg::kLayout, "FadeIn", Kind::Dialog,
                        [] {
                            HVRFunBuildInfo& workshop = HVRGlobalData::shared()->buildings[430000016];
                            workshop.key = 430000016;

@@ -46,7 +46,7 @@
 #include "view/dialog/hospital/HVRHospitalDlg.h"
 #include "view/dialog/hospital/HealthingView.h"
 #include "view/dialog/prison/PrisonView.h"
-#include "view/dialog/storeAndBag/HVRMerchantDlg.h"
+#include "view/dialog/HVRMerchantDlg.h"
 #include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 

@@ -242,8 +242,8 @@ const CommandRow kRows[] = {
      NetResult::kServerError, nullptr},
     {"buy.citydef", []() -> CommandBase* { return new BuyCityDefCommand(); }, OnError::kErrorRoad, NetResult::kSuccess,
      nullptr},
-    // Items, the merchant, the workshop: a purchase's and a use's errors reach their fail road, the
-    // others call nobody.
+    // Items, the merchant, the workshop: a purchase's, a use's and the merchant's offers' errors
+    // reach their fail road, the others call nobody.
     {"item.buy", []() -> CommandBase* { return new ToolBuyCommand("item.buy", 200050, 1, false, 0); },
      OnError::kErrorRoad, NetResult::kServerError, nullptr},
     {"hot.item.buy", []() -> CommandBase* { return new ToolHotBuyCommand("hot.item.buy", 200050, 1, 10); },
@@ -252,9 +252,10 @@ const CommandRow kRows[] = {
      OnError::kErrorRoad, NetResult::kServerError, nullptr},
     {"hot.item.v2.buy", []() -> CommandBase* { return new ToolMerchantBuyCommand(200050, 1, 1, 100, 0); },
      OnError::kErrorRoad, -1, nullptr},
-    {"hot.item.v2.get", []() -> CommandBase* { return new ToolMerchantGetCommand(); }, OnError::kErrorRoad, -1, nullptr},
-    {"hot.item.refresh", []() -> CommandBase* { return new ToolMerchantRefreshCommand(); }, OnError::kErrorRoad, -1,
-     nullptr},
+    {"hot.item.v2.get", []() -> CommandBase* { return new ToolMerchantGetCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"hot.item.refresh", []() -> CommandBase* { return new ToolMerchantRefreshCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
     {"hot.item.get", []() -> CommandBase* { return new ToolHotGetCommand(); }, OnError::kErrorRoad, -1, nullptr},
     {"create.tool", []() -> CommandBase* { return new ToolCreateCommand(200050); }, OnError::kErrorRoad, -1, nullptr},
     {"havest.tool", []() -> CommandBase* { return new ToolHavestCommand("q-1"); }, OnError::kErrorRoad, -1, nullptr},

@@ -22,7 +22,7 @@
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/kingdom/HVRServerListLayer.h"
 #include "view/dialog/mail/MailPopUpView.h"
-#include "view/dialog/storeAndBag/HVRMerchantDlg.h"
+#include "view/dialog/HVRMerchantDlg.h"
 #include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/HVRUseCDToolDlg.h"

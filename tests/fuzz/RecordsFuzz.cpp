@@ -311,7 +311,7 @@ void parseScienceItemAndTrainingRecords(engine::Dictionary* d) {
     tool->getName();
     tool->getNameWithoutLv();
     tool->toDic();
-    MerchantToolInfo::create(d);
+    MerchantToolInfo::create(d)->SetBestFromServer(d);
     ToolRewardInfo::create(d);
 
     HVRTrainInfo::create(d)->updateTrainInfo(d);

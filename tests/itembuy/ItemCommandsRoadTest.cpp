@@ -163,15 +163,16 @@ TEST_F(ItemCommandsRoadTest, TheMerchantsGoldAndResourcesComeBeforeItsHandlerAnd
     }
 }
 
-TEST_F(ItemCommandsRoadTest, ErrorsOfTheMerchantWorkshopAndStoreCallNobody) {
+TEST_F(ItemCommandsRoadTest, ErrorsOfTheMerchantWorkshopAndStoreCallNoSuccess) {
     struct Case {
         const char* name;
         std::function<CommandBase*()> make;
         const char* handler;  ///< the handler that still gets the error (every reply goes there)
+        bool fails = false;   ///< the fail callback runs (the merchant's view stops waiting)
     } cases[] = {
         {"hot.item.v2.buy", [] { return new ToolMerchantBuyCommand(200050, 1, 1, 100, 0); }, nullptr},
-        {"hot.item.v2.get", [] { return new ToolMerchantGetCommand(); }, nullptr},
-        {"hot.item.refresh", [] { return new ToolMerchantRefreshCommand(); }, nullptr},
+        {"hot.item.v2.get", [] { return new ToolMerchantGetCommand(); }, nullptr, true},
+        {"hot.item.refresh", [] { return new ToolMerchantRefreshCommand(); }, nullptr, true},
         {"hot.item.get", [] { return new ToolHotGetCommand(); }, "retHotItems"},
         {"create.tool", [] { return new ToolCreateCommand(200050); }, "retMakeTool"},
         {"havest.tool", [] { return new ToolHavestCommand("q-1"); }, "retGetMakeTool"},
@@ -186,7 +187,7 @@ TEST_F(ItemCommandsRoadTest, ErrorsOfTheMerchantWorkshopAndStoreCallNobody) {
         auto* failed = make<ResultRecorder>();
         sendAndSettle(command, *succeeded, *failed);
         EXPECT_TRUE(succeeded->codes.empty());
-        EXPECT_TRUE(failed->codes.empty());
+        EXPECT_EQ(failed->codes, c.fails ? std::vector<int>{NetResult::kServerError} : std::vector<int>{});
         EXPECT_EQ(data()->playerInfo.gold, 1000) << "an error takes no gold";
         EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 0);
         EXPECT_EQ(tools()->getToolInfoById(200050)->getCNT(), 1);

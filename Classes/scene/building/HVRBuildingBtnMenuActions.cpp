@@ -46,7 +46,7 @@
 #include "view/dialog/prison/PrisonView.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlg.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
-#include "view/dialog/storeAndBag/HVRMerchantDlg.h"
+#include "view/dialog/HVRMerchantDlg.h"
 #include "view/dialog/HVRPropSpeedupDlg.h"
 #include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"

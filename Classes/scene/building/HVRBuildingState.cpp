@@ -30,7 +30,7 @@
 #include "scene/building/HVRBuildingScene.h"
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
 #include "view/dialog/HVRToolCreateDlg.h"
-#include "view/dialog/storeAndBag/HVRMerchantDlg.h"
+#include "view/dialog/HVRMerchantDlg.h"
 #include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/prison/PrisonView.h"
 #include "view/guiExt/FlyHint_new.h"
