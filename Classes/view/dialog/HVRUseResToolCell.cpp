@@ -252,7 +252,13 @@ SelectorResolver::MenuItemHandler HVRUseResToolCell::onResolveCCBCCMenuItemSelec
     return {};
 }
 
-SelectorResolver::ControlHandler HVRUseResToolCell::onResolveCCBCCControlSelector(Ref*, const std::string&) {
+SelectorResolver::ControlHandler HVRUseResToolCell::onResolveCCBCCControlSelector(Ref*, const std::string& selectorName) {
+    // The use-item rows' handlers of this shared layout: this row presses its buttons from its own
+    // touch pass, so they are taken and do nothing.
+    for (const char* unused : {"onClickUseBtn", "onClickBuyBtn"}) {
+        hvr_bind::noteRow(unused);
+        if (hvr_bind::sameName(selectorName, unused)) return [](Ref*, Control::EventType) {};
+    }
     return {};
 }
 
@@ -268,5 +274,8 @@ bool HVRUseResToolCell::onAssignCCBMemberVariable(Ref* target, const std::string
     HVR_BIND_MEMBER("m_inBtnGoldNum", HVRLabel*, m_inBtnGoldNum);
     HVR_BIND_MEMBER("m_picNode", Node*, m_picNode);
     HVR_BIND_MEMBER("m_buyNode", Node*, m_buyNode);
+    // The use-item rows' lock of this shared layout, hidden: taken, not kept.
+    hvr_bind::noteRow("m_lockNode");
+    if (hvr_bind::sameName(memberName, "m_lockNode")) return true;
     return false;
 }
