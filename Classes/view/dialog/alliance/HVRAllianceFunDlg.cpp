@@ -20,6 +20,7 @@
 #include "view/dialog/alliance/HVRAllianceCheckDlg.h"
 #include "view/dialog/alliance/HVRAllianceDonateRankDlg.h"
 #include "view/dialog/alliance/HVRAllianceFlagParNode.h"
+#include "view/dialog/alliance/HVRAllianceManageSteps.h"
 #include "view/dialog/alliance/HVRAllianceUnlockDlg.h"
 #include "view/dialog/alliance/HVRCheckAllianceInfoDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
@@ -142,17 +143,8 @@ void AllianceFunBtnCell::act() {
 }
 
 void AllianceFunBtnCell::leaveOrDissolve() {
-    const HVRAllianceInfo& alliance = ownAlliance();
-    if (alliance.rank == 5 && alliance.curMember > 1) {
-        HVRCommonUtils::flyHint("", "", text("115249"), 2, 3.0f);
-        return;
-    }
     HVRSafeObject<AllianceFunBtnCell> keep(this);
-    if (leaderAlone()) {
-        HVRYesNoDlg::showVariableTitle(text("115040"), [keep] { keep->jieXianAlliance(); }, text("confirm"));
-        return;
-    }
-    HVRYesNoDlg::showVariableTitle(text("115042"), [keep] { keep->sendChatFirst(); }, text("confirm"));
+    alliancemanage::leaveOrDissolve([keep] { keep->jieXianAlliance(); }, [keep] { keep->sendChatFirst(); });
 }
 
 void AllianceFunBtnCell::jieXianAlliance() { (new DismissAllianceCommand())->sendAndRelease(); }

@@ -4,6 +4,7 @@
 #include "command/NetResult.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "view/dialog/HVRYesNoDlg.h"
 
 using namespace engine;
 
@@ -26,6 +27,20 @@ bool showFailure(Ref* object) {
         if (code && !code->getString().empty()) HVRCommonUtils::flyText(HVRRecordHelpers::text(code->getString()));
     }
     return true;
+}
+
+void leaveOrDissolve(const std::function<void()>& dissolve, const std::function<void()>& leave) {
+    using HVRRecordHelpers::text;
+    const HVRAllianceInfo& alliance = HVRGlobalData::shared()->playerInfo.allianceInfo;
+    if (alliance.rank == 5 && alliance.curMember > 1) {
+        HVRCommonUtils::flyHint("", "", text("115249"), 2, 3.0f);
+        return;
+    }
+    if (alliance.rank == 5) {
+        HVRYesNoDlg::showVariableTitle(text("115040"), dissolve, text("confirm"));
+        return;
+    }
+    HVRYesNoDlg::showVariableTitle(text("115042"), leave, text("confirm"));
 }
 
 }  // namespace alliancemanage

@@ -22,6 +22,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceApplyDlg.h"
+#include "view/dialog/alliance/HVRAllianceManageSteps.h"
 #include "view/dialog/alliance/HVRAllianceManagerFunView.h"
 #include "view/dialog/alliance/HVRAllianceOfficialPosts.h"
 #include "view/dialog/alliance/HVRAllianceRankAttrDlg.h"
@@ -345,17 +346,9 @@ void HVRAllianceMemberCell::onBtnClick3(Ref*, Control::EventType) {
 }
 
 void HVRAllianceMemberCell::onBtnClick4(Ref*, Control::EventType) {
-    const HVRAllianceInfo& alliance = rowPlayer().allianceInfo;
-    if (alliance.rank == 5 && alliance.curMember >= 2) {
-        HVRCommonUtils::flyHint("", "", text("115249"));
-        return;
-    }
-    if (alliance.rank == 5) {
-        HVRYesNoDlg::show(text("115040"), [] { (new DismissAllianceCommand())->sendAndRelease(); });
-        return;
-    }
+    // The grid's leave road, with the alliance chat line before the leave.
     HVRSafeObject<HVRAllianceMemberCell> self(this);
-    HVRYesNoDlg::show(text("115042"), [self] {
+    alliancemanage::leaveOrDissolve([] { (new DismissAllianceCommand())->sendAndRelease(); }, [self] {
         HVRChatController::getInstance()->sendCountryChat(text("115186") + "  (" + text("115181") + ")", 2);
         if (self->m_btn4) self->m_btn4->setEnabled(false);
         self->scheduleOnce([cell = self.get()](float delta) { cell->exitAlliance(delta); }, kLeaveDelay, kExitKey);
