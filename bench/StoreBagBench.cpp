@@ -10,11 +10,13 @@
 #include "Ext/HVRWorldNotifications.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRToolController.h"
+#include "model/HVRMarchInfo.h"
 #include "scene/HVRSceneContainer.h"
+#include "scene/world/HVRWorldController.h"
 #include "view/dialog/storeAndBag/HVRBagRows.h"
 #include "view/dialog/storeAndBag/HVRStoreBagPanle.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
-#include "view/dialog/storeAndBag/HVRUseCDToolDlg.h"
+#include "view/dialog/HVRUseCDToolDlg.h"
 #include "BenchClient.h"
 #include "Paired.h"
 
@@ -126,7 +128,13 @@ BENCHMARK(BM_BagRows300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 static void BM_RefreshToolDataStoreOpen(benchmark::State& state) {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-bag-refresh-bench/").string();
     HVRStoreDlg* store = openStoreOnBag(writable, kBagItems);
-    HVRUseCDToolDlg* speedUp = HVRUseCDToolDlg::create("1", 0);
+    // The speed-up items of an own march under way.
+    HVRMarchInfo* march = HVRMarchInfo::create();
+    march->uuid = "bench-march";
+    march->ownerType = 0;
+    march->endTime = HVRWorldController::getInstance()->getTime() + 600000;
+    HVRWorldController::getInstance()->marchs[march->uuid] = march;
+    HVRUseCDToolDlg* speedUp = HVRUseCDToolDlg::create(march->uuid, -1);
     if (!store || !speedUp) {
         state.SkipWithError("the store or the speed-up dialog did not open");
         return;
