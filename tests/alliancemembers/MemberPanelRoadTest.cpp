@@ -1,0 +1,225 @@
+// The member action panel: its buttons by the two ranks, and the rank, kick and leadership
+// requests against the development server, whose refusals and time-outs change nothing.
+
+#include <gtest/gtest.h>
+
+#include "Ext/HVRAllianceStateNotifications.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "alliancemembers/MembersFixture.h"
+#include "controller/HVRChatController.h"
+#include "model/HVRClock.h"
+#include "support/HintCards.h"
+#include "support/LocalTables.h"
+#include "support/PostLog.h"
+#include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/alliance/HVRAllianceManagerFunView.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+constexpr int64_t kPanelNow = 1700000000;
+constexpr int kTakeOverPrice = 300;
+
+constexpr const char* kPanelTexts =
+        "115114=115114 {0} {1} {2}\n115184=115184 {0} {1} {2}\n115185=115185 {0} {1} {2}\n"
+        "115187=115187 {0}\n115041=115041 {0}\n115112=115112 {0}\n115251=115251\n115108=115108\n"
+        "115252=115252 {0} {1}\n115254=115254 {0}\n115255=115255\n32901008=32901008\nconfirm=confirm\n";
+
+// The rank 5 row grants promote, demote and kick.
+constexpr const char* kPanelDatabase =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<tables>\n"
+        "  <Group id=\"rank\">\n"
+        "    <ItemSpec id=\"7105\" rankup=\"1\" rankdown=\"1\" kick=\"1\" transfer=\"1\"/>\n"
+        "  </Group>\n"
+        "</tables>\n";
+
+class MemberPanelRoadTest : public MembersRoadTest {
+protected:
+    void SetUp() override {
+        MembersRoadTest::SetUp();
+        loadLocalTables(kPanelTexts, kPanelDatabase);
+        HVRAllianceManager::purgeData();
+        data()->setWorldTime(kPanelNow, 0);
+        data()->replaceSteps = {1000000, 5000000};
+        data()->replaceTimes = {259200, 432000, 604800};
+        data()->allianceCost[5] = kTakeOverPrice;
+        data()->playerInfo.gold = 1000;
+        data()->playerInfo.allianceInfo.curMember = 10;
+    }
+    void TearDown() override {
+        m_target = nullptr;
+        MembersRoadTest::TearDown();
+    }
+    // Opens the panel on a member of the player's alliance as the player of rank `viewer` and
+    // waits for its buttons.
+    HVRAllianceManagerFunView* openPanel(int viewer, int target, int64_t power = 100, double daysAway = 0) {
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+        data()->playerInfo.allianceInfo.rank = viewer;
+        auto* record = new HVRAllianceMemberInfo();
+        m_target = record;
+        record->release();
+        record->setUid("u7");
+        record->setName("Vic");
+        record->setRank(target);
+        record->setAllianceId("a1");
+        record->setPower(power);
+        record->setOffLineTime(static_cast<double>(kPanelNow - static_cast<int64_t>(daysAway * 86400)) * 1000.0);
+        HVRAllianceManagerFunView* panel = HVRAllianceManagerFunView::create(record, Vec2::ZERO, false);
+        if (!panel) return nullptr;
+        HVRDialogController::getInstance()->addDialog(panel, false, false);
+        if (!pumpUntil([panel] { return !panel->getButtonStates().empty(); })) return nullptr;
+        return panel;
+    }
+    static HVRYesNoDlg* question() {
+        return dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
+    }
+    static std::vector<std::pair<std::string, int>> chats() { return HVRChatController::getInstance()->getSentChats(); }
+    HVRSafeObject<HVRAllianceMemberInfo> m_target;
+};
+
+TEST_F(MemberPanelRoadTest, TheViewerAndTargetRanksChooseTheUsableRankButtons) {
+    struct Case {
+        int viewer, target;
+        bool promote, demote, kick;
+    };
+    const Case cases[] = {
+        {5, 4, false, true, true}, {4, 3, false, true, true}, {4, 2, true, true, true},
+        {3, 1, true, false, true}, {2, 1, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewer * 10 + c.target);
+        HVRAllianceManagerFunView* panel = openPanel(c.viewer, c.target);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->positionOf(kButtonPromote), 6);
+        EXPECT_EQ(panel->positionOf(kButtonDemote), 7);
+        EXPECT_EQ(panel->positionOf(kButtonKick), 8);
+        EXPECT_EQ(panel->isPromoteEnabled(), c.promote);
+        EXPECT_EQ(panel->isDemoteEnabled(), c.demote);
+        EXPECT_EQ(panel->isKickEnabled(), c.kick);
+        EXPECT_EQ(panel->isPositionGrey(6), !c.promote);
+        EXPECT_EQ(panel->isPositionGrey(7), !c.demote);
+        EXPECT_EQ(panel->isPositionGrey(8), !c.kick);
+        EXPECT_EQ(panel->getPositionText(5)->getString(), "115108");
+        EXPECT_EQ(panel->isTransferEnabled(), c.viewer == 5) << "only the leader hands over";
+    }
+    HVRAllianceManagerFunView* applicant = openPanel(5, 0);
+    ASSERT_NE(applicant, nullptr);
+    EXPECT_EQ(applicant->getButtonStates(), (std::vector<int>{kButtonAccept, kButtonRefuse}));
+    EXPECT_FALSE(applicant->getPosition(5)->isVisible());
+}
+
+TEST_F(MemberPanelRoadTest, ARankChangeReachesTheRecordAndTheChatOnlyWhenGranted) {
+    HVRAllianceManagerFunView* panel = openPanel(4, 3);
+    ASSERT_NE(panel, nullptr);
+    server.setReply("al.setrank", {{"errorCode", "E_RANK"}});
+    panel->act(kButtonDemote);
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->getMessageLabel()->getString(), "115114 Vic 3 2");
+    question()->keyPressedBtnOk();
+    ASSERT_TRUE(waitFor("al.setrank", 1));
+    ASSERT_TRUE(pumpUntil([panel] { return !panel->isRankChangePending(); }));
+    EXPECT_EQ(lastSent("al.setrank"), (json{{"playerId", "u7"}, {"rank", 2}, {"offical", 0}}));
+    EXPECT_EQ(m_target->getRank(), 3) << "a refused change keeps the rank";
+    EXPECT_TRUE(chats().empty());
+
+    server.setReply("al.setrank", json::object());
+    panel->act(kButtonDemote);
+    ASSERT_NE(question(), nullptr);
+    question()->keyPressedBtnOk();
+    ASSERT_TRUE(waitFor("al.setrank", 2));
+    ASSERT_TRUE(pumpUntil([panel] { return !panel->isRankChangePending(); }));
+    EXPECT_EQ(m_target->getRank(), 2);
+    ASSERT_EQ(chats().size(), 1u);
+    EXPECT_EQ(chats()[0], (std::pair<std::string, int>{"115185 Vic 3 2  (115181)", 2}));
+    EXPECT_TRUE(panel->isDemoteEnabled()) << "the flags stay on";
+}
+
+TEST_F(MemberPanelRoadTest, AKickCountsAndTellsOnlyWhenGranted) {
+    PostLog log;
+    log.observe(notice::kAllianceDataChange);
+    for (bool granted : {false, true}) {
+        SCOPED_TRACE(granted);
+        HVRAllianceManagerFunView* panel = openPanel(5, 2);
+        ASSERT_NE(panel, nullptr);
+        server.setReply("al.kick", granted ? json::object() : json{{"errorCode", "E_KICK"}});
+        panel->act(kButtonKick);
+        ASSERT_NE(question(), nullptr);
+        EXPECT_EQ(question()->getMessageLabel()->getString(), "115041 Vic");
+        question()->keyPressedBtnOk();
+        ASSERT_TRUE(waitFor("al.kick", granted ? 2 : 1));
+        settleReplies();
+        EXPECT_EQ(lastSent("al.kick"), (json{{"playerId", "u7"}}));
+        EXPECT_EQ(data()->playerInfo.allianceInfo.curMember, granted ? 9 : 10);
+        EXPECT_EQ(log.objectsOf(notice::kAllianceDataChange),
+                  granted ? std::vector<std::string>{"u7"} : std::vector<std::string>{});
+        EXPECT_EQ(chats().size(), granted ? 1u : 0u);
+    }
+    EXPECT_EQ(chats().back().first, "115187 Vic  (115181)");
+}
+
+TEST_F(MemberPanelRoadTest, AHandOverMakesTheMemberLeaderOnlyWhenGranted) {
+    for (bool granted : {false, true}) {
+        SCOPED_TRACE(granted);
+        HVRAllianceManagerFunView* panel = openPanel(5, 4);
+        ASSERT_NE(panel, nullptr);
+        server.setReply("al.leader.trans", granted ? json{{"oldLeaderRank", 4}, {"oldLeaderId", "u1"}}
+                                                   : json{{"errorCode", "E_TRANS"}});
+        panel->act(kButtonHandOver);
+        ASSERT_NE(question(), nullptr);
+        EXPECT_EQ(question()->getMessageLabel()->getString(), "115112 Vic");
+        question()->keyPressedBtnOk();
+        ASSERT_TRUE(waitFor("al.leader.trans", granted ? 2 : 1));
+        settleReplies();
+        EXPECT_EQ(m_target->getRank(), granted ? 5 : 4);
+    }
+}
+
+TEST_F(MemberPanelRoadTest, TheTakeOverWaitsForTheLeadersAbsenceAndRunsOnlyOnSuccess) {
+    // Power 2000000 is below the second step: 432000 s (5 days); the leader is away 6 days.
+    HVRAllianceManagerFunView* deputy = openPanel(2, 5, 2000000, 6);
+    ASSERT_NE(deputy, nullptr);
+    EXPECT_EQ(deputy->getPositionText(5)->getString(), "115251");
+    EXPECT_TRUE(deputy->isPositionGrey(5));
+    deputy->act(kButtonTakeOver);
+    EXPECT_EQ(shownHintText(), "115252 5 300");
+    step();
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), nullptr) << "the refusal closes the panel";
+
+    HVRAllianceManagerFunView* panel = openPanel(3, 5, 2000000, 6);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getPositionText(5)->getString(), "115251");
+    EXPECT_TRUE(panel->isTransferEnabled());
+    EXPECT_FALSE(panel->isPositionGrey(5));
+    PostLog log;
+    log.observe(notice::kAllianceLeaderChange);
+    server.setSilent("al.leader.replace", true);
+    panel->act(kButtonTakeOver);
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->getMessageLabel()->getString(), "115254 300");
+    EXPECT_TRUE(question()->getBtnOK()->isEnabled());
+    question()->keyPressedBtnOk();
+    ASSERT_TRUE(server.waitForReceived("al.leader.replace", 3000));
+    HVRClock::advanceMonotonic(120);
+    net()->checkSendTimeout(0);
+    settleReplies();
+    EXPECT_EQ(m_target->getRank(), 5) << "a time-out replaces nobody";
+    EXPECT_EQ(log.count(notice::kAllianceLeaderChange), 0);
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), panel);
+
+    server.setSilent("al.leader.replace", false);
+    server.setReply("al.leader.replace", {{"gold", 700}});
+    panel->act(kButtonTakeOver);
+    ASSERT_NE(question(), nullptr);
+    question()->keyPressedBtnOk();
+    ASSERT_TRUE(waitFor("al.leader.replace", 2));
+    settleReplies();
+    EXPECT_EQ(m_target->getRank(), 1);
+    EXPECT_EQ(log.count(notice::kAllianceLeaderChange), 1);
+    EXPECT_EQ(data()->playerInfo.gold, 700);
+}
+
+}  // namespace
