@@ -7,7 +7,10 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "alliancemembers/MembersFixture.h"
 #include "controller/HVRChatController.h"
+#include "command/KingdomCommands.h"
+#include "command/NetResult.h"
 #include "model/HVRClock.h"
+#include "scene/world/HVRWorldController.h"
 #include "support/HintCards.h"
 #include "support/LocalTables.h"
 #include "support/PostLog.h"
@@ -25,6 +28,7 @@ constexpr int kTakeOverPrice = 300;
 constexpr const char* kPanelTexts =
         "115114=115114 {0} {1} {2}\n115184=115184 {0} {1} {2}\n115185=115185 {0} {1} {2}\n"
         "115187=115187 {0}\n115041=115041 {0}\n115112=115112 {0}\n115251=115251\n115108=115108\n"
+        "110017=110017 {0}\n110018=110018 {0}\n110016=110016\n110117=110117 {0}\n110131=110131\n"
         "115252=115252 {0} {1}\n115254=115254 {0}\n115255=115255\n32901008=32901008\nconfirm=confirm\n";
 
 // The rank 5 row grants promote, demote and kick.
@@ -220,6 +224,73 @@ TEST_F(MemberPanelRoadTest, TheTakeOverWaitsForTheLeadersAbsenceAndRunsOnlyOnSuc
     EXPECT_EQ(m_target->getRank(), 1);
     EXPECT_EQ(log.count(notice::kAllianceLeaderChange), 1);
     EXPECT_EQ(data()->playerInfo.gold, 700);
+}
+
+TEST_F(MemberPanelRoadTest, TheThroneGoesToTheMemberAfterTwoQuestionsAndARefusalKeepsTheWindow) {
+    for (bool granted : {false, true}) {
+        SCOPED_TRACE(granted);
+        data()->playerInfo.relinquishEndTime = HVRWorldController::getInstance()->getTime() + 1e7;
+        HVRAllianceManagerFunView* panel = openPanel(5, 4);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->positionOf(kButtonThrone), 9);
+        EXPECT_TRUE(panel->getPosition(9)->isVisible());
+        server.setReply("kingdom.king.choose", granted ? json::object() : json{{"errorCode", "E_KING"}});
+        panel->act(kButtonThrone);
+        ASSERT_NE(question(), nullptr);
+        EXPECT_EQ(question()->getMessageLabel()->getString(), "110017 Vic");
+        question()->keyPressedBtnOk();
+        step();
+        ASSERT_NE(question(), nullptr);
+        EXPECT_EQ(question()->getMessageLabel()->getString(), "110018 Vic");
+        question()->keyPressedBtnOk();
+        ASSERT_TRUE(waitFor("kingdom.king.choose", granted ? 2 : 1));
+        settleReplies();
+        EXPECT_EQ(lastSent("kingdom.king.choose"), (json{{"uid", "u7"}}));
+        EXPECT_EQ(data()->playerInfo.relinquishEndTime > 0, !granted);
+        EXPECT_EQ(panel->getPosition(9)->isVisible(), !granted);
+    }
+    data()->playerInfo.relinquishEndTime = 0;
+}
+
+TEST_F(MemberPanelRoadTest, KingCommandsReportARefusalAsAServerError) {
+    struct Case {
+        json reply;
+        int code;
+    };
+    for (const Case& c : {Case{{{"errorCode", "E_KING"}}, NetResult::kServerError}, Case{json::object(), NetResult::kSuccess}}) {
+        SCOPED_TRACE(c.code);
+        server.setReply("kingdom.king.choose", c.reply);
+        server.setReply("kingdom.king.exec", c.reply);
+        std::vector<int> codes;
+        auto record = [&codes](Ref* result) {
+            auto* outcome = dynamic_cast<NetResult*>(result);
+            codes.push_back(outcome ? outcome->getErrorCode() : -1);
+        };
+        auto* choose = new KingdomKingChooseCommand("u7");
+        choose->setCallback(CallFuncO::create(record, nullptr));
+        choose->sendAndRelease();
+        auto* exec = new KingdomExecCommand();
+        exec->putParam("type", Integer::create(4));
+        exec->setCallback(CallFuncO::create(record, nullptr));
+        exec->sendAndRelease();
+        settleReplies();
+        EXPECT_EQ(codes, (std::vector<int>{c.code, c.code}));
+    }
+}
+
+TEST_F(MemberPanelRoadTest, AGiftRefusedForTheReceiverNamesTheKeptName) {
+    server.setReply("Send.King.Present", {{"errorCode", "110117"}, {"name", "Other"}});
+    (new KingsGiftPostCommand("u7", "12", "Vic", "unsent"))->sendAndRelease();
+    ASSERT_TRUE(waitFor("Send.King.Present", 1));
+    settleReplies();
+    EXPECT_EQ(lastSent("Send.King.Present"), (json{{"toUserId", "u7"}, {"presentId", 12}}));
+    EXPECT_EQ(shownHintText(), "110117 Vic");
+    server.setReply("Send.King.Facilities.Present", json::object());
+    (new LittleKingsGiftPostCommand("u7", "13", "Vic", "unsent", 2))->sendAndRelease();
+    ASSERT_TRUE(waitFor("Send.King.Facilities.Present", 1));
+    settleReplies();
+    EXPECT_EQ(lastSent("Send.King.Facilities.Present"), (json{{"toUserId", "u7"}, {"presentId", 13}, {"type", 2}}));
+    EXPECT_EQ(shownHintText(), "110131");
 }
 
 }  // namespace

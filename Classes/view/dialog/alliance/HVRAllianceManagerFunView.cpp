@@ -376,7 +376,7 @@ void HVRAllianceManagerFunView::refresh() {
     }
 }
 
-// Un-greys what the viewer may use; the flags only ever turn on.
+// Un-greys what the viewer may use now; the flags only ever turn on, a tap checks the ranks again.
 void HVRAllianceManagerFunView::enableButtons(int viewer, bool same) {
     const int target = m_target->getRank();
     auto enable = [this](int position, bool& flag) {
@@ -411,9 +411,9 @@ void HVRAllianceManagerFunView::enableButtons(int viewer, bool same) {
         default:
             break;
     }
-    if (promote || m_promoteEnabled) enable(6, m_promoteEnabled);
-    if (demote || m_demoteEnabled) enable(7, m_demoteEnabled);
-    if (kick || m_kickEnabled) enable(8, m_kickEnabled);
+    if (promote) enable(6, m_promoteEnabled);
+    if (demote) enable(7, m_demoteEnabled);
+    if (kick) enable(8, m_kickEnabled);
 }
 
 // ---------------------------------------------------------------- touches
