@@ -293,4 +293,37 @@ TEST_F(MemberPanelRoadTest, AGiftRefusedForTheReceiverNamesTheKeptName) {
     EXPECT_EQ(shownHintText(), "110131");
 }
 
+Touch* panelTouch(const Vec2& point) {
+    auto* touch = new Touch();
+    touch->autorelease();
+    touch->setTouchInfo(0, point, true);
+    return touch;
+}
+
+Vec2 centreOf(Node* node) {
+    return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+}
+
+TEST_F(MemberPanelRoadTest, ATapOnAButtonActsAndATapOutsideFliesTheHeadBackAndCloses) {
+    HVRAllianceManagerFunView* panel = openPanel(5, 2);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getHeadNode()->getPosition(), Vec2::ZERO) << "the head flew to the icon";
+    panel->onTouchEnded(panelTouch(centreOf(panel->getClickNode())), nullptr);
+    EXPECT_FALSE(panel->isClosing()) << "a tap on the member does nothing";
+    panel->onTouchEnded(panelTouch(centreOf(panel->getPosition(7)->getChildByTag(HVRAllianceManagerFunView::kTouchTag))),
+                        nullptr);
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->getMessageLabel()->getString(), "115114 Vic 2 1");
+    HVRDialogController::getInstance()->removeDialog(question());
+    step();
+    ASSERT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), panel);
+    panel->onTouchEnded(panelTouch(Vec2(-500, -500)), nullptr);
+    EXPECT_TRUE(panel->isClosing());
+    EXPECT_FALSE(panel->getPosition(9)->isVisible());
+    panel->onTouchEnded(panelTouch(centreOf(panel->getPosition(7)->getChildByTag(HVRAllianceManagerFunView::kTouchTag))),
+                        nullptr);
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), panel) << "a closing panel takes no tap";
+    ASSERT_TRUE(pumpUntil([] { return HVRDialogController::getInstance()->getCurrentDialog() == nullptr; }));
+}
+
 }  // namespace

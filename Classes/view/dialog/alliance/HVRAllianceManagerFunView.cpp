@@ -23,6 +23,7 @@
 #include "controller/HVRGameController.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRParticleController.h"
+#include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -103,9 +104,18 @@ int64_t HVRAllianceManagerFunView::getReplaceTime(int64_t power) {
 
 // ---------------------------------------------------------------- opening
 
+HVRAllianceManagerFunView::~HVRAllianceManagerFunView() {
+    if (m_worldSheetLoaded) HVRLoadSprite::doResourceByPathIndex(HVRLoadSprite::kWorldFormat, 2, false);
+}
+
 bool HVRAllianceManagerFunView::init() {
     if (!HVRBaseDialog::init()) return false;
     setModelLayerOpacity(220);
+    if (HVRSceneController::getInstance()->getCurrentSceneId() != HVRSceneController::kWorldSceneId) {
+        HVRLoadSprite::doResourceByPathIndex(HVRLoadSprite::kWorldFormat, 2, true);
+        HVRLoadSprite::doResourceByCommonIndex(7, true);
+        m_worldSheetLoaded = true;
+    }
     Node* root = CCBLoadFile(kLayout, this, this);
     if (!root) return false;
     setContentSize(root->getContentSize());

@@ -107,6 +107,8 @@ public:
                                                                           const std::string& selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "HVRAllianceManagerFunView"; }
+    // Releases the world sheet it loaded outside the world.
+    ~HVRAllianceManagerFunView() override;
 
 private:
     HVRAllianceManagerFunView() = default;
@@ -154,6 +156,7 @@ private:
     bool m_teleportAllowed = true;
     bool m_transferEnabled = false, m_promoteEnabled = false, m_demoteEnabled = false, m_kickEnabled = false;
     bool m_rankChangePending = false;
+    bool m_worldSheetLoaded = false;
     std::vector<HVRSafeObject<engine::Node>> m_buttonNodes;
     std::vector<int> m_buttonStates;
     std::vector<std::string> m_extraPictures, m_extraTexts;
