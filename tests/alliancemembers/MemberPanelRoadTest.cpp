@@ -27,7 +27,7 @@ constexpr int kTakeOverPrice = 300;
 
 constexpr const char* kPanelTexts =
         "115114=115114 {0} {1} {2}\n115184=115184 {0} {1} {2}\n115185=115185 {0} {1} {2}\n"
-        "115187=115187 {0}\n115041=115041 {0}\n115112=115112 {0}\n115251=115251\n115108=115108\n"
+        "115187=115187 {0}\n77000042=77000042 {0} {1}\n115041=115041 {0}\n115112=115112 {0}\n115251=115251\n115108=115108\n"
         "110017=110017 {0}\n110018=110018 {0}\n110016=110016\n110117=110117 {0}\n110131=110131\n"
         "115252=115252 {0} {1}\n115254=115254 {0}\n115255=115255\n32901008=32901008\nconfirm=confirm\n";
 
@@ -59,7 +59,8 @@ protected:
     }
     // Opens the panel on a member of the player's alliance as the player of rank `viewer` and
     // waits for its buttons.
-    HVRAllianceManagerFunView* openPanel(int viewer, int target, int64_t power = 100, double daysAway = 0) {
+    HVRAllianceManagerFunView* openPanel(int viewer, int target, int64_t power = 100, double daysAway = 0,
+                                         int post = 0) {
         HVRDialogController::getInstance()->removeAllDialog();
         step();
         data()->playerInfo.allianceInfo.rank = viewer;
@@ -71,6 +72,7 @@ protected:
         record->setRank(target);
         record->setAllianceId("a1");
         record->setPower(power);
+        record->setofficalType(post);
         record->setOffLineTime(static_cast<double>(kPanelNow - static_cast<int64_t>(daysAway * 86400)) * 1000.0);
         HVRAllianceManagerFunView* panel = HVRAllianceManagerFunView::create(record, Vec2::ZERO, false);
         if (!panel) return nullptr;
@@ -324,6 +326,75 @@ TEST_F(MemberPanelRoadTest, ATapOnAButtonActsAndATapOutsideFliesTheHeadBackAndCl
                         nullptr);
     EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), panel) << "a closing panel takes no tap";
     ASSERT_TRUE(pumpUntil([] { return HVRDialogController::getInstance()->getCurrentDialog() == nullptr; }));
+}
+
+TEST_F(MemberPanelRoadTest, ApplicantsAndPostsChangeOnlyWithTheServersYes) {
+    PostLog log;
+    log.observe(notice::kAllianceAcceptOnePlayer);
+    log.observe(notice::kAllianceDataChange);
+    struct Case {
+        const char* what;
+        int target, post;
+        const char* cmd;
+        json sent;
+        json granted;
+    };
+    const Case cases[] = {
+        {"accept", 0, 0, "al.acceptapply", {{"playerId", "u7"}}, json::object()},
+        {"refuse", 0, 0, "al.refuseapply", {{"playerId", "u7"}}, json::object()},
+        {"appoint", 3, 0, "al.setrank", {{"playerId", "u7"}, {"rank", 4}, {"offical", 2}}, json::object()},
+        {"remove", 4, 2, "al.offical.process",
+         {{"allianceId", "a1"}, {"operateType", 4}, {"officalType", 2}, {"playerId", "u7"}},
+         {{"operateType", 4}, {"officalType", 2}, {"playerId", "u7"}, {"rank", 4}}},
+    };
+    for (const Case& c : cases) {
+        for (bool granted : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (granted ? " granted" : " refused"));
+            log.names.clear();
+            const size_t chatsBefore = chats().size();
+            HVRAllianceManagerFunView* panel = openPanel(5, c.target, 100, 0, c.post);
+            ASSERT_NE(panel, nullptr);
+            server.setReply(c.cmd, granted ? c.granted : json{{"errorCode", "E_NO"}});
+            const std::string what = c.what;
+            if (what == "accept") panel->act(kButtonAccept);
+            if (what == "refuse") panel->act(kButtonRefuse);
+            if (what == "appoint") {
+                ASSERT_TRUE(panel->getLeaderBackground()->isVisible());
+                panel->onTouchEnded(panelTouch(centreOf(panel->getPost(2))), nullptr);
+            }
+            if (what == "remove") {
+                ASSERT_TRUE(panel->getDeleteButton()->isVisible());
+                panel->onTouchEnded(panelTouch(centreOf(panel->getDeleteButton())), nullptr);
+            }
+            ASSERT_TRUE(waitFor(c.cmd, granted ? 2 : 1));
+            settleReplies();
+            EXPECT_EQ(lastSent(c.cmd), c.sent);
+            EXPECT_EQ(dynamic_cast<HVRAllianceManagerFunView*>(HVRDialogController::getInstance()->getCurrentDialog()),
+                      nullptr) << "the panel closes at once";
+            const std::vector<std::string> accepted = log.objectsOf(notice::kAllianceAcceptOnePlayer);
+            const size_t changes = log.objectsOf(notice::kAllianceDataChange).size();
+            if (what == "accept") {
+                EXPECT_EQ(accepted, granted ? std::vector<std::string>{"u7"} : std::vector<std::string>{});
+                EXPECT_EQ(changes, 0u);
+            } else if (what == "refuse") {
+                EXPECT_EQ(log.objectsOf(notice::kAllianceDataChange),
+                          granted ? std::vector<std::string>{"u7"} : std::vector<std::string>{});
+            } else {
+                EXPECT_EQ(changes, granted ? 1u : 0u);
+            }
+            if (what == "appoint") {
+                EXPECT_EQ(m_target->getRank(), granted ? 4 : 3);
+                EXPECT_EQ(m_target->getofficalType(), granted ? 2 : 0);
+                EXPECT_EQ(chats().size(), chatsBefore + (granted ? 1 : 0));
+                if (granted) {
+                    EXPECT_EQ(chats().back().first, "77000042 Vic 77000033  (115181)");
+                }
+            }
+            if (what == "remove") {
+                EXPECT_EQ(m_target->getofficalType(), granted ? 0 : 2);
+            }
+        }
+    }
 }
 
 }  // namespace
