@@ -132,10 +132,21 @@ TEST_F(MemberPanelRoadTest, ARankChangeReachesTheRecordAndTheChatOnlyWhenGranted
     EXPECT_EQ(m_target->getRank(), 3) << "a refused change keeps the rank";
     EXPECT_TRUE(chats().empty());
 
+    // The refusal's code stands in a notice over the panel.
+    while (HVRYesNoDlg* notice = question()) {
+        HVRDialogController::getInstance()->removeDialog(notice);
+        step();
+    }
+    ASSERT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), panel);
     server.setReply("al.setrank", json::object());
+    server.setDelay("al.setrank", 400);
     panel->act(kButtonDemote);
     ASSERT_NE(question(), nullptr);
     question()->keyPressedBtnOk();
+    ASSERT_TRUE(pumpUntil([] { return question() == nullptr; }));
+    ASSERT_TRUE(panel->isRankChangePending());
+    panel->act(kButtonDemote);
+    EXPECT_EQ(question(), nullptr) << "one rank change at a time";
     ASSERT_TRUE(waitFor("al.setrank", 2));
     ASSERT_TRUE(pumpUntil([panel] { return !panel->isRankChangePending(); }));
     EXPECT_EQ(m_target->getRank(), 2);
