@@ -7,6 +7,7 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "alliancemembers/MembersFixture.h"
 #include "controller/HVRChatController.h"
+#include "controller/HVRMailController.h"
 #include "command/KingdomCommands.h"
 #include "command/NetResult.h"
 #include "model/HVRClock.h"
@@ -29,7 +30,7 @@ constexpr const char* kPanelTexts =
         "115114=115114 {0} {1} {2}\n115184=115184 {0} {1} {2}\n115185=115185 {0} {1} {2}\n"
         "115187=115187 {0}\n77000042=77000042 {0} {1}\n115041=115041 {0}\n115112=115112 {0}\n115251=115251\n115108=115108\n"
         "110017=110017 {0}\n110018=110018 {0}\n110016=110016\n110117=110117 {0}\n110131=110131\n"
-        "115252=115252 {0} {1}\n115254=115254 {0}\n115255=115255\n32901008=32901008\nconfirm=confirm\n";
+        "115259=115259\n115252=115252 {0} {1}\n115254=115254 {0}\n115255=115255\n32901008=32901008\nconfirm=confirm\n";
 
 // The rank 5 row grants promote, demote and kick.
 constexpr const char* kPanelDatabase =
@@ -406,6 +407,60 @@ TEST_F(MemberPanelRoadTest, ApplicantsAndPostsChangeOnlyWithTheServersYes) {
             }
         }
     }
+}
+
+TEST_F(MemberPanelRoadTest, TheInvitationModeOffersOnlyTheInvitationWhichHidesOnSuccess) {
+    for (bool granted : {false, true}) {
+        SCOPED_TRACE(granted);
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+        auto* record = new HVRAllianceMemberInfo();
+        m_target = record;
+        record->release();
+        record->setUid("p9");
+        record->setName("Pia");
+        HVRAllianceManagerFunView* panel = HVRAllianceManagerFunView::create(record, Vec2::ZERO, true);
+        ASSERT_NE(panel, nullptr);
+        HVRDialogController::getInstance()->addDialog(panel, false, false);
+        ASSERT_TRUE(pumpUntil([panel] { return !panel->getButtonStates().empty(); }));
+        EXPECT_EQ(panel->getButtonStates(), std::vector<int>{kButtonInvite});
+        EXPECT_EQ(panel->positionOf(kButtonInvite), 9);
+        for (int position = 1; position <= 8; ++position) EXPECT_FALSE(panel->getPosition(position)->isVisible());
+        server.setReply("al.invite", granted ? json::object() : json{{"errorCode", "E_INVITE"}});
+        panel->act(kButtonInvite);
+        ASSERT_TRUE(waitFor("al.invite", granted ? 2 : 1));
+        settleReplies();
+        EXPECT_EQ(lastSent("al.invite"), (json{{"playerId", "p9"}}));
+        EXPECT_EQ(panel->getPosition(9)->isVisible(), !granted);
+        if (granted) {
+            EXPECT_EQ(shownHintText(), "115259");
+        }
+    }
+}
+
+TEST_F(MemberPanelRoadTest, MailToAMemberOfAnotherAllianceIsItsOnlyButton) {
+    HVRAllianceManagerFunView* panel = openPanel(5, 3);
+    ASSERT_NE(panel, nullptr);
+    HVRDialogController::getInstance()->removeAllDialog();
+    step();
+    m_target->setAllianceId("a2");
+    panel = HVRAllianceManagerFunView::create(m_target.get(), Vec2::ZERO, false);
+    ASSERT_NE(panel, nullptr);
+    HVRDialogController::getInstance()->addDialog(panel, false, false);
+    ASSERT_TRUE(pumpUntil([panel] { return !panel->getButtonStates().empty(); }));
+    EXPECT_EQ(panel->positionOf(kButtonMail), 3);
+    EXPECT_EQ(panel->positionOf(kButtonTrade), 0);
+    EXPECT_EQ(panel->positionOf(kButtonTeleport), 0);
+    EXPECT_FALSE(panel->getLeaderBackground()->isVisible());
+    for (int position = 5; position <= 8; ++position) EXPECT_TRUE(panel->isPositionGrey(position)) << position;
+    EXPECT_FALSE(panel->isKickEnabled()) << "another alliance's member counts the viewer as no rank";
+    panel->act(kButtonMail);
+    step();
+    const auto& opened = HVRMailController::getInstance()->getOpenedConversations();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().uid, "u7");
+    EXPECT_EQ(opened.back().title, "Vic");
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), nullptr);
 }
 
 }  // namespace
