@@ -481,6 +481,8 @@ void HVRAllianceManagerFunView::act(int state) {
     const std::string name = m_target->getName();
     const std::string uid = m_target->getUid();
     const int rank = m_target->getRank();
+    // The questions hold the panel, which may close before they are answered.
+    HVRSafeObject<HVRAllianceManagerFunView> self(this);
     switch (state) {
         case kButtonMail:
             close();
@@ -497,25 +499,25 @@ void HVRAllianceManagerFunView::act(int state) {
             break;
         case kButtonHandOver:
             if (!m_transferEnabled) return refusalHint();
-            HVRYesNoDlg::showVariableTitle(text("115112", {name}), [this] { leaderTransFun(); }, text("confirm"));
+            HVRYesNoDlg::showVariableTitle(text("115112", {name}), [self] { self->leaderTransFun(); }, text("confirm"));
             break;
         case kButtonPromote:
             if (m_rankChangePending) return;
             if (!m_promoteEnabled || viewerRank() <= rank + 1) return refusalHint();
             HVRYesNoDlg::showVariableTitle(
-                    text("115114", {name, std::to_string(rank), std::to_string(rank + 1)}), [this] { upRankFun(); },
+                    text("115114", {name, std::to_string(rank), std::to_string(rank + 1)}), [self] { self->upRankFun(); },
                     text("confirm"));
             break;
         case kButtonDemote:
             if (m_rankChangePending) return;
             if (!m_demoteEnabled || rank <= 1) return refusalHint();
             HVRYesNoDlg::showVariableTitle(
-                    text("115114", {name, std::to_string(rank), std::to_string(rank - 1)}), [this] { downRankFun(); },
+                    text("115114", {name, std::to_string(rank), std::to_string(rank - 1)}), [self] { self->downRankFun(); },
                     text("confirm"));
             break;
         case kButtonKick:
             if (!m_kickEnabled) return refusalHint();
-            HVRYesNoDlg::showVariableTitle(text("115041", {name}), [this] { kickOutFun(); }, text("confirm"));
+            HVRYesNoDlg::showVariableTitle(text("115041", {name}), [self] { self->kickOutFun(); }, text("confirm"));
             break;
         case kButtonAccept: {
             auto* command = new AcceptAllianceApplyCommand(uid, "");
@@ -537,10 +539,11 @@ void HVRAllianceManagerFunView::act(int state) {
             takeOver();
             break;
         case kButtonThrone:
-            HVRYesNoDlg::showVariableTitle(text("110017", {name}), [this, name, uid] {
-                HVRYesNoDlg::showVariableTitle(text("110018", {name}), [this, uid] {
+            HVRYesNoDlg::showVariableTitle(text("110017", {name}), [self, name, uid] {
+                HVRYesNoDlg::showVariableTitle(text("110018", {name}), [self, uid] {
                     auto* command = new KingdomKingChooseCommand(uid);
-                    command->setSuccessCallback(CallFuncO::create(this, &HVRAllianceManagerFunView::shanRangSuccess, nullptr));
+                    command->setSuccessCallback(
+                            CallFuncO::create(self.get(), &HVRAllianceManagerFunView::shanRangSuccess, nullptr));
                     command->sendAndRelease();
                     HVRGameController::getInstance()->showWaitInterface();
                 }, text("confirm"));
@@ -556,9 +559,9 @@ void HVRAllianceManagerFunView::act(int state) {
         case kButtonTeleport: {
             if (!m_teleportAllowed) return refusalHint();
             const std::string allianceId = m_target->getAllianceId();
-            HVRYesNoDlg::show(text("115287"), [this, uid, allianceId] {
+            HVRYesNoDlg::show(text("115287"), [self, uid, allianceId] {
                 HVRAllianceManager::getInstance()->startInviteTeleport(uid, allianceId, -1);
-                close();
+                self->close();
             });
             break;
         }
@@ -716,8 +719,9 @@ void HVRAllianceManagerFunView::takeOver() {
     const bool ready = absence >= required;
     const std::string message = ready ? text("115254", {std::to_string(price)})
                                       : text("115252", {days, std::to_string(price)});
+    HVRSafeObject<HVRAllianceManagerFunView> self(this);
     HVRYesNoDlg* confirm =
-            HVRYesNoDlg::showButtonAndGold(message, [this] { replaceLeaderFun(); }, text(kTakeOverKey), price, "");
+            HVRYesNoDlg::showButtonAndGold(message, [self] { self->replaceLeaderFun(); }, text(kTakeOverKey), price, "");
     if (confirm && confirm->getBtnOK()) confirm->getBtnOK()->setEnabled(ready);
 }
 
