@@ -272,3 +272,52 @@ public:
 protected:
     void onSuccess(engine::Dictionary* params) override;
 };
+
+// --- the king's choices and gifts ---
+
+// "kingdom.king.exec": a king's order; the sender puts "type" and its values. An error shows its
+// text and reaches the fail callback as a server error; the wait mark goes in both cases.
+class KingdomExecCommand : public CommandBase {
+public:
+    KingdomExecCommand() : CommandBase("kingdom.king.exec", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "kingdom.king.choose": hands the throne to a player. An error reaches the fail callback as a
+// server error, nothing shown; the wait mark goes in both cases.
+class KingdomKingChooseCommand : public CommandBase {
+public:
+    explicit KingdomKingChooseCommand(const std::string& uid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "Send.King.Present": a king's gift to a player. Error "110117" names the kept receiver on the
+// hint card; the wait mark goes in all cases; a success shows "110131" and hands the params on.
+class KingsGiftPostCommand : public CommandBase {
+public:
+    KingsGiftPostCommand(const std::string& toUserId, const std::string& presentId, const std::string& name,
+                         const std::string& text);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_name;
+};
+
+// "Send.King.Facilities.Present": a facility's gift; as the king's, and "EF90001" shows "110513".
+class LittleKingsGiftPostCommand : public KingsGiftPostCommand {
+public:
+    LittleKingsGiftPostCommand(const std::string& toUserId, const std::string& presentId, const std::string& name,
+                               const std::string& text, int type);
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};

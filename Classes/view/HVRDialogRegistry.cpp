@@ -74,6 +74,7 @@
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
+#include "view/dialog/alliance/HVRAllianceManagerFunView.h"
 #include "view/dialog/alliance/HVRAllianceMemberCell.h"
 #include "view/dialog/alliance/HVRAllianceRankAttrDlg.h"
 #include "model/HVRAllianceMemberInfo.h"
@@ -470,7 +471,18 @@ std::vector<HVRDialogEntry> makeEntries() {
                        },
                        ""});
     entries.push_back(standIn("HVRAllianceDonateRankDlg", "the alliance cooperation duties"));
-    entries.push_back(standIn("HVRAllianceManagerFunView", "the alliance membership"));
+    // The member action panel in its invitation mode, which no screen opens.
+    entries.push_back({"HVRAllianceManagerFunView", HVRAllianceManagerFunView::kLayout, "", Kind::Dialog,
+                       [] {
+                           static HVRAllianceMemberInfo* invited = [] {
+                               auto* record = new HVRAllianceMemberInfo();
+                               record->setUid("invited");
+                               record->setName("Invited");
+                               return record;
+                           }();
+                           return HVRAllianceManagerFunView::create(invited, engine::Vec2::ZERO, true);
+                       },
+                       ""});
     // The member list's privileges view and its rows; the footer row (a record of rank -99) and
     // the join applications have no entry point in the list and open here.
     entries.push_back({"HVRAllianceRankAttrDlg", HVRAllianceRankAttrDlg::kLayout, "", Kind::Dialog,
