@@ -268,7 +268,10 @@ RefuseAllianceApplyCommand::RefuseAllianceApplyCommand(const std::string& player
     if (!mailId.empty()) putParam("mailId", String::create(mailId));
 }
 
-void RefuseAllianceApplyCommand::onSuccess(Dictionary*) { post(notice::kInvitesData); }
+void RefuseAllianceApplyCommand::onSuccess(Dictionary*) {
+    callSuccess(NetResult::createWithSuccess(nullptr));
+    post(notice::kInvitesData);
+}
 
 NetResult* RefuseAllianceApplyCommand::onError(Dictionary* params) {
     if (m_mailId.empty()) showErrorText(params);

@@ -41,3 +41,17 @@ std::string allianceLanguage(const HVRAllianceLanguageRule& rule, const std::str
     }
     return found.empty() ? fallback : found;
 }
+
+std::string allianceLanguageCode(const std::string& languageId) {
+    HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
+    Dictionary* group = database ? database->getGroupByKey("language") : nullptr;
+    const int count = group ? static_cast<int>(group->count()) : 0;
+    for (int i = 0; i < count; ++i) {
+        auto* item = dynamic_cast<Dictionary*>(group->objectForKey(std::to_string(9500 + i)));
+        if (!item || R::getString(item, "mark").empty()) continue;
+        const std::string code = R::getString(item, "lang_ma");
+        const std::string id = R::getString(item, "lang_id");
+        if (!code.empty() && !id.empty() && id == languageId) return code;
+    }
+    return "en";
+}
