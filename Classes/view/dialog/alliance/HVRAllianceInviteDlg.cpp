@@ -382,13 +382,15 @@ void HVRAllianceInviteDlg::callMore() {
     if (!worldSearch && m_mode != 5 && m_total > 0 &&
         (static_cast<int>(m_players.size()) >= m_total || m_pagesReceived * kPageSize >= m_total))
         return;
-    search(page);
+    search(page, false);
 }
 
-void HVRAllianceInviteDlg::search(int page) {
+// The world's players for the kingdom's modes; the search button looks the mail's and the gift's
+// receivers up in the world too, and a facility's among the alliances' players.
+void HVRAllianceInviteDlg::search(int page, bool fromButton) {
     CommandBase* command = nullptr;
-    if ((m_mode >= 21 && m_mode <= 24) || m_positionId != 0 || m_mode == 2 ||
-        (page == 1 && !m_searchText.empty() && (m_mode == 3 || m_mode == 4))) {
+    const bool facility = m_mode >= 21 && m_mode <= 24;
+    if (m_positionId != 0 || m_mode == 2 || (fromButton ? (m_mode == 3 || m_mode == 4) : facility)) {
         command = new WorldSearchUserCommand(m_searchText, page);
     } else if (m_mode == 5) {
         command = new HVRFriendSearchCmd(m_searchText, m_langCode, page);
@@ -407,18 +409,7 @@ void HVRAllianceInviteDlg::search(int page) {
 void HVRAllianceInviteDlg::onSearchClick(Ref*, Control::EventType) {
     m_searchText = m_editBox ? m_editBox->getText() : "";
     m_pagesReceived = 0;
-    if (m_positionId != 0 || m_mode == 2 || m_mode == 3 || m_mode == 4) {
-        auto* command = new WorldSearchUserCommand(m_searchText, 1);
-        command->setSuccessCallback(CallFuncO::create(this, &HVRAllianceInviteDlg::updateData, nullptr));
-        command->sendAndRelease();
-        if (m_waitNode) {
-            removeListSpinner(m_waitNode.get());
-            if (Node* spinner = HVRGameController::getInstance()->showWaitInterface(m_waitNode.get(), 0))
-                spinner->setTag(kListSpinnerTag);
-        }
-        return;
-    }
-    search(1);
+    search(1, true);
 }
 
 void HVRAllianceInviteDlg::addRecord(Dictionary* entry, bool ownTag) {

@@ -105,7 +105,7 @@ public:
     void getAllianceMemberData(engine::Ref* result);
     void refresh(engine::Ref* object = nullptr);
     void removeOneData(engine::Ref* uid);
-    void setSearchText(const std::string& text) { m_searchText = text; }
+    engine::EditBox* getSearchBox() const { return m_editBox.get(); }
 
     int getPositionId() const { return m_positionId; }
     int getMode() const { return m_mode; }
@@ -140,7 +140,7 @@ private:
     HVRAllianceInviteDlg() = default;
     bool init() override;
     bool isKingdomGift() const { return m_mode == 2 || (m_mode >= 21 && m_mode <= 24); }
-    void search(int page);
+    void search(int page, bool fromButton);
     void requestMembers();
     void addRecord(engine::Dictionary* entry, bool ownTag);
     void setTitle();
