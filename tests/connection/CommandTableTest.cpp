@@ -13,6 +13,7 @@
 #include "command/AchievementCommands.h"
 #include "command/CommonCommands.h"
 #include "command/EventCommands.h"
+#include "command/FriendCommands.h"
 #include "command/GeneralCommands.h"
 #include "command/KingdomCommands.h"
 #include "command/LoginCommands.h"
@@ -268,6 +269,8 @@ const CommandRow kRows[] = {
      NetResult::kServerError, nullptr},
     {"al.searchuser", []() -> CommandBase* { return new SearchUserAllianceCommand("Ann", "en", 1); },
      OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"hvr.friend.search", []() -> CommandBase* { return new HVRFriendSearchCmd("Ann", "en", 1); }, OnError::kSuccess,
+     -1, nullptr},
     {"al.apply", []() -> CommandBase* { return new ApplyAllianceCommand("al-9"); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},
     {"al.join", []() -> CommandBase* { return new JoinAllianceCommand("al-9"); }, OnError::kErrorRoad,

@@ -13,6 +13,7 @@
 #include "command/AllianceMembershipCommands.h"
 #include "command/NetResult.h"
 #include "controller/HVRAllianceManager.h"
+#include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 
@@ -238,6 +239,12 @@ void HVRAllianceApplyDlg::onExit() {
     setTouchEnabled(false);
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kInvitesData);
     HVRBaseDialog::onExit();
+}
+
+void HVRAllianceApplyDlg::cleanup() {
+    // A list that comes after it closed calls nobody (and holds it no longer).
+    HVRNetController::shared()->cancelForTarget(this);
+    HVRBaseDialog::cleanup();
 }
 
 bool HVRAllianceApplyDlg::onTouchBegan(Touch*, Event*) { return true; }

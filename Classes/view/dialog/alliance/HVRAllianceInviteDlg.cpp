@@ -25,6 +25,7 @@
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRLuaController.h"
 #include "controller/HVRMainScreenSeam.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -251,8 +252,15 @@ HVRAllianceInviteDlg::~HVRAllianceInviteDlg() {
         m_tableView->setMultiTableViewDataSource(nullptr);
         m_tableView->setMultiColTableViewDelegate(nullptr);
     }
+}
+
+void HVRAllianceInviteDlg::cleanup() {
+    // Replies that come after it closed call nobody (and hold it no longer).
+    HVRNetController::shared()->cancelForTarget(this);
     if (m_sheetsLoaded)
         for (int sheet : kPickerSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
+    m_sheetsLoaded = false;
+    HVRBaseDialog::cleanup();
 }
 
 bool HVRAllianceInviteDlg::init() {

@@ -90,6 +90,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
