@@ -9,7 +9,7 @@
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGoldMineController.h"
-#include "net/CityRoadFixture.h"
+#include "alliancemembers/MembersFixture.h"
 #include "support/PostLog.h"
 
 // Each text is its own key; "115029" shows its placeholder.
@@ -19,31 +19,19 @@ inline const char* pickerTexts() {
            "115043=115043\n115027=115027\n115044=115044\n115045=115045\n102163=102163\n";
 }
 
-// The picker and the applications of the player "u1" in the alliance "a1", against the
+// The picker and the applications of the player "u1" (rank 4) in the alliance "a1", against the
 // development server.
-class PickerRoadFixture : public CityRoadFixture {
+class PickerRoadFixture : public MembersRoadTest {
 protected:
-    PickerRoadFixture() : CityRoadFixture(pickerTexts(), nullptr) {}
+    PickerRoadFixture() : MembersRoadTest(pickerTexts()) {}
     void SetUp() override {
-        CityRoadFixture::SetUp();
+        MembersRoadTest::SetUp();
         HVRGoldMineController::purgeData();
         joinAlliance(4);
     }
     void TearDown() override {
-        HVRDialogController::getInstance()->removeAllDialog();
-        step();
-        HVRAllianceManager::purgeData();
         HVRGoldMineController::purgeData();
-        data()->playerInfo.setAllianceId("");
-        data()->playerInfo.allianceInfo.reset();
-        CityRoadFixture::TearDown();
-    }
-    void joinAlliance(int rank) {
-        HVRPlayerInfo& player = data()->playerInfo;
-        player.uid = "u1";
-        player.setAllianceId("a1");
-        player.allianceInfo.uid = "a1";
-        player.allianceInfo.rank = rank;
+        MembersRoadTest::TearDown();
     }
     // Players as a search reply lists them.
     static nlohmann::json players(const std::vector<std::string>& uids) {
