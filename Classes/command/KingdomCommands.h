@@ -262,6 +262,55 @@ protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
 
+// --- the player picker's kingdom requests ---
+
+// "kingdom.king.exec": a king's order of a type; the sender puts its values (type 0 appoints:
+// "uid", "posId"). An error shows its text and fails as a server error; a success hands the
+// params on. The wait spinner goes in both cases.
+class KingdomExecCommand : public CommandBase {
+public:
+    KingdomExecCommand() : CommandBase("kingdom.king.exec", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "Send.King.Present": a king's gift to a player; the present id is sent as a number (0 when it
+// is none). Error "110117" names the kept receiver; others show their text; nobody is called back.
+// A success shows hint "110131" and hands the params on. The wait spinner goes in all cases.
+class KingsGiftPostCommand : public CommandBase {
+public:
+    KingsGiftPostCommand(const std::string& toUserId, const std::string& presentId, const std::string& name,
+                         const std::string& giftName);
+    const std::string& getReceiverName() const { return m_name; }
+
+protected:
+    KingsGiftPostCommand(const std::string& command, const std::string& toUserId, const std::string& presentId,
+                         const std::string& name, const std::string& giftName);
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_name;
+    std::string m_giftName;
+};
+
+// "Send.King.Facilities.Present": a small throne's gift of a facility type; as the king's gift,
+// and error "EF90001" shows hint "110513".
+class LittleKingsGiftPostCommand : public KingsGiftPostCommand {
+public:
+    LittleKingsGiftPostCommand(const std::string& toUserId, const std::string& presentId, const std::string& name,
+                               const std::string& giftName, int type);
+    int getType() const { return m_type; }
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_type;
+};
+
 // "world.al.leader.pt": the tiles of the alliance leader's and members' cities and of the
 // alliance's territories (no parameters); a success posts "getMemberPointBack" with the params,
 // an error shows its text and posts nothing.

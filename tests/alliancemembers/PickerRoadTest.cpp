@@ -185,6 +185,44 @@ TEST_F(PickerRoadTest, FriendsLeaveOutKnownPlayersAndABatchAppliesOnce) {
     EXPECT_FALSE(friends->startApplyFriend("z"));
 }
 
+struct KingdomCase {
+    int positionId;
+    int mode;
+    const char* cmd;
+    json sent;
+};
+
+TEST_F(PickerRoadTest, TheKingdomsModesSendTheirOrderOrGiftAfterTheConfirmation) {
+    const KingdomCase cases[] = {
+            {3, 1, "kingdom.king.exec", {{"type", 0}, {"uid", "m2"}, {"posId", "3"}}},
+            {0, 2, "Send.King.Present", {{"toUserId", "m2"}, {"presentId", 42}}},
+            {0, 22, "Send.King.Facilities.Present", {{"type", 22}, {"toUserId", "m2"}, {"presentId", 42}}},
+    };
+    server.setReply("al.rank", {{"list", players({"m2"})}});
+    server.setReply("world.search.user", {{"list", players({"w1"})}});
+    for (const KingdomCase& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        const size_t ranks = framesOf("al.rank").size();
+        HVRAllianceInviteDlg* picker = HVRAllianceInviteDlg::create(c.positionId, c.mode, "42", "gift");
+        ASSERT_NE(picker, nullptr);
+        HVRDialogController::getInstance()->addDialogInView(picker, true);
+        ASSERT_TRUE(answered("al.rank", ranks + 1));
+        pumpFrames(10);
+        ASSERT_FALSE(picker->getPlayers().empty());
+        ASSERT_EQ(picker->getPlayers().front()->getUid(), "m2");
+        cellOf(picker, 0)->onTapped();
+        HVRYesNoDlg* confirm = shownDialog();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_TRUE(framesOf(c.cmd).empty());
+        confirm->keyPressedBtnOk();
+        ASSERT_TRUE(answered(c.cmd, 1));
+        EXPECT_EQ(lastSent(c.cmd), c.sent);
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+    }
+    EXPECT_FALSE(framesOf("world.search.user").empty()) << "a facility's gift also lists the world's players";
+}
+
 TEST_F(PickerRoadTest, BadSearchRepliesListNothingAndKeepTheDialog) {
     for (const json& reply : {json{{"list", json::array({"x", 5, json::object(), {{"uid", ""}}})}, {"total", "many"}},
                               json{{"list", "none"}}, json{{"errorCode", "E1"}}}) {

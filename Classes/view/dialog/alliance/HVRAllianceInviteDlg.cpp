@@ -16,6 +16,7 @@
 #include "command/AllianceMembershipCommands.h"
 #include "command/AllianceRankCommands.h"
 #include "command/FriendCommands.h"
+#include "command/KingdomCommands.h"
 #include "command/NetResult.h"
 #include "command/WorldCommands.h"
 #include "controller/HVRAllianceLanguage.h"
@@ -31,6 +32,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/kingdom/ManagerKingdomView.h"
 #include "view/guiExt/HVRHeadImgNode.h"
 
 using namespace engine;
@@ -181,9 +183,20 @@ void AllianceUserCell::inviteCallBack() {
     const std::string uid = m_player->getUid();
     if (m_mode == 5) {
         if (!HVRGoldMineController::getInstance()->startApplyFriend(uid)) return;
-    } else if (m_dialog && (m_dialog->getPositionId() != 0 || m_mode == 2 || m_mode >= 21)) {
-        // The kingdom's appointment and gifts come with the kingdom's commands.
-        return;
+    } else if (m_dialog && (m_mode == 2 || (m_mode >= 21 && m_mode <= 24))) {
+        const std::string giftName = text(m_dialog->getGiftNameKey());
+        KingsGiftPostCommand* command =
+                m_mode == 2 ? new KingsGiftPostCommand(uid, m_dialog->getGiftId(), m_player->getName(), giftName)
+                            : new LittleKingsGiftPostCommand(uid, m_dialog->getGiftId(), m_player->getName(),
+                                                             giftName, m_mode);
+        command->sendAndRelease();
+    } else if (m_dialog && m_dialog->getPositionId() != 0) {
+        auto* command = new KingdomExecCommand();
+        command->putParam("type", Integer::create(0));
+        command->putParam("uid", String::create(uid));
+        command->putParam("posId", String::create(std::to_string(m_dialog->getPositionId())));
+        command->setSuccessCallback(CallFuncO::create(this, &AllianceUserCell::appointedSuccess, nullptr));
+        command->sendAndRelease();
     } else {
         m_invitedUid = uid;
         auto* command = new InvitesAllianceCommand(uid);
@@ -198,6 +211,19 @@ void AllianceUserCell::inviteSuccess(Ref*) {
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
     centre->postNotification(notice::kPlayRemoveInviteAni, String::create(m_invitedUid));
     centre->postNotification(notice::kRemoveOneInviteData, String::create(m_invitedUid));
+}
+
+// Appointed: the hint, or (when the reply says nothing of it) the king's management view again.
+void AllianceUserCell::appointedSuccess(Ref* result) {
+    auto* outcome = dynamic_cast<NetResult*>(result);
+    auto* params = outcome ? dynamic_cast<Dictionary*>(outcome->getData()) : nullptr;
+    if (params && params->objectForKey("success")) {
+        HVRCommonUtils::flyHint("", "", text("110094", {""}));
+        return;
+    }
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    dialogs->removeAllDialog();
+    if (ManagerKingdomView* view = ManagerKingdomView::create()) dialogs->addDialogInView(view, true);
 }
 
 void AllianceUserCell::playRemoveAni(Ref* object) {

@@ -30,6 +30,7 @@ public:
     // The confirmation's OK: the mode's command.
     void inviteCallBack();
     void inviteSuccess(engine::Ref* result);
+    void appointedSuccess(engine::Ref* result);
     void setSelected(bool selected);
 
     void onEnter() override;
