@@ -147,7 +147,7 @@ TEST_F(PickerRoadTest, AFailedInvitationKeepsThePlayer) {
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(answered("al.searchuser", 1));
     server.setReply("al.invite", {{"errorCode", "E_INV"}});
-    cellOf(picker, 0)->inviteCallBack();
+    cellOf(picker, 0)->inviteCallBack(picker->getPlayers().front().get());
     ASSERT_TRUE(answered("al.invite", 1));
     step(0.1f, 6);
     EXPECT_EQ(uidsOf(picker), (std::vector<std::string>{"p1"}));

@@ -65,7 +65,12 @@ AllianceUserCell* AllianceUserCell::create(HVRAllianceInviteDlg* dialog) {
 bool AllianceUserCell::initWith(HVRAllianceInviteDlg* dialog) {
     if (!TableViewCell::init()) return false;
     m_dialog = dialog;
-    m_mode = dialog ? dialog->getMode() : 0;
+    if (dialog) {
+        m_positionId = dialog->getPositionId();
+        m_mode = dialog->getMode();
+        m_giftId = dialog->getGiftId();
+        m_giftNameKey = dialog->getGiftNameKey();
+    }
     Node* root = CCBLoadFile(kLayout, this, this);
     if (!root) return false;
     setContentSize(root->getContentSize());
@@ -105,10 +110,10 @@ void AllianceUserCell::setData(HVRAllianceMemberInfo* player) {
     if (m_nameTxt) m_nameTxt->setString(player->getName());
     if (m_powerTxt) m_powerTxt->setString(text("102163"));
     if (m_powerValue) m_powerValue->setString(HVRCommonUtils::getResourceStr(player->getPower()));
-    const bool tagLine = (m_dialog && m_dialog->getPositionId() != 0) || m_mode == 2;
+    const bool tagLine = m_positionId != 0 || m_mode == 2;
     if (m_offLineTime) m_offLineTime->setString(tagLine ? player->getAbbr() : text(player->getLang()));
-    const bool refused = m_mode == 4 && m_dialog &&
-                         !HVRLuaController::getInstance()->canSendExchange(m_dialog->getGiftId(), player->getUid(),
+    const bool refused = m_mode == 4 &&
+                         !HVRLuaController::getInstance()->canSendExchange(m_giftId, player->getUid(),
                                                                           player->getName(), 0, false);
     if (m_nodeHide1) m_nodeHide1->setVisible(refused);
     if (m_nodeHide2) m_nodeHide2->setVisible(refused);
@@ -142,17 +147,18 @@ void AllianceUserCell::onTapped() {
     if (!m_player || !m_dialog) return;
     HVRSoundController::sharedSound()->playEffects("ui_confirm");
     const std::string name = m_player->getName();
+    // The OK acts on the tapped player, even after the cell was recycled for another.
     auto confirm = [this](const std::string& message, const std::string& okTitle) {
-        retain();
-        HVRYesNoDlg::showVariableTitle(
-                message, CallFunc::create([this] { inviteCallBack(); }), okTitle);
-        release();
+        HVRSafeObject<AllianceUserCell> self(this);
+        HVRSafeObject<HVRAllianceMemberInfo> tapped(m_player);
+        HVRYesNoDlg::showVariableTitle(message, CallFunc::create([self, tapped] { self->inviteCallBack(tapped.get()); }),
+                                       okTitle);
     };
-    if (m_dialog->getPositionId() != 0) {
-        confirm(text("110083", {name, HVRCommonUtils::getNameById(std::to_string(m_dialog->getPositionId()))}),
+    if (m_positionId != 0) {
+        confirm(text("110083", {name, HVRCommonUtils::getNameById(std::to_string(m_positionId))}),
                 text("confirm"));
     } else if (m_mode == 2 || (m_mode >= 21 && m_mode <= 24)) {
-        confirm(text("110118", {name, text(m_dialog->getGiftNameKey())}), text("confirm"));
+        confirm(text("110118", {name, text(m_giftNameKey)}), text("confirm"));
     } else if (m_mode == 5) {
         confirm(text("32901000"), text("100000"));
     } else if (m_mode == 3) {
@@ -161,8 +167,8 @@ void AllianceUserCell::onTapped() {
                                                                            String::create(name));
     } else if (m_mode == 4) {
         HVRLuaController* lua = HVRLuaController::getInstance();
-        if (lua->canSendExchange(m_dialog->getGiftId(), m_player->getUid(), name, 0, true)) {
-            const std::string offer = m_dialog->getGiftId();
+        if (lua->canSendExchange(m_giftId, m_player->getUid(), name, 0, true)) {
+            const std::string offer = m_giftId;
             const std::string uid = m_player->getUid();
             HVRYesNoDlg::showVariableTitle(text("101002", {"", name}) + "\n" + text("101003"),
                                            CallFunc::create([offer, uid, name] {
@@ -178,23 +184,23 @@ void AllianceUserCell::onTapped() {
     }
 }
 
-void AllianceUserCell::inviteCallBack() {
-    if (!m_player) return;
-    const std::string uid = m_player->getUid();
+void AllianceUserCell::inviteCallBack(HVRAllianceMemberInfo* player) {
+    if (!player) return;
+    const std::string uid = player->getUid();
     if (m_mode == 5) {
         if (!HVRGoldMineController::getInstance()->startApplyFriend(uid)) return;
-    } else if (m_dialog && (m_mode == 2 || (m_mode >= 21 && m_mode <= 24))) {
-        const std::string giftName = text(m_dialog->getGiftNameKey());
+    } else if (m_mode == 2 || (m_mode >= 21 && m_mode <= 24)) {
+        const std::string giftName = text(m_giftNameKey);
         KingsGiftPostCommand* command =
-                m_mode == 2 ? new KingsGiftPostCommand(uid, m_dialog->getGiftId(), m_player->getName(), giftName)
-                            : new LittleKingsGiftPostCommand(uid, m_dialog->getGiftId(), m_player->getName(),
+                m_mode == 2 ? new KingsGiftPostCommand(uid, m_giftId, player->getName(), giftName)
+                            : new LittleKingsGiftPostCommand(uid, m_giftId, player->getName(),
                                                              giftName, m_mode);
         command->sendAndRelease();
-    } else if (m_dialog && m_dialog->getPositionId() != 0) {
+    } else if (m_positionId != 0) {
         auto* command = new KingdomExecCommand();
         command->putParam("type", Integer::create(0));
         command->putParam("uid", String::create(uid));
-        command->putParam("posId", String::create(std::to_string(m_dialog->getPositionId())));
+        command->putParam("posId", String::create(std::to_string(m_positionId)));
         command->setSuccessCallback(CallFuncO::create(this, &AllianceUserCell::appointedSuccess, nullptr));
         command->sendAndRelease();
     } else {

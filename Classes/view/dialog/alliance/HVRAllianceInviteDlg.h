@@ -27,8 +27,8 @@ public:
     HVRAllianceMemberInfo* getPlayer() const { return m_player; }
     // The tap's action by mode (after the sound): a confirmation, a notice or the mail's choice.
     void onTapped();
-    // The confirmation's OK: the mode's command.
-    void inviteCallBack();
+    // The confirmation's OK: the mode's command for the player.
+    void inviteCallBack(HVRAllianceMemberInfo* player);
     void inviteSuccess(engine::Ref* result);
     void appointedSuccess(engine::Ref* result);
     void setSelected(bool selected);
@@ -57,8 +57,11 @@ private:
     void playRemoveAni(engine::Ref* uid);
 
     HVRAllianceMemberInfo* m_player = nullptr;  ///< owned by the dialog's list
-    HVRAllianceInviteDlg* m_dialog = nullptr;   ///< not owned
+    HVRAllianceInviteDlg* m_dialog = nullptr;   ///< not owned; read only while the cell is shown
+    int m_positionId = 0;
     int m_mode = 0;
+    std::string m_giftId;
+    std::string m_giftNameKey;
     std::string m_invitedUid;
     engine::Vec2 m_touchBegin;
     HVRSafeObject<engine::Node> m_headIcon, m_clickNode1, m_clickNode2, m_nodeHide1, m_nodeHide2;
