@@ -5,6 +5,7 @@
 
 #include "Ext/HVRAllianceStateNotifications.h"
 #include "alliancemembers/PickerFixture.h"
+#include "controller/HVRChatController.h"
 #include "controller/HVRGoldMineController.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
@@ -221,6 +222,41 @@ TEST_F(PickerRoadTest, TheKingdomsModesSendTheirOrderOrGiftAfterTheConfirmation)
         step();
     }
     EXPECT_FALSE(framesOf("world.search.user").empty()) << "a facility's gift also lists the world's players";
+}
+
+TEST_F(PickerRoadTest, ARecruitmentPostNeedsRankFourAndThePrice) {
+    server.setReply("al.searchuser", {{"list", players({"p1"})}, {"total", 1}});
+    data()->inviteCost = 300;
+    data()->playerInfo.allianceInfo.name = "North";
+    HVRAllianceInviteDlg* picker = open(0);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->getInviteNode()->isVisible());
+    HVRChatController* chat = HVRChatController::getInstance();
+    const size_t sent = chat->getSentChats().size();
+    struct Case {
+        int rank;
+        int gold;
+        size_t chats;
+    };
+    for (const Case& c : {Case{3, 1000, 0}, Case{4, 299, 0}, Case{5, 300, 1}}) {
+        SCOPED_TRACE(c.rank * 10000 + c.gold);
+        joinAlliance(c.rank);
+        data()->playerInfo.gold = c.gold;
+        picker->onInviteClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        HVRYesNoDlg* shown = shownDialog();
+        ASSERT_NE(shown, nullptr);
+        if (c.rank < 4) {
+            EXPECT_EQ(shown->getMessageLabel()->getString(), "115272");
+        } else {
+            EXPECT_EQ(shown->getMessageLabel()->getString(), "115263");
+            shown->keyPressedBtnOk();
+        }
+        EXPECT_EQ(chat->getSentChats().size(), sent + c.chats);
+        HVRDialogController::getInstance()->goBackDialog(shownDialog());
+        step();
+    }
+    ASSERT_EQ(chat->getSentChats().size(), sent + 1);
+    EXPECT_EQ(chat->getSentChats().back(), (std::pair<std::string, int>{"115261", 0}));
 }
 
 TEST_F(PickerRoadTest, BadSearchRepliesListNothingAndKeepTheDialog) {
