@@ -93,6 +93,36 @@ TEST_F(PickerRoadTest, APageOfSeenPlayersIsNotAskedForAgain) {
     EXPECT_EQ(pagesOf("al.searchuser").back(), 1);
 }
 
+TEST_F(PickerRoadTest, OnlyALongPullAtTheListsEndAsksForMore) {
+    server.setReply("al.searchuser", {{"list", players({"p1", "p2", "p3"})}, {"total", 30}});
+    HVRAllianceInviteDlg* picker = open(0);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(answered("al.searchuser", 1));
+    auto touchAt = [](const Vec2& point) {
+        auto* touch = new Touch();
+        touch->autorelease();
+        touch->setTouchInfo(0, point, true);
+        return touch;
+    };
+    const Vec2 start = picker->getTableView()->convertToWorldSpace(Vec2(320, 100));
+    auto pull = [&](float travel) {
+        if (!picker->onTouchBegan(touchAt(start), nullptr)) return false;
+        picker->onTouchEnded(touchAt(start + Vec2(0, travel)), nullptr);
+        pumpFrames(10);
+        return true;
+    };
+    ASSERT_GE(picker->getTableView()->getContentOffset().y, 0) << "three players end within the view";
+    ASSERT_TRUE(pull(40));
+    EXPECT_EQ(pagesOf("al.searchuser"), (std::vector<int>{1})) << "40 points are not enough";
+    picker->getTableView()->setContentOffset(Vec2(0, -60));
+    ASSERT_TRUE(pull(80));
+    EXPECT_EQ(pagesOf("al.searchuser"), (std::vector<int>{1})) << "the end is not reached";
+    picker->getTableView()->setContentOffset(Vec2(0, 0));
+    ASSERT_TRUE(pull(41));
+    ASSERT_TRUE(answered("al.searchuser", 2));
+    EXPECT_EQ(pagesOf("al.searchuser"), (std::vector<int>{1, 2}));
+}
+
 TEST_F(PickerRoadTest, TheMailAndGiftModesNeverListThePlayer) {
     for (int mode : {3, 4}) {
         SCOPED_TRACE(mode);
