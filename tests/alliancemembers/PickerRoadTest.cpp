@@ -123,6 +123,34 @@ TEST_F(PickerRoadTest, OnlyALongPullAtTheListsEndAsksForMore) {
     EXPECT_EQ(pagesOf("al.searchuser"), (std::vector<int>{1, 2}));
 }
 
+TEST_F(PickerRoadTest, APulledPageKeepsTheSeenRowsInPlace) {
+    std::vector<std::string> first, second;
+    for (int i = 0; i < 16; ++i) first.push_back("a" + std::to_string(i));
+    for (int i = 0; i < 8; ++i) second.push_back("b" + std::to_string(i));
+    server.setReply("al.searchuser", {{"list", players(first)}, {"total", 40}});
+    HVRAllianceInviteDlg* picker = open(0);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(answered("al.searchuser", 1));
+    TableView* table = picker->getTableView();
+    const float before = table->minContainerOffset().y;
+    ASSERT_LT(before, 0) << "nine rows overflow the view";
+    table->setContentOffset(Vec2(0, 0));
+    server.setReply("al.searchuser", {{"list", players(second)}, {"total", 40}});
+    auto* touch = new Touch();
+    touch->autorelease();
+    const Vec2 start = table->convertToWorldSpace(Vec2(320, 100));
+    touch->setTouchInfo(0, start, true);
+    ASSERT_TRUE(picker->onTouchBegan(touch, nullptr));
+    auto* end = new Touch();
+    end->autorelease();
+    end->setTouchInfo(0, start + Vec2(0, 60), true);
+    picker->onTouchEnded(end, nullptr);
+    ASSERT_TRUE(answered("al.searchuser", 2));
+    pumpFrames(5);
+    EXPECT_FLOAT_EQ(table->minContainerOffset().y - before, -4 * 125.0f);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -4 * 125.0f);
+}
+
 TEST_F(PickerRoadTest, TheMailAndGiftModesNeverListThePlayer) {
     for (int mode : {3, 4}) {
         SCOPED_TRACE(mode);

@@ -519,6 +519,10 @@ void HVRAllianceInviteDlg::refresh(Ref*) {
     if (m_tableView) {
         m_tableView->setTouchEnabled(true);
         m_tableView->reloadData();
+        // The rows seen before the pull stay where they were.
+        const float minOffset = m_tableView->minContainerOffset().y;
+        if (!m_firstLoad && m_savedMinOffset < 0 && minOffset < 0)
+            m_tableView->setContentOffset(Vec2(0, std::min(0.0f, minOffset - m_savedMinOffset + m_savedOffset)));
     }
     if (m_tipTxt) {
         if (!m_players.empty()) m_tipTxt->setString("");
@@ -548,6 +552,15 @@ void HVRAllianceInviteDlg::onTouchEnded(Touch* touch, Event*) {
     if (!m_tableView || m_tableView->getContentOffset().y < 0) return;
     if (std::fabs(touch->getLocation().y - m_touchBegin.y) <= kPullTravel) return;
     m_tableView->setBounceable(false);
+    m_tableView->setTouchEnabled(false);
+    m_tableView->stopAllActions();
+    m_tableView->unscheduleAllCallbacks();
+    if (Node* container = m_tableView->getContainer()) {
+        container->stopAllActions();
+        container->unscheduleAllCallbacks();
+    }
+    m_savedMinOffset = m_tableView->minContainerOffset().y;
+    m_savedOffset = m_tableView->getContentOffset().y;
     callMore();
 }
 

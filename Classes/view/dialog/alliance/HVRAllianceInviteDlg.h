@@ -168,6 +168,8 @@ private:
     std::vector<std::string> m_selected;
     std::vector<Record> m_players;
     engine::Vec2 m_touchBegin;
+    float m_savedMinOffset = 0;  ///< the grid's lowest offset at the last pull
+    float m_savedOffset = 0;     ///< its offset then
     HVRSafeObject<engine::EditBox> m_editBox;
     HVRSafeObject<HVRMultiColumnTableView> m_tableView;
     HVRSafeObject<engine::Scale9Sprite> m_viewBg;
