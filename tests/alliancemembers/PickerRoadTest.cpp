@@ -171,6 +171,19 @@ TEST_F(PickerRoadTest, TheMailAndGiftModesNeverListThePlayer) {
     }
 }
 
+TEST_F(PickerRoadTest, AMailsRecipientIsPostedByNameAndThePickerGoesBack) {
+    server.setReply("al.rank", {{"list", players({"m2"})}});
+    HVRSafeObject<PostLog> posts(new PostLog({notice::kMailGiftPlayerChoose}));
+    posts->release();
+    HVRAllianceInviteDlg* picker = open(3);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(answered("al.rank", 1));
+    cellOf(picker, 0)->onTapped();
+    step(0.1f, 10);
+    EXPECT_EQ(posts->objectsOf(notice::kMailGiftPlayerChoose), (std::vector<std::string>{"nm2"}));
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), nullptr);
+}
+
 TEST_F(PickerRoadTest, AnInvitationNeedsRankFourAndItsSuccessTakesThePlayerOff) {
     server.setReply("al.searchuser", {{"list", players({"p1", "p2"})}, {"total", 2}});
     joinAlliance(3);
