@@ -32,4 +32,12 @@ constexpr char kAllianceMemberData[] = "msg_alliance_member_data";
 // An applicant became a member: the uid as text.
 constexpr char kAllianceAcceptOnePlayer[] = "msg_alliance_accept_one_player";
 
+// The player picker: an invited player leaves the list (the uid as text), his cell plays its
+// leaving (the uid as text), the list redraws.
+constexpr char kRemoveOneInviteData[] = "msg_remove_one_invite_data";
+constexpr char kPlayRemoveInviteAni[] = "msg_play_remove_invite_ani";
+constexpr char kRefreshInviteData[] = "msg_refresh_invite_data";
+// A mail's recipient was picked: the name as text.
+constexpr char kMailGiftPlayerChoose[] = "msg.mail.gift.player.choose";
+
 }  // namespace notice

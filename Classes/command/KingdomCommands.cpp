@@ -393,23 +393,68 @@ NetResult* InviteTeleportCommand::onError(Dictionary* params) {
     return NetResult::create(NetResult::kSuccess, params);
 }
 
-// --- the alliance's tiles ---
-
-void GetAllianceMemberPointCommand::onSuccess(Dictionary* params) { post(notice::kGetMemberPointBack, params); }
-
-// --- "kingdom.king.exec", "kingdom.king.choose" ---
+// --- the player picker's kingdom requests ---
 
 void KingdomExecCommand::onSuccess(Dictionary* params) {
     removeWaitInterface();
     callSuccess(NetResult::createWithSuccess(params));
 }
 
-// A refusal is a server error (code 4), never read as a success by the caller.
+// A failure is a server error (the error's text), not the success code.
 NetResult* KingdomExecCommand::onError(Dictionary* params) {
     removeWaitInterface();
     showErrorText(params);
     return NetResult::createWithFail(params);
 }
+
+KingsGiftPostCommand::KingsGiftPostCommand(const std::string& toUserId, const std::string& presentId,
+                                           const std::string& name, const std::string& giftName)
+    : KingsGiftPostCommand("Send.King.Present", toUserId, presentId, name, giftName) {}
+
+KingsGiftPostCommand::KingsGiftPostCommand(const std::string& command, const std::string& toUserId,
+                                           const std::string& presentId, const std::string& name,
+                                           const std::string& giftName)
+    : CommandBase(command, kNoCheck), m_name(name), m_giftName(giftName) {
+    putParam("toUserId", String::create(toUserId));
+    putParam("presentId", Integer::create(H::parseInt(presentId)));
+}
+
+void KingsGiftPostCommand::onSuccess(Dictionary* params) {
+    removeWaitInterface();
+    HVRCommonUtils::flyHint("", "", H::text("110131"), 0, 3.0f);
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+NetResult* KingsGiftPostCommand::onError(Dictionary* params) {
+    removeWaitInterface();
+    if (errorCode(params) == "110117") {
+        HVRCommonUtils::flyHint("", "", H::text("110117", {m_name}), 2, 3.0f);
+    } else {
+        errorHint(params, 0);
+    }
+    return nullptr;
+}
+
+LittleKingsGiftPostCommand::LittleKingsGiftPostCommand(const std::string& toUserId, const std::string& presentId,
+                                                       const std::string& name, const std::string& giftName, int type)
+    : KingsGiftPostCommand("Send.King.Facilities.Present", toUserId, presentId, name, giftName), m_type(type) {
+    putParam("type", Integer::create(type));
+}
+
+NetResult* LittleKingsGiftPostCommand::onError(Dictionary* params) {
+    if (errorCode(params) == "EF90001") {
+        removeWaitInterface();
+        HVRCommonUtils::flyHint("", "", H::text("110513"), 0, 3.0f);
+        return nullptr;
+    }
+    return KingsGiftPostCommand::onError(params);
+}
+
+// --- the alliance's tiles ---
+
+void GetAllianceMemberPointCommand::onSuccess(Dictionary* params) { post(notice::kGetMemberPointBack, params); }
+
+// --- "kingdom.king.choose" ---
 
 KingdomKingChooseCommand::KingdomKingChooseCommand(const std::string& uid)
     : CommandBase("kingdom.king.choose", kNoCheck) {
@@ -424,40 +469,4 @@ void KingdomKingChooseCommand::onSuccess(Dictionary* params) {
 NetResult* KingdomKingChooseCommand::onError(Dictionary* params) {
     removeWaitInterface();
     return NetResult::createWithFail(params);
-}
-
-// --- "Send.King.Present", "Send.King.Facilities.Present" ---
-
-KingsGiftPostCommand::KingsGiftPostCommand(const std::string& toUserId, const std::string& presentId,
-                                           const std::string& name, const std::string&)
-    : CommandBase("Send.King.Present", kNoCheck), m_name(name) {
-    putParam("toUserId", String::create(toUserId));
-    putParam("presentId", Integer::create(H::parseInt(presentId)));
-}
-
-void KingsGiftPostCommand::onSuccess(Dictionary* params) {
-    removeWaitInterface();
-    HVRCommonUtils::flyHint("", "", H::text("110131"), 0, 3.0f);
-    callSuccess(NetResult::createWithSuccess(params));
-}
-
-NetResult* KingsGiftPostCommand::onError(Dictionary* params) {
-    removeWaitInterface();
-    if (errorCode(params) == "110117") HVRCommonUtils::flyHint("", "", H::text("110117", {m_name}), 2, 3.0f);
-    else errorHint(params, 0);
-    return nullptr;
-}
-
-LittleKingsGiftPostCommand::LittleKingsGiftPostCommand(const std::string& toUserId, const std::string& presentId,
-                                                       const std::string& name, const std::string& text, int type)
-    : KingsGiftPostCommand(toUserId, presentId, name, text) {
-    setCommand("Send.King.Facilities.Present");
-    putParam("type", Integer::create(type));
-}
-
-NetResult* LittleKingsGiftPostCommand::onError(Dictionary* params) {
-    if (errorCode(params) != "EF90001") return KingsGiftPostCommand::onError(params);
-    removeWaitInterface();
-    HVRCommonUtils::flyHint("", "", H::text("110513"), 0, 3.0f);
-    return nullptr;
 }

@@ -262,6 +262,55 @@ protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
 
+// --- the player picker's kingdom requests ---
+
+// "kingdom.king.exec": a king's order of a type; the sender puts its values (type 0 appoints:
+// "uid", "posId"). An error shows its text and fails as a server error; a success hands the
+// params on. The wait spinner goes in both cases.
+class KingdomExecCommand : public CommandBase {
+public:
+    KingdomExecCommand() : CommandBase("kingdom.king.exec", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "Send.King.Present": a king's gift to a player; the present id is sent as a number (0 when it
+// is none). Error "110117" names the kept receiver; others show their text; nobody is called back.
+// A success shows hint "110131" and hands the params on. The wait spinner goes in all cases.
+class KingsGiftPostCommand : public CommandBase {
+public:
+    KingsGiftPostCommand(const std::string& toUserId, const std::string& presentId, const std::string& name,
+                         const std::string& giftName);
+    const std::string& getReceiverName() const { return m_name; }
+
+protected:
+    KingsGiftPostCommand(const std::string& command, const std::string& toUserId, const std::string& presentId,
+                         const std::string& name, const std::string& giftName);
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_name;
+    std::string m_giftName;
+};
+
+// "Send.King.Facilities.Present": a small throne's gift of a facility type; as the king's gift,
+// and error "EF90001" shows hint "110513".
+class LittleKingsGiftPostCommand : public KingsGiftPostCommand {
+public:
+    LittleKingsGiftPostCommand(const std::string& toUserId, const std::string& presentId, const std::string& name,
+                               const std::string& giftName, int type);
+    int getType() const { return m_type; }
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_type;
+};
+
 // "world.al.leader.pt": the tiles of the alliance leader's and members' cities and of the
 // alliance's territories (no parameters); a success posts "getMemberPointBack" with the params,
 // an error shows its text and posts nothing.
@@ -273,18 +322,7 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
 };
 
-// --- the king's choices and gifts ---
-
-// "kingdom.king.exec": a king's order; the sender puts "type" and its values. An error shows its
-// text and reaches the fail callback as a server error; the wait mark goes in both cases.
-class KingdomExecCommand : public CommandBase {
-public:
-    KingdomExecCommand() : CommandBase("kingdom.king.exec", kNoCheck) {}
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
-    NetResult* onError(engine::Dictionary* params) override;
-};
+// --- the king's choice ---
 
 // "kingdom.king.choose": hands the throne to a player. An error reaches the fail callback as a
 // server error, nothing shown; the wait mark goes in both cases.
@@ -294,30 +332,5 @@ public:
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
-    NetResult* onError(engine::Dictionary* params) override;
-};
-
-// "Send.King.Present": a king's gift to a player. Error "110117" names the kept receiver on the
-// hint card; the wait mark goes in all cases; a success shows "110131" and hands the params on.
-class KingsGiftPostCommand : public CommandBase {
-public:
-    KingsGiftPostCommand(const std::string& toUserId, const std::string& presentId, const std::string& name,
-                         const std::string& text);
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
-    NetResult* onError(engine::Dictionary* params) override;
-
-private:
-    std::string m_name;
-};
-
-// "Send.King.Facilities.Present": a facility's gift; as the king's, and "EF90001" shows "110513".
-class LittleKingsGiftPostCommand : public KingsGiftPostCommand {
-public:
-    LittleKingsGiftPostCommand(const std::string& toUserId, const std::string& presentId, const std::string& name,
-                               const std::string& text, int type);
-
-protected:
     NetResult* onError(engine::Dictionary* params) override;
 };

@@ -23,3 +23,6 @@ struct HVRAllianceLanguageRule {
 std::string allianceLanguage(const HVRAllianceLanguageRule& rule);
 // The same for a given device language text.
 std::string allianceLanguage(const HVRAllianceLanguageRule& rule, const std::string& device);
+// The search code ("lang_ma") of a language id: the first item with a "mark" and a "lang_ma"
+// whose "lang_id" is the id; "en" when none is.
+std::string allianceLanguageCode(const std::string& languageId);

@@ -3,6 +3,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "model/HVRRecordHelpers.h"
 
 namespace {
 }
@@ -18,4 +19,25 @@ void HVRGoldMineController::handleFriendOnline(engine::Dictionary* message) {
     if (uid.empty()) return;
     m_onlineFriends.insert(uid);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshFriendsState);
+}
+
+bool HVRGoldMineController::startApplyFriend(const std::string& uids) {
+    if (!friendSwitch || uids.empty()) return false;
+    if (m_appliedByMe.count(uids)) {
+        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("105389"), 2, 3.0f);
+        return false;
+    }
+    m_sentApplications.push_back(uids);
+    std::vector<std::string> each;
+    HVRCommonUtils::splitString(uids, ";", each);
+    m_appliedByMe.insert(each.begin(), each.end());
+    return true;
+}
+
+void HVRGoldMineController::setFriend(const std::string& uid, bool isFriend) {
+    if (isFriend) {
+        m_friends.insert(uid);
+    } else {
+        m_friends.erase(uid);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -54,6 +55,17 @@ public:
     int getHelpCount() const { return helpCount; }
     int helpCount = 0;
 
+    // Applies for friendship to one uid or several joined by ";"; false without sending while the
+    // friends feature is off, for an empty text, and for a pending application (hint "105389").
+    // Until the friend commands come, each application is kept and its uids count as applied.
+    bool startApplyFriend(const std::string& uids);
+    const std::vector<std::string>& getSentApplications() const { return m_sentApplications; }
+    // An application of the player to the uid waits; the uid is a friend. Filled with the friend
+    // lists when they come.
+    bool isBeingAppliedByMe(const std::string& uid) const { return m_appliedByMe.count(uid) > 0; }
+    bool isMyFriend(const std::string& uid) const { return m_friends.count(uid) > 0; }
+    void setFriend(const std::string& uid, bool isFriend);
+
     bool friendSwitch = false;    ///< "friend_gold" k1
     bool goldMineSwitch = false;  ///< "friend_gold" k3
 
@@ -61,6 +73,9 @@ private:
     HVRGoldMineController() = default;
 
     HVRSafeObject<engine::Dictionary> m_goldMine;
+    std::set<std::string> m_appliedByMe;      ///< uids the player applied to
+    std::set<std::string> m_friends;          ///< the player's friends
+    std::vector<std::string> m_sentApplications;
     std::set<std::string> m_onlineFriends;  ///< uids the server reported online
     bool m_idle = true;                     ///< no friend works the mine
     bool m_canGetReward = false;

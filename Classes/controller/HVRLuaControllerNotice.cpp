@@ -295,11 +295,11 @@ void HVRLuaController::toSelectUser(const std::string& itemId, bool closeAll, in
     if (closeAll) dialogs->removeAllDialog();
     HVRPayController::getInstance()->setItemId(itemId);
     Dictionary* args = Dictionary::create();
-    args->setObject(Integer::create(0), "kind");
+    args->setObject(Integer::create(0), "positionId");
     args->setObject(Integer::create(4), "mode");
-    args->setObject(String::create(itemId), "itemId");
-    args->setObject(String::create(""), "text");
-    args->setObject(Integer::create(flag), "flag");
+    args->setObject(String::create(itemId), "giftId");
+    args->setObject(String::create(""), "giftNameKey");
+    args->setObject(Integer::create(flag), "backTo");
     if (HVRBaseDialog* picker = dialogs->createDialog("HVRAllianceInviteDlg", args)) {
         dialogs->addDialogInView(picker, true);
     }

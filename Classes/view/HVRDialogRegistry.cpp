@@ -119,6 +119,7 @@
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRWildMonsterDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
+#include "view/dialog/alliance/HVRAllianceApplyDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/world/HVRActBossDlg.h"
 #include "view/world/HVRCityCrashView.h"
@@ -342,7 +343,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     }
     entries.push_back(omitted("LuaCCBSelectorResolver", "the button adapter of the Lua views, not a view"));
     entries.push_back(omitted("LuaCCBMemberVariableAssigner", "the member adapter of the Lua views, not a view"));
-    entries.push_back(standIn("HVRAllianceInviteDlg", "the alliance membership"));
+    entries.push_back({"HVRAllianceInviteDlg", HVRAllianceInviteDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceInviteDlg::create(0, 0, "", ""); }, ""});
+    entries.push_back({"AllianceUserCell", AllianceUserCell::kLayout, "", Kind::Node,
+                       [] { return AllianceUserCell::create(nullptr); }, ""});
     entries.push_back(omitted("HVRLuaSaleHolder", "built in code: the empty node a Lua pack builds its sale view in"));
     entries.push_back(omitted("HVRRechargeActCell", "binds no layout: it hosts the offer view of the running offer "
                                                     "(tests/goldgifts opens it)"));
@@ -501,7 +505,10 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     entries.push_back({"AllianceOneMembersCell", AllianceOneMembersCell::kLayout, "", Kind::Node,
                        [] { return AllianceOneMembersCell::create(0); }, ""});
-    entries.push_back(standIn("HVRAllianceApplyDlg", "the join applications"));
+    entries.push_back({"HVRAllianceApplyDlg", HVRAllianceApplyDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceApplyDlg::create("a-1", true); }, ""});
+    entries.push_back({"AllianceApplyCell", AllianceApplyCell::kLayout, "", Kind::Node,
+                       [] { return AllianceApplyCell::create(); }, ""});
     entries.push_back(standIn("ChatView", "the chat"));
     // The gold store; the rows and the month card are opened with a pack of the test's own.
     entries.push_back({"GoldExchangeView", GoldExchangeView::kLayout, "", Kind::Dialog,
@@ -1113,12 +1120,12 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"GoldExchangeMoreListView", [](engine::Dictionary* args) -> engine::Node* {
              return GoldExchangeMoreListView::create(R::getInt(args, "offerId"), R::getInt(args, "variant"));
          }},
-        // The receiver picker: "kind", "mode", "itemId", "text", and its "flag".
+        // The player picker: "positionId", "mode", "giftId", "giftNameKey", and its "backTo".
         {"HVRAllianceInviteDlg", [](engine::Dictionary* args) -> engine::Node* {
-             HVRAllianceInviteDlg* picker = HVRAllianceInviteDlg::create(R::getInt(args, "kind"), R::getInt(args, "mode"),
-                                                                         R::getString(args, "itemId"),
-                                                                         R::getString(args, "text"));
-             if (picker) picker->setFlag(R::getInt(args, "flag"));
+             HVRAllianceInviteDlg* picker =
+                     HVRAllianceInviteDlg::create(R::getInt(args, "positionId"), R::getInt(args, "mode"),
+                                                  R::getString(args, "giftId"), R::getString(args, "giftNameKey"));
+             if (picker) picker->setBackTo(R::getInt(args, "backTo"));
              return picker;
          }},
         // The gift list of an offer: "offerId".

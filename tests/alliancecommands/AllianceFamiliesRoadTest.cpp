@@ -188,11 +188,10 @@ TEST_F(AllianceFamiliesRoadTest, MembershipCommands) {
          [] { inAlliance(4); }, nullptr, kText,
          [this](const Outcome& o) {
              EXPECT_EQ(posted.count(notice::kInvitesData), 1);
-             nobodyCalled(o);
+             calledBackEmpty(o);
          }},
         {"refuseapply from a mail", [] { return new RefuseAllianceApplyCommand("u-41", "m-3"); },
-         {{"playerId", "u-41"}, {"mailId", "m-3"}}, [] { inAlliance(4); }, nullptr, kNothing,
-         [](const Outcome& o) { nobodyCalled(o); }},
+         {{"playerId", "u-41"}, {"mailId", "m-3"}}, [] { inAlliance(4); }, nullptr, kNothing, calledBackEmpty},
         {"applylist refills the applicants", [] { return new AllianceApplylistCommand(1); }, {{"page", 1}},
          [] { inAlliance(4); }, nullptr, kText,
          [](const Outcome& o) {

@@ -36,6 +36,7 @@ inline nlohmann::json memberEntry(const std::string& uid, int rank, bool online,
 class MembersRoadTest : public CityRoadFixture {
 protected:
     MembersRoadTest() : CityRoadFixture(memberTexts(), nullptr) {}
+    explicit MembersRoadTest(const char* texts) : CityRoadFixture(texts, nullptr) {}
     void SetUp() override {
         CityRoadFixture::SetUp();
         engine::UserDefault::getInstance()->setStringForKey(HVRAllianceInfoMemberDlg::kExpandKey, "");

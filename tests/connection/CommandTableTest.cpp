@@ -13,6 +13,7 @@
 #include "command/AchievementCommands.h"
 #include "command/CommonCommands.h"
 #include "command/EventCommands.h"
+#include "command/FriendCommands.h"
 #include "command/GeneralCommands.h"
 #include "command/KingdomCommands.h"
 #include "command/LoginCommands.h"
@@ -269,6 +270,15 @@ const CommandRow kRows[] = {
      NetResult::kServerError, nullptr},
     {"al.searchuser", []() -> CommandBase* { return new SearchUserAllianceCommand("Ann", "en", 1); },
      OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"hvr.friend.search", []() -> CommandBase* { return new HVRFriendSearchCmd("Ann", "en", 1); }, OnError::kSuccess,
+     -1, nullptr},
+    {"kingdom.king.exec", []() -> CommandBase* { return new KingdomExecCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"Send.King.Present", []() -> CommandBase* { return new KingsGiftPostCommand("u-2", "7", "Ann", "Gift"); },
+     OnError::kErrorRoad, -1, nullptr},
+    {"Send.King.Facilities.Present",
+     []() -> CommandBase* { return new LittleKingsGiftPostCommand("u-2", "7", "Ann", "Gift", 22); },
+     OnError::kErrorRoad, -1, nullptr},
     {"al.apply", []() -> CommandBase* { return new ApplyAllianceCommand("al-9"); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},
     {"al.join", []() -> CommandBase* { return new JoinAllianceCommand("al-9"); }, OnError::kErrorRoad,

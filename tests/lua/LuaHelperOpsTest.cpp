@@ -192,8 +192,8 @@ TEST_F(LuaHelperOpsTest, TheTipThePickerTheRechargeViewAndTheMainScreenFromLua) 
     auto* picker = dynamic_cast<HVRAllianceInviteDlg*>(dialogs()->getCurrentDialog());
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->getMode(), 4);
-    EXPECT_EQ(picker->getItemId(), "9001");
-    EXPECT_EQ(picker->getFlag(), 3);
+    EXPECT_EQ(picker->getGiftId(), "9001");
+    EXPECT_EQ(picker->getBackTo(), 3);
     EXPECT_TRUE(picker->getInFlag());
     EXPECT_EQ(HVRPayController::getInstance()->getItemId(), "9001");
 

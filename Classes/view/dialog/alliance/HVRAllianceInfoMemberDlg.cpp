@@ -663,5 +663,10 @@ bool HVRAllianceInfoMemberDlg::onAssignCCBMemberVariable(Ref* target, const std:
     HVR_BIND_MEMBER("m_officalTxt2", Label*, m_officalTxt[1]);
     HVR_BIND_MEMBER("m_officalTxt3", Label*, m_officalTxt[2]);
     HVR_BIND_MEMBER("m_officalTxt4", Label*, m_officalTxt[3]);
+    // The applications' parts (HVRAllianceApplyDlg), hidden in the layout: taken, not kept.
+    for (const char* unused : {"m_showUserBtn", "m_applyNode", "m_tip", "m_btnNode"}) {
+        hvr_bind::noteRow(unused);
+        if (hvr_bind::sameName(memberName, unused)) return true;
+    }
     return false;
 }

@@ -21,6 +21,7 @@
 #include "controller/HVRChatController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
+#include "controller/HVRGoldMineController.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
@@ -782,7 +783,14 @@ void HVRAllianceManagerFunView::inviteCallBack(Ref* result) {
 }
 
 // The friend application is sent by the gold mine controller once it offers one.
-void HVRAllianceManagerFunView::applyFriend() {}
+void HVRAllianceManagerFunView::applyFriend() {
+    if (!m_target) return;
+    const std::string uid = m_target->getUid();
+    // The gold-mine controller keeps the application until the friend commands come: nothing is
+    // sent yet, so no wait mark stands for an answer.
+    HVRYesNoDlg::showVariableTitle(text("32901000"), [uid] { HVRGoldMineController::getInstance()->startApplyFriend(uid); },
+                                   text("100000"));
+}
 
 // ---------------------------------------------------------------- closing
 

@@ -367,6 +367,11 @@ SelectorResolver::ControlHandler HVRAllianceMemberCell::onResolveCCBCCControlSel
     HVR_BIND_CONTROL_SELECTOR("onBtnClick1", onBtnClick1);
     HVR_BIND_CONTROL_SELECTOR("onBtnClick2", onBtnClick2);
     HVR_BIND_CONTROL_SELECTOR("onBtnClick4", onBtnClick4);
+    // The applications' buttons (AllianceApplyCell) stay hidden in a member row.
+    for (const char* button : {"onManageBtnClick", "onMailClick"}) {
+        hvr_bind::noteRow(button);
+        if (hvr_bind::sameName(selectorName, button)) return [](Ref*, Control::EventType) {};
+    }
     return {};
 }
 
@@ -384,5 +389,10 @@ bool HVRAllianceMemberCell::onAssignCCBMemberVariable(Ref* target, const std::st
     HVR_BIND_MEMBER("m_btn2", ControlButton*, m_btn2);
     HVR_BIND_MEMBER("m_btn4", ControlButton*, m_btn4);
     HVR_BIND_MEMBER("m_numTxt", Label*, m_numTxt);
+    // The applications' parts (AllianceApplyCell), hidden in the layout: taken, not kept.
+    for (const char* unused : {"m_iconPlaceHolder", "m_nameLabel", "m_powerLabel", "m_manageBtn", "m_mail"}) {
+        hvr_bind::noteRow(unused);
+        if (hvr_bind::sameName(memberName, unused)) return true;
+    }
     return false;
 }

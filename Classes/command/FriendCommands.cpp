@@ -1,0 +1,12 @@
+#include "command/FriendCommands.h"
+
+using namespace engine;
+
+// --- "hvr.friend.search" ---
+
+HVRFriendSearchCmd::HVRFriendSearchCmd(const std::string& key, const std::string& lang, int page)
+    : CommandBase("hvr.friend.search", kNoCheck), m_key(key), m_page(page) {
+    putParam("key", String::create(key));
+    putParam("lang", String::create(lang));
+    putParam("page", Integer::create(page));
+}

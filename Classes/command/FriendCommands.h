@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "command/CommandBase.h"
+
+// The in-game friends ("hvr.friend."). Each goes without a duplicate check and claims its reply
+// by name; a reply without "params" is claimed and does nothing.
+
+// "hvr.friend.search": players to befriend by a search text (may be empty), the language code
+// and a page from 1. Every reply with params is a success that hands them on.
+class HVRFriendSearchCmd : public CommandBase {
+public:
+    HVRFriendSearchCmd(const std::string& key, const std::string& lang, int page);
+    const std::string& getKey() const { return m_key; }
+    int getPage() const { return m_page; }
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    bool requiresParams() const override { return true; }
+
+private:
+    std::string m_key;
+    int m_page;
+};
