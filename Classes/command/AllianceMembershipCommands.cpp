@@ -269,8 +269,9 @@ RefuseAllianceApplyCommand::RefuseAllianceApplyCommand(const std::string& player
 }
 
 void RefuseAllianceApplyCommand::onSuccess(Dictionary*) {
-    post(notice::kInvitesData);
+    // The caller drops the applicant first, so the lists reloaded by the post no longer show it.
     callSuccess(NetResult::createWithSuccess(nullptr));
+    post(notice::kInvitesData);
 }
 
 NetResult* RefuseAllianceApplyCommand::onError(Dictionary* params) {

@@ -173,7 +173,7 @@ private:
     std::string m_mailId;
 };
 
-// "al.refuseapply": turns an applicant away. A success posts "msg_invites_data" and calls back.
+// "al.refuseapply": turns an applicant away. A success calls back, then posts "msg_invites_data".
 class RefuseAllianceApplyCommand : public CommandBase {
 public:
     RefuseAllianceApplyCommand(const std::string& playerId, const std::string& mailId);

@@ -118,7 +118,8 @@ TEST_F(DictReaderTest, NumbersAreFiniteValuesOrWholeDecimalTexts) {
         {"12", true},   {"-3", true},   {"+7", true},   {"0", true},     {"1.5e3", true}, {"-.5", true},
         {"", false},    {"-", false},   {"+", false},   {"12a", false},  {" 12", false},  {"12 ", false},
         {"nan", false}, {"inf", false}, {"0x1A", false}, {"1e999", false}, {"1.2.3", false},
-        {std::string(308, '9'), true},  {std::string(309, '9'), true},  {std::string(400, '9'), false},
+        {std::string(308, '9'), true},  {"1" + std::string(308, '0'), true},  {std::string(309, '9'), false},
+        {std::string(400, '9'), false},
     };
     for (const auto& c : texts) {
         SCOPED_TRACE(c.text.substr(0, 12) + " (" + std::to_string(c.text.size()) + ")");
