@@ -33,22 +33,8 @@ namespace {
 HVRPlayerInfo& signPlayer() { return HVRGlobalData::shared()->playerInfo; }
 HVRAllianceInfo& signAlliance() { return signPlayer().allianceInfo; }
 
-std::string boxKey(int box) { return "k" + std::to_string(box); }
-
 // The threshold text of a box (1-based) in "signrewards".
-std::string thresholdText(int box) { return R::getString(signAlliance().signrewards.get(), boxKey(box)); }
-
-std::vector<std::string> splitText(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
+std::string thresholdText(int box) { return R::getString(signAlliance().signrewards.get(), HVRRecordHelpers::configKey(box)); }
 
 float textWidth(const std::string& key) {
     Label* measure = Label::createWithSystemFont(text(key), "", 20);
@@ -117,10 +103,10 @@ void AllianceSignItemCell02::setData() {
     Dictionary* rewards = alliance.signrewards.get();
 
     int lastClaimed = 0;
-    const std::vector<std::string> entries = splitText(signPlayer().alsignrewardlog, ',');
+    const std::vector<std::string> entries = HVRRecordHelpers::split(signPlayer().alsignrewardlog, ",");
     for (size_t e = 0; e < entries.size(); ++e) {
-        const std::vector<std::string> parts = splitText(entries[e], '_');
-        if (e == 0 && parts.size() >= 2) lastClaimed = R::toInt(String::create(parts[0]));
+        const std::vector<std::string> parts = HVRRecordHelpers::split(entries[e], "_");
+        if (e == 0 && parts.size() >= 2) lastClaimed = HVRRecordHelpers::parseInt(parts[0]);
         if (parts.size() >= 2 && parts[1] != alliance.uid) {
             m_sameAlliance = false;
             break;
@@ -131,14 +117,14 @@ void AllianceSignItemCell02::setData() {
     m_boxCount = std::min(kBoxes, std::max(0, R::getInt(rewards, "k0")));
     int claimed = 0;
     for (int k = 1; k <= m_boxCount; ++k)
-        if (lastClaimed > 0 && R::getInt(rewards, boxKey(k)) == lastClaimed) {
+        if (lastClaimed > 0 && R::getInt(rewards, HVRRecordHelpers::configKey(k)) == lastClaimed) {
             claimed = k;
             break;
         }
     m_claimed = claimed;
     const int next = claimed + 1;
-    if (m_sameAlliance && next <= m_boxCount && alliance.signcount >= R::getInt(rewards, boxKey(next))) {
-        m_claimKey = boxKey(next);
+    if (m_sameAlliance && next <= m_boxCount && alliance.signcount >= R::getInt(rewards, HVRRecordHelpers::configKey(next))) {
+        m_claimKey = HVRRecordHelpers::configKey(next);
         m_claimThreshold = thresholdText(next);
     }
 
@@ -285,7 +271,7 @@ void AllianceSignItemCell02::onClickShowInfor(int box) {
     Array* rewards = Array::create();
     const std::string list = R::getString(signAlliance().signrewards.get(), "r" + threshold);
     if (!list.empty())
-        for (const std::string& reward : splitText(list, '|')) rewards->addObject(String::create(reward));
+        for (const std::string& reward : HVRRecordHelpers::split(list, "|")) rewards->addObject(String::create(reward));
     if (auto* show = HVRRwdShowDlg::create(rewards, m_claimable[box], m_claimThreshold, 0))
         HVRDialogController::getInstance()->addDialog(show, false, true);
 }
