@@ -204,4 +204,12 @@ TEST_F(AllianceHelpListTest, APlayerInNoAllianceSeesTheJoinPrompt) {
     EXPECT_FALSE(dialog->getButtonNode()->isVisible());
 }
 
+TEST_F(AllianceHelpListTest, ClosingTheListSaysSo) {
+    posts.observe(notice::kPopupRemove);
+    ASSERT_NE(open(), nullptr);
+    dialogs()->removeAllDialog();
+    run(0.5f);
+    EXPECT_EQ(posts.objectsOf(notice::kPopupRemove), std::vector<std::string>({"3"}));
+}
+
 }  // namespace

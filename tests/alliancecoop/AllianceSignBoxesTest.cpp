@@ -321,3 +321,19 @@ TEST_F(AllianceSignDialogTest, OnlyTheLeaderSeesTheReminderAndOncePerDay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AllianceSignDialogTest, TheTitleButtonTogglesTheRingsExplanation) {
+    HVRAllianceSignDlg* dialog = open(0);
+    ASSERT_NE(dialog, nullptr);
+    dialog->onProgressClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    auto* detail = dynamic_cast<AllianceSignDetailed*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getSignCount()->getString(), "12/10");
+    dialog->onProgressClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    step();
+    EXPECT_EQ(dynamic_cast<AllianceSignDetailed*>(dialogs()->getCurrentDialog()), nullptr);
+}
+
+}  // namespace
