@@ -43,6 +43,8 @@ public:
     // The sign-in bar's fill for a sign-in count and the last threshold: full from the threshold
     // on, count / (threshold + 2) below it, empty for a threshold of 0 or less.
     static double barFraction(int signcount, int lastThreshold);
+    // Whether the leader's reminder was sent on today's local date.
+    static bool remindedToday();
 
     const std::string& getClaimKey() const { return m_claimKey; }
     const std::string& getClaimThreshold() const { return m_claimThreshold; }
@@ -72,8 +74,6 @@ private:
     AllianceSignItemCell02() = default;
     bool init() override;
     void drawBar(int signcount, int lastThreshold);
-    // Whether the leader's reminder was sent on today's local date.
-    static bool remindedToday();
 
     std::string m_claimKey;
     std::string m_claimThreshold;

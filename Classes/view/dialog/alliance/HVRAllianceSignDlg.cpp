@@ -7,7 +7,6 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRAllianceStateNotifications.h"
-#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRDailyActiveController.h"
@@ -85,10 +84,7 @@ bool HVRAllianceSignDlg::initWith(int tab, bool flag) {
     if (m_btnSendMailUnSign) {
         if (!player.uid.empty() && player.uid == signDlgAlliance().leaderUid) {
             m_btnSendMailUnSign->setVisible(true);
-            const int stamp = UserDefault::getInstance()->getIntegerForKey(AllianceSignItemCell02::kStampKey, 0);
-            m_btnSendMailUnSign->setEnabled(
-                    stamp <= 0 || HVRCommonUtils::timeStampToYMD(stamp) !=
-                                          HVRCommonUtils::timeStampToYMD(HVRGlobalData::shared()->getTimeStamp()));
+            m_btnSendMailUnSign->setEnabled(!AllianceSignItemCell02::remindedToday());
         } else {
             m_btnSendMailUnSign->setEnabled(false);
             m_btnSendMailUnSign->setVisible(false);
