@@ -13,6 +13,7 @@
 #include "view/dialog/alliance/AllianceSignCell.h"
 #include "view/dialog/alliance/AllianceSignItemCell02.h"
 #include "view/dialog/alliance/HVRAllianceSignDlg.h"
+#include "view/dialog/alliance/HVRRwdShowDlg.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -334,6 +335,39 @@ TEST_F(AllianceSignDialogTest, TheTitleButtonTogglesTheRingsExplanation) {
     dialog->onProgressClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     step();
     EXPECT_EQ(dynamic_cast<AllianceSignDetailed*>(dialogs()->getCurrentDialog()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllianceSignBoxesTest, APreviewOpensTheBoxsRewardsAndAHintSaysWhyNot) {
+    AllianceSignItemCell02* cell = boxes();
+    ASSERT_NE(cell, nullptr);
+    cell->onClickShowInfor(1);
+    auto* show = dynamic_cast<HVRRwdShowDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(show, nullptr);
+    ASSERT_NE(show->getRewards(), nullptr);
+    EXPECT_EQ(show->getRewards()->count(), 2u);
+    EXPECT_TRUE(show->getCanClaim());
+    EXPECT_EQ(show->getStep(), "10");
+    EXPECT_EQ(show->getKind(), 0);
+    dialogs()->removeAllDialog();
+    cell->onClickShowInfor(5);
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr) << "no box, no preview";
+
+    struct Case {
+        const char* log;
+        const char* hint;
+    };
+    for (const Case& c : {Case{"5_A1", "Not yet"}, Case{"5_B7", "Claimed in another alliance"}}) {
+        SCOPED_TRACE(c.log);
+        data()->playerInfo.alsignrewardlog = c.log;
+        AllianceSignItemCell02* shown = boxes();
+        removeHintCards();
+        shown->onClickReward(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        EXPECT_EQ(shownHintText(), c.hint);
+    }
 }
 
 }  // namespace
