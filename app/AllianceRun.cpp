@@ -159,6 +159,8 @@ void printManagementGrid() {
 
 // The settings screen's cells for the joined alliance (AllianceSettingsRun.cpp).
 void printAllianceSettings();
+// The help list and the sign-in boxes of the joined alliance (AllianceCoopRun.cpp).
+void printAllianceDuties(DevServer& server, float interval);
 
 void runAlliance(DevServer& server, float interval) {
     const std::string applied = "al-7";
@@ -182,6 +184,7 @@ void runAlliance(DevServer& server, float interval) {
     printAllianceSettings();
     printMemberList(server, interval);
     HVRDialogController::getInstance()->removeAllDialog();
+    printAllianceDuties(server, interval);
 
     (new LeaveAllianceCommand())->sendAndRelease();
     const bool left = waitForMembership(false, interval);

@@ -41,3 +41,18 @@ constexpr char kRefreshInviteData[] = "msg_refresh_invite_data";
 constexpr char kMailGiftPlayerChoose[] = "msg.mail.gift.player.choose";
 
 }  // namespace notice
+
+namespace notice {
+
+// A help of the player was accepted: the help id as a string.
+constexpr char kUpdateAllianceHelpData[] = "msg_update_alliance_help_data";
+// A pop-up kind left the screen: its kind as a string ("3": the alliance help list).
+constexpr char kPopupRemove[] = "msg_popup_remove";
+// A section header of the alliance sign-in was tapped: the header row.
+constexpr char kUpdateItemOrClose[] = "update_item_or_close";
+// The daily activity's items changed.
+constexpr char kActivityDayRefresh[] = "activity_day_refresh_data";
+// A sign-in box was claimed from the reward show: the claim's result.
+constexpr char kUpdateChargedSignItemCell02[] = "update_charged_signi_tem_cell_02";
+
+}  // namespace notice

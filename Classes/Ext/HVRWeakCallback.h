@@ -22,6 +22,16 @@ public:
             },
             nullptr);
     }
+    // The same for any call of the living target and the result: call(target, result).
+    template <typename F>
+    engine::CallFuncO* callback(F call) const {
+        std::shared_ptr<T*> target = m_target;
+        return engine::CallFuncO::create(
+            [target, call](engine::Ref* result) {
+                if (T* alive = *target) call(alive, result);
+            },
+            nullptr);
+    }
 
 private:
     std::shared_ptr<T*> m_target;

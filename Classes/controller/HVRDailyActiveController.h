@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
@@ -22,10 +25,14 @@ public:
     // The main building's level-up opened an item of the daily activity.
     void setHasUnlockItem(bool unlocked) { m_hasUnlockItem = unlocked; }
     bool getHasUnlockItem() const { return m_hasUnlockItem; }
+    // The ids of the unlocked daily tasks in display order; set with the tasks when they come.
+    const std::vector<std::string>& getSortItemArr() const { return m_sortItems; }
+    void setSortItemArr(std::vector<std::string> ids) { m_sortItems = std::move(ids); }
 
 private:
     HVRDailyActiveController() = default;
     int m_openFlag = 0;  ///< "function_on3" k3
     HVRSafeObject<engine::Dictionary> m_data;
     bool m_hasUnlockItem = false;
+    std::vector<std::string> m_sortItems;
 };

@@ -146,6 +146,11 @@
 #include "view/dialog/alliance/HVRCreateAllianceDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
 #include "view/dialog/alliance/JoinAlliaceCell.h"
+#include "view/dialog/alliance/AllianceHelpViewCell.h"
+#include "view/dialog/alliance/HVRAllianceHelpDlg.h"
+#include "view/dialog/alliance/AllianceSignCell.h"
+#include "view/dialog/alliance/AllianceSignItemCell02.h"
+#include "view/dialog/alliance/HVRAllianceSignDlg.h"
 #include "model/AllianceShieldInfo.h"
 #include "view/dialog/alliance/HVRAllianceChangeColor.h"
 #include "view/dialog/alliance/HVRAllianceCheckDlg.h"
@@ -416,8 +421,10 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVREnemyInfoListDlg::create(417000001); }, ""});
     entries.push_back(standIn("ManagerKingdomView", "the kingdom and throne"));
     entries.push_back(standIn("HVRExcitingEventsView", "the events"));
-    entries.push_back(standIn("HVRAllianceHelpDlg", "the alliance cooperation"));
-    entries.push_back(standIn("HVRAllianceSignDlg", "the alliance membership"));
+    entries.push_back({"HVRAllianceHelpDlg", HVRAllianceHelpDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceHelpDlg::create(); }, ""});
+    entries.push_back({"HVRAllianceSignDlg", HVRAllianceSignDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceSignDlg::create(0, false); }, ""});
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
     entries.push_back(standIn("LotteryActView", "the lotteries"));
     entries.push_back(standIn("LotteryAct2View", "the lotteries"));
@@ -780,6 +787,17 @@ std::vector<HVRDialogEntry> makeEntries() {
     // dialog.
     entries.push_back({"JoinAlliaceCell", JoinAlliaceCell::kLayout, "", Kind::Node,
                        [] { return JoinAlliaceCell::create(nullptr, nullptr); }, ""});
+    entries.push_back({"AllianceHelpViewCell", AllianceHelpViewCell::kLayout, "", Kind::Node,
+                       [] { return AllianceHelpViewCell::create(); }, ""});
+    entries.push_back({"AllianceSignCell", AllianceSignCell::kLayout, "", Kind::Node,
+                       [] { return AllianceSignCell::create(0, true, true); }, ""});
+    entries.push_back({"AllianceSignDetailed", AllianceSignDetailed::kLayout, "", Kind::Dialog,
+                       [] { return AllianceSignDetailed::create(); }, ""});
+    entries.push_back({"AllianceSignItemCell02", AllianceSignItemCell02::kLayout, "", Kind::Node,
+                       [] { return AllianceSignItemCell02::create(); }, ""});
+    entries.push_back(standIn("DailyActiveView", "the daily activity"));
+    entries.push_back(standIn("AllianceContriReWardCell", "the alliance contribution rewards"));
+    entries.push_back(standIn("HVRRwdShowDlg", "the reward show"));
     entries.push_back({"HVRAlertAddAllianceDlg", "AlertAddAllianceView", "", Kind::Dialog,
                        [] { return HVRAlertAddAllianceDlg::create(nullptr, 0); }, ""});
     entries.push_back({"HVRCreateAllianceDlg", "AllianceCreateAllianceView", "", Kind::Dialog,

@@ -377,7 +377,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         if (shown(m_DailyActivitiesNode.get())) {
             HVRDialogController::getInstance()->removeAllDialog();
             if (HVRGlobalData::shared()->playerInfo.isInAlliance()) {
-                openInView(HVRAllianceSignDlg::create(0));
+                openInView(HVRAllianceSignDlg::create(1, true));
                 m_lastTouchAction = "alliance_sign";
             } else {
                 // The confirmation's answer joins an alliance through the side entries.

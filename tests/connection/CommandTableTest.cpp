@@ -18,6 +18,7 @@
 #include "command/KingdomCommands.h"
 #include "command/LoginCommands.h"
 #include "command/LoginFollowUpCommands.h"
+#include "command/MailSendCommands.h"
 #include "command/MissileCommands.h"
 #include "command/PlayerCityCommands.h"
 #include "command/QueueCommands.h"
@@ -423,6 +424,8 @@ const CommandRow kRows[] = {
     {"al.signreward", []() -> CommandBase* { return new AllianceSignReceiveRewardCommand("3"); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},
     {"al.contribution.accept", []() -> CommandBase* { return new AllianceContriReceiveRewardCommand(1); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"mail.send", []() -> CommandBase* { return new MailUnSignSendCommand("n", "t", "c", "al-7", "", 31, true); },
      OnError::kErrorRoad, NetResult::kServerError, nullptr},
     // The teleport invitation hands its error's params to the fail callback with code 0.
     {"al.invite.move", []() -> CommandBase* { return new InviteTeleportCommand("u2", "al-7", -1); },

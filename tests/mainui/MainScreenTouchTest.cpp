@@ -8,6 +8,7 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRTaskController.h"
 #include "mainui/MainScreenSupport.h"
+#include "view/dialog/alliance/HVRAllianceSignDlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
 #include "support/PostLog.h"
 
@@ -275,6 +276,10 @@ TEST_F(MainScreenTouchTest, EntriesOpenTheirDialogs) {
         }
         if (auto* list = dynamic_cast<HVREnemyInfoListDlg*>(dialogs()->getCurrentDialog())) {
             EXPECT_EQ(list->getBuildingKey(), 417000001);
+        }
+        if (auto* sign = dynamic_cast<HVRAllianceSignDlg*>(dialogs()->getCurrentDialog())) {
+            EXPECT_EQ(sign->getTab(), 1) << "the daily activity, scrolled to its end";
+            EXPECT_TRUE(sign->getFlag());
         }
         c.node->setPosition(-1000, -1000);  // out of the way of the next entry
     }
