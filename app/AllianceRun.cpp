@@ -139,11 +139,12 @@ void printMemberList(DevServer& server, float interval) {
     }
 }
 
-// Opens the management grid of the joined alliance and prints the kinds of its buttons.
+// Opens the management grid of the joined alliance and prints the kinds of its buttons (the
+// settings' cells follow on the line).
 void printManagementGrid() {
     HVRAllianceFunDlg* grid = HVRAllianceFunDlg::create();
     if (!grid) {
-        std::printf("alliance management grid: not made\n");
+        std::printf("alliance management grid: not made; ");
         return;
     }
     HVRDialogController::getInstance()->addDialogInView(grid, true, false, false);
@@ -151,8 +152,8 @@ void printManagementGrid() {
                        std::to_string(HVRGlobalData::shared()->playerInfo.allianceInfo.rank) + "): kinds";
     for (int kind : grid->getButtonKinds())
         line += " " + std::to_string(kind) + ":" + AllianceFunBtnCell::textKeyOf(kind);
-    line += "; " + std::to_string(grid->numberOfCellsInTableView(grid->getGrid())) + " rows";
-    std::printf("%s\n", line.c_str());
+    line += "; " + std::to_string(grid->numberOfCellsInTableView(grid->getGrid())) + " rows; ";
+    std::printf("%s", line.c_str());
 }
 
 }  // namespace

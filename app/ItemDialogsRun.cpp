@@ -43,7 +43,7 @@ void printSpeedUpSelection(DevServer& server, float interval) {
             break;
         }
     if (!upgrade) {
-        std::printf("speed-up selection: no upgrade under way\n");
+        std::printf("speed-up selection: no upgrade under way; ");
         return;
     }
     const int qid = upgrade->qid;
@@ -58,11 +58,11 @@ void printSpeedUpSelection(DevServer& server, float interval) {
     }
     HVRSafeObject<HVRPropSpeedupDlg> dialog(HVRPropSpeedupDlg::show(HVRPropSpeedupDlg::kBuildingPropType, building, qid));
     if (!dialog) {
-        std::printf("speed-up selection: queue %d did not open\n", qid);
+        std::printf("speed-up selection: queue %d did not open; ", qid);
         return;
     }
     for (int i = 0; i < 6; ++i) Director::getInstance()->mainLoop(interval);
-    std::printf("speed-up selection: queue %s of building %d, %d s left: %zu items, chosen %d x %d (of %d)\n",
+    std::printf("speed-up selection: queue %s of building %d, %d s left: %zu items, chosen %d x %d (of %d); ",
                 upgrade->uuid.c_str(), building, left, dialog->getItems().size(), dialog->getSelectedItem(),
                 dialog->getChosenCount(), dialog->getMaxCount());
     dialog->closeDialog();

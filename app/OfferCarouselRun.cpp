@@ -1,5 +1,6 @@
 // The main job's gift-pack carousel, on one line: the gold store opened with two running sales,
-// its carousel's pages (copies included), dots, the current page's title and countdown.
+// its carousel's pages (copies included), dots, the current page's title and countdown; the
+// gift contents follow on the line.
 
 #include <chrono>
 #include <cstdio>
@@ -74,7 +75,7 @@ void runOfferCarousel(DevServer& server, float interval) {
         carousel = own.get();
     }
     if (!carousel) {
-        std::printf("offer carousel: not built\n");
+        std::printf("offer carousel: not built; ");
         dialogs->removeAllDialog();
         return;
     }
@@ -82,7 +83,7 @@ void runOfferCarousel(DevServer& server, float interval) {
     for (const std::string& id : carousel->getPages()) pages += (pages.empty() ? "" : ", ") + id;
     for (Node* dot : carousel->getPageNode()->getChildren())
         if (dot != carousel->getMarker()) dots += (dots.empty() ? "" : ", ") + std::to_string(static_cast<int>(dot->getPositionX()));
-    std::printf("offer carousel%s: pages [%s], dots %s, title \"%s\", countdown %s\n", own ? " (beside the store)" : "",
+    std::printf("offer carousel%s: pages [%s], dots %s, title \"%s\", countdown %s; ", own ? " (beside the store)" : "",
                 pages.c_str(), dots.c_str(), carousel->getTitleLabel() ? carousel->getTitleLabel()->getString().c_str() : "",
                 shownCountdown(carousel).c_str());
     dialogs->removeAllDialog();

@@ -152,7 +152,7 @@ public:
     }
 
     void print() const {
-        std::printf("library log: %d lines (all of them with --verbose)\n", m_messages);
+        std::printf("library log: %d lines (all of them with --verbose)", m_messages);
         // The faults by kind in the order they came, the trace last; two kinds a line.
         std::vector<std::string> entries;
         for (const std::string& kind : m_order) {
@@ -164,9 +164,11 @@ public:
         auto trace = m_kinds.find(kTrace);
         if (trace != m_kinds.end())
             entries.push_back(format("%d %s, e.g. \"%s\"", trace->second.messages, kTrace, trace->second.sample.c_str()));
+        // The first two on the header's line.
         for (size_t i = 0; i < entries.size(); i += 2)
-            std::printf("  %s%s%s\n", entries[i].c_str(), i + 1 < entries.size() ? "; " : "",
+            std::printf("%s%s%s%s\n", i == 0 ? ": " : "  ", entries[i].c_str(), i + 1 < entries.size() ? "; " : "",
                         i + 1 < entries.size() ? entries[i + 1].c_str() : "");
+        if (entries.empty()) std::printf("\n");
     }
 
 private:
