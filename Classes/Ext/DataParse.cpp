@@ -21,6 +21,7 @@ size_t DataParse::entriesPerFrame(int step) {
     switch (step) {
         case 23: return kQueuesPerFrame;
         case 25: return kBuildingsPerFrame;
+        case 35: return kItemsPerFrame;
         default: return kEntriesPerFrame;
     }
 }

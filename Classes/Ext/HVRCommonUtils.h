@@ -333,6 +333,9 @@ namespace HVRCommonUtils {
     void initUserHeroes(engine::Dictionary* loginData);
     void initAllianceSceice(engine::Dictionary* loginData);
     void initItems(engine::Dictionary* loginData);
+    // The owned items from entry `next` on (the sections "items", "partArray", "materialArray" in
+    // a row), at most `entries` of them; the store rewards follow the last part. True when done.
+    bool initItemsPart(engine::Dictionary* loginData, size_t& next, size_t entries);
     void initTalent(engine::Dictionary* loginData);
     void initEnemyInfo(engine::Dictionary* loginData);
     void initAffair(engine::Dictionary* loginData);

@@ -143,6 +143,7 @@ bool HVRCommonUtils::initOperationPart(int step, Dictionary* d, size_t& next, si
     if (d && step == 15) return initMailsPart(d, next, entries);
     if (d && step == 23) return initQueuePart(d, next, entries);
     if (d && step == 25) return initBuildingPart(d, next, entries);
+    if (d && step == 35) return initItemsPart(d, next, entries);
     initOperation(step, d);
     if (d) readMainScreenLayoutAhead(step);
     return true;
@@ -537,9 +538,15 @@ void HVRCommonUtils::initAllianceSceice(Dictionary* d) {
 }
 
 void HVRCommonUtils::initItems(Dictionary* d) {
+    size_t next = 0;
+    initItemsPart(d, next, SIZE_MAX);
+}
+
+bool HVRCommonUtils::initItemsPart(Dictionary* d, size_t& next, size_t entries) {
     HVRToolController* tools = HVRToolController::getInstance();
-    if (R::has(d, "items")) tools->initToolData(d);
+    if (R::has(d, "items") && !tools->initToolDataPart(d, next, entries)) return false;
     if (R::has(d, "store")) tools->initToolReward(d);
+    return true;
 }
 
 void HVRCommonUtils::initTalent(Dictionary* d) {

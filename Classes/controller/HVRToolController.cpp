@@ -182,23 +182,37 @@ HVRToolInfo* HVRToolController::getToolInfoById(int itemId) {
 }
 
 void HVRToolController::initToolData(engine::Dictionary* loginData) {
+    size_t next = 0;
+    initToolDataPart(loginData, next, SIZE_MAX);
+}
+
+bool HVRToolController::initToolDataPart(engine::Dictionary* loginData, size_t& next, size_t entries) {
     using R = HVRDictReader;
-    m_loginData = R::sectionsOf(loginData, {"items", "partArray", "materialArray"});
+    if (next == 0) m_loginData = R::sectionsOf(loginData, {"items", "partArray", "materialArray"});
+    const size_t end = next + std::min(std::max<size_t>(entries, 1), SIZE_MAX - next);
+    size_t index = 0;  // of the entry in the three sections in a row
     for (const char* section : {"items", "partArray", "materialArray"}) {
-        engine::Array* entries = R::findArray(loginData, section);
-        if (!entries) continue;
-        for (engine::Ref* element : *entries) {
-            auto* entry = dynamic_cast<engine::Dictionary*>(element);
+        engine::Array* list = m_loginData ? R::findArray(m_loginData.get(), section) : nullptr;
+        const size_t count = list ? list->count() : 0;
+        for (size_t i = next > index ? next - index : 0; i < count && index + i < end; ++i) {
+            auto* entry = dynamic_cast<engine::Dictionary*>(list->objectAtIndex(i));
             if (!entry || !R::hasNumber(entry, "itemId")) continue;
             if (R::has(entry, "count") && !R::hasNumber(entry, "count")) continue;
             auto it = toolMap.find(R::getInt(entry, "itemId"));
             if (it == toolMap.end() || !it->second) continue;
             it->second->SetInfoFromServer(entry, true);
         }
+        index += count;
     }
+    if (index > end) {
+        next = end;
+        return false;
+    }
+    next = index;
     std::stable_sort(makeList.begin(), makeList.end(), [this](int a, int b) {
         return toolMap[a]->make1 > toolMap[b]->make1;
     });
+    return true;
 }
 
 void HVRToolController::initToolReward(engine::Dictionary* loginData) {

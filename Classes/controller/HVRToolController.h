@@ -41,6 +41,9 @@ public:
     // ordered by the first "make" number, highest first. initToolReward: each {"id", "reward"} of
     // "store" appends its rewards to the pack's list. Both keep the sections they read.
     void initToolData(engine::Dictionary* loginData);
+    // The same from entry `next` on (the three sections in a row), at most `entries` of them; the
+    // order of makeList follows the last part. True when done.
+    bool initToolDataPart(engine::Dictionary* loginData, size_t& next, size_t entries);
     void initToolReward(engine::Dictionary* loginData);
     // "isOpen" 1 opens the merchant (state 2; anything else keeps the state); the free refreshes
     // left become "remainTimes" (0 without it). The dictionary is kept.

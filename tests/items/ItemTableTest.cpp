@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Ext/HVRGameDataNotifications.h"
@@ -177,6 +178,35 @@ TEST_F(ItemTableTest, TheLoginDataSetsCountsWithoutMarks) {
     t->initMerchanteInfo(json(R"({"isOpen": "0"})"));
     EXPECT_EQ(t->getMerchante_state(), 2) << "a closed report keeps the state";
     EXPECT_EQ(t->getMerchanteLeftFreeTimes(), 0);
+}
+
+// The login's item step a part a frame: the three sections in a row, the same counts whatever the
+// part's size, the workshop's order after the last part only.
+TEST_F(ItemTableTest, TheLoginItemsGoInPartsAcrossTheThreeSections) {
+    const char* data = R"({
+        "items": [{"itemId": "200010", "count": "7"}, {"itemId": "200011", "count": "1"}, {"itemId": "200012", "count": "4"}],
+        "partArray": [{"itemId": "200013", "count": "2"}],
+        "materialArray": [{"itemId": "200014", "count": "9"}, {"itemId": "200015", "count": "5"}]})";
+    const struct {
+        size_t part;
+        int parts;
+    } cases[] = {{1, 6}, {2, 3}, {3, 2}, {4, 2}, {6, 1}, {100, 1}, {0, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        HVRToolController::purgeData();
+        HVRToolController* t = tools();
+        engine::Dictionary* login = json(data);
+        size_t next = 0;
+        int parts = 1;
+        while (!t->initToolDataPart(login, next, c.part)) {
+            ++parts;
+            ASSERT_LE(parts, 10) << "a part takes at least one entry";
+        }
+        EXPECT_EQ(parts, c.parts);
+        for (const auto& [id, count] : std::vector<std::pair<int, int>>{
+                 {200010, 7}, {200011, 1}, {200012, 4}, {200013, 2}, {200014, 9}, {200015, 5}})
+            EXPECT_EQ(t->toolMap[id]->getCNT(), count) << id;
+    }
 }
 
 TEST_F(ItemTableTest, CountsOverTheBagAndMaterials) {
