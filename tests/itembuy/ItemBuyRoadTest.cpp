@@ -64,11 +64,7 @@ protected:
     // The parameters of the purchases the server received, without the send time.
     std::vector<json> buys() const {
         std::vector<json> found;
-        for (json frame : framesOf("item.buy")) {
-            json params = frame.value("params", json::object());
-            params.erase("cmdBaseTime");
-            found.push_back(params);
-        }
+        for (const json& frame : framesOf("item.buy")) found.push_back(paramsWithoutTime(frame));
         return found;
     }
     bool buy(int id, int count, ResultRecorder* bought, ResultRecorder* failed, float price = 0, bool silent = false,

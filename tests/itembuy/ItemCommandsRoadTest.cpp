@@ -44,14 +44,6 @@ protected:
     }
 
     static HVRToolController* tools() { return HVRToolController::getInstance(); }
-    // The parameters of the last frame of the command, without the send time.
-    json lastParams(const std::string& cmd) const {
-        const std::vector<json> frames = framesOf(cmd);
-        if (frames.empty()) return json();
-        json params = frames.back().value("params", json::object());
-        params.erase("cmdBaseTime");
-        return params;
-    }
     // Sends the command with both callbacks recorded and waits until its reply was handled.
     void sendAndSettle(CommandBase* command, ResultRecorder& succeeded, ResultRecorder& failed) {
         command->setSuccessCallback(succeeded.callback());
@@ -115,7 +107,7 @@ TEST_F(ItemCommandsRoadTest, EachRequestSendsItsParametersAndHandsItsReplyOn) {
         auto* succeeded = make<ResultRecorder>();
         auto* failed = make<ResultRecorder>();
         sendAndSettle(command, *succeeded, *failed);
-        EXPECT_EQ(lastParams(cmd), r.params);
+        EXPECT_EQ(lastSent(cmd), r.params);
         if (r.handler) {
             Dictionary* kept = tools()->lastReply(r.handler);
             ASSERT_NE(kept, nullptr);

@@ -45,13 +45,6 @@ protected:
     }
 
     static HVRDialogController* dialogs() { return HVRDialogController::getInstance(); }
-    json lastParams(const std::string& cmd) const {
-        const std::vector<json> frames = framesOf(cmd);
-        if (frames.empty()) return json();
-        json params = frames.back().value("params", json::object());
-        params.erase("cmdBaseTime");
-        return params;
-    }
     void sendAndSettle(CommandBase* command) {
         const std::string cmd = command->getCommand();
         const size_t before = framesOf(cmd).size();
@@ -79,7 +72,7 @@ TEST_F(ProfileCommandsRoadTest, ARenameTakesTheNameAndGoldClosesTheNewestDialogA
     const int chats = ChatServiceTarvel::playerInfoCount();
     server.setReply("user.modify.nickName", {{"gold", "480"}});
     sendAndSettle(new ChangeNickNameCommand("Rider", "goods-rename"));
-    EXPECT_EQ(lastParams("user.modify.nickName"), (json{{"nickName", "Rider"}, {"goodsUid", "goods-rename"}}));
+    EXPECT_EQ(lastSent("user.modify.nickName"), (json{{"nickName", "Rider"}, {"goodsUid", "goods-rename"}}));
     EXPECT_EQ(data()->playerInfo.name, "Rider");
     EXPECT_EQ(data()->playerInfo.nickName, "Rider");
     EXPECT_EQ(data()->playerInfo.gold, 480);
@@ -125,7 +118,7 @@ TEST_F(ProfileCommandsRoadTest, APictureChangeTakesThePictureItsVersionAndTheGol
         dialogs()->removeAllDialog();
         server.setReply("pic.change", c.reply);
         sendAndSettle(new ChangePicCommand("g015"));
-        EXPECT_EQ(lastParams("pic.change"), (json{{"pic", "g015"}}));
+        EXPECT_EQ(lastSent("pic.change"), (json{{"pic", "g015"}}));
         EXPECT_EQ(player.pic, c.pic);
         EXPECT_EQ(player.picVer, c.version);
         EXPECT_EQ(player.gold, c.gold);

@@ -58,15 +58,6 @@ protected:
     }
     static HVRToolController* tools() { return HVRToolController::getInstance(); }
     static HVRDialogController* dialogs() { return HVRDialogController::getInstance(); }
-    void settle() {
-        ASSERT_TRUE(pumpUntil(idle));
-        pumpFrames(3);
-    }
-    static json paramsOf(json frame) {
-        json params = frame.value("params", json::object());
-        params.erase("cmdBaseTime");
-        return params;
-    }
     // The store's road: the confirmation buys through the item controller, whose success posts
     // "buy.confirm.ok" and whose failure ends the dialog's wait.
     static HVRStoreBuyConfirmDlg* confirmLoaf() {
@@ -110,9 +101,9 @@ TEST_F(ItemDialogRoadTest, ConfirmedPurchaseSendsTheCountAndEndsTheWaitByTheRepl
         ASSERT_NE(question, nullptr);
         question->keyPressedBtnOk();
         EXPECT_TRUE(dialog->isWaiting());
-        settle();
+        settleReplies();
         ASSERT_EQ(framesOf("item.buy").size(), before + 1);
-        EXPECT_EQ(paramsOf(framesOf("item.buy").back()).value("num", json()), json(2));
+        EXPECT_EQ(paramsWithoutTime(framesOf("item.buy").back()).value("num", json()), json(2));
         EXPECT_FALSE(dialog->isWaiting());
         pumpFrames(200);
         EXPECT_EQ(dialog->getParent() == nullptr, c.closes);
@@ -128,9 +119,9 @@ TEST_F(ItemDialogRoadTest, CountSelectorUsesTheChosenUnitsInOneRequest) {
     view->onAddClick();
     view->onAddClick();
     view->onUseClick();
-    settle();
+    settleReplies();
     ASSERT_EQ(framesOf("item.use").size(), 1u);
-    EXPECT_EQ(paramsOf(framesOf("item.use")[0]), (json{{"uuid", "u-loaf"}, {"num", 3}}));
+    EXPECT_EQ(paramsWithoutTime(framesOf("item.use")[0]), (json{{"uuid", "u-loaf"}, {"num", 3}}));
     EXPECT_NE(dialogs()->getCurrentDialog(), view);
 }
 
@@ -169,9 +160,9 @@ TEST_F(ItemDialogRoadTest, SpeedUpSelectionLowersTheCountOnlyWhenTheServerConfir
         ASSERT_EQ(dialog->getSelectedItem(), kHour);
         dialog->onUseClick();
         EXPECT_TRUE(dialog->isWaiting());
-        settle();
+        settleReplies();
         ASSERT_EQ(framesOf("queue.ccd").size(), before + 1);
-        EXPECT_EQ(paramsOf(framesOf("queue.ccd").back()),
+        EXPECT_EQ(paramsWithoutTime(framesOf("queue.ccd").back()),
                   (json{{"qUUID", "q-research"}, {"itemUUID", "u-hour"}, {"isGold", 0}, {"count", 1}}));
         EXPECT_EQ(hour->getCNT(), c.left);
         EXPECT_FALSE(dialog->isWaiting());
@@ -215,9 +206,9 @@ TEST_F(ItemDialogRoadTest, MarchSpeedUpSendsTheRallyTeamAndGivesTheItemBackOnAnE
         ASSERT_TRUE(row);
         row->onClickUseBtn();
         EXPECT_EQ(item->getCNT(), 1);
-        settle();
+        settleReplies();
         ASSERT_EQ(framesOf("world.march.spd").size(), before + 1);
-        EXPECT_EQ(paramsOf(framesOf("world.march.spd").back()), (json{{"uuid", "T1"}, {"itemUUid", "u-march"}}));
+        EXPECT_EQ(paramsWithoutTime(framesOf("world.march.spd").back()), (json{{"uuid", "T1"}, {"itemUUid", "u-march"}}));
         EXPECT_EQ(item->getCNT(), c.left);
     }
     server.useScriptedError("world.march.spd", false);
@@ -249,10 +240,10 @@ TEST_F(ItemDialogRoadTest, UseItemPurchaseIsSilentAndThenUsesTheItem) {
     ASSERT_NE(question, nullptr);
     question->keyPressedBtnOk();
     ASSERT_TRUE(pumpUntil([&] { return !framesOf("item.use").empty(); }));
-    settle();
+    settleReplies();
     ASSERT_EQ(framesOf("item.buy").size(), 1u);
-    EXPECT_EQ(paramsOf(framesOf("item.buy")[0]).value("num", json()), json(1));
-    EXPECT_EQ(paramsOf(framesOf("item.use")[0]), (json{{"uuid", "u-vip"}, {"num", 1}}));
+    EXPECT_EQ(paramsWithoutTime(framesOf("item.buy")[0]).value("num", json()), json(1));
+    EXPECT_EQ(paramsWithoutTime(framesOf("item.use")[0]), (json{{"uuid", "u-vip"}, {"num", 1}}));
     EXPECT_EQ(shownHintText().find("Bought"), std::string::npos) << "the purchase is silent";
     EXPECT_EQ(row->getWaitView(), nullptr);
 }
@@ -276,9 +267,9 @@ TEST_F(ItemDialogRoadTest, LordSkillRowSendsTheSkillAndKeepsItsCoolDownFromTheRe
         ASSERT_TRUE(row);
         ASSERT_TRUE(row->getUseButton()->isEnabled());
         row->onClickUseBtn();
-        settle();
+        settleReplies();
         ASSERT_EQ(framesOf("skill.use").size(), before + 1);
-        EXPECT_EQ(paramsOf(framesOf("skill.use").back()), (json{{"skillId", "601000"}, {"gUid", "g-lord"}}));
+        EXPECT_EQ(paramsWithoutTime(framesOf("skill.use").back()), (json{{"skillId", "601000"}, {"gUid", "g-lord"}}));
         auto& coolDowns = HVRGeneralManager::getInstance()->skillCDs;
         EXPECT_EQ(coolDowns.count("601000") == 1, c.coolDown);
         if (c.coolDown) {
