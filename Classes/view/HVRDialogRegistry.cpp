@@ -189,7 +189,6 @@
 #include "view/dialog/HVRTitanSkillDlg.h"
 #include "view/dialog/titan/HVRTitanLevelCell.h"
 #include "model/HVRMarchInfo.h"
-#include "scene/world/HVRWorldController.h"
 #include "view/guiExt/HVRMarchQueueNode.h"
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/world/HVRTerritoryTile.h"

@@ -165,6 +165,12 @@ void HVRCommonUtils::fitContainerSizeAndAddChild(Node* container, Node* child, i
     container->addChild(child);
 }
 
+Label* HVRCommonUtils::markupLabel(const std::string& markup, float fontSize, float width,
+                                   TextHAlignment hAlign, TextVAlignment vAlign) {
+    Label* label = Label::createWithSystemFont(markup, "Helvetica", fontSize, Size(width, 0), hAlign, vAlign);
+    return label ? label : Label::create();
+}
+
 void HVRCommonUtils::getRGBAProtocols(Node* node, std::vector<Node*>& list) {
     if (!node) return;
     list.insert(list.end(), node->getChildren().begin(), node->getChildren().end());

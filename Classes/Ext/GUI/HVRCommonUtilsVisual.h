@@ -36,6 +36,11 @@ namespace HVRCommonUtils {
     // Mode 1: the child scaled to the container's width; 2: to its height; 0: stretched to both;
     // then centred in the container and added. Any other mode adds nothing.
     void fitContainerSizeAndAddChild(engine::Node* container, engine::Node* child, int mode);
+    // A wrapping label of a markup text ("[color=…]…[/color]"; the headless rich text keeps the
+    // markup as its text), `width` wide and as tall as its lines; never null.
+    engine::Label* markupLabel(const std::string& markup, float fontSize, float width,
+                               engine::TextHAlignment hAlign = engine::TextHAlignment::LEFT,
+                               engine::TextVAlignment vAlign = engine::TextVAlignment::TOP);
     // Appends the node's direct children.
     void getRGBAProtocols(engine::Node* node, std::vector<engine::Node*>& list);
     // The same title, title colour or font size for the normal, highlighted and disabled states.

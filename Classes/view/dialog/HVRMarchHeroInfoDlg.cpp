@@ -42,13 +42,6 @@ Sprite* picture(const std::string& name) {
     return sprite ? sprite : Sprite::create();
 }
 
-// A label of the markup text (the headless rich text keeps the markup as its text).
-Label* richLabel(const std::string& markup, float width, float size) {
-    Label* label = Label::createWithSystemFont(markup, "Helvetica", size, Size(width, 0), TextHAlignment::LEFT,
-                                               TextVAlignment::TOP);
-    return label ? label : Label::create();
-}
-
 std::vector<std::string> splitIds(const std::string& list) {
     std::vector<std::string> ids;
     std::string id;
@@ -128,7 +121,7 @@ void HVRMarchHeroInfoDlg::setData() {
         const std::string text = HVRCommonUtils::format("[color=%s]%s[/color] [color=%s]%d[/color]", kPowerColour,
                                                         H::text("105034").c_str(), kPowerColour,
                                                         forge->getEQUMTotalPowerByHeroId(m_generalId));
-        Label* power = richLabel(text, 225, 24);
+        Label* power = HVRCommonUtils::markupLabel(text, 24, 225);
         power->setAnchorPoint(Vec2(0.5f, 0.5f));
         m_totalPower->addChild(power);
     }
@@ -203,7 +196,7 @@ void HVRMarchHeroInfoDlg::createPropretyTxt(const std::vector<EffectAndName>& en
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string value = HVRCommonUtils::format("%.2f", static_cast<double>(entries[i].value));
         const std::string coloured = HVRCommonUtils::format("[color=%s]%s[/color]", kValueColour, value.c_str());
-        Label* label = richLabel(H::textFromOne(entries[i].name, {coloured}), 250, 20);
+        Label* label = HVRCommonUtils::markupLabel(H::textFromOne(entries[i].name, {coloured}), 20, 250);
         label->setAnchorPoint(Vec2(0, 1));
         label->setColor(Color3B(255, 238, 195));
         label->setPosition(Vec2(i % 2 == 0 ? 0.0f : 260.0f,

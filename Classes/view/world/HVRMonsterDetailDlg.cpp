@@ -3,6 +3,7 @@
 #include "Ext/AutoSafeRef.h"
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCityNotifications.h"
@@ -26,11 +27,7 @@ namespace {
 constexpr int kCampSheets[] = {8, 305, 313};
 constexpr const char* kOptionKeys[] = {"108669", "108670", "108671", "108672"};
 
-Label* campRichLabel(const std::string& markup) {
-    Label* label = Label::createWithSystemFont(markup, "Helvetica", 20, Size(510, 0), TextHAlignment::LEFT,
-                                               TextVAlignment::TOP);
-    return label ? label : Label::create();
-}
+Label* campRichLabel(const std::string& markup) { return HVRCommonUtils::markupLabel(markup, 20, 510); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "controller/HVRDialogController.h"
@@ -17,9 +18,8 @@ namespace {
 Label* firstPayText(const std::string& key, const std::string& size, const std::string& part) {
     const std::string markup = HVRRecordHelpers::text(key, {"[size=" + size + "]", "[color=ffffffff]",
                                                             HVRRecordHelpers::text(part), "[/color]", "[/size]"});
-    Label* label = Label::createWithSystemFont(markup, "Helvetica", 20, Size(570, 0), TextHAlignment::CENTER,
-                                               TextVAlignment::BOTTOM);
-    if (label) label->setColor(Color3B::WHITE);
+    Label* label = HVRCommonUtils::markupLabel(markup, 20, 570, TextHAlignment::CENTER, TextVAlignment::BOTTOM);
+    label->setColor(Color3B::WHITE);
     return label;
 }
 
