@@ -146,11 +146,13 @@
 #include "view/dialog/alliance/HVRCreateAllianceDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
 #include "view/dialog/alliance/JoinAlliaceCell.h"
+#include "view/dialog/alliance/AllianceContriReWardCell.h"
 #include "view/dialog/alliance/AllianceHelpViewCell.h"
 #include "view/dialog/alliance/HVRAllianceHelpDlg.h"
 #include "view/dialog/alliance/AllianceSignCell.h"
 #include "view/dialog/alliance/AllianceSignItemCell02.h"
 #include "view/dialog/alliance/HVRAllianceSignDlg.h"
+#include "view/dialog/alliance/HVRRwdShowDlg.h"
 #include "model/AllianceShieldInfo.h"
 #include "view/dialog/alliance/HVRAllianceChangeColor.h"
 #include "view/dialog/alliance/HVRAllianceCheckDlg.h"
@@ -796,8 +798,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"AllianceSignItemCell02", AllianceSignItemCell02::kLayout, "", Kind::Node,
                        [] { return AllianceSignItemCell02::create(); }, ""});
     entries.push_back(standIn("DailyActiveView", "the daily activity"));
-    entries.push_back(standIn("AllianceContriReWardCell", "the alliance contribution rewards"));
-    entries.push_back(standIn("HVRRwdShowDlg", "the reward show"));
+    entries.push_back({"AllianceContriReWardCell", AllianceContriReWardCell::kLayout, "", Kind::Node,
+                       [] { return AllianceContriReWardCell::create(); }, ""});
+    entries.push_back({"HVRRwdShowDlg", HVRRwdShowDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRRwdShowDlg::create(engine::Array::create(), false, "", 0); }, ""});
     entries.push_back({"HVRAlertAddAllianceDlg", "AlertAddAllianceView", "", Kind::Dialog,
                        [] { return HVRAlertAddAllianceDlg::create(nullptr, 0); }, ""});
     entries.push_back({"HVRCreateAllianceDlg", "AllianceCreateAllianceView", "", Kind::Dialog,
