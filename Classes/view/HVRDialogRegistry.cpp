@@ -125,6 +125,7 @@
 #include "view/world/HVRCityCrashView.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRKoreaPermitDlg.h"
+#include "view/dialog/HVRPlayerInfoBtnDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/clone/CloneView.h"
 #include "view/dialog/prison/PrisonView.h"
@@ -151,6 +152,7 @@
 #include "view/dialog/alliance/HVRAllianceHelpDlg.h"
 #include "view/dialog/alliance/AllianceSignCell.h"
 #include "view/dialog/alliance/AllianceSignItemCell02.h"
+#include "view/dialog/alliance/HVRAllianceDonateRankDlg.h"
 #include "view/dialog/alliance/HVRAllianceSignDlg.h"
 #include "view/dialog/alliance/HVRRwdShowDlg.h"
 #include "model/AllianceShieldInfo.h"
@@ -483,7 +485,18 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return row;
                        },
                        ""});
-    entries.push_back(standIn("HVRAllianceDonateRankDlg", "the alliance cooperation duties"));
+    entries.push_back({"HVRAllianceDonateRankDlg", HVRAllianceDonateRankDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceDonateRankDlg::create(0); }, ""});
+    entries.push_back({"HVRAllianceDonateRankCell", HVRAllianceDonateRankCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRAllianceDonateInfo* row = HVRAllianceDonateInfo::create();
+                           row->playerName = "A donor";
+                           HVRAllianceDonateRankCell* cell = HVRAllianceDonateRankCell::create(row, 3);
+                           // The dialog's rows hold the records; here the row holds its own.
+                           if (cell) cell->setUserObject(row);
+                           return cell;
+                       },
+                       ""});
     // The member action panel in its invitation mode, which no screen opens.
     entries.push_back({"HVRAllianceManagerFunView", HVRAllianceManagerFunView::kLayout, "", Kind::Dialog,
                        [] {
@@ -965,6 +978,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"CloneView", CloneView::kLayout, "", Kind::Dialog, [] { return CloneView::create(462000001); }, ""});
     entries.push_back({"HVRChangeNickNameDlg", HVRChangeNickNameDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeNickNameDlg::create("200021", "cap-1"); }, ""});
+    entries.push_back(standIn("HVRPlayerInfoBtnDlg", "the player actions"));
     entries.push_back({"HVRRoleInfoDlg", HVRRoleInfoDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRRoleInfoDlg::create("cap-1"); }, ""});
     // The march dialog's general card (its sheets loaded by itself) and the first visit's tip,
