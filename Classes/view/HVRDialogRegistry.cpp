@@ -153,6 +153,7 @@
 #include "view/dialog/alliance/AllianceSignCell.h"
 #include "view/dialog/alliance/AllianceSignItemCell02.h"
 #include "view/dialog/alliance/HVRAllianceDonateRankDlg.h"
+#include "view/dialog/alliance/HVRAllianceShopDlg.h"
 #include "view/dialog/alliance/HVRAllianceSignDlg.h"
 #include "view/dialog/alliance/HVRRwdShowDlg.h"
 #include "model/AllianceShieldInfo.h"
@@ -457,7 +458,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRAllianceEditAnnounceDlg", HVRAllianceEditAnnounceDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceEditAnnounceDlg::create("Welcome", true); }, ""});
     entries.push_back(standIn("HVRAllianceScienceListDlg", "the rallies"));
-    entries.push_back(standIn("HVRAllianceShopDlg", "the alliance cooperation duties"));
+    entries.push_back({"HVRAllianceShopDlg", HVRAllianceShopDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceShopDlg::create(0, 1); }, ""});
+    entries.push_back({"AllianceShopCell", AllianceShopCell::kLayout, "", Kind::Node,
+                       [] { return AllianceShopCell::create(0, alliance_shop::kExchangePage, {200001}); }, ""});
     // The management grid of the player's alliance, its buttons, the pickers and the blocked list.
     entries.push_back({"HVRAllianceFunDlg", HVRAllianceFunDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceFunDlg::create(); }, ""});
