@@ -170,53 +170,42 @@ void AllianceShopCell::selectGood(int position) {
     if (!item) return;
     m_selected = true;
     m_selectedId = getGoodsId(position);
-    if (m_page == alliance_shop::kExchangePage) {
-        offerExchange(*item);
-    } else if (!HVRAllianceManager::getInstance()->checkRight(kRankAllianceShop, shopPlayer().allianceInfo.rank)) {
+    if (m_page == alliance_shop::kExchangePage)
+        offer(*item, true);
+    else if (!HVRAllianceManager::getInstance()->checkRight(kRankAllianceShop, shopPlayer().allianceInfo.rank))
         HVRCommonUtils::flyHint("", "", text("115828"), 2, 3.0f);
-    } else {
-        offerStock(*item);
-    }
+    else
+        offer(*item, false);
     m_selected = false;
 }
 
-// The server decides the points and the right; these checks only spare a refused request.
-void AllianceShopCell::offerExchange(HVRToolInfo& item) {
-    if (shopPlayer().allianceInfo.accPoint < item.priceAll) {
-        HVRCommonUtils::flyHint("", "", text("115826"), 2, 3.0f);
+// The page's purchase of one unit once confirmed. The server decides the points and the right;
+// these checks only spare a request it would refuse.
+void AllianceShopCell::offer(HVRToolInfo& item, bool exchange) {
+    const HVRAllianceInfo& alliance = shopPlayer().allianceInfo;
+    if ((exchange ? alliance.accPoint : alliance.alliancepoint) < item.priceAll) {
+        HVRCommonUtils::flyHint("", "", text(exchange ? "115826" : "115827"), 2, 3.0f);
         return;
     }
     const std::string goodsId = std::to_string(m_selectedId);
     const std::string name = item.getName();
     HVRYesNoDlg::showButtonAndPriceType(
-            text("115816", {name}),
-            [goodsId, name] {
+            text(exchange ? "115816" : "115817", {name}),
+            [goodsId, name, exchange] {
                 HVRGameController::getInstance()->showWaitInterface();
-                (new AllianceShopUserBuyCommand(goodsId, 1))->sendAndRelease();
                 const HVRPlayerInfo& player = shopPlayer();
-                HVRFBUtilies::appEventAllianceHonorExchange(name, HVRRecordHelpers::parseInt(goodsId),
-                                                            HVRBuildingController::getInstance()->getMainCityLv(true),
-                                                            player.level, player.allianceInfo.rank);
+                const int id = HVRRecordHelpers::parseInt(goodsId);
+                if (exchange) {
+                    (new AllianceShopUserBuyCommand(goodsId, 1))->sendAndRelease();
+                    HVRFBUtilies::appEventAllianceHonorExchange(
+                            name, id, HVRBuildingController::getInstance()->getMainCityLv(true), player.level,
+                            player.allianceInfo.rank);
+                } else {
+                    (new AllianceShopLeaderBuyCommand(goodsId, 1))->sendAndRelease();
+                    HVRFBUtilies::appEventAllianceScoreUsage(name, id, player.allianceInfo.rank);
+                }
             },
-            text("102148"), kContributionCurrency, wholePrice(item));
-}
-
-void AllianceShopCell::offerStock(HVRToolInfo& item) {
-    if (shopPlayer().allianceInfo.alliancepoint < item.priceAll) {
-        HVRCommonUtils::flyHint("", "", text("115827"), 2, 3.0f);
-        return;
-    }
-    const std::string goodsId = std::to_string(m_selectedId);
-    const std::string name = item.getName();
-    HVRYesNoDlg::showButtonAndPriceType(
-            text("115817", {name}),
-            [goodsId, name] {
-                HVRGameController::getInstance()->showWaitInterface();
-                (new AllianceShopLeaderBuyCommand(goodsId, 1))->sendAndRelease();
-                HVRFBUtilies::appEventAllianceScoreUsage(name, HVRRecordHelpers::parseInt(goodsId),
-                                                         shopPlayer().allianceInfo.rank);
-            },
-            text("102148"), kPointCurrency, wholePrice(item));
+            text("102148"), exchange ? kContributionCurrency : kPointCurrency, wholePrice(item));
 }
 
 SelectorResolver::MenuItemHandler AllianceShopCell::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {

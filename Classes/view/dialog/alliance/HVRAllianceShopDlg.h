@@ -67,8 +67,7 @@ private:
     AllianceShopCell() = default;
     bool init() override;
     void resetFrames();
-    void offerExchange(HVRToolInfo& item);
-    void offerStock(HVRToolInfo& item);
+    void offer(HVRToolInfo& item, bool exchange);
 
     int m_row = 0;
     int m_page = alliance_shop::kExchangePage;
