@@ -150,6 +150,10 @@ TEST_F(AllianceDonateRankTest, OnlyAMembersUidAsTextRemovesARow) {
 }
 
 TEST_F(AllianceDonateRankTest, PlacesAndTheOwnRow) {
+    // Frames for the default head and for the path a picture name must not become.
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    frames->addSpriteFrame(SpriteFrame::create("rank-default-head", Rect(0, 0, 60, 60)), "g044.png");
+    frames->addSpriteFrame(SpriteFrame::create("rank-path-head", Rect(0, 0, 60, 60)), "../../secret.png");
     HVRAllianceDonateRankDlg* dialog = open();
     ASSERT_NE(dialog, nullptr);
     json odd = member("u9", 1234567);
@@ -172,7 +176,7 @@ TEST_F(AllianceDonateRankTest, PlacesAndTheOwnRow) {
     ASSERT_EQ(fourth->getHeadNode()->getChildren().size(), 1u);
     auto* head = dynamic_cast<Sprite*>(fourth->getHeadNode()->getChildren().at(0));
     ASSERT_NE(head, nullptr);
-    EXPECT_EQ(head->getTextureName().find("secret"), std::string::npos) << "a path is no picture name";
+    EXPECT_EQ(head->getTextureName(), "rank-default-head") << "a path is no picture name";
     EXPECT_EQ(row(dialog, 4)->getDonationText()->getString(), "0");
 
     HVRAllianceDonateRankCell* own = row(dialog, 1);
