@@ -57,8 +57,8 @@ AllianceContriReWardCell* AllianceContriReWardCell::create() {
 
 bool AllianceContriReWardCell::init() {
     if (!Node::init()) return false;
+    // The sheet stays: the sign-in dialog that shows this section releases it.
     HVRLoadSprite::doResourceByCommonIndex(7, true);
-    m_sheetLoaded = true;
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
     setData();
     return true;
@@ -73,12 +73,6 @@ void AllianceContriReWardCell::onEnter() {
 void AllianceContriReWardCell::onExit() {
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kAllianceAontriReWardCell);
     Node::onExit();
-}
-
-void AllianceContriReWardCell::cleanup() {
-    if (m_sheetLoaded) HVRLoadSprite::doResourceByCommonIndex(7, false);
-    m_sheetLoaded = false;
-    Node::cleanup();
 }
 
 double AllianceContriReWardCell::barFraction(int contribution, int maximum) {

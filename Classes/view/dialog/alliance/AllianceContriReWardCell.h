@@ -23,7 +23,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void cleanup() override;
 
     void setData();
     // A claim's reply (here or in the reward show).
@@ -63,7 +62,6 @@ private:
 
     bool m_claimable[kSteps] = {false, false};
     bool m_claiming = false;
-    bool m_sheetLoaded = false;
     double m_fraction = 0;
     HVRSafeObject<engine::Label> m_Description;
     HVRSafeObject<engine::Label> m_giftCount[kSteps];

@@ -46,8 +46,8 @@ HVRRwdShowDlg* HVRRwdShowDlg::create(Array* rewards, bool canClaim, const std::s
 
 bool HVRRwdShowDlg::init() {
     if (!HVRBaseDialog::init()) return false;
+    // The sheets stay loaded for the screens that share them.
     for (int sheet : kRwdShowSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
-    m_sheetsLoaded = true;
     CCBLoadFile(kLayout, this, this);
     setContentSize(Director::getInstance()->getWinSize());
     if (m_titleTTF) m_titleTTF->setString(text("103702"));
@@ -102,9 +102,6 @@ void HVRRwdShowDlg::onExit() {
 
 void HVRRwdShowDlg::cleanup() {
     HVRNetController::shared()->cancelForTarget(this);
-    if (m_sheetsLoaded)
-        for (int sheet : kRwdShowSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
-    m_sheetsLoaded = false;
     HVRBaseDialog::cleanup();
 }
 

@@ -63,7 +63,6 @@ private:
     std::string m_step;
     int m_kind = 0;
     bool m_claimSent = false;
-    bool m_sheetsLoaded = false;
     std::string m_slotItems[kSlots];
     HVRSafeObject<engine::Node> m_touchNode;
     HVRSafeObject<engine::Node> m_giftNode[kSlots], m_picNode[kSlots];
