@@ -1,6 +1,7 @@
 // The joined alliance's daily duties against scripted replies: the help list ("al.showhelp": the
 // rows in their order and the pending-help count), then the sign-in dialog on its boxes (the
-// claimed and the claimable box of the sign-in count). One line.
+// claimed and the claimable box of the sign-in count) and the contribution steps (the step the
+// day's contribution offers). One line.
 
 #include <chrono>
 #include <cstdio>
@@ -12,7 +13,9 @@
 #include "DevServer.h"
 #include "Engine.h"
 #include "controller/HVRDialogController.h"
+#include "Ext/HVRSafeObject.h"
 #include "model/HVRGlobalData.h"
+#include "view/dialog/alliance/AllianceContriReWardCell.h"
 #include "view/dialog/alliance/AllianceSignCell.h"
 #include "view/dialog/alliance/AllianceSignItemCell02.h"
 #include "view/dialog/alliance/HVRAllianceHelpDlg.h"
@@ -71,6 +74,25 @@ std::string boxesText() {
     return line;
 }
 
+std::string contributionText() {
+    HVRAllianceInfo& alliance = HVRGlobalData::shared()->playerInfo.allianceInfo;
+    alliance.allianceContributionList = "100|300|500";
+    alliance.allianceCurrentContribution = 120;
+    alliance.greenState = -1;
+    AllianceContriReWardCell* steps = AllianceContriReWardCell::create();
+    if (!steps) return "contribution steps not made";
+    HVRSafeObject<AllianceContriReWardCell> keep(steps);
+    std::string line = "contribution 120 of 500: claimable";
+    bool any = false;
+    for (int step = 0; step < AllianceContriReWardCell::kSteps; ++step)
+        if (steps->isClaimable(step)) {
+            line += " step " + std::to_string(step + 1);
+            any = true;
+        }
+    if (!any) line += " none";
+    return line;
+}
+
 }  // namespace
 
 void printAllianceDuties(DevServer& server, float interval) {
@@ -80,5 +102,6 @@ void printAllianceDuties(DevServer& server, float interval) {
     HVRDialogController::getInstance()->removeAllDialog();
     const std::string boxes = boxesText();
     HVRDialogController::getInstance()->removeAllDialog();
-    std::printf("alliance duties: %s; %s\n", help.c_str(), boxes.c_str());
+    const std::string contribution = contributionText();
+    std::printf("alliance duties: %s; %s; %s\n", help.c_str(), boxes.c_str(), contribution.c_str());
 }

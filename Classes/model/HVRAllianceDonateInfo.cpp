@@ -22,6 +22,8 @@ void HVRAllianceDonateInfo::update(const engine::Dictionary* d, double refreshTi
     pic = R::getString(d, "pic");
     rank = R::getInt(d, "rank");
     picVer = R::getInt(d, "picVer");
+    // The entry's own refresh time (milliseconds) before the list's.
+    if (R::hasNumber(d, "refreshTime")) refreshTime = R::getDouble(d, "refreshTime") / 1000;
     bool valid = refreshTime > 0 && refreshTime < 9.0e15;
     time = valid ? static_cast<double>(HVRGlobalData::shared()->changeTime(static_cast<int64_t>(refreshTime))) : 0;
 }

@@ -11,7 +11,8 @@ public:
     // The frame update of the node stays reachable beside the row update.
     using engine::Node::update;
 
-    // The row from the server; time is the list's refresh time in server seconds.
+    // The row from the server; its "refreshTime" (milliseconds) or else the list's refresh time
+    // (time, in server seconds) gives the row's refresh time.
     void update(const engine::Dictionary* dict, double time);
 
     std::string playerName;  ///< "name"

@@ -125,6 +125,7 @@
 #include "view/world/HVRCityCrashView.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRKoreaPermitDlg.h"
+#include "view/dialog/HVRPlayerInfoBtnDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/clone/CloneView.h"
 #include "view/dialog/prison/PrisonView.h"
@@ -146,11 +147,15 @@
 #include "view/dialog/alliance/HVRCreateAllianceDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
 #include "view/dialog/alliance/JoinAlliaceCell.h"
+#include "view/dialog/alliance/AllianceContriReWardCell.h"
 #include "view/dialog/alliance/AllianceHelpViewCell.h"
 #include "view/dialog/alliance/HVRAllianceHelpDlg.h"
 #include "view/dialog/alliance/AllianceSignCell.h"
 #include "view/dialog/alliance/AllianceSignItemCell02.h"
+#include "view/dialog/alliance/HVRAllianceDonateRankDlg.h"
+#include "view/dialog/alliance/HVRAllianceShopDlg.h"
 #include "view/dialog/alliance/HVRAllianceSignDlg.h"
+#include "view/dialog/alliance/HVRRwdShowDlg.h"
 #include "model/AllianceShieldInfo.h"
 #include "view/dialog/alliance/HVRAllianceChangeColor.h"
 #include "view/dialog/alliance/HVRAllianceCheckDlg.h"
@@ -452,7 +457,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRAllianceEditAnnounceDlg", HVRAllianceEditAnnounceDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceEditAnnounceDlg::create("Welcome", true); }, ""});
     entries.push_back(standIn("HVRAllianceScienceListDlg", "the rallies"));
-    entries.push_back(standIn("HVRAllianceShopDlg", "the alliance cooperation duties"));
+    entries.push_back({"HVRAllianceShopDlg", HVRAllianceShopDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceShopDlg::create(0, 1); }, ""});
+    entries.push_back({"AllianceShopCell", AllianceShopCell::kLayout, "", Kind::Node,
+                       [] { return AllianceShopCell::create(0, alliance_shop::kExchangePage, {200001}); }, ""});
     // The management grid of the player's alliance, its buttons, the pickers and the blocked list.
     entries.push_back({"HVRAllianceFunDlg", HVRAllianceFunDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceFunDlg::create(); }, ""});
@@ -480,7 +488,18 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return row;
                        },
                        ""});
-    entries.push_back(standIn("HVRAllianceDonateRankDlg", "the alliance cooperation duties"));
+    entries.push_back({"HVRAllianceDonateRankDlg", HVRAllianceDonateRankDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceDonateRankDlg::create(0); }, ""});
+    entries.push_back({"HVRAllianceDonateRankCell", HVRAllianceDonateRankCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRAllianceDonateInfo* row = HVRAllianceDonateInfo::create();
+                           row->playerName = "A donor";
+                           HVRAllianceDonateRankCell* cell = HVRAllianceDonateRankCell::create(row, 3);
+                           // The dialog's rows hold the records; here the row holds its own.
+                           if (cell) cell->setUserObject(row);
+                           return cell;
+                       },
+                       ""});
     // The member action panel in its invitation mode, which no screen opens.
     entries.push_back({"HVRAllianceManagerFunView", HVRAllianceManagerFunView::kLayout, "", Kind::Dialog,
                        [] {
@@ -795,8 +814,10 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"AllianceSignItemCell02", AllianceSignItemCell02::kLayout, "", Kind::Node,
                        [] { return AllianceSignItemCell02::create(); }, ""});
     entries.push_back(standIn("DailyActiveView", "the daily activity"));
-    entries.push_back(standIn("AllianceContriReWardCell", "the alliance contribution rewards"));
-    entries.push_back(standIn("HVRRwdShowDlg", "the reward show"));
+    entries.push_back({"AllianceContriReWardCell", AllianceContriReWardCell::kLayout, "", Kind::Node,
+                       [] { return AllianceContriReWardCell::create(); }, ""});
+    entries.push_back({"HVRRwdShowDlg", HVRRwdShowDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRRwdShowDlg::create(engine::Array::create(), false, "", 0); }, ""});
     entries.push_back({"HVRAlertAddAllianceDlg", "AlertAddAllianceView", "", Kind::Dialog,
                        [] { return HVRAlertAddAllianceDlg::create(nullptr, 0); }, ""});
     entries.push_back({"HVRCreateAllianceDlg", "AllianceCreateAllianceView", "", Kind::Dialog,
@@ -960,6 +981,7 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"CloneView", CloneView::kLayout, "", Kind::Dialog, [] { return CloneView::create(462000001); }, ""});
     entries.push_back({"HVRChangeNickNameDlg", HVRChangeNickNameDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeNickNameDlg::create("200021", "cap-1"); }, ""});
+    entries.push_back(standIn("HVRPlayerInfoBtnDlg", "the player actions"));
     entries.push_back({"HVRRoleInfoDlg", HVRRoleInfoDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRRoleInfoDlg::create("cap-1"); }, ""});
     // The march dialog's general card (its sheets loaded by itself) and the first visit's tip,

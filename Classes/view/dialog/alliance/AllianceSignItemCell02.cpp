@@ -178,32 +178,35 @@ void AllianceSignItemCell02::setData() {
             if (m_unrewardButton[i]) setButtonTitle(m_unrewardButton[i].get(), text("133251").c_str());
         }
     }
-    drawBar(alliance.signcount, R::getInt(rewards, "k3"));
+    m_fraction = barFraction(alliance.signcount, R::getInt(rewards, "k3"));
+    static const float kInsets[4] = {3, 3, 3, 4};
+    showSignBar(m_progressNode.get(), m_fraction, kInsets, Vec2(20, 2));
 }
 
-void AllianceSignItemCell02::drawBar(int signcount, int lastThreshold) {
-    m_fraction = barFraction(signcount, lastThreshold);
-    if (!m_progressNode) return;
-    auto* bar = dynamic_cast<MRProgressBar*>(m_progressNode->getChildByTag(kBarTag));
+MRProgressBar* AllianceSignItemCell02::showSignBar(Node* holder, double fraction, const float insets[4],
+                                                   const Vec2& offset) {
+    if (!holder) return nullptr;
+    auto* bar = dynamic_cast<MRProgressBar*>(holder->getChildByTag(kBarTag));
     if (!bar) {
         Scale9Sprite* fill = HVRLoadSprite::createScale9Sprite("allianceSign_jindutiao1.png");
         Scale9Sprite* back = HVRLoadSprite::createScale9Sprite("allianceSign_bg1.png");
         if (fill) fill->setPreferredSize(Size(534, 26));
         if (back) {
-            back->setInsetLeft(3);
-            back->setInsetBottom(3);
-            back->setInsetRight(3);
-            back->setInsetTop(4);
+            back->setInsetLeft(insets[0]);
+            back->setInsetBottom(insets[1]);
+            back->setInsetRight(insets[2]);
+            back->setInsetTop(insets[3]);
             back->setPreferredSize(Size(574, 36));
         }
         bar = MRProgressBar::create(fill, back, "allianceSign_jindutiao1.png", Size(562, 32), true);
-        if (!bar) return;
-        bar->setBarOff(20, 2);
+        if (!bar) return nullptr;
+        bar->setBarOff(offset.x, offset.y);
         bar->setScaleY(1);
-        m_progressNode->addChild(bar, 0, kBarTag);
+        holder->addChild(bar, 0, kBarTag);
     }
-    bar->setVisible(m_fraction > 0);
-    if (m_fraction > 0) bar->changeProgressBar(static_cast<float>(m_fraction));
+    bar->setVisible(fraction > 0);
+    if (fraction > 0) bar->changeProgressBar(static_cast<float>(fraction));
+    return bar;
 }
 
 MRProgressBar* AllianceSignItemCell02::getBar() const {

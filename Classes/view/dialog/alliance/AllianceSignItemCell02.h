@@ -45,6 +45,11 @@ public:
     static double barFraction(int signcount, int lastThreshold);
     // Whether the leader's reminder was sent on today's local date.
     static bool remindedToday();
+    // The bar of the sign-in sections (tag kBarTag in the holder, made on first use): the fill
+    // over its frame with the frame's insets (left, bottom, right, top) and the fill's offset;
+    // hidden at a fraction of 0.
+    static MRProgressBar* showSignBar(engine::Node* holder, double fraction, const float insets[4],
+                                      const engine::Vec2& offset);
 
     const std::string& getClaimKey() const { return m_claimKey; }
     const std::string& getClaimThreshold() const { return m_claimThreshold; }
@@ -73,7 +78,6 @@ public:
 private:
     AllianceSignItemCell02() = default;
     bool init() override;
-    void drawBar(int signcount, int lastThreshold);
 
     std::string m_claimKey;
     std::string m_claimThreshold;
