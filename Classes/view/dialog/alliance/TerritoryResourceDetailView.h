@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRMultiColumnTableView.h"
+#include "Ext/HVRSafeObject.h"
+#include "Ext/HVRWeakCallback.h"
+#include "view/dialog/HVRBaseDialog.h"
+
+class HVRWorldCityInfo;
+
+// An alliance resource point seen by a player whose march is there (layout
+// "TerritoryResourceDetailView"): what is left, the march's speed with its bonus and its take so
+// far, its soldier types in two columns ("world.get.march"), the gathering speed-up items and the
+// tear-down. It keeps the tile's index and looks the record up on use.
+class TerritoryResourceDetailView : public HVRBaseDialog,
+                                    public engine::MemberVariableAssigner,
+                                    public engine::SelectorResolver,
+                                    public HVRMultiColumnTableViewDataSource,
+                                    public HVRMultiColumnTableViewDelegate {
+public:
+    static constexpr const char* kLayout = "TerritoryResourceDetailView";
+    static constexpr float kGridWidth = 250, kGridHeight = 150;
+
+    static TerritoryResourceDetailView* create(HVRWorldCityInfo& tile);
+    ~TerritoryResourceDetailView() override;
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    void update(float dt) override;
+    bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    void getTroopData();
+    void troopDataBack(engine::Ref* result);
+    void refreshView();
+    void onWithdrawBtnClick(engine::Ref* sender, engine::Control::EventType event);
+    void secondConfirm();
+    void withDraw();
+    void onSpeedAddBtnClick(engine::Ref* sender, engine::Control::EventType event);
+    void closeOnce();
+    bool isClosed() const { return m_closed; }
+
+    // The march's take at `now`: 0 before its start, never past its load.
+    int64_t gatheredAt(double now) const;
+
+    engine::Array* getTroops() const { return m_troops.get(); }
+    const std::string& getMarchUuid() const { return m_marchUuid; }
+    double getMarchSpeed() const { return m_marchSpeed; }
+    HVRMultiColumnTableView* getGrid() const { return m_grid.get(); }
+    HVRLabel* getNameAndLevelText() const { return m_nameAndLevelText.get(); }
+    HVRLabel* getCapText() const { return m_capText.get(); }
+    HVRLabel* getSpeedText() const { return m_speedText.get(); }
+    HVRLabel* getSpeedAddText() const { return m_speedAddText.get(); }
+    HVRLabel* getAlreadyGetText() const { return m_alreadyGetText.get(); }
+    HVRLabel* getDefLabel() const { return m_defLabel.get(); }
+    HVRLabel* getTimeLabel() const { return m_timeLabel.get(); }
+    engine::ControlButton* getWithdrawButton() const { return m_withdrawBtn.get(); }
+    engine::Node* getBuildBG() const { return m_buildBG.get(); }
+
+    engine::TableViewCell* gridAtIndex(HVRMultiColumnTableView* table, ssize_t index) override;
+    ssize_t numberOfCellsInTableView(HVRMultiColumnTableView* table) override;
+    ssize_t numberOfGridsInCell(HVRMultiColumnTableView*) override { return 2; }
+    engine::Size gridSizeForTable(HVRMultiColumnTableView*) override { return engine::Size(kGridWidth, kGridHeight); }
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    void gridTouched(HVRMultiColumnTableView*, engine::TableViewCell*) override {}
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const std::string&) override {
+        return {};
+    }
+    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const std::string& selectorName) override;
+    std::string getDescription() const override { return "TerritoryResourceDetailView"; }
+
+private:
+    explicit TerritoryResourceDetailView(uint32_t index) : m_tileIndex(index) {}
+    bool init() override;
+    uint32_t mainIndex() const;
+
+    uint32_t m_tileIndex = 0;
+    bool m_closed = false;
+    bool m_sheetsHeld = false;
+    HVRSafeObject<engine::Array> m_troops;
+    HVRSafeObject<HVRMultiColumnTableView> m_grid;
+    std::string m_marchUuid;
+    double m_marchSpeed = 0;   ///< per second
+    double m_marchStart = 0;   ///< seconds
+    int m_marchLoad = 0;
+    HVRSafeObject<HVRLabel> m_nameAndLevelText, m_capLabel, m_capText, m_speedText, m_speedAddText, m_alreadyGetText,
+            m_troopTitleText, m_defLabel, m_timeLabel, m_smalIntoTxt, m_withdrawLabel, m_speedAddLabel;
+    HVRSafeObject<engine::Node> m_icon, m_buildBG, m_listContainer;
+    HVRSafeObject<engine::ControlButton> m_withdrawBtn, m_speedAddBtn;
+    HVRAliveToken<TerritoryResourceDetailView> m_alive{this};
+};
