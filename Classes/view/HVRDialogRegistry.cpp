@@ -1000,6 +1000,7 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [=] { return TerritoryResourceInfoView::create(territoryTile()); }, ""});
     entries.push_back({"TerritoryResourceDetailView", TerritoryResourceDetailView::kLayout, "", Kind::Dialog,
                        [=] { return TerritoryResourceDetailView::create(territoryTile()); }, ""});
+    entries.push_back(omitted("TerritoryResourcePanel", "the base of the two resource point panels; each is listed"));
     entries.push_back({"TerritoryResourceTroopInfo", TerritoryResourceTroopInfo::kLayout, "", Kind::Node,
                        [] { return TerritoryResourceTroopInfo::create(engine::Dictionary::create()); }, ""});
     entries.push_back({"TerritoryFunctionView", TerritoryFunctionView::kLayout, "", Kind::Dialog,

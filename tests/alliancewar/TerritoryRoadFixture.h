@@ -43,20 +43,10 @@ protected:
         ASSERT_TRUE(pumpUntil([] { return HVRWorldScene::instance() != nullptr; }));
         pumpFrames(10);
         ASSERT_TRUE(world()->worldActive);
-        HVRWorldCityInfo& fort = world()->cityTable[kFort];
-        fort.setInfo(kFort);
-        fort.cityType = 14;
-        fort.taid = "al-7";
-        fort.tabbr = "NRW";
-        fort.tnickname = "North";
-        fort.territoryOwnerUid = "t-1";
-        HVRWorldCityInfo& point = world()->cityTable[kPoint];
-        point.setInfo(kPoint);
-        point.cityType = 18;
-        point.taid = "al-7";
-        point.tabbr = "NRW";
-        point.superMineOwnerUid = "r-1";
-        point.areaDetail.resourceType = 0;
+        place(kFort, 14).territoryOwnerUid = "t-1";
+        fort().tnickname = "North";
+        place(kPoint, 18).superMineOwnerUid = "r-1";
+        point().areaDetail.resourceType = 0;
     }
 
     void TearDown() override {
@@ -69,6 +59,15 @@ protected:
     }
 
     static HVRWorldController* world() { return HVRWorldController::getInstance(); }
+    // A building of the player's alliance "NRW" at the tile.
+    static HVRWorldCityInfo& place(uint32_t index, int type) {
+        HVRWorldCityInfo& tile = world()->cityTable[index];
+        tile.setInfo(index);
+        tile.cityType = type;
+        tile.taid = "al-7";
+        tile.tabbr = "NRW";
+        return tile;
+    }
     static HVRWorldCityInfo& fort() { return world()->cityTable[kFort]; }
     static HVRWorldCityInfo& point() { return world()->cityTable[kPoint]; }
     static double nowSeconds() { return data()->getTimeStamp(); }

@@ -24,22 +24,18 @@
 #include "model/HVRWorldCityInfo.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/dialog/HVRUseItemStatusDlg.h"
-#include "view/dialog/alliance/TerritoryResourceInfoView.h"
 #include "view/dialog/alliance/TerritoryResourceTroopInfo.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;
 using R = HVRDictReader;
-using Shared = TerritoryResourceInfoView;
 
 namespace {
 
 const Color3B kDetailText(52, 24, 7);
-const Color3B kDetailButton(219, 207, 197);
+const Color3B kDetailButton(219, 207, 197);  // the speed-up button's title
 const Color3B kDetailBonus(52, 200, 13);
 constexpr int kGatherItems = 8;
-
-double detailNow() { return HVRGlobalData::shared()->getTimeStamp(); }
 
 int nearest(double value) { return H::truncToInt(std::round(value)); }
 
@@ -57,23 +53,15 @@ TerritoryResourceDetailView* TerritoryResourceDetailView::create(HVRWorldCityInf
 
 TerritoryResourceDetailView::~TerritoryResourceDetailView() {
     if (m_grid) m_grid->setMultiTableViewDataSource(nullptr);
-    if (m_sheetsHeld)
-        for (int sheet : {502, 504}) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
 }
 
 uint32_t TerritoryResourceDetailView::mainIndex() const {
-    const HVRWorldCityInfo* tile = Shared::lookUp(m_tileIndex);
-    return tile && tile->parentCityIndex > 0 ? static_cast<uint32_t>(tile->parentCityIndex) : m_tileIndex;
+    const HVRWorldCityInfo* tile = getTile();
+    return tile && tile->parentCityIndex > 0 ? static_cast<uint32_t>(tile->parentCityIndex) : getTileIndex();
 }
 
 bool TerritoryResourceDetailView::init() {
-    if (!HVRBaseDialog::init()) return false;
-    for (int sheet : {502, 504}) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
-    m_sheetsHeld = true;
-    if (HVRWorldSeam* scene = HVRWorldSeam::current()) scene->hideDirection();
-    Node* root = CCBLoadFile(kLayout, this, this);
-    if (!root) return false;
-    setContentSize(root->getContentSize());
+    if (!initPanel(kLayout)) return false;
     m_troops = Array::create();
     if (m_listContainer) {
         m_grid = HVRMultiColumnTableView::create(this, m_listContainer->getContentSize());
@@ -139,18 +127,11 @@ int64_t TerritoryResourceDetailView::gatheredAt(double now) const {
 }
 
 void TerritoryResourceDetailView::refreshView() {
-    const HVRWorldCityInfo* tile = Shared::lookUp(m_tileIndex);
+    const HVRWorldCityInfo* tile = getTile();
     if (!tile) return;
-    const double now = detailNow();
+    const double now = TerritoryResourcePanel::now();
     if (m_troopTitleText) m_troopTitleText->setString(H::text("108638"));
-    if (m_icon) {
-        m_icon->removeAllChildren();
-        if (Sprite* icon = HVRLoadSprite::createSprite(HVRCommonUtils::getResourceIconByType(tile->areaDetail.resourceType))) {
-            HVRCommonUtils::setSpriteMaxSize(icon, 30);
-            m_icon->addChild(icon);
-        }
-    }
-    if (m_nameAndLevelText) m_nameAndLevelText->setString(Shared::nameLine(*tile));
+    if (m_nameAndLevelText) m_nameAndLevelText->setString(nameLine(*tile));
     for (HVRLabel* label : {m_troopTitleText.get(), m_capLabel.get(), m_capText.get(), m_speedText.get(),
                             m_alreadyGetText.get(), m_defLabel.get(), m_timeLabel.get()})
         if (label) label->setColor(kDetailText);
@@ -160,12 +141,7 @@ void TerritoryResourceDetailView::refreshView() {
             if (label) label->setVisible(false);
         if (m_alreadyGetText) m_alreadyGetText->setString("0");
         if (m_speedText) m_speedText->setString("0");
-        if (m_capLabel) m_capLabel->setString(H::text("115382", {""}));
-        if (m_icon && m_capLabel) m_icon->setPositionX(rightEdge(m_capLabel.get()) + 20);
-        if (m_capText) {
-            m_capText->setString(CC_CMDITOAL(static_cast<long>(Shared::remaining(*tile, now))));
-            if (m_icon) m_capText->setPositionX(m_icon->getPositionX() + 20);
-        }
+        showRemaining(*tile, now);
         if (m_speedAddLabel) {
             m_speedAddLabel->setString(H::text("102359"));
             m_speedAddLabel->setColor(kDetailButton);
@@ -191,67 +167,23 @@ void TerritoryResourceDetailView::refreshView() {
                            static_cast<Node*>(m_speedAddBtn.get()), static_cast<Node*>(m_speedAddLabel.get())})
             if (node) node->setVisible(false);
         char defence[64];
-        std::snprintf(defence, sizeof defence, "%.f", Shared::raisedDefence(*tile, now));
+        std::snprintf(defence, sizeof defence, "%.f", raisedDefence(*tile, now));
         if (m_defLabel) m_defLabel->setString(H::text("115345", {defence}));
     }
-    if (m_smalIntoTxt) {
-        m_smalIntoTxt->setString(H::text("135010"));
-        m_smalIntoTxt->setColor(kDetailText);
-    }
-    if (m_withdrawBtn) {
-        m_withdrawBtn->setVisible(true);
-        m_withdrawBtn->setEnabled(HVRGlobalData::shared()->playerInfo.allianceInfo.rank >= 4);
-    }
-    if (m_withdrawLabel) {
-        m_withdrawLabel->setString(H::text("115343"));
-        m_withdrawLabel->setColor(kDetailButton);
-    }
+    showWithdraw(kDetailText);
     update(0);
 }
 
 void TerritoryResourceDetailView::update(float) {
-    const HVRWorldCityInfo* tile = Shared::lookUp(m_tileIndex);
+    const HVRWorldCityInfo* tile = getTile();
     if (!tile) return;
-    const double now = detailNow();
+    const double now = TerritoryResourcePanel::now();
     if (tile->areaDetail.state == 6 && m_alreadyGetText) {
         m_alreadyGetText->setString(H::text("108868", {CC_CMDITOAL(static_cast<long>(gatheredAt(now)))}));
-    } else if (tile->areaDetail.state == 0 && m_timeLabel) {
-        m_timeLabel->setString(H::text("115305") + ": " +
-                               HVRCommonUtils::timeLeftToCountDown(H::truncToInt(tile->areaDetail.updateTime - now), ":"));
+    } else {
+        showCountdown();
     }
 }
-
-void TerritoryResourceDetailView::onEnter() {
-    HVRBaseDialog::onEnter();
-    setTouchEnabled(true);
-    scheduleUpdate();
-}
-
-void TerritoryResourceDetailView::onExit() {
-    unscheduleAllCallbacks();
-    if (HVRWorldSeam* scene = HVRWorldSeam::current()) scene->refreshDirection();
-    setTouchEnabled(false);
-    HVRBaseDialog::onExit();
-}
-
-void TerritoryResourceDetailView::closeOnce() {
-    if (m_closed) return;
-    m_closed = true;
-    AutoSafeRef keep(this);
-    closeSelf();
-}
-
-void TerritoryResourceDetailView::onTouchEnded(Touch* touch, Event*) {
-    AutoSafeRef keep(this);
-    if (Shared::hintRank(m_withdrawBtn.get(), touch)) return;
-    if (!m_buildBG || !isTouchInside(m_buildBG.get(), touch)) closeOnce();
-}
-
-void TerritoryResourceDetailView::onWithdrawBtnClick(Ref*, Control::EventType) { Shared::askWithdraw(this, m_tileIndex); }
-
-void TerritoryResourceDetailView::secondConfirm() { Shared::askAgain(this, m_tileIndex); }
-
-void TerritoryResourceDetailView::withDraw() { Shared::sendWithdraw(m_tileIndex); }
 
 void TerritoryResourceDetailView::onSpeedAddBtnClick(Ref*, Control::EventType) {
     AutoSafeRef keep(this);
@@ -276,24 +208,12 @@ TableViewCell* TerritoryResourceDetailView::gridAtIndex(HVRMultiColumnTableView*
 
 bool TerritoryResourceDetailView::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
     HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_nameAndLevelText", HVRLabel*, m_nameAndLevelText);
-    HVR_BIND_MEMBER("m_capLabel", HVRLabel*, m_capLabel);
-    HVR_BIND_MEMBER("m_capText", HVRLabel*, m_capText);
-    HVR_BIND_MEMBER("m_speedText", HVRLabel*, m_speedText);
     HVR_BIND_MEMBER("m_speedAddText", HVRLabel*, m_speedAddText);
-    HVR_BIND_MEMBER("m_alreadyGetText", HVRLabel*, m_alreadyGetText);
     HVR_BIND_MEMBER("m_troopTitleText", HVRLabel*, m_troopTitleText);
-    HVR_BIND_MEMBER("m_defLabel", HVRLabel*, m_defLabel);
-    HVR_BIND_MEMBER("m_timeLabel", HVRLabel*, m_timeLabel);
-    HVR_BIND_MEMBER("m_smalIntoTxt", HVRLabel*, m_smalIntoTxt);
-    HVR_BIND_MEMBER("m_withdrawLabel", HVRLabel*, m_withdrawLabel);
     HVR_BIND_MEMBER("m_speedAddLabel", HVRLabel*, m_speedAddLabel);
-    HVR_BIND_MEMBER("m_icon", Node*, m_icon);
-    HVR_BIND_MEMBER("m_buildBG", Node*, m_buildBG);
     HVR_BIND_MEMBER("m_listContainer", Node*, m_listContainer);
-    HVR_BIND_MEMBER("m_withdrawBtn", ControlButton*, m_withdrawBtn);
     HVR_BIND_MEMBER("m_speedAddBtn", ControlButton*, m_speedAddBtn);
-    return false;
+    return bindShared(memberName, node);
 }
 
 SelectorResolver::ControlHandler TerritoryResourceDetailView::onResolveCCBCCControlSelector(Ref* target,

@@ -8,7 +8,7 @@
 #include "Ext/GUI/HVRMultiColumnTableView.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRWeakCallback.h"
-#include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/alliance/TerritoryResourcePanel.h"
 
 class HVRWorldCityInfo;
 
@@ -16,7 +16,7 @@ class HVRWorldCityInfo;
 // "TerritoryResourceDetailView"): what is left, the march's speed with its bonus and its take so
 // far, its soldier types in two columns ("world.get.march"), the gathering speed-up items and the
 // tear-down. It keeps the tile's index and looks the record up on use.
-class TerritoryResourceDetailView : public HVRBaseDialog,
+class TerritoryResourceDetailView : public TerritoryResourcePanel,
                                     public engine::MemberVariableAssigner,
                                     public engine::SelectorResolver,
                                     public HVRMultiColumnTableViewDataSource,
@@ -27,22 +27,13 @@ public:
 
     static TerritoryResourceDetailView* create(HVRWorldCityInfo& tile);
     ~TerritoryResourceDetailView() override;
-    void onEnter() override;
-    void onExit() override;
     void cleanup() override;
     void update(float dt) override;
-    bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     void getTroopData();
     void troopDataBack(engine::Ref* result);
     void refreshView();
-    void onWithdrawBtnClick(engine::Ref* sender, engine::Control::EventType event);
-    void secondConfirm();
-    void withDraw();
     void onSpeedAddBtnClick(engine::Ref* sender, engine::Control::EventType event);
-    void closeOnce();
-    bool isClosed() const { return m_closed; }
 
     // The march's take at `now`: 0 before its start, never past its load.
     int64_t gatheredAt(double now) const;
@@ -51,15 +42,7 @@ public:
     const std::string& getMarchUuid() const { return m_marchUuid; }
     double getMarchSpeed() const { return m_marchSpeed; }
     HVRMultiColumnTableView* getGrid() const { return m_grid.get(); }
-    HVRLabel* getNameAndLevelText() const { return m_nameAndLevelText.get(); }
-    HVRLabel* getCapText() const { return m_capText.get(); }
-    HVRLabel* getSpeedText() const { return m_speedText.get(); }
     HVRLabel* getSpeedAddText() const { return m_speedAddText.get(); }
-    HVRLabel* getAlreadyGetText() const { return m_alreadyGetText.get(); }
-    HVRLabel* getDefLabel() const { return m_defLabel.get(); }
-    HVRLabel* getTimeLabel() const { return m_timeLabel.get(); }
-    engine::ControlButton* getWithdrawButton() const { return m_withdrawBtn.get(); }
-    engine::Node* getBuildBG() const { return m_buildBG.get(); }
 
     engine::TableViewCell* gridAtIndex(HVRMultiColumnTableView* table, ssize_t index) override;
     ssize_t numberOfCellsInTableView(HVRMultiColumnTableView* table) override;
@@ -78,22 +61,18 @@ public:
     std::string getDescription() const override { return "TerritoryResourceDetailView"; }
 
 private:
-    explicit TerritoryResourceDetailView(uint32_t index) : m_tileIndex(index) {}
+    explicit TerritoryResourceDetailView(uint32_t index) : TerritoryResourcePanel(index) {}
     bool init() override;
     uint32_t mainIndex() const;
 
-    uint32_t m_tileIndex = 0;
-    bool m_closed = false;
-    bool m_sheetsHeld = false;
     HVRSafeObject<engine::Array> m_troops;
     HVRSafeObject<HVRMultiColumnTableView> m_grid;
     std::string m_marchUuid;
     double m_marchSpeed = 0;   ///< per second
     double m_marchStart = 0;   ///< seconds
     int m_marchLoad = 0;
-    HVRSafeObject<HVRLabel> m_nameAndLevelText, m_capLabel, m_capText, m_speedText, m_speedAddText, m_alreadyGetText,
-            m_troopTitleText, m_defLabel, m_timeLabel, m_smalIntoTxt, m_withdrawLabel, m_speedAddLabel;
-    HVRSafeObject<engine::Node> m_icon, m_buildBG, m_listContainer;
-    HVRSafeObject<engine::ControlButton> m_withdrawBtn, m_speedAddBtn;
+    HVRSafeObject<HVRLabel> m_speedAddText, m_troopTitleText, m_speedAddLabel;
+    HVRSafeObject<engine::Node> m_listContainer;
+    HVRSafeObject<engine::ControlButton> m_speedAddBtn;
     HVRAliveToken<TerritoryResourceDetailView> m_alive{this};
 };
