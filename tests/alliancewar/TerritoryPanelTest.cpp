@@ -22,7 +22,7 @@ using nlohmann::json;
 
 namespace {
 
-json garrisonArmies(int count, const std::string& firstUid = "u-2") {
+json fortGarrisonArmies(int count, const std::string& firstUid = "u-2") {
     json armies = json::array();
     for (int i = 0; i < count; ++i)
         armies.push_back({{"uid", i == 0 ? firstUid : "u-" + std::to_string(10 + i)},
@@ -35,7 +35,7 @@ json garrisonArmies(int count, const std::string& firstUid = "u-2") {
     return armies;
 }
 
-std::vector<int> rowKinds(TerritoryInformationView* view) {
+std::vector<int> fortRowKinds(TerritoryInformationView* view) {
     std::vector<int> kinds;
     for (Ref* element : *view->getArmyList()) kinds.push_back(static_cast<HVRYuanJunInfo*>(element)->getIndex());
     return kinds;
@@ -67,7 +67,7 @@ protected:
     static json ownFort(int armies) {
         return {{"stat", 2}, {"allianceId", "al-7"}, {"maxSoldier", 100000}, {"alreadySoldier", 7500},
                 {"owner", {{"uid", "u-1"}, {"name", "Tester"}, {"allianceId", "al-7"}}},
-                {"army", garrisonArmies(armies)}, {"curDef", 4000}, {"maxDef", 5000}, {"allianceAbbr", "NRW"}};
+                {"army", fortGarrisonArmies(armies)}, {"curDef", 4000}, {"maxDef", 5000}, {"allianceAbbr", "NRW"}};
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(TerritoryPanelTest, AnOwnFortShowsItsArmiesTheFreeSlotsAndTheScienceRow) 
         SCOPED_TRACE(c.armies);
         TerritoryInformationView* view = open(ownFort(c.armies));
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(rowKinds(view), c.kinds);
+        EXPECT_EQ(fortRowKinds(view), c.kinds);
         EXPECT_EQ(framesOf("territory.detail").back()["params"]["point"], kFort);
         EXPECT_TRUE(view->canSeeArmy());
         EXPECT_EQ(view->numberOfCellsInTableView(view->getTable()), static_cast<ssize_t>(c.kinds.size()));
@@ -102,7 +102,7 @@ TEST_F(TerritoryPanelTest, ARowUnfoldsToItsSoldierTypesAndAFullGarrisonGreysItsS
     reply["alreadySoldier"] = 100000;
     TerritoryInformationView* view = open(reply);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(rowKinds(view), (std::vector<int>{0, 0, 0, 0, 0, 4, 4, 3}));
+    EXPECT_EQ(fortRowKinds(view), (std::vector<int>{0, 0, 0, 0, 0, 4, 4, 3}));
     TableView* table = view->getTable();
     EXPECT_EQ(view->tableCellSizeForIndex(table, 0).height, 118);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kTerritoryArmyDetailCellClick,
@@ -125,15 +125,15 @@ TEST_F(TerritoryPanelTest, WhoSeesTheGarrisonOfAnotherAlliancesFort) {
     // Held by the player himself for another alliance: the garrison shows, no slots.
     TerritoryInformationView* view = open({{"stat", 6}, {"allianceId", "al-9"},
                                            {"owner", {{"uid", "u-1"}, {"allianceId", ""}}},
-                                           {"army", garrisonArmies(2)}});
+                                           {"army", fortGarrisonArmies(2)}});
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->canSeeArmy());
-    EXPECT_EQ(rowKinds(view), (std::vector<int>{0, 0}));
+    EXPECT_EQ(fortRowKinds(view), (std::vector<int>{0, 0}));
     // A third party's: the state block only, the defence 95 below the title.
     ASSERT_TRUE(askAgain(view, {{"stat", 6}, {"allianceId", "al-9"}, {"owner", {{"uid", "u-5"}, {"allianceId", "al-9"}}},
-                                {"army", garrisonArmies(2)}}));
+                                {"army", fortGarrisonArmies(2)}}));
     EXPECT_FALSE(view->canSeeArmy());
-    EXPECT_TRUE(rowKinds(view).empty());
+    EXPECT_TRUE(fortRowKinds(view).empty());
     EXPECT_FALSE(view->getTroopLabel()->isVisible());
     EXPECT_FALSE(view->getTimeLabel()->isVisible());
     EXPECT_FLOAT_EQ(view->getDefLabel()->getPositionY(), view->getTitleLabel()->getPositionY() - 95);
@@ -144,7 +144,7 @@ TEST_F(TerritoryPanelTest, AFailedReplyKeepsTheGarrisonAndTheOwner) {
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(fort().areaDetail.ownerName, "Tester");
     ASSERT_TRUE(askAgain(view, {{"errorCode", "E100001"}}));
-    EXPECT_EQ(rowKinds(view).size(), 8u);
+    EXPECT_EQ(fortRowKinds(view).size(), 8u);
     EXPECT_EQ(view->getMaxSoldier(), 100000);
     EXPECT_EQ(fort().areaDetail.ownerName, "Tester");
     EXPECT_EQ(fort().areaDetail.state, 2);
@@ -153,7 +153,7 @@ TEST_F(TerritoryPanelTest, AFailedReplyKeepsTheGarrisonAndTheOwner) {
     view->requestDetail();
     net()->clearRequestQueue();
     pumpFrames(3);
-    EXPECT_EQ(rowKinds(view).size(), 8u);
+    EXPECT_EQ(fortRowKinds(view).size(), 8u);
 }
 
 TEST_F(TerritoryPanelTest, BadValuesOfTheDetailAreShownAsFarAsTheyAreValid) {
@@ -163,12 +163,12 @@ TEST_F(TerritoryPanelTest, BadValuesOfTheDetailAreShownAsFarAsTheyAreValid) {
     ASSERT_TRUE(askAgain(view, {{"stat", 9}, {"allianceId", "al-7"}, {"army", json::array({"x", 5, json::array()})},
                                 {"count", 3}}));
     EXPECT_EQ(fort().areaDetail.state, 2);
-    EXPECT_EQ(rowKinds(view), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 3}));
+    EXPECT_EQ(fortRowKinds(view), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 3}));
     EXPECT_EQ(fort().tnickname, "Fort no. 3");
     // A number that does not read leaves everything.
     ASSERT_TRUE(askAgain(view, {{"stat", 1}, {"curDef", "12abc"}, {"allianceId", "al-7"}}));
     EXPECT_EQ(fort().areaDetail.state, 2);
-    EXPECT_EQ(rowKinds(view).size(), 8u);
+    EXPECT_EQ(fortRowKinds(view).size(), 8u);
 }
 
 TEST_F(TerritoryPanelTest, TheDefenceRunsWithinItsBoundsEachFrame) {
@@ -280,5 +280,5 @@ TEST_F(TerritoryPanelTest, ATileThatLeftTheTableLeavesThePanelAsItIs) {
     view->refreshView();
     EXPECT_EQ(view->getTile(), nullptr);
     EXPECT_EQ(world()->cityTable.count(kFort), 0u);
-    EXPECT_EQ(rowKinds(view).size(), 8u);  // as the first answer left it
+    EXPECT_EQ(fortRowKinds(view).size(), 8u);  // as the first answer left it
 }
