@@ -15,6 +15,7 @@
 #include "model/HVRYuanJunInfo.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/TerritoryInformationCell.h"
+#include "view/dialog/alliance/TerritoryFunctionView.h"
 #include "view/dialog/alliance/TerritoryInformationView.h"
 
 using namespace engine;
@@ -281,4 +282,40 @@ TEST_F(TerritoryPanelTest, ATileThatLeftTheTableLeavesThePanelAsItIs) {
     EXPECT_EQ(view->getTile(), nullptr);
     EXPECT_EQ(world()->cityTable.count(kFort), 0u);
     EXPECT_EQ(fortRowKinds(view).size(), 8u);  // as the first answer left it
+}
+
+TEST_F(TerritoryPanelTest, AnArmyOnItsWayAsksForTheDetailOnceItArrivesWhileThePanelIsOnTop) {
+    data()->allianceWar[1] = 1;
+    data()->effects.erase(143);  // the army and the science row, both in view
+    json reply = ownFort(1);
+    reply["army"][0]["arrivalTime"] = (kNow + 10) * 1000.0;
+    TerritoryInformationView* view = open(reply);
+    ASSERT_NE(view, nullptr);
+    TerritoryInformationCell* row = nullptr;
+    for (Node* child : view->getTable()->getContainer()->getChildren())
+        if (auto* cell = dynamic_cast<TerritoryInformationCell*>(child))
+            if (cell->getInfo() && cell->getInfo()->getIndex() == 0) row = cell;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getStatusText()->getString(), "On the way");
+    const size_t asked = framesOf("territory.detail").size();
+    pumpFrames(90);
+    EXPECT_EQ(framesOf("territory.detail").size(), asked);  // not there yet
+    data()->setWorldTime(kNow + 11, 0);
+    ASSERT_TRUE(waitFor("territory.detail", asked + 1));
+    pumpFrames(150);
+    EXPECT_EQ(framesOf("territory.detail").size(), asked + 1) << "asked once";
+
+    // Under another dialog a row asks nothing; it keeps its record while the list changes.
+    data()->setWorldTime(kNow, 0);
+    HVRSafeObject<TerritoryInformationCell> cell(TerritoryInformationCell::create(
+            static_cast<HVRYuanJunInfo*>(view->getArmyList()->objectAtIndex(0)), nullptr, 2, static_cast<int>(kFort)));
+    ASSERT_TRUE(cell);
+    view->getArmyList()->removeAllObjects();
+    data()->setWorldTime(kNow + 11, 0);
+    HVRDialogController::getInstance()->addDialogInView(TerritoryFunctionView::create(2), true);
+    ASSERT_NE(topDialog(), nullptr);
+    EXPECT_EQ(topDialog()->getDescription(), "TerritoryFunctionView");
+    cell->updateTime(1);
+    pumpFrames(5);
+    EXPECT_EQ(framesOf("territory.detail").size(), asked + 1);
 }

@@ -22,7 +22,7 @@ protected:
     static constexpr uint32_t kPoint = 610 + 604 * 1201 + 1;
 
     TerritoryRoadTest()
-        : CityRoadFixture("115345=Defence {0}\n115312=Fort no. {0}\n115317=Troops {0}\n115320=Garrison {0}\n115286=Officers only\n"
+        : CityRoadFixture("115345=Defence {0}\n115312=Fort no. {0}\n115317=Troops {0}\n115320=Garrison {0}\n115351=On the way\n115286=Officers only\n"
                           "115344=Tear down {0}?\n115355=Really tear down {0}?\n108869=Speed {0}/h\n102201= bonus\n"
                           "108868=Gathered {0}\n115305=Building\n115311=Held\n115347=Attacked\n115377=Food\n"
                           "115382=Left{0}\n115395=Members {0}\n115396=Power {0}\n115397=Science {0}\n",

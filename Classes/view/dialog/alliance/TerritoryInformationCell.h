@@ -7,8 +7,8 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRLabelTTF.h"
 #include "Ext/HVRSafeObject.h"
+#include "model/HVRYuanJunInfo.h"
 
-class HVRYuanJunInfo;
 
 // One garrison row of the fort panel (layout "TerritoryInfomationCell"): an army (folded or with
 // its soldier types), a free slot to march into, a full garrison's slot, or the science link.
@@ -19,7 +19,8 @@ public:
     static constexpr const char* kLayout = "TerritoryInfomationCell";
     static constexpr float kTapSlack = 30;
 
-    // The record is shown, not kept alive (the panel's list owns it).
+    // The record is held while shown: a reply may empty the panel's list before the rows are
+    // given their new records.
     static TerritoryInformationCell* create(HVRYuanJunInfo* info, engine::Node* clipNode, int state, int tileIndex);
     ~TerritoryInformationCell() override;
 
@@ -33,7 +34,7 @@ public:
     void onTouchMoved(engine::Touch*, engine::Event*) override {}
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    HVRYuanJunInfo* getInfo() const { return m_info; }
+    HVRYuanJunInfo* getInfo() const { return m_info.get(); }
     HVRLabelTTF* getNameText() const { return m_nameTxt.get(); }
     HVRLabel* getArmyNum() const { return m_armyNum.get(); }
     HVRLabel* getStatusText() const { return m_statusTxt.get(); }
@@ -62,7 +63,7 @@ private:
     bool init() override;
     void releaseSheet();
 
-    HVRYuanJunInfo* m_info = nullptr;
+    HVRSafeObject<HVRYuanJunInfo> m_info;
     engine::Node* m_clipNode = nullptr;  ///< the panel's list container; not owned
     int m_state = -1;
     int m_tileIndex = 0;
