@@ -34,6 +34,8 @@ constexpr char kMarchUpdate[] = "msg_march_update";
 constexpr char kMonsterUpdate[] = "msg_monster_update";
 // A rally's arrival time changed (object: the push's params).
 constexpr char kAllianceTeamArriveTimeChange[] = "msg_change_alliance_team_arrive_time";
+// A garrison row of the fort panel was tapped: the army's uuid as a string.
+constexpr char kTerritoryArmyDetailCellClick[] = "msg_territory_army_detail_cell_click";
 
 // --- the minimap and the kingdoms map ---
 // The alliance's city and territory tiles came ("world.al.leader.pt"; object: the reply's params).

@@ -336,3 +336,13 @@ void HVRToolController::retBuyTool(engine::Dictionary* params, bool silent, int 
     }
     HVRAppLibHelper::ZBGameCenterBuyVirtualItemsByVC(std::to_string(record->itemId), count);
 }
+
+void HVRToolController::refillStatusGoods() {
+    static constexpr int kCategories[] = {1, 2, 3, 4, 6, 7, 8, 14};
+    statusArrayMap.clear();
+    for (int category : kCategories) {
+        engine::Array* goods = HVRCommonUtils::getTypeArray(category);  // handed over owned
+        statusArrayMap[category] = goods;
+        goods->release();
+    }
+}

@@ -204,6 +204,9 @@ public:
     // Per status-item "type2": {"startTime", "endTime"} texts, written by the item-use reply.
     std::map<int, HVRSafeObject<engine::Dictionary>> statusTimeMap;
     std::map<int, HVRSafeObject<engine::Array>> statusArrayMap;  ///< filled by the status dialogs
+    // Empties statusArrayMap and fills it with the gold-store goods of the categories 1, 2, 3, 4,
+    // 6, 7, 8 and 14 (HVRCommonUtils::getTypeArray).
+    void refillStatusGoods();
     int useToolId = 0;      ///< the status item waiting for its confirmation
     int payMark = 0;        ///< reset by a credited purchase
     int bagSelectedId = 0;  ///< the bag row opened (0 none)

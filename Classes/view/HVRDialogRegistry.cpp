@@ -197,6 +197,15 @@
 #include "view/guiExt/HVRMarchQueueNode.h"
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/world/HVRTerritoryTile.h"
+#include "view/dialog/alliance/TerritoryFunctionCell.h"
+#include "view/dialog/alliance/TerritoryFunctionView.h"
+#include "view/dialog/alliance/TerritoryInformationCell.h"
+#include "view/dialog/alliance/TerritoryInformationView.h"
+#include "view/dialog/alliance/TerritoryResourceDetailView.h"
+#include "view/dialog/alliance/TerritoryResourceInfoView.h"
+#include "view/dialog/alliance/TerritoryResourceTroopInfo.h"
+#include "view/dialog/alliance/TerritoryUnlockTipsView.h"
+#include "model/HVRYuanJunInfo.h"
 #include "view/world/HVRTroopInfoPanel.h"
 #include "view/dialog/HVRChestUseDlg.h"
 #include "view/dialog/HVRChestUseViewCell.h"
@@ -997,10 +1006,30 @@ std::vector<HVRDialogEntry> makeEntries() {
                            auto* dialog = new HVRScoutDlg(sampleTile());
                            return engine::autoreleasedOrNull(dialog, dialog->init());
                        }, ""});
-    // The fort and resource point rings' views, least until the alliance territory comes.
-    entries.push_back(standIn("TerritoryInformationView", "the alliance territory"));
-    entries.push_back(standIn("TerritoryResourceInfoView", "the alliance territory"));
-    entries.push_back(standIn("TerritoryResourceDetailView", "the alliance territory"));
+    // The fort and resource point panels for a tile of the world's table, the fort's garrison row
+    // and effects, the resource point's troop grid and the unlock conditions of a fort.
+    auto territoryTile = []() -> HVRWorldCityInfo& {
+        HVRWorldCityInfo& tile = HVRWorldController::getInstance()->cityTable[721201];
+        tile.setInfo(721201);
+        return tile;
+    };
+    entries.push_back({"TerritoryInformationView", TerritoryInformationView::kLayout, "", Kind::Dialog,
+                       [=] { return TerritoryInformationView::create(territoryTile()); }, ""});
+    entries.push_back({"TerritoryInformationCell", TerritoryInformationCell::kLayout, "", Kind::Node,
+                       [] { return TerritoryInformationCell::create(HVRYuanJunInfo::create(), nullptr, 0, 721201); }, ""});
+    entries.push_back({"TerritoryResourceInfoView", TerritoryResourceInfoView::kLayout, "", Kind::Dialog,
+                       [=] { return TerritoryResourceInfoView::create(territoryTile()); }, ""});
+    entries.push_back({"TerritoryResourceDetailView", TerritoryResourceDetailView::kLayout, "", Kind::Dialog,
+                       [=] { return TerritoryResourceDetailView::create(territoryTile()); }, ""});
+    entries.push_back(omitted("TerritoryResourcePanel", "the base of the two resource point panels; each is listed"));
+    entries.push_back({"TerritoryResourceTroopInfo", TerritoryResourceTroopInfo::kLayout, "", Kind::Node,
+                       [] { return TerritoryResourceTroopInfo::create(engine::Dictionary::create()); }, ""});
+    entries.push_back({"TerritoryFunctionView", TerritoryFunctionView::kLayout, "", Kind::Dialog,
+                       [] { return TerritoryFunctionView::create(2); }, ""});
+    entries.push_back({"TerritoryFunctionCell", TerritoryFunctionCell::kLayout, "", Kind::Node,
+                       [] { return TerritoryFunctionCell::create("10", "115373", "115374", "1", 1); }, ""});
+    entries.push_back({"TerritoryUnlockTipsView", TerritoryUnlockTipsView::kLayout, "", Kind::Dialog,
+                       [] { return TerritoryUnlockTipsView::create("Fort 2", 2); }, ""});
     entries.push_back({"HVRCheckAllianceInfoDlg", HVRCheckAllianceInfoDlg::kLayout, "", Kind::Dialog,
                        [] {
                            HVRAllianceInfo alliance;

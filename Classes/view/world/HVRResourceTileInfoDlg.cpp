@@ -44,8 +44,6 @@ int roundedToInt(double value) {
     return static_cast<int>(rounded);
 }
 
-constexpr int kShopCategories[] = {1, 2, 3, 4, 6, 7, 8, 14};
-
 }  // namespace
 
 HVRResourceTileInfoDlg* HVRResourceTileInfoDlg::create(const HVRWorldCityInfo& info, const Gathering& gathering,
@@ -139,13 +137,7 @@ void HVRResourceTileInfoDlg::refreshView() {
             m_toolUseBtn->setVisible(true);
             m_toolUseBtn->setTitleForState(H::text("102359"), Control::State::NORMAL);
         }
-        auto& shop = HVRToolController::getInstance()->statusArrayMap;
-        shop.clear();
-        for (int category : kShopCategories) {
-            Array* goods = HVRCommonUtils::getTypeArray(category);  // handed over owned
-            shop[category] = goods;
-            goods->release();
-        }
+        HVRToolController::getInstance()->refillStatusGoods();
     }
     if (m_info.ownerName != HVRGlobalData::shared()->playerInfo.name) {
         if (m_troopTitleText) m_troopTitleText->setVisible(false);

@@ -101,19 +101,22 @@ public:
     bool init(engine::Dictionary* row);
     using CCTableViewTouchIFCell::init;
     void setData(engine::Dictionary* row);
-    void refreshView();
+    virtual void refreshView();
     // The level numeral of an army id: its last two digits + 1; 0 for an id under two characters.
     static int levelOf(const std::string& armyId);
     engine::Dictionary* getRow() const { return m_row.get(); }
     HVRLabel* getNameTxt() const { return m_nameTxt.get(); }
     HVRLabel* getNumTxt() const { return m_numTxt.get(); }
     engine::Node* getLevelNode() const { return m_levelNode.get(); }
+    engine::Node* getIconNode() const { return m_iconNode.get(); }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "ResourceTroopInfo"; }
 
-private:
+protected:
     ResourceTroopInfo() = default;
+
+private:
     HVRSafeObject<engine::Dictionary> m_row;
     HVRSafeObject<HVRLabel> m_nameTxt, m_numTxt;
     HVRSafeObject<engine::Node> m_iconNode, m_levelNode;

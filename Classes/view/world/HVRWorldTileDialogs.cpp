@@ -33,21 +33,6 @@ HVRMonsterAttackDetailDlg2* HVRMonsterAttackDetailDlg2::create(HVRWorldCityInfo&
 
 LittleWarNoticeInfoView* LittleWarNoticeInfoView::create(HVRWorldCityInfo& info) { return made(new LittleWarNoticeInfoView(info), kLayout); }
 
-TerritoryInformationView* TerritoryInformationView::create(const HVRWorldCityInfo& info) {
-    auto* view = new TerritoryInformationView(info);
-    return engine::autoreleasedOrNull(view, view->init());
-}
-
-TerritoryResourceInfoView* TerritoryResourceInfoView::create(const HVRWorldCityInfo& info) {
-    auto* view = new TerritoryResourceInfoView(info);
-    return engine::autoreleasedOrNull(view, view->init());
-}
-
-TerritoryResourceDetailView* TerritoryResourceDetailView::create(const HVRWorldCityInfo& info) {
-    auto* view = new TerritoryResourceDetailView(info);
-    return engine::autoreleasedOrNull(view, view->init());
-}
-
 HVROldBaseTile* HVROldBaseTile::create(HVRWorldCityInfo& info) {
     auto* dialog = new HVROldBaseTile(info);
     return engine::autoreleasedOrNull(dialog, dialog->init(false) && CCBLoadFile(kLayout, dialog, dialog) != nullptr);

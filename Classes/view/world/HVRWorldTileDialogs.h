@@ -44,41 +44,6 @@ private:
     HVRWorldCityInfo m_info;
 };
 
-// The alliance fort's panel and the resource point's views; each keeps a copy of the main record,
-// its content comes with the alliance territory.
-class TerritoryInformationView : public HVRBaseDialog {
-public:
-    static TerritoryInformationView* create(const HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "TerritoryInformationView"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit TerritoryInformationView(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
-class TerritoryResourceInfoView : public HVRBaseDialog {
-public:
-    static TerritoryResourceInfoView* create(const HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "TerritoryResourceInfoView"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit TerritoryResourceInfoView(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
-class TerritoryResourceDetailView : public HVRBaseDialog {
-public:
-    static TerritoryResourceDetailView* create(const HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "TerritoryResourceDetailView"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit TerritoryResourceDetailView(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
 // The base of the old-style tile dialogs, centred in the world's dialog layer over a transparent
 // modal layer; it keeps a copy of its tile. A touch outside m_tileBg closes it; the optional
 // layout "TileInfo"; a grid of wide buttons (none of the dialogs fills it from code).
