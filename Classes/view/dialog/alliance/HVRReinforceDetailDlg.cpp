@@ -62,6 +62,16 @@ int HVRReinforceDetailDlg::embassyCapacity() {
     return static_cast<int>(static_cast<float>(embassy.para3) + HVRCommonUtils::getEffectValueByNum(141, true));
 }
 
+void HVRReinforceDetailDlg::stretchToWindow(Node* background, Node* list) {
+    if (!background) return;
+    const int before = static_cast<int>(background->getContentSize().height);
+    changeBGHeight(background);
+    const int grown = static_cast<int>(background->getContentSize().height) - before;
+    if (!list) return;
+    list->setContentSize(Size(list->getContentSize().width, list->getContentSize().height + static_cast<float>(grown)));
+    list->setPositionY(list->getPositionY() - static_cast<float>(grown));
+}
+
 std::string HVRReinforceDetailDlg::counterText(int total, int capacity) {
     return CC_CMDITOA(total) + "/" + CC_CMDITOA(capacity);
 }
@@ -73,27 +83,9 @@ bool HVRReinforceDetailDlg::init() {
     Node* root = CCBLoadFile(kLayout, this, this);
     if (!root) return false;
     setContentSize(root->getContentSize());
-    if (m_viewBg) {
-        const int before = static_cast<int>(m_viewBg->getContentSize().height);
-        changeBGHeight(m_viewBg.get());
-        const int grown = static_cast<int>(m_viewBg->getContentSize().height) - before;
-        if (m_infoList) {
-            m_infoList->setContentSize(Size(m_infoList->getContentSize().width, m_infoList->getContentSize().height + grown));
-            m_infoList->setPositionY(m_infoList->getPositionY() - static_cast<float>(grown));
-        }
-    }
+    HVRReinforceDetailDlg::stretchToWindow(m_viewBg.get(), m_infoList.get());
     m_list = Array::create();
-    if (m_infoList) {
-        m_table = TableView::create(this, m_infoList->getContentSize());
-        if (m_table) {
-            m_table->setDirection(ScrollView::Direction::VERTICAL);
-            m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_table->setAnchorPoint(Vec2(0, 0));
-            m_table->setDelegate(this);
-            m_table->setTouchPriority(1);
-            m_infoList->addChild(m_table.get());
-        }
-    }
+    m_table = createVerticalListIn(m_infoList.get(), this, this, 1);
     m_limit = embassyCapacity();
     if (m_numTxt) m_numTxt->setString("0/" + std::to_string(m_limit));
     if (m_tip) m_tip->setString(text("115173"));

@@ -30,6 +30,9 @@ public:
 
     // The capacity: the highest embassy's "para3" plus effect 141; 0 without an embassy.
     static int embassyCapacity();
+    // Stretches the background to the window and grows the list by the height gained, lowering it
+    // as much.
+    static void stretchToWindow(engine::Node* background, engine::Node* list);
     // The counter "stationed/capacity", each with thousands separators.
     static std::string counterText(int total, int capacity);
     // The "al.ref.list" reply, success and failure.

@@ -11,6 +11,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
+#include "view/dialog/alliance/HVRReinforceDetailDlg.h"
 #include "view/dialog/alliance/YuanJunCell.h"
 
 using namespace engine;
@@ -36,28 +37,10 @@ bool HVRReinforceDlg::init() {
     if (!root) return false;
     setContentSize(root->getContentSize());
     setTitleName(text("102002"));
-    if (m_viewBg) {
-        const int before = static_cast<int>(m_viewBg->getContentSize().height);
-        changeBGHeight(m_viewBg.get());
-        const int grown = static_cast<int>(m_viewBg->getContentSize().height) - before;
-        if (m_infoList) {
-            m_infoList->setContentSize(Size(m_infoList->getContentSize().width, m_infoList->getContentSize().height + grown));
-            m_infoList->setPositionY(m_infoList->getPositionY() - static_cast<float>(grown));
-        }
-    }
+    HVRReinforceDetailDlg::stretchToWindow(m_viewBg.get(), m_infoList.get());
     m_list = Array::create();
     if (m_noAllianeNode) m_noAllianeNode->setVisible(false);
-    if (m_infoList) {
-        m_table = TableView::create(this, m_infoList->getContentSize());
-        if (m_table) {
-            m_table->setDirection(ScrollView::Direction::VERTICAL);
-            m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_table->setAnchorPoint(Vec2(0, 0));
-            m_table->setDelegate(this);
-            m_table->setTouchPriority(1);
-            m_infoList->addChild(m_table.get());
-        }
-    }
+    m_table = createVerticalListIn(m_infoList.get(), this, this, 1);
     return true;
 }
 

@@ -43,17 +43,7 @@ bool HVRExploreInfoListDlg::init(int buildingKey) {
         m_infoList->setContentSize(Size(m_infoList->getContentSize().width, m_infoList->getContentSize().height + extend));
     if (m_bottomNode) m_bottomNode->setPositionY(m_bottomNode->getPositionY() - extend);
     m_list = Array::create();
-    if (m_infoList) {
-        m_table = TableView::create(this, m_infoList->getContentSize());
-        if (m_table) {
-            m_table->setDirection(ScrollView::Direction::VERTICAL);
-            m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_table->setAnchorPoint(Vec2(0, 0));
-            m_table->setDelegate(this);
-            m_table->setTouchPriority(3);
-            m_infoList->addChild(m_table.get());
-        }
-    }
+    m_table = createVerticalListIn(m_infoList.get(), this, this, 3);
     HVRBuildingController* buildings = HVRBuildingController::getInstance();
     if (buildings->hasBuilding(buildingKey)) {
         const HVRFunBuildInfo& building = buildings->getFunbuildById(buildingKey);

@@ -144,16 +144,7 @@ void HVRMonsterAttackDetailDlg2::requestDetail() {
 void HVRMonsterAttackDetailDlg2::initView(Ref*) {
     removeSpinner();
     m_results = exploreWorld()->getMonsterAckInfoByPt(static_cast<int>(m_tileIndex));
-    if (!m_table && m_listNode) {
-        m_table = TableView::create(this, m_listNode->getContentSize());
-        if (m_table) {
-            m_table->setDirection(ScrollView::Direction::VERTICAL);
-            m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_table->setTouchPriority(3);
-            m_table->setDelegate(this);
-            m_listNode->addChild(m_table.get());
-        }
-    }
+    if (!m_table) m_table = createVerticalListIn(m_listNode.get(), this, this, 3);
     if (m_table) m_table->reloadData();
     schedule([this](float dt) { updateViewTime(dt); }, 1.0f, "exploreTime");
     AutoSafeRef keep(this);
