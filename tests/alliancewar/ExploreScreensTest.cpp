@@ -5,6 +5,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "alliancewar/ReinforceExploreFixture.h"
+#include "model/HVRClock.h"
 #include "model/HVRExploreInfo.h"
 #include "model/HVRMarchInfo.h"
 #include "model/HVRMonsterSearchResultInfo.h"
@@ -165,6 +166,20 @@ TEST_F(ExploreScreensTest, ThePointListTakesTheArrayAndShowsTheMessageOtherwise)
         HVRDialogController::getInstance()->removeAllDialog();
         pumpFrames(2);
     }
+}
+
+TEST_F(ExploreScreensTest, AnUnansweredPointRequestShowsTheMessage) {
+    server.setSilent("get.monster.point", true);
+    HVRExploreInfoListDlg* dialog = HVRExploreInfoListDlg::create(417000001);
+    ASSERT_TRUE(show(dialog));
+    ASSERT_TRUE(server.waitForReceived("get.monster.point", 5000));
+    pumpFrames(3);
+    EXPECT_EQ(dialog->getMsgLabel()->getString(), "");
+    HVRClock::advanceMonotonic(61);
+    settle();
+    EXPECT_EQ(dialog->getMsgLabel()->getString(), "No explore points");
+    EXPECT_EQ(dialog->getList()->count(), 0u);
+    server.setSilent("get.monster.point", false);
 }
 
 TEST_F(ExploreScreensTest, FourMonstersTwoResultsMarkTheThirdAndGreyTheFourth) {
