@@ -186,6 +186,8 @@ TEST_F(ReinforceListTest, ARefusedSendHomeKeepsTheRowAndAnAgreedOneRemovesIt) {
     server.setReply("al.ref.return", {{"errorCode", "E100001"}});
     row->onSendHomeClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_FALSE(row->getSendHomeButton()->isEnabled()) << "one request at a time";
+    post(notice::kYuanJunCellClick, "r2");
+    EXPECT_FALSE(rowOf(dialog, 0)->getSendHomeButton()->isEnabled()) << "a reload keeps it off while in flight";
     ASSERT_TRUE(waitFor("al.ref.return", 1));
     pumpFrames(3);
     ASSERT_EQ(dialog->getList()->count(), 2u) << "the server refused: the row stays";

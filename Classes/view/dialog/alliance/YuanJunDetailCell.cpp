@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <set>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -26,6 +27,12 @@ namespace {
 constexpr float kLineHeight = 100;
 constexpr float kSoldierTop = 65;
 constexpr float kFirstPieceOffset = 28;
+
+// The reinforcements whose send-home is in flight: a reloaded row keeps its button off.
+std::set<std::string>& sendingHome() {
+    static std::set<std::string> uuids;
+    return uuids;
+}
 
 size_t soldierCountOf(const HVRYuanJunInfo& info) { return info.getSoldiers() ? info.getSoldiers()->count() : 0; }
 
@@ -121,7 +128,7 @@ void YuanJunDetailCell::setData(HVRYuanJunInfo* info) {
         m_bgHeight = lines + 175;
         if (m_sendHomeBtn) {
             m_sendHomeBtn->setVisible(count > 0);
-            m_sendHomeBtn->setEnabled(true);
+            m_sendHomeBtn->setEnabled(sendingHome().count(info->getUuid()) == 0);
         }
     } else {
         if (m_moveNode) m_moveNode->setPosition(0, 0);
@@ -167,16 +174,25 @@ void YuanJunDetailCell::onTouchEnded(Touch* touch, Event*) {
 void YuanJunDetailCell::onSendHomeClick(Ref*, Control::EventType) {
     if (!m_info) return;
     const std::string uuid = m_info->getUuid();
-    // One request per row: the button stays off until the server answers.
+    // One request per reinforcement: the button stays off until the server answers.
+    if (!sendingHome().insert(uuid).second) return;
     if (m_sendHomeBtn) m_sendHomeBtn->setEnabled(false);
     auto* command = new YuanYunReturnCommand(uuid);
     command->setSuccessCallback(CallFuncO::create(
             [uuid](Ref*) {
+                sendingHome().erase(uuid);
                 HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRemoveOneYuanJunCell,
                                                                                     String::create(uuid));
             },
             nullptr));
-    command->setFailCallback(m_alive.callback([uuid](YuanJunDetailCell* cell, Ref*) { cell->onSendHomeFailed(uuid); }));
+    // The row is held until the answer; a reused row checks that it still shows the reinforcement.
+    HVRSafeObject<YuanJunDetailCell> self(this);
+    command->setFailCallback(CallFuncO::create(
+            [uuid, self](Ref*) {
+                sendingHome().erase(uuid);
+                self->onSendHomeFailed(uuid);
+            },
+            nullptr));
     command->sendAndRelease();
 }
 

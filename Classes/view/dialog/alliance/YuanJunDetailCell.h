@@ -6,7 +6,6 @@
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRSafeObject.h"
-#include "Ext/HVRWeakCallback.h"
 #include "model/HVRYuanJunInfo.h"
 
 // One reinforcement stationed in the city (layout "YuanJunDetailCell"): the sender's name, power
@@ -74,5 +73,4 @@ private:
     HVRSafeObject<engine::Node> m_moveNode, m_bg, m_icon, m_arrow, m_clickNode, m_soldierNode;
     HVRSafeObject<HVRLabel> m_playerName, m_powerTxt, m_numTxt;
     HVRSafeObject<engine::ControlButton> m_sendHomeBtn;
-    HVRAliveToken<YuanJunDetailCell> m_alive{this};
 };
