@@ -162,6 +162,14 @@ TEST_F(ExploreScreensTest, ThePointListTakesTheArrayAndShowsTheMessageOtherwise)
             EXPECT_EQ(row->getTileIndex(), 612620);
             EXPECT_EQ(row->getNameLabel()->getString(), "Ogre");
             EXPECT_EQ(row->getLevelLabel()->getString(), "Lv.5");
+            // A drag of 15 stays in the list.
+            world()->openTileOnEnter = -1;
+            Touch began, ended;
+            began.setTouchInfo(0, row->getMainNode()->convertToWorldSpace(Vec2(100, 50)), true);
+            ended.setTouchInfo(0, row->getMainNode()->convertToWorldSpace(Vec2(109, 62)), true);
+            ASSERT_TRUE(row->onTouchBegan(&began, nullptr));
+            row->onTouchEnded(&ended, nullptr);
+            EXPECT_EQ(world()->openTileOnEnter, -1);
         }
         HVRDialogController::getInstance()->removeAllDialog();
         pumpFrames(2);
