@@ -14,9 +14,9 @@
 #include "controller/HVRToolController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRWorldMapData.h"
-#include "net/CityRoadFixture.h"
 #include "scene/world/HVRWorldController.h"
 #include "support/HintCards.h"
+#include "worlddialogs/WorldDialogsFixture.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 inline const char* const kReinforceExploreTexts =
@@ -36,41 +36,13 @@ inline const char* const kReinforceExploreDatabase =
     "<ItemSpec id=\"gold\" name=\"9201\" des=\"9202\" icon=\"gold_icon\" color=\"2\"/>"
     "</Group></tables>";
 
-class ReinforceExploreFixture : public CityRoadFixture {
+class ReinforceExploreFixture : public WorldDialogsFixture {
 protected:
-    ReinforceExploreFixture() : CityRoadFixture(kReinforceExploreTexts, kReinforceExploreDatabase) {}
+    ReinforceExploreFixture() : WorldDialogsFixture(kReinforceExploreDatabase, kReinforceExploreTexts) {}
 
     void SetUp() override {
-        CityRoadFixture::SetUp();
-        resetWorld();
+        WorldDialogsFixture::SetUp();
         HVRWorldMapData::shared()->resetTime(static_cast<double>(kNow) * 1000);
-        data()->playerInfo.serverId = 1;
-        data()->playerInfo.viewServerId = 1;
-    }
-    void TearDown() override {
-        removeHintCards();
-        HVRDialogController::getInstance()->removeAllDialog();
-        pumpFrames(2);
-        resetWorld();
-        HVRToolController::purgeData();
-        CityRoadFixture::TearDown();
-    }
-
-    static HVRWorldController* world() { return HVRWorldController::getInstance(); }
-    static void resetWorld() {
-        world()->purge();
-        world()->marchs.clear();
-        world()->stationedMarchTable.clear();
-    }
-    bool show(HVRBaseDialog* dialog) {
-        if (!dialog) return false;
-        HVRDialogController::getInstance()->addDialogInView(dialog, true, false, false);
-        step();
-        return dialog->isRunning();
-    }
-    void settle() {
-        ASSERT_TRUE(pumpUntil(idle));
-        pumpFrames(3);
     }
     // The title of the hint card on screen; empty without one.
     static std::string shownHintTitle() {
