@@ -469,6 +469,8 @@ void printBattleReport(DevServer& server, float interval, bool verbose);
 void printWatchtower(float interval);
 // The troops overview's sections (TroopsRun.cpp).
 void printTroopsOverview(DevServer& server, float interval);
+// The embassy's reinforcements counter, "reinforcements stationed/capacity" (ReinforcementsRun.cpp).
+std::string reinforcementsCounterText(DevServer& server, float interval);
 // The titan game of scene 14 entered, tapped and left (TitanRun.cpp).
 void runTitan(DevServer& server, float interval);
 // The cargo battle over the city and the tutorial world of scene 13 (TutorialBattleRun.cpp).

@@ -45,4 +45,8 @@ constexpr char kServerListBack[] = "serverListBack";
 // An alliance's area on the shown map was laid again ("push.world.al.flush"; no object).
 constexpr char kWorldAllianceRefresh[] = "worldAllianceRefresh";
 
+// The explore points of "get.monster.point" (object: the reply's "points" array, or nothing after
+// an error, a reply without the array or no answer).
+constexpr char kExplorePointBack[] = "MSG_EXPLORE_PT_BACK";
+
 }  // namespace notice

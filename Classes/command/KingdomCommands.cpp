@@ -470,3 +470,20 @@ NetResult* KingdomKingChooseCommand::onError(Dictionary* params) {
     removeWaitInterface();
     return NetResult::createWithFail(params);
 }
+
+// --- alliance explore ---
+
+void HVRAllianceExploreCommand::onSuccess(Dictionary* params) {
+    post(notice::kExplorePointBack, R::findArray(params, "points"));
+}
+
+NetResult* HVRAllianceExploreCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    post(notice::kExplorePointBack);
+    return nullptr;
+}
+
+void HVRAllianceExploreCommand::failUnanswered(Ref* result) {
+    CommandBase::failUnanswered(result);
+    post(notice::kExplorePointBack);
+}

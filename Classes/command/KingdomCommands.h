@@ -334,3 +334,18 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 };
+
+// --- alliance explore ---
+
+// "get.monster.point": the explore points the server offers (no parameters). The reply posts
+// "MSG_EXPLORE_PT_BACK" with its array "points"; an error (its text shown), a reply whose "points"
+// is missing or no array, and a request never answered post it with nothing.
+class HVRAllianceExploreCommand : public CommandBase {
+public:
+    HVRAllianceExploreCommand() : CommandBase("get.monster.point") {}
+    void failUnanswered(engine::Ref* result) override;
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};

@@ -121,6 +121,16 @@
 #include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 #include "view/dialog/alliance/HVRAllianceApplyDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
+#include "view/dialog/alliance/HVRReinforceDetailDlg.h"
+#include "view/dialog/alliance/HVRReinforceDlg.h"
+#include "view/dialog/alliance/YuanJunCell.h"
+#include "view/dialog/alliance/YuanJunDetailCell.h"
+#include "view/dialog/alliance/YuanJunSoldierCell.h"
+#include "view/dialog/allianceExplore/HVRAllianceAttackCell.h"
+#include "view/dialog/allianceExplore/HVRAllianceExploreDlg.h"
+#include "view/dialog/allianceExplore/HVRExploreInfoCell.h"
+#include "view/dialog/allianceExplore/HVRExploreInfoListDlg.h"
+#include "view/dialog/allianceExplore/HVRMonsterAttackDetailDlg2.h"
 #include "view/world/HVRActBossDlg.h"
 #include "view/world/HVRCityCrashView.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
@@ -725,8 +735,34 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRFireSoldierDlg::create("107001"); }, ""});
     entries.push_back({"HVRCityStatusDlg", HVRCityStatusDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRCityStatusDlg::create(); }, ""});
-    entries.push_back(standIn("HVRReinforceDetailDlg", "the alliance war"));
-    entries.push_back(standIn("HVRExploreInfoListDlg", "the alliance war"));
+    // The embassy's reinforcements and the member list to send them to, with their rows.
+    entries.push_back({"HVRReinforceDetailDlg", HVRReinforceDetailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRReinforceDetailDlg::create(); }, ""});
+    entries.push_back({"YuanJunDetailCell", YuanJunDetailCell::kLayout, "", Kind::Node,
+                       [] { return YuanJunDetailCell::create(HVRYuanJunInfo::create()); }, ""});
+    entries.push_back({"YuanJunSoldierCell", YuanJunSoldierCell::kLayout, "", Kind::Node,
+                       [] { return YuanJunSoldierCell::create(engine::Dictionary::create()); }, ""});
+    entries.push_back({"HVRReinforceDlg", HVRReinforceDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           // It opens only with a building of type 401000: one for the moment.
+                           auto& buildings = HVRGlobalData::shared()->buildings;
+                           const bool had = buildings.count(401000001) != 0;
+                           buildings[401000001].itemId = 401000;
+                           HVRReinforceDlg* dialog = HVRReinforceDlg::create();
+                           if (!had) buildings.erase(401000001);
+                           return dialog;
+                       },
+                       ""});
+    entries.push_back({"YuanJunCell", YuanJunCell::kLayout, "", Kind::Node,
+                       [] { return YuanJunCell::create(engine::autoreleasedOrNull(new HVRPlayerInfo(), true)); }, ""});
+    // The watch tower's explore points and their rows.
+    entries.push_back({"HVRExploreInfoListDlg", HVRExploreInfoListDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRExploreInfoListDlg::create(417000001); }, ""});
+    entries.push_back({"HVRExploreInfoCell", HVRExploreInfoCell::kLayout, "", Kind::Node,
+                       [] { return HVRExploreInfoCell::create(engine::Dictionary::create()); }, ""});
+    entries.push_back({"HVRAllianceAttackCell", HVRAllianceAttackCell::kLayout, "", Kind::Node,
+                       [] { return HVRAllianceAttackCell::create(""); }, ""});
+    entries.push_back(omitted("HVRTextCell2", "built in code: one line of the exploration log"));
     entries.push_back(standIn("HVRAllianceWarDlg", "the alliance war"));
     entries.push_back(standIn("HVRAllianceWarDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
@@ -945,7 +981,7 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [=] { return HVRWildMonsterDlg::create(sampleTile()); }, ""});
     entries.push_back({"HVRActBossDlg", HVRActBossDlg::kLayout, "", Kind::Dialog, [=] { return HVRActBossDlg::create(sampleTile()); }, ""});
     entries.push_back({"HVRMonsterAttackDetailDlg2", HVRMonsterAttackDetailDlg2::kLayout, "", Kind::Dialog,
-                       [=] { return HVRMonsterAttackDetailDlg2::create(sampleTile()); }, ""});
+                       [=] { return HVRMonsterAttackDetailDlg2::create(sampleTile().cityIndex); }, ""});
     entries.push_back({"LittleWarNoticeInfoView", LittleWarNoticeInfoView::kLayout, "", Kind::Dialog,
                        [=] { return LittleWarNoticeInfoView::create(sampleTile()); }, ""});
     entries.push_back({"HVRMoveCityDlg", HVRMoveCityDlg::kLayout, "", Kind::Dialog, [] {

@@ -31,7 +31,7 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceHelpDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDlg.h"
-#include "view/dialog/alliance/HVRExploreInfoListDlg.h"
+#include "view/dialog/allianceExplore/HVRExploreInfoListDlg.h"
 #include "view/dialog/alliance/HVRReinforceDetailDlg.h"
 #include "view/dialog/building/HVRCityStatusDlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"

@@ -86,6 +86,8 @@ const CommandRow kRows[] = {
     {"user.lv", []() -> CommandBase* { return new UserLevelCommand(); }, OnError::kErrorRoad, -1, nullptr},
     {"get.leader.pt", []() -> CommandBase* { return new GetLeaderPointCommand(); }, OnError::kErrorRoad, -1,
      nullptr},
+    {"get.monster.point", []() -> CommandBase* { return new HVRAllianceExploreCommand(); }, OnError::kErrorRoad, -1,
+     nullptr},
     {"show.task7day.info", []() -> CommandBase* { return new CompTimeForPlayInfoCommand("1001"); }, OnError::kSuccess,
      -1, nullptr},
     {"act.ls", []() -> CommandBase* { return new WorldActivityGetCommand(); }, OnError::kErrorRoad, -1, nullptr},

@@ -6,6 +6,7 @@
 #include "view/world/HVRMonsterDetailDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
+#include "view/dialog/allianceExplore/HVRAllianceExploreDlg.h"
 #include "tilepopups/TilePopUpFixture.h"
 
 using namespace engine;
@@ -217,7 +218,7 @@ TEST_F(BlankAndRuinTileTest, TheRuinButtonsOpenTheirDialogsForTheMainTile) {
             EXPECT_EQ(detail->getMainIndex(), static_cast<int>(tapped()) - 1);
         }
         if (auto* explore = dynamic_cast<HVRAllianceExploreDlg*>(dialogs()->getCurrentDialog())) {
-            EXPECT_EQ(explore->getMainIndex(), static_cast<int>(tapped()) - 1);
+            EXPECT_EQ(explore->getTileIndex(), static_cast<int>(tapped()) - 1);
         }
         EXPECT_EQ(ring->getParent(), nullptr);
         HVRDialogController::getInstance()->removeAllDialog();

@@ -30,7 +30,8 @@ inline const char* const kWorldDialogTexts =
 
 class WorldDialogsFixture : public CityRoadFixture {
 protected:
-    explicit WorldDialogsFixture(const char* database = nullptr) : CityRoadFixture(kWorldDialogTexts, database) {}
+    explicit WorldDialogsFixture(const char* database = nullptr, const char* texts = kWorldDialogTexts)
+        : CityRoadFixture(texts, database) {}
 
     void SetUp() override {
         CityRoadFixture::SetUp();

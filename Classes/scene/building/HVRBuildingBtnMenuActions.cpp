@@ -28,7 +28,7 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceHelpDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDlg.h"
-#include "view/dialog/alliance/HVRExploreInfoListDlg.h"
+#include "view/dialog/allianceExplore/HVRExploreInfoListDlg.h"
 #include "view/dialog/alliance/HVRReinforceDetailDlg.h"
 #include "view/dialog/building/HVRBuildingInfoDlg.h"
 #include "view/dialog/building/HVRCityStatusDlg.h"

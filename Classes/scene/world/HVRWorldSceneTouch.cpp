@@ -25,6 +25,7 @@
 #include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRWildMonsterDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
+#include "view/dialog/allianceExplore/HVRMonsterAttackDetailDlg2.h"
 #include "view/world/HVRActBossDlg.h"
 
 using namespace engine;
@@ -125,7 +126,7 @@ void HVRWorldScene::openTilePanel(unsigned index) {
             return;
         }
         if (world->monsterAttackTable.count(index)) {
-            choice = {Kind::FullScreen, HVRMonsterAttackDetailDlg2::create(info)};
+            choice = {Kind::FullScreen, HVRMonsterAttackDetailDlg2::create(info.cityIndex)};
         } else if (world->isHasMonsterAttackMarch(static_cast<int>(index))) {
             // An own siege march is on its way there already.
             HVRYesNoDlg::showYesDialog(H::text("108668"), false, nullptr);

@@ -276,9 +276,7 @@ ssize_t HVRMonsterAttackDetailDlg::numberOfCellsInTableView(TableView*) { return
 
 Size HVRMonsterAttackDetailDlg::tableCellSizeForIndex(TableView*, ssize_t index) {
     if (index < 0 || index > recordCount()) return Size(0, 0);
-    HVRLabel* probe = HVRLabel::create(rowText(index), 22, Size(580, 0), TextHAlignment::LEFT, TextVAlignment::TOP);
-    const float height = probe ? std::floor(probe->getContentSize().height * probe->getOriginScaleY()) : 30;
-    return Size(580, height);
+    return Size(580, HVRTextCell::rowHeight(rowText(index)));
 }
 
 TableViewCell* HVRMonsterAttackDetailDlg::tableCellAtIndex(TableView* table, ssize_t index) {
@@ -312,6 +310,11 @@ SelectorResolver::ControlHandler HVRMonsterAttackDetailDlg::onResolveCCBCCContro
 }
 
 // --- one line ---
+
+float HVRTextCell::rowHeight(const std::string& text) {
+    HVRLabel* probe = HVRLabel::create(text, 22, Size(580, 0), TextHAlignment::LEFT, TextVAlignment::TOP);
+    return probe ? std::floor(probe->getContentSize().height * probe->getOriginScaleY()) : 30;
+}
 
 HVRTextCell* HVRTextCell::create(const std::string& text, bool waiting) {
     auto* cell = new (std::nothrow) HVRTextCell();

@@ -100,6 +100,8 @@ private:
 class HVRTextCell : public CCTableViewTouchIFCell {
 public:
     static HVRTextCell* create(const std::string& text, bool waiting);
+    // The height of a row holding the text: a 22-point label 580 wide, at its base scale.
+    static float rowHeight(const std::string& text);
     bool init(const std::string& text, bool waiting);
     using CCTableViewTouchIFCell::init;
     void setData(const std::string& text, bool waiting);
@@ -110,8 +112,10 @@ public:
     HVRLabel* getLabel() const { return m_label; }
     std::string getDescription() const override { return "HVRTextCell"; }
 
-private:
+protected:
     HVRTextCell() = default;
+
+private:
     std::string m_text;
     bool m_waiting = false;
     int m_frames = 0;

@@ -13,13 +13,12 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRYuanJunInfo.h"
+#include "view/dialog/alliance/YuanJunDetailCell.h"
 
 using namespace engine;
 using HVRRecordHelpers::text;
 
 namespace {
-
-constexpr float kFirstPaperOffset = 28;
 
 std::string soldierIconOf(const std::string& armyId) { return "ico" + armyId + "_small.png"; }
 
@@ -98,22 +97,7 @@ std::string TroopsYuanJunDetailCell::senderPicOf(const std::string& pic) {
     return pic;
 }
 
-std::string TroopsYuanJunDetailCell::mainSoldierOf(Array* soldiers) {
-    std::string main;
-    int most = 0;
-    bool any = false;
-    if (soldiers)
-        for (Ref* object : *soldiers)
-            if (auto* soldier = dynamic_cast<Dictionary*>(object)) {
-                const int count = HVRDictReader::getInt(soldier, "count");
-                if (!any || count > most) {
-                    most = count;
-                    main = HVRDictReader::getString(soldier, "armyId");
-                    any = true;
-                }
-            }
-    return main;
-}
+std::string TroopsYuanJunDetailCell::mainSoldierOf(Array* soldiers) { return YuanJunDetailCell::mainSoldierOf(soldiers); }
 
 void TroopsYuanJunDetailCell::setData(HVRYuanJunInfo* army) {
     m_army = army;
@@ -154,22 +138,7 @@ void TroopsYuanJunDetailCell::setData(HVRYuanJunInfo* army) {
 void TroopsYuanJunDetailCell::addPaper(float areaHeight) {
     if (!m_bg) return;
     m_bg->removeAllChildren();
-    auto place = [this](Node* piece, const Vec2& anchor, float y) {
-        if (!piece) return;
-        piece->setAnchorPoint(anchor);
-        piece->setPosition(0, y);
-        m_bg->addChild(piece);
-    };
-    place(HVRLoadSprite::createSprite("UI_paper_1png.png"), Vec2(0, 1), areaHeight);
-    // A piece of no height (its picture missing) ends the strip.
-    for (float covered = kFirstPaperOffset; covered < areaHeight;) {
-        Sprite* piece = HVRLoadSprite::createSprite("UI_paper_2.png");
-        const int height = piece ? HVRRecordHelpers::truncToInt(piece->getContentSize().height) : 0;
-        if (height < 1) break;
-        place(piece, Vec2(0, 1), areaHeight - covered);
-        covered += static_cast<float>(height);
-    }
-    place(HVRLoadSprite::createSprite("UI_paper_3.png"), Vec2(0, 1), 0);
+    YuanJunDetailCell::addPaperStrip(m_bg.get(), areaHeight);
     if (Scale9Sprite* frame = HVRLoadSprite::createScale9Sprite("icon_BG.png")) {
         frame->setAnchorPoint(Vec2(0, 0));
         frame->setPosition(0, -46);

@@ -52,12 +52,14 @@ double HVRMonsterDetailDlg::campEnd() const {
     return tile != tiles.end() ? tile->second.monsterRefreshTime : 0;
 }
 
-std::string HVRMonsterDetailDlg::timerText() const {
-    const double left = (campEnd() - HVRWorldController::getInstance()->getTime()) / 1000;
+std::string HVRMonsterDetailDlg::countdownText(double endMs) {
+    const double left = (endMs - HVRWorldController::getInstance()->getTime()) / 1000;
     const int seconds = left > 0 && left < 2e9 ? static_cast<int>(left) : 0;
     return "[color=FF5EEAEF]" + H::text("108657") + "[/color]" + "[color=FFFFFFFF]" +
            HVRCommonUtils::timeLeftToCountDown(seconds, ":") + "[/color]";
 }
+
+std::string HVRMonsterDetailDlg::timerText() const { return countdownText(campEnd()); }
 
 bool HVRMonsterDetailDlg::init(int mainIndex) {
     if (!HVRBaseDialog::init()) return false;

@@ -42,6 +42,9 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
+    // The camp's countdown line: text "108657" and the time left until endMs (server ms) as
+    // h:m:s, in the rich label's colours; 0 once passed.
+    static std::string countdownText(double endMs);
     // The attack lengths in minutes, 0 for those the configuration lacks.
     static int attackMinutes(int option);
     int getMainIndex() const { return m_mainIndex; }

@@ -38,6 +38,7 @@
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
+#include "view/dialog/allianceExplore/HVRAllianceExploreDlg.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;

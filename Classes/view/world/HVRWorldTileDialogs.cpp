@@ -29,8 +29,6 @@ T* made(T* dialog, const char* layout) {
 }  // namespace
 
 
-HVRMonsterAttackDetailDlg2* HVRMonsterAttackDetailDlg2::create(HVRWorldCityInfo& info) { return made(new HVRMonsterAttackDetailDlg2(info), kLayout); }
-
 LittleWarNoticeInfoView* LittleWarNoticeInfoView::create(HVRWorldCityInfo& info) { return made(new LittleWarNoticeInfoView(info), kLayout); }
 
 HVROldBaseTile* HVROldBaseTile::create(HVRWorldCityInfo& info) {
@@ -334,7 +332,3 @@ HVRAllianceTerritoryDlg* HVRAllianceTerritoryDlg::create(int tile, int mode) {
 }
 
 HVRAllianceAcDlg* HVRAllianceAcDlg::create(engine::Ref* event) { return made(new HVRAllianceAcDlg(event), kLayout); }
-
-HVRAllianceExploreDlg* HVRAllianceExploreDlg::create(int mainIndex) {
-    return made(new HVRAllianceExploreDlg(mainIndex), kLayout);
-}

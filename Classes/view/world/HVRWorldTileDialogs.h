@@ -18,19 +18,6 @@
 // The dialogs the world opens for a tile. Each keeps what it is handed and loads its layout; its
 // content comes with its feature.
 
-// A monster-attack camp's siege view.
-class HVRMonsterAttackDetailDlg2 : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "WorldMonsterAttackDetailView";
-    static HVRMonsterAttackDetailDlg2* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRMonsterAttackDetailDlg2"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit HVRMonsterAttackDetailDlg2(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
 // A small-kingdom building's notice before its war.
 class LittleWarNoticeInfoView : public HVRBaseDialog {
 public:
@@ -222,17 +209,4 @@ public:
 private:
     explicit HVRAllianceAcDlg(engine::Ref* event) : m_event(event) {}
     HVRSafeObject<engine::Ref> m_event;
-};
-
-// The alliance explore of a ruin, for its main tile.
-class HVRAllianceExploreDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "AllianceExploreView";
-    static HVRAllianceExploreDlg* create(int mainIndex);
-    std::string getDescription() const override { return "HVRAllianceExploreDlg"; }
-    int getMainIndex() const { return m_mainIndex; }
-
-private:
-    explicit HVRAllianceExploreDlg(int mainIndex) : m_mainIndex(mainIndex) {}
-    int m_mainIndex;
 };
