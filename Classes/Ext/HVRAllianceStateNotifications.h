@@ -54,5 +54,7 @@ constexpr char kUpdateItemOrClose[] = "update_item_or_close";
 constexpr char kActivityDayRefresh[] = "activity_day_refresh_data";
 // A sign-in box was claimed from the reward show: the claim's result.
 constexpr char kUpdateChargedSignItemCell02[] = "update_charged_signi_tem_cell_02";
+// A war list row's countdown ended: the open war list prunes and redraws.
+constexpr char kUpdateAllianceWarCellData[] = "msg_update_alliance_war_cell_data";
 
 }  // namespace notice
