@@ -723,7 +723,7 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     entries.push_back({"HVRAllianceWarResultDlg", HVRAllianceWarResultDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceWarResultDlg::create(); }, ""});
-    entries.push_back({"HVRAllianceWarResultCell", HVRAllianceWarResultCell::kLayout, "", Kind::Node,
+    entries.push_back({"HVRAllianceWarResultCell", "AllianceWarResultCell", "", Kind::Node,
                        [] {
                            HVRAllianceFightInfo* line = HVRAllianceFightInfo::create();
                            line->parseInfo(R"({"win":0,"type":2,"att":{"name":"Ann"},"def":{"name":"Bob"}})");
