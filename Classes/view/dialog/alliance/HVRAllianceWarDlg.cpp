@@ -82,16 +82,7 @@ bool HVRAllianceWarDlg::init(int tab) {
 
     m_allList = Array::create();
     m_showList = Array::create();
-    if (m_infoList) {
-        m_tableView = TableView::create(this, m_infoList->getContentSize());
-        if (m_tableView) {
-            m_tableView->setDirection(ScrollView::Direction::VERTICAL);
-            m_tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_tableView->setTouchPriority(kWarTableTouchPriority);
-            m_tableView->setDelegate(this);
-            m_infoList->addChild(m_tableView.get());
-        }
-    }
+    m_tableView = addListTable(this, this, m_infoList.get(), kWarTableTouchPriority);
 
     const bool inAlliance = warPlayer().isInAlliance();
     if (m_noAllianeNode) m_noAllianeNode->setVisible(!inAlliance);
@@ -266,25 +257,42 @@ void HVRAllianceWarDlg::onClickResult(Ref*, Control::EventType) {
     if (auto* bulletin = HVRAllianceWarResultDlg::create()) HVRDialogController::getInstance()->addDialogInView(bulletin, true);
 }
 
-void HVRAllianceWarDlg::addLoadingAni() {
-    if (!m_infoList) return;
-    if (!m_loadingSprite) {
-        m_loadingSprite = HVRLoadSprite::createSprite("loading_1.png");
-        if (!m_loadingSprite) return;
-        m_loadingSprite->setAnchorPoint(Vec2(0.5f, 0.5f));
-        const Size box = m_infoList->getContentSize();
-        m_loadingSprite->setPosition(Vec2(box.width / 2, box.height / 2));
-    }
-    m_loadingSprite->stopAllActions();
-    m_loadingSprite->runAction(RepeatForever::create(RotateTo::create(0.5f, 720)));
-    if (!m_loadingSprite->getParent()) m_infoList->addChild(m_loadingSprite.get(), kLoadingZ);
+TableView* HVRAllianceWarDlg::addListTable(TableViewDataSource* source, TableViewDelegate* delegate, Node* host,
+                                           int touchPriority) {
+    if (!host) return nullptr;
+    TableView* table = TableView::create(source, host->getContentSize());
+    if (!table) return nullptr;
+    table->setDirection(ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+    table->setTouchPriority(touchPriority);
+    table->setDelegate(delegate);
+    host->addChild(table);
+    return table;
 }
 
-void HVRAllianceWarDlg::removeLoadingAni(Ref*) {
-    if (!m_loadingSprite) return;
-    m_loadingSprite->stopAllActions();
-    m_loadingSprite->removeFromParent();
+void HVRAllianceWarDlg::showLoadingSprite(HVRSafeObject<Sprite>& sprite, Node* host) {
+    if (!host) return;
+    if (!sprite) {
+        sprite = HVRLoadSprite::createSprite("loading_1.png");
+        if (!sprite) return;
+        sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
+        const Size box = host->getContentSize();
+        sprite->setPosition(Vec2(box.width / 2, box.height / 2));
+    }
+    sprite->stopAllActions();
+    sprite->runAction(RepeatForever::create(RotateTo::create(0.5f, 720)));
+    if (!sprite->getParent()) host->addChild(sprite.get(), kLoadingZ);
 }
+
+void HVRAllianceWarDlg::hideLoadingSprite(Sprite* sprite) {
+    if (!sprite) return;
+    sprite->stopAllActions();
+    sprite->removeFromParent();
+}
+
+void HVRAllianceWarDlg::addLoadingAni() { showLoadingSprite(m_loadingSprite, m_infoList.get()); }
+
+void HVRAllianceWarDlg::removeLoadingAni(Ref*) { hideLoadingSprite(m_loadingSprite.get()); }
 
 ssize_t HVRAllianceWarDlg::numberOfCellsInTableView(TableView*) { return static_cast<ssize_t>(m_showList->count()); }
 

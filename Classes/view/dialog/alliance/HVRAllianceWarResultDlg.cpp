@@ -13,6 +13,7 @@
 #include "model/HVRAllianceFightInfo.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
+#include "view/dialog/alliance/HVRAllianceWarDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarResultCell.h"
 
 using namespace engine;
@@ -56,16 +57,7 @@ bool HVRAllianceWarResultDlg::init() {
     if (m_desTxt) m_desTxt->setString(text("115234"));
     if (m_timeTxt) m_timeTxt->setString(text("115235"));
     m_lines = Array::create();
-    if (m_infoList) {
-        m_tableView = TableView::create(this, m_infoList->getContentSize());
-        if (m_tableView) {
-            m_tableView->setDirection(ScrollView::Direction::VERTICAL);
-            m_tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_tableView->setTouchPriority(kBulletinTouchPriority);
-            m_tableView->setDelegate(this);
-            m_infoList->addChild(m_tableView.get());
-        }
-    }
+    m_tableView = HVRAllianceWarDlg::addListTable(this, this, m_infoList.get(), kBulletinTouchPriority);
     m_firstPage = true;
     callMore();
     return true;
@@ -154,25 +146,9 @@ void HVRAllianceWarResultDlg::onTouchEnded(Touch*, Event*) {
         callMore();
 }
 
-void HVRAllianceWarResultDlg::addLoadingAni() {
-    if (!m_infoList) return;
-    if (!m_loadingSprite) {
-        m_loadingSprite = HVRLoadSprite::createSprite("loading_1.png");
-        if (!m_loadingSprite) return;
-        m_loadingSprite->setAnchorPoint(Vec2(0.5f, 0.5f));
-        const Size box = m_infoList->getContentSize();
-        m_loadingSprite->setPosition(Vec2(box.width / 2, box.height / 2));
-    }
-    m_loadingSprite->stopAllActions();
-    m_loadingSprite->runAction(RepeatForever::create(RotateTo::create(0.5f, 720)));
-    if (!m_loadingSprite->getParent()) m_infoList->addChild(m_loadingSprite.get(), kLoadingZ);
-}
+void HVRAllianceWarResultDlg::addLoadingAni() { HVRAllianceWarDlg::showLoadingSprite(m_loadingSprite, m_infoList.get()); }
 
-void HVRAllianceWarResultDlg::removeLoadingAni(Ref*) {
-    if (!m_loadingSprite) return;
-    m_loadingSprite->stopAllActions();
-    m_loadingSprite->removeFromParent();
-}
+void HVRAllianceWarResultDlg::removeLoadingAni(Ref*) { HVRAllianceWarDlg::hideLoadingSprite(m_loadingSprite.get()); }
 
 ssize_t HVRAllianceWarResultDlg::numberOfCellsInTableView(TableView*) { return static_cast<ssize_t>(m_lines->count()); }
 

@@ -20,7 +20,6 @@ public:
     static constexpr int kMinLinesForMore = 11;
     static constexpr int kMaxLinesForMore = 499;
     static constexpr float kDragPast = 30;
-    static constexpr int kLoadingZ = 1000000;
 
     static HVRAllianceWarResultDlg* create();
     ~HVRAllianceWarResultDlg() override;
