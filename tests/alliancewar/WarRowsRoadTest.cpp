@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRAllianceStateNotifications.h"
+#include "model/HVRClock.h"
 #include "alliancewar/AllianceWarFixture.h"
 #include "model/HVRAllianceFightInfo.h"
 #include "model/HVRAllianceTeamInfo.h"
@@ -130,6 +132,65 @@ TEST_F(WarRowsRoadTest, ATapThatMovedMoreThanThirtyPointsDoesNothing) {
         EXPECT_EQ(acted, travel <= 30);
     }
     EXPECT_EQ(cell->getTargetIndex(), 1203);
+}
+
+TEST_F(WarRowsRoadTest, ATerritoryPanelCountsDownToTheBuildingsEnd) {
+    const int utc = data()->getTimeStamp();
+    const json entry = {{"territoryFight", "true"}, {"attackName", "Ann"}, {"attackAAbbr", "AAA"},
+                        {"member", armies(2)}, {"marchTime", msFromNow(5)},
+                        {"territory", {{"stat", "6"}, {"name", "North Fort"}, {"allianceAbbr", "DEF"},
+                                       {"updateTime", std::to_string((int64_t{utc} + 100) * 1000)}}}};
+    HVRAllianceWarCell* cell = row(entry);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->getTerritoryNode()->isVisible());
+    EXPECT_FALSE(cell->getSignNode()->isVisible());
+    EXPECT_FALSE(cell->getTeamNode()->isVisible());
+    EXPECT_EQ(slots(cell->getTerritoryHeads()), (std::vector<std::string>{"g010.png", "g011.png", "decorate_add_1.png"}));
+    EXPECT_EQ(cell->getText("m_tNumTxt")->getString(), "2");
+    EXPECT_EQ(cell->getText("m_tNameTxt")->getString(), "(AAA)Ann");
+    EXPECT_EQ(cell->getText("m_tTargetTxt")->getString(), "(DEF)North F...") << "cut at 13/12";
+    cell->updateTime(1);
+    EXPECT_EQ(cell->getText("m_tTimeTxt")->getString(), "00:01:40");
+
+    // Its end passed: one empty slot, no attacker, and the list is told once.
+    HVRClock::setDeviceTime(kNow + 200);
+    data()->setWorldTime(kNow + 200, 0);
+    observe(notice::kUpdateAllianceWarCellData);
+    const int before = posted(notice::kUpdateAllianceWarCellData);
+    cell->updateTime(1);
+    EXPECT_EQ(posted(notice::kUpdateAllianceWarCellData), before + 1);
+    EXPECT_FALSE(cell->isCounting()) << "the countdown stops";
+    cell->setData(cell->getRecord());
+    EXPECT_EQ(slots(cell->getTerritoryHeads()), (std::vector<std::string>{"decorate_add_1.png"}));
+    EXPECT_EQ(cell->getText("m_tNumTxt")->getString(), "0");
+
+    // A territory fight in state -1 draws nothing.
+    json idle = entry;
+    idle["territory"]["stat"] = "-1";
+    HVRAllianceWarCell* none = row(idle);
+    EXPECT_FALSE(none->getTerritoryNode()->isVisible());
+    EXPECT_FALSE(none->getTeamNode()->isVisible());
+    EXPECT_FALSE(none->getSignNode()->isVisible());
+}
+
+TEST_F(WarRowsRoadTest, TheEndOfTheGatheringSwitchesTheStatusAndRecountsOnce) {
+    json members = armies(3, -30);
+    members[2]["arrivalTime"] = msFromNow(60);  // still on its way
+    HVRAllianceWarCell* cell = row({{"teamId", "t1"}, {"mySide", "1"}, {"attackUid", "m0"}, {"member", members},
+                                    {"waitTime", msFromNow(5)}, {"marchTime", msFromNow(300)}});
+    ASSERT_NE(cell, nullptr);
+    cell->updateTime(1);
+    EXPECT_EQ(cell->getText("m_teamStatusTxt")->getString(), "115130");
+    EXPECT_EQ(cell->getText("m_teamTxt2")->getString(), "3") << "every army counts while gathering";
+    EXPECT_TRUE(cell->getRecount());
+
+    HVRClock::setDeviceTime(kNow + 10);
+    data()->setWorldTime(kNow + 10, 0);
+    cell->updateTime(1);
+    EXPECT_EQ(cell->getText("m_teamStatusTxt")->getString(), "115131");
+    EXPECT_EQ(cell->getText("m_teamTimeTxt")->getString(), "00:04:50");
+    EXPECT_EQ(cell->getText("m_teamTxt2")->getString(), "2") << "the arrived armies";
+    EXPECT_FALSE(cell->getRecount());
 }
 
 TEST_F(WarRowsRoadTest, BulletinLinesShowRewardSidesAndAge) {
