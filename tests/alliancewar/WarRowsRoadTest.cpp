@@ -5,6 +5,7 @@
 
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRAllianceStateNotifications.h"
+#include "Ext/HVRCommonUtils.h"
 #include "model/HVRClock.h"
 #include "alliancewar/AllianceWarFixture.h"
 #include "model/HVRAllianceFightInfo.h"
@@ -210,6 +211,26 @@ TEST_F(WarRowsRoadTest, BulletinLinesShowRewardSidesAndAge) {
     EXPECT_EQ(cell->getText("m_defTxt")->getString(), "Bob");
     EXPECT_TRUE(cell->getWinNode()->isVisible()) << "our attack won";
     EXPECT_EQ(cell->getText("m_resultTxt1")->getString(), "115236");
+
+    // Who won, seen from our side; the monster's name for a monster fight.
+    struct Outcome {
+        const char* aid;
+        int win;
+        bool won;
+        const char* first;
+    };
+    for (const Outcome& o : {Outcome{"a2", 1, true, "115237"}, Outcome{"a2", 0, false, "115236"},
+                             Outcome{"a1", 0, true, "115236"}, Outcome{"a1", 1, false, "115237"},
+                             Outcome{"a2", 2, false, "115236"}, Outcome{"a1", 2, false, "115237"}}) {
+        SCOPED_TRACE(std::string(o.aid) + " " + std::to_string(o.win));
+        HVRAllianceFightInfo* fight = HVRAllianceFightInfo::create();
+        ASSERT_TRUE(fight->parseInfo(json({{"win", o.win}, {"type", 8}, {"att", {{"aid", o.aid}, {"name", "Ann"}, {"monsterId", "m9"}}}}).dump()));
+        cell->setData(fight, 1);
+        EXPECT_EQ(cell->getWinNode()->isVisible(), o.won);
+        EXPECT_EQ(cell->getLostNode()->isVisible(), !o.won);
+        EXPECT_EQ(cell->getText("m_resultTxt1")->getString(), o.first);
+        EXPECT_EQ(cell->getText("m_attTxt")->getString(), HVRCommonUtils::getNameById("m9")) << "the monster, not the name";
+    }
 
     struct Age {
         int secondsAgo;
