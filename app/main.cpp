@@ -72,6 +72,10 @@ void runRelocation(DevServer& server, float interval);
 void runAllianceArea(DevServer& server, float interval, bool verbose);
 // The missiles and their flight time against a scripted city (MissileRun.cpp).
 void runMissiles(DevServer& server, float interval);
+// The alliance war list's rows against a scripted "alliance.team.ls", as one text (AllianceWarRun.cpp).
+std::string runAllianceWar(DevServer& server, float interval);
+// The embassy's reinforcements counter, "reinforcements stationed/capacity" (ReinforcementsRun.cpp).
+std::string reinforcementsCounterText(DevServer& server, float interval);
 
 namespace {
 
@@ -469,8 +473,6 @@ void printBattleReport(DevServer& server, float interval, bool verbose);
 void printWatchtower(float interval);
 // The troops overview's sections (TroopsRun.cpp).
 void printTroopsOverview(DevServer& server, float interval);
-// The embassy's reinforcements counter, "reinforcements stationed/capacity" (ReinforcementsRun.cpp).
-std::string reinforcementsCounterText(DevServer& server, float interval);
 // The titan game of scene 14 entered, tapped and left (TitanRun.cpp).
 void runTitan(DevServer& server, float interval);
 // The cargo battle over the city and the tutorial world of scene 13 (TutorialBattleRun.cpp).
@@ -803,8 +805,9 @@ int main(int argc, char** argv) {
                                   m->uuid.c_str(), m->state, m->endTime, m->getCurrentLineIndex(now));
         HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
         enemies->onEnterFrame(0);
-        std::printf("%s%sincoming enemies: %zu, announced kind %d\n", marches.c_str(), marches.empty() ? "  " : "; ",
-                    enemies->getList().size(), enemies->currentType);
+        const std::string war = runAllianceWar(server, interval) + "; " + reinforcementsCounterText(server, interval);
+        std::printf("%s%sincoming enemies: %zu, announced kind %d; %s\n", marches.c_str(), marches.empty() ? "  " : "; ",
+                    enemies->getList().size(), enemies->currentType, war.c_str());
         std::string bookmarks;
         for (const auto& entry : world->favoriteTable)
             bookmarks += format("%sbookmark \"%s\" at (%.0f, %.0f), server %d", bookmarks.empty() ? "  " : "; ",

@@ -56,5 +56,7 @@ constexpr char kActivityDayRefresh[] = "activity_day_refresh_data";
 constexpr char kUpdateChargedSignItemCell02[] = "update_charged_signi_tem_cell_02";
 // A contribution step was claimed from the reward show: the claim's result.
 constexpr char kAllianceAontriReWardCell[] = "alliance_aontri_reWard_cell";
+// A war list row's countdown ended: the open war list prunes and redraws.
+constexpr char kUpdateAllianceWarCellData[] = "msg_update_alliance_war_cell_data";
 
 }  // namespace notice

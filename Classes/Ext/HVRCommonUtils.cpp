@@ -91,6 +91,11 @@ std::string HVRCommonUtils::subStrByUtf8(const std::string& text, int start, int
     return HVRUtf8Utils::utf8sub(text, start, count);
 }
 
+std::string HVRCommonUtils::cutWithDots(const std::string& text, int limit, int keep) {
+    if (limit < 0 || HVRUtf8Utils::strlen(text) <= static_cast<size_t>(limit)) return text;
+    return subStrByUtf8(text, 0, keep) + "...";
+}
+
 int HVRCommonUtils::compareVersion(const std::string& a, const std::string& b) {
     std::vector<std::string> left, right;
     splitString(a, ".", left);

@@ -82,6 +82,9 @@ namespace HVRCommonUtils {
     engine::Vec2 getPointByString(const std::string& text, const std::string& separator);
     // `count` characters from character `start`; empty when start is past the end.
     std::string subStrByUtf8(const std::string& text, int start, int count);
+    // A text of more than `limit` characters as its first `keep` characters and "..."; a shorter
+    // one whole.
+    std::string cutWithDots(const std::string& text, int limit, int keep);
     // Compares dot-separated versions component by component as numbers: <0, 0 or >0.
     int compareVersion(const std::string& a, const std::string& b);
     // True when the app's version is at least `version`; both must be three numeric components.

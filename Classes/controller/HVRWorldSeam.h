@@ -143,6 +143,8 @@ public:
     // The pictures {"pic", "x", "y"} of one quarter (part 0 to 3) of a building from the static
     // picture table (tableId -1: by level and style).
     virtual engine::Array* getCityPicArr(int part, int level, bool newStyle, int tableId) = 0;
+    // Opens the pop-up of a tile (the war list's rows).
+    virtual void openTilePanel(unsigned index) = 0;
 
 protected:
     ~HVRWorldSeam() = default;

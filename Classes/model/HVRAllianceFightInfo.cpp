@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ext/HVRNumberText.h"
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
@@ -47,42 +48,49 @@ const Json& objectOf(const Json& object, const char* key) {
 
 }  // namespace
 
+HVRAllianceFightInfo* HVRAllianceFightInfo::create() {
+    return engine::autoreleasedOrNull(new HVRAllianceFightInfo(), true);
+}
+
 bool HVRAllianceFightInfo::parseInfo(const std::string& text) {
     Json line = Json::parse(text, nullptr, false);
     if (line.is_discarded() || !line.is_object()) return false;
-    role = 0;
-    isSelfAttack = false;
-    time = numberOf(line, "time", 0);
-    win = intOf(line, "win");
-    type = intOf(line, "type");
+    m_role = 0;
+    m_selfIsAtt = false;
+    m_time = numberOf(line, "time", 0);
+    m_win = intOf(line, "win");
+    m_type = intOf(line, "type");
 
     const Json& att = objectOf(line, "att");
-    attName = textOf(att, "name");
-    attAsn = textOf(att, "asn");
-    attAid = textOf(att, "aid");
-    role = intOf(att, "role");
-    monsterId = textOf(att, "monsterId");
+    m_attackName = textOf(att, "name");
+    m_attackAlliance = textOf(att, "asn");
+    m_attAsn = m_attackAlliance;
+    m_attackAID = textOf(att, "aid");
+    m_role = intOf(att, "role");
+    m_monsterId = textOf(att, "monsterId");
     const std::string& ownAlliance = HVRRecordHelpers::ownPlayer().allianceInfo.uid;
-    isSelfAttack = !attAid.empty() && attAid == ownAlliance;
+    m_selfIsAtt = !m_attackAID.empty() && m_attackAID == ownAlliance;
 
-    resText.clear();
-    auto res = line.find("res");
-    if (res != line.end() && res->is_array()) {
+    // The attacker's gains; entries without a type or amount are left out (no "," after the last).
+    m_reward.clear();
+    auto res = att.find("res");
+    if (res != att.end() && res->is_array()) {
         for (const Json& entry : *res) {
             if (!entry.is_object()) continue;
             int resourceType = intOf(entry, "t", -1);
             int amount = intOf(entry, "v", -1);
             if (resourceType == -1 || amount <= 0) continue;
-            if (!resText.empty()) resText += ",";
-            resText += HVRRewardItem::resourceName(resourceType) + ":" + std::to_string(amount);
+            if (!m_reward.empty()) m_reward += ",";
+            m_reward += HVRRewardItem::resourceName(resourceType) + ":" + CC_CMDITOA(amount);
         }
     }
-    if (resText.empty()) resText = "0";
+    if (m_reward.empty()) m_reward = "0";
 
     const Json& def = objectOf(line, "def");
-    defName = textOf(def, "name");
-    defAsn = textOf(def, "asn");
-    defKill = intOf(def, "kill");
-    defAid = textOf(def, "defAID");
+    m_defName = textOf(def, "name");
+    m_defAlliance = textOf(def, "asn");
+    m_defAsn = m_defAlliance;
+    m_defKill = intOf(def, "kill");
+    m_defAID = textOf(def, "defAID");
     return true;
 }

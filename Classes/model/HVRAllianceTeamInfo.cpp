@@ -97,25 +97,28 @@ void HVRAllianceTeamInfo::parseInfo(const engine::Dictionary* d) {
 }
 
 void HVRAllianceTeamInfo::parseTerritory(const engine::Dictionary* d) {
-    m_territoryName.clear();
-    m_territoryPic.clear();
-    m_territoryStat = -1;
-    m_territoryAlAbbr.clear();
-    m_territoryCrashTime = 0;
-    m_territoryLevel = 1;
     if (!R::has(d, "territoryFight")) {
         m_territoryFlag.clear();
+        m_territoryName.clear();
+        m_territoryPic.clear();
+        m_territoryStat = -1;
+        m_territoryAlAbbr.clear();
+        m_territoryCrashTime = 0;
+        m_territoryLevel = 1;
         return;
     }
     m_territoryFlag = R::getString(d, "territoryFight");
+    // A fight without its building keeps the building read before.
+    if (!R::has(d, "territory")) return;
     engine::Dictionary* territory = R::getDict(d, "territory");
     if (R::has(territory, "name"))
         m_territoryName = R::getString(territory, "name");
     else
         m_territoryName = HVRAllianceInfo::defaultTerritoryName(R::has(territory, "count") ? R::getInt(territory, "count") : 1);
-    R::readIfPresent(territory, "pic", m_territoryPic);
-    R::readIfPresent(territory, "stat", m_territoryStat);
-    R::readIfPresent(territory, "allianceAbbr", m_territoryAlAbbr);
-    if (R::has(territory, "updateTime")) m_territoryCrashTime = HVRRecordHelpers::secondsFromMs(R::getInt64(territory, "updateTime"));
-    R::readIfPresent(territory, "level", m_territoryLevel);
+    m_territoryPic = R::getString(territory, "pic");
+    m_territoryStat = R::has(territory, "stat") ? R::getInt(territory, "stat") : -1;
+    m_territoryAlAbbr = R::getString(territory, "allianceAbbr");
+    m_territoryCrashTime =
+            R::has(territory, "updateTime") ? HVRRecordHelpers::secondsFromMs(R::getInt64(territory, "updateTime")) : 0;
+    m_territoryLevel = R::has(territory, "level") ? R::getInt(territory, "level") : 1;
 }

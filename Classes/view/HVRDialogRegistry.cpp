@@ -151,6 +151,11 @@
 #include "view/dialog/HVRBattleResulDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
+#include "view/dialog/alliance/HVRAllianceWarCell.h"
+#include "view/dialog/alliance/HVRAllianceWarDlg.h"
+#include "view/dialog/alliance/HVRAllianceWarHeadCell.h"
+#include "view/dialog/alliance/HVRAllianceWarResultCell.h"
+#include "view/dialog/alliance/HVRAllianceWarResultDlg.h"
 #include "model/HVRAllianceInfo.h"
 #include "view/dialog/alliance/HVRAlertAddAllianceDlg.h"
 #include "view/dialog/alliance/HVRCheckAllianceInfoDlg.h"
@@ -763,7 +768,31 @@ std::vector<HVRDialogEntry> makeEntries() {
     entries.push_back({"HVRAllianceAttackCell", HVRAllianceAttackCell::kLayout, "", Kind::Node,
                        [] { return HVRAllianceAttackCell::create(""); }, ""});
     entries.push_back(omitted("HVRTextCell2", "built in code: one line of the exploration log"));
-    entries.push_back(standIn("HVRAllianceWarDlg", "the alliance war"));
+    // The war list, its rows and head slots, and the fight bulletin with its lines; the rows open
+    // with a rally of the alliance and a bulletin line with a won fight.
+    entries.push_back({"HVRAllianceWarDlg", HVRAllianceWarDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceWarDlg::create(0); }, ""});
+    entries.push_back({"HVRAllianceWarCell", HVRAllianceWarCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRAllianceTeamInfo* rally = HVRAllianceTeamInfo::create();
+                           rally->setTeamId("team-1");
+                           rally->setMySide(1);
+                           rally->setBattleType(2);
+                           return HVRAllianceWarCell::create(rally, 1);
+                       },
+                       ""});
+    entries.push_back({"HVRAllianceWarHeadCell", HVRAllianceWarHeadCell::kLayout, "", Kind::Node,
+                       [] { return HVRAllianceWarHeadCell::create(HVRAllianceWarHeadCell::kEmptySlot, 0, "", 0, -1); },
+                       ""});
+    entries.push_back({"HVRAllianceWarResultDlg", HVRAllianceWarResultDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceWarResultDlg::create(); }, ""});
+    entries.push_back({"HVRAllianceWarResultCell", "AllianceWarResultCell", "", Kind::Node,
+                       [] {
+                           HVRAllianceFightInfo* line = HVRAllianceFightInfo::create();
+                           line->parseInfo(R"({"win":0,"type":2,"att":{"name":"Ann"},"def":{"name":"Bob"}})");
+                           return HVRAllianceWarResultCell::create(line, 0);
+                       },
+                       ""});
     entries.push_back(standIn("HVRAllianceWarDetailDlg", "the alliance war"));
     entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));

@@ -11,6 +11,7 @@
 #include "Engine.h"
 #include "JsonToDict.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRSafeObject.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRCompTimeForPlayController.h"
 #include "controller/HVREQUMController.h"
@@ -132,8 +133,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    HVRAllianceFightInfo line;
-    line.parseInfo(text);
+    HVRSafeObject<HVRAllianceFightInfo> line(new HVRAllianceFightInfo());
+    line->release();
+    line->parseInfo(text);
     if (engine::Dictionary* d = jsonTextToDict(text)) {
         parseAll(d);
         for (const auto& item : *d)

@@ -117,6 +117,15 @@ TEST_F(AllianceWarInfoTest, RallyTerritoryPart) {
     EXPECT_EQ(unnumbered->getTerritoryStat(), -1);
     EXPECT_EQ(unnumbered->getTerritoryLevel(), 1);
 
+    // A fight without its "territory" keeps the building read before.
+    named->parseInfo(makeDict({{"territoryFight", "true"}}));
+    EXPECT_EQ(named->getTerritoryFlag(), "true");
+    EXPECT_EQ(named->getTerritoryName(), "North");
+    EXPECT_EQ(named->getTerritoryStat(), 2);
+    EXPECT_EQ(named->getTerritoryLevel(), 3);
+    EXPECT_DOUBLE_EQ(named->getTerritoryCrashTime(), 7);
+    EXPECT_EQ(named->getTerritoryPic(), "tower");
+
     // Without "territoryFight" the part takes its defaults, whatever "territory" holds.
     named->parseInfo(makeDict({{"territory", makeDict({{"name", "South"}})}}));
     EXPECT_EQ(named->getTerritoryFlag(), "");
@@ -179,57 +188,66 @@ TEST_F(AllianceWarInfoTest, FightLogLines) {
         bool selfAttack;
     };
     const Case cases[] = {
-        {R"({"res":[{"t":0,"v":0},{"t":1,"v":"0"}],"att":{"aid":"al1"}})", "0", true},
-        {R"({"res":[{"t":0,"v":120},{"v":5},{"t":-1,"v":9},{"t":3,"v":7}]})", "Wood:120,Food:7", false},
-        {R"({"res":"junk","att":{"aid":"al2"}})", "0", false},
+        {R"({"att":{"aid":"al1","res":[{"t":0,"v":0},{"t":1,"v":"0"}]}})", "0", true},
+        {R"({"att":{"res":[{"t":0,"v":120},{"v":5},{"t":-1,"v":9},{"t":3,"v":7}]}})", "Wood:120,Food:7", false},
+        {R"({"att":{"res":[{"t":0,"v":1500},{"t":1,"v":0}]}})", "Wood:1,500", false},
+        // The gains are the attacker's: a list at the top is not read.
+        {R"({"res":[{"t":0,"v":120}],"att":{}})", "0", false},
+        {R"({"att":{"aid":"al2","res":"junk"}})", "0", false},
         {R"({})", "0", false},
     };
     for (const Case& c : cases) {
-        HVRAllianceFightInfo line;
-        ASSERT_TRUE(line.parseInfo(c.json)) << c.json;
-        EXPECT_EQ(line.resText, c.resText) << c.json;
-        EXPECT_EQ(line.isSelfAttack, c.selfAttack) << c.json;
+        HVRAllianceFightInfo* line = HVRAllianceFightInfo::create();
+        ASSERT_TRUE(line->parseInfo(c.json)) << c.json;
+        EXPECT_EQ(line->getReward(), c.resText) << c.json;
+        EXPECT_EQ(line->getSelfIsAtt(), c.selfAttack) << c.json;
     }
 
-    HVRAllianceFightInfo full;
-    ASSERT_TRUE(full.parseInfo(R"({"time":1450000000000,"win":"1","type":2,
+    HVRAllianceFightInfo* full = HVRAllianceFightInfo::create();
+    ASSERT_TRUE(full->parseInfo(R"({"time":1450000000000,"win":"1","type":2,
         "att":{"name":"Ann","asn":"AAA","aid":"al9","role":3,"monsterId":"m7"},
         "def":{"name":"Bob","asn":"BBB","kill":"42","defAID":"al1"}})"));
-    EXPECT_DOUBLE_EQ(full.time, 1450000000000.0);
-    EXPECT_EQ(full.win, 1);
-    EXPECT_EQ(full.type, 2);
-    EXPECT_EQ(full.attName, "Ann");
-    EXPECT_EQ(full.attAsn, "AAA");
-    EXPECT_EQ(full.role, 3);
-    EXPECT_EQ(full.monsterId, "m7");
-    EXPECT_EQ(full.defName, "Bob");
-    EXPECT_EQ(full.defKill, 42);
-    EXPECT_EQ(full.defAid, "al1");
-    EXPECT_FALSE(full.isSelfAttack);
+    EXPECT_DOUBLE_EQ(full->getTime(), 1450000000000.0);
+    EXPECT_EQ(full->getWin(), 1);
+    EXPECT_EQ(full->getType(), 2);
+    EXPECT_EQ(full->getAttackName(), "Ann");
+    EXPECT_EQ(full->getAttAsn(), "AAA");
+    EXPECT_EQ(full->getAttackAlliance(), "AAA");
+    EXPECT_EQ(full->getAttackAID(), "al9");
+    EXPECT_EQ(full->getRole(), 3);
+    EXPECT_EQ(full->getMonsterId(), "m7");
+    EXPECT_EQ(full->getDefName(), "Bob");
+    EXPECT_EQ(full->getDefAsn(), "BBB");
+    EXPECT_EQ(full->getdefAlliance(), "BBB");
+    EXPECT_EQ(full->getDefKill(), 42);
+    EXPECT_EQ(full->getDefAID(), "al1");
+    EXPECT_EQ(full->getAttackKill(), 0);
+    EXPECT_FALSE(full->getSelfIsAtt());
 
     // Outside an alliance, a line without an attacker alliance is not the player's own attack.
     data()->playerInfo.allianceInfo.uid = "";
-    HVRAllianceFightInfo monsters;
-    ASSERT_TRUE(monsters.parseInfo(R"({"att":{"monsterId":"m1"}})"));
-    EXPECT_FALSE(monsters.isSelfAttack);
+    HVRAllianceFightInfo* monsters = HVRAllianceFightInfo::create();
+    ASSERT_TRUE(monsters->parseInfo(R"({"att":{"monsterId":"m1"}})"));
+    EXPECT_FALSE(monsters->getSelfIsAtt());
 
     // Not a JSON object: false and nothing changes.
     for (const char* bad : {"", "{", "[1,2]", "\"text\"", "{\"att\":", "null"}) {
-        EXPECT_FALSE(full.parseInfo(bad)) << bad;
-        EXPECT_EQ(full.attName, "Ann");
+        EXPECT_FALSE(full->parseInfo(bad)) << bad;
+        EXPECT_EQ(full->getAttackName(), "Ann");
     }
     // Wrong kinds of field read as missing.
-    HVRAllianceFightInfo odd;
-    ASSERT_TRUE(odd.parseInfo(R"({"time":"x","win":[1],"att":[1],"def":{"kill":{"a":1},"name":7},"res":[1,null,{"t":{}}]})"));
-    EXPECT_EQ(odd.win, 0);
-    EXPECT_EQ(odd.attName, "");
-    EXPECT_EQ(odd.defKill, 0);
-    EXPECT_EQ(odd.defName, "7");
-    EXPECT_EQ(odd.resText, "0");
-    ASSERT_TRUE(odd.parseInfo(R"({"win":1e300,"type":-1e300,"def":{"kill":1e30}})"));
-    EXPECT_EQ(odd.win, INT_MAX);
-    EXPECT_EQ(odd.type, INT_MIN);
-    EXPECT_EQ(odd.defKill, INT_MAX);
+    HVRAllianceFightInfo* odd = HVRAllianceFightInfo::create();
+    ASSERT_TRUE(odd->parseInfo(R"({"time":"x","win":[1],"att":[1],"def":{"kill":{"a":1},"name":7},"res":[1,null,{"t":{}}]})"));
+    EXPECT_EQ(odd->getWin(), 0);
+    EXPECT_EQ(odd->getAttackName(), "");
+    EXPECT_EQ(odd->getDefKill(), 0);
+    EXPECT_EQ(odd->getDefName(), "7");
+    EXPECT_EQ(odd->getReward(), "0");
+    ASSERT_TRUE(odd->parseInfo(R"({"win":1e300,"type":-1e300,"def":{"kill":1e30},"att":{"res":[1,null,{"t":{}}]}})"));
+    EXPECT_EQ(odd->getWin(), INT_MAX);
+    EXPECT_EQ(odd->getType(), INT_MIN);
+    EXPECT_EQ(odd->getDefKill(), INT_MAX);
+    EXPECT_EQ(odd->getReward(), "0");
 }
 
 TEST_F(AllianceWarInfoTest, SiegeGiftDonationAndRankRows) {

@@ -221,6 +221,8 @@ public:
     bool territoryInfoRefresh = false;
     // Set by "push.territory.resource.update" for the resource point's ring.
     bool resourceTerritoryRefresh = false;
+    // Asks the alliance war list to fetch its list again on entering (cleared when it sends).
+    bool allianceWarRefetch = false;
 
     // --- marches and march times ---
     // The march time in milliseconds along the route (split at the relic ground).

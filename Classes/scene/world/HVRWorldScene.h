@@ -424,7 +424,7 @@ public:
     void onSingleTouchEnd(const engine::Vec2& point);
     // Opens the pop-up of a tile by its city type (with its gates); indices outside
     // 1..1442401 are ignored.
-    void openTilePanel(unsigned index);
+    void openTilePanel(unsigned index) override;
     // What the last openTilePanel chose: the pop-up's class name, or empty for none.
     const std::string& lastPopupChosen() const { return m_lastPopupChosen; }
     // Placement: as a dialog, as a full-screen view, as a ring over its tile, as a full ring on
