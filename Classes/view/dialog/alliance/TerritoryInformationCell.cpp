@@ -19,9 +19,9 @@
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRYuanJunInfo.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/dialog/HVRTroopReinforceDetailDlg.h"
 #include "view/dialog/alliance/HVRAllianceScienceListDlg.h"
 #include "view/dialog/alliance/TerritoryInformationView.h"
+#include "view/dialog/alliance/YuanJunSoldierCell.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;
@@ -137,7 +137,7 @@ void TerritoryInformationCell::setData(HVRYuanJunInfo* info, int state) {
         for (int i = 0; i < kinds; ++i) {
             auto* soldier = dynamic_cast<Dictionary*>(soldiers->objectAtIndex(static_cast<size_t>(i)));
             if (!soldier || !m_soldierNode) continue;
-            if (Node* node = TroopsYuanJunSoldierCell::create(soldier)) {
+            if (Node* node = YuanJunSoldierCell::create(soldier)) {
                 node->setPosition(Vec2(i % 2 == 0 ? 10.0f : 330.0f, -100.0f * static_cast<float>(i / 2) - 100));
                 m_soldierNode->addChild(node);
             }
