@@ -144,8 +144,11 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, c
     reset();
     _fileName = endsWith(path, kExtension) ? path : path + kExtension;
     LayoutDocuments::Read read;
-    if (_fileName.size() != std::string(kExtension).size())
-        read = LayoutDocuments::read(FileUtils::getInstance()->fullPathForFilename(_fileName));
+    if (_fileName.size() != std::string(kExtension).size()) {
+        struct stat seen {};
+        const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(_fileName, &seen);
+        read = LayoutDocuments::read(fullPath, seen);
+    }
     if (read.outcome == LayoutDocuments::Outcome::Missing) {
         logMessage("LayoutReader: no layout file \"%s\"", _fileName.c_str());
         return nullptr;
