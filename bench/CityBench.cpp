@@ -259,6 +259,8 @@ void BM_CityBuildingCallBack(benchmark::State& state) {
         for (int i = 0; i < HVRBuildingScene::kPositions; ++i)
             if (city->getBuildingNodeAt(i)) ++nodes;
         city->removeAllChildren();
+        // The frame's end, as the director's loop has it.
+        AutoreleasePool::getInstance()->clear();
         state.ResumeTiming();
     }
     if (nodes != HVRBuildingScene::kPositions) state.SkipWithError("the city did not get 42 nodes");

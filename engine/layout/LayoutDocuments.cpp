@@ -53,11 +53,12 @@ public:
         return *cache;
     }
 
-    LayoutDocuments::Read read(const std::string& fullPath) {
+    LayoutDocuments::Read read(const std::string& fullPath, const struct stat* given) {
         LayoutDocuments::Read result;
         // A kept document of a file that stays as it was read: one look at the file, not an open.
         struct stat seen {};
-        if (::stat(fullPath.c_str(), &seen) == 0 && S_ISREG(seen.st_mode)) {
+        if (given) seen = *given;
+        if ((given || ::stat(fullPath.c_str(), &seen) == 0) && S_ISREG(seen.st_mode)) {
             const Identity identity = FileIdentity::of(seen);
             std::lock_guard<std::mutex> lock(_mutex);
             auto it = _entries.find(fullPath);
@@ -219,7 +220,13 @@ private:
 
 }  // namespace
 
-LayoutDocuments::Read LayoutDocuments::read(const std::string& fullPath) { return Cache::shared().read(fullPath); }
+LayoutDocuments::Read LayoutDocuments::read(const std::string& fullPath) {
+    return Cache::shared().read(fullPath, nullptr);
+}
+
+LayoutDocuments::Read LayoutDocuments::read(const std::string& fullPath, const struct stat& seen) {
+    return Cache::shared().read(fullPath, &seen);
+}
 
 void LayoutDocuments::forget(const std::string& fullPath) { Cache::shared().forget(fullPath); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +29,8 @@ public:
 
     // The document of the file at fullPath (the path the search paths found).
     static Read read(const std::string& fullPath);
+    // The same with the file's status just taken by the caller (st_mode 0: none), saving a look.
+    static Read read(const std::string& fullPath, const struct stat& seen);
     // Drops the entries of that file, or of every file below that folder.
     static void forget(const std::string& fullPath);
     static void clear();

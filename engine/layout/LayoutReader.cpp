@@ -144,8 +144,11 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, c
     reset();
     _fileName = endsWith(path, kExtension) ? path : path + kExtension;
     LayoutDocuments::Read read;
-    if (_fileName.size() != std::string(kExtension).size())
-        read = LayoutDocuments::read(FileUtils::getInstance()->fullPathForFilename(_fileName));
+    if (_fileName.size() != std::string(kExtension).size()) {
+        struct stat seen {};
+        const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(_fileName, &seen);
+        read = LayoutDocuments::read(fullPath, seen);
+    }
     if (read.outcome == LayoutDocuments::Outcome::Missing) {
         logMessage("LayoutReader: no layout file \"%s\"", _fileName.c_str());
         return nullptr;
@@ -236,9 +239,9 @@ Node* LayoutReader::loadNode(const LayoutJson& json, Node* parent, const Size& p
     };
     if (depth > kMaxDepth) return failed("nodes nested too deep");
     if (!json.is_object()) return failed("a node that is not an object");
-    std::string className;
     const LayoutJson* classJson = member(json, "class");
-    if (!classJson || !LayoutValue::toString(*classJson, className)) return failed("a node without \"class\"");
+    if (!classJson || !classJson->is_string()) return failed("a node without \"class\"");
+    const std::string& className = classJson->get_ref<const std::string&>();
     NodeLoader* loader = _library->getNodeLoader(className);
     if (!loader) return failed("unknown class \"" + className + "\"");
 

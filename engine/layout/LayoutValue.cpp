@@ -78,7 +78,8 @@ bool LayoutValue::toBool(const LayoutJson& value, bool& out) {
 
 bool LayoutValue::toString(const LayoutJson& value, std::string& out) {
     if (!value.is_string()) return false;
-    out = value.get<std::string>();
+    // Copied into out's own storage: no temporary string.
+    out = value.get_ref<const std::string&>();
     return true;
 }
 

@@ -21,7 +21,15 @@ std::string withSlash(std::string path) {
 }
 }  // namespace
 
-FileUtils::FileUtils() : _writablePath(withSlash(fs::temp_directory_path().string())) {}
+FileUtils::FileUtils() : _writablePath(withSlash(fs::temp_directory_path().string())) {
+    // A written or replaced file may now stand before the one a name was found at.
+    ReplacedFiles::listen([this](const std::string&) { forgetFoundPaths(); });
+}
+
+void FileUtils::forgetFoundPaths() const {
+    std::lock_guard<std::mutex> lock(_foundMutex);
+    _foundPaths.clear();
+}
 
 FileUtils* FileUtils::getInstance() {
     static FileUtils* files = new FileUtils();
@@ -31,6 +39,7 @@ FileUtils* FileUtils::getInstance() {
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths.clear();
     for (const std::string& path : paths) _searchPaths.push_back(withSlash(path));
+    forgetFoundPaths();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -45,6 +54,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
         _searchPaths.insert(_searchPaths.begin(), p);
     else
         _searchPaths.push_back(p);
+    forgetFoundPaths();
 }
 
 void FileUtils::setWritablePath(const std::string& path) { _writablePath = withSlash(path); }
@@ -52,14 +62,41 @@ void FileUtils::setWritablePath(const std::string& path) { _writablePath = withS
 bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    return fullPathForFilename(filename, nullptr);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename, struct stat* found) const {
+    struct stat info {};
+    if (found) *found = info;
     if (filename.empty()) return "";
-    if (isAbsolutePath(filename)) return filename;
-    // A plain stat per folder: no path object made for each candidate.
+    if (isAbsolutePath(filename)) {
+        if (found && ::stat(filename.c_str(), &info) == 0 && S_ISREG(info.st_mode)) *found = info;
+        return filename;
+    }
     std::string candidate;
+    {
+        std::lock_guard<std::mutex> lock(_foundMutex);
+        auto it = _foundPaths.find(filename);
+        if (it != _foundPaths.end()) candidate = it->second;
+    }
+    // The place found before, while its file is there: one stat, not one per folder.
+    if (!candidate.empty()) {
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            if (found) *found = info;
+            return candidate;
+        }
+        std::lock_guard<std::mutex> lock(_foundMutex);
+        _foundPaths.erase(filename);
+    }
+    // A plain stat per folder: no path object made for each candidate.
     for (const std::string& dir : _searchPaths) {
         candidate.assign(dir).append(filename);
-        struct stat info {};
-        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return candidate;
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            if (found) *found = info;
+            std::lock_guard<std::mutex> lock(_foundMutex);
+            _foundPaths[filename] = candidate;
+            return candidate;
+        }
     }
     return filename;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -23,8 +27,11 @@ public:
     const std::string& getWritablePath() const { return _writablePath; }
 
     // The first existing file under the search paths; an absolute name as it is; the name itself
-    // when nothing is found.
+    // when nothing is found. A name found once is looked for again only when its file is gone, the
+    // search paths change or a file is replaced (`ReplacedFiles::tell`).
     std::string fullPathForFilename(const std::string& filename) const;
+    // The same; a regular file found gives its status in `found` (else found->st_mode is 0).
+    std::string fullPathForFilename(const std::string& filename, struct stat* found) const;
     bool isFileExist(const std::string& filename) const;
     bool isAbsolutePath(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
@@ -43,8 +50,12 @@ public:
 
 private:
     FileUtils();
+    void forgetFoundPaths() const;
 
     std::vector<std::string> _searchPaths;
+    // Name -> full path of the names found so far.
+    mutable std::mutex _foundMutex;
+    mutable std::unordered_map<std::string, std::string> _foundPaths;
     std::string _writablePath;
 };
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/ReplacedFiles.h"
+
 namespace engine {
 
 namespace {
@@ -148,6 +150,7 @@ bool Image::saveToFile(const std::string& path, bool) const {
         std::remove(temporary.c_str());
         return false;
     }
+    ReplacedFiles::tell(path);
     return true;
 }
 

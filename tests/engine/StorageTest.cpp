@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ReplacedFiles.h"
 #include "support/EngineTest.h"
 
 extern char** environ;
@@ -86,6 +88,40 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
     EXPECT_FALSE(files()->isFileExist("saved.txt"));
     files()->addSearchPath(files()->getWritablePath());
     EXPECT_EQ(files()->getStringFromFile("saved.txt"), "saved");
+}
+
+// A name found once is kept with its place, but never past its file: a file gone is looked for
+// again, and a file written before it in the search order (by FileUtils or told of) wins.
+TEST_F(FileUtilsTest, AFoundPlaceServesOnlyWhileItStands) {
+    std::string first = folder("kept1", {});
+    std::string second = folder("kept2", {{"a.txt", "second"}});
+    std::string third = folder("kept3", {{"a.txt", "third"}});
+    files()->setSearchPaths({first, second, third});
+    struct stat seen {};
+    EXPECT_EQ(files()->fullPathForFilename("a.txt", &seen), second + "/a.txt");
+    EXPECT_TRUE(S_ISREG(seen.st_mode));
+    EXPECT_EQ(seen.st_size, 6);
+
+    // Removed behind FileUtils' back: the next folder's file.
+    fs::remove(second + "/a.txt");
+    EXPECT_EQ(files()->getStringFromFile("a.txt"), "third");
+    // Written through FileUtils into an earlier folder.
+    ASSERT_TRUE(files()->writeStringToFile("first", first + "/a.txt"));
+    EXPECT_EQ(files()->getStringFromFile("a.txt"), "first");
+    // Written by other means and told of, as the pack installer does.
+    fs::remove(first + "/a.txt");
+    EXPECT_EQ(files()->getStringFromFile("a.txt"), "third");
+    writeRaw(second + "/a.txt", "again");
+    ReplacedFiles::tell(second + "/a.txt");
+    EXPECT_EQ(files()->getStringFromFile("a.txt"), "again");
+    // New search paths.
+    files()->setSearchPaths({third, second});
+    EXPECT_EQ(files()->getStringFromFile("a.txt"), "third");
+
+    EXPECT_EQ(files()->fullPathForFilename("none.txt", &seen), "none.txt");
+    EXPECT_EQ(seen.st_mode, 0u);
+    EXPECT_EQ(files()->fullPathForFilename(third + "/a.txt", &seen), third + "/a.txt");
+    EXPECT_TRUE(S_ISREG(seen.st_mode));
 }
 
 TEST_F(FileUtilsTest, AbsolutePathsAreTakenAsTheyAre) {

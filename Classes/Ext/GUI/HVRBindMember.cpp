@@ -9,11 +9,6 @@ void reportBadMember(const std::string& memberName, const engine::Node* node, co
                        file, function, line);
 }
 
-std::vector<std::string>*& rowCensus() {
-    static std::vector<std::string>* census = nullptr;
-    return census;
-}
-
 namespace {
 
 // Runs the call with the census set; an empty name matches no row, so every row is passed.

@@ -37,17 +37,23 @@
 
 namespace hvr_bind {
 
-// While set, each row a binding call passes adds its name here.
-std::vector<std::string>*& rowCensus();
+// While set, each row a binding call passes adds its name here. Inline: every row reads it.
+inline std::vector<std::string>*& rowCensus() {
+    static std::vector<std::string>* census = nullptr;
+    return census;
+}
 inline void noteRow(const char* name) {
     if (std::vector<std::string>* census = rowCensus()) census->push_back(name);
 }
 
 // Whether the name is the row's; inline, so that a literal row's length is known when compiled
-// (most rows differ from the name in length).
+// (most rows differ from the name in length, most of the rest in their last letter: rows share
+// their "m_" start).
 inline bool sameName(const std::string& name, const char* row) {
     const size_t length = std::char_traits<char>::length(row);
-    return name.size() == length && std::char_traits<char>::compare(name.data(), row, length) == 0;
+    if (name.size() != length) return false;
+    if (length == 0) return true;
+    return name[length - 1] == row[length - 1] && std::char_traits<char>::compare(name.data(), row, length - 1) == 0;
 }
 inline bool sameName(const std::string& name, const std::string& row) { return name == row; }
 
