@@ -1,8 +1,6 @@
 #include "Ext/HVRPackInstaller.h"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <unzip.h>
 
@@ -261,20 +259,6 @@ bool checkDestinations(const fs::path& root, const std::vector<std::string>& fil
     return true;
 }
 
-// Puts the staged file at dest. An existing file is swapped with it: the old one is left in the
-// staging folder and goes with it, so the replacing rename neither frees the old file nor makes
-// the file system write the new one out at once (as it does for a rename over a file).
-void placeFile(const fs::path& staged, const fs::path& dest, std::error_code& ec) {
-    ec.clear();
-    // Only a file is swapped: a folder there must fail the move, not go with the staging folder.
-    struct stat there {};
-    if (::lstat(dest.c_str(), &there) == 0 && !S_ISDIR(there.st_mode) &&
-        ::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, dest.c_str(), RENAME_EXCHANGE) == 0)
-        return;
-    // Nothing there to swap with, or a file system without swaps: a plain rename.
-    fs::rename(staged, dest, ec);
-}
-
 // Moves the staged tree below `relative` into root: a folder the target lacks goes in whole (one
 // rename for everything below it), a file replaces its old one at once, a folder the target has is
 // walked. `moved` gets what the readers of files are told of: a folder that went in whole or took
@@ -305,8 +289,8 @@ bool moveIntoPlace(const fs::path& staging, const fs::path& root, const fs::path
             if (!moveIntoPlace(staging, root, name, moved, error)) return false;
             continue;
         }
-        // Each file is replaced at once, so a reader sees the old file or the new one.
-        placeFile(staged.path(), dest, ec);
+        // The renames replace each file at once, so a reader sees the old file or the new one.
+        fs::rename(staged.path(), dest, ec);
         if (ec) {
             error = "cannot move \"" + name.string() + "\" into place";
             return false;
