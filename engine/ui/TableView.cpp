@@ -97,6 +97,19 @@ void TableView::forgetKept(const TableViewCell* cell) {
                 _kept.end());
 }
 
+std::vector<TableViewCell*>::iterator TableView::freeCellFor(ssize_t idx) {
+    auto first = [this](auto test) { return std::find_if(_cellsFreed.begin(), _cellsFreed.end(), test); };
+    auto it = first([this, idx](const TableViewCell* cell) { return keptIndex(cell) == idx; });
+    if (it == _cellsFreed.end())
+        it = first([this](const TableViewCell* cell) { return keptIndex(cell) == TableViewCell::INVALID_INDEX; });
+    if (it == _cellsFreed.end())
+        it = first([this, idx](const TableViewCell* cell) {
+            const ssize_t shown = keptIndex(cell);
+            return shown < idx || shown > _fillLast;
+        });
+    return it == _cellsFreed.end() ? _cellsFreed.begin() : it;
+}
+
 void TableView::detachCell(TableViewCell* cell, bool cleanup) {
     Node* container = getContainer();
     if (container && cell->getParent() == container) container->removeChild(cell, cleanup);
@@ -154,8 +167,10 @@ void TableView::recycle(TableViewCell* cell, bool keep) {
 
 TableViewCell* TableView::dequeueCell() {
     if (_cellsFreed.empty()) return nullptr;
-    TableViewCell* cell = _cellsFreed.front();
-    _cellsFreed.erase(_cellsFreed.begin());
+    auto pick = _kept.empty() || _fillingIndex == TableViewCell::INVALID_INDEX ? _cellsFreed.begin()
+                                                                              : freeCellFor(_fillingIndex);
+    TableViewCell* cell = *pick;
+    _cellsFreed.erase(pick);
     // A kept cell taken for another index leaves before its refill, as without the reload's keeping.
     const ssize_t shown = keptIndex(cell);
     if (shown != TableViewCell::INVALID_INDEX && shown != _fillingIndex) {
@@ -248,8 +263,10 @@ void TableView::scrollViewDidScroll(ScrollView*) {
     std::vector<TableViewCell*> shown = _cellsUsed;
     for (TableViewCell* cell : shown)
         if (cell->getIdx() < first || cell->getIdx() > last) recycle(cell);
+    _fillLast = last;
     for (ssize_t i = first; i <= last; ++i)
         if (!_indices.count(i)) updateCellAtIndex(i);
+    _fillLast = TableViewCell::INVALID_INDEX;
     _inLayout = false;
 }
 

@@ -76,7 +76,9 @@ public:
     void reloadData();
     // Asks the data source for the cell at the index again (when it is shown).
     void updateCellAtIndex(ssize_t idx);
-    // The oldest free cell (autoreleased, no longer free); null when there is none.
+    // The oldest free cell (autoreleased, no longer free); null when there is none. While a reload
+    // asks for a row: the cell that showed that row before it, else the oldest one no longer in
+    // the container, else the oldest one no later row of the reload takes back.
     TableViewCell* dequeueCell();
     // The shown cell with that index; null when it is not shown.
     TableViewCell* cellAtIndex(ssize_t idx) const;
@@ -120,6 +122,7 @@ private:
     // The shown index a cell recycled by the running reload had; INVALID_INDEX when it is none.
     ssize_t keptIndex(const TableViewCell* cell) const;
     void forgetKept(const TableViewCell* cell);
+    std::vector<TableViewCell*>::iterator freeCellFor(ssize_t idx);
     void detachCell(TableViewCell* cell, bool cleanup);
 
     TableViewDataSource* _dataSource = nullptr;
@@ -133,6 +136,7 @@ private:
     /// Cells a reload recycled but left in the container, with the index each showed.
     std::vector<std::pair<TableViewCell*, ssize_t>> _kept;
     ssize_t _fillingIndex = TableViewCell::INVALID_INDEX;  ///< the index asked of the data source
+    ssize_t _fillLast = TableViewCell::INVALID_INDEX;      ///< the last index the running layout fills
     TableViewCell* _touchedCell = nullptr;    ///< retained while a tap may land on it
     bool _laidOutOnce = false;
     Direction _laidOutDirection = Direction::BOTH;

@@ -48,6 +48,7 @@ public:
         return -1;
     }
     engine::Node* getNewNode(int slot) const { return slot >= 0 && slot < 4 ? m_newNode[slot].get() : nullptr; }
+    HVRLabel* getCountLabel(int slot) const { return slot >= 0 && slot < 4 ? m_numLabel[slot].get() : nullptr; }
     engine::ControlButton* getUseBtn() const { return m_useBtn.get(); }
     HVRLabel* getNameLabel() const { return m_nameLabel.get(); }
     HVRLabel* getDesLabel() const { return m_desLabel.get(); }
