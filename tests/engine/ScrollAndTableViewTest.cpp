@@ -303,18 +303,19 @@ public:
     std::vector<bool> inTableAtRefill;
 };
 
+// The indexes of the container's cells in child order.
+std::vector<ssize_t> childOrder(TableView* table) {
+    std::vector<ssize_t> order;
+    for (Node* child : table->getContainer()->getChildren())
+        if (auto* cell = dynamic_cast<TableViewCell*>(child)) order.push_back(cell->getIdx());
+    return order;
+}
+
 class TableReloadTest : public EngineTest {
 protected:
     TableView* addTable() { return addRowsTable(scene(), &rows, TableView::VerticalFillOrder::TOP_DOWN); }
     static SceneCountingCell* at(TableView* table, ssize_t idx) {
         return static_cast<SceneCountingCell*>(table->cellAtIndex(idx));
-    }
-    // The indexes of the container's cells in child order.
-    static std::vector<ssize_t> childOrder(TableView* table) {
-        std::vector<ssize_t> order;
-        for (Node* child : table->getContainer()->getChildren())
-            if (auto* cell = dynamic_cast<TableViewCell*>(child)) order.push_back(cell->getIdx());
-        return order;
     }
     SceneCountingRows rows;
 };
