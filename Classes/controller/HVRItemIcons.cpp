@@ -132,6 +132,24 @@ void HVRItemIcons::createGoodsIcon(int itemId, Node* node, const Size& size, Lab
     setText(countLabel, CC_CMDITOA(item->getCNT()));
 }
 
+void HVRItemIcons::setGoodsCount(int itemId, LabelProtocol* countLabel) {
+    HVRToolController* tools = HVRToolController::getInstance();
+    setText(countLabel, tools->hasToolInfo(itemId) ? CC_CMDITOA(tools->getToolInfoById(itemId)->getCNT()) : "");
+}
+
+bool HVRItemIcons::GoodsIconKey::matches(const HVRToolInfo* record) const {
+    return record && record == item && record->icon == icon && record->getPara() == para &&
+           record->color == color && record->type == type;
+}
+
+void HVRItemIcons::GoodsIconKey::take(const HVRToolInfo* record) {
+    item = record;
+    icon = record ? record->icon : std::string();
+    para = record ? record->getPara() : std::string();
+    color = record ? record->color : 0;
+    type = record ? record->type : 0;
+}
+
 void HVRItemIcons::createResourceIcon(int type, Node* node, float background, float icon) {
     if (!node) return;
     if (Sprite* back = HVRLoadSprite::createSprite(HVRCommonUtils::getToolBgByColor(2))) {

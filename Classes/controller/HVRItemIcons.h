@@ -4,6 +4,8 @@
 
 #include "Engine.h"
 
+class HVRToolInfo;
+
 // Icons of the player's own things, made from the records their controllers keep: the forge's
 // materials and hero equipment, the item controller's items. Main thread only.
 class HVRItemIcons {
@@ -27,4 +29,21 @@ public:
     static void createGoodsIcon(int itemId, engine::Node* node, const engine::Size& size,
                                 engine::LabelProtocol* countLabel, engine::LabelProtocol* descriptionLabel,
                                 engine::LabelProtocol* nameLabel);
+    // The owned count of an item in the label (empty for an item the player does not have).
+    static void setGoodsCount(int itemId, engine::LabelProtocol* countLabel);
+
+    // What a goods icon was drawn from: while the item's record still matches, the icon made from
+    // it looks the same and only its count needs setting again.
+    struct GoodsIconKey {
+        const HVRToolInfo* item = nullptr;
+        std::string icon;
+        std::string para;
+        int color = 0;
+        int type = 0;
+
+        // False for null.
+        bool matches(const HVRToolInfo* record) const;
+        // Null forgets.
+        void take(const HVRToolInfo* record);
+    };
 };

@@ -71,13 +71,48 @@ void TableView::updateContentSize() {
 
 void TableView::reloadData() {
     std::vector<TableViewCell*> shown = _cellsUsed;
-    for (TableViewCell* cell : shown) recycle(cell);
+    for (TableViewCell* cell : shown) recycle(cell, true);
     _cellsUsed.clear();
     _indices.clear();
     _cellCount = askCount();
     updateCellPositions();
     updateContentSize();
     scrollViewDidScroll(this);
+    // The kept cells not shown again leave the container.
+    std::vector<std::pair<TableViewCell*, ssize_t>> kept;
+    kept.swap(_kept);
+    for (const auto& entry : kept)
+        if (std::find(_cellsUsed.begin(), _cellsUsed.end(), entry.first) == _cellsUsed.end())
+            detachCell(entry.first, true);
+}
+
+ssize_t TableView::keptIndex(const TableViewCell* cell) const {
+    for (const auto& entry : _kept)
+        if (entry.first == cell) return entry.second;
+    return TableViewCell::INVALID_INDEX;
+}
+
+void TableView::forgetKept(const TableViewCell* cell) {
+    _kept.erase(std::remove_if(_kept.begin(), _kept.end(), [cell](const auto& entry) { return entry.first == cell; }),
+                _kept.end());
+}
+
+std::vector<TableViewCell*>::iterator TableView::freeCellFor(ssize_t idx) {
+    auto first = [this](auto test) { return std::find_if(_cellsFreed.begin(), _cellsFreed.end(), test); };
+    auto it = first([this, idx](const TableViewCell* cell) { return keptIndex(cell) == idx; });
+    if (it == _cellsFreed.end())
+        it = first([this](const TableViewCell* cell) { return keptIndex(cell) == TableViewCell::INVALID_INDEX; });
+    if (it == _cellsFreed.end())
+        it = first([this, idx](const TableViewCell* cell) {
+            const ssize_t shown = keptIndex(cell);
+            return shown < idx || shown > _fillLast;
+        });
+    return it == _cellsFreed.end() ? _cellsFreed.begin() : it;
+}
+
+void TableView::detachCell(TableViewCell* cell, bool cleanup) {
+    Node* container = getContainer();
+    if (container && cell->getParent() == container) container->removeChild(cell, cleanup);
 }
 
 float TableView::listDistance(const Vec2& point) const {
@@ -113,23 +148,35 @@ TableViewCell* TableView::cellAtIndex(ssize_t idx) const {
     return nullptr;
 }
 
-void TableView::recycle(TableViewCell* cell) {
+void TableView::recycle(TableViewCell* cell, bool keep) {
     auto it = std::find(_cellsUsed.begin(), _cellsUsed.end(), cell);
     if (it == _cellsUsed.end()) return;
     if (_tableViewDelegate) _tableViewDelegate->tableCellWillRecycle(this, cell);
     it = std::find(_cellsUsed.begin(), _cellsUsed.end(), cell);  // the delegate may have reloaded
     if (it == _cellsUsed.end()) return;
+    const ssize_t idx = cell->getIdx();
     _cellsUsed.erase(it);
-    _indices.erase(cell->getIdx());
+    _indices.erase(idx);
     _cellsFreed.push_back(cell);  // the reference moves with it
     cell->reset();
-    if (cell->getParent() == getContainer()) getContainer()->removeChild(cell, true);
+    if (keep && getContainer() && cell->getParent() == getContainer())
+        _kept.emplace_back(cell, idx);
+    else
+        detachCell(cell, true);
 }
 
 TableViewCell* TableView::dequeueCell() {
     if (_cellsFreed.empty()) return nullptr;
-    TableViewCell* cell = _cellsFreed.front();
-    _cellsFreed.erase(_cellsFreed.begin());
+    auto pick = _kept.empty() || _fillingIndex == TableViewCell::INVALID_INDEX ? _cellsFreed.begin()
+                                                                              : freeCellFor(_fillingIndex);
+    TableViewCell* cell = *pick;
+    _cellsFreed.erase(pick);
+    // A kept cell taken for another index leaves before its refill, as without the reload's keeping.
+    const ssize_t shown = keptIndex(cell);
+    if (shown != TableViewCell::INVALID_INDEX && shown != _fillingIndex) {
+        forgetKept(cell);
+        detachCell(cell, true);
+    }
     cell->autorelease();
     return cell;
 }
@@ -147,11 +194,19 @@ void TableView::placeCell(TableViewCell* cell, ssize_t idx) {
         else
             cell->retain();
     }
+    const ssize_t shown = keptIndex(cell);
+    if (shown != TableViewCell::INVALID_INDEX) forgetKept(cell);
     cell->setAnchorPoint(Vec2::ZERO);
     cell->setPosition(offsetFromIndex(idx));
     cell->setIdx(idx);
     Node* container = getContainer();
-    if (cell->getParent() != container) {
+    if (cell->getParent() == container && shown == idx) {
+        container->reorderChild(cell, cell->getLocalZOrder());  // last, as if added again
+    } else if (cell->getParent() == container && shown != TableViewCell::INVALID_INDEX) {
+        // Handed back for another index without dequeuing: it leaves and enters again.
+        container->removeChild(cell, false);
+        container->addChild(cell);
+    } else if (cell->getParent() != container) {
         if (cell->getParent()) cell->removeFromParentAndCleanup(false);
         container->addChild(cell);
     }
@@ -164,7 +219,10 @@ void TableView::placeCell(TableViewCell* cell, ssize_t idx) {
 void TableView::updateCellAtIndex(ssize_t idx) {
     if (idx < 0 || idx >= _cellCount || !_dataSource || !getContainer()) return;
     if (TableViewCell* shown = cellAtIndex(idx)) recycle(shown);
+    const ssize_t asking = _fillingIndex;
+    _fillingIndex = idx;
     TableViewCell* cell = _dataSource->tableCellAtIndex(this, idx);
+    _fillingIndex = asking;
     if (!cell) return;
     placeCell(cell, idx);
 }
@@ -205,8 +263,10 @@ void TableView::scrollViewDidScroll(ScrollView*) {
     std::vector<TableViewCell*> shown = _cellsUsed;
     for (TableViewCell* cell : shown)
         if (cell->getIdx() < first || cell->getIdx() > last) recycle(cell);
+    _fillLast = last;
     for (ssize_t i = first; i <= last; ++i)
         if (!_indices.count(i)) updateCellAtIndex(i);
+    _fillLast = TableViewCell::INVALID_INDEX;
     _inLayout = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/ScrollView.h"
@@ -68,11 +69,16 @@ public:
     VerticalFillOrder getVerticalFillOrder() const { return _fillOrder; }
 
     // Sends every shown cell to the free cells, asks the data source again, sizes the container
-    // and shows the cells that meet the view.
+    // and shows the cells that meet the view. A cell dequeued again for the index it showed stays
+    // in the container (no onExit / onEnter, its actions and schedules go on) and only moves to
+    // the end of its siblings, as a re-added one would; any other recycled cell leaves the
+    // container, before its refill when it is dequeued for another index.
     void reloadData();
     // Asks the data source for the cell at the index again (when it is shown).
     void updateCellAtIndex(ssize_t idx);
-    // The oldest free cell (autoreleased, no longer free); null when there is none.
+    // The oldest free cell (autoreleased, no longer free); null when there is none. While a reload
+    // asks for a row: the cell that showed that row before it, else the oldest one no longer in
+    // the container, else the oldest one no later row of the reload takes back.
     TableViewCell* dequeueCell();
     // The shown cell with that index; null when it is not shown.
     TableViewCell* cellAtIndex(ssize_t idx) const;
@@ -109,9 +115,15 @@ private:
     // The along-the-list distance of a container point from the list's start.
     float listDistance(const Vec2& point) const;
     ssize_t indexAtDistance(float distance) const;
-    void recycle(TableViewCell* cell);
+    // keep: the cell stays in the container for the running reload.
+    void recycle(TableViewCell* cell, bool keep = false);
     void placeCell(TableViewCell* cell, ssize_t idx);
     void releaseTouchedCell();
+    // The shown index a cell recycled by the running reload had; INVALID_INDEX when it is none.
+    ssize_t keptIndex(const TableViewCell* cell) const;
+    void forgetKept(const TableViewCell* cell);
+    std::vector<TableViewCell*>::iterator freeCellFor(ssize_t idx);
+    void detachCell(TableViewCell* cell, bool cleanup);
 
     TableViewDataSource* _dataSource = nullptr;
     TableViewDelegate* _tableViewDelegate = nullptr;
@@ -121,6 +133,10 @@ private:
     std::vector<TableViewCell*> _cellsUsed;   ///< retained, by index
     std::vector<TableViewCell*> _cellsFreed;  ///< retained, oldest first
     std::set<ssize_t> _indices;               ///< indexes of the shown cells
+    /// Cells a reload recycled but left in the container, with the index each showed.
+    std::vector<std::pair<TableViewCell*, ssize_t>> _kept;
+    ssize_t _fillingIndex = TableViewCell::INVALID_INDEX;  ///< the index asked of the data source
+    ssize_t _fillLast = TableViewCell::INVALID_INDEX;      ///< the last index the running layout fills
     TableViewCell* _touchedCell = nullptr;    ///< retained while a tap may land on it
     bool _laidOutOnce = false;
     Direction _laidOutDirection = Direction::BOTH;

@@ -156,16 +156,21 @@ public:
     std::vector<ssize_t> asked, touched, recycled;
 };
 
+// A 200 x 400 table at (100, 100) of the scene, of the rows and telling them.
+TableView* addRowsTable(Scene* scene, Rows* rows, TableView::VerticalFillOrder order) {
+    TableView* table = TableView::create(rows, Size(200, 400));
+    table->setDelegate(rows);
+    table->setVerticalFillOrder(order);
+    table->setPosition(100, 100);
+    scene->addChild(table);
+    return table;
+}
+
 class TableViewTest : public EngineTest {
 protected:
     // A 200 x 400 table at (100, 100), rows of 100.
     TableView* addTable(TableView::VerticalFillOrder order = TableView::VerticalFillOrder::TOP_DOWN) {
-        TableView* table = TableView::create(&rows, Size(200, 400));
-        table->setDelegate(&rows);
-        table->setVerticalFillOrder(order);
-        table->setPosition(100, 100);
-        scene()->addChild(table);
-        return table;
+        return addRowsTable(scene(), &rows, order);
     }
     std::vector<ssize_t> shown(TableView* table) const {
         std::vector<ssize_t> indexes;
@@ -263,6 +268,123 @@ TEST_F(TableViewTest, NoRowsNullRowsAndNoDataSourceDoNothing) {
     table->reloadData();
     EXPECT_EQ(table->getShownCellCount(), 0u);
     EXPECT_NE(table->dequeueCell(), nullptr) << "the shown cells went to the free cells";
+}
+
+// A row that counts its scene entries and exits.
+class SceneCountingCell : public TableViewCell {
+public:
+    static SceneCountingCell* create() {
+        auto* cell = new SceneCountingCell();
+        return autoreleasedOrNull(cell, cell->init());
+    }
+    void onEnter() override {
+        TableViewCell::onEnter();
+        ++enters;
+    }
+    void onExit() override {
+        ++exits;
+        TableViewCell::onExit();
+    }
+    int enters = 0;
+    int exits = 0;
+};
+
+// Rows of SceneCountingCell; remembers for each refill whether the cell was still in the table.
+class SceneCountingRows : public Rows {
+public:
+    TableViewCell* tableCellAtIndex(TableView* table, ssize_t idx) override {
+        asked.push_back(idx);
+        TableViewCell* cell = table->dequeueCell();
+        inTableAtRefill.push_back(cell && cell->getParent() != nullptr);
+        if (!cell) cell = SceneCountingCell::create();
+        cell->setContentSize(size);
+        return cell;
+    }
+    std::vector<bool> inTableAtRefill;
+};
+
+// The indexes of the container's cells in child order.
+std::vector<ssize_t> childOrder(TableView* table) {
+    std::vector<ssize_t> order;
+    for (Node* child : table->getContainer()->getChildren())
+        if (auto* cell = dynamic_cast<TableViewCell*>(child)) order.push_back(cell->getIdx());
+    return order;
+}
+
+class TableReloadTest : public EngineTest {
+protected:
+    TableView* addTable() { return addRowsTable(scene(), &rows, TableView::VerticalFillOrder::TOP_DOWN); }
+    static SceneCountingCell* at(TableView* table, ssize_t idx) {
+        return static_cast<SceneCountingCell*>(table->cellAtIndex(idx));
+    }
+    SceneCountingRows rows;
+};
+
+TEST_F(TableReloadTest, AReloadRefillsTheCellsOfRowsStillShownInPlaceAndTheOthersLeave) {
+    rows.count = 10;
+    TableView* table = addTable();
+    table->reloadData();
+    SceneCountingCell* before[4];
+    for (ssize_t i = 0; i < 4; ++i) before[i] = at(table, i);
+    before[0]->runAction(DelayTime::create(10));
+
+    rows.recycled.clear();
+    rows.inTableAtRefill.clear();
+    table->reloadData();
+    EXPECT_EQ(rows.recycled, (std::vector<ssize_t>{0, 1, 2, 3})) << "the delegate still hears every shown row go";
+    EXPECT_EQ(rows.inTableAtRefill, (std::vector<bool>(4, true)));
+    for (ssize_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(at(table, i), before[i]);
+        EXPECT_EQ(before[i]->enters, 1);
+        EXPECT_EQ(before[i]->exits, 0);
+    }
+    EXPECT_EQ(before[0]->getNumberOfRunningActions(), 1u) << "a row that stays shown keeps running";
+    EXPECT_EQ(at(table, 3)->getPosition(), Vec2(0, 600));
+
+    // A row and a half down and back: the top row's cell comes back last among the children and
+    // a fifth cell is free; a reload puts the children in row order, as cells added again would be.
+    table->setContentOffset(table->getContentOffset() + Vec2(0, 150));
+    table->setContentOffset(table->getContentOffset() - Vec2(0, 150));
+    ASSERT_EQ(childOrder(table), (std::vector<ssize_t>{1, 2, 3, 0}));
+    ASSERT_EQ(table->getFreeCellCount(), 1u);
+    SceneCountingCell* top = at(table, 0);
+    const int topEnters = top->enters;
+    table->reloadData();
+    EXPECT_EQ(childOrder(table), (std::vector<ssize_t>{0, 1, 2, 3}));
+    EXPECT_EQ(at(table, 0), top) << "the cell of a shown row before the older free one";
+    EXPECT_EQ(top->enters, topEnters);
+
+    rows.count = 2;
+    table->reloadData();
+    EXPECT_EQ(childOrder(table), (std::vector<ssize_t>{0, 1}));
+    EXPECT_EQ(before[2]->exits, 1);
+    EXPECT_EQ(before[2]->getParent(), nullptr);
+    EXPECT_EQ(before[3]->exits, 1);
+    EXPECT_EQ(before[1]->exits, 0);
+}
+
+TEST_F(TableReloadTest, ACellTakenForAnotherRowLeavesBeforeItsRefill) {
+    rows.count = 10;
+    TableView* table = addTable();
+    table->reloadData();
+    table->setContentOffset(Vec2(0, 0));  // the last four rows, 6 to 9
+    ASSERT_EQ(table->getFreeCellCount(), 0u);
+    SceneCountingCell* row6 = at(table, 6);
+    SceneCountingCell* row8 = at(table, 8);
+    SceneCountingCell* row9 = at(table, 9);
+    const int row8Enters = row8->enters;
+    const int row6Exits = row6->exits;
+
+    rows.count = 8;  // rows 4 to 7 now fill the view
+    rows.inTableAtRefill.clear();
+    table->reloadData();
+    EXPECT_EQ(rows.inTableAtRefill, (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(at(table, 4), row8) << "the cells of the rows gone refill the new ones";
+    EXPECT_EQ(at(table, 5), row9);
+    EXPECT_EQ(at(table, 6), row6);
+    EXPECT_EQ(row8->enters, row8Enters + 1);
+    EXPECT_EQ(row6->exits, row6Exits);
+    EXPECT_EQ(table->getShownCellCount() + table->getFreeCellCount(), 4u);
 }
 
 }  // namespace

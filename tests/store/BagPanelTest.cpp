@@ -139,6 +139,52 @@ TEST_F(BagPanelTest, LeavingTheBagClearsTheNewMarks) {
     EXPECT_TRUE(tools()->getNewGoodsList().empty());
 }
 
+TEST_F(BagPanelTest, ARebuildKeepsTheIconsOfSlotsThatKeepTheirItemAndRemakesTheOthers) {
+    bagItem(300001, 3, 1);
+    bagItem(300002, 1, 2);
+    bagItem(300003, 2, 3);
+    tools()->addToNewGoodsList(300003);
+    HVRStoreBagPanle* bag = showBag();
+    StoreBagCell* first = row(bag, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_GT(first->getPictureNode(0)->getChildrenCount(), 0u);
+    // The icon nodes of each slot, held so that a removed one can be told from a new one.
+    using Held = std::vector<HVRSafeObject<Node>>;
+    auto iconsOf = [first](int slot) {
+        Held icons;
+        for (Node* child : first->getPictureNode(slot)->getChildren()) icons.emplace_back(child);
+        return icons;
+    };
+    auto stillShown = [first](int slot, const Held& icons) {
+        for (const HVRSafeObject<Node>& icon : icons)
+            if (icon->getParent() != first->getPictureNode(slot)) return false;
+        return !icons.empty();
+    };
+    const Held slot0 = iconsOf(0);
+    const Held slot1 = iconsOf(1);
+    ASSERT_EQ(first->getNewNode(2)->getChildrenCount(), 1u);
+    HVRSafeObject<Node> newMark(first->getNewNode(2)->getChildren().front());
+
+    tools()->getToolInfoById(300001)->setCNT(2);
+    tools()->getToolInfoById(300002)->setCNT(0);  // used up: 300003 moves to the second slot
+    bag->refreshView();
+    ASSERT_EQ(row(bag, 0), first);
+    EXPECT_TRUE(stillShown(0, slot0));
+    EXPECT_EQ(first->getCountLabel(0)->getString(), "2");
+    EXPECT_EQ(first->getSlotId(1), 300003);
+    EXPECT_FALSE(stillShown(1, slot1));
+    EXPECT_EQ(first->getCountLabel(1)->getString(), "2");
+    EXPECT_EQ(first->getPictureNode(2)->getChildrenCount(), 0u);
+    EXPECT_EQ(first->getNewNode(1)->getChildrenCount(), 1u);
+    EXPECT_EQ(first->getNewNode(2)->getChildrenCount(), 0u);
+    EXPECT_EQ(newMark->getParent(), nullptr);
+
+    tools()->getToolInfoById(300001)->color = 4;  // the record changed: a new background
+    bag->refreshView();
+    EXPECT_FALSE(stillShown(0, slot0));
+    EXPECT_GT(first->getPictureNode(0)->getChildrenCount(), 0u);
+}
+
 // The bag's special items, each used from the store window's bag tab: what opens or happens.
 class BagSpecialItemTest : public BagPanelTest {
 protected:

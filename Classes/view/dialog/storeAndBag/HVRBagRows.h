@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,12 +17,14 @@ constexpr size_t kMinRows = 10;
 constexpr float kTapSlack = 10;  ///< a touch that moves further is a drag
 
 // Four entries to a row joined by ":" (a short last row ends with a colon), padded with
-// "-1:-1:-1:-1" to 10 rows.
-inline std::vector<std::string> rowsOfFour(const std::vector<std::string>& entries) {
+// "-1:-1:-1:-1" to 10 rows; append(row, entry) writes one entry.
+template <typename Entry, typename Append>
+std::vector<std::string> rowsOfFourWith(const std::vector<Entry>& entries, Append append) {
     std::vector<std::string> rows;
+    rows.reserve(std::max(kMinRows, (entries.size() + 3) / 4));
     std::string row;
     for (size_t i = 0; i < entries.size(); ++i) {
-        row += entries[i];
+        append(row, entries[i]);
         if (i % 4 == 3) {
             rows.push_back(row);
             row.clear();
@@ -31,6 +35,18 @@ inline std::vector<std::string> rowsOfFour(const std::vector<std::string>& entri
     if (!row.empty()) rows.push_back(row);
     while (rows.size() < kMinRows) rows.push_back("-1:-1:-1:-1");
     return rows;
+}
+
+inline std::vector<std::string> rowsOfFour(const std::vector<std::string>& entries) {
+    return rowsOfFourWith(entries, [](std::string& row, const std::string& entry) { row += entry; });
+}
+
+// The same rows of item ids, written without a text per id.
+inline std::vector<std::string> rowsOfFour(const std::vector<int>& ids) {
+    return rowsOfFourWith(ids, [](std::string& row, int id) {
+        char digits[12];
+        row.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
+    });
 }
 
 // Runs the rebuild, then moves the content offset by the change of the lowest offset, so the

@@ -176,18 +176,29 @@ void StoreBagCell::setData(const std::string& row) {
     HVRToolController* tools = HVRToolController::getInstance();
     for (int slot = 0; slot < 4; ++slot) {
         const int id = m_ids[slot];
-        if (m_picNode[slot]) {
-            m_picNode[slot]->removeAllChildren();
-            m_picNode[slot]->setVisible(true);
+        if (Node* picture = m_picNode[slot].get()) {
+            picture->setVisible(true);
+            // A row refilled with the same item keeps its icon; only the count changes.
+            const HVRToolInfo* tool = ownedTool(id);
+            if (tool && m_shownIcon[slot].matches(tool) && picture->getChildrenCount() > 0) {
+                HVRItemIcons::setGoodsCount(id, m_numLabel[slot].get());
+            } else {
+                picture->removeAllChildren();
+                m_shownIcon[slot].take(nullptr);
+                if (id > 0) {
+                    HVRItemIcons::createGoodsIcon(id, picture, Size(kBagIconSize, kBagIconSize),
+                                                  m_numLabel[slot].get(), nullptr, nullptr);
+                    m_shownIcon[slot].take(tool);
+                }
+            }
         }
         if (m_itemNode[slot]) m_itemNode[slot]->setVisible(id > 0);
-        if (id > 0 && m_picNode[slot])
-            HVRItemIcons::createGoodsIcon(id, m_picNode[slot].get(), Size(kBagIconSize, kBagIconSize),
-                                          m_numLabel[slot].get(), nullptr, nullptr);
-        if (m_newNode[slot]) {
-            m_newNode[slot]->removeAllChildren();
-            if (id > 0 && tools->isNewGoods(id))
-                if (StoreBagEffect* mark = StoreBagEffect::create()) m_newNode[slot]->addChild(mark);
+        if (Node* mark = m_newNode[slot].get()) {
+            const bool isNew = id > 0 && tools->isNewGoods(id);
+            if (!isNew)
+                mark->removeAllChildren();
+            else if (mark->getChildrenCount() == 0)
+                if (StoreBagEffect* effect = StoreBagEffect::create()) mark->addChild(effect);
         }
     }
     if (m_expandedSlot == kNoSlot) {
@@ -498,11 +509,7 @@ std::vector<int> HVRStoreBagPanle::keptItems() {
     return ids;
 }
 
-std::vector<std::string> HVRStoreBagPanle::buildRows(const std::vector<int>& ids) {
-    std::vector<std::string> entries;
-    for (int id : ids) entries.push_back(std::to_string(id));
-    return bag_rows::rowsOfFour(entries);
-}
+std::vector<std::string> HVRStoreBagPanle::buildRows(const std::vector<int>& ids) { return bag_rows::rowsOfFour(ids); }
 
 void HVRStoreBagPanle::generateData() {
     HVRToolController* tools = HVRToolController::getInstance();

@@ -8,6 +8,7 @@
 #include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
+#include "controller/HVRItemIcons.h"
 
 class HVRLabel;
 class HVRWaitView;
@@ -47,6 +48,7 @@ public:
         return -1;
     }
     engine::Node* getNewNode(int slot) const { return slot >= 0 && slot < 4 ? m_newNode[slot].get() : nullptr; }
+    HVRLabel* getCountLabel(int slot) const { return slot >= 0 && slot < 4 ? m_numLabel[slot].get() : nullptr; }
     engine::ControlButton* getUseBtn() const { return m_useBtn.get(); }
     HVRLabel* getNameLabel() const { return m_nameLabel.get(); }
     HVRLabel* getDesLabel() const { return m_desLabel.get(); }
@@ -91,6 +93,7 @@ private:
     engine::Vec2 m_touchStart;
     engine::Node* m_listNode = nullptr;  ///< the list area, for hit tests (not owned)
     HVRWaitView* m_waitView = nullptr;
+    HVRItemIcons::GoodsIconKey m_shownIcon[4];  ///< what each slot's icon was made from
     HVRSafeObject<engine::Node> m_itemNode[4], m_picNode[4], m_picBG[4], m_newNode[4];
     HVRSafeObject<HVRLabel> m_numLabel[4];
     HVRSafeObject<engine::Node> m_itemsNode, m_itemBg, m_desNode, m_selectSpr, m_arrowSpr;
