@@ -10,6 +10,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRNetBridge.h"
 #include "alliance/AllianceFixture.h"
 #include "controller/HVRScienceController.h"
 #include "model/HVRAllianceScienceInfo.h"
@@ -61,6 +62,8 @@ protected:
         data()->allianceScience = {};
         data()->resources = HVRResourceInfo();
         data()->playerInfo.isfirstJoin = 0;
+        // The requests sent here tried to connect: that socket's late news must not reach the next test.
+        HVRNetBridge::disconnect();
         AllianceTest::TearDown();
     }
     static HVRAllianceScienceInfo* donated() {

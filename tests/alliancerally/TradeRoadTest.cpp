@@ -10,7 +10,7 @@
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRSceneController.h"
-#include "net/CityRoadFixture.h"
+#include "alliancewar/AllianceWarFixture.h"
 #include "view/dialog/alliance/HVRAllianceTradeDlg.h"
 
 using namespace engine;
@@ -18,31 +18,26 @@ using nlohmann::json;
 
 namespace {
 
-class TradeRoadTest : public CityRoadFixture {
+class TradeRoadTest : public AllianceWarRoadTest {
 protected:
-    TradeRoadTest() : CityRoadFixture("115073=Trade with {0}\n115089=Sent\nE100001=Not allowed\n", nullptr) {}
     void SetUp() override {
-        CityRoadFixture::SetUp();
-        HVRPlayerInfo& player = data()->playerInfo;
-        player.uid = "u1";
-        player.setAllianceId("a1");
-        player.allianceInfo.uid = "a1";
+        AllianceWarRoadTest::SetUp();
         data()->resources.food = 3000;
-    }
-    void TearDown() override {
-        dialogs()->removeAllDialog();
-        step();
-        data()->playerInfo.setAllianceId("");
-        data()->playerInfo.allianceInfo.reset();
-        CityRoadFixture::TearDown();
     }
     static HVRDialogController* dialogs() { return HVRDialogController::getInstance(); }
     static HVRAllianceTradeDlg* shownTrade() { return dynamic_cast<HVRAllianceTradeDlg*>(dialogs()->getCurrentDialog()); }
+    // Steps frames until the server got `count` frames of the command and nothing waits; the first
+    // round trip of a process may wait for the Java side to warm up.
+    bool answered(const std::string& cmd, size_t count) {
+        const bool done = pumpUntilDelivered([&] { return framesOf(cmd).size() >= count && idle(); });
+        pumpFrames(2);
+        return done;
+    }
     // Opens the trade as the alliance manager does and waits for the record's answer.
     bool openByUid(const std::string& uid) {
         const size_t before = framesOf("get.user.info").size();
         HVRAllianceTradeDlg::createResurceTradeByUid(uid, 700 + 600 * 1201 + 1, 14);
-        return waitFor("get.user.info", before + 1);
+        return answered("get.user.info", before + 1);
     }
 };
 
@@ -95,7 +90,7 @@ TEST_F(TradeRoadTest, ASentTradeClosesEverythingAndGoesToTheWorld) {
     trade->getRow(3)->getSlider()->setValue(0.1f);
     ASSERT_EQ(trade->getRow(3)->getAmount(), 100);
     trade->onBtnTradeClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    ASSERT_TRUE(waitFor("world.march", 1));
+    ASSERT_TRUE(answered("world.march", 1));
     const json sent = lastSent("world.march");
     EXPECT_EQ(sent.value("point", 0), 700 + 600 * 1201 + 1);
     EXPECT_EQ(sent.value("type", 0), 3);

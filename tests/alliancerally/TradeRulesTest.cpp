@@ -8,6 +8,7 @@
 
 #include "Ext/GUI/CCSliderBar.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRNetBridge.h"
 #include "alliance/AllianceFixture.h"
 #include "controller/HVRBuildingController.h"
 #include "model/HVRMarchInfo.h"
@@ -45,6 +46,8 @@ protected:
         data()->resources = HVRResourceInfo();
         city()->ironUnlockLevel = 0;
         city()->stoneUnlockLevel = 0;
+        // The requests sent here tried to connect: that socket's late news must not reach the next test.
+        HVRNetBridge::disconnect();
         AllianceTest::TearDown();
     }
 
