@@ -93,9 +93,9 @@ HVRAllianceScienceInfo& HVRAllianceScienceDonateDlg::science() const {
 }
 
 bool HVRAllianceScienceDonateDlg::init() {
+    if (!HVRBaseDialog::init()) return false;
     HVRLoadSprite::doResourceByCommonIndex(kDonateSheet, true);
     m_sheetLoaded = true;
-    if (!HVRBaseDialog::init()) return false;
     setModelLayerTouchPriority(2);
     m_empty = HVRAllianceScienceInfo::create(nullptr);
     CCBLoadFile(kLayout, this, this);
