@@ -58,5 +58,7 @@ constexpr char kUpdateChargedSignItemCell02[] = "update_charged_signi_tem_cell_0
 constexpr char kAllianceAontriReWardCell[] = "alliance_aontri_reWard_cell";
 // A war list row's countdown ended: the open war list prunes and redraws.
 constexpr char kUpdateAllianceWarCellData[] = "msg_update_alliance_war_cell_data";
+// A resource trade row changed its amount: the row's resource type as text.
+constexpr char kUpdateTradeValue[] = "msg_update_trade_value";
 
 }  // namespace notice

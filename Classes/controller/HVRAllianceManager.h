@@ -123,10 +123,10 @@ public:
     bool joinListFlag = false; ///< the search list reloads on entering
     // The resource trade's working values.
     struct TradeValues {
-        double rate = 0;      ///< tax rate, a fraction
-        double capacity = 0;  ///< carrying capacity
-        double total = 0;
-        double sent = 0;
+        double rate = 0;       ///< tax rate, a fraction
+        double capacity = 0;   ///< load limit: the highest total weight
+        double load = 0;       ///< total weight of the chosen amounts
+        double otherLoad = 0;  ///< weight of the rows but the one changed last
     } tradeValues;
     int inviteTeleportPoint = -1;  ///< the free tile picked for a territory or an invitation teleport
     // 1 while an invitation to move next to the alliance waits for the world: the world opens the

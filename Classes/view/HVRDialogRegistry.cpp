@@ -169,6 +169,8 @@
 #include "view/dialog/alliance/AllianceSignItemCell02.h"
 #include "view/dialog/alliance/HVRAllianceDonateRankDlg.h"
 #include "view/dialog/alliance/HVRAllianceShopDlg.h"
+#include "view/dialog/alliance/HVRAllianceScienceDonateDlg.h"
+#include "view/dialog/alliance/HVRAllianceTradeDlg.h"
 #include "view/dialog/alliance/HVRAllianceSignDlg.h"
 #include "view/dialog/alliance/HVRRwdShowDlg.h"
 #include "model/AllianceShieldInfo.h"
@@ -485,6 +487,15 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRAllianceShopDlg::create(0, 1); }, ""});
     entries.push_back({"AllianceShopCell", AllianceShopCell::kLayout, "", Kind::Node,
                        [] { return AllianceShopCell::create(0, alliance_shop::kExchangePage, {200001}); }, ""});
+    // The science donation of a science the database may not list: an empty science.
+    entries.push_back({"HVRAllianceScienceDonateDlg", HVRAllianceScienceDonateDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceScienceDonateDlg::create(900100); }, ""});
+    // The resource trade with an empty ally record, and one of its rows.
+    entries.push_back({"HVRAllianceTradeDlg", HVRAllianceTradeDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceTradeDlg::create(engine::autoreleasedOrNull(new HVRPlayerInfo(), true)); },
+                       ""});
+    entries.push_back({"HVRAllianceTradeCell", HVRAllianceTradeCell::kLayout, "", Kind::Node,
+                       [] { return HVRAllianceTradeCell::create(nullptr, 0); }, ""});
     // The management grid of the player's alliance, its buttons, the pickers and the blocked list.
     entries.push_back({"HVRAllianceFunDlg", HVRAllianceFunDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceFunDlg::create(); }, ""});
@@ -1386,6 +1397,13 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
          }},
         {"HVRAllianceAcDlg", [](engine::Dictionary* args) -> engine::Node* {
              return HVRAllianceAcDlg::create(args ? args->objectForKey("event") : nullptr);
+         }},
+        // The resource trade with the ally "uid": asks for the ally's record and opens itself as a
+        // full-screen view when it comes ("tileIndex", "cityLevel"); nothing to open now.
+        {"HVRAllianceTradeDlg", [](engine::Dictionary* args) -> engine::Node* {
+             HVRAllianceTradeDlg::createResurceTradeByUid(R::getString(args, "uid"), R::getInt(args, "tileIndex"),
+                                                          R::getInt(args, "cityLevel"));
+             return nullptr;
          }},
         // The information of the resource tile "index" in the world's tile table (an empty record
         // when the table has none; none is added).

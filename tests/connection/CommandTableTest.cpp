@@ -10,6 +10,7 @@
 #include "command/AllianceEconomyCommands.h"
 #include "command/AllianceRankCommands.h"
 #include "command/BuildingCommands.h"
+#include "command/ChatCommands.h"
 #include "command/AchievementCommands.h"
 #include "command/CommonCommands.h"
 #include "command/EventCommands.h"
@@ -267,6 +268,9 @@ const CommandRow kRows[] = {
     {"user.modify.nickName", []() -> CommandBase* { return new ChangeNickNameCommand("Rider", "goods-9"); },
      OnError::kErrorRoad, -1, nullptr},
     {"pic.change", []() -> CommandBase* { return new ChangePicCommand("g015"); }, OnError::kErrorRoad, -1, nullptr},
+    // A player's record by uid: an error reaches the fail callback as a server error.
+    {"get.user.info", []() -> CommandBase* { return new GetUserInfoCommand("u-2"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
 
     // The alliance families: every error reaches the fail callback as a server error.
     {"al.search", []() -> CommandBase* { return new GetAllianceListCommand("North", 1, 1); }, OnError::kErrorRoad,
