@@ -4,10 +4,10 @@
 
 #include "Engine.h"
 #include "Ext/GUI/CCIFTouchNode.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRSafeObject.h"
 
 class HVRAllianceTerritoryInfo;
-class HVRLabel;
 
 // One row of the alliance territory list (layout "AllianceTerritoryCell"): up to two buildings,
 // half 1 and half 2. A placed one shows its state, defence or gathered amount and coordinates (a

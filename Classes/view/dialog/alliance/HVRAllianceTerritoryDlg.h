@@ -5,12 +5,12 @@
 
 #include "Engine.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRWeakCallback.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 class HVRAllianceTerritoryInfo;
-class HVRLabel;
 
 // The alliance's territory list (layout "AllianceTerritoryView", "territory.check"): a section of
 // forts and, with resource points switched on, one of the four resource points, two buildings to

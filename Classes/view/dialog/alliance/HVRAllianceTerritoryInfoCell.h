@@ -4,11 +4,11 @@
 
 #include "Engine.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRSafeObject.h"
 
 class HVRAllianceTerritoryCell;
 class HVRAllianceTerritoryInfo;
-class HVRLabel;
 
 // One section of the alliance territory list (layout "AllianceTerritoryInfoCell"): its header
 // with title and arrow, its tip while open, and its building rows below. A tap on the header
