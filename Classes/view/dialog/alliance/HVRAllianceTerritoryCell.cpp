@@ -90,6 +90,8 @@ void HVRAllianceTerritoryCell::cleanup() {
 
 bool HVRAllianceTerritoryCell::init(Territory* first, Territory* second) {
     if (!CCIFTouchNode::init()) return false;
+    // Drags on a row still scroll the list.
+    setSwallowsTouches(false);
     for (int sheet : kSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
     m_sheetsHeld = true;
     Node* root = CCBLoadFile(kLayout, this, this);

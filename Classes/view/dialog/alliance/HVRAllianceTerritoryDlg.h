@@ -25,7 +25,6 @@ class HVRAllianceTerritoryDlg : public HVRBaseDialog,
 public:
     static constexpr const char* kLayout = "AllianceTerritoryView";
     static constexpr int kSheet = 504;
-    static constexpr int kLoadingZ = 1000000;
     static constexpr int kResourceSlots = 4;
     // A fort count ("num") outside 0..kMaxFortSlots is taken as the nearest bound.
     static constexpr int kMaxFortSlots = 100;
