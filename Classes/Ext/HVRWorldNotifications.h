@@ -36,6 +36,8 @@ constexpr char kMonsterUpdate[] = "msg_monster_update";
 constexpr char kAllianceTeamArriveTimeChange[] = "msg_change_alliance_team_arrive_time";
 // A garrison row of the fort panel was tapped: the army's uuid as a string.
 constexpr char kTerritoryArmyDetailCellClick[] = "msg_territory_army_detail_cell_click";
+// A section of the alliance territory list opened (object: its index as an Integer) or closed (-1).
+constexpr char kTerritoryInfoCellClick[] = "territory_info_cell_click";
 
 // --- the minimap and the kingdoms map ---
 // The alliance's city and territory tiles came ("world.al.leader.pt"; object: the reply's params).

@@ -11,14 +11,17 @@ using R = HVRDictReader;
 
 namespace {
 
-// Names of the resource points by resource type 0 to 3.
-const char* const kResourcePointNames[] = {"115376", "115377", "115378", "115379"};
-
 void enterTerritory(int number, const std::string& uid, const std::string& name) {
     HVRRecordHelpers::ownPlayer().allianceInfo.territory.emplace(number, std::make_pair(uid, name));
 }
 
 }  // namespace
+
+const char* HVRAllianceTerritoryInfo::resourcePointNameKey(int resType) {
+    // Wood, stone, iron, food.
+    static const char* const kNames[4] = {"115377", "115379", "115378", "115376"};
+    return resType >= 0 && resType < 4 ? kNames[resType] : nullptr;
+}
 
 HVRAllianceTerritoryInfo* HVRAllianceTerritoryInfo::create() {
     return engine::autoreleasedOrNull(new HVRAllianceTerritoryInfo(), true);
@@ -43,8 +46,8 @@ void HVRAllianceTerritoryInfo::parseInfo(const engine::Dictionary* d) {
             R::readIfPresent(d, "count", count);
             name = HVRAllianceInfo::defaultTerritoryName(R::has(d, "count") || count > 0 ? count : 1);
             enterTerritory(count, uid, name);
-        } else if (type == kTypeResource && resType >= 0 && resType <= 3) {
-            name = HVRRecordHelpers::text(kResourcePointNames[resType]);
+        } else if (const char* key = type == kTypeResource ? resourcePointNameKey(resType) : nullptr) {
+            name = HVRRecordHelpers::text(key);
         }
     }
     R::readIfPresent(d, "level", level);

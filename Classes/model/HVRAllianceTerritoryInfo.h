@@ -12,6 +12,9 @@ public:
     static constexpr int kTypeResource = 18;  ///< alliance resource point
 
     static HVRAllianceTerritoryInfo* create();
+    // The text key of a resource point's name by resource type (0 wood, 1 stone, 2 iron, 3 food);
+    // null for another type.
+    static const char* resourcePointNameKey(int resType);
 
     // Applies the keys present; an unnamed tower or resource point gets its shown name, and a
     // named or numbered tower is entered in the own alliance's territory table.
@@ -29,7 +32,8 @@ public:
     int pointId = 0;           ///< "pointId": world tile, 0 when absent
     int type = 0;              ///< "type"
     int resType = 0;           ///< "resType": resource type of a resource point
+    bool isLocked = false;     ///< a slot the alliance has not unlocked (set by the client)
     bool owned = false;        ///< "owner" present
-    int parsed = 0;            ///< 1 once parsed
+    int parsed = 0;            ///< 1 once parsed: a usable slot; 0 for a client slot not usable yet
     int count = 0;             ///< "count": territory number
 };

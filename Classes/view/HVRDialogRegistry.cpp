@@ -222,6 +222,10 @@
 #include "view/dialog/alliance/TerritoryResourceInfoView.h"
 #include "view/dialog/alliance/TerritoryResourceTroopInfo.h"
 #include "view/dialog/alliance/TerritoryUnlockTipsView.h"
+#include "view/dialog/alliance/HVRAllianceTerritoryDlg.h"
+#include "view/dialog/alliance/HVRAllianceTerritoryInfoCell.h"
+#include "view/dialog/alliance/HVRAllianceTerritoryCell.h"
+#include "model/HVRAllianceTerritoryInfo.h"
 #include "model/HVRYuanJunInfo.h"
 #include "view/world/HVRTroopInfoPanel.h"
 #include "view/dialog/HVRChestUseDlg.h"
@@ -1106,6 +1110,25 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return TerritoryFunctionCell::create("10", "115373", "115374", "1", 1); }, ""});
     entries.push_back({"TerritoryUnlockTipsView", TerritoryUnlockTipsView::kLayout, "", Kind::Dialog,
                        [] { return TerritoryUnlockTipsView::create("Fort 2", 2); }, ""});
+    // The territory list's section row (the forts, open) and a building row of a placed fort
+    // beside a locked slot.
+    entries.push_back({"HVRAllianceTerritoryInfoCell", HVRAllianceTerritoryInfoCell::kLayout, "", Kind::Node,
+                       [] { return HVRAllianceTerritoryInfoCell::create(0, 1, true); }, ""});
+    entries.push_back({"HVRAllianceTerritoryCell", HVRAllianceTerritoryCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRAllianceTerritoryInfo* fort = HVRAllianceTerritoryInfo::create();
+                           fort->type = HVRAllianceTerritoryInfo::kTypeTower;
+                           fort->parsed = 1;
+                           fort->pointId = 721201;
+                           fort->stat = 2;
+                           HVRAllianceTerritoryInfo* locked = HVRAllianceTerritoryInfo::create();
+                           locked->type = HVRAllianceTerritoryInfo::kTypeTower;
+                           locked->pointId = -1;
+                           locked->isLocked = true;
+                           locked->count = 2;
+                           return HVRAllianceTerritoryCell::create(2, 0, 721201, fort, locked, fort->type);
+                       },
+                       ""});
     entries.push_back({"HVRCheckAllianceInfoDlg", HVRCheckAllianceInfoDlg::kLayout, "", Kind::Dialog,
                        [] {
                            HVRAllianceInfo alliance;

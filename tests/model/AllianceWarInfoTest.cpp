@@ -142,7 +142,7 @@ TEST_F(AllianceWarInfoTest, TerritoryNames) {
         const char* expected;
     };
     const Case cases[] = {
-        {"18", "0", "Farm"}, {"18", "1", "Sawmill"}, {"18", "2", "Mine"}, {"18", "3", "Quarry"},
+        {"18", "0", "Sawmill"}, {"18", "1", "Quarry"}, {"18", "2", "Mine"}, {"18", "3", "Farm"},
         {"18", "4", ""},     {"18", "-1", ""},      {"15", "2", ""},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
 #include "view/world/HVRMonsterDetailDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
+#include "view/dialog/alliance/HVRAllianceTerritoryDlg.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/dialog/allianceExplore/HVRAllianceExploreDlg.h"
 #include "tilepopups/TilePopUpFixture.h"

@@ -277,6 +277,7 @@ void HVRWorldController::purge() {
     worldActive = false;
     marchViewActive = false;
     resetFirstPop = false;
+    territoryPlacing = TerritoryPlacing();
     std::fill(std::begin(activityMuted), std::end(activityMuted), true);
 }
 

@@ -146,6 +146,17 @@ public:
     // queueRemoved: the hand-over posts "msg_queue_remove" once for them all.
     bool holdQueueNotice = false;
     bool resetFirstPop = false;
+    // The alliance building the territory list sends the map to place: while on, its uid, its
+    // type (14 fort, 18 resource point, with its resource type) and the tile the map centres on.
+    struct TerritoryPlacing {
+        bool on = false;
+        std::string uid;
+        unsigned tile = 0;
+        int type = 0;
+        int resType = 0;
+        unsigned centreTile = 0;
+    };
+    TerritoryPlacing territoryPlacing;
     // The tile of a city just placed anew (a rebuild): the world scene plays its refresh effect
     // there; -1 none.
     int freshCityTile = -1;

@@ -327,8 +327,4 @@ KingdomAppointView* KingdomAppointView::create(const std::string& uid, const std
 }
 
 
-HVRAllianceTerritoryDlg* HVRAllianceTerritoryDlg::create(int tile, int mode) {
-    return made(new HVRAllianceTerritoryDlg(tile, mode), kLayout);
-}
-
 HVRAllianceAcDlg* HVRAllianceAcDlg::create(engine::Ref* event) { return made(new HVRAllianceAcDlg(event), kLayout); }

@@ -184,20 +184,6 @@ private:
     std::string m_uid, m_name;
 };
 
-// The alliance's forts, opened to place one at the tile.
-class HVRAllianceTerritoryDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "AllianceTerritoryView";
-    static HVRAllianceTerritoryDlg* create(int tile, int mode);
-    std::string getDescription() const override { return "HVRAllianceTerritoryDlg"; }
-    int getTile() const { return m_tile; }
-    int getMode() const { return m_mode; }
-
-private:
-    HVRAllianceTerritoryDlg(int tile, int mode) : m_tile(tile), m_mode(mode) {}
-    int m_tile, m_mode;
-};
-
 // An alliance ruin activity (the activity list's entry it is opened for).
 class HVRAllianceAcDlg : public HVRBaseDialog {
 public:

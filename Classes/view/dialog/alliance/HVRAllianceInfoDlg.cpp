@@ -35,6 +35,7 @@
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
 #include "view/dialog/alliance/HVRAllianceScienceListDlg.h"
 #include "view/dialog/alliance/HVRAllianceShopDlg.h"
+#include "view/dialog/alliance/HVRAllianceTerritoryDlg.h"
 #include "view/dialog/alliance/HVRAllianceSignDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDlg.h"
 #include "view/dialog/chat/ChatView.h"

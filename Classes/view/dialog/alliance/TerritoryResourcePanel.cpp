@@ -14,6 +14,7 @@
 #include "command/KingdomCommands.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRWorldSeam.h"
+#include "model/HVRAllianceTerritoryInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRWorldCityInfo.h"
@@ -47,8 +48,8 @@ bool TerritoryResourcePanel::initPanel(const char* layout) {
 }
 
 std::string TerritoryResourcePanel::resourceName(int type) {
-    static const char* const kNames[4] = {"115377", "115379", "115378", "115376"};
-    return type >= 0 && type < 4 ? H::text(kNames[type]) : std::string();
+    const char* key = HVRAllianceTerritoryInfo::resourcePointNameKey(type);
+    return key ? H::text(key) : std::string();
 }
 
 std::string TerritoryResourcePanel::nameLine(const HVRWorldCityInfo& tile) {
