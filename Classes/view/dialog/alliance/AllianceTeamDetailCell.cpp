@@ -349,7 +349,7 @@ void AllianceTeamDetailCell::onQianfanClick(Ref*, Control::EventType) {
     const std::string uuid = row->getUuid();
     const std::string uid = row->getUid();
     auto* command = new YuanYunReturnCommand(uuid);
-    command->putParam("teamId", String::create(row->getTeamId()));
+    command->putParam("teamId", String::create(row->getTeamId().empty() ? m_teamId : row->getTeamId()));
     // The member leaves the screen and the incoming list when the server agreed.
     command->setSuccessCallback(CallFuncO::create(
             [uuid, uid](Ref*) {
