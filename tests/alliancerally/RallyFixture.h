@@ -11,7 +11,6 @@
 #include "controller/HVRScienceController.h"
 #include "model/HVRAllianceTeamInfo.h"
 #include "model/HVRGlobalData.h"
-#include "net/CityRoadFixture.h"
 
 // Each text is its key; a text with values shows them after its key, blank-separated.
 inline const char* allianceRallyTexts() {
@@ -21,18 +20,13 @@ inline const char* allianceRallyTexts() {
            "115800=115800\n115159=115159\n115133=m\n137464=137464 {0}\n115214=115214\n";
 }
 
-// The rally screens of the player "u1" of alliance "a1" against the development server: the world
-// clock at kNow (zone 0), the rally size "world_alliancewar" k2 at 5 and an empty science table.
-class AllianceRallyTest : public CityRoadFixture {
+// The rally screens of the war list's player "u1" of alliance "a1" against the development server,
+// with the rally size "world_alliancewar" k2 at 5 and an empty science table.
+class AllianceRallyTest : public AllianceWarRoadTest {
 protected:
-    AllianceRallyTest() : CityRoadFixture(allianceRallyTexts(), nullptr) {}
+    AllianceRallyTest() : AllianceWarRoadTest(allianceRallyTexts()) {}
     void SetUp() override {
-        CityRoadFixture::SetUp();
-        HVRPlayerInfo& player = data()->playerInfo;
-        player.uid = "u1";
-        player.setAllianceId("a1");
-        player.allianceInfo.uid = "a1";
-        player.allianceInfo.rank = 3;
+        AllianceWarRoadTest::SetUp();
         data()->allianceWar = {10, 5};
         HVRScienceController* sciences = HVRScienceController::getInstance();
         sciences->allianceSciences.clear();
@@ -44,13 +38,7 @@ protected:
         HVRDialogController::getInstance()->removeAllDialog();
         step();
         HVRScienceController::purgeData();
-        data()->playerInfo.setAllianceId("");
-        data()->playerInfo.allianceInfo.reset();
-        CityRoadFixture::TearDown();
-    }
-    static std::string msFromNow(int seconds) { return std::to_string((int64_t{kNow} + seconds) * 1000); }
-    static engine::Dictionary* dict(const nlohmann::json& object) {
-        return dynamic_cast<engine::Dictionary*>(warObject(object));
+        AllianceWarRoadTest::TearDown();
     }
     static HVRAllianceTeamInfo* rally(const nlohmann::json& entry) {
         HVRAllianceTeamInfo* record = HVRAllianceTeamInfo::create();
