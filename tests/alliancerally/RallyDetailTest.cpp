@@ -15,6 +15,7 @@
 #include "view/dialog/alliance/AllianceTeamDetailCell.h"
 #include "view/dialog/alliance/HVRAllianceMassTeamDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
+#include "view/dialog/alliance/YuanJunSoldierCell.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -275,6 +276,36 @@ TEST_F(RallyDetailTest, AnArrivalPushMovesTheRowsArrival) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification("msg_change_alliance_team_arrive_time",
                                                                         String::create("m-late"));
     EXPECT_DOUBLE_EQ(late->getArrivalTime(), kNow + 50);
+}
+
+TEST_F(RallyDetailTest, TappingAMemberOpensItsTroopsTwoARow) {
+    json entry = ownRally("u1", "m1");
+    entry["member"][1]["soldiers"] = json::array({{{"armyId", "107001"}, {"count", "20"}},
+                                                  {{"armyId", "107002"}, {"count", "90"}},
+                                                  {{"armyId", "107003"}, {"count", "90"}}});
+    entry["member"][1]["generals"] = json::array({{{"generalId", "1"}}});
+    entry["member"][1]["pic"] = "g010";
+    HVRAllianceWarDetailDlg* dialog = open(entry);
+    ASSERT_NE(dialog, nullptr);
+    TableView* table = dialog->getTableView();
+    EXPECT_FLOAT_EQ(dialog->tableCellSizeForIndex(table, 1).height, 155);
+    AllianceTeamDetailCell* closed = rowCell(dialog, 1);
+    ASSERT_NE(closed, nullptr);
+    tap(closed);
+    EXPECT_FLOAT_EQ(dialog->tableCellSizeForIndex(table, 1).height, 510);
+    EXPECT_FLOAT_EQ(dialog->tableCellSizeForIndex(table, 9).height, 0);
+
+    AllianceTeamDetailCell* opened = rowCell(dialog, 1);
+    ASSERT_NE(opened, nullptr);
+    std::vector<Vec2> placed;
+    for (Node* child : opened->getNode("m_soldierNode")->getChildren())
+        if (dynamic_cast<YuanJunSoldierCell*>(child)) placed.push_back(child->getPosition());
+    EXPECT_EQ(placed, (std::vector<Vec2>{Vec2(10, -150), Vec2(330, -150), Vec2(10, -250)}));
+    EXPECT_FLOAT_EQ(opened->getNode("m_moveNode")->getPositionY(), 340);
+    // The leader may send the member home; the member's head is his picture, not a soldier's.
+    EXPECT_TRUE(opened->getSendHomeButton()->isVisible());
+    ASSERT_EQ(opened->getNode("m_icon")->getChildrenCount(), 1u);
+    EXPECT_FLOAT_EQ(opened->getNode("m_arrow")->getRotation(), 90);
 }
 
 class MassTeamTest : public AllianceRallyTest {
