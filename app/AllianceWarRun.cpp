@@ -1,7 +1,9 @@
 // The alliance war list in the world against a scripted "alliance.team.ls" (a rally of ours, a
 // single march against us and a monster siege): each row's panel, battle type, head slots and
-// countdown, as one text for the world's marches line.
+// countdown, then the detail of our rally with its rows, open slots and countdown, as one text for
+// the world's marches line.
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -11,10 +13,13 @@
 #include "DevServer.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRTextHelpers.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRAllianceTeamInfo.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRYuanJunInfo.h"
 #include "view/dialog/alliance/HVRAllianceWarCell.h"
+#include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDlg.h"
 
 using namespace engine;
@@ -34,6 +39,41 @@ const char* panelOf(const HVRAllianceWarCell* row) {
 }
 
 size_t slotsOf(Node* heads) { return heads ? heads->getChildrenCount() : 0; }
+
+// The detail of the list's first own rally, opened as its row opens it: its rows by kind (members,
+// open slots, the closing row) and its countdown.
+std::string rallyDetail(HVRAllianceWarDlg* list, float interval) {
+    for (Ref* object : *list->getAllList()) {
+        auto* team = dynamic_cast<HVRAllianceTeamInfo*>(object);
+        if (!team || team->getBattleType() != 2) continue;
+        // The development server's login data set has no rally size: the script's is 5.
+        std::array<int, 2>& war = HVRGlobalData::shared()->allianceWar;
+        const std::array<int, 2> kept = war;
+        if (war[1] <= 0) war = {10, 5};
+        HVRAllianceWarDetailDlg* detail = HVRAllianceWarDetailDlg::create(team);
+        war = kept;
+        if (!detail) return "; rally detail: not made";
+        HVRSafeObject<HVRAllianceWarDetailDlg> held(detail);
+        HVRDialogController::getInstance()->addDialogInView(detail, true);
+        Director::getInstance()->mainLoop(interval);
+        int members = 0, slots = 0;
+        for (Ref* row : *detail->getRows()) {
+            const int kind = static_cast<HVRYuanJunInfo*>(row)->getIndex();
+            if (kind == HVRAllianceWarDetailDlg::kOpenSlot)
+                ++slots;
+            else if (kind != HVRAllianceWarDetailDlg::kClosingRow)
+                ++members;
+        }
+        const double now = HVRGlobalData::shared()->getWorldTime();
+        const bool gathering = team->getWaitTime() - now > 0;
+        const int left = static_cast<int>((gathering ? team->getWaitTime() : team->getMarchTime()) - now);
+        return "; rally detail " + team->getTeamId() + ": " + std::to_string(detail->getRows()->count()) + " rows (" +
+               std::to_string(members) + " members, " + std::to_string(slots) + " open slots of " +
+               std::to_string(detail->getCapacity()) + ", the closing row), " + (gathering ? "gathers " : "marches ") +
+               CC_SECTOA(left);
+    }
+    return "; rally detail: no own rally";
+}
 
 }  // namespace
 
@@ -79,6 +119,7 @@ std::string runAllianceWar(DevServer& server, float interval) {
                     (time ? time->getString() : "");
         }
     }
+    line += rallyDetail(list, interval);
     HVRDialogController::getInstance()->removeAllDialog();
     Director::getInstance()->mainLoop(interval);
     if (alliance.empty()) player.setAllianceId("");

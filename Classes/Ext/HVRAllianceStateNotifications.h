@@ -61,4 +61,12 @@ constexpr char kUpdateAllianceWarCellData[] = "msg_update_alliance_war_cell_data
 // A resource trade row changed its amount: the row's resource type as text.
 constexpr char kUpdateTradeValue[] = "msg_update_trade_value";
 
+// An alliance science row was folded or unfolded: the science list reloads (object: a dictionary
+// with "floor" and "open").
+constexpr char kUpdateAllScData[] = "msg_update_all_sc_da";
+// A rally detail row was tapped: the row's march uuid as an engine string.
+constexpr char kAllianceWarDetailCellClick[] = "msg_alliance_war_detail_cell_click";
+// The rally leader sent a member home: the member's uid as an engine string.
+constexpr char kAllianceQianfan[] = "MSG_ALLIANCE_QIANFAN";
+
 }  // namespace notice

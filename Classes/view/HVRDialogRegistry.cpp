@@ -151,6 +151,11 @@
 #include "view/dialog/HVRBattleResulDlg.h"
 #include "view/dialog/HVRMarchHeroInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDetailDlg.h"
+#include "view/dialog/alliance/AllScienceBigCell.h"
+#include "view/dialog/alliance/AllScienceCell.h"
+#include "view/dialog/alliance/AllianceTeamDetailCell.h"
+#include "view/dialog/alliance/HVRAllianceMassTeamDlg.h"
+#include "view/dialog/alliance/HVRAllianceScienceListDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarCell.h"
 #include "view/dialog/alliance/HVRAllianceWarDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarHeadCell.h"
@@ -486,7 +491,13 @@ std::vector<HVRDialogEntry> makeEntries() {
                        ""});
     entries.push_back({"HVRAllianceEditAnnounceDlg", HVRAllianceEditAnnounceDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceEditAnnounceDlg::create("Welcome", true); }, ""});
-    entries.push_back(standIn("HVRAllianceScienceListDlg", "the rallies"));
+    // The alliance science list, its floor rows and science tiles.
+    entries.push_back({"HVRAllianceScienceListDlg", HVRAllianceScienceListDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceScienceListDlg::create(); }, ""});
+    entries.push_back({"AllScienceBigCell", AllScienceBigCell::kLayout, "", Kind::Node,
+                       [] { return AllScienceBigCell::create(1, true, false); }, ""});
+    entries.push_back({"AllScienceCell", AllScienceCell::kLayout, "", Kind::Node,
+                       [] { return AllScienceCell::create(1, 0, true); }, ""});
     entries.push_back({"HVRAllianceShopDlg", HVRAllianceShopDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceShopDlg::create(0, 1); }, ""});
     entries.push_back({"AllianceShopCell", AllianceShopCell::kLayout, "", Kind::Node,
@@ -808,7 +819,26 @@ std::vector<HVRDialogEntry> makeEntries() {
                            return HVRAllianceWarResultCell::create(line, 0);
                        },
                        ""});
-    entries.push_back(standIn("HVRAllianceWarDetailDlg", "the alliance war"));
+    // A rally's detail opens with a rally of the player, its rows with a member; the wait-time
+    // chooser with a tile.
+    entries.push_back({"HVRAllianceWarDetailDlg", HVRAllianceWarDetailDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           HVRAllianceTeamInfo* rally = HVRAllianceTeamInfo::create();
+                           rally->setTeamId("team-1");
+                           rally->setMySide(1);
+                           rally->setBattleType(2);
+                           return HVRAllianceWarDetailDlg::create(rally);
+                       },
+                       ""});
+    entries.push_back({"AllianceTeamDetailCell", AllianceTeamDetailCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRYuanJunInfo* member = HVRYuanJunInfo::create();
+                           member->setSoldiers(engine::Array::create());
+                           return AllianceTeamDetailCell::create(member, nullptr, false, 2, "team-1", 0, 0);
+                       },
+                       ""});
+    entries.push_back({"HVRAllianceMassTeamDlg", "AllianceMassTeamView", "", Kind::Dialog,
+                       [] { return HVRAllianceMassTeamDlg::create(1203); }, ""});
     entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
     // The main screen's dialogs of later features.
@@ -1375,6 +1405,10 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         {"HVRAllianceWarDetailDlg", [](engine::Dictionary* args) -> engine::Node* {
              auto* team = args ? dynamic_cast<HVRAllianceTeamInfo*>(args->objectForKey("info")) : nullptr;
              return HVRAllianceWarDetailDlg::create(team);
+         }},
+        // The rally wait-time chooser for the tile "tileIndex".
+        {"HVRAllianceMassTeamDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRAllianceMassTeamDlg::create(R::getInt(args, "tileIndex"));
          }},
         // The status item dialog: "statusType" (the status type + 1), "title", "text".
         {"HVRUseItemStatusDlg", [](engine::Dictionary* args) -> engine::Node* {

@@ -24,7 +24,7 @@ inline const char* allianceWarTexts() {
 // clock at kNow (zone 0) and the rally limit "world_alliancewar" k2 at 6.
 class AllianceWarRoadTest : public CityRoadFixture {
 protected:
-    AllianceWarRoadTest() : CityRoadFixture(allianceWarTexts(), nullptr) {}
+    explicit AllianceWarRoadTest(const char* texts = allianceWarTexts()) : CityRoadFixture(texts, nullptr) {}
     void SetUp() override {
         CityRoadFixture::SetUp();
         HVRPlayerInfo& player = data()->playerInfo;

@@ -107,6 +107,35 @@ int HVRAllianceWarCell::rallyLimit() {
     return HVRRecordHelpers::clampInt(static_cast<int64_t>(std::max(std::min(limit, 1e9), -1e9)));
 }
 
+void HVRAllianceWarCell::addTargetCity(Node* holder, int cityLevel) {
+    if (!holder) return;
+    HVRClipNode* clip = HVRClipNode::create(Size(136, 136));
+    if (!clip) return;
+    clip->setPosition(Vec2(-68, -68));
+    Node* container = Node::create();
+    container->setScale(0.8f);
+    clip->addChild(container);
+    holder->addChild(clip);
+    static const Vec2 kPartBase[] = {Vec2(256, 64), Vec2(128, 128), Vec2(256, 192), Vec2(384, 128)};
+    HVRWorldSeam* world = HVRWorldSeam::current();
+    if (!world) return;
+    for (int part = 3; part >= 0; --part) {
+        Array* pieces = world->getCityPicArr(part, cityLevel, false, -1);
+        if (!pieces) continue;
+        for (Ref* object : *pieces) {
+            auto* piece = dynamic_cast<Dictionary*>(object);
+            if (!piece) continue;
+            Sprite* sprite = HVRLoadSprite::createSprite(R::getString(piece, "pic"));
+            if (!sprite) continue;
+            const Vec2 base = kPartBase[part];
+            sprite->setAnchorPoint(Vec2::ZERO);
+            sprite->setPosition(Vec2(base.x - 128 + static_cast<float>(R::getDouble(piece, "x")) - 165,
+                                     base.y - 64 + static_cast<float>(R::getDouble(piece, "y")) - 80));
+            container->addChild(sprite);
+        }
+    }
+}
+
 HVRAllianceWarCell* HVRAllianceWarCell::create(HVRAllianceTeamInfo* record, int value) {
     auto* cell = new (std::nothrow) HVRAllianceWarCell();
     if (!cell) return nullptr;
@@ -398,34 +427,7 @@ void HVRAllianceWarCell::fillTarget(bool territoryFight) {
         return;
     }
     setText(m_teamTargetTxt.get(), HVRCommonUtils::cutWithDots(record->getTargetName(), 13, 12));
-    // The target city from its picture pieces, while the world (which holds the piece table) is shown.
-    if (m_cityIconNode) {
-        if (HVRClipNode* clip = HVRClipNode::create(Size(136, 136))) {
-            clip->setPosition(Vec2(-68, -68));
-            Node* container = Node::create();
-            container->setScale(0.8f);
-            clip->addChild(container);
-            m_cityIconNode->addChild(clip);
-            static const Vec2 kPartBase[] = {Vec2(256, 64), Vec2(128, 128), Vec2(256, 192), Vec2(384, 128)};
-            if (HVRWorldSeam* world = HVRWorldSeam::current()) {
-                for (int part = 3; part >= 0; --part) {
-                    Array* pieces = world->getCityPicArr(part, record->getTargetCityLevel(), false, -1);
-                    if (!pieces) continue;
-                    for (Ref* object : *pieces) {
-                        auto* piece = dynamic_cast<Dictionary*>(object);
-                        if (!piece) continue;
-                        Sprite* sprite = HVRLoadSprite::createSprite(R::getString(piece, "pic"));
-                        if (!sprite) continue;
-                        const Vec2 base = kPartBase[part];
-                        sprite->setAnchorPoint(Vec2::ZERO);
-                        sprite->setPosition(Vec2(base.x - 128 + static_cast<float>(R::getDouble(piece, "x")) - 165,
-                                                 base.y - 64 + static_cast<float>(R::getDouble(piece, "y")) - 80));
-                        container->addChild(sprite);
-                    }
-                }
-            }
-        }
-    }
+    addTargetCity(m_cityIconNode.get(), record->getTargetCityLevel());
     const int targetType = record->getTargetType();
     emptyNode(m_cityIcon.get());
     std::string picture = "Allance_team_targr_" + std::to_string(record->getTargetShili()) + ".png";
@@ -608,6 +610,10 @@ void HVRAllianceWarCell::goToWorld() {
     const int target = m_targetIndex;
     const bool follow = m_follow && m_record->getmarchType() == kFollowMarchType;
     const std::string marchId = m_record->getmarchId();
+    if (!follow) {
+        goToTile(target);
+        return;
+    }
     const Vec2 point = HVRWorldController::getInstance()->getPointByIndex(target);
     HVRDialogController::getInstance()->removeAllDialog();
     HVRWorldController* world = HVRWorldController::getInstance();
@@ -615,7 +621,7 @@ void HVRAllianceWarCell::goToWorld() {
     if (scenes->getCurrentSceneId() == kWorldSceneId) {
         HVRWorldSeam* map = HVRWorldSeam::current();
         if (!map) return;
-        if (follow && map->getMapNode()) {
+        if (map->getMapNode()) {
             world->marchToFollow = marchId;
             map->updateDynamicMap(Vec2(-1, -1));
         } else {
@@ -624,13 +630,23 @@ void HVRAllianceWarCell::goToWorld() {
         }
         return;
     }
-    if (follow) {
-        world->marchToFollow = marchId;
-        scenes->gotoScene(kWorldSceneId, false, true, -1);
-    } else {
-        world->openTileOnEnter = target;
-        scenes->gotoScene(kWorldSceneId, false, true, target);
+    world->marchToFollow = marchId;
+    scenes->gotoScene(kWorldSceneId, false, true, -1);
+}
+
+void HVRAllianceWarCell::goToTile(int target) {
+    const Vec2 point = HVRWorldController::getInstance()->getPointByIndex(target);
+    HVRDialogController::getInstance()->removeAllDialog();
+    HVRSceneController* scenes = HVRSceneController::getInstance();
+    if (scenes->getCurrentSceneId() == kWorldSceneId) {
+        HVRWorldSeam* map = HVRWorldSeam::current();
+        if (!map) return;
+        map->gotoTilePoint(point, false);
+        map->openTilePanel(static_cast<unsigned>(std::max(target, 0)));
+        return;
     }
+    HVRWorldController::getInstance()->openTileOnEnter = target;
+    scenes->gotoScene(kWorldSceneId, false, true, target);
 }
 
 Label* HVRAllianceWarCell::getTTF(const std::string& member) const {

@@ -35,6 +35,12 @@ public:
     static std::vector<bool> defenderSlots(int defenders, bool room);
     // The rally size limit: "world_alliancewar" k2 plus effect 143.
     static int rallyLimit();
+    // The target city of the level from its picture pieces (136 x 136, scaled 0.8), added to the
+    // holder while the world (which holds the piece table) is shown.
+    static void addTargetCity(engine::Node* holder, int cityLevel);
+    // Closes every dialog and goes to the tile: centred with its panel in the world, else the world
+    // scene is entered at the tile.
+    static void goToTile(int target);
 
     void setData(HVRAllianceTeamInfo* record);
     void updateTime(float dt);
