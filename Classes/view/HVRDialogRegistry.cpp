@@ -156,6 +156,11 @@
 #include "view/dialog/alliance/HVRAllianceWarHeadCell.h"
 #include "view/dialog/alliance/HVRAllianceWarResultCell.h"
 #include "view/dialog/alliance/HVRAllianceWarResultDlg.h"
+#include "view/dialog/alliance/HVRAllianceAcDlg.h"
+#include "view/dialog/alliance/HVRAllianceAcRdDlg.h"
+#include "view/dialog/alliance/HVRAllianceActBossDlg.h"
+#include "view/dialog/activity/ActivityHistoryView.h"
+#include "model/HVRActivityEventObj.h"
 #include "model/HVRAllianceInfo.h"
 #include "view/dialog/alliance/HVRAlertAddAllianceDlg.h"
 #include "view/dialog/alliance/HVRCheckAllianceInfoDlg.h"
@@ -1044,6 +1049,18 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRAllianceTerritoryDlg::create(721201, 1); }, ""});
     entries.push_back({"HVRAllianceAcDlg", HVRAllianceAcDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceAcDlg::create(nullptr); }, ""});
+    entries.push_back({"HVRAllianceAcRdDlg", HVRAllianceAcRdDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceAcRdDlg::create(); }, ""});
+    entries.push_back({"AllianceActivityRewardCell", AllianceActivityRewardCell::kLayout, "", Kind::Node, [] {
+                           engine::Dictionary* reward = engine::Dictionary::create();
+                           reward->setObject(engine::String::create("0"), "type");
+                           reward->setObject(engine::String::create("1200"), "value");
+                           return AllianceActivityRewardCell::create(reward);
+                       }, ""});
+    entries.push_back({"ActivityHistoryView", ActivityHistoryView::kLayout, "", Kind::Dialog,
+                       [] { return ActivityHistoryView::create(2); }, ""});
+    entries.push_back({"HVRAllianceActBossDlg", HVRAllianceActBossDlg::kLayout, "", Kind::Node,
+                       [] { return HVRAllianceActBossDlg::create(HVRActivityEventObj::create()); }, ""});
     entries.push_back({"HVRAllianceExploreDlg", HVRAllianceExploreDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceExploreDlg::create(721201); }, ""});
     // The prison and the clone building as the building ring opens them (a prison of no captives,
@@ -1385,7 +1402,8 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
              return HVRAllianceTerritoryDlg::create(R::getInt(args, "index"), R::getInt(args, "mode"));
          }},
         {"HVRAllianceAcDlg", [](engine::Dictionary* args) -> engine::Node* {
-             return HVRAllianceAcDlg::create(args ? args->objectForKey("event") : nullptr);
+             return HVRAllianceAcDlg::create(args ? dynamic_cast<HVRActivityEventObj*>(args->objectForKey("event"))
+                                                  : nullptr);
          }},
         // The information of the resource tile "index" in the world's tile table (an empty record
         // when the table has none; none is added).

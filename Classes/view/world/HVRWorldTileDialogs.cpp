@@ -331,4 +331,3 @@ HVRAllianceTerritoryDlg* HVRAllianceTerritoryDlg::create(int tile, int mode) {
     return made(new HVRAllianceTerritoryDlg(tile, mode), kLayout);
 }
 
-HVRAllianceAcDlg* HVRAllianceAcDlg::create(engine::Ref* event) { return made(new HVRAllianceAcDlg(event), kLayout); }
