@@ -76,6 +76,10 @@ void runMissiles(DevServer& server, float interval);
 std::string runAllianceWar(DevServer& server, float interval);
 // The embassy's reinforcements counter, "reinforcements stationed/capacity" (ReinforcementsRun.cpp).
 std::string reinforcementsCounterText(DevServer& server, float interval);
+// The alliance territory list's sections against "territory.check" (AllianceTerritoryRun.cpp).
+std::string allianceTerritoryText(DevServer& server, float interval);
+// The monster siege pop-up's view on a scripted siege (MonsterSiegeRun.cpp).
+std::string monsterSiegeViewText(DevServer& server, float interval);
 
 namespace {
 
@@ -805,7 +809,8 @@ int main(int argc, char** argv) {
                                   m->uuid.c_str(), m->state, m->endTime, m->getCurrentLineIndex(now));
         HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
         enemies->onEnterFrame(0);
-        const std::string war = runAllianceWar(server, interval) + "; " + reinforcementsCounterText(server, interval);
+        const std::string war = runAllianceWar(server, interval) + "; " + reinforcementsCounterText(server, interval) +
+                                "; " + allianceTerritoryText(server, interval) + "; " + monsterSiegeViewText(server, interval);
         std::printf("%s%sincoming enemies: %zu, announced kind %d; %s\n", marches.c_str(), marches.empty() ? "  " : "; ",
                     enemies->getList().size(), enemies->currentType, war.c_str());
         std::string bookmarks;

@@ -365,11 +365,17 @@ void GetACTBossCommand::onSuccess(Dictionary* params) {
         scenes->gotoScene(HVRSceneController::kWorldSceneId, false, true, tile);
     }
     HVRDialogController::getInstance()->removeAllDialog();
+    callSuccess(NetResult::createWithSuccess(params));
 }
 
 NetResult* GetACTBossCommand::onError(Dictionary* params) {
     errorHint(params);
-    return nullptr;
+    return NetResult::createWithFail(params);
+}
+
+NetResult* HVRMonsterSiegeActInfoCmd::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
 }
 
 // --- "al.invite.move" ---

@@ -239,7 +239,18 @@ public:
         : FightBulletinCommand("kingdom.facilities.fight.bulletin", start, end, pointId) {}
 };
 
-// "get.act.boss.point": the alliance activity boss's tile; the world shows it.
+// "monster.siege.activity.info": the alliance monster siege's state. A success hands the params
+// on; an error shows its text and reaches the fail callback (code 4), so the asker's spinner goes.
+class HVRMonsterSiegeActInfoCmd : public CommandBase {
+public:
+    HVRMonsterSiegeActInfoCmd() : CommandBase("monster.siege.activity.info", kNoCheck) {}
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "get.act.boss.point": the alliance activity boss's tile; the world shows it, then the success
+// callback runs. An error shows a hint card and reaches the fail callback (code 4).
 class GetACTBossCommand : public CommandBase {
 public:
     GetACTBossCommand() : CommandBase("get.act.boss.point", kNoCheck) {}

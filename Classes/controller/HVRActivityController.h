@@ -7,6 +7,7 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "model/HVRActivityEventInfo.h"
+#include "model/HVRAllianceActInfo.h"
 
 // The timed events: the score activity and the list of activities.
 class HVRActivityController {
@@ -49,8 +50,19 @@ public:
     }
     const std::string& getLastSocialPost() const { return m_lastSocialPost; }
 
+    // The alliance monster siege's state; its dialog refills it from each info reply.
+    HVRAllianceActInfo& getAllianceActInfo() { return m_allianceActInfo; }
+    // The siege's reward tables (dictionaries): the kill goals, the alliance ranking and the member
+    // ranking; empty until a reward reply.
+    engine::Array* getSiegeGoalRewards() const { return m_siegeGoalRewards.get(); }
+    engine::Array* getSiegeAllianceRankRewards() const { return m_siegeAllianceRankRewards.get(); }
+    engine::Array* getSiegeMemberRankRewards() const { return m_siegeMemberRankRewards.get(); }
+    // Replaces the three tables by a reply's "msReward" ("gole", "allianceKill", "memberKill"); a
+    // missing array leaves its table empty, entries that are no dictionary are dropped.
+    void setSiegeRewards(const engine::Dictionary* msReward);
+
 private:
-    HVRActivityController() = default;
+    HVRActivityController();
     std::string m_lastSocialPost;
 
     HVRActivityEventInfo m_scoreActivity;
@@ -60,4 +72,6 @@ private:
     int m_activityViewOpens = 0;
     int m_loginEventRequests = 0;
     std::set<int> m_monthCardEntries;  ///< month-card entries shown
+    HVRAllianceActInfo m_allianceActInfo;
+    HVRSafeObject<engine::Array> m_siegeGoalRewards, m_siegeAllianceRankRewards, m_siegeMemberRankRewards;
 };

@@ -17,9 +17,16 @@ engine::Dictionary* rewardAt(engine::Array* rewards, int index) {
 
 }  // namespace
 
-std::string HVRRewardController::getNameByType(int type, int) const { return HVRRewardItem::resourceName(type); }
+std::string HVRRewardController::getNameByType(int type, int value) const {
+    if (type != kGoods) return HVRRewardItem::resourceName(type);
+    HVRToolController* tools = HVRToolController::getInstance();
+    return tools->hasToolInfo(value) ? tools->getToolInfoById(value)->getName() : std::string();
+}
 
-std::string HVRRewardController::getPicByType(int type, int) const {
+std::string HVRRewardController::getPicByType(int type, int value) const {
+    if (type == kGoods)
+        return HVRToolController::getInstance()->hasToolInfo(value) ? HVRCommonUtils::getIcon(std::to_string(value))
+                                                                     : std::string();
     return type >= 0 && type <= 4 ? HVRCommonUtils::getResourceIconByType(type) : std::string();
 }
 

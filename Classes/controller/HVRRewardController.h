@@ -13,9 +13,11 @@ class HVRRewardController {
 public:
     HVR_SINGLETON(HVRRewardController, getInstance, purgeData)
 
-    // The shown name of a reward: the resource name for types 0 to 4, else empty.
+    // The shown name of a reward: the resource name for types 0 to 4, the item's name for goods
+    // (type 7, value the item id) when the item is known, else empty.
     std::string getNameByType(int type, int value) const;
-    // The picture of a reward type: the resource icon for types 0 to 4, else empty.
+    // The picture of a reward: the resource icon for types 0 to 4, the item's icon for known
+    // goods, else empty.
     std::string getPicByType(int type, int value) const;
     // Grants the reward records (shown flying with `show`) and answers their text; for now the
     // list is kept and the text is empty.

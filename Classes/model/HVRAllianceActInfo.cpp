@@ -5,7 +5,7 @@
 
 using R = HVRDictReader;
 
-HVRAllianceActInfo::HVRAllianceActInfo() : monsterInfo(engine::Array::create()) {}
+HVRAllianceActInfo::HVRAllianceActInfo() = default;
 
 void HVRAllianceActInfo::parse(const engine::Dictionary* d) {
     if (!d) return;
@@ -26,7 +26,10 @@ void HVRAllianceActInfo::parse(const engine::Dictionary* d) {
     R::readIfPresent(d, "allRank", allRank);
     R::readIfPresent(d, "state", state);
     R::readIfPresent(d, "userState", userState);
-    if (!monsterInfo) monsterInfo = engine::Array::create();
-    monsterInfo->removeAllObjects();
-    for (engine::Ref* entry : *R::getArray(d, "monsterInfo")) monsterInfo->addObject(entry);
+    monsterInfo.clear();
+    for (engine::Ref* entry : *R::getArray(d, "monsterInfo")) {
+        auto* kill = dynamic_cast<engine::Dictionary*>(entry);
+        if (!kill || !R::hasValue(kill, "monsterId")) continue;
+        monsterInfo.push_back({R::getString(kill, "monsterId"), R::getInt(kill, "count")});
+    }
 }

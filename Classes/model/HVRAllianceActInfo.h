@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Engine.h"
-#include "Ext/HVRSafeObject.h"
 
 // The alliance monster-siege activity.
 class HVRAllianceActInfo {
@@ -28,5 +30,10 @@ public:
     int allRank = 0;            ///< "allRank"
     int state = 0;              ///< "state"
     int userState = 0;          ///< "userState"
-    HVRSafeObject<engine::Array> monsterInfo;  ///< "monsterInfo" entries
+    // One "monsterInfo" entry: a killed monster; the same monster may come more than once.
+    struct MonsterKill {
+        std::string monsterId;  ///< "monsterId"
+        int count = 0;          ///< "count"
+    };
+    std::vector<MonsterKill> monsterInfo;  ///< replaced by each "monsterInfo"; entries without "monsterId" dropped
 };

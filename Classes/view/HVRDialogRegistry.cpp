@@ -161,6 +161,11 @@
 #include "view/dialog/alliance/HVRAllianceWarHeadCell.h"
 #include "view/dialog/alliance/HVRAllianceWarResultCell.h"
 #include "view/dialog/alliance/HVRAllianceWarResultDlg.h"
+#include "view/dialog/alliance/HVRAllianceAcDlg.h"
+#include "view/dialog/alliance/HVRAllianceAcRdDlg.h"
+#include "view/dialog/alliance/HVRAllianceActBossDlg.h"
+#include "view/dialog/activity/ActivityHistoryView.h"
+#include "model/HVRActivityEventObj.h"
 #include "model/HVRAllianceInfo.h"
 #include "view/dialog/alliance/HVRAlertAddAllianceDlg.h"
 #include "view/dialog/alliance/HVRCheckAllianceInfoDlg.h"
@@ -1089,6 +1094,18 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRAllianceTerritoryDlg::create(721201, 1); }, ""});
     entries.push_back({"HVRAllianceAcDlg", HVRAllianceAcDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceAcDlg::create(nullptr); }, ""});
+    entries.push_back({"HVRAllianceAcRdDlg", HVRAllianceAcRdDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceAcRdDlg::create(); }, ""});
+    entries.push_back({"AllianceActivityRewardCell", AllianceActivityRewardCell::kLayout, "", Kind::Node, [] {
+                           engine::Dictionary* reward = engine::Dictionary::create();
+                           reward->setObject(engine::String::create("0"), "type");
+                           reward->setObject(engine::String::create("1200"), "value");
+                           return AllianceActivityRewardCell::create(reward);
+                       }, ""});
+    entries.push_back({"ActivityHistoryView", ActivityHistoryView::kLayout, "", Kind::Dialog,
+                       [] { return ActivityHistoryView::create(2); }, ""});
+    entries.push_back({"HVRAllianceActBossDlg", HVRAllianceActBossDlg::kLayout, "", Kind::Node,
+                       [] { return HVRAllianceActBossDlg::create(HVRActivityEventObj::create()); }, ""});
     entries.push_back({"HVRAllianceExploreDlg", HVRAllianceExploreDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceExploreDlg::create(721201); }, ""});
     // The prison and the clone building as the building ring opens them (a prison of no captives,
@@ -1453,7 +1470,8 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
              return HVRAllianceTerritoryDlg::create(R::getInt(args, "index"), R::getInt(args, "mode"));
          }},
         {"HVRAllianceAcDlg", [](engine::Dictionary* args) -> engine::Node* {
-             return HVRAllianceAcDlg::create(args ? args->objectForKey("event") : nullptr);
+             return HVRAllianceAcDlg::create(args ? dynamic_cast<HVRActivityEventObj*>(args->objectForKey("event"))
+                                                  : nullptr);
          }},
         // The resource trade with the ally "uid": asks for the ally's record and opens itself as a
         // full-screen view when it comes ("tileIndex", "cityLevel"); nothing to open now.

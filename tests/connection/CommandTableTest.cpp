@@ -241,6 +241,10 @@ const CommandRow kRows[] = {
      nullptr},
     {"monster.siege.reward.info", []() -> CommandBase* { return new MonsterSiegeRewardInfoCommand(); },
      OnError::kErrorRoad, -1, nullptr},
+    {"monster.siege.activity.info", []() -> CommandBase* { return new HVRMonsterSiegeActInfoCmd(); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"get.user.info", []() -> CommandBase* { return new GetUserInfoCommand("u-1"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
     // The fort's level-up guide asks its zombie attack; every reply is claimed and changes nothing.
     {"get.zombie", []() -> CommandBase* { return new ZombiePushCommand("9100001"); }, OnError::kSuccess, -1, nullptr},
     {"world.user.rcd", []() -> CommandBase* { return new AddDefenseCommand(); }, OnError::kErrorRoad,

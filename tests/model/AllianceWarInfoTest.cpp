@@ -253,13 +253,22 @@ TEST_F(AllianceWarInfoTest, FightLogLines) {
 TEST_F(AllianceWarInfoTest, SiegeGiftDonationAndRankRows) {
     data()->setWorldTime(1000, 2);
     HVRAllianceActInfo siege;
-    siege.parse(makeDict({{"activityST", "5000"}, {"round", "3"}, {"monsterInfo", makeArray({"a", "b"})}}));
+    Array* kills = Array::create();
+    kills->addObject(makeDict({{"monsterId", "m1"}, {"count", "3"}}));
+    kills->addObject(makeDict({{"count", "9"}}));  // no "monsterId": dropped
+    kills->addObject(String::create("a"));
+    kills->addObject(makeDict({{"monsterId", "m1"}, {"count", "4"}}));
+    Dictionary* reply = makeDict({{"activityST", "5000"}, {"round", "3"}});
+    reply->setObject(kills, "monsterInfo");
+    siege.parse(reply);
     EXPECT_DOUBLE_EQ(siege.activityST, 5 + 7200);
     EXPECT_EQ(siege.round, 3);
-    EXPECT_EQ(siege.monsterInfo->count(), 2u);
+    ASSERT_EQ(siege.monsterInfo.size(), 2u);
+    EXPECT_EQ(siege.monsterInfo[1].monsterId, "m1");
+    EXPECT_EQ(siege.monsterInfo[1].count, 4);
     siege.parse(makeDict({{"monsterInfo", "none"}}));
     EXPECT_EQ(siege.round, 3);
-    EXPECT_EQ(siege.monsterInfo->count(), 0u);
+    EXPECT_EQ(siege.monsterInfo.size(), 0u);
     siege.parse(nullptr);
     EXPECT_DOUBLE_EQ(siege.activityST, 5 + 7200);
 

@@ -71,7 +71,7 @@ const std::vector<WorldRow>& rows() {
         {"kingdom.facilities.info", [] { return new FacilitiesWorldActivityGetCommand(1); }, false, false},
         {"kingdom.fight.bulletin", [] { return new GetFightInfoCommand(0, 10, 723605); }, true, false},
         {"kingdom.facilities.fight.bulletin", [] { return new GetFacilitiesFightInfoCommand(0, 10, 723605); }, true, false},
-        {"get.act.boss.point", [] { return new GetACTBossCommand(); }, false, false},
+        {"get.act.boss.point", [] { return new GetACTBossCommand(); }, true, true},
         {"cross.server.ls", [] { return new GetAllServerListCommand(); }, false, false},
     };
     return kRows;

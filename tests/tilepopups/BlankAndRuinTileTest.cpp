@@ -2,6 +2,7 @@
 
 #include "model/HVRActivityEventObj.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/alliance/HVRAllianceAcDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
 #include "view/world/HVRMonsterDetailDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"

@@ -28,6 +28,7 @@
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceTerritoryDlg.h"
+#include "view/dialog/alliance/HVRAllianceAcDlg.h"
 #include "view/dialog/alliance/HVRAllianceWarDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
 #include "view/dialog/building/HVRCityStatusDlg.h"

@@ -327,4 +327,3 @@ KingdomAppointView* KingdomAppointView::create(const std::string& uid, const std
 }
 
 
-HVRAllianceAcDlg* HVRAllianceAcDlg::create(engine::Ref* event) { return made(new HVRAllianceAcDlg(event), kLayout); }

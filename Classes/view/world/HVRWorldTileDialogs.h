@@ -184,15 +184,3 @@ private:
     std::string m_uid, m_name;
 };
 
-// An alliance ruin activity (the activity list's entry it is opened for).
-class HVRAllianceAcDlg : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "AllianceAcView";
-    static HVRAllianceAcDlg* create(engine::Ref* event);
-    std::string getDescription() const override { return "HVRAllianceAcDlg"; }
-    engine::Ref* getEvent() const { return m_event.get(); }
-
-private:
-    explicit HVRAllianceAcDlg(engine::Ref* event) : m_event(event) {}
-    HVRSafeObject<engine::Ref> m_event;
-};
