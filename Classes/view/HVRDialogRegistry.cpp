@@ -1473,6 +1473,10 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
              return HVRAllianceAcDlg::create(args ? dynamic_cast<HVRActivityEventObj*>(args->objectForKey("event"))
                                                   : nullptr);
          }},
+        // The donation to the alliance science "scienceId".
+        {"HVRAllianceScienceDonateDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRAllianceScienceDonateDlg::create(R::getInt(args, "scienceId"));
+         }},
         // The resource trade with the ally "uid": asks for the ally's record and opens itself as a
         // full-screen view when it comes ("tileIndex", "cityLevel"); nothing to open now.
         {"HVRAllianceTradeDlg", [](engine::Dictionary* args) -> engine::Node* {

@@ -11,6 +11,7 @@
 #include "model/HVRAllianceScienceInfo.h"
 #include "view/dialog/alliance/AllScienceBigCell.h"
 #include "view/dialog/alliance/AllScienceCell.h"
+#include "view/dialog/alliance/HVRAllianceScienceDonateDlg.h"
 #include "view/dialog/alliance/HVRAllianceScienceListDlg.h"
 
 using namespace engine;
@@ -206,9 +207,12 @@ TEST_F(ScienceListTest, ALockedTileHintsAndUnlocksOnceThePointsAreThere) {
     EXPECT_EQ(cell->getIconNode()->getChildrenCount(), 1u);
     parent->removeFromParent();
 
-    // An open tile with no donation options asks for new ones.
+    // An open tile opens its donation and, with no donation options, asks for new ones.
     removeHintCards();
     tap(cell, cell->getTouchArea());
+    auto* donation = dynamic_cast<HVRAllianceScienceDonateDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
+    ASSERT_NE(donation, nullptr);
+    EXPECT_EQ(donation->getScienceId(), far->id);
     ASSERT_TRUE(waitFor("al.science.fresh", 1));
     EXPECT_EQ(shownHintText(), "");
 }

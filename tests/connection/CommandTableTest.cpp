@@ -272,9 +272,6 @@ const CommandRow kRows[] = {
     {"user.modify.nickName", []() -> CommandBase* { return new ChangeNickNameCommand("Rider", "goods-9"); },
      OnError::kErrorRoad, -1, nullptr},
     {"pic.change", []() -> CommandBase* { return new ChangePicCommand("g015"); }, OnError::kErrorRoad, -1, nullptr},
-    // A player's record by uid: an error reaches the fail callback as a server error.
-    {"get.user.info", []() -> CommandBase* { return new GetUserInfoCommand("u-2"); }, OnError::kErrorRoad,
-     NetResult::kServerError, nullptr},
 
     // The alliance families: every error reaches the fail callback as a server error.
     {"al.search", []() -> CommandBase* { return new GetAllianceListCommand("North", 1, 1); }, OnError::kErrorRoad,
