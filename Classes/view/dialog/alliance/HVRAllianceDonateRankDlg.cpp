@@ -8,6 +8,7 @@
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRLabelTTF.h"
+#include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
@@ -256,16 +257,7 @@ bool HVRAllianceDonateRankDlg::init() {
     if (m_textTitle1) m_textTitle1->setString(text("115825"));
     if (m_textTitle2) m_textTitle2->setString(text("115811"));
     if (m_textTitle3) m_textTitle3->setString(text("115810"));
-    if (m_infoList) {
-        m_table = TableView::create(this, m_infoList->getContentSize());
-        if (m_table) {
-            m_table->setDirection(ScrollView::Direction::VERTICAL);
-            m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_table->setTouchPriority(1);
-            m_table->setDelegate(this);
-            m_infoList->addChild(m_table.get());
-        }
-    }
+    m_table = createVerticalListIn(m_infoList.get(), this, this, 1);
     m_tab = kToday;
     request(kToday);
     return true;

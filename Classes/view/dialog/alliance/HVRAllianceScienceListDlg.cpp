@@ -5,6 +5,7 @@
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/HVRAllianceStateNotifications.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRLoadSprite.h"
@@ -71,7 +72,7 @@ bool HVRAllianceScienceListDlg::initList() {
         m_listNode->setPositionY(m_listNode->getPositionY() - extend);
     }
     if (m_picBg) m_picBg->setPositionY(m_picBg->getPositionY() - extend);
-    m_tableView = HVRAllianceWarDlg::addListTable(this, this, m_listNode.get(), kScienceTableTouchPriority);
+    m_tableView = createVerticalListIn(m_listNode.get(), this, this, kScienceTableTouchPriority);
 
     if (m_contrNameLabel) m_contrNameLabel->setString(text("115800"));
     showContribution();

@@ -7,6 +7,7 @@
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRFBUtilies.h"
@@ -278,15 +279,7 @@ bool HVRAllianceShopDlg::init() {
     if (m_storeBtn) setButtonTitle(m_storeBtn.get(), text("115814").c_str());
     if (m_bagBtn) setButtonTitle(m_bagBtn.get(), text("104900").c_str());
     if (m_noMSG) m_noMSG->setString(text("115830"));
-    if (m_infoList) {
-        m_table = TableView::create(this, m_infoList->getContentSize());
-        if (m_table) {
-            m_table->setDirection(ScrollView::Direction::VERTICAL);
-            m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_table->setDelegate(this);
-            m_infoList->addChild(m_table.get());
-        }
-    }
+    m_table = createVerticalListIn(m_infoList.get(), this, this, 0);
     m_mainLevel = HVRBuildingController::getInstance()->getMainCityLv(true);
     m_page = alliance_shop::kExchangePage;
     m_source = 2;

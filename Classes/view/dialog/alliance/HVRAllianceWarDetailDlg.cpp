@@ -10,6 +10,7 @@
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRLabelTTF.h"
+#include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRAllianceStateNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -106,7 +107,7 @@ bool HVRAllianceWarDetailDlg::initDetail(HVRAllianceTeamInfo* team) {
     if (m_supportBtn) setButtonTitle(m_supportBtn.get(), text("115151").c_str());
     if (m_goHomeBtn) setButtonTitle(m_goHomeBtn.get(), text("115157").c_str());
     m_rows = Array::create();
-    m_tableView = HVRAllianceWarDlg::addListTable(this, this, m_infoList.get(), kDetailTouchPriority);
+    m_tableView = createVerticalListIn(m_infoList.get(), this, this, kDetailTouchPriority);
 
     shownTargetType = team->getTargetType();
     const int type = team->getBattleType();

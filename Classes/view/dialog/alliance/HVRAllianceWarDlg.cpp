@@ -3,6 +3,7 @@
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/HVRAllianceStateNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRLoadSprite.h"
@@ -82,7 +83,7 @@ bool HVRAllianceWarDlg::init(int tab) {
 
     m_allList = Array::create();
     m_showList = Array::create();
-    m_tableView = addListTable(this, this, m_infoList.get(), kWarTableTouchPriority);
+    m_tableView = createVerticalListIn(m_infoList.get(), this, this, kWarTableTouchPriority);
 
     const bool inAlliance = warPlayer().isInAlliance();
     if (m_noAllianeNode) m_noAllianeNode->setVisible(!inAlliance);
@@ -255,19 +256,6 @@ void HVRAllianceWarDlg::openJoinAlliance(Ref*, Control::EventType) {
 
 void HVRAllianceWarDlg::onClickResult(Ref*, Control::EventType) {
     if (auto* bulletin = HVRAllianceWarResultDlg::create()) HVRDialogController::getInstance()->addDialogInView(bulletin, true);
-}
-
-TableView* HVRAllianceWarDlg::addListTable(TableViewDataSource* source, TableViewDelegate* delegate, Node* host,
-                                           int touchPriority) {
-    if (!host) return nullptr;
-    TableView* table = TableView::create(source, host->getContentSize());
-    if (!table) return nullptr;
-    table->setDirection(ScrollView::Direction::VERTICAL);
-    table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-    table->setTouchPriority(touchPriority);
-    table->setDelegate(delegate);
-    host->addChild(table);
-    return table;
 }
 
 void HVRAllianceWarDlg::showLoadingSprite(HVRSafeObject<Sprite>& sprite, Node* host) {

@@ -22,10 +22,7 @@ public:
     static constexpr float kPlainAllowance = 720;
 
     static HVRAllianceWarDlg* create(int tab);
-    // The lists' shared parts (also the fight bulletin's): a vertical table filling `host` from the
-    // top, and the loading sprite "loading_1.png" turning at the host's centre.
-    static engine::TableView* addListTable(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
-                                           engine::Node* host, int touchPriority);
+    // The loading sprite "loading_1.png" turning at the host's centre (also the fight bulletin's).
     static void showLoadingSprite(HVRSafeObject<engine::Sprite>& sprite, engine::Node* host);
     static void hideLoadingSprite(engine::Sprite* sprite);
     ~HVRAllianceWarDlg() override;

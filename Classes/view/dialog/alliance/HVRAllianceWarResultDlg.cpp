@@ -5,6 +5,7 @@
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "command/AllianceCooperationCommands.h"
@@ -57,7 +58,7 @@ bool HVRAllianceWarResultDlg::init() {
     if (m_desTxt) m_desTxt->setString(text("115234"));
     if (m_timeTxt) m_timeTxt->setString(text("115235"));
     m_lines = Array::create();
-    m_tableView = HVRAllianceWarDlg::addListTable(this, this, m_infoList.get(), kBulletinTouchPriority);
+    m_tableView = createVerticalListIn(m_infoList.get(), this, this, kBulletinTouchPriority);
     m_firstPage = true;
     callMore();
     return true;

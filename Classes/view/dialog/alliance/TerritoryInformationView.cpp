@@ -8,6 +8,7 @@
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
@@ -143,14 +144,7 @@ bool TerritoryInformationView::init() {
     for (Node* fire : {m_fireNode1.get(), m_fireNode2.get()})
         if (fire)
             if (HVRParticleFireAni* ani = HVRParticleFireAni::create()) fire->addChild(ani);
-    if (m_infoList) {
-        m_table = TableView::create(this, m_infoList->getContentSize());
-        if (m_table) {
-            m_table->setDirection(ScrollView::Direction::VERTICAL);
-            m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_infoList->addChild(m_table.get());
-        }
-    }
+    m_table = createVerticalListIn(m_infoList.get(), this, nullptr, 0);
     m_waitingDetail = false;
     return true;
 }
