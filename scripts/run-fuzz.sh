@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (text table, game database, record readers, reply reader, push
 # dispatcher with the login loader, picture check, binary particle reader, skeleton readers, pack
-# unpacking, Lua pack version file) with clang in build/fuzz and runs each for a fixed budget over its
-# seed corpus; a crash, leak or sanitizer report fails.
+# unpacking, Lua pack version file, battle report) with clang and runs each for a fixed budget over
+# its seed corpus; a crash, leak or sanitizer report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v clang++ >/dev/null || { echo "run-fuzz.sh: clang++ is missing (Debian package clang)" >&2; exit 1; }
-build=build/fuzz
+# HVR_FUZZ_BUILD names a tree already configured with -DHVR_FUZZ=ON (scripts/run-tests.sh's own);
+# without it the targets get a clang tree of their own in build/fuzz.
+build="${HVR_FUZZ_BUILD:-}"
+if [ -z "$build" ]; then
+  command -v clang++ >/dev/null || { echo "run-fuzz.sh: clang++ is missing (Debian package clang)" >&2; exit 1; }
+  build=build/fuzz
+  # Warnings are the main build's business; this build only hunts memory faults.
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DHVR_FUZZ=ON -DHVR_TESTS=OFF -DHVR_WERROR=OFF >/dev/null
+fi
 runs="${HVR_FUZZ_RUNS:-20000}"
-# Warnings are the main build's business (gcc, -Werror); this build only hunts memory faults.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DHVR_FUZZ=ON -DHVR_TESTS=OFF -DHVR_WERROR=OFF >/dev/null
 if ! cmake --build "$build" -j "${HVR_JOBS:-$(nproc)}" --target ini_fuzz xml_fuzz records_fuzz json_fuzz push_fuzz image_fuzz particle_fuzz skeleton_fuzz zip_fuzz versionfile_fuzz battlereport_fuzz >"$build/build.log" 2>&1; then
   grep -E "error:|Error [0-9]" "$build/build.log" | cut -c1-300 | head -n 40 >&2
   echo "run-fuzz.sh: building the fuzz targets failed; see $build/build.log" >&2

@@ -168,7 +168,7 @@ protected:
 private:
     std::string m_id;
     int m_num;
-    bool m_gold;
+    [[maybe_unused]] bool m_gold;
 };
 
 // "fort.cd": traps paid with gold ("max" 1 for the largest count).

@@ -30,7 +30,7 @@ protected:
     void onRefused() override;
 
 private:
-    bool m_flag;
+    [[maybe_unused]] bool m_flag;
     std::string m_username;
     std::string m_password;
 };

@@ -9,6 +9,7 @@
 class HVRAllianceHelpInfo {
 public:
     HVRAllianceHelpInfo() = default;
+    virtual ~HVRAllianceHelpInfo() = default;
     HVRAllianceHelpInfo(const HVRAllianceHelpInfo&) = default;
     HVRAllianceHelpInfo(HVRAllianceHelpInfo&&) = default;
     HVRAllianceHelpInfo& operator=(const HVRAllianceHelpInfo&) = default;

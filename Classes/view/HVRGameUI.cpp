@@ -142,7 +142,6 @@ constexpr int kParticleHolderTag = 99;
 constexpr int kFireIconTag = 88;
 constexpr int kRewardParticlesTag = 10086;
 constexpr int kBatchCapacity = 29;
-constexpr int kKingOfficer = 216000;
 
 // A plain node tagged 10086 holding the two named particles at the origin.
 Node* rewardParticles(const char* first, const char* second) {

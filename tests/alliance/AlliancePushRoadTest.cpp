@@ -46,7 +46,7 @@ protected:
 TEST_F(AlliancePushRoadTest, JoinEventsRankAndLeaveArriveAsPushes) {
     server.push({{"cmd", "push.al.join"},
                  {"params", {{"alliance", {{"uid", "al-9"}, {"abbr", "NIN"}, {"alliancename", "Nine"}, {"rank", "2"}}}}}});
-    ASSERT_TRUE(pumpUntil([this] { return data()->playerInfo.isInAlliance(); }));
+    ASSERT_TRUE(pumpUntil([] { return data()->playerInfo.isInAlliance(); }));
     EXPECT_EQ(data()->playerInfo.getAllianceId(), "al-9");
     EXPECT_EQ(data()->playerInfo.allianceInfo.abbr, "NIN");
 
@@ -63,7 +63,7 @@ TEST_F(AlliancePushRoadTest, JoinEventsRankAndLeaveArriveAsPushes) {
     EXPECT_NE(takeCalls().find("febricTriggeringEvent|AllianceHelp||||"), std::string::npos);
 
     server.push({{"cmd", "push.al.leave"}, {"params", json::object()}});
-    ASSERT_TRUE(pumpUntil([this] { return !data()->playerInfo.isInAlliance(); }));
+    ASSERT_TRUE(pumpUntil([] { return !data()->playerInfo.isInAlliance(); }));
     EXPECT_TRUE(data()->playerInfo.allianceInfo.uid.empty());
     EXPECT_TRUE(HVRAllianceManager::getInstance()->getEvents().empty());
 }

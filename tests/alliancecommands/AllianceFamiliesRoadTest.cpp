@@ -575,7 +575,7 @@ TEST_F(AllianceFamiliesRoadTest, DonationRankingShopSignInAndContributionCommand
              return new AllianceSignCommand();
          },
          json::object(), [] { inAlliance(1); }, nullptr, kNothing,
-         [this](const Outcome& o) {
+         [](const Outcome& o) {
              EXPECT_FALSE(spinnerShown());
              nobodyCalled(o);
          }, kRemovesSpinner},

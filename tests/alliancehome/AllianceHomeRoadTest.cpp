@@ -101,7 +101,7 @@ TEST_F(AllianceHomeRoadTest, ARefusedAnnouncementOpensSaveAgainAndAnAcceptedOneI
 
     server.useScriptedError("al.attr", false);
     editor->onSaveClick();
-    ASSERT_TRUE(pumpUntil([this] { return data()->playerInfo.allianceInfo.announce == "Meet at the river"; }));
+    ASSERT_TRUE(pumpUntil([] { return data()->playerInfo.allianceInfo.announce == "Meet at the river"; }));
     const std::vector<json> sent = framesOf("al.attr");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1]["params"].value("announce", std::string()), "Meet at the river");

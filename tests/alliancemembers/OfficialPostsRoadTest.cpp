@@ -63,7 +63,7 @@ TEST_F(OfficialPostsRoadTest, AMemberAppliesForAVacantPostByItsText) {
 
     list->onTouchEnded(touchOn(list->getPostText(2)), nullptr);
     ASSERT_TRUE(pumpUntil([this] { return idle() && !framesOf("al.offical.apply").empty(); }));
-    ASSERT_TRUE(pumpUntil([this] { return !data()->canApplyOffical; }));
+    ASSERT_TRUE(pumpUntil([] { return !data()->canApplyOffical; }));
     const std::vector<json> sent = framesOf("al.offical.apply");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["params"].value("officalType", 0), 2);

@@ -195,7 +195,7 @@ TEST_F(ExploreTasksTest, LordRepliesReachThePrisonTheCloneAndTheLords) {
     data()->playerInfo.gold = 500;
     data()->resources.food = 10;
     data()->resources.wood = 20;
-    auto send = [this](int type, nlohmann::json params) {
+    auto send = [](int type, nlohmann::json params) {
         auto* log = new ResultRecorder();
         auto* command = new HeroCommand(params.value("heroUid", std::string("me")), type);
         command->setCallback(log->callback());

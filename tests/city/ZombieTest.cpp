@@ -176,7 +176,7 @@ TEST(ZombieRewardDrawTest, OnlySlotsThatCanStillPayAreDrawn) {
 
 TEST(ZombiePatrolTest, ThePatrolRouteRunsFromItsStartBothWays) {
     const HVRZombieConfig::Path path = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
-    auto indexes = [&path](const HVRZombieConfig::Path& route) {
+    auto indexes = [](const HVRZombieConfig::Path& route) {
         std::vector<int> found;
         for (const Vec2& point : route) found.push_back(static_cast<int>(point.x));
         return found;

@@ -41,7 +41,7 @@ protected:
         Node* sceneLevel = HVRSceneController::getInstance()->getLevelNode(0);
         if (!city || !sceneLevel) return nullptr;
         sceneLevel->addChild(city);
-        pumpUntil([this] { return HVRSceneController::getInstance()->getBuildingScene() &&
+        pumpUntil([] { return HVRSceneController::getInstance()->getBuildingScene() &&
                                   HVRSceneController::getInstance()->getBuildingScene()->isBuildingsReady(); },
                   10);
         return city->getBuildingNode(412000018);

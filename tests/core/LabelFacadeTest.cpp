@@ -8,6 +8,10 @@
 #include "controller/HVRLocalController.h"
 #include "support/EngineTest.h"
 
+// The format functions are handed texts that are no literals on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
+
 using namespace engine;
 
 namespace {
@@ -317,3 +321,5 @@ TEST_F(LabelFacadeTest, InitResetsTheRenderer) {
 }
 
 }  // namespace
+
+#pragma GCC diagnostic pop

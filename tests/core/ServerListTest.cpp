@@ -337,7 +337,7 @@ TEST_F(ServerListTest, ChannelLoginIsAwaitedEveryHalfSecond) {
     data->platformUid = "qq-1";
     step(0.5f);
     EXPECT_FALSE(scene->getIsWaitingLogin());
-    EXPECT_TRUE(waitUntil([this] { return handled("onGetServerList") == 1; }));
+    EXPECT_TRUE(waitUntil([] { return handled("onGetServerList") == 1; }));
     // The 0.5 s tick is gone: a second later only the flush request follows.
     step(0.5f, 2);
     probesAfterFlush();

@@ -86,7 +86,7 @@ TEST_F(CityFeaturesRoadTest, TheAdvertisingIdIsBoundOnlyWithConsentAndWithoutLim
         else fromJava("nativeSetGaid", c.gaid);
         HVRBuildingScene* city = enterCity();
         city->getScienceData();
-        pumpUntil([this] { return idle(); });
+        pumpUntil([] { return idle(); });
         pumpFrames(5);
         const auto all = framesOf("bind.gaid");
         const std::vector<json> frames(all.begin() + before, all.end());

@@ -179,7 +179,7 @@ TEST_F(TitanSceneTest, TapsDealTheClickDamageWhereTheyEnd) {
 
 TEST_F(TitanSceneTest, ATapShowsAFlashAndTheFullDamageNumber) {
     ASSERT_NE(play({{"supplyNum", "0"}}), nullptr);
-    auto numbers = [this] {
+    auto numbers = [] {
         std::vector<std::string> found;
         for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
             if (auto* label = dynamic_cast<Label*>(child)) found.push_back(label->getString());

@@ -6,6 +6,10 @@
 #include "Ext/HVRTextHelpers.h"
 #include "utils/UtilsFixture.h"
 
+// The format functions are handed texts that are no literals on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
+
 using namespace engine;
 
 namespace {
@@ -210,3 +214,5 @@ TEST_F(FormatTest, DeviceClockInMilliseconds) {
 }
 
 }  // namespace
+
+#pragma GCC diagnostic pop

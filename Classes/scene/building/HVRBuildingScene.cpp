@@ -43,7 +43,6 @@ namespace {
 
 constexpr const char* kPassKey = "HVRBuildingScene::onEnterFrame";
 constexpr int kWatchTowerType = 417000;
-constexpr int kMainType = 400000;
 constexpr int kVisitMode = 10;
 
 // The number after a prefix, or -1 when the rest is not a plain decimal number.

@@ -171,5 +171,5 @@ private:
     int m_state = kWalking;
     bool m_hasAttackTime = false;
     float m_attackTime = kDefaultAttackTime;
-    bool m_deleted = false;
+    [[maybe_unused]] bool m_deleted = false;
 };

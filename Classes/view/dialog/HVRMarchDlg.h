@@ -124,8 +124,8 @@ public:
     void update(float dt) override;
 
     // --- the tables ---
-    void scrollViewDidScroll(engine::ScrollView*) {}
-    void scrollViewDidZoom(engine::ScrollView*) {}
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
     void gridTouched(HVRMultiColumnTableView* table, engine::TableViewCell* grid) override;
     engine::Size gridSizeForTable(HVRMultiColumnTableView* table) override;
     engine::TableViewCell* gridAtIndex(HVRMultiColumnTableView* table, ssize_t gridIndex) override;

@@ -53,7 +53,7 @@ private:
 
     HVRWorldCityInfo m_info;
     bool m_sheetsLoaded = false;
-    bool m_touchKept = false;
+    [[maybe_unused]] bool m_touchKept = false;
     float m_barScale = 1;
     HVRSafeObject<engine::ControlButton> m_btn;
     HVRSafeObject<HVRLabel> m_text, m_nameAndLvText, m_descriptionText, m_dropText, m_hpLabel;

@@ -152,8 +152,8 @@ private:
     HVRSafeObject<engine::Node> m_resourcesOff;
     HVRSafeObject<engine::Node> m_legend;
     bool m_settingAnimating = false;
-    int32_t m_mapWidth = kMapWidth;
-    int32_t m_mapHeight = kMapHeight;
+    [[maybe_unused]] int32_t m_mapWidth = kMapWidth;
+    [[maybe_unused]] int32_t m_mapHeight = kMapHeight;
     bool m_membersShown = true;
     bool m_serverButtonReady = true;
     bool m_observing = false;

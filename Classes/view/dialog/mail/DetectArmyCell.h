@@ -27,7 +27,7 @@ public:
 
 private:
     DetectArmyCell() = default;
-    bool init();
+    bool init() override;
     std::string m_id;
     int m_variant = 0;
     int m_count = 0;
