@@ -94,18 +94,28 @@ ControlButtonLoader* ControlButtonLoader::loader() {
 Node* ControlButtonLoader::createNode(Node*, LayoutReader*) { return ControlButton::create(); }
 
 void ControlButtonLoader::setProperties(Node* node, const LayoutJson& properties, LayoutReader* reader) {
-    NodeLoader::setProperties(node, properties, reader);
     auto* button = dynamic_cast<ControlButton*>(node);
-    auto selectorIt = properties.find("selector");
-    if (!button || selectorIt == properties.end()) return;
+    {
+        // One layout for all the properties, not one per title, font and background.
+        struct Held {
+            ControlButton* button;
+            ~Held() {
+                if (button) button->releaseLayout();
+            }
+        } held{button};
+        if (button) button->holdLayout();
+        NodeLoader::setProperties(node, properties, reader);
+    }
+    const LayoutJson* selectorJson = LayoutValue::find(properties, "selector");
+    if (!button || !selectorJson) return;
     std::string selector;
-    if (!LayoutValue::toString(*selectorIt, selector) || selector.empty()) {
+    if (!LayoutValue::toString(*selectorJson, selector) || selector.empty()) {
         reader->reportBadProperty(node, "selector", "expects a handler name");
         return;
     }
     EventType events = EventType::TOUCH_UP_INSIDE;
-    auto eventsIt = properties.find("controlEvents");
-    if (eventsIt != properties.end() && !eventsOf(*eventsIt, events)) {
+    const LayoutJson* eventsJson = LayoutValue::find(properties, "controlEvents");
+    if (eventsJson && !eventsOf(*eventsJson, events)) {
         reader->reportBadProperty(node, "controlEvents", "expects an event name or a list of them");
         return;
     }

@@ -52,22 +52,12 @@ const LayoutJson& emptyList() {
     return list;
 }
 
-// The value of a key of an object (the first of that name), else null. Keys are compared by
-// length first: most differ in it.
-template <size_t N>
-const LayoutJson* member(const LayoutJson& object, const char (&key)[N]) {
-    if (!object.is_object()) return nullptr;
-    for (const auto& [name, value] : object.get_ref<const LayoutJson::object_t&>())
-        if (name.size() == N - 1 && name.compare(0, N - 1, key, N - 1) == 0) return &value;
-    return nullptr;
-}
-
 // Whether a document has a track to find nodes for.
 bool hasTracks(const LayoutJson& document) {
-    const LayoutJson* timelines = member(document, "timelines");
+    const LayoutJson* timelines = LayoutValue::find(document, "timelines");
     if (!timelines || !timelines->is_array()) return false;
     for (const LayoutJson& timeline : *timelines) {
-        const LayoutJson* tracks = timeline.is_object() ? member(timeline, "tracks") : nullptr;
+        const LayoutJson* tracks = timeline.is_object() ? LayoutValue::find(timeline, "tracks") : nullptr;
         if (tracks && !(tracks->is_array() && tracks->empty())) return true;
     }
     return false;
@@ -191,8 +181,9 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
     Node* root = nullptr;
     AnimationManager* manager = nullptr;
     // The JSON library's exceptions stop here; a document of the wrong shape is a failed load.
+    // The parsed text outlives the binding of members, whose names are the document's.
+    LayoutJson parsed;
     try {
-        LayoutJson parsed;
         if (!t_keptDocument) parsed = LayoutJson::parse(text, nullptr, false);
         const LayoutJson& document = t_keptDocument ? *t_keptDocument : parsed;
         t_keptDocument = nullptr;
@@ -200,7 +191,7 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
             fail("not valid JSON");
         } else if (!document.is_object()) {
             fail("the document is not an object");
-        } else if (const LayoutJson* rootJson = member(document, "root"); !rootJson) {
+        } else if (const LayoutJson* rootJson = LayoutValue::find(document, "root"); !rootJson) {
             fail("no \"root\" node");
         } else {
             // Nodes are looked up by name only for the tracks of timelines; a load that a loader
@@ -219,6 +210,7 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
     }
     if (!root) {
         logMessage("LayoutReader: cannot load \"%s\": %s", _fileName.c_str(), _error.c_str());
+        _members.clear();
         _owner = nullptr;
         return nullptr;
     }
@@ -226,6 +218,7 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
     manager->retain();
     _animationManager = manager;
     bindMembers();
+    _members.clear();
     resolveCallbacks(manager);
     _owner = nullptr;
     if (!manager->getAutoPlaySequence().empty()) manager->runAnimationsForSequenceNamed(manager->getAutoPlaySequence());
@@ -239,21 +232,22 @@ Node* LayoutReader::loadNode(const LayoutJson& json, Node* parent, const Size& p
     };
     if (depth > kMaxDepth) return failed("nodes nested too deep");
     if (!json.is_object()) return failed("a node that is not an object");
-    const LayoutJson* classJson = member(json, "class");
+    const LayoutJson* classJson = LayoutValue::find(json, "class");
     if (!classJson || !classJson->is_string()) return failed("a node without \"class\"");
     const std::string& className = classJson->get_ref<const std::string&>();
     NodeLoader* loader = _library->getNodeLoader(className);
     if (!loader) return failed("unknown class \"" + className + "\"");
 
     std::string name;
-    std::string memberName;
-    const LayoutJson* nameJson = member(json, "name");
+    const LayoutJson* nameJson = LayoutValue::find(json, "name");
     if (nameJson && !LayoutValue::toString(*nameJson, name)) return failed("a \"name\" that is not text");
-    const LayoutJson* memberJson = member(json, "member");
-    if (memberJson && !LayoutValue::toString(*memberJson, memberName)) return failed("a \"member\" that is not text");
-    const LayoutJson* properties = member(json, "properties");
+    const LayoutJson* memberJson = LayoutValue::find(json, "member");
+    if (memberJson && !memberJson->is_string()) return failed("a \"member\" that is not text");
+    const std::string* memberName = memberJson ? &memberJson->get_ref<const std::string&>() : nullptr;
+    if (memberName && memberName->empty()) memberName = nullptr;
+    const LayoutJson* properties = LayoutValue::find(json, "properties");
     if (properties && !properties->is_object()) return failed("\"properties\" that are not an object");
-    const LayoutJson* children = member(json, "children");
+    const LayoutJson* children = LayoutValue::find(json, "children");
     if (children && !children->is_array()) return failed("\"children\" that are not a list");
 
     Node* node = loader->createNode(parent, this);
@@ -264,7 +258,7 @@ Node* LayoutReader::loadNode(const LayoutJson& json, Node* parent, const Size& p
     placement.parentSize = parentSize;
     if (properties) {
         if (t_findsNodes) {
-            const LayoutJson* positionType = member(*properties, "positionType");
+            const LayoutJson* positionType = LayoutValue::find(*properties, "positionType");
             placement.percentPosition = positionType && positionType->is_string() && *positionType == "percent";
         }
         _parentSize = parentSize;
@@ -272,10 +266,10 @@ Node* LayoutReader::loadNode(const LayoutJson& json, Node* parent, const Size& p
     }
     if (t_findsNodes) {
         _placements[node] = placement;
-        if (!memberName.empty()) _memberNodes.emplace(memberName, node);
+        if (memberName) _memberNodes.emplace(*memberName, node);
         if (!name.empty()) _namedNodes.emplace(name, node);
     }
-    if (!memberName.empty()) _members.emplace_back(std::move(memberName), node);
+    if (memberName) _members.emplace_back(memberName, node);
 
     if (children) {
         for (const LayoutJson& childJson : *children) {
@@ -296,7 +290,7 @@ Node* LayoutReader::findNode(const std::string& name) const {
 }
 
 bool LayoutReader::loadTimelines(const LayoutJson& document, AnimationManager* manager) {
-    const LayoutJson* timelines = member(document, "timelines");
+    const LayoutJson* timelines = LayoutValue::find(document, "timelines");
     if (timelines && !timelines->is_array()) return fail("\"timelines\" that are not a list");
     std::vector<std::string> nextNames;
     for (const LayoutJson& json : timelines ? *timelines : emptyList()) {
@@ -308,7 +302,7 @@ bool LayoutReader::loadTimelines(const LayoutJson& document, AnimationManager* m
     }
     for (const std::string& next : nextNames)
         if (manager->getSequenceId(next) < 0) return fail("no timeline \"" + next + "\" to go on with");
-    if (const LayoutJson* autoPlay = member(document, "autoPlay")) {
+    if (const LayoutJson* autoPlay = LayoutValue::find(document, "autoPlay")) {
         std::string name;
         if (!LayoutValue::toString(*autoPlay, name)) return fail("an \"autoPlay\" that is not text");
         if (!name.empty() && manager->getSequenceId(name) < 0) return fail("no timeline \"" + name + "\" to play");
@@ -319,17 +313,17 @@ bool LayoutReader::loadTimelines(const LayoutJson& document, AnimationManager* m
 
 bool LayoutReader::readTimeline(const LayoutJson& json, AnimationManager::Timeline& timeline) {
     if (!json.is_object()) return fail("a timeline that is not an object");
-    const LayoutJson* name = member(json, "name");
+    const LayoutJson* name = LayoutValue::find(json, "name");
     if (!name || !LayoutValue::toString(*name, timeline.name) || timeline.name.empty())
         return fail("a timeline without \"name\"");
     const std::string where = "timeline \"" + timeline.name + "\": ";
-    const LayoutJson* duration = member(json, "duration");
+    const LayoutJson* duration = LayoutValue::find(json, "duration");
     if (!duration || !LayoutValue::toFloat(*duration, timeline.duration) || timeline.duration < 0)
         return fail(where + "no \"duration\" of 0 or more");
-    if (const LayoutJson* next = member(json, "next"); next && !LayoutValue::toString(*next, timeline.next))
+    if (const LayoutJson* next = LayoutValue::find(json, "next"); next && !LayoutValue::toString(*next, timeline.next))
         return fail(where + "a \"next\" that is not text");
 
-    const LayoutJson* tracks = member(json, "tracks");
+    const LayoutJson* tracks = LayoutValue::find(json, "tracks");
     if (tracks && !tracks->is_array()) return fail(where + "\"tracks\" that are not a list");
     for (const LayoutJson& trackJson : tracks ? *tracks : emptyList()) {
         AnimationManager::Track track;
@@ -337,12 +331,12 @@ bool LayoutReader::readTimeline(const LayoutJson& json, AnimationManager::Timeli
         timeline.tracks.push_back(std::move(track));
     }
 
-    const LayoutJson* callbacks = member(json, "callbacks");
+    const LayoutJson* callbacks = LayoutValue::find(json, "callbacks");
     if (callbacks && !callbacks->is_array()) return fail(where + "\"callbacks\" that are not a list");
     for (const LayoutJson& callbackJson : callbacks ? *callbacks : emptyList()) {
         AnimationManager::Callback callback;
-        const LayoutJson* time = callbackJson.is_object() ? member(callbackJson, "time") : nullptr;
-        const LayoutJson* selector = callbackJson.is_object() ? member(callbackJson, "selector") : nullptr;
+        const LayoutJson* time = callbackJson.is_object() ? LayoutValue::find(callbackJson, "time") : nullptr;
+        const LayoutJson* selector = callbackJson.is_object() ? LayoutValue::find(callbackJson, "selector") : nullptr;
         if (!time || !LayoutValue::toFloat(*time, callback.time) || !selector ||
             !LayoutValue::toString(*selector, callback.selector) || callback.selector.empty())
             return fail(where + "a callback without \"time\" and \"selector\"");
@@ -354,36 +348,36 @@ bool LayoutReader::readTimeline(const LayoutJson& json, AnimationManager::Timeli
 bool LayoutReader::readTrack(const LayoutJson& json, const std::string& where, AnimationManager::Track& track) {
     std::string nodeName;
     std::string propertyName;
-    const LayoutJson* nodeJson = json.is_object() ? member(json, "node") : nullptr;
+    const LayoutJson* nodeJson = json.is_object() ? LayoutValue::find(json, "node") : nullptr;
     if (!nodeJson || !LayoutValue::toString(*nodeJson, nodeName)) return fail(where + "a track without \"node\"");
     track.node = findNode(nodeName);
     if (!track.node) return fail(where + "no node \"" + nodeName + "\"");
-    const LayoutJson* propertyJson = member(json, "property");
+    const LayoutJson* propertyJson = LayoutValue::find(json, "property");
     if (!propertyJson || !LayoutValue::toString(*propertyJson, propertyName) ||
         !propertyNamed(propertyName, track.property))
         return fail(where + "a track of node \"" + nodeName + "\" without a known \"property\"");
     const std::string trackWhere = where + "track " + nodeName + "." + propertyName + ": ";
-    const LayoutJson* keyframes = member(json, "keyframes");
+    const LayoutJson* keyframes = LayoutValue::find(json, "keyframes");
     if (!keyframes || !keyframes->is_array() || keyframes->empty()) return fail(trackWhere + "no \"keyframes\"");
 
     const Placement& placement = _placements[track.node];
     for (const LayoutJson& keyJson : *keyframes) {
         AnimationManager::Keyframe key;
         if (!keyJson.is_object()) return fail(trackWhere + "a keyframe that is not an object");
-        const LayoutJson* time = member(keyJson, "time");
+        const LayoutJson* time = LayoutValue::find(keyJson, "time");
         if (!time || !LayoutValue::toFloat(*time, key.time)) return fail(trackWhere + "a keyframe without \"time\"");
-        const LayoutJson* value = member(keyJson, "value");
+        const LayoutJson* value = LayoutValue::find(keyJson, "value");
         if (!value || !keyframeValue(*value, track.property, key.value))
             return fail(trackWhere + "a keyframe without a \"value\" of the property's shape");
         if (track.property == AnimationManager::Property::Position && placement.percentPosition)
             key.value.vec = Vec2(key.value.vec.x * placement.parentSize.width / 100,
                                  key.value.vec.y * placement.parentSize.height / 100);
-        if (const LayoutJson* easing = member(keyJson, "easing")) {
+        if (const LayoutJson* easing = LayoutValue::find(keyJson, "easing")) {
             std::string easingName;
             if (!LayoutValue::toString(*easing, easingName) || !easingNamed(easingName, key.easing))
                 return fail(trackWhere + "an unknown \"easing\"");
         }
-        if (const LayoutJson* rate = member(keyJson, "rate")) {
+        if (const LayoutJson* rate = LayoutValue::find(keyJson, "rate")) {
             if (!LayoutValue::toFloat(*rate, key.rate) || key.rate <= 0)
                 return fail(trackWhere + "a \"rate\" that is not above 0");
         }
@@ -396,8 +390,8 @@ void LayoutReader::bindMembers() {
     if (!_owner) return;
     auto* assigner = dynamic_cast<MemberVariableAssigner*>(_owner);
     for (const auto& [name, node] : _members) {
-        bool taken = assigner && assigner->onAssignCCBMemberVariable(_owner, name, node);
-        if (!taken) reportUnbound(Unbound::Member, name);
+        bool taken = assigner && assigner->onAssignCCBMemberVariable(_owner, *name, node);
+        if (!taken) reportUnbound(Unbound::Member, *name);
     }
 }
 

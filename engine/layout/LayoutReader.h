@@ -150,7 +150,7 @@ private:
     std::string _fileName;
     Size _parentSize;
     std::string _error;
-    std::vector<std::pair<std::string, Node*>> _members;  // in file order
+    std::vector<std::pair<const std::string*, Node*>> _members;  // in file order; names of the document
     std::unordered_map<std::string, Node*> _memberNodes;  // first node of each member name
     std::unordered_map<std::string, Node*> _namedNodes;   // first node of each node name
     std::unordered_map<const Node*, Placement> _placements;

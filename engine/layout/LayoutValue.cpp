@@ -32,6 +32,13 @@ bool byteOf(float number, uint8_t& out) {
 
 }  // namespace
 
+const LayoutJson* LayoutValue::find(const LayoutJson& object, const char* key, size_t length) {
+    if (!object.is_object()) return nullptr;
+    for (const auto& [name, value] : object.get_ref<const LayoutJson::object_t&>())
+        if (name.size() == length && name.compare(0, length, key, length) == 0) return &value;
+    return nullptr;
+}
+
 bool LayoutValue::toFloat(const LayoutJson& value, float& out) {
     if (!value.is_number()) return false;
     float number = value.get<float>();

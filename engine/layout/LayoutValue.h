@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -14,6 +15,14 @@ using LayoutJson = nlohmann::ordered_json;
 // another shape; none of them throws.
 class LayoutValue {
 public:
+    // The value of a key of an object (the first of that name), else null, also for a value that
+    // is no object. Lengths are compared first: most keys differ in it.
+    static const LayoutJson* find(const LayoutJson& object, const char* key, size_t length);
+    template <size_t N>
+    static const LayoutJson* find(const LayoutJson& object, const char (&key)[N]) {
+        return find(object, key, N - 1);
+    }
+
     static bool toFloat(const LayoutJson& value, float& out);
     static bool toInt(const LayoutJson& value, int& out);
     // A JSON boolean, or a number (0 is false).

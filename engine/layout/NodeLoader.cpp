@@ -16,11 +16,11 @@ enum class Units {
     Invalid,  ///< an unknown unit name
 };
 
-Units unitsOf(const LayoutJson& properties, const char* key) {
-    auto it = properties.find(key);
-    if (it == properties.end()) return Units::Points;
+// The units a "positionType" or "sizeType" value names; points without one.
+Units unitsOf(const LayoutJson* units) {
+    if (!units) return Units::Points;
     std::string name;
-    if (!LayoutValue::toString(*it, name)) return Units::Invalid;
+    if (!LayoutValue::toString(*units, name)) return Units::Invalid;
     if (layoutNameIs(name, "points")) return Units::Points;
     if (layoutNameIs(name, "percent")) return Units::Percent;
     return Units::Invalid;
@@ -42,7 +42,7 @@ void NodeLoader::setProperties(Node* node, const LayoutJson& properties, LayoutR
         const std::string& name = it.key();
         const LayoutJson& value = it.value();
         if (layoutNameIs(name, "positionType") || layoutNameIs(name, "sizeType")) {
-            if (unitsOf(properties, name.c_str()) == Units::Invalid)
+            if (unitsOf(&value) == Units::Invalid)
                 reader->reportBadProperty(node, name, "expects \"points\" or \"percent\"");
         } else if (layoutNameIs(name, "position")) {
             Vec2 position;
@@ -50,7 +50,7 @@ void NodeLoader::setProperties(Node* node, const LayoutJson& properties, LayoutR
                 reader->reportBadProperty(node, name, "expects [x, y]");
                 continue;
             }
-            if (unitsOf(properties, "positionType") == Units::Percent)
+            if (unitsOf(LayoutValue::find(properties, "positionType")) == Units::Percent)
                 position = Vec2(position.x * parentSize.width / 100, position.y * parentSize.height / 100);
             node->setPosition(position);
         } else if (layoutNameIs(name, "size")) {
@@ -59,7 +59,7 @@ void NodeLoader::setProperties(Node* node, const LayoutJson& properties, LayoutR
                 reader->reportBadProperty(node, name, "expects [width, height], not negative");
                 continue;
             }
-            if (unitsOf(properties, "sizeType") == Units::Percent)
+            if (unitsOf(LayoutValue::find(properties, "sizeType")) == Units::Percent)
                 size = Size(size.width * parentSize.width / 100, size.height * parentSize.height / 100);
             node->setContentSize(size);
         } else if (!onHandleProperty(node, name, value, reader)) {

@@ -262,7 +262,29 @@ void ControlButton::applyZoom() {
     _zoomed = wanted;
 }
 
+void ControlButton::releaseLayout() {
+    if (_layoutHolds > 0 && --_layoutHolds == 0) layOutIfAsked();
+}
+
+void ControlButton::layOutIfAsked() {
+    if (!_layoutAsked) return;
+    const int holds = _layoutHolds;
+    _layoutHolds = 0;
+    needsLayout();
+    _layoutHolds = holds;
+}
+
+void ControlButton::setContentSize(const Size& size) {
+    layOutIfAsked();
+    Control::setContentSize(size);
+}
+
 void ControlButton::needsLayout() {
+    if (_layoutHolds > 0) {
+        _layoutAsked = true;
+        return;
+    }
+    _layoutAsked = false;
     State state = getState();
     Label* label = getTitleLabelForState(state);
     Scale9Sprite* background = getBackgroundSpriteForState(state);

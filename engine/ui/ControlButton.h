@@ -105,6 +105,13 @@ public:
     // Also zooms the button in or out (see setZoomOnTouchDown).
     void setHighlighted(bool highlighted) override;
     void needsLayout() override;
+    // While held (holds nest), a layout asked for waits; the last release, or layOutIfAsked, does
+    // it once. For setting many properties in a row, as the layout loader does.
+    void holdLayout() { ++_layoutHolds; }
+    void releaseLayout();
+    void layOutIfAsked();
+    // A size set while a layout waits stays as set, as when the layout was done at once.
+    void setContentSize(const Size& size) override;
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
@@ -136,6 +143,8 @@ private:
     bool _zoomed = false;
     float _scaleBeforeZoomX = 1;
     float _scaleBeforeZoomY = 1;
+    int _layoutHolds = 0;
+    bool _layoutAsked = false;
 };
 
 }  // namespace engine

@@ -360,6 +360,37 @@ TEST_F(ControlButtonTest, PreferredSizeAndAdjustingBackground) {
     EXPECT_EQ(button->getBackgroundSprite(), pressed);
 }
 
+// Held, the button lays out once when the last hold ends, and ends as if each change had been
+// laid out at once: a size set while a layout waits stays, a later change lays out again.
+TEST_F(ControlButtonTest, AHeldLayoutIsDoneOnceAtTheLastRelease) {
+    button->holdLayout();
+    button->holdLayout();
+    button->setTitleForState("A much longer title", State::NORMAL);  // 190 wide
+    EXPECT_EQ(button->getContentSize(), Size(100, 40));
+    EXPECT_EQ(button->getTitleLabel()->getString(), "OK");
+    button->releaseLayout();
+    EXPECT_EQ(button->getContentSize(), Size(100, 40));
+    button->releaseLayout();
+    EXPECT_EQ(button->getContentSize(), Size(190, 40));
+    EXPECT_EQ(button->getTitleLabel()->getString(), "A much longer title");
+    EXPECT_EQ(button->getTitleLabel()->getPosition(), Vec2(95, 20));
+
+    button->holdLayout();
+    button->setTitleForState("OK", State::NORMAL);
+    button->setContentSize(Size(300, 50));
+    EXPECT_EQ(button->getTitleLabel()->getString(), "OK");
+    button->releaseLayout();
+    EXPECT_EQ(button->getContentSize(), Size(300, 50));
+    button->holdLayout();
+    button->setEnabled(false);
+    button->releaseLayout();
+    EXPECT_EQ(button->getContentSize(), Size(100, 40));
+    // A release without a hold changes nothing.
+    button->releaseLayout();
+    button->setTitleForState("A much longer title", State::NORMAL);
+    EXPECT_EQ(button->getContentSize(), Size(190, 40));
+}
+
 TEST_F(ControlButtonTest, ZoomOnTouchDownScalesWhileHighlighted) {
     button->setScale(0.5f);
     button->setZoomOnTouchDown(true);

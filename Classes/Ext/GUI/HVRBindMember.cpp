@@ -24,6 +24,8 @@ std::vector<std::string> census(Call call) {
 
 }  // namespace
 
+void addToCensus(std::vector<std::string>& census, const char* name) { census.push_back(name); }
+
 std::vector<std::string> memberRows(engine::MemberVariableAssigner* owner, engine::Ref* target) {
     return census([&] { owner->onAssignCCBMemberVariable(target, std::string(), nullptr); });
 }

@@ -37,19 +37,28 @@
 
 namespace hvr_bind {
 
+#if defined(__GNUC__)
+#define HVR_BIND_INLINE inline __attribute__((always_inline))
+#else
+#define HVR_BIND_INLINE inline
+#endif
+
 // While set, each row a binding call passes adds its name here. Inline: every row reads it.
 inline std::vector<std::string>*& rowCensus() {
     static std::vector<std::string>* census = nullptr;
     return census;
 }
-inline void noteRow(const char* name) {
-    if (std::vector<std::string>* census = rowCensus()) census->push_back(name);
+void addToCensus(std::vector<std::string>& census, const char* name);
+
+// noteRow and sameName are inlined at every row, even in a table too long for the compiler to
+// inline them on its own, so that a literal row's length is known when compiled.
+HVR_BIND_INLINE void noteRow(const char* name) {
+    if (std::vector<std::string>* census = rowCensus()) addToCensus(*census, name);
 }
 
-// Whether the name is the row's; inline, so that a literal row's length is known when compiled
-// (most rows differ from the name in length, most of the rest in their last letter: rows share
-// their "m_" start).
-inline bool sameName(const std::string& name, const char* row) {
+// Whether the name is the row's (most rows differ from the name in length, most of the rest in
+// their last letter: rows share their "m_" start).
+HVR_BIND_INLINE bool sameName(const std::string& name, const char* row) {
     const size_t length = std::char_traits<char>::length(row);
     if (name.size() != length) return false;
     if (length == 0) return true;
