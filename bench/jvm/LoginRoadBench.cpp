@@ -174,6 +174,7 @@ struct Road {
     double longestFrame = 0;  ///< the longest main-thread frame, to the end of the loader and of the release queue
     double longestFrameCpu = 0;
     int longestFrameStep = -1;  ///< the loader's step of the longest frame (thread CPU), -1 outside the loader
+    int longestWallStep = -1;   ///< the loader's step of the longest frame (wall time)
     double tailSeconds = 0;   ///< "InitFinish" -> the loader gone and the release queue empty
 };
 
@@ -194,7 +195,11 @@ Road runRoadOnce(FrameServer& server, const std::string& body, FinishMark& finis
         const Clock::time_point frameStart = Clock::now();
         stepper.step();
         now = Clock::now();
-        road.longestFrame = std::max(road.longestFrame, secondsBetween(frameStart, now));
+        const double wall = secondsBetween(frameStart, now);
+        if (wall > road.longestFrame) {
+            road.longestFrame = wall;
+            road.longestWallStep = step;
+        }
         const double cpu = threadCpuSeconds() - cpuBefore;
         if (cpu > road.longestFrameCpu) {
             road.longestFrameCpu = cpu;
@@ -225,6 +230,7 @@ struct FirstRoad {
     bool run = false;
     double longestFrameCpu = 0;
     int longestFrameStep = -1;
+    double longestFrame = 0;  ///< wall time
 };
 FirstRoad g_firstRoad;
 
@@ -236,6 +242,7 @@ Road runRoad(FrameServer& server, const std::string& body, FinishMark& finish) {
     if (first) {
         g_firstRoad.longestFrameCpu = road.longestFrameCpu;
         g_firstRoad.longestFrameStep = road.longestFrameStep;
+        g_firstRoad.longestFrame = road.longestFrame;
     }
     return road;
 }
@@ -346,6 +353,8 @@ void BM_LoginRoad(benchmark::State& state) {
     int longestStep = -1;
     double laterCpu = 0;  // of the roads after the process's first
     int laterStep = -1;
+    double laterWall = 0;
+    int wallStep = -1;
     bool anchorFirst = false;
     for (auto _ : state) {
         // A first login starts from a fresh client (what the previous one held is let go here, outside
@@ -372,7 +381,11 @@ void BM_LoginRoad(benchmark::State& state) {
         nlohmann += anchors.nlohmann;
         rapidjson += anchors.rapidjson;
         simdjson += anchors.simdjson;
-        longest = std::max(longest, road.longestFrame);
+        if (road.longestFrame > longest) {
+            longest = road.longestFrame;
+            wallStep = road.longestWallStep;
+        }
+        if (!processFirst) laterWall = std::max(laterWall, road.longestFrame);
         if (road.longestFrameCpu > longestCpu) {
             longestCpu = road.longestFrameCpu;
             longestStep = road.longestFrameStep;
@@ -404,11 +417,14 @@ void BM_LoginRoad(benchmark::State& state) {
     state.counters["after_finish_ms"] = tail * 1e3 / runs;
     state.counters["hand_over_ms"] = handOver * 1e3 / runs;
     state.counters["longest_frame_step"] = longestStep;
+    state.counters["longest_wall_frame_step"] = wallStep;
     // Apart: the first road of the process (when this benchmark ran it) and the roads after it.
     if (holdsProcessFirst) {
         state.counters["process_first_frame_cpu_ms"] = g_firstRoad.longestFrameCpu * 1e3;
         state.counters["process_first_frame_step"] = g_firstRoad.longestFrameStep;
+        state.counters["process_first_frame_ms"] = g_firstRoad.longestFrame * 1e3;
     }
+    state.counters["later_longest_frame_ms"] = laterWall * 1e3;
     state.counters["later_longest_frame_cpu_ms"] = laterCpu * 1e3;
     state.counters["later_longest_frame_step"] = laterStep;
 }

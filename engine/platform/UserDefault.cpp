@@ -1,14 +1,18 @@
 #include "platform/UserDefault.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -53,10 +57,152 @@ void syncFolder(const std::string& path) {
     ::close(fd);
 }
 
-// A write goes to "<file>.tmp", reaches the disk (fsync) and is renamed over the file; the file it
-// replaces stays as "<file>.bak". A file that does not read as a store (cut, garbled, empty, NUL
-// bytes, no JSON object) is renamed aside to "<file>.damaged" (".damaged2", ... when taken) and the
-// last good copy is loaded and written back.
+// The disk syncs of written store files, done in order on a thread of their own: a write is in
+// place at once (renamed over the file, so every process reads it), and its bytes and folder entry
+// reach the disk a moment later, not in the writer's frame; so does the freeing of the file it
+// replaced. Never destroyed; what is pending when the process exits is synced then.
+class DiskSyncs {
+public:
+    static DiskSyncs& shared() {
+        static DiskSyncs* syncs = [] {
+            auto* made = new DiskSyncs();
+            std::atexit([] { shared().waitAll(); });
+            // A child of fork has no sync thread: the parent's syncs the files it was handed.
+            ::pthread_atfork([] { shared()._mutex.lock(); }, [] { shared()._mutex.unlock(); },
+                             [] { shared().forkedChild(); });
+            return made;
+        }();
+        return *syncs;
+    }
+
+    // Takes the descriptor of the file just renamed into place at path, and one of the file it
+    // replaced (or -1), closed after: the blocks of a file are freed with its last reference, and a
+    // disk that is told of freed blocks takes its time. Answers the ticket of the sync.
+    uint64_t add(int fd, const std::string& path, int replaced) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        Item item{++_last, fd, replaced, path};
+        if (_forked) {
+            // No thread, and condition variables that may count the parent's waiters: synced here.
+            lock.unlock();
+            finish(item, sync(item), false);
+            lock.lock();
+            _written = _done = item.ticket;
+            return item.ticket;
+        }
+        startLocked();
+        _pending.push_back(std::move(item));
+        _wake.notify_one();
+        return _last;
+    }
+
+    // The thread, made before the first write needs it.
+    void start() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (!_forked) startLocked();
+    }
+
+    // Until the bytes of the ticket's file, and of every one before it, are on disk.
+    void waitForBytes(uint64_t ticket) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _synced.wait(lock, [&] { return _written >= ticket; });
+    }
+    // Until every sync so far is done, folders too.
+    void waitAll() {
+        std::unique_lock<std::mutex> lock(_mutex);
+        const uint64_t last = _last;
+        _synced.wait(lock, [&] { return _done >= last; });
+    }
+
+    // Whether a sync failed since the last call.
+    bool takeFailure() { return _failed.exchange(false); }
+
+private:
+    struct Item {
+        uint64_t ticket;
+        int fd;
+        int replaced;
+        std::string path;
+    };
+
+    void startLocked() {
+        if (_started) return;
+        std::thread([this] { run(); }).detach();
+        _started = true;
+    }
+
+    // In the child, with the mutex the fork held.
+    void forkedChild() {
+        for (const std::deque<Item>* items : {&_pending, &_finishing})
+            for (const Item& item : *items) {
+                ::close(item.fd);
+                if (item.replaced >= 0) ::close(item.replaced);
+            }
+        _pending.clear();
+        _finishing.clear();
+        _written = _done = _last;
+        _forked = true;
+        _mutex.unlock();
+    }
+
+    static bool sync(const Item& item) {
+        const bool synced = ::fsync(item.fd) == 0;
+        if (!synced)
+            logMessage("UserDefault: cannot bring %s to the disk: %s", item.path.c_str(), std::strerror(errno));
+        return synced;
+    }
+
+    // The folder's entries are synced by the last of a run of writes to the file.
+    void finish(const Item& item, bool synced, bool more) {
+        if (!synced) _failed = true;
+        ::close(item.fd);
+        if (item.replaced >= 0) ::close(item.replaced);
+        if (!more) syncFolder(item.path);
+    }
+
+    // Bytes first: a writer may wait for them (its backup), nobody waits for the rest.
+    void run() {
+        std::unique_lock<std::mutex> lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [&] { return !_pending.empty() || !_finishing.empty(); });
+            if (!_pending.empty()) {
+                Item item = std::move(_pending.front());
+                _pending.pop_front();
+                lock.unlock();
+                const bool synced = sync(item);
+                lock.lock();
+                _written = item.ticket;
+                if (!synced) _failed = true;
+                _finishing.push_back(std::move(item));
+            } else {
+                Item item = std::move(_finishing.front());
+                _finishing.pop_front();
+                const bool more = !_finishing.empty() && _finishing.front().path == item.path;
+                lock.unlock();
+                finish(item, true, more);
+                lock.lock();
+                _done = item.ticket;
+            }
+            _synced.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake, _synced;
+    std::deque<Item> _pending;    ///< to sync
+    std::deque<Item> _finishing;  ///< synced; to close, and their folders to sync
+    uint64_t _last = 0;     ///< the ticket given last
+    uint64_t _written = 0;  ///< the bytes of every file up to this ticket are on disk
+    uint64_t _done = 0;     ///< every sync up to this ticket is done, its folder's too
+    bool _started = false;
+    bool _forked = false;  ///< this is a child of fork
+    std::atomic<bool> _failed{false};
+};
+
+// A write goes to "<file>.tmp" and is renamed over the file; the file it replaces stays as
+// "<file>.bak", once that file's own sync is done, so that the backup is always on disk. A file
+// that does not read as a store (cut, garbled, empty, NUL bytes, no JSON object) is renamed aside
+// to "<file>.damaged" (".damaged2", ... when taken) and the last good copy is loaded and written
+// back.
 
 // What a file of the store reads as; values are filled only when Good.
 enum class Read { Missing, Good, Damaged };
@@ -64,6 +210,8 @@ enum class Read { Missing, Good, Damaged };
 // The file on disk was read or written by the open store, so it may become the backup. (One store
 // is open at a time; its lock or the instance lock guards this.)
 bool g_fileIsGood = false;
+// The sync of the file on disk, when this process wrote it; 0 for a file read as it was.
+uint64_t g_fileTicket = 0;
 
 Read readStore(const std::string& path, std::map<std::string, std::string>& values) {
     if (!isFile(path)) return Read::Missing;
@@ -91,19 +239,21 @@ bool writeStore(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written) {
+    if (!writeAll(fd, text)) {
         int error = errno;
+        ::close(fd);
         ::unlink(temporary.c_str());
         errno = error;
         return false;
     }
-    // The file being replaced becomes the backup (never a damaged one). A hard link keeps the file
-    // in place meanwhile; where links are not supported it is renamed, and a load finds the backup
-    // while the file is away.
+    // The file being replaced becomes the backup (never a damaged one, nor one not yet on disk). A
+    // hard link keeps the file in place meanwhile; where links are not supported it is renamed,
+    // and a load finds the backup while the file is away.
     const std::string backup = path + ".bak";
+    int replaced = -1;
     if (g_fileIsGood && isFile(path)) {
+        DiskSyncs::shared().waitForBytes(g_fileTicket);
+        replaced = ::open(backup.c_str(), O_RDONLY | O_CLOEXEC);
         const std::string link = backup + ".tmp";
         ::unlink(link.c_str());
         if (::link(path.c_str(), link.c_str()) != 0 || std::rename(link.c_str(), backup.c_str()) != 0) {
@@ -113,11 +263,13 @@ bool writeStore(const std::string& path, const std::string& text) {
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         int error = errno;
+        ::close(fd);
+        if (replaced >= 0) ::close(replaced);
         ::unlink(temporary.c_str());
         errno = error;
         return false;
     }
-    syncFolder(path);
+    g_fileTicket = DiskSyncs::shared().add(fd, path, replaced);
     g_fileIsGood = true;
     return true;
 }
@@ -127,6 +279,7 @@ bool writeStore(const std::string& path, const std::string& text) {
 std::atomic<uint64_t> UserDefault::s_changes{0};
 
 UserDefault::UserDefault(std::string filePath) : _filePath(std::move(filePath)) {
+    DiskSyncs::shared().start();
     load();
     s_changes.fetch_add(1, std::memory_order_acq_rel);
 }
@@ -141,11 +294,13 @@ void UserDefault::destroyInstance() {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
     delete g_instance;
     g_instance = nullptr;
+    DiskSyncs::shared().waitAll();
     s_changes.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void UserDefault::load() {
     g_fileIsGood = false;
+    g_fileTicket = 0;
     std::map<std::string, std::string> values;
     Read main = readStore(_filePath, values);
     if (main == Read::Good) {
@@ -238,7 +393,9 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 void UserDefault::flush() {
     std::lock_guard<std::mutex> lock(_mutex);
-    // Every change is written at once; flush only retries a write that failed.
+    // Every change is written at once and reaches the disk a moment later, without waiting here
+    // (callers flush in the middle of frames); flush writes again when a write or its sync failed.
+    if (DiskSyncs::shared().takeFailure()) _unsaved = true;
     if (_unsaved) save();
 }
 

@@ -9,12 +9,15 @@
 namespace engine {
 
 // The key-value store: a file "UserDefault.json" in the writable folder. Every set is written
-// through, so values survive the process; flush() is kept for callers that ask for it.
+// through: the file is replaced at once, so values survive the process and the next process reads
+// them. The bytes reach the disk a moment later, off the caller's thread (at the latest when the
+// store is forgotten or the process exits).
 class UserDefault {
 public:
     // Opens the file of the current writable folder on first use.
     static UserDefault* getInstance();
-    // Forgets the open store; the next getInstance() reads the file again (for tests).
+    // Forgets the open store, once every write is on disk; the next getInstance() reads the file
+    // again (for tests).
     static void destroyInstance();
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
@@ -31,6 +34,7 @@ public:
     void deleteValueForKey(const std::string& key);
     bool hasKey(const std::string& key) const;
 
+    // Writes again when a write, or its way to the disk, failed.
     void flush();
     const std::string& getFilePath() const { return _filePath; }
 

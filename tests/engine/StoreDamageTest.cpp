@@ -63,6 +63,30 @@ TEST_F(StoreDamageTest, EveryWriteKeepsThePreviousFile) {
     EXPECT_EQ(log, "") << "a sound store logs nothing";
 }
 
+// Writes come faster than the disk takes them: each is in place at once, the backup is always the
+// write before, and once the store is forgotten (every write on disk) no descriptor of a written
+// file stays open.
+TEST_F(StoreDamageTest, WritesInARowStayInOrderAndLeaveNoDescriptorOpen) {
+    auto openDescriptors = [] {
+        size_t count = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) count += entry.is_symlink() ? 1 : 0;
+        return count;
+    };
+    store()->setStringForKey("n", "start");
+    reopen();
+    const size_t before = openDescriptors();
+    for (int n = 0; n < 200; ++n) {
+        store()->setIntegerForKey("n", n);
+        ASSERT_EQ(readRaw(file()), "{\n \"n\": \"" + std::to_string(n) + "\"\n}");
+        if (n > 0) {
+            ASSERT_EQ(readRaw(backup()), "{\n \"n\": \"" + std::to_string(n - 1) + "\"\n}");
+        }
+    }
+    EXPECT_EQ(reopen()->getIntegerForKey("n"), 199);
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(log, "");
+}
+
 TEST_F(StoreDamageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyLoaded) {
     struct Damage {
         const char* name;
