@@ -55,10 +55,6 @@ int idNumber(const std::string& id) {
 // Ids below 10 are resource types, the others items.
 constexpr int kFirstItemId = 10;
 
-void setLabel(HVRLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
 // The shown name of a resource type or an item.
 std::string shownName(int id, const std::string& text) {
     return id < kFirstItemId ? HVRCommonUtils::getResourceNameByType(id) : HVRCommonUtils::getNameById(text);
@@ -353,19 +349,19 @@ void HVRLuaController::addItemIcon(Node* node, const std::string& id, HVRLabel* 
     const int number = idNumber(id);
     if (number < 0) return;
     if (node) addIcon(node, number, 82, 52, 50);
-    setLabel(label, shownName(number, id));
+    setLabelText(label, shownName(number, id));
 }
 
 void HVRLuaController::addIconByType(Node* node, const std::string& id, HVRLabel* label, int flag, int size) {
     if (flag != 0) {
-        setLabel(label, "");
+        setLabelText(label, "");
         return;
     }
     const int number = idNumber(id);
     if (number < 0) return;
     const float box = static_cast<float>(size) + 10;
     if (node) addIcon(node, number, box, box, static_cast<float>(size));
-    setLabel(label, shownName(number, id));
+    setLabelText(label, shownName(number, id));
 }
 
 void HVRLuaController::addItemDes(const std::string& id, int count, HVRLabel* descLabel, HVRLabel* nameLabel) {
@@ -373,11 +369,12 @@ void HVRLuaController::addItemDes(const std::string& id, int count, HVRLabel* de
     if (number < 0) return;
     if (number < kFirstItemId) {
         static const char* const kAmountTexts[] = {"170041", "170043", "170044", "170042"};
-        setLabel(descLabel, number < 4 ? HVRRecordHelpers::text(kAmountTexts[number], {std::to_string(count)}) : "");
+        setLabelText(descLabel,
+                     number < 4 ? HVRRecordHelpers::text(kAmountTexts[number], {std::to_string(count)}) : "");
     } else {
-        setLabel(descLabel, HVRRecordHelpers::text(HVRCommonUtils::getPropById(id, "description")));
+        setLabelText(descLabel, HVRRecordHelpers::text(HVRCommonUtils::getPropById(id, "description")));
     }
-    setLabel(nameLabel, shownName(number, id));
+    setLabelText(nameLabel, shownName(number, id));
 }
 
 Sprite* HVRLuaController::createGoodsIcon(const std::string& id, int size) {

@@ -189,3 +189,8 @@ private:
     static bool s_useBMFont;
     static bool s_useRichFont;
 };
+
+// The text of a label that may be missing (a layout member left unbound): nothing for null.
+inline void setLabelText(HVRLabel* label, const std::string& text) {
+    if (label) label->setString(text);
+}

@@ -52,10 +52,6 @@ void setEnabledColoured(ControlButton* button, bool enabled) {
     button->setColor(enabled ? Color3B::WHITE : kButtonGrey);
 }
 
-void setLabel(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 }  // namespace
 
 HVRCityDefenseDlg* HVRCityDefenseDlg::create(int buildingKey) {
@@ -92,23 +88,23 @@ bool HVRCityDefenseDlg::init(int buildingKey) {
         if (SpriteFrame* frame = HVRLoadSprite::getSF(picture)) m_sprBGWall->setSpriteFrame(frame);
     }
     if (m_fullbar) m_fullbar->setVisible(false);
-    setLabel(m_defMsgLabel.get(), text("102341"));
-    setLabel(m_defLabel.get(), text("102303"));
+    setLabelText(m_defMsgLabel.get(), text("102341"));
+    setLabelText(m_defLabel.get(), text("102303"));
     setTitleName(text("102206"));
     if (m_particalNode)
         for (int n = 1; n <= 3; ++n)
             if (SelfParticle* light = HVRParticleController::createParticle("CityWall_light_" + std::to_string(n)))
                 m_particalNode->addChild(light);
     const auto& fire1 = data->worldConfig.fire1Values;
-    setLabel(m_statusTxt.get(), text("102335"));
-    setLabel(m_statusDesc.get(), rateText(false));
-    setLabel(m_fireLabel.get(), text("102339"));
-    setLabel(m_defLabel.get(), std::to_string(fire1[2]));
-    setLabel(m_timeTxt.get(), text("102336"));
+    setLabelText(m_statusTxt.get(), text("102335"));
+    setLabelText(m_statusDesc.get(), rateText(false));
+    setLabelText(m_fireLabel.get(), text("102339"));
+    setLabelText(m_defLabel.get(), std::to_string(fire1[2]));
+    setLabelText(m_timeTxt.get(), text("102336"));
     if (m_timeTxt) m_timeTxt->setColor(Color3B(237, 194, 97));
-    setLabel(m_timeDesc.get(), textFromOne("102338", {""}));
-    setLabel(m_fuFeiBtnTxt.get(), text("102340"));
-    setLabel(m_fuFeiValue.get(), std::to_string(fire1[3]));
+    setLabelText(m_timeDesc.get(), textFromOne("102338", {""}));
+    setLabelText(m_fuFeiBtnTxt.get(), text("102340"));
+    setLabelText(m_fuFeiValue.get(), std::to_string(fire1[3]));
     updateInfo();
     if (HVRGuideController::getInstance()->isInNewGuide()) showFixAnim();
     return true;
@@ -181,13 +177,13 @@ void HVRCityDefenseDlg::onEnterFrame(float) {
     if (time > nextRepair) {
         setEnabledColoured(m_defBtn.get(), true);
         if (m_defBtn) setButtonTitle(m_defBtn.get(), "");
-        setLabel(m_fireLabel.get(), text("102339"));
-        setLabel(m_defLabel.get(), std::to_string(data->worldConfig.fire1Values[2]));
+        setLabelText(m_fireLabel.get(), text("102339"));
+        setLabelText(m_defLabel.get(), std::to_string(data->worldConfig.fire1Values[2]));
     } else {
         setEnabledColoured(m_defBtn.get(), false);
         if (m_defBtn) setButtonTitle(m_defBtn.get(), CC_SECTOA(clampToInt((nextRepair - time) / 1000)));
-        setLabel(m_fireLabel.get(), "");
-        setLabel(m_defLabel.get(), "");
+        setLabelText(m_fireLabel.get(), "");
+        setLabelText(m_defLabel.get(), "");
     }
 
     const int maximum = maximumDefence();
@@ -201,30 +197,30 @@ void HVRCityDefenseDlg::onEnterFrame(float) {
         if (m_defBtn) m_defBtn->setVisible(true);
         if (m_middleNode) m_middleNode->setVisible(true);
         if (m_fullbar) m_fullbar->setVisible(false);
-        setLabel(m_fullTip.get(), "");
+        setLabelText(m_fullTip.get(), "");
         if (burning) {
             changeST(1);
             if (m_fufeiBtn) m_fufeiBtn->setEnabled(true);
-            setLabel(m_defMsgLabel.get(), text("102332"));
-            setLabel(m_statusTxt.get(), text("102335"));
-            setLabel(m_statusDesc.get(), rateText(data->gridType == 0));
-            setLabel(m_timeTxt.get(), text("102336"));
+            setLabelText(m_defMsgLabel.get(), text("102332"));
+            setLabelText(m_statusTxt.get(), text("102335"));
+            setLabelText(m_statusDesc.get(), rateText(data->gridType == 0));
+            setLabelText(m_timeTxt.get(), text("102336"));
             const int64_t left = static_cast<int64_t>((data->cityFireTime - time) / 1000);
-            setLabel(m_timeDesc.get(), textFromOne("102338", {remainingText(left)}));
+            setLabelText(m_timeDesc.get(), textFromOne("102338", {remainingText(left)}));
         } else {
-            setLabel(m_defMsgLabel.get(), text("102341"));
-            setLabel(m_timeTxt.get(), text("102336"));
-            setLabel(m_timeDesc.get(), text("102344"));
-            setLabel(m_statusTxt.get(), text("102342"));
-            setLabel(m_statusDesc.get(), text("102343"));
+            setLabelText(m_defMsgLabel.get(), text("102341"));
+            setLabelText(m_timeTxt.get(), text("102336"));
+            setLabelText(m_timeDesc.get(), text("102344"));
+            setLabelText(m_statusTxt.get(), text("102342"));
+            setLabelText(m_statusDesc.get(), text("102343"));
             changeST(0);
         }
     } else {
         changeST(0);
         if (m_fullbar) m_fullbar->setVisible(true);
         setEnabledColoured(m_defBtn.get(), false);
-        setLabel(m_defMsgLabel.get(), "");
-        setLabel(m_fullTip.get(), text("102331"));
+        setLabelText(m_defMsgLabel.get(), "");
+        setLabelText(m_fullTip.get(), text("102331"));
         if (m_defLabel) m_defLabel->setVisible(true);
     }
 
@@ -233,7 +229,7 @@ void HVRCityDefenseDlg::onEnterFrame(float) {
     float scale = share * m_barScale;
     if (!(scale > 0)) scale = 0;
     if (m_defbar) m_defbar->setScaleX(scale);
-    setLabel(m_defbarLabel.get(), textFromOne("102170", {CC_CMDITOA(m_currentDefence), CC_CMDITOA(maximum)}));
+    setLabelText(m_defbarLabel.get(), textFromOne("102170", {CC_CMDITOA(m_currentDefence), CC_CMDITOA(maximum)}));
 }
 
 void HVRCityDefenseDlg::changeST(int state) {
@@ -336,7 +332,7 @@ void HVRCityDefenseDlg::updateFixStatus(float dt) {
     if (!m_guideAnimation) return;
     const double next = std::trunc(static_cast<double>(m_animProgress) + static_cast<double>(dt) * 4000);
     m_animProgress = next >= m_animTarget ? m_animTarget : next > 0 ? static_cast<unsigned>(next) : 0;
-    setLabel(m_defbarLabel.get(), textFromOne("102170", {CC_CMDITOA(clampToInt(m_animProgress)),
+    setLabelText(m_defbarLabel.get(), textFromOne("102170", {CC_CMDITOA(clampToInt(m_animProgress)),
                                                          CC_CMDITOA(clampToInt(m_animTarget))}));
     const float ratio = m_animTarget == 0 ? 1.0f : static_cast<float>(m_animProgress) / m_animTarget;
     if (m_fullbar) m_fullbar->setScaleX(ratio);

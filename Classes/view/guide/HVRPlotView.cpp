@@ -48,10 +48,6 @@ bool isTestGateStep(const std::string& step) {
 }
 #endif
 
-void setText(HVRLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
 }  // namespace
 
 HVRPlotView* HVRPlotView::create(const std::string& plotId) {
@@ -103,8 +99,8 @@ void HVRPlotView::fillOneSpeaker(const std::string& content, const std::string& 
     m_main2Node->setVisible(false);
     m_iconNode->setVisible(true);
     m_txtNode->setVisible(true);
-    setText(m_nameText.get(), "");
-    setText(m_contentText.get(), HVRRecordHelpers::text(content));
+    setLabelText(m_nameText.get(), "");
+    setLabelText(m_contentText.get(), HVRRecordHelpers::text(content));
 
     float drop = 0;
     if (seat == "2") drop = 100;
@@ -117,7 +113,7 @@ void HVRPlotView::fillOneSpeaker(const std::string& content, const std::string& 
             const float half = m_skipTouchNode ? m_skipTouchNode->getContentSize().width / 2 : 0;
             skipNode->setVisible(true);
             skipNode->setPosition(win.width - half, win.height / 2);
-            setText(m_txtSkip.get(), HVRRecordHelpers::text("77776900"));
+            setLabelText(m_txtSkip.get(), HVRRecordHelpers::text("77776900"));
         } else {
             skipNode->setVisible(false);
         }
@@ -177,12 +173,12 @@ void HVRPlotView::fillTwoSpeakers(const std::string& content, const std::string&
     shiftX(m_txtNode.get(), 700);
     shiftX(m_txt2Node.get(), 700);
     shiftX(m_mainNode.get(), 170);
-    setText(m_nameText.get(), "");
-    setText(m_name2Text.get(), "");
+    setLabelText(m_nameText.get(), "");
+    setLabelText(m_name2Text.get(), "");
     const std::vector<std::string> contents = splitBar(content);
     if (contents.size() == 2) {
-        setText(m_contentText.get(), HVRRecordHelpers::text(contents[0]));
-        setText(m_content2Text.get(), HVRRecordHelpers::text(contents[1]));
+        setLabelText(m_contentText.get(), HVRRecordHelpers::text(contents[0]));
+        setLabelText(m_content2Text.get(), HVRRecordHelpers::text(contents[1]));
     }
     const std::vector<std::string> figures = splitBar(figure);
     if (figures.size() == 2) {

@@ -53,10 +53,6 @@ void showPart(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-void setPart(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 // The "armyId" of the soldier entry with the largest "count" (the first of equals).
 std::string mainSoldierKind(Array* soldiers) {
     std::string kind;
@@ -132,18 +128,18 @@ void AllianceTeamDetailCell::setData(HVRYuanJunInfo* row, bool isLeaderView, int
     const double now = rowNow();
 
     if (m_nameTxt) m_nameTxt->setString(row->getName());
-    setPart(m_armyNum.get(), text("108557") + ":" + std::to_string(row->getNum()));
+    setLabelText(m_armyNum.get(), text("108557") + ":" + std::to_string(row->getNum()));
     for (Node* node : {m_unUseNode.get(), m_moveNode.get(), m_scienceNode.get()}) showPart(node, false);
     const int index = row->getIndex();
     if (index == HVRAllianceWarDetailDlg::kOpenSlot) {
         showPart(m_unUseNode.get(), true);
         if (m_renderBg) HVRCommonUtils::setScale9SpriteGray(m_renderBg.get(), false);
-        setPart(m_tipTxt.get(), text("115145"));
+        setLabelText(m_tipTxt.get(), text("115145"));
     } else if (index == HVRAllianceWarDetailDlg::kClosingRow) {
         showPart(m_scienceNode.get(), true);
         if (m_renderBg) HVRCommonUtils::setScale9SpriteGray(m_renderBg.get(), true);
         if (m_scienceNode) HVRCommonUtils::setNodeGray(m_scienceNode.get(), true);
-        setPart(m_scienceTxt.get(), text("115146"));
+        setLabelText(m_scienceTxt.get(), text("115146"));
     } else {
         showPart(m_moveNode.get(), true);
         if (m_renderBg) HVRCommonUtils::setScale9SpriteGray(m_renderBg.get(), false);
@@ -182,23 +178,23 @@ void AllianceTeamDetailCell::setData(HVRYuanJunInfo* row, bool isLeaderView, int
         if (index == HVRAllianceWarDetailDlg::kOpenSlot && left <= 0) {
             showPart(m_unUseNode.get(), false);
             showPart(m_scienceNode.get(), true);
-            setPart(m_scienceTxt.get(), text("115219"));
+            setLabelText(m_scienceTxt.get(), text("115219"));
         } else if (index == HVRAllianceWarDetailDlg::kOpenSlot && !row->getCanUse()) {
-            setPart(m_tipTxt.get(), text("115145"));
+            setLabelText(m_tipTxt.get(), text("115145"));
         }
     }
     showPicture();
     if (m_arrow) m_arrow->setRotation(row->getOpen() ? 90 : 0);
 
     if (left > 0 && !row->getIsLeader()) {
-        setPart(m_statusTxt.get(), text("115136"));
-        setPart(m_proTxt.get(), text("115131", {CC_SECTOA(static_cast<int>(left))}));
+        setLabelText(m_statusTxt.get(), text("115136"));
+        setLabelText(m_proTxt.get(), text("115131", {CC_SECTOA(static_cast<int>(left))}));
         showPart(m_funNode.get(), row->getOpen());
         schedule([this](float dt) { updateTime(dt); }, 1.0f, kTeamRowTickKey);
         updateTime(0);
     } else {
-        setPart(m_proTxt.get(), text("115144"));
-        setPart(m_statusTxt.get(), text("115144"));
+        setLabelText(m_proTxt.get(), text("115144"));
+        setLabelText(m_statusTxt.get(), text("115144"));
         showPart(m_funNode.get(), false);
     }
 }
@@ -225,15 +221,15 @@ void AllianceTeamDetailCell::updateTime(float) {
     if (!row) return;
     const double left = row->getArrivalTime() - rowNow();
     if (left > 0) {
-        setPart(m_proTxt.get(), text("115131", {CC_SECTOA(static_cast<int>(left))}));
+        setLabelText(m_proTxt.get(), text("115131", {CC_SECTOA(static_cast<int>(left))}));
         const double span = row->getArrivalTime() - row->getStartTime();
         const double share = span > 0 ? std::clamp(left / span, 0.0, 1.0) : 0.0;
         if (m_progress) m_progress->setContentSize(Size(static_cast<float>(1 - share) * kRowProgressWidth, 16));
         return;
     }
     stopTick();
-    setPart(m_proTxt.get(), text("115144"));
-    setPart(m_statusTxt.get(), text("115144"));
+    setLabelText(m_proTxt.get(), text("115144"));
+    setLabelText(m_statusTxt.get(), text("115144"));
     showPart(m_funNode.get(), false);
 }
 

@@ -45,9 +45,6 @@ const Color3B kKillCountColour(236, 68, 58);
 HVRAllianceActInfo& siege() { return HVRActivityController::getInstance()->getAllianceActInfo(); }
 int worldNow() { return HVRGlobalData::shared()->getWorldTime(); }
 std::string countdown(double seconds) { return CC_SECTOA(static_cast<int>(seconds)); }
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
 void setTitle(ControlButton* button, const std::string& value) {
     if (button) setButtonTitle(button, value.c_str());
 }
@@ -76,11 +73,11 @@ bool HVRAllianceAcDlg::init() {
     m_sheetLoaded = true;
     setModelLayerOpacity(160);
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
-    setText(m_titleTxt.get(), text("133003"));
+    setLabelText(m_titleTxt.get(), text("133003"));
     setTitle(m_btnCheck.get(), text("133005"));
     setTitle(m_btnReward.get(), text("133005"));
     setTitle(m_btnBattle.get(), text("133030"));
-    setText(m_startTip.get(), text("133004"));
+    setLabelText(m_startTip.get(), text("133004"));
     setShown(m_readyNode.get(), false);
     setShown(m_startNode.get(), false);
     for (ControlButton* button : {m_btnCheck.get(), m_btnReward.get(), m_btnBattle.get(), m_bDetail.get(),
@@ -183,9 +180,9 @@ void HVRAllianceAcDlg::showDetail(const HVRAllianceActInfo& info) {
     if (m_sNode) m_sNode->removeAllChildren();
     setTitle(m_bCheckReward.get(), text("133005"));
     setTitle(m_bDetail.get(), text("133040"));
-    setText(m_bTxt1.get(), text("133035", {std::to_string(info.round)}));
-    setText(m_bTxt2.get(), text("133036", {""}));
-    setText(m_bTxt3.get(), text("10000031", {std::to_string(info.x), std::to_string(info.y)}));
+    setLabelText(m_bTxt1.get(), text("133035", {std::to_string(info.round)}));
+    setLabelText(m_bTxt2.get(), text("133036", {""}));
+    setLabelText(m_bTxt3.get(), text("10000031", {std::to_string(info.x), std::to_string(info.y)}));
     m_killCountByName.clear();
     for (const HVRAllianceActInfo::MonsterKill& kill : info.monsterInfo)
         m_killCountByName[HVRCommonUtils::getNameById(kill.monsterId, 0)] += kill.count;
@@ -241,38 +238,38 @@ void HVRAllianceAcDlg::scheduleHandle(float) {
     }
 
     if (info.activityST <= 0) {
-        setText(m_readyTime.get(), text("105800"));
-        setText(m_readyTip.get(), text("133004"));
-        setText(m_titleTxt.get(), text("133003"));
+        setLabelText(m_readyTime.get(), text("105800"));
+        setLabelText(m_readyTip.get(), text("133004"));
+        setLabelText(m_titleTxt.get(), text("133003"));
     } else if (sinceStart <= 0 && info.siegeST <= 0) {
-        setText(m_readyTime.get(), text("105804", {countdown(-sinceStart)}));
-        setText(m_readyTip.get(), text("133004"));
-        setText(m_titleTxt.get(), text("133003"));
+        setLabelText(m_readyTime.get(), text("105804", {countdown(-sinceStart)}));
+        setLabelText(m_readyTip.get(), text("133004"));
+        setLabelText(m_titleTxt.get(), text("133003"));
     } else if (info.siegeST > 0 && rewardLeft >= 0 && siegeLeft <= 0) {
-        setText(m_readyTime.get(), text("133082", {countdown(rewardLeft)}));
+        setLabelText(m_readyTime.get(), text("133082", {countdown(rewardLeft)}));
         const char* tip = info.userState == 2 ? "133090" : info.userState == 0 ? "133091" : "133081";
-        setText(m_readyTip.get(), text(tip));
-        setText(m_titleTxt.get(), text("133003"));
+        setLabelText(m_readyTip.get(), text(tip));
+        setLabelText(m_titleTxt.get(), text("133003"));
     } else if (info.siegeST <= 0 && toEnd > 0) {
-        setText(m_startTxt.get(), text("105805", {countdown(toEnd)}));
+        setLabelText(m_startTxt.get(), text("105805", {countdown(toEnd)}));
     } else if (info.siegeST > 0 && toEnd > 0) {
-        setText(m_titleTxt.get(), text("133033", {countdown(siegeLeft)}));
+        setLabelText(m_titleTxt.get(), text("133033", {countdown(siegeLeft)}));
         const double nextLeft = info.nextRoundTime - now;
         if (nextLeft > 0) {
-            setText(m_bTxt4.get(), text("133037") + text("133038", {countdown(nextLeft)}));
+            setLabelText(m_bTxt4.get(), text("133037") + text("133038", {countdown(nextLeft)}));
         } else {
-            setText(m_bTxt4.get(), "");
+            setLabelText(m_bTxt4.get(), "");
             if (siegeLeft > 0 && info.nextRoundTime != 0 && m_refreshLeft > 0 && second - m_lastRefreshSecond > 1) {
                 --m_refreshLeft;
                 m_lastRefreshSecond = second;
                 sendInfo();
             }
         }
-        setText(m_bTxt5.get(), text("133034"));
+        setLabelText(m_bTxt5.get(), text("133034"));
     } else {
-        setText(m_readyTip.get(), "");
-        setText(m_readyTime.get(), text("133081"));
-        setText(m_titleTxt.get(), text("133003"));
+        setLabelText(m_readyTip.get(), "");
+        setLabelText(m_readyTime.get(), text("133081"));
+        setLabelText(m_titleTxt.get(), text("133003"));
     }
 }
 

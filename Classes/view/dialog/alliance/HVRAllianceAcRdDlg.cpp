@@ -44,9 +44,6 @@ const Color3B kMet(255, 255, 255);
 
 HVRActivityController* activities() { return HVRActivityController::getInstance(); }
 const HVRAllianceActInfo& siegeRecord() { return activities()->getAllianceActInfo(); }
-void setLabel(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
 void openPopUp(HVRBaseDialog* dialog) {
     if (dialog) HVRDialogController::getInstance()->addDialog(dialog, false, true);
 }
@@ -75,17 +72,17 @@ bool HVRAllianceAcRdDlg::init() {
     HVRLoadSprite::doResourceByCommonIndex(kRewardSheet, true);
     m_sheetLoaded = true;
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
-    setLabel(m_titleTxt.get(), text("133003"));
+    setLabelText(m_titleTxt.get(), text("133003"));
     if (m_scNode) {
         m_scrollView = ScrollView::create(m_scNode->getContentSize());
         m_scrollView->setDirection(ScrollView::Direction::VERTICAL);
         m_scrollView->setTouchPriority(0);
         m_scNode->addChild(m_scrollView.get());
     }
-    setLabel(m_tab1Txt1.get(), text("133017"));
-    setLabel(m_tab2Txt1.get(), text("133009"));
-    setLabel(m_tab3Txt1.get(), text("133063"));
-    setLabel(m_tipTxt.get(), text("133029"));
+    setLabelText(m_tab1Txt1.get(), text("133017"));
+    setLabelText(m_tab2Txt1.get(), text("133009"));
+    setLabelText(m_tab3Txt1.get(), text("133063"));
+    setLabelText(m_tipTxt.get(), text("133029"));
     if (m_tabNode1 && m_scrollView) {
         m_tabNode1->removeFromParent();
         m_tabNode1->setPosition(Vec2(275, 370));
@@ -152,7 +149,7 @@ void HVRAllianceAcRdDlg::scheduleHandle(float) {
         line = text("133082", {left(info.rewardTime - now)});
     else if (info.siegeST > 0 && info.activityET - now > 0) line = text("105805", {left(info.activityET - now)});
     else line = text("133083");
-    setLabel(m_timeTxt.get(), line);
+    setLabelText(m_timeTxt.get(), line);
 }
 
 HVRLabel* HVRAllianceAcRdDlg::addLabel(const std::string& value, const Vec2& position, const Color3B& colour) {
@@ -215,10 +212,10 @@ void HVRAllianceAcRdDlg::showRewardByTab(int tab) {
 
 void HVRAllianceAcRdDlg::showGoals() {
     const HVRAllianceActInfo& info = siegeRecord();
-    setLabel(m_tipTxt1.get(), text("133017"));
-    setLabel(m_tipTxt2.get(), text("133007") + " " + CC_CMDITOA(info.userKill));
-    setLabel(m_tipTxt3.get(), text("133008") + " " + CC_CMDITOA(info.allKill));
-    setLabel(m_tipTxt4.get(), "");
+    setLabelText(m_tipTxt1.get(), text("133017"));
+    setLabelText(m_tipTxt2.get(), text("133007") + " " + CC_CMDITOA(info.userKill));
+    setLabelText(m_tipTxt3.get(), text("133008") + " " + CC_CMDITOA(info.allKill));
+    setLabelText(m_tipTxt4.get(), "");
     int y = 60;
     for (Ref* object : *activities()->getSiegeGoalRewards()) {
         auto* goal = dynamic_cast<Dictionary*>(object);
@@ -266,14 +263,14 @@ void HVRAllianceAcRdDlg::showRanking(int tab) {
     const bool alliance = tab == 2;
     const bool started = HVRGlobalData::shared()->getWorldTime() - info.activityST > 0;
     const int rank = alliance ? info.allRank : info.userRank;
-    setLabel(m_tipTxt1.get(), text(alliance ? "133026" : "133062"));
-    setLabel(m_tipTxt2.get(), text(alliance ? "133008" : "133007") + " " +
+    setLabelText(m_tipTxt1.get(), text(alliance ? "133026" : "133062"));
+    setLabelText(m_tipTxt2.get(), text(alliance ? "133008" : "133007") + " " +
                                       CC_CMDITOA(alliance ? info.allKill : info.userKill));
     const std::string rankText = rank > 0 ? text(alliance ? "133028" : "133010") + " " + CC_CMDITOA(rank)
                                  : !started ? text("133089")
                                             : (alliance ? "100+" : "5000+");
-    setLabel(m_tipTxt3.get(), rankText);
-    setLabel(m_tipTxt4.get(), "");
+    setLabelText(m_tipTxt3.get(), rankText);
+    setLabelText(m_tipTxt4.get(), "");
     int y = 60;
     Array* table = alliance ? activities()->getSiegeAllianceRankRewards() : activities()->getSiegeMemberRankRewards();
     if (Dictionary* first = firstEntry(table)) {

@@ -77,10 +77,6 @@ void fullView(HVRBaseDialog* dialog) {
 
 void confirmSound() { HVRSoundController::sharedSound()->playEffects("ui_confirm"); }
 
-void setLabel(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 // Newest first; equal times by key, the larger first.
 bool newerFirst(const HVRSafeObject<HVRAllianceEventInfo>& a, const HVRSafeObject<HVRAllianceEventInfo>& b) {
     if (a->time != b->time) return a->time > b->time;
@@ -112,7 +108,7 @@ bool AllianceFunCell::initCell() {
     Node* root = CCBLoadFile(kLayout, this, this);
     if (!root) return false;
     setContentSize(root->getContentSize());
-    setLabel(m_nameTxt.get(), text(m_textKey));
+    setLabelText(m_nameTxt.get(), text(m_textKey));
     if (m_iconNode) {
         if (Sprite* icon = HVRLoadSprite::createSprite(m_picture))
             m_iconNode->addChild(HVRCommonUtils::setSpriteMaxSize(icon, 80));
@@ -150,7 +146,7 @@ int AllianceFunCell::getBadge() const {
 void AllianceFunCell::updateNum(Ref*) {
     const int badge = getBadge();
     if (m_helpNumNode) m_helpNumNode->setVisible(badge > 0);
-    if (badge > 0) setLabel(m_helpNumTxt.get(), std::to_string(badge));
+    if (badge > 0) setLabelText(m_helpNumTxt.get(), std::to_string(badge));
 }
 
 bool AllianceFunCell::isTapped(Touch* touch) const {
@@ -278,7 +274,7 @@ void AllianceEventCell::showCell(HVRAllianceEventInfo* event) {
 void AllianceEventCell::fill(HVRAllianceEventInfo* event, HVRAllianceEventInfo* previous, const std::string& value) {
     m_event = event;
     m_previous = previous;
-    setLabel(m_contentTxt.get(), value);
+    setLabelText(m_contentTxt.get(), value);
     if (m_icon) {
         m_icon->removeAllChildren();
         const std::string picture = pictureOf(event->type);
@@ -296,8 +292,8 @@ void AllianceEventCell::fill(HVRAllianceEventInfo* event, HVRAllianceEventInfo* 
     const int now = HVRGlobalData::shared()->getTimeStamp();
     const std::string today = HVRCommonUtils::timeStampToDHM(now);
     const std::string then = HVRCommonUtils::timeStampToDHM(event->time);
-    setLabel(m_timeTxt.get(), today.substr(0, 10) == then.substr(0, 10) ? HVRCommonUtils::timeStampToHour(event->time)
-                                                                        : then);
+    setLabelText(m_timeTxt.get(),
+                 today.substr(0, 10) == then.substr(0, 10) ? HVRCommonUtils::timeStampToHour(event->time) : then);
     float height = 56;
     if (m_contentTxt) {
         height = std::max(56, HVRRecordHelpers::truncToInt(m_contentTxt->getContentSize().height *
@@ -384,11 +380,11 @@ bool HVRAllianceInfoDlg::initDialog() {
         m_bottomNode->setPositionY(m_bottomNode->getPositionY() - h);
     }
     m_measureLabel = Label::createWithSystemFont("", "", 20, Size(515, 0));
-    setLabel(m_mailTxt.get(), text("115900"));
-    setLabel(m_inviteTxt.get(), text("115265"));
-    setLabel(m_memberTxt.get(), text("115266"));
-    setLabel(m_managerTxt.get(), text("115258"));
-    setLabel(m_allianceColorTxt.get(), text("32901009"));
+    setLabelText(m_mailTxt.get(), text("115900"));
+    setLabelText(m_inviteTxt.get(), text("115265"));
+    setLabelText(m_memberTxt.get(), text("115266"));
+    setLabelText(m_managerTxt.get(), text("115258"));
+    setLabelText(m_allianceColorTxt.get(), text("32901009"));
     if (m_colorIcon) {
         const int colour = HVRGlobalData::shared()->playerInfo.allianceInfo.color;
         if (Sprite* icon = HVRLoadSprite::createSprite(HVRCommonUtils::getGongHuiColor(colour)))
@@ -423,13 +419,13 @@ bool HVRAllianceInfoDlg::isOwnAlliance() const {
 
 void HVRAllianceInfoDlg::fillHeader() {
     if (!m_alliance) return;
-    setLabel(m_leaderTxt.get(), text("115015", {m_alliance->leaderName}));
-    setLabel(m_powerTxt.get(), text("115017", {CC_CMDITOAL(static_cast<long>(m_alliance->power))}));
-    setLabel(m_membersTxt.get(), text("115016", {std::to_string(m_alliance->curMember),
+    setLabelText(m_leaderTxt.get(), text("115015", {m_alliance->leaderName}));
+    setLabelText(m_powerTxt.get(), text("115017", {CC_CMDITOAL(static_cast<long>(m_alliance->power))}));
+    setLabelText(m_membersTxt.get(), text("115016", {std::to_string(m_alliance->curMember),
                                                  std::to_string(m_alliance->getSelfAllianceNum())}));
-    setLabel(m_nameTxt.get(), "(" + m_alliance->abbr + ") " + m_alliance->name);
+    setLabelText(m_nameTxt.get(), "(" + m_alliance->abbr + ") " + m_alliance->name);
     const std::string language = m_alliance->language.empty() ? std::string() : text(m_alliance->language);
-    setLabel(m_language.get(), language.empty() ? text("115600") : language);
+    setLabelText(m_language.get(), language.empty() ? text("115600") : language);
 }
 
 HVRLabel* HVRAllianceInfoDlg::getHeaderText(const std::string& member) const {

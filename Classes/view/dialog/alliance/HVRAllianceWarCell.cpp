@@ -57,10 +57,6 @@ void emptyNode(Node* node) {
     if (node) node->removeAllChildrenWithCleanup(true);
 }
 
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 void setTTF(Label* label, const std::string& value) {
     if (label) label->setString(value);
 }
@@ -225,10 +221,10 @@ void HVRAllianceWarCell::showTerritoryPanel() {
     show(m_territoryNode.get(), true);
     show(m_signNode.get(), false);
     show(m_teamNode2.get(), false);
-    setText(m_tCoordTxt.get(), tileText(record->getTargetId()));
-    setText(m_tTitleTxt.get(), text("115311"));
-    setText(m_tNameTxt.get(), sideName(record->getAttackAAbb(), record->getAttackName()));
-    setText(m_tTargetTxt.get(), HVRCommonUtils::cutWithDots(territoryText(record), 13, 12));
+    setLabelText(m_tCoordTxt.get(), tileText(record->getTargetId()));
+    setLabelText(m_tTitleTxt.get(), text("115311"));
+    setLabelText(m_tNameTxt.get(), sideName(record->getAttackAAbb(), record->getAttackName()));
+    setLabelText(m_tTargetTxt.get(), HVRCommonUtils::cutWithDots(territoryText(record), 13, 12));
 
     const bool running = record->getTerritoryCrashTime() - HVRGlobalData::shared()->getTimeStamp() > 0;
     const std::vector<HVRYuanJunInfo*> members = running ? armies(record->getMember()) : std::vector<HVRYuanJunInfo*>();
@@ -242,7 +238,7 @@ void HVRAllianceWarCell::showTerritoryPanel() {
     }
     if (m_tHeadNode2)
         for (Node* slot : m_tHeadNode2->getChildren()) slot->setPosition(slot->getPosition() + Vec2(-35, 0));
-    setText(m_tNumTxt.get(), std::to_string(static_cast<int>(slots.size()) - 1));
+    setLabelText(m_tNumTxt.get(), std::to_string(static_cast<int>(slots.size()) - 1));
     emptyNode(m_tPicNode.get());
     if (Sprite* picture = HVRLoadSprite::createSprite("territory_building_lv0.png")) {
         HVRCommonUtils::setSpriteMaxSize(picture, 120);
@@ -261,7 +257,7 @@ void HVRAllianceWarCell::showPlainOrTerritoryFight(bool territoryFight) {
     const int type = record->getBattleType();
     show(m_signNode.get(), type < 2);
     show(m_teamNode2.get(), type >= 2);
-    setText(m_targetTitle.get(), text("115224"));
+    setLabelText(m_targetTitle.get(), text("115224"));
     if (type < 2)
         fillSign(territoryFight);
     else
@@ -320,9 +316,9 @@ void HVRAllianceWarCell::fillTeam(bool territoryFight) {
     const std::vector<HVRYuanJunInfo*> reinforcements = armies(record->getReinforce());
     const bool room = record->getMaxSoldiers() != record->getCurrSoldiers();
     if (record->getBattleType() == 2) {
-        setText(m_teamTxt4.get(), std::to_string(reinforcements.size() + (territoryFight ? 0 : 1)));
+        setLabelText(m_teamTxt4.get(), std::to_string(reinforcements.size() + (territoryFight ? 0 : 1)));
         std::vector<HVRYuanJunInfo*> counted;
-        setText(m_teamTxt2.get(), std::to_string(countMembers(&counted)));
+        setLabelText(m_teamTxt2.get(), std::to_string(countMembers(&counted)));
         const std::vector<bool> slots = rallySlots(static_cast<int>(counted.size()), rallyLimit());
         for (size_t j = 0; j < slots.size(); ++j) {
             if (slots[j])
@@ -349,8 +345,8 @@ void HVRAllianceWarCell::fillTeam(bool territoryFight) {
     }
     // A rally against the alliance: its armies (or monsters) on the other side, the defenders here.
     const int monsters = territoryFight ? 0 : record->getMonsterCount();
-    setText(m_teamTxt4.get(), std::to_string(monsters >= 1 ? monsters : static_cast<int>(members.size())));
-    setText(m_teamTxt2.get(), std::to_string(reinforcements.size() + (territoryFight ? 0 : 1)));
+    setLabelText(m_teamTxt4.get(), std::to_string(monsters >= 1 ? monsters : static_cast<int>(members.size())));
+    setLabelText(m_teamTxt2.get(), std::to_string(reinforcements.size() + (territoryFight ? 0 : 1)));
     if (monsters >= 1) {
         const int shown = std::min(monsters, 5);
         const std::string picture = HVRCommonUtils::getGeneralPicById(record->getAttackUid());
@@ -389,21 +385,21 @@ void HVRAllianceWarCell::fillSides() {
     const std::string target = sideName(record->getTargetAAbbr(), record->getTargetName());
     const bool attacking = record->getMySide() == 1;
     if (attacking) {
-        setText(m_sTxt3.get(), tileText(record->getAttackId()));
-        setText(m_sTxt4.get(), tileText(record->getTargetId()));
-        setText(m_teamTargetPosTxt1.get(), tileText(record->getTargetId()));
+        setLabelText(m_sTxt3.get(), tileText(record->getAttackId()));
+        setLabelText(m_sTxt4.get(), tileText(record->getTargetId()));
+        setLabelText(m_teamTargetPosTxt1.get(), tileText(record->getTargetId()));
         setTTF(m_teamTxt1.get(), attacker);
         setTTF(m_teamTxt3.get(), target);
-        setText(m_sTitleTxt.get(), text("115220"));
-        setText(m_teamTitleTxt.get(), text("108582"));
+        setLabelText(m_sTitleTxt.get(), text("115220"));
+        setLabelText(m_teamTitleTxt.get(), text("108582"));
     } else {
-        setText(m_sTxt3.get(), tileText(record->getTargetId()));
-        setText(m_teamTargetPosTxt1.get(), tileText(record->getTargetId()));
-        setText(m_sTxt4.get(), tileText(record->getAttackId()));
+        setLabelText(m_sTxt3.get(), tileText(record->getTargetId()));
+        setLabelText(m_teamTargetPosTxt1.get(), tileText(record->getTargetId()));
+        setLabelText(m_sTxt4.get(), tileText(record->getAttackId()));
         setTTF(m_teamTxt1.get(), target);
         setTTF(m_teamTxt3.get(), attacker);
-        setText(m_sTitleTxt.get(), text("115221"));
-        setText(m_teamTitleTxt.get(), text("115221"));
+        setLabelText(m_sTitleTxt.get(), text("115221"));
+        setLabelText(m_teamTitleTxt.get(), text("115221"));
     }
     if (m_teamAction1) m_teamAction1->setSpriteFrame(attacking ? "warfare_attack.png" : "warfare_defense.png");
     if (m_teamAction2) m_teamAction2->setSpriteFrame(attacking ? "warfare_defense.png" : "warfare_attack.png");
@@ -419,14 +415,14 @@ void HVRAllianceWarCell::fillTarget(bool territoryFight) {
     HVRAllianceTeamInfo* record = m_record.get();
     emptyNode(m_cityIconNode.get());
     if (territoryFight) {
-        setText(m_teamTargetTxt.get(), HVRCommonUtils::cutWithDots(record->getTerritoryName(), 13, 12));
+        setLabelText(m_teamTargetTxt.get(), HVRCommonUtils::cutWithDots(record->getTerritoryName(), 13, 12));
         if (Sprite* picture = HVRLoadSprite::createSprite("territory_building_lv1.png")) {
             HVRCommonUtils::setSpriteMaxSize(picture, 136);
             if (m_cityIconNode) m_cityIconNode->addChild(picture);
         }
         return;
     }
-    setText(m_teamTargetTxt.get(), HVRCommonUtils::cutWithDots(record->getTargetName(), 13, 12));
+    setLabelText(m_teamTargetTxt.get(), HVRCommonUtils::cutWithDots(record->getTargetName(), 13, 12));
     addTargetCity(m_cityIconNode.get(), record->getTargetCityLevel());
     const int targetType = record->getTargetType();
     emptyNode(m_cityIcon.get());
@@ -434,7 +430,8 @@ void HVRAllianceWarCell::fillTarget(bool territoryFight) {
     if (targetType == 15 || targetType == 6) {
         emptyNode(m_cityIconNode.get());
         picture = targetType == 15 ? "Allance_boss_team_targr.png" : "Alliance_explore_target.png";
-        setText(m_teamTargetTxt.get(), HVRCommonUtils::cutWithDots(text(targetType == 15 ? "111300" : "1100001"), 13, 12));
+        setLabelText(m_teamTargetTxt.get(),
+                     HVRCommonUtils::cutWithDots(text(targetType == 15 ? "111300" : "1100001"), 13, 12));
     }
     if (Sprite* icon = HVRLoadSprite::createSprite(picture)) {
         HVRCommonUtils::setSpriteMaxSize(icon, 197);
@@ -463,8 +460,8 @@ void HVRAllianceWarCell::updateTime(float) {
     if (record->getTerritoryFlag() == "true" && record->getTerritoryStat() == 6) {
         const double left = record->getTerritoryCrashTime() - HVRGlobalData::shared()->getTimeStamp();
         if (left > 0) {
-            setText(m_tTimeTxt.get(), CC_SECTOA(static_cast<int>(left)));
-            setText(m_tStatusTxt.get(), text("115311", {""}));
+            setLabelText(m_tTimeTxt.get(), CC_SECTOA(static_cast<int>(left)));
+            setLabelText(m_tStatusTxt.get(), text("115311", {""}));
             return;
         }
         stopTimer();
@@ -480,20 +477,20 @@ void HVRAllianceWarCell::updateTime(float) {
     const double marchLeft = record->getMarchTime() - now;
     if (waitLeft > 0) {
         const std::string left = CC_SECTOA(static_cast<int>(waitLeft));
-        setText(m_sTimeTxt.get(), left);
-        setText(m_teamTimeTxt.get(), left);
-        setText(m_sStatusTxt.get(), text("115130"));
-        setText(m_teamStatusTxt.get(), text("115130"));
+        setLabelText(m_sTimeTxt.get(), left);
+        setLabelText(m_teamTimeTxt.get(), left);
+        setLabelText(m_sStatusTxt.get(), text("115130"));
+        setLabelText(m_teamStatusTxt.get(), text("115130"));
         return;
     }
     if (marchLeft >= 0) {
         const std::string left = CC_SECTOA(static_cast<int>(marchLeft));
-        setText(m_sTimeTxt.get(), left);
-        setText(m_teamTimeTxt.get(), left);
-        setText(m_sStatusTxt.get(), text("115131"));
-        setText(m_teamStatusTxt.get(), text("115131"));
+        setLabelText(m_sTimeTxt.get(), left);
+        setLabelText(m_teamTimeTxt.get(), left);
+        setLabelText(m_sStatusTxt.get(), text("115131"));
+        setLabelText(m_teamStatusTxt.get(), text("115131"));
         if (m_recount && record->getBattleType() == 2) {
-            setText(m_teamTxt2.get(), std::to_string(countMembers(nullptr)));
+            setLabelText(m_teamTxt2.get(), std::to_string(countMembers(nullptr)));
             m_recount = false;
         }
         return;

@@ -63,10 +63,6 @@ bool armyPresent(const HVRYuanJunInfo* army, double now) {
 // The share of a span still ahead, 0 to 1; an empty or reversed span counts as over.
 float spanLeft(double left, double span) { return span > 0 ? static_cast<float>(std::clamp(left / span, 0.0, 1.0)) : 0; }
 
-void setLabel(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 void showNode(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -120,8 +116,8 @@ bool HVRAllianceWarDetailDlg::initDetail(HVRAllianceTeamInfo* team) {
         m_cityIconNode->removeAllChildren();
         HVRAllianceWarCell::addTargetCity(m_cityIconNode.get(), team->getTargetCityLevel());
     }
-    setLabel(m_targetTitle.get(), text("115224"));
-    setLabel(m_teamTitle.get(), text("115223"));
+    setLabelText(m_targetTitle.get(), text("115224"));
+    setLabelText(m_teamTitle.get(), text("115223"));
     if (m_renSpr && m_teamTitle) {
         m_renSpr->setPositionX(m_teamTitle->getPositionX() +
                                m_teamTitle->getContentSize().width * m_teamTitle->getOriginScaleX() + 15);
@@ -164,18 +160,18 @@ bool HVRAllianceWarDetailDlg::initDetail(HVRAllianceTeamInfo* team) {
     std::string leaderLine = text("115222");
     if (!tag.empty()) leaderLine += "(" + tag + ")";
     leaderLine += name;
-    setLabel(m_battleTxt.get(), text(attacking ? "108582" : "115221"));
+    setLabelText(m_battleTxt.get(), text(attacking ? "108582" : "115221"));
     showNode(m_attNode.get(), attacking);
     showNode(m_defNode.get(), !attacking);
     if (m_leaderTxt) m_leaderTxt->setString(leaderLine);
     const Vec2 point = HVRWorldController::getInstance()->getPointByIndex(team->getTargetId());
-    setLabel(m_targetPosTxt.get(),
+    setLabelText(m_targetPosTxt.get(),
              std::string(CC_ITOA(static_cast<double>(point.x))) + "," + CC_ITOA(static_cast<double>(point.y)));
     fillTarget();
     showButtons(now);
 
     waitEndHandled = false;
-    setLabel(m_statusTxt.get(), "");
+    setLabelText(m_statusTxt.get(), "");
     if (team->getWaitTime() - now > 0 || team->getMarchTime() - now > 0) {
         m_ticking = true;
         schedule([this](float dt) { updateTime(dt); }, 1.0f, kDetailTickKey);
@@ -206,7 +202,7 @@ void HVRAllianceWarDetailDlg::fillTotals(double now) {
     HVRAllianceTeamInfo* team = m_team.get();
     const int type = team->getBattleType();
     if (type == 1 || type == 3) {
-        setLabel(m_armyNum.get(), troopText(team->getReinfoceCount(), team->getreinforceMax()));
+        setLabelText(m_armyNum.get(), troopText(team->getReinfoceCount(), team->getreinforceMax()));
         return;
     }
     int count = team->getCurrSoldiers();
@@ -217,7 +213,7 @@ void HVRAllianceWarDetailDlg::fillTotals(double now) {
             if (armyPresent(army, now)) count += army->getNum();
         }
     }
-    setLabel(m_armyNum.get(), troopText(count, team->getMaxSoldiers()));
+    setLabelText(m_armyNum.get(), troopText(count, team->getMaxSoldiers()));
 }
 
 void HVRAllianceWarDetailDlg::addOpenSlots(bool joinFlag, int tile, bool keepClosingLast) {
@@ -260,7 +256,7 @@ void HVRAllianceWarDetailDlg::fillTarget() {
             m_cityIcon->addChild(icon);
         }
     }
-    setLabel(m_teamTargetTxt.get(), HVRCommonUtils::cutWithDots(name, 13, 12));
+    setLabelText(m_teamTargetTxt.get(), HVRCommonUtils::cutWithDots(name, 13, 12));
 }
 
 void HVRAllianceWarDetailDlg::showButtons(double now) {
@@ -268,12 +264,12 @@ void HVRAllianceWarDetailDlg::showButtons(double now) {
     const bool owner = detailUid() == team->getTargetUid();
     switch (team->getBattleType()) {
     case 0:
-        setLabel(m_txtNum1.get(), std::to_string(team->getMember() ? team->getMember()->count() : 0));
+        setLabelText(m_txtNum1.get(), std::to_string(team->getMember() ? team->getMember()->count() : 0));
         showNode(m_attackBtn.get(), true);
         break;
     case 1:
     case 3:
-        setLabel(m_txtNum1.get(), std::to_string((team->getReinforce() ? team->getReinforce()->count() : 0) + 1));
+        setLabelText(m_txtNum1.get(), std::to_string((team->getReinforce() ? team->getReinforce()->count() : 0) + 1));
         if (ownRow())
             showNode(m_goHomeBtn.get(), !owner);
         else
@@ -286,7 +282,7 @@ void HVRAllianceWarDetailDlg::showButtons(double now) {
             for (Ref* object : *members)
                 if (auto* army = dynamic_cast<HVRYuanJunInfo*>(object))
                     if (waiting || armyPresent(army, now)) ++present;
-        setLabel(m_txtNum1.get(), std::to_string(present));
+        setLabelText(m_txtNum1.get(), std::to_string(present));
         showNode(m_jieSanBtn.get(), true);
         if (m_jieSanBtn) m_jieSanBtn->setEnabled(waiting);
         break;
@@ -358,18 +354,18 @@ void HVRAllianceWarDetailDlg::updateTime(float) {
     if (m_jieSanBtn) m_jieSanBtn->setEnabled(wait > 0);
     if (wait > 0) {
         if (m_bar) m_bar->setScaleX(1 - spanLeft(wait, team->getWaitTime() - team->getCreateTime()));
-        setLabel(m_statusTxt.get(), text("115130", {CC_SECTOA(static_cast<int>(wait))}));
+        setLabelText(m_statusTxt.get(), text("115130", {CC_SECTOA(static_cast<int>(wait))}));
     } else {
         const double march = team->getMarchTime() - now;
         if (march <= 0) {
-            setLabel(m_statusTxt.get(), "");
+            setLabelText(m_statusTxt.get(), "");
             if (m_bar) m_bar->setScaleX(1);
             stopTick();
             closeSelf();
             return;
         }
         if (m_bar) m_bar->setScaleX(1 - spanLeft(march, team->getMarchTime() - team->getWaitTime()));
-        setLabel(m_statusTxt.get(), text("115131", {CC_SECTOA(static_cast<int>(march))}));
+        setLabelText(m_statusTxt.get(), text("115131", {CC_SECTOA(static_cast<int>(march))}));
     }
     if (wait <= 0 && !waitEndHandled) onWaitEnd(now);
     reloadRows();
@@ -396,8 +392,8 @@ void HVRAllianceWarDetailDlg::onWaitEnd(double now) {
                     ++count;
                     sum += army->getNum();
                 }
-    setLabel(m_txtNum1.get(), std::to_string(count));
-    setLabel(m_armyNum.get(), troopText(sum, team->getMaxSoldiers()));
+    setLabelText(m_txtNum1.get(), std::to_string(count));
+    setLabelText(m_armyNum.get(), troopText(sum, team->getMaxSoldiers()));
     addOpenSlots(false, team->getTargetId(), true);
 }
 
@@ -488,7 +484,7 @@ void HVRAllianceWarDetailDlg::recallDone(Ref*) {
             break;
         }
     }
-    setLabel(m_txtNum1.get(), std::to_string((m_team->getReinforce() ? m_team->getReinforce()->count() : 0) + 1));
+    setLabelText(m_txtNum1.get(), std::to_string((m_team->getReinforce() ? m_team->getReinforce()->count() : 0) + 1));
     reloadRows();
     showNode(m_goHomeBtn.get(), false);
     showNode(m_supportBtn.get(), true);

@@ -28,10 +28,6 @@ namespace {
 constexpr const char* kNameCheckKey = "alliance_name_check";
 constexpr size_t kShortestCheckedName = 3;  ///< bytes
 
-void setLabel(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 EditBox* makeBox(int maxLength) {
     Scale9Sprite* background = HVRLoadSprite::createScale9Sprite("input_title.png");
     if (!background) background = Scale9Sprite::create();
@@ -93,21 +89,21 @@ bool HVRCreateAllianceDlg::initWith(int type) {
         if (m_step1Node) m_step1Node->addChild(m_introBox.get());
     }
 
-    setLabel(m_step1TitleLabel.get(), text("115007"));
-    setLabel(m_step1ContentLabel.get(), text("115010"));
-    setLabel(m_allianceBtnTitle.get(), text("115007"));
-    setLabel(m_titleLabel.get(), text("115007"));
-    setLabel(m_unionTitleTxt.get(), text("115054"));
+    setLabelText(m_step1TitleLabel.get(), text("115007"));
+    setLabelText(m_step1ContentLabel.get(), text("115010"));
+    setLabelText(m_allianceBtnTitle.get(), text("115007"));
+    setLabelText(m_titleLabel.get(), text("115007"));
+    setLabelText(m_unionTitleTxt.get(), text("115054"));
     if (m_btnCancel) setButtonTitle(m_btnCancel.get(), text("cancel_btn_label").c_str());
     if (m_nameOkNode) m_nameOkNode->setVisible(false);
 
     const alliancejoin::CreateCost cost = alliancejoin::createCost();
     if (!cost.free) {
-        setLabel(m_createBtnCost.get(), std::to_string(cost.gold));
-        setLabel(m_costIntrLabel.get(), alliancejoin::freeFromText(cost));
+        setLabelText(m_createBtnCost.get(), std::to_string(cost.gold));
+        setLabelText(m_costIntrLabel.get(), alliancejoin::freeFromText(cost));
     } else {
-        setLabel(m_createBtnCost.get(), text("115062"));
-        setLabel(m_costIntrLabel.get(), text("115062"));
+        setLabelText(m_createBtnCost.get(), text("115062"));
+        setLabelText(m_costIntrLabel.get(), text("115062"));
         if (m_iconGold) m_iconGold->setVisible(false);
         if (m_createBtnCost) m_createBtnCost->setPosition(m_createBtnCost->getPosition() + Vec2(-10, 2));
     }
@@ -129,9 +125,9 @@ void HVRCreateAllianceDlg::checkName() {
     if (!m_nameBox) return;
     const std::string name = m_nameBox->getText();
     if (name.empty() || name == m_lastSentName || name.size() < kShortestCheckedName) return;
-    setLabel(m_enterNameTxt.get(), "");
+    setLabelText(m_enterNameTxt.get(), "");
     m_lastSentName = name;
-    setLabel(m_step1ContentLabel.get(), text("115010"));
+    setLabelText(m_step1ContentLabel.get(), text("115010"));
     auto* check = new NameCheck(this, name);
     m_checks.emplace_back(check);
     auto* command = new CheckAllianceNameCommand();
@@ -224,7 +220,7 @@ void HVRCreateAllianceDlg::createSuccess() {
 
 void HVRCreateAllianceDlg::onCancelClick(Ref*, Control::EventType) { closeSelf(); }
 
-void HVRCreateAllianceDlg::onNameBgClick(Ref*, Control::EventType) { setLabel(m_enterNameTxt.get(), ""); }
+void HVRCreateAllianceDlg::onNameBgClick(Ref*, Control::EventType) { setLabelText(m_enterNameTxt.get(), ""); }
 
 SelectorResolver::MenuItemHandler HVRCreateAllianceDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
     return {};

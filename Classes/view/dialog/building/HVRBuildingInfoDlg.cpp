@@ -40,10 +40,6 @@ float effect(int number) { return HVRCommonUtils::getEffectValueByNum(number, tr
 
 std::string plus(int value) { return "+" + CC_CMDITOA(value); }
 
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 int paraOf(const HVRFunBuildInfo& info, int number) {
     const auto found = info.paraTexts.find(number);
     return found != info.paraTexts.end() ? HVRRecordHelpers::parseInt(found->second) : 0;
@@ -96,7 +92,7 @@ bool BuildResCell::init(int resType, const std::string& name, int value, const s
                         const std::string& valueText, int helpType) {
     if (!Node::init()) return false;
     if (!CCBLoadFile(kLayout, this, this)) return false;
-    setText(m_addLabel.get(), "");
+    setLabelText(m_addLabel.get(), "");
     m_helpType = helpType;
 
     const std::string frame = picture.empty() ? HVRCommonUtils::getResourceIconByType(resType) : picture;
@@ -108,11 +104,11 @@ bool BuildResCell::init(int resType, const std::string& name, int value, const s
         }
     }
 
-    setText(m_nameLabel.get(), name);
-    setText(m_valueLabel.get(), CC_CMDITOA(value));
+    setLabelText(m_nameLabel.get(), name);
+    setLabelText(m_valueLabel.get(), CC_CMDITOA(value));
     float limit = 250;
     if (!valueText.empty()) {
-        setText(m_valueLabel.get(), valueText);
+        setLabelText(m_valueLabel.get(), valueText);
         limit = 560;
     }
     if (m_nameLabel) {
@@ -194,8 +190,8 @@ bool HVRBuildingInfoDlg::init(int buildingKey) {
     Node* root = CCBLoadFile(kLayout, this, this);
     if (!root) return false;
     setContentSize(root->getContentSize());
-    setText(m_upBtnMsgLabel.get(), text("102105"));
-    setText(m_btnMsgLabel.get(), text("102121"));
+    setLabelText(m_upBtnMsgLabel.get(), text("102105"));
+    setLabelText(m_btnMsgLabel.get(), text("102121"));
 
     m_scrollView = ScrollView::create(m_infoList ? m_infoList->getContentSize() : Size());
     m_scrollView->setDirection(ScrollView::Direction::VERTICAL);
@@ -251,15 +247,15 @@ std::vector<BuildResCell*> HVRBuildingInfoDlg::getRows() const {
 
 void HVRBuildingInfoDlg::updateInfo() {
     const HVRFunBuildInfo info = HVRBuildingController::getInstance()->getFunbuildById(m_buildId);
-    setText(m_nameLabel.get(), text(info.name));
+    setLabelText(m_nameLabel.get(), text(info.name));
     std::string levelLine = text("102272", {std::to_string(info.level)});
     if (info.level >= HVRGlobalData::shared()->playerMax[2]) levelLine += text("102183");
-    setText(m_lvLabel.get(), levelLine);
-    setText(m_nextLvLabel.get(), "");
-    setText(m_nextLabel.get(), "");
-    setText(m_nextMsgLabel.get(), text(info.description));
-    setText(m_prelabel.get(), text("105455"));
-    setText(m_prenum.get(), std::to_string(info.level));
+    setLabelText(m_lvLabel.get(), levelLine);
+    setLabelText(m_nextLvLabel.get(), "");
+    setLabelText(m_nextLabel.get(), "");
+    setLabelText(m_nextMsgLabel.get(), text(info.description));
+    setLabelText(m_prelabel.get(), text("105455"));
+    setLabelText(m_prenum.get(), std::to_string(info.level));
     if (m_nextMsgLabel && m_nextMsgLabel->getContentSize().height > 345) m_nextMsgLabel->setFontSize(16);
 
     const int height = makeRows(info);
@@ -280,7 +276,7 @@ void HVRBuildingInfoDlg::updateInfo() {
         case 3: caption = "135004"; break;
         default: caption = type == 416000 ? "135002" : "135001"; break;
         }
-        setText(m_btnMsgLabel.get(), text(caption));
+        setLabelText(m_btnMsgLabel.get(), text(caption));
         if (queueTypeOfJob() == HVRQueueInfo::kTypeBuilding && info.state != FUN_BUILD_CONSTRUCTING && m_btnMsgLabel) {
             const float width = m_btnMsgLabel->getContentSize().width;
             if (width > 300) m_btnMsgLabel->setScaleX(300 / width);
@@ -604,7 +600,7 @@ void HVRBuildingInfoDlg::onResetDesBtn() {
     if (key) HVRCommonUtils::flyHint("", "", text(key), 1, 3.0f);
     m_queueId = kNoQueue;
     applyIdleButton();
-    setText(m_btnMsgLabel.get(), text("102121"));
+    setLabelText(m_btnMsgLabel.get(), text("102121"));
 }
 
 void HVRBuildingInfoDlg::onMoreClick(Ref*, Control::EventType) {

@@ -30,10 +30,6 @@ constexpr int kKinds = 4;
 // From the bottom of the list up.
 constexpr int kListOrder[kKinds] = {1, 2, 3, 0};
 
-void setText(HVRLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
 // Puts the label right after the one before it.
 void placeAfter(Node* label, HVRLabel* before) {
     if (!label || !before) return;
@@ -83,12 +79,12 @@ bool ResInfoCell::isLocked() const { return m_lockNode && m_lockNode->isVisible(
 
 void ResInfoCell::updateInfo(Ref*) {
     const std::string unit = H::text("102201");
-    setText(m_info2TitleLabel.get(), H::text("102125"));
-    setText(m_info3TitleLabel.get(), H::text("77770030"));
-    for (HVRLabel* label : {m_info3Label.get(), m_info5Label.get(), m_info7Label.get()}) setText(label, unit);
+    setLabelText(m_info2TitleLabel.get(), H::text("102125"));
+    setLabelText(m_info3TitleLabel.get(), H::text("77770030"));
+    for (HVRLabel* label : {m_info3Label.get(), m_info5Label.get(), m_info7Label.get()}) setLabelText(label, unit);
     const std::string name = HVRCommonUtils::getResourceNameByType(m_kind);
-    setText(m_info1TitleLabel.get(), H::text("102134", {name}));
-    setText(m_lockNameLabel.get(), name);
+    setLabelText(m_info1TitleLabel.get(), H::text("102134", {name}));
+    setLabelText(m_lockNameLabel.get(), name);
     for (Node* node : {m_lockNode.get(), m_info2Node.get(), m_info3Node.get()})
         if (node) node->setVisible(false);
     if (m_info1Node) m_info1Node->setVisible(true);
@@ -111,7 +107,7 @@ void ResInfoCell::updateInfo(Ref*) {
         case 2: {
             const int level = I::openLevel(m_kind);
             if (city->getMainCityLv(true) < level) {
-                setText(m_lockInfoLabel.get(), H::text("102299", {std::to_string(level)}));
+                setLabelText(m_lockInfoLabel.get(), H::text("102299", {std::to_string(level)}));
                 if (m_info1Node) m_info1Node->setVisible(false);
                 if (m_lockNode) m_lockNode->setVisible(true);
                 base = H::truncToInt(city->getOutputRate(type) * 3600);
@@ -123,9 +119,9 @@ void ResInfoCell::updateInfo(Ref*) {
         case 3: {
             open();
             m_upkeep = HVRArmyController::getInstance()->getTotalUpKeep();
-            setText(m_info4Label.get(), CC_CMDITOA(m_upkeep));
+            setLabelText(m_info4Label.get(), CC_CMDITOA(m_upkeep));
             m_net = H::clampInt(static_cast<int64_t>(base) + bonus - m_upkeep);
-            setText(m_info6Label.get(), CC_CMDITOA(m_net));
+            setLabelText(m_info6Label.get(), CC_CMDITOA(m_net));
             if (m_info6Label) m_info6Label->setColor(m_net < 0 ? Color3B(255, 0, 0) : Color3B(0, 255, 0));
             placeAfter(m_info5Label.get(), m_info4Label.get());
             placeAfter(m_info7Label.get(), m_info6Label.get());
@@ -142,11 +138,11 @@ void ResInfoCell::updateInfo(Ref*) {
     }
     if (!isLocked()) bonus = I::addBoosts(bonus, type, effect);
     m_income = H::clampInt(static_cast<int64_t>(base) + bonus);
-    setText(m_info2Label.get(), "");
-    setText(m_info1Label.get(), CC_CMDITOA(m_income));
+    setLabelText(m_info2Label.get(), "");
+    setLabelText(m_info1Label.get(), CC_CMDITOA(m_income));
     placeAfter(m_info2Label.get(), m_info1Label.get());
     placeAfter(m_info3Label.get(), m_info2Label.get());
-    if (const char* key = descriptionKey(m_kind)) setText(m_nameLabel.get(), H::text(key));
+    if (const char* key = descriptionKey(m_kind)) setLabelText(m_nameLabel.get(), H::text(key));
 }
 
 HVRLabel* ResInfoCell::getLabel(const std::string& member) const { return dynamic_cast<HVRLabel*>(getMember(member)); }

@@ -44,10 +44,6 @@ KindRow kindRow(int kind) {
     }
 }
 
-void setText(HVRLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
 void showNode(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -102,11 +98,11 @@ bool TmpBuildCell::init(int buildingKey, float effect) {
     }
 
     if (record.state != FUN_BUILD_IDLE) {
-        setText(m_curLvLabel.get(), levelText(record.level));
-        setText(m_nextLvLabel.get(), "->" + levelText(H::clampInt(static_cast<int64_t>(record.level) + 1)));
-        setText(m_curValueLabel.get(), paraText(record));
+        setLabelText(m_curLvLabel.get(), levelText(record.level));
+        setLabelText(m_nextLvLabel.get(), "->" + levelText(H::clampInt(static_cast<int64_t>(record.level) + 1)));
+        setLabelText(m_curValueLabel.get(), paraText(record));
         const std::vector<std::string> next = H::split(record.nextLevelParas, ",");
-        setText(m_nextValueLabel.get(), "->" + (next.empty() ? std::string() : next.front()));
+        setLabelText(m_nextValueLabel.get(), "->" + (next.empty() ? std::string() : next.front()));
         if (m_iconNode)
             if (Sprite* up = HVRLoadSprite::createSprite("icon_build_up_2.png")) {
                 up->setPosition(-70, 0);
@@ -114,14 +110,14 @@ bool TmpBuildCell::init(int buildingKey, float effect) {
             }
         showNode(m_upNode.get(), true);
     } else if (I::boostRuns(record, HVRGlobalData::shared()->getWorldTime())) {
-        setText(m_efflvLabel.get(), levelText(record.level));
+        setLabelText(m_efflvLabel.get(), levelText(record.level));
         const int amount = I::boostShare(para, effect);
         if (amount > 0) {
-            setText(m_effValue2Label.get(), "+" + std::to_string(amount));
+            setLabelText(m_effValue2Label.get(), "+" + std::to_string(amount));
             showNode(m_tmp1Label.get(), false);
         }
-        setText(m_effValueLabel.get(), paraText(record));
-        setText(m_hLabel.get(), unit);
+        setLabelText(m_effValueLabel.get(), paraText(record));
+        setLabelText(m_hLabel.get(), unit);
         placeBefore(m_effValueLabel.get(), m_effValue2Label.get());
         if (m_iconNode) {
             Sprite* gain = Sprite::create();
@@ -133,11 +129,11 @@ bool TmpBuildCell::init(int buildingKey, float effect) {
         }
         showNode(m_effNode.get(), true);
     } else {
-        setText(m_lvLabel.get(), levelText(record.level));
+        setLabelText(m_lvLabel.get(), levelText(record.level));
         const int amount = I::effectBonus(para, effect);
-        setText(m_valueAddLabel.get(), amount > 0 ? "+" + std::to_string(amount) : std::string());
-        setText(m_addHLabel.get(), unit);
-        setText(m_valueLabel.get(), paraText(record));
+        setLabelText(m_valueAddLabel.get(), amount > 0 ? "+" + std::to_string(amount) : std::string());
+        setLabelText(m_addHLabel.get(), unit);
+        setLabelText(m_valueLabel.get(), paraText(record));
         placeBefore(m_valueLabel.get(), m_valueAddLabel.get());
         showNode(m_normalNode.get(), true);
     }
@@ -225,8 +221,8 @@ TmpMsgCell* TmpMsgCell::create(const std::string& title, const std::string& valu
 
 bool TmpMsgCell::init(const std::string& title, const std::string& value) {
     if (!Node::init() || !CCBLoadFile(kLayout, this, this)) return false;
-    setText(m_msg1Label.get(), title);
-    setText(m_msg2Label.get(), value);
+    setLabelText(m_msg1Label.get(), title);
+    setLabelText(m_msg2Label.get(), value);
     return true;
 }
 
@@ -251,16 +247,16 @@ ResMoreInfoCell* ResMoreInfoCell::create(int kind, const std::string& text, int 
 
 bool ResMoreInfoCell::init(int kind, const std::string&, int base, int bonus) {
     if (!Node::init() || !CCBLoadFile(kLayout, this, this)) return false;
-    setText(m_nameLabel.get(), H::text("102134", {HVRCommonUtils::getResourceNameByType(kind)}));
+    setLabelText(m_nameLabel.get(), H::text("102134", {HVRCommonUtils::getResourceNameByType(kind)}));
     const std::string icon = HVRCommonUtils::getResourceIconByType(kind);
     if (m_picNode && !icon.empty() && HVRLoadSprite::getSF(icon)) {
         Sprite* sprite = HVRLoadSprite::createSprite(icon);
         HVRCommonUtils::setSpriteMaxSize(sprite, 80, true);
         m_picNode->addChild(sprite);
     }
-    setText(m_valueLabel.get(), std::to_string(H::clampInt(static_cast<int64_t>(base) + bonus)));
-    setText(m_effLabel.get(), "");
-    setText(m_hLabel.get(), H::text("102201"));
+    setLabelText(m_valueLabel.get(), std::to_string(H::clampInt(static_cast<int64_t>(base) + bonus)));
+    setLabelText(m_effLabel.get(), "");
+    setLabelText(m_hLabel.get(), H::text("102201"));
     placeAfter(m_effLabel.get(), m_valueLabel.get());
     placeAfter(m_hLabel.get(), m_effLabel.get());
     return true;

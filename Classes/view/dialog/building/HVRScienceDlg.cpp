@@ -41,10 +41,6 @@ const HVRScienceItemInfo* record(int scienceId) {
     return found == sciences.end() ? nullptr : &found->second;
 }
 
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 void setTitle(ControlButton* button, const std::string& title) {
     if (button) setButtonTitle(button, title.c_str());
 }
@@ -92,9 +88,9 @@ void HVRScienceDlg::updateInfo(Ref*) {
     static const HVRScienceItemInfo kEmpty;
     const HVRScienceItemInfo* found = record(m_scienceId);
     const HVRScienceItemInfo& science = found ? *found : kEmpty;
-    setText(m_nameLabel.get(), science.getName());
-    setText(m_desLabel.get(), found ? science.getDescription() : "");
-    setText(m_barLabel.get(), std::to_string(science.level) + "/" + std::to_string(science.maxLevel));
+    setLabelText(m_nameLabel.get(), science.getName());
+    setLabelText(m_desLabel.get(), found ? science.getDescription() : "");
+    setLabelText(m_barLabel.get(), std::to_string(science.level) + "/" + std::to_string(science.maxLevel));
     if (m_bar) m_bar->setScaleX(science.maxLevel < 1 ? 0.f : static_cast<float>(science.level) / science.maxLevel);
 
     int mode = science.level >= science.maxLevel ? kMaximum : kResearchable;
@@ -113,23 +109,23 @@ void HVRScienceDlg::updateInfo(Ref*) {
     }
     if (science.cdTime > HVRGlobalData::shared()->getWorldTime()) {
         setTitle(m_upBtn.get(), H::text("104903"));
-        setText(m_btnMsgLabel.get(), H::text("102102"));
+        setLabelText(m_btnMsgLabel.get(), H::text("102102"));
         if (m_infoNode) m_infoNode->setVisible(false);
         setTitle(m_instantBtn.get(), H::text("108532"));
         m_researching = true;
         mode = kResearching;
     } else {
         setTitle(m_upBtn.get(), H::text("121994"));
-        setText(m_btnMsgLabel.get(), H::text("102102"));
+        setLabelText(m_btnMsgLabel.get(), H::text("102102"));
         setTitle(m_instantBtn.get(), "");
         if (m_infoNode) m_infoNode->setVisible(true);
         m_researching = false;
     }
     const bool percent = science.show == 1;
-    setText(m_curLabel.get(), H::text("121995", {""}));
-    setText(m_nextLabel.get(), H::text("121996", {""}));
-    setText(m_curNumLabel.get(), firstValue(science.para2, percent));
-    setText(m_nextNumLabel.get(), firstValue(science.nextPara2, percent));
+    setLabelText(m_curLabel.get(), H::text("121995", {""}));
+    setLabelText(m_nextLabel.get(), H::text("121996", {""}));
+    setLabelText(m_curNumLabel.get(), firstValue(science.para2, percent));
+    setLabelText(m_nextNumLabel.get(), firstValue(science.nextPara2, percent));
     m_mode = mode;
     onUpdateRes(mode);
 }
@@ -163,12 +159,12 @@ void HVRScienceDlg::onUpdateRes(int mode) {
     m_researchSeconds = std::isfinite(seconds) ? clampToInt(static_cast<long long>(std::max(0.0, std::min(seconds, 2e9))))
                                                : science.researchTime;
     long long gold = HVRCommonUtils::getGoldByTime(m_researchSeconds);
-    setText(m_timeLabel.get(), CC_SECTOA(m_researchSeconds));
+    setLabelText(m_timeLabel.get(), CC_SECTOA(m_researchSeconds));
 
     long long resGold = 0;
     m_lackFood = m_lackWood = m_lackIron = m_lackStone = 0;
     m_scrollView->getContainer()->removeAllChildren();
-    setText(m_inBtnGoldNum.get(), "9999");
+    setLabelText(m_inBtnGoldNum.get(), "9999");
     float y = kFirstRowY;
     bool ok = found != nullptr;
     if (mode == kResearchable || mode == kLocked) {
@@ -185,7 +181,7 @@ void HVRScienceDlg::onUpdateRes(int mode) {
                                                                           : type == 1 ? &m_lackStone : nullptr;
             if (lack) *lack = clampToInt(missing);
         }
-        setText(m_inBtnGoldNum.get(), std::to_string(clampToInt(gold)));
+        setLabelText(m_inBtnGoldNum.get(), std::to_string(clampToInt(gold)));
         if (mode == kLocked || science.level <= 0) {
             for (const std::string& part : H::split(science.scienceCondition, ";")) {
                 int value = 0;
@@ -238,21 +234,21 @@ void HVRScienceDlg::onChangeBG(int mode) {
     if (m_moveNode) m_moveNode->setPositionY(big ? 315 : 200);
     if (m_upNode) m_upNode->setVisible(big);
     if (m_speedNode) m_speedNode->setVisible(mode == kResearching);
-    setText(m_maxMsgLabel.get(), mode == kMaximum ? H::text("121987") : "");
+    setLabelText(m_maxMsgLabel.get(), mode == kMaximum ? H::text("121987") : "");
     if (mode == kResearching) {
-        setText(m_speedLabel.get(), H::text("104903"));
-        setText(m_speedGoldNum.get(), "99");
+        setLabelText(m_speedLabel.get(), H::text("104903"));
+        setLabelText(m_speedGoldNum.get(), "99");
     }
     if (mode == kMaximum && m_nextNode) m_nextNode->setVisible(false);
 }
 
 void HVRScienceDlg::onEnterFrame(float) {
     if (m_remaining < 0) return;
-    setText(m_timeLabel.get(), CC_SECTOA(m_remaining));
+    setLabelText(m_timeLabel.get(), CC_SECTOA(m_remaining));
     --m_remaining;
     if (m_timeBar) m_timeBar->setScaleX(m_total > 0 ? 1 - static_cast<float>(m_remaining) / m_total : 1.f);
     m_goldCost = HVRCommonUtils::getGoldByTime(std::max(0, m_remaining));
-    setText(m_speedGoldNum.get(), std::to_string(m_goldCost));
+    setLabelText(m_speedGoldNum.get(), std::to_string(m_goldCost));
     if (m_remaining < 0) closeSelf();
 }
 

@@ -37,10 +37,6 @@ constexpr const char* kQuestId = "2402502";
 
 int positionOf(int typeId) { return H::parseInt(HVRCommonUtils::getPropById(std::to_string(typeId), "position")); }
 
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 }  // namespace
 
 HVRScienceListDlg* HVRScienceListDlg::create() { return create(0); }
@@ -99,8 +95,8 @@ bool HVRScienceListDlg::init(int buildingKey) {
     if (level >= HVRGlobalData::shared()->playerMax[2]) m_title += H::text("102183");
     setTitleName(m_title);
 
-    setText(m_desLabel.get(), H::text("121990"));
-    for (auto& label : m_percentLabels) setText(label.get(), "0%");
+    setLabelText(m_desLabel.get(), H::text("121990"));
+    for (auto& label : m_percentLabels) setLabelText(label.get(), "0%");
     if (m_btn) setButtonTitle(m_btn.get(), H::text("120153").c_str());
     if (AnimationManager* manager = getAnimationManager())
         manager->setAnimationCompletedCallback([this] { AnimationCallback(); });
@@ -133,7 +129,7 @@ bool HVRScienceListDlg::init(int buildingKey) {
 void HVRScienceListDlg::onEnter() {
     HVRBaseDialog::onEnter();
     setTouchEnabled(true);
-    for (int i = 0; i < 4; ++i) setText(m_nameLabels[i].get(), "");
+    for (int i = 0; i < 4; ++i) setLabelText(m_nameLabels[i].get(), "");
     m_chosen = -1;
     setTitleName(m_title);
     m_shown = true;
@@ -184,7 +180,7 @@ void HVRScienceListDlg::updateInfo() {
     for (int type : types) {
         const int position = positionOf(type);
         if (position < 1 || position > 4) continue;
-        setText(m_nameLabels[position - 1].get(), HVRCommonUtils::getNameById(std::to_string(type)));
+        setLabelText(m_nameLabels[position - 1].get(), HVRCommonUtils::getNameById(std::to_string(type)));
         m_types[position] = type;
     }
     const auto& sciences = HVRGlobalData::shared()->science.scienceMap;
@@ -200,7 +196,7 @@ void HVRScienceListDlg::updateInfo() {
         }
         const float fraction = maximum == 0 ? 0.f : static_cast<float>(levels) / static_cast<float>(maximum);
         if (m_bars[i]) m_bars[i]->setScaleX(fraction);
-        setText(m_percentLabels[i].get(), std::to_string(static_cast<int>(fraction * 100)) + "%");
+        setLabelText(m_percentLabels[i].get(), std::to_string(static_cast<int>(fraction * 100)) + "%");
     }
     TaskPilot();
 }
@@ -227,7 +223,7 @@ void HVRScienceListDlg::update(float) {
     if (running == 0) {
         if (m_hideNode) m_hideNode->setVisible(true);
         if (m_showNode) m_showNode->setVisible(false);
-        setText(m_hintText.get(), H::text("120154"));
+        setLabelText(m_hintText.get(), H::text("120154"));
         return;
     }
     const HVRScienceItemInfo& science = HVRGlobalData::shared()->science.scienceMap.at(running);
@@ -241,10 +237,10 @@ void HVRScienceListDlg::update(float) {
             m_iconNode->addChild(icon);
         }
     }
-    setText(m_nameText.get(), science.getName());
-    setText(m_descriptionText.get(), science.getDescription());
+    setLabelText(m_nameText.get(), science.getName());
+    setLabelText(m_descriptionText.get(), science.getDescription());
     const int left = static_cast<int>(science.cdTime - HVRGlobalData::shared()->getWorldTime());
-    setText(m_timeText.get(), HVRCommonUtils::timeLeftToCountDown(left, ":"));
+    setLabelText(m_timeText.get(), HVRCommonUtils::timeLeftToCountDown(left, ":"));
     if (m_clip && m_progrossBar) {
         const int total = science.researchTime;
         // No research time: the research is as good as done.
@@ -264,7 +260,7 @@ void HVRScienceListDlg::onClearCDClick(Ref*, Control::EventType) {
 void HVRScienceListDlg::playClose(int position, bool force) {
     if (!force && typeAt(position) == 0) return;
     m_chosen = position;
-    for (int i = 0; i < 4; ++i) setText(m_nameLabels[i].get(), "");
+    for (int i = 0; i < 4; ++i) setLabelText(m_nameLabels[i].get(), "");
     AnimationClose();
 }
 

@@ -64,10 +64,6 @@ std::string powerOf(int count, float power) {
     return std::to_string(HVRRecordHelpers::truncToInt(static_cast<double>(count) * power));
 }
 
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 void addTinted(Node* parent, const std::string& picture) {
     if (!parent || picture.empty()) return;
     if (Sprite* sprite = HVRLoadSprite::createSprite(picture)) {
@@ -112,14 +108,14 @@ bool TroopTmpInfoCell::initWith(const std::string* s, int kind) {
     if (m_fortNode) m_fortNode->setVisible(trap);
     if (m_armyNode) m_armyNode->setVisible(!trap);
     if (trap) {
-        setText(m_msg1Label.get(), s[0]);
-        setText(m_msg2Label.get(), s[1]);
-        setText(m_msg3Label.get(), s[2]);
+        setLabelText(m_msg1Label.get(), s[0]);
+        setLabelText(m_msg2Label.get(), s[1]);
+        setLabelText(m_msg3Label.get(), s[2]);
     } else {
-        setText(m_nameTTF.get(), s[0]);
-        setText(m_footNumTTF.get(), s[1]);
+        setLabelText(m_nameTTF.get(), s[0]);
+        setLabelText(m_footNumTTF.get(), s[1]);
         if (m_footNumTTF) m_footNumTTF->setColor(Color3B::RED);
-        setText(m_marchNumTTF.get(), s[8]);
+        setLabelText(m_marchNumTTF.get(), s[8]);
     }
     if (m_picHead && !s[3].empty())
         if (Sprite* head = HVRLoadSprite::createSprite(s[3])) {
@@ -193,18 +189,18 @@ bool TroopMoreInfoCell::initCell() {
     HVRArmyController* army = HVRArmyController::getInstance();
     HVRWorldController* world = HVRWorldController::getInstance();
     const HVRGlobalData* data = HVRGlobalData::shared();
-    setText(m_troopText[3].get(), text("102125"));
-    setText(m_troopNumText[3].get(), std::to_string(army->getTotalUpKeep()) + text("102201"));
+    setLabelText(m_troopText[3].get(), text("102125"));
+    setLabelText(m_troopNumText[3].get(), std::to_string(army->getTotalUpKeep()) + text("102201"));
     if (m_troopNumText[3])
         m_troopNumText[3]->setColor(HVRFoodShopController::getInstance()->isInState() ? Color3B::GREEN : Color3B::RED);
-    setText(m_troopText[0].get(), text("105034"));
-    setText(m_troopNumText[0].get(), std::to_string(static_cast<long long>(data->playerInfo.getTotalPower())));
+    setLabelText(m_troopText[0].get(), text("105034"));
+    setLabelText(m_troopNumText[0].get(), std::to_string(static_cast<long long>(data->playerInfo.getTotalPower())));
     const int maxMarches = world->getMaxMarchCount();
-    setText(m_troopText[2].get(), text("102141"));
-    setText(m_troopNumText[2].get(),
+    setLabelText(m_troopText[2].get(), text("102141"));
+    setLabelText(m_troopNumText[2].get(),
             std::to_string(maxMarches - world->getCurrentMarchCount()) + "/" + std::to_string(maxMarches));
-    setText(m_troopText[1].get(), text("102149"));
-    setText(m_troopNumText[1].get(), std::to_string(army->getTotalArmy()));
+    setLabelText(m_troopText[1].get(), text("102149"));
+    setLabelText(m_troopNumText[1].get(), std::to_string(army->getTotalArmy()));
     HVRLoadSprite::doLoadResourceAsync("General/General_%d.plist",
                                        m_alive.callback(&TroopMoreInfoCell::asyDelayLoad), 1);
     return true;
@@ -289,8 +285,8 @@ void TroopTotalTmpInfoCell::setData(int rows, const std::string& countText, cons
     m_shown = true;
     if (m_open) sortTroopList(section);
     addTinted(m_titleNode.get(), section == 3 ? "info_icon_shangbing.png" : "info_icon_march.png");
-    setText(m_troopTitleText.get(), title);
-    setText(m_troopTitleTextNum.get(), countText);
+    setLabelText(m_troopTitleText.get(), title);
+    setLabelText(m_troopTitleTextNum.get(), countText);
 }
 
 void TroopTotalTmpInfoCell::sortTroopList(int section) {

@@ -52,10 +52,6 @@ Dictionary* databaseItem(int id) {
     return database ? database->getObjectByKey(std::to_string(id)) : nullptr;
 }
 
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 double readNumber(const std::string& value) {
     char* end = nullptr;
     const double number = std::strtod(value.c_str(), &end);
@@ -120,15 +116,15 @@ bool HVRUpgradeBuildingDlg::init(int buildId, int pos) {
     if (!root) return false;
     setContentSize(root->getContentSize());
 
-    setText(m_upBtnMsgLabel.get(), text("102104"));
-    setText(m_btnMsgLabel.get(), text("102127"));
-    setText(m_inBtnGoldNum.get(), "1");
-    setText(m_demandLabel.get(), text("102130"));
+    setLabelText(m_upBtnMsgLabel.get(), text("102104"));
+    setLabelText(m_btnMsgLabel.get(), text("102127"));
+    setLabelText(m_inBtnGoldNum.get(), "1");
+    setLabelText(m_demandLabel.get(), text("102130"));
     if (isBuildNew()) {
-        setText(m_upBtnMsgLabel.get(), text("102126"));
-        setText(m_btnMsgLabel.get(), text("102128"));
+        setLabelText(m_upBtnMsgLabel.get(), text("102126"));
+        setLabelText(m_btnMsgLabel.get(), text("102128"));
     }
-    setText(m_requestlabel.get(), text("102130"));
+    setLabelText(m_requestlabel.get(), text("102130"));
 
     const Size listSize = m_infoList ? m_infoList->getContentSize() : Size();
     m_scrollView = ScrollView::create(listSize);
@@ -224,20 +220,20 @@ void HVRUpgradeBuildingDlg::updateInfo(Ref*) {
     if (!isBuildNew()) {
         const int type = source.type;
         const bool ownLine = type == 416000 || type == 417000 || (type >= 423000 && type <= 426000);
-        if (!ownLine) setText(m_nextMsgLabel.get(), text(source.description));
-        setText(m_prelabel.get(), text("105455"));
-        setText(m_prenum.get(), CC_ITOA(source.level));
+        if (!ownLine) setLabelText(m_nextMsgLabel.get(), text(source.description));
+        setLabelText(m_prelabel.get(), text("105455"));
+        setLabelText(m_prenum.get(), CC_ITOA(source.level));
         if (source.found) updateInfoLines();
     } else {
-        setText(m_nextMsgLabel.get(), text(source.description));
+        setLabelText(m_nextMsgLabel.get(), text(source.description));
     }
-    setText(m_nameLabel.get(), text(source.name));
+    setLabelText(m_nameLabel.get(), text(source.name));
 
     std::string levelLine = text("102272", {CC_ITOA(source.level)});
     if (source.level >= HVRGlobalData::shared()->playerMax[2]) levelLine += text("102183");
-    setText(m_lvLabel.get(), levelLine);
-    setText(m_nextLvLabel.get(), CC_ITOA(source.level + 1));
-    setText(m_nextLabel.get(), text("102176"));
+    setLabelText(m_lvLabel.get(), levelLine);
+    setLabelText(m_nextLvLabel.get(), CC_ITOA(source.level + 1));
+    setLabelText(m_nextLabel.get(), text("102176"));
 
     if (isBuildNew()) {
         for (HVRLabel* label :
@@ -245,7 +241,7 @@ void HVRUpgradeBuildingDlg::updateInfo(Ref*) {
               m_text11.get(), m_text22.get(), m_labeltext31.get(), m_labeltext32.get(), m_labeltext41.get(),
               m_labeltext42.get(), plus1.get(), plus2.get(), plus3.get(), plus4.get(), m_lvLabel.get(),
               m_nextLvLabel.get(), m_nextLabel.get()})
-            setText(label, "");
+            setLabelText(label, "");
         if (m_nameLabel) m_nameLabel->setPositionY(m_nameLabel->getPositionY() + 10);
     }
 
@@ -256,7 +252,7 @@ void HVRUpgradeBuildingDlg::updateInfo(Ref*) {
 
     m_instantGold = HVRCommonUtils::getGoldByTime(m_buildTime);
     m_resGold = 0;
-    setText(m_timeLabel.get(), CC_SECTOA(m_buildTime));
+    setLabelText(m_timeLabel.get(), CC_SECTOA(m_buildTime));
     if (m_instantBtn) m_instantBtn->setEnabled(true);
     m_scrollView->getContainer()->removeAllChildren();
     m_lackFood = m_lackWood = m_lackIron = m_lackStone = 0;
@@ -298,7 +294,7 @@ void HVRUpgradeBuildingDlg::updateInfo(Ref*) {
     resGold = std::max<long long>(0, std::min<long long>(INT_MAX, resGold));
     m_resGold = static_cast<int>(resGold);
     m_instantGold = clampToInt(static_cast<double>(m_instantGold) + m_resGold);
-    setText(m_inBtnGoldNum.get(), std::to_string(m_instantGold));
+    setLabelText(m_inBtnGoldNum.get(), std::to_string(m_instantGold));
 
     for (const auto& need : readPairs(source.building, 0)) {
         UpgradeCell* row = addRow(UpgradeCell::kBuilding, need.first + need.second, 0, y);

@@ -51,10 +51,6 @@ std::string formatParaDiff(const std::string& current, const std::string& next, 
     return "+" + formatDiff(current, next) + (percent ? "%" : "");
 }
 
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 // The numbers of a ";"-list at an index (level L at L - 1), or 0.
 long long valueAt(const std::string& list, int index) {
     std::vector<std::string> values;
@@ -118,16 +114,16 @@ void HVRUpgradeBuildingDlg::updateInfoLines() {
     // Line n (1..4): its name, value and (when given) its increase.
     auto fill = [&](int n, const std::string& name, const std::string& value, const std::string* increase) {
         const Line& line = lines[n - 1];
-        setText(line.name, name);
-        setText(line.value, value);
-        if (increase) setText(line.increase, *increase);
+        setLabelText(line.name, name);
+        setLabelText(line.value, value);
+        if (increase) setLabelText(line.increase, *increase);
     };
     // Pk with its increase from N(k-1); the increase only when `withIncrease`.
     auto param = [&](int n, const std::string& name, int k, bool withIncrease, const std::string& suffix = "") {
         const std::string increase = formatNum(formatDiff(v.P(k), v.N(k - 1)), true) + suffix;
         fill(n, name, formatNum(v.P(k), false) + suffix, withIncrease ? &increase : nullptr);
     };
-    auto filled = [&] { setText(m_nextMsgLabel.get(), ""); };
+    auto filled = [&] { setLabelText(m_nextMsgLabel.get(), ""); };
 
     switch (type) {
         case 409000:
@@ -257,7 +253,7 @@ void HVRUpgradeBuildingDlg::updateInfoLines() {
             break;
     }
 
-    if (type == 417000) setText(m_nextMsgLabel.get(), record.getInfomationByLv(record.level + 1));
+    if (type == 417000) setLabelText(m_nextMsgLabel.get(), record.getInfomationByLv(record.level + 1));
     if (type == 416000 || (type >= 423000 && type <= 426000)) updateNextUnlock(record.openArms, record.level);
 }
 
@@ -278,12 +274,13 @@ void HVRUpgradeBuildingDlg::updateNextUnlock(const std::string& openArms, int le
         }
     }
     if (soldier.empty()) {
-        setText(m_nextMsgLabel.get(), "");
+        setLabelText(m_nextMsgLabel.get(), "");
         if (m_iconNode) m_iconNode->setVisible(false);
         if (m_kuang) m_kuang->setVisible(false);
         return;
     }
-    setText(m_nextMsgLabel.get(), text("102262", {std::to_string(nextLevel), HVRCommonUtils::getNameById(soldier)}));
+    setLabelText(m_nextMsgLabel.get(),
+                 text("102262", {std::to_string(nextLevel), HVRCommonUtils::getNameById(soldier)}));
     if (!m_iconNode) return;
     m_iconNode->setVisible(true);
     if (m_kuang) m_kuang->setVisible(true);
@@ -328,9 +325,9 @@ void HVRUpgradeBuildingDlg::updateParasInfo() {
     // Row n (1..4) shows a name, a value and an increase.
     auto row = [&](int n, const std::string& name, const std::string& value, const std::string& increase) {
         if (nodes[n - 1]) nodes[n - 1]->setVisible(true);
-        setText(names[n - 1], name);
-        setText(nums[n - 1], value);
-        setText(nexts[n - 1], increase);
+        setLabelText(names[n - 1], name);
+        setLabelText(nums[n - 1], value);
+        setLabelText(nexts[n - 1], increase);
         ++count;
     };
     auto param = [&](int n, const std::string& name, int k, bool percent = false) {
@@ -379,7 +376,7 @@ void HVRUpgradeBuildingDlg::updateParasInfo() {
             if (v.has(2)) {
                 param(1, text("102122"), 1);
                 param(2, text("102123"), 2);
-                setText(m_nextMsgLabel.get(), "");
+                setLabelText(m_nextMsgLabel.get(), "");
             }
             break;
         case 418000: {

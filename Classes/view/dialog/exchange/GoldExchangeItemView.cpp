@@ -31,10 +31,6 @@ bool replacesPack(const HVRGoldExchangeItem& candidate, const HVRGoldExchangeIte
     return candidate.type == "2" || (candidate.type == "3" && candidate.popupImage == "close");
 }
 
-void setText(HVRLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
 void setShown(Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -86,25 +82,25 @@ void GoldExchangeItemView::refreshData(Ref*) {
     for (Node* node : {m_cellNode1.get(), m_cellNode2.get(), m_cellNode3.get()}) setShown(node, false);
     for (Node* node : {m_iconNode1.get(), m_iconNode2.get(), m_iconNode3.get()})
         if (node) node->removeAllChildren();
-    setText(m_addFlagText2.get(), "+");
-    setText(m_addFlagText3.get(), "+");
-    setText(m_txtBuy.get(), HVRRecordHelpers::text("108591"));
+    setLabelText(m_addFlagText2.get(), "+");
+    setLabelText(m_addFlagText3.get(), "+");
+    setLabelText(m_txtBuy.get(), HVRRecordHelpers::text("108591"));
 
     setShown(m_cellNode2.get(), true);
-    setText(m_dollerNum2.get(), HVRPayController::getInstance()->getDollarText(shown->dollar, shown->productId));
+    setLabelText(m_dollerNum2.get(), HVRPayController::getInstance()->getDollarText(shown->dollar, shown->productId));
     const int total = HVRRecordHelpers::parseInt(shown->goldDoller);
     const int bonus = HVRRecordHelpers::truncToInt(shown->priceValue);
-    setText(m_goldNum2.get(), CC_CMDITOA(total - bonus));
+    setLabelText(m_goldNum2.get(), CC_CMDITOA(total - bonus));
     if (m_addFlagText2 && m_goldNum2) m_addFlagText2->setPositionX(m_goldNum2->getPositionX() + 200);
     const bool withBonus = bonus != 0;
     setShown(m_goldAddNum2.get(), withBonus);
     setShown(m_addFlagText2.get(), withBonus);
     setShown(m_desText2.get(), withBonus);
-    setText(m_goldAddNum2.get(), CC_CMDITOA(bonus));
+    setLabelText(m_goldAddNum2.get(), CC_CMDITOA(bonus));
     if (m_goldAddNum2 && m_addFlagText2)
         m_goldAddNum2->setPositionX(m_addFlagText2->getPositionX() + m_addFlagText2->getContentSize().width);
-    setText(m_desText2.get(), HVRRecordHelpers::text("101238"));
-    setText(m_saleText2.get(), HVRRecordHelpers::text("101224"));
+    setLabelText(m_desText2.get(), HVRRecordHelpers::text("101238"));
+    setLabelText(m_saleText2.get(), HVRRecordHelpers::text("101224"));
     if (m_saleText2) m_saleText2->setColor(Color3B::WHITE);
 
     if (m_iconNode2) {
@@ -115,26 +111,26 @@ void GoldExchangeItemView::refreshData(Ref*) {
     }
     setShown(m_button.get(), true);
     setShown(m_caitiao.get(), false);
-    if (shown->type == "3") setText(m_desText2.get(), HVRRecordHelpers::text("101237"));
+    if (shown->type == "3") setLabelText(m_desText2.get(), HVRRecordHelpers::text("101237"));
 
     if (shown->name == "nullptr") {
-        setText(m_goldNum2.get(), "");
-        setText(m_goldAddNum2.get(), "");
-        setText(m_desText2.get(), HVRRecordHelpers::text("105037"));
+        setLabelText(m_goldNum2.get(), "");
+        setLabelText(m_goldAddNum2.get(), "");
+        setLabelText(m_desText2.get(), HVRRecordHelpers::text("105037"));
         if (m_desText2) {
             m_desText2->setColor(Color3B::WHITE);
             m_desText2->setFontSize(20);
         }
-        setText(m_dollerNum2.get(), HVRRecordHelpers::text("102153"));
+        setLabelText(m_dollerNum2.get(), HVRRecordHelpers::text("102153"));
         if (m_dollerNum2) {
             m_dollerNum2->setColor(Color3B(0, 227, 255));
             m_dollerNum2->setPosition(Vec2(20, 0));
         }
         setShown(m_button.get(), false);
         setShown(m_caitiao.get(), true);
-        setText(m_saleText2.get(), HVRRecordHelpers::text("115062"));
-        setText(m_addFlagText2.get(), "");
-        setText(m_addFlagText3.get(), "");
+        setLabelText(m_saleText2.get(), HVRRecordHelpers::text("115062"));
+        setLabelText(m_addFlagText2.get(), "");
+        setLabelText(m_addFlagText3.get(), "");
         if (m_cellNode2) {
             setShown(m_cellNode2->getChildByTag(kOwnFrameTag), false);
             if (Node* friends = m_cellNode2->getChildByTag(kFriendsFrameTag)) {

@@ -42,10 +42,6 @@ constexpr int kGridTag = 100;
 
 HVRGlobalData* data() { return HVRGlobalData::shared(); }
 
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 int clampInt(long long value) {
     return static_cast<int>(std::max<long long>(-2147483647LL, std::min<long long>(2147483647LL, value)));
 }
@@ -161,7 +157,7 @@ void HVRHospitalCell::refreshView() {
     const auto& soldiers = data()->soldiers;
     const auto soldier = soldiers.find(m_soldierId);
     if (soldier != soldiers.end()) {
-        setText(m_nameText.get(), soldier->second.getName());
+        setLabelText(m_nameText.get(), soldier->second.getName());
         if (Sprite* head = HVRLoadSprite::createSprite(soldier->second.getHeadIcon(0))) {
             const float width = head->getContentSize().width;
             if (width > 0) head->setScale(200 / width);
@@ -181,9 +177,9 @@ void HVRHospitalCell::refreshView() {
 
 void HVRHospitalCell::refreshNum() {
     const int count = getCount();
-    setText(m_numText.get(), std::to_string(count));
+    setLabelText(m_numText.get(), std::to_string(count));
     if (m_editBox) m_editBox->setText(std::to_string(count));
-    setText(m_numMaxText.get(), "/" + std::to_string(getWounded()));
+    setLabelText(m_numMaxText.get(), "/" + std::to_string(getWounded()));
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kTreatNumChange);
 }
 
@@ -307,17 +303,17 @@ bool HVRHospitalDlg::init() {
     }
     if (m_downNode) m_downNode->setPositionY(m_downNode->getPositionY() - extra);
 
-    setText(m_selText.get(), H::text("102145"));
-    setText(m_selectLabel.get(), H::text("102145"));
-    setText(m_healthLabel.get(), H::text("102147"));
-    setText(m_healInstantBtnText.get(), H::text("102146"));
+    setLabelText(m_selText.get(), H::text("102145"));
+    setLabelText(m_selectLabel.get(), H::text("102145"));
+    setLabelText(m_healthLabel.get(), H::text("102147"));
+    setLabelText(m_healInstantBtnText.get(), H::text("102146"));
     if (m_healInstantBtnText) {
         const float width = m_healInstantBtnText->getContentSize().width;
         if (width > 240) m_healInstantBtnText->setScale(240 / width);
     }
-    setText(m_goldText.get(), "0");
-    setText(m_troopName.get(), H::text("102144"));
-    setText(m_noJnjureTxt.get(), H::text("102284"));
+    setLabelText(m_goldText.get(), "0");
+    setLabelText(m_troopName.get(), H::text("102144"));
+    setLabelText(m_noJnjureTxt.get(), H::text("102284"));
     if (m_noJnjureTxt) m_noJnjureTxt->setVisible(false);
 
     if (m_listContainer) {
@@ -388,15 +384,15 @@ void HVRHospitalDlg::refreshView(Ref*) {
         }
     }
     const int capacity = HVRArmyController::getInstance()->getMaxNumByType(2, false);
-    setText(m_troopName.get(), H::text("102144"));
-    setText(m_troopText.get(), CC_CMDITOA(clampInt(total)) + "/" + CC_CMDITOA(capacity));
+    setLabelText(m_troopName.get(), H::text("102144"));
+    setLabelText(m_troopText.get(), CC_CMDITOA(clampInt(total)) + "/" + CC_CMDITOA(capacity));
     m_selectable = std::min<long long>(total, capacity) > 0;
     for (ControlButton* button : {m_allBtn.get(), m_selectBtn.get()})
         if (button) button->setEnabled(m_selectable);
     if (!m_selectable) {
         for (auto& entry : data()->treats) entry.second.prepareToTreat = 0;
         setHealButtons(false);
-        setText(m_goldText.get(), "0");
+        setLabelText(m_goldText.get(), "0");
     }
     reloadTable();
     if (m_noJnjureTxt) m_noJnjureTxt->setVisible(m_ids.empty());
@@ -453,13 +449,13 @@ void HVRHospitalDlg::refreshTreatNum(Ref*) {
             row.needLabel->setColor(short_ ? Color3B::RED : Color3B::WHITE);
             row.needLabel->setString(HVRCommonUtils::ITOA_K(static_cast<double>(row.need)));
         }
-        setText(row.ownedLabel, std::string("/") + HVRCommonUtils::ITOA_K(row.owned));
+        setLabelText(row.ownedLabel, std::string("/") + HVRCommonUtils::ITOA_K(row.owned));
     }
     setHealButtons(need.count > 0 && m_selectable);
     m_treatTime = clampInt(need.time);
-    setText(m_timeText.get(), HVRCommonUtils::timeLeftToCountDown(m_treatTime, ":"));
+    setLabelText(m_timeText.get(), HVRCommonUtils::timeLeftToCountDown(m_treatTime, ":"));
     m_goldPrice = clampInt(HVRCommonUtils::getGoldByTime(m_treatTime) + gold);
-    setText(m_goldText.get(), std::to_string(m_goldPrice));
+    setLabelText(m_goldText.get(), std::to_string(m_goldPrice));
 }
 
 void HVRHospitalDlg::resetTreatNum(Ref*) {

@@ -34,10 +34,6 @@ namespace H = HVRRecordHelpers;
 
 namespace {
 
-void setText(HVRLabel* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
 std::string caption(const char* key) { return H::text(key) + ": "; }
 
 bool isSoldierBarracks(int type) { return type >= 423000 && type <= 426000 && type % 1000 == 0; }
@@ -76,7 +72,7 @@ bool HVRSoldierInfoDlg::init() {
         const std::string picture = m_trap ? unit.getHeadIcon(0) : unit.getBodyIcon(0);
         m_shipIcon->setSpriteFrame(HVRLoadSprite::loadResource(picture));
     }
-    setText(m_title.get(), H::text("102271"));
+    setLabelText(m_title.get(), H::text("102271"));
     if (m_trap) {
         for (int i = 1; i <= 2; ++i)
             HVRParticleController::addParticleTo(m_icon.get(), HVRCommonUtils::format("%s_%d", "construct", i),
@@ -89,30 +85,31 @@ bool HVRSoldierInfoDlg::init() {
                                 m_speedValue.get(), m_weihtValue.get(), m_upkeepValue.get(), m_fightValue.get()})
             if (label) label->setPositionY(label->getPositionY() - 1);
     }
-    setText(m_nameLabel.get(), HVRCommonUtils::getRomannum(unit.idSuffix + 1) + " " + H::text(unit.getNameShort()));
+    setLabelText(m_nameLabel.get(),
+                 HVRCommonUtils::getRomannum(unit.idSuffix + 1) + " " + H::text(unit.getNameShort()));
 
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(unit.power));
-    setText(m_fightTxt.get(), caption("105034"));
-    setText(m_fightValue.get(), buffer);
-    setText(m_attackTxt.get(), caption("103600"));
-    setText(m_attackValue.get(), CC_CMDITOA(unit.attack));
-    setText(m_defTxt.get(), caption("103601"));
-    setText(m_defValue.get(), CC_CMDITOA(unit.defence));
-    setText(m_lifeTxt.get(), caption("103605"));
-    setText(m_lifeValue.get(), CC_CMDITOA(unit.health));
-    setText(m_speedTxt.get(), caption("103602"));
-    setText(m_speedValue.get(), CC_CMDITOA(unit.speed));
-    setText(m_weihtTxt.get(), caption("103604"));
+    setLabelText(m_fightTxt.get(), caption("105034"));
+    setLabelText(m_fightValue.get(), buffer);
+    setLabelText(m_attackTxt.get(), caption("103600"));
+    setLabelText(m_attackValue.get(), CC_CMDITOA(unit.attack));
+    setLabelText(m_defTxt.get(), caption("103601"));
+    setLabelText(m_defValue.get(), CC_CMDITOA(unit.defence));
+    setLabelText(m_lifeTxt.get(), caption("103605"));
+    setLabelText(m_lifeValue.get(), CC_CMDITOA(unit.health));
+    setLabelText(m_speedTxt.get(), caption("103602"));
+    setLabelText(m_speedValue.get(), CC_CMDITOA(unit.speed));
+    setLabelText(m_weihtTxt.get(), caption("103604"));
     const float load = HVRArmyController::getInstance()->getLoad(unit, true, 1, "");
-    setText(m_weihtValue.get(), CC_CMDITOA(std::isfinite(load) ? static_cast<int>(std::min(load, 2e9f)) : 0));
-    setText(m_rangeTxt.get(), caption("103603"));
-    setText(m_rangeValue.get(), CC_CMDITOA(std::max(1, unit.range / 10)));
-    setText(m_numTxt.get(), H::text("104907", {""}) + ": ");
+    setLabelText(m_weihtValue.get(), CC_CMDITOA(std::isfinite(load) ? static_cast<int>(std::min(load, 2e9f)) : 0));
+    setLabelText(m_rangeTxt.get(), caption("103603"));
+    setLabelText(m_rangeValue.get(), CC_CMDITOA(std::max(1, unit.range / 10)));
+    setLabelText(m_numTxt.get(), H::text("104907", {""}) + ": ");
     if (m_numTxt) m_numTxt->setMaxScaleXByWidth(kNumCaptionWidth);
-    setText(m_upkeepTxt.get(), caption("103606"));
+    setLabelText(m_upkeepTxt.get(), caption("103606"));
     std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(unit.upkeep));
-    setText(m_upkeepValue.get(), buffer);
+    setLabelText(m_upkeepValue.get(), buffer);
     if (m_typeicon) m_typeicon->setSpriteFrame(HVRLoadSprite::loadResource(unit.getTypeIcon()));
 
     if (m_okBtn) setButtonTitle(m_okBtn.get(), H::text(m_trap ? "102121" : "102135").c_str());
@@ -171,10 +168,10 @@ bool HVRSoldierInfoDlg::init() {
                 m_featureIcons[n]->setSpriteFrame(HVRLoadSprite::loadResource(unit.getAttrIcon(n) + ".png"));
             std::vector<std::string> keys;
             unit.getAttrDesc(n, keys);
-            setText(m_featureTitles[n].get(), H::text(keys[0]));
-            setText(m_featureTexts[n].get(), H::text(keys[1]));
+            setLabelText(m_featureTitles[n].get(), H::text(keys[0]));
+            setLabelText(m_featureTexts[n].get(), H::text(keys[1]));
         }
-        setText(m_detailDes.get(), unit.getDesc());
+        setLabelText(m_detailDes.get(), unit.getDesc());
     }
     return true;
 }
@@ -201,7 +198,7 @@ void HVRSoldierInfoDlg::refreshNum(Ref*) {
     m_num = std::min(m_num, owned);
     if (m_editBox) m_editBox->setText(CC_CMDITOA(m_num));
     if (m_okBtn) m_okBtn->setEnabled(m_num > 0);
-    setText(m_numValue.get(), CC_CMDITOA(owned));
+    setLabelText(m_numValue.get(), CC_CMDITOA(owned));
     if (m_slider) m_slider->setEnabled(owned > 0);
 }
 
