@@ -11,6 +11,7 @@
 #include "controller/HVRLocalController.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRNetController.h"
+#include "model/HVRClock.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 #include "support/DialogFixture.h"
@@ -46,6 +47,7 @@ protected:
         writeLocalTables(writableDir, memberTexts(), nullptr);
         FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
         HVRLocalController::purge();
+        HVRClock::setDeviceTime(kNow);  // the world clock stands still while a test runs
         HVRGlobalData::shared()->setWorldTime(kNow, 0);
         HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
         player.uid = "u1";
@@ -55,6 +57,7 @@ protected:
     void TearDown() override {
         dialogs()->removeAllDialog();
         step();
+        HVRClock::useSystemClock();
         DialogTest::TearDown();
     }
     // A record kept for the test.
