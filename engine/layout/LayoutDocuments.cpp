@@ -11,10 +11,12 @@
 #include <mutex>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/FileIdentity.h"
+#include "platform/FileWatch.h"
 #include "platform/ReplacedFiles.h"
 
 namespace engine {
@@ -55,15 +57,33 @@ public:
 
     LayoutDocuments::Read read(const std::string& fullPath, const struct stat* given) {
         LayoutDocuments::Read result;
+        {
+            // A kept document of a file no notice touched since it was read: no look at the disk.
+            std::lock_guard<std::mutex> lock(_mutex);
+            auto it = _entries.find(fullPath);
+            if (it != _entries.end() && it->second.mark) {
+                if (FileWatch::unchanged(it->second.mark)) {
+                    _order.splice(_order.begin(), _order, it->second.place);
+                    result.outcome = LayoutDocuments::Outcome::Document;
+                    result.document = it->second.document;
+                    return result;
+                }
+                erase(it);
+            }
+        }
+        // Taken before the look at the file, so that a change from now on is told.
+        HeldMark mark{FileWatch::mark(fullPath)};
         // A kept document of a file that stays as it was read: one look at the file, not an open.
+        // The caller's look came before the mark, so it serves only without one.
         struct stat seen {};
-        if (given) seen = *given;
-        if ((given || ::stat(fullPath.c_str(), &seen) == 0) && S_ISREG(seen.st_mode)) {
+        if (given && !mark.mark) seen = *given;
+        if (((given && !mark.mark) || ::stat(fullPath.c_str(), &seen) == 0) && S_ISREG(seen.st_mode)) {
             const Identity identity = FileIdentity::of(seen);
             std::lock_guard<std::mutex> lock(_mutex);
             auto it = _entries.find(fullPath);
             if (it != _entries.end() && it->second.identity == identity && !it->second.text) {
                 _order.splice(_order.begin(), _order, it->second.place);
+                keep(it->second, mark);
                 result.outcome = LayoutDocuments::Outcome::Document;
                 result.document = it->second.document;
                 return result;
@@ -88,6 +108,7 @@ public:
             auto it = _entries.find(fullPath);
             if (it != _entries.end() && it->second.identity == identity && !it->second.text) {
                 _order.splice(_order.begin(), _order, it->second.place);
+                keep(it->second, mark);
                 ::close(descriptor);
                 result.outcome = LayoutDocuments::Outcome::Document;
                 result.document = it->second.document;
@@ -107,6 +128,10 @@ public:
             if (it != _entries.end() && it->second.text == keptText) {
                 _order.splice(_order.begin(), _order, it->second.place);
                 if (settled) it->second.text.reset();
+                if (mark.mark) {
+                    it->second.text.reset();
+                    keep(it->second, mark);
+                }
                 result.outcome = LayoutDocuments::Outcome::Document;
                 result.document = it->second.document;
                 return result;
@@ -135,7 +160,9 @@ public:
         entry.realPath = real;
         entry.bytes = text.size();
         entry.document = document;
-        if (!settled) entry.text = std::make_shared<const std::string>(std::move(text));
+        // Told of every later change, the entry needs no text to compare.
+        entry.mark = mark.take();
+        if (!settled && !entry.mark) entry.text = std::make_shared<const std::string>(std::move(text));
         entry.place = _order.begin();
         _bytes += entry.bytes;
         _entries.emplace(fullPath, std::move(entry));
@@ -160,6 +187,7 @@ public:
 
     void clear() {
         std::lock_guard<std::mutex> lock(_mutex);
+        for (auto& entry : _entries) FileWatch::release(entry.second.mark);
         _entries.clear();
         _order.clear();
         _bytes = 0;
@@ -182,7 +210,19 @@ private:
         // same size; loads compare it until then.
         std::shared_ptr<const std::string> text;
         std::list<std::string>::iterator place;
+        // While valid, the file is as it was read (0: the file is looked at each time).
+        FileWatch::Mark mark = 0;
     };
+    // A mark released unless an entry took it.
+    struct HeldMark {
+        FileWatch::Mark mark;
+        ~HeldMark() { FileWatch::release(mark); }
+        FileWatch::Mark take() { return std::exchange(mark, 0); }
+    };
+    static void keep(Entry& entry, HeldMark& mark) {
+        FileWatch::release(entry.mark);
+        entry.mark = mark.take();
+    }
     using Entries = std::unordered_map<std::string, Entry>;
 
 
@@ -206,6 +246,7 @@ private:
 
     // With the mutex held.
     void erase(Entries::iterator it) {
+        FileWatch::release(it->second.mark);
         _bytes -= it->second.bytes;
         _order.erase(it->second.place);
         _entries.erase(it);

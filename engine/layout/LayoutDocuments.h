@@ -11,8 +11,9 @@
 namespace engine {
 
 // The parsed documents of layout files, kept per file so that a file is parsed once however often
-// it is loaded. An entry serves only while its file is the one it was read from (same file, size
-// and modification time), and a file replaced through the file system (`ReplacedFiles::tell`, as the
+// it is loaded. An entry serves only while its file is the one it was read from: while no change
+// notice touched its path (`FileWatch`, no look at the disk), else while a look finds the same file,
+// size and modification time. A file replaced through the file system (`ReplacedFiles::tell`, as the
 // pack installer does) drops its entry at once. Bounded in entries and bytes: the least
 // recently used go first. Safe on any thread.
 class LayoutDocuments {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/FileWatch.h"
 #include "platform/ReplacedFiles.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ FileUtils::FileUtils() : _writablePath(withSlash(fs::temp_directory_path().strin
 
 void FileUtils::forgetFoundPaths() const {
     std::lock_guard<std::mutex> lock(_foundMutex);
+    for (auto& entry : _foundPaths) FileWatch::release(entry.second.mark);
     _foundPaths.clear();
 }
 
@@ -77,28 +79,57 @@ std::string FileUtils::fullPathForFilename(const std::string& filename, struct s
     {
         std::lock_guard<std::mutex> lock(_foundMutex);
         auto it = _foundPaths.find(filename);
-        if (it != _foundPaths.end()) candidate = it->second;
+        if (it != _foundPaths.end()) {
+            // Its status kept, and no notice touched the file since: no look at the disk.
+            if (found && FileWatch::unchanged(it->second.mark)) {
+                *found = it->second.status;
+                return it->second.path;
+            }
+            candidate = it->second.path;
+        }
     }
-    // The place found before, while its file is there: one stat, not one per folder.
+    // The place found before, while its file is there: one stat, not one per folder. A status
+    // asked for is kept under a mark taken before the look.
     if (!candidate.empty()) {
+        const FileWatch::Mark mark = found ? FileWatch::mark(candidate) : 0;
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            if (found) *found = info;
+            if (found) {
+                *found = info;
+                std::lock_guard<std::mutex> lock(_foundMutex);
+                rememberFound(filename, candidate, mark, info);
+            }
             return candidate;
         }
+        FileWatch::release(mark);
         std::lock_guard<std::mutex> lock(_foundMutex);
-        _foundPaths.erase(filename);
+        auto it = _foundPaths.find(filename);
+        if (it != _foundPaths.end()) {
+            FileWatch::release(it->second.mark);
+            _foundPaths.erase(it);
+        }
     }
     // A plain stat per folder: no path object made for each candidate.
     for (const std::string& dir : _searchPaths) {
         candidate.assign(dir).append(filename);
+        const FileWatch::Mark mark = found ? FileWatch::mark(candidate) : 0;
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             if (found) *found = info;
             std::lock_guard<std::mutex> lock(_foundMutex);
-            _foundPaths[filename] = candidate;
+            rememberFound(filename, candidate, mark, info);
             return candidate;
         }
+        FileWatch::release(mark);
     }
     return filename;
+}
+
+void FileUtils::rememberFound(const std::string& filename, const std::string& path, uint64_t mark,
+                              const struct stat& status) const {
+    Found& entry = _foundPaths[filename];
+    FileWatch::release(entry.mark);
+    entry.path = path;
+    entry.mark = mark;
+    entry.status = status;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {

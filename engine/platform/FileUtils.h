@@ -53,9 +53,18 @@ private:
     void forgetFoundPaths() const;
 
     std::vector<std::string> _searchPaths;
-    // Name -> full path of the names found so far.
+    // Records a name's place, with its status and mark when both were asked for; with the mutex held.
+    void rememberFound(const std::string& filename, const std::string& path, uint64_t mark,
+                       const struct stat& status) const;
+
+    struct Found {
+        std::string path;
+        uint64_t mark = 0;  ///< a FileWatch mark taken before `status`, 0 for none
+        struct stat status {};
+    };
+    // Name -> place of the names found so far.
     mutable std::mutex _foundMutex;
-    mutable std::unordered_map<std::string, std::string> _foundPaths;
+    mutable std::unordered_map<std::string, Found> _foundPaths;
     std::string _writablePath;
 };
 

@@ -3,12 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/FileWatch.h"
 #include "platform/ReplacedFiles.h"
 #include "support/EngineTest.h"
 
@@ -181,6 +184,91 @@ TEST_F(FileUtilsTest, TheWritableFolderEndsWithASlash) {
     EXPECT_EQ(files()->getWritablePath(), other + "/");
     files()->setWritablePath(other + "/");
     EXPECT_EQ(files()->getWritablePath(), other + "/");
+}
+
+// A mark on a path tells every change that could make the path name other bytes, and none of the
+// changes beside it.
+TEST_F(FileUtilsTest, AFileWatchTellsWhatChangesThePathAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& top)> change;
+        bool changes;
+    };
+    // The file is top/a/b/f.txt; top/link points at top/a.
+    const Case cases[] = {
+        {"rewritten in place, same size", [](const std::string& t) { writeRaw(t + "/a/b/f.txt", "AFTER"); }, true},
+        {"time stamp set",
+         [](const std::string& t) {
+             fs::last_write_time(t + "/a/b/f.txt", fs::file_time_type::clock::now() - std::chrono::hours(3));
+         },
+         true},
+        {"replaced by a rename",
+         [](const std::string& t) {
+             writeRaw(t + "/a/b/g.txt", "other");
+             fs::rename(t + "/a/b/g.txt", t + "/a/b/f.txt");
+         },
+         true},
+        {"removed", [](const std::string& t) { fs::remove(t + "/a/b/f.txt"); }, true},
+        {"written through a hard link elsewhere",
+         [](const std::string& t) {
+             fs::create_hard_link(t + "/a/b/f.txt", t + "/hard.txt");
+             writeRaw(t + "/hard.txt", "AFTER");
+         },
+         true},
+        {"its folder renamed", [](const std::string& t) { fs::rename(t + "/a/b", t + "/a/c"); }, true},
+        {"a folder above replaced",
+         [](const std::string& t) {
+             fs::create_directories(t + "/new/b");
+             writeRaw(t + "/new/b/f.txt", "other");
+             fs::rename(t + "/a", t + "/old");
+             fs::rename(t + "/new", t + "/a");
+         },
+         true},
+        {"another file of the folder written",
+         [](const std::string& t) {
+             writeRaw(t + "/a/b/g.txt", "other");
+             writeRaw(t + "/a/b/g.txt", "again");
+             fs::rename(t + "/a/b/g.txt", t + "/a/b/h.txt");
+             fs::remove(t + "/a/b/h.txt");
+         },
+         false},
+        {"a folder beside one on the path renamed",
+         [](const std::string& t) {
+             fs::create_directories(t + "/a/side");
+             fs::rename(t + "/a/side", t + "/a/aside");
+         },
+         false},
+        {"the file read", [](const std::string& t) { std::ifstream(t + "/a/b/f.txt").get(); }, false},
+    };
+    const size_t watchesBefore = FileWatch::watches();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string top = folder(std::string("watch-") + std::to_string(&c - cases), {{"a/b/f.txt", "early"}});
+        const FileWatch::Mark mark = FileWatch::mark(top + "/a/b/f.txt");
+        ASSERT_NE(mark, 0u);
+        EXPECT_TRUE(FileWatch::unchanged(mark));
+        c.change(top);
+        EXPECT_EQ(FileWatch::unchanged(mark), !c.changes);
+        EXPECT_EQ(FileWatch::unchanged(mark), !c.changes) << "a change stays told";
+        FileWatch::release(mark);
+        EXPECT_FALSE(FileWatch::unchanged(mark)) << "a released mark tells nothing";
+    }
+    // Through a symbolic link: the link pointed elsewhere changes the path.
+    const std::string top = folder("watch-link", {{"v1/f.txt", "one"}, {"v2/f.txt", "two"}});
+    fs::create_directory_symlink(top + "/v1", top + "/current");
+    const FileWatch::Mark linked = FileWatch::mark(top + "/current/f.txt");
+    ASSERT_NE(linked, 0u);
+    EXPECT_TRUE(FileWatch::unchanged(linked));
+    fs::create_directory_symlink(top + "/v2", top + "/next");
+    fs::rename(top + "/next", top + "/current");
+    EXPECT_FALSE(FileWatch::unchanged(linked));
+    FileWatch::release(linked);
+    // Nothing to watch: no mark.
+    EXPECT_EQ(FileWatch::mark("relative/f.txt"), 0u);
+    EXPECT_EQ(FileWatch::mark(top + "/missing.txt"), 0u);
+    EXPECT_EQ(FileWatch::mark(top + "/v1/"), 0u);
+    EXPECT_FALSE(FileWatch::unchanged(0));
+    EXPECT_EQ(FileWatch::watches(), watchesBefore) << "released marks hold no watch";
 }
 
 TEST_F(UserDefaultTest, ValuesOfEveryTypeWithDefaults) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Tells, without a look at the disk, whether what a path names may have changed since it was
+// marked: the kernel's change notices on the file (its bytes, time stamps, links), on its folder
+// and on each folder above (an entry of the path's created, removed or renamed). A mark is taken
+// before the file is looked at, so a change during the look shows too. Where notices are not to be
+// had (no absolute path, no watch left), the mark is 0 and every ask answers "may have changed":
+// the caller looks at the disk as before. Safe on any thread.
+class FileWatch {
+public:
+    using Mark = uint64_t;
+
+    static Mark mark(const std::string& absolutePath);
+    // False for 0, for a released mark and once a notice touched the path.
+    static bool unchanged(Mark mark);
+    static void release(Mark mark);
+
+    // Kernel watches held now (for tests).
+    static size_t watches();
+};
+
+}  // namespace engine
