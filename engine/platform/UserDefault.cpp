@@ -13,6 +13,7 @@
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -75,12 +76,12 @@ public:
         return *syncs;
     }
 
-    // Takes the descriptor of the file just renamed into place at path, and one of the file it
-    // replaced (or -1), closed after: the blocks of a file are freed with its last reference, and a
-    // disk that is told of freed blocks takes its time. Answers the ticket of the sync.
-    uint64_t add(int fd, const std::string& path, int replaced) {
+    // Takes the descriptor of the file just renamed into place at path, and those of the files it
+    // let go, closed after: the blocks of a file are freed with its last reference, and a disk
+    // that is told of freed blocks takes its time. Answers the ticket of the sync.
+    uint64_t add(int fd, const std::string& path, std::vector<int> replaced) {
         std::unique_lock<std::mutex> lock(_mutex);
-        Item item{++_last, fd, replaced, path};
+        Item item{++_last, fd, std::move(replaced), path};
         if (_forked) {
             // No thread, and condition variables that may count the parent's waiters: synced here.
             lock.unlock();
@@ -101,7 +102,13 @@ public:
         if (!_forked) startLocked();
     }
 
-    // Until the bytes of the ticket's file, and of every one before it, are on disk.
+    // Whether the bytes of the ticket's file, and of every one before it, are on disk (0: a file
+    // read as it was).
+    bool bytesDone(uint64_t ticket) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _written >= ticket;
+    }
+    // Until they are.
     void waitForBytes(uint64_t ticket) {
         std::unique_lock<std::mutex> lock(_mutex);
         _synced.wait(lock, [&] { return _written >= ticket; });
@@ -120,7 +127,7 @@ private:
     struct Item {
         uint64_t ticket;
         int fd;
-        int replaced;
+        std::vector<int> replaced;
         std::string path;
     };
 
@@ -135,7 +142,7 @@ private:
         for (const std::deque<Item>* items : {&_pending, &_finishing})
             for (const Item& item : *items) {
                 ::close(item.fd);
-                if (item.replaced >= 0) ::close(item.replaced);
+                for (int fd : item.replaced) ::close(fd);
             }
         _pending.clear();
         _finishing.clear();
@@ -155,7 +162,7 @@ private:
     void finish(const Item& item, bool synced, bool more) {
         if (!synced) _failed = true;
         ::close(item.fd);
-        if (item.replaced >= 0) ::close(item.replaced);
+        for (int fd : item.replaced) ::close(fd);
         if (!more) syncFolder(item.path);
     }
 
@@ -199,9 +206,11 @@ private:
 };
 
 // A write goes to "<file>.tmp" and is renamed over the file; the file it replaces stays as
-// "<file>.bak", once that file's own sync is done, so that the backup is always on disk. A file
-// that does not read as a store (cut, garbled, empty, NUL bytes, no JSON object) is renamed aside
-// to "<file>.damaged" (".damaged2", ... when taken) and the last good copy is loaded and written
+// "<file>.bak". A copy on disk is kept at every moment: while the backup's own sync is not done
+// (writes in a row), the last backup that was on disk stays as "<file>.old", and goes once a
+// backup is on disk again; a write waits for the disk only when no such copy exists. A file that
+// does not read as a store (cut, garbled, empty, NUL bytes, no JSON object) is renamed aside to
+// "<file>.damaged" (".damaged2", ... when taken) and the newest good copy is loaded and written
 // back.
 
 // What a file of the store reads as; values are filled only when Good.
@@ -210,8 +219,18 @@ enum class Read { Missing, Good, Damaged };
 // The file on disk was read or written by the open store, so it may become the backup. (One store
 // is open at a time; its lock or the instance lock guards this.)
 bool g_fileIsGood = false;
-// The sync of the file on disk, when this process wrote it; 0 for a file read as it was.
+// The syncs of the file on disk and of its backup, when this process wrote them; 0 for a file read
+// as it was.
 uint64_t g_fileTicket = 0;
+uint64_t g_backupTicket = 0;
+
+// Removes the file, keeping a descriptor for the sync thread to close: its blocks are freed then.
+void letGo(const std::string& path, std::vector<int>& replaced) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    replaced.push_back(fd);
+    ::unlink(path.c_str());
+}
 
 Read readStore(const std::string& path, std::map<std::string, std::string>& values) {
     if (!isFile(path)) return Read::Missing;
@@ -246,30 +265,44 @@ bool writeStore(const std::string& path, const std::string& text) {
         errno = error;
         return false;
     }
-    // The file being replaced becomes the backup (never a damaged one, nor one not yet on disk). A
-    // hard link keeps the file in place meanwhile; where links are not supported it is renamed,
-    // and a load finds the backup while the file is away.
+    // The file being replaced becomes the backup (never a damaged one). A hard link keeps the file
+    // in place meanwhile; where links are not supported it is renamed, and a load finds the backup
+    // while the file is away.
     const std::string backup = path + ".bak";
-    int replaced = -1;
+    const std::string older = path + ".old";
+    std::vector<int> replaced;
     if (g_fileIsGood && isFile(path)) {
-        DiskSyncs::shared().waitForBytes(g_fileTicket);
-        replaced = ::open(backup.c_str(), O_RDONLY | O_CLOEXEC);
+        DiskSyncs& syncs = DiskSyncs::shared();
+        if (syncs.bytesDone(g_fileTicket)) {
+            // The backup to be is on disk: no older copy is needed.
+            letGo(older, replaced);
+        } else if (syncs.bytesDone(g_backupTicket) && isFile(backup)) {
+            // It is not yet, and the backup is: that stays, as the older copy.
+            letGo(older, replaced);
+            std::rename(backup.c_str(), older.c_str());
+        } else if (!isFile(older)) {
+            // No copy on disk would be left.
+            syncs.waitForBytes(g_fileTicket);
+        }
+        const int previous = ::open(backup.c_str(), O_RDONLY | O_CLOEXEC);
+        if (previous >= 0) replaced.push_back(previous);
         const std::string link = backup + ".tmp";
         ::unlink(link.c_str());
         if (::link(path.c_str(), link.c_str()) != 0 || std::rename(link.c_str(), backup.c_str()) != 0) {
             ::unlink(link.c_str());
             std::rename(path.c_str(), backup.c_str());
         }
+        g_backupTicket = g_fileTicket;
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         int error = errno;
         ::close(fd);
-        if (replaced >= 0) ::close(replaced);
+        for (int descriptor : replaced) ::close(descriptor);
         ::unlink(temporary.c_str());
         errno = error;
         return false;
     }
-    g_fileTicket = DiskSyncs::shared().add(fd, path, replaced);
+    g_fileTicket = DiskSyncs::shared().add(fd, path, std::move(replaced));
     g_fileIsGood = true;
     return true;
 }
@@ -292,15 +325,19 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::destroyInstance() {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
+    const std::string path = g_instance ? g_instance->_filePath : std::string();
     delete g_instance;
     g_instance = nullptr;
     DiskSyncs::shared().waitAll();
+    // Every write is on disk, the backup too: the older copy is not needed.
+    if (!path.empty() && isFile(path + ".bak")) ::unlink((path + ".old").c_str());
     s_changes.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void UserDefault::load() {
     g_fileIsGood = false;
     g_fileTicket = 0;
+    g_backupTicket = 0;
     std::map<std::string, std::string> values;
     Read main = readStore(_filePath, values);
     if (main == Read::Good) {
@@ -320,6 +357,17 @@ void UserDefault::load() {
         return;
     }
     if (copy == Read::Damaged) setAside(backup);
+    // Kept while the backup was not yet on disk.
+    const std::string older = _filePath + ".old";
+    Read oldest = readStore(older, values);
+    if (oldest == Read::Good) {
+        _values = std::move(values);
+        logMessage("UserDefault: %s loaded from its older copy %s (%zu keys)", _filePath.c_str(), older.c_str(),
+                   _values.size());
+        save();
+        return;
+    }
+    if (oldest == Read::Damaged) setAside(older);
     if (main == Read::Damaged) logMessage("UserDefault: no good copy of %s; starting empty", _filePath.c_str());
 }
 

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -85,6 +86,49 @@ TEST_F(StoreDamageTest, WritesInARowStayInOrderAndLeaveNoDescriptorOpen) {
     EXPECT_EQ(reopen()->getIntegerForKey("n"), 199);
     EXPECT_EQ(openDescriptors(), before);
     EXPECT_EQ(log, "");
+}
+
+// While a backup is not yet on disk, the backup before it stays as "<file>.old": always a whole
+// earlier write, loaded when the file and its backup are both damaged, and gone once every write is
+// on disk.
+TEST_F(StoreDamageTest, AnOlderCopyStaysWhileTheBackupIsNotOnDisk) {
+    const std::string older = file() + ".old";
+    auto valueIn = [](const std::string& text) {
+        const size_t at = text.find("\"n\": \"");
+        return at == std::string::npos ? -2 : std::atoi(text.c_str() + at + 6);
+    };
+    store()->setIntegerForKey("n", -1);
+    reopen();
+    for (int n = 0; n < 200; ++n) {
+        store()->setIntegerForKey("n", n);
+        if (!fs::exists(older)) continue;
+        const int kept = valueIn(readRaw(older));
+        ASSERT_GE(kept, -1) << "a whole store";
+        ASSERT_LT(kept, n - 1) << "older than the backup";
+    }
+    reopen();
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_EQ(store()->getIntegerForKey("n"), 199);
+
+    // The file and its backup damaged by a power loss in a burst of writes: the older copy serves.
+    UserDefault::destroyInstance();
+    writeStoreBytes(file(), "{\"n\": ");
+    writeStoreBytes(backup(), std::string(4, '\0'));
+    writeStoreBytes(older, "{\n \"n\": \"150\"\n}");
+    log.clear();
+    UserDefault* ud = store();
+    EXPECT_EQ(ud->getIntegerForKey("n"), 150);
+    EXPECT_NE(log.find("loaded from its older copy " + older), std::string::npos) << log;
+    EXPECT_EQ(readRaw(file() + ".damaged"), "{\"n\": ");
+    EXPECT_EQ(readRaw(backup() + ".damaged"), std::string(4, '\0'));
+    EXPECT_EQ(readRaw(file()), "{\n \"n\": \"150\"\n}") << "the file is whole again";
+    // A damaged older copy is set aside too.
+    UserDefault::destroyInstance();
+    writeStoreBytes(file(), "x");
+    fs::remove(backup());
+    writeStoreBytes(older, "y");
+    EXPECT_FALSE(store()->hasKey("n"));
+    EXPECT_EQ(readRaw(older + ".damaged"), "y");
 }
 
 TEST_F(StoreDamageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyLoaded) {
