@@ -94,7 +94,7 @@ ControlButtonLoader* ControlButtonLoader::loader() {
 Node* ControlButtonLoader::createNode(Node*, LayoutReader*) { return ControlButton::create(); }
 
 void ControlButtonLoader::setProperties(Node* node, const LayoutJson& properties, LayoutReader* reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = nodeAs<ControlButton>(node);
     {
         // One layout for all the properties, not one per title, font and background.
         struct Held {
@@ -125,7 +125,7 @@ void ControlButtonLoader::setProperties(Node* node, const LayoutJson& properties
 
 bool ControlButtonLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value,
                                            LayoutReader* reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = nodeAs<ControlButton>(node);
     if (!button) return NodeLoader::onHandleProperty(node, name, value, reader);
     bool flag = false;
     int number = 0;

@@ -41,7 +41,7 @@ Node* LabelLoader::createNode(Node*, LayoutReader*) {
 }
 
 bool LabelLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value, LayoutReader* reader) {
-    auto* label = dynamic_cast<Label*>(node);
+    auto* label = nodeAs<Label>(node);
     if (!label) return NodeLoader::onHandleProperty(node, name, value, reader);
     const bool bitmap = label->getLabelType() == Label::Type::BMFONT;
     std::string text;

@@ -162,6 +162,8 @@ void LayoutReader::reset() {
         _animationManager = nullptr;
     }
     _owner = nullptr;
+    _resolver = nullptr;
+    _assigner = nullptr;
     _fileName.clear();
     _parentSize = Size::ZERO;
     _error.clear();
@@ -178,6 +180,8 @@ bool LayoutReader::fail(const std::string& why) {
 
 Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parentSize) {
     _owner = owner;
+    _resolver = dynamic_cast<SelectorResolver*>(owner);
+    _assigner = dynamic_cast<MemberVariableAssigner*>(owner);
     Node* root = nullptr;
     AnimationManager* manager = nullptr;
     // The JSON library's exceptions stop here; a document of the wrong shape is a failed load.
@@ -212,6 +216,8 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
         logMessage("LayoutReader: cannot load \"%s\": %s", _fileName.c_str(), _error.c_str());
         _members.clear();
         _owner = nullptr;
+        _resolver = nullptr;
+        _assigner = nullptr;
         return nullptr;
     }
     root->setUserObject(manager);
@@ -221,6 +227,8 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
     _members.clear();
     resolveCallbacks(manager);
     _owner = nullptr;
+    _resolver = nullptr;
+    _assigner = nullptr;
     if (!manager->getAutoPlaySequence().empty()) manager->runAnimationsForSequenceNamed(manager->getAutoPlaySequence());
     return root;
 }
@@ -272,6 +280,7 @@ Node* LayoutReader::loadNode(const LayoutJson& json, Node* parent, const Size& p
     if (memberName) _members.emplace_back(memberName, node);
 
     if (children) {
+        node->reserveChildren(children->size());
         for (const LayoutJson& childJson : *children) {
             Node* child = loadNode(childJson, node, node->getContentSize(), depth + 1);
             if (!child) return nullptr;
@@ -388,15 +397,14 @@ bool LayoutReader::readTrack(const LayoutJson& json, const std::string& where, A
 
 void LayoutReader::bindMembers() {
     if (!_owner) return;
-    auto* assigner = dynamic_cast<MemberVariableAssigner*>(_owner);
     for (const auto& [name, node] : _members) {
-        bool taken = assigner && assigner->onAssignCCBMemberVariable(_owner, *name, node);
+        bool taken = _assigner && _assigner->onAssignCCBMemberVariable(_owner, *name, node);
         if (!taken) reportUnbound(Unbound::Member, *name);
     }
 }
 
 void LayoutReader::resolveCallbacks(AnimationManager* manager) {
-    auto* resolver = dynamic_cast<SelectorResolver*>(_owner);
+    SelectorResolver* resolver = _resolver;
     if (!resolver) return;
     Node* root = manager->getRootNode();
     for (const AnimationManager::Timeline& timeline : manager->getTimelines()) {
@@ -411,7 +419,7 @@ void LayoutReader::resolveCallbacks(AnimationManager* manager) {
 
 SelectorResolver::ControlHandler LayoutReader::resolveControlSelector(const std::string& selectorName) {
     if (!_owner) return {};
-    auto* resolver = dynamic_cast<SelectorResolver*>(_owner);
+    SelectorResolver* resolver = _resolver;
     SelectorResolver::ControlHandler handler;
     if (resolver) handler = resolver->onResolveCCBCCControlSelector(_owner, selectorName);
     if (!handler) reportUnbound(Unbound::ControlSelector, selectorName);
@@ -420,7 +428,7 @@ SelectorResolver::ControlHandler LayoutReader::resolveControlSelector(const std:
 
 SelectorResolver::MenuItemHandler LayoutReader::resolveMenuItemSelector(const std::string& selectorName) {
     if (!_owner) return {};
-    auto* resolver = dynamic_cast<SelectorResolver*>(_owner);
+    SelectorResolver* resolver = _resolver;
     SelectorResolver::MenuItemHandler handler;
     if (resolver) handler = resolver->onResolveCCBCCMenuItemSelector(_owner, selectorName);
     if (!handler) reportUnbound(Unbound::MenuItemSelector, selectorName);

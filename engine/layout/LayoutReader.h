@@ -73,6 +73,7 @@
 namespace engine {
 
 class Node;
+class MemberVariableAssigner;
 class NodeLoaderLibrary;
 
 // Builds the node tree of one layout file through the library's loaders, hands the owner its
@@ -147,6 +148,9 @@ private:
 
     // State of the load under way.
     Ref* _owner = nullptr;
+    // The owner's interfaces, looked up once a load.
+    SelectorResolver* _resolver = nullptr;
+    MemberVariableAssigner* _assigner = nullptr;
     std::string _fileName;
     Size _parentSize;
     std::string _error;

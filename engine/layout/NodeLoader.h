@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "base/Ref.h"
 #include "layout/LayoutValue.h"
@@ -9,6 +10,14 @@ namespace engine {
 
 class LayoutReader;
 class Node;
+
+// The node as the loader's class: a node of exactly that class without the search of a dynamic
+// cast (a loader sees its own class most of the time), a derived one with it; null for others.
+template <class T, class From>
+T* nodeAs(From* node) {
+    if (node && typeid(*node) == typeid(T)) return static_cast<T*>(node);
+    return dynamic_cast<T*>(node);
+}
 
 // Makes the nodes of one layout class and applies their properties. A loader of a derived class
 // overrides createNode and handles its own properties in onHandleProperty, handing every other

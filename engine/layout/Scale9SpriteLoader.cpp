@@ -18,7 +18,7 @@ Node* Scale9SpriteLoader::createNode(Node*, LayoutReader*) { return Scale9Sprite
 
 bool Scale9SpriteLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value,
                                           LayoutReader* reader) {
-    auto* sprite = dynamic_cast<Scale9Sprite*>(node);
+    auto* sprite = nodeAs<Scale9Sprite>(node);
     if (!sprite) return NodeLoader::onHandleProperty(node, name, value, reader);
     if (layoutNameIs(name, "frame")) {
         std::string frameName;

@@ -24,7 +24,7 @@ Node* SpriteLoader::createNode(Node*, LayoutReader*) { return Sprite::create(); 
 
 bool SpriteLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value,
                                     LayoutReader* reader) {
-    auto* sprite = dynamic_cast<Sprite*>(node);
+    auto* sprite = nodeAs<Sprite>(node);
     if (!sprite) return NodeLoader::onHandleProperty(node, name, value, reader);
     if (layoutNameIs(name, "frame")) {
         std::string frameName;

@@ -39,6 +39,8 @@ public:
     // Children in drawing order: by local z-order, then order of arrival.
     const std::vector<Node*>& getChildren() const { return _children; }
     size_t getChildrenCount() const { return _children.size(); }
+    // Room for that many more children, before they are added.
+    void reserveChildren(size_t count) { _children.reserve(_children.size() + count); }
     Node* getParent() const { return _parent; }
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
