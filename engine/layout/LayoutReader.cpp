@@ -325,70 +325,72 @@ bool LayoutReader::readTimeline(const LayoutJson& json, AnimationManager::Timeli
     const LayoutJson* name = LayoutValue::find(json, "name");
     if (!name || !LayoutValue::toString(*name, timeline.name) || timeline.name.empty())
         return fail("a timeline without \"name\"");
-    const std::string where = "timeline \"" + timeline.name + "\": ";
+    // The start of an error's text, made only for an error.
+    const auto where = [&timeline] { return "timeline \"" + timeline.name + "\": "; };
     const LayoutJson* duration = LayoutValue::find(json, "duration");
     if (!duration || !LayoutValue::toFloat(*duration, timeline.duration) || timeline.duration < 0)
-        return fail(where + "no \"duration\" of 0 or more");
+        return fail(where() + "no \"duration\" of 0 or more");
     if (const LayoutJson* next = LayoutValue::find(json, "next"); next && !LayoutValue::toString(*next, timeline.next))
-        return fail(where + "a \"next\" that is not text");
+        return fail(where() + "a \"next\" that is not text");
 
     const LayoutJson* tracks = LayoutValue::find(json, "tracks");
-    if (tracks && !tracks->is_array()) return fail(where + "\"tracks\" that are not a list");
+    if (tracks && !tracks->is_array()) return fail(where() + "\"tracks\" that are not a list");
     for (const LayoutJson& trackJson : tracks ? *tracks : emptyList()) {
         AnimationManager::Track track;
-        if (!readTrack(trackJson, where, track)) return false;
+        if (!readTrack(trackJson, timeline.name, track)) return false;
         timeline.tracks.push_back(std::move(track));
     }
 
     const LayoutJson* callbacks = LayoutValue::find(json, "callbacks");
-    if (callbacks && !callbacks->is_array()) return fail(where + "\"callbacks\" that are not a list");
+    if (callbacks && !callbacks->is_array()) return fail(where() + "\"callbacks\" that are not a list");
     for (const LayoutJson& callbackJson : callbacks ? *callbacks : emptyList()) {
         AnimationManager::Callback callback;
         const LayoutJson* time = callbackJson.is_object() ? LayoutValue::find(callbackJson, "time") : nullptr;
         const LayoutJson* selector = callbackJson.is_object() ? LayoutValue::find(callbackJson, "selector") : nullptr;
         if (!time || !LayoutValue::toFloat(*time, callback.time) || !selector ||
             !LayoutValue::toString(*selector, callback.selector) || callback.selector.empty())
-            return fail(where + "a callback without \"time\" and \"selector\"");
+            return fail(where() + "a callback without \"time\" and \"selector\"");
         timeline.callbacks.push_back(std::move(callback));
     }
     return true;
 }
 
-bool LayoutReader::readTrack(const LayoutJson& json, const std::string& where, AnimationManager::Track& track) {
+bool LayoutReader::readTrack(const LayoutJson& json, const std::string& timelineName, AnimationManager::Track& track) {
+    const auto where = [&timelineName] { return "timeline \"" + timelineName + "\": "; };
     std::string nodeName;
     std::string propertyName;
     const LayoutJson* nodeJson = json.is_object() ? LayoutValue::find(json, "node") : nullptr;
-    if (!nodeJson || !LayoutValue::toString(*nodeJson, nodeName)) return fail(where + "a track without \"node\"");
+    if (!nodeJson || !LayoutValue::toString(*nodeJson, nodeName)) return fail(where() + "a track without \"node\"");
     track.node = findNode(nodeName);
-    if (!track.node) return fail(where + "no node \"" + nodeName + "\"");
+    if (!track.node) return fail(where() + "no node \"" + nodeName + "\"");
     const LayoutJson* propertyJson = LayoutValue::find(json, "property");
     if (!propertyJson || !LayoutValue::toString(*propertyJson, propertyName) ||
         !propertyNamed(propertyName, track.property))
-        return fail(where + "a track of node \"" + nodeName + "\" without a known \"property\"");
-    const std::string trackWhere = where + "track " + nodeName + "." + propertyName + ": ";
+        return fail(where() + "a track of node \"" + nodeName + "\" without a known \"property\"");
+    const auto trackWhere = [&] { return where() + "track " + nodeName + "." + propertyName + ": "; };
     const LayoutJson* keyframes = LayoutValue::find(json, "keyframes");
-    if (!keyframes || !keyframes->is_array() || keyframes->empty()) return fail(trackWhere + "no \"keyframes\"");
+    if (!keyframes || !keyframes->is_array() || keyframes->empty()) return fail(trackWhere() + "no \"keyframes\"");
 
     const Placement& placement = _placements[track.node];
     for (const LayoutJson& keyJson : *keyframes) {
         AnimationManager::Keyframe key;
-        if (!keyJson.is_object()) return fail(trackWhere + "a keyframe that is not an object");
+        if (!keyJson.is_object()) return fail(trackWhere() + "a keyframe that is not an object");
         const LayoutJson* time = LayoutValue::find(keyJson, "time");
-        if (!time || !LayoutValue::toFloat(*time, key.time)) return fail(trackWhere + "a keyframe without \"time\"");
+        if (!time || !LayoutValue::toFloat(*time, key.time)) return fail(trackWhere() + "a keyframe without \"time\"");
         const LayoutJson* value = LayoutValue::find(keyJson, "value");
         if (!value || !keyframeValue(*value, track.property, key.value))
-            return fail(trackWhere + "a keyframe without a \"value\" of the property's shape");
+            return fail(trackWhere() + "a keyframe without a \"value\" of the property's shape");
         if (track.property == AnimationManager::Property::Position && placement.percentPosition)
             key.value.vec = Vec2(key.value.vec.x * placement.parentSize.width / 100,
                                  key.value.vec.y * placement.parentSize.height / 100);
         if (const LayoutJson* easing = LayoutValue::find(keyJson, "easing")) {
             std::string easingName;
             if (!LayoutValue::toString(*easing, easingName) || !easingNamed(easingName, key.easing))
-                return fail(trackWhere + "an unknown \"easing\"");
+                return fail(trackWhere() + "an unknown \"easing\"");
         }
         if (const LayoutJson* rate = LayoutValue::find(keyJson, "rate")) {
             if (!LayoutValue::toFloat(*rate, key.rate) || key.rate <= 0)
-                return fail(trackWhere + "a \"rate\" that is not above 0");
+                return fail(trackWhere() + "a \"rate\" that is not above 0");
         }
         track.keyframes.push_back(key);
     }

@@ -132,7 +132,7 @@ private:
     Node* loadNode(const LayoutJson& json, Node* parent, const Size& parentSize, int depth);
     bool loadTimelines(const LayoutJson& document, AnimationManager* manager);
     bool readTimeline(const LayoutJson& json, AnimationManager::Timeline& timeline);
-    bool readTrack(const LayoutJson& json, const std::string& where, AnimationManager::Track& track);
+    bool readTrack(const LayoutJson& json, const std::string& timelineName, AnimationManager::Track& track);
     // Notes why the load fails; always false.
     bool fail(const std::string& why);
     Node* findNode(const std::string& name) const;
