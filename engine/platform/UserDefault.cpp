@@ -13,6 +13,7 @@
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/FileUtils.h"
@@ -347,27 +348,20 @@ void UserDefault::load() {
         return;
     }
     if (main == Read::Damaged) setAside(_filePath);
-    const std::string backup = _filePath + ".bak";
-    Read copy = readStore(backup, values);
-    if (copy == Read::Good) {
-        _values = std::move(values);
-        logMessage("UserDefault: %s loaded from the last good copy %s (%zu keys)", _filePath.c_str(), backup.c_str(),
-                   _values.size());
-        save();  // the file again, so the good copy stays the backup of the next write
-        return;
+    // The backup, then the older copy kept while the backup was not yet on disk.
+    const std::pair<const char*, const char*> copies[] = {{".bak", "the last good copy"}, {".old", "its older copy"}};
+    for (const auto& [suffix, what] : copies) {
+        const std::string copyPath = _filePath + suffix;
+        Read copy = readStore(copyPath, values);
+        if (copy == Read::Good) {
+            _values = std::move(values);
+            logMessage("UserDefault: %s loaded from %s %s (%zu keys)", _filePath.c_str(), what, copyPath.c_str(),
+                       _values.size());
+            save();  // the file again, so the good copy stays the backup of the next write
+            return;
+        }
+        if (copy == Read::Damaged) setAside(copyPath);
     }
-    if (copy == Read::Damaged) setAside(backup);
-    // Kept while the backup was not yet on disk.
-    const std::string older = _filePath + ".old";
-    Read oldest = readStore(older, values);
-    if (oldest == Read::Good) {
-        _values = std::move(values);
-        logMessage("UserDefault: %s loaded from its older copy %s (%zu keys)", _filePath.c_str(), older.c_str(),
-                   _values.size());
-        save();
-        return;
-    }
-    if (oldest == Read::Damaged) setAside(older);
     if (main == Read::Damaged) logMessage("UserDefault: no good copy of %s; starting empty", _filePath.c_str());
 }
 
