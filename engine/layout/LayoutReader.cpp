@@ -52,6 +52,9 @@ const LayoutJson& emptyList() {
     return list;
 }
 
+// The start of an error's text about a timeline, made only for an error.
+std::string timelineWhere(const std::string& name) { return "timeline \"" + name + "\": "; }
+
 // Whether a document has a track to find nodes for.
 bool hasTracks(const LayoutJson& document) {
     const LayoutJson* timelines = LayoutValue::find(document, "timelines");
@@ -161,9 +164,7 @@ void LayoutReader::reset() {
         _animationManager->release();
         _animationManager = nullptr;
     }
-    _owner = nullptr;
-    _resolver = nullptr;
-    _assigner = nullptr;
+    forgetOwner();
     _fileName.clear();
     _parentSize = Size::ZERO;
     _error.clear();
@@ -176,6 +177,12 @@ void LayoutReader::reset() {
 bool LayoutReader::fail(const std::string& why) {
     if (_error.empty()) _error = why;
     return false;
+}
+
+void LayoutReader::forgetOwner() {
+    _owner = nullptr;
+    _resolver = nullptr;
+    _assigner = nullptr;
 }
 
 Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parentSize) {
@@ -215,9 +222,7 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
     if (!root) {
         logMessage("LayoutReader: cannot load \"%s\": %s", _fileName.c_str(), _error.c_str());
         _members.clear();
-        _owner = nullptr;
-        _resolver = nullptr;
-        _assigner = nullptr;
+        forgetOwner();
         return nullptr;
     }
     root->setUserObject(manager);
@@ -226,9 +231,7 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
     bindMembers();
     _members.clear();
     resolveCallbacks(manager);
-    _owner = nullptr;
-    _resolver = nullptr;
-    _assigner = nullptr;
+    forgetOwner();
     if (!manager->getAutoPlaySequence().empty()) manager->runAnimationsForSequenceNamed(manager->getAutoPlaySequence());
     return root;
 }
@@ -325,16 +328,14 @@ bool LayoutReader::readTimeline(const LayoutJson& json, AnimationManager::Timeli
     const LayoutJson* name = LayoutValue::find(json, "name");
     if (!name || !LayoutValue::toString(*name, timeline.name) || timeline.name.empty())
         return fail("a timeline without \"name\"");
-    // The start of an error's text, made only for an error.
-    const auto where = [&timeline] { return "timeline \"" + timeline.name + "\": "; };
     const LayoutJson* duration = LayoutValue::find(json, "duration");
     if (!duration || !LayoutValue::toFloat(*duration, timeline.duration) || timeline.duration < 0)
-        return fail(where() + "no \"duration\" of 0 or more");
+        return fail(timelineWhere(timeline.name) + "no \"duration\" of 0 or more");
     if (const LayoutJson* next = LayoutValue::find(json, "next"); next && !LayoutValue::toString(*next, timeline.next))
-        return fail(where() + "a \"next\" that is not text");
+        return fail(timelineWhere(timeline.name) + "a \"next\" that is not text");
 
     const LayoutJson* tracks = LayoutValue::find(json, "tracks");
-    if (tracks && !tracks->is_array()) return fail(where() + "\"tracks\" that are not a list");
+    if (tracks && !tracks->is_array()) return fail(timelineWhere(timeline.name) + "\"tracks\" that are not a list");
     for (const LayoutJson& trackJson : tracks ? *tracks : emptyList()) {
         AnimationManager::Track track;
         if (!readTrack(trackJson, timeline.name, track)) return false;
@@ -342,32 +343,35 @@ bool LayoutReader::readTimeline(const LayoutJson& json, AnimationManager::Timeli
     }
 
     const LayoutJson* callbacks = LayoutValue::find(json, "callbacks");
-    if (callbacks && !callbacks->is_array()) return fail(where() + "\"callbacks\" that are not a list");
+    if (callbacks && !callbacks->is_array())
+        return fail(timelineWhere(timeline.name) + "\"callbacks\" that are not a list");
     for (const LayoutJson& callbackJson : callbacks ? *callbacks : emptyList()) {
         AnimationManager::Callback callback;
         const LayoutJson* time = callbackJson.is_object() ? LayoutValue::find(callbackJson, "time") : nullptr;
         const LayoutJson* selector = callbackJson.is_object() ? LayoutValue::find(callbackJson, "selector") : nullptr;
         if (!time || !LayoutValue::toFloat(*time, callback.time) || !selector ||
             !LayoutValue::toString(*selector, callback.selector) || callback.selector.empty())
-            return fail(where() + "a callback without \"time\" and \"selector\"");
+            return fail(timelineWhere(timeline.name) + "a callback without \"time\" and \"selector\"");
         timeline.callbacks.push_back(std::move(callback));
     }
     return true;
 }
 
 bool LayoutReader::readTrack(const LayoutJson& json, const std::string& timelineName, AnimationManager::Track& track) {
-    const auto where = [&timelineName] { return "timeline \"" + timelineName + "\": "; };
     std::string nodeName;
     std::string propertyName;
     const LayoutJson* nodeJson = json.is_object() ? LayoutValue::find(json, "node") : nullptr;
-    if (!nodeJson || !LayoutValue::toString(*nodeJson, nodeName)) return fail(where() + "a track without \"node\"");
+    if (!nodeJson || !LayoutValue::toString(*nodeJson, nodeName))
+        return fail(timelineWhere(timelineName) + "a track without \"node\"");
     track.node = findNode(nodeName);
-    if (!track.node) return fail(where() + "no node \"" + nodeName + "\"");
+    if (!track.node) return fail(timelineWhere(timelineName) + "no node \"" + nodeName + "\"");
     const LayoutJson* propertyJson = LayoutValue::find(json, "property");
     if (!propertyJson || !LayoutValue::toString(*propertyJson, propertyName) ||
         !propertyNamed(propertyName, track.property))
-        return fail(where() + "a track of node \"" + nodeName + "\" without a known \"property\"");
-    const auto trackWhere = [&] { return where() + "track " + nodeName + "." + propertyName + ": "; };
+        return fail(timelineWhere(timelineName) + "a track of node \"" + nodeName + "\" without a known \"property\"");
+    const auto trackWhere = [&] {
+        return timelineWhere(timelineName) + "track " + nodeName + "." + propertyName + ": ";
+    };
     const LayoutJson* keyframes = LayoutValue::find(json, "keyframes");
     if (!keyframes || !keyframes->is_array() || keyframes->empty()) return fail(trackWhere() + "no \"keyframes\"");
 
@@ -406,14 +410,13 @@ void LayoutReader::bindMembers() {
 }
 
 void LayoutReader::resolveCallbacks(AnimationManager* manager) {
-    SelectorResolver* resolver = _resolver;
-    if (!resolver) return;
+    if (!_resolver) return;
     Node* root = manager->getRootNode();
     for (const AnimationManager::Timeline& timeline : manager->getTimelines()) {
         for (const AnimationManager::Callback& callback : timeline.callbacks) {
             if (manager->hasCallFunc(callback.selector)) continue;
             SelectorResolver::CallFuncHandler handler =
-                resolver->onResolveCCBCCCallFuncSelector(_owner, callback.selector);
+                _resolver->onResolveCCBCCCallFuncSelector(_owner, callback.selector);
             if (handler) manager->setCallFunc(callback.selector, [handler, root] { handler(root); });
         }
     }
@@ -421,18 +424,16 @@ void LayoutReader::resolveCallbacks(AnimationManager* manager) {
 
 SelectorResolver::ControlHandler LayoutReader::resolveControlSelector(const std::string& selectorName) {
     if (!_owner) return {};
-    SelectorResolver* resolver = _resolver;
     SelectorResolver::ControlHandler handler;
-    if (resolver) handler = resolver->onResolveCCBCCControlSelector(_owner, selectorName);
+    if (_resolver) handler = _resolver->onResolveCCBCCControlSelector(_owner, selectorName);
     if (!handler) reportUnbound(Unbound::ControlSelector, selectorName);
     return handler;
 }
 
 SelectorResolver::MenuItemHandler LayoutReader::resolveMenuItemSelector(const std::string& selectorName) {
     if (!_owner) return {};
-    SelectorResolver* resolver = _resolver;
     SelectorResolver::MenuItemHandler handler;
-    if (resolver) handler = resolver->onResolveCCBCCMenuItemSelector(_owner, selectorName);
+    if (_resolver) handler = _resolver->onResolveCCBCCMenuItemSelector(_owner, selectorName);
     if (!handler) reportUnbound(Unbound::MenuItemSelector, selectorName);
     return handler;
 }

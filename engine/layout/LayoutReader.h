@@ -141,6 +141,7 @@ private:
     void reportUnbound(Unbound kind, const std::string& name) const;
     std::string describe(const Node* node) const;
     void reset();
+    void forgetOwner();
 
     NodeLoaderLibrary* _library = nullptr;
     AnimationManager* _animationManager = nullptr;  ///< retained

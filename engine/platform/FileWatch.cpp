@@ -177,14 +177,8 @@ private:
             auto marked = _marks.find(use.mark);
             if (marked != _marks.end()) marked->second.valid = false;
         }
-        // The watch is gone (its file removed): every mark on it was told just now.
-        if (event.mask & IN_IGNORED) {
-            for (const Use& use : uses->second) {
-                auto marked = _marks.find(use.mark);
-                if (marked != _marks.end()) marked->second.valid = false;
-            }
-            _uses.erase(uses);
-        }
+        // The watch is gone (its file removed); the nameless notice told every mark on it above.
+        if (event.mask & IN_IGNORED) _uses.erase(uses);
     }
 
     std::mutex _mutex;
