@@ -213,7 +213,9 @@ void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
                               "icon_xiufu.png", "icon_xunyangjian.png", "icon_yanjiu.png", "guidebubble_bg.png",
                               "ico_jz_bg.png", "lv_1.png", "lv_2.png", "lv_3.png", "lv_4.png", "lv_5.png", "lv_6.png",
                               "lv_7.png", "lv_8.png", "lv_9.png", "main_build_infobg.png", "picFeiTing_1.png",
-                              "picGoldMine_1.png", "pichd_1.png", "Brasier.png", "a010_A_SW_idle_0.png", "jian_0.png"})
+                              "picGoldMine_1.png", "pichd_1.png", "Brasier.png", "a010_A_SW_idle_0.png", "jian_0.png",
+                              "pic412000.png", "btn_quest_bg2.png", "btn_icon_quest_1.png", "btn_icon_quest_2.png",
+                              "btn_icon_quest_3.png"})
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 200, 120)), frame);
     HVRGlobalData::shared()->setPlayerForce(1);
     HVRBuildingController::getInstance()->retDataFromServer(data.get());
