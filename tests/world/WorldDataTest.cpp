@@ -87,6 +87,28 @@ TEST_F(WorldDataTest, StaminaRecoversAndPostsOnChangeOnly) {
     EXPECT_EQ(world()->stamina, 0);
 }
 
+TEST_F(WorldDataTest, TheFirstUseStateComesBackWithInitCityInfo) {
+    EXPECT_EQ(world()->stamina, -1) << "no stamina before the login data";
+    EXPECT_TRUE(Director::getInstance()->getScheduler()->isScheduled("HVRWorldController::update", world()));
+    world()->resetStaime(7, world()->getTime());
+    world()->cityTable[5].cityType = 3;
+    world()->timeSynced = world()->marchViewActive = true;
+    world()->activityMuted[2] = false;
+    world()->marchTargetKind = 2;
+    world()->getMarchTag();
+    world()->initCityInfo();
+    EXPECT_EQ(world()->stamina, -1);
+    EXPECT_EQ(world()->lastStaminaTime, -1);
+    EXPECT_TRUE(world()->cityTable.empty());
+    EXPECT_FALSE(world()->timeSynced);
+    EXPECT_FALSE(world()->marchViewActive);
+    EXPECT_TRUE(world()->activityMuted[2]);
+    EXPECT_EQ(world()->marchTargetKind, -1);
+    EXPECT_EQ(world()->getMarchTag(), 1);
+    // Still one tick: scheduling again under the same key changes nothing.
+    EXPECT_TRUE(Director::getInstance()->getScheduler()->isScheduled("HVRWorldController::update", world()));
+}
+
 TEST_F(WorldDataTest, ActivityStatesAndTheirNotices) {
     std::vector<std::string> said;
     HVRTimerController::getInstance()->setAnnouncer([&said](double, const std::string& text) { said.push_back(text); });

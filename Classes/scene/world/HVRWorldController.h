@@ -102,7 +102,7 @@ public:
     void setSelfPoint(const engine::Vec2& point) { m_selfPoint = point; }
     const engine::Vec2& getSelfPoint() const { return m_selfPoint; }
     // The march stamina of the login data and the time of its last recovery (-1: none yet).
-    int stamina = 0;
+    int stamina = -1;
     // Timed world activities by activity type.
     std::map<int, WorldActivityRecord> activities;
     double lastStaminaTime = -1;
@@ -215,6 +215,9 @@ public:
     engine::Array* getMonsterAckInfoByPt(int index);
     // Empties the tile and camp tables and the drawing flags.
     void purge();
+    // The first use's state: no stamina yet, no hand-over, empty tile and camp tables, an unsynced
+    // clock, march tags from 1, activity notices muted; the per-frame tick scheduled for good.
+    void initCityInfo();
     bool timeSynced = false;
     bool worldActive = false;
     bool marchViewActive = false;
