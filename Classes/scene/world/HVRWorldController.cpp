@@ -58,18 +58,14 @@ double wholeMs(double value) {
 void HVRWorldController::initSingleton() { initCityInfo(); }
 
 void HVRWorldController::initCityInfo() {
+    purge();
     stamina = -1;
     lastStaminaTime = -1;
     marchTargetKind = -1;
     occupyFlag = 0;
     activityBossPoint = -1;
-    cityTable.clear();
-    monsterAttackTable.clear();
-    timedCityStates.clear();
     m_marchTag = 1;
-    std::fill(std::begin(activityMuted), std::end(activityMuted), true);
     timeSynced = false;
-    marchViewActive = false;
     territoryRefresh = territoryInfoRefresh = resourceTerritoryRefresh = allianceWarRefetch = false;
     Director::getInstance()->getScheduler()->schedule([this](float dt) { update(dt); }, this, 0, false,
                                                       "HVRWorldController::update");
