@@ -47,6 +47,7 @@
 #include "controller/HVRTroopsController.h"
 #include "controller/HVRUploadImageController.h"
 #include "jni/JvmEnvironment.h"
+#include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "net/NetFixture.h"
 #include "network/HttpClient.h"
@@ -82,6 +83,8 @@ protected:
     }
     void SetUp() override {
         NetFixture::SetUp();
+        // The road runs on the system clock, as the server's jobs end while its seconds pass.
+        HVRClock::useSystemClock();
         setReplyHook(nullptr);  // replies go to the session controller
         ASSERT_TRUE(server.startWeb(0));
         forgetGameState();

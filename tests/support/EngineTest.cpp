@@ -6,6 +6,7 @@
 #include "Ext/HVRHints.h"
 #include "Ext/HVRSingleton.h"
 #include "controller/HVRLuaController.h"
+#include "model/HVRClock.h"
 #include "view/HVRHintPresenter.h"
 #include "view/lua/lua_hvr_auto.h"
 
@@ -24,6 +25,10 @@ void resetSingletons() {
 
 void EngineTest::SetUp() {
     resetSingletons();
+    // The device clock stands still unless a test moves it: a second that ticks over between a
+    // test's set-up and its checks must not move a time's text into the next unit.
+    HVRClock::useSystemClock();
+    HVRClock::setDeviceTime(HVRClock::deviceSeconds());
     // What the start-up hands over (AppDelegate): the views' hint presenter and the game's bindings.
     HVRHints::attach(HVRHintPresenter::shared());
     HVRLuaController::setBindings(register_all_hvr);
@@ -43,6 +48,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     resetSingletons();
+    HVRClock::useSystemClock();
     Director::getInstance()->end();
     UserDefault::destroyInstance();
     AudioEngine::end();

@@ -7,8 +7,9 @@
 #include "Engine.h"
 
 // A fresh engine for every test: an empty director with a 640 x 852 fixed-width window, a running
-// empty scene, and a writable folder of the test's own (so the key-value store starts empty). No
-// singleton of the game exists when a test starts, and every one made is gone when it ends.
+// empty scene, a writable folder of the test's own (so the key-value store starts empty) and a
+// device clock fixed at the second the test starts (HVRClock moves it). No singleton of the game
+// exists when a test starts, and every one made is gone when it ends.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
