@@ -164,6 +164,14 @@ TEST_F(GuideOverlayTest, TapDuringTheNewPlayerTutorialMakesTheStepsAutomaticClic
     dialogs()->removeDialog(list, false);
 }
 
+TEST_F(GuideOverlayTest, GoingToTheEndSetsTheEndStep) {
+    guide->setInNewGuide(true);
+    guide->setCurrentStepId("3099100");
+    HVRGuideLayer* layer = addOverlay();
+    layer->gotoEnd();
+    EXPECT_EQ(guide->getCurrentId(), HVRGuideLayer::kEndStep);
+}
+
 TEST_F(GuideOverlayTest, ArrowPointsAndHidesForDirectionZero) {
     HVRGuideLayer* layer = addOverlay();
     layer->setArrow(Vec2(100, 120), 50, 60, 0, false);

@@ -42,6 +42,7 @@ protected:
         "  </Group>\n"
         "  <Group id=\"guide\">\n"
         "    <ItemSpec id=\"3099100\" auto_pass=\"Dialog\" auto_param=\"build_list\"/>\n"
+        "    <ItemSpec id=\"3070700\"/>\n"
         "  </Group>\n"
         "</tables>\n";
 

@@ -74,6 +74,16 @@ TEST_F(MarchArmyTest, FiguresDieOneAfterAnotherFourteenSecondsSharedOut) {
     // A second count of the same deaths shows nobody more.
     a->beAttacked();
     EXPECT_EQ(block->getShownDead(), 3);
+    // A dead figure shows its picture once more, then fades out and leaves its parent.
+    auto attached = [block] {
+        int n = 0;
+        for (const auto& entry : block->getSoldiers()) n += entry.second->getSprite()->getParent() != nullptr;
+        return n;
+    };
+    EXPECT_GT(attached(), 0) << "the last to die still shows";
+    step(2.5f);
+    step(2.5f);
+    EXPECT_EQ(attached(), 0);
 }
 
 TEST_F(MarchArmyTest, OnlyAPictureNamedHeroLeadsTheFormation) {

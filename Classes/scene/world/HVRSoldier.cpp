@@ -39,26 +39,20 @@ bool isFrameName(const std::string& name) {
            HVRCommonUtils::isPictureName(name.substr(0, name.size() - suffix.size()));
 }
 
-struct EffectPlace {
-    Vec2 anchor;
-    Vec2 offset;
-};
-
-// The attack effect's anchor and offset by direction (mirrored: the other side).
-EffectPlace effectPlace(const std::string& direction, bool mirror) {
-    if (direction == "N") return {Vec2(0.53f, 0.08f), Vec2(0, 30)};
-    if (direction == "S") return {Vec2(0.47f, 0.92f), Vec2(0, -30)};
-    if (direction == "NW") return mirror ? EffectPlace{Vec2(0.15f, 0.25f), Vec2(51, 32)} : EffectPlace{Vec2(0.85f, 0.25f), Vec2(-51, 32)};
-    if (direction == "SW") return mirror ? EffectPlace{Vec2(0.08f, 0.8f), Vec2(46, -19)} : EffectPlace{Vec2(0.92f, 0.8f), Vec2(-46, -19)};
-    return mirror ? EffectPlace{Vec2(0.12f, 0.31f), Vec2(60, 0)} : EffectPlace{Vec2(0.88f, 0.31f), Vec2(-60, 0)};
-}
-
 Dictionary* attackEffectItem(const std::string& id) {
     HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
     return database ? dynamic_cast<Dictionary*>(database->getGroupByKey("attack_effect")->objectForKey(id)) : nullptr;
 }
 
 }  // namespace
+
+HVRSoldier::EffectPlace HVRSoldier::getAnchorAndPosition(const std::string& direction, bool mirror) {
+    if (direction == "N") return {Vec2(0.53f, 0.08f), Vec2(0, 30)};
+    if (direction == "S") return {Vec2(0.47f, 0.92f), Vec2(0, -30)};
+    if (direction == "NW") return mirror ? EffectPlace{Vec2(0.15f, 0.25f), Vec2(51, 32)} : EffectPlace{Vec2(0.85f, 0.25f), Vec2(-51, 32)};
+    if (direction == "SW") return mirror ? EffectPlace{Vec2(0.08f, 0.8f), Vec2(46, -19)} : EffectPlace{Vec2(0.92f, 0.8f), Vec2(-46, -19)};
+    return mirror ? EffectPlace{Vec2(0.12f, 0.31f), Vec2(60, 0)} : EffectPlace{Vec2(0.88f, 0.31f), Vec2(-60, 0)};
+}
 
 HVRSoldier::HVRSoldier() = default;
 
@@ -125,21 +119,29 @@ std::string HVRSoldier::getAnimateName(float angle, bool& mirror) const {
     return "a" + picture + "_" + direction + "_move.png";
 }
 
+Animate* HVRSoldier::getAnimate(float angle, bool& mirror) {
+    m_shownFrame = getAnimateName(angle, mirror);
+    SpriteFrame* frame = HVRLoadSprite::loadResource(m_shownFrame);
+    m_sprite->setSpriteFrame(frame);
+    return Animate::create(Animation::createWithSpriteFrames({frame}, 0.14f));
+}
+
+void HVRSoldier::playDeadAniBack() {
+    m_sprite->runAction(Sequence::create({FadeTo::create(2.2f, 0), RemoveSelf::create()}));
+}
+
 void HVRSoldier::resetAnimate() {
     if (!m_sprite) return;
     m_sprite->stopAllActions();
     if (m_sprite->isVisible()) m_sprite->setOpacity(255);
     if (m_shadow->isVisible()) m_shadow->setOpacity(255);
     bool mirror = false;
-    m_shownFrame = getAnimateName(m_direction, mirror);
-    SpriteFrame* frame = HVRLoadSprite::loadResource(m_shownFrame);
-    m_sprite->setSpriteFrame(frame);
+    Animate* once = getAnimate(m_direction, mirror);
     m_sprite->setFlippedX(mirror);
-    Animate* once = Animate::create(Animation::createWithSpriteFrames({frame}, 0.14f));
     if (m_state == kDead) {
-        // The last showing, then picture and shadow fade away.
-        m_sprite->runAction(Sequence::create({once, FadeTo::create(2.2f, 0), RemoveSelf::create()}));
+        // The shadow, attached to no parent, goes at once; the picture after its last showing.
         m_shadow->setOpacity(0);
+        m_sprite->runAction(Sequence::create({once, CallFunc::create([this] { playDeadAniBack(); })}));
     } else {
         m_sprite->runAction(RepeatForever::create(once));
     }
@@ -273,7 +275,7 @@ void HVRSoldier::createEffect(const std::string& direction, bool mirror) {
     m_effectName = names[7];
     m_effect = HVRLoadSprite::createSprite(names[7]);
     if (!m_effect) return;
-    const EffectPlace place = effectPlace(direction, mirror);
+    const EffectPlace place = getAnchorAndPosition(direction, mirror);
     m_effect->setFlippedX(mirror);
     m_effect->setScale(scale);
     m_effect->setVisible(true);

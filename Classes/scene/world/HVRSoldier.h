@@ -43,6 +43,12 @@ public:
     void playRockAttackAnimation();
     // The frame name of the figure's picture for a direction (the mirror flag set by it).
     std::string getAnimateName(float angle, bool& mirror) const;
+    // The attack effect's anchor and offset by direction (mirrored: the other side).
+    struct EffectPlace {
+        engine::Vec2 anchor;
+        engine::Vec2 offset;
+    };
+    static EffectPlace getAnchorAndPosition(const std::string& direction, bool mirror);
 
     engine::Vec2 getCurrentPos() const { return m_pos; }
     int getParticleTag() const;
@@ -66,6 +72,10 @@ protected:
 
 private:
     void resetAnimate();
+    // The direction's one-picture animation of 0.14 s, its frame on the picture.
+    engine::Animate* getAnimate(float angle, bool& mirror);
+    // After a dead figure's last showing: the picture fades out in 2.2 s and leaves its parent.
+    void playDeadAniBack();
     void createEffect(const std::string& direction, bool mirror);
     void clearEffect();
     void nextPoint();

@@ -97,18 +97,18 @@ void HVRWorldController::doWhenBackToGame(Array* marches, bool keepView) {
 // --- the map and its numbering ---
 
 void HVRWorldController::enterMap(int mapType) {
-    if (mapType == 0) mapType = 1;
+    if (mapType == 0) mapType = getMapTypeByDefault();
     if (mapType != 2 && mapType != 3) {
-        enterMapSized(mapType, 1201, 1201);
+        enterMap(mapType, 1201, 1201);
         return;
     }
     const auto& pve = HVRGlobalData::shared()->worldConfig.pveValues;
     const int side = pve[mapType == 2 ? 0 : 1];
-    enterMapSized(mapType, side, side);
+    enterMap(mapType, side, side);
 }
 
-void HVRWorldController::enterMapSized(int mapType, int width, int height) {
-    if (mapType == 0) mapType = 1;
+void HVRWorldController::enterMap(int mapType, int width, int height) {
+    if (mapType == 0) mapType = getMapTypeByDefault();
     // A side from the configuration outside 1..1201 would make indices meaningless.
     width = std::clamp(width, 1, 1201);
     height = std::clamp(height, 1, 1201);

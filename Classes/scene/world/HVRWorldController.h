@@ -97,6 +97,8 @@ public:
     }
     // The map shown next (0 the normal map).
     void enterMap(int mapType);
+    // The map type 0 stands for: the kingdom map.
+    static int getMapTypeByDefault() { return 1; }
     int getMapType() const { return m_mapType; }
     // The own city's tile; (-1, -1) when the player has none.
     void setSelfPoint(const engine::Vec2& point) { m_selfPoint = point; }
@@ -165,7 +167,7 @@ public:
     static constexpr uint32_t kTileCount = 1201u * 1201u;
     // Type 0 counts as 1 (the kingdom map, 1201 x 1201); types 2 and 3 are squares of the world
     // configuration's side lengths.
-    void enterMapSized(int mapType, int width, int height);
+    void enterMap(int mapType, int width, int height);
     int mapWidth = 1201, mapHeight = 1201;
     int mapPixelWidth = 1201 * 256, mapPixelHeight = 1201 * 128;
     int mapTileCount = 1201 * 1201;

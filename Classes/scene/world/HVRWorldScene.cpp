@@ -59,10 +59,10 @@ void HVRWorldTouchDelegate::onSetScale(float scale) { m_scene->onSetScaleTo(scal
 HVRWorldScene* HVRWorldScene::create(const Vec2& tilePoint) {
     auto* scene = new HVRWorldScene();
     HVRWorldScene* before = g_worldScene;
-    g_worldScene = scene;
+    setInstance(scene);
     if (!scene->init(tilePoint)) {
-        g_worldScene = before;
         delete scene;
+        setInstance(before);
         return nullptr;
     }
     scene->autorelease();
@@ -71,10 +71,14 @@ HVRWorldScene* HVRWorldScene::create(const Vec2& tilePoint) {
 
 HVRWorldScene* HVRWorldScene::instance() { return g_worldScene; }
 
+void HVRWorldScene::setInstance(HVRWorldScene* scene) { g_worldScene = scene; }
+
+void HVRWorldScene::unsetInstance() { g_worldScene = nullptr; }
+
 HVRWorldScene::~HVRWorldScene() {
     if (m_foamAnimation) m_foamAnimation->release();
     detach(this);
-    if (g_worldScene == this) g_worldScene = nullptr;
+    if (g_worldScene == this) unsetInstance();
 }
 
 int HVRWorldScene::viewServerId() const { return HVRGlobalData::shared()->playerInfo.viewServerId; }

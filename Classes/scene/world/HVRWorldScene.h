@@ -55,8 +55,10 @@ private:
 class HVRWorldScene : public engine::Layer, public HVRWorldSeam {
 public:
     static HVRWorldScene* create(const engine::Vec2& tilePoint);
-    // The world scene while it exists, else null.
+    // The world scene while it exists, else null; a new scene sets itself, its destructor unsets.
     static HVRWorldScene* instance();
+    static void setInstance(HVRWorldScene* scene);
+    static void unsetInstance();
     ~HVRWorldScene() override;
     void onEnter() override;
     void onExit() override;
@@ -230,6 +232,10 @@ public:
     void addUnderNode(unsigned index);
     void delUnderNode(unsigned index);
     void releaseCity(HVRWorldCityInfo& info);
+    // Map hooks for a tile's drawing; this map has no tile to change and no facility to add.
+    bool changeMapTile2() const { return false; }
+    void changeMapTile(const engine::Vec2&) {}
+    void initFacilities(engine::Node*, HVRWorldCityInfo&) {}
     void addBatchItem(int type, unsigned index, engine::Ref* data = nullptr);
     void delBatchItem(int type, unsigned index);
     void hideSameBoard(int index);
@@ -441,10 +447,14 @@ public:
     std::vector<uint32_t> clickedTiles;  ///< tiles whose pop-up is on its way
     engine::Array* getPopupViews();
     bool blockTileTap = false;
+    // A flag other screens set and read: the information view is to open.
+    bool getNeedOpenInfoView() const { return m_needOpenInfoView; }
+    void setNeedOpenInfoView(bool open) { m_needOpenInfoView = open; }
     engine::Vec2 touchedTile{-1, -1};
     static constexpr int kTouchEffectTag = 2000000;
 
 private:
+    bool m_needOpenInfoView = false;
     std::string m_lastPopupChosen;
     HVRSafeObject<engine::Array> m_popupViews;
 

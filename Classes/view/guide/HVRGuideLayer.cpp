@@ -232,6 +232,8 @@ void HVRGuideLayer::playPlotOver(Ref*) {
     HVRGuideController::share()->next();
 }
 
+void HVRGuideLayer::gotoEnd(Ref*, Control::EventType) { HVRGuideController::share()->setGuide(kEndStep); }
+
 void HVRGuideLayer::showGoToBtn() {
     if (m_testPanel) {
         m_testPanel->removeFromParent();
@@ -249,7 +251,7 @@ void HVRGuideLayer::showGoToBtn() {
             button->setPosition(-150, 0);
             button->setTouchPriority(-1);
             button->addTargetWithActionForControlEvents(
-                this, [](Ref*, Control::EventType) { HVRGuideController::share()->setGuide(kEndStep); },
+                this, [this](Ref* sender, Control::EventType event) { gotoEnd(sender, event); },
                 Control::EventType::TOUCH_UP_INSIDE);
             panel->addChild(button);
         }

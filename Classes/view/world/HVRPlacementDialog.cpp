@@ -171,7 +171,7 @@ void HVRPlacementDialog::reDraw() {
     HVRWorldSeam* scene = HVRWorldSeam::current();
     Node* map = scene ? scene->getMapNode() : nullptr;
     if (!map) {
-        enableConfirm(false);
+        enableBtn(false);
         return;
     }
     const float scale = map->getScale();
@@ -192,9 +192,9 @@ void HVRPlacementDialog::reDraw() {
         marker->runAction(RepeatForever::create(Sequence::create({FadeTo::create(1, 50), FadeTo::create(1, 200)})));
         m_markerNode->addChild(marker);
     }
-    enableConfirm(all);
+    enableBtn(all);
 }
 
-void HVRPlacementDialog::enableConfirm(bool on) {
+void HVRPlacementDialog::enableBtn(bool on) {
     if (m_confirmBtn) m_confirmBtn->setEnabled(on);
 }

@@ -65,7 +65,7 @@ protected:
     virtual bool claimsOutsideTouches() const { return true; }
     // Shared tile rule: on the map, empty, and not "stop" terrain.
     static bool isOpenTile(const engine::Vec2& tile);
-    void enableConfirm(bool on);
+    void enableBtn(bool on);
 
     HVRSafeObject<engine::Node> m_floatNode;
     HVRSafeObject<engine::Node> m_markerNode;
