@@ -83,6 +83,7 @@ public:
     int getPushDlgCount() const { return static_cast<int>(m_pushDialogs.size()); }
     // True while a slide animation runs.
     bool isBusy() const { return m_busy; }
+    bool getPlayingInAnim() const { return m_busy; }
     int getQueuedRequestCount() const { return static_cast<int>(m_queued.size()); }
 
     // Where the last touch ended (the touch recorder's point).

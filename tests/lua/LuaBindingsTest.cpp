@@ -47,6 +47,8 @@ TEST_F(LuaBindingsTest, AFixtureScriptBuildsADialogWhoseMembersButtonsEntryAndEx
     run(1);
     EXPECT_EQ(texts("events").back(), "exit");
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
+    EXPECT_EQ(eval("HVRDialogController:getInstance():getCurrDlgCount()"), "0");
+    EXPECT_EQ(eval("HVRDialogController:getInstance():getPlayingInAnim()"), "false");
 }
 
 TEST_F(LuaBindingsTest, AViewWithoutHandlersEntersAndLeavesWithoutLua) {
