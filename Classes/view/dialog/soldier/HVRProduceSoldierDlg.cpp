@@ -415,9 +415,7 @@ void HVRProduceSoldierDlg::finishInit() {
 
 // --- life ---
 
-void HVRProduceSoldierDlg::onEnter() {
-    HVRBaseDialog::onEnter();
-    // The picker, then the panel.
+void HVRProduceSoldierDlg::AsyLoadRes2(Ref*) {
     if (!m_picker) {
         Array* entries = Array::create();
         const auto& table = m_isTrap ? data()->forts : m_isMissile ? data()->missiles : data()->soldiers;
@@ -440,6 +438,11 @@ void HVRProduceSoldierDlg::onEnter() {
         }
     }
     refresh(nullptr);
+}
+
+void HVRProduceSoldierDlg::onEnter() {
+    HVRBaseDialog::onEnter();
+    AsyLoadRes2(nullptr);
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRProduceSoldierDlg::refreshResource,
                                                                  notice::kCityResourcesUpdate);
     scheduleUpdate();
@@ -771,7 +774,7 @@ bool HVRProduceSoldierDlg::canOrder() const {
     return owned < getMaxFort();
 }
 
-bool HVRProduceSoldierDlg::isQueueBusy() const {
+bool HVRProduceSoldierDlg::checkEmptyQuene() {
     int queueType = 1;
     switch (buildingType()) {
         case 416000: queueType = 2; break;
@@ -781,26 +784,22 @@ bool HVRProduceSoldierDlg::isQueueBusy() const {
         case 431000: queueType = 14; break;
         default: break;
     }
+    bool busy = false;
     for (const auto& entry : data()->queues) {
         const HVRQueueInfo& queue = entry.second;
-        if (queue.type == queueType && queue.updateTime > queue.getTime()) return true;
+        if (queue.type == queueType && queue.updateTime > queue.getTime()) busy = true;
     }
-    return false;
-}
-
-void HVRProduceSoldierDlg::showBusyQueueConfirm() {
+    if (!busy) return true;
     if (HVRNotices* notices = HVRNotices::current()) {
         HVRSafeObject<HVRProduceSoldierDlg> keep(this);
         notices->showVariableTitle(H::text("102106"), [keep] { keep->gotoCDPanel(); }, H::text("101507"));
     }
+    return false;
 }
 
 void HVRProduceSoldierDlg::onTrainBtnClick(Ref*, Control::EventType) {
     if (m_busy) return;
-    if (isQueueBusy()) {
-        showBusyQueueConfirm();
-        return;
-    }
+    if (!checkEmptyQuene()) return;
     if (m_editBox && countFromBox() != m_count) setCount(countFromBox());
     if (!m_resourcesShort) {
         train(0);
@@ -833,10 +832,7 @@ void HVRProduceSoldierDlg::onImmediateBtnClick(Ref*, Control::EventType) {
 }
 
 void HVRProduceSoldierDlg::train(int mode) {
-    if (mode == 0 && isQueueBusy()) {
-        showBusyQueueConfirm();
-        return;
-    }
+    if (mode == 0 && !checkEmptyQuene()) return;
     // What the disabled buttons refuse, the tutorial's click and the confirmations refuse too.
     if (!canOrder()) {
         removeWaitView();

@@ -45,6 +45,8 @@ public:
     bool getShowLight() const { return m_showLight; }
 
     void onEnter() override;
+    // The unit picker, made once from the kind's table, then the panel.
+    void AsyLoadRes2(engine::Ref* object = nullptr);
     void onExit() override;
     void update(float dt) override;
 
@@ -177,8 +179,9 @@ protected:
 
 private:
     void addSoldierIcon(const HVRArmyInfo& unit);
-    void showBusyQueueConfirm();
-    bool isQueueBusy() const;
+    // True when the building's queue runs no job; otherwise asks whether to go to the speed-up
+    // panel and answers false.
+    bool checkEmptyQuene();
     // The order failed (an error reply, a time-out): the dialog is free again, no reload check.
     void onOrderFailed(engine::Ref* result);
     void onOrderAccepted(engine::Ref* result);
