@@ -160,11 +160,11 @@ void PayPush::handleResponse(Dictionary* message) {
     Dictionary* params = paramsOf(message);
     if (!params) return;
     if (isChannel({"wesmoor", "tencent"})) {
-        HVRPayResult::apply(params);
+        HVRCommonUtils::payParseData(params);
         return;
     }
     if (R::has(params, "buy_gold_pack")) {
-        HVRPayResult::apply(params);
+        HVRCommonUtils::payParseData(params);
         HVRPayController::getInstance()->removeWebView();
         return;
     }

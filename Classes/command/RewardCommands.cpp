@@ -105,7 +105,7 @@ bool PaymentReceiptCommand::matchesReply(Dictionary*, Dictionary* params) const 
 void PaymentReceiptCommand::onSuccess(Dictionary* params) {
     HVRPayController* pay = HVRPayController::getInstance();
     pay->setGoldExchangeSaleBoughtFlag(m_offerId, false);
-    if (!HVRPayResult::apply(params)) {
+    if (!HVRCommonUtils::payParseData(params)) {
         // A status the client does not know: the purchase is over, nothing is credited.
         pay->setPayState(0);
         return;

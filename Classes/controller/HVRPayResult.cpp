@@ -38,7 +38,7 @@ int priceInCents(const std::string& dollar) {
 
 }  // namespace
 
-bool HVRPayResult::apply(Dictionary* result) {
+bool HVRCommonUtils::payParseData(Dictionary* result) {
     // Without a status the answer says nothing about the purchase: it is not a success.
     if (!result || !R::hasValue(result, "status")) return false;
     const int status = R::getInt(result, "status");

@@ -5,9 +5,8 @@
 // The server's answer to a purchase ("push.pay" and the pay reply): credits it in the purchase,
 // reward, item, equipment, mail, Lua and pay-back controllers, marks and replaces the offer,
 // reports it and tells the player. Main thread only.
-class HVRPayResult {
-public:
-    // Applies the answer (status 0 credited, 1 failed, 2 only recorded); true for those three,
-    // false for any other status and for an answer without one.
-    static bool apply(engine::Dictionary* result);
-};
+namespace HVRCommonUtils {
+// Applies the answer (status 0 credited, 1 failed, 2 only recorded); true for those three,
+// false for any other status and for an answer without one.
+bool payParseData(engine::Dictionary* result);
+}  // namespace HVRCommonUtils

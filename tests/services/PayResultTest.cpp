@@ -82,7 +82,7 @@ TEST_F(PayResultTest, AnAnswerWithoutAKnownStatusCreditsNothing) {
         HVRDialogController::getInstance()->removeAllDialog();
         HVRPayController::purgeData();
         HVRGameUI::getInstance()->updateGold(0);
-        EXPECT_EQ(HVRPayResult::apply(makeReply(c.answer)), c.result);
+        EXPECT_EQ(HVRCommonUtils::payParseData(makeReply(c.answer)), c.result);
         EXPECT_EQ(HVRPayController::getInstance()->getPurchaseIdList().size(), c.recorded);
         EXPECT_EQ(HVRGameUI::getInstance()->getShownGold(), 0) << "no gold credited";
         EXPECT_EQ(shownMessage(), c.message);
@@ -94,7 +94,7 @@ TEST_F(PayResultTest, AnAnswerWithoutAKnownStatusCreditsNothing) {
 TEST_F(PayResultTest, AFirstPurchaseClosesTheDialogsAndReportsThePriceInRoundedCents) {
     openSomething();
     PostLog posts({notice::kPayReturn, notice::kGoldExchangeChange});
-    ASSERT_TRUE(HVRPayResult::apply(makeReply({{"status", "0"},
+    ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply({{"status", "0"},
                                                         {"orderId", "o-9"},
                                                         {"gold", "1300"},
                                                         {"payTotal", "20"},
@@ -129,7 +129,7 @@ TEST_F(PayResultTest, PricesRoundToTheNearestCent) {
         SCOPED_TRACE(c.dollar);
         HVRAppLibHelper::clearTrackedCalls();
         offer("9001")->dollar = c.dollar;
-        HVRPayResult::apply(makeReply({{"status", "0"}, {"itemId", "9001"}, {"google_code", "1"}}));
+        HVRCommonUtils::payParseData(makeReply({{"status", "0"}, {"itemId", "9001"}, {"google_code", "1"}}));
         EXPECT_TRUE(tracked("ZBGameCenterBuyVirtualCurrencyLog:Gold,300,1," + std::to_string(c.cents)));
     }
 }
@@ -137,25 +137,25 @@ TEST_F(PayResultTest, PricesRoundToTheNearestCent) {
 TEST_F(PayResultTest, TheStoresOwnCodeShowsNoClosingMessage) {
     HVRGlobalData::shared()->playerInfo.payTotal = 50;
     openSomething();
-    ASSERT_TRUE(HVRPayResult::apply(
+    ASSERT_TRUE(HVRCommonUtils::payParseData(
         makeReply({{"status", "0"}, {"itemId", "9001"}, {"payTotal", "60"}, {"google_code", "abc"}})));
     EXPECT_EQ(shownMessage(), "Open before") << "not a first purchase: nothing closed, nothing shown";
 }
 
 TEST_F(PayResultTest, AMonthCardOfferWithoutItsCardIsMarkedBoughtAndBuysNoCard) {
-    ASSERT_TRUE(HVRPayResult::apply(makeReply({{"status", "0"}, {"itemId", "9005"}, {"google_code", "1"}})));
+    ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply({{"status", "0"}, {"itemId", "9005"}, {"google_code", "1"}})));
     EXPECT_TRUE(offer("9005")->bought);
     EXPECT_TRUE(HVRGlobalData::shared()->monthCards.empty());
     // With its card, the card is bought.
     HVRGlobalData::shared()->monthCards["9005"] = HVRMonthCardInfo::create(makeReply({{"itemId", "9005"}}));
-    ASSERT_TRUE(HVRPayResult::apply(makeReply({{"status", "0"}, {"itemId", "9005"}, {"google_code", "1"}})));
+    ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply({{"status", "0"}, {"itemId", "9005"}, {"google_code", "1"}})));
     EXPECT_TRUE(HVRGlobalData::shared()->monthCards["9005"]->getBuy());
 }
 
 TEST_F(PayResultTest, AGiftOpensTheReceiverPickerAndRecordsTheGift) {
     // Without "exchangeto": the picker and the message still come.
     ASSERT_TRUE(
-        HVRPayResult::apply(makeReply({{"status", "0"}, {"itemId", "9001"}, {"exchangegift", "1"}})));
+        HVRCommonUtils::payParseData(makeReply({{"status", "0"}, {"itemId", "9001"}, {"exchangegift", "1"}})));
     EXPECT_FALSE(offer("9001")->bought) << "a gift does not mark the offer bought";
     EXPECT_EQ(HVRPayController::getInstance()->getItemId(), "9001");
     EXPECT_EQ(shownMessage(), "Your gift is on its way.");
@@ -165,7 +165,7 @@ TEST_F(PayResultTest, AGiftOpensTheReceiverPickerAndRecordsTheGift) {
     EXPECT_TRUE(HVRMailController::getInstance()->getSentMails().empty());
 
     // With the receiver: a mail and the gift's time.
-    ASSERT_TRUE(HVRPayResult::apply(makeReply(
+    ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply(
         {{"status", "0"},
          {"itemId", "9001"},
          {"exchangegift", "true"},
@@ -182,7 +182,7 @@ TEST_F(PayResultTest, AGiftOpensTheReceiverPickerAndRecordsTheGift) {
 TEST_F(PayResultTest, RewardsOpenTheGiftListAndTheServersNewOfferReplacesTheOld) {
     openSomething();
     HVRGlobalData::shared()->playerInfo.payTotal = 5;
-    ASSERT_TRUE(HVRPayResult::apply(
+    ASSERT_TRUE(HVRCommonUtils::payParseData(
         makeReply({{"status", "0"},
                    {"itemId", "9001"},
                    {"payTotal", "9"},
@@ -227,7 +227,7 @@ TEST_F(PayResultTest, TheRewardsKindDecidesBetweenTheGiftListAndClosingTheDialog
         nlohmann::json answer = {{"status", "0"}, {"itemId", "9001"}, {"payTotal", "9"}, {"google_code", "1"}};
         if (!c.reward.is_null()) answer["reward"] = c.reward;
         if (c.gift) answer["exchangegift"] = "1";
-        ASSERT_TRUE(HVRPayResult::apply(makeReply(answer)));
+        ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply(answer)));
         EXPECT_EQ(openDialog<HVRYesNoDlg>("Open before") == nullptr, c.closed);
         EXPECT_EQ(openDialog<HVRFreeListDlg>() != nullptr, c.list);
         EXPECT_EQ(HVRRewardController::getInstance()->grantedRewards().size(), c.list ? 1u : 0u);
@@ -260,7 +260,7 @@ TEST_F(PayResultTest, ANewOfferAndEquipmentComeOnlyWhenTheAnswerCarriesThem) {
         if (!c.exchange.is_null()) answer["exchange"] = c.exchange;
         if (!c.equip.is_null()) answer["equip"] = c.equip;
         PostLog posts({notice::kPayReturn, notice::kGoldExchangeChange});
-        ASSERT_TRUE(HVRPayResult::apply(makeReply(answer)));
+        ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply(answer)));
         EXPECT_EQ(posts.names, (std::vector<std::string>{notice::kPayReturn, notice::kGoldExchangeChange}));
         EXPECT_EQ(HVRGlobalData::shared()->goldExchange.size(), offers) << "no offer added";
         EXPECT_EQ(HVRGlobalData::shared()->goldExchange.count(""), 0u);
