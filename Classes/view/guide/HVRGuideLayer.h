@@ -55,7 +55,8 @@ public:
     // during the steps 3070100 to 3070600 (compiled into non-release builds only).
     void showGoToBtn();
     // The panel's button: the guide goes to its end step.
-    void gotoEnd(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+    void gotoEnd(engine::Ref* sender = nullptr,
+                 engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
     // Hands a particle system to the newest batch of the particle node with its blend function, or
     // to a new one.
     void addParticleToBatch(engine::ParticleSystem* particle);

@@ -787,7 +787,10 @@ bool HVRProduceSoldierDlg::checkEmptyQuene() {
     bool busy = false;
     for (const auto& entry : data()->queues) {
         const HVRQueueInfo& queue = entry.second;
-        if (queue.type == queueType && queue.updateTime > queue.getTime()) busy = true;
+        if (queue.type == queueType && queue.updateTime > queue.getTime()) {
+            busy = true;
+            break;
+        }
     }
     if (!busy) return true;
     if (HVRNotices* notices = HVRNotices::current()) {
