@@ -160,7 +160,8 @@ TEST_F(PayResultTest, AGiftOpensTheReceiverPickerAndRecordsTheGift) {
     EXPECT_EQ(HVRPayController::getInstance()->getItemId(), "9001");
     EXPECT_EQ(shownMessage(), "Your gift is on its way.");
     bool picker = false;
-    for (int id = 0; id <= 10; ++id) picker |= dynamic_cast<HVRAllianceInviteDlg*>(dialogs()->getDlgById(id)) != nullptr;
+    for (int id = 0; id <= 10; ++id)
+        picker |= dynamic_cast<HVRAllianceInviteDlg*>(dialogs()->getDlgById(id)) != nullptr;
     EXPECT_TRUE(picker);
     EXPECT_TRUE(HVRMailController::getInstance()->getSentMails().empty());
 

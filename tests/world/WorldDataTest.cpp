@@ -105,7 +105,7 @@ TEST_F(WorldDataTest, TheFirstUseStateComesBackWithInitCityInfo) {
     EXPECT_TRUE(world()->activityMuted[2]);
     EXPECT_EQ(world()->marchTargetKind, -1);
     EXPECT_EQ(world()->getMarchTag(), 1);
-    // Still one tick: scheduling again under the same key changes nothing.
+    // The tick stays scheduled.
     EXPECT_TRUE(Director::getInstance()->getScheduler()->isScheduled("HVRWorldController::update", world()));
 }
 
