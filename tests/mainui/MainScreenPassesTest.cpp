@@ -8,7 +8,6 @@
 #include "controller/HVRDialogController.h"
 #include "controller/PortActController.h"
 #include "mainui/MainScreenSupport.h"
-#include "model/HVRClock.h"
 #include "model/HVRMailInfo.h"
 #include "scene/world/HVRWorldController.h"
 #include "support/PostLog.h"
@@ -106,7 +105,6 @@ TEST_F(MainScreenPassTest, TheLeaderPointReplyIsStoredOnlyWhenItIsATile) {
 TEST_F(MainScreenPassTest, ZombieWarningIsWrittenOncePerAttack) {
     HVRGameUI* gui = ui();
     ui()->joinGuideStage = 0;
-    HVRClock::setDeviceTime(HVRClock::deviceSeconds());  // no second boundary between the steps
     const int now = HVRGlobalData::shared()->getWorldTime();
     store()->setStringForKey("ZombieAttack", "1");
     pushZombie("z-1", now + 11);
