@@ -38,6 +38,8 @@ public:
     // the next getInstance() starts afresh (the process starts again; for tests).
     HVR_SINGLETON(HVRDialogController, getInstance, purge)
     ~HVRDialogController() override;
+    // The controller is set up when it is made (getInstance): answers true, changes nothing.
+    bool init() { return true; }
 
     // Opens a pop-up on level 4; centre places it in the middle of the window. The new view id, or
     // -1 for a null dialog or without a scene container.

@@ -49,6 +49,7 @@ TEST_F(LuaBindingsTest, AFixtureScriptBuildsADialogWhoseMembersButtonsEntryAndEx
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
     EXPECT_EQ(eval("HVRDialogController:getInstance():getCurrDlgCount()"), "0");
     EXPECT_EQ(eval("HVRDialogController:getInstance():getPlayingInAnim()"), "false");
+    EXPECT_EQ(eval("HVRDialogController:getInstance():init()"), "true");
 }
 
 TEST_F(LuaBindingsTest, AViewWithoutHandlersEntersAndLeavesWithoutLua) {
