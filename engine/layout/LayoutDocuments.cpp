@@ -72,7 +72,7 @@ public:
             }
         }
         // Taken before the look at the file, so that a change from now on is told.
-        HeldMark mark{FileWatch::mark(fullPath)};
+        FileWatch::Held mark{FileWatch::mark(fullPath)};
         // A kept document of a file that stays as it was read: one look at the file, not an open.
         // The caller's look came before the mark, so it serves only without one.
         struct stat seen {};
@@ -213,13 +213,7 @@ private:
         // While valid, the file is as it was read (0: the file is looked at each time).
         FileWatch::Mark mark = 0;
     };
-    // A mark released unless an entry took it.
-    struct HeldMark {
-        FileWatch::Mark mark;
-        ~HeldMark() { FileWatch::release(mark); }
-        FileWatch::Mark take() { return std::exchange(mark, 0); }
-    };
-    static void keep(Entry& entry, HeldMark& mark) {
+    static void keep(Entry& entry, FileWatch::Held& mark) {
         FileWatch::release(entry.mark);
         entry.mark = mark.take();
     }

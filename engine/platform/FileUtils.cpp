@@ -91,16 +91,15 @@ std::string FileUtils::fullPathForFilename(const std::string& filename, struct s
     // The place found before, while its file is there: one stat, not one per folder. A status
     // asked for is kept under a mark taken before the look.
     if (!candidate.empty()) {
-        const FileWatch::Mark mark = found ? FileWatch::mark(candidate) : 0;
+        FileWatch::Held mark{found ? FileWatch::mark(candidate) : 0};
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             if (found) {
                 *found = info;
                 std::lock_guard<std::mutex> lock(_foundMutex);
-                rememberFound(filename, candidate, mark, info);
+                rememberFound(filename, candidate, mark.take(), info);
             }
             return candidate;
         }
-        FileWatch::release(mark);
         std::lock_guard<std::mutex> lock(_foundMutex);
         auto it = _foundPaths.find(filename);
         if (it != _foundPaths.end()) {
@@ -111,14 +110,13 @@ std::string FileUtils::fullPathForFilename(const std::string& filename, struct s
     // A plain stat per folder: no path object made for each candidate.
     for (const std::string& dir : _searchPaths) {
         candidate.assign(dir).append(filename);
-        const FileWatch::Mark mark = found ? FileWatch::mark(candidate) : 0;
+        FileWatch::Held mark{found ? FileWatch::mark(candidate) : 0};
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             if (found) *found = info;
             std::lock_guard<std::mutex> lock(_foundMutex);
-            rememberFound(filename, candidate, mark, info);
+            rememberFound(filename, candidate, mark.take(), info);
             return candidate;
         }
-        FileWatch::release(mark);
     }
     return filename;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +20,16 @@ public:
     // False for 0, for a released mark and once a notice touched the path.
     static bool unchanged(Mark mark);
     static void release(Mark mark);
+
+    // A mark released at the end of its scope unless taken.
+    struct Held {
+        explicit Held(Mark held) : mark(held) {}
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { release(mark); }
+        Mark take() { return std::exchange(mark, 0); }
+        Mark mark;
+    };
 
     // Kernel watches held now (for tests).
     static size_t watches();
