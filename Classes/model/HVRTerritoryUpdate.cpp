@@ -23,10 +23,6 @@ bool readNumber(const Dictionary* d, const char* key, HVRTerritoryUpdate::Field<
     return true;
 }
 
-void readText(const Dictionary* d, const char* key, HVRTerritoryUpdate::Field<std::string>& field) {
-    if (R::hasValue(d, key)) field.set(R::getString(d, key));
-}
-
 template <typename T>
 void write(const HVRTerritoryUpdate::Field<T>& field, T& into) {
     if (field.present) into = field.value;
@@ -52,18 +48,18 @@ bool HVRTerritoryUpdate::parse(const Dictionary* params) {
         const Dictionary* found = R::findDict(params, "owner");
         if (!found) return false;
         hasOwner = true;
-        readText(found, "uid", owner.uid);
-        readText(found, "name", owner.name);
-        readText(found, "allianceId", owner.allianceId);
-        readText(found, "abbr", owner.abbr);
+        owner.uid.present = R::readIfValue(found, "uid", owner.uid.value);
+        owner.name.present = R::readIfValue(found, "name", owner.name.value);
+        owner.allianceId.present = R::readIfValue(found, "allianceId", owner.allianceId.value);
+        owner.abbr.present = R::readIfValue(found, "abbr", owner.abbr.value);
         if (R::hasValue(found, "pic")) {
             // Only a frame key becomes the owner's picture.
             const std::string pic = R::getString(found, "pic");
             owner.pic.set(HVRCommonUtils::isPictureName(pic) ? pic : std::string());
         }
-        if (R::hasValue(found, "team")) owner.team.set(R::getBool(found, "team"));
+        owner.team.present = R::readIfValue(found, "team", owner.team.value);
     }
-    if (R::hasValue(params, "uuid")) uuid = R::getString(params, "uuid");
+    R::readIfValue(params, "uuid", uuid);
     return true;
 }
 
