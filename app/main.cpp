@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "AppDelegate.h"
 #include "DevServer.h"
@@ -611,6 +614,188 @@ static void runTutorial(DevServer& server, float interval) {
                                     ended ? "ended" : "did not end within 60 s", records));
 }
 
+// What every demonstration is handed.
+struct DemoContext {
+    DevServer& server;
+    float interval;
+    Director* director;
+};
+
+// One feature's demonstration: its name and its run, which prints its lines (the feature's Run.cpp).
+struct Demonstration {
+    const char* name;
+    std::function<void(DemoContext&)> run;
+};
+
+// The demonstrations of one area of the game, run in their order.
+struct Area {
+    const char* name;
+    std::vector<Demonstration> demonstrations;
+};
+
+// The world model: the own tile, the marches, the stamina, the incoming enemies and the bookmarks of
+// "world.favo.get".
+void printWorldState(DemoContext& context) {
+    HVRWorldController* world = HVRWorldController::getInstance();
+    world->initFavoriteInfo();
+    // Frames until the reply is in (its time on the wire is real time: a few seconds at most).
+    for (int i = 0; i < 3000 && world->favoriteTable.empty(); ++i) {
+        context.director->mainLoop(context.interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const double now = world->getTime();
+    std::printf("world: own tile (%.0f, %.0f), stamina %d (a step every %d s), %zu marches\n", world->getSelfPoint().x,
+                world->getSelfPoint().y, world->stamina, world->getStatmineIntervalTime(), world->marchs.size());
+    std::string marches;
+    for (const auto& entry : world->marchs)
+        if (const HVRMarchInfo* m = entry.second.get()) {
+            const Vec2 from = world->getPointByIndex(m->startPointIndex);
+            const Vec2 to = world->getPointByIndex(m->endPointIndex);
+            marches += format("%smarch %s from (%.0f, %.0f) to (%.0f, %.0f): state %d, %.0f s left, line %d of %zu",
+                              marches.empty() ? "  " : "; ", m->uuid.c_str(), from.x, from.y, to.x, to.y, m->state,
+                              m->endTime > now ? (m->endTime - now) / 1000 : 0.0, m->getCurrentLineIndex(now) + 1,
+                              std::max<size_t>(m->segments.size(), 1));
+        }
+    HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
+    enemies->onEnterFrame(0);
+    std::printf("%s%sincoming enemies: %zu, announced kind %d\n", marches.c_str(), marches.empty() ? "  " : "; ",
+                enemies->getList().size(), enemies->currentType);
+    std::string bookmarks;
+    for (const auto& entry : world->favoriteTable)
+        bookmarks += format("%sbookmark \"%s\" at (%.0f, %.0f), server %d", bookmarks.empty() ? "  " : "; ",
+                            entry.second.name.c_str(), entry.second.point.x, entry.second.point.y, entry.second.server);
+    if (!bookmarks.empty()) std::printf("%s\n", bookmarks.c_str());
+}
+
+// The alliance's lists seen from the world: the war list, the reinforcements, the territory list and
+// the monster siege.
+void printAllianceInTheWorld(DemoContext& c) {
+    const std::string war = runAllianceWar(c.server, c.interval) + "; " + reinforcementsCounterText(c.server, c.interval) +
+                            "; " + allianceTerritoryText(c.server, c.interval) + "; " +
+                            monsterSiegeViewText(c.server, c.interval);
+    std::printf("alliance in the world: %s\n", war.c_str());
+}
+
+// The demonstrations in the city, by area: the one list a new feature's run joins (its Run.cpp
+// beside the others, one line here).
+std::vector<Area> cityAreas() {
+    return {
+        {"city",
+         {{"build queues", [](DemoContext& c) { printQueueCellsDuringJob(c.interval); }},
+          {"training", [](DemoContext& c) { runTraining(c.server, c.interval); }},
+          {"hospital", [](DemoContext& c) { runHospital(c.server, c.interval); }},
+          {"prison", [](DemoContext& c) { printPrisonCaptives(c.interval); }},
+          {"research tree", [](DemoContext& c) { printResearchTree(c.server, c.interval); }},
+          {"explore list", [](DemoContext& c) { printExploreList(c.server, c.interval); }},
+          {"building information", [](DemoContext& c) { printMainBuildingInfo(c.interval, g_verbose); }},
+          {"main city dialog", [](DemoContext& c) { printMainCityIncome(c.interval); }},
+          {"city march", [](DemoContext& c) { runCityMarch(c.interval); }},
+          {"battle report", [](DemoContext& c) { printBattleReport(c.server, c.interval, g_verbose); }},
+          {"city defence", [](DemoContext& c) { printCityDefence(c.interval); }},
+          {"watchtower", [](DemoContext& c) { printWatchtower(c.interval); }},
+          {"troops", [](DemoContext& c) { printTroopsOverview(c.server, c.interval); }},
+          {"titan", [](DemoContext& c) { runTitan(c.server, c.interval); }}}},
+        {"items and stores",
+         {{"items", [](DemoContext& c) { runItems(c.server, c.interval); }},
+          {"item dialogs", [](DemoContext& c) { runItemDialogs(c.server, c.interval); }},
+          {"store", [](DemoContext& c) { runStore(c.interval); }},
+          {"merchant", [](DemoContext& c) { runMerchant(c.server, c.interval); }}}},
+        {"alliance", {{"alliance joined and left", [](DemoContext& c) { runAlliance(c.server, c.interval); }}}},
+        {"battles",
+         {{"guide battle", [](DemoContext& c) { runGuideBattle(c.interval, g_verbose); }},
+          {"tutorial battles", [](DemoContext& c) { runTutorialBattles(c.server, c.interval, g_verbose); }}}},
+        {"gold store",
+         {{"purchase", [](DemoContext& c) { runPurchase(c.server, c.interval); }},
+          {"offer carousel", [](DemoContext& c) { runOfferCarousel(c.server, c.interval); }},
+          {"gift contents", [](DemoContext& c) { runGiftContents(c.interval); }},
+          {"wishing pool and resource items", [](DemoContext& c) { runPoolAndResources(c.server, c.interval); }}}},
+    };
+}
+
+// The demonstrations in the world scene, by area.
+std::vector<Area> worldAreas() {
+    return {
+        {"world",
+         {{"world state", printWorldState},
+          {"world map", [](DemoContext& c) { printWorldMap(c.director, c.interval); }},
+          {"minimap", [](DemoContext& c) { runMinimap(c.director, c.interval); }},
+          {"march dialog", [](DemoContext& c) { runMarchDialog(c.server, c.interval); }},
+          {"march push", [](DemoContext& c) { runMarchPush(c.server, c.interval, g_verbose); }},
+          {"scout", [](DemoContext& c) { runScout(c.server, c.interval); }},
+          {"tile rings", [](DemoContext& c) { runTilePopUps(c.server, c.interval); }},
+          {"relocation", [](DemoContext& c) { runRelocation(c.server, c.interval); }}}},
+        {"alliance in the world",
+         {{"war list, reinforcements, territory and siege", printAllianceInTheWorld},
+          {"fort", [](DemoContext& c) { runAllianceArea(c.server, c.interval, g_verbose); }}}},
+        {"weapons", {{"missiles", [](DemoContext& c) { runMissiles(c.server, c.interval); }}}},
+    };
+}
+
+// After the tutorial: the world area requested, drawn, tapped and left.
+std::vector<Area> worldAreaAreas() {
+    return {{"world area", {{"world area", [](DemoContext& c) { runWorldArea(c.server, c.interval); }}}}};
+}
+
+// The lines a run prints to the standard output, caught in a file instead.
+std::string caught(const std::function<void()>& run) {
+    std::fflush(stdout);
+    FILE* file = std::tmpfile();
+    const int saved = file ? dup(STDOUT_FILENO) : -1;
+    if (saved < 0 || dup2(fileno(file), STDOUT_FILENO) < 0) {
+        if (saved >= 0) close(saved);
+        if (file) std::fclose(file);
+        run();
+        return std::string();
+    }
+    run();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, read);
+    std::fclose(file);
+    return text;
+}
+
+// A demonstration's first line that tells of a fault; empty when none does.
+std::string faultOf(const std::string& text) {
+    static const char* const kFaults[] = {"not opened", "not answered", "did not", "failed", "refused", "no reply"};
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        for (const char* fault : kFaults)
+            if (line.find(fault) != std::string::npos) return line.substr(0, 100);
+        start = end + 1;
+    }
+    return std::string();
+}
+
+// Each area's demonstrations in their order. With "--verbose" each prints its lines under the
+// area's heading; by default the area takes one line: its demonstrations by name, and the line of
+// any that tells of a fault.
+void runAreas(const std::vector<Area>& areas, DemoContext& context) {
+    for (const Area& area : areas) {
+        if (g_verbose) {
+            std::printf("\n== %s ==\n", area.name);
+            for (const Demonstration& demonstration : area.demonstrations) demonstration.run(context);
+            continue;
+        }
+        std::string names;
+        std::string faults;
+        for (const Demonstration& demonstration : area.demonstrations) {
+            const std::string fault = faultOf(caught([&] { demonstration.run(context); }));
+            names += (names.empty() ? "" : ", ") + std::string(demonstration.name);
+            if (!fault.empty()) faults += format("; %s: %s", demonstration.name, fault.c_str());
+        }
+        std::printf("%s: %s (%zu, their lines with --verbose)%s\n", area.name, names.c_str(),
+                    area.demonstrations.size(), faults.c_str());
+    }
+}
+
 int main(int argc, char** argv) {
     double limit = 60.0;  // game seconds for the road
     bool limitGiven = false;
@@ -722,31 +907,8 @@ int main(int argc, char** argv) {
     // The main building upgraded through its upgrade dialog against the development server's
     // scripted reply.
     if (arrived) upgradeMainBuilding(interval);
-    if (arrived) printQueueCellsDuringJob(interval);
-    if (arrived) runTraining(server, interval);
-    if (arrived) runHospital(server, interval);
-    if (arrived) printPrisonCaptives(interval);
-    if (arrived) printResearchTree(server, interval);
-    if (arrived) printExploreList(server, interval);
-    if (arrived) printMainBuildingInfo(interval, g_verbose);
-    if (arrived) printMainCityIncome(interval);
-    if (arrived) runCityMarch(interval);
-    if (arrived) printBattleReport(server, interval, g_verbose);
-    if (arrived) printCityDefence(interval);
-    if (arrived) printWatchtower(interval);
-    if (arrived) printTroopsOverview(server, interval);
-    if (arrived) runTitan(server, interval);
-    if (arrived) runItems(server, interval);
-    if (arrived) runItemDialogs(server, interval);
-    if (arrived) runStore(interval);
-    if (arrived) runMerchant(server, interval);
-    if (arrived) runAlliance(server, interval);
-    if (arrived) runGuideBattle(interval, g_verbose);
-    if (arrived) runTutorialBattles(server, interval, g_verbose);
-    if (arrived) runPurchase(server, interval);
-    if (arrived) runOfferCarousel(server, interval);
-    if (arrived) runGiftContents(interval);
-    if (arrived) runPoolAndResources(server, interval);
+    DemoContext context{server, interval, director};
+    if (arrived) runAreas(cityAreas(), context);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(
@@ -789,49 +951,11 @@ int main(int argc, char** argv) {
         g_phases.end("world scene", format("scene %d entered through the clouds",
                                            HVRSceneController::getInstance()->getCurrentSceneId()));
         printMainScreen("in the world");
-        // The world model: the own tile, the marches, the stamina, the incoming enemies and the
-        // bookmarks of "world.favo.get".
-        HVRWorldController* world = HVRWorldController::getInstance();
-        world->initFavoriteInfo();
-        // Frames until the reply is in (its time on the wire is real time: a few seconds at most).
-        for (int i = 0; i < 3000 && world->favoriteTable.empty(); ++i) {
-            director->mainLoop(interval);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        const double now = world->getTime();
-        std::printf("\nworld: own tile (%.0f, %.0f), stamina %d (a step every %d s), %zu marches\n",
-                    world->getSelfPoint().x, world->getSelfPoint().y, world->stamina, world->getStatmineIntervalTime(),
-                    world->marchs.size());
-        std::string marches;
-        for (const auto& entry : world->marchs)
-            if (const HVRMarchInfo* m = entry.second.get())
-                marches += format("%smarch %s: state %d, ends %.0f, line %d", marches.empty() ? "  " : "; ",
-                                  m->uuid.c_str(), m->state, m->endTime, m->getCurrentLineIndex(now));
-        HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
-        enemies->onEnterFrame(0);
-        const std::string war = runAllianceWar(server, interval) + "; " + reinforcementsCounterText(server, interval) +
-                                "; " + allianceTerritoryText(server, interval) + "; " + monsterSiegeViewText(server, interval);
-        std::printf("%s%sincoming enemies: %zu, announced kind %d; %s\n", marches.c_str(), marches.empty() ? "  " : "; ",
-                    enemies->getList().size(), enemies->currentType, war.c_str());
-        std::string bookmarks;
-        for (const auto& entry : world->favoriteTable)
-            bookmarks += format("%sbookmark \"%s\" at (%.0f, %.0f), server %d", bookmarks.empty() ? "  " : "; ",
-                                entry.second.name.c_str(), entry.second.point.x, entry.second.point.y,
-                                entry.second.server);
-        if (!bookmarks.empty()) std::printf("%s\n", bookmarks.c_str());
-        printWorldMap(director, interval);
-        runMinimap(director, interval);
-        runMarchDialog(server, interval);
-        runMarchPush(server, interval, g_verbose);
-        runScout(server, interval);
-        runTilePopUps(server, interval);
-        runRelocation(server, interval);
-        runAllianceArea(server, interval, g_verbose);
-        runMissiles(server, interval);
+        runAreas(worldAreas(), context);
     }
 
     if (arrived) runTutorial(server, interval);
-    if (arrived) runWorldArea(server, interval);
+    if (arrived) runAreas(worldAreaAreas(), context);
 
     HVRNetController::shared()->disconnect();
     server.stop();
