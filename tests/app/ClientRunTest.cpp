@@ -174,8 +174,8 @@ size_t lineCount(const std::string& text) {
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // By default the road fits a tall screen (80 lines): each phase with its frames, the player, the
-// city by type and state, each feature's run on a line of its own, and the library's log counted by
-// kind instead of line by line.
+// city by type and state, each area's demonstrations on a line of its own (their lines only with
+// "--verbose"), and the library's log counted by kind instead of line by line.
 TEST_F(ClientRunTest, DefaultOutputIsAScreenfulNamingEachPhase) {
     server.setLoginData(defaultLoginData());
     const ClientExit result = runOnce();
@@ -187,10 +187,13 @@ TEST_F(ClientRunTest, DefaultOutputIsAScreenfulNamingEachPhase) {
     for (const char* shown : {"player Tester (uid 10001), level 12", "type 400000, idle: 1 (level 12)",
                               "\"build.upgrade\" sent and answered: level 12, upgrading", "answered with OK",
                               "10 steps, ended", "pictures not shipped (", "library log: ",
-                              "prison 461000001: 1 captive", "1/1 Captive (20002): 0 lashes, Term left: 00:00:00"})
+                              "\ncity: build queues, training, hospital, prison, ",
+                              "\nalliance: alliance joined and left (1, their lines with --verbose)\n",
+                              "\nworld: world state, world map, "})
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
-    // No line of the node dump, no log line of its own.
-    for (const char* hidden : {" tag -1", "texture can not be found", "login step 0", "position  0:"})
+    // No line of the node dump, no log line of its own, no demonstration's own line.
+    for (const char* hidden : {" tag -1", "texture can not be found", "login step 0", "position  0:",
+                               "prison 461000001: "})
         EXPECT_FALSE(contains(result.output, hidden)) << hidden << "\n" << result.output;
 }
 
@@ -204,7 +207,8 @@ TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
           "notification \"InitFinish\"", "level 0: ", " tag -1", "position  0: building 400000000, level 12, state 0",
           "position 41: ", "  counters: level 12", "sent \"build.upgrade\": main building level 12, state 4",
           "  the level it reaches: 13", "after OK: 0 open", "main screen in the world (scene 11):",
-          "frame    0  step 4070100", "the tutorial ended", "texture can not be found: "})
+          "frame    0  step 4070100", "the tutorial ended", "texture can not be found: ", "\n== city ==\n",
+          "prison 461000001: 1 captive", "1/1 Captive (20002): 0 lashes, Term left: "})
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
     EXPECT_GT(lineCount(result.output), 500u);
     for (const char* missing : {"unknown building type", "no record for building"})
@@ -257,13 +261,20 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
     ASSERT_EQ(full.status, 0) << full.output;
     for (const char* fault : {"unknown building type", "no record for building", "layout missing", "layout name refused"})
         EXPECT_FALSE(contains(full.output, fault)) << fault << "\n" << full.output;
+    // The account's figures are the player's: the prison's lash and its captive's term, each resource's
+    // output and the army's upkeep, the wall's defence, the alliance's power, the march's route.
+    for (const char* figure : {"a lash every 180 s; 1/1 Captive (20002): 0 lashes, Term left: 23:4",
+                               "\"Castle Level 12\": wood 2500/h, food 1500/h, iron 900/h, stone 2300/h; food upkeep ",
+                               "\ncity defence: 900 of 1200", "\"Power: 1,250,000\"",
+                               "march march-1 from (600, 600) to (605, 602): state 0, "})
+        EXPECT_TRUE(contains(full.output, figure)) << figure << "\n" << full.output;
 }
 
 // The watchtower opened on the default account's incoming march: one line with each row's kind
 // text (its key when the shipped table lacks it) and countdown.
 TEST_F(ClientRunTest, TheWatchtowerLineNamesEachIncomingMarch) {
     server.setLoginData(defaultAccount());
-    const ClientExit result = runOnce();
+    const ClientExit result = runOnce({"--verbose"});
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_TRUE(contains(result.output, "\nwatchtower 417000001: 1 incoming march: [108607] ")) << result.output;
 }
