@@ -651,8 +651,10 @@ void printWorldState(DemoContext& context) {
         if (const HVRMarchInfo* m = entry.second.get()) {
             const Vec2 from = world->getPointByIndex(m->startPointIndex);
             const Vec2 to = world->getPointByIndex(m->endPointIndex);
-            marches += format("%smarch %s from (%.0f, %.0f) to (%.0f, %.0f): state %d, %.0f s left, line %d of %zu",
-                              marches.empty() ? "  " : "; ", m->uuid.c_str(), from.x, from.y, to.x, to.y, m->state,
+            const char* const kStates[] = {"outbound", "at the target", "returning"};
+            const std::string state = m->state >= 0 && m->state < 3 ? kStates[m->state] : format("state %d", m->state);
+            marches += format("%smarch %s from (%.0f, %.0f) to (%.0f, %.0f): %s, %.0f s left, line %d of %zu",
+                              marches.empty() ? "  " : "; ", m->uuid.c_str(), from.x, from.y, to.x, to.y, state.c_str(),
                               m->endTime > now ? (m->endTime - now) / 1000 : 0.0, m->getCurrentLineIndex(now) + 1,
                               std::max<size_t>(m->segments.size(), 1));
         }

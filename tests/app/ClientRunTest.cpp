@@ -266,7 +266,7 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
     for (const char* figure : {"a lash every 180 s; 1/1 Captive (20002): 0 lashes, Term left: 23:4",
                                "\"Castle Level 12\": wood 2500/h, food 1500/h, iron 900/h, stone 2300/h; food upkeep ",
                                "\ncity defence: 900 of 1200", "\"Power: 1,250,000\"",
-                               "march march-1 from (600, 600) to (605, 602): state 0, "})
+                               "march march-1 from (600, 600) to (605, 602): outbound, "})
         EXPECT_TRUE(contains(full.output, figure)) << figure << "\n" << full.output;
 }
 
