@@ -23,7 +23,8 @@ struct HVRDialogRows {
 
 // The rows functions of the folders, one for each folder that has dialogs, views or cells, in its
 // rows file beside them (view/dialog/alliance/AllianceDialogRows.cpp: allianceDialogRows). The
-// registry calls them in the order of its list (kFolderRows in HVRDialogRegistry.cpp).
+// registry calls them in the order of its list (kFolderRows in HVRDialogRegistry.cpp). A new folder
+// adds its rows file beside its classes, its function here and one line in that list.
 void viewRows(HVRDialogRows& rows);                       // view/ViewRows.cpp
 void dialogRows(HVRDialogRows& rows);                     // view/dialog/DialogRows.cpp
 void activityDialogRows(HVRDialogRows& rows);             // view/dialog/activity/

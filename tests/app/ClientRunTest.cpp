@@ -261,10 +261,11 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
     ASSERT_EQ(full.status, 0) << full.output;
     for (const char* fault : {"unknown building type", "no record for building", "layout missing", "layout name refused"})
         EXPECT_FALSE(contains(full.output, fault)) << fault << "\n" << full.output;
-    // The account's figures are the player's: the prison's lash and its captive's term, each resource's
-    // output and the army's upkeep, the wall's defence, the alliance's power, the march's route.
+    // The account's figures are the player's: the prison's lash and its captive's term, the producers'
+    // output (the city has no farm) and the army's upkeep, the wall's defence, the alliance's power, the
+    // march's route.
     for (const char* figure : {"a lash every 180 s; 1/1 Captive (20002): 0 lashes, Term left: 23:4",
-                               "\"Castle Level 12\": wood 2500/h, food 1500/h, iron 900/h, stone 2300/h; food upkeep ",
+                               "\"Castle Level 12\": wood 2500/h, food 0/h, iron 900/h, stone 2300/h; food upkeep ",
                                "\ncity defence: 900 of 1200", "\"Power: 1,250,000\"",
                                "march march-1 from (600, 600) to (605, 602): outbound, "})
         EXPECT_TRUE(contains(full.output, figure)) << figure << "\n" << full.output;
