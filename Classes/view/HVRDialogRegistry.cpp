@@ -186,6 +186,7 @@
 #include "model/AllianceShieldInfo.h"
 #include "view/dialog/alliance/HVRAllianceChangeColor.h"
 #include "view/dialog/alliance/HVRAllianceCheckDlg.h"
+#include "view/dialog/alliance/HVRFlagAniCCB.h"
 #include "view/dialog/alliance/HVRAllianceFunDlg.h"
 #include "view/dialog/alliance/HVRAllianceUnlockDlg.h"
 #include "view/dialog/hospital/HVRHospitalDlg.h"
@@ -420,6 +421,9 @@ std::vector<HVRDialogEntry> makeEntries() {
                                                     "effects"));
     entries.push_back(omitted("HVRAllianceFlagParNode", "built in code and without a layout: a flag picture and its "
                                                         "kind's emitters (tests/alliancehome opens each kind)"));
+    // No screen makes the flag animation: opened here only; it runs the layout's sequence of its name.
+    entries.push_back({"HVRFlagAniCCB", "AllianceFlagAni", "AllianceFlagAni", Kind::Node,
+                       [] { return HVRFlagAniCCB::create("AllianceFlagAni"); }, ""});
     // Its timeline starts 0 or 1 s after it is made.
     entries.push_back({"HVRHarvestSkillAni", "HarvestWood", "", Kind::Node, [] { return HVRHarvestSkillAni::create(0); },
                        ""});
