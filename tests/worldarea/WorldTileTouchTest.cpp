@@ -91,8 +91,8 @@ TEST_F(WorldTileTouchTest, ARingOpensOverItsTileAndADialogThroughTheDialogContro
 }
 
 TEST_F(WorldTileTouchTest, AResourceBelowItsUnlockLevelGivesAHintAndNoPopUp) {
-    HVRBuildingController::getInstance()->ironUnlockLevel = 30;
-    HVRBuildingController::getInstance()->stoneUnlockLevel = 40;
+    HVRBuildingController::getInstance()->buildingBase[2] = 30;
+    HVRBuildingController::getInstance()->buildingBase[3] = 40;
     struct Case {
         int kind;
         const char* hint;
