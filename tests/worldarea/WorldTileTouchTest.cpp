@@ -40,7 +40,7 @@ protected:
         const uint32_t index = indexOf(700, 700);
         HVRWorldCityInfo& info = world()->cityTable[index];
         info.setInfo(index);
-        info.cityType = type;
+        info.cityType = worldCityTypeOf(type);
         info.resource.type = resourceKind;
         return index;
     }
@@ -205,7 +205,7 @@ TEST_F(WorldTileTouchTest, ATileAskedForBeforeTheAreaCameOpensWithTheArea) {
         world()->areaDialogMark = c.areaMark;
         // Types 14 and 18 are not drawn from an area: the record comes from the table.
         world()->cityTable[index].setInfo(index);
-        world()->cityTable[index].cityType = c.type;
+        world()->cityTable[index].cityType = worldCityTypeOf(c.type);
         reply(areaAt(json::array({tile})));
         step(0.1f, 8);
         EXPECT_EQ(world()->openTileOnEnter, -1);

@@ -146,7 +146,7 @@ void HVRWorldScene::openTilePanel(unsigned index) {
         break;
     case 10: {
         sound("world_selectTown");
-        const int state = world->getKingActivityStateByType(0);
+        const int state = world->getKingActivityStateByType(WORLD_ACT_THRONE);
         if (state == 0 || state == 1) {
             if (HVRGlobalData::shared()->publishRegion != "common") hint(H::text("102192"));
             return;
