@@ -162,7 +162,10 @@ TEST_F(StoreWindowTest, TheLayoutsPageButtonsSwitchPages) {
     HVRToolInfo* item = tools()->getToolInfoById(11);
     item->price = 5;
     tools()->mallList1 = {11};
+    tools()->mallList2.clear();
     tools()->mallList3 = {11, 11, 11};
+    tools()->mallListOther.clear();
+    tools()->hotList.clear();
     HVRStoreMallPanle* mall = HVRStoreMallPanle::create(-1);
     ASSERT_NE(mall, nullptr);
     const std::pair<int, std::vector<std::string>> presses[] = {

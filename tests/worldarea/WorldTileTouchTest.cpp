@@ -65,7 +65,8 @@ TEST_F(WorldTileTouchTest, EachCityTypeOpensItsPopUp) {
         {3, "HVRResourceTile"},   {6, "HVRMonsterTile"},          {9, "HVRWildMonsterDlg"},
         {14, "HVRTerritoryTile"}, {15, "HVRActBossDlg"},          {18, "HVRTerritoryResourceTile"},
         {21, "LittleWarNoticeInfoView"}, {10, ""},  // the throne war not announced
-        {11, ""},                 {25, ""},
+        {11, ""},
+        {25, "HVRBlankTile"},  // a type the client does not know is read as the empty tile
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
