@@ -29,7 +29,7 @@ void runMissiles(DevServer& server, float interval) {
     const uint32_t target = HVRWorldController::getIndexByPoint(world->getSelfPoint() + Vec2(3, 0));
     HVRWorldCityInfo tile;
     tile.setInfo(target);
-    tile.cityType = 1;
+    tile.cityType = WORLD_CITY_PLAYER;
     tile.ownerName = "Raider";
     for (const auto& missile : {std::make_pair("110101", 3), std::make_pair("110102", 1)}) {
         HVRArmyInfo& record = data->missiles[missile.first];

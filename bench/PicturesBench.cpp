@@ -81,7 +81,7 @@ static void BM_CreateGoodsIcons(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             Node* slot = Node::create();
             slot->setContentSize(Size(105, 105));
-            HVRItemIcons::createGoodsIcon(200000 + i, slot, Size(105, 105), countLabel, description, name);
+            HVRCommonUtils::createGoodsIcon(200000 + i, slot, Size(105, 105), countLabel, description, name);
         }
         AutoreleasePool::getInstance()->clear();
     }

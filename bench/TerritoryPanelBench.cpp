@@ -53,11 +53,11 @@ static void BM_TerritoryFortFrame(benchmark::State& state) {
     world->worldActive = true;
     HVRWorldCityInfo& fort = world->cityTable[kBenchFort];
     fort.setInfo(kBenchFort);
-    fort.cityType = 14;
+    fort.cityType = WORLD_CITY_ALLIANCE_FORT;
     fort.tabbr = "NRW";
     fort.tnickname = "North";
     auto& area = fort.areaDetail;
-    area.state = 0;
+    area.state = AAREA_STATE_0;
     area.defence = 1000;
     area.maxDefence = 50000;
     area.buildSpeed = 3.5;

@@ -51,7 +51,7 @@ std::string startTileClient(int marches, int queues) {
     }
     HVRWorldCityInfo& city = world->cityTable[kCity];
     city.setInfo(kCity);
-    city.cityType = 1;
+    city.cityType = WORLD_CITY_PLAYER;
     city.ownerName = "Friend";
     world->playerTileTable["Friend"].relation = 1;
     return writable;

@@ -25,7 +25,7 @@ HVRResourceTileInfoDlg* openResourceInfo() {
     HVRGlobalData::shared()->playerInfo.name = "Tester";
     HVRWorldCityInfo tile;
     tile.setInfo(722405);
-    tile.cityType = 3;
+    tile.cityType = WORLD_CITY_RESOURCE;
     tile.resource.type = 3;
     tile.resource.level = 5;
     tile.resourceTypeText = "3";

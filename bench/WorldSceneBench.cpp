@@ -60,7 +60,7 @@ void fillWindow(const Vec2& centre) {
         if (index < 1 || index > HVRWorldScene::kMaxIndex) continue;
         HVRWorldCityInfo& info = table[index];
         info.setInfo(index);
-        info.cityType = 3;
+        info.cityType = WORLD_CITY_RESOURCE;
         info.parentCityIndex = static_cast<int>(index);
     }
 }
@@ -167,7 +167,7 @@ static void BM_ConflictAreaOf100Cities(benchmark::State& state) {
         const unsigned index = static_cast<unsigned>(x + y * 1201 + 1);
         HVRWorldCityInfo& info = world->cityTable[index];
         info.setInfo(index);
-        info.cityType = 1;
+        info.cityType = WORLD_CITY_PLAYER;
         info.parentCityIndex = static_cast<int>(index);
         info.ownerName = "lord-" + std::to_string(i);
         HVRPlayerTileInfo& owner = world->playerTileTable[info.ownerName];

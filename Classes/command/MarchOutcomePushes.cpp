@@ -41,22 +41,22 @@ void afterFight(HVRMarchInfo& m) {
 }
 
 // A territory's (superMine false) or super mine's build state once the march staying there left.
-int stateAfterLeaving(int state, bool ownerless, bool superMine) {
+AAreaState stateAfterLeaving(AAreaState state, bool ownerless, bool superMine) {
     if (superMine) {
-        if (state == 0) return ownerless ? 1 : 0;
-        if (state == 6) return ownerless ? 3 : 6;
+        if (state == AAREA_STATE_0) return ownerless ? AAREA_STATE_1 : AAREA_STATE_0;
+        if (state == AAREA_STATE_6) return ownerless ? AAREA_STATE_3 : AAREA_STATE_6;
         return state;
     }
-    if (state == 0) return ownerless ? 1 : 0;
-    if (state == 2) return ownerless ? 3 : 2;
-    if ((state == 5 || state == 6) && ownerless) return 4;
+    if (state == AAREA_STATE_0) return ownerless ? AAREA_STATE_1 : AAREA_STATE_0;
+    if (state == AAREA_STATE_2) return ownerless ? AAREA_STATE_3 : AAREA_STATE_2;
+    if ((state == AAREA_STATE_5 || state == AAREA_STATE_6) && ownerless) return AAREA_STATE_4;
     return state;
 }
 
 void refreshArea(int index, bool superMine) {
     HVRWorldCityInfo* tile = tileOf(index, false);
-    if (!tile || tile->cityType != (superMine ? 18 : 14)) return;
-    const int state = stateAfterLeaving(superMine ? tile->superMineState : tile->territoryState,
+    if (!tile || tile->cityType != (superMine ? WORLD_CITY_SUPER_MINE : WORLD_CITY_ALLIANCE_FORT)) return;
+    const AAreaState state = stateAfterLeaving(superMine ? tile->superMineState : tile->territoryState,
                                         tile->areaOwnerName.empty(), superMine);
     if (auto* scene = HVRWorldSeam::current()) scene->onRefreshAAreaBuilding(index, state, superMine);
 }

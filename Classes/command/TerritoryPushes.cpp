@@ -64,7 +64,9 @@ void updateHeldTile(const HVRTerritoryUpdate& update, bool resource) {
     HVRWorldCityInfo& tile = it->second;
     update.applyTo(tile, resource);
     // Without a "stat" the drawn state stays.
-    const int state = update.stat.present ? update.stat.value : resource ? tile.superMineState : tile.territoryState;
+    const AAreaState state = update.stat.present ? aAreaStateOf(update.stat.value)
+                             : resource            ? tile.superMineState
+                                                   : tile.territoryState;
     if (auto* scene = HVRWorldSeam::current()) scene->onRefreshAAreaBuilding(static_cast<int>(update.pointId), state, resource);
 }
 

@@ -245,6 +245,12 @@ public:
     // The free speed-up threshold: the VIP "speedup" minutes while the VIP runs, else the base.
     void checkFreeTime(bool force);
     double getOutputSum(int type) const;
+    // The hourly bases: the first para values of the Idle and Upgrading buildings of 415000, 413000,
+    // 414000 and 412000 added up.
+    double foodOutPutPreH() const { return getOutputSum(415000); }
+    double woodOutPutPreH() const { return getOutputSum(413000); }
+    double ironOutPutPreH() const { return getOutputSum(414000); }
+    double stoneOutPutPreH() const { return getOutputSum(412000); }
     double getOutputRate(int type) const;
     double getFoodRate() const { return m_foodRate; }
 
@@ -268,6 +274,9 @@ public:
     void setBuildingLevel(bool own, int key, int level);
 
     std::array<int, 9> buildingBase{};  ///< "building_base" k1 to k9
+    // The main-building levels from which iron ("k3") and stone ("k4") are produced and shown.
+    int ironOpenLevel() const { return buildingBase[2]; }
+    int stoneOpenLevel() const { return buildingBase[3]; }
     int freeSpeedUpTime = 0;            ///< "freeSpdT" in seconds: the base of the threshold
     int freeSpeedUpThreshold = 0;       ///< a job with at most this many seconds left finishes free
     float savedZoom = 1.0f;             ///< the city camera when the scene was left
@@ -275,9 +284,6 @@ public:
     int savedY = 99999;
     bool cityShown = false;             ///< the city has been shown since the login (its tutorial start ran)
     std::map<int, int> armySlotCounters[2];  ///< kept by the city army view
-    // Read by the main screen's resource bar; the resource buildings' data sets them.
-    int stoneUnlockLevel = 0;             ///< main-city level from which stone is gathered
-    int ironUnlockLevel = 0;              ///< main-city level from which iron is gathered
     std::array<double, 4> hourlyOutput{};  ///< production per hour by resource type (0 wood .. 3 food)
 
     // --- the state bubble ---

@@ -78,12 +78,12 @@ void HVRCommonActions::rewardMonthCardEffect(engine::Node* node) {
 
 // --- status items ---
 
-bool HVRCommonActions::hasSpeedEffect(int effectId) {
+bool HVRCommonUtils::hasSpeedEffect(int effectId) {
     Dictionary* item = statusItem(effectId);
     return item && R::getDouble(item, "endTime") > HVRWorldController::getInstance()->getTime();
 }
 
-int HVRCommonActions::getSpeedEffectTime(int effectId) {
+int HVRCommonUtils::getSpeedEffectTime(int effectId) {
     Dictionary* item = statusItem(effectId);
     if (!item) return 0;
     return HVRRecordHelpers::truncToInt((R::getDouble(item, "endTime") - HVRWorldController::getInstance()->getTime()) / 1000);

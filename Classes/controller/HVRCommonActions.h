@@ -5,9 +5,8 @@
 #include "Engine.h"
 
 // The common operations that send a command or ask several controllers: the tutorial's step
-// records, the month card's claim, purchase and reward flight, the item controller's status items
-// and a new account's stored flags. The questions that only read the game data are
-// HVRCommonUtils'. Main thread only.
+// records, the month card's claim, purchase and reward flight and a new account's stored flags.
+// The questions that only read the game data are HVRCommonUtils'. Main thread only.
 class HVRCommonActions {
 public:
     // Reports a tutorial or funnel step ("stat.tt"); an empty name is not sent.
@@ -20,11 +19,13 @@ public:
     // The month-card reward flying out of the node in the city shown.
     static void rewardMonthCardEffect(engine::Node* node);
 
-    // A running status item of the item controller by effect id, and its seconds left (negative
-    // once past, 0 without the item).
-    static bool hasSpeedEffect(int effectId);
-    static int getSpeedEffectTime(int effectId);
-
     // A new account: the stored tutorial and hint flags start afresh, local notices are cancelled.
     static void clearBufferData();
 };
+
+// A running status item of the item controller by effect id, and its seconds left (negative once
+// past, 0 without the item). Main thread only.
+namespace HVRCommonUtils {
+    bool hasSpeedEffect(int effectId);
+    int getSpeedEffectTime(int effectId);
+}  // namespace HVRCommonUtils

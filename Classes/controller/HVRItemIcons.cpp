@@ -39,7 +39,7 @@ void fitPair(Sprite* picture, Sprite* background, float size, float pictureShare
 
 }  // namespace
 
-std::string HVRItemIcons::getEQUMIcon(const std::string& uuid, const std::string& itemId) {
+std::string HVRCommonUtils::getEQUMIcon(const std::string& uuid, const std::string& itemId) {
     if (!uuid.empty()) {
         const HVREQUMController::OwnedEquipment* owned = HVREQUMController::getInstance()->findEquipment(uuid);
         return owned ? owned->picture + ".png" : "";
@@ -48,7 +48,7 @@ std::string HVRItemIcons::getEQUMIcon(const std::string& uuid, const std::string
     return "";
 }
 
-void HVRItemIcons::createMateralIcon(const std::string& itemId, Node* node, float size) {
+void HVRCommonUtils::createMateralIcon(const std::string& itemId, Node* node, float size) {
     const HVREQUMController::Material* material = HVREQUMController::getInstance()->findMaterial(itemId);
     if (!node || !material) return;
     Sprite* picture = HVRLoadSprite::createSprite(material->picture + ".png");
@@ -59,7 +59,7 @@ void HVRItemIcons::createMateralIcon(const std::string& itemId, Node* node, floa
     node->addChild(picture, 1, kMaterialPictureTag);
 }
 
-void HVRItemIcons::createEQUMIcon(const std::string& uuid, Node* node, float size, bool showHero, bool heroStyle) {
+void HVRCommonUtils::createEQUMIcon(const std::string& uuid, Node* node, float size, bool showHero, bool heroStyle) {
     const HVREQUMController::OwnedEquipment* owned = HVREQUMController::getInstance()->findEquipment(uuid);
     if (!node || !owned) return;
     Sprite* picture = HVRLoadSprite::createSprite(owned->picture + ".png", true, HVRLoadSpriteType_Equipment);
@@ -79,7 +79,7 @@ void HVRItemIcons::createEQUMIcon(const std::string& uuid, Node* node, float siz
     node->addChild(head, 2, 2);
 }
 
-void HVRItemIcons::createGoodsIcon(int itemId, Node* node, const Size& size, LabelProtocol* countLabel,
+void HVRCommonUtils::createGoodsIcon(int itemId, Node* node, const Size& size, LabelProtocol* countLabel,
                                    LabelProtocol* descriptionLabel, LabelProtocol* nameLabel) {
     HVRToolController* tools = HVRToolController::getInstance();
     if (!tools->hasToolInfo(itemId) || !node) {

@@ -64,7 +64,7 @@ std::string shownName(int id, const std::string& text) {
 // centred at half of it) under its icon (at most `icon`, centred at half of it).
 void addIcon(Node* node, int id, float box, float background, float icon) {
     if (id >= kFirstItemId) {
-        HVRItemIcons::createGoodsIcon(id, node, Size(box, box), nullptr, nullptr, nullptr);
+        HVRCommonUtils::createGoodsIcon(id, node, Size(box, box), nullptr, nullptr, nullptr);
         return;
     }
     if (Sprite* back = HVRLoadSprite::createSprite(HVRCommonUtils::getToolBgByColor(2))) {

@@ -51,9 +51,11 @@ void HVRTimerController::checkWarTime() {
     HVRWorldController* world = HVRWorldController::getInstance();
     double now = world->getTime();
     struct Watched {
-        int type;
+        WorldActivityType type;
         const char* nameKeys[3];
-    } const watched[] = {{0, {nullptr}}, {7, {"77003001"}}, {8, {"77003002", "77003003", "77003004"}}};
+    } const watched[] = {{WORLD_ACT_THRONE, {nullptr}},
+                         {WORLD_ACT_KING_BUILD_1, {"77003001"}},
+                         {WORLD_ACT_KING_BUILD_2, {"77003002", "77003003", "77003004"}}};
     for (const Watched& w : watched) {
         auto it = world->activities.find(w.type);
         if (it == world->activities.end() || it->second.state != WORLD_ACTIVITY_OPEN) {

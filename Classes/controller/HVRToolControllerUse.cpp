@@ -97,8 +97,8 @@ bool HVRToolController::useTool(int itemId, int count, bool send, bool confirmed
     if (tool->type == kResourceType) {
         const HVRBuildingController* city = HVRBuildingController::getInstance();
         int unlock = -1;
-        if (tool->type2 == 2 && mainLevel < city->ironUnlockLevel) unlock = city->ironUnlockLevel;
-        else if (tool->type2 == 1 && mainLevel < city->stoneUnlockLevel) unlock = city->stoneUnlockLevel;
+        if (tool->type2 == 2 && mainLevel < city->ironOpenLevel()) unlock = city->ironOpenLevel();
+        else if (tool->type2 == 1 && mainLevel < city->stoneOpenLevel()) unlock = city->stoneOpenLevel();
         if (unlock >= 0) {
             refuse(H::text("104917", {std::to_string(unlock), tool->getName()}));
             return false;

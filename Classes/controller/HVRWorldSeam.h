@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSeam.h"
+#include "model/HVRWorldTypes.h"
 
 class HVRBaseTile;
 class HVRMarchInfo;
@@ -96,7 +97,7 @@ public:
     // --- the march pushes ---
     // A territory (superMine false) or super mine at the tile took a new build state: the scene
     // stores it in the tile's record when it holds the tile and draws the tile again.
-    virtual void onRefreshAAreaBuilding(int index, int state, bool superMine) = 0;
+    virtual void onRefreshAAreaBuilding(int index, AAreaState state, bool superMine) = 0;
     // --- the territory pushes ---
     // An alliance territory or super mine placed (kind 1) or removed (kind 0) at its main tile;
     // res: the super mine's resource type.

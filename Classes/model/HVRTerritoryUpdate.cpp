@@ -71,7 +71,7 @@ void HVRTerritoryUpdate::applyTo(HVRWorldCityInfo& tile, bool resource) const {
     }
     write(curDef, detail.defence);
     write(maxDef, detail.maxDefence);
-    write(stat, detail.state);
+    if (stat.present) detail.state = aAreaStateOf(stat.value);
     if (updateTime.present) detail.updateTime = updateTime.value / 1000;
     if (startTime.present) {
         detail.startTime = startTime.value / 1000;
@@ -81,21 +81,17 @@ void HVRTerritoryUpdate::applyTo(HVRWorldCityInfo& tile, bool resource) const {
         write(tq, detail.total);
         return;
     }
+    HVRAllianceAreaOwnerInfo& held = detail.owner;
     if (!hasOwner) {
-        detail.ownerUid.clear();
-        detail.ownerName.clear();
-        detail.ownerAllianceId.clear();
-        detail.ownerAbbr.clear();
-        detail.ownerPic.clear();
-        detail.ownerTeam = false;
+        held = HVRAllianceAreaOwnerInfo();
         return;
     }
-    write(owner.uid, detail.ownerUid);
-    write(owner.name, detail.ownerName);
-    write(owner.allianceId, detail.ownerAllianceId);
-    write(owner.abbr, detail.ownerAbbr);
-    write(owner.pic, detail.ownerPic);
-    write(owner.team, detail.ownerTeam);
+    write(owner.uid, held.uid);
+    write(owner.name, held.name);
+    write(owner.allianceId, held.allianceId);
+    write(owner.abbr, held.abbr);
+    write(owner.pic, held.pic);
+    write(owner.team, held.team);
 }
 
 void HVRTerritoryUpdate::applyTo(HVRMarchInfo& march) const {

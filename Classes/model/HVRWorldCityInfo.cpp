@@ -106,7 +106,7 @@ void HVRWorldCityInfo::setInfo(uint32_t index) {
     if (index < 1 || index > kMaxIndex) return;
     setCityIndex(index);
     setOriginInfo();
-    cityType = 0;
+    cityType = WORLD_CITY_EMPTY;
 }
 
 void HVRWorldCityInfo::setOriginInfo() {
@@ -128,8 +128,11 @@ void HVRWorldCityInfo::setOriginInfo() {
     if (terrainType == "space" || terrainType.empty()) readLayer("tile");
 }
 
-int HVRWorldCityInfo::getWorldActType() const {
-    return cityType >= 21 && cityType <= 24 ? cityType - 14 : 0;
+WorldActivityType HVRWorldCityInfo::getWorldActType() const {
+    WorldActivityType type = WORLD_ACT_THRONE;
+    if (cityType >= WORLD_CITY_KING_BUILD_1 && cityType <= WORLD_CITY_KING_BUILD_4)
+        worldActivityTypeOf(cityType - WORLD_CITY_KING_BUILD_1 + WORLD_ACT_KING_BUILD_1, type);
+    return type;
 }
 
 bool HVRWorldCityInfo::setInfo(const json& j, bool isSubTile, const HVRWorldTileContext& context,
@@ -152,7 +155,7 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
         setOriginInfo();
     }
 
-    cityType = integer(j, K::t);
+    cityType = worldCityTypeOf(wide(j, K::t));
     allianceShortName = text(j, K::asn);
     allianceFullName = text(j, K::afn);
     oac = integer(j, K::oac);
@@ -166,7 +169,7 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
     if (!o.empty() && context.owners) {
         owner = &(*context.owners)[o];
         ownerName = o;
-        if (cityType == 1 || cityType == 2 || cityType == 3) {
+        if (cityType == WORLD_CITY_PLAYER || cityType == WORLD_CITY_CAMP || cityType == WORLD_CITY_RESOURCE) {
             const bool hasAlliance = hasKey(j, K::ai);
             const std::string& a = text(j, K::ai);
             owner->relation = o == context.playerName ? 0
@@ -192,7 +195,7 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
     const double now = context.now;
     auto becomeEmpty = [this] {
         tileKind = -1;
-        cityType = 0;
+        cityType = WORLD_CITY_EMPTY;
     };
     auto ownerTimes = [&] {
         if (!owner) return;
@@ -202,8 +205,9 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
         owner->osl = osl;
         owner->honor = honor;
     };
-    auto leave = [&](int type, double opt, double st, double et) {
+    auto leave = [&](WorldActivityType type, double opt, double st, double et) {
         if (!activity || !context.inSelfServer) return;
+        activity->present = true;
         activity->type = type;
         activity->openTime = opt;
         activity->startTime = st;
@@ -211,12 +215,12 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
     };
 
     switch (cityType) {
-    case 0: {
+    case WORLD_CITY_EMPTY: {
         const std::string t1 = text(j, K::t1);
         if (!t1.empty()) tileKind = leadingInt(t1) * 10;
         break;
     }
-    case 1:
+    case WORLD_CITY_PLAYER:
         tileKind = 6;
         if (owner) {
             owner->cityIndex = static_cast<int>(i);
@@ -234,10 +238,10 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
             owner->honor = honor;
         }
         break;
-    case 2:
+    case WORLD_CITY_CAMP:
         tileKind = 7;
         break;
-    case 3: {
+    case WORLD_CITY_RESOURCE: {
         const int v = integer(j, K::v);
         const double rt = millis(j, K::rt);
         resourceTypeText = text(j, K::t1);
@@ -252,7 +256,7 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
         }
         break;
     }
-    case 6: {
+    case WORLD_CITY_MONSTER_CAMP: {
         tileKind = 8;
         campText = text(j, K::t1);
         if (campText == "null" || campText == "NULL" || campText == "0") campText.clear();
@@ -265,8 +269,8 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
         }
         break;
     }
-    case 9:
-    case 15: {
+    case WORLD_CITY_FIELD_MONSTER:
+    case WORLD_CITY_ACTIVITY_BOSS: {
         const double st = millis(j, K::st), rt = millis(j, K::rt);
         const int hp = integer(j, K::mchp);
         if (st <= now && now <= rt && hp != 0) {
@@ -281,7 +285,7 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
         monsterRedraw = false;
         break;
     }
-    case 10:
+    case WORLD_CITY_THRONE:
         thronePicture = text(j, K::throne_pic, kThronePicture);
         throneOwnerUid = text(j, K::oid);
         throneAllianceId = text(j, K::ai);
@@ -289,47 +293,47 @@ bool HVRWorldCityInfo::fill(const Tile& j, bool isSubTile, const HVRWorldTileCon
         throneStartTime = millis(j, K::st);
         throneEndTime = millis(j, K::et);
         ownerTimes();
-        leave(0, throneOpenTime, throneStartTime, throneEndTime);
+        leave(WORLD_ACT_THRONE, throneOpenTime, throneStartTime, throneEndTime);
         break;
-    case 12:
+    case WORLD_CITY_TREBUCHET:
         trebuchetOwnerUid = text(j, K::oid);
         trebuchetAllianceId = text(j, K::ai);
         trebuchetOpenTime = millis(j, K::opt);
         trebuchetStartTime = millis(j, K::st);
         trebuchetEndTime = millis(j, K::et);
         ownerTimes();
-        leave(0, trebuchetOpenTime, trebuchetStartTime, trebuchetEndTime);
+        leave(WORLD_ACT_THRONE, trebuchetOpenTime, trebuchetStartTime, trebuchetEndTime);
         trebuchetQuadrant = point.x < 600 ? (point.y < 600 ? 3 : 2) : (point.y < 600 ? 4 : 1);
         trebuchetFlag = 0;
         break;
-    case 14:
+    case WORLD_CITY_ALLIANCE_FORT:
         territoryOwnerUid = text(j, K::tuid);
-        territoryState = integer(j, K::tstat, -1);
+        territoryState = aAreaStateOf(wide(j, K::tstat, AAREA_STATE_NONE));
         territoryUpdateTime = millis(j, K::tutime, -1);
         territoryStartTime = millis(j, K::tstime, -1);
         territoryDefence = integer(j, K::tdef, -1);
         territoryMaxDefence = integer(j, K::tdefmax, -1);
-        areaAllianceId = text(j, K::ai);
-        areaOwnerUid = text(j, K::oid);
+        areaOwner.allianceId = text(j, K::ai);
+        areaOwner.uid = text(j, K::oid);
         territoryRange = integer(j, K::trange);
         territoryCount = integer(j, K::tcount);
         break;
-    case 18:
+    case WORLD_CITY_SUPER_MINE:
         superMineOwnerUid = text(j, K::truid);
         superMineUpdateTime = millis(j, K::trutime, -1);
         superMineStartTime = millis(j, K::trstime, -1);
         superMineDefence = integer(j, K::trdef, -1);
         superMineMaxDefence = integer(j, K::trdefmax, -1);
-        superMineState = integer(j, K::trstat, -1);
+        superMineState = aAreaStateOf(wide(j, K::trstat, AAREA_STATE_NONE));
         superMineResource = integer(j, K::tres, -1);
         break;
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-        kingAuthUid = text(j, K::authUid);
-        kingOwnerUid = text(j, K::oid);
-        kingAllianceId = text(j, K::ai);
+    case WORLD_CITY_KING_BUILD_1:
+    case WORLD_CITY_KING_BUILD_2:
+    case WORLD_CITY_KING_BUILD_3:
+    case WORLD_CITY_KING_BUILD_4:
+        littleKing.authUid = text(j, K::authUid);
+        littleKing.ownerUid = text(j, K::oid);
+        littleKing.allianceId = text(j, K::ai);
         kingOpenTime = millis(j, K::opt);
         kingStartTime = millis(j, K::st);
         kingEndTime = millis(j, K::et);

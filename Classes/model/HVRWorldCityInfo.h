@@ -7,7 +7,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Engine.h"
+#include "model/HVRAllianceAreaOwnerInfo.h"
+#include "model/HVRBattleTileInfo.h"
+#include "model/HVRLittleKingActivityBuildInfo.h"
 #include "model/HVRPlayerTileInfo.h"
+#include "model/HVRWorldTypes.h"
 
 struct HVRWorldTileFields;
 
@@ -23,7 +27,8 @@ struct HVRWorldTileContext {
 
 // A world activity's times read from a tile (throne, trebuchet, small-kingdom buildings).
 struct HVRTileActivity {
-    int type = -1;  ///< WorldActivityType; -1 when the tile carries none
+    bool present = false;  ///< the tile carries one
+    WorldActivityType type = WORLD_ACT_THRONE;
     double openTime = 0;
     double startTime = 0;
     double endTime = 0;
@@ -56,12 +61,12 @@ public:
     // The index and its tile point ((-1, -1) for an invalid index).
     void setCityIndex(uint32_t index);
     // World activity type of a small-kingdom building (21..24 give 7..10); 0 for any other type.
-    int getWorldActType() const;
+    WorldActivityType getWorldActType() const;
 
     uint32_t cityIndex = 0;          ///< "i"
     int parentCityIndex = -1;        ///< anchor of a multi-tile object
     int secondIndex = -1;
-    int cityType = 0;                ///< "t": WorldCityType
+    WorldCityType cityType = WORLD_CITY_EMPTY;  ///< "t"
     std::string resourceTypeText;    ///< "t1" of a resource tile
     engine::Vec2 point{0, 0};
     std::string terrainName;
@@ -74,12 +79,13 @@ public:
         int value = 0;
         double refreshTime = 0;
     } resource;
+    HVRBattleTileInfo battle;
     std::string monsterId;           ///< "t1" of a monster
     int monsterMaxHp = 1;            ///< "mmhp"
     int monsterHp = 0;               ///< "mchp"
     bool monsterRedraw = false;
     std::string territoryOwnerUid;   ///< "tuid"
-    int territoryState = -1;         ///< "tstat"
+    AAreaState territoryState = AAREA_STATE_NONE;  ///< "tstat"
     double territoryUpdateTime = -1000;  ///< "tutime" x 1000
     double territoryStartTime = -1000;   ///< "tstime" x 1000
     int territoryDefence = -1;       ///< "tdef"
@@ -91,7 +97,7 @@ public:
     double superMineStartTime = -1000;   ///< "trstime" x 1000
     int superMineDefence = -1;       ///< "trdef"
     int superMineMaxDefence = -1;    ///< "trdefmax"
-    int superMineState = -1;         ///< "trstat"
+    AAreaState superMineState = AAREA_STATE_NONE;  ///< "trstat"
     int superMineResource = -1;      ///< "tres"
     int trebuchetQuadrant = 0;
     std::string trebuchetAllianceId; ///< "ai"
@@ -101,11 +107,8 @@ public:
     std::string throneAllianceId;    ///< "ai"
     std::string throneOwnerUid;      ///< "oid"
     double throneOpenTime = 0, throneStartTime = 0, throneEndTime = 0;
-    std::string areaOwnerUid;        ///< "oid" of a territory fort
-    std::string areaAllianceId;      ///< "ai" of a territory fort
-    std::string kingAuthUid;         ///< "authUid"
-    std::string kingAllianceId;      ///< "ai"
-    std::string kingOwnerUid;        ///< "oid"
+    HVRAllianceAreaOwnerInfo areaOwner;  ///< "oid" and "ai" of a territory fort
+    HVRLittleKingActivityBuildInfo littleKing;  ///< "authUid", "ai", "oid" of a small-kingdom building
     double kingOpenTime = 0, kingStartTime = 0, kingEndTime = 0;
     std::string terrainType;         ///< "space", "stop", ...
     std::string allianceShortName;   ///< "asn"
@@ -133,10 +136,9 @@ public:
     bool inEstablishedArea = false;  ///< that territory's "tstat" is 2 to 6
     // What the detail reply of an alliance fort or resource point gives.
     struct AreaDetail {
-        std::string ownerUid, ownerName, ownerAbbr, ownerAllianceId, ownerPic;  ///< "territory"/"owner"
-        bool ownerTeam = false;    ///< "owner" "team" of the territory pushes
+        HVRAllianceAreaOwnerInfo owner;  ///< "territory"/"owner": who holds the building now
         std::string allianceId, allianceName, allianceAbbr, buildingName;
-        int state = -1;            ///< "stat"
+        AAreaState state = AAREA_STATE_NONE;  ///< "stat"
         double buildSpeed = 0;     ///< per second
         double gatherSpeed = 0;    ///< per second
         double updateTime = 0;     ///< seconds

@@ -49,7 +49,7 @@ void HVRGameUI::showBetterEqum(const std::string& uuid) {
     setString(m_equmDes.get(), text("3110127"));
     if (m_equmIcon) {
         m_equmIcon->removeAllChildren();
-        HVRItemIcons::createEQUMIcon(uuid, m_equmIcon.get(), 100, false, false);
+        HVRCommonUtils::createEQUMIcon(uuid, m_equmIcon.get(), 100, false, false);
     }
     m_equmTip->setPositionX(kHintHomeX);
     m_equmTip->runAction(Sequence::create(

@@ -128,9 +128,9 @@ void HVRGameUI::setResPos(Node* container, Node* icon, Node* label) {
 void HVRGameUI::updateLockedResources() {
     const HVRBuildingController* city = HVRBuildingController::getInstance();
     const int level = city->getMainCityLv(true);
-    if (level >= city->ironUnlockLevel && level <= city->stoneUnlockLevel) setLocked(m_ironIcon.get(), m_labelIron.get(), false);
-    else if (level < city->ironUnlockLevel) setLocked(m_ironIcon.get(), m_labelIron.get(), true);
-    setLocked(m_stoneIcon.get(), m_labelStone.get(), level < city->stoneUnlockLevel);
+    if (level >= city->ironOpenLevel() && level <= city->stoneOpenLevel()) setLocked(m_ironIcon.get(), m_labelIron.get(), false);
+    else if (level < city->ironOpenLevel()) setLocked(m_ironIcon.get(), m_labelIron.get(), true);
+    setLocked(m_stoneIcon.get(), m_labelStone.get(), level < city->stoneOpenLevel());
 }
 
 Node* HVRGameUI::getResTextAnchor() {
@@ -149,7 +149,7 @@ void HVRGameUI::onCityResoureceUpdate(Ref* object) {
     }
     const HVRBuildingController* city = HVRBuildingController::getInstance();
     const int level = city->getMainCityLv(true);
-    const bool earlyCity = level <= city->stoneUnlockLevel && level < city->ironUnlockLevel;
+    const bool earlyCity = level <= city->stoneOpenLevel() && level < city->ironOpenLevel();
     const auto& storage = HVRGlobalData::shared()->resourceStorage;
     Node* anchor = getResTextAnchor();
     for (int type : {kWood, kFood, kIron, kStone}) {
@@ -184,7 +184,7 @@ void HVRGameUI::onCityResoureceUpdate(Ref* object) {
             if (earlyCity) anchor->setPositionX(50);
             break;
         case kIron:
-            at = level < city->ironUnlockLevel || level > city->stoneUnlockLevel ? Vec2(350, -40) : Vec2(350, -60);
+            at = level < city->ironOpenLevel() || level > city->stoneOpenLevel() ? Vec2(350, -40) : Vec2(350, -60);
             break;
         default:
             at = Vec2(480, -40);

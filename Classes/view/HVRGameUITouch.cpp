@@ -189,8 +189,8 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         break;
     case kWood: resourceDialog("wood"); break;
     case kFood: resourceDialog("food"); break;
-    case kStone: lockedResource("stone", city->stoneUnlockLevel, "102208"); break;
-    case kIron: lockedResource("iron", city->ironUnlockLevel, "102210"); break;
+    case kStone: lockedResource("stone", city->stoneOpenLevel(), "102208"); break;
+    case kIron: lockedResource("iron", city->ironOpenLevel(), "102210"); break;
     case kHead:
         screen("PInfo");
         onFaceClick();

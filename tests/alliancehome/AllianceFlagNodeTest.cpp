@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 #include "support/ParticleFiles.h"
 #include "view/dialog/alliance/HVRAllianceFlagParNode.h"
+#include "view/dialog/alliance/HVRFlagAniCCB.h"
 
 using namespace engine;
 namespace pf = particlefiles;
@@ -135,6 +136,21 @@ TEST_F(AllianceFlagNodeTest, TapsClaimAtMostOncePer200MillisecondsAndNeverSwallo
     }
     node->removeFromParent();
     EXPECT_FALSE(node->isTouchEnabled());
+}
+
+TEST_F(AllianceFlagNodeTest, TheFlagAnimationPlaysTheSequenceNamedLikeItsLayout) {
+    HVRFlagAniCCB* flag = HVRFlagAniCCB::create("AllianceFlagAni");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->getLayoutName(), "AllianceFlagAni");
+    ASSERT_NE(flag->getAnimationManager(), nullptr);
+    EXPECT_EQ(flag->getChildrenCount(), 1u) << "the layout's root";
+    scene()->addChild(flag);
+    EXPECT_EQ(flag->getAnimationManager()->getRunningSequenceName(), "AllianceFlagAni");
+    step(0.1f, 15);
+    EXPECT_EQ(flag->getAnimationManager()->getLastCompletedSequenceName(), "AllianceFlagAni");
+    flag->removeFromParent();
+
+    EXPECT_EQ(HVRFlagAniCCB::create("NoSuchFlagLayout"), nullptr);
 }
 
 }  // namespace

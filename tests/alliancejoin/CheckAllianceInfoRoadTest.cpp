@@ -1,8 +1,12 @@
 // Another alliance's page and the join prompt against the development server: the buttons by the
 // player's and the alliance's state, apply and withdraw with their refusals, the comment check,
-// and the prompt's join that counts only when it succeeds.
+// the prompt's join that counts only when it succeeds, and its one-tap founding.
+
+#include <regex>
 
 #include "Ext/GUI/HVRWaitView.h"
+#include "Ext/HVRXMLParser.h"
+#include "controller/HVRLocalController.h"
 #include "alliancejoin/JoinRoadFixture.h"
 #include "view/dialog/alliance/HVRAlertAddAllianceDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
@@ -152,6 +156,39 @@ TEST_F(CheckAllianceInfoRoadTest, PromptJoinOpensTheHomePageOnlyOnSuccess) {
         HVRDialogController::getInstance()->removeAllDialog();
         step();
     }
+}
+
+TEST_F(CheckAllianceInfoRoadTest, PromptFoundsWithARandomNameInTheDeviceLanguage) {
+    // The device speaks "en": 9501 and 9503 match it, the later one wins; 9500 is the fallback.
+    const char* database = R"(<Database><Group name="language">
+        <ItemSpec id="9500" mark="" lang_ma="" lang_id="115600"/>
+        <ItemSpec id="9501" mark="" lang_ma="en" lang_id="115601"/>
+        <ItemSpec id="9502" mark="1" lang_ma="de" lang_id="115602"/>
+        <ItemSpec id="9503" mark="" lang_ma="n" lang_id="115603"/>
+      </Group></Database>)";
+    ASSERT_EQ(HVRLocalController::shared()->getLanguageFileName(), "en");
+    ASSERT_TRUE(HVRLocalController::shared()->DBXMLManager()->initWithText(database));
+    EXPECT_EQ(HVRAlertAddAllianceDlg::setDefaultAllianceLanguge(), "115603");
+
+    const std::regex digit("[0-9]"), capital("[A-Z]");
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_TRUE(std::regex_match(HVRAlertAddAllianceDlg::getNumRand(), digit));
+        EXPECT_TRUE(std::regex_match(HVRAlertAddAllianceDlg::getCharRand(), capital));
+    }
+
+    server.setReply("al.create", {{"errorCode", "E100099"}});
+    auto* prompt = HVRAlertAddAllianceDlg::create(nullptr, HVRAlertAddAllianceDlg::kCreateMode);
+    ASSERT_NE(prompt, nullptr);
+    HVRDialogController::getInstance()->addDialog(prompt, false, true);
+    step();
+    prompt->onFreeCreateClick();
+    ASSERT_TRUE(waitFor("al.create", 1));
+    const json sent = lastSent("al.create");
+    EXPECT_TRUE(std::regex_match(sent.value("name", std::string()), std::regex("[0-9][A-Z][0-9][A-Z][0-9][A-Z]")))
+        << sent.dump();
+    EXPECT_EQ(sent.value("language", std::string()), "115603");
+    EXPECT_EQ(sent.value("abbr", std::string("-")), "");
+    HVRLocalController::purge();
 }
 
 }  // namespace

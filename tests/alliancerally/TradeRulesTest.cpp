@@ -26,8 +26,8 @@ protected:
         AllianceTest::SetUp();
         const std::string texts = std::string(kAllianceTexts) + kTradeTexts;
         loadLocalTables(texts.c_str(), kAllianceDatabase);
-        city()->ironUnlockLevel = 10;
-        city()->stoneUnlockLevel = 15;
+        city()->buildingBase[2] = 10;
+        city()->buildingBase[3] = 15;
         putBuilding(400000, 0, 20, "main");
         data()->resourcesWeight = {10, 0, 1, 1, 1, 1, 1};
         HVRResourceInfo& owned = data()->resources;
@@ -44,8 +44,8 @@ protected:
         data()->effects.clear();
         data()->resourcesWeight = {};
         data()->resources = HVRResourceInfo();
-        city()->ironUnlockLevel = 0;
-        city()->stoneUnlockLevel = 0;
+        city()->buildingBase[2] = 0;
+        city()->buildingBase[3] = 0;
         // The requests sent here tried to connect: that socket's late news must not reach the next test.
         HVRNetBridge::disconnect();
         AllianceTest::TearDown();

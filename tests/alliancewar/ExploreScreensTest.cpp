@@ -29,7 +29,7 @@ protected:
     static void monsterTile(double seconds) {
         HVRWorldCityInfo& tile = world()->cityTable[kExploreTile];
         tile.setInfo(kExploreTile);
-        tile.cityType = 6;
+        tile.cityType = WORLD_CITY_MONSTER_CAMP;
         tile.campText = "730001";
         tile.monsterRefreshTime = world()->getTime() + seconds * 1000;
     }

@@ -143,11 +143,11 @@ TEST_F(TerritoryPanelTest, WhoSeesTheGarrisonOfAnotherAlliancesFort) {
 TEST_F(TerritoryPanelTest, AFailedReplyKeepsTheGarrisonAndTheOwner) {
     TerritoryInformationView* view = open(ownFort(5));
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(fort().areaDetail.ownerName, "Tester");
+    ASSERT_EQ(fort().areaDetail.owner.name, "Tester");
     ASSERT_TRUE(askAgain(view, {{"errorCode", "E100001"}}));
     EXPECT_EQ(fortRowKinds(view).size(), 8u);
     EXPECT_EQ(view->getMaxSoldier(), 100000);
-    EXPECT_EQ(fort().areaDetail.ownerName, "Tester");
+    EXPECT_EQ(fort().areaDetail.owner.name, "Tester");
     EXPECT_EQ(fort().areaDetail.state, 2);
     // A lost answer the same.
     server.setSilent("territory.detail", true);
@@ -191,7 +191,7 @@ TEST_F(TerritoryPanelTest, TheDefenceRunsWithinItsBoundsEachFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         auto& area = fort().areaDetail;
-        area.state = c.state;
+        area.state = aAreaStateOf(c.state);
         area.defence = c.defence;
         area.maxDefence = 5000;
         area.buildSpeed = 10;
@@ -203,7 +203,7 @@ TEST_F(TerritoryPanelTest, TheDefenceRunsWithinItsBoundsEachFrame) {
         EXPECT_EQ(view->getDefLabel()->getString(), c.shown);
     }
     EXPECT_EQ(view->getTimeLabel()->isVisible(), false);
-    fort().areaDetail.state = 0;
+    fort().areaDetail.state = AAREA_STATE_0;
     world()->territoryInfoRefresh = true;
     view->update(0);
     EXPECT_TRUE(view->getTimeLabel()->isVisible());

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         TerritoryRoadTest::SetUp();
         auto& area = point().areaDetail;
-        area.state = 6;
+        area.state = AAREA_STATE_6;
         area.total = 12000;
         area.gatherSpeed = 2;
         area.gatherStart = nowSeconds() - 1000;
@@ -89,11 +89,11 @@ TEST_F(TerritoryResourceTest, TheQuantityAndTheDefenceStayWithinTheirBounds) {
     area.buildSpeed = 5;
     area.startTime = nowSeconds() - 100;
     EXPECT_DOUBLE_EQ(TerritoryResourceInfoView::raisedDefence(point(), nowSeconds()), 1000);
-    area.state = 0;
+    area.state = AAREA_STATE_0;
     TerritoryResourceInfoView* info = TerritoryResourceInfoView::create(point());
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->getDefLabel()->getString(), "Defence 1,000");
-    area.state = 6;
+    area.state = AAREA_STATE_6;
     info->refreshView();
     EXPECT_EQ(info->getCapText()->getString(), "0");
     EXPECT_EQ(info->getSpeedText()->getString(), "Speed 0/h");

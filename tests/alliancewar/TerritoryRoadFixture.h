@@ -63,7 +63,7 @@ protected:
     static HVRWorldCityInfo& place(uint32_t index, int type) {
         HVRWorldCityInfo& tile = world()->cityTable[index];
         tile.setInfo(index);
-        tile.cityType = type;
+        tile.cityType = worldCityTypeOf(type);
         tile.taid = "al-7";
         tile.tabbr = "NRW";
         return tile;

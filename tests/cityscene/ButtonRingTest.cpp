@@ -455,6 +455,39 @@ TEST_F(RingFunctionTest, EachFunctionButtonOpensItsTypesViewWithItsArguments) {
     }
 }
 
+TEST_F(RingFunctionTest, UpgradeDetailAndBoostReportTheirTypesScreens) {
+    struct Case {
+        const char* name;
+        int type, position, button, state;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"main building: details", 400000, 0, 2, FUN_BUILD_IDLE, "Base_Detail"},
+        {"hero altar: details", 427000, 12, 2, FUN_BUILD_IDLE, "HeroView"},
+        {"prison: details", 461000, 2, 2, FUN_BUILD_IDLE, "Prison_Detail"},
+        {"farm: upgrade", 415000, 20, 1, FUN_BUILD_IDLE, "Farm_Upgrade"},
+        {"hero altar: upgrade", 427000, 12, 1, FUN_BUILD_IDLE, "HeroView"},
+        {"shooting camp: gold speed-up", 425000, 6, 1, FUN_BUILD_UPGRADING, "ShtrCamp_AccDmd"},
+        {"alloy mine: gold boost", 412000, 21, 3, FUN_BUILD_IDLE, "Alloymine_BoostDmd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase();
+        HVRFunBuildInfo& building = putBuilding(c.type, c.position, 3, "b-" + std::to_string(c.type));
+        building.state = c.state;
+        if (c.state != FUN_BUILD_IDLE) building.updateTime = kNow + 600;
+        openRing(building.key);
+        const size_t screensBefore = HVRGATrackingController::changedScreens().size();
+        release(ring, c.button);
+        const auto& screens = HVRGATrackingController::changedScreens();
+        ASSERT_GT(screens.size(), screensBefore);
+        EXPECT_EQ(screens[screensBefore], c.screen);
+        dialogs()->removeAllDialog();
+        if (HVRCloudView* cloud = HVRCloudView::getRunningTransition()) cloud->cancel();
+        ring->removeFromParent();
+    }
+}
+
 TEST_F(RingFunctionTest, AServingCafeteriaSaysSoInRedAndServesNothing) {
     HVRFunBuildInfo& cafeteria = putBuilding(460000, 15, 2, "b-15");
     setServing(true);

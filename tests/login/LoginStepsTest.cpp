@@ -303,6 +303,9 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     HVRBuildingController* buildings = HVRBuildingController::getInstance();
     EXPECT_EQ(buildings->buildingBase[1], 500);
     EXPECT_EQ(buildings->buildingBase[8], 9);
+    // The levels that lock iron and stone on every screen come from "k3" and "k4".
+    EXPECT_EQ(buildings->ironOpenLevel(), 3);
+    EXPECT_EQ(buildings->stoneOpenLevel(), 4);
     EXPECT_EQ(buildings->freeSpeedUpTime, 300);
     EXPECT_EQ(buildings->freeSpeedUpThreshold, 300);
     EXPECT_EQ(HVRChatController::getInstance()->chatInterval, 5);

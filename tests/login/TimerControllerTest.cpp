@@ -29,7 +29,7 @@ protected:
     }
     static HVRWorldController* world() { return HVRWorldController::getInstance(); }
     // Sets the activity to end `secondsLeft` (plus a fraction) from now.
-    void watch(int type, WorldActivityState state, double secondsLeft) {
+    void watch(WorldActivityType type, WorldActivityState state, double secondsLeft) {
         world()->activities[type] = {state, world()->getTime() + secondsLeft * 1000};
     }
     // One second of device time and one scheduler tick.
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(TimerControllerTest, AnnouncesOnceWhenTheFifteenMinuteMarkIsReached) {
-    watch(0, WORLD_ACTIVITY_OPEN, 902.5);
+    watch(WORLD_ACT_THRONE, WORLD_ACTIVITY_OPEN, 902.5);
     tick();  // 901 s left
     EXPECT_TRUE(ends.empty());
     tick();  // 900 s
@@ -53,7 +53,7 @@ TEST_F(TimerControllerTest, AnnouncesOnceWhenTheFifteenMinuteMarkIsReached) {
 }
 
 TEST_F(TimerControllerTest, SkippedTicksStillAnnounceTheLatestCrossing) {
-    watch(0, WORLD_ACTIVITY_OPEN, 905.5);
+    watch(WORLD_ACT_THRONE, WORLD_ACTIVITY_OPEN, 905.5);
     tick();  // 904 s
     tick(310);  // 594 s: the 10-minute mark was passed between ticks
     EXPECT_EQ(ends.size(), 1u);
@@ -66,10 +66,10 @@ TEST_F(TimerControllerTest, SkippedTicksStillAnnounceTheLatestCrossing) {
 }
 
 TEST_F(TimerControllerTest, OnlyOpenActivitiesAreWatched) {
-    watch(7, WORLD_ACTIVITY_NOT_OPEN, 900.5);
+    watch(WORLD_ACT_KING_BUILD_1, WORLD_ACTIVITY_NOT_OPEN, 900.5);
     tick();
     EXPECT_TRUE(ends.empty());
-    watch(8, WORLD_ACTIVITY_OPEN, 601.5);
+    watch(WORLD_ACT_KING_BUILD_2, WORLD_ACTIVITY_OPEN, 601.5);
     tick();  // type 8 names three activities
     EXPECT_EQ(ends.size(), 3u);
 }
@@ -89,13 +89,13 @@ TEST_F(TimerControllerTest, AnnouncementsFillThePlaceholdersFromOne) {
                     "77003001=Siege\n77003002=Duel\n77003003=Raid\n77003004=Hunt\n",
                     nullptr);
     struct Case {
-        int type;
+        WorldActivityType type;
         double secondsLeft;
         std::vector<std::string> texts;
     } const cases[] = {
-        {0, 900.5, {"15 begins in {2} min"}},
-        {7, 600.5, {"Siege begins in 10 min"}},
-        {8, 59.5, {"Duel begins in 59 s", "Raid begins in 59 s", "Hunt begins in 59 s"}},
+        {WORLD_ACT_THRONE, 900.5, {"15 begins in {2} min"}},
+        {WORLD_ACT_KING_BUILD_1, 600.5, {"Siege begins in 10 min"}},
+        {WORLD_ACT_KING_BUILD_2, 59.5, {"Duel begins in 59 s", "Raid begins in 59 s", "Hunt begins in 59 s"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -105,7 +105,7 @@ TEST_F(MainScreenTouchTest, AreasNeedTheButtonBarAndTheNewPlayerGuideOnlyClaimsT
 }
 
 TEST_F(MainScreenTouchTest, StoneBelowItsUnlockLevelHintsInsteadOfOpeningTheItems) {
-    HVRBuildingController::getInstance()->stoneUnlockLevel = 10;
+    HVRBuildingController::getInstance()->buildingBase[3] = 10;
     struct Case {
         int mainLevel;
         Vec2 at;

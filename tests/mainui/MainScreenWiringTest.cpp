@@ -208,7 +208,7 @@ TEST_F(MainScreenTest, TheCityJobsFollowUpsReachTheBar) {
     HVRGameUI* gui = ui();
     HVRBuildingController* city = HVRBuildingController::getInstance();
     // showResBar greys stone below its unlock level.
-    city->stoneUnlockLevel = 10;
+    city->buildingBase[3] = 10;
     setMainCityLevel(5);
     gui->showResBar();
     EXPECT_EQ(gui->m_labelStone->getColor(), Color3B(166, 166, 166));

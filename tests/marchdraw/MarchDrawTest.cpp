@@ -131,12 +131,12 @@ TEST_F(MarchDrawTest, AtTheLineEndOnlyFightingMarchesPredictTheirBattleAndNoneOv
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world()->activities.clear();
-        if (c.throneWar >= 0) world()->activities[0].state = static_cast<WorldActivityState>(c.throneWar);
+        if (c.throneWar >= 0) world()->activities[WORLD_ACT_THRONE].state = static_cast<WorldActivityState>(c.throneWar);
         world()->cityTable.erase(static_cast<uint32_t>(throne));
         if (c.throneRecord) {
             HVRWorldCityInfo& info = world()->cityTable[static_cast<uint32_t>(throne)];
             info.setInfo(static_cast<uint32_t>(throne));
-            info.cityType = 10;
+            info.cityType = WORLD_CITY_THRONE;
         }
         json fields = out(c.mType, c.tType, c.from, c.to, -9500, 500);
         fields["uuid"] = "end-" + std::to_string(++n);
@@ -467,7 +467,7 @@ TEST_F(MarchDrawTest, StayingOnAResourceRaisesTheOwnersFlagAndLeavingTakesItDown
     const uint32_t tile = indexOf(650, 650);
     HVRWorldCityInfo& info = world()->cityTable[tile];
     info.setInfo(tile);
-    info.cityType = 3;
+    info.cityType = WORLD_CITY_RESOURCE;
     info.ownerName = "Tester";
     struct Case {
         int oType;
@@ -509,7 +509,7 @@ TEST_F(MarchDrawTest, StartingToStayOnATileOfAnotherKindStaysPending) {
     EXPECT_EQ(m->displayState, 3) << "no tile record yet";
     HVRWorldCityInfo& info = world()->cityTable[indexOf(660, 660)];
     info.setInfo(indexOf(660, 660));
-    info.cityType = 3;
+    info.cityType = WORLD_CITY_RESOURCE;
     EXPECT_EQ(scene()->updateMarchTarget(*m, now(), 0.02f), 0);
     EXPECT_EQ(m->displayState, -1);
     EXPECT_NE(scene()->findMarchNode(HVRWorldScene::kMarchOccupyLayer, m->marchTag), nullptr);

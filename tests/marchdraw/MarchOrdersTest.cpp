@@ -52,7 +52,7 @@ protected:
     static void tile(uint32_t index, int type) {
         HVRWorldCityInfo& info = world()->cityTable[index];
         info.setInfo(index);
-        info.cityType = type;
+        info.cityType = worldCityTypeOf(type);
     }
     static Dictionary* deployment(uint32_t target, int haveOwner) {
         Dictionary* d = Dictionary::create();

@@ -51,8 +51,8 @@ TEST_F(MarchRecallSceneTest, LeavingATerritoryOrSuperMineSetsItsBuildState) {
     for (const AreaCase& c : cases) {
         world()->marchs.clear();
         HVRWorldCityInfo& info = record(x, y, c.tileType);
-        info.territoryState = c.state;
-        info.superMineState = c.state;
+        info.territoryState = aAreaStateOf(c.state);
+        info.superMineState = aAreaStateOf(c.state);
         info.areaOwnerName = c.ownerless ? "" : "Ally";
         push("push.world.march", {{"uuid", "m"}, {"oType", 0}, {"o", "Me"}, {"sp", indexOf(600, 600)}, {"dp", tile},
                                   {"sType", c.marchState}, {"tType", c.targetType}, {"st", kNowMs}, {"et", kNowMs}});

@@ -127,7 +127,7 @@ TEST_F(MarchSendRoadTest, AnEmptyTileIsCheckedFirstAndTheCheckDecidesWhatFollows
         const size_t marchesBefore = framesOf("world.march").size();
         dialogs()->removeAllDialog();
         world()->cityTable[empty].setInfo(empty);
-        world()->cityTable[empty].cityType = 0;
+        world()->cityTable[empty].cityType = WORLD_CITY_EMPTY;
         world()->marchTargetKind = 0;
         if (c.reply.is_null()) {
             server.useScriptedError("world.march.check", true);

@@ -46,7 +46,7 @@ protected:
             const uint32_t index = HVRWorldController::getIndexByPoint(tiles[k]);
             HVRWorldCityInfo& info = world()->cityTable[index];
             info.setInfo(index);
-            info.cityType = 0;
+            info.cityType = WORLD_CITY_EMPTY;
             info.terrainType = terrains[k];
         }
         dialog->reDraw();

@@ -69,8 +69,8 @@ protected:
         CityRoadFixture::SetUp();
         HVRDialogController::getInstance();
         data()->buildings[400000000].level = 10;
-        HVRBuildingController::getInstance()->stoneUnlockLevel = 5;
-        HVRBuildingController::getInstance()->ironUnlockLevel = 8;
+        HVRBuildingController::getInstance()->buildingBase[3] = 5;
+        HVRBuildingController::getInstance()->buildingBase[2] = 8;
         data()->playerInfo.gold = 1000;
     }
     void TearDown() override {

@@ -51,8 +51,8 @@ protected:
         dialogs();
         setMainLevel(10);
         HVRBuildingController* city = HVRBuildingController::getInstance();
-        city->stoneUnlockLevel = 5;
-        city->ironUnlockLevel = 8;
+        city->buildingBase[3] = 5;
+        city->buildingBase[2] = 8;
     }
     void TearDown() override {
         removeHintCards();

@@ -158,4 +158,24 @@ TEST_F(StoreWindowTest, MallOpensOnTheHotPageAndSwitchesPages) {
     EXPECT_FALSE(mall->getPageButton(2)->isEnabled());
 }
 
+TEST_F(StoreWindowTest, TheLayoutsPageButtonsSwitchPages) {
+    HVRToolInfo* item = tools()->getToolInfoById(11);
+    item->price = 5;
+    tools()->mallList1 = {11};
+    tools()->mallList2.clear();
+    tools()->mallList3 = {11, 11, 11};
+    tools()->mallListOther.clear();
+    tools()->hotList.clear();
+    HVRStoreMallPanle* mall = HVRStoreMallPanle::create(-1);
+    ASSERT_NE(mall, nullptr);
+    const std::pair<int, std::vector<std::string>> presses[] = {
+        {1, {"11:-1"}}, {3, {"11:11", "11:-1"}}, {4, {}}, {2, {}}, {5, {}}};
+    for (const auto& [page, rows] : presses) {
+        SCOPED_TRACE(page);
+        mall->getPageButton(page)->sendActionsForControlEvents(Control::EventType::TOUCH_UP_INSIDE);
+        EXPECT_EQ(mall->getCurrentPage(), page);
+        EXPECT_EQ(mall->getRows(), rows);
+    }
+}
+
 }  // namespace

@@ -53,7 +53,7 @@ protected:
         HVRWorldCityInfo& info = world()->cityTable[tapped()];
         info = HVRWorldCityInfo();
         info.setInfo(tapped());
-        info.cityType = type;
+        info.cityType = worldCityTypeOf(type);
         info.ownerName = owner;
         if (!owner.empty()) world()->playerTileTable[owner].relation = relation;
         return info;

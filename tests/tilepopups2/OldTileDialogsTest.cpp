@@ -23,7 +23,7 @@ protected:
         HVRWorldCityInfo& info = world()->cityTable[index];
         info = HVRWorldCityInfo();
         info.setInfo(index);
-        info.cityType = type;
+        info.cityType = worldCityTypeOf(type);
         return info;
     }
 };
@@ -290,11 +290,11 @@ TEST_F(ScoutDlgTest, TheHolderLineAndThePictureFollowTheTile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HVRWorldCityInfo info;
-        info.cityType = c.type;
+        info.cityType = worldCityTypeOf(c.type);
         info.ownerName = c.owner;
         info.allianceShortName = c.tag;
-        info.areaDetail.ownerName = c.holder;
-        info.areaDetail.ownerAbbr = c.holderTag;
+        info.areaDetail.owner.name = c.holder;
+        info.areaDetail.owner.abbr = c.holderTag;
         info.tabbr = c.territoryTag;
         info.tnickname = c.nickname;
         EXPECT_EQ(HVRScoutDlg::holderLine(info), c.line);

@@ -35,7 +35,7 @@ protected:
     static HVRScoutDlg* openScout(uint32_t index) {
         HVRWorldCityInfo& info = world()->cityTable[index];
         info.setInfo(index);
-        info.cityType = 1;
+        info.cityType = WORLD_CITY_PLAYER;
         info.ownerName = "Ann";
         auto* dialog = new HVRScoutDlg(info);
         HVRScoutDlg* made = engine::autoreleasedOrNull(dialog, dialog->init());

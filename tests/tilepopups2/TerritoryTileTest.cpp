@@ -40,7 +40,7 @@ protected:
         HVRWorldCityInfo& info = world()->cityTable[mainTile()];
         info = HVRWorldCityInfo();
         info.setInfo(mainTile());
-        info.cityType = type;
+        info.cityType = worldCityTypeOf(type);
         return info;
     }
     static double now() { return static_cast<double>(data()->getTimeStamp()); }

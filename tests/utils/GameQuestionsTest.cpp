@@ -137,12 +137,12 @@ TEST_F(GameQuestionsTest, SpeedEffectsRunUntilTheirEndOnTheWorldClock) {
     auto& items = HVRToolController::getInstance()->statusItems;
     items[501] = item(world->getTime() + 90500);
     items[502] = item(world->getTime() - 5000);
-    EXPECT_TRUE(HVRCommonActions::hasSpeedEffect(501));
-    EXPECT_EQ(HVRCommonActions::getSpeedEffectTime(501), 90);
-    EXPECT_FALSE(HVRCommonActions::hasSpeedEffect(502));
-    EXPECT_EQ(HVRCommonActions::getSpeedEffectTime(502), -5);
-    EXPECT_FALSE(HVRCommonActions::hasSpeedEffect(503));
-    EXPECT_EQ(HVRCommonActions::getSpeedEffectTime(503), 0);
+    EXPECT_TRUE(HVRCommonUtils::hasSpeedEffect(501));
+    EXPECT_EQ(HVRCommonUtils::getSpeedEffectTime(501), 90);
+    EXPECT_FALSE(HVRCommonUtils::hasSpeedEffect(502));
+    EXPECT_EQ(HVRCommonUtils::getSpeedEffectTime(502), -5);
+    EXPECT_FALSE(HVRCommonUtils::hasSpeedEffect(503));
+    EXPECT_EQ(HVRCommonUtils::getSpeedEffectTime(503), 0);
 }
 
 TEST_F(GameQuestionsTest, EventsAdvertIsNewUntilClickedThatDay) {

@@ -99,13 +99,13 @@ TEST_F(PicturesTest, PictureNamesByNumber) {
         {U::getUserMiddlePic("g012"), "g012_middle.png"},
         {U::getColorName(9), ""},
         {U::getEQUMColorPng("", true), ""},
-        {HVRItemIcons::getEQUMIcon("", ""), ""},
-        {HVRItemIcons::getEQUMIcon("not owned", "1000001"), ""},
+        {HVRCommonUtils::getEQUMIcon("", ""), ""},
+        {HVRCommonUtils::getEQUMIcon("not owned", "1000001"), ""},
         {U::getHonorIcon(0, true).substr(0, 6), "honor_"},
     };
     for (const auto& [made, expected] : names) EXPECT_EQ(made, expected);
     HVREQUMController::getInstance()->getAllEquipments()["eq-1"] = {"1000001", "eq_sword", ""};
-    EXPECT_EQ(HVRItemIcons::getEQUMIcon("eq-1", ""), "eq_sword.png");
+    EXPECT_EQ(HVRCommonUtils::getEQUMIcon("eq-1", ""), "eq_sword.png");
     EXPECT_TRUE(U::isEquip(1000000));
     EXPECT_TRUE(U::isEquip(1999999));
     EXPECT_FALSE(U::isEquip(2000000));
@@ -290,7 +290,7 @@ TEST_F(PicturesTest, GoodsIconShowsTheOwnedItemAndItsCount) {
     HVRLabel* name = HVRLabel::create("x", 20);
     Node* slot = Node::create();
     slot->setContentSize(Size(105, 105));
-    HVRItemIcons::createGoodsIcon(200101, slot, Size(105, 105), count, description, name);
+    HVRCommonUtils::createGoodsIcon(200101, slot, Size(105, 105), count, description, name);
 
     auto* background = dynamic_cast<Sprite*>(slot->getChildByTag(100));
     auto* picture = dynamic_cast<Sprite*>(slot->getChildByTag(99));
@@ -311,7 +311,7 @@ TEST_F(PicturesTest, GoodsIconShowsTheOwnedItemAndItsCount) {
     EXPECT_EQ(badge->getOpacity(), 200);
     EXPECT_EQ(badge->getPosition(), Vec2(52.5f, 0.1f * 105 + 5));
 
-    HVRItemIcons::createGoodsIcon(999999, Node::create(), Size(80, 80), count, description, name);
+    HVRCommonUtils::createGoodsIcon(999999, Node::create(), Size(80, 80), count, description, name);
     EXPECT_EQ(count->getString(), "");
     EXPECT_EQ(description->getString(), "");
     EXPECT_EQ(name->getString(), "");
@@ -320,7 +320,7 @@ TEST_F(PicturesTest, GoodsIconShowsTheOwnedItemAndItsCount) {
 TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     HVREQUMController::getInstance()->getMaterials()["3010"] = {"mat_stone", 3};
     Node* slot = Node::create();
-    HVRItemIcons::createMateralIcon("3010", slot, 100);
+    HVRCommonUtils::createMateralIcon("3010", slot, 100);
     auto* background = dynamic_cast<Sprite*>(slot->getChildByTag(12));
     auto* picture = dynamic_cast<Sprite*>(slot->getChildByTag(23));
     ASSERT_NE(background, nullptr);
@@ -330,7 +330,7 @@ TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     EXPECT_EQ(picture->getLocalZOrder(), 1);
     EXPECT_FLOAT_EQ(background->getScale(), 1);
     Node* unknown = Node::create();
-    HVRItemIcons::createMateralIcon("missing", unknown, 100);
+    HVRCommonUtils::createMateralIcon("missing", unknown, 100);
     EXPECT_EQ(unknown->getChildrenCount(), 0u);
 
     // An owned piece of equipment worn by an owned hero shows the hero's head in its corner.
@@ -339,7 +339,7 @@ TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("heads.png", Rect(0, 0, 40, 40)),
                                                     "hero2.png");
     Node* equipment = Node::create();
-    HVRItemIcons::createEQUMIcon("eq-2", equipment, 100, true, false);
+    HVRCommonUtils::createEQUMIcon("eq-2", equipment, 100, true, false);
     ASSERT_NE(equipment->getChildByTag(0), nullptr);
     ASSERT_NE(equipment->getChildByTag(1), nullptr);
     auto* head = dynamic_cast<Sprite*>(equipment->getChildByTag(2));
@@ -349,7 +349,7 @@ TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     EXPECT_EQ(head->getPosition(), Vec2(50 - 0.15f * 40, -50 + 0.05f * 40));
     EXPECT_EQ(head->getLocalZOrder(), 2);
     Node* unworn = Node::create();
-    HVRItemIcons::createEQUMIcon("eq-1-not-owned", unworn, 100, true, false);
+    HVRCommonUtils::createEQUMIcon("eq-1-not-owned", unworn, 100, true, false);
     EXPECT_EQ(unworn->getChildrenCount(), 0u);
 }
 

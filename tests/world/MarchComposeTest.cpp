@@ -76,7 +76,7 @@ protected:
     static HVRWorldCityInfo& tile(uint32_t index, int cityType) {
         HVRWorldCityInfo& info = world()->cityTable[index];
         info.setInfo(index);
-        info.cityType = cityType;
+        info.cityType = worldCityTypeOf(cityType);
         return info;
     }
     // Opened as the world controller opens it, from the own city.

@@ -112,7 +112,7 @@ TEST_F(MarchDialogsTest, TheMarchDialogTakesItsArgumentsUnchanged) {
 TEST_F(MarchDialogsTest, TheMissileDialogTakesTheTargetsRecordWhileNoMissileFlies) {
     const uint32_t known = tileAt(50, 50), unknown = tileAt(51, 50);
     world()->cityTable[known].setInfo(known);
-    world()->cityTable[known].cityType = 1;
+    world()->cityTable[known].cityType = WORLD_CITY_PLAYER;
     world()->cityTable[known].ownerName = "Enemy";
     struct Case {
         const char* name;

@@ -91,7 +91,7 @@ TEST_F(WorldDataTest, TheFirstUseStateComesBackWithInitCityInfo) {
     EXPECT_EQ(world()->stamina, -1) << "no stamina before the login data";
     EXPECT_TRUE(Director::getInstance()->getScheduler()->isScheduled("HVRWorldController::update", world()));
     world()->resetStaime(7, world()->getTime());
-    world()->cityTable[5].cityType = 3;
+    world()->cityTable[5].cityType = WORLD_CITY_RESOURCE;
     world()->timeSynced = world()->marchViewActive = true;
     world()->activityMuted[2] = false;
     world()->marchTargetKind = 2;
@@ -121,13 +121,13 @@ TEST_F(WorldDataTest, ActivityStatesAndTheirNotices) {
                           Case{s - 10, s + 5, s + 9, 2}})
         EXPECT_EQ(world()->getKingActivityState(c.opt * 1000, c.st * 1000, c.et * 1000), c.state) << c.opt;
     // First seen running: no notice; its record starts at state 0 and the tick gives it its state.
-    world()->updateWorldActivityTime(0, s - 10, s - 5, s + 5);
-    EXPECT_EQ(world()->activities.at(0).state, WORLD_ACTIVITY_NONE);
+    world()->updateWorldActivityTime(WORLD_ACT_THRONE, s - 10, s - 5, s + 5);
+    EXPECT_EQ(world()->activities.at(WORLD_ACT_THRONE).state, WORLD_ACTIVITY_NONE);
     step();
-    EXPECT_EQ(world()->activities.at(0).state, WORLD_ACTIVITY_RUNNING);
+    EXPECT_EQ(world()->activities.at(WORLD_ACT_THRONE).state, WORLD_ACTIVITY_RUNNING);
     EXPECT_TRUE(said.empty());
-    world()->updateWorldActivityTime(0, s - 10, s + 50, s + 60);
-    EXPECT_EQ(world()->activities.at(0).state, WORLD_ACTIVITY_OPEN);
+    world()->updateWorldActivityTime(WORLD_ACT_THRONE, s - 10, s + 50, s + 60);
+    EXPECT_EQ(world()->activities.at(WORLD_ACT_THRONE).state, WORLD_ACTIVITY_OPEN);
     step();
     EXPECT_TRUE(said.empty());
     advance(55);
@@ -138,7 +138,14 @@ TEST_F(WorldDataTest, ActivityStatesAndTheirNotices) {
     command->release();
     ASSERT_TRUE(command->handleRecieve(makeReply(
         {{"cmd", "act.ls"}, {"params", {{"act", json::array({{{"t", 8}, {"opt", s}, {"st", s + 1}, {"et", s + 2}}})}}}})));
-    EXPECT_DOUBLE_EQ(world()->activities.at(8).startTime, (s + 1) * 1000);
+    EXPECT_DOUBLE_EQ(world()->activities.at(WORLD_ACT_KING_BUILD_2).startTime, (s + 1) * 1000);
+    // An activity the client does not know keeps no record.
+    const size_t known = world()->activities.size();
+    HVRSafeObject<WorldActivityGetCommand> another(new WorldActivityGetCommand());
+    another->release();
+    ASSERT_TRUE(another->handleRecieve(makeReply(
+        {{"cmd", "act.ls"}, {"params", {{"act", json::array({{{"t", 5}, {"opt", s}}, {{"t", 11}, {"opt", s}}})}}}})));
+    EXPECT_EQ(world()->activities.size(), known);
 }
 
 // Field monster stages 1..6 by "difficulty_rate" 0.5, 1, 1.5, 2, 3, 5, with their colours and texts.

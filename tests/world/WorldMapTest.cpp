@@ -66,9 +66,9 @@ TEST_F(WorldMapTest, CitySettlesOnFourEmptyTilesOnly) {
     world()->cityTable[anchor - 1].terrainType = "stop";
     EXPECT_FALSE(world()->isCityCanSettle(anchor));
     world()->cityTable[anchor - 1].terrainType = "space";
-    world()->cityTable[anchor - 1202].cityType = 3;
+    world()->cityTable[anchor - 1202].cityType = WORLD_CITY_RESOURCE;
     EXPECT_FALSE(world()->isCityCanSettle(anchor));
-    world()->cityTable[anchor - 1202].cityType = 0;
+    world()->cityTable[anchor - 1202].cityType = WORLD_CITY_EMPTY;
     EXPECT_TRUE(world()->isCityCanSettle(anchor));
 }
 
@@ -171,17 +171,55 @@ TEST_F(WorldMapTest, BadTilesChangeNothing) {
     EXPECT_EQ(world()->cityTable.at(30).tlv, -1);
 }
 
+TEST_F(WorldMapTest, NumbersThatAreNoTypeOrStateGiveTheDefaults) {
+    struct Case {
+        const char* name;
+        json tile;
+        WorldCityType cityType;
+        AAreaState territoryState, superMineState;
+    };
+    const Case cases[] = {
+        {"a type to come", {{"i", 50}, {"t", 25}, {"o", "Future"}}, WORLD_CITY_EMPTY, AAREA_STATE_NONE, AAREA_STATE_NONE},
+        {"a negative type", {{"i", 51}, {"t", -1}}, WORLD_CITY_EMPTY, AAREA_STATE_NONE, AAREA_STATE_NONE},
+        {"a type beyond int", {{"i", 52}, {"t", 4294967297LL}}, WORLD_CITY_EMPTY, AAREA_STATE_NONE, AAREA_STATE_NONE},
+        {"a type without values", {{"i", 53}, {"t", 20}}, WORLD_CITY_TYPE_20, AAREA_STATE_NONE, AAREA_STATE_NONE},
+        {"a fort's last state", {{"i", 54}, {"t", 14}, {"tstat", 6}}, WORLD_CITY_ALLIANCE_FORT, AAREA_STATE_6,
+         AAREA_STATE_NONE},
+        {"a fort's state to come", {{"i", 55}, {"t", 14}, {"tstat", 7}}, WORLD_CITY_ALLIANCE_FORT, AAREA_STATE_NONE,
+         AAREA_STATE_NONE},
+        {"a mine's negative state", {{"i", 56}, {"t", 18}, {"trstat", -2}}, WORLD_CITY_SUPER_MINE, AAREA_STATE_NONE,
+         AAREA_STATE_NONE},
+        {"a mine's first state", {{"i", 57}, {"t", 18}, {"trstat", 0}}, WORLD_CITY_SUPER_MINE, AAREA_STATE_NONE,
+         AAREA_STATE_0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(world()->applyTile(c.tile, false));
+        const HVRWorldCityInfo& t = world()->cityTable.at(c.tile["i"].get<uint32_t>());
+        EXPECT_EQ(t.cityType, c.cityType);
+        EXPECT_EQ(t.territoryState, c.territoryState);
+        EXPECT_EQ(t.superMineState, c.superMineState);
+    }
+    // The small-kingdom buildings and their activities; every other type has the throne's.
+    const std::pair<int, WorldActivityType> activities[] = {
+        {21, WORLD_ACT_KING_BUILD_1}, {24, WORLD_ACT_KING_BUILD_4}, {10, WORLD_ACT_THRONE}, {25, WORLD_ACT_THRONE}};
+    for (const auto& [type, activity] : activities) {
+        ASSERT_TRUE(world()->applyTile({{"i", 60}, {"t", type}}, false));
+        EXPECT_EQ(world()->cityTable.at(60).getWorldActType(), activity) << type;
+    }
+}
+
 TEST_F(WorldMapTest, ThroneOnTheHomeServerFeedsItsActivity) {
     data()->playerInfo.serverId = 3;
     data()->playerInfo.viewServerId = 3;
     const int64_t s = static_cast<int64_t>(world()->getTime() / 1000);
     ASSERT_TRUE(world()->applyTile({{"i", 40}, {"t", 10}, {"opt", s - 100}, {"st", s - 10}, {"et", s + 100}}, false));
-    ASSERT_EQ(world()->activities.count(0), 1u);
-    EXPECT_DOUBLE_EQ(world()->activities.at(0).endTime, (s + 100) * 1000.0);
+    ASSERT_EQ(world()->activities.count(WORLD_ACT_THRONE), 1u);
+    EXPECT_DOUBLE_EQ(world()->activities.at(WORLD_ACT_THRONE).endTime, (s + 100) * 1000.0);
     EXPECT_EQ(world()->cityTable.at(40).thronePicture, "301");
     data()->playerInfo.viewServerId = 4;
     ASSERT_TRUE(world()->applyTile({{"i", 41}, {"t", 22}, {"opt", s}}, false));
-    EXPECT_EQ(world()->activities.count(8), 0u);
+    EXPECT_EQ(world()->activities.count(WORLD_ACT_KING_BUILD_2), 0u);
     EXPECT_EQ(world()->cityTable.at(41).getWorldActType(), 8);
 }
 

@@ -41,7 +41,7 @@ protected:
     HVRWorldCityInfo& record(int x, int y, int type) {
         HVRWorldCityInfo& info = world()->cityTable[indexOf(x, y)];
         info.setInfo(indexOf(x, y));
-        info.cityType = type;
+        info.cityType = worldCityTypeOf(type);
         info.parentCityIndex = static_cast<int>(indexOf(x, y));
         return info;
     }

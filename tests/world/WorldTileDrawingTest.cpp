@@ -110,7 +110,7 @@ TEST_F(WorldTileDrawingTest, ResourceFieldsShowTheirKindsPicture) {
         // A field lays the city ground under it; blanking it restores the map file's.
         EXPECT_EQ(worldScene->getGroundLayer()->getTileGIDAt(Vec2(x, 600)), HVRWorldScene::kCityGroundGid);
         HVRWorldCityInfo& info = world()->cityTable[index];
-        info.cityType = 0;
+        info.cityType = WORLD_CITY_EMPTY;
         worldScene->createCity(info);
         EXPECT_EQ(worldScene->getGroundLayer()->getTileGIDAt(Vec2(x, 600)),
                   worldScene->getGroundLayer()->getFileGIDAt(Vec2(x, 600)));
@@ -130,13 +130,13 @@ TEST_F(WorldTileDrawingTest, PicturesOfFourTileBuildingsFollowTheirPart) {
     for (const Case& c : cases) {
         HVRWorldCityInfo info;
         info.setInfo(indexOf(300, 300));
-        info.cityType = c.type;
+        info.cityType = worldCityTypeOf(c.type);
         info.parentCityIndex = static_cast<int>(info.cityIndex) + c.parentOffset;
         EXPECT_EQ(worldScene->getSpriteName(info), c.picture) << c.type << " " << c.parentOffset;
     }
     HVRWorldCityInfo camp;
     camp.setInfo(indexOf(300, 300));
-    camp.cityType = 2;
+    camp.cityType = WORLD_CITY_CAMP;
     camp.osl = 1;
     EXPECT_EQ(worldScene->getSpriteName(camp), "0022_1.png");
 }
@@ -227,7 +227,7 @@ TEST_F(WorldTileDrawingTest, AWindowFullOfTilesIsNeverReleased) {
     for (unsigned index : window) {
         HVRWorldCityInfo& info = world()->cityTable[index];
         info.setInfo(index);
-        info.cityType = 3;
+        info.cityType = WORLD_CITY_RESOURCE;
         worldScene->createCity(info);
     }
     for (unsigned index : window) ASSERT_TRUE(isDrawn(index)) << index;
@@ -341,7 +341,7 @@ TEST_F(WorldTileDrawingTest, ActivityBuildingsCountDownByState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldActivityRecord& activity = world()->activities[0];
+        WorldActivityRecord& activity = world()->activities[WORLD_ACT_THRONE];
         activity.openTime = c.open == 0 ? 0 : now + c.open;
         activity.startTime = now + c.start;
         activity.endTime = now + c.end;

@@ -39,7 +39,7 @@ protected:
         HVRWorldCityInfo& info = world()->cityTable[index];
         info = HVRWorldCityInfo();
         info.setInfo(index);
-        info.cityType = type;
+        info.cityType = worldCityTypeOf(type);
         info.tileKind = kind;
         return info;
     }

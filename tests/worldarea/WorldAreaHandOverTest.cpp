@@ -210,7 +210,7 @@ TEST_F(WorldAreaHandOverTest, AnOwnSiegeMarchOnItsWayGivesANoticeInsteadOfTheRin
     const uint32_t index = indexOf(700, 700);
     HVRWorldCityInfo& ruin = world()->cityTable[index];
     ruin.setInfo(index);
-    ruin.cityType = 6;
+    ruin.cityType = WORLD_CITY_MONSTER_CAMP;
     readMarches(json::array({{{"uuid", "siege-1"}, {"sp", "1"}, {"dp", std::to_string(index)}, {"st", "1"},
                               {"et", "99999999999999"}, {"mType", "4"}, {"oType", "0"}, {"sType", "0"}, {"tType", "6"}}}));
     scene()->clickedTiles.clear();

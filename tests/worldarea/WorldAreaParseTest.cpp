@@ -141,7 +141,7 @@ TEST_F(WorldAreaTest, WrappedElementsAreUnwrappedAndBadOnesSkipped) {
 
 TEST_F(WorldAreaTest, ARefreshBlanksTheWholeWindowBeforeApplyingTheReply) {
     world()->cityTable[indexOf(600, 600)].setInfo(indexOf(600, 600));
-    world()->cityTable[indexOf(600, 600)].cityType = 2;
+    world()->cityTable[indexOf(600, 600)].cityType = WORLD_CITY_CAMP;
     reply(areaAt(json::array(), 600, 600, 0));
     EXPECT_EQ(world()->cityTable.size(), 592u);
     for (const auto& entry : world()->cityTable) EXPECT_EQ(entry.second.cityType, 0) << entry.first;

@@ -32,7 +32,8 @@ void expectSameRecord(const HVRWorldCityInfo& a, const HVRWorldCityInfo& b) {
     SAME(trebuchetQuadrant); SAME(trebuchetAllianceId); SAME(trebuchetFlag); SAME(trebuchetOwnerUid);
     SAME(trebuchetOpenTime); SAME(trebuchetStartTime); SAME(trebuchetEndTime);
     SAME(throneAllianceId); SAME(throneOwnerUid); SAME(throneOpenTime); SAME(throneStartTime); SAME(throneEndTime);
-    SAME(areaOwnerUid); SAME(areaAllianceId); SAME(kingAuthUid); SAME(kingAllianceId); SAME(kingOwnerUid);
+    SAME(areaOwner.uid); SAME(areaOwner.allianceId); SAME(littleKing.authUid); SAME(littleKing.allianceId);
+    SAME(littleKing.ownerUid);
     SAME(kingOpenTime); SAME(kingStartTime); SAME(kingEndTime); SAME(terrainType); SAME(allianceShortName);
     SAME(mapTileId); SAME(monsterStartTime); SAME(monsterRefreshTime); SAME(allianceFullName); SAME(thronePicture);
     SAME(mcState); SAME(taid); SAME(tid); SAME(tactive); SAME(tname); SAME(tabbr); SAME(ticon); SAME(tlv);
@@ -91,6 +92,11 @@ const char* const kTiles[] = {
     R"({"i":4003,"t":18})",
     R"({"i":4004,"t":21,"authUid":"a","oid":"b","ai":"c","opt":1,"st":2,"et":3,"o":"K2"})",
     R"({"i":4005,"t":24,"opt":4})",
+    // types and build states the client does not know
+    R"({"i":4006,"t":25,"o":"Future"})",
+    R"({"i":4007,"t":-3,"o":"Below"})",
+    R"({"i":4008,"t":14,"tstat":7})",
+    R"({"i":4009,"t":18,"trstat":-2})",
     // numbers of every kind and range
     R"({"i":721201.0,"t":1.9,"o":"Real"})",
     R"({"i":18446744073709551615,"t":1,"o":"Huge"})",
@@ -146,6 +152,7 @@ void expectAlike(const Applied& a, const Applied& b) {
     EXPECT_EQ(a.result, b.result);
     expectSameRecord(a.record, b.record);
     expectSameOwners(a.owners, b.owners);
+    EXPECT_EQ(a.activity.present, b.activity.present);
     EXPECT_EQ(a.activity.type, b.activity.type);
     EXPECT_EQ(a.activity.openTime, b.activity.openTime);
     EXPECT_EQ(a.activity.startTime, b.activity.startTime);

@@ -40,7 +40,7 @@ protected:
         const uint32_t index = indexOf(700, 700);
         HVRWorldCityInfo& info = world()->cityTable[index];
         info.setInfo(index);
-        info.cityType = type;
+        info.cityType = worldCityTypeOf(type);
         info.resource.type = resourceKind;
         return index;
     }
@@ -65,7 +65,8 @@ TEST_F(WorldTileTouchTest, EachCityTypeOpensItsPopUp) {
         {3, "HVRResourceTile"},   {6, "HVRMonsterTile"},          {9, "HVRWildMonsterDlg"},
         {14, "HVRTerritoryTile"}, {15, "HVRActBossDlg"},          {18, "HVRTerritoryResourceTile"},
         {21, "LittleWarNoticeInfoView"}, {10, ""},  // the throne war not announced
-        {11, ""},                 {25, ""},
+        {11, ""},
+        {25, "HVRBlankTile"},  // a type the client does not know is read as the empty tile
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -91,8 +92,8 @@ TEST_F(WorldTileTouchTest, ARingOpensOverItsTileAndADialogThroughTheDialogContro
 }
 
 TEST_F(WorldTileTouchTest, AResourceBelowItsUnlockLevelGivesAHintAndNoPopUp) {
-    HVRBuildingController::getInstance()->ironUnlockLevel = 30;
-    HVRBuildingController::getInstance()->stoneUnlockLevel = 40;
+    HVRBuildingController::getInstance()->buildingBase[2] = 30;
+    HVRBuildingController::getInstance()->buildingBase[3] = 40;
     struct Case {
         int kind;
         const char* hint;
@@ -205,7 +206,7 @@ TEST_F(WorldTileTouchTest, ATileAskedForBeforeTheAreaCameOpensWithTheArea) {
         world()->areaDialogMark = c.areaMark;
         // Types 14 and 18 are not drawn from an area: the record comes from the table.
         world()->cityTable[index].setInfo(index);
-        world()->cityTable[index].cityType = c.type;
+        world()->cityTable[index].cityType = worldCityTypeOf(c.type);
         reply(areaAt(json::array({tile})));
         step(0.1f, 8);
         EXPECT_EQ(world()->openTileOnEnter, -1);

@@ -60,7 +60,7 @@ TEST_F(AllianceAreaRoadTest, AFortIsBuiltThenRemovedAndTheAreaAskedForAgain) {
     server.push(message("push.territory.update", {{"pointId", std::to_string(kRoadFort)}, {"curDef", "4000"},
                                                    {"owner", {{"name", "Wolf"}, {"uid", "u-7"}}}}));
     ASSERT_TRUE(pumpUntilDelivered([] { return world()->cityTable[kRoadFort].areaDetail.defence == 4000; }));
-    EXPECT_EQ(world()->cityTable[kRoadFort].areaDetail.ownerName, "Wolf");
+    EXPECT_EQ(world()->cityTable[kRoadFort].areaDetail.owner.name, "Wolf");
 
     const int requests = static_cast<int>(framesOf("world.get").size());
     server.push(message("push.territory.cancel", {{"pointId", std::to_string(kRoadFort)}, {"range", "100000"}}));

@@ -49,7 +49,7 @@ TEST_F(AllianceAreaTest, RangeSquareMarksItsSideClampedAndClearsIt) {
 TEST_F(AllianceAreaTest, RangeSquareAtTheMapsCornerStaysOnTheMap) {
     world()->cityTable.clear();
     world()->cityTable[indexOf(0, 0)].setInfo(indexOf(0, 0));
-    world()->cityTable[indexOf(0, 0)].territoryState = 3;
+    world()->cityTable[indexOf(0, 0)].territoryState = AAREA_STATE_3;
     scene()->initAAreaBlankInfo(static_cast<int>(indexOf(0, 0)), 100000, false);
     int marked = 0;
     for (const auto& entry : world()->cityTable) {
@@ -128,7 +128,7 @@ TEST_F(AllianceAreaTest, BuildHoldsItsTileUntilTheLandingThenDrawsStateOne) {
     run(1.75f);
     EXPECT_EQ(animated->getPosition(), rest);
     EXPECT_TRUE(clicked(main));
-    world()->cityTable[main].territoryState = 4;  // a state push while it lands
+    world()->cityTable[main].territoryState = AAREA_STATE_4;  // a state push while it lands
     run(0.5f);
     EXPECT_FALSE(clicked(main));
     EXPECT_EQ(scene()->getLowerLayer()->getChildByTag(static_cast<int>(main)), nullptr);

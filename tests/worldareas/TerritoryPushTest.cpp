@@ -21,13 +21,13 @@ protected:
         AllianceAreaTest::SetUp();
         HVRWorldCityInfo& fort = world()->cityTable[kFort];
         fort.setInfo(kFort);
-        fort.cityType = 14;
+        fort.cityType = WORLD_CITY_ALLIANCE_FORT;
         fort.parentCityIndex = static_cast<int>(kFort);
-        fort.areaDetail.ownerName = "Old owner";
-        fort.areaDetail.ownerUid = "u-9";
-        fort.areaDetail.ownerTeam = true;
+        fort.areaDetail.owner.name = "Old owner";
+        fort.areaDetail.owner.uid = "u-9";
+        fort.areaDetail.owner.team = true;
         fort.areaDetail.defence = 77;
-        fort.territoryState = 2;
+        fort.territoryState = AAREA_STATE_2;
     }
     static HVRWorldCityInfo::AreaDetail& detail() { return world()->cityTable[kFort].areaDetail; }
     // A march of the player ("oType" 0) or of another player, in the table.
@@ -49,9 +49,9 @@ TEST_F(TerritoryPushTest, UpdateWritesWhatCameAndEmptiesAMissingOwner) {
     EXPECT_EQ(detail().state, 3);
     EXPECT_DOUBLE_EQ(detail().updateTime, 1700000005);
     EXPECT_DOUBLE_EQ(detail().startTime, 1700000001);
-    EXPECT_TRUE(detail().ownerName.empty());
-    EXPECT_TRUE(detail().ownerUid.empty());
-    EXPECT_FALSE(detail().ownerTeam);
+    EXPECT_TRUE(detail().owner.name.empty());
+    EXPECT_TRUE(detail().owner.uid.empty());
+    EXPECT_FALSE(detail().owner.team);
     EXPECT_EQ(world()->cityTable[kFort].territoryState, 3);  // drawn again with its state
     EXPECT_TRUE(world()->territoryRefresh);
     EXPECT_TRUE(world()->territoryInfoRefresh);
@@ -60,13 +60,13 @@ TEST_F(TerritoryPushTest, UpdateWritesWhatCameAndEmptiesAMissingOwner) {
 TEST_F(TerritoryPushTest, OwnerKeysAreWrittenOnlyWhenPresentAndPicturesOnlyAsFrameKeys) {
     push("push.territory.update", {{"pointId", kFort}, {"owner", {{"name", "<b>New</b>"}, {"pic", "../../x"}}}});
     EXPECT_EQ(world()->cityTable[kFort].territoryState, 2) << "no \"stat\": the drawn state stays";
-    EXPECT_EQ(detail().ownerName, "<b>New</b>");  // plain text
-    EXPECT_EQ(detail().ownerUid, "u-9");
-    EXPECT_TRUE(detail().ownerTeam);
-    EXPECT_TRUE(detail().ownerPic.empty());
+    EXPECT_EQ(detail().owner.name, "<b>New</b>");  // plain text
+    EXPECT_EQ(detail().owner.uid, "u-9");
+    EXPECT_TRUE(detail().owner.team);
+    EXPECT_TRUE(detail().owner.pic.empty());
     push("push.territory.update", {{"pointId", kFort}, {"owner", {{"pic", "head_12"}, {"team", "false"}}}});
-    EXPECT_EQ(detail().ownerPic, "head_12");
-    EXPECT_FALSE(detail().ownerTeam);
+    EXPECT_EQ(detail().owner.pic, "head_12");
+    EXPECT_FALSE(detail().owner.team);
 }
 
 TEST_F(TerritoryPushTest, BadValuesChangeNothing) {
@@ -80,7 +80,7 @@ TEST_F(TerritoryPushTest, BadValuesChangeNothing) {
     for (const json& c : cases) {
         push("push.territory.update", c);
         push("push.territory.resource.update", c);
-        EXPECT_EQ(detail().ownerName, "Old owner") << c.dump();
+        EXPECT_EQ(detail().owner.name, "Old owner") << c.dump();
         EXPECT_EQ(detail().defence, 77) << c.dump();
     }
 }
@@ -128,7 +128,7 @@ TEST_F(TerritoryPushTest, ResourceUpdateFillsBothSpeedsAndTimesAndTheQuantity) {
     EXPECT_DOUBLE_EQ(detail().startTime, 1700000003);
     EXPECT_DOUBLE_EQ(detail().gatherStart, 1700000003);
     EXPECT_EQ(detail().total, 12000);
-    EXPECT_EQ(detail().ownerName, "Old owner");  // the resource push leaves the owner
+    EXPECT_EQ(detail().owner.name, "Old owner");  // the resource push leaves the owner
     EXPECT_EQ(world()->cityTable[kFort].superMineState, 6);
     EXPECT_TRUE(world()->resourceTerritoryRefresh);
 }

@@ -31,7 +31,7 @@ protected:
     static HVRWorldCityInfo cityTile() {
         HVRWorldCityInfo tile;
         tile.setInfo(kSubTile);
-        tile.cityType = 1;
+        tile.cityType = WORLD_CITY_PLAYER;
         tile.parentCityIndex = kMainTile;
         tile.ownerName = "Rival";
         return tile;

@@ -37,7 +37,7 @@ protected:
     static void camp(double minutes) {
         HVRWorldCityInfo& tile = world()->cityTable[kCamp];
         tile.setInfo(kCamp);
-        tile.cityType = 6;
+        tile.cityType = WORLD_CITY_MONSTER_CAMP;
         tile.monsterRefreshTime = world()->getTime() + minutes * 60000;
     }
     static HVRMarchDlg* marchDialog() { return dynamic_cast<HVRMarchDlg*>(HVRDialogController::getInstance()->getCurrentDialog()); }
@@ -156,7 +156,7 @@ TEST_F(MonsterDialogsTest, AnAttackAlreadyOverClosesTheMazeAtOnce) {
 TEST_F(MonsterDialogsTest, TheWildMonstersRewardsFollowTheHighestBeatenLevel) {
     HVRWorldCityInfo tile;
     tile.setInfo(kCamp);
-    tile.cityType = 9;
+    tile.cityType = WORLD_CITY_FIELD_MONSTER;
     tile.monsterId = "500012";
     struct Case {
         int beaten;
@@ -191,7 +191,7 @@ TEST_F(MonsterDialogsTest, AttackingAWildMonsterNeedsStamina) {
     HVRWorldCityInfo tile;
     tile.setInfo(kCamp + 1);
     tile.parentCityIndex = kCamp;
-    tile.cityType = 9;
+    tile.cityType = WORLD_CITY_FIELD_MONSTER;
     tile.monsterId = "500012";
     data()->worldConfig.monsterDecr = 10;
     world()->stamina = 9;

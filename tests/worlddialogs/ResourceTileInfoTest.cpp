@@ -20,7 +20,7 @@ protected:
     static HVRWorldCityInfo field(int type, const std::string& owner) {
         HVRWorldCityInfo tile;
         tile.setInfo(kField);
-        tile.cityType = 3;
+        tile.cityType = WORLD_CITY_RESOURCE;
         tile.resource.type = type;
         tile.resource.level = 3;
         tile.resourceTypeText = std::to_string(type);

@@ -98,7 +98,13 @@ bool HVRBuildingBtnMenu::init() {
         if (this->*kName[i]) (this->*kName[i])->setFontSize(22);
     if (m_toolBG0) m_toolBG0->setBlendFunc(BlendFunc{BlendFunc::SRC_ALPHA, BlendFunc::ONE_MINUS_SRC_ALPHA});
     followTimelines();
-    initGAScreens();
+    initAccDmdGAScreen();
+    initUpgradeGAScreen();
+    initDetailGAScreen();
+    initAccItemGAScreen();
+    initBoostDmdGAScreen();
+    initBoostItemGAScreen();
+    initCollectItemGAScreen();
     const std::tuple<Sprite*, HVRSafeObject<Node>*, int> lights[] = {{m_white.get(), &m_guideLight1, kGuideLight1Tag},
                                                                     {m_white_3.get(), &m_guideLight2, kGuideLight2Tag},
                                                                     {m_white_2.get(), &m_guideLight3, -1}};

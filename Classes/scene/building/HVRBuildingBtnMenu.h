@@ -111,7 +111,14 @@ private:
     // The upgrade of an idle building: its dialog below the level cap, a hint at it.
     void openUpgrade();
     void startGAScreen(const std::map<int, std::string>& screens) const;
-    void initGAScreens();
+    // The seven analytics screen tables by building type, filled once by init.
+    void initAccDmdGAScreen();
+    void initUpgradeGAScreen();
+    void initDetailGAScreen();
+    void initAccItemGAScreen();
+    void initBoostDmdGAScreen();
+    void initBoostItemGAScreen();
+    void initCollectItemGAScreen();
     HVRFunBuildInfo* record() const;
     bool isIdle() const;
     // The boost item of a resource type; 0 for other types.

@@ -94,30 +94,45 @@ int resourceKindOf(int type) {
     }
 }
 
+// The analytics prefixes of the building types the ring reports; 427000 is "HeroView" alone.
+constexpr std::pair<int, const char*> kScreenPrefixes[] = {
+    {400000, "Base"},    {423000, "WrrCamp"},   {425000, "ShtrCamp"},  {424000, "VhclFct"}, {416000, "MilFct"},
+    {404000, "Depot"},   {403000, "Insttt"},    {402000, "Embsy"},     {401000, "Mrkt"},    {407000, "HQ"},
+    {427000, ""},        {460000, "Caf"},       {419000, "Walls"},     {417000, "Radar"},   {418000, "Tower"},
+    {428000, "Asstcntr"}, {411000, "Hospital"}, {410000, "Shelter"},   {415000, "Farm"},    {413000, "Oilwell"},
+    {414000, "Steelmill"}, {412000, "Alloymine"}, {461000, "Prison"}};
+constexpr int kHeroType = 427000;
+
+// Every type's prefix and the suffix; the hero's "HeroView".
+void fillScreens(std::map<int, std::string>& screens, const char* suffix) {
+    for (const auto& [type, prefix] : kScreenPrefixes)
+        screens[type] = type == kHeroType ? std::string("HeroView") : std::string(prefix) + "_" + suffix;
+}
+
+// The resource buildings' prefix and the suffix.
+void fillResourceScreens(std::map<int, std::string>& screens, const char* suffix) {
+    for (const auto& [type, prefix] : kScreenPrefixes)
+        if (HVRBuildingBtnMenu::isResourceType(type)) screens[type] = std::string(prefix) + "_" + suffix;
+}
+
 }  // namespace
 
-void HVRBuildingBtnMenu::initGAScreens() {
-    static constexpr std::pair<int, const char*> kPrefixes[] = {
-        {400000, "Base"},    {423000, "WrrCamp"},   {425000, "ShtrCamp"},  {424000, "VhclFct"}, {416000, "MilFct"},
-        {404000, "Depot"},   {403000, "Insttt"},    {402000, "Embsy"},     {401000, "Mrkt"},    {407000, "HQ"},
-        {427000, ""},        {460000, "Caf"},       {419000, "Walls"},     {417000, "Radar"},   {418000, "Tower"},
-        {428000, "Asstcntr"}, {411000, "Hospital"}, {410000, "Shelter"},   {415000, "Farm"},    {413000, "Oilwell"},
-        {414000, "Steelmill"}, {412000, "Alloymine"}, {461000, "Prison"}};
-    for (const auto& [type, prefix] : kPrefixes) {
-        const std::string head = prefix;
-        const bool hero = type == 427000;
-        m_accDmdScreens[type] = hero ? "HeroView" : head + "_AccDmd";
-        m_upgradeScreens[type] = hero ? "HeroView" : head + "_Upgrade";
-        m_detailScreens[type] = hero ? "HeroView" : head + "_Detail";
-        m_accItemScreens[type] = hero ? "HeroView" : head + "_AccItm";
-        if (isResourceType(type)) {
-            m_boostDmdScreens[type] = head + "_BoostDmd";
-            m_boostItemScreens[type] = head + "_BoostItm";
-            m_collectScreens[type] = head + "_Collect";
-        }
-    }
+void HVRBuildingBtnMenu::initAccDmdGAScreen() { fillScreens(m_accDmdScreens, "AccDmd"); }
+
+void HVRBuildingBtnMenu::initUpgradeGAScreen() { fillScreens(m_upgradeScreens, "Upgrade"); }
+
+void HVRBuildingBtnMenu::initDetailGAScreen() { fillScreens(m_detailScreens, "Detail"); }
+
+void HVRBuildingBtnMenu::initAccItemGAScreen() {
+    fillScreens(m_accItemScreens, "AccItm");
     m_accItemScreens[425000] = "ShtrCamp_UgpAccItm";
 }
+
+void HVRBuildingBtnMenu::initBoostDmdGAScreen() { fillResourceScreens(m_boostDmdScreens, "BoostDmd"); }
+
+void HVRBuildingBtnMenu::initBoostItemGAScreen() { fillResourceScreens(m_boostItemScreens, "BoostItm"); }
+
+void HVRBuildingBtnMenu::initCollectItemGAScreen() { fillResourceScreens(m_collectScreens, "Collect"); }
 
 void HVRBuildingBtnMenu::startGAScreen(const std::map<int, std::string>& screens) const {
     if (!record()) return;

@@ -243,8 +243,8 @@ bool HVRWorldController::isSelfTrebuchet(const HVRWorldCityInfo& t) const {
 
 bool HVRWorldController::isSelfPrison(const HVRWorldCityInfo& t) const {
     const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    if (t.kingAuthUid == player.uid) return true;
-    return player.isInAlliance() ? t.kingAllianceId == player.getAllianceId() : t.kingOwnerUid == player.uid;
+    if (t.littleKing.authUid == player.uid) return true;
+    return player.isInAlliance() ? t.littleKing.allianceId == player.getAllianceId() : t.littleKing.ownerUid == player.uid;
 }
 
 std::string HVRWorldController::getBattleSoldierPicNameByHeroId(const std::string& heroId) {
@@ -270,7 +270,7 @@ bool HVRWorldController::applyTile(const nlohmann::json& tile, bool isSubTile) {
     context.owners = &playerTileTable;
     HVRTileActivity activity;
     if (!cityTable[static_cast<uint32_t>(index)].setInfo(tile, isSubTile, context, &activity)) return false;
-    if (activity.type >= 0)
+    if (activity.present)
         updateWorldActivityTime(activity.type, activity.openTime / 1000, activity.startTime / 1000, activity.endTime / 1000);
     return true;
 }
@@ -572,7 +572,7 @@ const HVRServerListInfo* HVRWorldController::getServerById(int serverId) const {
     return nullptr;
 }
 
-void HVRWorldController::updateWorldActivityTime(int type, double opt, double st, double et) {
+void HVRWorldController::updateWorldActivityTime(WorldActivityType type, double opt, double st, double et) {
     opt *= 1000;
     st *= 1000;
     et *= 1000;
@@ -594,7 +594,12 @@ void HVRWorldController::updateWorldActivityTime(int type, double opt, double st
 }
 
 void HVRWorldController::updateWorldActivityTime(const Dictionary* d) {
-    updateWorldActivityTime(R::getInt(d, "t"), R::getDouble(d, "opt"), R::getDouble(d, "st"), R::getDouble(d, "et"));
+    WorldActivityType type = WORLD_ACT_THRONE;
+    if (!worldActivityTypeOf(R::getInt(d, "t"), type)) {
+        logMessage("world activity: no activity of type \"%s\"", R::getString(d, "t").c_str());
+        return;
+    }
+    updateWorldActivityTime(type, R::getDouble(d, "opt"), R::getDouble(d, "st"), R::getDouble(d, "et"));
 }
 
 int HVRWorldController::getKingActivityState(double opt, double st, double et) const {
@@ -604,7 +609,7 @@ int HVRWorldController::getKingActivityState(double opt, double st, double et) c
     return st <= now && now <= et ? WORLD_ACTIVITY_RUNNING : WORLD_ACTIVITY_OPEN;
 }
 
-int HVRWorldController::getKingActivityStateByType(int type) const {
+int HVRWorldController::getKingActivityStateByType(WorldActivityType type) const {
     auto it = activities.find(type);
     if (it == activities.end()) return WORLD_ACTIVITY_NONE;
     return getKingActivityState(it->second.openTime, it->second.startTime, it->second.endTime);
@@ -779,7 +784,8 @@ void HVRWorldController::update(float dt) {
     }
     autoAddStamine();
     timeUp->refresh();
-    static const int kTypes[] = {0, 8, 10, 7, 9};
+    static const WorldActivityType kTypes[] = {WORLD_ACT_THRONE, WORLD_ACT_KING_BUILD_2, WORLD_ACT_KING_BUILD_4,
+                                               WORLD_ACT_KING_BUILD_1, WORLD_ACT_KING_BUILD_3};
     static const int kMuteSlot[] = {0, 1, 2, 4, 3};  // mute flags are kept for 0, 8, 10, 9, 7
     static const int kKinds[] = {0, 22, 24, 21, 23};
     for (int i = 0; i < 5; ++i) {
@@ -790,7 +796,7 @@ void HVRWorldController::update(float dt) {
         found->second.state = static_cast<WorldActivityState>(state);
         bool& muted = activityMuted[kMuteSlot[i]];
         if (changed && !muted) {
-            if (kTypes[i] == 0) HVRTimerController::getInstance()->showSystemNotice(state);
+            if (kTypes[i] == WORLD_ACT_THRONE) HVRTimerController::getInstance()->showSystemNotice(state);
             else HVRTimerController::getInstance()->showSystemNotice(kKinds[i], state);
         }
         muted = false;

@@ -106,7 +106,7 @@ public:
     // The march stamina of the login data and the time of its last recovery (-1: none yet).
     int stamina = -1;
     // Timed world activities by activity type.
-    std::map<int, WorldActivityRecord> activities;
+    std::map<WorldActivityType, WorldActivityRecord> activities;
     double lastStaminaTime = -1;
     int pveLevel = 0;                 ///< the lord's "pveLevel": the adventure level
     std::thread::id ownerThread;      ///< the thread that applied the login data's world section
@@ -263,10 +263,11 @@ public:
     void onFavoriteInfoCallback(engine::Ref* result);
     bool isInFavorite(const HVRWorldCityInfo& tile, int server) const;
     void parseServerList(const engine::Dictionary* reply);
-    void updateWorldActivityTime(int type, double opt, double st, double et);
+    void updateWorldActivityTime(WorldActivityType type, double opt, double st, double et);
+    // "t", "opt", "st", "et" of a push; a "t" that is no activity is logged and changes nothing.
     void updateWorldActivityTime(const engine::Dictionary* activity);
     int getKingActivityState(double opt, double st, double et) const;
-    int getKingActivityStateByType(int type) const;
+    int getKingActivityStateByType(WorldActivityType type) const;
     bool canAttackMonster() const;
     // Stores the stamina and its time; "msg_currentStamine" only when either changed.
     void resetStaime(int value, double timeMs);

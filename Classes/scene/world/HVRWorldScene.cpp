@@ -395,14 +395,14 @@ void HVRWorldScene::checkWindowTiles(double now) {
                 delBatchItem(kBatchMonster17, index);
                 delBatchItem(25, index);
                 info.tileKind = -1;
-                info.cityType = 0;
+                info.cityType = WORLD_CITY_EMPTY;
             } else if (info.monsterRedraw) {
                 createCity(info);
                 info.monsterRedraw = false;
             }
         } else if (info.cityType == 10 || info.cityType == 12 || (info.cityType >= 21 && info.cityType <= 24)) {
             if (!HVRGlobalData::shared()->playerInfo.isInSelfServer()) continue;
-            const int type = info.getWorldActType();
+            const WorldActivityType type = info.getWorldActType();
             auto activity = world->activities.find(type);
             const int slot = throneSlot(type);
             if (activity == world->activities.end() || slot < 0) continue;
@@ -422,8 +422,9 @@ void HVRWorldScene::checkWindowTiles(double now) {
             label->setString(text);
         }
     }
-    const int order[] = {0, 10, 8, 7, 9};
-    for (int type : order) throneStates[throneSlot(type)] = world->getKingActivityStateByType(type);
+    const WorldActivityType order[] = {WORLD_ACT_THRONE, WORLD_ACT_KING_BUILD_4, WORLD_ACT_KING_BUILD_2,
+                                       WORLD_ACT_KING_BUILD_1, WORLD_ACT_KING_BUILD_3};
+    for (WorldActivityType type : order) throneStates[throneSlot(type)] = world->getKingActivityStateByType(type);
 }
 
 // --- the window and the view ---

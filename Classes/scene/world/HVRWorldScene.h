@@ -559,7 +559,7 @@ public:
 public:
     // The tile's record (when the tile table holds it) takes the build state as its super-mine or
     // territory state; its area items go and the tile is drawn again.
-    void onRefreshAAreaBuilding(int index, int state, bool superMine) override;
+    void onRefreshAAreaBuilding(int index, AAreaState state, bool superMine) override;
     void redrawBatchItem(int type, unsigned index) override;
 
     // --- alliance areas on the map (HVRWorldSceneAlliance.cpp) ---

@@ -126,7 +126,7 @@ void HVRWorldScene::addUnderArea(HVRWorldCityInfo& info) {
     if (info.cityType == 14 && info.territoryRange >= 1 && info.territoryRange <= kMaxAreaRange) {
         const std::string& alliance = HVRGlobalData::shared()->playerInfo.getAllianceId();
         initAAreaBlankInfo(static_cast<int>(index), info.territoryRange,
-                           !alliance.empty() && alliance == info.areaAllianceId);
+                           !alliance.empty() && alliance == info.areaOwner.allianceId);
     }
 }
 
@@ -139,15 +139,15 @@ void HVRWorldScene::doAllianceArea(int kind, uint32_t index, bool superMine, int
     if (kind == 1) {
         for (uint32_t tile : tiles) {
             HVRWorldCityInfo& info = recordAt(tile);
-            info.cityType = superMine ? 18 : 14;
+            info.cityType = superMine ? WORLD_CITY_SUPER_MINE : WORLD_CITY_ALLIANCE_FORT;
             info.tileKind = superMine ? 10 : 9;
             info.parentCityIndex = static_cast<int>(index);
         }
         if (superMine) {
-            main.superMineState = 1;
+            main.superMineState = AAREA_STATE_1;
             main.superMineResource = res;
         } else {
-            main.territoryState = 1;
+            main.territoryState = AAREA_STATE_1;
         }
     }
     for (uint32_t tile : tiles) {
@@ -188,7 +188,7 @@ void HVRWorldScene::doAllianceArea(int kind, uint32_t index, bool superMine, int
     for (uint32_t tile : tiles) {
         HVRWorldCityInfo& info = recordAt(tile);
         info.tileKind = -1;
-        info.cityType = 0;
+        info.cityType = WORLD_CITY_EMPTY;
         info.ownerName.clear();
         info.parentCityIndex = -1;
     }
@@ -208,8 +208,8 @@ void HVRWorldScene::finishAllianceArea(Ref* args) {
     m_lowerLayer->removeChildByTag(index);
     if (kind == 1) {
         delBatchItem(kBatchAreaBuild, static_cast<unsigned>(index));
-        if (superMine) main.superMineState = 1;
-        else main.territoryState = 1;
+        if (superMine) main.superMineState = AAREA_STATE_1;
+        else main.territoryState = AAREA_STATE_1;
         createCity(main);
     } else {
         delBatchItem(kBatchAreaRemove, static_cast<unsigned>(index));
@@ -234,7 +234,7 @@ void HVRWorldScene::addCityMoveParticle(Ref* args) {
     }
 }
 
-void HVRWorldScene::onRefreshAAreaBuilding(int index, int state, bool superMine) {
+void HVRWorldScene::onRefreshAAreaBuilding(int index, AAreaState state, bool superMine) {
     if (!validIndex(index)) return;
     auto& table = HVRWorldController::getInstance()->cityTable;
     auto found = table.find(static_cast<uint32_t>(index));

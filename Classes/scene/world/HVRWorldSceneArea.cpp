@@ -82,8 +82,8 @@ std::vector<int64_t> windowIndices(int cx, int cy) {
 struct TileWrite {
     uint32_t index = 0;
     const HVRWorldTileFields* tile = nullptr;
-    bool isPart = false;  ///< a part of a four-tile building (keeps its own direction and ids)
-    int parent = -1;      ///< the anchor's index for four-tile buildings and the throne; -1 keeps it
+    bool isSubTile = false;  ///< a part of a four-tile building (keeps its own direction and ids)
+    int parent = -1;         ///< the anchor's index for four-tile buildings and the throne; -1 keeps it
 };
 
 }  // namespace
@@ -260,8 +260,8 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
     for (const TileWrite& write : job->writes) {
         HVRWorldCityInfo& record = table[write.index];
         HVRTileActivity activity;
-        record.setFieldsInfo(*write.tile, write.isPart, context, &activity);
-        if (activity.type >= 0)
+        record.setFieldsInfo(*write.tile, write.isSubTile, context, &activity);
+        if (activity.present)
             world->updateWorldActivityTime(activity.type, activity.openTime / 1000, activity.startTime / 1000,
                                            activity.endTime / 1000);
         if (write.parent >= 0) {
@@ -272,7 +272,7 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
 
     std::vector<uint32_t> mainTiles;
     for (const TileWrite& write : job->writes)
-        if (!write.isPart) {
+        if (!write.isSubTile) {
             hideSameBoard(static_cast<int>(write.index));
             mainTiles.push_back(write.index);
         }

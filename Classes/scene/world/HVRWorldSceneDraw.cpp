@@ -326,7 +326,7 @@ void HVRWorldScene::addUnderNode(unsigned index) {
             const int id = getThroneIndex(std::atoi(info.thronePicture.c_str()));
             Sprite* throne = addSprite(m_lower[kLowerCity], "throne_" + std::to_string(id) + ".png", p, index, tag);
             if (throne) throne->setScale(1.2f);
-            const int state = HVRWorldController::getInstance()->getKingActivityStateByType(0);
+            const int state = HVRWorldController::getInstance()->getKingActivityStateByType(WORLD_ACT_THRONE);
             if (state >= 0 && state <= 2) addBatchItem(kBatchShield, index);
             addActivityCountdown(index, p + Vec2(0, 288));
             break;
@@ -793,7 +793,7 @@ void HVRWorldScene::afterMonsterDead(unsigned index) {
     releaseCity(it->second);
     delBatchItem(kBatchMonster, index);
     it->second.tileKind = -1;
-    it->second.cityType = 0;
+    it->second.cityType = WORLD_CITY_EMPTY;
 }
 
 void HVRWorldScene::refreshMonster(unsigned index) {
@@ -808,7 +808,7 @@ void HVRWorldScene::refreshMonster(unsigned index) {
     delBatchItem(kBatchMonster, index);
     delBatchItem(16, index);
     it->second.tileKind = -1;
-    it->second.cityType = 0;
+    it->second.cityType = WORLD_CITY_EMPTY;
 }
 
 void HVRWorldScene::trebuchetAttack(Dictionary* push) {

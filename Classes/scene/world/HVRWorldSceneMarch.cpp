@@ -570,7 +570,7 @@ bool HVRWorldScene::applyDisplayState(HVRMarchInfo& march, bool& built) {
         return true;
     case 3:
         if (march.targetType == 2 && info) {
-            info->cityType = 2;
+            info->cityType = WORLD_CITY_CAMP;
             info->resourceTypeText = march.uuid;
             info->tileKind = 7;
             delUnderNode(target);
@@ -593,7 +593,7 @@ bool HVRWorldScene::applyDisplayState(HVRMarchInfo& march, bool& built) {
         break;
     case 4:
         if (march.targetType == 2 && info) {
-            info->cityType = 0;
+            info->cityType = WORLD_CITY_EMPTY;
             info->tileKind = -1;
             info->ownerName.clear();
             info->resourceTypeText.clear();
@@ -613,7 +613,7 @@ bool HVRWorldScene::applyDisplayState(HVRMarchInfo& march, bool& built) {
             if (info) {
                 info->ownerName.clear();
                 info->tileKind = -1;
-                info->cityType = 0;
+                info->cityType = WORLD_CITY_EMPTY;
                 delUnderNode(target);
             }
         }
@@ -723,7 +723,7 @@ int HVRWorldScene::updateMarchTarget(HVRMarchInfo& march, double now, float dt) 
         bool check = true;
         if (march.state == 0 && (march.targetType == 10 || march.targetType == 12)) {
             auto tile = w->cityTable.find(static_cast<uint32_t>(std::max(march.endPointIndex, 0)));
-            auto war = w->activities.find(0);
+            auto war = w->activities.find(WORLD_ACT_THRONE);
             check = war != w->activities.end() && war->second.state == WORLD_ACTIVITY_RUNNING &&
                     tile != w->cityTable.end() && !w->isSelfThrone(tile->second) && !w->isSelfTrebuchet(tile->second);
         }

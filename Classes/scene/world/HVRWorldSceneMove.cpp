@@ -143,7 +143,7 @@ void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) {
         HVRWorldCityInfo& info = recordOf(tile);
         if (arrival) {
             info.tileKind = 6;
-            info.cityType = 1;
+            info.cityType = WORLD_CITY_PLAYER;
             info.ownerName = owner;
             info.osl = entry.osl;
             info.honor = entry.honor;
@@ -151,7 +151,7 @@ void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) {
             info.parentCityIndex = index;
         } else {
             info.tileKind = -1;
-            info.cityType = 0;
+            info.cityType = WORLD_CITY_EMPTY;
             info.ownerName.clear();
             info.parentCityIndex = -1;
         }

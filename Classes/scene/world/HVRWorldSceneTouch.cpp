@@ -107,7 +107,7 @@ void HVRWorldScene::openTilePanel(unsigned index) {
         static const char* const kSounds[] = {"city_wood", "city_mithril", "city_iron", "city_farm", "city_iron", "city_iron"};
         const int kind = info.resource.type;
         const HVRBuildingController* buildings = HVRBuildingController::getInstance();
-        const int needed = kind == 2 ? buildings->ironUnlockLevel : kind == 1 ? buildings->stoneUnlockLevel : 0;
+        const int needed = kind == 2 ? buildings->ironOpenLevel() : kind == 1 ? buildings->stoneOpenLevel() : 0;
         if ((kind == 1 || kind == 2) && mainLevel < needed) {
             hint(H::text("108666", {std::to_string(needed), H::text(kind == 2 ? "108641" : "108640")}));
             return;
@@ -146,7 +146,7 @@ void HVRWorldScene::openTilePanel(unsigned index) {
         break;
     case 10: {
         sound("world_selectTown");
-        const int state = world->getKingActivityStateByType(0);
+        const int state = world->getKingActivityStateByType(WORLD_ACT_THRONE);
         if (state == 0 || state == 1) {
             if (HVRGlobalData::shared()->publishRegion != "common") hint(H::text("102192"));
             return;

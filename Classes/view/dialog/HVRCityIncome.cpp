@@ -23,14 +23,19 @@ int effectNumber(int kind) { return known(kind) ? kKinds[kind].effect : 0; }
 
 int openLevel(int kind) {
     HVRBuildingController* city = HVRBuildingController::getInstance();
-    if (kind == 1) return city->buildingBase[3];  // "k4"
-    if (kind == 2) return city->buildingBase[2];  // "k3"
+    if (kind == 1) return city->stoneOpenLevel();
+    if (kind == 2) return city->ironOpenLevel();
     return 0;
 }
 
-int hourlyBase(int kind) {
-    return known(kind) ? H::truncToInt(HVRBuildingController::getInstance()->getOutputSum(kKinds[kind].type)) : 0;
+double outPutPreH(int kind) {
+    using Base = double (HVRBuildingController::*)() const;
+    static constexpr Base kBases[4] = {&HVRBuildingController::woodOutPutPreH, &HVRBuildingController::stoneOutPutPreH,
+                                       &HVRBuildingController::ironOutPutPreH, &HVRBuildingController::foodOutPutPreH};
+    return known(kind) ? (HVRBuildingController::getInstance()->*kBases[kind])() : 0;
 }
+
+int hourlyBase(int kind) { return H::truncToInt(outPutPreH(kind)); }
 
 int paraValue(const HVRFunBuildInfo& record) {
     const auto found = record.paraTexts.find(1);

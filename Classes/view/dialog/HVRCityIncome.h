@@ -7,12 +7,14 @@
 namespace HVRCityIncome {
 
 // The building type, the output effect number and the main-building level that opens the kind
-// (0 for wood and food); type 413000, effect 0 and level 0 for a kind outside 0 to 3.
+// (stoneOpenLevel, ironOpenLevel; 0 for wood and food); type 413000, effect 0 and level 0 for a
+// kind outside 0 to 3.
 int buildingType(int kind);
 int effectNumber(int kind);
 int openLevel(int kind);
-// The hourly base of the kind's buildings (the building controller's sum of their first para
-// value), truncated; 0 for other kinds.
+// The hourly base of the kind's buildings (the building controller's woodOutPutPreH,
+// stoneOutPutPreH, ironOutPutPreH or foodOutPutPreH), and the same truncated; 0 for other kinds.
+double outPutPreH(int kind);
 int hourlyBase(int kind);
 
 // The first para value of a record: its para entry 1 read as a decimal integer; 0 when absent.

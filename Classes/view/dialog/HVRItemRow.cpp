@@ -30,7 +30,7 @@ float HVRItemRow::fill(int itemId, float iconSize) {
     const float price = static_cast<float>(tool->price);
     if (picNode) {
         picNode->removeAllChildren();
-        HVRItemIcons::createGoodsIcon(itemId, picNode.get(), Size(iconSize, iconSize), nullptr, nullptr, nullptr);
+        HVRCommonUtils::createGoodsIcon(itemId, picNode.get(), Size(iconSize, iconSize), nullptr, nullptr, nullptr);
     }
     if (inBtnGoldNum) inBtnGoldNum->setString(CC_CMDITOA(static_cast<int>(price)));
     if (useBtn) useBtn->setTitleForState(H::text("102137"), Control::State::NORMAL);

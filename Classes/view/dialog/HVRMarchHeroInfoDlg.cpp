@@ -101,7 +101,7 @@ void HVRMarchHeroInfoDlg::setData() {
     for (int slot = 0; slot < kSlots; ++slot) {
         HVREQUMinfo* item = forge->getEQUMListByHeroIdPos(m_generalId, kPosts[slot]);
         if (!item) continue;
-        if (m_picNode[slot]) HVRItemIcons::createEQUMIcon(item->uuid, m_picNode[slot].get(), 136, false, false);
+        if (m_picNode[slot]) HVRCommonUtils::createEQUMIcon(item->uuid, m_picNode[slot].get(), 136, false, false);
         if (m_picBG[slot]) m_picBG[slot]->setSpriteFrame(HVRCommonUtils::getEQUMColorPng(std::to_string(item->itemId), true));
         const std::vector<std::pair<std::string, float>> shown = item->getShowEffect();
         for (size_t i = 0; i < shown.size() && i < 4; ++i) {

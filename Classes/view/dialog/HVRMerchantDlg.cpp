@@ -289,7 +289,7 @@ void HVRMerchantDlg::showBestOffer() {
             }
         } else if (Sprite* frame = HVRLoadSprite::createSprite("Items_icon_kuang2.png")) {
             const Size size = frame->getContentSize();
-            HVRItemIcons::createGoodsIcon(best.priceType, frame, Size(size.width - 20, size.height - 20), nullptr, nullptr,
+            HVRCommonUtils::createGoodsIcon(best.priceType, frame, Size(size.width - 20, size.height - 20), nullptr, nullptr,
                                           nullptr);
             if (size.width > 0) frame->setScale(38 / size.width);
             frame->setAnchorPoint(Vec2::ZERO);
@@ -313,7 +313,7 @@ void HVRMerchantDlg::showBestOffer() {
         }
     } else if (best.type == 1) {
         if (m_nodeItem1)
-            HVRItemIcons::createGoodsIcon(best.itemId, m_nodeItem1.get(), Size(100, 100), m_lblItem1.get(), m_goodName.get(),
+            HVRCommonUtils::createGoodsIcon(best.itemId, m_nodeItem1.get(), Size(100, 100), m_lblItem1.get(), m_goodName.get(),
                                           HVRLabel::create());
         m_infoText = HVRRecordHelpers::text("104952");
         int pre = best.priceHot;

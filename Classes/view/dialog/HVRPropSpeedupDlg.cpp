@@ -116,7 +116,7 @@ bool HVRPropSpeedupCell::init(int itemId) {
     m_itemId = itemId;
     if (Node* layout = CCBLoadFile(kLayout, this, this)) setContentSize(layout->getContentSize());
     if (m_nodeIcon)
-        HVRItemIcons::createGoodsIcon(itemId, m_nodeIcon.get(), Size(95, 95), m_lblCount.get(), nullptr,
+        HVRCommonUtils::createGoodsIcon(itemId, m_nodeIcon.get(), Size(95, 95), m_lblCount.get(), nullptr,
                                       m_lblName.get());
     if (m_kuang) m_kuang->setVisible(false);
     if (m_kuang2) m_kuang2->setVisible(false);

@@ -86,7 +86,6 @@ int HVRResourceInfoItem::troopsTotal() {
 void HVRResourceInfoItem::showTroops() { setText(m_solderLabel.get(), CC_CMDITOA(troopsTotal())); }
 
 std::array<int, 4> HVRResourceInfoItem::incomes() {
-    HVRBuildingController* city = HVRBuildingController::getInstance();
     std::array<double, 4> bases{};
     std::array<double, 4> factors{};
     std::array<int, 4> bonus{};
@@ -94,7 +93,7 @@ std::array<int, 4> HVRResourceInfoItem::incomes() {
     for (size_t i = 0; i < 4; ++i) {
         const int kind = kOrderKinds[i];
         types[i] = I::buildingType(kind);
-        bases[i] = city->getOutputSum(types[i]);
+        bases[i] = I::outPutPreH(kind);
         const float effect = HVRCommonUtils::getEffectValueByNum(I::effectNumber(kind), true);
         factors[i] = static_cast<double>(effect) / 100 + 1;
         bonus[i] = H::truncToInt(bases[i] * effect / 100);
@@ -128,9 +127,9 @@ void HVRResourceInfoItem::runSequence(const std::string& name) {
 
 void HVRResourceInfoItem::runLevelSequence(int level) {
     HVRBuildingController* city = HVRBuildingController::getInstance();
-    if (level >= city->buildingBase[3])
+    if (level >= city->stoneOpenLevel())
         runSequence("four");
-    else if (level >= city->buildingBase[2])
+    else if (level >= city->ironOpenLevel())
         runSequence("three");
     else
         runSequence("two");

@@ -31,8 +31,8 @@ std::vector<int> HVRSacrificeCell::typesOfRow(int row) {
     const bool steel = !HVRGlobalData::shared()->sacrifice.steelLocked;
     const HVRBuildingController* city = HVRBuildingController::getInstance();
     const int level = city->getMainCityLv();
-    const bool ironLocked = level < city->ironUnlockLevel;
-    const bool silverLocked = level < city->stoneUnlockLevel;
+    const bool ironLocked = level < city->ironOpenLevel();
+    const bool silverLocked = level < city->stoneOpenLevel();
     switch (row) {
         case 0: return {kWood, kFood};
         case 1:

@@ -79,8 +79,8 @@ int HVRSacrificeOneCell::priceOf(int type) {
 int HVRSacrificeOneCell::lockLevelOf(int type) {
     const HVRBuildingController* city = HVRBuildingController::getInstance();
     const int level = city->getMainCityLv();
-    if (type == kSilver && level < city->stoneUnlockLevel) return city->stoneUnlockLevel;
-    if (type == kIron && level < city->ironUnlockLevel) return city->ironUnlockLevel;
+    if (type == kSilver && level < city->stoneOpenLevel()) return city->stoneOpenLevel();
+    if (type == kIron && level < city->ironOpenLevel()) return city->ironOpenLevel();
     return 0;
 }
 

@@ -140,7 +140,7 @@ bool HVRStoreBuyConfirmDlg::init(const std::string& picture, const std::string& 
             Sprite* frame = Sprite::createWithSpriteFrame(HVRLoadSprite::loadResource("Items_icon_kuang2.png"));
             const Size frameSize = frame ? frame->getContentSize() : Size(100, 100);
             if (frame) holder->addChild(frame);
-            HVRItemIcons::createGoodsIcon(m_costType, holder, Size(frameSize.width - 20, frameSize.height - 20),
+            HVRCommonUtils::createGoodsIcon(m_costType, holder, Size(frameSize.width - 20, frameSize.height - 20),
                                          nullptr, nullptr, nullptr);
             holder->setScale(frameSize.width > 0 ? 38 / frameSize.width : 1);
             holder->setPositionY(-5);

@@ -73,7 +73,7 @@ void HVRTitanScrollCell::fill(const std::string& itemId) {
     if (m_icon_node) {
         m_icon_node->removeAllChildrenWithCleanup(true);
         if (!m_goodsId.empty())
-            HVRItemIcons::createGoodsIcon(H::parseInt(m_goodsId), m_icon_node.get(), Size(kIconSide, kIconSide),
+            HVRCommonUtils::createGoodsIcon(H::parseInt(m_goodsId), m_icon_node.get(), Size(kIconSide, kIconSide),
                                           nullptr, nullptr, nullptr);
     }
 }

@@ -99,7 +99,7 @@ void HVRUseResToolCell::setData(int resType, int itemId, int needed) {
     m_price = static_cast<float>(tool->price);
     if (m_picNode) {
         m_picNode->removeAllChildren();
-        HVRItemIcons::createGoodsIcon(itemId, m_picNode.get(), Size(kIconSize, kIconSize), nullptr, nullptr, nullptr);
+        HVRCommonUtils::createGoodsIcon(itemId, m_picNode.get(), Size(kIconSize, kIconSize), nullptr, nullptr, nullptr);
     }
     if (m_inBtnGoldNum) m_inBtnGoldNum->setString(CC_CMDITOA(static_cast<int>(m_price)));
     if (m_useBtn) HVRCommonUtils::setButtonTitle(m_useBtn.get(), HVRRecordHelpers::text("102137"));

@@ -113,8 +113,8 @@ void HVRUseResToolDlg::layoutTabs() {
     }
     const HVRBuildingController* city = HVRBuildingController::getInstance();
     const int level = city->getMainCityLv();
-    const bool ironLocked = level < city->ironUnlockLevel;
-    const bool stoneLocked = level < city->stoneUnlockLevel;
+    const bool ironLocked = level < city->ironOpenLevel();
+    const bool stoneLocked = level < city->stoneOpenLevel();
     if (ironLocked && stoneLocked) {
         disable(m_stoneBtn.get());
         disable(m_ironBtn.get());
@@ -176,8 +176,8 @@ void HVRUseResToolDlg::updateInfo() {
         // The locked tabs stay off.
         const HVRBuildingController* city = HVRBuildingController::getInstance();
         const int level = city->getMainCityLv();
-        if (level < city->ironUnlockLevel && m_ironBtn) m_ironBtn->setEnabled(false);
-        if (level < city->stoneUnlockLevel && m_stoneBtn) m_stoneBtn->setEnabled(false);
+        if (level < city->ironOpenLevel() && m_ironBtn) m_ironBtn->setEnabled(false);
+        if (level < city->stoneOpenLevel() && m_stoneBtn) m_stoneBtn->setEnabled(false);
     } else {
         for (ControlButton* button : buttons)
             if (button) button->setEnabled(false);

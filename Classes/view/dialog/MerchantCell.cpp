@@ -42,7 +42,7 @@ Node* itemCurrencyIcon(int itemId) {
     Sprite* frame = HVRLoadSprite::createSprite("Items_icon_kuang2.png");
     if (!frame) return nullptr;
     const Size size = frame->getContentSize();
-    HVRItemIcons::createGoodsIcon(itemId, frame, Size(size.width - 20, size.height - 20), nullptr, nullptr, nullptr);
+    HVRCommonUtils::createGoodsIcon(itemId, frame, Size(size.width - 20, size.height - 20), nullptr, nullptr, nullptr);
     return frame;
 }
 

@@ -160,7 +160,7 @@ void HVRResourceTileInfoDlg::update(float) {
         m_alreadyGetText->setString(H::text("108868", {CC_CMDITOA(collected)}));
     }
     if (m_info.resourceTypeText != "5" && m_speedTimeText) {
-        const int boost = HVRCommonActions::hasSpeedEffect(kGatherStatus) ? std::max(0, HVRCommonActions::getSpeedEffectTime(kGatherStatus)) : -1;
+        const int boost = HVRCommonUtils::hasSpeedEffect(kGatherStatus) ? std::max(0, HVRCommonUtils::getSpeedEffectTime(kGatherStatus)) : -1;
         if (boost != m_shownBoost) {
             m_shownBoost = boost;
             m_speedTimeText->setString(H::text("102361") +

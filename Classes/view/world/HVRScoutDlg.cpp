@@ -61,17 +61,17 @@ void HVRScoutDlg::cleanup() {
 
 std::string HVRScoutDlg::holderLine(const HVRWorldCityInfo& info) {
     if (info.cityType == 14) {
-        const auto& holder = info.areaDetail;
-        if (holder.ownerName.empty()) return "(" + info.tabbr + ")" + info.tnickname;
-        if (holder.ownerAbbr.empty()) return holder.ownerName;
-        return "(" + holder.ownerAbbr + ")" + holder.ownerName;
+        const HVRAllianceAreaOwnerInfo& holder = info.areaDetail.owner;
+        if (holder.name.empty()) return "(" + info.tabbr + ")" + info.tnickname;
+        if (holder.abbr.empty()) return holder.name;
+        return "(" + holder.abbr + ")" + holder.name;
     }
     if (info.allianceShortName.empty()) return info.ownerName;
     return "(" + info.allianceShortName + ")" + info.ownerName;
 }
 
 std::string HVRScoutDlg::pictureName(const HVRWorldCityInfo& info, const std::string& pic) {
-    if (info.cityType == 14 && info.areaDetail.ownerName.empty()) return "territory_building_lv0";
+    if (info.cityType == 14 && info.areaDetail.owner.name.empty()) return "territory_building_lv0";
     return HVRCommonUtils::isPictureName(pic) ? pic : kDefaultPicture;
 }
 

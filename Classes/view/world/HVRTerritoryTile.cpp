@@ -69,10 +69,10 @@ bool readCount(Dictionary* dict, const char* key, int64_t& value) {
 }
 
 // The server states a fort or a point may take; any other leaves the record's.
-bool readState(Dictionary* dict, int& state) {
+bool readState(Dictionary* dict, AAreaState& state) {
     if (!R::hasNumber(dict, "stat")) return false;
-    const int read = R::getInt(dict, "stat");
-    if (read < 0 || read > 6) return false;
+    const AAreaState read = aAreaStateOf(R::getInt(dict, "stat"));
+    if (read == AAREA_STATE_NONE) return false;
     state = read;
     return true;
 }
@@ -149,11 +149,11 @@ void HVRTerritoryBaseTile::onDetailCallback(Ref* object) {
 void HVRTerritoryBaseTile::readOwner(Dictionary* territory, HVRWorldCityInfo& main) {
     auto& detail = main.areaDetail;
     auto* owner = territory ? dynamic_cast<Dictionary*>(territory->objectForKey("owner")) : nullptr;
-    detail.ownerPic = R::getString(owner, "pic");
-    detail.ownerName = R::getString(owner, "name");
-    detail.ownerAbbr = R::getString(owner, "abbr");
-    detail.ownerAllianceId = R::getString(owner, "allianceId");
-    detail.ownerUid = R::getString(owner, "uid");
+    detail.owner.pic = R::getString(owner, "pic");
+    detail.owner.name = R::getString(owner, "name");
+    detail.owner.abbr = R::getString(owner, "abbr");
+    detail.owner.allianceId = R::getString(owner, "allianceId");
+    detail.owner.uid = R::getString(owner, "uid");
 }
 
 void HVRTerritoryBaseTile::update(float) {
@@ -245,7 +245,7 @@ int HVRTerritoryTile::getState() const {
     if (!main) return 0;
     const auto& detail = main->areaDetail;
     const std::string& mine = data()->playerInfo.getAllianceId();
-    const std::string& fortAlliance = detail.allianceId.empty() ? main->areaAllianceId : detail.allianceId;
+    const std::string& fortAlliance = detail.allianceId.empty() ? main->areaOwner.allianceId : detail.allianceId;
     const int state = detail.state;
     if (!mine.empty() && fortAlliance == mine) {
         switch (state) {
@@ -259,8 +259,8 @@ int HVRTerritoryTile::getState() const {
         }
     }
     if (state != 6) return 7;
-    if (!mine.empty()) return detail.ownerAllianceId == mine ? 9 : 8;
-    return detail.ownerUid == data()->playerInfo.uid ? 9 : 8;
+    if (!mine.empty()) return detail.owner.allianceId == mine ? 9 : 8;
+    return detail.owner.uid == data()->playerInfo.uid ? 9 : 8;
 }
 
 void HVRTerritoryTile::readDetail(Dictionary* reply, HVRWorldCityInfo& main) {
@@ -415,7 +415,7 @@ int HVRTerritoryResourceTile::getState() const {
     if (!main) return 0;
     const auto& detail = main->areaDetail;
     const std::string& mine = data()->playerInfo.getAllianceId();
-    const std::string& pointAlliance = detail.allianceId.empty() ? main->areaAllianceId : detail.allianceId;
+    const std::string& pointAlliance = detail.allianceId.empty() ? main->areaOwner.allianceId : detail.allianceId;
     if (mine.empty() || pointAlliance != mine) return 4;
     switch (detail.state) {
         case 0: return 1;
@@ -440,7 +440,7 @@ void HVRTerritoryResourceTile::readDetail(Dictionary* reply, HVRWorldCityInfo& m
                 if (HVRLabel* title = getTitle()) title->setPositionX(title->getPositionX() - 20);
             }
         }
-        detail.ownerUid = R::has(territory, "uid") ? R::getString(territory, "uid") : detail.ownerUid;
+        detail.owner.uid = R::has(territory, "uid") ? R::getString(territory, "uid") : detail.owner.uid;
         detail.allianceId = R::getString(territory, "allianceId");
         detail.allianceName = R::getString(territory, "allianceName");
         detail.allianceAbbr = R::getString(territory, "allianceAbbr");

@@ -32,6 +32,7 @@
 #include "view/dialog/alliance/HVRAllianceDonateRankDlg.h"
 #include "view/dialog/alliance/HVRAllianceEditAnnounceDlg.h"
 #include "view/dialog/alliance/HVRAllianceFlagParNode.h"
+#include "view/dialog/alliance/HVRFlagAniCCB.h"
 #include "view/dialog/alliance/HVRAllianceFunDlg.h"
 #include "view/dialog/alliance/HVRAllianceHelpDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
@@ -102,6 +103,9 @@ void allianceDialogRows(HVRDialogRows& rows) {
                        [] { return AllianceUserCell::create(nullptr); }, ""});
     entries.push_back(omitted("HVRAllianceFlagParNode", "built in code and without a layout: a flag picture and its "
                                                         "kind's emitters (tests/alliancehome opens each kind)"));
+    // No screen makes the flag animation: opened here only; it runs the layout's sequence of its name.
+    entries.push_back({"HVRFlagAniCCB", "AllianceFlagAni", "AllianceFlagAni", Kind::Node,
+                       [] { return HVRFlagAniCCB::create("AllianceFlagAni"); }, ""});
     entries.push_back({"HVRAllianceHelpDlg", HVRAllianceHelpDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAllianceHelpDlg::create(); }, ""});
     entries.push_back({"HVRAllianceSignDlg", HVRAllianceSignDlg::kLayout, "", Kind::Dialog,

@@ -128,13 +128,25 @@ void HVRAlertAddAllianceDlg::joinSuccess(Ref* result) {
     if (promptPlayer().isInAlliance()) alliancejoin::openHomePage();
 }
 
+std::string HVRAlertAddAllianceDlg::getNumRand() {
+    return std::string(1, static_cast<char>('0' + HVRMathUtils::getRandomInt(0, 9)));
+}
+
+std::string HVRAlertAddAllianceDlg::getCharRand() {
+    return std::string(1, static_cast<char>('A' + HVRMathUtils::getRandomInt(0, 25)));
+}
+
 std::string HVRAlertAddAllianceDlg::randomAllianceName() {
     std::string name;
     for (int i = 0; i < 3; ++i) {
-        name += static_cast<char>('0' + HVRMathUtils::getRandomInt(0, 9));
-        name += static_cast<char>('A' + HVRMathUtils::getRandomInt(0, 25));
+        name += getNumRand();
+        name += getCharRand();
     }
     return name;
+}
+
+std::string HVRAlertAddAllianceDlg::setDefaultAllianceLanguge() {
+    return allianceLanguage(HVRAllianceLanguageRule::kJoinPrompt);
 }
 
 void HVRAlertAddAllianceDlg::onFreeCreateClick() {
@@ -143,7 +155,7 @@ void HVRAlertAddAllianceDlg::onFreeCreateClick() {
     command->putParam("abbr", String::create(""));
     command->putParam("icon", String::create(""));
     command->putParam("intro", String::create(""));
-    command->putParam("language", String::create(allianceLanguage(HVRAllianceLanguageRule::kJoinPrompt)));
+    command->putParam("language", String::create(setDefaultAllianceLanguge()));
     command->setSuccessCallback(CallFuncO::create(this, &HVRAlertAddAllianceDlg::onCreateAlliance, nullptr));
     command->setFailCallback(CallFuncO::create(this, &HVRAlertAddAllianceDlg::createFail, nullptr));
     command->sendAndRelease();

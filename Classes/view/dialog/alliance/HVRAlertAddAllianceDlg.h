@@ -34,6 +34,11 @@ public:
     void onFreeCreateClick();
     // Digit, capital, digit, capital, digit, capital.
     static std::string randomAllianceName();
+    // One digit "0" to "9", one capital "A" to "Z", each drawn uniformly.
+    static std::string getNumRand();
+    static std::string getCharRand();
+    // The language id the one-tap founding sends (HVRAllianceLanguageRule::kJoinPrompt).
+    static std::string setDefaultAllianceLanguge();
 
     HVRAllianceInfo* getSuggestedAlliance() const { return m_suggested.get(); }
     int getPromptMode() const { return m_promptMode; }

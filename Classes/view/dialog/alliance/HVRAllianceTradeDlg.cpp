@@ -108,7 +108,7 @@ bool HVRAllianceTradeCell::init(HVRPlayerInfo* ally, int type) {
     std::string cover;
     if (type == 1 || type == 2) {
         HVRBuildingController* city = HVRBuildingController::getInstance();
-        const int needed = type == 1 ? city->stoneUnlockLevel : city->ironUnlockLevel;
+        const int needed = type == 1 ? city->stoneOpenLevel() : city->ironOpenLevel();
         if (mainLevel() < needed) cover = "115088";
         else if (ally && ally->mainCityLv < needed) cover = "115083";
     }
@@ -293,7 +293,7 @@ bool HVRAllianceTradeDlg::init() {
     HVRBuildingController* city = HVRBuildingController::getInstance();
     const int level = mainLevel();
     const int types[] = {0, 3, 2, 1};
-    const size_t count = level < city->stoneUnlockLevel ? (level < city->ironUnlockLevel ? 2 : 3) : 4;
+    const size_t count = level < city->stoneOpenLevel() ? (level < city->ironOpenLevel() ? 2 : 3) : 4;
     m_rows = Array::create();
     for (size_t i = 0; i < count; ++i) {
         HVRAllianceTradeCell* row = HVRAllianceTradeCell::create(m_ally.get(), types[i]);
@@ -319,10 +319,10 @@ bool HVRAllianceTradeDlg::init() {
         m_scrollView->setContainerSize(Size(640, 840));
         m_scrollView->setContentOffset(Vec2(0, scrollHeight - 840));
     }
-    setShown(m_ironNode.get(), level >= city->ironUnlockLevel);
-    setShown(m_stoneNode.get(), level >= city->stoneUnlockLevel);
-    setShown(m_ironTradeNode.get(), level >= city->ironUnlockLevel);
-    setShown(m_stoneTradeNode.get(), level >= city->stoneUnlockLevel);
+    setShown(m_ironNode.get(), level >= city->ironOpenLevel());
+    setShown(m_stoneNode.get(), level >= city->stoneOpenLevel());
+    setShown(m_ironTradeNode.get(), level >= city->ironOpenLevel());
+    setShown(m_stoneTradeNode.get(), level >= city->stoneOpenLevel());
 
     HVRWorldController* world = HVRWorldController::getInstance();
     const uint32_t own = HVRWorldController::getIndexByPoint(world->getSelfPoint());

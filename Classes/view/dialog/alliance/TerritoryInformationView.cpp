@@ -193,7 +193,7 @@ void TerritoryInformationView::onDetailCallback(Ref* object) {
     m_armyList->removeAllObjects();
     HVRPlayerInfo& player = fortPlayer();
     const std::string ownAlliance = player.getAllianceId();
-    const auto& owner = tile->areaDetail;
+    const HVRAllianceAreaOwnerInfo& owner = tile->areaDetail.owner;
     bool noOwnArmy = true;
     auto addArmy = [&] {
         for (Ref* element : *detail.army) {
@@ -205,7 +205,7 @@ void TerritoryInformationView::onDetailCallback(Ref* object) {
     const bool hasOwner = detail.building.hasOwner;
     if (detail.hasAllianceId && !ownAlliance.empty() && detail.allianceId == ownAlliance) {
         m_canSeeArmy = true;
-        m_ownerIsOwnAlliance = !hasOwner || owner.ownerAllianceId == ownAlliance;
+        m_ownerIsOwnAlliance = !hasOwner || owner.allianceId == ownAlliance;
         addArmy();
         if (m_ownerIsOwnAlliance) {
             const double room = HVRGlobalData::shared()->allianceWar[1] + HVRCommonUtils::getEffectValueByNum(143, true);
@@ -224,8 +224,8 @@ void TerritoryInformationView::onDetailCallback(Ref* object) {
             m_armyList->addObject(science);
         }
     } else if (detail.hasAllianceId) {
-        const bool ownOwner = hasOwner && ((!owner.ownerAllianceId.empty() && owner.ownerAllianceId == ownAlliance) ||
-                                           (owner.ownerAllianceId.empty() && owner.ownerUid == player.uid));
+        const bool ownOwner = hasOwner && ((!owner.allianceId.empty() && owner.allianceId == ownAlliance) ||
+                                           (owner.allianceId.empty() && owner.uid == player.uid));
         m_canSeeArmy = ownOwner;
         if (ownOwner) addArmy();
     }

@@ -269,7 +269,7 @@ void ItemStatusTypeCell::setType(int type) {
         const std::vector<std::string>& items = HVRToolController::getInstance()->statusItemLists[type + 1];
         if (!items.empty() && m_iconNode) {
             m_iconItem = items.front();
-            HVRItemIcons::createGoodsIcon(std::atoi(m_iconItem.c_str()), m_iconNode.get(), Size(100, 100), nullptr,
+            HVRCommonUtils::createGoodsIcon(std::atoi(m_iconItem.c_str()), m_iconNode.get(), Size(100, 100), nullptr,
                                           nullptr, nullptr);
         }
     } else {

@@ -56,7 +56,7 @@ bool GoldExchangeSaleCell::initCell(int id, int count, const std::string& popupI
         if (m_nameLabel) m_nameLabel->setString(m_shownName);
         m_description = resourceDescription(id, count);
     } else {
-        if (m_iconNode) HVRItemIcons::createGoodsIcon(id, m_iconNode.get(), Size(90, 90), nullptr, nullptr, m_nameLabel.get());
+        if (m_iconNode) HVRCommonUtils::createGoodsIcon(id, m_iconNode.get(), Size(90, 90), nullptr, nullptr, m_nameLabel.get());
         if (HVRToolInfo* info = HVRToolController::getInstance()->getToolInfoById(id)) {
             m_shownName = info->getName();
             m_description = HVRRecordHelpers::text(info->des);

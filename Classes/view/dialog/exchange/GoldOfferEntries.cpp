@@ -66,7 +66,7 @@ void addEntryIcon(Node* node, int id, float frameSize, float iconSize, float ite
         if (nameLabel) nameLabel->setString(HVRCommonUtils::getResourceNameByType(id));
         return;
     }
-    if (node) HVRItemIcons::createGoodsIcon(id, node, Size(itemSize, itemSize), nullptr, nullptr, nameLabel);
+    if (node) HVRCommonUtils::createGoodsIcon(id, node, Size(itemSize, itemSize), nullptr, nullptr, nameLabel);
 }
 
 HVRGoldExchangeItem* chooseOffer(int kind) {

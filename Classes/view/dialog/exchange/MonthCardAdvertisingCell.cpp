@@ -76,7 +76,7 @@ void MonthCardAdvertisingCell::refreshData() {
         if (type == kItemReward) {
             Dictionary* value = R::findDict(reward, "value");
             const int id = R::getInt(value, "id");
-            if (nodes[i]) HVRItemIcons::createGoodsIcon(id, nodes[i], Size(kItemIcon, kItemIcon), nullptr, nullptr, nullptr);
+            if (nodes[i]) HVRCommonUtils::createGoodsIcon(id, nodes[i], Size(kItemIcon, kItemIcon), nullptr, nullptr, nullptr);
             if (labels[i]) labels[i]->setString("x " + R::getString(value, "num"));
             m_rewardNames[i] = HVRCommonUtils::getNameById(std::to_string(id));
             HVRToolController* tools = HVRToolController::getInstance();

@@ -77,7 +77,7 @@ void MonthCardBuyView::refreshData() {
         if (type == kItemReward) {
             Dictionary* value = R::findDict(reward, "value");
             if (nodes[i])
-                HVRItemIcons::createGoodsIcon(R::getInt(value, "id"), nodes[i], Size(45, 45), nullptr, nullptr, nullptr);
+                HVRCommonUtils::createGoodsIcon(R::getInt(value, "id"), nodes[i], Size(45, 45), nullptr, nullptr, nullptr);
             count = R::getString(value, "num");
         } else {
             if (Sprite* picture = HVRLoadSprite::createSprite(HVRCommonUtils::getResourceIconByType(type))) {

@@ -46,7 +46,7 @@ void NewFirstPayCell::setData(int index) {
         Dictionary* value = HVRDictReader::findDict(reward, "value");
         if (!value) return;
         if (m_targetIcon)
-            HVRItemIcons::createGoodsIcon(HVRDictReader::getInt(value, "id"), m_targetIcon.get(),
+            HVRCommonUtils::createGoodsIcon(HVRDictReader::getInt(value, "id"), m_targetIcon.get(),
                                           Size(kRewardIcon, kRewardIcon), nullptr, m_desLabel.get(), m_desName.get());
         if (m_trNum) m_trNum->setString(std::to_string(HVRDictReader::getInt(value, "num")));
         return;

@@ -19,7 +19,7 @@ bool RechargeCell::initCell(int id, int count, int mode) {
     if (!Node::init() || !CCBLoadFile("RechargeSaleCell", this, this)) return false;
     if (mode != 0) return true;
     if (id > 9) {
-        if (m_iconNode) HVRItemIcons::createGoodsIcon(id, m_iconNode.get(), Size(55, 55), nullptr, nullptr, m_nameLabel.get());
+        if (m_iconNode) HVRCommonUtils::createGoodsIcon(id, m_iconNode.get(), Size(55, 55), nullptr, nullptr, m_nameLabel.get());
     } else {
         HVRItemIcons::createResourceIcon(id, m_iconNode.get(), 55, 52);
         if (m_nameLabel) m_nameLabel->setString(HVRCommonUtils::getResourceNameByType(id));

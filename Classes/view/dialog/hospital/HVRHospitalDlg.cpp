@@ -330,8 +330,8 @@ bool HVRHospitalDlg::init() {
     // Iron and stone are hidden below their main-city levels; their needs still count.
     HVRBuildingController* city = HVRBuildingController::getInstance();
     const int level = city->getMainCityLv(true);
-    const bool ironShut = level < city->ironUnlockLevel;
-    const bool stoneShut = level < city->stoneUnlockLevel;
+    const bool ironShut = level < city->ironOpenLevel();
+    const bool stoneShut = level < city->stoneOpenLevel();
     if (ironShut) {
         if (m_ironNode) m_ironNode->setVisible(false);
         if (m_ironIcon) m_ironIcon->setEnabled(false);

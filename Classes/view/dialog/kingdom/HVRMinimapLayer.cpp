@@ -574,8 +574,8 @@ void HVRMinimapLayer::addTitle() {
         }
         rowY -= 40;
     }
-    if (player.isInSelfServer() && world->getKingActivityStateByType(0) != 0) {
-        const int state = world->getKingActivityStateByType(0);
+    if (player.isInSelfServer() && world->getKingActivityStateByType(WORLD_ACT_THRONE) != 0) {
+        const int state = world->getKingActivityStateByType(WORLD_ACT_THRONE);
         for (int side = 0; side < 2; ++side) {
             Sprite* banner = picture("UI_facebook_title.png");
             banner->setAnchorPoint(Vec2(side == 0 ? 0.0f : 1.0f, 0.5f));
@@ -601,9 +601,9 @@ void HVRMinimapLayer::addTitle() {
 void HVRMinimapLayer::update(float) {
     if (!m_countdownLabel || !HVRGlobalData::shared()->playerInfo.isInSelfServer()) return;
     HVRWorldController* world = HVRWorldController::getInstance();
-    const int state = world->getKingActivityStateByType(0);
+    const int state = world->getKingActivityStateByType(WORLD_ACT_THRONE);
     if (state == 0) return;
-    auto it = world->activities.find(0);
+    auto it = world->activities.find(WORLD_ACT_THRONE);
     if (it == world->activities.end()) return;
     const double remaining = (state == 3 ? it->second.endTime : it->second.startTime) - world->getTime();
     const double seconds = std::min(std::max(remaining / 1000.0, 0.0), 2147483647.0);

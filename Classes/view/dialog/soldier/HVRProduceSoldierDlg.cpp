@@ -545,8 +545,8 @@ void HVRProduceSoldierDlg::refresh(Ref* argument) {
     m_unitPicture = nullptr;
     HVRBuildingController* city = HVRBuildingController::getInstance();
     const int mainLevel = city->getMainCityLv(true);
-    setVisible("m_stoneNode", mainLevel >= city->buildingBase[3]);
-    setVisible("m_ironNode", mainLevel >= city->buildingBase[2]);
+    setVisible("m_stoneNode", mainLevel >= city->stoneOpenLevel());
+    setVisible("m_ironNode", mainLevel >= city->ironOpenLevel());
 
     const HVRArmyInfo& unit = currentUnit();
     fillFigures(unit);

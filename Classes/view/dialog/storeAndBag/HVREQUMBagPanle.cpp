@@ -156,7 +156,7 @@ void EQUMBagCell::setData(const std::string& row) {
         if (m_picNode[place]) m_picNode[place]->removeAllChildren();
         if (m_itemNode[place]) m_itemNode[place]->setVisible(shown);
         if (shown && m_picNode[place])
-            HVRItemIcons::createEQUMIcon(m_places[place], m_picNode[place].get(), m_mode == 1 ? 94 : 120, true, false);
+            HVRCommonUtils::createEQUMIcon(m_places[place], m_picNode[place].get(), m_mode == 1 ? 94 : 120, true, false);
         if (!m_newNode[place]) continue;
         m_newNode[place]->removeAllChildren();
         // New pieces are kept by uuid text: a uuid is never read as an item id.

@@ -186,7 +186,7 @@ void StoreBagCell::setData(const std::string& row) {
                 picture->removeAllChildren();
                 m_shownIcon[slot].take(nullptr);
                 if (id > 0) {
-                    HVRItemIcons::createGoodsIcon(id, picture, Size(kBagIconSize, kBagIconSize),
+                    HVRCommonUtils::createGoodsIcon(id, picture, Size(kBagIconSize, kBagIconSize),
                                                   m_numLabel[slot].get(), nullptr, nullptr);
                     m_shownIcon[slot].take(tool);
                 }
@@ -366,7 +366,7 @@ void StoreBagCell::onUseTool() {
         HVRBuildingController::getInstance()->OpenMoveBuild();
         return;
     }
-    if (id == kMarchSpeedItem && HVRCommonActions::hasSpeedEffect(kMarchSpeedEffect)) {
+    if (id == kMarchSpeedItem && HVRCommonUtils::hasSpeedEffect(kMarchSpeedEffect)) {
         HVRSafeObject<StoreBagCell> self(this);
         HVRYesNoDlg::show(HVRRecordHelpers::text("101432"), [self] { self->useOne(); });
         return;

@@ -127,7 +127,7 @@ void StoreMallCell::fillSide(int side) {
     HVRToolInfo* tool = tools->getToolInfoById(itemId);
     HVRLabel* name = getNameLabel(side);
     HVRLabel* price = getPriceLabel(side);
-    if (picture) HVRItemIcons::createGoodsIcon(itemId, picture, Size(kMallIconSize, kMallIconSize), nullptr, nullptr, name);
+    if (picture) HVRCommonUtils::createGoodsIcon(itemId, picture, Size(kMallIconSize, kMallIconSize), nullptr, nullptr, name);
     if (name) name->setString(tool->getName());
     if (price) {
         price->setString(CC_CMDITOA(static_cast<int>(tool->price)));
@@ -229,7 +229,12 @@ void StoreMallCell::onClickBuyBtn(int side) {
     }
     // The confirmation owns its call-backs; they hold the row, never the other way round.
     confirm->setYesCallback(
-        CallFuncO::create([self, side, confirm](Ref* count) { self->onBuyTool(side, count, confirm); }, nullptr));
+        CallFuncO::create(
+            [self, side, confirm](Ref* count) {
+                if (side == 0) self->onBuyTool1(count, confirm);
+                else self->onBuyTool2(count, confirm);
+            },
+            nullptr));
     confirm->setCloseCallback(CallFunc::create([self] { self->onCloseConfirm(); }));
     if (store) {
         const int gold = HVRGlobalData::shared()->playerInfo.gold;
@@ -439,11 +444,23 @@ SelectorResolver::MenuItemHandler HVRStoreMallPanle::onResolveCCBCCMenuItemSelec
 SelectorResolver::ControlHandler HVRStoreMallPanle::onResolveCCBCCControlSelector(Ref* target,
                                                                                   const std::string& selectorName) {
     HVR_BIND_SELECTOR_TARGET_CHECK();
-    const char* handlers[] = {"onClickWarBtn", "onClickBuffBtn", "onClickResBtn", "onClickOthBtn", "onClickHotBtn"};
-    for (int page = 1; page <= kHotPage; ++page)
-        if (hvr_bind::noteRow(handlers[page - 1]), selectorName == handlers[page - 1]) return [this, page](Ref*, Control::EventType) { showPage(page); };
+    HVR_BIND_CONTROL_SELECTOR("onClickWarBtn", onClickWarBtn);
+    HVR_BIND_CONTROL_SELECTOR("onClickBuffBtn", onClickBuffBtn);
+    HVR_BIND_CONTROL_SELECTOR("onClickResBtn", onClickResBtn);
+    HVR_BIND_CONTROL_SELECTOR("onClickOthBtn", onClickOthBtn);
+    HVR_BIND_CONTROL_SELECTOR("onClickHotBtn", onClickHotBtn);
     return {};
 }
+
+void HVRStoreMallPanle::onClickWarBtn(Ref*, Control::EventType) { showPage(1); }
+
+void HVRStoreMallPanle::onClickBuffBtn(Ref*, Control::EventType) { showPage(2); }
+
+void HVRStoreMallPanle::onClickResBtn(Ref*, Control::EventType) { showPage(3); }
+
+void HVRStoreMallPanle::onClickOthBtn(Ref*, Control::EventType) { showPage(4); }
+
+void HVRStoreMallPanle::onClickHotBtn(Ref*, Control::EventType) { showPage(kHotPage); }
 
 bool HVRStoreMallPanle::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
     HVR_BIND_TARGET_CHECK();

@@ -43,7 +43,10 @@ public:
     // Opens the buy confirmation for a side's item.
     void onClickBuyBtn1() { onClickBuyBtn(0); }
     void onClickBuyBtn2() { onClickBuyBtn(1); }
-    // The confirmation's OK: buys the count (an engine integer; 1 without one) of a side's item.
+    // The confirmation's OK: buys the count (an engine integer; 1 without one) of the left or the
+    // right item; a refused purchase ends the wait of the confirmation given.
+    void onBuyTool1(engine::Ref* count, HVRStoreBuyConfirmDlg* confirm = nullptr) { onBuyTool(0, count, confirm); }
+    void onBuyTool2(engine::Ref* count, HVRStoreBuyConfirmDlg* confirm = nullptr) { onBuyTool(1, count, confirm); }
     void onBuyTool(int side, engine::Ref* count, HVRStoreBuyConfirmDlg* confirm = nullptr);
     // A purchase succeeded: the confirmation plays its effect and the row may buy again.
     void onRetBuyTool();
@@ -119,6 +122,12 @@ public:
     void refreshView(engine::Ref* sender = nullptr);
     // Page 1 war, 2 buff, 3 resource, 4 other, 5 hot; the current page changes nothing.
     void showPage(int page);
+    // The page buttons' handlers of the layout.
+    void onClickWarBtn(engine::Ref* sender, engine::Control::EventType event);
+    void onClickBuffBtn(engine::Ref* sender, engine::Control::EventType event);
+    void onClickResBtn(engine::Ref* sender, engine::Control::EventType event);
+    void onClickOthBtn(engine::Ref* sender, engine::Control::EventType event);
+    void onClickHotBtn(engine::Ref* sender, engine::Control::EventType event);
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t index) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;

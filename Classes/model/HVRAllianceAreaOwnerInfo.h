@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// The owner of an alliance fort or resource point: "oid" and "ai" of the fort's tile, the whole
+// of it from the "owner" of the territory's detail and pushes.
+struct HVRAllianceAreaOwnerInfo {
+    std::string uid;         ///< "uid" ("oid" of the tile)
+    std::string name;        ///< "name"
+    std::string allianceId;  ///< "allianceId" ("ai" of the tile)
+    std::string abbr;        ///< "abbr"
+    bool team = false;       ///< "team"
+    std::string pic;         ///< "pic"
+};
