@@ -52,11 +52,13 @@ void fillQueues(int marches, int others) {
 void fillEnemies(int count) {
     HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
     enemies->enemies.clear();
-    const double arrival = HVRGlobalData::shared()->getWorldTime() + 60;
+    // In milliseconds of the server's clock, as the server sends them.
+    const double arrival = HVRGlobalData::shared()->renewTime((HVRGlobalData::shared()->getWorldTime() + 60) * 1000.0);
     for (int i = 0; i < count; ++i) {
         Dictionary* march = Dictionary::create();
         march->setObject(String::create("e" + std::to_string(i)), "uuid");
         march->setObject(Integer::create(i % 3 == 0 ? 9 : 2), "type");
+        march->setObject(Double::create(arrival), "arrivalTime");
         march->setObject(Double::create(arrival), "et");
         march->setObject(Double::create(5000.0 * i), "zombieTotalPower");
         enemies->pushEnemyData(march);

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDynamicResourceController.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRSingleton.h"
 #include "Ext/ImageLoadAsync.h"
 #include "model/HVRGlobalData.h"
 
@@ -96,6 +98,16 @@ std::string atlasOf(const std::string& sheet, Dictionary* contents) {
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return sheet + ".png";
     return sheet.substr(0, dot) + ".png";
 }
+
+// The holders of each sheet: its loads not yet given back.
+class SheetHolders {
+public:
+    HVR_SINGLETON(SheetHolders, getInstance, purgeData)
+    std::map<std::string, int> counts;  ///< full path of a sheet to its holders
+
+private:
+    SheetHolders() = default;
+};
 
 void loadOrRelease(const char* format, int index, bool load) {
     if (load)
@@ -201,13 +213,34 @@ Size HVRLoadSprite::getSpriteSize(const char* format, int index, const std::stri
 
 void HVRLoadSprite::doLoadResource(const char* format, int index) {
     if (!format) return;
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(formatName(format, index));
+    const std::string sheet = formatName(format, index);
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    int& holders = SheetHolders::getInstance()->counts[FileUtils::getInstance()->fullPathForFilename(sheet)];
+    // Frames that left the cache some other way (or were never read) leave no holders behind.
+    if (!frames->isSpriteFramesWithFileLoaded(sheet)) holders = 0;
+    frames->addSpriteFramesWithFile(sheet);
+    ++holders;
 }
 
 void HVRLoadSprite::doReleaseResource(const char* format, int index) {
     if (!format) return;
-    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(formatName(format, index));
+    const std::string sheet = formatName(format, index);
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    std::map<std::string, int>& counts = SheetHolders::getInstance()->counts;
+    auto held = counts.find(FileUtils::getInstance()->fullPathForFilename(sheet));
+    if (held != counts.end() && held->second > 1 && frames->isSpriteFramesWithFileLoaded(sheet)) {
+        --held->second;
+        return;
+    }
+    // The last holder, or a sheet nobody holds: it goes.
+    if (held != counts.end()) counts.erase(held);
+    frames->removeSpriteFramesFromFile(sheet);
     TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void HVRLoadSprite::doLoadResourceUnheld(const char* format, int index) {
+    if (!format) return;
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(formatName(format, index));
 }
 
 void HVRLoadSprite::doResourceByPathIndex(const char* format, int index, bool load) {
@@ -360,7 +393,7 @@ Sprite* HVRLoadSprite::loadNationalFlagNew(const std::string& code) {
 }
 
 SpriteFrame* HVRLoadSprite::loadNationalFlag(const std::string& code) {
-    doResourceByCommonIndex(208, true);
+    doLoadResourceUnheld(kCommonFormat, 208);
     SpriteFrame* frame = getSF(flagCode(code) + ".png");
     if (!frame || frame->getOriginalSize().width < kMinFlagWidth) return nullptr;
     return frame;

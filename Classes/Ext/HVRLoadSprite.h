@@ -47,9 +47,15 @@ public:
     static engine::Size getSpriteSize(const char* format, int index, const std::string& frameName);
 
     // --- sheets ---
+    // Each load holds the sheet until a release gives it back: the frames stay while a holder is
+    // left, so a sheet loaded once and released once is gone.
     static void doLoadResource(const char* format, int index);
-    // Removes the sheet's frames, then every texture nothing uses any more.
+    // Gives back one hold; the last one (or the release of a sheet nobody holds) removes the
+    // sheet's frames, then every texture nothing uses any more.
     static void doReleaseResource(const char* format, int index);
+    // Reads the sheet when it is missing, without holding it: for a part showing frames of a sheet
+    // that its screen holds and gives back (so that screen's release still removes it).
+    static void doLoadResourceUnheld(const char* format, int index);
     static void doResourceByPathIndex(const char* format, int index, bool load);
     static void doResourceByCommonIndex(int index, bool load);
     static void doResourceByWorldIndex(int index, bool load);
@@ -82,7 +88,7 @@ public:
     // The flag sprite of a country or language code; null when its picture is missing or
     // narrower than 25 points.
     static engine::Sprite* loadNationalFlagNew(const std::string& code);
-    // The same as a frame, after loading common sheet 208 (the flags).
+    // The same as a frame, after reading common sheet 208 (the flags) without holding it.
     static engine::SpriteFrame* loadNationalFlag(const std::string& code);
     // The flag code of a country or language code: "zh_TW" and "zh-Hant" give "TW", "zh_CN" and
     // "zh-Hans" give "CN", otherwise the part after "_" (or else "-"), then the TW filter.

@@ -115,11 +115,11 @@ HVREnemyInfoController::Incoming HVREnemyInfoController::readIncoming(const std:
 }
 
 bool HVREnemyInfoController::checkEnemyData() {
-    const double now = HVRGlobalData::shared()->getWorldTime();
-    for (auto it = enemies.begin(); it != enemies.end(); ++it) {
-        if (readIncoming(it->first, it->second.get()).arrival <= now) {
-            dropFromList(it->first);
-            enemies.erase(it);
+    const int now = HVRGlobalData::shared()->getWorldTime();
+    for (auto it = m_list.begin(); it != m_list.end(); ++it) {
+        if (*it && (*it)->arrivalTime <= now) {
+            enemies.erase((*it)->uuid);
+            m_list.erase(it);
             return true;
         }
     }

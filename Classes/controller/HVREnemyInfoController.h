@@ -50,8 +50,8 @@ public:
     static Incoming readIncoming(const std::string& uuid, const engine::Dictionary* data);
     // The incoming marches, by uuid.
     std::vector<Incoming> incomingList() const;
-    // Drops the first march that has arrived by the game data's world clock, without a
-    // notification; true when one was dropped.
+    // Drops the first list entry that has arrived by the game data's world clock (and its pushed
+    // march), without a notification; true when one was dropped.
     bool checkEnemyData();
     // The last announced kind of threat, -1 before any; the tick that announces it comes with the
     // world map.

@@ -1,5 +1,7 @@
 #include "model/HVREnemyInfo.h"
 
+#include <cmath>
+
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRWorldMapData.h"
@@ -55,8 +57,9 @@ HVREnemyInfo::HVREnemyInfo(const engine::Dictionary* d) {
     marchTime = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "marchTime"));
     R::readIfPresent(d, "monsterCount", monsterCount);
     R::readIfPresent(d, "monsterArmyInfo", monsterArmyInfo);
-    R::readIfPresent(d, "monsterLevel", monsterLevel);
+    R::readIfPresent(d, "monsterLevel", level);
     R::readIfPresent(d, "zombieTotalPower", zombieTotalPower);
+    if (!std::isfinite(zombieTotalPower)) zombieTotalPower = 0;
     teamId = R::getString(d, "teamId");
     forEachEntry(d, "soldiers", [this](const engine::Dictionary* e) {
         soldiers.emplace_back(R::getString(e, "armyId"), R::getInt(e, "count"));

@@ -31,7 +31,7 @@ public:
     std::string defXyText;        ///< its position text
     int defType = 0;              ///< "defType"
     int type = 0;                 ///< "type": march type
-    int level = 0;                ///< "level"
+    int level = 0;                ///< "level", or "monsterLevel" when present
     int totalTroops = 0;          ///< "totalTroops"
     int64_t power = 0;            ///< "power"
     std::string abbr;             ///< "abbr": alliance tag
@@ -42,8 +42,7 @@ public:
     int marchTime = 0;            ///< "marchTime" in seconds
     int monsterCount = 0;         ///< "monsterCount"
     std::string monsterArmyInfo;  ///< "monsterArmyInfo"
-    int monsterLevel = 0;         ///< "monsterLevel"
-    int64_t zombieTotalPower = 0; ///< "zombieTotalPower"
+    double zombieTotalPower = 0;  ///< "zombieTotalPower"
     std::string teamId;           ///< "teamId": the rally
     std::vector<std::pair<std::string, int>> soldiers;  ///< "soldiers": ("armyId", "count")
     std::vector<std::pair<std::string, int>> generals;  ///< "generals": ("genId", "level")

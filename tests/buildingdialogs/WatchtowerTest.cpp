@@ -13,6 +13,7 @@
 #include "controller/HVRUploadImageController.h"
 #include "Ext/GUI/HVRModelLayerColor.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRUrlImageCache.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
@@ -77,8 +78,8 @@ protected:
         dict->setObject(Integer::create(type), "type");
         dict->setObject(Integer::create(defType), "defType");
         dict->setObject(String::create("Raider"), "name");
-        // The controller's own arrival, beyond every case: only the row's times count here.
-        dict->setObject(Double::create(double{kNow} + 100000), "et");
+        // The server's arrival in milliseconds, beyond every case: the record's times are set below.
+        dict->setObject(Double::create((double{kNow} + 100000) * 1000), "et");
         HVREnemyInfoController::getInstance()->pushEnemyData(dict);
         HVREnemyInfo& record = *HVREnemyInfoController::getInstance()->getEnemyInfo(uuid);
         record.arrivalTime = kNow + inSeconds;
@@ -257,14 +258,58 @@ TEST_F(WatchtowerTest, ZombiePowerAgainstTheArmysGivesTheVerdict) {
     }
 }
 
-TEST_F(WatchtowerTest, ArrivalsInOneFrameRebuildTheListOnceOnTheNextFrame) {
+// The zombies' power keeps its fraction from the server: 1000.6 asks for 1100.66, which 1100 misses.
+TEST_F(WatchtowerTest, TheZombiesFractionalPowerMovesTheVerdictsBorder) {
+    int n = 0;
+    for (const auto& [army, verdict] : {std::pair<double, const char*>{1100, "yellow"}, {1101, "green"}}) {
+        SCOPED_TRACE(army);
+        Dictionary* wire = Dictionary::create();
+        wire->setObject(String::create("1000.6"), "zombieTotalPower");
+        HVREnemyInfo& zombies = addMarch("f" + std::to_string(++n), 9, 1, 100, 200, wire);
+        HVRGlobalData::shared()->playerInfo.armyPower = army;
+        HVREnemyInfoDetail2Dlg* detail = HVREnemyInfoDetail2Dlg::create(zombies.uuid, kTower, 9);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->getRecommendedForceNum()->getString(), "1001");
+        EXPECT_EQ(detail->getVerdictColour(), verdict);
+    }
+}
+
+// The rows hold sheet 206 and the detail keeps it loaded: closing a detail leaves the rows' frames.
+TEST_F(WatchtowerTest, ClosingADetailLeavesTheRowsTheirSheet) {
+    const std::string sheet = writableDir + "Common/Common_206.plist";
+    FileUtils::getInstance()->createDirectory(writableDir + "Common");
+    FileUtils::getInstance()->writeStringToFile(R"({"frames": {"watch_row_206.png": {"rect": [0, 0, 4, 4]}}})",
+                                                sheet);
     setCodes("3");
-    addMarch("a", 0, 1, 0, 100);
-    addMarch("b", 0, 1, 0, 100);
+    addMarch("a", 0, 1, 100, 200);
+    addMarch("b", 0, 1, 200, 300);
     HVREnemyInfoListDlg* list = openList();
     ASSERT_NE(list, nullptr);
+    ASSERT_EQ(rows(list).size(), 2u);
+    ASSERT_NE(HVRLoadSprite::getSF("watch_row_206.png"), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        HVREnemyInfoDetail2Dlg* detail = HVREnemyInfoDetail2Dlg::create("a", kTower, 0);
+        ASSERT_NE(detail, nullptr);
+        dialogs()->addDialogInView(detail, true, false, false);
+        step(1.0f / 60, 2);
+        dialogs()->removeDialog(detail);
+        step(1.0f / 60, 2);
+        EXPECT_EQ(openDetails(), 0);
+        EXPECT_NE(HVRLoadSprite::getSF("watch_row_206.png"), nullptr) << "after detail " << i + 1;
+    }
+    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+}
+
+TEST_F(WatchtowerTest, ArrivalsInOneFrameRebuildTheListOnceOnTheNextFrame) {
+    setCodes("3");
+    // Eight marches due in 100 s: the list opens with all of them, then the clock reaches them.
+    for (const char* uuid : {"a", "b", "c", "d", "e", "f", "g", "h"}) addMarch(uuid, 0, 1, 100, 200);
+    HVREnemyInfoListDlg* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRowCount(), 8);
     std::vector<EnemyInfoCell*> shown = rows(list);
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_GE(shown.size(), 2u);
+    HVRClock::advanceDeviceTime(100);
     const int before = list->getRebuildCount();
     // Both rows announce their arrival from their tick: the rebuild waits for the next frame.
     for (EnemyInfoCell* row : shown) row->onEnterFrame(1.0f);
@@ -275,7 +320,7 @@ TEST_F(WatchtowerTest, ArrivalsInOneFrameRebuildTheListOnceOnTheNextFrame) {
     EXPECT_EQ(list->getRebuildCount(), before + 1);
     step(1.0f / 60, 3);
     EXPECT_EQ(list->getRebuildCount(), before + 4);
-    EXPECT_EQ(list->getRowCount(), 2);
+    EXPECT_EQ(list->getRowCount(), 4) << "each rebuild drops one arrived march";
 }
 
 TEST_F(WatchtowerTest, TheZombieGuideOpensOneDetailFromTheList) {

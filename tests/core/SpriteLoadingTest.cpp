@@ -229,6 +229,63 @@ TEST_F(SpriteLoadingTest, ReleasingASheetDropsItsTextureOnceNothingShowsIt) {
     EXPECT_EQ(loadedCount(), 0u);
 }
 
+// Every load holds the sheet until a release gives it back: the frames go with the last holder,
+// so a sheet loaded once and released once goes at once.
+TEST_F(SpriteLoadingTest, ASheetStaysWhileAnyOfItsHoldersIsLeft) {
+    const std::string format = writableDir + "Held_%d.plist";
+    const std::string sheet = writableDir + "Held_1.plist";
+    writeFile("Held_1.plist", R"({"frames": {"held.png": {"rect": [0, 0, 4, 4]}}})");
+    auto load = [&format](bool in) { HVRLoadSprite::doResourceByPathIndex(format.c_str(), 1, in); };
+
+    load(true);
+    load(false);
+    EXPECT_FALSE(loaded(sheet)) << "loaded once, released once";
+
+    load(true);
+    load(true);
+    load(false);
+    EXPECT_NE(HVRLoadSprite::getSF("held.png"), nullptr) << "one holder is left";
+    load(false);
+    EXPECT_EQ(HVRLoadSprite::getSF("held.png"), nullptr);
+    load(false);  // nobody holds it: nothing to give back, nothing kept for later
+    load(true);
+    load(false);
+    EXPECT_FALSE(loaded(sheet));
+
+    // Frames that left the cache another way take their holders with them.
+    load(true);
+    load(true);
+    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+    load(true);
+    load(false);
+    EXPECT_FALSE(loaded(sheet));
+
+    // A sheet read without the loader has no holders: one release removes it, as always.
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    load(false);
+    EXPECT_FALSE(loaded(sheet));
+
+    // A part reading the sheet its screen holds adds no holder: the screen's one release removes it.
+    load(true);
+    HVRLoadSprite::doLoadResourceUnheld(format.c_str(), 1);
+    HVRLoadSprite::doLoadResourceUnheld(format.c_str(), 1);
+    load(false);
+    EXPECT_FALSE(loaded(sheet));
+    HVRLoadSprite::doLoadResourceUnheld(format.c_str(), 1);
+    EXPECT_TRUE(loaded(sheet)) << "read when missing";
+    load(false);
+    EXPECT_FALSE(loaded(sheet));
+}
+
+// A flag reads sheet 208 when it is missing but holds nothing: the screen that loaded the sheet
+// still takes it away with its one release.
+TEST_F(SpriteLoadingTest, FlagsAddNoHolderToTheirSheet) {
+    HVRLoadSprite::doResourceByCommonIndex(208, true);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(HVRLoadSprite::loadNationalFlag("en_US"), nullptr);
+    HVRLoadSprite::doResourceByCommonIndex(208, false);
+    EXPECT_FALSE(loaded("Common/Common_208.plist"));
+}
+
 TEST_F(SpriteLoadingTest, SetTextureTakesAPictureFileOrACachedFrame) {
     useFixtureSheets();
     HVRLoadSprite::doResourceByCommonIndex(0, true);

@@ -340,7 +340,7 @@ TEST_F(HospitalTest, AHealingEndedElsewhereClosesTheView) {
     HVRSafeObject<HealthingView> keep(view);
     queue.updateTime = kNow + 200;  // an item shortened it
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kQueueAdd);
-    EXPECT_EQ(view->getRemaining(), 200);
+    EXPECT_EQ(view->getRemaining(), 199) << "the second shown already is not shown again";
     queue.key.clear();
     queue.updateTime = 0;
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kQueueRemove);
@@ -349,6 +349,32 @@ TEST_F(HospitalTest, AHealingEndedElsewhereClosesTheView) {
     data()->playerInfo.gold = 100000;
     view->onInstantClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_TRUE(sentNames().empty());
+}
+
+// Queue notices of any queue re-read the healing without holding the count back: the view shows
+// each second once and closes in the tick of the healing's end.
+TEST_F(HospitalTest, TheHealingViewStaysInStepWithTheQueueThroughQueueNotices) {
+    putHospital(1000);
+    putHealQueue(kNow - 100, kNow + 3);
+    HealthingView* view = open(HealthingView::create(kHospitalKey));
+    ASSERT_NE(view, nullptr);
+    HVRSafeObject<HealthingView> keep(view);
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    EXPECT_EQ(text(view->getMember("m_timeLabel")), "00:00:03");
+    center->postNotification(notice::kQueueAdd);  // another queue
+    auto tick = [this] {
+        HVRClock::advanceDeviceTime(1);
+        run(1.0f);
+    };
+    tick();
+    EXPECT_EQ(text(view->getMember("m_timeLabel")), "00:00:02");
+    center->postNotification(notice::kQueueRemove);
+    tick();
+    EXPECT_EQ(text(view->getMember("m_timeLabel")), "00:00:01");
+    tick();
+    EXPECT_EQ(text(view->getMember("m_timeLabel")), "00:00:00");
+    EXPECT_EQ(view->getParent(), nullptr) << "closed in the tick of the healing's end";
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
 }
 
 // --- the dismissal ---

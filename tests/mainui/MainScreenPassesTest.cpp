@@ -129,11 +129,14 @@ TEST_F(MainScreenPassTest, ZombieWarningIsWrittenOncePerAttack) {
 
 namespace {
 
+// An attack arriving at a second of the world clock, its times in milliseconds as the server sends them.
 void pushZombieWithPower(const std::string& uuid, double arrival, double power) {
+    const double arrivalMs = HVRGlobalData::shared()->renewTime(arrival * 1000);
     Dictionary* march = Dictionary::create();
     march->setObject(String::create(uuid), "uuid");
     march->setObject(Integer::create(9), "type");
-    march->setObject(Double::create(arrival), "et");
+    march->setObject(Double::create(arrivalMs), "arrivalTime");
+    march->setObject(Double::create(arrivalMs), "et");
     march->setObject(Double::create(power), "zombieTotalPower");
     HVREnemyInfoController::getInstance()->pushEnemyData(march);
 }

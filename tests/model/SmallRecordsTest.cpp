@@ -43,6 +43,7 @@ TEST_F(SmallRecordsTest, EnemyMarch) {
     HVREnemyInfo* enemy = HVREnemyInfo::create(makeDict({
         {"uuid", "m1"}, {"uid", "u1"}, {"arrivalTime", "50000"}, {"xy", "2404"}, {"attXy", "1"}, {"defXy", "0"},
         {"type", "2"}, {"marchTime", "12999"}, {"pic", "g012"}, {"power", "12345678901"}, {"teamId", "t1"},
+        {"level", "4"},
         {"soldiers", makeArray({makeDict({{"armyId", "107001"}, {"count", "30"}}), "junk"})},
         {"generals", makeArray({makeDict({{"genId", "g1"}, {"level", "4"}})})},
         {"science", makeArray({makeDict({{"id", "5"}, {"level", "2"}})})},
@@ -63,12 +64,16 @@ TEST_F(SmallRecordsTest, EnemyMarch) {
     EXPECT_EQ(enemy->talent, (std::vector<std::pair<int, int>>{{6, 1}}));
     EXPECT_EQ(enemy->ability, (std::vector<int>{9}));
     EXPECT_EQ(enemy->monsterCount, 0);
+    EXPECT_EQ(enemy->level, 4);
 
+    // A monster's level is its "monsterLevel"; its power keeps its fraction.
     HVREnemyInfo* monsters = HVREnemyInfo::create(makeDict({{"type", "8"}, {"pic", "g012"}, {"monsterCount", "12"},
-                                                            {"monsterLevel", "3"}, {"createTime", "7000"}}));
+                                                            {"level", "1"}, {"monsterLevel", "13"},
+                                                            {"createTime", "7000"}, {"zombieTotalPower", "1000.5"}}));
     EXPECT_EQ(monsters->pic, "tile_pop_icon21");
     EXPECT_EQ(monsters->monsterCount, 12);
-    EXPECT_EQ(monsters->monsterLevel, 3);
+    EXPECT_EQ(monsters->level, 13);
+    EXPECT_DOUBLE_EQ(monsters->zombieTotalPower, 1000.5);
     EXPECT_EQ(monsters->createTime, 7 + 3600);
 }
 
@@ -146,6 +151,9 @@ TEST_F(SmallRecordsTest, BadValuesGiveTheDefaults) {
         }
         if (kind == BadValue::HugeNegative) {
             EXPECT_EQ(enemy->createTime, 0);
+        }
+        if (kind == BadValue::NotANumber) {
+            EXPECT_EQ(enemy->zombieTotalPower, 0.0);
         }
     }
     HVREnemyInfo* none = HVREnemyInfo::create(nullptr);

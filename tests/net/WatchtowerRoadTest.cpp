@@ -44,7 +44,7 @@ protected:
         dict->setObject(Integer::create(type), "type");
         dict->setObject(Integer::create(1), "defType");
         dict->setObject(String::create(team), "teamId");
-        dict->setObject(Double::create(double{kNow} + 100000), "et");
+        dict->setObject(Double::create((double{kNow} + 100000) * 1000), "et");
         HVREnemyInfoController::getInstance()->pushEnemyData(dict);
         HVREnemyInfoController::getInstance()->getEnemyInfo(uuid)->arrivalTime = kNow + 600;
     }

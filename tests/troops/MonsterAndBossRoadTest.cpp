@@ -40,7 +40,7 @@ protected:
         dict->setObject(Integer::create(1), "defType");
         dict->setObject(Integer::create(123456), "attXy");
         dict->setObject(Double::create(power), "zombieTotalPower");
-        dict->setObject(Double::create(double{kNow} + 100000), "et");
+        dict->setObject(Double::create((double{kNow} + 100000) * 1000), "et");
         HVREnemyInfoController::getInstance()->pushEnemyData(dict);
         HVREnemyInfoController::getInstance()->getEnemyInfo(uuid)->arrivalTime = kNow + arrivesIn;
     }
@@ -81,6 +81,21 @@ TEST_F(MonsterAndBossRoadTest, TheWarningBandsTheOwnArmyPowerAgainstTheMonsters)
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->shownBand(), -1);
     none->onScoutBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+}
+
+// A power exactly at a limit is in the band above it, wherever floating point would round the limit
+// up (1500 x 1.1, 1650 x 0.9); a monster's fraction counts.
+TEST(MonsterAttackBands, APowerAtALimitIsInTheBandAbove) {
+    struct Case {
+        int player;
+        double monster;
+        int band;
+    };
+    const Case cases[] = {{1650, 1500, 2}, {1649, 1500, 1}, {1485, 1500, 1}, {1484, 1500, 0},
+                          {1100, 1000, 2}, {1099, 1000, 1}, {990, 1000, 1},  {989, 1000, 0},
+                          {1100, 1000.5, 1}, {1101, 1000.5, 2}, {330, 300, 2}, {297, 300, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(HVRMonsterAttackUpDlg::bandOf(c.player, c.monster), c.band) << c.player << " against " << c.monster;
 }
 
 TEST_F(MonsterAndBossRoadTest, TheBossShowsItsHitPointsCutToTheBar) {

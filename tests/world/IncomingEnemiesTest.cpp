@@ -102,6 +102,33 @@ TEST_F(IncomingEnemiesTest, ArrivedEntriesLeaveOnePerTick) {
     EXPECT_TRUE(enemies()->getList().empty());
 }
 
+// The list, in its order, is what is checked: the login's entries as much as the pushed ones, whose
+// times come in milliseconds as the server sends them.
+TEST_F(IncomingEnemiesTest, TheCheckDropsTheFirstArrivedEntryOfTheListWithoutANotice) {
+    login(json::array({entry("z", 2, -5), entry("a", 4, 60), entry("m", 7, -1)}));
+    enemies()->pushEnemyData(makeReply({{"uuid", "p"}, {"type", 0}, {"arrivalTime", (kNowSeconds - 10) * 1000},
+                                        {"et", (kNowSeconds - 10) * 1000}}));
+    enemies()->pushEnemyData(makeReply({{"uuid", "q"}, {"type", 0}, {"arrivalTime", (kNowSeconds + 30) * 1000},
+                                        {"et", (kNowSeconds + 30) * 1000}}));
+    PostLog posts({notice::kEnemyInfoListChange, notice::kEnemyInfoChange});
+    EXPECT_TRUE(enemies()->checkEnemyData());
+    EXPECT_EQ(order(), (std::vector<std::string>{"a", "m", "p", "q"})) << "the first of the list, not of the uuids";
+    EXPECT_TRUE(enemies()->checkEnemyData());
+    EXPECT_EQ(order(), (std::vector<std::string>{"a", "p", "q"}));
+    EXPECT_TRUE(enemies()->checkEnemyData());
+    EXPECT_EQ(order(), (std::vector<std::string>{"a", "q"}));
+    EXPECT_EQ(enemies()->enemies.count("p"), 0u) << "the pushed march goes with its entry";
+    EXPECT_EQ(enemies()->enemies.count("q"), 1u);
+    EXPECT_FALSE(enemies()->checkEnemyData());
+    EXPECT_EQ(order(), (std::vector<std::string>{"a", "q"}));
+    EXPECT_EQ(posts.count(), 0);
+    // At its arrival second an entry counts as arrived.
+    advance(30);
+    data()->setWorldTime(kNowSeconds + 30, 0);
+    EXPECT_TRUE(enemies()->checkEnemyData());
+    EXPECT_EQ(order(), (std::vector<std::string>{"a"}));
+}
+
 TEST_F(IncomingEnemiesTest, PartsSortByColourThenId) {
     HVRToolController* tools = HVRToolController::getInstance();
     struct Item {

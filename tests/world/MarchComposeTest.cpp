@@ -12,6 +12,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVREQUMController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
 #include "controller/HVRToolController.h"
@@ -404,7 +405,8 @@ TEST_F(MarchComposeTest, OnTheWorldSceneTheLineUpGoesToTheScenesDeployment) {
     EXPECT_EQ(generals->count(), 0u);
     EXPECT_EQ(deployments[0].marchType, -1);
     EXPECT_EQ(deployments[0].generalId, "300001");
-    EXPECT_EQ(waitingNames(), std::vector<std::string>{"world.march"}) << "the scene sends it, the dialog not";
+    // The world's bookmarks were asked for when it opened; the march the scene sends, the dialog not.
+    EXPECT_EQ(waitingNames(), (std::vector<std::string>{"world.favo.get", "world.march"}));
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0) << "every dialog closed";
 }
 
@@ -441,6 +443,29 @@ TEST_F(MarchComposeTest, TheGeneralStripChoosesOnTapAndSortsByOrder) {
     EXPECT_EQ(info->getGeneralId(), "300003");
     EXPECT_EQ(info->getFlag(), 0);
     EXPECT_EQ(info->getParent(), levelLayer(4));
+}
+
+TEST_F(MarchComposeTest, TheStrongestWornEquipmentLeadsTheGeneralStripAndOrderBreaksTies) {
+    auto wear = [](const std::string& uuid, const std::string& general, int power) {
+        HVREQUMinfo* item = new HVREQUMinfo(
+            makeReply({{"uuid", uuid}, {"itemId", "1001"}, {"heroid", general}, {"power", power}}));
+        HVREQUMController::getInstance()->putWorn(item);
+        item->release();
+    };
+    addGeneral("300001", 2, 1);  // wears nothing
+    addGeneral("300002", 2, 3);
+    addGeneral("300003", 2, 2);
+    addGeneral("300004", 3, 4);  // the strongest, but marching
+    wear("e-1", "300002", 300);
+    wear("e-2", "300002", 200);
+    wear("e-3", "300003", 500);
+    wear("e-4", "300004", 900);
+    addSoldier("107001", 10);
+    HVRMarchDlg* dialog = open(composeTile(40, 40));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getGeneralIds(), (std::vector<std::string>{"300003", "300002", "300001"}));
+    EXPECT_EQ(HVRMarchDlg::selectedGeneralId(), "300003");
+    EXPECT_EQ(world()->marchHeroId, "300003");
 }
 
 TEST_F(MarchComposeTest, AnAcceptedRallyOpensItsDetailForTheTeamOfTheReply) {

@@ -6,6 +6,7 @@
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRNetController.h"
+#include "controller/HVRTimeUpMarchProcesser.h"
 #include "model/HVRMarchInfo.h"
 #include "world/WorldSceneFixture.h"
 
@@ -221,6 +222,58 @@ TEST_F(WorldMapWindowTest, LeavingEndsTheBattlesOfDrawnMarches) {
     EXPECT_EQ(data()->playerInfo.viewServerId, data()->playerInfo.serverId);
     EXPECT_TRUE(HVRGuideController::getInstance()->getWorldRequest());
     worldScene = nullptr;
+}
+
+// Opening the world, before any scene exists: the time-up requests may go out again, and the
+// bookmarks are asked for while none are kept.
+class WorldSceneOpeningTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        data()->playerInfo.uid = "u-1";
+        data()->playerInfo.serverId = data()->playerInfo.viewServerId = 3;
+        world()->setSelfPoint(Vec2(600, 600));
+    }
+    void TearDown() override {
+        if (m_scene) m_scene->removeFromParent();
+        WorldTest::TearDown();
+    }
+    static int sentCount(const std::string& name) {
+        const std::vector<std::string> names = waitingNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+    void openWorld() {
+        m_scene = HVRWorldScene::create(Vec2(600, 600));
+        ASSERT_NE(m_scene, nullptr);
+        scene()->addChild(m_scene);
+    }
+    HVRWorldScene* m_scene = nullptr;
+};
+
+TEST_F(WorldSceneOpeningTest, OpeningTheWorldLetsTheTimeUpRequestsGoOutAgain) {
+    HVRTimeUpMarchProcesser* timeUp = HVRTimeUpMarchProcesser::getInstance();
+    timeUp->addTimeUpMarch("late");
+    for (int round = 0; round < 4; ++round) {
+        advance(6);
+        timeUp->refresh();
+    }
+    ASSERT_EQ(sentCount("world.user.march"), 3) << "three unanswered requests, then none";
+    openWorld();
+    EXPECT_EQ(timeUp->retries(), 0);
+    advance(6);
+    timeUp->refresh();
+    EXPECT_EQ(sentCount("world.user.march"), 4);
+}
+
+TEST_F(WorldSceneOpeningTest, OpeningTheWorldAsksForTheBookmarksOnlyWhileNoneAreKept) {
+    openWorld();
+    EXPECT_EQ(sentCount("world.favo.get"), 1);
+    m_scene->removeFromParent();
+    m_scene = nullptr;
+    HVRNetController::purgeShared();
+    world()->favoriteTable[1].name = "kept";
+    openWorld();
+    EXPECT_EQ(sentCount("world.favo.get"), 0);
 }
 
 }  // namespace

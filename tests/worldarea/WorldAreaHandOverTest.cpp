@@ -7,6 +7,7 @@
 
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
 #include "controller/HVRBuildingController.h"
@@ -17,6 +18,7 @@
 #include "model/HVRDictReader.h"
 #include "view/HVRGameUI.h"
 #include "view/world/HVRTroopInfoPanel.h"
+#include "support/PostLog.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "worldarea/WorldAreaFixture.h"
 
@@ -214,8 +216,15 @@ TEST_F(WorldAreaHandOverTest, AnOwnSiegeMarchOnItsWayGivesANoticeInsteadOfTheRin
     readMarches(json::array({{{"uuid", "siege-1"}, {"sp", "1"}, {"dp", std::to_string(index)}, {"st", "1"},
                               {"et", "99999999999999"}, {"mType", "4"}, {"oType", "0"}, {"sType", "0"}, {"tType", "6"}}}));
     scene()->clickedTiles.clear();
+    PostLog posts({notice::kGuideIndexChange});
+    const size_t screens = HVRGATrackingController::changedScreens().size();
     scene()->openTilePanel(index);
     EXPECT_EQ(scene()->lastPopupChosen(), "HVRYesNoDlg");
+    // The ruin's guide post and report follow the notice as they follow its pop-ups.
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"WL_relic"});
+    ASSERT_EQ(HVRGATrackingController::changedScreens().size(), screens + 1);
+    EXPECT_EQ(HVRGATrackingController::changedScreens().back(), "Ruin");
+    EXPECT_TRUE(scene()->clickedTiles.empty()) << "no pop-up on its way";
     step(0.1f, 8);
     EXPECT_EQ(scene()->openRing(), nullptr);
     auto* notice = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());

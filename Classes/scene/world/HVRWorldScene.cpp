@@ -20,6 +20,7 @@
 #include "controller/HVRNetController.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
+#include "controller/HVRTimeUpMarchProcesser.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRMarchInfo.h"
 #include "scene/world/HVRDynamicTiledMap.h"
@@ -100,6 +101,7 @@ bool HVRWorldScene::init(const Vec2& tileArg) {
     serverChanged = false;
     world->cityTable.clear();
     world->worldActive = true;
+    HVRTimeUpMarchProcesser::getInstance()->resetRetryTime();
     zCounter = 0;
     hasPendingCities = false;
     visibleRect = Rect();
@@ -182,6 +184,7 @@ bool HVRWorldScene::init(const Vec2& tileArg) {
     ownCityViewPoint = HVRDynamicTiledMap::getViewPointByTilePoint(world->getSelfPoint());
     buildLowerLayer();
     HVRParticleController::initParticle();
+    world->initFavoriteInfo();
     gotoTilePoint(tile, true);
     lastViewCentre = m_viewport->getCurrentCenterGridPoint();
     setTouchEnabled(true);

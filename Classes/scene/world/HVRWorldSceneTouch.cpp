@@ -128,10 +128,9 @@ void HVRWorldScene::openTilePanel(unsigned index) {
         if (world->monsterAttackTable.count(index)) {
             choice = {Kind::FullScreen, HVRMonsterAttackDetailDlg2::create(info.cityIndex)};
         } else if (world->isHasMonsterAttackMarch(static_cast<int>(index))) {
-            // An own siege march is on its way there already.
+            // An own siege march is on its way there already: the notice instead of a pop-up.
             HVRYesNoDlg::showYesDialog(H::text("108668"), false, nullptr);
             m_lastPopupChosen = "HVRYesNoDlg";
-            return;
         } else {
             ring(HVRMonsterTile::create(info));
         }

@@ -31,6 +31,8 @@ using R = HVRDictReader;
 
 namespace {
 constexpr int kSheets[] = {204, 206, 509};
+// The loaded sheets given back when the dialog goes: 206 stays loaded.
+constexpr int kReleasedSheets[] = {204, 509};
 const Color3B kLight(228, 228, 228);
 const Color3B kCoordTint(11, 137, 255);
 
@@ -259,7 +261,7 @@ HVREnemyInfoDetail2Dlg* HVREnemyInfoDetail2Dlg::create(const std::string& uuid, 
 }
 
 HVREnemyInfoDetail2Dlg::~HVREnemyInfoDetail2Dlg() {
-    for (int sheet : kSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
+    for (int sheet : kReleasedSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
     if (m_c10) HVRLoadSprite::doResourceByCommonIndex(5, false);
     if (m_c9) HVRLoadSprite::doResourceByCommonIndex(105, false);
 }

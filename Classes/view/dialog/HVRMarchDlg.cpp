@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/CCSliderBar.h"
@@ -25,6 +26,7 @@
 #include "command/WorldCommands.h"
 #include "controller/HVRArmyController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVREQUMController.h"
 #include "controller/HVRFakeWorldSeam.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
@@ -134,11 +136,21 @@ bool HVRMarchDlg::init(uint32_t startIndex, uint32_t targetIndex, uint32_t haveO
             Size(m_infoList->getContentSize().width, m_infoList->getContentSize().height + down));
     }
 
-    // The generals: the strongest first, the ready ones listed; the first of them chosen.
+    // The generals: the strongest worn equipment first, then by "order"; the ready ones listed, the
+    // first of them chosen.
     m_generals.clear();
-    for (const auto& entry : HVRGlobalData::shared()->heroes) m_generals.push_back(entry.second);
+    std::map<std::string, int> equipmentPower;
+    const HVREQUMController* forge = HVREQUMController::getInstance();
+    for (const auto& entry : HVRGlobalData::shared()->heroes) {
+        m_generals.push_back(entry.second);
+        equipmentPower[entry.second.heroId] = forge->getEQUMTotalPowerByHeroId(entry.second.heroId);
+    }
     std::stable_sort(m_generals.begin(), m_generals.end(),
-                     [](const HVRHeroInfo& a, const HVRHeroInfo& b) { return a.getOrder() < b.getOrder(); });
+                     [&equipmentPower](const HVRHeroInfo& a, const HVRHeroInfo& b) {
+                         const int powerA = equipmentPower[a.heroId], powerB = equipmentPower[b.heroId];
+                         if (powerA != powerB) return powerA > powerB;
+                         return a.getOrder() < b.getOrder();
+                     });
     selectedGeneralId().clear();
     m_generalIds.clear();
     m_heroCells.clear();

@@ -88,9 +88,12 @@ HVREnemyInfo* HVRMonsterAttackUpDlg::getEnemyInfo() {
 }
 
 int HVRMonsterAttackUpDlg::bandOf(int playerPower, double monsterPower) {
-    const double green = monsterPower * 1.1;
-    if (playerPower >= green) return 2;
-    if (playerPower >= green * 0.9) return 1;
+    // The limits 110 % and 99 % of the monster's power, compared as whole multiples: 1500 x 1.1 in
+    // floating point is a little above 1650 and would put 1650 in the band below.
+    const long double player = playerPower;
+    const long double monster = monsterPower;
+    if (player * 10 >= monster * 11) return 2;
+    if (player * 100 >= monster * 99) return 1;
     return 0;
 }
 

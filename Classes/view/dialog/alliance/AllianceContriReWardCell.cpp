@@ -58,7 +58,7 @@ AllianceContriReWardCell* AllianceContriReWardCell::create() {
 bool AllianceContriReWardCell::init() {
     if (!Node::init()) return false;
     // The sheet stays: the sign-in dialog that shows this section releases it.
-    HVRLoadSprite::doResourceByCommonIndex(7, true);
+    HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 7);
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
     setData();
     return true;

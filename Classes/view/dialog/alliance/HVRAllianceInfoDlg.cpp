@@ -246,7 +246,7 @@ AllianceEventCell* AllianceEventCell::create(HVRAllianceEventInfo* event, HVRAll
         delete cell;
         return nullptr;
     }
-    HVRLoadSprite::doResourceByCommonIndex(7, true);
+    HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 7);
     Node* root = CCBLoadFile(kLayout, cell, cell);
     if (!root) {
         delete cell;

@@ -82,7 +82,7 @@ void HVRAllianceWarResultCell::setData(HVRAllianceFightInfo* line, int index) {
     if (line->getType() == kMonsterFight) {
         icon = "tile_pop_icon21.png";
     } else if (line->getType() == kGriffinFight) {
-        HVRLoadSprite::doResourceByCommonIndex(206, true);
+        HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 206);
         icon = "Griffin.png";
         defender = HVRCommonUtils::getNameById(line->getMonsterId());
     } else if (line->getType() == kTowerFight) {

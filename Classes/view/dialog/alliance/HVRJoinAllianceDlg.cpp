@@ -135,7 +135,7 @@ void HVRJoinAllianceDlg::requestList() {
 
 void HVRJoinAllianceDlg::onEnter() {
     HVRBaseDialog::onEnter();
-    HVRLoadSprite::doResourceByCommonIndex(kEnterSheet, true);
+    HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, kEnterSheet);
     setTouchEnabled(true);
     HVRAllianceManager* manager = HVRAllianceManager::getInstance();
     if (manager->joinListFlag) {

@@ -93,7 +93,7 @@ void JoinAlliaceCell::updateAllianceInfo(HVRAllianceInfo* alliance) {
     if (m_forceTxt) m_forceTxt->setString(CC_CMDITOA(alliance->fightpower));
     if (m_allianceIcon) {
         m_allianceIcon->removeAllChildren();
-        HVRLoadSprite::doResourceByCommonIndex(kFlagSheet, true);
+        HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, kFlagSheet);
         if (auto* flag = HVRAllianceFlagParNode::create(alliance->getAllianceIcon())) {
             const float width = flag->getContentSize().width;
             if (width > 0) flag->setScale(kFlagWidth / width);

@@ -77,6 +77,7 @@ void HealthingView::onEnterFrame(float) {
     if (m_timeLabel) m_timeLabel->setString(CC_SECTOA(std::max(0, m_remaining)));
     m_gold = HVRCommonUtils::getGoldByTime(std::max(0, m_remaining));
     if (m_inBtnGoldNum) m_inBtnGoldNum->setString(std::to_string(m_gold));
+    m_shownSecond = HVRGlobalData::shared()->getWorldTime();
     m_remaining -= 1;
     if (m_remaining < 0) finish();
 }
@@ -98,7 +99,15 @@ void HealthingView::onQueueChange(Ref*) {
         finish();
         return;
     }
-    if (!updateInfo()) finish();
+    if (!updateInfo()) {
+        finish();
+        return;
+    }
+    // A second the last tick showed already: the count goes on from the next one.
+    if (HVRGlobalData::shared()->getWorldTime() <= m_shownSecond) {
+        m_remaining -= 1;
+        if (m_remaining < 0) finish();
+    }
 }
 
 void HealthingView::onInstantClick(Ref*, Control::EventType) {

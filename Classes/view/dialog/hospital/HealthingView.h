@@ -10,8 +10,9 @@ class HVRLabel;
 
 // The view of a running healing in the hospital (layout "HealthingView"): the elapsed share as a
 // bar, the remaining time counting down once a second and the gold price of finishing now. It
-// reads the healing queue when made and again whenever a queue is added or removed; a healing that
-// has ended (on its own count or elsewhere) closes the view once it is on screen.
+// reads the healing queue when made and again whenever a queue is added or removed, the count going
+// on from the second after the one shown; a healing that has ended (on its own count or elsewhere)
+// closes the view once it is on screen.
 class HealthingView : public HVRBaseDialog,
                       public engine::SelectorResolver,
                       public engine::MemberVariableAssigner {
@@ -58,6 +59,7 @@ private:
     int m_total = 0;
     int m_gold = 0;
     int m_qid = 0;
+    int m_shownSecond = 0;    ///< the world second the last tick showed
     bool m_finished = false;  ///< the healing ended; the view closes once shown
     bool m_closing = false;
     std::string m_title;

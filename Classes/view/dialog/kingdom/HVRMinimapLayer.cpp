@@ -745,7 +745,7 @@ void HVRMinimapLayer::onEnter() {
         m_observing = true;
     }
     setTouchEnabled(true);
-    HVRLoadSprite::doResourceByCommonIndex(9, true);
+    HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 9);
     if (HVRWorldSeam* world = HVRWorldSeam::current()) world->setFullViewOpen(true);
     scheduleUpdate();
 }
