@@ -157,7 +157,7 @@ void ShowStatusItemCommand::onSuccess(Dictionary* params) {
         if (Array* records = R::findArray(params, "statusItems")) {
             for (Ref* element : *records) {
                 auto* record = dynamic_cast<Dictionary*>(element);
-                if (!record || !R::hasNumber(record, "type2") || !R::hasNumber(record, "endTime")) continue;
+                if (!record || !R::hasNumber(record, "type2")) continue;
                 table[R::getInt(record, "type2")] = record;
             }
         }

@@ -207,10 +207,10 @@ TEST_F(ItemCommandsRoadTest, TheStatusItemsKeepTheLaterRecordOfATypeAndAnErrorKe
          {NetResult::kSuccess}, {{1, "200"}, {3, "300"}}},
         {"an error", {{"errorCode", "E100001"}}, {NetResult::kServerError}, {{1, "200"}, {3, "300"}}},
         {"a list that is text", {{"statusItems", "none"}}, {NetResult::kSuccess}, {{1, "200"}, {3, "300"}}},
-        {"records without a type or an end, or of letters",
+        {"records without a type, of letters or without an end",
          {{"statusItems", json::array({{{"endTime", "5"}}, {{"type2", "2"}}, {{"type2", "x"}, {"endTime", "5"}},
                                        "text", {{"type2", "4"}, {"endTime", "400"}}})}},
-         {NetResult::kSuccess}, {{4, "400"}}},
+         {NetResult::kSuccess}, {{2, ""}, {4, "400"}}},
         {"an empty list", {{"statusItems", json::array()}}, {NetResult::kSuccess}, {}},
     };
     for (const Case& c : cases) {

@@ -311,7 +311,7 @@ TEST_F(CityDefenceRoadTest, StatusRowsCountDownTheRunningRecord) {
     const auto& records = HVRToolController::getInstance()->statusItems;
     ASSERT_EQ(records.count(1), 1u);
     EXPECT_EQ(records.at(1)->valueForKey("endTime")->getString(), end) << "the later record of a type";
-    EXPECT_EQ(records.count(2), 0u) << "a record without \"endTime\" is left out";
+    EXPECT_EQ(records.count(2), 1u) << "a record without \"endTime\" is kept under its \"type2\"";
 
     auto* row = dynamic_cast<NewItemStatusTypeCell*>(dialog->getTable()->cellAtIndex(0));
     ASSERT_NE(row, nullptr);
