@@ -260,7 +260,7 @@ void AllianceShopPush::handleResponse(Dictionary* message) {
     HVRToolController* tools = HVRToolController::getInstance();
     const int goodsId = R::getInt(params, "goodsId");
     if (!tools->hasToolInfo(goodsId)) return;
-    readCount(params, "num", tools->getToolInfoById(goodsId)->allianceCnt);
+    readCount(params, "num", tools->getToolInfoById(goodsId)->counter1);
     readCount(params, "alliancePoint", self.alliancePoint);
 }
 
