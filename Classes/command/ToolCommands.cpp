@@ -94,11 +94,7 @@ void ToolMerchantBuyCommand::onSuccess(Dictionary* params) {
     takeRemainGold(params);
     if (Dictionary* resource = R::findDict(params, "resource")) {
         HVRCommonUtils::resourceChange(resource);
-        HVRResourceInfo& amounts = HVRGlobalData::shared()->resources;
-        R::readIfNumber(resource, "wood", amounts.wood);
-        R::readIfNumber(resource, "iron", amounts.iron);
-        R::readIfNumber(resource, "stone", amounts.stone);
-        R::readIfNumber(resource, "food", amounts.food);
+        HVRGlobalData::shared()->resources.setCityResources(resource);
     }
     postResourcesUpdate();
     HVRToolController::getInstance()->retBuyMerchantTool(params);
