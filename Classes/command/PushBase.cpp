@@ -39,6 +39,8 @@ void buildCostCD(Dictionary* message) {
 
 bool territoryOn() { return HVRGlobalData::shared()->territorySwitch == 1; }
 bool resourceTerritoryOn() { return HVRGlobalData::shared()->territoryResourceSwitch == 2; }
+// The pushes about the player's alliance: a player who left it takes none of them.
+bool inAlliance() { return HVRGlobalData::shared()->playerInfo.isInAlliance(); }
 
 // One row per name; a second row of a name is refused when the table is checked (PushRouteTable).
 const PushRoute kRoutes[] = {
@@ -92,7 +94,7 @@ const PushRoute kRoutes[] = {
     {"push.al.contribution.num", &AlliacnePushDailycontrPresonCount::handleResponse},
     {"push.al.contribution.cur", &AlliacnePushDailycontrbutionPerson::handleResponse},
     {"push.al.join", &AllianceJoinPush::handleResponse},
-    {"push.al.update", &PushAllianceUpdate::handleResponse},
+    {"push.al.update", &PushAllianceUpdate::handleResponse, &inAlliance},
     {"push.al.leave", &AllianceLeavelPush::handleResponse},
     {"defence.push", &DefencePush::handleResponse},
     {"hospital.receive", &HospitalReceivePush::handleResponse},
@@ -109,7 +111,7 @@ const PushRoute kRoutes[] = {
     {"push.al.help.update", &AlliacnePushHelpUpdate::handleResponse},
     {"push.al.help.new", &AlliacnePushHelpNew::handleResponse},
     {"push.al.dismiss", &AllianceDismissPush::handleResponse},
-    {"push.al.leader.trans", &PushAllianceLeaderTrans::handleResponse},
+    {"push.al.leader.trans", &PushAllianceLeaderTrans::handleResponse, &inAlliance},
     {"player.rank", &PushPlayerAllianceRank::handleResponse},
     {"push.al.science", &PushAllianceScience::handleResponse},
     {"push.user.off", &PushUserOff::handleResponse},
@@ -117,7 +119,7 @@ const PushRoute kRoutes[] = {
     {"push.user.gm.off", &PushUserGmOff::handleResponse},
     {"push.al.fight.bulletin", &PushAllianceFightBulletin::handleResponse},
     {"push.alliance.march.spd", &PushAllianceMarchSpd::handleResponse},
-    {"push.alliance.num", &PushAllianceNum::handleResponse},
+    {"push.alliance.num", &PushAllianceNum::handleResponse, &inAlliance},
     {"push.world.al.flush", &WorldAllianceRefreshPush::handleResponse},
     {"al.shop.update", &AllianceShopPush::handleResponse},
     {"al.point.push", &AlliancePointPush::handleResponse},
@@ -125,7 +127,7 @@ const PushRoute kRoutes[] = {
     {"push.server.tostop", &SystemUpdatePush::handleResponse},
     {"resource.time.refresh", &ResBuildingsPush::handleResponse},
     {"push.world.res.spd", &ResourceSpeedPush::handleResponse},
-    {"push.al.event", &AllianceEventPush::handleResponse},
+    {"push.al.event", &AllianceEventPush::handleResponse, &inAlliance},
     {"push.chat.ban", &ChatBanPush::handleResponse},
     {"push.world.get", &WorldProtectUpdatePush::handleResponse},
     {"push.world.resource.prt", &WorldResourceProtectUpdatePush::handleResponse},
