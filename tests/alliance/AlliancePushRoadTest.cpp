@@ -91,7 +91,8 @@ TEST_F(AlliancePushRoadTest, AfterLeavingTheAlliancesPushesFillNoRecord) {
     const HVRAllianceInfo& record = data()->playerInfo.allianceInfo;
     const int events = posts.count(notice::kAddAllianceEvent);
     ASSERT_TRUE(pushAll({
-        {{"cmd", "push.al.update"}, {"params", {{"alliance", {{"uid", "al-9"}, {"alliancename", "Nine"}, {"rank", "4"}}}}}},
+        {{"cmd", "push.al.update"},
+         {"params", {{"alliance", {{"uid", "al-9"}, {"alliancename", "Nine"}, {"rank", "4"}}}}}},
         {{"cmd", "push.al.leader.trans"}, {"params", {{"alliance", {{"learderName", "Bob"}, {"learderUid", "u1"}}}}}},
         {{"cmd", "push.alliance.num"}, {"params", {{"t", 0}, {"n", 7}}}},
         {{"cmd", "push.al.event"}, {"params", {{"ct", "1700000002"}, {"t", "3"}, {"p", json::array({"Ann", "Bob"})}}}},
@@ -120,10 +121,12 @@ TEST_F(AlliancePushRoadTest, InTheAllianceAnotherAlliancesPushesAndRanksOutsideO
 
     for (const json& rank : {json("9"), json("0"), json("-1"), json("six"), json(2147483647)}) {
         SCOPED_TRACE(rank.dump());
-        ASSERT_TRUE(pushAll({{{"cmd", "push.al.update"}, {"params", {{"alliance", {{"uid", "al-9"}, {"rank", rank}}}}}}}));
+        ASSERT_TRUE(
+            pushAll({{{"cmd", "push.al.update"}, {"params", {{"alliance", {{"uid", "al-9"}, {"rank", rank}}}}}}}));
         EXPECT_EQ(record.rank, 2);
     }
-    ASSERT_TRUE(pushAll({{{"cmd", "push.al.update"}, {"params", {{"alliance", {{"rank", "5"}, {"curMember", "8"}}}}}}}));
+    ASSERT_TRUE(
+        pushAll({{{"cmd", "push.al.update"}, {"params", {{"alliance", {{"rank", "5"}, {"curMember", "8"}}}}}}}));
     EXPECT_EQ(record.rank, 5);
     EXPECT_EQ(record.curMember, 8) << "an update naming no alliance is the player's own";
 }
