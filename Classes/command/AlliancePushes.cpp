@@ -22,6 +22,7 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "platform/Log.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -50,6 +51,15 @@ void counterPush(Dictionary* message, const char* key, int& field, const char* p
     if (!params) return;
     readCount(params, key, field);
     post(posted);
+}
+
+// A push's "alliance" section is about the player's own alliance: a "uid" it names is the
+// player's alliance id.
+bool aboutOwnAlliance(const Dictionary* alliance) {
+    if (!R::has(alliance, "uid") || R::getString(alliance, "uid") == player().getAllianceId()) return true;
+    engine::logMessage("alliance push: \"uid\" %s is not the player's alliance; nothing changes",
+                       R::getString(alliance, "uid").c_str());
+    return false;
 }
 
 void showCloseAllNotice(const char* text) {
@@ -203,8 +213,8 @@ void AllianceJoinPush::handleResponse(Dictionary* message) {
 void PushAllianceUpdate::handleResponse(Dictionary* message) {
     logPendingPush("PushAllianceUpdate", message);
     Dictionary* params = paramsOf(message);
-    if (Dictionary* alliance = params ? R::findDict(params, "alliance") : nullptr)
-        player().allianceInfo.updateAllianceInfo(alliance);
+    Dictionary* alliance = params ? R::findDict(params, "alliance") : nullptr;
+    if (alliance && aboutOwnAlliance(alliance)) player().allianceInfo.updateAllianceInfo(alliance);
 }
 
 void AllianceLeavelPush::handleResponse(Dictionary* message) {
@@ -225,7 +235,7 @@ void PushAllianceLeaderTrans::handleResponse(Dictionary* message) {
     logPendingPush("PushAllianceLeaderTrans", message);
     Dictionary* params = paramsOf(message);
     Dictionary* alliance = params ? R::findDict(params, "alliance") : nullptr;
-    if (!alliance) return;
+    if (!alliance || !aboutOwnAlliance(alliance)) return;
     HVRAllianceInfo& record = player().allianceInfo;
     R::readIfValue(alliance, "learderName", record.leaderName);
     R::readIfValue(alliance, "learderUid", record.leaderUid);
@@ -260,7 +270,7 @@ void AllianceShopPush::handleResponse(Dictionary* message) {
     HVRToolController* tools = HVRToolController::getInstance();
     const int goodsId = R::getInt(params, "goodsId");
     if (!tools->hasToolInfo(goodsId)) return;
-    readCount(params, "num", tools->getToolInfoById(goodsId)->allianceCnt);
+    readCount(params, "num", tools->getToolInfoById(goodsId)->counter1);
     readCount(params, "alliancePoint", self.alliancePoint);
 }
 

@@ -1,5 +1,6 @@
 #include "command/BuildingCommands.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "platform/Log.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -286,19 +288,22 @@ FortDismissCommand::FortDismissCommand(const std::string& id, int num)
 
 void FortDismissCommand::onSuccess(Dictionary* params) { ResultParser::parseResult(getCommand(), m_id, params); }
 
-fireandcomman::fireandcomman(const std::string& id, int num, const std::string& name) : CommandBase(name, kNoCheck) {
+fireandcomman::fireandcomman(const std::string& id, int num, const std::string& name)
+    : CommandBase(name, kNoCheck), m_id(id) {
     putParam("id", String::create(id));
     putParam("num", Integer::create(num));
 }
 
 void fireandcomman::onSuccess(Dictionary* params) {
     HVRGlobalData* data = HVRGlobalData::shared();
-    const std::string id = R::getString(params, "id");
     const std::string& name = getCommand();
     if (name == "army.fire" || name == "fort.destory") {
         auto& troops = name == "army.fire" ? data->soldiers : data->forts;
-        auto troop = troops.find(id);
-        if (troop != troops.end()) troop->second.free = R::getInt(params, "free");
+        auto troop = troops.find(m_id);
+        if (!R::hasNumber(params, "free"))
+            engine::logMessage("%s: the reply's \"free\" is no number; the owned count stays", name.c_str());
+        else if (troop != troops.end())
+            troop->second.free = std::max(0, R::getInt(params, "free"));
     } else if (name == "hospital.fire") {
         for (Ref* item : *R::getArray(params, "hospital")) {
             auto* entry = dynamic_cast<Dictionary*>(item);

@@ -224,13 +224,17 @@ private:
     std::string m_id;
 };
 
-// "army.fire", "fort.destory" or "hospital.fire": `num` soldiers, traps or wounded dismissed.
+// "army.fire", "fort.destory" or "hospital.fire": `num` soldiers, traps or wounded dismissed. The
+// reply's "free" (a number, never below 0) is the owned count of the unit sent.
 class fireandcomman : public CommandBase {
 public:
     fireandcomman(const std::string& id, int num, const std::string& name);
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_id;
 };
 
 // "get.airplaneSearch": the helicopter's explore tasks (a task's reward, a paid refresh).

@@ -18,7 +18,7 @@ PushRouteRows marchPushRoutes() {
         {"push.world.march.retreat", &WorldMarchCancelPush::handleResponse},
         {"push.world.march.compete", &WorldMarchCompetePush::handleResponse},
         {"push.alliance.march.spd", &PushAllianceMarchSpd::handleResponse},
-        {"push.alliance.num", &PushAllianceNum::handleResponse},
+        {"push.alliance.num", &PushAllianceNum::handleResponse, &playerInAlliance},
         {"push.world.res.spd", &ResourceSpeedPush::handleResponse},
         {"push.world.march.del", &WorldMarchDeletePush::handleResponse},
         {"push.world.march.add", &WorldMarchAddPush::handleResponse},

@@ -169,7 +169,8 @@ void PayPush::handleResponse(Dictionary* message) {
         return;
     }
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    if (!R::readIfNumber(params, "gold", player.gold)) return;
+    if (!R::hasNumber(params, "gold")) return;
+    player.setGold(R::getInt64(params, "gold"));
     R::readIfNumber(params, "payTotal", player.payTotal);
     post(notice::kCityResourcesUpdate);
 }

@@ -24,3 +24,7 @@ PushRouteRows territoryPushRoutes();       // TerritoryPushRoutes.cpp
 PushRouteRows alliancePushRoutes();        // AlliancePushRoutes.cpp
 PushRouteRows kingdomPushRoutes();         // KingdomPushRoutes.cpp
 PushRouteRows friendPushRoutes();          // FriendPushRoutes.cpp
+
+// The gate of the pushes about the player's alliance: a player who left it takes none of them
+// (AlliancePushRoutes.cpp).
+bool playerInAlliance();

@@ -94,11 +94,7 @@ void ToolMerchantBuyCommand::onSuccess(Dictionary* params) {
     takeRemainGold(params);
     if (Dictionary* resource = R::findDict(params, "resource")) {
         HVRCommonUtils::resourceChange(resource);
-        HVRResourceInfo& amounts = HVRGlobalData::shared()->resources;
-        R::readIfNumber(resource, "wood", amounts.wood);
-        R::readIfNumber(resource, "iron", amounts.iron);
-        R::readIfNumber(resource, "stone", amounts.stone);
-        R::readIfNumber(resource, "food", amounts.food);
+        HVRGlobalData::shared()->resources.setCityResources(resource);
     }
     postResourcesUpdate();
     HVRToolController::getInstance()->retBuyMerchantTool(params);
@@ -157,7 +153,7 @@ void ShowStatusItemCommand::onSuccess(Dictionary* params) {
         if (Array* records = R::findArray(params, "statusItems")) {
             for (Ref* element : *records) {
                 auto* record = dynamic_cast<Dictionary*>(element);
-                if (!record || !R::hasNumber(record, "type2") || !R::hasNumber(record, "endTime")) continue;
+                if (!record || !R::hasNumber(record, "type2")) continue;
                 table[R::getInt(record, "type2")] = record;
             }
         }

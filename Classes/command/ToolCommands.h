@@ -120,9 +120,10 @@ protected:
 
 // "show.status.item": the running status items. A success empties the item controller's status
 // table and stores each record of "statusItems" under its "type2" (a later record of a type
-// replaces an earlier one; a record without a number "endTime" or "type2" is left out), then calls
-// the success callback with code 0 and no data. A "statusItems" that is there but no list is
-// logged and keeps the table. An error changes nothing and calls the fail callback with code 4.
+// replaces an earlier one; a record without a number "type2" is left out, one without "endTime"
+// is kept and counts as ended), then calls the success callback with code 0 and no data. A
+// "statusItems" that is there but no list is logged and keeps the table. An error changes nothing
+// and calls the fail callback with code 4.
 class ShowStatusItemCommand : public CommandBase {
 public:
     ShowStatusItemCommand() : CommandBase("show.status.item") {}

@@ -344,6 +344,15 @@ void HVRPayController::callPaymentCheck(const std::string& orderId, const std::s
         m_payState = 0;
         return;
     }
+    if (checkPurchaseSuccessed(orderId)) {
+        // The store delivers a credited order again: not sent, only consumed, as the server's
+        // status 2 (already credited) would have it.
+        logMessage("pay: order %s is credited already; not sent again", orderId.c_str());
+        m_payState = 0;
+        if (HVRGlobalData::isGoogle())
+            HVRJniCall::callStaticVoid(kPayClass, "onConsumeCallback", "(Ljava/lang/String;I)V", orderId, 2);
+        return;
+    }
     const std::string offerId = m_itemId.empty() ? store()->getStringForKey(kOfferKey) : m_itemId;
     setGoldExchangeSaleBoughtFlag(offerId, true);
     auto* command = new PaymentCommand(orderId, purchaseTime, productId, signedData, signature, offerId);

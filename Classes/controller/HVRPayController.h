@@ -89,6 +89,8 @@ public:
     void onGooglePayFailed(int code);
 
     // --- receipts ---
+    // Sends "pay" for a store order; an order credited already is not sent again but consumed
+    // (Google: onConsumeCallback with status 2) and ends the purchase.
     void callPaymentCheck(const std::string& orderId, const std::string& purchaseTime, const std::string& productId,
                           const std::string& signedData, const std::string& signature);
     void callPaymentTstoreSendGoods(const std::string& txid, const std::string& signData, const std::string& offerId);

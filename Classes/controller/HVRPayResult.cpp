@@ -19,6 +19,7 @@
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMonthCardInfo.h"
 #include "model/HVRRecordHelpers.h"
+#include "platform/Log.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -54,6 +55,12 @@ bool HVRCommonUtils::payParseData(Dictionary* result) {
         return true;
     }
     if (status != 0) return false;
+    if (pay->checkPurchaseSuccessed(orderId)) {
+        // Credited before (its result arrives again): recorded as for status 2, never applied twice.
+        logMessage("pay: order %s is credited already; its result is not applied again", orderId.c_str());
+        pay->addToPurchaseIdList(orderId);
+        return true;
+    }
 
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRDialogController* dialogs = HVRDialogController::getInstance();

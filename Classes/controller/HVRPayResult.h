@@ -7,6 +7,7 @@
 // reports it and tells the player. Main thread only.
 namespace HVRCommonUtils {
 // Applies the answer (status 0 credited, 1 failed, 2 only recorded); true for those three,
-// false for any other status and for an answer without one.
+// false for any other status and for an answer without one. A status 0 for an order credited
+// before is only recorded, as status 2.
 bool payParseData(engine::Dictionary* result);
 }  // namespace HVRCommonUtils

@@ -6,6 +6,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
+#include "platform/Log.h"
 
 using namespace engine;
 
@@ -46,7 +47,11 @@ void HVRAllianceInfo::updateAllianceInfo(const Dictionary* d) {
     R::readIfPresent(d, "learderName", leaderName);
     R::readIfPresent(d, "learderPic", leaderPic);
     R::readIfPresent(d, "learderPicVer", leaderPicVer);
-    R::readIfPresent(d, "rank", rank);
+    if (R::has(d, "rank")) {
+        const int given = R::getInt(d, "rank");
+        if (R::hasNumber(d, "rank") && given >= 1 && given <= 5) rank = given;
+        else engine::logMessage("alliance: \"rank\" %s is not 1 to 5; %d kept", R::getString(d, "rank").c_str(), rank);
+    }
     R::readIfPresent(d, "giftlevel", giftlevel);
     R::readIfPresent(d, "giftlevel", giftlevelCopy);
     R::readIfPresent(d, "currentlevel", currentlevel);

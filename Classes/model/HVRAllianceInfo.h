@@ -17,7 +17,8 @@ public:
     HVRAllianceInfo& operator=(const HVRAllianceInfo& other);
     ~HVRAllianceInfo() override;
 
-    // Applies each key present in the server dictionary; a null dictionary changes nothing. The
+    // Applies each key present in the server dictionary; a null dictionary changes nothing. A
+    // "rank" that is not a number from 1 to 5 is logged and keeps the rank. The
     // "allianceScience" list of the player's own alliance goes to the alliance sciences
     // (HVRAllianceSciences::applyStates).
     void updateAllianceInfo(const engine::Dictionary* dict);

@@ -15,6 +15,7 @@
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "platform/Log.h"
 
 using namespace engine;
 
@@ -59,6 +60,10 @@ int HVRPlayerInfo::recommendedShiliFromUid(const std::string& uid) {
 }
 
 bool HVRPlayerInfo::setGold(int64_t value) {
+    if (value < 0) {
+        engine::logMessage("gold: %lld is below 0; %d kept", static_cast<long long>(value), gold);
+        return false;
+    }
     const int stored = HVRRecordHelpers::clampInt(value);
     if (stored == gold) return false;
     gold = stored;

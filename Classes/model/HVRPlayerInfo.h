@@ -48,8 +48,9 @@ public:
     // Rebuilds the game data's VIP effects from item 6999 + VIP level.
     void updateVipEffect(bool reloadDefinitions);
     // Stores the own player's gold, clamped to the range of int, and posts notice::kPlayerGoldChange
-    // once when the stored value changes; true when it changed. The login section writes the field
-    // without a post: the main screen reads it when it is made.
+    // once when the stored value changes; true when it changed. A value below 0 is logged and keeps
+    // the gold (false). The login section writes the field without a post: the main screen reads it
+    // when it is made.
     bool setGold(int64_t value);
 
     // Sum of the nine power sources; never negative.

@@ -10,8 +10,12 @@ struct HVRResourceInfo {
     explicit HVRResourceInfo(const engine::Dictionary* dict);
 
     // Applies the amounts of a reply or push (the same keys; an empty or missing text keeps the
-    // amount), then posts "city_resources_update".
+    // amount, and so does a value that is no number or is negative, logged), then posts
+    // "city_resources_update".
     void setResourceData(const engine::Dictionary* dict);
+    // Applies only "wood", "iron", "stone" and "food", each as setResourceData does, and posts
+    // nothing.
+    void setCityResources(const engine::Dictionary* dict);
 
     int silver = 0;
     int food = 0;

@@ -72,9 +72,8 @@ public:
     int make2 = 0;               ///< recipe, second number
     int make3 = 0;               ///< recipe, third number
     int cnt = 0;                 ///< owned count, never negative
-    int allianceCnt = 0;         ///< the alliance shop's quantity, never negative
     std::string uuid;            ///< the server's id of the owned stack
-    int counter1 = 0;            ///< first further counter
+    int counter1 = 0;            ///< first further counter: the alliance shop's stock, never negative
     int counter2 = 0;            ///< second further counter
     bool flag1 = false;          ///< first further flag
     bool flag2 = false;          ///< second further flag

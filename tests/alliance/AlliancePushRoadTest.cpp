@@ -39,8 +39,23 @@ protected:
         CityRoadFixture::TearDown();
     }
     static std::string takeCalls() { return JniHelper::callStaticStringMethod("org/tarvel/ext/HostRecord", "take"); }
+    // Pushes the messages, then an energy push as a marker, and waits until that one is applied:
+    // every message before it has been handled.
+    bool pushAll(const std::vector<json>& messages) {
+        for (const json& message : messages) server.push(message);
+        const int marker = ++m_marker + 1000;
+        server.push({{"cmd", "lord.recover.energy"}, {"params", {{"energy", marker}}}});
+        return pumpUntil([marker] { return HVRGlobalData::shared()->energy == marker; });
+    }
+    bool joinNine() {
+        server.push({{"cmd", "push.al.join"},
+                     {"params", {{"alliance", {{"uid", "al-9"}, {"abbr", "NIN"}, {"alliancename", "Nine"},
+                                               {"learderName", "Ann"}, {"rank", "2"}}}}}});
+        return pumpUntil([] { return data()->playerInfo.isInAlliance(); });
+    }
 
     PostLog posts;
+    int m_marker = 0;
 };
 
 TEST_F(AlliancePushRoadTest, JoinEventsRankAndLeaveArriveAsPushes) {
@@ -66,6 +81,54 @@ TEST_F(AlliancePushRoadTest, JoinEventsRankAndLeaveArriveAsPushes) {
     ASSERT_TRUE(pumpUntil([] { return !data()->playerInfo.isInAlliance(); }));
     EXPECT_TRUE(data()->playerInfo.allianceInfo.uid.empty());
     EXPECT_TRUE(HVRAllianceManager::getInstance()->getEvents().empty());
+}
+
+TEST_F(AlliancePushRoadTest, AfterLeavingTheAlliancesPushesFillNoRecord) {
+    ASSERT_TRUE(joinNine());
+    server.push({{"cmd", "push.al.leave"}, {"params", json::object()}});
+    ASSERT_TRUE(pumpUntil([] { return !data()->playerInfo.isInAlliance(); }));
+    HVRDialogController::getInstance()->removeAllDialog();
+    const HVRAllianceInfo& record = data()->playerInfo.allianceInfo;
+    const int events = posts.count(notice::kAddAllianceEvent);
+    ASSERT_TRUE(pushAll({
+        {{"cmd", "push.al.update"},
+         {"params", {{"alliance", {{"uid", "al-9"}, {"alliancename", "Nine"}, {"rank", "4"}}}}}},
+        {{"cmd", "push.al.leader.trans"}, {"params", {{"alliance", {{"learderName", "Bob"}, {"learderUid", "u1"}}}}}},
+        {{"cmd", "push.alliance.num"}, {"params", {{"t", 0}, {"n", 7}}}},
+        {{"cmd", "push.al.event"}, {"params", {{"ct", "1700000002"}, {"t", "3"}, {"p", json::array({"Ann", "Bob"})}}}},
+    }));
+    EXPECT_FALSE(data()->playerInfo.isInAlliance());
+    EXPECT_EQ(record.uid, "");
+    EXPECT_EQ(record.name, "");
+    EXPECT_EQ(record.leaderName, "");
+    EXPECT_EQ(record.rank, 0);
+    EXPECT_EQ(record.militaryNum, 0);
+    EXPECT_TRUE(HVRAllianceManager::getInstance()->getEvents().empty());
+    EXPECT_EQ(posts.count(notice::kAddAllianceEvent), events);
+}
+
+TEST_F(AlliancePushRoadTest, InTheAllianceAnotherAlliancesPushesAndRanksOutsideOneToFiveChangeNothing) {
+    ASSERT_TRUE(joinNine());
+    const HVRAllianceInfo& record = data()->playerInfo.allianceInfo;
+    ASSERT_TRUE(pushAll({
+        {{"cmd", "push.al.update"}, {"params", {{"alliance", {{"uid", "al-7"}, {"alliancename", "Seven"}}}}}},
+        {{"cmd", "push.al.leader.trans"}, {"params", {{"alliance", {{"uid", "al-7"}, {"learderName", "Eve"}}}}}},
+    }));
+    EXPECT_EQ(record.uid, "al-9");
+    EXPECT_EQ(record.name, "Nine");
+    EXPECT_EQ(record.leaderName, "Ann");
+    EXPECT_EQ(data()->playerInfo.getAllianceId(), "al-9");
+
+    for (const json& rank : {json("9"), json("0"), json("-1"), json("six"), json(2147483647)}) {
+        SCOPED_TRACE(rank.dump());
+        ASSERT_TRUE(
+            pushAll({{{"cmd", "push.al.update"}, {"params", {{"alliance", {{"uid", "al-9"}, {"rank", rank}}}}}}}));
+        EXPECT_EQ(record.rank, 2);
+    }
+    ASSERT_TRUE(
+        pushAll({{{"cmd", "push.al.update"}, {"params", {{"alliance", {{"rank", "5"}, {"curMember", "8"}}}}}}}));
+    EXPECT_EQ(record.rank, 5);
+    EXPECT_EQ(record.curMember, 8) << "an update naming no alliance is the player's own";
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(AlliancePushesTest, TheShopPushChangesOnlyTheOwnAlliancesKnownGoods) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.alliance) + " " + c.goods);
         push("al.shop.update", {{"allianceId", c.alliance}, {"goodsId", c.goods}, {"num", "4"}, {"alliancePoint", "30"}});
-        EXPECT_EQ(tools->getToolInfoById(200001)->allianceCnt, c.stock);
+        EXPECT_EQ(tools->getToolInfoById(200001)->counter1, c.stock) << "the shop's stock";
         EXPECT_EQ(data()->playerInfo.alliancePoint, c.points);
     }
     EXPECT_FALSE(tools->hasToolInfo(200099)) << "no empty record";

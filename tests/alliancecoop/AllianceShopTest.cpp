@@ -8,6 +8,7 @@
 
 #include "Ext/GUI/HVRLabel.h"
 #include "alliancecoop/AllianceCoopFixture.h"
+#include "command/PushBase.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRToolInfo.h"
 #include "support/HintCards.h"
@@ -206,6 +207,21 @@ TEST_F(AllianceShopTest, AnExchangeThatEmptiesTheStockTakesTheGoodOffThePage) {
     answer(lastCommand("al.shop.buy.usr"), {{"errorCode", "E100001"}});
     EXPECT_EQ(shop->getGoods(), std::vector<int>({210003, 210009}));
     EXPECT_EQ(own().accPoint, 10);
+}
+
+TEST_F(AllianceShopTest, AStockPushReachesTheExchangePage) {
+    HVRAllianceShopDlg* shop = open();
+    ASSERT_NE(shop, nullptr);
+    stock(shop, json::array({{{"goodsId", "210002"}, {"count", "1"}}}));
+    ASSERT_EQ(shop->getGoods(), std::vector<int>({210002, 210009}));
+    data()->initFinished = true;  // pushes pass once the login data is in
+    PushBase::handleResponse(
+        dict({{"cmd", "al.shop.update"}, {"params", {{"allianceId", "a1"}, {"goodsId", "210001"}, {"num", "6"}}}}));
+    EXPECT_EQ(good(210001)->counter1, 6);
+    shop->refreshList();
+    EXPECT_EQ(shop->getGoods(), std::vector<int>({210001, 210002, 210009}));
+    ASSERT_NE(row(shop, 0), nullptr);
+    EXPECT_EQ(row(shop, 0)->getNumText(0)->getString(), "6");
 }
 
 TEST_F(AllianceShopTest, ATapThatSlidesMoreThanThirtyPointsBuysNothing) {

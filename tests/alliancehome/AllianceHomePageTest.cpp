@@ -166,6 +166,36 @@ TEST_F(AllianceHomeTest, TheMembersButtonOpensTheShownAlliancesList) {
     EXPECT_EQ(members->getAllianceId(), "a2");
 }
 
+TEST_F(AllianceHomeTest, AnotherAlliancesMemberListIsNotThePlayersOwn) {
+    own().rank = 4;  // an officer's own list asks for the applicants
+    HVRAllianceInfo other;
+    other.uid = "a2";
+    struct Case {
+        const char* name;
+        HVRAllianceInfo* shown;
+        bool otherAlliance;
+        int applyLists;
+    } cases[] = {{"another alliance", &other, true, 0}, {"the player's own", &own(), false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs()->removeAllDialog();
+        step();
+        HVRNetController::purgeShared();
+        HVRAllianceInfoDlg* page = open(c.shown);
+        ASSERT_NE(page, nullptr);
+        page->onMemberClick();
+        step();
+        auto* members = dynamic_cast<HVRAllianceInfoMemberDlg*>(dialogs()->getCurrentDialog());
+        ASSERT_NE(members, nullptr);
+        EXPECT_EQ(members->getAllianceId(), c.shown->uid);
+        EXPECT_EQ(members->isOtherAlliance(), c.otherAlliance);
+        int applyLists = 0;
+        for (const auto& command : HVRNetController::shared()->getRequestQueue())
+            applyLists += command->getCommand() == "al.applylist" ? 1 : 0;
+        EXPECT_EQ(applyLists, c.applyLists);
+    }
+}
+
 TEST_F(AllianceHomeTest, HeaderTextsShowTheAlliance) {
     own().leaderName = "Aldric";
     own().curMember = 13;

@@ -122,7 +122,7 @@ TEST_F(BatchBuyTest, ADoubleTapBuysOnceAndEveryOutcomeRemovesTheSpinner) {
         CommandBase* command = lastItemBuy();
         EXPECT_EQ(HVRDictReader::getString(command->getData(), "itemId"), "200032");
         EXPECT_EQ(HVRDictReader::getInt(command->getData(), "num"), 10);
-        EXPECT_EQ(HVRDictReader::getInt(command->getData(), "batch"), 1);
+        EXPECT_FALSE(HVRDictReader::has(command->getData(), "batch")) << "a bundle is no batch purchase";
         HVRWaitView* spinner = row->getWaitView();
         spinner->retain();
         switch (c.outcome) {

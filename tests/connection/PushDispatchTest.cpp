@@ -290,7 +290,27 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.nextday.reward", pending("HVRNextDayRewardPush", "push.nextday.reward")},
         {"push.task7day.complete", pending("CompTimeForPlayPush", "push.task7day.complete")},
     };
-    for (const RouteCase& route : cases) EXPECT_EQ(dispatch(route.cmd), route.reached) << route.cmd;
+    for (const RouteCase& route : cases) {
+        data()->playerInfo.setAllianceId("a1");  // the alliance's pushes pass; leaving rows drop it
+        EXPECT_EQ(dispatch(route.cmd), route.reached) << route.cmd;
+    }
+    data()->playerInfo.setAllianceId("");
+}
+
+TEST_F(PushDispatchTest, TheAlliancesPushesPassOnlyWhileThePlayerIsInOne) {
+    const RouteCase cases[] = {
+        {"push.al.update", pending("PushAllianceUpdate", "push.al.update")},
+        {"push.al.leader.trans", pending("PushAllianceLeaderTrans", "push.al.leader.trans")},
+        {"push.alliance.num", pending("PushAllianceNum", "push.alliance.num")},
+        {"push.al.event", pending("AllianceEventPush", "push.al.event")},
+    };
+    for (const RouteCase& route : cases) {
+        data()->playerInfo.setAllianceId("");
+        EXPECT_EQ(dispatch(route.cmd), Trace{}) << route.cmd << " out of an alliance";
+        data()->playerInfo.setAllianceId("a1");
+        EXPECT_EQ(dispatch(route.cmd), route.reached) << route.cmd;
+    }
+    data()->playerInfo.setAllianceId("");
 }
 
 TEST_F(PushDispatchTest, NamesWithoutARouteAreDroppedWithoutATrace) {

@@ -193,6 +193,26 @@ TEST_F(ItemCommandsRoadTest, ErrorsOfTheMerchantWorkshopAndStoreCallNoSuccess) {
     EXPECT_EQ(tools()->lastReply("retBuyMerchantTool"), nullptr);
 }
 
+TEST_F(ItemCommandsRoadTest, AMerchantPurchaseKeepsEveryAmountTheServerSendsBelowZeroOrAsNoNumber) {
+    HVRResourceInfo& stock = data()->resources;
+    stock.wood = 100;
+    stock.iron = 200;
+    stock.stone = 300;
+    stock.food = 400;
+    server.setReply("hot.item.v2.buy", {{"remainGold", "-50"},
+                                        {"resource", {{"wood", "-1"}, {"iron", "-2147483648"}, {"stone", "lots"},
+                                                      {"food", "450"}}}});
+    auto* succeeded = make<ResultRecorder>();
+    auto* failed = make<ResultRecorder>();
+    sendAndSettle(new ToolMerchantBuyCommand(200050, 1, 1, 100, 0), *succeeded, *failed);
+    EXPECT_EQ(data()->playerInfo.gold, 1000);
+    EXPECT_EQ(stock.wood, 100);
+    EXPECT_EQ(stock.iron, 200);
+    EXPECT_EQ(stock.stone, 300);
+    EXPECT_EQ(stock.food, 450) << "the good amount of the same reply counts";
+    EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
+}
+
 TEST_F(ItemCommandsRoadTest, TheStatusItemsKeepTheLaterRecordOfATypeAndAnErrorKeepsThem) {
     auto& table = tools()->statusItems;
     struct Case {
@@ -207,10 +227,10 @@ TEST_F(ItemCommandsRoadTest, TheStatusItemsKeepTheLaterRecordOfATypeAndAnErrorKe
          {NetResult::kSuccess}, {{1, "200"}, {3, "300"}}},
         {"an error", {{"errorCode", "E100001"}}, {NetResult::kServerError}, {{1, "200"}, {3, "300"}}},
         {"a list that is text", {{"statusItems", "none"}}, {NetResult::kSuccess}, {{1, "200"}, {3, "300"}}},
-        {"records without a type or an end, or of letters",
+        {"records without a type, of letters or without an end",
          {{"statusItems", json::array({{{"endTime", "5"}}, {{"type2", "2"}}, {{"type2", "x"}, {"endTime", "5"}},
                                        "text", {{"type2", "4"}, {"endTime", "400"}}})}},
-         {NetResult::kSuccess}, {{4, "400"}}},
+         {NetResult::kSuccess}, {{2, ""}, {4, "400"}}},
         {"an empty list", {{"statusItems", json::array()}}, {NetResult::kSuccess}, {}},
     };
     for (const Case& c : cases) {

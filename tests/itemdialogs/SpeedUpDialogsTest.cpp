@@ -393,6 +393,29 @@ TEST_F(SpeedUpDialogsTest, StatusDialogWithoutAnEffectHidesTheBarAndGivesTheList
     EXPECT_EQ(dialog->getTimeLabel()->getString(), "Left 00:00:00");
 }
 
+TEST_F(SpeedUpDialogsTest, StatusDialogListHoldsEveryRowWithTheTopRowsShownFirst) {
+    std::vector<std::string> ids;
+    for (int id = 210; id < 222; ++id) {
+        item(id, 4, 1, 0, 1, 100);
+        ids.push_back(std::to_string(id));
+    }
+    HVRToolController::getInstance()->statusItemLists[1] = ids;
+    HVRSafeObject<HVRUseItemStatusDlg> dialog(HVRUseItemStatusDlg::create(1, "Protection", "Keeps the city"));
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->getItems().size(), ids.size());
+    ScrollView* list = dialog->getList();
+    ASSERT_NE(list, nullptr);
+    const Size view = dialog->getInfoList()->getContentSize();
+    const float rows = 156.f * static_cast<float>(ids.size());
+    ASSERT_GT(rows, view.height) << "the rows overflow the view";
+    EXPECT_FLOAT_EQ(list->getViewSize().height, view.height) << "the window keeps the list's frame";
+    EXPECT_FLOAT_EQ(list->getContainerSize().height, rows) << "the content takes the rows' height";
+    // The top of the content (the last rows) sits at the view's top, and it stays there.
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, view.height - rows);
+    list->relocateContainer(false);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, view.height - rows);
+}
+
 TEST_F(SpeedUpDialogsTest, StatusDialogCountsTheEffectDownAndRebuildsWhenItsEndMoves) {
     item(202, 4, 1, 0, 1, 100);
     HVRToolController::getInstance()->statusItemLists[1] = {"202"};

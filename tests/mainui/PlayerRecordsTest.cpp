@@ -116,7 +116,8 @@ TEST_F(ScreenFollowsRecordsTest, TheGoldShownFollowsEachChangeOfTheStoredGoldOnc
         {"the same value again", 2500, 2500, false, true},
         {"past the range of int", int64_t{5} * 1000 * 1000 * 1000 * 1000, INT_MAX, true, true},
         {"another value clamped alike", int64_t{6} * 1000 * 1000 * 1000 * 1000, INT_MAX, false, true},
-        {"a value below the range", -int64_t{5} * 1000 * 1000 * 1000 * 1000, INT_MIN, true, true},
+        {"a value below the range keeps the gold", -int64_t{5} * 1000 * 1000 * 1000 * 1000, INT_MAX, false, true},
+        {"a negative value keeps the gold", -1, INT_MAX, false, true},
         {"a new value off stage", 70, 70, true, false},
         {"back on stage", 80, 80, true, true},
     };

@@ -107,6 +107,9 @@ TEST_F(MarchChangePushesTest, RallyNoticesArePostedOn) {
     PostLog posts({notice::kAllianceTeamArriveTimeChange, notice::kAllianceMilitaryNumChange});
     push("push.alliance.march.spd", {{"teamId", "t-1"}});
     ASSERT_EQ(posts.count(notice::kAllianceTeamArriveTimeChange), 1);
+    push("push.alliance.num", {{"t", 0}, {"n", 9}});
+    EXPECT_EQ(data()->playerInfo.allianceInfo.militaryNum, 0) << "out of an alliance";
+    data()->playerInfo.setAllianceId("a1");
     push("push.alliance.num", {{"t", 1}, {"n", 9}});
     push("push.alliance.num", {{"n", 9}});
     EXPECT_EQ(posts.count(notice::kAllianceMilitaryNumChange), 0);
@@ -114,6 +117,7 @@ TEST_F(MarchChangePushesTest, RallyNoticesArePostedOn) {
     push("push.alliance.num", {{"t", 0}, {"n", 9}});
     EXPECT_EQ(posts.count(notice::kAllianceMilitaryNumChange), 1);
     EXPECT_EQ(data()->playerInfo.allianceInfo.militaryNum, 9);
+    data()->playerInfo.setAllianceId("");
 }
 
 }  // namespace

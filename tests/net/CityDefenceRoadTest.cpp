@@ -108,6 +108,10 @@ protected:
         "    <ItemSpec id=\"500105\" type=\"4\" type2=\"1\" lv=\"5\" order_num=\"5\"/>\n"
         "    <ItemSpec id=\"500109\" type=\"4\" type2=\"1\" lv=\"6\" order_num=\"9\"/>\n"
         "    <ItemSpec id=\"500201\" type=\"3\" type2=\"2\" lv=\"1\" order_num=\"1\"/>\n"
+        "    <ItemSpec id=\"500501\" type=\"4\" type2=\"5\" lv=\"1\" order_num=\"1\"/>\n"
+        "    <ItemSpec id=\"500502\" type=\"4\" type2=\"5\" lv=\"1\" order_num=\"1\"/>\n"
+        "    <ItemSpec id=\"500503\" type=\"4\" type2=\"5\" lv=\"1\" order_num=\"2\"/>\n"
+        "    <ItemSpec id=\"500504\" type=\"4\" type2=\"5\" lv=\"1\" order_num=\"1\"/>\n"
         "  </Group>\n"
         "</tables>\n";
 };
@@ -270,6 +274,9 @@ TEST_F(CityDefenceRoadTest, StatusRowsListTheTypesAtTheLevelBestOrderFirst) {
     EXPECT_EQ(HVRCityStatusDlg::getTypeArray(1), (std::vector<std::string>{"500107", "500105", "500103"}))
         << "order_num 7, 5, 3; the level-6 item is left out";
     EXPECT_TRUE(HVRCityStatusDlg::getTypeArray(2).empty()) << "not a status item";
+    // Equal orders come out as the swaps leave them: the first one passed over ends behind the
+    // one it was swapped with.
+    EXPECT_EQ(HVRCityStatusDlg::getTypeArray(5), (std::vector<std::string>{"500503", "500502", "500501", "500504"}));
 
     data()->statusEndTimes[501050] = kNow + 100;  // type 15 runs, 14 does not
     HVRCityStatusDlg* dialog = openStatus();
@@ -311,7 +318,7 @@ TEST_F(CityDefenceRoadTest, StatusRowsCountDownTheRunningRecord) {
     const auto& records = HVRToolController::getInstance()->statusItems;
     ASSERT_EQ(records.count(1), 1u);
     EXPECT_EQ(records.at(1)->valueForKey("endTime")->getString(), end) << "the later record of a type";
-    EXPECT_EQ(records.count(2), 0u) << "a record without \"endTime\" is left out";
+    EXPECT_EQ(records.count(2), 1u) << "a record without \"endTime\" is kept under its \"type2\"";
 
     auto* row = dynamic_cast<NewItemStatusTypeCell*>(dialog->getTable()->cellAtIndex(0));
     ASSERT_NE(row, nullptr);

@@ -92,6 +92,7 @@ TEST_F(CityPurchasesRunTest, ABundleIsBoughtOncePerPressAndEveryReplyRemovesTheS
         const json params = lastParams("item.buy");
         EXPECT_EQ(params.value("itemId", ""), "200032");
         EXPECT_EQ(params.value("num", -1), 10);
+        EXPECT_FALSE(params.contains("batch")) << "a bundle is no batch purchase";
         EXPECT_EQ(item->getCNT(), c.owned);
     }
     EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 900) << "the gold the server left";

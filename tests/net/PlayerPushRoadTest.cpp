@@ -187,6 +187,19 @@ TEST_F(PlayerPushRoadTest, LevelsOutsideTheDatabaseAreRefused) {
     EXPECT_EQ(data()->playerInfo.level, 1);
 }
 
+TEST_F(PlayerPushRoadTest, APaymentPushSetsTheGoldThroughTheRecordAndNeverBelowZero) {
+    ObjectLog golds({notice::kPlayerGoldChange});
+    ASSERT_TRUE(pushAll({{{"cmd", "push.pay"}, {"params", {{"gold", 300}, {"payTotal", 20}}}}}));
+    EXPECT_EQ(data()->playerInfo.gold, 300);
+    EXPECT_EQ(golds.count(), 1) << "the screen hears of the new gold";
+    for (const json& gold : {json(-500), json("-1"), json(INT_MIN), json(int64_t{-1000000000000000})}) {
+        SCOPED_TRACE(gold.dump());
+        ASSERT_TRUE(pushAll({{{"cmd", "push.pay"}, {"params", {{"gold", gold}}}}}));
+        EXPECT_EQ(data()->playerInfo.gold, 300);
+        EXPECT_EQ(golds.count(), 1);
+    }
+}
+
 TEST_F(PlayerPushRoadTest, PictureVersionOffersAndBadPushes) {
     // Version above 3,000,000: the picture waits for review.
     server.push({{"cmd", "push.picVer.update"}, {"params", {{"picVer", 3000001}, {"uid", "p-1"}}}});

@@ -84,9 +84,13 @@ TEST_F(ResearchRoadTest, DismissalsSendTheirCommandAndTheRepliesSetTheOwnedCount
         const char* command;
         const char* id;
         int key;
+        json reply;
     } cases[] = {
-        {"soldiers", false, "army.fire", "107001", 423000006},
-        {"traps", true, "fort.destory", "300001", 416000020},
+        {"soldiers", false, "army.fire", "107001", 423000006, {{"id", "107001"}, {"free", "38"}}},
+        {"traps", true, "fort.destory", "300001", 416000020, {{"id", "300001"}, {"free", "38"}}},
+        // The server's reply names only the count left; the unit is the one sent.
+        {"soldiers, free only", false, "army.fire", "107002", 423000006, {{"free", "38"}}},
+        {"traps, free only", true, "fort.destory", "300002", 416000020, {{"free", "38"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,14 +98,15 @@ TEST_F(ResearchRoadTest, DismissalsSendTheirCommandAndTheRepliesSetTheOwnedCount
         HVRArmyInfo& unit = table[c.id];
         unit.id = c.id;
         unit.free = 50;
-        server.setReply(c.command, {{"id", c.id}, {"free", "38"}});
+        server.setReply(c.command, c.reply);
         HVRSoldierInfoDlg* dialog = HVRSoldierInfoDlg::create(&unit, c.key);
         ASSERT_NE(dialog, nullptr);
         dialogs()->addDialog(dialog, false, true);
         dialog->setNum(12);
+        const size_t before = framesOf(c.command).size();
         dialog->goToDismissAction();
-        ASSERT_TRUE(answered(c.command));
-        const json params = framesOf(c.command)[0]["params"];
+        ASSERT_TRUE(answered(c.command, before + 1));
+        const json params = framesOf(c.command)[before]["params"];
         EXPECT_EQ(params["id"], c.id);
         EXPECT_EQ(params["num"], 12);
         EXPECT_EQ(unit.free, 38);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controller/RepayController.h"
 #include "payment/PaymentFixture.h"
 #include "view/dialog/exchange/HVRRechargeDlg.h"
 
@@ -166,6 +167,51 @@ TEST_F(PurchaseFlowTest, AGoogleReceiptFromAJavaThreadIsCheckedOnTheMainThread) 
         EXPECT_TRUE(std::string(c.message).empty() || shown);
     }
     EXPECT_EQ(stored(HVRPayController::kCreditedKey), "GPA.1");
+}
+
+TEST_F(PurchaseFlowTest, ACreditedOrderIsAppliedOnceWhateverArrivesAgain) {
+    useChannel("market_global", true);
+    pack();
+    const int points = RepayController::getInstance()->getPoints();
+    UserDefault::getInstance()->setStringForKey(HVRPayController::kOfferKey, "9001");  // the offer being bought
+    const json credit = {{"$echo", {"orderId", "itemId"}}, {"status", "0"}, {"gold", "1500"}, {"payTotal", "5"},
+                         {"repay_add", "10"}, {"google_code", "1"}};
+    // The store reports the order twice before any answer: two "pay" are in flight and the server
+    // credits both.
+    server.setReply("pay", credit);
+    server.setDelay("pay", 300);
+    pay()->callPaymentCheck("GPA.77", "1700000000", "zuanshi_1", "signed-data", "signature");
+    pay()->callPaymentCheck("GPA.77", "1700000000", "zuanshi_1", "signed-data", "signature");
+    ASSERT_TRUE(waitForFrames("pay", 2));
+    std::string calls;
+    ASSERT_TRUE(pumpUntil([&calls] {
+        calls += takeCalls() + "\n";
+        return callsNamed(calls, "onConsumeCallback").size() == 2;
+    }, 600, std::chrono::seconds(10))) << calls;
+    EXPECT_EQ(callsNamed(calls, "onConsumeCallback"),
+              std::vector<std::string>(2, "onConsumeCallback|GPA.77|0")) << "the store consumes what was credited";
+    EXPECT_TRUE(pay()->checkPurchaseSuccessed("GPA.77"));
+    EXPECT_EQ(posts.count(notice::kPayReturn), 1);
+    EXPECT_EQ(RepayController::getInstance()->getPoints(), points + 10);
+    EXPECT_EQ(stored(HVRPayController::kCreditedKey), "GPA.77");
+
+    // The store delivers it once more: nothing goes to the server, the store consumes it.
+    server.setDelay("pay", 0);
+    pay()->setPayState(1);
+    ASSERT_TRUE(paySuccessFromJava("GPA.77", "zuanshi_1"));
+    ASSERT_TRUE(pumpUntil([] { return pay()->getPayState() == 0; }));
+    pumpFrames(5);
+    EXPECT_EQ(framesOf("pay").size(), 2u) << "a credited order is not sent again";
+    EXPECT_EQ(callsNamed(takeCalls(), "onConsumeCallback"), std::vector<std::string>{"onConsumeCallback|GPA.77|2"});
+
+    // The same result pushed by the web payment path.
+    server.push({{"cmd", "push.pay"},
+                 {"params", {{"buy_gold_pack", "1"}, {"orderId", "GPA.77"}, {"itemId", "9001"}, {"status", "0"},
+                             {"gold", "1500"}, {"payTotal", "5"}, {"repay_add", "10"}, {"google_code", "1"}}}});
+    ASSERT_TRUE(pumpUntil([] { return !callsNamed(takeCalls(), "removeWebView").empty(); }));
+    EXPECT_EQ(posts.count(notice::kPayReturn), 1);
+    EXPECT_EQ(RepayController::getInstance()->getPoints(), points + 10);
+    EXPECT_EQ(stored(HVRPayController::kCreditedKey), "GPA.77");
 }
 
 TEST_F(PurchaseFlowTest, BrokenTextsFromTheStoreSendNothingAndEndThePurchase) {

@@ -201,7 +201,7 @@ void HVRUseItemStatusDlg::refeashData() {
             m_list->getContainer()->addChild(cell);
         }
     m_contentHeight = kRowHeight * static_cast<float>(m_items.size());
-    m_list->setContentSize(Size(m_infoList->getContentSize().width, m_contentHeight));
+    m_list->setContainerSize(Size(m_infoList->getContentSize().width, m_contentHeight));
     m_list->setContentOffset(Vec2(0, m_infoList->getContentSize().height - m_contentHeight), false);
 }
 

@@ -745,8 +745,9 @@ void HVRAllianceInfoDlg::onManagerClick(Ref*, Control::EventType) {
 
 void HVRAllianceInfoDlg::onMemberClick(Ref*, Control::EventType) {
     confirmSound();
-    // The shown alliance's members, not always the player's own.
-    fullView(HVRAllianceInfoMemberDlg::create(m_alliance ? m_alliance->uid : std::string(), false, 0));
+    // The shown alliance's members, not always the player's own: another alliance's list asks for no
+    // applicants and offers no management.
+    fullView(HVRAllianceInfoMemberDlg::create(m_alliance ? m_alliance->uid : std::string(), !isOwnAlliance(), 0));
 }
 
 void HVRAllianceInfoDlg::onInviteClick(Ref*, Control::EventType) {

@@ -106,7 +106,10 @@ std::vector<std::string> HVRCityStatusDlg::getTypeArray(int type2) {
             continue;
         items.push_back({element.first, R::getInt(item, "order_num")});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order > b.order; });
+    // Highest "order_num" first, by swaps in place: items of equal order come out as the swaps leave them.
+    for (size_t i = 0; i < items.size(); ++i)
+        for (size_t j = i + 1; j < items.size(); ++j)
+            if (items[i].order < items[j].order) std::swap(items[i], items[j]);
     std::vector<std::string> ids;
     for (const Item& item : items) ids.push_back(item.id);
     return ids;

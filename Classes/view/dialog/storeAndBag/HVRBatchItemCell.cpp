@@ -66,8 +66,8 @@ void HVRBatchItemCell::onClickBuyBtn(Ref*, Control::EventType) {
     m_waitView = HVRGameController::getInstance()->showWaitInterface(m_buyBtn.get(), kSpinnerOpacity);
     m_buying = true;
     auto* callback = CallFuncO::create(this, &HVRBatchItemCell::onRetBuyTool, nullptr);
-    // Silent, sent as a batch; an error or a time-out ends the wait as the reply does.
-    if (!HVRToolController::getInstance()->buyTool(m_itemId, m_count, callback, m_price, true, true, "", callback))
+    // Silent, one bundle (no batch flag); an error or a time-out ends the wait as the reply does.
+    if (!HVRToolController::getInstance()->buyTool(m_itemId, m_count, callback, m_price, true, false, "", callback))
         onRetBuyTool();
 }
 
