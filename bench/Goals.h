@@ -15,7 +15,9 @@
 namespace goals {
 
 struct Row {
-    const char* run;            ///< "BM_Name" or "BM_Name/args" as the run is named, without "/manual_time" and the like
+    // The run's name ("BM_Name", "BM_Name/args") without "/manual_time" and the like; "BM_Name/*"
+    // for every run of the family.
+    const char* run;
     const char* what;           ///< what the run measures
     const char* anchor;         ///< what the figure is set beside; "" for a figure alone
     const char* anchorCounter;  ///< the counter of the anchor's time in ms; "" for none

@@ -112,6 +112,7 @@ BENCHMARK(BM_LoginStep)
     ->MinTime(smoke::sized(0.05, 0.000001))
     ->Repetitions(smoke::sized(5, 1))
     ->ReportAggregatesOnly(true);
+HVR_BENCH_ROW("BM_LoginStep/*", "one login step on the large account (the step's number after the name), repeated on the same data set");
 
 void BM_LoginReplyRoad(benchmark::State& state) {
     HVRSafeObject<Dictionary> data;

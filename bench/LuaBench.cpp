@@ -3,12 +3,12 @@
 #include <string>
 
 extern "C" {
-#include "Goals.h"
 #include "lauxlib.h"
 #include "lua.h"
 }
 
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRLuaController.h"
 

@@ -49,14 +49,24 @@ def declared_rows(program):
     return {row["run"]: row for row in json.loads(out)}
 
 
+def row_of(rows, name):
+    """The declared row of a run; "BM_Name/*" declares every run of the family."""
+    if name in rows:
+        return rows[name]
+    family = name.split("/")[0] + "/*"
+    return rows.get(family)
+
+
 def run_program(program, repetitions, extra):
     with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as out:
         path = out.name
+    log = os.path.join(tempfile.gettempdir(), os.path.basename(program) + "-bench-table.log")
     args = [program, f"--benchmark_repetitions={repetitions}", f"--benchmark_out={path}",
             "--benchmark_out_format=json"] + extra
     before = load_average()
-    print(f"running {' '.join(args)} (load average {before})", file=sys.stderr)
-    done = subprocess.run(args, stdout=subprocess.DEVNULL)
+    print(f"running {' '.join(args)} (load average {before}; its output in {log})", file=sys.stderr)
+    with open(log, "w") as output:
+        done = subprocess.run(args, stdout=output, stderr=subprocess.STDOUT)
     after = load_average()
     try:
         with open(path) as f:
@@ -132,26 +142,36 @@ def holds(value, op, bound):
     return {"<": value < bound, "<=": value <= bound, ">": value > bound, ">=": value >= bound}[op]
 
 
+def conditions_of(target):
+    conditions = []
+    for part in target.split(";"):
+        match = TARGET.match(part)
+        if not match:
+            return None
+        conditions.append((match.group(1), match.group(2), float(match.group(3))))
+    return conditions
+
+
 def judge(run, row):
-    """'met', 'not met', 'met in k of n', or '' without a target."""
+    """'met', 'not met', 'met in k of n', or '' without a target; with the values of the
+    targets' metrics that are not a column of their own."""
     target = row.get("target", "") if row else ""
     if not target:
         return ""
     if run.error or not run.times:
         return "not met (no figure)"
-    conditions = []
-    for part in target.split(";"):
-        match = TARGET.match(part)
-        if not match:
-            return f"unreadable target \"{part.strip()}\""
-        conditions.append((match.group(1), match.group(2), float(match.group(3))))
+    conditions = conditions_of(target)
+    if conditions is None:
+        return f"unreadable target \"{target}\""
     met = sum(1 for i in range(len(run.times))
               if all(holds(metric(run, row, i, name), op, bound) for name, op, bound in conditions))
-    if met == len(run.times):
-        return "met"
-    if met == 0:
-        return "not met"
-    return f"met in {met} of {len(run.times)}"
+    verdict = "met" if met == len(run.times) else "not met" if met == 0 else f"met in {met} of {len(run.times)}"
+    shown = []
+    for name, _, _ in conditions:
+        if name in ("time_ms", "time_us", "ratio") or any(name == n for n, _ in shown):
+            continue
+        shown.append((name, spread([metric(run, row, i, name) for i in range(len(run.times))], number)))
+    return verdict + "".join(f"; {name} {value}" for name, value in shown)
 
 
 def number(value):
@@ -184,7 +204,7 @@ def spread(values, show):
     if not values:
         return "?"
     middle = statistics.median(values)
-    if len(values) == 1 or min(values) == max(values):
+    if len(values) == 1 or show(min(values)) == show(max(values)):
         return show(middle)
     return f"{show(middle)} ({show(min(values))} to {show(max(values))})"
 
@@ -198,7 +218,7 @@ def table_row(run, row):
     anchor_text = row.get("anchor", "") if row else ""
     anchors = [anchor_ms(run, row, i) for i in n]
     if any(a is not None for a in anchors):
-        anchor_text = (anchor_text + " " if anchor_text else "") + f"({spread(anchors, duration)})"
+        anchor_text = (anchor_text + ": " if anchor_text else "") + spread(anchors, duration)
     ratios = [ratio(run, row, i) for i in n]
     ratio_text = spread(ratios, lambda v: number(v) + "×") if any(r is not None for r in ratios) else ""
     target = row.get("target", "") if row else ""
@@ -229,9 +249,10 @@ def main():
         runs = collect(report)
         seen = {run.name for run in runs}
         for run in runs:
-            lines.append(table_row(run, rows.get(run.name)))
+            lines.append(table_row(run, row_of(rows, run.name)))
         if not args.filter:
-            for missing in sorted(set(rows) - seen):
+            families = {name.split("/")[0] + "/*" for name in seen}
+            for missing in sorted(set(rows) - seen - families):
                 notes.append(f"declared but not run: `{missing}`")
 
     commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True, text=True).stdout.strip()
