@@ -92,7 +92,7 @@ TEST_F(EventDispatcherTest, TheOrderFollowsTreeChangesBetweenTouches) {
     EXPECT_EQ(tapLog(), (Log{"right began", "left began", "leaf began"}));
     leaf->retain();
     leaf->removeFromParentAndCleanup(false);
-    right->addChild(leaf);
+    right->addChild(leaf, 1);
     leaf->release();
     EXPECT_EQ(tapLog(), (Log{"leaf began", "right began", "left began"}));
 }

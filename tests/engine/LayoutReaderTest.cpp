@@ -646,7 +646,8 @@ TEST_F(LayoutFilesTest, AReplacedFileTheFileSystemTellsOfIsReadAnew) {
 // later loads make the same tree, with the loaders registered at their time, and track values
 // in per cent of each load's own parent size.
 TEST_F(LayoutFilesTest, AKeptFileIsBuiltWithTheLoadersAndSizesOfEachLoad) {
-    std::ofstream(path("Crest"), std::ios::binary | std::ios::trunc) << R"({"root": {"class": "Node", "children": [
+    std::ofstream(path("Crest"), std::ios::binary | std::ios::trunc) << R"({"root": {"class": "Node",
+        "properties": {"sizeType": "percent", "size": [100, 100]}, "children": [
         {"class": "Badge", "name": "badge", "properties": {"stars": 2, "frame": "layout_bg.png"}},
         {"class": "Node", "member": "m_mark", "properties": {"positionType": "percent", "position": [50, 50]}}]},
         "timelines": [{"name": "Rise", "duration": 1, "tracks": [{"node": "m_mark", "property": "position",
