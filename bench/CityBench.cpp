@@ -259,6 +259,7 @@ void BM_CityBuildingCallBack(benchmark::State& state) {
     prepareScene(data, 100);
     std::vector<double> ratios;
     double anchorSeconds = 0;
+    double figureSeconds = 0;
     size_t nodes = 0;
     size_t nodesMade = 0;
     uint64_t layoutsLoaded = 0;
@@ -283,6 +284,7 @@ void BM_CityBuildingCallBack(benchmark::State& state) {
         const double anchor = std::chrono::duration<double>(end - middle).count();
         state.SetIterationTime(figure);
         anchorSeconds += anchor;
+        figureSeconds += figure;
         ratios.push_back(anchor > 0 ? figure / anchor : 0);
         state.PauseTiming();
         nodesMade = nodesBelow(city.get()) - nodesBefore;
@@ -302,11 +304,18 @@ void BM_CityBuildingCallBack(benchmark::State& state) {
     const double plainNodes = 3.0 * HVRBuildingScene::kPositions;
     state.counters["nodes"] = static_cast<double>(nodesMade);
     state.counters["layouts"] = static_cast<double>(layoutsLoaded);
-    if (nodesMade > 0) state.counters["per_node_ratio"] = paired::median(ratios) * plainNodes / static_cast<double>(nodesMade);
+    const double rounds = static_cast<double>(ratios.size());
+    state.counters["plain_us_per_node"] = anchorSeconds * 1e6 / rounds / plainNodes;
+    if (nodesMade > 0) {
+        state.counters["us_per_node"] = figureSeconds * 1e6 / rounds / static_cast<double>(nodesMade);
+        state.counters["per_node_ratio"] = paired::median(ratios) * plainNodes / static_cast<double>(nodesMade);
+    }
 }
 BENCHMARK(BM_CityBuildingCallBack)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_CityBuildingCallBack",
-              "the city scene's `buildingCallBack`: 42 building nodes with their layouts, state views and the rest (counters `nodes`, `layouts`; `per_node_ratio`: per node against the anchor's per node)",
+              "the city scene's `buildingCallBack`: 42 building nodes with their layouts, state views and the "
+              "rest (counters `nodes`, `layouts`, `us_per_node` beside the anchor's `plain_us_per_node`; "
+              "`per_node_ratio`: the two per node)",
               "42 plain nodes of two sprites added to a layer (126 nodes)",
               "plain_nodes_ms",
               "per_node_ratio <= 5; time_ms < 5");
