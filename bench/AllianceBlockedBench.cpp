@@ -7,6 +7,7 @@
 #include "BenchClient.h"
 #include "Engine.h"
 #include "Ext/HVRSingleton.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
@@ -86,3 +87,8 @@ static void BM_BlockedTabSwitch(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_BlockedTabSwitch)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_BlockedTabSwitch/500",
+              "the blocked commenters' tab switch over 500 entries",
+              "the same records filtered into a `std::vector`",
+              "vector_filter_ms",
+              "ratio <= 3");

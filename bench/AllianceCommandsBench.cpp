@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "Smoke.h"
 #include "command/AllianceMembershipCommands.h"
@@ -77,5 +78,10 @@ void BM_AllianceApplylistReply(benchmark::State& state) {
     AutoreleasePool::getInstance()->clear();
 }
 BENCHMARK(BM_AllianceApplylistReply)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceApplylistReply/500",
+              "an \"al.applylist\" reply of 500 applicants into the manager's list",
+              "the same 500 records built into a `std::map`",
+              "map_ms",
+              "ratio <= 2");
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "command/PushBase.h"
 #include "controller/HVRAllianceManager.h"
@@ -65,6 +66,16 @@ void BM_AllianceEventPush(benchmark::State& state) {
         benchmark::DoNotOptimize(plain);
         AutoreleasePool::getInstance()->clear();
     };
+    // Once before the timing: the push is stored and the oldest event goes.
+    const std::string oldest = manager->getEvents().begin()->first;
+    figure();
+    if (!manager->getEvents().count(std::to_string(stamp)) || manager->getEvents().count(oldest) ||
+        manager->getEvents().size() != HVRAllianceManager::kMaxEvents) {
+        state.SkipWithError("the push was not stored in place of the oldest event");
+        HVRAllianceManager::purgeData();
+        HVRGlobalData::purgeData();
+        return;
+    }
     paired::run(state, figure, anchor, "plain_map_ms");
     state.counters["events"] = static_cast<double>(manager->getEvents().size());
     HVRAllianceManager::purgeData();
@@ -72,5 +83,10 @@ void BM_AllianceEventPush(benchmark::State& state) {
     AutoreleasePool::getInstance()->clear();
 }
 BENCHMARK(BM_AllianceEventPush)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceEventPush",
+              "one \"push.al.event\" into a full map of 1,000 events, the oldest dropped",
+              "a plain `std::map` insert and erase",
+              "plain_map_ms",
+              "time_us < 20");
 
 }  // namespace

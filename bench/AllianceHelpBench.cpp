@@ -10,6 +10,7 @@
 #include "Ext/HVRAllianceStateNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSingleton.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
@@ -54,6 +55,7 @@ static void BM_AllianceHelpList(benchmark::State& state) {
     std::set<Node*> rowsMade;
     size_t rowsInView = 0;
     std::vector<HVRAllianceHelpInfo> anchor;
+    size_t helpsShown = 0;
     paired::run(
         state,
         [&] {
@@ -67,6 +69,7 @@ static void BM_AllianceHelpList(benchmark::State& state) {
                 for (Node* row : dialog->getTable()->getContainer()->getChildren()) rowsMade.insert(row);
             }
             rowsInView = static_cast<size_t>(dialog->getListNode()->getContentSize().height / HVRAllianceHelpDlg::kRowHeight) + 1;
+            helpsShown = dialog->getHelps().size();
             HVRDialogController::getInstance()->removeAllDialog();
             AutoreleasePool::getInstance()->clear();
         },
@@ -85,6 +88,9 @@ static void BM_AllianceHelpList(benchmark::State& state) {
             benchmark::DoNotOptimize(anchor.data());
         },
         "vector_parse_ms");
+    // Every request of the reply and the pushes is listed.
+    if (helpsShown != 150) state.SkipWithError("the list does not hold the 150 requests");
+    state.counters["helps"] = static_cast<double>(helpsShown);
     state.counters["rows_made_last"] = static_cast<double>(rowsMade.size());
     state.counters["rows_in_view_plus_one"] = static_cast<double>(rowsInView + 1);
     HVRSingletonRegistry::purgeAll();
@@ -93,3 +99,8 @@ static void BM_AllianceHelpList(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_AllianceHelpList)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_AllianceHelpList",
+              "the alliance help list: a reply of 100 requests, then 50 pushed, each reloading the table",
+              "the same 150 records parsed into a `std::vector`",
+              "vector_parse_ms",
+              "time_ms < 10; rows_made_last <= rows_in_view_plus_one");

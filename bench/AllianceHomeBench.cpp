@@ -11,6 +11,7 @@
 #include "Engine.h"
 #include "Ext/HVRAllianceStateNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
@@ -107,6 +108,11 @@ void BM_AllianceHomeEventOrder(benchmark::State& state) {
     state.counters["events"] = static_cast<double>(home.page->getShownEvents().size());
 }
 BENCHMARK(BM_AllianceHomeEventOrder)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceHomeEventOrder",
+              "the home page's event order, 1,000 events, one sort",
+              "`std::stable_sort` over the same (time, key) pairs",
+              "stable_sort_ms",
+              "ratio <= 3");
 
 // A "push.al.event" into the full map to the reloaded event table: stored (the oldest dropped),
 // put in place, the event view shown and reloaded. Goal: under 5 ms; the anchor is the stable sort.
@@ -133,5 +139,10 @@ void BM_AllianceHomePushToReload(benchmark::State& state) {
     if (failed) state.SkipWithError("the pushed event was not first");
 }
 BENCHMARK(BM_AllianceHomePushToReload)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceHomePushToReload",
+              "one \"push.al.event\" to the home page's reloaded event table",
+              "`std::stable_sort` over the 1,000 pairs",
+              "stable_sort_ms",
+              "time_ms < 5");
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "BenchClient.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
@@ -161,15 +162,29 @@ void BM_AllianceMemberListReply(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(members.list->getTableRows().size());
 }
 BENCHMARK(BM_AllianceMemberListReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceMemberListReply",
+              "an \"al.rank\" reply of 150 members shown",
+              "the same 150 dictionaries read into plain structs",
+              "plain_structs_ms",
+              "time_ms < 3");
 
 // The 150 member records of the reply alone. Goal: within 2x of the same keys read into plain
 // structs.
 void BM_AllianceMemberRecords(benchmark::State& state) {
     MemberList members;
     Array* entries = HVRDictReader::getArray(members.reply.get(), "list");
+    if (!entries || entries->count() != static_cast<size_t>(kListMembers)) {
+        state.SkipWithError("the reply does not list the members");
+        return;
+    }
     paired::run(state, [&] { readRecords(entries); }, [&] { readPlain(entries); }, "plain_structs_ms");
 }
 BENCHMARK(BM_AllianceMemberRecords)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceMemberRecords",
+              "the 150 member records of that reply",
+              "the same plain structs",
+              "plain_structs_ms",
+              "ratio <= 2");
 
 // A group of 150 members opened, then closed (each a heading tap to the reloaded table). Goal:
 // under 1 ms each; the anchor reads the 150 dictionaries into plain structs.
@@ -193,5 +208,10 @@ void BM_AllianceMemberGroupToggle(benchmark::State& state) {
     state.counters["rows_open"] = 2 + kListMembers / 2;
 }
 BENCHMARK(BM_AllianceMemberGroupToggle)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceMemberGroupToggle",
+              "a group of 150 members opened or closed by its heading",
+              "the same plain structs",
+              "plain_structs_ms",
+              "time_ms < 1");
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "BenchClient.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRScienceController.h"
@@ -96,6 +97,11 @@ void BM_AllianceScienceListOpen(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_AllianceScienceListOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceScienceListOpen",
+              "the alliance science list of 6 open floors opened and its first frame drawn",
+              "the 6 floor rows with their 30 tiles made alone",
+              "floor_rows_ms",
+              "time_ms < 5");
 
 // The 30 tiles' one-second countdown step (text, time bar). Goal: under 50 us; the anchor is a plain
 // loop over the same 30 records taking the same subtraction and share.
@@ -132,5 +138,10 @@ void BM_AllianceScienceTileSteps(benchmark::State& state) {
     state.counters["tiles"] = static_cast<double>(tiles.size());
 }
 BENCHMARK(BM_AllianceScienceTileSteps)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceScienceTileSteps",
+              "the 30 science tiles' one-second countdown step",
+              "a plain loop over the same 30 records",
+              "plain_loop_ms",
+              "time_us < 50");
 
 }  // namespace

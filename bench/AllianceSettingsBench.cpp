@@ -9,6 +9,7 @@
 #include "BenchClient.h"
 #include "Engine.h"
 #include "Ext/HVRSingleton.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRGlobalData.h"
@@ -114,6 +115,22 @@ static void BM_SettingsTerritoryNamesCheck(benchmark::State& state) {
     runSettingsCheck(state, kSettingTerritoryNames, &HVRAllianceChangeFunCell::checkTerritoryTitle);
 }
 BENCHMARK(BM_SettingsNameCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_SettingsNameCheck",
+              "the alliance settings' per-frame test of the name box, 100 checks a round",
+              "",
+              "",
+              "us_per_check < 5; allocations_per_check <= 0");
 BENCHMARK(BM_SettingsTagCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_SettingsTagCheck", "the same of the tag box", "", "", "us_per_check < 5; allocations_per_check <= 0");
 BENCHMARK(BM_SettingsRankTitlesCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_SettingsRankTitlesCheck",
+              "the same of the five rank title boxes",
+              "",
+              "",
+              "us_per_check < 5; allocations_per_check <= 0");
 BENCHMARK(BM_SettingsTerritoryNamesCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_SettingsTerritoryNamesCheck",
+              "the same of the five territory name boxes",
+              "",
+              "",
+              "us_per_check < 5; allocations_per_check <= 0");

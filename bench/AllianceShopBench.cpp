@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Ext/HVRSingleton.h"
 #include "Ext/HVRXMLParser.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRLocalController.h"
@@ -94,3 +95,8 @@ static void BM_AllianceShopRefresh300(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_AllianceShopRefresh300)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_AllianceShopRefresh300",
+              "the alliance shop's list refresh over 300 goods",
+              "the same filter as a plain loop over plain records",
+              "plain_filter_ms",
+              "time_ms < 1");

@@ -6,6 +6,7 @@
 
 #include "BenchClient.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
@@ -137,5 +138,10 @@ void BM_AllianceWarListReply(benchmark::State& state) {
     state.counters["shown"] = static_cast<double>(war.list->getShowList()->count());
 }
 BENCHMARK(BM_AllianceWarListReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_AllianceWarListReply",
+              "an \"alliance.team.ls\" reply of 50 rallies shown",
+              "`parseInfo` alone on the same 50 records",
+              "parse_info_ms",
+              "time_ms < 2");
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "model/HVRBattleReport.h"
 #include "scene/battle/HVRBattleManager.h"
@@ -82,6 +83,11 @@ static void BM_BattleReportRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_BattleReportRead)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_BattleReportRead",
+              "a battle report of 10,000 entries and 300 rounds read",
+              "its entry list split into fields with string views",
+              "split_ms",
+              "ratio <= 5");
 
 // The same report parsed into the battle records (an engine object per entry, its grid, its two
 // lists and its hits); anchor as above.
@@ -112,3 +118,8 @@ static void BM_BattleReportRecords(benchmark::State& state) {
     reply->release();
 }
 BENCHMARK(BM_BattleReportRecords)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_BattleReportRecords",
+              "the same report read into the full engine records",
+              "the same split",
+              "split_ms",
+              "");

@@ -14,6 +14,7 @@
 #include "scene/battle/HVRBattleManager.h"
 #include "scene/battle/HVRBattleObjectManager.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "Smoke.h"
 
@@ -102,3 +103,8 @@ static void BM_BattleRoundStepFortyUnits(benchmark::State& state) {
     parent->release();
 }
 BENCHMARK(BM_BattleRoundStepFortyUnits)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_BattleRoundStepFortyUnits",
+              "one round step of the replay with 20 against 20 units, 40 attacks and their hits",
+              "40 plain nodes made, placed, added and removed",
+              "nodes_ms",
+              "time_ms < 0.1");

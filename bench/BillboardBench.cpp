@@ -11,6 +11,7 @@
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "view/dialog/HVRResourceInfoItem.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -96,5 +97,10 @@ void BM_BillboardUpdate(benchmark::State& state) {
         state.SkipWithError("not 42 buildings with incomes and no rise");
 }
 BENCHMARK(BM_BillboardUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_BillboardUpdate",
+              "the city billboard's 0.2 s update over 42 buildings",
+              "a plain walk over the same 42 buildings",
+              "plain_walk_ms",
+              "time_us < 20");
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "model/HVRChatInfo.h"
 #include "model/HVRGlobalData.h"
 
@@ -64,6 +65,12 @@ static void BM_ParseChatRecords(benchmark::State& state) {
     AutoreleasePool::getInstance()->clear();
     std::vector<HVRChatInfo> records;
     records.reserve(static_cast<size_t>(count));
+    // Once before the timing: the record takes the dictionary's values.
+    if (HVRChatInfo(static_cast<Dictionary*>(messages->objectAtIndex(0))).senderName != "Player 0") {
+        state.SkipWithError("the chat record did not take the dictionary's values");
+        messages->release();
+        return;
+    }
     for (auto _ : state) {
         records.clear();
         for (Ref* message : *messages) records.emplace_back(static_cast<Dictionary*>(message));
@@ -74,3 +81,4 @@ static void BM_ParseChatRecords(benchmark::State& state) {
     messages->release();
 }
 BENCHMARK(BM_ParseChatRecords)->Arg(1000)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ParseChatRecords/1000", "1,000 chat records");

@@ -12,6 +12,7 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRXMLParser.h"
+#include "layout/LayoutDocuments.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRNetController.h"
@@ -21,6 +22,7 @@
 #include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRBuildingScene.h"
 #include "scene/world/HVRWorldController.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -108,6 +110,11 @@ void BM_CityLoginList(benchmark::State& state) {
         state.SkipWithError("the city did not take 42 buildings and 100 queues");
 }
 BENCHMARK(BM_CityLoginList)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_CityLoginList",
+              "the city's login list: 42 buildings with their database items and jobs among 100 queues",
+              "",
+              "",
+              "time_ms < 0.3");
 
 // The per-second pass over 100 queues whose jobs still run.
 void BM_QueuePass(benchmark::State& state) {
@@ -119,6 +126,11 @@ void BM_QueuePass(benchmark::State& state) {
     if (HVRGlobalData::shared()->queues.size() != 100) state.SkipWithError("the login did not take 100 queues");
 }
 BENCHMARK(BM_QueuePass)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_QueuePass",
+              "the queue controller's per-second pass over 100 running queues",
+              "",
+              "",
+              "time_ms < 0.02");
 
 // The building controller's one-second tick over the 42 buildings of the large city (the free
 // speed-up threshold, the output sums and rates of the producing buildings, the army's food),
@@ -166,6 +178,11 @@ void BM_BuildingTick(benchmark::State& state) {
     state.counters["wood_rate"] = city->getOutputRate(413000);
 }
 BENCHMARK(BM_BuildingTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_BuildingTick",
+              "the building controller's one-second tick over 42 buildings",
+              "the same sums by a plain loop over 42 records",
+              "plain_sums_ms",
+              "time_us < 20");
 
 // The client's window and the shipped layouts, for the city scene.
 void startWindow() {
@@ -227,6 +244,13 @@ void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
     }
 }
 
+// The nodes of a tree, its root left out.
+size_t nodesBelow(const Node* node) {
+    size_t count = 0;
+    for (const Node* child : node->getChildren()) count += 1 + nodesBelow(child);
+    return count;
+}
+
 // buildingCallBack of a new city scene: the sheets' batches and the 42 building nodes (layouts,
 // level digits, tiles, locks), beside 42 plain nodes of two sprites each added to a layer in the
 // same run.
@@ -235,11 +259,16 @@ void BM_CityBuildingCallBack(benchmark::State& state) {
     prepareScene(data, 100);
     std::vector<double> ratios;
     double anchorSeconds = 0;
+    double figureSeconds = 0;
     size_t nodes = 0;
+    size_t nodesMade = 0;
+    uint64_t layoutsLoaded = 0;
     for (auto _ : state) {
         state.PauseTiming();
         HVRSafeObject<HVRBuildingScene> city = HVRBuildingScene::create(1);
         HVRSafeObject<Layer> plain = Layer::create();
+        const size_t nodesBefore = nodesBelow(city.get());
+        const uint64_t loadsBefore = LayoutDocuments::reads();
         state.ResumeTiming();
         const auto start = paired::Clock::now();
         city->buildingCallBack(nullptr);
@@ -255,8 +284,11 @@ void BM_CityBuildingCallBack(benchmark::State& state) {
         const double anchor = std::chrono::duration<double>(end - middle).count();
         state.SetIterationTime(figure);
         anchorSeconds += anchor;
+        figureSeconds += figure;
         ratios.push_back(anchor > 0 ? figure / anchor : 0);
         state.PauseTiming();
+        nodesMade = nodesBelow(city.get()) - nodesBefore;
+        layoutsLoaded = LayoutDocuments::reads() - loadsBefore;
         nodes = 0;
         for (int i = 0; i < HVRBuildingScene::kPositions; ++i)
             if (city->getBuildingNodeAt(i)) ++nodes;
@@ -268,8 +300,25 @@ void BM_CityBuildingCallBack(benchmark::State& state) {
     if (nodes != HVRBuildingScene::kPositions) state.SkipWithError("the city did not get 42 nodes");
     state.counters["plain_nodes_ms"] = anchorSeconds * 1e3 / static_cast<double>(ratios.size());
     state.counters["ratio"] = paired::median(ratios);
+    // Per node: the callback's nodes against the anchor's three a position.
+    const double plainNodes = 3.0 * HVRBuildingScene::kPositions;
+    state.counters["nodes"] = static_cast<double>(nodesMade);
+    state.counters["layouts"] = static_cast<double>(layoutsLoaded);
+    const double rounds = static_cast<double>(ratios.size());
+    state.counters["plain_us_per_node"] = anchorSeconds * 1e6 / rounds / plainNodes;
+    if (nodesMade > 0) {
+        state.counters["us_per_node"] = figureSeconds * 1e6 / rounds / static_cast<double>(nodesMade);
+        state.counters["per_node_ratio"] = paired::median(ratios) * plainNodes / static_cast<double>(nodesMade);
+    }
 }
 BENCHMARK(BM_CityBuildingCallBack)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_CityBuildingCallBack",
+              "the city scene's `buildingCallBack`: 42 building nodes with their layouts, state views and the "
+              "rest (counters `nodes`, `layouts`, `us_per_node` beside the anchor's `plain_us_per_node`; "
+              "`per_node_ratio`: the two per node)",
+              "42 plain nodes of two sprites added to a layer (126 nodes)",
+              "plain_nodes_ms",
+              "per_node_ratio <= 5; time_ms < 5");
 
 // The city scene's one-second pass over 42 buildings, 20 of them upgrading with their jobs still
 // running and 20 queues, beside a plain loop over 42 records in a vector doing the same due check.
@@ -313,5 +362,10 @@ void BM_CityScenePass(benchmark::State& state) {
     city->removeAllChildren();
 }
 BENCHMARK(BM_CityScenePass)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_CityScenePass",
+              "the city scene's one-second pass over 42 buildings, 20 upgrading, and 20 queues",
+              "the same due check as a plain loop over 42 records",
+              "plain_loop_ms",
+              "time_ms < 0.2");
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "scene/building/HVRBuildingBtnMenu.h"
 #include "scene/building/HVRBuildingScene.h"
 #include "scene/world/HVRWorldController.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -181,5 +182,10 @@ void BM_CityTapToRing(benchmark::State& state) {
     director->mainLoop(0.1f);
 }
 BENCHMARK(BM_CityTapToRing)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_CityTapToRing",
+              "a tap through the camera on one of 42 buildings to the building's ring open",
+              "the bare hit test of the same touch over the 42 touch areas",
+              "hit_test_ms",
+              "time_ms < 0.2");
 
 }  // namespace

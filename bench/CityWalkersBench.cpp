@@ -5,6 +5,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Ext/HVRXMLParser.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRGlobalData.h"
@@ -78,3 +79,4 @@ void BM_WalkersFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_WalkersFrame)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_WalkersFrame", "one frame of 10 walking heroes and 15 city animals", "", "", "time_us < 50");

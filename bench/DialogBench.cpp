@@ -13,6 +13,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Smoke.h"
 
 using namespace engine;
@@ -49,3 +50,5 @@ static void BM_OpenAndCloseConfirmations(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_OpenAndCloseConfirmations)->Arg(smoke::sized(1000, 50))->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_OpenAndCloseConfirmations/1000",
+              "open and close 1,000 confirmation dialogs: layout load, binding, opening timeline, removal");

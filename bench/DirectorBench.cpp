@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "Smoke.h"
 
 using namespace engine;
@@ -27,3 +28,4 @@ static void BM_DirectorStepScheduledCallbacks(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_DirectorStepScheduledCallbacks)->Arg(smoke::sized(10000, 500));
+HVR_BENCH_ROW("BM_DirectorStepScheduledCallbacks/10000", "one director step with 10,000 scheduled callbacks");

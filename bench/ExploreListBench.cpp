@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRSingleton.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRExploreTaskController.h"
@@ -103,3 +104,8 @@ static void BM_ExploreListReload20(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_ExploreListReload20)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_ExploreListReload20",
+              "the explore list of 20 missions reloaded",
+              "a plain table of 20 sprite-and-label rows",
+              "plain_table_ms",
+              "time_ms < 5");

@@ -9,6 +9,7 @@
 #include "BenchClient.h"
 #include "Engine.h"
 #include "Ext/HVRSingleton.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
@@ -68,3 +69,8 @@ static void BM_FavoriteListReload500(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_FavoriteListReload500)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_FavoriteListReload500",
+              "the bookmark list of 500 bookmarks reloaded",
+              "the 500 pairs copied and sorted by time in a plain vector",
+              "plain_sort_ms",
+              "time_ms < 1");

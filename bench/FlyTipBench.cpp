@@ -5,6 +5,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "view/guiExt/HVRFlyTip.h"
 
@@ -59,3 +60,8 @@ static void BM_HarvestFlightSetUp10(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_HarvestFlightSetUp10)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_HarvestFlightSetUp10",
+              "a harvest's flight of 10 icons set up",
+              "10 plain sprites made, placed and added",
+              "sprites_ms",
+              "");

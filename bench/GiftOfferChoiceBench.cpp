@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRGoldExchangeItem.h"
@@ -50,3 +51,8 @@ static void BM_GiftOfferChoiceOverTwoHundredOffers(benchmark::State& state) {
     data->goldExchange.clear();
 }
 BENCHMARK(BM_GiftOfferChoiceOverTwoHundredOffers)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_GiftOfferChoiceOverTwoHundredOffers",
+              "the gift offer chosen over 200 offers",
+              "a plain loop over the same offers",
+              "plain_loop_ms",
+              "");

@@ -9,6 +9,7 @@
 #include "BenchWindow.h"
 #include "Engine.h"
 #include "Ext/HVRXMLParser.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "scene/battle/HVRAttackEffectManager.h"
 #include "scene/battle/HVRGuideBattleLayer.h"
@@ -99,6 +100,11 @@ static void BM_GuideBattleTick200(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_GuideBattleTick200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_GuideBattleTick200",
+              "one guide-battle tick with 200 units and 200 timeline items to come",
+              "the 200 units' own ticks alone",
+              "units_ms",
+              "ratio <= 1.5");
 
 // The effect table's first read: "local/soldier_effect.xml" of 200 effects read into a new manager
 // (every id from 1000 to 9999 looked up). Goal: under 2 ms. The anchor, in the same iterations: the
@@ -124,3 +130,8 @@ static void BM_EffectTableFirstRead(benchmark::State& state) {
     if (effects != 200) state.SkipWithError("the table did not read whole");
 }
 BENCHMARK(BM_EffectTableFirstRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_EffectTableFirstRead",
+              "the attack-effect table's first read, 200 effects",
+              "the XML reader alone on the same file",
+              "xml_ms",
+              "time_ms < 2");

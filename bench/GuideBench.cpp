@@ -6,6 +6,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Ext/HVRXMLParser.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
@@ -59,3 +60,4 @@ static void BM_GuideFrameTick(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_GuideFrameTick)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_GuideFrameTick", "the guide's 0.1 s tick while a framed building step runs", "", "", "time_us < 20");

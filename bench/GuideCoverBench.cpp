@@ -5,6 +5,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRParticleController.h"
 #include "support/ParticleFiles.h"
@@ -57,3 +58,8 @@ static void BM_GuideCoverRebuild(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_GuideCoverRebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_GuideCoverRebuild",
+              "the guide's cover rebuilt over a target",
+              "a bare clear of a 640 × 852 render texture",
+              "clear_ms",
+              "time_ms < 0.5");

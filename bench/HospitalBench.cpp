@@ -9,6 +9,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/hospital/HVRHospitalDlg.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -89,3 +90,8 @@ static void BM_HospitalReloadEightyTypes(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_HospitalReloadEightyTypes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_HospitalReloadEightyTypes",
+              "the hospital reloaded with 80 soldier types",
+              "the reload with 40 types",
+              "forty_ms",
+              "ratio <= 2.5");

@@ -13,6 +13,7 @@
 #include "controller/HVRToolController.h"
 #include "scene/HVRSceneContainer.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -86,6 +87,11 @@ static void BM_ItemTableFromThreeThousandGoods(benchmark::State& state) {
     Director::getInstance()->mainLoop(1 / 60.f);  // the frame lets the records made go
 }
 BENCHMARK(BM_ItemTableFromThreeThousandGoods)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_ItemTableFromThreeThousandGoods",
+              "the item table built from 3,000 goods with all its sorted lists",
+              "a `std::map` of the same records and the same stable sorts",
+              "map_and_sorts_ms",
+              "ratio <= 3");
 
 // getToolInfoById over every id of a 3,000-item table, beside std::map::find over a map of the same
 // ids in the same run (counter "ratio": look-ups / finds; goal within 2).
@@ -115,3 +121,8 @@ static void BM_ItemLookupById(benchmark::State& state) {
     Director::getInstance()->mainLoop(1 / 60.f);  // the frame lets the records made go
 }
 BENCHMARK(BM_ItemLookupById)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ItemLookupById",
+              "`getToolInfoById` over every id of that table",
+              "`std::map::find` of the same ids",
+              "map_find_ms",
+              "ratio <= 2");

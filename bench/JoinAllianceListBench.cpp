@@ -7,6 +7,7 @@
 #include "BenchClient.h"
 #include "Engine.h"
 #include "Ext/HVRSingleton.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
@@ -82,3 +83,8 @@ static void BM_JoinAllianceListPage(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_JoinAllianceListPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_JoinAllianceListPage",
+              "the alliance search list's page of ten alliances with their flags",
+              "the same ten dictionaries read into alliance records only",
+              "records_only_ms",
+              "time_ms < 10");

@@ -10,6 +10,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/building/HVRBuildingInfoMoreDlg.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -84,3 +85,8 @@ static void BM_LevelTableThirtyLevels(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_LevelTableThirtyLevels)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_LevelTableThirtyLevels",
+              "the building level table of 30 levels, 4 columns, 2 items",
+              "240 plain labels made",
+              "labels_ms",
+              "ratio <= 3");

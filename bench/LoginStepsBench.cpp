@@ -6,9 +6,11 @@
 
 #include "../tests/fuzz/JsonToDict.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Smoke.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRSafeObject.h"
+#include "controller/HVRMailController.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
@@ -19,8 +21,10 @@ namespace {
 
 const std::string kFixture = std::string(HVR_FIXTURES_DIR) + "/login/full.json";
 
-// Appends `count` copies of the section's first entry, each with its own id under `idKey`.
-void scale(Dictionary* data, const std::string& section, const std::string& idKey, int count) {
+// Appends `count` copies of the section's first entry, each with its own id under `idKey` (and
+// its own number from `firstNumber` on under `numberKey`, where the game keys the records by one).
+void scale(Dictionary* data, const std::string& section, const std::string& idKey, int count,
+           const std::string& numberKey = std::string(), int firstNumber = 0) {
     Array* list = dynamic_cast<Array*>(data->objectForKey(section));
     Dictionary* model = list && list->count() > 0 ? dynamic_cast<Dictionary*>(list->objectAtIndex(0)) : nullptr;
     if (!model) return;
@@ -29,6 +33,7 @@ void scale(Dictionary* data, const std::string& section, const std::string& idKe
         Dictionary* entry = Dictionary::create();
         for (const Dictionary::Entry& e : *model) entry->setObject(e.second, e.first);
         entry->setObject(String::create(section + "-" + std::to_string(i)), idKey);
+        if (!numberKey.empty()) entry->setObject(String::create(std::to_string(firstNumber + i)), numberKey);
         scaled->addObject(entry);
     }
     data->setObject(scaled, section);
@@ -42,8 +47,8 @@ Dictionary* largeAccount() {
     auto* data = dynamic_cast<Dictionary*>(jsonToValue(nlohmann::json::parse(text.str())));
     if (!data) return nullptr;
     scale(data, "mails", "uid", 500);
-    scale(data, "building", "pos", 42);
-    scale(data, "queue", "uuid", 100);
+    scale(data, "building", "uuid", 42, "pos", 0);
+    scale(data, "queue", "uuid", 100, "qid", 1000);
     scale(data, "items", "uuid", 300);
     return data;
 }
@@ -57,6 +62,17 @@ bool prepare(benchmark::State& state, HVRSafeObject<Dictionary>& data) {
     data = largeAccount();
     if (!data) state.SkipWithError("login fixture missing");
     return data.get() != nullptr;
+}
+
+// What the steps up to `step` read from the large account, as the game data holds it; empty when
+// it holds all of it, else what is missing.
+std::string missingAfter(int step) {
+    const HVRGlobalData* game = HVRGlobalData::shared();
+    const engine::Dictionary* mails = HVRMailController::getInstance()->getMails();
+    if (step >= 15 && (!mails || mails->count() != 500)) return "the 500 mails";
+    if (step >= 23 && game->queues.size() != 100) return "the 100 queues";
+    if (step >= 25 && game->buildings.size() != 42) return "the 42 buildings";
+    return std::string();
 }
 
 // Between timed rounds: drops the queued requests and the autoreleased objects.
@@ -74,6 +90,13 @@ void BM_LoginStep(benchmark::State& state) {
     const int step = static_cast<int>(state.range(0));
     HVRCommonUtils::resetData(data.get());
     for (int s = 1; s < step; ++s) HVRCommonUtils::initOperation(s, data.get());
+    // Once before the timing: the step reads what it should.
+    HVRCommonUtils::initOperation(step, data.get());
+    if (const std::string missing = missingAfter(step); !missing.empty()) {
+        state.SkipWithError(("the steps did not read " + missing).c_str());
+        HVRCommonUtils::finishLoginLoad();
+        return;
+    }
     int round = 0;
     for (auto _ : state) {
         HVRCommonUtils::initOperation(step, data.get());
@@ -89,15 +112,29 @@ BENCHMARK(BM_LoginStep)
     ->MinTime(smoke::sized(0.05, 0.000001))
     ->Repetitions(smoke::sized(5, 1))
     ->ReportAggregatesOnly(true);
+HVR_BENCH_ROW("BM_LoginStep/*", "one login step on the large account (the step's number after the name), repeated on the same data set");
 
 void BM_LoginReplyRoad(benchmark::State& state) {
     HVRSafeObject<Dictionary> data;
     if (!prepare(state, data)) return;
+    // Once before the timing: the road runs every step and ends its load (a road that finds a
+    // load running does nothing).
+    HVRCommonUtils::parseData(data.get());
+    if (const std::string missing = missingAfter(46); !missing.empty() || HVRCommonUtils::isLoginDataLoading()) {
+        state.SkipWithError(missing.empty() ? "the road left its load running"
+                                            : ("the road did not read " + missing).c_str());
+        return;
+    }
+    HVRNetController::purgeShared();
+    HVRNetController::shared();
+    AutoreleasePool::getInstance()->clear();
     for (auto _ : state) {
         HVRCommonUtils::parseData(data.get());
         tidy(state);
     }
 }
 BENCHMARK(BM_LoginReplyRoad)->Unit(benchmark::kMillisecond)->Repetitions(smoke::sized(5, 1))->ReportAggregatesOnly(true);
+HVR_BENCH_ROW("BM_LoginReplyRoad",
+              "the 46 login steps with their reset on the large account (500 mails, 42 buildings, 100 queues, 300 items), from a tree already built");
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "Ext/HVRSingleton.h"
 #include "controller/HVREnemyInfoController.h"
@@ -113,6 +114,11 @@ static void BM_MainScreenOneSecondPasses(benchmark::State& state) {
     stopMainScreen();
 }
 BENCHMARK(BM_MainScreenOneSecondPasses)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_MainScreenOneSecondPasses",
+              "the main screen's two one-second passes in the city, 20 queues and 10 incoming enemies",
+              "reading the enemies' three fields and ten entries' visibility",
+              "read_ms",
+              "time_ms < 0.1");
 
 // The march list rebuilt with 50 running march queues among 100 queues, expanded (every row
 // made). The anchor, in the same iterations: 50 plain nodes made, placed and added to a parent
@@ -136,6 +142,12 @@ static void BM_MarchListRebuild50(benchmark::State& state) {
         },
         "nodes_ms");
     state.counters["rows"] = static_cast<double>(gui->m_queueCell->getChildrenCount());
+    if (gui->m_queueCell->getChildrenCount() != 50) state.SkipWithError("the list does not show the 50 marches");
     stopMainScreen();
 }
 BENCHMARK(BM_MarchListRebuild50)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_MarchListRebuild50",
+              "the march list rebuilt with 50 running marches among 100 queues, expanded",
+              "50 plain nodes made, placed and added",
+              "nodes_ms",
+              "time_us < 100");

@@ -6,6 +6,7 @@
 #include "BenchWindow.h"
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "Smoke.h"
 #include "model/HVRClock.h"
@@ -112,5 +113,10 @@ void BM_MarchFigureTap(benchmark::State& state) {
     director->mainLoop(1 / 60.f);
 }
 BENCHMARK(BM_MarchFigureTap)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_MarchFigureTap",
+              "a tap among 1,000 soldier figures' listeners, each opening the troop panel of another march",
+              "the bare hit test of the 1,000 boxes",
+              "hit_test_ms",
+              "time_ms < 0.5");
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/dialog/HVRMarchDlg.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -87,6 +88,11 @@ static void BM_MarchDialogOpen(benchmark::State& state) {
     stopMarchClient(writable);
 }
 BENCHMARK(BM_MarchDialogOpen)->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_MarchDialogOpen",
+              "the march dialog opened with 40 soldier types and 20 generals, quick fill included",
+              "",
+              "",
+              "time_ms < 5");
 
 // The quick fill of 40 types in the open dialog against a plain loop that clears and sets the same
 // counts through the troops controller, in the same iteration.
@@ -112,3 +118,8 @@ static void BM_MarchQuickFillVsPlainLoop(benchmark::State& state) {
     stopMarchClient(writable);
 }
 BENCHMARK(BM_MarchQuickFillVsPlainLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_MarchQuickFillVsPlainLoop",
+              "the quick fill of 40 soldier types in an open march dialog",
+              "a plain loop setting the same counts through the troops controller",
+              "plain_loop_ms",
+              "ratio <= 3");

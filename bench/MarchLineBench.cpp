@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "scene/world/HVRLineBatchedSprite.h"
 #include "scene/world/HVRWorldScene.h"
@@ -89,3 +90,8 @@ static void BM_MarchTrailsFrame(benchmark::State& state) {
     Director::getInstance()->end();
 }
 BENCHMARK(BM_MarchTrailsFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_MarchTrailsFrame",
+              "one frame of 500 march trails clipped to the window, the map panned each frame",
+              "500 plain sprites each given a position, scale, rotation and texture rectangle",
+              "sprites_ms",
+              "time_ms < 0.5");

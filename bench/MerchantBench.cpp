@@ -15,6 +15,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/HVRToolCreateDlg.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -73,6 +74,11 @@ static void BM_MerchantItems20StoredOrder(benchmark::State& state) {
     Director::getInstance()->mainLoop(1 / 60.f);
 }
 BENCHMARK(BM_MerchantItems20StoredOrder)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_MerchantItems20StoredOrder",
+              "the merchant's reply of 20 offers handled with a stored order",
+              "nlohmann-json parsing the reply's bytes",
+              "json_parse_ms",
+              "ratio <= 3");
 
 // One step of the workshop's countdown with a product being made: the queue looked up, the time
 // left and its text, the gold to finish (goal under 10 µs).
@@ -112,3 +118,8 @@ static void BM_WorkshopCountdownStep(benchmark::State& state) {
     Director::getInstance()->mainLoop(1 / 60.f);
 }
 BENCHMARK(BM_WorkshopCountdownStep)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_WorkshopCountdownStep",
+              "one step of the workshop's countdown with a product being made",
+              "",
+              "",
+              "time_us < 10");

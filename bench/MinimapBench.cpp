@@ -5,6 +5,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRServerListInfo.h"
@@ -108,6 +109,11 @@ static void BM_KingdomsMapFrame(benchmark::State& state) {
     endMinimapWorld();
 }
 BENCHMARK(BM_KingdomsMapFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_KingdomsMapFrame",
+              "one kingdoms-map frame with 300 kingdoms",
+              "300 plain position checks",
+              "plain_checks_ms",
+              "time_ms < 0.5");
 
 // The minimap opened and its reply with the leader and 200 members read and marked (goal: under
 // 5 ms).
@@ -140,3 +146,4 @@ static void BM_MinimapOpenWithMembers(benchmark::State& state) {
     endMinimapWorld();
 }
 BENCHMARK(BM_MinimapOpenWithMembers)->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_MinimapOpenWithMembers", "the minimap opened with 202 marks", "", "", "time_ms < 5");

@@ -8,6 +8,7 @@
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRTextHelpers.h"
 #include "Ext/HVRXMLParser.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRDialogController.h"
@@ -106,5 +107,10 @@ void BM_MonsterSiegeDetailTick(benchmark::State& state) {
     state.counters["kill_rows"] = static_cast<double>(detail.siege->getKillRows()->getChildrenCount() / 2);
 }
 BENCHMARK(BM_MonsterSiegeDetailTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_MonsterSiegeDetailTick",
+              "the monster siege's detail view with 20 kill rows, one second's tick",
+              "the same three texts made without the view",
+              "texts_only_ms",
+              "time_us < 20");
 
 }  // namespace

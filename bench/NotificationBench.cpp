@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ext/HVRNotificationCenter.h"
+#include "Goals.h"
 
 namespace {
 
@@ -30,3 +31,4 @@ static void BM_PostToObservers(benchmark::State& state) {
     HVRNotificationCenter::purgeNotificationCenter();
 }
 BENCHMARK(BM_PostToObservers)->Arg(1000);
+HVR_BENCH_ROW("BM_PostToObservers/1000", "one notification posted to 1,000 observers");

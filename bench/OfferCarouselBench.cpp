@@ -10,6 +10,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/exchange/GoldExchangeAdvertisingView.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -74,3 +75,8 @@ static void BM_CarouselRefreshTwentyOffers(benchmark::State& state) {
     data->goldExchange.clear();
 }
 BENCHMARK(BM_CarouselRefreshTwentyOffers)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_CarouselRefreshTwentyOffers",
+              "the gold store's offer carousel refreshed with 20 running sales",
+              "its plain form: the same offers walked, picked and ordered, 20 plain dots",
+              "plain_ms",
+              "time_ms < 2");

@@ -15,6 +15,7 @@
 #include "Ext/HVRPackInstaller.h"
 #include "Ext/HVRPackJob.h"
 #include "BenchWindow.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "Smoke.h"
 #include "support/PackZip.h"
@@ -169,6 +170,11 @@ BENCHMARK(BM_PackInstallOffMainThread)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(smoke::sized(40, 1));
+HVR_BENCH_ROW("BM_PackInstallOffMainThread",
+              "a 2 MB pack checked and unpacked by a pack job's worker: the main thread's share",
+              "the same check and unpacking on the main thread",
+              "anchor_ms",
+              "");
 
 // A pack installed (`BM_PackInstall/<shape>/<over>`; shape 0: 2 MB in eight folders, 1: 2,000
 // files of 1 KB in 20 folders; over 0: into an empty target, 1: over its earlier install): digest,
@@ -223,3 +229,23 @@ BENCHMARK(BM_PackInstall)
     ->ArgNames({"shape", "over"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_PackInstall/shape:0/over:0",
+              "a 2 MB pack in eight folders installed into an empty target",
+              "the same MD5 and minizip inflating straight into a folder",
+              "minizip_md5_ms",
+              "ratio <= 1.5");
+HVR_BENCH_ROW("BM_PackInstall/shape:0/over:1",
+              "the same over its earlier install",
+              "the same MD5 and minizip inflating straight into a folder",
+              "minizip_md5_ms",
+              "ratio <= 1.5");
+HVR_BENCH_ROW("BM_PackInstall/shape:1/over:0",
+              "2,000 files of 1 KB in 20 folders into an empty target",
+              "the same MD5 and minizip inflating straight into a folder",
+              "minizip_md5_ms",
+              "ratio <= 1.5");
+HVR_BENCH_ROW("BM_PackInstall/shape:1/over:1",
+              "the same over its earlier install",
+              "the same MD5 and minizip inflating straight into a folder",
+              "minizip_md5_ms",
+              "ratio <= 1.5");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRParticleController.h"
 #include "support/ParticleFiles.h"
@@ -53,3 +54,13 @@ static void BM_CreateBinaryParticle200(benchmark::State& state) {
     if (failed) state.SkipWithError("the particle file did not make a system");
 }
 BENCHMARK(BM_CreateBinaryParticle200)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_CreateBinaryParticle200/0",
+              "one compressed binary particle file of 200 particles read and its system created, gravity mode",
+              "reading the file's bytes alone",
+              "file_read_ms",
+              "time_ms < 0.2");
+HVR_BENCH_ROW("BM_CreateBinaryParticle200/1",
+              "the same, radius mode",
+              "reading the file's bytes alone",
+              "file_read_ms",
+              "time_ms < 0.2");

@@ -10,6 +10,7 @@
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -64,6 +65,11 @@ static void BM_CheckPurchaseSuccessedOverThousandIds(benchmark::State& state) {
     HVRPayController::purgeData();
 }
 BENCHMARK(BM_CheckPurchaseSuccessedOverThousandIds)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_CheckPurchaseSuccessedOverThousandIds",
+              "a purchase checked over 1,000 ids",
+              "the ids split by hand",
+              "split_ms",
+              "");
 
 // getDollarText for 100 offers of a channel (0 tstore, 1 cafebazaar, 2 wesmoor, 3 market_global
 // with a store rate, 4 another channel), beside 100 snprintf of a symbol and a price in the same run

@@ -14,6 +14,7 @@
 #include "controller/HVRToolController.h"
 #include "model/HVRGlobalData.h"
 #include "BenchClient.h"
+#include "Goals.h"
 
 using namespace engine;
 
@@ -54,6 +55,7 @@ static void BM_LoadImageAsyncCacheHit(benchmark::State& state) {
     state.SetItemsProcessed(calls);
 }
 BENCHMARK(BM_LoadImageAsyncCacheHit);
+HVR_BENCH_ROW("BM_LoadImageAsyncCacheHit", "a cache hit of `loadImageAsync`");
 
 // Builds the icons of `range` owned items (quality background, picture, count badge for every
 // third) in fresh slots, with their count, description and name labels.
@@ -91,3 +93,4 @@ static void BM_CreateGoodsIcons(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_CreateGoodsIcons)->Arg(1000)->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_CreateGoodsIcons/1000", "1,000 item icons built with `createGoodsIcon`");

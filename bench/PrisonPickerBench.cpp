@@ -12,6 +12,7 @@
 #include "view/dialog/prison/PrisonScrollView.h"
 #include "view/dialog/prison/PrisonView.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -77,3 +78,8 @@ static void BM_PrisonPickerRebuild30(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_PrisonPickerRebuild30)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_PrisonPickerRebuild30",
+              "the prison picker rebuilt with 30 captives",
+              "30 plain two-sprite nodes",
+              "plain_nodes_ms",
+              "ratio <= 10");

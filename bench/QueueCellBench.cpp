@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Ext/HVRSingleton.h"
 #include "Ext/HVRTextHelpers.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRSceneController.h"
@@ -94,3 +95,8 @@ static void BM_FourQueueCellsTick(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_FourQueueCellsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_FourQueueCellsTick",
+              "the four build-queue cells' one-second ticks",
+              "the four queue records looked up and one countdown text made",
+              "lookup_ms",
+              "time_us < 10");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "model/HVRAllianceMemberInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRPlayerInfo.h"
@@ -69,6 +70,16 @@ static void BM_PlayerRecordUpdate(benchmark::State& state) {
     Dictionary* dict = makePlayerDict();
     dict->retain();
     HVRGlobalData::shared();
+    {
+        // Once before the timing: the record takes the dictionary's values.
+        HVRPlayerInfo player;
+        player.updateInfo(dict);
+        if (player.name != "Anna" || player.uid != "1234567890123") {
+            state.SkipWithError("the record did not take the dictionary's values");
+            dict->release();
+            return;
+        }
+    }
     for (auto _ : state) {
         HVRPlayerInfo player;
         player.updateInfo(dict);
@@ -79,12 +90,25 @@ static void BM_PlayerRecordUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PlayerRecordUpdate);
+HVR_BENCH_ROW("BM_PlayerRecordUpdate", "a player record from a 44-key dictionary");
 
 // A member list of 200 rows built from dictionaries.
 static void BM_AllianceMembers(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Array* members = makeMembers(count);
     members->retain();
+    {
+        // Once before the timing: the row takes the dictionary's values.
+        auto* row = new HVRAllianceMemberInfo();
+        row->parse(static_cast<Dictionary*>(members->objectAtIndex(0)));
+        const bool taken = row->getUid() == "100000000" && row->getName() == "Member 0";
+        row->release();
+        if (!taken) {
+            state.SkipWithError("the member row did not take the dictionary's values");
+            members->release();
+            return;
+        }
+    }
     for (auto _ : state) {
         auto* rows = new Array();
         for (Ref* item : *members) {
@@ -101,3 +125,4 @@ static void BM_AllianceMembers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_AllianceMembers)->Arg(200);
+HVR_BENCH_ROW("BM_AllianceMembers/200", "200 alliance members of 16 keys");

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "LoginDataSet.h"
 #include "Paired.h"
 
@@ -28,3 +29,8 @@ static void BM_ReplyTreeFromBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(body.size()));
 }
 BENCHMARK(BM_ReplyTreeFromBytes)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_ReplyTreeFromBytes",
+              "the reply tree of the 2 MB login data set from its bytes, and let go",
+              "nlohmann-json, same bytes",
+              "nlohmann_ms",
+              "");

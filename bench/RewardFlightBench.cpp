@@ -8,6 +8,7 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRXMLParser.h"
 #include "Ext/HVRSingleton.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
@@ -70,3 +71,8 @@ static void BM_RewardFlightSetUp5(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_RewardFlightSetUp5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_RewardFlightSetUp5",
+              "a claimed quest's reward flight of 5 rewards set up, then cleared",
+              "the same 5 pictures made as plain sprites, added and removed",
+              "sprites_ms",
+              "time_ms < 0.5");

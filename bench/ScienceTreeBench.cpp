@@ -12,6 +12,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/building/HVRScienceView.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -89,3 +90,8 @@ static void BM_ScienceTreeThirtyCells(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_ScienceTreeThirtyCells)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ScienceTreeThirtyCells",
+              "a research tree of 30 sciences with their 27 lines",
+              "30 plain two-sprite nodes",
+              "nodes_ms",
+              "ratio <= 10");

@@ -4,6 +4,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "Ext/HVRSingleton.h"
 #include "controller/HVRSceneController.h"
@@ -52,3 +53,8 @@ static void BM_SideColumnRelay12(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_SideColumnRelay12)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_SideColumnRelay12",
+              "the main screen's side column re-laid with 12 entries",
+              "a plain loop setting the 12 nodes' positions",
+              "positions_ms",
+              "time_us < 50");

@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRSkeletonDataManager.h"
 #include "Ext/HVRSingleton.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "model/HVRMarchInfo.h"
 #include "scene/world/HVRHeiqishiNode.h"
@@ -95,6 +96,11 @@ static void BM_CreateSkeletonNodes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_CreateSkeletonNodes)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_CreateSkeletonNodes/100",
+              "100 black knights made on shared skeleton data and added to a layer",
+              "100 plain sprites made and added",
+              "sprites_ms",
+              "");
 
 // Reading the knight's data file once (what sharing saves each further knight), beside reading
 // the same text as JSON alone.
@@ -112,3 +118,8 @@ static void BM_ReadSkeletonData(benchmark::State& state) {
     if (failed) state.SkipWithError("the data was not read");
 }
 BENCHMARK(BM_ReadSkeletonData)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_ReadSkeletonData",
+              "reading one knight's skeleton file of 40 bones and 24 animations",
+              "parsing the same text as JSON alone",
+              "json_parse_ms",
+              "");

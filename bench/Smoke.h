@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "Goals.h"
+
 // The smoke run (the test command runs every benchmark once, briefly, under the sanitizers) sets
 // HVR_BENCH_SMOKE; benchmarks that fix their own iterations or sizes take the small ones then.
 namespace smoke {
@@ -38,8 +40,22 @@ public:
 };
 
 // Runs the benchmarks the arguments name; 1 when an argument is unknown or a benchmark ended in
-// an error (a crash ends the process anyway).
+// an error (a crash ends the process anyway). HVR_BENCH_ERROR_PROBE adds a benchmark that always
+// ends in an error, so that a test sees the run fail on it. `--hvr_goals` prints the declared
+// README rows (Goals.h) and runs nothing.
 inline int runBenchmarks(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--hvr_goals") == 0) {
+            goals::print();
+            return 0;
+        }
+    const char* probe = std::getenv("HVR_BENCH_ERROR_PROBE");
+    if (probe && *probe && std::strcmp(probe, "0") != 0)
+        benchmark::RegisterBenchmark("BM_ErrorProbe", [](benchmark::State& state) {
+            for (auto _ : state) {
+            }
+            state.SkipWithError("the error probe");
+        });
     // The smoke run's scratch folder (TMPDIR) may not exist yet.
     if (running() && std::getenv("TMPDIR")) {
         std::error_code ec;

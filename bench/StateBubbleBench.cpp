@@ -17,6 +17,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRBuildingState.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -194,5 +195,10 @@ void BM_StateBubbleTicks(benchmark::State& state) {
         state.SkipWithError("not 42 bubbles with their bars and 30 jobs running");
 }
 BENCHMARK(BM_StateBubbleTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_StateBubbleTicks",
+              "the state bubbles' one-second ticks of 42 buildings",
+              "a walk over 42 plain records with the same due checks",
+              "plain_walk_ms",
+              "time_ms < 0.1");
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/HVRUseCDToolDlg.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -99,6 +100,11 @@ static void BM_BagRebuild300(benchmark::State& state) {
     closeClient(writable);
 }
 BENCHMARK(BM_BagRebuild300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_BagRebuild300",
+              "the store's bag tab rebuilt over 300 owned items",
+              "`std::stable_sort` of the same 300 records plus their row texts",
+              "stable_sort_rows_ms",
+              "ratio <= 3");
 
 // The bag's rows alone over the same 300 items (the items kept and ordered by the record, their
 // row texts), beside the same sort and row texts as above.
@@ -121,6 +127,11 @@ static void BM_BagRows300(benchmark::State& state) {
     closeClient(writable);
 }
 BENCHMARK(BM_BagRows300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_BagRows300",
+              "the bag's 300 rows alone",
+              "`std::stable_sort` of the same 300 records plus their row texts",
+              "stable_sort_rows_ms",
+              "");
 
 // One "msg_refreash_tool_data" (an item used that no shown row holds) while the store window is
 // open on a bag of 300 items with a speed-up dialog over it: every open item list rebuilds once.
@@ -154,3 +165,8 @@ static void BM_RefreshToolDataStoreOpen(benchmark::State& state) {
     closeClient(writable);
 }
 BENCHMARK(BM_RefreshToolDataStoreOpen)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_RefreshToolDataStoreOpen",
+              "one \"msg_refreash_tool_data\" of an item in no shown row, the store open on 300 items",
+              "",
+              "",
+              "time_ms < 2");

@@ -6,6 +6,7 @@
 
 #include "Engine.h"
 #include "Ext/GUI/HVRMultiColumnTableView.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -93,3 +94,8 @@ static void BM_GridTableScroll10000(benchmark::State& state) {
     state.counters["rows_in_view_plus_one"] = 800 / 100 + 1;
 }
 BENCHMARK(BM_GridTableScroll10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_GridTableScroll10000",
+              "a grid table of 10,000 items scrolled from the first row to the last (counters `rows_made`, `grids_made`)",
+              "a plain walk over the same 10,000 items",
+              "vector_walk_ms",
+              "rows_made <= 9");

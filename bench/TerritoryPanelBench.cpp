@@ -9,6 +9,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRSingleton.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "Ext/HVRIniParser.h"
 #include "controller/HVRDialogController.h"
@@ -92,3 +93,8 @@ static void BM_TerritoryFortFrame(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_TerritoryFortFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_TerritoryFortFrame",
+              "the fort panel's frame update while the fort is raised",
+              "the same two texts formatted and set on two labels",
+              "bare_texts_ms",
+              "time_us < 5");

@@ -11,6 +11,7 @@
 #include "Engine.h"
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRXMLParser.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "model/HVRGlobalData.h"
 
@@ -100,6 +101,11 @@ static void BM_DatabaseLoadAndIndex(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_DatabaseLoadAndIndex)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_DatabaseLoadAndIndex/20000",
+              "read and index a game database of 20,000 items",
+              "rapidxml parse plus a hash index of the items and groups",
+              "rapidxml_and_hash_index_ms",
+              "ratio <= 1.2");
 
 // 100,000 look-ups with two placeholders in a table of 5,000 texts; the argument is the player's
 // force (0: the stored force is read too; 2: the "_2" variant is searched first). Anchor: the same
@@ -142,3 +148,13 @@ static void BM_TextLookUpsWithPlaceholders(benchmark::State& state) {
     engine::AutoreleasePool::getInstance()->clear();
 }
 BENCHMARK(BM_TextLookUpsWithPlaceholders)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_TextLookUpsWithPlaceholders/0",
+              "100,000 text look-ups with two placeholders",
+              "a hash find plus the same formatting",
+              "hash_find_and_format_ms",
+              "ratio <= 2");
+HVR_BENCH_ROW("BM_TextLookUpsWithPlaceholders/2",
+              "the same, force variant",
+              "a hash find plus the same formatting",
+              "hash_find_and_format_ms",
+              "ratio <= 2");

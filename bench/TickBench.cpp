@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "controller/HVRGameController.h"
 #include "model/HVRGlobalData.h"
 
@@ -47,3 +48,9 @@ static void BM_GameTick(benchmark::State& state) {
     Director::getInstance()->end();
 }
 BENCHMARK(BM_GameTick)->Arg(100)->Arg(10)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_GameTick/100",
+              "the one-second tick over 10,000 time stamps and 100 observers",
+              "",
+              "",
+              "time_ms < 0.2");
+HVR_BENCH_ROW("BM_GameTick/10", "the same, ten observers a stamp type");

@@ -13,6 +13,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/world/HVRTilePopUps.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "Smoke.h"
 
@@ -98,6 +99,11 @@ static void BM_PlayerTilePopUpVsPlainScan(benchmark::State& state) {
     stopTileClient(writable);
 }
 BENCHMARK(BM_PlayerTilePopUpVsPlainScan)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_PlayerTilePopUpVsPlainScan",
+              "the pop-up of an allied city built and closed with 5,000 marches and 100 queues",
+              "a plain scan of the same marches and queues",
+              "plain_scan_ms",
+              "time_ms < 1");
 
 // The ring of an open city pop-up built again on "worldMapRefresh" over the same tables, beside the
 // plain scan.
@@ -118,3 +124,8 @@ static void BM_PlayerTileRefreshVsPlainScan(benchmark::State& state) {
     stopTileClient(writable);
 }
 BENCHMARK(BM_PlayerTileRefreshVsPlainScan)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_PlayerTileRefreshVsPlainScan",
+              "the same pop-up refreshed",
+              "a plain scan of the same marches and queues",
+              "plain_scan_ms",
+              "");

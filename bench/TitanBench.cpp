@@ -9,6 +9,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRTitanCharacter.h"
 #include "Ext/HVRXMLParser.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRGlobalData.h"
@@ -111,6 +112,11 @@ static void BM_TitanFrameTenEnemies(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_TitanFrameTenEnemies)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_TitanFrameTenEnemies",
+              "one titan frame with ten enemies and both pools showing",
+              "the director's frame alone",
+              "director_frame_ms",
+              "time_us < 20");
 
 // getNumberDisplay of 10,000 amounts from 1 to 1e60; the anchor formats the same values with
 // snprintf("%.2f") into a string.
@@ -135,3 +141,8 @@ static void BM_TitanNumberDisplay10k(benchmark::State& state) {
     benchmark::DoNotOptimize(length);
 }
 BENCHMARK(BM_TitanNumberDisplay10k)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_TitanNumberDisplay10k",
+              "`getNumberDisplay` of 10,000 values",
+              "`snprintf(\"%.2f\")` of the same values",
+              "snprintf_ms",
+              "ratio <= 2");

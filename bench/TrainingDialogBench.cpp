@@ -12,6 +12,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/soldier/HVRProduceSoldierDlgNew.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -94,3 +95,8 @@ static void BM_TrainingQueuePanelFrames(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_TrainingQueuePanelFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_TrainingQueuePanelFrames",
+              "the training dialog's queue panel, one frame",
+              "a plain label given the time each frame",
+              "label_ms",
+              "time_us < 5");

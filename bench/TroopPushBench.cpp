@@ -11,6 +11,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSafeObject.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "command/PushBase.h"
 #include "controller/HVRArmyController.h"
@@ -83,6 +84,17 @@ void BM_ArmyInfoPush(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(plain);
     };
+    // Once before the timing: the counts reach the records and the views hear of them.
+    figure();
+    const HVRArmyInfo& last = data->soldiers[typeId(kTroopTypes - 1)];
+    if (last.free != 1000 + kTroopTypes - 1 || last.march != kTroopTypes - 1 || views[0]->calls == 0) {
+        state.SkipWithError("the push did not reach the soldier records and their views");
+        HVRNotificationCenter::purgeNotificationCenter();
+        HVRArmyController::purgeData();
+        HVRGlobalData::purgeData();
+        return;
+    }
+    for (auto& view : views) view->calls = 0;
     paired::run(state, figure, anchor, "plain_map_ms");
     state.counters["types"] = static_cast<double>(data->soldiers.size());
     state.counters["observer_calls_per_push"] = static_cast<double>(views[0]->calls * 4) / static_cast<double>(state.iterations());
@@ -91,5 +103,10 @@ void BM_ArmyInfoPush(benchmark::State& state) {
     HVRGlobalData::purgeData();
 }
 BENCHMARK(BM_ArmyInfoPush)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ArmyInfoPush",
+              "an \"army.info\" push of 40 soldier types through the push dispatcher",
+              "the same counts read into a plain map",
+              "plain_map_ms",
+              "time_us < 50");
 
 }  // namespace

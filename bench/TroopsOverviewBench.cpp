@@ -6,6 +6,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRYuanJunInfo.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -86,3 +87,8 @@ static void BM_TroopsOverviewCounts(benchmark::State& state) {
     armies->release();
 }
 BENCHMARK(BM_TroopsOverviewCounts)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_TroopsOverviewCounts",
+              "the troops overview's section counts, 100 times",
+              "a plain loop summing the same maps",
+              "plain_loop_ms",
+              "ratio <= 3");

@@ -13,6 +13,7 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/building/HVRUpgradeBuildingDlg.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -101,3 +102,8 @@ static void BM_UpgradeDialogEightRows(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_UpgradeDialogEightRows)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_UpgradeDialogEightRows",
+              "the upgrade dialog opened with eight requirement rows, then closed",
+              "one confirmation dialog opened and answered",
+              "confirmation_ms",
+              "ratio < 10");

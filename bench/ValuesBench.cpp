@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -55,3 +56,18 @@ static void BM_DictionaryBuildAndLookUp(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_DictionaryBuildAndLookUp)->Arg(100000)->Arg(1000)->Arg(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_DictionaryBuildAndLookUp/100000",
+              "an engine dictionary of 100,000 keys built, each key looked up, let go",
+              "`std::unordered_map<std::string, Ref*>`, same keys",
+              "unordered_map_ms",
+              "ratio <= 1.5");
+HVR_BENCH_ROW("BM_DictionaryBuildAndLookUp/1000",
+              "the same, 1,000 keys",
+              "`std::unordered_map<std::string, Ref*>`, same keys",
+              "unordered_map_ms",
+              "ratio <= 1.5");
+HVR_BENCH_ROW("BM_DictionaryBuildAndLookUp/8",
+              "the same, 8 keys",
+              "`std::unordered_map<std::string, Ref*>`, same keys",
+              "unordered_map_ms",
+              "ratio <= 1.5");

@@ -11,6 +11,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -80,3 +81,8 @@ static void BM_WatchtowerListRebuild50(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_WatchtowerListRebuild50)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_WatchtowerListRebuild50",
+              "the watchtower list rebuilt with 50 incoming marches",
+              "50 plain nodes made in the same iteration",
+              "plain_nodes_ms",
+              "time_ms < 10");

@@ -7,6 +7,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRThreadManager.h"
 #include "model/HVRClock.h"
@@ -111,3 +112,8 @@ static void BM_WorldAreaReply(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_WorldAreaReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_WorldAreaReply",
+              "a \"world.get\" reply of 500 tiles read on the worker and handed over on the main thread",
+              "nlohmann-json parsing the same bytes",
+              "json_parse_ms",
+              "ratio <= 1.5");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "base/JsonReader.h"
 #include "controller/HVRTimeUpMarchProcesser.h"
@@ -108,6 +109,11 @@ static void BM_WorldTick(benchmark::State& state) {
     Director::getInstance()->end();
 }
 BENCHMARK(BM_WorldTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_WorldTick",
+              "the world controller's per-frame update over 200 marches with no world scene",
+              "a plain loop doing the same due checks over 200 records in a vector",
+              "plain_loop_ms",
+              "time_us < 50; ratio <= 20");
 
 // Reading 200 full marches into the march table, beside parsing their JSON text (goal: under the
 // parse of their bytes).
@@ -130,3 +136,8 @@ static void BM_InitMarchInfo(benchmark::State& state) {
     Director::getInstance()->end();
 }
 BENCHMARK(BM_InitMarchInfo)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_InitMarchInfo",
+              "`initMarchInfo` reading 200 full marches from a reply's engine values",
+              "nlohmann-json parsing their text",
+              "json_parse_ms",
+              "ratio < 1");

@@ -13,6 +13,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/world/HVRResourceTileInfoDlg.h"
 #include "BenchClient.h"
+#include "Goals.h"
 #include "Paired.h"
 
 using namespace engine;
@@ -80,3 +81,8 @@ static void BM_ResourceTileInfoFrame(benchmark::State& state) {
     std::filesystem::remove_all(writable, ec);
 }
 BENCHMARK(BM_ResourceTileInfoFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ResourceTileInfoFrame",
+              "one frame update of the resource tile's information",
+              "the same two texts formatted by hand",
+              "format_ms",
+              "time_us < 5");

@@ -9,6 +9,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRFogController.h"
 #include "scene/world/BlackCloud.h"
@@ -102,6 +103,11 @@ static void BM_FogOpenRadius5With10000Stored(benchmark::State& state) {
     Director::getInstance()->end();
 }
 BENCHMARK(BM_FogOpenRadius5With10000Stored)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_FogOpenRadius5With10000Stored",
+              "opening the fog around a point, radius 5, with 10,000 cells stored",
+              "10,000 set look-ups",
+              "set_lookups_ms",
+              "time_ms < 1");
 
 // Where the opening's time goes: the one write of the list of 10,000 stored cells through the
 // key-value store (the whole store as JSON, written through to the file and synced), alone. The
@@ -128,3 +134,8 @@ static void BM_FogStoreWrite10000(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
 }
 BENCHMARK(BM_FogStoreWrite10000)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_FogStoreWrite10000",
+              "the key-value store's write of the list of 10,000 stored cells alone",
+              "10,000 set look-ups",
+              "set_lookups_ms",
+              "");

@@ -8,6 +8,7 @@
 
 #include "BenchWindow.h"
 #include "Engine.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "Smoke.h"
 #include "Ext/HVRXMLParser.h"
@@ -109,6 +110,11 @@ static void BM_WorldSceneFrame(benchmark::State& state) {
     endWorld();
 }
 BENCHMARK(BM_WorldSceneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_WorldSceneFrame",
+              "one world frame with the full 592-tile window and 41 tiles pending",
+              "592 plain look-ups in the tile table",
+              "lookups_ms",
+              "time_ms < 0.5");
 
 // 200 re-centrings across the kingdom, each followed by the window's tiles entering the table as
 // an area reply brings them: the records the table holds at the end (goal: under 15,000).
@@ -136,6 +142,11 @@ static void BM_WorldRecentring(benchmark::State& state) {
     endWorld();
 }
 BENCHMARK(BM_WorldRecentring)->Unit(benchmark::kMillisecond)->Iterations(1);
+HVR_BENCH_ROW("BM_WorldRecentring",
+              "200 re-centrings across the kingdom (counter `most_records`: the records the tile table keeps)",
+              "",
+              "",
+              "most_records < 15000");
 
 // The influence zones of 100 player cities of levels 6 to 10 of four alliances in the window
 // around (600, 600), each claiming the full 12 x 12 shape: addConflictArea (the zones, their
@@ -197,3 +208,8 @@ static void BM_ConflictAreaOf100Cities(benchmark::State& state) {
     endWorld();
 }
 BENCHMARK(BM_ConflictAreaOf100Cities)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_ConflictAreaOf100Cities",
+              "the influence zones of 100 cities drawn by `addConflictArea`",
+              "marking the same sub-cells in a plain hash set",
+              "hash_set_ms",
+              "ratio <= 3");

@@ -12,6 +12,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRAnimationFrame.h"
 #include "Ext/HVRXMLParser.h"
+#include "Goals.h"
 #include "Paired.h"
 #include "controller/HVRZombieConfig.h"
 #include "scene/building/HVRZombieManager.h"
@@ -127,6 +128,11 @@ static void BM_ZombieFrame30(benchmark::State& state) {
     director->end();
 }
 BENCHMARK(BM_ZombieFrame30)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ZombieFrame30",
+              "one frame of the city's zombie manager with 30 zombies walking",
+              "30 plain sprites each given a position and a frame",
+              "sprites_ms",
+              "time_us < 50");
 
 // Reading "local/zombie_event.xml" of 200 road segments (100 a road, the most a road keeps) with the
 // settings: the XML reader and the configuration's lists, paths and parts. The anchor, in the same
@@ -158,3 +164,8 @@ static void BM_ZombieFileRead200(benchmark::State& state) {
     if (segments != 200) state.SkipWithError("the file did not read whole");
 }
 BENCHMARK(BM_ZombieFileRead200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ZombieFileRead200",
+              "reading \"local/zombie_event.xml\" of 200 road segments",
+              "rapidxml parsing the same bytes alone",
+              "rapidxml_ms",
+              "time_ms < 2");

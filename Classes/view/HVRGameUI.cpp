@@ -709,20 +709,51 @@ void HVRGameUI::onAddQueue(Ref*) { onCreateCropSceneUI(); }
 void HVRGameUI::onCreateCropSceneUI() {
     ++m_cropSceneUIs;
     if (hostChatShowing() || !m_queueCell) return;
-    m_queueCell->removeAllChildren();
     const std::vector<const HVRQueueInfo*> running = collectMarchQueues();
     const bool expanded = !shown(m_sprExpansion.get());
     const int count = static_cast<int>(running.size());
+    const int rows = marchRowsShown(count, expanded);
+    // The rows of marches still listed are kept and made current; every other child goes.
+    std::vector<HVRSafeObject<HVRMarchQueueNode>> kept;
+    std::vector<Node*> gone;
+    for (Node* child : m_queueCell->getChildren()) {
+        auto* row = dynamic_cast<HVRMarchQueueNode*>(child);
+        bool listed = false;
+        for (int i = 0; row && !listed && i < rows; ++i) {
+            const HVRQueueInfo* queue = running[static_cast<size_t>(i)];
+            listed = row->isRowOf(queue->getKey(), queue->qid, queue->type);
+        }
+        if (listed)
+            kept.emplace_back(row);
+        else
+            gone.push_back(child);
+    }
+    for (Node* child : gone) m_queueCell->removeChild(child, true);
     float y = 0;
-    for (int i = 0; i < marchRowsShown(count, expanded); ++i) {
+    for (int i = 0; i < rows; ++i) {
         const HVRQueueInfo* queue = running[static_cast<size_t>(i)];
-        HVRMarchQueueNode* row = HVRMarchQueueNode::create(queue->getKey(), queue->qid, queue->type, false);
-        if (!row) continue;
+        HVRMarchQueueNode* row = nullptr;
+        for (auto& candidate : kept)
+            if (candidate && candidate->isRowOf(queue->getKey(), queue->qid, queue->type)) {
+                row = candidate.get();
+                candidate = nullptr;
+                break;
+            }
+        if (row) {
+            row->refreshRow();
+        } else {
+            row = HVRMarchQueueNode::create(queue->getKey(), queue->qid, queue->type, false);
+            if (!row) continue;
+            m_queueCell->addChild(row, static_cast<int>(y));
+        }
         row->setTag(queue->qid);
         row->setPosition(0, y);
-        m_queueCell->addChild(row, static_cast<int>(y));
+        if (row->getLocalZOrder() != static_cast<int>(y)) m_queueCell->reorderChild(row, static_cast<int>(y));
         y -= kMarchRowHeight;
     }
+    // A second row of one queue is not kept.
+    for (auto& extra : kept)
+        if (extra) m_queueCell->removeChild(extra.get(), true);
     const float width = m_cdBG ? m_cdBG->getContentSize().width : 0;
     if (count == 0) {
         setShown(m_cdBG.get(), false);

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSFSConvert.h"
+#include "../Goals.h"
 #include "HVRNatives.h"
 #include "command/CCBoolean.h"
 #include "platform/JniHelper.h"
@@ -63,6 +64,7 @@ void BM_ToSFSObject200Keys(benchmark::State& state) {
     params->release();
 }
 BENCHMARK(BM_ToSFSObject200Keys)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ToSFSObject200Keys", "a 200-key parameter dictionary to the Java object with `toSFSObject`");
 
 // The same tree built in C++ with the same engine calls the natives make.
 void buildTreeNatively() {
@@ -132,6 +134,11 @@ void BM_ReplyTreeThroughNatives(benchmark::State& state) {
     info.env->DeleteLocalRef(info.classID);
 }
 BENCHMARK(BM_ReplyTreeThroughNatives)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ReplyTreeThroughNatives",
+              "a 2,004-node reply tree through the natives, the frame's bytes in one crossing",
+              "the same tree built in C++",
+              "native_ms",
+              "ratio <= 1.2");
 
 // Java builds the tree value by value through the per-value entry points and hands it in.
 void BM_ReplyTreeThroughValueNatives(benchmark::State& state) {
@@ -159,12 +166,18 @@ void BM_ReplyTreeThroughValueNatives(benchmark::State& state) {
     info.env->DeleteLocalRef(info.classID);
 }
 BENCHMARK(BM_ReplyTreeThroughValueNatives)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ReplyTreeThroughValueNatives",
+              "the same tree value by value through the per-value natives",
+              "the same tree built in C++",
+              "native_ms",
+              "");
 
 // The native tree alone.
 void BM_ReplyTreeNative(benchmark::State& state) {
     for (auto _ : state) buildTreeNatively();
 }
 BENCHMARK(BM_ReplyTreeNative)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ReplyTreeNative", "the 2,004-node reply tree built in C++");
 
 }  // namespace
 

@@ -46,6 +46,7 @@
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
 #include "FrameServer.h"
+#include "../Goals.h"
 #include "JvmBenchSupport.h"
 
 using namespace engine;
@@ -429,5 +430,15 @@ void BM_LoginRoad(benchmark::State& state) {
     state.counters["later_longest_frame_step"] = laterStep;
 }
 BENCHMARK(BM_LoginRoad)->ArgName("first_login")->Arg(1)->Arg(0)->Iterations(smoke::sized(6, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_LoginRoad/first_login:1",
+              "2 MB login data set, frame sent to \"InitFinish\", first login (`rapidjson_ratio`: to RapidJSON; `longest_frame_cpu_ms`: the longest main-thread frame)",
+              "nlohmann-json parsing the same bytes",
+              "nlohmann_ms",
+              "ratio <= 1.2; rapidjson_ratio <= 3; longest_frame_cpu_ms < 2");
+HVR_BENCH_ROW("BM_LoginRoad/first_login:0",
+              "the same, re-login",
+              "nlohmann-json parsing the same bytes",
+              "nlohmann_ms",
+              "ratio <= 1.2; rapidjson_ratio <= 3; longest_frame_cpu_ms < 2");
 
 }  // namespace

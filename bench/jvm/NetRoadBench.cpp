@@ -28,6 +28,7 @@
 #include "model/HVRGlobalData.h"
 #include "platform/JniHelper.h"
 #include "FrameServer.h"
+#include "../Goals.h"
 #include "JvmBenchSupport.h"
 #include "../BenchWindow.h"
 #include "../Smoke.h"
@@ -188,6 +189,10 @@ void BM_CommandRoundTrip(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CommandRoundTrip)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+HVR_BENCH_ROW("BM_CommandRoundTrip/1",
+              "10,000 commands round trip on loopback through Java, TCP and the development server, one in flight");
+HVR_BENCH_ROW("BM_CommandRoundTrip/100", "the same, 100 in flight");
+HVR_BENCH_ROW("BM_CommandRoundTrip/10000", "the same, all 10,000 in flight");
 
 // --- the layers ---
 
@@ -214,6 +219,7 @@ void BM_CommandHandOver(benchmark::State& state) {
         state.SkipWithError("a command did not reach the Java client");
 }
 BENCHMARK(BM_CommandHandOver)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_CommandHandOver", "a round trip's layer: the command handed over to the Java writer");
 
 // A plain socket speaking the wire format with the development server.
 class RawClient {
@@ -324,6 +330,8 @@ void BM_WireFrames(benchmark::State& state) {
     server.stop();
 }
 BENCHMARK(BM_WireFrames)->Arg(1)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+HVR_BENCH_ROW("BM_WireFrames/1", "a round trip's layer: TCP, server answer and read back, one in flight");
+HVR_BENCH_ROW("BM_WireFrames/10000", "the same, 10,000 in flight");
 
 // The reply's frame bytes made a tree by the library on the Java reader's thread (one crossing,
 // Net.nativeReplyFromBytes) and handed in with nativeOnResponse; a reply hook takes it in place of
@@ -354,6 +362,7 @@ void BM_ReplyTreeOfOneCommand(benchmark::State& state) {
         if (ref) env->DeleteLocalRef(ref);
 }
 BENCHMARK(BM_ReplyTreeOfOneCommand)->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_ReplyTreeOfOneCommand", "a round trip's layer: the reply tree through the natives");
 
 // The reply routing in C++ with N commands in flight, each of its own name (so each compares).
 // Mode 0: the oldest claims the reply (the usual case); 1: the newest claims it; 2: nobody does
@@ -452,5 +461,7 @@ void BM_DuplicateCheck500(benchmark::State& state) {
     if (found) state.SkipWithError("the check found a match");
 }
 BENCHMARK(BM_DuplicateCheck500)->Arg(1)->Arg(2)->ArgName("type")->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_DuplicateCheck500/type:1", "duplicate check over 500 waiting commands, no match, by name");
+HVR_BENCH_ROW("BM_DuplicateCheck500/type:2", "the same by parameters");
 
 }  // namespace

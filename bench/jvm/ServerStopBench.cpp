@@ -13,6 +13,7 @@
 #include <string>
 
 #include "DevServer.h"
+#include "../Goals.h"
 
 namespace {
 
@@ -68,5 +69,10 @@ void BM_DevServerWebStopWithIdleConnection(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DevServerWebStopWithIdleConnection)->Unit(benchmark::kMillisecond)->Iterations(10);
+HVR_BENCH_ROW("BM_DevServerWebStopWithIdleConnection",
+              "the development server's web side stopped while the client holds an idle keep-alive connection",
+              "the web library's keep-alive time-out, 5 s",
+              "",
+              "time_ms < 300");
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "model/HVRGlobalData.h"
 #include "platform/JniHelper.h"
 #include "view/HVRGameUI.h"
+#include "../Goals.h"
 #include "JvmBenchSupport.h"
 
 using namespace engine;
@@ -185,5 +186,6 @@ void BM_StartupToInitFinish(benchmark::State& state) {
     state.counters["steps"] = steps / total;
 }
 BENCHMARK(BM_StartupToInitFinish)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_StartupToInitFinish", "start-up of a fresh client to \"InitFinish\" against the development server");
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "event/Touch.h"
 #include "platform/Director.h"
 #include "scene/Node.h"
+#include "scene/NodeTreeChanges.h"
 #include "scene/Scene.h"
 
 namespace engine {
@@ -31,6 +32,28 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
 
 namespace {
 
+// Changes of any dispatcher's listeners (added, removed, committed, a dispatcher made or gone).
+uint64_t g_listenerChanges = 0;
+
+// The last order worked out per listener type, on this thread: it serves the next dispatch of
+// that dispatcher while its listeners, the running scene and every node tree stay as they were.
+struct SortedOrder {
+    const EventDispatcher* dispatcher = nullptr;
+    uint64_t listenerChanges = 0;
+    uint64_t treeChanges = 0;
+    const Scene* scene = nullptr;
+    std::vector<EventListener*> listeners;
+};
+thread_local SortedOrder t_sorted[3];
+
+SortedOrder& sortedOrderOf(EventListener::Type type) {
+    switch (type) {
+        case EventListener::Type::TOUCH_ONE_BY_ONE: return t_sorted[0];
+        case EventListener::Type::TOUCH_ALL_AT_ONCE: return t_sorted[1];
+        default: return t_sorted[2];
+    }
+}
+
 // Visits a tree in drawing order: children below zero, the node, the other children.
 bool isDescendantOrSelf(const Node* node, const Node* ancestor) {
     for (; node; node = node->getParent())
@@ -40,9 +63,12 @@ bool isDescendantOrSelf(const Node* node, const Node* ancestor) {
 
 }  // namespace
 
-EventDispatcher::EventDispatcher() = default;
+EventDispatcher::EventDispatcher() { ++g_listenerChanges; }
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+    ++g_listenerChanges;
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->_registered) return;
@@ -52,6 +78,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->_fixedPriority = 0;
     listener->_paused = !node->isRunning();
     listener->_order = _nextOrder++;
+    ++g_listenerChanges;
     (_dispatching ? _pending : _listeners).push_back(listener);
 }
 
@@ -63,6 +90,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->_fixedPriority = priority;
     listener->_paused = false;
     listener->_order = _nextOrder++;
+    ++g_listenerChanges;
     (_dispatching ? _pending : _listeners).push_back(listener);
 }
 
@@ -77,6 +105,7 @@ EventListenerTouchOneByOne* EventDispatcher::addRetainedTouchListener(Node* node
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->_registered) return;
     listener->_registered = false;
+    ++g_listenerChanges;
     if (listener->_type == EventListener::Type::TOUCH_ONE_BY_ONE)
         static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.clear();
     if (_dispatching) return;  // swept after the dispatch
@@ -131,6 +160,11 @@ bool EventDispatcher::hasListener(const EventListener* listener) const {
 }
 
 std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) {
+    const Scene* runningScene = Director::getInstance()->getRunningScene();
+    SortedOrder& kept = sortedOrderOf(type);
+    if (kept.dispatcher == this && kept.listenerChanges == g_listenerChanges &&
+        kept.treeChanges == nodeTreeChanges() && kept.scene == runningScene)
+        return kept.listeners;
     std::vector<EventListener*> fixedLow, graph, fixedHigh;
     for (EventListener* l : _listeners) {
         if (l->_type != type || !l->_registered) continue;
@@ -178,7 +212,7 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
                 for (; i < children.size(); ++i) visit(children[i]);
             }
         };
-        if (Scene* scene = Director::getInstance()->getRunningScene()) Walk{placeOf}.visit(scene);
+        if (runningScene) Walk{placeOf}.visit(runningScene);
         std::vector<std::pair<long, EventListener*>> placed;
         placed.reserve(graph.size());
         for (EventListener* l : graph) {
@@ -195,6 +229,11 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
     std::vector<EventListener*> sorted = std::move(fixedLow);
     sorted.insert(sorted.end(), graph.begin(), graph.end());
     sorted.insert(sorted.end(), fixedHigh.begin(), fixedHigh.end());
+    kept.dispatcher = this;
+    kept.listenerChanges = g_listenerChanges;
+    kept.treeChanges = nodeTreeChanges();
+    kept.scene = runningScene;
+    kept.listeners = sorted;
     return sorted;
 }
 
@@ -314,6 +353,11 @@ void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
 }
 
 void EventDispatcher::commitPending() {
+    // Nothing added or removed during the dispatch: the list stands as it is.
+    if (_pending.empty() &&
+        std::all_of(_listeners.begin(), _listeners.end(), [](const EventListener* l) { return l->_registered; }))
+        return;
+    ++g_listenerChanges;
     std::vector<EventListener*> kept;
     std::unordered_set<EventListener*> seen;
     kept.reserve(_listeners.size() + _pending.size());

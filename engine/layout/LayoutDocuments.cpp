@@ -56,6 +56,7 @@ public:
     }
 
     LayoutDocuments::Read read(const std::string& fullPath, const struct stat* given) {
+        _reads.fetch_add(1, std::memory_order_relaxed);
         LayoutDocuments::Read result;
         {
             // A kept document of a file no notice touched since it was read: no look at the disk.
@@ -199,6 +200,7 @@ public:
     }
 
     uint64_t parses() const { return _parses.load(); }
+    uint64_t reads() const { return _reads.load(std::memory_order_relaxed); }
 
 private:
     struct Entry {
@@ -251,6 +253,7 @@ private:
     std::list<std::string> _order;  // most recently used first
     size_t _bytes = 0;
     std::atomic<uint64_t> _parses{0};
+    std::atomic<uint64_t> _reads{0};
 };
 
 }  // namespace
@@ -270,5 +273,7 @@ void LayoutDocuments::clear() { Cache::shared().clear(); }
 size_t LayoutDocuments::entries() { return Cache::shared().entries(); }
 
 uint64_t LayoutDocuments::parses() { return Cache::shared().parses(); }
+
+uint64_t LayoutDocuments::reads() { return Cache::shared().reads(); }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
     static size_t entries();
     // Documents parsed from files since the process started.
     static uint64_t parses();
+    // Documents asked for (read) since the process started: one per layout file loaded.
+    static uint64_t reads();
 
     static constexpr size_t kMaxEntries = 256;
     // Of file text; a parsed document takes a few times that.

@@ -1,10 +1,15 @@
 #include "layout/LayoutReader.h"
 
+#include <atomic>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "layout/AnimationManager.h"
 #include "layout/LayoutDocuments.h"
+#include "layout/LayoutPlan.h"
 #include "layout/MemberVariableAssigner.h"
 #include "layout/NodeLoader.h"
 #include "layout/NodeLoaderLibrary.h"
@@ -26,6 +31,78 @@ thread_local const LayoutJson* t_keptDocument = nullptr;
 
 // Whether the load under way on this thread keeps its nodes by name and their placements.
 thread_local bool t_findsNodes = false;
+
+std::atomic<uint64_t> g_loadersGeneration{0};
+
+// A kept document's nodes walked once: each node's loader, name, member, properties and children
+// found, in the order a load visits them (depth first), so that later loads of the document build
+// its nodes without looking anything up in it again. Made only for a document that loads: one that
+// fails is walked at each load, which tells why.
+struct PlanNode {
+    const LayoutJson* json = nullptr;  ///< the node's object, to check that a load is where the plan is
+    NodeLoader* loader = nullptr;
+    const std::string* className = nullptr;
+    const std::string* name = nullptr;    ///< non-empty, or null
+    const std::string* member = nullptr;  ///< non-empty, or null
+    const LayoutJson* properties = nullptr;
+    const LayoutJson* children = nullptr;
+    bool percentPosition = false;
+};
+
+struct LayoutPlan {
+    const NodeLoaderLibrary* library = nullptr;
+    uint64_t generation = 0;
+    bool findsNodes = false;  ///< the document has tracks
+    bool loads = false;       ///< false: the document fails a load; it is walked each time
+    std::vector<PlanNode> nodes;
+};
+
+// The plans of kept documents, by document; a plan serves only its document (not one made later
+// at the same address) and only while the loaders are the ones it names.
+class Plans {
+public:
+    static Plans& shared() {
+        static Plans* plans = new Plans();  // never destroyed: loads may run while the process ends
+        return *plans;
+    }
+
+    std::shared_ptr<const LayoutPlan> of(const std::shared_ptr<const LayoutJson>& document, NodeLoaderLibrary* library);
+
+private:
+    struct Entry {
+        std::weak_ptr<const LayoutJson> document;
+        std::shared_ptr<const LayoutPlan> plan;
+    };
+    static std::shared_ptr<const LayoutPlan> make(const LayoutJson& document, NodeLoaderLibrary* library);
+
+    std::mutex _mutex;
+    std::unordered_map<const LayoutJson*, Entry> _entries;
+};
+
+// The plan of the load under way on this thread, and the next of its nodes to build.
+thread_local const LayoutPlan* t_plan = nullptr;
+thread_local size_t t_planNext = 0;
+
+class FollowsPlan {
+public:
+    explicit FollowsPlan(const LayoutPlan* plan) : _outer(t_plan), _outerNext(t_planNext) {
+        t_plan = plan;
+        t_planNext = 0;
+    }
+    ~FollowsPlan() {
+        t_plan = _outer;
+        t_planNext = _outerNext;
+    }
+    FollowsPlan(const FollowsPlan&) = delete;
+    FollowsPlan& operator=(const FollowsPlan&) = delete;
+
+private:
+    const LayoutPlan* _outer;
+    size_t _outerNext;
+};
+
+// The kept plan of the document readNodeGraphFromFile hands to load(), beside t_keptDocument.
+thread_local const LayoutPlan* t_keptPlan = nullptr;
 
 class FindsNodes {
 public:
@@ -96,6 +173,76 @@ bool easingNamed(const std::string& name, AnimationManager::Easing& out) {
     return false;
 }
 
+// Checks a node as loadNode does and notes its parts; false where a load would fail.
+bool planNode(const LayoutJson& json, int depth, NodeLoaderLibrary* library, LayoutPlan& plan) {
+    if (depth > kMaxDepth || !json.is_object()) return false;
+    PlanNode entry;
+    entry.json = &json;
+    const LayoutJson* classJson = LayoutValue::find(json, "class");
+    if (!classJson || !classJson->is_string()) return false;
+    entry.className = &classJson->get_ref<const std::string&>();
+    entry.loader = library->getNodeLoader(*entry.className);
+    if (!entry.loader) return false;
+    const LayoutJson* nameJson = LayoutValue::find(json, "name");
+    if (nameJson && !nameJson->is_string()) return false;
+    if (nameJson && !nameJson->get_ref<const std::string&>().empty()) entry.name = &nameJson->get_ref<const std::string&>();
+    const LayoutJson* memberJson = LayoutValue::find(json, "member");
+    if (memberJson && !memberJson->is_string()) return false;
+    if (memberJson && !memberJson->get_ref<const std::string&>().empty())
+        entry.member = &memberJson->get_ref<const std::string&>();
+    entry.properties = LayoutValue::find(json, "properties");
+    if (entry.properties && !entry.properties->is_object()) return false;
+    if (entry.properties) {
+        const LayoutJson* positionType = LayoutValue::find(*entry.properties, "positionType");
+        entry.percentPosition = positionType && positionType->is_string() && *positionType == "percent";
+    }
+    entry.children = LayoutValue::find(json, "children");
+    if (entry.children && !entry.children->is_array()) return false;
+    if (entry.children && entry.children->empty()) entry.children = nullptr;
+    const LayoutJson* children = entry.children;
+    plan.nodes.push_back(entry);
+    if (children)
+        for (const LayoutJson& child : *children)
+            if (!planNode(child, depth + 1, library, plan)) return false;
+    return true;
+}
+
+std::shared_ptr<const LayoutPlan> Plans::make(const LayoutJson& document, NodeLoaderLibrary* library) {
+    auto plan = std::make_shared<LayoutPlan>();
+    plan->library = library;
+    plan->generation = layoutLoadersGeneration();
+    const LayoutJson* root = document.is_object() ? LayoutValue::find(document, "root") : nullptr;
+    plan->loads = root && planNode(*root, 0, library, *plan);
+    if (plan->loads) {
+        plan->findsNodes = hasTracks(document);
+    } else {
+        plan->nodes.clear();
+        plan->nodes.shrink_to_fit();
+    }
+    return plan;
+}
+
+std::shared_ptr<const LayoutPlan> Plans::of(const std::shared_ptr<const LayoutJson>& document, NodeLoaderLibrary* library) {
+    const uint64_t generation = layoutLoadersGeneration();
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto it = _entries.find(document.get());
+        if (it != _entries.end()) {
+            const Entry& entry = it->second;
+            const bool same = !entry.document.owner_before(document) && !document.owner_before(entry.document);
+            if (same && entry.plan->library == library && entry.plan->generation == generation) return entry.plan;
+        }
+    }
+    std::shared_ptr<const LayoutPlan> plan = make(*document, library);
+    std::lock_guard<std::mutex> lock(_mutex);
+    // The plans of documents let go leave once there are more than the documents kept.
+    if (_entries.size() >= 2 * LayoutDocuments::kMaxEntries)
+        for (auto it = _entries.begin(); it != _entries.end();)
+            it = it->second.document.expired() ? _entries.erase(it) : std::next(it);
+    _entries[document.get()] = Entry{document, plan};
+    return plan;
+}
+
 // A keyframe value in the property's shape, as written (positions in the node's units).
 bool keyframeValue(const LayoutJson& json, AnimationManager::Property property, AnimationManager::Value& out) {
     using Property = AnimationManager::Property;
@@ -116,6 +263,10 @@ bool keyframeValue(const LayoutJson& json, AnimationManager::Property property, 
 }
 
 }  // namespace
+
+void layoutLoadersChanged() { g_loadersGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+uint64_t layoutLoadersGeneration() { return g_loadersGeneration.load(std::memory_order_relaxed); }
 
 LayoutReader* LayoutReader::create(NodeLoaderLibrary* library) {
     auto* reader = new LayoutReader(library ? library : NodeLoaderLibrary::getInstance());
@@ -146,10 +297,15 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, c
         logMessage("LayoutReader: no layout file \"%s\"", _fileName.c_str());
         return nullptr;
     }
-    // Parsed once per file: the kept document serves while the file stays the same.
+    // Parsed once per file: the kept document serves while the file stays the same, and its plan
+    // while the loaders stay the same.
+    std::shared_ptr<const LayoutPlan> plan;
+    if (read.document) plan = Plans::shared().of(read.document, _library);
     t_keptDocument = read.document ? read.document.get() : &discardedDocument();
+    t_keptPlan = plan && plan->loads ? plan.get() : nullptr;
     Node* root = load(std::string(), owner, parentSize);
     t_keptDocument = nullptr;
+    t_keptPlan = nullptr;
     return root;
 }
 
@@ -197,7 +353,9 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
     try {
         if (!t_keptDocument) parsed = LayoutJson::parse(text, nullptr, false);
         const LayoutJson& document = t_keptDocument ? *t_keptDocument : parsed;
+        const LayoutPlan* plan = t_keptDocument ? t_keptPlan : nullptr;
         t_keptDocument = nullptr;
+        t_keptPlan = nullptr;
         if (document.is_discarded()) {
             fail("not valid JSON");
         } else if (!document.is_object()) {
@@ -207,7 +365,8 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
         } else {
             // Nodes are looked up by name only for the tracks of timelines; a load that a loader
             // starts inside this one has its own answer and gives this one back.
-            const FindsNodes findsNodes(hasTracks(document));
+            const FindsNodes findsNodes(plan ? plan->findsNodes : hasTracks(document));
+            const FollowsPlan followsPlan(plan);
             root = loadNode(*rootJson, nullptr, parentSize, 0);
             if (root) {
                 manager = AnimationManager::create();
@@ -241,48 +400,73 @@ Node* LayoutReader::loadNode(const LayoutJson& json, Node* parent, const Size& p
         fail(why);
         return nullptr;
     };
-    if (depth > kMaxDepth) return failed("nodes nested too deep");
-    if (!json.is_object()) return failed("a node that is not an object");
-    const LayoutJson* classJson = LayoutValue::find(json, "class");
-    if (!classJson || !classJson->is_string()) return failed("a node without \"class\"");
-    const std::string& className = classJson->get_ref<const std::string&>();
-    NodeLoader* loader = _library->getNodeLoader(className);
-    if (!loader) return failed("unknown class \"" + className + "\"");
-
-    std::string name;
-    const LayoutJson* nameJson = LayoutValue::find(json, "name");
-    if (nameJson && !LayoutValue::toString(*nameJson, name)) return failed("a \"name\" that is not text");
-    const LayoutJson* memberJson = LayoutValue::find(json, "member");
-    if (memberJson && !memberJson->is_string()) return failed("a \"member\" that is not text");
-    const std::string* memberName = memberJson ? &memberJson->get_ref<const std::string&>() : nullptr;
-    if (memberName && memberName->empty()) memberName = nullptr;
-    const LayoutJson* properties = LayoutValue::find(json, "properties");
-    if (properties && !properties->is_object()) return failed("\"properties\" that are not an object");
-    const LayoutJson* children = LayoutValue::find(json, "children");
-    if (children && !children->is_array()) return failed("\"children\" that are not a list");
+    NodeLoader* loader = nullptr;
+    const std::string* className = nullptr;
+    const std::string* name = nullptr;        // non-empty, or null
+    const std::string* memberName = nullptr;  // non-empty, or null
+    const LayoutJson* properties = nullptr;
+    const LayoutJson* children = nullptr;
+    bool percentPosition = false;
+    // A kept document's plan has the node's parts found already.
+    const PlanNode* planned = nullptr;
+    if (const LayoutPlan* plan = t_plan) {
+        if (t_planNext < plan->nodes.size() && plan->nodes[t_planNext].json == &json)
+            planned = &plan->nodes[t_planNext++];
+        else
+            t_plan = nullptr;  // not where the plan is: the rest is walked
+    }
+    if (planned) {
+        loader = planned->loader;
+        className = planned->className;
+        name = planned->name;
+        memberName = planned->member;
+        properties = planned->properties;
+        children = planned->children;
+        percentPosition = planned->percentPosition;
+    } else {
+        if (depth > kMaxDepth) return failed("nodes nested too deep");
+        if (!json.is_object()) return failed("a node that is not an object");
+        const LayoutJson* classJson = LayoutValue::find(json, "class");
+        if (!classJson || !classJson->is_string()) return failed("a node without \"class\"");
+        className = &classJson->get_ref<const std::string&>();
+        loader = _library->getNodeLoader(*className);
+        if (!loader) return failed("unknown class \"" + *className + "\"");
+        const LayoutJson* nameJson = LayoutValue::find(json, "name");
+        if (nameJson && !nameJson->is_string()) return failed("a \"name\" that is not text");
+        if (nameJson && !nameJson->get_ref<const std::string&>().empty()) name = &nameJson->get_ref<const std::string&>();
+        const LayoutJson* memberJson = LayoutValue::find(json, "member");
+        if (memberJson && !memberJson->is_string()) return failed("a \"member\" that is not text");
+        if (memberJson && !memberJson->get_ref<const std::string&>().empty())
+            memberName = &memberJson->get_ref<const std::string&>();
+        properties = LayoutValue::find(json, "properties");
+        if (properties && !properties->is_object()) return failed("\"properties\" that are not an object");
+        children = LayoutValue::find(json, "children");
+        if (children && !children->is_array()) return failed("\"children\" that are not a list");
+        if (properties && t_findsNodes) {
+            const LayoutJson* positionType = LayoutValue::find(*properties, "positionType");
+            percentPosition = positionType && positionType->is_string() && *positionType == "percent";
+        }
+    }
 
     Node* node = loader->createNode(parent, this);
-    if (!node) return failed("class \"" + className + "\" made no node");
-    if (!name.empty()) node->setName(name);
+    if (!node) return failed("class \"" + *className + "\" made no node");
+    if (name) node->setName(*name);
 
     Placement placement;
     placement.parentSize = parentSize;
     if (properties) {
-        if (t_findsNodes) {
-            const LayoutJson* positionType = LayoutValue::find(*properties, "positionType");
-            placement.percentPosition = positionType && positionType->is_string() && *positionType == "percent";
-        }
+        placement.percentPosition = percentPosition;
         _parentSize = parentSize;
         loader->setProperties(node, *properties, this);
     }
     if (t_findsNodes) {
         _placements[node] = placement;
         if (memberName) _memberNodes.emplace(*memberName, node);
-        if (!name.empty()) _namedNodes.emplace(name, node);
+        if (name) _namedNodes.emplace(*name, node);
     }
     if (memberName) _members.emplace_back(memberName, node);
 
-    if (children) {
+    if (children && !children->empty()) {
         node->reserveChildren(children->size());
         for (const LayoutJson& childJson : *children) {
             Node* child = loadNode(childJson, node, node->getContentSize(), depth + 1);

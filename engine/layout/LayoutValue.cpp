@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 
@@ -35,7 +36,7 @@ bool byteOf(float number, uint8_t& out) {
 const LayoutJson* LayoutValue::find(const LayoutJson& object, const char* key, size_t length) {
     if (!object.is_object()) return nullptr;
     for (const auto& [name, value] : object.get_ref<const LayoutJson::object_t&>())
-        if (name.size() == length && name.compare(0, length, key, length) == 0) return &value;
+        if (name.size() == length && std::char_traits<char>::compare(name.data(), key, length) == 0) return &value;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "layout/LabelLoader.h"
 #include "layout/LayerColorLoader.h"
 #include "layout/LayerLoader.h"
+#include "layout/LayoutPlan.h"
 #include "layout/NodeLoader.h"
 #include "layout/Scale9SpriteLoader.h"
 #include "layout/SpriteLoader.h"
@@ -32,6 +33,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {
     if (!loader) return;
+    layoutLoadersChanged();
     loader->retain();
     auto [it, inserted] = _loaders.emplace(className, loader);
     if (!inserted) {
@@ -43,6 +45,7 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoa
 void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
     auto it = _loaders.find(className);
     if (it == _loaders.end()) return;
+    layoutLoadersChanged();
     NodeLoader* loader = it->second;
     _loaders.erase(it);
     loader->release();
@@ -59,6 +62,7 @@ void NodeLoaderLibrary::purge() {
 }
 
 void NodeLoaderLibrary::removeAll() {
+    layoutLoadersChanged();
     auto loaders = std::move(_loaders);
     _loaders.clear();
     for (auto& [name, loader] : loaders) loader->release();

@@ -1,6 +1,7 @@
 #include "scene/Node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "action/ActionManager.h"
@@ -10,17 +11,25 @@
 #include "platform/Scheduler.h"
 #include "renderer/GLProgram.h"
 #include "renderer/Renderer.h"
+#include "scene/NodeTreeChanges.h"
 
 namespace engine {
 
 namespace {
 unsigned int g_nextOrderOfArrival = 1;
 constexpr float kPi = 3.14159265358979323846f;
+std::atomic<uint64_t> g_treeChanges{0};
 }  // namespace
+
+uint64_t nodeTreeChanges() { return g_treeChanges.load(std::memory_order_relaxed); }
+
+void noteNodeTreeChange() { g_treeChanges.fetch_add(1, std::memory_order_relaxed); }
 
 Node::Node() = default;
 
 Node::~Node() {
+    // Its address may come back with another node.
+    noteNodeTreeChange();
     for (Node* child : _children) {
         child->_parent = nullptr;
         child->release();
@@ -92,6 +101,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z) {
+    noteNodeTreeChange();
     child->retain();
     child->_localZOrder = z;
     child->_orderOfArrival = g_nextOrderOfArrival++;
@@ -149,6 +159,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     // From the back: emptying a node takes its last child each time.
     auto it = std::find(_children.rbegin(), _children.rend(), child);
     if (it != _children.rend()) {
+        noteNodeTreeChange();
         _children.erase(std::next(it).base());
         child->_parent = nullptr;
         child->release();
@@ -178,6 +189,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
+    noteNodeTreeChange();
     auto it = std::find(_children.begin(), _children.end(), child);
     _children.erase(it);
     child->_localZOrder = localZOrder;
@@ -198,6 +210,7 @@ void Node::setLocalZOrder(int z) {
         _parent->reorderChild(this, z);
     else
         _localZOrder = z;
+    noteNodeTreeChange();
 }
 
 // --- geometry ---

@@ -77,6 +77,26 @@ TEST_F(EventDispatcherTest, SceneGraphPriorityFollowsDrawingOrder) {
                              "second began", "scene began"}));
 }
 
+// The order worked out for one touch serves the next only while no tree changes: a node deep in
+// the tree moved below its parent, or a node moved between parents, reorders the next touch.
+TEST_F(EventDispatcherTest, TheOrderFollowsTreeChangesBetweenTouches) {
+    Node* left = child(scene());
+    Node* right = child(scene());
+    Node* leaf = child(left);
+    listenOn(left, "left", false);
+    listenOn(right, "right", false);
+    listenOn(leaf, "leaf", false);
+    EXPECT_EQ(tapLog(), (Log{"right began", "leaf began", "left began"}));
+    EXPECT_EQ(tapLog(), (Log{"right began", "leaf began", "left began"}));
+    leaf->setLocalZOrder(-1);
+    EXPECT_EQ(tapLog(), (Log{"right began", "left began", "leaf began"}));
+    leaf->retain();
+    leaf->removeFromParentAndCleanup(false);
+    right->addChild(leaf, 1);
+    leaf->release();
+    EXPECT_EQ(tapLog(), (Log{"leaf began", "right began", "left began"}));
+}
+
 TEST_F(EventDispatcherTest, TwoListenersOnOneNodeHearTheLaterFirst) {
     Node* node = child(scene());
     listenOn(node, "earlier", false);

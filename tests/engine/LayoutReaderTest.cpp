@@ -642,6 +642,45 @@ TEST_F(LayoutFilesTest, AReplacedFileTheFileSystemTellsOfIsReadAnew) {
     }
 }
 
+// A kept document is built from what its first load found (loaders, names, members, children):
+// later loads make the same tree, with the loaders registered at their time, and track values
+// in per cent of each load's own parent size.
+TEST_F(LayoutFilesTest, AKeptFileIsBuiltWithTheLoadersAndSizesOfEachLoad) {
+    std::ofstream(path("Crest"), std::ios::binary | std::ios::trunc) << R"({"root": {"class": "Node",
+        "properties": {"sizeType": "percent", "size": [100, 100]}, "children": [
+        {"class": "Badge", "name": "badge", "properties": {"stars": 2, "frame": "layout_bg.png"}},
+        {"class": "Node", "member": "m_mark", "properties": {"positionType": "percent", "position": [50, 50]}}]},
+        "timelines": [{"name": "Rise", "duration": 1, "tracks": [{"node": "m_mark", "property": "position",
+            "keyframes": [{"time": 0, "value": [50, 50]}, {"time": 1, "value": [50, 100]}]}]}]})";
+    NodeLoaderLibrary* library = NodeLoaderLibrary::getInstance();
+    library->registerNodeLoader("Badge", BadgeLoader::loader());
+    for (const Size& parent : {Size(200, 100), Size(400, 300), Size(200, 100)}) {
+        SCOPED_TRACE(std::to_string(parent.width));
+        LayoutReader* read = reader();
+        Node* root = read->readNodeGraphFromFile("ccbi/Crest", nullptr, parent);
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->getChildrenCount(), 2u);
+        auto* badge = dynamic_cast<Badge*>(root->getChildren()[0]);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->getName(), "badge");
+        EXPECT_EQ(badge->stars, 2);
+        const AnimationManager::Track& track = read->getAnimationManager()->getTimelines().at(0).tracks.at(0);
+        EXPECT_EQ(track.node, root->getChildren()[1]);
+        EXPECT_EQ(track.keyframes.at(1).value.vec, Vec2(0.5f * parent.width, parent.height));
+    }
+    // Another loader for the class: the next load makes its nodes.
+    library->registerNodeLoader("Badge", SpriteLoader::loader());
+    Node* root = reader()->readNodeGraphFromFile("ccbi/Crest");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(dynamic_cast<Badge*>(root->getChildren()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<Sprite*>(root->getChildren()[0]), nullptr);
+    // No loader for it: the load fails as a first load would.
+    library->unregisterNodeLoader("Badge");
+    EXPECT_EQ(load("Crest"), "(none)");
+    EXPECT_TRUE(logHas("unknown class \"Badge\""));
+    library->purge();
+}
+
 TEST_F(LayoutFilesTest, TheKeptDocumentsAreBounded) {
     LayoutDocuments::clear();
     const size_t files = LayoutDocuments::kMaxEntries + 20;

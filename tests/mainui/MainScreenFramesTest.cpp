@@ -153,6 +153,38 @@ TEST_F(MainScreenTest, TheMarchListShowsTwoRowsCollapsedAndAllExpanded) {
     EXPECT_FALSE(shown(gui->m_cdBG.get()));
 }
 
+// A rebuilt list keeps the rows of the marches still listed (moved to their new places, made
+// current) and makes rows only for new ones; a queue whose kind changed gets a new row.
+TEST_F(MainScreenTest, TheMarchListKeepsTheRowsOfMarchesStillListed) {
+    const double later = 4e12;
+    addQueue(511, 5, "k1", later);
+    addQueue(512, 14, "k2", later);
+    addQueue(513, 24, "k3", later);
+    HVRGameUI* gui = ui();
+    gui->m_sprExpansion->setVisible(false);  // expanded
+    gui->onCreateCropSceneUI();
+    // Held, so that a row let go cannot leave its address to a new one.
+    HVRSafeObject<Node> second = gui->m_queueCell->getChildByTag(512);
+    HVRSafeObject<Node> third = gui->m_queueCell->getChildByTag(513);
+    ASSERT_NE(second.get(), nullptr);
+    ASSERT_NE(third.get(), nullptr);
+
+    HVRGlobalData::shared()->queues.erase(511);
+    addQueue(510, 5, "k0", later);
+    addQueue(513, 22, "k3", later);  // another kind under the same id
+    gui->onCreateCropSceneUI();
+    EXPECT_EQ(rowTags(gui->m_queueCell.get()), (std::vector<int>{510, 512, 513}));
+    EXPECT_EQ(gui->m_queueCell->getChildrenCount(), 3u);
+    EXPECT_EQ(gui->m_queueCell->getChildByTag(512), second.get());
+    EXPECT_FLOAT_EQ(second->getPositionY(), -HVRGameUI::kMarchRowHeight);
+    EXPECT_EQ(second->getLocalZOrder(), -HVRGameUI::kMarchRowHeight);
+    EXPECT_NE(gui->m_queueCell->getChildByTag(513), third.get());
+    EXPECT_EQ(static_cast<HVRMarchQueueNode*>(gui->m_queueCell->getChildByTag(513))->getQueueType(), 22);
+    HVRGlobalData::shared()->queues.clear();
+    gui->onCreateCropSceneUI();
+    EXPECT_EQ(gui->m_queueCell->getChildrenCount(), 0u);
+}
+
 // Every listed kind runs on the world controller's clock in milliseconds: a queue the server sent
 // whose end lies 1 ms before that clock is not listed, one 1 ms after it is.
 TEST_F(MainScreenTest, TheMarchListComparesEveryListedKindWithTheWorldControllersClock) {

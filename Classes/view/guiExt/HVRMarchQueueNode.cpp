@@ -50,6 +50,7 @@ bool HVRMarchQueueNode::initRow() {
     if (!CCIFTouchNode::init()) return false;
     if (!CCBLoadFile(kLayout, this, this)) return false;
     setContentSize(Size(110, 59));
+    if (m_cdBtn) m_cdBtnShown = m_cdBtn->isVisible();
     HVRQueueInfo& info = HVRGlobalData::shared()->queues[m_queueId];
     if (m_nameLabel) m_nameLabel->setString(info.getKey());
     if (m_icon) {
@@ -62,6 +63,14 @@ bool HVRMarchQueueNode::initRow() {
     setBtnStr();
     refresh();
     return true;
+}
+
+void HVRMarchQueueNode::refreshRow() {
+    const HVRQueueInfo* info = queue();
+    if (m_nameLabel) m_nameLabel->setString(info ? info->getKey() : std::string());
+    if (m_cdBtn) m_cdBtn->setVisible(m_cdBtnShown);
+    setBtnStr();
+    refresh();
 }
 
 const HVRQueueInfo* HVRMarchQueueNode::queue() const {

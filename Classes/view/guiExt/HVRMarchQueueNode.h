@@ -35,6 +35,12 @@ public:
 
     // The refresh of each second: the bar and the countdown (or the target's "x,y").
     void refresh(float dt = 0);
+    // Whether the row stands for that queue, so that a rebuilt list can keep it.
+    bool isRowOf(const std::string& queueKey, int queueId, int queueType) const {
+        return m_queueId == queueId && m_queueType == queueType && m_queueKey == queueKey;
+    }
+    // A kept row made current: its name, its button and the refresh, as a new row has them.
+    void refreshRow();
     // The button's title by the queue's kind.
     void setBtnStr();
     // Whether the player leads the explore of a kind-16 job (true for every other kind).
@@ -73,4 +79,5 @@ private:
     std::string m_queueKey;
     int m_queueType = 0;
     bool m_detail = false;
+    bool m_cdBtnShown = true;  ///< the button's visibility as the layout has it
 };
