@@ -34,6 +34,7 @@ Dictionary* eventParams(int stamp) {
 void BM_AllianceEventPush(benchmark::State& state) {
     HVRGlobalData::purgeData();
     HVRGlobalData::shared()->initFinished = true;
+    HVRGlobalData::shared()->playerInfo.setAllianceId("a1");  // the alliance's pushes reach a member only
     HVRAllianceManager::purgeData();
     HVRAllianceManager* manager = HVRAllianceManager::getInstance();
     int stamp = 1600000000;
