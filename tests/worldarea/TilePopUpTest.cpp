@@ -309,8 +309,9 @@ TEST_F(TilePopUpTest, TheNamePlateDoublesBracketsOnlyWhereTheLabelReadsMarkup) {
         {"", "Raider", false, "Raider"},
         {"AB", "Raider", false, "(AB)Raider"},
         {"[A]", "[color=ff0000]Raider", false, "([A])[color=ff0000]Raider"},
-        {"[A]", "[color=ff0000]Raider", true, "([[A])[[color=ff0000]Raider"},
+        {"[A]", "[color=ff0000]Raider", true, "([[A]])[[color=ff0000]]Raider"},
         {"", "[[", true, "[[[["},
+        {"]", "[/color]]", true, "(]])[[/color]]]]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
