@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <jni.h>
-#include <sys/socket.h>
 
 #include <fstream>
 #include <string>
@@ -215,6 +214,7 @@ private:
             old = env->CallStaticObjectMethod(
                 system, env->GetStaticMethodID(system, "clearProperty", "(Ljava/lang/String;)Ljava/lang/String;"), key);
         }
+        JniHelper::checkException(env);
         if (old) env->DeleteLocalRef(old);
         env->DeleteLocalRef(key);
         env->DeleteLocalRef(system);
@@ -222,22 +222,22 @@ private:
     std::string m_key;
 };
 
-// A server that stops reading: the Java client's outgoing queue takes frames up to its bound and
-// then refuses them; a command refused so fails at once with code 25 and waits for no reply. Once
-// the server reads again every frame taken arrives, in order, and sends are taken again.
+// A server that does not read: once the socket's buffers are full the Java client's outgoing queue
+// takes frames up to its bound and then refuses them; a command refused so fails at once with code
+// 25 and waits for no reply. Once the server reads, every frame taken arrives, in order, and sends
+// are taken again.
 TEST_F(SessionTest, ACommandPastTheOutgoingBoundFailsAndWhatWasTakenStillGoesOut) {
     JavaProperty bound("hvr.net.maxOutgoingBytes", "262144");
     RawListener listener;
     HVRNetBridge::connect("127.0.0.1", listener.port(), "HVR0");
     RawSocket peer(listener.accept());
     ASSERT_GE(peer.fd(), 0);
-    const int small = 4096;
-    ::setsockopt(peer.fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     ASSERT_TRUE(pumpUntil([&] { return net()->isConnected(); }));
     HVRGlobalData::shared()->initFinished = true;
 
+    String* filler = String::create(std::string(32 * 1024, 'x'));
     Dictionary* params = Dictionary::create();
-    params->setObject(String::create(std::string(32 * 1024, 'x')), "fill");
+    params->setObject(filler, "fill");
     int taken = 0;
     bool refused = false;
     for (int i = 0; i < 4000 && !refused; ++i) {
@@ -247,8 +247,10 @@ TEST_F(SessionTest, ACommandPastTheOutgoingBoundFailsAndWhatWasTakenStillGoesOut
     ASSERT_TRUE(refused) << taken << " frames taken";
     EXPECT_GT(taken, 7) << "the bound itself holds eight frames";
 
+    // A command as long as the frames that no longer fit.
     ResultRecorder* failed = recorder();
     ProbeCommand* command = newProbe("past.bound");
+    command->putParam("fill", filler);
     command->setFailCallback(failed->callback());
     command->sendAndRelease();
     EXPECT_TRUE(net()->getSentQueue().empty()) << "it waits for no reply";

@@ -333,7 +333,7 @@ TEST_F(TilePopUpTest, TheNamePlateDoublesBracketsOnlyWhereTheLabelReadsMarkup) {
         for (Node* child : ring->getNameNode()->getChildren())
             if (auto* label = dynamic_cast<HVRLabel*>(child)) plate = label;
         ASSERT_NE(plate, nullptr);
-        EXPECT_EQ(plate->getString(), richLabels ? "([[A])[[b]Raider" : "([A])[b]Raider");
+        EXPECT_EQ(plate->getString(), richLabels ? "([[A]])[[b]]Raider" : "([A])[b]Raider");
     }
     HVRLabel::enableBmFont(bitmap);
     HVRLabel::enableRichFont(rich);
