@@ -37,12 +37,14 @@
 #include "controller/PortActController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
+#include "controller/HVRLuaController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRScienceController.h"
 #include "controller/HVRTalentController.h"
 #include "controller/HVRToolController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTimerController.h"
+#include "model/HVRAffairInfo.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"
@@ -98,6 +100,31 @@ void readMainScreenLayoutAhead(int step) {
     LayoutDocuments::read(FileUtils::getInstance()->fullPathForFilename(path));
 }
 
+// A re-login's data set is the account as the server has it now, applied as at the first login of
+// a run: the tables its steps add to (or fill only while empty) start empty, so nothing the last
+// data set held and this one does not stays. (A second data set in the same run, the "login.init"
+// reply, keeps them: its steps overwrite what it carries.)
+void forgetTheLastDataSet() {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    g->effects.clear();         // step 3
+    g->statusEndTimes.clear();  // step 6
+    g->statusEffects.clear();   // step 7
+    g->pushSettings.clear();    // step 11
+    HVREnemyInfoController::getInstance()->clearEnemies();          // step 18
+    HVRLuaController::getInstance()->clearExchangeGiftInfo();      // step 19
+    g->personalAffairs.clear();  // step 20
+    g->allianceAffairs.clear();
+    g->generals.clear();  // step 27
+    g->treats.clear();    // step 32
+    g->goldExchange.clear();  // step 33
+    HVRToolController* tools = HVRToolController::getInstance();  // step 35: the counts and the store's packs
+    for (auto& entry : tools->toolMap)
+        if (entry.second) entry.second->setCNT(0);
+    tools->toolRewardMap.clear();
+    HVRGCMRdController::purgeData();  // step 38
+    g->fbShareItems.clear();          // step 42
+}
+
 }  // namespace
 
 // --- the loader ---
@@ -110,6 +137,8 @@ void HVRCommonUtils::resetData(Dictionary*) {
     if (g->initFinished) {
         HVRBuildingController::getInstance()->forgetJobsForLoginData();
         HVRQueueController::getInstance()->forgetForLoginData();
+        HVRNetController* net = HVRSingleton<HVRNetController>::existing();
+        if (net && net->isAwaitingReLoginData()) forgetTheLastDataSet();
     }
     g->initPending = true;
     s_pendingCompletion.clear();
@@ -392,13 +421,20 @@ bool HVRCommonUtils::initMailsPart(Dictionary* d, size_t& next, size_t entries) 
 }
 
 void HVRCommonUtils::initTrain(Dictionary* d) {
+    HVRGlobalData* g = HVRGlobalData::shared();
+    // Every training slot of the database as a fresh record; the login entries give their state.
+    HVRXMLParser* db = HVRLocalController::shared()->DBXMLManager();
+    if (Dictionary* group = db ? db->getGroupByKey("train") : nullptr)
+        for (const Dictionary::Entry& slot : *group)
+            if (auto* item = dynamic_cast<Dictionary*>(slot.second))
+                if (HVRTrainInfo* train = HVRTrainInfo::create(item)) g->trains[train->id] = train;
     Array* list = dynamic_cast<Array*>(d->objectForKey("train"));
     if (!list) return;
-    HVRGlobalData* g = HVRGlobalData::shared();
     for (Ref* item : *list) {
         Dictionary* entry = dynamic_cast<Dictionary*>(item);
-        if (!entry) break;
-        if (HVRTrainInfo* train = HVRTrainInfo::create(entry)) g->trains[train->id] = train;
+        if (!entry) continue;
+        auto train = g->trains.find(R::getString(entry, "trainId"));
+        if (train != g->trains.end() && train->second) train->second->updateTrainInfo(entry);
     }
 }
 

@@ -88,13 +88,21 @@ void logout() {
     callVoid("logout", "()V");
 }
 
-void send(const std::string& command, const engine::Dictionary* params) {
+bool send(const std::string& command, const engine::Dictionary* params) {
     JNIEnv* env = JniHelper::getEnv();
-    if (!env) return;
+    if (!env) return true;
     LocalRefs refs(env);
     jobject object = refs.keep(toSFSObject(env, params));
-    callVoid("send", "(Ljava/lang/String;Lcom/smartfoxserver/v2/entities/data/ISFSObject;)V", refs.text(command),
-             object);
+    JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, kNetClass, "send",
+                                        "(Ljava/lang/String;Lcom/smartfoxserver/v2/entities/data/ISFSObject;)V"))
+        return true;
+    info.env->CallStaticVoidMethod(info.classID, info.methodID, refs.text(command), object);
+    // A refusal is the method's exception: expected, cleared here without its stack.
+    const bool refused = info.env->ExceptionCheck() == JNI_TRUE;
+    if (refused) info.env->ExceptionClear();
+    info.env->DeleteLocalRef(info.classID);
+    return !refused;
 }
 
 void joinRoom(const std::string& room) {

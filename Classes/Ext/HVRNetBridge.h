@@ -13,7 +13,9 @@ void disconnect();
 bool isConnected();
 void login(const engine::Dictionary* params, const std::string& user, const std::string& password);
 void logout();
-void send(const std::string& command, const engine::Dictionary* params);
+// False when the Java client refused the command (its outgoing queue is full, or the frame is
+// too long): nothing of it goes out. Without a VM or the method: true.
+bool send(const std::string& command, const engine::Dictionary* params);
 void joinRoom(const std::string& room);
 
 }  // namespace HVRNetBridge

@@ -234,7 +234,9 @@ bool HVRGuideController::start() {
     return isInTutorial();
 }
 
-void HVRGuideController::setGuide(const std::string& requested) {
+void HVRGuideController::setGuide(const std::string& requested) { changeStep(requested, true); }
+
+void HVRGuideController::changeStep(const std::string& requested, bool announceEnd) {
     if (onCommonRegion()) return;
     if (requested == "4078300") {
         setNewGuideEnd();
@@ -258,7 +260,7 @@ void HVRGuideController::setGuide(const std::string& requested) {
     releaseGuideTarget();
     if (id.empty()) {
         doGuide();  // stops the step's timers
-        post(notice::kGuideEnd);
+        if (announceEnd) post(notice::kGuideEnd);
     } else {
         doGuide();
     }
@@ -279,6 +281,7 @@ void HVRGuideController::doGuide() {
     m_autoPassKind.clear();
     m_autoPassParam.clear();
     unschedule(kAutoPassKey);
+    unschedule(kLagKey);  // a replaced step's delay does not pass the new one
     if (m_currentId.empty()) return;
     const std::string id = m_currentId;
     if (id == "16010100" && !HVRHelicopterController::getInstance()->isHelicopterBack()) {
@@ -386,8 +389,10 @@ void HVRGuideController::next(float) {
         else if (main.level == 2)
             following = "4078100";
     }
-    // Without a step there is nothing to report (an id "2" would mix with the steps).
-    if (!m_currentId.empty()) recordStep(offsetId(m_currentId, 2));
+    // Without a step there is nothing to report (an id "2" would mix with the steps), and no chain
+    // ends: the chain's own end said "guide_end" already.
+    if (m_currentId.empty()) return changeStep(following, false);
+    recordStep(offsetId(m_currentId, 2));
     setGuide(following);
 }
 

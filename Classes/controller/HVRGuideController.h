@@ -82,8 +82,9 @@ public:
     void initRuanGuide();
     bool needRuanGuide(const std::string& stepId) const;
 
-    // Passes the current step: records it (id + 2), then sets its "next". With no step it records
-    // nothing and ends the (empty) chain.
+    // Passes the current step: records it (id + 2), then sets its "next". With no step (a building
+    // guide's dialogue closing outside a chain) it records nothing and takes the overlay away
+    // without a second "guide_end".
     void next(float dt = 0.f);
     // How often next ran in this login.
     int nextRequests() const { return m_nextRequests; }
@@ -211,6 +212,8 @@ public:
     engine::Node* getGuideLightNode() const { return m_highlightNode.get(); }
 
 private:
+    // setGuide's work; "guide_end" is posted for an empty id only with announceEnd.
+    void changeStep(const std::string& requested, bool announceEnd);
     int m_buildingGuideShortTime = 0;  ///< seconds before a marker; "timeShort" of 14000000
     int m_buildingGuideLongTime = 0;   ///< the same once the player has clicked a marker
     int m_buildingGuideCountDown = 0;  ///< idle seconds left before the next marker

@@ -102,6 +102,8 @@ public:
     void toSelectUser(const std::string& itemId, bool closeAll, int flag);
     void backToExchange(int type);
     void initExchangeGiftInfo(engine::Array* records);
+    // Forgets the gifts of the last data set (a re-login's brings them again).
+    void clearExchangeGiftInfo() { exchangeGifts.clear(); }
     void updateExchangeGiftInfo(const std::string& receiverId, const std::string& exchangeId, double sendTime);
     const std::vector<ExchangeGiftStruct>& getExchangeGifts() const { return exchangeGifts; }
     // The open offer of that id, or null: type "3", not bought, "popup_image" not "close", before its end.

@@ -143,7 +143,13 @@ void HVRNetController::doSend(CommandBase* command) {
         doConnect();
         return;
     }
-    HVRNetBridge::send(command->getCommand(), command->getData());
+    if (!HVRNetBridge::send(command->getCommand(), command->getData())) {
+        // Refused by the Java client (its outgoing queue is full): the command fails as an
+        // unanswered one does, on the task queue, and waits for no reply.
+        logMessage("HVRNetController: %s was refused by the network client", command->getCommand().c_str());
+        HVRAsyncTask::sharedTaskManager()->push(failCall(command));
+        return;
+    }
     m_handedOver = true;
 }
 

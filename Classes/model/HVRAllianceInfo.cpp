@@ -25,7 +25,10 @@ HVRAllianceInfo& HVRAllianceInfo::operator=(const HVRAllianceInfo& other) = defa
 HVRAllianceInfo::~HVRAllianceInfo() = default;
 
 std::string HVRAllianceInfo::defaultTerritoryName(int count) {
-    return HVRRecordHelpers::textFromOne("115312", {std::to_string(count)});
+    // The labels number the text's one placeholder {0}, the records' readers {1}: the number
+    // stands in either.
+    const std::string number = std::to_string(count);
+    return HVRRecordHelpers::text("115312", {number, number});
 }
 
 void HVRAllianceInfo::updateAllianceInfo(const Dictionary* d) {

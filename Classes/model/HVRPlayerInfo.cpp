@@ -211,7 +211,7 @@ void HVRPlayerInfo::updateInfo(const Dictionary* d) {
     R::readIfValue(d, "score", vipPoints);
     R::readIfValue(d, "power", power);
     if (R::hasValue(d, "isApplied")) isApplied = R::getInt(d, "isApplied") != 0;
-    R::readIfValue(d, "rank", rank);
+    R::readIfValue(d, "rank", allianceInfo.rank);
     R::readIfValue(d, "pointId", pointId);
     R::readIfValue(d, "invited", invited);
     R::readIfValue(d, "playerName", name);

@@ -132,8 +132,7 @@ public:
     bool isApplied = false;          ///< "isApplied": applied to an alliance
     bool invited = false;            ///< "invited"
     bool bindFlag = false;           ///< "bindFlag": account bound
-    HVRAllianceInfo allianceInfo;    ///< the player's alliance
-    int rank = 0;                    ///< "rank": alliance rank
+    HVRAllianceInfo allianceInfo;    ///< the player's alliance; its rank is the player's ("rank")
     int pointId = 0;                 ///< "pointId": world tile of the city
     int mainCityLv = 0;              ///< "mainCityLv"
     std::string officer;             ///< "officer": kingdom office

@@ -49,11 +49,14 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
+std::string folderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // Makes the renames in the folder of path durable too.
 void syncFolder(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -159,7 +162,7 @@ private:
         return synced;
     }
 
-    // The folder's entries are synced by the last of a run of writes to the file.
+    // The folder's entries are synced by the last of a run of writes to its files.
     void finish(const Item& item, bool synced, bool more) {
         if (!synced) _failed = true;
         ::close(item.fd);
@@ -184,7 +187,7 @@ private:
             } else {
                 Item item = std::move(_finishing.front());
                 _finishing.pop_front();
-                const bool more = !_finishing.empty() && _finishing.front().path == item.path;
+                const bool more = !_finishing.empty() && folderOf(_finishing.front().path) == folderOf(item.path);
                 lock.unlock();
                 finish(item, true, more);
                 lock.lock();
@@ -206,31 +209,32 @@ private:
     std::atomic<bool> _failed{false};
 };
 
-// A write goes to "<file>.tmp" and is renamed over the file; the file it replaces stays as
-// "<file>.bak". A copy on disk is kept at every moment: while the backup's own sync is not done
-// (writes in a row), the last backup that was on disk stays as "<file>.old", and goes once a
-// backup is on disk again; a write waits for the disk only when no such copy exists. A file that
-// does not read as a store (cut, garbled, empty, NUL bytes, no JSON object) is renamed aside to
-// "<file>.damaged" (".damaged2", ... when taken) and the newest good copy is loaded and written
-// back.
+// A write goes to "<file>.tmp" and is renamed over the file, then the same bytes go to
+// "<file>.bak" the same way: the backup holds the last completed write. A copy on disk is kept at
+// every moment: before the file and its backup are replaced, the one of them that is on disk stays
+// as "<file>.old" (the file by a hard link, so it stays in place meanwhile); while neither is
+// (writes in a row), the older copy kept before stays; a write waits for the disk only when no
+// such copy exists. A file that does not read as a store (cut, garbled, empty, NUL bytes, no JSON
+// object) is renamed aside to "<file>.damaged" (".damaged2", ... when taken) and the newest good
+// copy is loaded and written back.
 
 // What a file of the store reads as; values are filled only when Good.
 enum class Read { Missing, Good, Damaged };
 
-// The file on disk was read or written by the open store, so it may become the backup. (One store
-// is open at a time; its lock or the instance lock guards this.)
+// The file on disk, and its backup, were read or written by the open store, so they are whole
+// stores that may become the older copy. (One store is open at a time; its lock or the instance
+// lock guards these.)
 bool g_fileIsGood = false;
+bool g_backupIsGood = false;
 // The syncs of the file on disk and of its backup, when this process wrote them; 0 for a file read
 // as it was.
 uint64_t g_fileTicket = 0;
 uint64_t g_backupTicket = 0;
 
-// Removes the file, keeping a descriptor for the sync thread to close: its blocks are freed then.
-void letGo(const std::string& path, std::vector<int>& replaced) {
+// Keeps a descriptor of the file for the sync thread to close: its blocks are freed then.
+void hold(const std::string& path, std::vector<int>& replaced) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    replaced.push_back(fd);
-    ::unlink(path.c_str());
+    if (fd >= 0) replaced.push_back(fd);
 }
 
 Read readStore(const std::string& path, std::map<std::string, std::string>& values) {
@@ -255,56 +259,75 @@ void setAside(const std::string& path) {
         logMessage("UserDefault: %s is damaged and cannot be set aside: %s", path.c_str(), std::strerror(errno));
 }
 
-bool writeStore(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
+// Writes text to "<target>.tmp" and renames it over target. Answers the descriptor of the written
+// file, for its sync, or -1 with errno set; the file it replaced joins replaced.
+int replaceFile(const std::string& target, const std::string& text, std::vector<int>& replaced) {
+    const std::string temporary = target + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    if (!writeAll(fd, text)) {
+    if (fd < 0) return -1;
+    const int previous = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (!writeAll(fd, text) || std::rename(temporary.c_str(), target.c_str()) != 0) {
         int error = errno;
         ::close(fd);
+        if (previous >= 0) ::close(previous);
         ::unlink(temporary.c_str());
         errno = error;
-        return false;
+        return -1;
     }
-    // The file being replaced becomes the backup (never a damaged one). A hard link keeps the file
-    // in place meanwhile; where links are not supported it is renamed, and a load finds the backup
-    // while the file is away.
+    if (previous >= 0) replaced.push_back(previous);
+    return fd;
+}
+
+// Keeps the good copy that is on disk as the older copy before the file and its backup are
+// replaced, unless the one kept before still stands in for them.
+void keepCopyOnDisk(const std::string& path, std::vector<int>& replaced) {
     const std::string backup = path + ".bak";
     const std::string older = path + ".old";
-    std::vector<int> replaced;
-    if (g_fileIsGood && isFile(path)) {
-        DiskSyncs& syncs = DiskSyncs::shared();
-        if (syncs.bytesDone(g_fileTicket)) {
-            // The backup to be is on disk: no older copy is needed.
-            letGo(older, replaced);
-        } else if (syncs.bytesDone(g_backupTicket) && isFile(backup)) {
-            // It is not yet, and the backup is: that stays, as the older copy.
-            letGo(older, replaced);
-            std::rename(backup.c_str(), older.c_str());
-        } else if (!isFile(older)) {
-            // No copy on disk would be left.
-            syncs.waitForBytes(g_fileTicket);
-        }
-        const int previous = ::open(backup.c_str(), O_RDONLY | O_CLOEXEC);
-        if (previous >= 0) replaced.push_back(previous);
-        const std::string link = backup + ".tmp";
-        ::unlink(link.c_str());
-        if (::link(path.c_str(), link.c_str()) != 0 || std::rename(link.c_str(), backup.c_str()) != 0) {
-            ::unlink(link.c_str());
-            std::rename(path.c_str(), backup.c_str());
-        }
-        g_backupTicket = g_fileTicket;
+    const bool file = g_fileIsGood && isFile(path);
+    const bool copy = g_backupIsGood && isFile(backup);
+    if (!file && !copy) return;  // nothing whole to keep
+    DiskSyncs& syncs = DiskSyncs::shared();
+    bool fileOnDisk = file && syncs.bytesDone(g_fileTicket);
+    const bool copyOnDisk = copy && syncs.bytesDone(g_backupTicket);
+    if (!fileOnDisk && !copyOnDisk) {
+        if (isFile(older)) return;  // kept by an earlier write, on disk
+        syncs.waitForBytes(file ? g_fileTicket : g_backupTicket);
+        fileOnDisk = file;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    hold(older, replaced);
+    if (fileOnDisk) {
+        const std::string link = older + ".tmp";
+        ::unlink(link.c_str());
+        if (::link(path.c_str(), link.c_str()) == 0 && std::rename(link.c_str(), older.c_str()) == 0) return;
+        ::unlink(link.c_str());
+        // No links here: the file moves, and a load finds a copy while it is away.
+        std::rename(path.c_str(), older.c_str());
+    } else {
+        std::rename(backup.c_str(), older.c_str());
+        g_backupIsGood = false;
+    }
+}
+
+bool writeStore(const std::string& path, const std::string& text) {
+    DiskSyncs& syncs = DiskSyncs::shared();
+    std::vector<int> replaced;
+    keepCopyOnDisk(path, replaced);
+    const int fd = replaceFile(path, text, replaced);
+    if (fd < 0) {
         int error = errno;
-        ::close(fd);
         for (int descriptor : replaced) ::close(descriptor);
-        ::unlink(temporary.c_str());
         errno = error;
         return false;
     }
-    g_fileTicket = DiskSyncs::shared().add(fd, path, std::move(replaced));
+    g_fileTicket = syncs.add(fd, path, std::move(replaced));
     g_fileIsGood = true;
+    // The same bytes as the backup: a file damaged later falls back to this write.
+    const std::string backup = path + ".bak";
+    std::vector<int> replacedBackup;
+    const int backupFd = replaceFile(backup, text, replacedBackup);
+    if (backupFd < 0) return false;  // the file holds the write; flush() writes both again
+    g_backupTicket = syncs.add(backupFd, backup, std::move(replacedBackup));
+    g_backupIsGood = true;
     return true;
 }
 
@@ -337,6 +360,7 @@ void UserDefault::destroyInstance() {
 
 void UserDefault::load() {
     g_fileIsGood = false;
+    g_backupIsGood = false;
     g_fileTicket = 0;
     g_backupTicket = 0;
     std::map<std::string, std::string> values;
@@ -355,9 +379,10 @@ void UserDefault::load() {
         Read copy = readStore(copyPath, values);
         if (copy == Read::Good) {
             _values = std::move(values);
+            g_backupIsGood = copyPath == _filePath + ".bak";
             logMessage("UserDefault: %s loaded from %s %s (%zu keys)", _filePath.c_str(), what, copyPath.c_str(),
                        _values.size());
-            save();  // the file again, so the good copy stays the backup of the next write
+            save();  // the file and its backup again; the good copy stays as the older copy
             return;
         }
         if (copy == Read::Damaged) setAside(copyPath);

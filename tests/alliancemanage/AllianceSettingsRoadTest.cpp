@@ -305,6 +305,28 @@ TEST_F(AllianceSettingsRoadTest, ALateAnswerForAnEarlierNameEnablesNothing) {
 
 }
 
+// An accepted name replaced by one refused here and typed again is asked again, and its answer
+// enables the button again.
+TEST_F(AllianceSettingsRoadTest, ANameTypedAgainAfterARefusalIsCheckedAgain) {
+    server.setReply("al.name", {{"result", "0"}});
+    HVRAllianceChangeFunCell* cell = openCell(kSettingName);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getNameBox(), nullptr);
+    type(cell->getNameBox(), "abcd");
+    ASSERT_TRUE(waitFor("al.name", 1));
+    settle();
+    ASSERT_TRUE(cell->getNameButton()->isEnabled());
+    type(cell->getNameBox(), "ab");
+    step();
+    EXPECT_FALSE(cell->getNameButton()->isEnabled());
+    type(cell->getNameBox(), "abcd");
+    ASSERT_TRUE(waitFor("al.name", 2)) << "asked again";
+    EXPECT_EQ(lastSent("al.name"), json({{"name", "abcd"}}));
+    settle();
+    EXPECT_TRUE(cell->getNameButton()->isEnabled());
+    EXPECT_TRUE(markShown(cell->getNameMarks(), HVRAllianceChangeFunCell::kUsableMark));
+}
+
 TEST_F(AllianceSettingsRoadTest, TheFirstTagChangeIsFreeAndTheNextShowsThePrice) {
     own().abbrRename = 0;
     server.setReply("al.abbr", {{"result", "0"}});

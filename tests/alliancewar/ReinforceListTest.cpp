@@ -269,7 +269,7 @@ TEST_F(ReinforceListTest, TheMemberListTakesRanksOneToFiveWithoutThePlayer) {
         auto* member = new HVRPlayerInfo();
         member->uid = uid;
         member->name = std::string("Member ") + uid;
-        member->rank = rank;
+        member->allianceInfo.rank = rank;
         member->power = 1234567;
         members[uid] = member;
         member->release();

@@ -41,7 +41,7 @@ protected:
     }
     std::string file() const { return writableDir + "UserDefault.json"; }
     std::string backup() const { return file() + ".bak"; }
-    // Three writes: the file holds a=1, b=3; its backup the write before, a=1, b=2.
+    // Three writes: the file and its backup hold a=1, b=3.
     void fill() {
         store()->setStringForKey("a", "1");
         store()->setStringForKey("b", "2");
@@ -52,20 +52,19 @@ protected:
 
 }  // namespace
 
-TEST_F(StoreDamageTest, EveryWriteKeepsThePreviousFile) {
+TEST_F(StoreDamageTest, EveryWriteIsKeptInTheBackupToo) {
     fill();
     EXPECT_EQ(readRaw(file()), "{\n \"a\": \"1\",\n \"b\": \"3\"\n}");
-    EXPECT_EQ(readRaw(backup()), "{\n \"a\": \"1\",\n \"b\": \"2\"\n}");
+    EXPECT_EQ(readRaw(backup()), "{\n \"a\": \"1\",\n \"b\": \"3\"\n}");
     EXPECT_FALSE(fs::exists(file() + ".tmp")) << "no temporary file is left";
     EXPECT_FALSE(fs::exists(backup() + ".tmp"));
     store()->deleteValueForKey("a");
     EXPECT_EQ(readRaw(file()), "{\n \"b\": \"3\"\n}");
-    EXPECT_EQ(readRaw(backup()), "{\n \"a\": \"1\",\n \"b\": \"3\"\n}");
+    EXPECT_EQ(readRaw(backup()), "{\n \"b\": \"3\"\n}");
     EXPECT_EQ(log, "") << "a sound store logs nothing";
 }
 
-// Writes come faster than the disk takes them: each is in place at once, the backup is always the
-// write before, and once the store is forgotten (every write on disk) no descriptor of a written
+// Writes come faster than the disk takes them: each is in place at once, in the backup too, and once the store is forgotten (every write on disk) no descriptor of a written
 // file stays open.
 TEST_F(StoreDamageTest, WritesInARowStayInOrderAndLeaveNoDescriptorOpen) {
     auto openDescriptors = [] {
@@ -79,16 +78,14 @@ TEST_F(StoreDamageTest, WritesInARowStayInOrderAndLeaveNoDescriptorOpen) {
     for (int n = 0; n < 200; ++n) {
         store()->setIntegerForKey("n", n);
         ASSERT_EQ(readRaw(file()), "{\n \"n\": \"" + std::to_string(n) + "\"\n}");
-        if (n > 0) {
-            ASSERT_EQ(readRaw(backup()), "{\n \"n\": \"" + std::to_string(n - 1) + "\"\n}");
-        }
+        ASSERT_EQ(readRaw(backup()), "{\n \"n\": \"" + std::to_string(n) + "\"\n}");
     }
     EXPECT_EQ(reopen()->getIntegerForKey("n"), 199);
     EXPECT_EQ(openDescriptors(), before);
     EXPECT_EQ(log, "");
 }
 
-// While a backup is not yet on disk, the backup before it stays as "<file>.old": always a whole
+// While the last write is not yet on disk, a copy that is stays as "<file>.old": always a whole
 // earlier write, loaded when the file and its backup are both damaged, and gone once every write is
 // on disk.
 TEST_F(StoreDamageTest, AnOlderCopyStaysWhileTheBackupIsNotOnDisk) {
@@ -104,7 +101,7 @@ TEST_F(StoreDamageTest, AnOlderCopyStaysWhileTheBackupIsNotOnDisk) {
         if (!fs::exists(older)) continue;
         const int kept = valueIn(readRaw(older));
         ASSERT_GE(kept, -1) << "a whole store";
-        ASSERT_LT(kept, n - 1) << "older than the backup";
+        ASSERT_LT(kept, n) << "older than the backup";
     }
     reopen();
     EXPECT_FALSE(fs::exists(older));
@@ -171,15 +168,15 @@ TEST_F(StoreDamageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyLoaded) {
 
         UserDefault* ud = reopen();
         EXPECT_EQ(ud->getStringForKey("a"), "1") << "no key is lost";
-        EXPECT_EQ(ud->getStringForKey("b"), "2") << "the last good copy's value";
+        EXPECT_EQ(ud->getStringForKey("b"), "3") << "the last write's value";
         EXPECT_EQ(readRaw(path + ".damaged"), damaged) << "the damaged file is kept aside as it was";
         EXPECT_NE(log.find(path + " is damaged; kept as " + path + ".damaged"), std::string::npos) << log;
         EXPECT_NE(log.find("loaded from the last good copy"), std::string::npos) << log;
 
-        // The file is whole again, and the next write keeps the good copy as its backup.
-        EXPECT_EQ(readRaw(path), "{\n \"a\": \"1\",\n \"b\": \"2\"\n}");
+        // The file is whole again, and the next write is in the backup too.
+        EXPECT_EQ(readRaw(path), "{\n \"a\": \"1\",\n \"b\": \"3\"\n}");
         ud->setStringForKey("c", "new");
-        EXPECT_EQ(readRaw(path + ".bak"), "{\n \"a\": \"1\",\n \"b\": \"2\"\n}");
+        EXPECT_EQ(readRaw(path + ".bak"), "{\n \"a\": \"1\",\n \"b\": \"3\",\n \"c\": \"new\"\n}");
         ud = reopen();
         EXPECT_EQ(ud->getStringForKey("a"), "1");
         EXPECT_EQ(ud->getStringForKey("c"), "new");
@@ -220,10 +217,10 @@ TEST_F(StoreDamageTest, BothCopiesDamagedGiveAnEmptyStoreWithBothKept) {
     EXPECT_EQ(readRaw(backup() + ".damaged"), std::string(8, '\0'));
     EXPECT_NE(log.find("no good copy of " + file() + "; starting empty"), std::string::npos) << log;
 
-    // The first write after makes no damaged file the backup.
+    // The first write after is the backup, no damaged file.
     ud->setStringForKey("fresh", "value");
-    EXPECT_FALSE(fs::exists(backup()));
-    ud->setStringForKey("fresh", "again");
     EXPECT_EQ(readRaw(backup()), "{\n \"fresh\": \"value\"\n}");
+    ud->setStringForKey("fresh", "again");
+    EXPECT_EQ(readRaw(backup()), "{\n \"fresh\": \"again\"\n}");
     EXPECT_EQ(reopen()->getStringForKey("fresh"), "again");
 }

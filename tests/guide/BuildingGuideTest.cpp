@@ -309,7 +309,7 @@ TEST_F(BuildingGuideTest, TheMarkersDialogueAsksForTheRewardWhenClosedOutsideACh
     ASSERT_TRUE(tapDialogue());
     EXPECT_EQ(sentAs("guider.reward").size(), 1u);
     EXPECT_FALSE(guide()->hasGuide());
-    EXPECT_EQ(ends.count(notice::kGuideEnd), 1);
+    EXPECT_EQ(ends.count(notice::kGuideEnd), 0) << "no chain ended";
     EXPECT_EQ(guide()->getBuildingGuidePlots(), (std::vector<std::string>{"3089999", "", "3080200", "3080201"}));
 }
 

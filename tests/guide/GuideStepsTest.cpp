@@ -154,10 +154,21 @@ TEST_F(GuideStepsTest, TheAutoPassTimerClicksOnceAfterItsSeconds) {
     EXPECT_EQ(guide()->getAutoPassParam(), "");
 }
 
+// Outside a chain there is nothing to pass nor to end: no step record, no "guide_end".
 TEST_F(GuideStepsTest, PassingWithoutAStepRecordsNothing) {
     guide()->next();
     EXPECT_TRUE(recordedGuideSteps().empty());
-    EXPECT_EQ(log.count(notice::kGuideEnd), 1);
+    EXPECT_EQ(log.count(notice::kGuideEnd), 0);
+}
+
+// A step replaced before its "lag" delay ends: the delay does not pass the new step.
+TEST_F(GuideStepsTest, AReplacedStepsDelayDoesNotPassTheNewStep) {
+    guide()->setGuide("4070500");  // lag 1.5
+    runTenths(5);
+    guide()->setGuide("4070300");
+    runTenths(20);
+    EXPECT_EQ(guide()->getCurrentId(), "4070300");
+    EXPECT_TRUE(recordedGuideSteps().empty());
 }
 
 // Without the overlay's layout a step cannot be shown: the chain ends instead of the app.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@
 #include "controller/RepayController.h"
 #include "login/LoginFixture.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRTrainInfo.h"
+#include "support/LocalTables.h"
 #include "scene/HVRSceneContainer.h"
 #include "controller/HVRTimeUpMarchProcesser.h"
 #include "scene/world/HVRWorldController.h"
@@ -139,6 +143,40 @@ TEST_F(LoginStepsTest, GeneralsAreFilledOnlyWhileNoneAreHeld) {
     EXPECT_EQ(data()->generals.size(), 2u);
     EXPECT_EQ(data()->generals.count("gen-9"), 0u);
     EXPECT_EQ(HVRGeneralManager::getInstance()->skillEffectResets(), 1);
+}
+
+// The research states of the login fixtures (the tests' and the development server's account) are
+// read by their "itemId" into the research record.
+TEST_F(LoginStepsTest, TheLoginFixturesResearchStatesReachTheResearchRecord) {
+    loadLocalTables(nullptr, "<Database><Group name=\"science\"><ItemSpec id=\"700100\" name=\"n\"/>"
+                             "<ItemSpec id=\"700200\" name=\"n\"/></Group></Database>");
+    std::ifstream account(std::string(HVR_FIXTURES_DIR) + "/../../devserver/fixtures/account.json");
+    std::stringstream text;
+    text << account.rdbuf();
+    for (Dictionary* d : {loadFixture("full.json"), parseJson(text.str())}) {
+        ASSERT_NE(d, nullptr);
+        for (auto& entry : data()->science.scienceMap) entry.second.level = 0;
+        HVRCommonUtils::initScience(d);
+        ASSERT_EQ(data()->science.scienceMap.count(700100), 1u);
+        EXPECT_EQ(data()->science.scienceMap.at(700100).level, 1);
+        EXPECT_EQ(data()->science.scienceMap.at(700200).level, 0);
+    }
+}
+
+// Every training slot of the database is a fresh record at each data set; the login entries give
+// the state of theirs by "trainId".
+TEST_F(LoginStepsTest, TrainingSlotsComeFromTheDatabaseAndTheLoginGivesTheirState) {
+    loadLocalTables(nullptr, "<Database><Group name=\"train\"><ItemSpec id=\"1\" cost=\"0\"/>"
+                             "<ItemSpec id=\"2\" cost=\"100\"/></Group></Database>");
+    HVRCommonUtils::initTrain(parseJson(R"({"train": [{"trainId": "2", "genUid": "g-1", "end": "0"},
+                                                      {"trainId": "9", "genUid": "g-9"}, "junk"]})"));
+    ASSERT_EQ(data()->trains.size(), 2u) << "an unknown slot is skipped";
+    EXPECT_EQ(data()->trains.at("2")->genUid, "g-1");
+    EXPECT_EQ(data()->trains.at("1")->genUid, "");
+    EXPECT_TRUE(data()->trains.at("1")->open) << "a free slot is open";
+    // The next data set without the entry: the slot's record is new, no general left in it.
+    HVRCommonUtils::initTrain(parseJson("{}"));
+    EXPECT_EQ(data()->trains.at("2")->genUid, "");
 }
 
 TEST_F(LoginStepsTest, MainBuildingLevelIsReported) {

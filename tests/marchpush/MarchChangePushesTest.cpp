@@ -88,6 +88,18 @@ TEST_F(MarchChangePushesTest, AnAddedMarchIsReadAsTheWorldDataReadsOne) {
     EXPECT_TRUE(queued("added"));
 }
 
+// The login's marches stay kept as the login handed them when a march is added.
+TEST_F(MarchChangePushesTest, AnAddedMarchLeavesTheLoginsMarchesAsTheyWere) {
+    engine::Dictionary* login = makeReply({{"m", nlohmann::json::array({own("login-1", {}), own("login-2", {})})}});
+    world()->initMarchesAndStamina(login);
+    engine::Array* kept = world()->getMarchInfo();
+    ASSERT_NE(kept, nullptr);
+    push("push.world.march.add", own("added", {}));
+    EXPECT_EQ(world()->getMarchInfo(), kept);
+    EXPECT_EQ(kept->count(), 2u);
+    for (const char* uuid : {"login-1", "login-2", "added"}) EXPECT_NE(march(uuid), nullptr) << uuid;
+}
+
 TEST_F(MarchChangePushesTest, ACompetingArrivalNamesTheWinnerAndTheTile) {
     push("push.world.march.compete", {{"targetPoint", 1}, {"userName", "Rival"}});
     EXPECT_EQ(shownMessage(), "Rival was first (X:0 Y:0) ");

@@ -175,6 +175,32 @@ TEST_F(MerchantDialogTest, AfterAnErrorReplyRefreshAndBuyWorkAgain) {
     EXPECT_NE(dynamic_cast<HVRStoreBuyConfirmDlg*>(dialogs()->getCurrentDialog()), nullptr);
 }
 
+// A cell that comes into view while a purchase waits for its reply leaves that purchase its row:
+// the reply reaches the buying cell and updates its offer.
+TEST_F(MerchantDialogTest, ACellScrolledIntoViewKeepsTheRowOfAWaitingPurchase) {
+    HVRMerchantDlg* dialog = open(reply(0, json::array({offer(200100, 2), offer(200200, 1)})));
+    ASSERT_NE(dialog, nullptr);
+    std::vector<MerchantCell*> cells = dialog->shownCells();
+    ASSERT_EQ(cells.size(), 2u);
+    MerchantCell* buying = cells[0]->getDataIndex() == 0 ? cells[0] : cells[1];
+    MerchantCell* other = buying == cells[0] ? cells[1] : cells[0];
+    json sold = offer(200100, 2);
+    sold["num"] = "0";
+    server.setReply("hot.item.v2.buy", {{"hotItem", sold}});
+    buying->onBuyTool1(nullptr);
+    ASSERT_EQ(tools()->merchantBuyIndex, 1);
+    // Scrolled out of view and back before the reply comes.
+    HVRSafeObject<MerchantCell> keep(other);
+    Node* holder = other->getParent();
+    other->removeFromParent();
+    holder->addChild(other);
+    EXPECT_EQ(tools()->merchantBuyIndex, 1);
+    settle();
+    EXPECT_TRUE(buying->isBought()) << "the purchase's callback";
+    EXPECT_EQ(tools()->merchantItems[0].num, 0) << "the bought offer took the reply";
+    EXPECT_EQ(tools()->merchantBuyIndex, 0);
+}
+
 TEST_F(MerchantDialogTest, OddNumbersOfOffersShowEveryOfferInHalfFilledRows) {
     struct Case {
         int offers;

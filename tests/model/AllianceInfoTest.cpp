@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Ext/HVRIniParser.h"
+#include "controller/HVRLocalController.h"
 #include "controller/HVRScienceController.h"
 #include "model/HVRAllianceScienceInfo.h"
 #include "model/HVRAllianceEventInfo.h"
@@ -112,6 +114,19 @@ TEST_F(AllianceInfoTest, TerritoryNamesFromTheList) {
     EXPECT_EQ(alliance.territory.at(3), std::make_pair(std::string("t1"), std::string("Territory 3")));
     EXPECT_EQ(alliance.territory.at(1), std::make_pair(std::string("t3"), std::string("Keep")));
     EXPECT_EQ(HVRAllianceInfo::defaultTerritoryName(5), "Territory 5");
+}
+
+// The labels number text 115312's placeholder {0}: the default name fills it there as well.
+TEST_F(AllianceInfoTest, TheDefaultTerritoryNameFillsThePlaceholderTheTextCarries) {
+    for (const char* text : {"115312=Territory {1}\n", "115312=Fort no. {0}\n"}) {
+        SCOPED_TRACE(text);
+        HVRLocalController::shared()->TextINIManager()->parseText(text);
+        const std::string name = HVRAllianceInfo::defaultTerritoryName(4);
+        EXPECT_NE(name.find('4'), std::string::npos) << name;
+        EXPECT_EQ(name.find('{'), std::string::npos) << name;
+    }
+    EXPECT_EQ(HVRAllianceInfo::defaultTerritoryName(2), "Fort no. 2");
+    HVRLocalController::shared()->TextINIManager()->parseText("115312=Territory {1}\n");
 }
 
 // Mended: an update without "territory" used to empty the territory map.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -57,6 +58,13 @@ json cityLoginData(int mineLevel, int wood) {
 
 class CityJobRepliesTest : public StartupFixture {
 protected:
+    // The keys of a table, in its order.
+    template <typename Map>
+    static std::vector<std::string> keysOf(const Map& table) {
+        std::vector<std::string> keys;
+        for (const auto& entry : table) keys.push_back(entry.first);
+        return keys;
+    }
     void SetUp() override {
         StartupFixture::SetUp();
         writeCityFiles();
@@ -191,6 +199,46 @@ TEST_P(CityReconnectTest, TheReLoginsDataSetReplacesTheCity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JobAppliedOrNot, CityReconnectTest, ::testing::Bool());
+
+// The re-login's data set is the account as the server has it now: what the last data set held
+// and this one does not (a healed soldier, a done affair, an old offer, a share, an effect, the
+// generals) is gone, and what it carries is there once.
+TEST_F(CityJobRepliesTest, TheReLoginsDataSetKeepsNoRecordOfTheLastOne) {
+    arriveInCity();
+    HVRGlobalData* data = HVRGlobalData::shared();
+    ASSERT_EQ(data->treats.count("107000"), 1u);
+    ASSERT_EQ(data->personalAffairs.count("affair-1"), 1u);
+    ASSERT_EQ(data->goldExchange.count("9001"), 1u);
+    ASSERT_EQ(data->fbShareItems.count("s1"), 1u);
+    ASSERT_EQ(data->effects.count(4), 1u);
+    ASSERT_FALSE(data->generals.empty());
+    const int initsBefore = posted(notice::kLoginInit);
+
+    json next = cityLoginData(3, 1234);
+    next["hospital"] = json::array({{{"id", "107001"}, {"dead", "1"}}});
+    next["affairs"] = json::array({{{"uid", "affair-9"}, {"type", "1"}}});
+    next["exchange"] = json::array({{{"id", "9002"}}});
+    next["fbShare"] = json::array({{{"id", "s2"}}});
+    next["effect"] = {{"7", "3"}};
+    next.erase("userGenerals");
+    const int port = server.port();
+    server.stop();
+    ASSERT_TRUE(runUntil([this] { return posted(notice::kConnectionLost) > 0; }));
+    server.setLoginData(next);
+    ASSERT_TRUE(server.start(port));
+    ASSERT_TRUE(runUntil([&] {
+        return posted(notice::kLoginInit) > initsBefore && !HVRCommonUtils::isLoginDataLoading() &&
+               !DataParse::getRunning();
+    })) << wholeLog();
+
+    EXPECT_EQ(keysOf(data->treats), (std::vector<std::string>{"107001"}));
+    EXPECT_EQ(keysOf(data->personalAffairs), (std::vector<std::string>{"affair-9"}));
+    EXPECT_TRUE(data->allianceAffairs.empty());
+    EXPECT_EQ(keysOf(data->goldExchange), (std::vector<std::string>{"9002"})) << "offers of this data set";
+    EXPECT_EQ(keysOf(data->fbShareItems), (std::vector<std::string>{"s2"}));
+    EXPECT_EQ(data->effects, (std::map<int, float>{{7, 3.f}}));
+    EXPECT_TRUE(data->generals.empty());
+}
 
 TEST_F(CityJobRepliesTest, AnUnansweredUpgradeTakesTheErrorRoadAfterTheTimeOut) {
     arriveInCity();

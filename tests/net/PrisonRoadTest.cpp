@@ -541,6 +541,25 @@ TEST_F(CloneRoadTest, ARevivalWithEveryResourceOwnedGoesWithoutConfirmationAndCl
     EXPECT_EQ(data()->leaders["me"].heroState, 5);
 }
 
+// A reply that comes while another dialog stands over the view closes the view, not that dialog.
+TEST_F(CloneRoadTest, ALateReplyClosesTheViewAndLeavesTheDialogOverIt) {
+    data()->leaders["me"].heroState = 3;
+    server.setReply("user.hero", {{"type", "4"}, {"heroUid", "me"}, {"heroState", "5"}, {"gold", "1000"}});
+    server.setDelay("user.hero", 300);
+    CloneView* view = openClone();
+    ASSERT_NE(view, nullptr);
+    const int viewId = view->getViewID();
+    view->onCloneClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    HVRYesNoDlg::gotoPayTips();
+    auto* over = dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(over, nullptr);
+    ASSERT_TRUE(waitForHeroFrames(1));
+    ASSERT_TRUE(pumpUntil([&] { return dialogs()->getDlgById(viewId) == nullptr; }, 240)) << "the view closes";
+    pumpFrames(5);
+    EXPECT_EQ(dialogs()->getCurrentDialog(), over) << "the dialog over it stays";
+    EXPECT_EQ(data()->leaders["me"].heroState, 5);
+}
+
 TEST_F(CloneRoadTest, ARevivalShortOfResourcesOffersToBuyThem) {
     data()->leaders["me"].heroState = 3;
     data()->resources.food = 400;

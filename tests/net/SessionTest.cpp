@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <jni.h>
 
 #include <fstream>
 #include <string>
@@ -10,6 +11,8 @@
 #include "controller/HVRGameController.h"
 #include "jni/JvmEnvironment.h"
 #include "net/NetFixture.h"
+#include "net/RawSocket.h"
+#include "platform/JniHelper.h"
 #include "support/SessionFixture.h"
 
 using namespace engine;
@@ -184,6 +187,85 @@ TEST_F(SessionTest, UnansweredCommandFailsAfterSixtySecondsAndLoginInitIsSentAga
     ASSERT_EQ(net()->getSentQueue().size(), 1u);
     EXPECT_EQ(net()->getSentQueue().front()->getCommand(), "login.init");
     EXPECT_EQ(net()->getSentQueue().front()->getTimeSended(), 1061);
+}
+
+// A system property of the suite's one Java VM while the object lives.
+class JavaProperty {
+public:
+    JavaProperty(const std::string& key, const std::string& value) : m_key(key) { set(&value); }
+    ~JavaProperty() { set(nullptr); }
+    JavaProperty(const JavaProperty&) = delete;
+    JavaProperty& operator=(const JavaProperty&) = delete;
+
+private:
+    void set(const std::string* value) const {
+        JNIEnv* env = JniHelper::getEnv();
+        if (!env) return;
+        jclass system = env->FindClass("java/lang/System");
+        jstring key = JniHelper::string2jstring(env, m_key);
+        jobject old = nullptr;
+        if (value) {
+            jstring text = JniHelper::string2jstring(env, *value);
+            jmethodID setter =
+                env->GetStaticMethodID(system, "setProperty", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+            old = env->CallStaticObjectMethod(system, setter, key, text);
+            env->DeleteLocalRef(text);
+        } else {
+            old = env->CallStaticObjectMethod(
+                system, env->GetStaticMethodID(system, "clearProperty", "(Ljava/lang/String;)Ljava/lang/String;"), key);
+        }
+        JniHelper::checkException(env);
+        if (old) env->DeleteLocalRef(old);
+        env->DeleteLocalRef(key);
+        env->DeleteLocalRef(system);
+    }
+    std::string m_key;
+};
+
+// A server that does not read: once the socket's buffers are full the Java client's outgoing queue
+// takes frames up to its bound and then refuses them; a command refused so fails at once with code
+// 25 and waits for no reply. Once the server reads, every frame taken arrives, in order, and sends
+// are taken again.
+TEST_F(SessionTest, ACommandPastTheOutgoingBoundFailsAndWhatWasTakenStillGoesOut) {
+    JavaProperty bound("hvr.net.maxOutgoingBytes", "262144");
+    RawListener listener;
+    HVRNetBridge::connect("127.0.0.1", listener.port(), "HVR0");
+    RawSocket peer(listener.accept());
+    ASSERT_GE(peer.fd(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return net()->isConnected(); }));
+    HVRGlobalData::shared()->initFinished = true;
+
+    String* filler = String::create(std::string(32 * 1024, 'x'));
+    Dictionary* params = Dictionary::create();
+    params->setObject(filler, "fill");
+    int taken = 0;
+    bool refused = false;
+    for (int i = 0; i < 4000 && !refused; ++i) {
+        if (HVRNetBridge::send("fill", params)) ++taken;
+        else refused = true;
+    }
+    ASSERT_TRUE(refused) << taken << " frames taken";
+    EXPECT_GT(taken, 7) << "the bound itself holds eight frames";
+
+    // A command as long as the frames that no longer fit.
+    ResultRecorder* failed = recorder();
+    ProbeCommand* command = newProbe("past.bound");
+    command->putParam("fill", filler);
+    command->setFailCallback(failed->callback());
+    command->sendAndRelease();
+    EXPECT_TRUE(net()->getSentQueue().empty()) << "it waits for no reply";
+    ASSERT_TRUE(pumpUntil([&] { return !failed->codes.empty(); }));
+    EXPECT_EQ(failed->codes, std::vector<int>{25});
+
+    for (int i = 0; i < taken; ++i) {
+        std::optional<json> frame = peer.readFrame(10000);
+        ASSERT_TRUE(frame) << "frame " << i;
+        ASSERT_EQ(frame->value("cmd", std::string()), "fill");
+    }
+    EXPECT_TRUE(HVRNetBridge::send("after", nullptr));
+    std::optional<json> after = peer.readFrame(5000);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->value("cmd", std::string()), "after") << "nothing refused went out";
 }
 
 TEST_F(SessionTest, LostConnectionFailsCommandsInFlightAndFlipsThePortOnTheLoadingScene) {

@@ -173,6 +173,27 @@ TEST_F(ReplaySoldierTest, EnemiesOfferedOneByOneStopAtThreeAndAttacksFaceTheFirs
     EXPECT_EQ(s->getStatus(), SOLDIER_STAND);
 }
 
+// Two soldiers that hold each other as enemies let each other go when they leave the field.
+TEST_F(ReplaySoldierTest, SoldiersHoldingEachOtherGoWhenTheyLeave) {
+    BattleSoldier* a = BattleSoldier::create(field, field, 107001, 0, false);
+    BattleSoldier* b = BattleSoldier::create(field, field, 107001, 1, false);
+    ASSERT_TRUE(a && b);
+    field->addChild(a);
+    field->addChild(b);
+    a->addOneEnemy(b);
+    b->addOneEnemy(a);
+    a->retain();
+    b->retain();
+    a->removeFromParent();
+    b->removeFromParent();
+    Director::getInstance()->mainLoop(0.01f);  // the frame's autorelease pool
+    EXPECT_EQ(a->getReferenceCount(), 1u) << "only this test holds it";
+    EXPECT_EQ(b->getReferenceCount(), 1u);
+    EXPECT_EQ(a->getEnemyList()->count(), 0u);
+    a->release();
+    b->release();
+}
+
 TEST_F(ReplaySoldierTest, ArchersAndTowersAttackOnceOthersLoop) {
     struct Case {
         int arm;

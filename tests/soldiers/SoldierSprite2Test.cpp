@@ -181,6 +181,27 @@ TEST_F(SoldierSprite2Test, AWalkFollowsItsPathAnnouncingEachSegmentAndTheEnd) {
     EXPECT_EQ(sprite->getStatus(), ACTION_STAND);
 }
 
+// A soldier whose frames are missing shows the stand-in picture, which no batch of the sheet takes:
+// it stands beside the batch and still walks its path to the end.
+TEST_F(SoldierSprite2Test, ASoldierWithoutItsFramesStillArrives) {
+    PostLog log({notice::kSoldierStop});
+    BattleSoldier2* sprite = soldier("S", 0, "nosuchsoldier");
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->getIconSpr(), nullptr);
+    EXPECT_EQ(sprite->getIconSpr()->getParent(), scene()) << "beside the batch";
+    sprite->setSoldierPosition(Vec2(0, 0));
+    sprite->moveToPosition({Vec2(90, 0)}, 0, 0);
+    advance(1.2f);
+    EXPECT_EQ(sprite->getSoldierPosition(), Vec2(90, 0));
+    EXPECT_EQ(log.count(notice::kSoldierStop), 1);
+
+    // With a batch that is on no node yet, the sprite goes with the soldier node.
+    SpriteBatchNode* loose = SpriteBatchNode::create(batch->getTextureName());
+    BattleSoldier2* alone = BattleSoldier2::create(loose, nullptr, 0, 1, 1, "nosuchsoldier", "S", false);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->getIconSpr()->getParent(), alone);
+}
+
 TEST_F(SoldierSprite2Test, AWalkWithADelayStartsLateAndStopsWithTheNode) {
     BattleSoldier2* sprite = soldier("S");
     ASSERT_NE(sprite, nullptr);

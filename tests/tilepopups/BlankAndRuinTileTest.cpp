@@ -51,7 +51,7 @@ TEST_F(BlankAndRuinTileTest, TheEmptyTileRingByKingdomRankAndTerritorySwitch) {
         SCOPED_TRACE(c.name);
         data()->playerInfo.viewServerId = c.abroad ? 2 : 1;
         data()->territorySwitch = c.territorySwitch;
-        data()->playerInfo.rank = c.rank;
+        data()->playerInfo.allianceInfo.rank = c.rank;
         HVRSafeObject<HVRBlankTile> ring(HVRBlankTile::create(put(0)));
         expectRing(ring.get(), static_cast<int>(c.slots.size()), c.slots);
         ring->closeThis();
@@ -126,7 +126,7 @@ TEST_F(BlankAndRuinTileTest, MovingTheCityIsRefusedByAMarchAtARuinAndAbroadAbove
 
 TEST_F(BlankAndRuinTileTest, InviteAndPlaceAimTheAllianceAtTheTile) {
     data()->territorySwitch = 1;
-    data()->playerInfo.rank = 4;
+    data()->playerInfo.allianceInfo.rank = 4;
     data()->playerInfo.setAllianceId("a-1");
     HVRSafeObject<HVRBlankTile> ring(HVRBlankTile::create(put(0)));
     press(ring.get(), 4);

@@ -95,6 +95,23 @@ TEST_F(CargoBattleTest, NestedDialogsResumeTheBattleOnlyAtTheLastClose) {
     EXPECT_EQ(layer->getOpenDialogs(), 0);
 }
 
+// A unit's speech tip pauses the battle as a pop-up does, and its close after 3 s lets it run on.
+TEST_F(CargoBattleTest, ASpeechTipPausesTheBattleUntilItCloses) {
+    writeTimeline("<Group name=\"people\"><ItemSpec id=\"10000\" born=\"0.1\" type=\"1\" png=\"1\" resource=\"a\""
+                  " position=\"100,100|900,100\" action=\"0.1,5,100\"/></Group>");
+    HVRBuildingScene* city = enterCity();
+    ASSERT_NE(city, nullptr);
+    HVRCargoLayer* layer = startBattle(city, false, false);
+    for (int frame = 0; frame < 100 && layer->getOpenDialogs() == 0; ++frame) Director::getInstance()->mainLoop(0.05f);
+    ASSERT_EQ(layer->getOpenDialogs(), 1) << "the tip is shown";
+    const int held = layer->getTickCount();
+    for (int frame = 0; frame < 20; ++frame) Director::getInstance()->mainLoop(0.1f);
+    EXPECT_EQ(layer->getTickCount(), held) << "paused while the tip shows";
+    for (int frame = 0; frame < 20; ++frame) Director::getInstance()->mainLoop(0.1f);
+    EXPECT_EQ(layer->getOpenDialogs(), 0) << "the tip closed";
+    EXPECT_GT(layer->getTickCount(), held) << "the battle runs on";
+}
+
 TEST_F(CargoBattleTest, OnlyTheIdsFromTheBaseToTheGroupSizeSpawn) {
     writeTimeline(kPeople);
     HVRBuildingScene* city = enterCity();

@@ -109,6 +109,31 @@ TEST_F(WorldDataTest, TheFirstUseStateComesBackWithInitCityInfo) {
     EXPECT_TRUE(Director::getInstance()->getScheduler()->isScheduled("HVRWorldController::update", world()));
 }
 
+// What world dialogs and march rows leave for the world scene is gone with initCityInfo too.
+TEST_F(WorldDataTest, InitCityInfoLeavesNoHandOverValue) {
+    HVRWorldController* w = world();
+    w->openTileOnEnter = 42;
+    w->areaDialogMark = 1;
+    w->marchToFollow = "m-1";
+    w->freshResTile = 7;
+    w->freshCityTile = 8;
+    w->queueRemoved = w->holdQueueNotice = true;
+    w->occupyFlag = 1;
+    w->activityBossPoint = 9;
+    w->marchHeroId = "320001";
+    w->initCityInfo();
+    EXPECT_EQ(w->openTileOnEnter, -1);
+    EXPECT_EQ(w->areaDialogMark, 0);
+    EXPECT_EQ(w->marchToFollow, "");
+    EXPECT_EQ(w->freshResTile, -1);
+    EXPECT_EQ(w->freshCityTile, -1);
+    EXPECT_FALSE(w->queueRemoved);
+    EXPECT_FALSE(w->holdQueueNotice);
+    EXPECT_EQ(w->occupyFlag, 0);
+    EXPECT_EQ(w->activityBossPoint, -1);
+    EXPECT_EQ(w->marchHeroId, "");
+}
+
 TEST_F(WorldDataTest, ActivityStatesAndTheirNotices) {
     std::vector<std::string> said;
     HVRTimerController::getInstance()->setAnnouncer([&said](double, const std::string& text) { said.push_back(text); });

@@ -309,8 +309,9 @@ TEST_F(TilePopUpTest, TheNamePlateDoublesBracketsOnlyWhereTheLabelReadsMarkup) {
         {"", "Raider", false, "Raider"},
         {"AB", "Raider", false, "(AB)Raider"},
         {"[A]", "[color=ff0000]Raider", false, "([A])[color=ff0000]Raider"},
-        {"[A]", "[color=ff0000]Raider", true, "([[A])[[color=ff0000]Raider"},
+        {"[A]", "[color=ff0000]Raider", true, "([[A]])[[color=ff0000]]Raider"},
         {"", "[[", true, "[[[["},
+        {"]", "[/color]]", true, "(]])[[/color]]]]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -332,7 +333,7 @@ TEST_F(TilePopUpTest, TheNamePlateDoublesBracketsOnlyWhereTheLabelReadsMarkup) {
         for (Node* child : ring->getNameNode()->getChildren())
             if (auto* label = dynamic_cast<HVRLabel*>(child)) plate = label;
         ASSERT_NE(plate, nullptr);
-        EXPECT_EQ(plate->getString(), richLabels ? "([[A])[[b]Raider" : "([A])[b]Raider");
+        EXPECT_EQ(plate->getString(), richLabels ? "([[A]])[[b]]Raider" : "([A])[b]Raider");
     }
     HVRLabel::enableBmFont(bitmap);
     HVRLabel::enableRichFont(rich);

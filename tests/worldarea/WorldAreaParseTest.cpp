@@ -136,7 +136,7 @@ TEST_F(WorldAreaTest, WrappedElementsAreUnwrappedAndBadOnesSkipped) {
     EXPECT_TRUE(world()->cityTable.empty());
     EXPECT_EQ(scene()->parsesApplied(), before + 1);
     EXPECT_TRUE(world()->marchViewActive);
-    EXPECT_EQ(world()->getMarchInfo()->count(), 1u);
+    EXPECT_EQ(world()->marchs.count("m-1"), 1u);
 }
 
 TEST_F(WorldAreaTest, ARefreshBlanksTheWholeWindowBeforeApplyingTheReply) {

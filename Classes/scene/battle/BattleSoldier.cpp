@@ -75,6 +75,8 @@ void BattleSoldier::onEnter() {
 
 void BattleSoldier::onExit() {
     unscheduleAllCallbacks();
+    // Off the field it fights nobody: two soldiers holding each other would keep each other alive.
+    m_enemyList->removeAllObjects();
     Node::onExit();
 }
 

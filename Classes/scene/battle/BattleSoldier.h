@@ -44,6 +44,7 @@ public:
     bool init() override;
     // Clears dead enemies every 0.6 s while on the screen.
     void onEnter() override;
+    // Stops the clearing and lets its enemies go.
     void onExit() override;
     void destory();
 

@@ -44,7 +44,15 @@ bool BattleSoldier2::init() {
     char name[128];
     std::snprintf(name, sizeof name, "%s_%d_NW_move_0_%d.png", m_pictureName.c_str(), m_variant, m_shili);
     m_iconSpr = HVRLoadSprite::createSprite(name);
-    if (m_batchNode && m_iconSpr) m_batchNode->addChild(m_iconSpr.get(), 1);
+    if (m_batchNode && m_iconSpr) {
+        m_batchNode->addChild(m_iconSpr.get(), 1);
+        // A sprite of another sheet (the stand-in of a missing frame) cannot join the batch: it
+        // stands beside the batch instead, where its walk runs and ends like the others'.
+        if (!m_iconSpr->getParent()) {
+            if (Node* beside = m_batchNode->getParent()) beside->addChild(m_iconSpr.get(), m_batchNode->getLocalZOrder());
+            else addChild(m_iconSpr.get(), 1);
+        }
+    }
     changeDirect(m_facing, false);
     return true;
 }

@@ -339,10 +339,17 @@ void HVRGuideUnit::showTip(int key) {
         tip->setPosition(m_sprite->getPosition() + Vec2(0, 50));
     }
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPopupViewIn);
+    ++m_tipsOpen;
     m_sprite->runAction(Sequence::create({DelayTime::create(3), CallFunc::create([this] { showTipCallback(); })}));
 }
 
-void HVRGuideUnit::showTipCallback() { removeChildByTag(kTipTag); }
+void HVRGuideUnit::showTipCallback() {
+    removeChildByTag(kTipTag);
+    // Each tip shown closes as a pop-up: a battle it paused runs on.
+    if (m_tipsOpen == 0) return;
+    --m_tipsOpen;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPopupViewOut);
+}
 
 void HVRGuideUnit::moveOnePoint() {
     for (int guard = 0; guard <= static_cast<int>(m_path.size()); ++guard) {

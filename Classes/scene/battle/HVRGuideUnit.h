@@ -57,6 +57,7 @@ public:
     void pauseCurAction();
     void resumeActions();
     void removeFromBatchNode(float seconds);
+    // Removes the speech tip; one shown by showTip posts its "popup_view_out".
     void showTipCallback();
 
     // --- what the unit holds ---
@@ -113,6 +114,7 @@ private:
     int m_starts = 0;
     bool m_dead = false;
     int m_lifeTicks = 0;
+    int m_tipsOpen = 0;  ///< speech tips shown whose "popup_view_out" is still to come
 
     std::vector<engine::SpriteFrame*> m_frames;  ///< the frames being collected (cache-owned)
     std::vector<std::string> m_lastFrames;

@@ -61,9 +61,18 @@ void HVRWorldController::initCityInfo() {
     purge();
     stamina = -1;
     lastStaminaTime = -1;
+    // No hand-over left for the world scene.
     marchTargetKind = -1;
     occupyFlag = 0;
     activityBossPoint = -1;
+    openTileOnEnter = -1;
+    areaDialogMark = 0;
+    marchToFollow.clear();
+    freshResTile = -1;
+    freshCityTile = -1;
+    queueRemoved = false;
+    holdQueueNotice = false;
+    marchHeroId.clear();
     m_marchTag = 1;
     timeSynced = false;
     territoryRefresh = territoryInfoRefresh = resourceTerritoryRefresh = allianceWarRefetch = false;
@@ -295,7 +304,6 @@ void HVRWorldController::purge() {
 // --- marches ---
 
 void HVRWorldController::initMarchInfo(Array* marches) {
-    m_marches = marches;
     if (!marches) return;
     for (Ref* element : *marches) {
         auto* d = dynamic_cast<Dictionary*>(element);
@@ -960,7 +968,8 @@ void HVRWorldController::initSelfPoint(const Dictionary* world) {
 }
 
 void HVRWorldController::initMarchesAndStamina(const Dictionary* world) {
-    initMarchInfo(dynamic_cast<Array*>(world ? world->objectForKey("m") : nullptr));
+    m_marches = dynamic_cast<Array*>(world ? world->objectForKey("m") : nullptr);
+    initMarchInfo(m_marches.get());
     R::readIfPresent(world, "stamina", stamina);
     R::readIfPresent(world, "lastStaminaTime", lastStaminaTime);
 }

@@ -110,8 +110,9 @@ public:
     double lastStaminaTime = -1;
     int pveLevel = 0;                 ///< the lord's "pveLevel": the adventure level
     std::thread::id ownerThread;      ///< the thread that applied the login data's world section
-    // The login data's marches ("world" "m"), kept as handed and read into the march table.
+    // Reads march dictionaries into the march table by uuid (the login's, a push's, an area's).
     void initMarchInfo(engine::Array* marches);
+    // The login data's marches ("world" "m"), kept as handed by the login step.
     engine::Array* getMarchInfo() const { return m_marches.get(); }
     // Login step 8, the world controller's keys of "world": enterMap(0) and the own city's tile
     // from "point" ((-1, -1) for 0).
@@ -217,8 +218,10 @@ public:
     engine::Array* getMonsterAckInfoByPt(int index);
     // Empties the tile and camp tables and the drawing flags.
     void purge();
-    // The first use's state: no stamina yet, no hand-over, empty tile and camp tables, an unsynced
-    // clock, march tags from 1, activity notices muted; the per-frame tick scheduled for good.
+    // The first use's state: no stamina yet, no hand-over value (tile to open, area-dialog mark,
+    // march to follow, refresh tiles, queue mark, march target, occupy flag, boss tile, march
+    // general), empty tile and camp tables, an unsynced clock, march tags from 1, activity notices
+    // muted; the per-frame tick scheduled for good.
     void initCityInfo();
     bool timeSynced = false;
     bool worldActive = false;

@@ -102,7 +102,9 @@ void MerchantCell::onEnter() {
     HVRAniNode::onEnter();
     setTouchEnabled(true);
     setSwallowsTouches(false);
-    tools()->merchantBuyIndex = 0;
+    // A cell scrolled into view while a purchase waits for its reply leaves the row being bought:
+    // the reply shows its hint and calls back there.
+    if (!tools()->callBack) tools()->merchantBuyIndex = 0;
 }
 
 void MerchantCell::onExit() {

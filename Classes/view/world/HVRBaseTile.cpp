@@ -245,7 +245,7 @@ std::string HVRBaseTile::plateText(const std::string& allianceTag, const std::st
         std::string out;
         for (char c : text) {
             out += c;
-            if (c == '[') out += '[';
+            if (c == '[' || c == ']') out += c;
         }
         return out;
     };

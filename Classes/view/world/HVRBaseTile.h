@@ -119,8 +119,8 @@ public:
     engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const std::string& selectorName) override;
 
-    // The text of the name plate; with rich text on, "[" of the names is doubled so that a name
-    // cannot open markup.
+    // The text of the name plate; with rich text on, "[" and "]" of the names are doubled so that
+    // a name cannot open or close markup.
     static std::string plateText(const std::string& allianceTag, const std::string& owner, bool rich);
 
     // --- what the layout gave (null when missing) ---

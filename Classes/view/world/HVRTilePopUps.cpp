@@ -156,7 +156,7 @@ bool HVRBlankTile::init() {
     const Entry teleport{2, "108719", TileMoveCity, &HVRBlankTile::onClickTeleport};
     std::vector<Entry> ring;
     HVRGlobalData* data = HVRGlobalData::shared();
-    const int rank = player().rank;
+    const int rank = player().allianceInfo.rank;
     if (!player().isInSelfServer()) {
         ring = std::vector<Entry>{{1, "108719", TileMoveCity, &HVRBlankTile::onClickTeleport}};
     } else if (data->territorySwitch == 1 && rank >= 4) {

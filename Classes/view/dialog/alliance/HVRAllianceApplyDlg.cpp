@@ -268,7 +268,7 @@ void HVRAllianceApplyDlg::updateApplyList(Ref*) {
         auto* record = new HVRAllianceMemberInfo();
         Record held(record);
         record->release();
-        record->setRank(applicant->rank);
+        record->setRank(applicant->allianceInfo.rank);
         record->setName(applicant->name);
         record->setUid(applicant->uid);
         record->setPic2(applicant->pic);

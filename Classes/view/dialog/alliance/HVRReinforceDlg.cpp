@@ -59,7 +59,8 @@ void HVRReinforceDlg::updateInfo() {
     const auto& members = HVRAllianceManager::getInstance()->rankUserMap;
     for (int rank = 1; rank <= 5; ++rank)
         for (const auto& [uid, member] : members)
-            if (member && member->rank == rank && uid != self && member->uid != self) m_list->addObject(member.get());
+            if (member && member->allianceInfo.rank == rank && uid != self && member->uid != self)
+                m_list->addObject(member.get());
     if (m_table) m_table->reloadData();
     if (m_infoTxt) m_infoTxt->setString(m_list->count() == 0 ? text("115085") : "");
 }

@@ -488,6 +488,8 @@ void HVRAllianceChangeFunCell::checkAllianceNameAndAbbr() {
     if (refused) {
         enable(name ? m_modifyBtn.get() : m_modifyAbbrBtn.get(), false);
         if (!typed.empty()) showCheckMark(marks, kUnusableMark);
+        // The answer to the text sent last no longer stands: typed again, it is asked again.
+        m_lastSentText.clear();
         return;
     }
     if (typed == m_lastSentText) return;

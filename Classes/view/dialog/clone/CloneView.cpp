@@ -336,7 +336,13 @@ void CloneView::onOkInstantUp() {
     }
 }
 
-void CloneView::updateConvictNum(Ref*) { HVRDialogController::getInstance()->goBackDialog(this); }
+void CloneView::updateConvictNum(Ref*) {
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    // The back action closes the view on top: with another dialog over this one (the reply came
+    // late), only this view closes.
+    if (dialogs->getCurrentDialog() == this) dialogs->goBackDialog(this);
+    else dialogs->removeDialog(this);
+}
 
 // --- the layout ---
 

@@ -16,6 +16,7 @@ import java.util.ArrayList;
 import java.util.Collection;
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.atomic.AtomicLong;
 import org.tarvel.ext.HostRecord;
 import org.tarvel.ext.Native;
 import org.tarvel.lib.TarvelHelper;
@@ -40,6 +41,14 @@ public final class Net {
     static final int MAX_WAITING = 256;
     /** Bytes of received frames that may wait at once before the reader stops reading. */
     static final long MAX_WAITING_BYTES = 32L * 1024 * 1024;
+    /**
+     * Frames, and their bytes, that may wait for the socket's writer at once; a send past either is
+     * refused (send throws IllegalStateException), so a server that stops reading cannot make the
+     * queue grow without end. The byte bound is the setting OUTGOING_BYTES_PROPERTY when it is set.
+     */
+    static final int MAX_OUTGOING = 65536;
+    static final long MAX_OUTGOING_BYTES = 32L * 1024 * 1024;
+    static final String OUTGOING_BYTES_PROPERTY = "hvr.net.maxOutgoingBytes";
     private static final int CONNECT_TIMEOUT_MS = 10000;
 
     private static Connection current;
@@ -81,9 +90,11 @@ public final class Net {
         write(command("logout", null));
     }
 
+    /** Queues the command; throws IllegalStateException when it is not sent (too long, queue full). */
     public static void send(String command, ISFSObject params) {
         HostRecord.call("send", command, params == null ? "null" : params.describe());
-        write(command(command == null ? "" : command, params));
+        if (!write(command(command == null ? "" : command, params)))
+            throw new IllegalStateException("Net: " + command + " not sent");
     }
 
     public static void joinRoom(String room) {
@@ -117,13 +128,13 @@ public final class Net {
         return current == null || current.zone == null ? "" : current.zone;
     }
 
-    /** Queues a frame on the current socket; without one it is dropped. */
-    private static synchronized void write(JsonObject frame) {
+    /** Queues a frame on the current socket; without one it is dropped. False when it is refused. */
+    private static synchronized boolean write(JsonObject frame) {
         if (current == null) {
             System.err.println("Net: not connected, " + frame.get("cmd") + " dropped");
-            return;
+            return true;
         }
-        current.send(frame);
+        return current.send(frame);
     }
 
     /** One socket: connected and read on its own thread, written by a second one. */
@@ -135,6 +146,9 @@ public final class Net {
         private final int port;
         private final Socket socket = new Socket();
         private final LinkedBlockingQueue<byte[]> outgoing = new LinkedBlockingQueue<>();
+        // Bytes of the frames in outgoing, and their bound.
+        private final AtomicLong outgoingBytes = new AtomicLong();
+        private final long maxOutgoingBytes = Long.getLong(OUTGOING_BYTES_PROPERTY, MAX_OUTGOING_BYTES);
         private volatile boolean open;
         // Set on disconnect by the library: nothing more of this socket reaches the main thread.
         private volatile boolean closedByLibrary;
@@ -167,13 +181,22 @@ public final class Net {
             end();
         }
 
-        void send(JsonObject frame) {
+        /** False when the frame is longer than a frame may be or would pass the queue's bounds. */
+        boolean send(JsonObject frame) {
             byte[] body = frame.toString().getBytes(StandardCharsets.UTF_8);
             if (body.length > MAX_FRAME) {
                 System.err.println("Net: " + frame.get("cmd") + " is longer than a frame may be, not sent");
-                return;
+                return false;
             }
-            if (!ended.get()) outgoing.offer(body);
+            if (ended.get()) return true;
+            // Net.write holds the class lock: no other frame is queued between the check and the offer.
+            if (outgoing.size() >= MAX_OUTGOING || outgoingBytes.get() + body.length > maxOutgoingBytes) {
+                System.err.println("Net: the outgoing queue is full, " + frame.get("cmd") + " not sent");
+                return false;
+            }
+            outgoingBytes.addAndGet(body.length);
+            outgoing.offer(body);
+            return true;
         }
 
         @Override
@@ -228,6 +251,7 @@ public final class Net {
                 for (;;) {
                     byte[] body = outgoing.take();
                     if (body == STOP) return;
+                    outgoingBytes.addAndGet(-body.length);
                     out.writeInt(body.length);
                     out.write(body);
                     if (outgoing.isEmpty()) out.flush();
@@ -284,6 +308,7 @@ public final class Net {
             }
             closeSocket();
             outgoing.clear();
+            outgoingBytes.set(0);
             outgoing.offer(STOP);
             return true;
         }
