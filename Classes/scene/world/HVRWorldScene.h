@@ -558,8 +558,8 @@ private:
     // Removes the march's nodes standing in the layer.
     void removeMarchNodesIn(engine::Node* layer, int tag);
     // Forgets the march's nodes taken off their layers (an action's end, a clearing); the entry
-    // goes with its last node.
-    void pruneMarchNodes(int tag);
+    // goes with its last node, and the march's army and horde with it. True while nodes are kept.
+    bool pruneMarchNodes(int tag);
     // What the drawing added for each march, by march tag, held while it stands: a look-up reads the
     // march's few nodes instead of searching a layer of every march.
     std::unordered_map<int, std::vector<HVRSafeObject<engine::Node>>> m_marchNodes;

@@ -126,14 +126,27 @@ void HVRWorldScene::removeMarchNodesIn(Node* layer, int tag) {
     while (Node* node = marchNodeIn(layer, tag)) node->removeFromParent();
 }
 
-void HVRWorldScene::pruneMarchNodes(int tag) {
+bool HVRWorldScene::pruneMarchNodes(int tag) {
     auto kept = m_marchNodes.find(tag);
-    if (kept == m_marchNodes.end()) return;
+    if (kept == m_marchNodes.end()) return false;
     std::vector<HVRSafeObject<Node>>& nodes = kept->second;
     nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
                                [](const HVRSafeObject<Node>& node) { return !node || !node->getParent(); }),
                 nodes.end());
-    if (nodes.empty()) m_marchNodes.erase(kept);
+    if (!nodes.empty()) return true;
+    m_marchNodes.erase(kept);
+    // Its army or horde drew into the holders just gone.
+    auto army = marchArmies.find(tag);
+    if (army != marchArmies.end()) {
+        if (army->second) army->second->armyDelete();
+        marchArmies.erase(army);
+    }
+    auto horde = marchZombies.find(tag);
+    if (horde != marchZombies.end()) {
+        if (horde->second) horde->second->armyDelete();
+        marchZombies.erase(horde);
+    }
+    return false;
 }
 
 bool HVRWorldScene::isMarchNearMapWindow(const HVRMarchInfo& march) const {
@@ -721,17 +734,18 @@ int HVRWorldScene::updateMarchTarget(HVRMarchInfo& march, double now, float dt) 
     if (!HVRGlobalData::shared()->playerInfo.isInSelfServer()) return 0;
     HVRWorldController* w = world();
     const int tag = march.marchTag;
-    pruneMarchNodes(tag);
+    const bool drawn = pruneMarchNodes(tag);
 
     // 2. Away from the map window nothing of it stands (the followed march always does): a battle
     // whose picture stands ends by itself, one still to show is over, a change of its tile applies.
     const bool followed = followMarch && march.uuid == followedMarch;
     if (!followed && !isMarchNearMapWindow(march)) {
         if (march.displayState == 1) return 0;
+        const bool pending = march.displayState != -1;
         bool built = false;
         if (march.displayState == 0) finishBattleAni(march.uuid);
-        else if (march.displayState != -1) applyDisplayState(march, built);
-        hideMarch(tag);
+        else if (pending) applyDisplayState(march, built);
+        if (drawn || pending) hideMarch(tag);
         return 0;
     }
 
