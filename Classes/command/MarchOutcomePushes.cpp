@@ -13,6 +13,7 @@
 #include "model/HVRMarchInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRWorldCityInfo.h"
+#include "model/HVRWorldTileFields.h"
 #include "scene/world/HVRWorldController.h"
 
 using namespace engine;
@@ -72,7 +73,9 @@ std::string winnerOf(const std::string& uuid) {
 }
 
 void keyTileOwner(HVRWorldCityInfo* tile, const std::string& owner) {
-    if (tile) tile->ownerName = owner;
+    if (!tile) return;
+    tile->ownerName = owner;
+    H::boundText(tile->ownerName, HVRWorldTileFields::maxLength(HVRTileKey::o));
 }
 
 // The monster's level of the item "mId" raises the player's adventure level.
@@ -201,7 +204,7 @@ void readStay(HVRMarchInfo& m, const Dictionary* p) {
     }
     if (R::has(p, "exploreSt")) {
         m.exploreStart = timeOf(p, "exploreSt");
-        m.exploreEnd = m.exploreStart + timeOf(p, "exploreTime");
+        m.exploreEnd = m.exploreStart + spanOf(p, "exploreTime");
     }
 }
 
@@ -212,7 +215,9 @@ void WorldMarchWinPush::handleResponse(Dictionary* message) {
     std::string uuid = uuidOf(params);
     if (uuid.empty()) return;
     uuid = winnerOf(uuid);
-    const HVRSafeObject<HVRMarchInfo> held = marchOf(uuid);
+    // The outcome of a march the map never had has nothing to act on.
+    const HVRSafeObject<HVRMarchInfo> held = findMarch(uuid);
+    if (!held) return;
     HVRMarchInfo& m = *held;
     const int keyIndex = m.marchType == 13 ? m.endPointIndex : m.state == 2 ? m.startPointIndex : m.endPointIndex;
     HVRWorldCityInfo* keyTile = tileOf(keyIndex, true);
@@ -235,7 +240,8 @@ void WorldMarchLosePush::handleResponse(Dictionary* message) {
     Dictionary* params = paramsOf("WorldMarchLosePush", message);
     const std::string uuid = uuidOf(params);
     if (uuid.empty()) return;
-    const HVRSafeObject<HVRMarchInfo> held = marchOf(uuid);
+    const HVRSafeObject<HVRMarchInfo> held = marchOf(uuid, params);
+    if (!held) return;
     HVRMarchInfo& m = *held;
     readLeg(m, params);
     if (R::has(params, "fight")) {
@@ -284,7 +290,8 @@ void WorldMarchCancelPush::handleResponse(Dictionary* message) {
     Dictionary* params = paramsOf("WorldMarchCancelPush", message);
     const std::string uuid = uuidOf(params);
     if (uuid.empty()) return;
-    const HVRSafeObject<HVRMarchInfo> held = marchOf(uuid);
+    const HVRSafeObject<HVRMarchInfo> held = marchOf(uuid, params);
+    if (!held) return;
     HVRMarchInfo& m = *held;
     readLeg(m, params);
     // A recall's leg lasts from its start to its end, whatever "mt" says.

@@ -29,11 +29,17 @@ std::string uuidOf(const Dictionary* params) { return R::hasValue(params, "uuid"
 double timeOf(const Dictionary* params, const char* key) {
     if (!R::hasNumber(params, key)) return 0;
     const double value = R::getDouble(params, key);
-    return std::isfinite(value) && value > 0 ? value : 0;
+    return std::isfinite(value) && value > 0 ? HVRWorldController::getInstance()->marchTimeWithin(value) : 0;
+}
+
+double spanOf(const Dictionary* params, const char* key) {
+    if (!R::hasNumber(params, key)) return 0;
+    const double value = R::getDouble(params, key);
+    return std::isfinite(value) && value > 0 && value <= HVRWorldController::kMaxMarchAheadMs ? value : 0;
 }
 
 double durationOf(const Dictionary* params, double start, double end) {
-    if (R::hasNumber(params, "mt")) return timeOf(params, "mt");
+    if (R::hasNumber(params, "mt")) return spanOf(params, "mt");
     const double duration = end - start;
     return std::isfinite(duration) && duration > 0 ? duration : 0;
 }
@@ -44,16 +50,19 @@ HVRMarchInfo* findMarch(const std::string& uuid) {
     return found == marches.end() ? nullptr : found->second.get();
 }
 
-HVRMarchInfo* marchOf(const std::string& uuid, bool* created) {
+HVRMarchInfo* marchOf(const std::string& uuid, const Dictionary* params, bool* created) {
     HVRWorldController* world = HVRWorldController::getInstance();
+    if (created) *created = false;
+    auto known = world->marchs.find(uuid);
+    if (known != world->marchs.end() && known->second) return known->second.get();
+    const bool own = R::hasNumber(params, "oType") && R::getInt(params, "oType") == 0;
+    if (known == world->marchs.end() && !world->hasRoomForMarch(own)) return nullptr;
     HVRSafeObject<HVRMarchInfo>& held = world->marchs[uuid];
-    if (created) *created = !held;
-    if (!held) {
-        held = HVRMarchInfo::create();
-        held->uuid = uuid;
-        held->displayState = -1;
-        held->marchTag = world->getMarchTag();
-    }
+    if (created) *created = true;
+    held = HVRMarchInfo::create();
+    held->uuid = uuid;
+    held->displayState = -1;
+    held->marchTag = world->getMarchTag();
     return held.get();
 }
 

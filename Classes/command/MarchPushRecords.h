@@ -17,15 +17,21 @@ engine::Dictionary* paramsOf(const char* handler, engine::Dictionary* message);
 // The uuid the push names; empty when it names none.
 std::string uuidOf(const engine::Dictionary* params);
 
-// A time in milliseconds: a finite number of 0 or more; 0 (no time left) for anything else.
+// A time in milliseconds: a finite number above 0 and at most a month ahead of the world clock
+// (HVRWorldController::marchTimeWithin); 0 (no time left) for anything else.
 double timeOf(const engine::Dictionary* params, const char* key);
-// "mt" as a time; without it "et" - "st", never below 0.
+// A length of time in milliseconds: above 0 and at most HVRWorldController::kMaxMarchAheadMs; 0
+// for anything else.
+double spanOf(const engine::Dictionary* params, const char* key);
+// "mt" as a length of time; without it "et" - "st", never below 0.
 double durationOf(const engine::Dictionary* params, double start, double end);
 
 // The march of the uuid, or null.
 HVRMarchInfo* findMarch(const std::string& uuid);
-// The march of the uuid; a new one (owner type 2, its march tag given) when the table has none.
-HVRMarchInfo* marchOf(const std::string& uuid, bool* created = nullptr);
+// The march of the uuid; a new one (owner type 2, its march tag given) when the table has none and
+// has room for it (HVRWorldController::hasRoomForMarch, own when the push's "oType" is 0); null
+// when it has no room.
+HVRMarchInfo* marchOf(const std::string& uuid, const engine::Dictionary* params, bool* created = nullptr);
 // The tile record of a tile index 1..1442401 (one made for it when create is set and the table has
 // none); null for any other index or a record not there.
 HVRWorldCityInfo* tileOf(int index, bool create);

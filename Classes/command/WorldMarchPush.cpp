@@ -120,7 +120,8 @@ void WorldMarchPush::handleResponse(Dictionary* message) {
     const std::string uuid = uuidOf(params);
     if (uuid.empty()) return;
     bool created = false;
-    const HVRSafeObject<HVRMarchInfo> held = marchOf(uuid, &created);
+    const HVRSafeObject<HVRMarchInfo> held = marchOf(uuid, params, &created);
+    if (!held) return;
     HVRMarchInfo& m = *held;
     writeMarch(m, params);
     arrivalBookkeeping(m, params);

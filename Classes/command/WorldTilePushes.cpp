@@ -17,6 +17,7 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRWorldTileFields.h"
 #include "scene/world/HVRWorldController.h"
 
 using namespace engine;
@@ -76,7 +77,8 @@ void WorldTeleportPush::handleResponse(Dictionary* message) {
     if (!params || !R::has(params, "i") || !R::has(params, "t") || !R::has(params, "o")) return;
     const int type = R::getInt(params, "t");
     const int index = R::getInt(params, "i");
-    const std::string owner = R::getString(params, "o");
+    std::string owner = R::getString(params, "o");
+    H::boundText(owner, HVRWorldTileFields::maxLength(HVRTileKey::o));
     if (type == 1) {
         HVRGlobalData* data = HVRGlobalData::shared();
         HVRPlayerTileInfo& record = HVRWorldController::getInstance()->playerTileTable[owner];
@@ -146,7 +148,7 @@ void WorldRelicFinishPush::handleResponse(Dictionary* message) {
 void WorldRefreshPush::handleResponse(Dictionary* message) {
     if (!message) return;
     logPendingPush("WorldRefreshPush", message);
-    refreshAround();
+    if (auto* scene = HVRWorldSeam::current()) scene->refreshAreaOnce();
 }
 
 void WorldTowerPush::handleResponse(Dictionary* message) {

@@ -42,10 +42,13 @@ public:
     virtual void removeCover() = 0;
     // Drops every drawn march.
     virtual void clearAllMarch() = 0;
-    // Drops one march's drawing by its tag.
+    // The march of the tag left the march table: everything drawn for it goes.
     virtual void removeMarchByTag(int tag) = 0;
     // Asks for the area around a centre ((-1, -1): the window's centre).
     virtual void updateDynamicMap(const engine::Vec2& centre) = 0;
+    // The server asks for the area to be fetched again ("world.refresh"): one such request at a
+    // time, and at most one more once it is answered, however often it is asked meanwhile.
+    virtual void refreshAreaOnce() = 0;
     // A cross-server move failed: the two flags set when it was sent are cleared.
     virtual void clearCrossMoveFlags() = 0;
     // The marches were read again after a return to the game: the scene refreshes what it shows.

@@ -1,5 +1,6 @@
 #include "model/HVRRecordHelpers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRIniParser.h"
+#include "Ext/HVRUtf8Utils.h"
 #include "Ext/HVRXMLParser.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRDictReader.h"
@@ -77,6 +79,13 @@ double parseSciNumber(const std::string& text) {
     if (std::isnan(value)) return 0;
     if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
     return value;
+}
+
+void boundText(std::string& text, size_t maxCharacters) {
+    // A text has no more characters than bytes.
+    if (text.size() <= maxCharacters) return;
+    const int count = static_cast<int>(std::min<size_t>(maxCharacters, INT_MAX));
+    text = HVRUtf8Utils::utf8sub(text, 0, count);
 }
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {

@@ -55,6 +55,9 @@ float parseFloat(const std::string& text);
 // The leading number of a text, possibly in scientific notation ("1.5e3"); 0 when there is none.
 // Values beyond the double range saturate and a text that reads as not-a-number gives 0.
 double parseSciNumber(const std::string& text);
+// A text from the wire cut to the characters its use can show: at most maxCharacters UTF-8
+// characters (as HVRUtf8Utils counts them, so no sequence is split); shorter texts stay.
+void boundText(std::string& text, size_t maxCharacters);
 // Splits at the separator; empty pieces are dropped.
 std::vector<std::string> split(const std::string& text, const std::string& separator);
 // The leading integers of the first two pieces of "a<separator>b"; false, and nothing stored, when

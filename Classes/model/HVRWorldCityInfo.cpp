@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/HVRDictReader.h"
+#include "model/HVRRecordHelpers.h"
 #include "model/HVRWorldMapData.h"
 #include "model/HVRWorldTileFields.h"
 #include "model/HVRWorldTerrainSeam.h"
@@ -66,9 +67,13 @@ double millis(const Tile& j, K key, int64_t fallback = 0) {
     return static_cast<double>(wide(j, key, fallback)) * 1000.0;
 }
 
-const std::string& text(const JsonTile& tile, K key, const std::string& fallback = kNoText) {
+// A text of the tile cut to what its use shows, as the read-ahead tiles hold it.
+std::string text(const JsonTile& tile, K key, const std::string& fallback = kNoText) {
     auto it = tile.j.find(HVRWorldTileFields::nameOf(key));
-    return it != tile.j.end() && it->is_string() ? it->get_ref<const std::string&>() : fallback;
+    if (it == tile.j.end() || !it->is_string()) return fallback;
+    std::string value = it->get<std::string>();
+    HVRRecordHelpers::boundText(value, HVRWorldTileFields::maxLength(key));
+    return value;
 }
 
 const std::string& text(const HVRWorldTileFields& tile, K key, const std::string& fallback = kNoText) {

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/HVRRecordHelpers.h"
+
 using nlohmann::json;
 
 namespace {
@@ -55,8 +57,10 @@ public:
         return true;
     }
     bool string(string_t& value) override {
-        if (valueSlot(HVRWorldTileFields::Kind::Text) && static_cast<int>(m_key) < HVRWorldTileFields::kTextCount)
+        if (valueSlot(HVRWorldTileFields::Kind::Text) && static_cast<int>(m_key) < HVRWorldTileFields::kTextCount) {
+            HVRRecordHelpers::boundText(value, HVRWorldTileFields::maxLength(m_key));
             m_tile->texts[static_cast<int>(m_key)] = std::move(value);
+        }
         return true;
     }
     bool binary(binary_t&) override { return put(HVRWorldTileFields::Kind::Other); }
@@ -123,6 +127,14 @@ HVRTileKey HVRWorldTileFields::keyOf(const std::string& name) {
     auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
                                [](const NamedKey& a, const std::string& b) { return std::strcmp(a.name, b.c_str()) < 0; });
     return it != sorted.end() && name == it->name ? it->key : HVRTileKey::count;
+}
+
+size_t HVRWorldTileFields::maxLength(HVRTileKey key) {
+    // An alliance's abbreviation is a few letters; a name (a player's rename allows 16 bytes), an
+    // id, a picture or a code stays far below 64. A map label shows less than either.
+    constexpr size_t kAbbreviation = 16;
+    constexpr size_t kText = 64;
+    return key == HVRTileKey::asn || key == HVRTileKey::tabbr ? kAbbreviation : kText;
 }
 
 const char* HVRWorldTileFields::nameOf(HVRTileKey key) {

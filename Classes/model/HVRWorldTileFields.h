@@ -44,9 +44,13 @@ struct HVRWorldTileFields {
     // The key of a name; HVRTileKey::count for a name the client does not read.
     static HVRTileKey keyOf(const std::string& name);
     static const char* nameOf(HVRTileKey key);
+    // The characters a text key's value may keep (HVRRecordHelpers::boundText): what its use can
+    // show, far above any real value.
+    static size_t maxLength(HVRTileKey key);
 
     // Reads the tile objects of one reply text into tiles, in order: with wholeIsTile the text is
     // one tile (nothing when it is no object); otherwise an array whose object elements are the
-    // tiles (others skipped). A text that does not parse adds nothing (false).
+    // tiles (others skipped). Texts are cut to maxLength. A text that does not parse adds nothing
+    // (false).
     static bool readTiles(const std::string& text, bool wholeIsTile, std::vector<HVRWorldTileFields>& tiles);
 };

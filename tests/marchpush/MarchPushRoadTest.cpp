@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRSettings.h"
+#include "controller/HVRTimeUpMarchProcesser.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "net/NetFixture.h"
@@ -163,6 +164,76 @@ TEST_F(MarchPushRoadTest, AnOwnMonsterWinAboveTheAdventureLevelRaisesIt) {
     ASSERT_TRUE(pushAll({push("push.world.march", own("m", {{"tType", 9}, {"oType", 2}, {"o", "Rival"}})),
                          push("push.world.march.win", higher)}));
     EXPECT_EQ(world()->pveLevel, 5) << "another player's win never changes it";
+}
+
+TEST_F(MarchPushRoadTest, AnOwnMarchEndingBeyondAMonthHasNoEndAndIsAskedAboutAtOnce) {
+    HVRTimeUpMarchProcesser* timeUp = HVRTimeUpMarchProcesser::getInstance();
+    timeUp->clear();
+    const double month = 29.0 * 24 * 3600 * 1000;
+    ASSERT_TRUE(pushAll({push("push.world.march", own("far", {{"tType", 3}, {"et", 1e300}, {"mt", 1e300}})),
+                         push("push.world.march", own("month", {{"tType", 3}, {"et", kNow + month}}))}));
+    EXPECT_DOUBLE_EQ(march("far")->endTime, 0) << "no end a month and more ahead";
+    EXPECT_DOUBLE_EQ(march("far")->marchTime, 0);
+    EXPECT_DOUBLE_EQ(march("month")->endTime, kNow + month) << "a long march stands";
+
+    // Overdue at once: the server is asked for the true marches, and its answer frees the slot.
+    world()->timeSynced = true;
+    world()->update(1.0f / 60);
+    EXPECT_EQ(timeUp->getMarches().count("far"), 1u);
+    EXPECT_EQ(timeUp->getMarches().count("month"), 0u);
+    HVRClock::advanceDeviceTime(6);
+    world()->update(1.0f / 60);
+    ASSERT_TRUE(server.waitForReceived("world.user.march", 3000));
+    EXPECT_TRUE(pumpUntil([] { return march("far") == nullptr; }));
+    timeUp->clear();
+}
+
+TEST_F(MarchPushRoadTest, AnOutcomeOfAMarchNeverHeldMakesNoRecord) {
+    ASSERT_TRUE(pushAll({push("push.world.march.win", {{"uuid", "ghost"}, {"o", "Rival"}, {"fight", 1}}),
+                         push("push.monster.siege.def.fail", {{"uuid", "ghost-2"}})}));
+    EXPECT_EQ(march("ghost"), nullptr);
+    EXPECT_EQ(march("ghost-2"), nullptr);
+}
+
+TEST_F(MarchPushRoadTest, AnotherPlayersMarchLeftWithoutItsOutcomeGoesAMinuteAfterItsEnd) {
+    ASSERT_TRUE(pushAll({push("push.world.march", own("r", {{"oType", 2}, {"o", "Rival"}, {"et", kNow + 1000}})),
+                         push("push.world.march", own("back", {{"oType", 2}, {"o", "Rival"}, {"sType", 1}}))}));
+    world()->timeSynced = true;
+    HVRClock::advanceDeviceTime(60);
+    world()->update(1.0f / 60);
+    EXPECT_NE(march("r"), nullptr) << "59 s past its end: its outcome may still come";
+    HVRClock::advanceDeviceTime(2);
+    world()->update(1.0f / 60);
+    EXPECT_EQ(march("r"), nullptr);
+    EXPECT_NE(march("back"), nullptr) << "a march staying at its target stays";
+}
+
+TEST_F(MarchPushRoadTest, AFullMarchTableTakesNoMoreOfOthersMarchesAndEveryOwnOne) {
+    for (size_t i = world()->marchs.size(); i + 1 < HVRWorldController::kMaxMarches; ++i) {
+        HVRMarchInfo* m = HVRMarchInfo::create();
+        m->uuid = "held-" + std::to_string(i);
+        m->ownerType = 2;
+        m->state = 1;
+        world()->marchs[m->uuid] = m;
+    }
+    json added = own("x3", {{"oType", 2}, {"o", "Rival"}});
+    ASSERT_TRUE(pushAll({push("push.world.march", own("x1", {{"oType", 2}, {"o", "Rival"}})),
+                         push("push.world.march", own("x2", {{"oType", 2}, {"o", "Rival"}})),
+                         push("push.world.march.add", added),
+                         push("push.world.march.fail", {{"uuid", "x4"}, {"sp", kTarget}, {"dp", kCity}}),
+                         push("push.world.march", own("mine", json::object())),
+                         push("push.world.march.add", own("mine-2", json::object()))}));
+    EXPECT_NE(march("x1"), nullptr) << "the last room";
+    for (const char* refused : {"x2", "x3", "x4"}) EXPECT_EQ(march(refused), nullptr) << refused;
+    ASSERT_NE(march("mine"), nullptr) << "the player's own always";
+    EXPECT_NE(march("mine-2"), nullptr);
+    EXPECT_EQ(march("mine")->ownerType, 0);
+    EXPECT_EQ(world()->marchs.size(), HVRWorldController::kMaxMarches + 2);
+
+    // A march already held is still told what happens to it.
+    ASSERT_TRUE(pushAll({push("push.world.march", own("x1", {{"oType", 2}, {"o", "Rival"}, {"sType", 2}}))}));
+    EXPECT_EQ(march("x1")->state, 2);
+    world()->marchs.clear();
 }
 
 }  // namespace

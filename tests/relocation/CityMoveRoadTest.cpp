@@ -141,7 +141,7 @@ TEST_F(CityMoveRoadTest, ADepartureLastsThreeAndThreeQuarterSecondsAndEmptiesThe
 }
 
 TEST_F(CityMoveRoadTest, TheOldAndTheNewPlaceOfOneMoveEndApart) {
-    const int from = 723605, to = 730000;
+    const int from = 723605, to = 729610;
     scene()->doTeleport(2, from, "Ann");
     scene()->doTeleport(1, to, "Ann");
     EXPECT_EQ(scene()->clickedTiles, (std::vector<uint32_t>{static_cast<uint32_t>(from), static_cast<uint32_t>(to)}));

@@ -113,6 +113,7 @@ public:
     HVRAttackCityEffect* getCityEffect() const;
     engine::Sprite* getSoldierHolder() const { return m_soldierHolder.get(); }
     engine::Sprite* getLeaderHolder() const { return m_leaderHolder.get(); }
+    engine::Sprite* getGathererHolder() const { return m_gathererHolder.get(); }
     bool isDeleted() const { return m_deleted; }
 
 protected:

@@ -88,6 +88,9 @@ void HVRWorldController::destroySingleton(HVRWorldController* controller) {
 
 void HVRWorldController::doWhenBackToGame(Array* marches, bool keepView) {
     ++m_backToGameCount;
+    if (auto* scene = HVRWorldSeam::current())
+        for (const auto& entry : marchs)
+            if (entry.second) scene->removeMarchByTag(entry.second->marchTag);
     marchs.clear();
     stationedMarchTable.clear();
     removeAllQueue();
@@ -311,15 +314,22 @@ void HVRWorldController::initMarchInfo(Array* marches) {
         // A march needs its uuid; one without it is left out.
         if (!d || R::getString(d, "uuid").empty()) continue;
         const std::string uuid = R::getString(d, "uuid");
+        if (!marchs.count(uuid) && !hasRoomForMarch(R::getInt(d, "oType") == 0)) continue;
         HVRSafeObject<HVRMarchInfo>& held = marchs[uuid];
         if (!held) held = HVRMarchInfo::create();
         HVRMarchInfo& m = *held;
         m.setInfo(d);
+        m.startTime = marchTimeWithin(m.startTime);
+        m.endTime = marchTimeWithin(m.endTime);
         if (m.marchTag == 0) m.marchTag = getMarchTag();
         if (m.ownerType != 0) continue;
         if (m.state == 1 && m.endPointIndex > 0) stationedMarchTable[static_cast<uint32_t>(m.endPointIndex)] = uuid;
         if (m.state == 0 || m.state == 1 || m.state == 2) HVRQueueController::getInstance()->addMarchQueueInfo(uuid);
     }
+}
+
+double HVRWorldController::marchTimeWithin(double milliseconds) const {
+    return milliseconds <= getTime() + kMaxMarchAheadMs ? milliseconds : 0;
 }
 
 int HVRWorldController::getMinSpeed() const {
@@ -778,6 +788,7 @@ void HVRWorldController::update(float dt) {
                 m.displayState = -1;
                 scene->updateMarchTarget(m, now, dt);
             }
+            if (scene) scene->removeMarchByTag(m.marchTag);
             const std::string uuid = m.uuid;
             const bool own = m.ownerType == 0, counted = m.marchType != 10;
             it = marchs.erase(it);
@@ -858,6 +869,10 @@ void returnHint(const HVRMarchInfo& m, const engine::Vec2& ownCity) {
 
 bool scripted(const std::string& uuid) { return uuid == "1" || uuid == "2" || uuid == "3"; }
 
+// How long another player's march may stand at its end, still going out, for the push that tells
+// what came of it.
+constexpr double kOthersOutcomeWaitMs = 60000;
+
 }  // namespace
 
 bool HVRWorldController::checkOverTimeMarch(HVRMarchInfo& m, float dt) {
@@ -907,6 +922,9 @@ bool HVRWorldController::checkOverTimeMarch(HVRMarchInfo& m, float dt) {
     if (m.ownerType == 2 && (m.marchType == 8 || m.marchType == 9)) return m.endTime < now - 6000;
     if (m.state == 2) return now + dt - 100 > m.endTime;
     if (m.marchType == 10) return m.endTime <= now;
+    // Its outcome never came (or was never this client's to hear): the next area reply brings
+    // the march back if it goes on.
+    if (m.state == 0) return m.endTime < now - kOthersOutcomeWaitMs;
     return false;
 }
 

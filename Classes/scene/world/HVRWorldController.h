@@ -128,6 +128,18 @@ public:
     int getMaxMarchCount() const;
     // The marches on the map by uuid; filled by the world map's pushes once they come.
     std::map<std::string, HVRSafeObject<HVRMarchInfo>> marchs;
+    // A busy kingdom shows a few thousand marches at once; a table of this many holds no more of
+    // others' marches. The player's own are always taken in, and none is ever dropped for room.
+    static constexpr size_t kMaxMarches = 16000;
+    // Whether a march not in the table yet may be taken in: an own one always, another's while the
+    // table holds fewer than kMaxMarches.
+    bool hasRoomForMarch(bool own) const { return own || marchs.size() < kMaxMarches; }
+    // No march, stay or exploration of a real kingdom lasts a month: a march time from the server
+    // further ahead of the clock than this is no time at all.
+    static constexpr double kMaxMarchAheadMs = 30.0 * 24 * 3600 * 1000;
+    // The server time (ms) of a march as it stands, or 0 when it lies more than kMaxMarchAheadMs
+    // ahead of getTime() (or is not a number).
+    double marchTimeWithin(double milliseconds) const;
     // A running number from 1, one more for each call: the tag of a march stored.
     int getMarchTag() { return m_marchTag++; }
     // Sends "cross.server.ls", the list of all servers.

@@ -316,6 +316,7 @@ void HVRWorldScene::visit(Renderer* renderer) {
 // --- the per-frame pass ---
 
 void HVRWorldScene::update(float) {
+    if (m_refreshPending && m_refreshRequest && m_refreshRequest->isAnswered()) refreshAreaOnce();
     HVRWorldController* world = HVRWorldController::getInstance();
     if (!world->timeSynced || !world->marchViewActive) return;
     const double now = world->getTime();
@@ -450,6 +451,17 @@ const std::vector<unsigned>& HVRWorldScene::currentWindow() {
         m_windowCentre = centre;
     }
     return m_window;
+}
+
+Rect HVRWorldScene::mapWindowRect() const {
+    const Vec2 centre = HVRDynamicTiledMap::getViewPointByTilePoint(m_map ? m_map->requestCentre : Vec2(600, 600));
+    const float across = kWindowReachAcross * HVRDynamicTiledMap::kHalfTileWidth;
+    const float along = kWindowReachAlong * HVRDynamicTiledMap::kHalfTileHeight;
+    return Rect(centre.x - across, centre.y - along, 2 * across, 2 * along);
+}
+
+bool HVRWorldScene::nearMapWindow(const Vec2& tile) const {
+    return mapWindowRect().containsPoint(HVRDynamicTiledMap::getViewPointByTilePoint(tile));
 }
 
 void HVRWorldScene::showCoordinates(int x, int y, int server) {

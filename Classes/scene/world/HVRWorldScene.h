@@ -18,6 +18,7 @@
 #include "model/HVRWorldCityInfo.h"
 #include "Ext/GUI/HVRTouchSwitch.h"
 #include "Ext/HVRSafeObject.h"
+#include "command/CommandBase.h"
 #include "controller/HVRWorldSeam.h"
 #include "scene/world/HVRConflictZones.h"
 #include "scene/world/HVRMarchArmy.h"
@@ -208,6 +209,15 @@ public:
     void gotoTilePoint(const engine::Vec2& tile, int serverId, bool force) override;
     // The window's tile indices around a centre (ordered, each once; not bounds-checked).
     static std::vector<unsigned> getCurrentTile(const engine::Vec2& centre, int a = 26, int b = 11, int width = 1201);
+    // The map window around the last request centre and its margin, in map units: the window's
+    // 36 columns reach 11 half-tile widths sideways and 27 half-tile heights up and down; twice
+    // that leaves room for the view's drift before the next request (5 and 10 more) and for the
+    // pictures standing out at the edges.
+    static constexpr float kWindowReachAcross = 22;
+    static constexpr float kWindowReachAlong = 54;
+    engine::Rect mapWindowRect() const;
+    // Whether the tile's centre lies inside that rectangle.
+    bool nearMapWindow(const engine::Vec2& tile) const;
     engine::Vec2 getViewCenterTilePoint() const;
     void updateDirection();
     static std::string getDirectionStr(int angle, bool& flag);
@@ -377,6 +387,9 @@ public:
     // request's) the records far from it are dropped first. False when nothing was sent (no
     // player, or the guide holds the requests).
     bool requestArea(const engine::Vec2& tile, unsigned type);
+    // A refresh around the window's centre asked for by the server: sent when no such refresh waits
+    // for its answer; otherwise one more is sent once that one is answered (update).
+    void refreshAreaOnce() override;
     // The reply of "world.get": a reply without "timeStamp" or older than the last request is
     // dropped; any other is parsed off the main thread and handed back to it.
     void parseMapInfo(engine::Dictionary* params);
@@ -395,6 +408,8 @@ public:
     int parsesApplied() const { return m_parsesApplied; }
     // The teleport animation of a city arriving at (type 1) or leaving the tile (HVRWorldSceneMove.cpp):
     // the tile takes no pop-up until finishTeleport, 4.5 s for an arrival and 3.75 s for a departure.
+    // Only tiles near the map window (nearMapWindow) get records and an animation: the next area
+    // reply tells the others. A new move at a tile still animating ends the one before.
     void doTeleport(int type, int index, const std::string& owner) override;
     void finishTeleport(engine::Array* args);
     // The move dialogs' hand-over {"point", "goodsId", "mailUid"}: "world.mv" (item 200001 refused
@@ -421,7 +436,11 @@ private:
     bool m_loadingShown = false;
     int m_parsesApplied = 0;
     engine::Vec2 m_lastRequestCentre{-1, -1};
+    HVRSafeObject<CommandBase> m_lastAreaRequest;  ///< the last "world.get" sent
+    HVRSafeObject<CommandBase> m_refreshRequest;   ///< the server's refresh waiting for its answer
+    bool m_refreshPending = false;                  ///< another refresh was asked for meanwhile
     Teleport m_lastTeleport;
+    std::map<unsigned, HVRSafeObject<engine::Node>> m_teleports;  ///< the moving city by its tile, while it moves
 
     // --- touch and tile pop-ups (HVRWorldSceneTouch.cpp) ---
 public:
@@ -516,11 +535,34 @@ public:
     std::set<std::string> zombieWinShown;  ///< zombie marches whose result opened
     std::string followedMarch;     ///< its uuid
 
+    // Whether the march's line from its start to its target tile meets the map window and its
+    // margin (mapWindowRect): only such marches are drawn.
+    bool isMarchNearMapWindow(const HVRMarchInfo& march) const;
+    // The march's node standing in the layer under its tag (kept for it, or a holder of its army
+    // or horde); null when none stands there.
+    engine::Node* marchNodeIn(engine::Node* layer, int tag) const;
+
 private:
-    // Removes every node of the march (its army too).
+    // Removes every node of the march (its army too), its occupy flag aside.
     void removeMarchNodes(HVRMarchInfo& march);
     void removeMarchNodesByTag(int tag);
+    // Removes everything the march has on the map, its occupy flag and horde too, and forgets it
+    // (the march went, or it is out of the map window).
+    void hideMarch(int tag);
+    // Removes every child of the layer under the tag (a search of the layer: for nodes not kept).
     void removeTagged(engine::Node* layer, int tag);
+    // Adds the node to the layer under the march's tag (moving it from another parent) and keeps it
+    // for the march.
+    void addMarchNode(engine::Node* layer, engine::Node* node, int tag);
+    void keepMarchNode(int tag, engine::Node* node);
+    // Removes the march's nodes standing in the layer.
+    void removeMarchNodesIn(engine::Node* layer, int tag);
+    // Forgets the march's nodes taken off their layers (an action's end, a clearing); the entry
+    // goes with its last node, and the march's army and horde with it. True while nodes are kept.
+    bool pruneMarchNodes(int tag);
+    // What the drawing added for each march, by march tag, held while it stands: a look-up reads the
+    // march's few nodes instead of searching a layer of every march.
+    std::unordered_map<int, std::vector<HVRSafeObject<engine::Node>>> m_marchNodes;
     // A pending display state; true when it ended the call.
     bool applyDisplayState(HVRMarchInfo& march, bool& built);
     void addOccupyFlag(HVRMarchInfo& march, const char* picture, float raise);

@@ -119,9 +119,23 @@ bool HVRWorldScene::requestArea(const Vec2& tile, unsigned type) {
     lastRequestTime = static_cast<int>(HVRClock::deviceSeconds());
     showLoading(true);
     // The command adds the guide's "guide" itself.
-    (new WorldCommand(tile, lastRequestTime, type, viewServerId(), HVRWorldController::getInstance()->marchToFollow))
-        ->sendAndRelease();
+    auto* command =
+        new WorldCommand(tile, lastRequestTime, type, viewServerId(), HVRWorldController::getInstance()->marchToFollow);
+    m_lastAreaRequest = command;
+    command->sendAndRelease();
     return true;
+}
+
+void HVRWorldScene::refreshAreaOnce() {
+    if (m_refreshRequest && !m_refreshRequest->isAnswered()) {
+        m_refreshPending = true;
+        return;
+    }
+    m_refreshPending = false;
+    m_refreshRequest = nullptr;
+    const CommandBase* before = m_lastAreaRequest.get();
+    updateDynamicMap(Vec2(-1, -1));
+    if (m_lastAreaRequest.get() != before) m_refreshRequest = m_lastAreaRequest;
 }
 
 void HVRWorldScene::showLoading(bool shown) {

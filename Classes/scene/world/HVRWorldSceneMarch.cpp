@@ -53,7 +53,25 @@ Sprite* holderSprite(const std::string& frame) {
     return sprite;
 }
 
-Node* childTagged(Node* layer, int tag) { return layer ? layer->getChildByTag(tag) : nullptr; }
+// Whether the segment a-b meets the rectangle (edges included).
+bool segmentMeetsRect(const Vec2& a, const Vec2& b, const Rect& rect) {
+    double enter = 0, leave = 1;
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    const double towards[4] = {-dx, dx, -dy, dy};
+    const double room[4] = {static_cast<double>(a.x) - rect.getMinX(), static_cast<double>(rect.getMaxX()) - a.x,
+                            static_cast<double>(a.y) - rect.getMinY(), static_cast<double>(rect.getMaxY()) - a.y};
+    for (int side = 0; side < 4; ++side) {
+        if (towards[side] == 0) {
+            if (room[side] < 0) return false;
+            continue;
+        }
+        const double at = room[side] / towards[side];
+        if (towards[side] < 0) enter = std::max(enter, at);
+        else leave = std::min(leave, at);
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 // Target types whose view point is raised to the object's centre.
 bool raisedTarget(int targetType) { return oneOf(targetType, {1, 6, 12, 14, 18, 21, 22, 23, 24}); }
@@ -65,37 +83,107 @@ std::string pictureText(const std::string& value) { return HVRCommonUtils::isPic
 
 }  // namespace
 
+// --- a march's nodes, kept by its tag ---
+
+void HVRWorldScene::keepMarchNode(int tag, Node* node) {
+    if (!node) return;
+    std::vector<HVRSafeObject<Node>>& kept = m_marchNodes[tag];
+    for (const HVRSafeObject<Node>& held : kept)
+        if (held.get() == node) return;
+    kept.emplace_back(node);
+}
+
+void HVRWorldScene::addMarchNode(Node* layer, Node* node, int tag) {
+    if (!layer || !node) return;
+    if (node->getParent() != layer) {
+        HVRSafeObject<Node> keep(node);
+        if (node->getParent()) node->removeFromParent();
+        layer->addChild(node, 0, tag);
+    } else {
+        node->setTag(tag);
+    }
+    keepMarchNode(tag, node);
+}
+
+Node* HVRWorldScene::marchNodeIn(Node* layer, int tag) const {
+    if (!layer) return nullptr;
+    auto standsThere = [layer, tag](Node* node) { return node && node->getParent() == layer && node->getTag() == tag; };
+    auto kept = m_marchNodes.find(tag);
+    if (kept != m_marchNodes.end())
+        for (const HVRSafeObject<Node>& node : kept->second)
+            if (standsThere(node.get())) return node.get();
+    // The holders of its army or horde are the march's too, however they were placed.
+    if (HVRMarchArmy* army = getMarchArmy(tag))
+        for (Node* holder : {static_cast<Node*>(army->getSoldierHolder()), static_cast<Node*>(army->getLeaderHolder()),
+                             static_cast<Node*>(army->getGathererHolder())})
+            if (standsThere(holder)) return holder;
+    if (HVRMarchZombie* horde = getMarchZombie(tag))
+        if (standsThere(horde->getHolder())) return horde->getHolder();
+    return nullptr;
+}
+
+void HVRWorldScene::removeMarchNodesIn(Node* layer, int tag) {
+    while (Node* node = marchNodeIn(layer, tag)) node->removeFromParent();
+}
+
+bool HVRWorldScene::pruneMarchNodes(int tag) {
+    auto kept = m_marchNodes.find(tag);
+    if (kept == m_marchNodes.end()) return false;
+    std::vector<HVRSafeObject<Node>>& nodes = kept->second;
+    nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                               [](const HVRSafeObject<Node>& node) { return !node || !node->getParent(); }),
+                nodes.end());
+    if (!nodes.empty()) return true;
+    m_marchNodes.erase(kept);
+    // Its army or horde drew into the holders just gone.
+    auto army = marchArmies.find(tag);
+    if (army != marchArmies.end()) {
+        if (army->second) army->second->armyDelete();
+        marchArmies.erase(army);
+    }
+    auto horde = marchZombies.find(tag);
+    if (horde != marchZombies.end()) {
+        if (horde->second) horde->second->armyDelete();
+        marchZombies.erase(horde);
+    }
+    return false;
+}
+
+bool HVRWorldScene::isMarchNearMapWindow(const HVRMarchInfo& march) const {
+    return segmentMeetsRect(viewOf(march.startPointIndex), viewOf(march.endPointIndex), mapWindowRect());
+}
+
 // --- finding a march's nodes ---
 
-Node* HVRWorldScene::findMarchNode(int layer, int tag) const { return childTagged(getObjectChild(layer), tag); }
+Node* HVRWorldScene::findMarchNode(int layer, int tag) const { return marchNodeIn(getObjectChild(layer), tag); }
 
 Node* HVRWorldScene::findMarchBody(int tag) const {
     for (Node* layer : {m_object[kMarchBodyLayer], m_object[kMarchSoldierLayer], m_object[kMarchZombieLayer],
                         m_lower[kLowerTroop4], m_object[kMarchSkeletonLayer]})
-        if (Node* node = childTagged(layer, tag)) return node;
+        if (Node* node = marchNodeIn(layer, tag)) return node;
     return nullptr;
 }
 
 Node* HVRWorldScene::findMarchLeader(int tag) const {
     for (Node* layer : {m_object[kMarchLeaderLayer1], m_lower[kLowerLeader5], m_object[kMarchLeaderLayer2],
                         m_lower[kLowerLeader6]})
-        if (Node* node = childTagged(layer, tag)) return node;
+        if (Node* node = marchNodeIn(layer, tag)) return node;
     return nullptr;
 }
 
 Node* HVRWorldScene::findMarchGatherer(int tag) const {
     for (Node* layer : {m_object[kMarchGatherLayer], m_lower[kLowerTroop7]})
-        if (Node* node = childTagged(layer, tag)) return node;
+        if (Node* node = marchNodeIn(layer, tag)) return node;
     return nullptr;
 }
 
-Node* HVRWorldScene::findMarchLine(int tag) { return getMarchLineLayer()->getChildByTag(tag); }
+Node* HVRWorldScene::findMarchLine(int tag) { return marchNodeIn(getMarchLineLayer(), tag); }
 
 Vec2 HVRWorldScene::getMarchPoint(HVRMarchInfo& march) {
     for (Node* layer : {m_object[kMarchBodyLayer], m_object[kMarchLeaderLayer1], m_object[kMarchLeaderLayer2],
                         m_object[kMarchGatherLayer], m_lower[kLowerTroop4], m_object[kMarchZombieLayer],
                         m_object[kMarchSkeletonLayer]})
-        if (Node* node = childTagged(layer, march.marchTag)) return node->getPosition();
+        if (Node* node = marchNodeIn(layer, march.marchTag)) return node->getPosition();
     return Vec2(-1, -1);
 }
 
@@ -117,26 +205,45 @@ void HVRWorldScene::removeTagged(Node* layer, int tag) {
 }
 
 void HVRWorldScene::removeMarchNodesByTag(int tag) {
+    // Its pictures first, while its army still names its holders.
+    while (Node* node = findMarchBody(tag)) node->removeFromParent();
+    while (Node* node = findMarchLeader(tag)) node->removeFromParent();
+    while (Node* node = findMarchGatherer(tag)) node->removeFromParent();
     auto army = marchArmies.find(tag);
     if (army != marchArmies.end()) {
         if (army->second) army->second->armyDelete();
         marchArmies.erase(army);
     }
-    while (Node* node = findMarchBody(tag)) node->removeFromParent();
-    while (Node* node = findMarchLeader(tag)) node->removeFromParent();
-    while (Node* node = findMarchGatherer(tag)) node->removeFromParent();
-    removeTagged(m_object[kMarchEffectLayer], tag);
-    while (Node* line = findMarchLine(tag)) line->removeFromParent();
+    removeMarchNodesIn(m_object[kMarchEffectLayer], tag);
+    removeMarchNodesIn(getMarchLineLayer(), tag);
     for (int layer : {kMarchMarkerLayer, kMarchTouchLayer, kMarchLevelLayer1, kMarchLevelLayer2, kMarchLabelNode,
                       kMarchLabelBatch})
-        removeTagged(m_object[layer], tag);
+        removeMarchNodesIn(m_object[layer], tag);
+    pruneMarchNodes(tag);
 }
 
 void HVRWorldScene::removeMarchNodes(HVRMarchInfo& march) { removeMarchNodesByTag(march.marchTag); }
 
+void HVRWorldScene::hideMarch(int tag) {
+    if (!m_marchNodes.count(tag) && !marchArmies.count(tag) && !marchZombies.count(tag)) return;
+    removeMarchNodesByTag(tag);
+    removeMarchNodesIn(m_object[kMarchOccupyLayer], tag);
+    auto horde = marchZombies.find(tag);
+    if (horde != marchZombies.end()) {
+        if (horde->second) horde->second->armyDelete();
+        marchZombies.erase(horde);
+    }
+    // Whatever else it still kept stands nowhere now.
+    auto kept = m_marchNodes.find(tag);
+    if (kept == m_marchNodes.end()) return;
+    for (const HVRSafeObject<Node>& node : kept->second)
+        if (node) node->removeFromParent();
+    m_marchNodes.erase(kept);
+}
+
 void HVRWorldScene::removeMarchByTag(int tag) {
     m_removedMarchTag = tag;
-    removeMarchNodesByTag(tag);
+    hideMarch(tag);
 }
 
 void HVRWorldScene::finishBattleAni(HVRMarchInfo& march) { finishBattleAni(march.uuid); }
@@ -159,8 +266,8 @@ void HVRWorldScene::finishBattleAni(const std::string& uuid) {
         if (army->second) army->second->armyDelete();
         marchArmies.erase(army);
     }
-    while (Node* line = findMarchLine(tag)) line->removeFromParent();
-    for (int layer : {kMarchTouchLayer, kMarchMarkerLayer, kMarchEffectLayer}) removeTagged(m_object[layer], tag);
+    removeMarchNodesIn(getMarchLineLayer(), tag);
+    for (int layer : {kMarchTouchLayer, kMarchMarkerLayer, kMarchEffectLayer}) removeMarchNodesIn(m_object[layer], tag);
     if (march.marchType != 8 && march.marchType != 9) return;
     march.endTime = 1;
     auto horde = marchZombies.find(tag);
@@ -196,6 +303,7 @@ void HVRWorldScene::clearAllMarch() {
     for (LowerSlot slot : {kLowerTroop4, kLowerLeader5, kLowerLeader6, kLowerTroop7})
         if (m_lower[slot]) m_lower[slot]->removeAllChildren();
     getMarchLineLayer()->removeAllChildren();
+    m_marchNodes.clear();
     m_walkBatches.clear();
     m_kingBatches.clear();
     m_walkParticles.clear();
@@ -376,10 +484,10 @@ void HVRWorldScene::createMarchSprite(HVRMarchInfo& march, Sprite*& body, Sprite
         const bool third = HVRWorldController::getBattleSoldierPicNameByHeroId(march.altarHeroId) == "battle_soldier_3";
         Node* leaderLayer = m_object[third ? kMarchLeaderLayer1 : kMarchLeaderLayer2];
         Node* lowerLeaderLayer = m_lower[third ? kLowerLeader5 : kLowerLeader6];
-        auto* soldiers = dynamic_cast<Sprite*>(childTagged(m_object[kMarchSoldierLayer], tag));
-        if (!soldiers) soldiers = dynamic_cast<Sprite*>(childTagged(m_lower[kLowerTroop4], tag));
-        auto* heroHolder = dynamic_cast<Sprite*>(childTagged(leaderLayer, tag));
-        if (!heroHolder) heroHolder = dynamic_cast<Sprite*>(childTagged(lowerLeaderLayer, tag));
+        auto* soldiers = dynamic_cast<Sprite*>(marchNodeIn(m_object[kMarchSoldierLayer], tag));
+        if (!soldiers) soldiers = dynamic_cast<Sprite*>(marchNodeIn(m_lower[kLowerTroop4], tag));
+        auto* heroHolder = dynamic_cast<Sprite*>(marchNodeIn(leaderLayer, tag));
+        if (!heroHolder) heroHolder = dynamic_cast<Sprite*>(marchNodeIn(lowerLeaderLayer, tag));
         auto* gatherHolder = dynamic_cast<Sprite*>(findMarchGatherer(tag));
         HVRMarchArmy* army = nullptr;
         const bool reused = (soldiers || heroHolder || gatherHolder) && getMarchArmy(tag);
@@ -408,12 +516,7 @@ void HVRWorldScene::createMarchSprite(HVRMarchInfo& march, Sprite*& body, Sprite
             for (Sprite* holder : {heroHolder, gatherHolder})
                 if (holder) holder->runAction(Sequence::create({DelayTime::create(10), RemoveSelf::create()}));
         }
-        auto put = [tag](Sprite* holder, Node* layer) {
-            if (!holder || !layer || holder->getParent() == layer) return;
-            HVRSafeObject<Sprite> keep(holder);
-            if (holder->getParent()) holder->removeFromParent();
-            layer->addChild(holder, 0, tag);
-        };
+        auto put = [this, tag](Sprite* holder, Node* layer) { addMarchNode(layer, holder, tag); };
         if (!reused) {
             put(soldiers, lower ? m_lower[kLowerTroop4] : m_object[kMarchSoldierLayer]);
             put(heroHolder, lower ? lowerLeaderLayer : leaderLayer);
@@ -441,8 +544,8 @@ void HVRWorldScene::createMarchSprite(HVRMarchInfo& march, Sprite*& body, Sprite
         const Vec2 target = viewOf(march.endPointIndex);
         Node* lowerGather = m_lower[kLowerTroop7];
         if (march.displayState == 0) {
-            removeTagged(m_object[kMarchBodyLayer], tag);
-            removeTagged(lowerGather, tag);
+            removeMarchNodesIn(m_object[kMarchBodyLayer], tag);
+            removeMarchNodesIn(lowerGather, tag);
             Sprite* impact = HVRLoadSprite::createSprite("miss_att_1.png");
             std::vector<SpriteFrame*> frames;
             for (int i = 1; i <= 9; ++i) frames.push_back(HVRLoadSprite::loadResource("miss_att_" + std::to_string(i) + ".png"));
@@ -459,13 +562,13 @@ void HVRWorldScene::createMarchSprite(HVRMarchInfo& march, Sprite*& body, Sprite
         made->addChild(missile);
         made->setRotation(march.heading);
         flipped = true;
-        if (lowerGather && !childTagged(lowerGather, tag)) {
+        if (lowerGather && !marchNodeIn(lowerGather, tag)) {
             Sprite* cross = HVRLoadSprite::createSprite("zhunxin.png");
             cross->setAnchorPoint(Vec2(0.5f, 0.5f));
             cross->setPosition(target + Vec2(0, cross->getContentSize().height / 2));
             cross->runAction(RepeatForever::create(
                 Sequence::create({ScaleTo::create(1, 0.8f), ScaleTo::create(1, 1.0f)})));
-            lowerGather->addChild(cross, 0, tag);
+            addMarchNode(lowerGather, cross, tag);
         }
     } else {
         return;  // 2, 8, 9, 12 and above 13: no picture here
@@ -474,7 +577,7 @@ void HVRWorldScene::createMarchSprite(HVRMarchInfo& march, Sprite*& body, Sprite
     if (flipped)
         for (Node* child : made->getChildren())
             if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->setFlippedX(true);
-    if (m_object[kMarchBodyLayer]) m_object[kMarchBodyLayer]->addChild(made, 0, tag);
+    addMarchNode(m_object[kMarchBodyLayer], made, tag);
     body = made;
 }
 
@@ -487,7 +590,7 @@ void HVRWorldScene::addOccupyFlag(HVRMarchInfo& march, const char* picture, floa
     flag->setAnchorPoint(Vec2(0.5f, 0));
     flag->setPosition(viewOf(march.endPointIndex) + Vec2(0, raise));
     flag->setScale(0.8f);
-    layer->addChild(flag, 0, march.marchTag);
+    addMarchNode(layer, flag, march.marchTag);
 }
 
 void HVRWorldScene::addMarchLine(HVRMarchInfo& march, const Vec2& from, const Vec2& to) {
@@ -509,7 +612,7 @@ void HVRWorldScene::addMarchLine(HVRMarchInfo& march, const Vec2& from, const Ve
     if (march.ownerType == 0 || march.ownerType == 1) colour = Color3B::GREEN;
     if (type == 10) colour = Color3B::WHITE;
     line->setColor(colour);
-    getMarchLineLayer()->addChild(line);
+    addMarchNode(getMarchLineLayer(), line, march.marchTag);
 }
 
 void HVRWorldScene::addMarchTouch(HVRMarchInfo& march, Sprite* body) {
@@ -526,7 +629,7 @@ void HVRWorldScene::addMarchTouch(HVRMarchInfo& march, Sprite* body) {
     area->setTouchDoEnd([this, uuid](bool inside) {
         if (inside) showTroopInfo(uuid);
     });
-    layer->addChild(area, 0, march.marchTag);
+    addMarchNode(layer, area, march.marchTag);
 }
 
 void HVRWorldScene::placeBattle(HVRMarchInfo& march, Sprite* body, Sprite* leader, Sprite* gatherer) {
@@ -551,7 +654,7 @@ bool HVRWorldScene::applyDisplayState(HVRMarchInfo& march, bool& built) {
         finishBattleAni(march.uuid);
         return true;
     }
-    if (pending == 0) while (Node* line = findMarchLine(march.marchTag)) line->removeFromParent();
+    if (pending == 0) removeMarchNodesIn(getMarchLineLayer(), march.marchTag);
     if (pending >= 2) removeMarchNodes(march);
     const uint32_t target = static_cast<uint32_t>(std::max(march.endPointIndex, 0));
     auto tile = w->cityTable.find(target);
@@ -600,7 +703,7 @@ bool HVRWorldScene::applyDisplayState(HVRMarchInfo& march, bool& built) {
             delUnderNode(target);
             createCity(*info);
         } else if (oneOf(march.targetType, {3, 18, 6})) {
-            removeTagged(m_object[kMarchOccupyLayer], march.marchTag);
+            removeMarchNodesIn(m_object[kMarchOccupyLayer], march.marchTag);
             if (info) {
                 info->ownerName.clear();
                 if (march.targetType != 6) createCity(*info);
@@ -609,7 +712,7 @@ bool HVRWorldScene::applyDisplayState(HVRMarchInfo& march, bool& built) {
         break;
     case 5:
         if (march.targetType == 3) {
-            removeTagged(m_object[kMarchOccupyLayer], march.marchTag);
+            removeMarchNodesIn(m_object[kMarchOccupyLayer], march.marchTag);
             if (info) {
                 info->ownerName.clear();
                 info->tileKind = -1;
@@ -631,6 +734,20 @@ int HVRWorldScene::updateMarchTarget(HVRMarchInfo& march, double now, float dt) 
     if (!HVRGlobalData::shared()->playerInfo.isInSelfServer()) return 0;
     HVRWorldController* w = world();
     const int tag = march.marchTag;
+    const bool drawn = pruneMarchNodes(tag);
+
+    // 2. Away from the map window nothing of it stands (the followed march always does): a battle
+    // whose picture stands ends by itself, one still to show is over, a change of its tile applies.
+    const bool followed = followMarch && march.uuid == followedMarch;
+    if (!followed && !isMarchNearMapWindow(march)) {
+        if (march.displayState == 1) return 0;
+        const bool pending = march.displayState != -1;
+        bool built = false;
+        if (march.displayState == 0) finishBattleAni(march.uuid);
+        else if (pending) applyDisplayState(march, built);
+        if (drawn || pending) hideMarch(tag);
+        return 0;
+    }
 
     // 3. A pending display state.
     bool built = false;

@@ -130,8 +130,16 @@ void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) {
     m_lastTeleport = {type, index, owner};
     if (index < 1 || static_cast<unsigned>(index) > kMaxIndex) return;
     const unsigned anchor = static_cast<unsigned>(index);
-    clickedTiles.push_back(anchor);
     HVRWorldController* world = HVRWorldController::getInstance();
+    if (!nearMapWindow(world->getPointByIndex(index))) return;
+    auto running = m_teleports.find(anchor);
+    if (running != m_teleports.end()) {
+        if (running->second) running->second->removeFromParent();
+        m_teleports.erase(running);
+        delBatchItem(5, anchor);
+        delBatchItem(6, anchor);
+    }
+    if (std::find(clickedTiles.begin(), clickedTiles.end(), anchor) == clickedTiles.end()) clickedTiles.push_back(anchor);
     const std::vector<unsigned> tiles = footprintOf(anchor);
     for (unsigned tile : tiles) recordOf(tile);
     // An owner the table does not hold draws as an empty entry (skin 1, level 1); none is added.
@@ -179,6 +187,7 @@ void HVRWorldScene::doTeleport(int type, int index, const std::string& owner) {
     const Vec2 view = HVRDynamicTiledMap::getViewPointByTilePoint(world->getPointByIndex(index));
     const Vec2 rest = view - Vec2(0, 36);
     if (m_lowerLayer) m_lowerLayer->addChild(city);
+    m_teleports[anchor] = city;
 
     auto args = [index, type] {
         Array* a = Array::create();
@@ -222,7 +231,11 @@ void HVRWorldScene::finishTeleport(Array* args) {
     const unsigned anchor = static_cast<unsigned>(index->getValue());
     const std::vector<unsigned> tiles = footprintOf(anchor);
     for (unsigned tile : tiles) recordOf(tile);
-    if (m_lowerLayer) m_lowerLayer->removeChildByTag(index->getValue());
+    auto running = m_teleports.find(anchor);
+    if (running != m_teleports.end()) {
+        if (running->second) running->second->removeFromParent();
+        m_teleports.erase(running);
+    }
     if (kind->getValue() == 1) {
         delBatchItem(5, anchor);
         for (unsigned tile : tiles) createCity(recordOf(tile));

@@ -43,8 +43,8 @@ Sprite* HVRWorldScene::createZombieSprite(HVRMarchInfo& march) {
     if (!layer) return nullptr;
     const int tag = march.marchTag;
     const bool belowBattle = march.displayState == 0 && march.targetType == 10 && lower;
-    auto* holder = dynamic_cast<Sprite*>(layer->getChildByTag(tag));
-    if (!holder && lower) holder = dynamic_cast<Sprite*>(lower->getChildByTag(tag));
+    auto* holder = dynamic_cast<Sprite*>(marchNodeIn(layer, tag));
+    if (!holder && lower) holder = dynamic_cast<Sprite*>(marchNodeIn(lower, tag));
     auto known = marchZombies.find(tag);
     HVRMarchZombie* zombies = nullptr;
     if (holder && known != marchZombies.end()) {
@@ -52,7 +52,7 @@ Sprite* HVRWorldScene::createZombieSprite(HVRMarchInfo& march) {
         if (belowBattle && holder->getParent() != lower) {
             HVRSafeObject<Sprite> keep = holder;
             holder->removeFromParentAndCleanup(false);
-            lower->addChild(holder);
+            addMarchNode(lower, holder, tag);
         }
     } else {
         if (known != marchZombies.end()) {
@@ -66,7 +66,7 @@ Sprite* HVRWorldScene::createZombieSprite(HVRMarchInfo& march) {
         zombies = HVRMarchZombie::create(&march, holder);
         if (!zombies) return nullptr;
         marchZombies[tag] = zombies;
-        (belowBattle ? lower : layer)->addChild(holder);
+        addMarchNode(belowBattle ? lower : layer, holder, tag);
     }
     if (march.displayState != 0) {
         zombies->walk();
@@ -128,34 +128,34 @@ Node* HVRWorldScene::createHeiqishiSoldier(HVRMarchInfo& march) {
     const int armyDirection = world->getArmyDirectionByInfo(march);
     const int direction = HVRHeiqishiNode::getExchangeDir(armyDirection);
     const int tag = march.marchTag;
-    auto* knight = dynamic_cast<HVRHeiqishiNode*>(layer->getChildByTag(tag));
+    auto* knight = dynamic_cast<HVRHeiqishiNode*>(marchNodeIn(layer, tag));
     const float scale = kind == "heiqishi_3" ? 1.1f : 0.8f;
     if (!knight) {
         if (!HVRHeiqishiNode::isSkeExit(kind)) return nullptr;
         knight = HVRHeiqishiNode::create(&march);
         if (!knight) return nullptr;
         knight->setScale(scale);
-        layer->addChild(knight, 0, tag);
+        addMarchNode(layer, knight, tag);
         // The level plate, the shadow, the level and the name, kept beside the march by the drawing.
         if (Node* plates = getObjectChild(12)) {
             Sprite* plate = HVRLoadSprite::createSprite("world_lv_bg.png");
-            plates->addChild(plate, 0, tag);
+            addMarchNode(plates, plate, tag);
         }
         if (Node* shadows = getObjectChild(10)) {
             Sprite* shadow = HVRLoadSprite::createSprite("shadow.png");
-            shadows->addChild(shadow, 0, tag);
+            addMarchNode(shadows, shadow, tag);
         }
         if (Node* labels = getObjectChild(13)) {
             HVRLabel* level = HVRLabel::create(std::to_string(march.monsterLevel), 20);
             level->setScale(0.8f);
             level->setColor(Color3B(255, 235, 180));
-            labels->addChild(level, 0, tag);
+            addMarchNode(labels, level, tag);
         }
         if (Node* names = getObjectChild(15)) {
             HVRLabel* name = HVRLabel::create(HVRCommonUtils::getNameById(march.ownerUid), 17);
             name->setColor(Color3B(225, 174, 101));
             name->setAnchorPoint(Vec2(0, 0.5f));
-            names->addChild(name, 0, tag);
+            addMarchNode(names, name, tag);
         }
     }
     if (march.displayState != 0) {
