@@ -1491,6 +1491,19 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
              const auto tile = tiles.find(static_cast<uint32_t>(R::getInt64(args, "index")));
              return HVRResourceTileInfoDlg::create(tile != tiles.end() ? tile->second : HVRWorldCityInfo());
          }},
+        // The chat's openings: a player's profile by "uid"; another alliance's page from its
+        // "alliance" dictionary; the alliance join list of "type".
+        {"HVRRoleInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRRoleInfoDlg::create(R::getString(args, "uid"));
+         }},
+        {"HVRCheckAllianceInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
+             HVRAllianceInfo alliance;
+             alliance.updateAllianceInfo(R::getDict(args, "alliance"));
+             return HVRCheckAllianceInfoDlg::create(alliance);
+         }},
+        {"HVRJoinAllianceDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRJoinAllianceDlg::create(R::has(args, "type") ? R::getInt(args, "type") : 11);
+         }},
     };
     return makers;
 }
