@@ -212,7 +212,8 @@ private:
             }
             if (mail->fromUid.empty()) continue;
             if (ordinary->count() > 0) chat()->notifyMsgToAndroid(ordinary, 2, mail->fromUid, mail->senderLabel, false);
-            if (moderator->count() > 0) chat()->notifyMsgToAndroid(moderator, 2, mail->fromUid, mail->senderLabel, true);
+            if (moderator->count() > 0)
+                chat()->notifyMsgToAndroid(moderator, 2, mail->fromUid, mail->senderLabel, true);
         }
         std::string entry = "2";
         if (ordinaryTime != -1) entry += "|" + fromUid + "|" + std::to_string(ordinaryTime) + "|-1";
@@ -249,22 +250,14 @@ private:
             append(std::string("4|") + kSlotNames[slot] + "|" + std::to_string(earliestTime[slot]) + "|-1");
         }
         if (handed->count() == 0) return;
-        Array* batch = nullptr;
-        auto deliver = [](Array* part) {
-            HVRMailController* mails = mailBox();
+        HVRMailController* mails = mailBox();
+        for (const HVRSafeObject<Array>& part :
+             HVRChatController::batchesOf(handed, HVRChatController::kHandOverBatch)) {
             const int index = mails->getCurNotifyMailDataIndex();
             mails->mailDataArrays[index] = part;
             ChatServiceTarvel::notifyMailDataIndex(index, true);
             mails->setCurNotifyMailDataIndex(index + 1);
-        };
-        for (Ref* object : *handed) {
-            if (!batch || batch->count() == static_cast<size_t>(HVRChatController::kHandOverBatch)) {
-                if (batch) deliver(batch);
-                batch = Array::create();
-            }
-            batch->addObject(object);
         }
-        if (batch) deliver(batch);
     }
 
     const std::map<std::string, int>& m_known;
@@ -374,7 +367,8 @@ std::map<std::string, int> parseChannelState(const std::string& state) {
         const size_t bar = entry.find('|');
         if (bar != std::string::npos) {
             const size_t next = entry.find('|', bar + 1);
-            const std::string seq = entry.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+            const std::string seq =
+                entry.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
             known[entry.substr(0, bar)] = R::isDecimalText(seq) ? R::toInt(String::create(seq)) : 0;
         }
         if (comma == std::string::npos) break;
@@ -457,7 +451,8 @@ void GetMsgBySeqIdCommand::onSuccess(Dictionary* params) {
             HVRMailDialogInfo* message = mailBox()->parseChatRoomDic(
                 dynamic_cast<Dictionary*>(messages->objectAtIndex(i)), false, true, false);
             if (!message) continue;
-            if (HVRChatMailInfo* wrapped = HVRChatMailInfo::create(mail, message, false, 3)) forJava->addObject(wrapped);
+            if (HVRChatMailInfo* wrapped = HVRChatMailInfo::create(mail, message, false, 3))
+                forJava->addObject(wrapped);
         }
     }
     chat()->notifyMsgToAndroid(forJava, m_type, m_id, name, false);
@@ -679,7 +674,8 @@ ReportPlayChatCommand::ReportPlayChatCommand(const std::string& reportUid, const
     putParam("content", String::create(content));
 }
 
-ReportCustomHeadPicCommand::ReportCustomHeadPicCommand(const std::string& uid) : CommandBase("report.picVer", kNoCheck) {
+ReportCustomHeadPicCommand::ReportCustomHeadPicCommand(const std::string& uid)
+    : CommandBase("report.picVer", kNoCheck) {
     putParam("uid", String::create(uid));
 }
 

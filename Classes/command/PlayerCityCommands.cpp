@@ -214,7 +214,9 @@ ChatBanCommand::ChatBanCommand(const std::string& uid, int seconds)
     putParam("time", Integer::create(seconds));
 }
 
-void ChatBanCommand::onSuccess(Dictionary*) { HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("105209"), 2, 3.0f); }
+void ChatBanCommand::onSuccess(Dictionary*) {
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("105209"), 2, 3.0f);
+}
 
 NetResult* ChatBanCommand::onError(Dictionary* params) { return hintError(params); }
 

@@ -66,25 +66,6 @@ bool startsWithHttps(const std::string& url) {
     return scheme == "https://";
 }
 
-// The array's parts of at most `batch` entries, in order.
-std::vector<HVRSafeObject<Array>> partsOf(Array* array, size_t batch) {
-    std::vector<HVRSafeObject<Array>> parts;
-    if (!array) return parts;
-    if (array->count() <= batch) {
-        parts.emplace_back(array);
-        return parts;
-    }
-    Array* part = nullptr;
-    for (Ref* object : *array) {
-        if (!part || part->count() == batch) {
-            part = Array::create();
-            parts.emplace_back(part);
-        }
-        part->addObject(object);
-    }
-    return parts;
-}
-
 HVRChatController* existingChat() { return HVRSingleton<HVRChatController>::existing(); }
 
 }  // namespace
@@ -170,7 +151,8 @@ void HVRChatController::receiveChat(Dictionary* params) {
 }
 
 void HVRChatController::refreshLine(int type, bool sceneTest) {
-    if (sceneTest && HVRSceneController::getInstance()->getCurrentSceneId() == kReplayScene) return;
+    const HVRSceneController* scenes = HVRSingleton<HVRSceneController>::existing();
+    if (sceneTest && scenes && scenes->getCurrentSceneId() == kReplayScene) return;
     HVRMainScreenSeam* screen = HVRMainScreenSeam::current();
     if (!screen) return;
     if (!ChatServiceTarvel::enableNativeChat) {
@@ -308,6 +290,24 @@ void HVRChatController::sendNotice(std::string msg, int itemId, bool usePoint, s
 
 // --- the Java chat ---
 
+std::vector<HVRSafeObject<Array>> HVRChatController::batchesOf(Array* array, size_t batch) {
+    std::vector<HVRSafeObject<Array>> parts;
+    if (!array) return parts;
+    if (array->count() <= batch) {
+        parts.emplace_back(array);
+        return parts;
+    }
+    Array* part = nullptr;
+    for (Ref* object : *array) {
+        if (!part || part->count() == batch) {
+            part = Array::create();
+            parts.emplace_back(part);
+        }
+        part->addObject(object);
+    }
+    return parts;
+}
+
 void HVRChatController::notifyChatMsgToAndroid(Array* array) {
     const int key = ChatServiceTarvel::m_curSendChatIndex;
     sentChatArrays[key] = array ? array : Array::create();
@@ -327,7 +327,7 @@ void HVRChatController::deliverToJava(Array* part, int javaType, const std::stri
 void HVRChatController::notifyMsgToAndroid(Array* array, int javaType, std::string channelId, std::string extra,
                                            bool flag) {
     HVRSafeObject<Array> whole(array ? array : Array::create());
-    for (const HVRSafeObject<Array>& part : partsOf(whole.get(), kHandOverBatch))
+    for (const HVRSafeObject<Array>& part : batchesOf(whole.get(), kHandOverBatch))
         deliverToJava(part.get(), javaType, channelId, extra, flag);
     if (ChatServiceTarvel::isChatShowing) return;
     HVRMainScreenSeam* screen = HVRMainScreenSeam::current();
@@ -391,7 +391,7 @@ void HVRChatController::getMultiUserInfoCallback(Dictionary* params) {
         records->addObject(record);
     }
     if (records->count() == 0) return;
-    for (const HVRSafeObject<Array>& part : partsOf(records, kHandOverBatch)) {
+    for (const HVRSafeObject<Array>& part : batchesOf(records, kHandOverBatch)) {
         const int key = ChatServiceTarvel::m_curUserInfoIndex;
         userInfoArrays[key] = part;
         ChatServiceTarvel::notifyUserInfo(key);
@@ -431,7 +431,9 @@ void HVRChatController::reportPlayerChatContent(std::string uid, std::string con
     (new ReportPlayChatCommand(uid, content))->sendAndRelease();
 }
 
-void HVRChatController::reportCustomHeadPic(std::string uid) { (new ReportCustomHeadPicCommand(uid))->sendAndRelease(); }
+void HVRChatController::reportCustomHeadPic(std::string uid) {
+    (new ReportCustomHeadPicCommand(uid))->sendAndRelease();
+}
 
 // --- alliance actions and views from the chat ---
 

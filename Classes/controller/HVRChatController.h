@@ -123,6 +123,9 @@ public:
     void sendNotice(std::string msg, int itemId, bool usePoint, std::string sendLocalTime);
 
     // --- the Java chat ---
+    // The array in consecutive parts of at most `batch` entries (the whole array when it holds no
+    // more); none for null.
+    static std::vector<HVRSafeObject<engine::Array>> batchesOf(engine::Array* array, size_t batch);
     // Stores the array under m_curSendChatIndex, announces it ("0" channel) and moves the key on.
     void notifyChatMsgToAndroid(engine::Array* array);
     // The array in parts of at most kHandOverBatch: Java types 0 and 1 as chat messages, 2 and 3

@@ -96,7 +96,8 @@ engine::Array* HVRMailController::getSortMailByTime(engine::Array* uids) const {
     };
     // A stable sort; each uid is held while the array is refilled.
     std::vector<engine::Ref*> order(uids->begin(), uids->end());
-    std::stable_sort(order.begin(), order.end(), [&timeOf](engine::Ref* a, engine::Ref* b) { return timeOf(a) > timeOf(b); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&timeOf](engine::Ref* a, engine::Ref* b) { return timeOf(a) > timeOf(b); });
     for (engine::Ref* uid : order) uid->retain();
     uids->removeAllObjects();
     for (engine::Ref* uid : order) {

@@ -35,7 +35,8 @@ TEST_F(ChatBridgeTest, EachOperationReachesItsJavaMethodWithItsValues) {
     const std::string stamp = std::to_string(data()->getTimeStamp());
     const BridgeCall calls[] = {
         {"setCurrentUserId|u77", [] { ChatServiceTarvel::setCurrentUserId("u77"); }},
-        {"setPlayerAllianceInfo|NRW|al-7|3|true", [] { ChatServiceTarvel::setPlayerAllianceInfo("NRW", "al-7", 3, true); }},
+        {"setPlayerAllianceInfo|NRW|al-7|3|true",
+         [] { ChatServiceTarvel::setPlayerAllianceInfo("NRW", "al-7", 3, true); }},
         {"onPlayerChanged", [] { ChatServiceTarvel::onPlayerChanged(); }},
         {"clearCountryMsg", [] { ChatServiceTarvel::clearCountryMsg(); }},
         {"notifyChangeLanguage", [] { ChatServiceTarvel::notifyChangeLanguage(); }},
@@ -58,8 +59,10 @@ TEST_F(ChatBridgeTest, EachOperationReachesItsJavaMethodWithItsValues) {
         {"postChannelNoMoreData|3|false", [] { ChatServiceTarvel::postChannelNoMoreData(3, false); }},
         {"postChannelInfo|0|k|1|2", [] { ChatServiceTarvel::postChannelInfo("0|k|1|2"); }},
         {"handleGetNewMailMsg|2", [] { ChatServiceTarvel::handleGetNewMailMsg("2"); }},
-        {"setChannelMemberArray|3|r1|u1_u2|Friends", [] { ChatServiceTarvel::setChannelMemberArray(3, "r1", "u1_u2", "Friends"); }},
-        {"updateChannelMemberArray|3|r1|u3|false", [] { ChatServiceTarvel::updateChannelMemberArray(3, "r1", "u3", false); }},
+        {"setChannelMemberArray|3|r1|u1_u2|Friends",
+         [] { ChatServiceTarvel::setChannelMemberArray(3, "r1", "u1_u2", "Friends"); }},
+        {"updateChannelMemberArray|3|r1|u3|false",
+         [] { ChatServiceTarvel::updateChannelMemberArray(3, "r1", "u3", false); }},
         {"setChatRoomFounder|r1|u1", [] { ChatServiceTarvel::setChatRoomFounder("r1", "u1"); }},
         {"postIsChatRoomMemberFlag|r1|true", [] { ChatServiceTarvel::postIsChatRoomMemberFlag("r1", true); }},
         {"notifyChatRoomNameChanged|Pals", [] { ChatServiceTarvel::notifyChatRoomNameChanged("Pals"); }},
@@ -67,8 +70,10 @@ TEST_F(ChatBridgeTest, EachOperationReachesItsJavaMethodWithItsValues) {
         {"onCreateChatroomSuccess", [] { ChatServiceTarvel::onCreateChatroomSuccess(); }},
         {"onJoinAnnounceInvitationSuccess", [] { ChatServiceTarvel::onJoinAnnounceInvitationSuccess(); }},
         {"handleChatPush|true|false|1|2|3|a|b|c|d|e|f|g|h|i|j|k|l",
-         [] { ChatServiceTarvel::handleChatPush(true, false, 1, 2, 3, "a", "b", "c", "d", "e", "f", "g", "h", "i", "j",
-                                                "k", "l"); }},
+         [] {
+             ChatServiceTarvel::handleChatPush(true, false, 1, 2, 3, "a", "b", "c", "d", "e", "f", "g", "h", "i", "j",
+                                               "k", "l");
+         }},
         {"clearMailMsg", [] { ChatServiceTarvel::clearMailMsg(); }},
         {"setIsInMailDialog", [] { ChatServiceTarvel::setIsInMailDialog(); }},
         {"notifyMailDataIndex|0|false", [] { ChatServiceTarvel::notifyMailDataIndex(0, false); }},
@@ -96,7 +101,8 @@ TEST_F(ChatBridgeTest, EachOperationReachesItsJavaMethodWithItsValues) {
         {"setSendButtonText|Send", [] { ChatServiceTarvel::setSendButtonText("Send"); }},
         {"setEditTextHintText|null", [] { ChatServiceTarvel::setEditTextHintText(nullptr); }},
         {"flyHint|i|t|c|2.0|1.5|true", [] { ChatServiceTarvel::flyHint("i", "t", "c", 2.0f, 1.5f, true); }},
-        {"flySystemUpdateHint|-5.0|true|false|Update|icon", [] { ChatServiceTarvel::flySystemUpdateHint(-5, true, false, "Update", "icon"); }},
+        {"flySystemUpdateHint|-5.0|true|false|Update|icon",
+         [] { ChatServiceTarvel::flySystemUpdateHint(-5, true, false, "Update", "icon"); }},
         {"appEventException|n|o||", [] { ChatServiceTarvel::trackExceptionOnFB("n", "o"); }},
         {"initDatabase|false", [] { ChatServiceTarvel::initDatabase(); }},
     };
@@ -152,7 +158,8 @@ TEST_F(ChatBridgeTest, ClosedGatesAndBadValuesMakeNoCall) {
     ChatServiceTarvel::flySystemUpdateHint(0, true, true, "", "icon");
     ChatServiceTarvel::setMailInfo(nullptr, "m1", "Ann", 2);
     ChatServiceTarvel::handleChatPush(true, true, 0, 0, 0, "a", "", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l");
-    ChatServiceTarvel::handleChatPush(true, true, 0, 0, 0, "a", "b", "c", "d", nullptr, "f", "g", "h", "i", "j", "k", "l");
+    ChatServiceTarvel::handleChatPush(true, true, 0, 0, 0, "a", "b", "c", "d", nullptr, "f", "g", "h", "i", "j", "k",
+                                      "l");
     ChatServiceTarvel::postTranslateOptimizeUrl("a", "");
     ChatServiceTarvel::showChannelListFromTarvel(true);  // the Java mail list is off
     EXPECT_TRUE(takeHostCalls().empty());
@@ -234,7 +241,8 @@ TEST_F(ChatBridgeTest, TheActionsDialogClosingBringsTheJavaUiBack) {
     const Case cases[] = {
         {"showMailPopup", {"showChannelListFromTarvel|true"}, -1},
         {"showPlayerInfo@mod",
-         {"setContactModState", "setGameLanguage|en", "setChatHorn|false", "showChatActivityFromTarvel|140|1|1|true|false|false"},
+         {"setContactModState", "setGameLanguage|en", "setChatHorn|false",
+          "showChatActivityFromTarvel|140|1|1|true|false|false"},
          1},
     };
     ChatServiceTarvel::enableNativeMail = true;
@@ -294,8 +302,9 @@ TEST_F(ChatBridgeTest, TheGamesScreensTellTheJavaChat) {
 }
 
 TEST_F(ChatBridgeTest, TheLoginStepsHandTheJavaChatThePlayerAndSettings) {
-    Dictionary* login = message({{"user", {{"uid", "u88"}, {"name", "Rider"}, {"isfirstJoin", "1"}, {"allianceId", "al-7"}}},
-                                 {"alliance", {{"uid", "al-7"}, {"abbr", "NRW"}, {"rank", "4"}}}});
+    Dictionary* login =
+        message({{"user", {{"uid", "u88"}, {"name", "Rider"}, {"isfirstJoin", "1"}, {"allianceId", "al-7"}}},
+                 {"alliance", {{"uid", "al-7"}, {"abbr", "NRW"}, {"rank", "4"}}}});
     ChatServiceTarvel::isAccountChanged = true;
     takeHostCalls();
     HVRCommonUtils::initPlayerInfo(login);

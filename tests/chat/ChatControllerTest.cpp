@@ -19,7 +19,8 @@ TEST_F(ChatControllerTest, APushIsStoredInItsChannelAndHandedToJava) {
     chat()->receiveChat(message({{"type", "0"}, {"seqId", "5"}, {"senderName", "Ann"}, {"msg", "hi"}}));
     ASSERT_EQ(chat()->kingdomMessages.size(), 1u);
     EXPECT_EQ(chat()->newestKingdomMessage.seqId, 5);
-    EXPECT_EQ(callsOf(takeHostCalls(), "notifyMessageIndex"), std::vector<std::string>{"notifyMessageIndex|0|0||false"});
+    EXPECT_EQ(callsOf(takeHostCalls(), "notifyMessageIndex"),
+              std::vector<std::string>{"notifyMessageIndex|0|0||false"});
     ASSERT_EQ(chat()->sentChatArrays.count(0), 1u);
     auto* wrapped = dynamic_cast<HVRChatMailInfo*>(chat()->sentChatArrays[0]->objectAtIndex(0));
     ASSERT_NE(wrapped, nullptr);
@@ -116,7 +117,8 @@ TEST_F(ChatControllerTest, WithTheJavaChatOffOnlyTheMailDataAnnouncementReachesJ
 }
 
 TEST_F(ChatControllerTest, HistoryPagesComeFifteenAtATimeAndLandReversedInFront) {
-    for (int seq = 100; seq < 107; ++seq) chat()->kingdomMessages.push_back(HVRChatInfo(message({{"seqId", std::to_string(seq)}})));
+    for (int seq = 100; seq < 107; ++seq)
+        chat()->kingdomMessages.push_back(HVRChatInfo(message({{"seqId", std::to_string(seq)}})));
     server.setReply("chat.get", {{"msg", page(1, 15)}});
     EXPECT_TRUE(chat()->sendRequestChat(0));
     ASSERT_TRUE(waitFor("chat.get", 1));

@@ -22,6 +22,7 @@
 #include "controller/HVRMailController.h"
 #include "controller/JNIScheduleObject.h"
 #include "jni/JvmEnvironment.h"
+#include "logincommands/LoginCommandsFixture.h"
 #include "model/HVRChatMailInfo.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -119,24 +120,8 @@ protected:
     static HVRChatController* chat() { return HVRChatController::getInstance(); }
     static HVRMailController* mails() { return HVRMailController::getInstance(); }
 
-    // A server value as the Java client builds it: objects as dictionaries, arrays as arrays and
-    // every scalar as its text.
-    static engine::Ref* valueOf(const nlohmann::json& value) {
-        if (value.is_object()) {
-            engine::Dictionary* dict = engine::Dictionary::create();
-            for (auto it = value.begin(); it != value.end(); ++it) dict->setObject(valueOf(it.value()), it.key());
-            return dict;
-        }
-        if (value.is_array()) {
-            engine::Array* array = engine::Array::create();
-            for (const nlohmann::json& element : value) array->addObject(valueOf(element));
-            return array;
-        }
-        return engine::String::create(value.is_string() ? value.get<std::string>() : value.dump());
-    }
-    static engine::Dictionary* message(const nlohmann::json& fields) {
-        return static_cast<engine::Dictionary*>(valueOf(fields));
-    }
+    // A server dictionary as the Java client builds it (every scalar a text).
+    static engine::Dictionary* message(const nlohmann::json& fields) { return makeReply(fields); }
     // A history page of the sequence ids from firstSeq on, newest first as the server sends them.
     static nlohmann::json page(int firstSeq, int count, int type = 0) {
         nlohmann::json list = nlohmann::json::array();

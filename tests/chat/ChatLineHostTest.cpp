@@ -41,7 +41,8 @@ TEST_F(ChatLineHostTest, AMessageTheJavaChatPinsShowsAsPinned) {
     plain.msg = "hello";
     gui->showChatNormal(plain);
     EXPECT_EQ(gui->m_messageText->getString(), "hello");
-    EXPECT_EQ(callsOf(takeHostCalls(), "isStickMsg"), (std::vector<std::string>{"isStickMsg|read the rules", "isStickMsg|hello"}));
+    EXPECT_EQ(callsOf(takeHostCalls(), "isStickMsg"),
+              (std::vector<std::string>{"isStickMsg|read the rules", "isStickMsg|hello"}));
 }
 
 TEST_F(ChatLineHostTest, TheChatButtonOpensTheJavaChatOnce) {

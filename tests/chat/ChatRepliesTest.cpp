@@ -97,7 +97,8 @@ TEST_F(ChatRepliesTest, ANoticeSpendsItsItemOrPoints) {
     EXPECT_EQ(data()->playerInfo.gold, 77);
 
     // The notice ban keeps its end and shows the time left.
-    server.setReply("chat.notice", {{"errorCode", "105334"}, {"noticeBanTime", std::to_string((int64_t{kNow} + 60) * 1000)}});
+    server.setReply("chat.notice",
+                    {{"errorCode", "105334"}, {"noticeBanTime", std::to_string((int64_t{kNow} + 60) * 1000)}});
     chat()->sendNotice("banned", HVRChatController::kNoticeItemId, true, "");
     ASSERT_TRUE(waitFor("chat.notice", 3));
     EXPECT_EQ(chat()->getNoticeBanTime(), kNow + 60);
@@ -105,14 +106,18 @@ TEST_F(ChatRepliesTest, ANoticeSpendsItsItemOrPoints) {
 }
 
 TEST_F(ChatRepliesTest, TheCatchUpHandsJavaOnlyWhatItLacks) {
-    server.setReply("chat.get.new",
-                    {{"rooms",
-                      {{{"type", "0"}, {"id", "12"}, {"firstSeqId", "40"}, {"lastSeqId", "41"},
-                        {"msg", {{{"type", "0"}, {"seqId", "40"}}, {{"type", "0"}, {"seqId", "41"}}}}},
-                       "not a room",
-                       {{"type", "0"}, {"id", "a|b"}, {"firstSeqId", "1"}, {"lastSeqId", "2"}, {"msg", {{{"seqId", "99"}}}}},
-                       {{"type", "1"}, {"id", "al-7"}, {"firstSeqId", ""}, {"lastSeqId", ""}, {"msg", "no array"}},
-                       {{"type", "2"}}}}});
+    server.setReply(
+        "chat.get.new",
+        {{"rooms",
+          {{{"type", "0"},
+            {"id", "12"},
+            {"firstSeqId", "40"},
+            {"lastSeqId", "41"},
+            {"msg", {{{"type", "0"}, {"seqId", "40"}}, {{"type", "0"}, {"seqId", "41"}}}}},
+           "not a room",
+           {{"type", "0"}, {"id", "a|b"}, {"firstSeqId", "1"}, {"lastSeqId", "2"}, {"msg", {{{"seqId", "99"}}}}},
+           {{"type", "1"}, {"id", "al-7"}, {"firstSeqId", ""}, {"lastSeqId", ""}, {"msg", "no array"}},
+           {{"type", "2"}}}}});
     chat()->getNewMsg("12|40,bad,al-7|x,|");
     ASSERT_TRUE(waitFor("chat.get.new", 1));
     EXPECT_EQ(sentParams("chat.get.new")[0], (json{{"params", "12|40,bad,al-7|x,|"}}));
@@ -121,7 +126,8 @@ TEST_F(ChatRepliesTest, TheCatchUpHandsJavaOnlyWhatItLacks) {
     const std::vector<std::string> calls = takeHostCalls();
     EXPECT_EQ(summaryOf(calls, "postChannelInfo"), "0|12|40|41,1|al-7|-1|-1") << "the bad room id stays out";
     ASSERT_EQ(callsOf(calls, "notifyMessageIndex").size(), 1u);
-    const int key = std::stoi(callsOf(calls, "notifyMessageIndex")[0].substr(std::string("notifyMessageIndex|").size()));
+    const int key =
+        std::stoi(callsOf(calls, "notifyMessageIndex")[0].substr(std::string("notifyMessageIndex|").size()));
     ASSERT_EQ(chat()->sentChatArrays[key]->count(), 1u);
     EXPECT_EQ(dynamic_cast<HVRChatMailInfo*>(chat()->sentChatArrays[key]->objectAtIndex(0))->seqId, 41);
 
@@ -138,18 +144,22 @@ TEST_F(ChatRepliesTest, TheNewMailCatchUpAlsoHandsOverConversationsAndSystemMail
                                {"type", i == 0 ? "5" : "2"},
                                {"createTime", std::to_string((1700000000 + i) * 1000LL)},
                                {"contentsArr", {"a", "b"}}});
-    server.setReply("chat.get.new.mails",
-                    {{"updatemail", "m1|2"},
-                     {"rooms",
-                      {{{"type", "3"}, {"id", "system-7"}, {"firstSeqId", "1"}, {"lastSeqId", "2"}},
-                       {{"type", "0"}, {"id", "k1"}, {"firstSeqId", ""}, {"lastSeqId", "12"}},
-                       {{"type", "2"},
-                        {"msg",
-                         {{{"uid", "c1"}, {"type", "0"}, {"fromUid", "u5"}, {"fromName", "Ann"},
-                           {"chats",
-                            {{{"createTime", "1700000100000"}, {"contents", "hello"}, {"seqId", "3"}},
-                             {{"createTime", "1700000050000"}, {"contents", "mod"}, {"type", "24"}, {"seqId", "4"}}}}}}}},
-                       {{"type", "4"}, {"msg", systemMails}}}}});
+    server.setReply(
+        "chat.get.new.mails",
+        {{"updatemail", "m1|2"},
+         {"rooms",
+          {{{"type", "3"}, {"id", "system-7"}, {"firstSeqId", "1"}, {"lastSeqId", "2"}},
+           {{"type", "0"}, {"id", "k1"}, {"firstSeqId", ""}, {"lastSeqId", "12"}},
+           {{"type", "2"},
+            {"msg",
+             {{{"uid", "c1"},
+               {"type", "0"},
+               {"fromUid", "u5"},
+               {"fromName", "Ann"},
+               {"chats",
+                {{{"createTime", "1700000100000"}, {"contents", "hello"}, {"seqId", "3"}},
+                 {{"createTime", "1700000050000"}, {"contents", "mod"}, {"type", "24"}, {"seqId", "4"}}}}}}}},
+           {{"type", "4"}, {"msg", systemMails}}}}});
     chat()->getNewMsg("k1|3");
     ASSERT_TRUE(waitFor("chat.get.new.mails", 1));
     EXPECT_EQ(sentParams("chat.get.new.mails")[0], (json{{"params", "k1|3"}, {"updatemailtime", "1700000000000"}}));
@@ -307,9 +317,10 @@ TEST_F(ChatRepliesTest, ErrorRepliesAreClaimedByTheirCommand) {
         SCOPED_TRACE(c.cmd);
         server.setReply(c.cmd, {{"errorCode", "E100001"}});
         // Two of the same name in flight: each claims its own reply.
+        const size_t before = framesOf(c.cmd).size();
         c.make()->sendAndRelease();
         c.make()->sendAndRelease();
-        ASSERT_TRUE(waitFor(c.cmd, framesOf(c.cmd).size() + 2));
+        ASSERT_TRUE(waitFor(c.cmd, before + 2));
         EXPECT_TRUE(idle()) << "both replies were claimed";
         HVRDialogController::getInstance()->removeAllDialog();
     }

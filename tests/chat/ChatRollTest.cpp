@@ -27,8 +27,12 @@ TEST_F(ChatRollTest, TheRollNamesThePlayerAndMarksTheEnds) {
         const char* text;
     };
     const Case cases[] = {
-        {9, "Tester rolled 10 - a poor roll"}, {10, "Tester rolled 11"},          {88, "Tester rolled 89"},
-        {89, "Tester rolled 90 - what a roll!"}, {99, "Tester rolled 100 - what a roll!"}, {100, "Tester rolled 1 - a poor roll"},
+        {9, "Tester rolled 10 - a poor roll"},
+        {10, "Tester rolled 11"},
+        {88, "Tester rolled 89"},
+        {89, "Tester rolled 90 - what a roll!"},
+        {99, "Tester rolled 100 - what a roll!"},
+        {100, "Tester rolled 1 - a poor roll"},
     };
     for (const Case& c : cases) EXPECT_EQ(rollWith(c.raw), c.text) << c.raw;
 }
@@ -40,7 +44,8 @@ TEST_F(ChatRollTest, OnlyTheFirstCharacterMakesACommandAndOnlyRollIsOne) {
     EXPECT_FALSE(commands->isChatCMD(" /roll"));
     EXPECT_EQ(rollWith(41, "/ roll\n"), "Tester rolled 42");
     EXPECT_EQ(rollWith(41, "/roll  \r\n"), "Tester rolled 42");
-    for (const char* other : {"/Roll", " /roll", "/roll 5", "/dance", "roll", ""}) EXPECT_EQ(rollWith(41, other), "") << other;
+    for (const char* other : {"/Roll", " /roll", "/roll 5", "/dance", "roll", ""})
+        EXPECT_EQ(rollWith(41, other), "") << other;
 }
 
 }  // namespace

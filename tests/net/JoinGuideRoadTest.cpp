@@ -47,6 +47,7 @@ protected:
         player.uid = "u77";
         player.setAllianceId("");
         HVRGameUI::_enableSanBuQu = true;
+        ChatServiceTarvel::enableNativeChat = true;
         HVRSceneController::getInstance()->addGUI();
         step();
         gui = HVRGameUI::getInstance();

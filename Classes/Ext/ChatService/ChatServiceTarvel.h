@@ -16,12 +16,12 @@ class ChatServiceMessageListener;
 class ChatServiceTarvel {
 public:
     // --- state ---
-    static bool enableNativeChat;          ///< the Java chat is in use (gate "chat"); true until the login configuration
+    static bool enableNativeChat;          ///< the Java chat is in use (gate "chat"); the configuration settles it
     static bool enableNativeMail;          ///< the Java mail list is in use (gate "mail")
     static bool isChatShowing;             ///< the Java chat (or its forum or translation page) covers the game
     static bool isForumShowing;            ///< the forum page is open
     static bool isTranslationWebViewShowing;  ///< the translation-improvement page is open
-    static int m_channelType;              ///< the Java chat's channel: 0 kingdom, 1 alliance, 2 mail, 3 chat room, -1 none
+    static int m_channelType;              ///< Java's channel: 0 kingdom, 1 alliance, 2 mail, 3 chat room, -1 none
     static int m_curChatType;              ///< the last kingdom (0) or alliance (2) channel
     static bool m_rememberPosition;        ///< the next open keeps the previous scroll position
     static int m_isNoticItemUsed;          ///< non-zero: the chat opens to use a notice item
