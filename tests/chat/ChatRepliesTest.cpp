@@ -421,4 +421,46 @@ TEST_F(ChatRepliesTest, UserRecordsGoToJavaInArraysOfTwenty) {
     EXPECT_FALSE(HVRDictReader::has(record, "headPic"));
 }
 
+// Replies of the wrong shape change nothing and throw nothing.
+TEST_F(ChatRepliesTest, BadRepliesAreSkipped) {
+    mails()->setIsNewMailListEnable(true);
+    mails()->setChatRoomEnable(true);
+    ChatServiceTarvel::enableNativeMail = true;
+    data()->mails["room-1"] = HVRMailInfo::create();
+    const json badParams[] = {
+        {{"rooms", "x"}, {"msg", "x"}, {"uids", "x"}, {"members", "x"}, {"chatShield", "x"}},
+        {{"rooms", {1, "two", json::array()}}, {"msg", {1, json::array()}}, {"uids", {1, "u"}}},
+        {{"rooms", {{{"type", "zero"}, {"id", "k"}, {"msg", {{{"seqId", "nine"}}}}},
+                    {{"type", "3"}, {"id", "room-1"}, {"members", {1, {{"uid", 5}}}}, {"msg", {"{", "[]"}}},
+                    {{"type", "2"}, {"msg", {{{"chats", "x"}}, {{"fromUid", "a,b"}}}}},
+                    {{"type", "4"}, {"msg", {{{"contentsArr", {1, {{"x", 1}}}}}}}}}},
+         {"updatemail", {1}}},
+        {{"msg", {std::string(70000, '{'), "{\"seqId\":" + std::string(200, '[') + "}"}}},
+    };
+    CommandBase* (*const makers[])() = {
+        []() -> CommandBase* { return new GetChatCommand(0, 0, 14); },
+        []() -> CommandBase* { return new GetNewMsgCommand("x"); },
+        []() -> CommandBase* { return new GetNewMailMsgCommand("x", ""); },
+        []() -> CommandBase* { return new GetMsgBySeqIdCommand(0, 20, 3, "room-1"); },
+        []() -> CommandBase* { return new GetMultiUserInfoCommand({"u1"}); },
+        []() -> CommandBase* { return new GetChatRoomListCommand(); },
+        []() -> CommandBase* { return new GetChatRoomMemberCommand("room-1"); },
+        []() -> CommandBase* { return new GetChatRoomMsgCommand(false, 1, 20, "room-1"); },
+        []() -> CommandBase* { return new ChatLockCommand("u5"); },
+        []() -> CommandBase* { return new GetInviteeCommand(); },
+    };
+    for (const json& params : badParams) {
+        for (auto make : makers) {
+            CommandBase* command = make();
+            SCOPED_TRACE(command->getCommand() + " " + params.dump().substr(0, 80));
+            EXPECT_TRUE(command->handleRecieve(message({{"cmd", command->getCommand()}, {"params", params}})));
+            command->release();
+        }
+    }
+    EXPECT_EQ(chat()->kingdomMessages.size(), 2u) << "each catch-up stores its one record, sequence id 0";
+    EXPECT_EQ(chat()->kingdomMessages.front().seqId, 0);
+    EXPECT_TRUE(chat()->userInfoArrays.empty());
+    EXPECT_EQ(data()->chatShield.getList()->count(), 0u);
+}
+
 }  // namespace
