@@ -1,7 +1,7 @@
 // The main job's chat: a scripted history page of 15 kingdom messages ("chat.get", the newest first
 // as the server sends them) with the chat line it leaves, the list's size and whether older
 // history may exist; the "chat.country" frame the server received for one sent message; and the
-// "/roll" text on a fixed random source. Three lines; every record of the page with --verbose.
+// "/roll" text on a fixed random source. One line; every record of the page with --verbose.
 
 #include <chrono>
 #include <cstdio>
@@ -50,10 +50,10 @@ void runChat(DevServer& server, float interval, bool verbose) {
         for (const HVRChatInfo& record : chat->kingdomMessages)
             std::printf("chat: kingdom record seq %d from %s: \"%s\"\n", record.seqId, record.senderName.c_str(),
                         record.msg.c_str());
-    std::printf("chat: history page %s, chat line \"%s %s\", %zu held, older history %s\n",
-                arrived ? "of 15" : "not answered", labelText(screen->m_playername.get()).c_str(),
-                labelText(screen->m_messageText.get()).c_str(), chat->kingdomMessages.size(),
-                chat->kingdomHasMore ? "may exist" : "none");
+    std::string line = std::string("chat: history page ") + (arrived ? "of 15" : "not answered") + ", chat line \"" +
+                       labelText(screen->m_playername.get()) + " " + labelText(screen->m_messageText.get()) + "\", " +
+                       std::to_string(chat->kingdomMessages.size()) + " held, older history " +
+                       (chat->kingdomHasMore ? "may exist" : "none");
 
     // One message sent: the frame as the server received it.
     auto framesOf = [&server](const char* cmd) {
@@ -68,11 +68,12 @@ void runChat(DevServer& server, float interval, bool verbose) {
     for (const nlohmann::json& received : server.received())
         if (received.value("cmd", std::string()) == "chat.country") frame = received;
     if (frame.is_object() && frame.contains("params")) frame["params"].erase("cmdBaseTime");
-    std::printf("chat: sent %s\n", frame.is_object() ? frame.dump().c_str() : "nothing");
+    line += "; sent " + (frame.is_object() ? frame.dump() : std::string("nothing"));
 
     // The roll on a source that always answers 41.
     HVRChatCMDController* commands = HVRChatCMDController::getInstance();
     commands->setRandomSource([] { return 41u; });
-    std::printf("chat: \"/roll\" on a fixed source -> \"%s\"\n", commands->getChatCMDContent("/roll").c_str());
+    line += "; \"/roll\" on a fixed source: \"" + commands->getChatCMDContent("/roll") + "\"";
+    std::printf("%s\n", line.c_str());
     HVRChatCMDController::destroyInstance();
 }
