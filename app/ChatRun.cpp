@@ -14,7 +14,9 @@
 #include "DevServer.h"
 #include "Engine.h"
 #include "controller/HVRChatCMDController.h"
+#include "command/CommandBase.h"
 #include "controller/HVRChatController.h"
+#include "controller/HVRNetController.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;
@@ -32,6 +34,15 @@ bool waitFor(const std::function<bool()>& done, float interval) {
 
 std::string labelText(Label* label) { return label ? label->getString() : std::string(); }
 
+// No command of the name waits for its answer any more.
+bool answered(const char* cmd) {
+    HVRNetController* net = HVRNetController::shared();
+    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
+        for (const auto& command : *queue)
+            if (command->getCommand() == cmd) return false;
+    return true;
+}
+
 }  // namespace
 
 void runChat(DevServer& server, float interval, bool verbose) {
@@ -43,32 +54,28 @@ void runChat(DevServer& server, float interval, bool verbose) {
     server.setReply("chat.get", {{"msg", page}});
     const size_t before = chat->kingdomMessages.size();
     chat->sendRequestChat(0);
-    const bool arrived = waitFor([&] { return chat->kingdomMessages.size() >= before + 15; }, interval);
+    waitFor([] { return answered("chat.get"); }, interval);
+    // A server of its own (one listening on the port already) answers with its own page.
+    const bool arrived = chat->kingdomMessages.size() >= before + 15;
     HVRGameUI* screen = HVRGameUI::getInstance();
     screen->changeChatChannel(0);
     if (verbose)
         for (const HVRChatInfo& record : chat->kingdomMessages)
             std::printf("chat: kingdom record seq %d from %s: \"%s\"\n", record.seqId, record.senderName.c_str(),
                         record.msg.c_str());
-    std::string line = std::string("chat: history page ") + (arrived ? "of 15" : "not answered") + ", chat line \"" +
+    std::string line = std::string("chat: history page ") + (arrived ? "of 15" : "not scripted") + ", chat line \"" +
                        labelText(screen->m_playername.get()) + " " + labelText(screen->m_messageText.get()) + "\", " +
                        std::to_string(chat->kingdomMessages.size()) + " held, older history " +
                        (chat->kingdomHasMore ? "may exist" : "none");
 
-    // One message sent: the frame as the server received it.
-    auto framesOf = [&server](const char* cmd) {
-        size_t count = 0;
-        for (const nlohmann::json& frame : server.received()) count += frame.value("cmd", std::string()) == cmd;
-        return count;
-    };
-    const size_t sent = framesOf("chat.country");
+    // One message sent: the frame as this process's server received it.
     chat->sendCountryChat("Hello, kingdom!", 0);
-    waitFor([&] { return framesOf("chat.country") > sent; }, interval);
+    waitFor([] { return answered("chat.country"); }, interval);
     nlohmann::json frame;
     for (const nlohmann::json& received : server.received())
         if (received.value("cmd", std::string()) == "chat.country") frame = received;
     if (frame.is_object() && frame.contains("params")) frame["params"].erase("cmdBaseTime");
-    line += "; sent " + (frame.is_object() ? frame.dump() : std::string("nothing"));
+    line += "; sent " + (frame.is_object() ? frame.dump() : std::string("(not seen by this process's server)"));
 
     // The roll on a source that always answers 41.
     HVRChatCMDController* commands = HVRChatCMDController::getInstance();

@@ -120,17 +120,15 @@ void HVRChatController::storePushed(std::deque<HVRChatInfo>& list, HVRChatInfo& 
 HVRChatInfo* HVRChatController::insertHistory(int channel, const HVRChatInfo& record, bool newest) {
     std::deque<HVRChatInfo>* list = channel == 0 ? &kingdomMessages : (channel == 2 ? &allianceMessages : nullptr);
     if (!list) return nullptr;
-    HVRChatInfo& newestCopy = channel == 0 ? newestKingdomMessage : newestAllianceMessage;
-    if (newest && record.seqId > newestCopy.seqId) {
-        newestCopy = record;
-        keyRecord(newestCopy);
+    HVRChatInfo* stored = nullptr;
+    if (list->size() < kMaxChannelMessages) {
+        list->push_front(record);
+        stored = &list->front();
+        keyRecord(*stored);
     }
-    if (list->size() >= kMaxChannelMessages) return nullptr;
-    list->push_front(record);
-    HVRChatInfo& stored = list->front();
-    keyRecord(stored);
-    if (newest && newestCopy.recordKey == 0) newestCopy.recordKey = stored.recordKey;
-    return &stored;
+    HVRChatInfo& newestCopy = channel == 0 ? newestKingdomMessage : newestAllianceMessage;
+    if (newest && record.seqId > newestCopy.seqId) newestCopy = stored ? *stored : record;
+    return stored;
 }
 
 // --- pushes and history ---
