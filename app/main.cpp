@@ -506,6 +506,8 @@ void runGiftContents(float interval);
 void runOfferCarousel(DevServer& server, float interval);
 // One pray at the wishing pool and the resource item dialog on food (PoolAndResourcesRun.cpp).
 void runPoolAndResources(DevServer& server, float interval);
+// A history page, one message sent and a roll (ChatRun.cpp).
+void runChat(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -711,6 +713,7 @@ std::vector<Area> cityAreas() {
           {"offer carousel", [](DemoContext& c) { runOfferCarousel(c.server, c.interval); }},
           {"gift contents", [](DemoContext& c) { runGiftContents(c.interval); }},
           {"wishing pool and resource items", [](DemoContext& c) { runPoolAndResources(c.server, c.interval); }}}},
+        {"chat", {{"history, send and roll", [](DemoContext& c) { runChat(c.server, c.interval, g_verbose); }}}},
     };
 }
 

@@ -150,7 +150,7 @@ void HVRCommonUtils::resetData(Dictionary*) {
     g->playerInfo.countryFlag.clear();
 
     HVRChatController* chat = HVRChatController::getInstance();
-    chat->chatMessages()->removeAllObjects();
+    chat->resetAccountState();
     ChatServiceTarvel::resetPlayerIsInAlliance();
     ChatServiceTarvel::clearCountryMsg();
     ChatServiceTarvel::onPlayerChanged();
@@ -158,9 +158,10 @@ void HVRCommonUtils::resetData(Dictionary*) {
     ChatServiceTarvel::m_curSendChatIndex = 0;
     ChatServiceTarvel::m_curSendMailIndex = 0;
     for (int channel : {0, 2, 3}) ChatServiceTarvel::postChannelNoMoreData(channel, false);
-    chat->resetAccountState();
 
-    HVRMailController::getInstance()->getMails()->removeAllObjects();
+    HVRMailController* mailBox = HVRMailController::getInstance();
+    mailBox->getMails()->removeAllObjects();
+    mailBox->chatMailArrays.clear();
     PortActController* port = PortActController::getInstance();
     port->dailyRewards.clear();
     port->timeRewards.clear();
@@ -380,6 +381,12 @@ void HVRCommonUtils::initMonthLyCards(Dictionary* d) {
 void HVRCommonUtils::initPlayerInfo(Dictionary* d) {
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     player.parseLogin(d);
+    // The Java chat learns who plays, in this order.
+    ChatServiceTarvel::setCurrentUserId(player.uid);
+    ChatServiceTarvel::initDatabase();
+    ChatServiceTarvel::setPlayerInfo();
+    ChatServiceTarvel::setPlayerAllianceInfo(player.allianceInfo.abbr, player.getAllianceId(), player.allianceInfo.rank,
+                                             player.isfirstJoin != 0);
     // The analytics kits and the channel's game centre learn who plays on which server.
     const std::string zone = HVRNetController::shared()->getZone();
     HVRAppLibHelper::setAccount(player.uid);

@@ -27,9 +27,30 @@ public:
         value.l = keep(engine::JniHelper::string2jstring(_env, text));
         return value;
     }
+    // Null stays a null Java string.
+    jvalue make(const char* text) {
+        jvalue value{};
+        value.l = text ? keep(engine::JniHelper::string2jstring(_env, text)) : nullptr;
+        return value;
+    }
     jvalue make(int number) {
         jvalue value{};
         value.i = static_cast<jint>(number);
+        return value;
+    }
+    jvalue make(bool flag) {
+        jvalue value{};
+        value.z = flag ? JNI_TRUE : JNI_FALSE;
+        return value;
+    }
+    jvalue make(float number) {
+        jvalue value{};
+        value.f = static_cast<jfloat>(number);
+        return value;
+    }
+    jvalue make(double number) {
+        jvalue value{};
+        value.d = static_cast<jdouble>(number);
         return value;
     }
     // Deletes the local reference with the others.
@@ -91,6 +112,34 @@ std::string callStaticString(const std::string& fallback, const char* className,
     }
     info.env->DeleteLocalRef(info.classID);
     return answer;
+}
+
+// How a call of a method returning a Java string went.
+enum class TextAnswer {
+    kNoCall,  ///< the method is missing or raised an exception
+    kNull,    ///< it answered a null string
+    kText,    ///< it answered a text
+};
+
+// The returned text in `answer` (left as it is unless the answer is kText).
+template <typename... Args>
+TextAnswer callStaticText(std::string& answer, const char* className, const char* method, const char* signature,
+                          const Args&... args) {
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) return TextAnswer::kNoCall;
+    TextAnswer outcome = TextAnswer::kNoCall;
+    {
+        JniArgs values(info.env);
+        jvalue list[] = {values.make(args)..., jvalue{}};
+        auto text = static_cast<jstring>(info.env->CallStaticObjectMethodA(info.classID, info.methodID, list));
+        if (!engine::JniHelper::checkException(info.env)) {
+            outcome = text ? TextAnswer::kText : TextAnswer::kNull;
+            if (text) answer = engine::JniHelper::jstring2string(info.env, text);
+        }
+        if (text) info.env->DeleteLocalRef(text);
+    }
+    info.env->DeleteLocalRef(info.classID);
+    return outcome;
 }
 
 // The returned integer; `fallback` when the method is missing or raised an exception.

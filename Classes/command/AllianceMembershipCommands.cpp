@@ -402,7 +402,7 @@ ChatIsInAllanceCommand::ChatIsInAllanceCommand(const std::string& uid) : Command
 }
 
 void ChatIsInAllanceCommand::onSuccess(Dictionary* params) {
-    HVRChatController::getInstance()->inspectedAllianceId = R::getString(params, "allianceId");
+    HVRChatController::getInstance()->queriedAllianceId = R::getString(params, "allianceId");
     callSuccess(NetResult::createWithSuccess(nullptr));
 }
 

@@ -5,17 +5,21 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "command/NetResult.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRChatController.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRAppLibHelper.h"
+#include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRWorldSeam.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRToolController.h"
+#include "model/HVRChatShieldInfo.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRShieldInfo.h"
 #include "model/HVRToolInfo.h"
 
 using namespace engine;
@@ -156,3 +160,80 @@ NetResult* ChangePicCommand::onError(Dictionary* params) {
     showRawError(params);
     return nullptr;
 }
+
+// --- the chat block list and bans ---
+
+namespace {
+
+const char* const kShieldIcon = "quest_icon_1.png";
+
+// An error of the block list and ban commands in a hint card.
+NetResult* hintError(Dictionary* params) {
+    HVRCommonUtils::flyHint(kShieldIcon, "", HVRRecordHelpers::text(R::getString(params, "errorCode")), 2, 3.0f);
+    return nullptr;
+}
+
+}  // namespace
+
+ChatLockCommand::ChatLockCommand(const std::string& uid) : CommandBase("chat.lock", kNoCheck) {
+    putParam("uid", String::create(uid));
+}
+
+void ChatLockCommand::onSuccess(Dictionary* params) {
+    Array* entries = R::findArray(params, "chatShield");
+    if (!entries) return;
+    HVRChatShieldInfo& shield = HVRGlobalData::shared()->chatShield;
+    for (Ref* object : *entries) {
+        auto* entry = dynamic_cast<Dictionary*>(object);
+        if (!entry) continue;
+        shield.addToList(entry);
+        HVRCommonUtils::flyHint(kShieldIcon, HVRRecordHelpers::text("105312"),
+                                HVRRecordHelpers::textFromOne("105319", {R::getString(entry, "name")}), 0, 3.0f);
+    }
+}
+
+NetResult* ChatLockCommand::onError(Dictionary* params) { return hintError(params); }
+
+ChatUnLockCommand::ChatUnLockCommand(const std::string& uuid) : CommandBase("chat.unlock", kNoCheck) {
+    putParam("uuid", String::create(uuid));
+}
+
+void ChatUnLockCommand::onSuccess(Dictionary* params) {
+    HVRChatShieldInfo& shield = HVRGlobalData::shared()->chatShield;
+    HVRShieldInfo* entry = shield.getShieldInfoByUuid(R::getString(params, "uuid"));
+    if (!entry) return;
+    HVRCommonUtils::flyHint(kShieldIcon, HVRRecordHelpers::text("105315"),
+                            HVRRecordHelpers::textFromOne("105320", {entry->name}), 0, 3.0f);
+    shield.removeFromList(std::string(entry->uid));
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshShieldPanel);
+}
+
+ChatBanCommand::ChatBanCommand(const std::string& uid, int seconds)
+    : CommandBase("chat.ban", kNoCheck), m_uid(uid), m_time(seconds) {
+    putParam("uid", String::create(uid));
+    putParam("time", Integer::create(seconds));
+}
+
+void ChatBanCommand::onSuccess(Dictionary*) {
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("105209"), 2, 3.0f);
+}
+
+NetResult* ChatBanCommand::onError(Dictionary* params) { return hintError(params); }
+
+ChatUnBanCommand::ChatUnBanCommand(const std::string& uid) : CommandBase("chat.unban", kNoCheck), m_uid(uid) {
+    putParam("uid", String::create(uid));
+}
+
+void ChatUnBanCommand::onSuccess(Dictionary*) {
+    HVRChatController* chat = HVRChatController::getInstance();
+    for (std::deque<HVRChatInfo>* list : {&chat->kingdomMessages, &chat->allianceMessages}) {
+        for (HVRChatInfo& record : *list) {
+            if (record.senderUid != m_uid) continue;
+            record.banGmName.clear();
+            record.banTime = 0;
+        }
+    }
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("110068"), 0, 3.0f);
+}
+
+NetResult* ChatUnBanCommand::onError(Dictionary* params) { return hintError(params); }

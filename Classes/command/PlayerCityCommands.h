@@ -93,3 +93,56 @@ protected:
 private:
     std::string m_picture;
 };
+
+// "chat.lock" {uid}: a player put on the player's chat block list. Each entry of "chatShield" joins
+// the list (once per uid) with the hint 105319; an error shows its text in a hint card.
+class ChatLockCommand : public CommandBase {
+public:
+    explicit ChatLockCommand(const std::string& uid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "chat.unlock" {uuid}: a block-list entry lifted. The entry of the reply's "uuid" leaves the list
+// with the hint 105320 and "refreshShieldPanel"; an unknown uuid changes nothing. An error shows
+// its text.
+class ChatUnLockCommand : public CommandBase {
+public:
+    explicit ChatUnLockCommand(const std::string& uuid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "chat.ban" {uid, time}: a player muted for the seconds (the ban push changes the records). The
+// hint 105209, or the error's text in a hint card.
+class ChatBanCommand : public CommandBase {
+public:
+    ChatBanCommand(const std::string& uid, int seconds);
+    const std::string& getUid() const { return m_uid; }
+    int getTime() const { return m_time; }
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_uid;
+    int m_time;
+};
+
+// "chat.unban" {uid}: the player's ban lifted in the kingdom and alliance records; the hint 110068,
+// or the error's text in a hint card.
+class ChatUnBanCommand : public CommandBase {
+public:
+    explicit ChatUnBanCommand(const std::string& uid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_uid;
+};

@@ -222,8 +222,7 @@ void HVRAllianceManager::onLeaveSuccess(Ref* argument) {
     if (auto* screen = HVRMainScreenSeam::current()) screen->changeChatChannel(0);
     HVRDialogController::getInstance()->removeAllDialog();
     HVRChatController* chat = HVRChatController::getInstance();
-    chat->allianceMessages()->removeAllObjects();
-    chat->allianceList.clear();
+    chat->allianceMessages.clear();
     ChatServiceTarvel::resetPlayerIsInAlliance();
     UserDefault* store = UserDefault::getInstance();
     store->setStringForKey("alliance_member_btn_status", "");

@@ -70,6 +70,9 @@ public:
     virtual void onLeaveAllianceForSanBuQu() = 0;
     // The chat line's channel: 0 kingdom, 2 alliance.
     virtual void changeChatChannel(int channel) = 0;
+    // --- the chat ---
+    // The chat line shows the newest message of the channel's list (0 kingdom, 2 alliance).
+    virtual void updateChatInfo(int channel) = 0;
 
 protected:
     ~HVRMainScreenSeam() = default;

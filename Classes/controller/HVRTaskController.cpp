@@ -9,3 +9,8 @@ bool HVRTaskController::onCheckSpeTask(const std::string& questId) const {
         if (HVRDictReader::getString(dynamic_cast<engine::Dictionary*>(element), "id") == questId) return true;
     return false;
 }
+
+engine::Array* HVRTaskController::getQuestReward(const std::string& key) const {
+    auto found = m_questRewards.find(key);
+    return found != m_questRewards.end() ? found->second.get() : nullptr;
+}

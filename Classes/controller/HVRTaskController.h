@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,18 @@ public:
     const std::vector<std::string>& rewardRequests() const { return m_rewardRequests; }
     void goToQuestTarget(const std::string& questId) { m_lastTargetQuest = questId; }
     const std::string& lastTargetQuest() const { return m_lastTargetQuest; }
+    // The "task.reward.get" reply: the quest whose reward was taken, the quests it changed (kept
+    // until the quest list applies them) and the end of the claim in progress.
+    void getRewardSuccessHandle(const std::string& questId) { m_rewardedQuests.push_back(questId); }
+    const std::vector<std::string>& rewardedQuests() const { return m_rewardedQuests; }
+    void updateTask(engine::Array* tasks) { m_updatedTasks.emplace_back(tasks); }
+    const std::vector<HVRSafeObject<engine::Array>>& updatedTasks() const { return m_updatedTasks; }
+    void resetGettingRewardFlag(bool on) { m_gettingReward = on; }
+    bool isGettingReward() const { return m_gettingReward; }
+    // The rewards of "task.reward.info" by key; kept until the quest list reads them.
+    void setQuestReward(const std::string& key, engine::Array* rewards) { m_questRewards[key] = rewards; }
+    engine::Array* getQuestReward(const std::string& key) const;
+
     // The city's idle quest arrow is on until the city turns it off for good.
     bool isShowQuestArrow() const { return m_showQuestArrow; }
     void setShowQuestArrow() { m_showQuestArrow = false; }
@@ -44,4 +57,8 @@ private:
     std::vector<std::string> m_rewardRequests;
     std::string m_lastTargetQuest;
     bool m_showQuestArrow = true;
+    std::vector<std::string> m_rewardedQuests;
+    std::vector<HVRSafeObject<engine::Array>> m_updatedTasks;
+    bool m_gettingReward = false;
+    std::map<std::string, HVRSafeObject<engine::Array>> m_questRewards;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Engine.h"
@@ -7,11 +8,16 @@
 // Post kinds of a chat message ("post").
 enum HVRChatPostKind {
     CHAT_POST_PLAIN = 0,           ///< an ordinary message
+    CHAT_POST_COMMAND = 1,         ///< the result of a slash command ("/roll")
+    CHAT_POST_INVITATION = 2,      ///< the alliance invitation announcement
+    CHAT_POST_RECRUIT = 3,         ///< an alliance recruitment broadcast
     CHAT_POST_BATTLE_REPORT = 4,   ///< a shared battle report
     CHAT_POST_REPORT_WITH_UID = 5, ///< a shared report that carries its uid
+    CHAT_POST_NOTICE = 6,          ///< a paid notice
     CHAT_POST_EQUIPMENT = 7,       ///< an equipment show
     CHAT_POST_RALLY = 9,           ///< a rally invitation
     CHAT_POST_LOTTERY = 10,        ///< a lottery share
+    CHAT_POST_ALLIANCE_EXPLORE = 11,  ///< a shared alliance explore report
 };
 
 // One message of the kingdom (type 0) or alliance (type 2) channel. A plain value, copied into
@@ -68,6 +74,10 @@ public:
     int shili = 0;                  ///< "shili"; else the own faction on the alliance channel
     int honor = 0;                  ///< "honor"
     std::string senderPic;          ///< "senderPic" through setSenderPic, "icon" as received
+
+    // Client-only.
+    bool showOriginal = false;      ///< the row shows the original text; a finished translation clears it
+    int64_t recordKey = 0;          ///< the chat controller's key of a stored record; 0 for one it never stored
 
 private:
     void composeMessage();

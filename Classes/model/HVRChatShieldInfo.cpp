@@ -27,6 +27,15 @@ HVRShieldInfo* HVRChatShieldInfo::getShieldInfo(const std::string& uid) const {
     return nullptr;
 }
 
+HVRShieldInfo* HVRChatShieldInfo::getShieldInfoByUuid(const std::string& uuid) const {
+    if (!m_list || uuid.empty()) return nullptr;
+    for (engine::Ref* object : *m_list) {
+        auto* info = dynamic_cast<HVRShieldInfo*>(object);
+        if (info && info->uuid == uuid) return info;
+    }
+    return nullptr;
+}
+
 void HVRChatShieldInfo::removeFromList(const std::string& uid) {
     if (HVRShieldInfo* info = getShieldInfo(uid)) m_list->removeObject(info);
 }

@@ -19,6 +19,8 @@ public:
     std::string getUuid(const std::string& uid) const;
     // The entry of that uid, or null.
     HVRShieldInfo* getShieldInfo(const std::string& uid) const;
+    // The entry of that block id ("uuid"), or null; an empty uuid names none.
+    HVRShieldInfo* getShieldInfoByUuid(const std::string& uuid) const;
     // Removes the first entry of that uid.
     void removeFromList(const std::string& uid);
     // Appends an entry read from a server dictionary unless its uid ("other") is blocked already.

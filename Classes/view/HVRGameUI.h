@@ -716,7 +716,7 @@ public:
     // ===== Chat line, mail badge, alliance entries and support warning =====
     // Chat line: channel 0 kingdom, 2 alliance. The selected channel is the visible channel icon.
     void refreshChatInfo(int channel) override;
-    void updateChatInfo(int channel);
+    void updateChatInfo(int channel) override;
     void changeChatChannel(int channel) override;
     // Draws a message; a record without sender name and text changes nothing. The sender's text
     // goes on the plain label as it stands.

@@ -97,17 +97,17 @@ void HVRGameUI::updateChatInfo(int channel) {
     if (hostChatShowing()) return;
     m_chatChannel = channel;
     HVRChatController* chat = HVRChatController::getInstance();
-    chat->currentChannel = channel;
+    chat->hudChannel = channel;
     if (shown(m_countryIcon.get()) && channel == 0) {
-        if (chat->countryList.empty()) {
+        if (chat->kingdomMessages.empty()) {
             showChatNoMsg();
         } else {
-            HVRChatInfo last = chat->countryList.back();
+            HVRChatInfo last = chat->kingdomMessages.back();
             showChatNormal(last);
         }
     } else if (shown(m_allianceIcon.get()) && channel == 2) {
-        if (!chat->allianceList.empty() && inAlliance()) {
-            HVRChatInfo last = chat->allianceList.back();
+        if (!chat->allianceMessages.empty() && inAlliance()) {
+            HVRChatInfo last = chat->allianceMessages.back();
             showChatNormal(last);
         } else {
             showChatNoMsg();
@@ -119,15 +119,15 @@ void HVRGameUI::refreshChatInfo(int channel) {
     if (!entered || !ChatServiceTarvel::enableNativeChat || ChatServiceTarvel::isChatShowing) return;
     HVRChatController* chat = HVRChatController::getInstance();
     if (shown(m_countryIcon.get()) && channel == 0) {
-        if (chat->lastCountryMsg.seqId > 0) {
-            HVRChatInfo last = chat->lastCountryMsg;
+        if (chat->newestKingdomMessage.seqId > 0) {
+            HVRChatInfo last = chat->newestKingdomMessage;
             showChatNormal(last);
         } else {
             showChatNoMsg();
         }
     } else if (shown(m_allianceIcon.get()) && channel == 2) {
-        if (chat->lastAllianceMsg.seqId > 0 && inAlliance()) {
-            HVRChatInfo last = chat->lastAllianceMsg;
+        if (chat->newestAllianceMessage.seqId > 0 && inAlliance()) {
+            HVRChatInfo last = chat->newestAllianceMessage;
             showChatNormal(last);
         } else {
             showChatNoMsg();

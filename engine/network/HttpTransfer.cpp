@@ -42,20 +42,6 @@ size_t appendHeader(char* data, size_t size, size_t count, void* user) {
     return appendTo(data, size, count, user);
 }
 
-// The body as JSON; a discarded value when it is not JSON or nests deeper than kMaxJsonDepth. A
-// too deep part is skipped while parsing, so a small answer cannot grow into a huge tree.
-nlohmann::json parseAnswer(const std::vector<char>& body) {
-    bool tooDeep = false;
-    auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth <= kMaxJsonDepth) return true;
-        tooDeep = true;
-        return false;
-    };
-    nlohmann::json answer = nlohmann::json::parse(body.begin(), body.end(), limitDepth, false);
-    if (tooDeep) return nlohmann::json(nlohmann::json::value_t::discarded);
-    return answer;
-}
-
 int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto* cancel = static_cast<const std::atomic<bool>*>(user);
     return cancel && cancel->load() ? 1 : 0;
@@ -85,6 +71,18 @@ bool hasScheme(const std::string& url, const char* scheme) {
 void initHttpTransfer() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+nlohmann::json parseJsonAnswer(const char* data, size_t size) {
+    bool tooDeep = false;
+    auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth <= kMaxJsonDepth) return true;
+        tooDeep = true;
+        return false;
+    };
+    nlohmann::json answer = nlohmann::json::parse(data, data + size, limitDepth, false);
+    if (tooDeep) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return answer;
 }
 
 bool isHttpUrl(const std::string& url) { return hasScheme(url, "http://") || hasScheme(url, "https://"); }
@@ -146,6 +144,8 @@ HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& 
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.readTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
+    if (!request.userAgent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     Sink body{&result.body, request.maxBodyBytes, &result.tooLarge};
     Sink header{&result.header, kMaxHeaderBytes, &result.tooLarge};
@@ -220,7 +220,8 @@ HttpTransferResult performHttpTransfer(void* handle, const HttpTransferRequest& 
     curl_mime_free(form);
     curl_slist_free_all(headers);
     if (own) curl_easy_cleanup(own);
-    if (request.parseJson && result.transferred) result.json = std::make_shared<const nlohmann::json>(parseAnswer(result.body));
+    if (request.parseJson && result.transferred)
+        result.json = std::make_shared<const nlohmann::json>(parseJsonAnswer(result.body.data(), result.body.size()));
     return result;
 }
 

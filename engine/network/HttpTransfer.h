@@ -35,6 +35,8 @@ struct HttpTransferRequest {
     long readTimeoutSeconds = 60;      ///< longest wait without any data moving
     long totalTimeoutSeconds = kDefaultTotalTimeoutSeconds;  ///< the whole exchange, set-up included
     size_t maxBodyBytes = kDefaultMaxBodyBytes;  ///< a longer answer body fails the request
+    std::string caFile;                ///< https: the certificates trusted instead of the system's (empty: the system's)
+    std::string userAgent;             ///< the "User-Agent" header (empty: none)
     bool parseJson = false;            ///< the body is parsed as JSON on the transferring thread
     const std::atomic<bool>* cancel = nullptr;  ///< when set and true, the transfer stops soon
 };
@@ -62,6 +64,10 @@ bool isHttpUrl(const std::string& url);
 // The text with everything but the unreserved characters (letters, digits, "-_.~") percent-encoded,
 // for a query value or a path segment.
 std::string encodeQueryValue(const std::string& text);
+
+// The text as JSON; a discarded value when it is not JSON or nests deeper than kMaxJsonDepth (a too
+// deep part is skipped while parsing, so a small text cannot grow into a huge tree).
+nlohmann::json parseJsonAnswer(const char* data, size_t size);
 
 // Performs one request with curl on the calling thread. `handle` is a CURL* that is reset and
 // reused (nullptr: a handle just for this call). Blocks until the transfer ends, times out (no data

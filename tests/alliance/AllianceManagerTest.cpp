@@ -13,6 +13,7 @@
 #include "model/HVRMarchInfo.h"
 #include "scene/world/HVRWorldController.h"
 #include "support/HintCards.h"
+#include "support/HostCalls.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -110,15 +111,15 @@ TEST_F(AllianceManagerTest, LeavingResetsTheRecordEventsChatDialogsAndHeadings) 
         data()->playerInfo.allianceInfo.name = "Wolves";
         manager()->putEvent(dict({{"ct", "1700000000"}, {"t", 1}}));
         HVRChatController* chat = HVRChatController::getInstance();
-        chat->allianceMessages()->addObject(String::create("hello"));
-        chat->allianceList.push_back(HVRChatInfo());
-        chat->currentChannel = 2;
+        chat->allianceMessages.push_back(HVRChatInfo());
+        chat->hudChannel = 2;
         ChatServiceTarvel::setPlayerAllianceInfo("WLF", "a1", 3, false);
         UserDefault::getInstance()->setStringForKey("alliance_member_btn_status", "1,0,1");
         dialogs()->openDialog("HVRYesNoDlg", nullptr, false, true);
         ASSERT_NE(dialogs()->getCurrentDialog(), nullptr);
         const size_t analyticsBefore = HVRGATrackingController::sentCategoryEvents().size();
         posts.names.clear();
+        takeHostCalls();
 
         manager()->onLeaveSuccess(c.argument);
 
@@ -128,11 +129,10 @@ TEST_F(AllianceManagerTest, LeavingResetsTheRecordEventsChatDialogsAndHeadings) 
         EXPECT_TRUE(data()->playerInfo.allianceInfo.name.empty());
         EXPECT_TRUE(manager()->getEvents().empty());
         EXPECT_EQ(posts.count(notice::kAllianceHelpNumChange), 1);
-        EXPECT_EQ(chat->currentChannel, 0);
+        EXPECT_EQ(chat->hudChannel, 0);
         EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
-        EXPECT_EQ(chat->allianceMessages()->count(), 0u);
-        EXPECT_TRUE(chat->allianceList.empty());
-        EXPECT_TRUE(ChatServiceTarvel::allianceState().allianceId.empty()) << "the Java chat is told";
+        EXPECT_TRUE(chat->allianceMessages.empty());
+        EXPECT_EQ(callsOf(takeHostCalls(), "resetPlayerIsInAlliance").size(), 1u) << "the Java chat is told";
         EXPECT_EQ(UserDefault::getInstance()->getStringForKey("alliance_member_btn_status", "x"), "");
     }
 }

@@ -10,6 +10,7 @@
 #include "controller/HVRActivityController.h"
 #include "controller/HVRToolController.h"
 #include "support/HintCards.h"
+#include "support/HostCalls.h"
 #include "view/guiExt/FlyHintNew.h"
 
 using namespace engine;
@@ -168,9 +169,9 @@ TEST_F(AlliancePushesTest, JoiningTakesTheAllianceAndTellsTheChat) {
     EXPECT_EQ(data()->playerInfo.thismonthsigndays, "1,2");
     EXPECT_EQ(data()->playerInfo.currentday, 3);
     EXPECT_EQ(data()->playerInfo.alsignrewardlog, "r");
-    EXPECT_EQ(ChatServiceTarvel::allianceState().allianceId, "a7");
-    EXPECT_EQ(ChatServiceTarvel::allianceState().tag, "WLF");
-    EXPECT_EQ(ChatServiceTarvel::allianceState().rank, 2);
+    const std::vector<std::string> told = callsOf(takeHostCalls(), "setPlayerAllianceInfo");
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().rfind("setPlayerAllianceInfo|WLF|a7|2|", 0), 0u) << told.back();
 }
 
 // Leaving and dismissal both reset the alliance without an analytics event, then tell the player.

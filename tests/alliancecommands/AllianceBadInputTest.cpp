@@ -158,9 +158,9 @@ TEST_F(AllianceBadInputTest, MissingNestedDictionariesApplyNothing) {
     EXPECT_EQ(lastData.get(), nullptr);
 
     // "al.check" without params: claimed, the inspected alliance is none.
-    HVRChatController::getInstance()->inspectedAllianceId = "al-3";
+    HVRChatController::getInstance()->queriedAllianceId = "al-3";
     EXPECT_EQ(answer(new ChatIsInAllanceCommand("u-31"), nullptr), std::vector<int>{NetResult::kSuccess});
-    EXPECT_EQ(HVRChatController::getInstance()->inspectedAllianceId, "");
+    EXPECT_EQ(HVRChatController::getInstance()->queriedAllianceId, "");
 }
 
 TEST_F(AllianceBadInputTest, TheShopNeverMakesUpItemsNorGoesBelowZero) {

@@ -293,7 +293,7 @@ TEST_F(AllianceFamiliesRoadTest, MembershipCommands) {
         {"check keeps the inspected player's alliance", [] { return new ChatIsInAllanceCommand("u-31"); },
          {{"uid", "u-31"}}, nullptr, nullptr, kNothing,
          [](const Outcome& o) {
-             EXPECT_EQ(HVRChatController::getInstance()->inspectedAllianceId, "al-7");
+             EXPECT_EQ(HVRChatController::getInstance()->queriedAllianceId, "al-7");
              calledBackEmpty(o);
          }},
     };

@@ -125,7 +125,7 @@ protected:
         data()->donateAll.clear();
         data()->donateToday.clear();
         data()->donateWeek.clear();
-        HVRChatController::getInstance()->inspectedAllianceId = "";
+        HVRChatController::getInstance()->queriedAllianceId = "";
     }
     // The player in alliance "al-7" at the rank.
     static void inAlliance(int rank) {
@@ -161,7 +161,7 @@ protected:
         for (const auto& entry : manager->allianceGiftMap) state["giftValid"].push_back(entry.second->valid);
         state["pages"] = manager->listPageCount;
         state["leaves"] = manager->getLeaveCount();
-        state["inspected"] = HVRChatController::getInstance()->inspectedAllianceId;
+        state["inspected"] = HVRChatController::getInstance()->queriedAllianceId;
         state["donations"] = {data()->donateAll.size(), data()->donateToday.size(), data()->donateWeek.size()};
         HVRToolInfo* item = HVRToolController::getInstance()->getToolInfoById(kShopItem);
         state["item"] = {item->counter1, item->cnt};

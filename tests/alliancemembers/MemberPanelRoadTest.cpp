@@ -15,6 +15,7 @@
 #include "support/HintCards.h"
 #include "support/LocalTables.h"
 #include "support/PostLog.h"
+#include "support/SentChats.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceManagerFunView.h"
 
@@ -84,7 +85,7 @@ protected:
     static HVRYesNoDlg* question() {
         return dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
     }
-    static std::vector<std::pair<std::string, int>> chats() { return HVRChatController::getInstance()->getSentChats(); }
+    std::vector<SentChat> chats() const { return serverChats(server); }
     HVRSafeObject<HVRAllianceMemberInfo> m_target;
 };
 

@@ -16,6 +16,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "support/DialogFixture.h"
 #include "support/HintCards.h"
+#include "support/SentChats.h"
 #include "support/LocalTables.h"
 #include "support/PostLog.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -276,7 +277,7 @@ TEST_F(MemberRowsTest, TheFooterRowOffersMailPrivilegesAndLeaving) {
     alliance.curMember = 4;
     cell->onBtnClick4(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(shownHintText(), "115249");
-    EXPECT_TRUE(HVRChatController::getInstance()->getSentChats().empty());
+    EXPECT_TRUE(queuedChats().empty());
 
     // A member leaves: the chat line first, "al.leave" 0.3 s later, the button off meanwhile.
     dialogs()->removeAllDialog();
@@ -287,9 +288,8 @@ TEST_F(MemberRowsTest, TheFooterRowOffersMailPrivilegesAndLeaving) {
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getMessageLabel()->getString(), "115042");
     confirm->keyPressedBtnOk();
-    ASSERT_EQ(HVRChatController::getInstance()->getSentChats().size(), 1u);
-    EXPECT_EQ(HVRChatController::getInstance()->getSentChats()[0],
-              (std::pair<std::string, int>{"115186  (115181)", 2}));
+    ASSERT_EQ(queuedChats().size(), 1u);
+    EXPECT_EQ(queuedChats()[0], (std::pair<std::string, int>{"115186  (115181)", 2}));
     EXPECT_FALSE(cell->getButton(4)->isEnabled());
     auto leaves = [] {
         int count = 0;

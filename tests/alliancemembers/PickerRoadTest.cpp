@@ -7,6 +7,7 @@
 #include "alliancemembers/PickerFixture.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRGoldMineController.h"
+#include "support/SentChats.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
 
@@ -302,8 +303,7 @@ TEST_F(PickerRoadTest, ARecruitmentPostNeedsRankFourAndThePrice) {
     HVRAllianceInviteDlg* picker = open(0);
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(picker->getInviteNode()->isVisible());
-    HVRChatController* chat = HVRChatController::getInstance();
-    const size_t sent = chat->getSentChats().size();
+    const size_t sent = serverChats(server).size();
     struct Case {
         int rank;
         int gold;
@@ -322,12 +322,12 @@ TEST_F(PickerRoadTest, ARecruitmentPostNeedsRankFourAndThePrice) {
             EXPECT_EQ(shown->getMessageLabel()->getString(), "115263");
             shown->keyPressedBtnOk();
         }
-        EXPECT_EQ(chat->getSentChats().size(), sent + c.chats);
+        EXPECT_EQ(serverChats(server).size(), sent + c.chats);
         HVRDialogController::getInstance()->goBackDialog(shownDialog());
         step();
     }
-    ASSERT_EQ(chat->getSentChats().size(), sent + 1);
-    EXPECT_EQ(chat->getSentChats().back(), (std::pair<std::string, int>{"115261", 0}));
+    ASSERT_EQ(serverChats(server).size(), sent + 1);
+    EXPECT_EQ(serverChats(server).back(), (std::pair<std::string, int>{"115261", 0}));
 }
 
 TEST_F(PickerRoadTest, BadSearchRepliesListNothingAndKeepTheDialog) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRAdConsent.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRCommonUtils.h"
@@ -148,6 +149,8 @@ TEST_F(PlatformBridgeTest, ThePlayerStepOfTheLoginReachesTheGameCentre) {
         bool consent;
         const char* recorded;
     } cases[] = {{true, "setGamerData|HVR3|12\ngamerLogin|10001"}, {false, "setGamerData|HVR3|12"}};
+    // The Java chat's share of the step is the chat's own test.
+    ChatServiceTarvel::enableNativeChat = false;
     for (const auto& c : cases) {
         allowAdReports(c.consent, false);
         HVRAppLibHelper::clearTrackedCalls();
@@ -157,6 +160,7 @@ TEST_F(PlatformBridgeTest, ThePlayerStepOfTheLoginReachesTheGameCentre) {
         EXPECT_NE(std::find(calls.begin(), calls.end(), "setAccount:10001"), calls.end());
         EXPECT_NE(std::find(calls.begin(), calls.end(), "setGameServer:HVR3"), calls.end());
     }
+    ChatServiceTarvel::enableNativeChat = true;
     HVRNetController::purgeShared();
 }
 

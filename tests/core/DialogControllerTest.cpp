@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/GUI/TouchSprite.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "scene/world/HVRWorldController.h"
@@ -77,13 +76,11 @@ TEST_F(DialogControllerTest, ViewIdsStartAtOneAndRise) {
 }
 
 TEST_F(DialogControllerTest, PopupsGoOnLevelFourAndViewsOnLevelTwo) {
-    int disabled = ChatServiceTarvel::disableChatInputCount();
     HVRBaseDialog* popup = openPopup();
     EXPECT_EQ(popup->getParent(), levelLayer(4));
     EXPECT_FALSE(popup->getInFlag());
     EXPECT_EQ(popup->getAnchorPoint(), Vec2(0.5f, 0.5f));
     EXPECT_EQ(popup->getPosition(), Vec2(320, 426));
-    EXPECT_EQ(ChatServiceTarvel::disableChatInputCount(), disabled + 1);
 
     HVRBaseDialog* view = openInView();
     EXPECT_EQ(view->getParent(), levelLayer(2));

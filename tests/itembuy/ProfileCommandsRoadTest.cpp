@@ -12,6 +12,7 @@
 #include "controller/HVRDialogController.h"
 #include "net/CityRoadFixture.h"
 #include "support/HintCards.h"
+#include "support/HostCalls.h"
 #include "support/PostLog.h"
 #include "view/dialog/HVRYesNoDlg.h"
 
@@ -69,7 +70,7 @@ protected:
 TEST_F(ProfileCommandsRoadTest, ARenameTakesTheNameAndGoldClosesTheNewestDialogAndTellsEveryone) {
     HVRYesNoDlg* rename = HVRYesNoDlg::create("Rename?", "OK");
     ASSERT_GE(dialogs()->addDialog(rename, false, true), 0);
-    const int chats = ChatServiceTarvel::playerInfoCount();
+    takeHostCalls();
     server.setReply("user.modify.nickName", {{"gold", "480"}});
     sendAndSettle(new ChangeNickNameCommand("Rider", "goods-rename"));
     EXPECT_EQ(lastSent("user.modify.nickName"), (json{{"nickName", "Rider"}, {"goodsUid", "goods-rename"}}));
@@ -77,7 +78,7 @@ TEST_F(ProfileCommandsRoadTest, ARenameTakesTheNameAndGoldClosesTheNewestDialogA
     EXPECT_EQ(data()->playerInfo.nickName, "Rider");
     EXPECT_EQ(data()->playerInfo.gold, 480);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0) << "the newest dialog closed";
-    EXPECT_EQ(ChatServiceTarvel::playerInfoCount(), chats + 1);
+    EXPECT_EQ(callsOf(takeHostCalls(), "setPlayerInfo").size(), 1u) << "the Java chat hears the new name";
     EXPECT_EQ(shownHintText(), "Your name was changed");
     EXPECT_EQ(posts.names, (std::vector<std::string>{notice::kChangeNameBack, notice::kCityResourcesUpdate,
                                                      notice::kChangePlayerName}));

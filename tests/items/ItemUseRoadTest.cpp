@@ -21,6 +21,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "support/HintCards.h"
 #include "support/RecordingNotices.h"
+#include "support/SentChats.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -320,7 +321,7 @@ TEST_F(ItemUseRoadTest, ChestsShowNoUseCardAndTheGemChestsTellTheAlliance) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        HVRChatController::purgeData();
+        const size_t chatsBefore = serverChats(server).size();
         removeHintCards();
         json reply = {{"itemId", std::to_string(c.itemId)}, {"count", "1"}};
         if (!c.effects.is_null()) reply["itemEffectObj"] = c.effects;
@@ -330,11 +331,11 @@ TEST_F(ItemUseRoadTest, ChestsShowNoUseCardAndTheGemChestsTellTheAlliance) {
         settle();
         EXPECT_EQ(tools()->toolMap[c.itemId]->getCNT(), 1);
         EXPECT_EQ(shownHintText(), "") << "the chest dialog shows what it gave";
-        const auto& chats = HVRChatController::getInstance()->getSentChats();
-        ASSERT_EQ(chats.size(), c.chats);
+        const std::vector<SentChat> chats = serverChats(server);
+        ASSERT_EQ(chats.size(), chatsBefore + c.chats);
         if (c.chats) {
-            EXPECT_EQ(chats[0].first, "Tester opened a chest and found a gem, Tester!");
-            EXPECT_EQ(chats[0].second, 2) << "the alliance channel";
+            EXPECT_EQ(chats.back().first, "Tester opened a chest and found a gem, Tester!");
+            EXPECT_EQ(chats.back().second, 2) << "the alliance channel";
         }
     }
 }

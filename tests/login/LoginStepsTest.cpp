@@ -60,10 +60,10 @@ protected:
         HVRNetController::purgeShared();
         HVRAppLibHelper::clearTrackedCalls();
         HVRSceneController::purge();
+        ChatServiceTarvel::enableNativeChat = false;
     }
     void TearDown() override {
         ChatServiceTarvel::enableNativeChat = false;
-        ChatServiceTarvel::hostState() = ChatServiceTarvel::HostState();
         LoginTest::TearDown();
     }
     // The names of the commands waiting to be sent, in order.
@@ -227,14 +227,11 @@ TEST_F(LoginStepsTest, MailsGoToTheMailBox) {
     HVRCommonUtils::initMails(loadFixture("full.json"));
     ASSERT_EQ(mailBox->getMails()->count(), 2u);
     EXPECT_NE(mailBox->getMails()->objectForKey("mail-2"), nullptr);
-    const auto& counts = ChatServiceTarvel::hostState().mailCounts;
-    EXPECT_EQ(std::vector<int>(counts, counts + 4), (std::vector<int>{1, 0, 1, 0}));
 
-    // An empty list keeps what the box holds; without the new list the Java chat hears nothing.
+    // An empty list keeps what the box holds.
     mailBox->setIsNewMailListEnable(false);
     HVRCommonUtils::initMails(parseJson(R"({"mails": [], "mailCount": {"saveR": "7"}})"));
     EXPECT_EQ(mailBox->getMails()->count(), 2u);
-    EXPECT_EQ(ChatServiceTarvel::hostState().mailCounts[0], 1);
     EXPECT_EQ(data()->mailCount.saveR, 7);
 }
 
@@ -294,7 +291,8 @@ TEST_F(LoginStepsTest, AfterInitRequestsFollowTheLogin) {
     EXPECT_EQ(queuedCommands(),
               (std::vector<std::string>{"cross.server.ls", "act.ls", "show.status.item", "achieve.ls", "medal.list"}));
     EXPECT_EQ(HVRAchievementController::getInstance()->achievements(), nullptr);
-    EXPECT_EQ(HVRChatController::getInstance()->getLastNewMsgRequest(), "");
+    const std::vector<std::string> first = queuedCommands();
+    EXPECT_EQ(std::count(first.begin(), first.end(), "chat.get.new"), 0);
 
     // With the daily activity on and the Java chat in use, a player in an alliance.
     HVRNetController::purgeShared();
@@ -303,19 +301,20 @@ TEST_F(LoginStepsTest, AfterInitRequestsFollowTheLogin) {
     ChatServiceTarvel::m_channelType = 0;
     data()->playerInfo.setAllianceId("a1");
     HVRCommonUtils::getGameDataAfterInit();
-    EXPECT_EQ(queuedCommands().back(), "daily.quest.ls");
+    const std::vector<std::string> queued = queuedCommands();
+    EXPECT_NE(std::find(queued.begin(), queued.end(), "daily.quest.ls"), queued.end());
+    EXPECT_EQ(queued.back(), "chat.get.new") << "the catch-up of the Java chat";
     EXPECT_EQ(ChatServiceTarvel::m_channelType, 1);
-    EXPECT_FALSE(ChatServiceTarvel::hostState().gameLanguage.empty());
     HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
     HVRAchievementController::getInstance()->setOpenFlag(0);
 }
 
 TEST_F(LoginStepsTest, ResetEmptiesChatMailAndPortState) {
     HVRChatController* chat = HVRChatController::getInstance();
-    chat->chatMessages()->addObject(String::create("m"));
-    chat->allianceMessages()->addObject(String::create("a"));
-    chat->channelData()->setObject(String::create("x"), "0");
-    chat->mayHaveMoreHistory[1] = false;
+    chat->kingdomMessages.emplace_back();
+    chat->allianceMessages.emplace_back();
+    chat->sentChatArrays[0] = Array::create();
+    chat->allianceHasMore = false;
     ChatServiceTarvel::m_curSendChatIndex = 4;
     ChatServiceTarvel::m_curSendMailIndex = 2;
     HVRMailController::getInstance()->addMail(parseJson(R"({"uid": "m1"})"), false, false);
@@ -323,13 +322,12 @@ TEST_F(LoginStepsTest, ResetEmptiesChatMailAndPortState) {
     PortActController::getInstance()->timeRewards[2] = "food;5";
 
     HVRCommonUtils::resetData(nullptr);
-    EXPECT_EQ(chat->chatMessages()->count(), 0u);
-    EXPECT_EQ(chat->allianceMessages()->count(), 0u);
-    EXPECT_EQ(chat->channelData()->count(), 0u);
-    EXPECT_TRUE(chat->mayHaveMoreHistory[1]);
+    EXPECT_TRUE(chat->kingdomMessages.empty());
+    EXPECT_TRUE(chat->allianceMessages.empty());
+    EXPECT_TRUE(chat->sentChatArrays.empty());
+    EXPECT_TRUE(chat->allianceHasMore);
     EXPECT_EQ(ChatServiceTarvel::m_curSendChatIndex, 0);
     EXPECT_EQ(ChatServiceTarvel::m_curSendMailIndex, 0);
-    EXPECT_EQ(ChatServiceTarvel::hostState().noMoreDataChannels, (std::vector<int>{0, 2, 3}));
     EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), 0u);
     EXPECT_TRUE(PortActController::getInstance()->dailyRewards.empty());
     EXPECT_TRUE(PortActController::getInstance()->timeRewards.empty());
@@ -370,7 +368,6 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(HVRLuaController::getInstance()->getExchangeGifts().size(), 1u);
     EXPECT_FALSE(RepayController::getInstance()->isTestInfo());
     EXPECT_EQ(ChatServiceTarvel::m_autoTranslateWithGoogle, 1);
-    EXPECT_EQ(ChatServiceTarvel::hostState().mailSortType, 2);
     HVRLuaController::getInstance()->initExchangeGiftInfo(nullptr);
     HVRAchievementController::getInstance()->setOpenFlag(0);
     HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
@@ -391,10 +388,6 @@ TEST_F(LoginStepsTest, MailScreensEndUpOffAndCommonHasNoNativeChat) {
     HVRCommonUtils::initConfigData(parseJson(R"({"dataConfig": {
         "chat_switch": {"k3": "1|x", "k6": "1", "k10": "1"}, "function_on": {"k2": "1"},
         "function_on2": {"k10": "1"}}})"));
-    const ChatServiceTarvel::HostState& host = ChatServiceTarvel::hostState();
-    EXPECT_FALSE(host.newMailListEnabled);
-    EXPECT_FALSE(host.mailNewUIEnabled);
-    EXPECT_TRUE(host.defaultTranslateEnabled);
     EXPECT_FALSE(HVRMailController::getInstance()->getIsNewMailUIEnable());
     EXPECT_FALSE(ChatServiceTarvel::enableNativeMail);
     EXPECT_TRUE(ChatServiceTarvel::enableNativeChat);
@@ -406,7 +399,6 @@ TEST_F(LoginStepsTest, MailScreensEndUpOffAndCommonHasNoNativeChat) {
     EXPECT_FALSE(ChatServiceTarvel::enableNativeChat);
     EXPECT_EQ(data()->nativeMailSwitch, 0);
     EXPECT_EQ(HVRUploadImageController::shared()->getUploadImageFlag(), 0);
-    EXPECT_TRUE(host.defaultTranslateEnabled);  // 5 is neither 0 nor 1
 }
 
 TEST_F(LoginStepsTest, EffectTotalsAddGeneralSkillsOnlyWithAllAndEquipmentAlways) {

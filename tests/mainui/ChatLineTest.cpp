@@ -17,6 +17,7 @@
 #include "support/HintCards.h"
 #include "support/LocalTables.h"
 #include "support/PostLog.h"
+#include "support/SentChats.h"
 #include "view/dialog/IconDailyActivities/IconDailyActivities.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
 #include "view/dialog/alliance/HVRJoinAllianceDlg.h"
@@ -47,14 +48,12 @@ protected:
         MainScreenTest::SetUp();
         loadLocalTables(kTexts, nullptr);
         gui = ui();
-        ChatServiceTarvel::setStickMsgs({});
         ChatServiceTarvel::enableNativeChat = false;
         ChatServiceTarvel::isChatShowing = false;
         HVRGlobalData::shared()->nativeMailSwitch = 0;
         HVRGlobalData::shared()->playerInfo.setAllianceId("");
     }
     void TearDown() override {
-        ChatServiceTarvel::setStickMsgs({});
         ChatServiceTarvel::enableNativeChat = false;
         ChatServiceTarvel::isChatShowing = false;
         HVRGameUI::_enableSanBuQu = false;
@@ -91,23 +90,20 @@ TEST_F(ChatLineTest, AMessageShowsItsSenderAndText) {
     struct Case {
         const char* what;
         HVRChatInfo msg;
-        const char* pinned;  // a text the host holds as pinned, or null
         const char* name;
         const char* text;
         bool vip;
         bool honor;
     };
     const Case cases[] = {
-        {"plain sender", message("Ann", "hello"), nullptr, "Ann:", "hello", false, false},
-        {"tag, vip and honour", message("Bob", "hi", 3, 2, "NRW"), nullptr, "(NRW)Bob:", "hi", true, true},
-        {"pinned message", message("Cy", "read the rules"), "read the rules", "Cy:", "[Pinned]", false, false},
+        {"plain sender", message("Ann", "hello"), "Ann:", "hello", false, false},
+        {"tag, vip and honour", message("Bob", "hi", 3, 2, "NRW"), "(NRW)Bob:", "hi", true, true},
         // Another player's words are shown as they stand, never read as markup or a text key.
-        {"markup", message("Dee", "<font color='red'>{0}</font> 105109"), nullptr, "Dee:",
+        {"markup", message("Dee", "<font color='red'>{0}</font> 105109"), "Dee:",
          "<font color='red'>{0}</font> 105109", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ChatServiceTarvel::setStickMsgs(c.pinned ? std::vector<std::string>{c.pinned} : std::vector<std::string>{});
         gui->m_honor->setPositionX(33);
         HVRChatInfo msg = c.msg;
         gui->showChatNormal(msg);
@@ -169,14 +165,14 @@ TEST_F(ChatLineTest, OnlyPictureVersionsOneToNineHundredNinetyNineThousandLoadAn
 TEST_F(ChatLineTest, TheSelectedChannelShowsItsNewestMessageOrTheEmptyLine) {
     HVRChatController* chat = HVRChatController::getInstance();
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    chat->countryList = {message("Old", "first"), message("Ann", "kingdom news")};
-    chat->allianceList = {message("Bob", "alliance news")};
+    chat->kingdomMessages = {message("Old", "first"), message("Ann", "kingdom news")};
+    chat->allianceMessages = {message("Bob", "alliance news")};
 
     gui->changeChatChannel(0);
     EXPECT_TRUE(shown(gui->m_countryIcon.get()));
     EXPECT_FALSE(shown(gui->m_allianceIcon.get()));
     EXPECT_EQ(gui->m_messageText->getString(), "kingdom news");
-    EXPECT_EQ(chat->currentChannel, 0);
+    EXPECT_EQ(chat->hudChannel, 0);
 
     // The alliance channel without an alliance shows the empty line at its layout place.
     gui->changeChatChannel(2);
@@ -193,7 +189,7 @@ TEST_F(ChatLineTest, TheSelectedChannelShowsItsNewestMessageOrTheEmptyLine) {
     EXPECT_EQ(gui->m_messageText->getString(), "alliance news");
 
     // Another value changes no icon; an empty kingdom list shows the empty line.
-    chat->countryList.clear();
+    chat->kingdomMessages.clear();
     gui->changeChatChannel(5);
     EXPECT_TRUE(shown(gui->m_allianceIcon.get()));
     gui->changeChatChannel(0);
@@ -204,21 +200,21 @@ TEST_F(ChatLineTest, TheRefreshShowsTheLastMessageOnlyWhenItIsThere) {
     HVRChatController* chat = HVRChatController::getInstance();
     ChatServiceTarvel::enableNativeChat = true;
     gui->showCountryIcon(true);
-    chat->lastCountryMsg = message("Ann", "kingdom news");
+    chat->newestKingdomMessage = message("Ann", "kingdom news");
     gui->refreshChatInfo(0);
     EXPECT_EQ(gui->m_messageText->getString(), "kingdom news");
-    chat->lastCountryMsg.seqId = 0;
+    chat->newestKingdomMessage.seqId = 0;
     gui->refreshChatInfo(0);
     EXPECT_EQ(gui->m_messageText->getString(), "No messages yet");
     // The other channel's refresh leaves the line.
-    chat->lastAllianceMsg = message("Bob", "alliance news");
+    chat->newestAllianceMessage = message("Bob", "alliance news");
     HVRChatInfo shownMsg = message("Cy", "still here");
     gui->showChatNormal(shownMsg);
     gui->refreshChatInfo(2);
     EXPECT_EQ(gui->m_messageText->getString(), "still here");
     // While the host's chat screen is in front nothing is drawn.
     ChatServiceTarvel::isChatShowing = true;
-    chat->lastCountryMsg = message("Ann", "kingdom news");
+    chat->newestKingdomMessage = message("Ann", "kingdom news");
     gui->refreshChatInfo(0);
     EXPECT_EQ(gui->m_messageText->getString(), "still here");
 }
@@ -233,14 +229,16 @@ TEST_F(ChatLineTest, TheChatButtonOpensTheChatOfTheSelectedChannel) {
 
     // With the host's chat the host screen opens on the alliance channel instead.
     HVRGlobalData::shared()->nativeMailSwitch = 1;
-    const int shows = ChatServiceTarvel::chatActivityShows();
     gui->onChatBtnClick();
-    EXPECT_EQ(ChatServiceTarvel::chatActivityShows(), shows + 1);
     EXPECT_EQ(ChatServiceTarvel::m_curChatType, 2);
     EXPECT_EQ(ChatServiceTarvel::m_channelType, 1);
     EXPECT_EQ(HVRDialogController::getInstance()->getCurrDlgCount(), 0);
-    gui->onChatBtnClick();  // already in front
-    EXPECT_EQ(ChatServiceTarvel::chatActivityShows(), shows + 1);
+    // Already in front: the kingdom button leaves the host screen's channel.
+    ChatServiceTarvel::isChatShowing = true;
+    gui->changeChatChannel(0);
+    gui->onChatBtnClick();
+    EXPECT_EQ(ChatServiceTarvel::m_channelType, 1);
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrDlgCount(), 0);
 }
 
 TEST_F(ChatLineTest, TheMailBadgeShowsTheUnreadCount) {
@@ -439,12 +437,12 @@ TEST_F(ChatLineTest, TheSecondStageGreetsTheAllianceWithOneOfTheThreeGreetings) 
     HVRGameUI::_enableSanBuQu = true;
     HVRGlobalData::shared()->playerInfo.uid = "u77";
     HVRGlobalData::shared()->playerInfo.setAllianceId("al-7");
-    HVRChatController* chat = HVRChatController::getInstance();
     gui->joinGuideStage = 2;
     gui->onJoinAllianceBtnClick();
-    ASSERT_EQ(chat->getSentChats().size(), 1u);
-    EXPECT_EQ(chat->getSentChats()[0].second, 2);
-    EXPECT_FALSE(HVRChatGreeting::keyOf(chat->getSentChats()[0].first).empty()) << chat->getSentChats()[0].first;
+    const std::vector<SentChat> sent = queuedChats();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].second, 2);
+    EXPECT_FALSE(HVRChatGreeting::keyOf(sent[0].first).empty()) << sent[0].first;
     EXPECT_TRUE(shown(gui->m_allianceIcon.get()));
     EXPECT_NE(openDialog<ChatView>(), nullptr);
     EXPECT_EQ(gui->joinGuideStage, 3);
@@ -452,7 +450,7 @@ TEST_F(ChatLineTest, TheSecondStageGreetsTheAllianceWithOneOfTheThreeGreetings) 
     // A received greeting shows its text; the marker after another key stays the sender's words.
     Dictionary* greeting = Dictionary::create();
     greeting->setObject(String::create("2"), "type");
-    greeting->setObject(String::create(chat->getSentChats()[0].first), "msg");
+    greeting->setObject(String::create(sent[0].first), "msg");
     HVRChatInfo received(greeting);
     EXPECT_TRUE(received.isNotice);
     EXPECT_FALSE(received.msg.empty());

@@ -18,6 +18,8 @@
 #include "net/CityRoadFixture.h"
 #include "scene/world/HVRWorldController.h"
 #include "support/HintCards.h"
+#include "support/HostCalls.h"
+#include "support/SentChats.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
@@ -45,6 +47,7 @@ protected:
         player.uid = "u77";
         player.setAllianceId("");
         HVRGameUI::_enableSanBuQu = true;
+        ChatServiceTarvel::enableNativeChat = true;
         HVRSceneController::getInstance()->addGUI();
         step();
         gui = HVRGameUI::getInstance();
@@ -92,14 +95,16 @@ TEST_F(JoinGuideRoadTest, TheThreeStagesAcceptGreetAndLeadToTheLeader) {
     EXPECT_FALSE(spinnerShown());
     EXPECT_EQ(data()->playerInfo.getAllianceId(), "al-7");
     EXPECT_EQ(data()->playerInfo.allianceInfo.abbr, "NRW");
-    EXPECT_EQ(ChatServiceTarvel::allianceState().allianceId, "al-7");
+    const std::vector<std::string> told = callsOf(takeHostCalls(), "setPlayerAllianceInfo");
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().rfind("setPlayerAllianceInfo|NRW|al-7|", 0), 0u) << told.back();
     EXPECT_NE(dynamic_cast<HVRAllianceInfoDlg*>(HVRDialogController::getInstance()->getCurrentDialog()), nullptr);
     EXPECT_EQ(storedStage(), 2);
 
     // Stage 2: a greeting to the alliance chat, then the chat opens on the alliance channel.
     HVRDialogController::getInstance()->removeAllDialog();
     gui->onJoinAllianceBtnClick();
-    const auto& sent = HVRChatController::getInstance()->getSentChats();
+    const std::vector<SentChat> sent = serverChats(server);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_FALSE(HVRChatGreeting::keyOf(sent[0].first).empty()) << sent[0].first;
     EXPECT_EQ(sent[0].second, 2);

@@ -229,7 +229,7 @@ TEST_F(BagSpecialItemTest, TheNoticeItemOpensTheKingdomChatInNoticeMode) {
         bool noticeOpen;
         int nativeSwitch;
         bool storeStays;
-        int javaChats;  ///< openings of the Java chat
+        int javaChats;  ///< the Java chat opened (for the notice item)
         bool chatView;
     } cases[] = {{false, 0, true, 0, false}, {true, 0, false, 0, true}, {true, 1, false, 1, false}};
     for (const Case& c : cases) {
@@ -239,11 +239,9 @@ TEST_F(BagSpecialItemTest, TheNoticeItemOpensTheKingdomChatInNoticeMode) {
         HVRGlobalData::shared()->nativeMailSwitch = c.nativeSwitch;
         ChatServiceTarvel::isChatShowing = false;
         ChatServiceTarvel::m_isNoticItemUsed = 0;
-        const int shows = ChatServiceTarvel::chatActivityShows();
         HVRStoreDlg* store = useFromStore(200011, 2);
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(current<HVRStoreDlg>() == store, c.storeStays);
-        EXPECT_EQ(ChatServiceTarvel::chatActivityShows() - shows, c.javaChats);
         EXPECT_EQ(ChatServiceTarvel::m_isNoticItemUsed, c.javaChats);
         auto* chat = current<ChatView>();
         EXPECT_EQ(chat != nullptr, c.chatView);

@@ -6,6 +6,7 @@
 #include "command/GeneralCommands.h"
 #include "controller/HVRChatController.h"
 #include "support/HintCards.h"
+#include "support/SentChats.h"
 #include "view/dialog/equip/HVREquipDisassembleDlg.h"
 #include "logincommands/LoginCommandsFixture.h"
 #include "model/HVRGlobalData.h"
@@ -133,10 +134,10 @@ TEST_F(EquipmentBagTest, ShareSendsQualityNameAndAttributesToTheChosenChannel) {
     EXPECT_FALSE(open->getAnalysisBtn()->isVisible());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);
-        HVRChatController::getInstance()->currentChannel = c.channel;
+        HVRChatController::getInstance()->hudChannel = c.channel;
         open->onClickUseShareClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-        ASSERT_FALSE(HVRChatController::getInstance()->getSentChats().empty());
-        EXPECT_EQ(HVRChatController::getInstance()->getSentChats().back(),
+        ASSERT_FALSE(queuedChats().empty());
+        EXPECT_EQ(queuedChats().back(),
                   std::make_pair(std::string("Purple Sword\nAttack +8.00\nDefence +1.50"), c.channel));
         EXPECT_EQ(shownHintText(), c.hint);
         removeHintCards();

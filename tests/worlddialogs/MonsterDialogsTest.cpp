@@ -146,6 +146,8 @@ TEST_F(MonsterDialogsTest, AnAttackAlreadyOverClosesTheMazeAtOnce) {
     const int64_t end = 1700000000 - 5;
     server.setReply("world.get.detail", {{"$echo", {"point"}}, {"erp", records(3)},
                                          {"st", std::to_string((end - 600) * 1000)}, {"et", std::to_string(end * 1000)}});
+    // The answer comes after the opening frame, however fast the loopback is.
+    server.setDelay("world.get.detail", 200);
     HVRSafeObject<HVRMonsterAttackDetailDlg> maze(HVRMonsterAttackDetailDlg::create(kCamp));
     ASSERT_TRUE(show(maze.get()));
     settle();

@@ -318,5 +318,9 @@ void dialogRows(HVRDialogRows& rows) {
          }},
         // What an opened chest gave: the whole "item.use" reply as the arguments.
         {"HVRChestUseDlg", [](engine::Dictionary* args) -> engine::Node* { return HVRChestUseDlg::create(args); }},
+        // A player's profile by "uid", as the chat opens it.
+        {"HVRRoleInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRRoleInfoDlg::create(R::getString(args, "uid"));
+         }},
     });
 }

@@ -437,5 +437,15 @@ void allianceDialogRows(HVRDialogRows& rows) {
                                                           R::getInt(args, "cityLevel"));
              return nullptr;
          }},
+        // The chat's openings: another alliance's page from its "alliance" dictionary; the join list
+        // of "type".
+        {"HVRCheckAllianceInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
+             HVRAllianceInfo alliance;
+             alliance.updateAllianceInfo(R::getDict(args, "alliance"));
+             return HVRCheckAllianceInfoDlg::create(alliance);
+         }},
+        {"HVRJoinAllianceDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRJoinAllianceDlg::create(R::has(args, "type") ? R::getInt(args, "type") : 11);
+         }},
     });
 }

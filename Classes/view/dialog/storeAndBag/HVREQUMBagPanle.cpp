@@ -340,7 +340,7 @@ void EQUMBagCell::onClickUseShareClick(Ref*, Control::EventType) {
         message += "\n" + HVRRecordHelpers::text(effect.name, {HVRCommonUtils::format("%.2f", static_cast<double>(effect.value))});
     }
     HVRChatController* chat = HVRChatController::getInstance();
-    const int channel = chat->currentChannel;
+    const int channel = chat->hudChannel;
     chat->sendCountryChat(message, channel);
     const std::string channelName = HVRRecordHelpers::text(channel != 0 ? "105602" : "105300");
     HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("77004030", {channelName, channelName}));

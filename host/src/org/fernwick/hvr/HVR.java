@@ -37,6 +37,11 @@ public final class HVR {
         HostRecord.call("setWebViewVisible", visible);
     }
 
+    /** The chat's database for the player; the flag tells it the account changed. */
+    public static void initDatabase(boolean accountChanged) {
+        HostRecord.call("initDatabase", accountChanged);
+    }
+
     public static boolean isExternalStoragePermissionAvailable() {
         return HostRecord.flag("isExternalStoragePermissionAvailable", "externalStorage");
     }

@@ -97,6 +97,10 @@ public final class FBUtil {
         HostRecord.call("appPurchaseItem", a, b, c, d, s, e, f, g, t);
     }
 
+    public static void appEventException(String name, String origin, String a, String b) {
+        HostRecord.call("appEventException", name, origin, a, b);
+    }
+
     public static void appEventShareLog(String s, int a, int b, String t) {
         HostRecord.call("appEventShareLog", s, a, b, t);
     }
