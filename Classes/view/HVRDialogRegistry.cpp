@@ -101,6 +101,8 @@
 #include "view/dialog/exchange/RechargeCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/storeAndBag/HVREQUMBagPanle.h"
+#include "view/dialog/equipment/HVREquipMaterialCell.h"
+#include "view/dialog/equipment/HVREquipShowInfoDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreBagPanle.h"
 #include "view/dialog/storeAndBag/HVRStoreMallPanle.h"
 #include "view/dialog/task/HVRFiveStarTaskDlg.h"
@@ -846,6 +848,11 @@ std::vector<HVRDialogEntry> makeEntries() {
                        [] { return HVRAllianceMassTeamDlg::create(1203); }, ""});
     entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
+    // The hero-equipment forge's material cell and obtained-equipment pop-up.
+    entries.push_back({"HVREquipMaterialCell", HVREquipMaterialCell::kLayout, "", Kind::Node,
+                       [] { return HVREquipMaterialCell::create("300010", 2, 4); }, ""});
+    entries.push_back({"HVREquipShowInfoDlg", HVREquipShowInfoDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREquipShowInfoDlg::create(""); }, ""});
     // The main screen's dialogs of later features.
     entries.push_back(standIn("HVRGeneralInfoDlg", "the generals"));
     entries.push_back({"HVRMoveToDlg", HVRMoveToDlg::kLayout, "", Kind::Dialog, [] { return HVRMoveToDlg::create(); }, ""});
@@ -1349,6 +1356,10 @@ const std::map<std::string, ArgumentMaker>& argumentMakers() {
         // The recharge activity view: "kind".
         {"HVRRechargeActCell", [](engine::Dictionary* args) -> engine::Node* {
              return HVRRechargeActCell::create(R::getInt(args, "kind"));
+         }},
+        // A hero-equipment piece's pop-up: "uuid".
+        {"HVREquipShowInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVREquipShowInfoDlg::create(R::getString(args, "uuid"));
          }},
         // A general's march card: "generalId", "flag" (1: the caller holds the sheets).
         {"HVRMarchHeroInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
