@@ -503,6 +503,8 @@ void runGiftContents(float interval);
 void runOfferCarousel(DevServer& server, float interval);
 // One pray at the wishing pool and the resource item dialog on food (PoolAndResourcesRun.cpp).
 void runPoolAndResources(DevServer& server, float interval);
+// The hero pieces, skill and talent points, and a piece put on (HeroRun.cpp).
+void runHeroes(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -747,6 +749,7 @@ int main(int argc, char** argv) {
     if (arrived) runOfferCarousel(server, interval);
     if (arrived) runGiftContents(interval);
     if (arrived) runPoolAndResources(server, interval);
+    if (arrived) runHeroes(server, interval, g_verbose);
 
     // A confirmation dialog opened, answered and gone, as a player would see it.
     HVRYesNoDlg* confirmation = HVRYesNoDlg::showYesDialog(

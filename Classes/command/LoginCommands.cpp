@@ -43,6 +43,7 @@
 #include "controller/RepayController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRSkillCoolDowns.h"
 #include "model/HVRLoginLotteryInfo.h"
 #include "platform/Log.h"
 #include "scene/Titan/HVRTitanController.h"
@@ -265,6 +266,7 @@ void LogoutCommand::doReload(float) {
     HVRAllianceManager::purgeData();
     HVRTitanController::destroyInstance();
     HVRGeneralManager::purgeData();
+    HVRSkillCoolDowns::purgeData();  // also when they were read before any manager
     HVRTalentController::purgeData();
     HVRHeroController::purgeData();
     HVREQUMController::purgeData();

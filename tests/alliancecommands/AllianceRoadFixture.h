@@ -21,6 +21,7 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRToolController.h"
+#include "model/HVRAllianceDonateInfo.h"
 #include "model/HVRToolInfo.h"
 #include "net/CityRoadFixture.h"
 #include "support/HintCards.h"

@@ -62,8 +62,8 @@ TEST_F(ChestUseRoadTest, TheServersChestReplyOpensTheRewardDialogWhichCreditsOnc
         {"no effects", {{"itemId", std::to_string(kChest)}, {"count", "1"}}, true, 1, false},
         {"an error", {{"errorCode", "E100099"}}, false, 0, false},
     };
-    auto credited = [this] { return data()->resources.wood == 1500 && tools()->getToolInfoById(300700)->getCNT() == 2; };
-    auto untouched = [this] { return data()->resources.wood == 1000 && tools()->getToolInfoById(300700)->getCNT() == 0; };
+    auto credited = [] { return data()->resources.wood == 1500 && tools()->getToolInfoById(300700)->getCNT() == 2; };
+    auto untouched = [] { return data()->resources.wood == 1000 && tools()->getToolInfoById(300700)->getCNT() == 0; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         data()->resources.wood = 1000;

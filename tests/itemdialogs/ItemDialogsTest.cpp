@@ -11,6 +11,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
+#include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRToolInfo.h"

@@ -2,6 +2,7 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "tilepopups/TilePopUpFixture.h"
+#include "view/world/HVRWorldTileDialogs.h"
 
 using namespace engine;
 using json = nlohmann::json;

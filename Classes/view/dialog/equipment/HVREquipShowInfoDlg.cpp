@@ -1,5 +1,7 @@
 #include "view/dialog/equipment/HVREquipShowInfoDlg.h"
 
+#include <vector>
+
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
@@ -55,20 +57,9 @@ bool HVREquipShowInfoDlg::init(const std::string& uuid) {
 }
 
 void HVREquipShowInfoDlg::batchBackgrounds() {
-    Sprite* first = m_bg[0].get();
-    Node* parent = first ? first->getParent() : nullptr;
-    if (!parent || !first->getTexture()) return;
-    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(first->getTexture(), kBatchCapacity);
-    if (!batch) return;
-    for (auto& background : m_bg) {
-        Sprite* sprite = background.get();
-        if (!sprite) continue;
-        sprite->retain();
-        sprite->removeFromParent();
-        batch->addChild(sprite);
-        sprite->release();
-    }
-    parent->addChild(batch, -1);
+    std::vector<Sprite*> sprites;
+    for (auto& background : m_bg) sprites.push_back(background.get());
+    HVRCommonUtils::batchSprites(sprites, kBatchCapacity);
 }
 
 void HVREquipShowInfoDlg::initData(const std::string& uuid) {
@@ -80,9 +71,7 @@ void HVREquipShowInfoDlg::initData(const std::string& uuid) {
     if (m_title) m_title->setString(HVRRecordHelpers::text(piece->name));
     if (m_desc_label) m_desc_label->setString(HVRRecordHelpers::text(piece->description));
     HVRItemIcons::createEQUMIcon(uuid, m_equip_icon.get(), kIconSize, false, false);
-    if (m_confirmDisassemble_btn)
-        for (Control::State state : {Control::State::NORMAL, Control::State::HIGHLIGHTED, Control::State::DISABLED})
-            m_confirmDisassemble_btn->setTitleForState(HVRRecordHelpers::text("105260"), state);
+    HVRCommonUtils::setButtonTitle(m_confirmDisassemble_btn.get(), HVRRecordHelpers::text("105260"));
     const auto effects = piece->getShowEffect();
     for (size_t i = 0; i < m_effecNode.size(); ++i) {
         Node* holder = m_effecNode[i].get();
