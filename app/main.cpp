@@ -802,7 +802,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         const double now = world->getTime();
-        std::printf("\nworld: own tile (%.0f, %.0f), stamina %d (a step every %d s), %zu marches\n",
+        std::printf("world: own tile (%.0f, %.0f), stamina %d (a step every %d s), %zu marches\n",
                     world->getSelfPoint().x, world->getSelfPoint().y, world->stamina, world->getStatmineIntervalTime(),
                     world->marchs.size());
         std::string marches;
