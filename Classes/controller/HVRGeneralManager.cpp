@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <tuple>
 
 #include "Ext/HVRCommonUtils.h"
@@ -34,6 +36,30 @@ constexpr char kProtectionSkill[] = "612000";
 void post(const char* name, Ref* object = nullptr) {
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
 }
+
+// A database attribute's text without a copy; empty for a missing one or one that is no text.
+const std::string& textOf(const Dictionary* item, const char* key) {
+    static const std::string kNone;
+    auto* text = item ? dynamic_cast<const String*>(item->objectForKey(key)) : nullptr;
+    return text ? text->getString() : kNone;
+}
+
+// Where each piece of a "|"-list starts, the empty pieces left out as HVRRecordHelpers::split
+// leaves them out.
+void pieceStarts(const std::string& text, std::vector<const char*>& starts) {
+    starts.clear();
+    const char* at = text.c_str();
+    const char* end = at + text.size();
+    while (at < end) {
+        const char* bar = static_cast<const char*>(std::memchr(at, '|', static_cast<size_t>(end - at)));
+        if (!bar) bar = end;
+        if (bar > at) starts.push_back(at);
+        at = bar + 1;
+    }
+}
+
+// The leading integer of a piece, which ends at its "|" (HVRRecordHelpers::parseInt of the piece).
+int leadingInt(const char* piece) { return H::clampInt(std::strtoll(piece, nullptr, 10)); }
 
 HVRGeneralInfo* lord() {
     auto& generals = HVRGlobalData::shared()->generals;
@@ -103,6 +129,8 @@ int HVRGeneralManager::getTotalAbilitySkillPoint(const HVRGeneralInfo& general, 
 
 void HVRGeneralManager::resetGeneralSkillEffectValue() {
     skillEffectValues.clear();
+    // The starts of the lists' pieces, reused from skill to skill.
+    std::vector<const char*> effects, bases, adds;
     for (const auto& entry : HVRGlobalData::shared()->generals) {
         for (const auto& tree : entry.second.skillTrees) {
             for (const auto& skill : tree.second) {
@@ -110,20 +138,17 @@ void HVRGeneralManager::resetGeneralSkillEffectValue() {
                 if (level <= 0) continue;
                 const Dictionary* item = H::dbItem(skill.first);
                 if (R::getInt(item, "type") != 0) continue;
-                const std::string para1 = R::getString(item, "para1");
-                const std::string base = R::getString(item, "base");
-                const std::string add = R::getString(item, "add");
-                if (para1.empty() || base.empty() || add.empty()) continue;
-                const std::vector<std::string> effects = H::split(para1, "|");
-                const std::vector<std::string> bases = H::split(base, "|");
-                const std::vector<std::string> adds = H::split(add, "|");
-                if (effects.size() != bases.size() || effects.size() != adds.size()) continue;
+                pieceStarts(textOf(item, "para1"), effects);
+                pieceStarts(textOf(item, "base"), bases);
+                pieceStarts(textOf(item, "add"), adds);
+                // A list missing, or of another length than the others, gives nothing.
+                if (effects.empty() || effects.size() != bases.size() || effects.size() != adds.size()) continue;
                 const bool percent = R::getInt(item, "type_value") == 0;
                 for (size_t i = 0; i < effects.size(); ++i) {
-                    float value = static_cast<float>(H::parseInt(bases[i])) +
-                                  static_cast<float>(level - 1) * static_cast<float>(H::parseInt(adds[i]));
+                    float value = static_cast<float>(leadingInt(bases[i])) +
+                                  static_cast<float>(level - 1) * static_cast<float>(leadingInt(adds[i]));
                     if (percent) value /= 100;
-                    skillEffectValues[H::parseInt(effects[i])] += value;
+                    skillEffectValues[leadingInt(effects[i])] += value;
                 }
             }
         }
