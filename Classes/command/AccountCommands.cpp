@@ -4,6 +4,7 @@
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
+#include "controller/HVRTalentController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -44,4 +45,18 @@ void UseSkillCommand::onSuccess(Dictionary* params) {
 NetResult* UseSkillCommand::onError(Dictionary* params) {
     showErrorText(params);
     return NetResult::create(NetResult::kSuccess, nullptr);
+}
+
+TalentSaveCommand::TalentSaveCommand(const std::string& talentData) : CommandBase("talent.save", kNoCheck) {
+    putParam("talentData", String::create(talentData));
+}
+
+TalentClearCommand::TalentClearCommand(const std::string& goodsUid) : CommandBase("talent.clear", kNoCheck) {
+    putParam("goodsUid", String::create(goodsUid));
+}
+
+void TalentClearCommand::onSuccess(Dictionary* params) {
+    HVRTalentController::getInstance()->clearTalentLevels();
+    if (HVRDictReader::hasNumber(params, "gold")) HVRGlobalData::shared()->playerInfo.setGold(HVRDictReader::getInt64(params, "gold"));
+    callSuccess(NetResult::createWithSuccess(params));
 }
