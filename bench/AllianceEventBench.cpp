@@ -34,6 +34,7 @@ Dictionary* eventParams(int stamp) {
 void BM_AllianceEventPush(benchmark::State& state) {
     HVRGlobalData::purgeData();
     HVRGlobalData::shared()->initFinished = true;
+    HVRGlobalData::shared()->playerInfo.setAllianceId("a-1");  // the alliance's pushes reach members only
     HVRAllianceManager::purgeData();
     HVRAllianceManager* manager = HVRAllianceManager::getInstance();
     int stamp = 1600000000;
