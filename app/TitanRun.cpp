@@ -58,6 +58,8 @@ void runTitan(DevServer& server, float interval) {
     // The counts before the shop, whose opening reports (and so clears) the kills.
     const int level = titan->getCurrentLevel(), levels = titan->getLevelCount(), kills = titan->getEnmeyKilled();
     const double waveHP = titan->getWaveHP(), waveFullHP = titan->getWaveFullHP();
+    // A wave the hero has just beaten waits kWavePause seconds for the next.
+    const char* wavePause = titan->isWaveCleared() ? " (beaten, the next one after the pause)" : "";
     const double scrolls = titan->getScrollNum(), lightBalls = titan->getLightBallNum();
     // The shop: its goods listed once "open.exchange.hung" has answered, then closed again.
     scene->onScrollBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
@@ -67,9 +69,9 @@ void runTitan(DevServer& server, float interval) {
     const long goods = shop && shop->getTable() ? static_cast<long>(shop->numberOfCellsInTableView(shop->getTable())) : -1;
     if (shop) dialogs->removeDialog(shop, false);
     frames(3, interval);
-    std::printf("titan (scene 14, \"get.hung\"): level %d of %d, wave hit points %.0f of %.0f, %d kills, %.0f scrolls, "
+    std::printf("titan (scene 14, \"get.hung\"): level %d of %d, wave hit points %.0f of %.0f%s, %d kills, %.0f scrolls, "
                 "%.0f light balls; the shop lists %ld goods; ",
-                level, levels, waveHP, waveFullHP, kills, scrolls, lightBalls, goods);
+                level, levels, waveHP, waveFullHP, wavePause, kills, scrolls, lightBalls, goods);
 
     const size_t before = server.received().size();
     scene->OnBackBtnClick();

@@ -52,7 +52,7 @@ void fillQueues(int marches, int others) {
 // Incoming marches, every third a zombie attack, all a minute away.
 void fillEnemies(int count) {
     HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
-    enemies->enemies.clear();
+    enemies->clearEnemies();
     // In milliseconds of the server's clock, as the server sends them.
     const double arrival = HVRGlobalData::shared()->renewTime((HVRGlobalData::shared()->getWorldTime() + 60) * 1000.0);
     for (int i = 0; i < count; ++i) {
@@ -77,7 +77,7 @@ void stopMainScreen() {
 // pulse, zombie warning, online reward) with 20 queues and 10 incoming enemies, the city burning,
 // in the steady state of a second like the one before.
 // The anchor, in the same iterations: reading the fields the passes read of each enemy (its
-// dictionary's "type", "et" and "zombieTotalPower") and the visibility of the screen's ten side
+// record's type, arrival and zombie power) and the visibility of the screen's ten side
 // entries, the least the passes must look at.
 static void BM_MainScreenOneSecondPasses(benchmark::State& state) {
     HVRGameUI* gui = startMainScreen();
@@ -101,11 +101,8 @@ static void BM_MainScreenOneSecondPasses(benchmark::State& state) {
             gui->onEnterFrame(1);
         },
         [&] {
-            for (const auto& item : HVREnemyInfoController::getInstance()->enemies) {
-                Dictionary* march = item.second.get();
-                sink += march->valueForKey("type")->intValue() + march->valueForKey("et")->doubleValue() +
-                        march->valueForKey("zombieTotalPower")->doubleValue();
-            }
+            for (const auto& march : HVREnemyInfoController::getInstance()->getList())
+                sink += march->type + march->arrivalTime + march->zombieTotalPower;
             for (Node* node : entries) sink += node && node->isVisible() ? node->getPositionY() : 0;
         },
         "read_ms");

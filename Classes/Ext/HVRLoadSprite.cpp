@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRCommonUtils.h"
@@ -104,6 +106,7 @@ class SheetHolders {
 public:
     HVR_SINGLETON(SheetHolders, getInstance, purgeData)
     std::map<std::string, int> counts;  ///< full path of a sheet to its holders
+    std::set<std::string> commonSet;    ///< sheets of the common set held by loadCommonResource
 
 private:
     SheetHolders() = default;
@@ -243,6 +246,15 @@ void HVRLoadSprite::doLoadResourceUnheld(const char* format, int index) {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(formatName(format, index));
 }
 
+int HVRLoadSprite::sheetHolders(const char* format, int index) {
+    if (!format) return 0;
+    const std::string sheet = formatName(format, index);
+    if (!SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet)) return 0;
+    const std::map<std::string, int>& counts = SheetHolders::getInstance()->counts;
+    auto held = counts.find(FileUtils::getInstance()->fullPathForFilename(sheet));
+    return held == counts.end() ? 0 : held->second;
+}
+
 void HVRLoadSprite::doResourceByPathIndex(const char* format, int index, bool load) {
     loadOrRelease(format, index, load);
 }
@@ -258,15 +270,26 @@ void HVRLoadSprite::doResourceByGeneralIndex(int index, bool load) { loadOrRelea
 void HVRLoadSprite::doResourceByBattleIndex(int index, bool load) { loadOrRelease(kBattleFormat, index, load); }
 
 void HVRLoadSprite::loadCommonResource() {
-    for (int index = 0; index <= 3; ++index) doResourceByCommonIndex(index, true);
-    doResourceByGeneralIndex(100, true);
-    doResourceByBattleIndex(2, true);
-    doResourceByBattleIndex(4, true);
-    doResourceByCommonIndex(308, true);
+    static const std::pair<const char*, int> kCommonSet[] = {
+        {kCommonFormat, 0},  {kCommonFormat, 1}, {kCommonFormat, 2}, {kCommonFormat, 3},
+        {kGeneralFormat, 100}, {kBattleFormat, 2}, {kBattleFormat, 4}, {kCommonFormat, 308}};
+    // The set holds each sheet once however often it is loaded again (after every battle): a sheet
+    // it holds is read again only when its frames went.
+    std::set<std::string>& held = SheetHolders::getInstance()->commonSet;
+    for (const auto& [format, index] : kCommonSet) {
+        const std::string sheet = formatName(format, index);
+        if (held.count(sheet) && SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet)) continue;
+        doLoadResource(format, index);
+        held.insert(sheet);
+    }
 }
 
 void HVRLoadSprite::releaseCommonResourceForWorld() {
-    for (int index = 0; index <= 3; ++index) doResourceByCommonIndex(index, false);
+    std::set<std::string>& held = SheetHolders::getInstance()->commonSet;
+    for (int index = 0; index <= 3; ++index) {
+        // Only the set's own hold is given back.
+        if (held.erase(formatName(kCommonFormat, index)) > 0) doResourceByCommonIndex(index, false);
+    }
 }
 
 void HVRLoadSprite::releaseCommonResourceForBattle() {}

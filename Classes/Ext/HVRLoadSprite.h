@@ -56,6 +56,8 @@ public:
     // Reads the sheet when it is missing, without holding it: for a part showing frames of a sheet
     // that its screen holds and gives back (so that screen's release still removes it).
     static void doLoadResourceUnheld(const char* format, int index);
+    // The holds on a sheet not given back yet; 0 for a sheet whose frames are not loaded.
+    static int sheetHolders(const char* format, int index);
     static void doResourceByPathIndex(const char* format, int index, bool load);
     static void doResourceByCommonIndex(int index, bool load);
     static void doResourceByWorldIndex(int index, bool load);
@@ -63,9 +65,10 @@ public:
     static void doResourceByGeneralIndex(int index, bool load);
     static void doResourceByBattleIndex(int index, bool load);
 
-    // Common 0 to 3, general 100, battle soldiers 2 and 4, common 308; once at start-up.
+    // Common 0 to 3, general 100, battle soldiers 2 and 4, common 308: at start-up and again after
+    // each battle, holding each sheet once however often it runs.
     static void loadCommonResource();
-    // Common 0 to 3.
+    // Gives back the hold of loadCommonResource on common 0 to 3.
     static void releaseCommonResourceForWorld();
     // Nothing: the common sheets stay for the battle.
     static void releaseCommonResourceForBattle();

@@ -36,16 +36,10 @@ void applyGold(Dictionary* params) {
     if (R::hasNumber(params, "gold")) HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(params, "gold"));
 }
 
-// The reply's gold and the five resources it carries, then "city_resources_update".
+// The reply's gold and the resources it carries, then "city_resources_update".
 void applyGoldAndResources(Dictionary* params) {
     applyGold(params);
-    HVRResourceInfo& resources = HVRGlobalData::shared()->resources;
-    R::readIfNumber(params, "food", resources.food);
-    R::readIfNumber(params, "silver", resources.silver);
-    R::readIfNumber(params, "iron", resources.iron);
-    R::readIfNumber(params, "wood", resources.wood);
-    R::readIfNumber(params, "stone", resources.stone);
-    post(notice::kCityResourcesUpdate);
+    HVRGlobalData::shared()->resources.setResourceData(params);
 }
 
 // The error's text, and the fail callback with code 4.

@@ -171,7 +171,7 @@ void PayPush::handleResponse(Dictionary* message) {
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     if (!R::hasNumber(params, "gold")) return;
     player.setGold(R::getInt64(params, "gold"));
-    R::readIfNumber(params, "payTotal", player.payTotal);
+    player.readPayTotal(params);
     post(notice::kCityResourcesUpdate);
 }
 

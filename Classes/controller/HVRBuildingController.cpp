@@ -1018,15 +1018,8 @@ void HVRBuildingController::retCostCD(Dictionary* params) {
 void HVRBuildingController::retSetData(Dictionary* params) {
     m_resync = false;
     HVRGlobalData* data = HVRGlobalData::shared();
-    if (R::hasValue(params, "gold")) data->playerInfo.gold = R::getInt(params, "gold");
-    if (auto* resource = params ? dynamic_cast<Dictionary*>(params->objectForKey("resource")) : nullptr) {
-        HVRCommonUtils::resourceChange(resource);
-        R::readIfValue(resource, "wood", data->resources.wood);
-        R::readIfValue(resource, "iron", data->resources.iron);
-        R::readIfValue(resource, "stone", data->resources.stone);
-        R::readIfValue(resource, "food", data->resources.food);
-        post(notice::kCityResourcesUpdate);
-    }
+    if (R::hasNumber(params, "gold")) data->playerInfo.setGold(R::getInt64(params, "gold"));
+    if (Dictionary* resource = R::findDict(params, "resource")) data->resources.setResourceData(resource);
     auto* list = params ? dynamic_cast<Array*>(params->objectForKey("building")) : nullptr;
     if (!list) {
         HVRGameController::getInstance()->removeWaitInterface();

@@ -284,7 +284,6 @@ public:
     int savedY = 99999;
     bool cityShown = false;             ///< the city has been shown since the login (its tutorial start ran)
     std::map<int, int> armySlotCounters[2];  ///< kept by the city army view
-    std::array<double, 4> hourlyOutput{};  ///< production per hour by resource type (0 wood .. 3 food)
 
     // --- the state bubble ---
     std::map<int, int> trainingCounts;  ///< units in training by building type, as the bubble last showed them

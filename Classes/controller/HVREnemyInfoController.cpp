@@ -104,16 +104,6 @@ void HVREnemyInfoController::onEnterFrame(float) {
     center->postNotification(notice::kEnemyInfoChange);
 }
 
-HVREnemyInfoController::Incoming HVREnemyInfoController::readIncoming(const std::string& uuid,
-                                                                      const engine::Dictionary* data) {
-    Incoming entry;
-    entry.uuid = uuid;
-    HVRDictReader::readIfValue(data, "type", entry.type);
-    HVRDictReader::readIfValue(data, "et", entry.arrival);
-    HVRDictReader::readIfValue(data, "zombieTotalPower", entry.zombiePower);
-    return entry;
-}
-
 bool HVREnemyInfoController::checkEnemyData() {
     const int now = HVRGlobalData::shared()->getWorldTime();
     for (auto it = m_list.begin(); it != m_list.end(); ++it) {
@@ -124,12 +114,6 @@ bool HVREnemyInfoController::checkEnemyData() {
         }
     }
     return false;
-}
-
-std::vector<HVREnemyInfoController::Incoming> HVREnemyInfoController::incomingList() const {
-    std::vector<Incoming> list;
-    for (const auto& item : enemies) list.push_back(readIncoming(item.first, item.second.get()));
-    return list;
 }
 
 namespace {

@@ -39,17 +39,6 @@ public:
     // Forgets every incoming march (the own city moved).
     void clearEnemies();
 
-    // What the main screen reads of an incoming march.
-    struct Incoming {
-        static constexpr int kZombieAttack = 9;
-        std::string uuid;
-        int type = 0;             ///< "type"
-        double arrival = 0;       ///< "et": arrival, server seconds
-        double zombiePower = 0;   ///< "zombieTotalPower"
-    };
-    static Incoming readIncoming(const std::string& uuid, const engine::Dictionary* data);
-    // The incoming marches, by uuid.
-    std::vector<Incoming> incomingList() const;
     // Drops the first list entry that has arrived by the game data's world clock (and its pushed
     // march), without a notification; true when one was dropped.
     bool checkEnemyData();

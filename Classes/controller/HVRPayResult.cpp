@@ -67,7 +67,7 @@ bool HVRCommonUtils::payParseData(Dictionary* result) {
     pay->addToPurchaseIdList(orderId);
     const int totalBefore = data->playerInfo.payTotal;
     data->playerInfo.setGold(R::getInt(result, "gold"));
-    data->playerInfo.payTotal = R::getInt(result, "payTotal");
+    data->playerInfo.readPayTotal(result);
     const bool firstPurchase = totalBefore <= 0 && data->playerInfo.payTotal > 0;
     const std::string itemId = R::getString(result, "itemId");
     const bool gift = R::has(result, "exchangegift") && R::getBool(result, "exchangegift");

@@ -13,6 +13,8 @@ class HVREnemyInfo : public engine::Ref {
 public:
     // March type whose picture is fixed.
     static constexpr int kTypeMonster = 8;
+    // March type of a zombie attack on the city.
+    static constexpr int kTypeZombieAttack = 9;
 
     static HVREnemyInfo* create(const engine::Dictionary* dict);
     explicit HVREnemyInfo(const engine::Dictionary* dict);

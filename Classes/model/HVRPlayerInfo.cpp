@@ -1,6 +1,8 @@
 #include "model/HVRPlayerInfo.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -59,7 +61,7 @@ int HVRPlayerInfo::recommendedShiliFromUid(const std::string& uid) {
     return digit % 2 + 1;
 }
 
-bool HVRPlayerInfo::setGold(int64_t value) {
+bool HVRPlayerInfo::setGold(int64_t value, bool announce) {
     if (value < 0) {
         engine::logMessage("gold: %lld is below 0; %d kept", static_cast<long long>(value), gold);
         return false;
@@ -67,7 +69,18 @@ bool HVRPlayerInfo::setGold(int64_t value) {
     const int stored = HVRRecordHelpers::clampInt(value);
     if (stored == gold) return false;
     gold = stored;
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPlayerGoldChange);
+    if (announce) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPlayerGoldChange);
+    return true;
+}
+
+bool HVRPlayerInfo::readPayTotal(const Dictionary* d) {
+    if (!R::has(d, "payTotal")) return false;
+    const double value = R::hasNumber(d, "payTotal") ? R::getDouble(d, "payTotal") : -1;
+    if (!(value >= 0 && value <= INT_MAX) || value != std::floor(value)) {
+        engine::logMessage("payTotal: \"%s\" is no paid total; %d kept", R::getString(d, "payTotal").c_str(), payTotal);
+        return false;
+    }
+    payTotal = static_cast<int>(value);
     return true;
 }
 
@@ -85,8 +98,9 @@ void HVRPlayerInfo::parseLogin(const Dictionary* d) {
     level = R::getInt(u, "level");
     exp = R::getInt(u, "exp");
     maxExp = R::getInt(u, "maxExp");
-    gold = R::getInt(u, "gold");
-    payTotal = R::getInt(u, "payTotal");
+    setGold(R::getInt64(u, "gold"), false);
+    payTotal = 0;
+    readPayTotal(u);
     name = R::getString(u, "name");
     nickName = R::getString(u, "nickName");
     uid = R::getString(u, "uid");

@@ -49,9 +49,12 @@ public:
     void updateVipEffect(bool reloadDefinitions);
     // Stores the own player's gold, clamped to the range of int, and posts notice::kPlayerGoldChange
     // once when the stored value changes; true when it changed. A value below 0 is logged and keeps
-    // the gold (false). The login section writes the field without a post: the main screen reads it
-    // when it is made.
-    bool setGold(int64_t value);
+    // the gold (false). The login section stores it without a post (announce false): the main
+    // screen reads it when it is made.
+    bool setGold(int64_t value, bool announce = true);
+    // The paid total under "payTotal" of a server dictionary, when it is a whole number from 0 to
+    // the range of int; anything else is logged and keeps the total (false).
+    bool readPayTotal(const engine::Dictionary* dict);
 
     // Sum of the nine power sources; never negative.
     double getTotalPower() const;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Ext/HVRCommonUtils.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRMarchInfo.h"
 #include "model/HVRWorldCityInfo.h"
@@ -45,19 +44,9 @@ bool HVRTerritoryUpdate::parse(const Dictionary* params) {
         !readNumber(params, "tq", tq))
         return false;
     if (R::has(params, "owner")) {
-        const Dictionary* found = R::findDict(params, "owner");
+        Dictionary* found = R::findDict(params, "owner");
         if (!found) return false;
-        hasOwner = true;
-        owner.uid.present = R::readIfValue(found, "uid", owner.uid.value);
-        owner.name.present = R::readIfValue(found, "name", owner.name.value);
-        owner.allianceId.present = R::readIfValue(found, "allianceId", owner.allianceId.value);
-        owner.abbr.present = R::readIfValue(found, "abbr", owner.abbr.value);
-        if (R::hasValue(found, "pic")) {
-            // Only a frame key becomes the owner's picture.
-            const std::string pic = R::getString(found, "pic");
-            owner.pic.set(HVRCommonUtils::isPictureName(pic) ? pic : std::string());
-        }
-        owner.team.present = R::readIfValue(found, "team", owner.team.value);
+        owner = found;
     }
     R::readIfValue(params, "uuid", uuid);
     return true;
@@ -81,17 +70,7 @@ void HVRTerritoryUpdate::applyTo(HVRWorldCityInfo& tile, bool resource) const {
         write(tq, detail.total);
         return;
     }
-    HVRAllianceAreaOwnerInfo& held = detail.owner;
-    if (!hasOwner) {
-        held = HVRAllianceAreaOwnerInfo();
-        return;
-    }
-    write(owner.uid, held.uid);
-    write(owner.name, held.name);
-    write(owner.allianceId, held.allianceId);
-    write(owner.abbr, held.abbr);
-    write(owner.pic, held.pic);
-    write(owner.team, held.team);
+    detail.owner.read(owner.get());
 }
 
 void HVRTerritoryUpdate::applyTo(HVRMarchInfo& march) const {

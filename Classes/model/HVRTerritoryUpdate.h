@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 
 class HVRWorldCityInfo;
 class HVRMarchInfo;
@@ -17,11 +18,6 @@ struct HVRTerritoryUpdate {
         T value{};
         void set(T v) { present = true; value = v; }
     };
-    struct Owner {
-        Field<std::string> uid, name, allianceId, abbr, pic;
-        Field<bool> team;
-    };
-
     std::string uuid;            ///< the march; empty when none came
     Field<int> stat;
     Field<double> updateTime;    ///< milliseconds as sent
@@ -30,8 +26,7 @@ struct HVRTerritoryUpdate {
     Field<double> buildingSpd;   ///< as sent (per millisecond)
     Field<int64_t> curDef, maxDef;
     Field<int64_t> tq;
-    bool hasOwner = false;       ///< "owner" came (a dictionary)
-    Owner owner;
+    HVRSafeObject<engine::Dictionary> owner;  ///< "owner" when it came (a dictionary), read by its record
 
     // False, with nothing to apply, for a push that may not change anything: a "pointId" outside
     // 1..1442401 or not a whole number, a number that does not convert, an "owner" that is no

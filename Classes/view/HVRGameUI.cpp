@@ -1157,7 +1157,7 @@ void HVRGameUI::onWorldBtnClick() {
         newGuide ? HVRSceneController::kTutorialWorldSceneId : HVRSceneController::kWorldSceneId, false, true, -1);
     postGuide("UI_world_go");
     if (m_guideHand) m_guideHand->setVisible(false);
-    if (HVREnemyInfoController::getInstance()->currentType == HVREnemyInfoController::Incoming::kZombieAttack &&
+    if (HVREnemyInfoController::getInstance()->currentType == HVREnemyInfo::kTypeZombieAttack &&
         !UserDefault::getInstance()->getStringForKey("zombieGuide", "").empty() && m_frameEffNode) {
         m_frameEffNode->stopAllActions();
         m_frameEffNode->removeAllChildren();
@@ -1221,8 +1221,8 @@ void HVRGameUI::checkWatchInfo(float) {
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     if (scene == HVRSceneController::kCitySceneId || scene == HVRSceneController::kWorldSceneId) {
         HVREnemyInfoController* enemies = HVREnemyInfoController::getInstance();
-        if (!enemies->enemies.empty()) enemies->checkEnemyData();
-        const std::vector<HVREnemyInfoController::Incoming> incoming = enemies->incomingList();
+        if (!enemies->getList().empty()) enemies->checkEnemyData();
+        const std::vector<HVRSafeObject<HVREnemyInfo>>& incoming = enemies->getList();
         if (incoming.empty()) {
             showNode(false, m_watchNode.get());
             center->postNotification(notice::kUnshowFireBuild);
@@ -1233,11 +1233,11 @@ void HVRGameUI::checkWatchInfo(float) {
             // only when it changes.
             const double power = HVRGlobalData::shared()->playerInfo.armyPower;
             const char* frame = nullptr;
-            for (const HVREnemyInfoController::Incoming& entry : incoming) {
-                if (entry.type != HVREnemyInfoController::Incoming::kZombieAttack) continue;
-                frame = power > 1.2 * entry.zombiePower ? "icon_green.png"
-                        : power < entry.zombiePower    ? "icon_red.png"
-                                                       : "icon_yellow.png";
+            for (const HVRSafeObject<HVREnemyInfo>& entry : incoming) {
+                if (entry->type != HVREnemyInfo::kTypeZombieAttack) continue;
+                frame = power > 1.2 * entry->zombieTotalPower ? "icon_green.png"
+                        : power < entry->zombieTotalPower    ? "icon_red.png"
+                                                             : "icon_yellow.png";
             }
             if (frame && m_showAttack) {
                 const auto& icons = m_showAttack->getChildren();
@@ -1300,15 +1300,15 @@ void HVRGameUI::onEnterFrame(float) {
     UserDefault* store = UserDefault::getInstance();
     const int now = HVRGlobalData::shared()->getWorldTime();
     std::map<std::string, bool> stillComing;
-    for (const HVREnemyInfoController::Incoming& entry : HVREnemyInfoController::getInstance()->incomingList()) {
-        if (entry.type != HVREnemyInfoController::Incoming::kZombieAttack) continue;
-        auto known = m_zombieWarned.find(entry.uuid);
+    for (const HVRSafeObject<HVREnemyInfo>& entry : HVREnemyInfoController::getInstance()->getList()) {
+        if (entry->type != HVREnemyInfo::kTypeZombieAttack) continue;
+        auto known = m_zombieWarned.find(entry->uuid);
         bool warned = known != m_zombieWarned.end() && known->second;
         if (known == m_zombieWarned.end()) {
             store->setStringForKey(kZombieAttackWinKey, "0");
             store->flush();
         }
-        const int left = HVRRecordHelpers::truncToInt(entry.arrival - now);
+        const int left = HVRRecordHelpers::truncToInt(static_cast<double>(entry->arrivalTime) - now);
         if (store->getStringForKey(kZombieAttackKey, "") == "1" && left > 0 && left <= 10 && !warned) {
             HVRZombieAttackNewView::flyHint(1);
             store->setStringForKey(kZombieAttackWinKey, "1");
@@ -1319,7 +1319,7 @@ void HVRGameUI::onEnterFrame(float) {
             store->setStringForKey(kZombieAttackKey, "0");
             store->flush();
         }
-        stillComing[entry.uuid] = warned;
+        stillComing[entry->uuid] = warned;
     }
     m_zombieWarned.swap(stillComing);
     if (shown(m_onlineRewardNode.get())) onlineRewardPass();

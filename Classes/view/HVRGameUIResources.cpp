@@ -16,6 +16,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 #include "view/HVRGameUIGold.h"
+#include "view/dialog/HVRCityIncome.h"
 #include "view/guiExt/HVRHeadImgNode.h"
 
 using namespace engine;
@@ -154,7 +155,8 @@ void HVRGameUI::onCityResoureceUpdate(Ref* object) {
     Node* anchor = getResTextAnchor();
     for (int type : {kWood, kFood, kIron, kStone}) {
         const long change = static_cast<long>(amountOf(type)) - m_oldResources[type];
-        const double rate = city->hourlyOutput[static_cast<size_t>(type)];
+        // The hourly base of the type's resource buildings (their first para values).
+        const double rate = HVRCityIncome::outPutPreH(type);
         std::string text;
         bool gain = true;
         if (change > 0) {

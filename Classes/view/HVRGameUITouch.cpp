@@ -303,8 +303,8 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         break;
     case kWatch: {
         bool zombies = false;
-        for (const HVREnemyInfoController::Incoming& entry : HVREnemyInfoController::getInstance()->incomingList())
-            zombies = zombies || entry.type == HVREnemyInfoController::Incoming::kZombieAttack;
+        for (const HVRSafeObject<HVREnemyInfo>& entry : HVREnemyInfoController::getInstance()->getList())
+            zombies = zombies || entry->type == HVREnemyInfo::kTypeZombieAttack;
         if (zombies && !UserDefault::getInstance()->getStringForKey("zombieGuide", "").empty()) {
             if (m_frameEffNode) m_frameEffNode->stopAllActions();
             HVRDialogController::getInstance()->addDialog(HVRMonsterAttackUpDlg::create(), true, true);

@@ -6,6 +6,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRAllianceStateNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRLoadSprite.h"
 #include "model/HVRClock.h"
 #include "alliancewar/AllianceWarFixture.h"
 #include "model/HVRAllianceFightInfo.h"
@@ -302,6 +303,28 @@ TEST_F(BulletinRoadTest, TheNextPageFollowsTheLinesHeldAndOneIsInFlight) {
     EXPECT_EQ(later[2]["params"].value("start", -1), 40);
     EXPECT_EQ(later[3]["params"].value("start", -1), 40);
     EXPECT_EQ(bulletin->getLines()->count(), 41u);
+}
+
+// The griffin's sheet is held by the rows that show it: closing the bulletin gives back those holds
+// and never another screen's.
+TEST_F(BulletinRoadTest, TheGriffinsSheetIsHeldByItsRowsAndAnotherScreensHoldStays) {
+    FileUtils::getInstance()->createDirectory(writableDir + "Common");
+    FileUtils::getInstance()->writeStringToFile(
+        R"({"texture": "Common_206.png", "size": [4, 4], "frames": {"Griffin.png": {"rect": [0, 0, 4, 4]}}})",
+        writableDir + "Common/Common_206.plist");
+    HVRLoadSprite::doResourceByCommonIndex(206, true);  // another screen's
+    json reply = page(0, 2);
+    reply["result"].push_back(
+        json({{"time", int64_t{kNow} * 1000}, {"type", 6}, {"att", {{"name", "G"}, {"monsterId", "m9"}}}}).dump());
+    server.setReply("al.fight.bulletin", reply);
+    HVRAllianceWarResultDlg* bulletin = open();
+    ASSERT_NE(bulletin, nullptr);
+    EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, 206), 2) << "the griffin's row holds it too";
+    HVRDialogController::getInstance()->removeAllDialog();
+    pumpFrames(3);
+    EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, 206), 1);
+    HVRLoadSprite::doResourceByCommonIndex(206, false);
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("Common/Common_206.plist"));
 }
 
 TEST_F(BulletinRoadTest, ShortPagesAndBadLines) {

@@ -502,6 +502,8 @@ protected:
 
 TEST_F(WatchtowerHeadPictureTest, ASendersUploadedPictureReplacesTheBuiltInOneAt95) {
     web.answer("/HVRUploads/u5_3.jpg", 200, pictures::png(190, 190));
+    // The picture comes once the row has been seen waiting for it.
+    web.hold("/HVRUploads/u5_3.jpg");
     addSender("p1", "u5", 3);
     HVREnemyInfoListDlg* list = openList();
     ASSERT_NE(list, nullptr);
@@ -509,6 +511,7 @@ TEST_F(WatchtowerHeadPictureTest, ASendersUploadedPictureReplacesTheBuiltInOneAt
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->getHeadImage(), nullptr);
     EXPECT_EQ(row->getHeadImage()->getPendingUrl(), HVRCommonUtils::getCustomPicUrl("u5", 3));
+    web.release("/HVRUploads/u5_3.jpg");
     ASSERT_TRUE(pumpUntilDelivered([&] { return row->getHeadImage()->getPendingUrl().empty(); }));
     ASSERT_EQ(row->getPicNode()->getChildrenCount(), 1u) << "the built-in picture gives way";
     Node* picture = row->getPicNode()->getChildren()[0];
@@ -546,7 +549,7 @@ TEST_F(WatchtowerHeadPictureTest, WithoutAUsablePictureVersionOrWithUploadsOffTh
 
 TEST_F(WatchtowerHeadPictureTest, ARowRefilledForAnotherSenderGetsNoLatePictureOfTheFirst) {
     web.answer("/HVRUploads/u7_2.jpg", 200, pictures::png(190, 190));
-    web.delay("/HVRUploads/u7_2.jpg", 100);
+    web.hold("/HVRUploads/u7_2.jpg");
     addSender("first", "u7", 2);
     addSender("second", "u8", 0);
     HVREnemyInfoListDlg* list = openList();
@@ -558,6 +561,7 @@ TEST_F(WatchtowerHeadPictureTest, ARowRefilledForAnotherSenderGetsNoLatePictureO
     // The table reuses the row for the second march while the first sender's picture is on its way.
     row->setData(1, kTower);
     EXPECT_TRUE(row->getHeadImage()->getPendingUrl().empty());
+    web.release("/HVRUploads/u7_2.jpg");
     ASSERT_TRUE(pumpUntilDelivered([&] { return HVRUrlImageCache::shared()->getLoader(url) == nullptr; }));
     pumpFrames(3);
     ASSERT_EQ(row->getPicNode()->getChildrenCount(), 1u);

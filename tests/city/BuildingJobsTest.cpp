@@ -229,6 +229,24 @@ TEST_F(BuildingJobsTest, FailedUpgradeKeepsItsLevelAndTakesTheServersState) {
     EXPECT_EQ(data()->buildings.at(403000001).level, 4);
 }
 
+// The resync's gold and resources pass the records' checks: a negative or non-number amount keeps
+// what the player has.
+TEST_F(BuildingJobsTest, TheResyncsBadAmountsKeepTheStock) {
+    putBuilding(403000, 1, 4, "b-403");
+    data()->playerInfo.gold = 70;
+    ASSERT_TRUE(city()->startUpFunBuild(403000001, 0, false));
+    EXPECT_TRUE(answer(0, "build.upgrade", {{"errorCode", "E100001"}}));
+    ASSERT_EQ(sentNames(), (std::vector<std::string>{"build.upgrade", "build.info"}));
+    EXPECT_TRUE(answer(1, "build.info",
+                       {{"gold", "-5"},
+                        {"resource", {{"wood", "-1"}, {"food", "lots"}, {"stone", "900"}}},
+                        {"building", {{{"itemId", "403000"}, {"pos", "1"}, {"level", "4"}, {"uuid", "b-403"}}}}}));
+    EXPECT_EQ(data()->playerInfo.gold, 70);
+    EXPECT_EQ(data()->resources.wood, 1000);
+    EXPECT_EQ(data()->resources.food, 1000);
+    EXPECT_EQ(data()->resources.stone, 900);
+}
+
 TEST_F(BuildingJobsTest, TwoJobsInFlightEachFindTheirOwnBuilding) {
     putBuilding(403000, 1, 2, "b-403");
     ASSERT_TRUE(city()->startUpFunBuild(403000001, 0, false));

@@ -238,6 +238,10 @@ TEST_F(ExploreTasksTest, LordRepliesReachThePrisonTheCloneAndTheLords) {
     // The clone data applies even for a lord no longer held.
     EXPECT_EQ(send(4, {{"heroUid", "gone"}, {"revivalTime", "0"}}), success);
     EXPECT_EQ(HVRCloneController::getInstance()->getCountDownTime(), 0);
+    // 5 pays with resources: an amount below 0 is none and keeps the stock.
+    EXPECT_EQ(send(5, {{"heroUid", "me"}, {"food", "-30"}, {"wood", "15"}}), success);
+    EXPECT_EQ(data()->resources.food, 77);
+    EXPECT_EQ(data()->resources.wood, 15);
 
     // 9 pays with gold; 0 releases.
     EXPECT_EQ(send(9, {{"heroUid", "me"}, {"gold", "12"}}), success);

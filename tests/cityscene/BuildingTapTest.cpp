@@ -503,7 +503,14 @@ TEST_F(BuildingTapTest, FeatureBuildingsShowTheirBubbleWhileTheirOfferHolds) {
     // The watch tower only notes the incoming enemies.
     watch->canShowState();
     EXPECT_FALSE(watch->isStateShown());
-    HVREnemyInfoController::getInstance()->enemies["m1"] = Dictionary::create();
+    // An incoming march of the login data.
+    Dictionary* march = Dictionary::create();
+    march->setObject(String::create("m1"), "uuid");
+    Array* list = Array::create();
+    list->addObject(march);
+    Dictionary* world = Dictionary::create();
+    world->setObject(list, "enemy");
+    HVREnemyInfoController::getInstance()->initEnemyData(world);
     watch->canShowState();
     EXPECT_TRUE(watch->isStateShown());
     EXPECT_EQ(watch->getBuildingState(), nullptr);

@@ -16,6 +16,7 @@
 #include "support/DialogFixture.h"
 #include "view/HVRDialogRegistry.h"
 #include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/HVRTroopReinforceDetailDlg.h"
 
 using namespace engine;
 
@@ -139,6 +140,51 @@ TEST_F(DialogRegistryTest, EveryOpenedClassBindsItsLayoutPlaysItsOpeningAndIsRel
         EXPECT_EQ(node->getParent(), nullptr);
         EXPECT_EQ(node->getReferenceCount(), 1u) << "something still holds it after closing";
         node->release();
+    }
+}
+
+// Screens that read shared sheets and never give them back hold none of them: once they are
+// closed, each sheet has the holders it had (another screen's hold among them).
+TEST_F(DialogRegistryTest, ScreensThatLeaveSharedSheetsLoadedHoldNoneOfThem) {
+    // Sheets of one frame each in the writable folder, for those the app does not ship.
+    FileUtils::getInstance()->createDirectory(writableDir + "Common");
+    for (int sheet : {7, 502, 506})
+        FileUtils::getInstance()->writeStringToFile(
+            "{\"texture\": \"Common_" + std::to_string(sheet) + ".png\", \"size\": [4, 4], \"frames\": {\"s" +
+                std::to_string(sheet) + ".png\": {\"rect\": [0, 0, 4, 4]}}}",
+            writableDir + "Common/Common_" + std::to_string(sheet) + ".plist");
+    FileUtils::getInstance()->setSearchPaths({writableDir, HVR_RESOURCES_DIR});
+    const struct {
+        const char* className;
+        std::vector<int> sheets;
+    } cases[] = {{"FlyHint", {204}},
+                 {"HVRTroopReinforceDetailDlg", {204}},
+                 {"HVRAllianceManagerFunView", {7}},
+                 {"HVRAllianceEditAnnounceDlg", {7}},
+                 {"HVRRwdShowDlg", {502, 506}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        for (int sheet : c.sheets) HVRLoadSprite::doResourceByCommonIndex(sheet, true);  // another screen's
+        const HVRDialogEntry* entry = HVRDialogRegistry::find(c.className);
+        Node* node = entry && entry->create ? entry->create() : HVRTroopReinforceDetailDlg::create(Array::create());
+        ASSERT_NE(node, nullptr);
+        for (int sheet : c.sheets)
+            EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, sheet), 1) << sheet;
+        node->retain();
+        auto* dialog = dynamic_cast<HVRBaseDialog*>(node);
+        if (dialog && entry && entry->kind == HVRDialogEntry::Kind::Dialog) {
+            ASSERT_GE(dialogs()->addDialog(dialog, true, true), 0);
+            dialog->closeSelf();
+        } else {
+            if (!node->getParent()) scene()->addChild(node);
+            node->removeFromParent();
+        }
+        run(1);
+        node->release();
+        for (int sheet : c.sheets) {
+            EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, sheet), 1) << sheet;
+            HVRLoadSprite::doResourceByCommonIndex(sheet, false);
+        }
     }
 }
 

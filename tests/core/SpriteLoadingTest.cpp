@@ -210,6 +210,30 @@ TEST_F(SpriteLoadingTest, TheCommonSheetsLoadInTheirOrder) {
     EXPECT_TRUE(loaded("Battle/Battle_soldier_3.plist"));
 }
 
+// The common set is loaded at start-up and again after every battle: it holds each sheet once, and
+// giving it back for the world leaves the holds of the screens.
+TEST_F(SpriteLoadingTest, TheCommonSetIsHeldOnceHoweverOftenItIsLoaded) {
+    HVRLoadSprite::loadCommonResource();
+    HVRLoadSprite::loadCommonResource();
+    EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, 0), 1);
+    EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kBattleFormat, 2), 1);
+    HVRLoadSprite::releaseCommonResourceForWorld();
+    EXPECT_FALSE(loaded("Common/Common_0.plist"));
+
+    HVRLoadSprite::loadCommonResource();
+    HVRLoadSprite::doResourceByCommonIndex(1, true);  // a screen's own
+    HVRLoadSprite::releaseCommonResourceForWorld();
+    HVRLoadSprite::releaseCommonResourceForWorld();  // nothing more of the set to give back
+    EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, 1), 1);
+    EXPECT_FALSE(loaded("Common/Common_0.plist"));
+
+    // Frames that went another way are read again by the next load.
+    HVRLoadSprite::loadCommonResource();
+    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(fullPath("Common/Common_308.plist"));
+    HVRLoadSprite::loadCommonResource();
+    EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, 308), 1);
+}
+
 TEST_F(SpriteLoadingTest, ReleasingASheetDropsItsTextureOnceNothingShowsIt) {
     useFixtureSheets();  // Common_0 with its picture
     HVRLoadSprite::doResourceByCommonIndex(0, true);

@@ -29,11 +29,15 @@ int leaderAsks() {
 
 int& leaderPoint() { return HVRGlobalData::shared()->playerInfo.allianceInfo.leaderPointId; }
 
+// A zombie attack arriving at a second of the world clock, in the server's milliseconds as the
+// enemy push sends them.
 void pushZombie(const std::string& uuid, double arrival) {
+    const double arrivalMs = HVRGlobalData::shared()->renewTime(arrival * 1000);
     Dictionary* march = Dictionary::create();
     march->setObject(String::create(uuid), "uuid");
     march->setObject(Integer::create(9), "type");
-    march->setObject(Double::create(arrival), "et");
+    march->setObject(Double::create(arrivalMs), "arrivalTime");
+    march->setObject(Double::create(arrivalMs), "et");
     HVREnemyInfoController::getInstance()->pushEnemyData(march);
 }
 
@@ -125,6 +129,26 @@ TEST_F(MainScreenPassTest, ZombieWarningIsWrittenOncePerAttack) {
     pushZombie("z-2", now + 50);
     gui->onEnterFrame(1);
     EXPECT_EQ(store()->getStringForKey("ZombieAttackWin", ""), "0");
+}
+
+// The login data's incoming marches, their arrivals in the server's milliseconds.
+TEST_F(MainScreenPassTest, AZombieAttackFromTheLoginDataWarnsTenSecondsAhead) {
+    HVRGameUI* gui = ui();
+    ui()->joinGuideStage = 0;
+    const int now = HVRGlobalData::shared()->getWorldTime();
+    const auto serverMs = [](int worldSecond) {
+        return std::to_string(static_cast<int64_t>(HVRGlobalData::shared()->renewTime(worldSecond * 1000.0)));
+    };
+    HVREnemyInfoController::getInstance()->initEnemyData(makeReply(
+        {{"enemy", {{{"uuid", "z-login"}, {"type", "9"}, {"arrivalTime", serverMs(now + 12)}}}}}));
+    store()->setStringForKey("ZombieAttack", "1");
+    gui->onEnterFrame(1);
+    EXPECT_EQ(HVRZombieAttackNewView::hintCount(), 0);  // 12 s ahead
+    HVRGlobalData::shared()->serverTimeAtSync += 2;
+    gui->onEnterFrame(1);
+    EXPECT_EQ(HVRZombieAttackNewView::hintCount(), 1);  // 10 s ahead
+    EXPECT_EQ(store()->getStringForKey("ZombieAttackWin", ""), "1");
+    EXPECT_EQ(store()->getStringForKey("ZombieAttack", ""), "0");
 }
 
 namespace {
@@ -231,10 +255,28 @@ TEST_F(MainScreenSecondTest, AnArrivedEnemyIsDroppedAndTheWatchtowerGoesOut) {
     EXPECT_EQ(HVREnemyInfoController::getInstance()->enemies.count("z-1"), 0u);
     EXPECT_TRUE(shown(gui->m_watchNode.get()));
     EXPECT_EQ(posts.count("msg_show_fire_build"), 1);
-    HVREnemyInfoController::getInstance()->enemies.clear();
+    HVREnemyInfoController::getInstance()->clearEnemies();
     gui->updateTime(0);
     EXPECT_FALSE(shown(gui->m_watchNode.get()));
     EXPECT_EQ(posts.count("msg_unshow_fire_build"), 1);
+}
+
+TEST_F(MainScreenSecondTest, TheWatchtowerShowsTheMarchesOfTheLoginData) {
+    HVRGameUI* gui = ui();
+    HVRGlobalData::shared()->playerInfo.armyPower = 50;
+    const int now = HVRGlobalData::shared()->getWorldTime();
+    const auto serverMs = [](int worldSecond) {
+        return std::to_string(static_cast<int64_t>(HVRGlobalData::shared()->renewTime(worldSecond * 1000.0)));
+    };
+    HVREnemyInfoController::getInstance()->initEnemyData(makeReply(
+        {{"enemy",
+          {{{"uuid", "gone"}, {"type", "2"}, {"arrivalTime", serverMs(now - 1)}},
+           {{"uuid", "z-login"}, {"type", "9"}, {"zombieTotalPower", "100"}, {"arrivalTime", serverMs(now + 60)}}}}}));
+    gui->updateTime(0);
+    EXPECT_TRUE(shown(gui->m_watchNode.get()));
+    EXPECT_EQ(icon(gui), "icon_red.png");
+    ASSERT_EQ(HVREnemyInfoController::getInstance()->getList().size(), 1u);  // the arrived one dropped
+    EXPECT_EQ(HVREnemyInfoController::getInstance()->getList()[0]->uuid, "z-login");
 }
 
 TEST_F(MainScreenSecondTest, FiveInvitationsFromTheEndSlideInOneAfterTheOther) {

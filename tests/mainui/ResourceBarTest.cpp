@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "Ext/HVRNumberText.h"
 #include "model/HVRGlobalData.h"
@@ -156,21 +157,30 @@ TEST_F(ResourceRowsTest, ChangesFloatAsGainLossOrProductionHint) {
     struct Case {
         const char* name;
         int wood, food;
-        double woodRate, foodRate;
+        int woodPerHour, foodPerHour;
         std::vector<std::string> texts;
     } cases[] = {
         {"gain and loss", 50, -5, 0, 0, {"+50", "-5"}},
         {"unchanged while producing", 50, -5, 10, 0, {"+0"}},
-        {"a rise to the full store; food's small rate floats nothing", 1000, -5, 10, 0.5, {"+950"}},
-        {"full store while producing", 1000, -5, 10, 0.5, {HVRRecordHelpers::text("102286")}},
-        {"food unchanged with a small loss rate", 1000, -5, 0, -0.5, {}},
+        {"a rise to the full store; food without production floats nothing", 1000, -5, 10, 0, {"+950"}},
+        {"full store while producing", 1000, -5, 10, 0, {HVRRecordHelpers::text("102286")}},
+        {"unchanged without production", 1000, -5, 0, 0, {}},
+        {"food unchanged while producing", 1000, -5, 0, 8, {"+0"}},
     };
+    data->initFinished = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui->getResTextAnchor()->removeAllChildren();
         data->resources.wood = c.wood;
         data->resources.food = c.food;
-        city->hourlyOutput = {c.woodRate, 0, 0, c.foodRate};
+        // The rates are the hourly bases of the resource buildings: their first para values.
+        for (const auto& [key, perHour] : {std::pair<int, int>{413000001, c.woodPerHour}, {415000001, c.foodPerHour}}) {
+            HVRFunBuildInfo& record = data->buildings[key];
+            record.type = key / 1000;
+            record.state = FUN_BUILD_IDLE;
+            record.paraTexts[1] = std::to_string(perHour);
+        }
+        city->updateAllOutPut();
         ui->onCityResoureceUpdate(nullptr);
         EXPECT_EQ(floatingTexts(), c.texts);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRDialogController.h"
@@ -123,6 +124,35 @@ TEST_F(CloudTransitionTest, TheCloudsCloseSwitchWaitForTheNewSceneAndOpen) {
     step(0.05f);
     EXPECT_FLOAT_EQ(world->getScale(), 1.0f);
     view->release();
+}
+
+// To the world and back: the world's sheets go with it, the holds of others stay, and the clouds
+// read their sheet without holding it.
+TEST_F(CloudTransitionTest, TheWorldsSheetsGoWithItAndLeaveTheHoldsOfOthers) {
+    HVRLoadSprite::loadGuideResource();                // battle soldiers 1 and 3, as the tutorial holds them
+    HVRLoadSprite::doResourceByCommonIndex(208, true);  // another screen's flags
+    auto holders = HVRLoadSprite::sheetHolders;
+    const int soldiers1 = holders(HVRLoadSprite::kBattleFormat, 1), soldiers3 = holders(HVRLoadSprite::kBattleFormat, 3);
+    const int flags = holders(HVRLoadSprite::kCommonFormat, 208);
+    ASSERT_GE(soldiers1, 1);
+    for (int scene : {11, 1}) {
+        SCOPED_TRACE(scene);
+        scenes()->gotoScene(scene, false, true, -1);
+        HVRCloudView* view = cloud();
+        ASSERT_NE(view, nullptr);
+        view->retain();
+        while (view->getPhase() != "done") untilPhaseChanges(view);
+        view->release();
+        ASSERT_EQ(scenes()->getCurrentSceneId(), scene);
+        step(0.05f);
+    }
+    for (int sheet = 1; sheet <= 5; ++sheet) EXPECT_EQ(holders(HVRLoadSprite::kWorldFormat, sheet), 0) << sheet;
+    EXPECT_EQ(holders("Images/World_%d.plist", 6), 0);
+    EXPECT_EQ(holders(HVRLoadSprite::kBattleFormat, 1), soldiers1);
+    EXPECT_EQ(holders(HVRLoadSprite::kBattleFormat, 3), soldiers3);
+    EXPECT_EQ(holders(HVRLoadSprite::kCommonFormat, 208), flags);
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("Common/Common_13.plist"));
+    EXPECT_EQ(holders(HVRLoadSprite::kCommonFormat, 13), 0);
 }
 
 // The clouds' day check answers day at every hour: the night sequences are never chosen.

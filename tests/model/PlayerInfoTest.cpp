@@ -332,6 +332,22 @@ TEST_F(PlayerInfoTest, LoginReadsTheUserSection) {
     EXPECT_EQ(HVRGlobalData::shared()->attentionTarget, -1);
 }
 
+// The login's gold and paid total pass the record's checks: below 0, or no whole number, is no
+// amount.
+TEST_F(PlayerInfoTest, LoginGoldAndPaidTotalBelowZeroAreRefused) {
+    struct Case {
+        const char* gold;
+        const char* payTotal;
+        int storedGold, storedTotal;
+    } cases[] = {{"300", "25", 300, 25}, {"-40", "-3", 300, 0}, {"90", "1.5", 90, 0}, {"90", "lots", 90, 0},
+                 {"90", "99999999999", 90, 0}};
+    for (const Case& c : cases) {
+        own().parseLogin(makeDict({{"user", makeDict({{"gold", c.gold}, {"payTotal", c.payTotal}})}}));
+        EXPECT_EQ(own().gold, c.storedGold) << c.gold;
+        EXPECT_EQ(own().payTotal, c.storedTotal) << c.payTotal;
+    }
+}
+
 TEST_F(PlayerInfoTest, LoginVipEndZeroStaysZero) {
     HVRGlobalData::shared()->setWorldTime(1000, 8);
     for (const char* end : {"0", "999", "-5000"}) {

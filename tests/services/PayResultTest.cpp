@@ -120,6 +120,20 @@ TEST_F(PayResultTest, AFirstPurchaseClosesTheDialogsAndReportsThePriceInRoundedC
     EXPECT_EQ(shownMessage(), "Purchase complete.Payment balance: 12");
 }
 
+// A credited purchase whose paid total is missing or no amount keeps the total the player had.
+TEST_F(PayResultTest, APaidTotalThatIsNoAmountKeepsTheTotal) {
+    const char* bad[] = {"", "-7", "many", "2.5"};
+    int order = 0;
+    for (const char* total : bad) {
+        SCOPED_TRACE(total);
+        HVRGlobalData::shared()->playerInfo.payTotal = 30;
+        nlohmann::json answer = {{"status", "0"}, {"orderId", "o-t" + std::to_string(++order)}, {"gold", "100"}};
+        if (*total) answer["payTotal"] = total;
+        ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply(answer)));
+        EXPECT_EQ(HVRGlobalData::shared()->playerInfo.payTotal, 30);
+    }
+}
+
 TEST_F(PayResultTest, PricesRoundToTheNearestCent) {
     const struct {
         const char* dollar;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,12 +44,14 @@ public:
             std::pair<int, std::string> answer{404, ""};
             int delayMs = 0;
             {
-                std::lock_guard<std::mutex> lock(m_mutex);
+                std::unique_lock<std::mutex> lock(m_mutex);
                 auto scripted = m_answers.find(req.path);
                 if (scripted != m_answers.end()) answer = scripted->second;
                 auto delay = m_delays.find(req.path);
                 if (delay != m_delays.end()) delayMs = delay->second;
                 m_seen.push_back(seen);
+                // A held path answers once released (or the server closes), at most kHoldLimit on.
+                m_released.wait_for(lock, kHoldLimit, [&] { return m_closing || !m_held.count(req.path); });
             }
             if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
             res.status = answer.first;
@@ -56,6 +60,14 @@ public:
         m_server.http.Get(".*", handler);
         m_server.http.Post(".*", handler);
         m_server.listen();
+    }
+
+    ~LoopbackWeb() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_closing = true;
+        }
+        m_released.notify_all();
     }
 
     std::string url(const std::string& path) const { return m_server.url(path); }
@@ -69,13 +81,30 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_delays[path] = milliseconds;
     }
+    // Holds the answers to path until release(path): a test sees the request waiting, whatever the
+    // threads' timing.
+    void hold(const std::string& path) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held.insert(path);
+    }
+    void release(const std::string& path) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_held.erase(path);
+        }
+        m_released.notify_all();
+    }
     std::vector<Seen> seen() {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_seen;
     }
 
 private:
+    static constexpr std::chrono::seconds kHoldLimit{30};
     std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::set<std::string> m_held;
+    bool m_closing = false;
     std::map<std::string, std::pair<int, std::string>> m_answers;
     std::map<std::string, int> m_delays;
     std::vector<Seen> m_seen;

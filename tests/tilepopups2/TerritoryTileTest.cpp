@@ -122,6 +122,26 @@ TEST_F(TerritoryTileTest, BadDetailNumbersKeepWhatTheFortShows) {
     EXPECT_EQ(ring->getTitle()->getString(), "1,200");
 }
 
+// The detail's "owner" is read as the owner pushes are: a picture only as a frame key, the team
+// flag with it, and no owner empties the record.
+TEST_F(TerritoryTileTest, TheDetailsOwnerIsReadAsThePushesReadIt) {
+    HVRSafeObject<HVRTerritoryTile> ring(HVRTerritoryTile::create(put(14)));
+    ASSERT_TRUE(ring);
+    ASSERT_TRUE(reply({{"stat", 1},
+                       {"territory",
+                        {{"allianceId", "a-1"},
+                         {"owner", {{"uid", "u-7"}, {"name", "Wolf"}, {"pic", "../../etc/x"}, {"team", "true"}}}}}}));
+    const HVRAllianceAreaOwnerInfo& owner = world()->cityTable[mainTile()].areaDetail.owner;
+    EXPECT_EQ(owner.uid, "u-7");
+    EXPECT_EQ(owner.name, "Wolf");
+    EXPECT_TRUE(owner.pic.empty()) << owner.pic;
+    EXPECT_TRUE(owner.team);
+    ring->requestDetail();
+    ASSERT_TRUE(reply({{"stat", 1}, {"territory", {{"allianceId", "a-1"}}}}));
+    EXPECT_TRUE(owner.uid.empty());
+    EXPECT_FALSE(owner.team);
+}
+
 TEST_F(TerritoryTileTest, TheFortsRingFollowsItsStateGarrisonAndTroops) {
     struct Case {
         const char* name;

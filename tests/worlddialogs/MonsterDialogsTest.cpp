@@ -144,12 +144,14 @@ TEST_F(MonsterDialogsTest, ProgressWithoutALengthIsZero) {
 TEST_F(MonsterDialogsTest, AnAttackAlreadyOverClosesTheMazeAtOnce) {
     world()->stationedMarchTable[kCamp] = "m-1";
     const int64_t end = 1700000000 - 5;
-    server.setReply("world.get.detail", {{"$echo", {"point"}}, {"erp", records(3)},
-                                         {"st", std::to_string((end - 600) * 1000)}, {"et", std::to_string(end * 1000)}});
-    // The answer comes after the opening frame, however fast the loopback is.
-    server.setDelay("world.get.detail", 200);
+    // The reply comes once the maze is open, however fast the server answers.
+    server.setSilent("world.get.detail", true);
     HVRSafeObject<HVRMonsterAttackDetailDlg> maze(HVRMonsterAttackDetailDlg::create(kCamp));
     ASSERT_TRUE(show(maze.get()));
+    ASSERT_TRUE(server.waitForReceived("world.get.detail", 5000));
+    server.push({{"cmd", "world.get.detail"},
+                 {"params", {{"point", std::to_string(kCamp)}, {"erp", records(3)},
+                             {"st", std::to_string((end - 600) * 1000)}, {"et", std::to_string(end * 1000)}}}});
     settle();
     EXPECT_FALSE(shown(maze.get()));
     EXPECT_EQ(world()->stationedMarchTable.count(kCamp), 0u);

@@ -482,7 +482,7 @@ void HVRBuilding::canShowState() {
     HVRGlobalData* data = HVRGlobalData::shared();
     switch (type) {
         case kWatchTowerType:
-            m_stateShown = !HVREnemyInfoController::getInstance()->enemies.empty();
+            m_stateShown = !HVREnemyInfoController::getInstance()->getList().empty();
             return;
         case kTowerType: {
             const bool locked = m_lockSpr && m_lockSpr->isVisible();

@@ -43,7 +43,7 @@ HVRCloudView* HVRCloudView::getRunningTransition() {
 
 bool HVRCloudView::init(int sceneId, bool keep, bool cleanup, bool withClouds, int tileIndex) {
     if (!HVRAniNode::init()) return false;
-    HVRLoadSprite::doResourceByCommonIndex(kCloudSheet, true);
+    HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, kCloudSheet);  // not given back
     const Size win = Director::getInstance()->getWinSize();
     m_layout = CCBLoadFile("Cloud", this, this);
     if (m_layout) m_layout->setPosition(Vec2(win.width / 2, win.height / 2 + 100));

@@ -39,6 +39,12 @@ HVRWorldScene* g_worldScene = nullptr;
 float g_keptZoom = 1.0f;
 constexpr float kSceneWidth = 1201 * 256;
 constexpr float kSceneHeight = 1201 * 128;
+// The sheets the scene holds itself, beside the scene's own (loaded and given back by the scene
+// controller).
+constexpr int kCommonSheets[] = {208, 205, 507};
+constexpr int kWorldSheets[] = {3, 4};
+constexpr const char* kImagesFormat = "Images/World_%d.plist";
+constexpr int kImagesSheet = 6;
 }  // namespace
 
 // --- camera gestures ---
@@ -77,9 +83,23 @@ void HVRWorldScene::setInstance(HVRWorldScene* scene) { g_worldScene = scene; }
 void HVRWorldScene::unsetInstance() { g_worldScene = nullptr; }
 
 HVRWorldScene::~HVRWorldScene() {
+    releaseSheets();
     if (m_foamAnimation) m_foamAnimation->release();
     detach(this);
     if (g_worldScene == this) unsetInstance();
+}
+
+void HVRWorldScene::releaseSheets() {
+    if (!m_sheetsHeld) return;
+    m_sheetsHeld = false;
+    for (int sheet : kCommonSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
+    for (int sheet : kWorldSheets) HVRLoadSprite::doResourceByWorldIndex(sheet, false);
+    HVRLoadSprite::doReleaseResource(kImagesFormat, kImagesSheet);
+}
+
+void HVRWorldScene::cleanup() {
+    releaseSheets();
+    Layer::cleanup();
 }
 
 int HVRWorldScene::viewServerId() const { return HVRGlobalData::shared()->playerInfo.viewServerId; }
@@ -92,8 +112,10 @@ SpriteBatchNode* HVRWorldScene::makeBatch(const char* frame, int capacity) {
 bool HVRWorldScene::init(const Vec2& tileArg) {
     if (!Layer::init()) return false;
     // 1. sheets
-    for (int sheet : {208, 205, 507}) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
-    for (int sheet : {3, 4}) HVRLoadSprite::doResourceByWorldIndex(sheet, true);
+    for (int sheet : kCommonSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
+    for (int sheet : kWorldSheets) HVRLoadSprite::doResourceByWorldIndex(sheet, true);
+    HVRLoadSprite::doLoadResource(kImagesFormat, kImagesSheet);
+    m_sheetsHeld = true;
 
     // 2, 3. state
     HVRWorldController* world = HVRWorldController::getInstance();

@@ -63,6 +63,8 @@ public:
     ~HVRWorldScene() override;
     void onEnter() override;
     void onExit() override;
+    // Gives back the sheets init loaded.
+    void cleanup() override;
 
     // Closes the open tile pop-up.
     void clearPopupView();
@@ -352,6 +354,10 @@ private:
     // The fields' foam, made once from the world sheet's frames.
     engine::Animation* foamAnimation();
     engine::Animation* m_foamAnimation = nullptr;  ///< retained
+    // Common 205, 208 and 507, world 3 and 4 and "Images/World_6.plist", held from init until the
+    // clean-up (the scene controller gives back the scene's own sheets).
+    bool m_sheetsHeld = false;
+    void releaseSheets();
     std::set<unsigned> m_stonesInFlight;  ///< trebuchets whose stone has not landed
     // The last release walk left only tiles of the window at this centre.
     bool m_recentSettled = false;

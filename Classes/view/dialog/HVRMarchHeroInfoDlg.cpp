@@ -58,6 +58,8 @@ std::vector<std::string> splitIds(const std::string& list) {
 
 }  // namespace
 
+HVRMarchHeroInfoDlg::HVRMarchHeroInfoDlg(const std::string& generalId, int flag) : m_generalId(generalId), m_flag(flag) {}
+
 HVRMarchHeroInfoDlg* HVRMarchHeroInfoDlg::create(const std::string& generalId, int flag) {
     auto* dialog = new (std::nothrow) HVRMarchHeroInfoDlg(generalId, flag);
     if (!dialog) return nullptr;

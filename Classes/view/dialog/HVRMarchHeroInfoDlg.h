@@ -61,7 +61,7 @@ public:
     std::string getDescription() const override { return "HVRMarchHeroInfoDlg"; }
 
 protected:
-    HVRMarchHeroInfoDlg(const std::string& generalId, int flag) : m_generalId(generalId), m_flag(flag) {}
+    HVRMarchHeroInfoDlg(const std::string& generalId, int flag);
 
 private:
     void setData();

@@ -210,7 +210,7 @@ void HVRTroopReinforceDetailDlg::cleanup() {
 bool HVRTroopReinforceDetailDlg::initView() {
     if (!Node::init()) return false;
     HVRLoadSprite::doResourceByCommonIndex(305, true);
-    HVRLoadSprite::doResourceByCommonIndex(204, true);
+    HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 204);  // not given back
     m_sheetsLoaded = true;
     if (!m_armies) return true;
     float y = -TroopsYuanJunDetailCell::kCardExtra;

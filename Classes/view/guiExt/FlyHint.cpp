@@ -90,7 +90,8 @@ bool FlyHint::init(bool packFlag) {
             m_holdsSheet203 = true;
             if (m_contentText) m_contentText->setPosition(-30, 0);
         }
-        HVRLoadSprite::doResourceByCommonIndex(204, true);
+        // Sheet 204 stays for the other cards: read when missing, not held by this one.
+        HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 204);
         Node* picture = makePicture(m_icon, m_packFlag);
         if (picture && m_picContainer) {
             const Size& size = picture->getContentSize();

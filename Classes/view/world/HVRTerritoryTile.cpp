@@ -146,16 +146,6 @@ void HVRTerritoryBaseTile::onDetailCallback(Ref* object) {
     scheduleUpdate();
 }
 
-void HVRTerritoryBaseTile::readOwner(Dictionary* territory, HVRWorldCityInfo& main) {
-    auto& detail = main.areaDetail;
-    auto* owner = territory ? dynamic_cast<Dictionary*>(territory->objectForKey("owner")) : nullptr;
-    detail.owner.pic = R::getString(owner, "pic");
-    detail.owner.name = R::getString(owner, "name");
-    detail.owner.abbr = R::getString(owner, "abbr");
-    detail.owner.allianceId = R::getString(owner, "allianceId");
-    detail.owner.uid = R::getString(owner, "uid");
-}
-
 void HVRTerritoryBaseTile::update(float) {
     if (m_requesting || !worldShown() || !world()->worldActive || !isRunning()) return;
     const bool refresh = world()->territoryRefresh;
@@ -276,7 +266,7 @@ void HVRTerritoryTile::readDetail(Dictionary* reply, HVRWorldCityInfo& main) {
     if (readCount(reply, "updateTime", time)) detail.updateTime = std::floor(time / 1000);
     if (readCount(reply, "startTime", time)) detail.startTime = std::floor(time / 1000);
     auto* territory = dynamic_cast<Dictionary*>(reply->objectForKey("territory"));
-    readOwner(territory, main);
+    detail.owner.read(R::findDict(territory, "owner"));
     if (territory) {
         detail.allianceAbbr = R::getString(territory, "allianceAbbr");
         detail.allianceId = R::getString(territory, "allianceId");
@@ -430,7 +420,7 @@ int HVRTerritoryResourceTile::getState() const {
 void HVRTerritoryResourceTile::readDetail(Dictionary* reply, HVRWorldCityInfo& main) {
     auto& detail = main.areaDetail;
     auto* territory = dynamic_cast<Dictionary*>(reply->objectForKey("territory"));
-    readOwner(territory, main);
+    detail.owner.read(R::findDict(territory, "owner"));
     if (territory) {
         readState(territory, detail.state);
         if (detail.state == 3 || detail.state == 4 || detail.state == 6) {

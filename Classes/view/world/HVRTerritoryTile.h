@@ -41,8 +41,6 @@ protected:
     // The title text and colour for now (server seconds); false leaves the title alone.
     virtual bool titleAt(const HVRWorldCityInfo& main, double now, int64_t& value, engine::Color3B& colour,
                          bool& colourKept) const = 0;
-    // Reads the owner of "territory" and the numbers every detail shares.
-    static void readOwner(engine::Dictionary* territory, HVRWorldCityInfo& main);
     // Recalls the own march at the main tile; after an accepted answer only, the incoming-enemy
     // entries of kind 0 or 4 bound for the tile go. False when nothing stays there.
     bool recall();

@@ -371,6 +371,8 @@ bool HVRAllianceAcRdDlg::onAssignCCBMemberVariable(Ref* target, const std::strin
 
 // --- one reward row ---
 
+AllianceActivityRewardCell::AllianceActivityRewardCell(Dictionary* reward) : m_reward(reward) {}
+
 AllianceActivityRewardCell* AllianceActivityRewardCell::create(Dictionary* reward) {
     if (!reward) return nullptr;
     auto* row = new (std::nothrow) AllianceActivityRewardCell(reward);

@@ -91,7 +91,7 @@ public:
     std::string getDescription() const override { return "AllianceActivityRewardCell"; }
 
 private:
-    explicit AllianceActivityRewardCell(engine::Dictionary* reward) : m_reward(reward) {}
+    explicit AllianceActivityRewardCell(engine::Dictionary* reward);
     bool init() override;
 
     engine::Dictionary* m_reward;  ///< not retained: read in init only

@@ -32,6 +32,8 @@ void showNode(Node* node, bool visible) {
 
 }  // namespace
 
+HVRAllianceActBossDlg::HVRAllianceActBossDlg(HVRActivityEventObj* event) : m_event(event) {}
+
 HVRAllianceActBossDlg* HVRAllianceActBossDlg::create(HVRActivityEventObj* event) {
     auto* panel = new (std::nothrow) HVRAllianceActBossDlg(event);
     if (!panel) return nullptr;

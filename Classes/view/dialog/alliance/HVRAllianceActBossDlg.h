@@ -45,7 +45,7 @@ public:
     std::string getDescription() const override { return "HVRAllianceActBossDlg"; }
 
 private:
-    explicit HVRAllianceActBossDlg(HVRActivityEventObj* event) : m_event(event) {}
+    explicit HVRAllianceActBossDlg(HVRActivityEventObj* event);
     bool init() override;
     // The request's end, whatever its outcome: the spinner goes.
     void onBossReply(engine::Ref* result);

@@ -31,7 +31,7 @@ HVRAllianceEditAnnounceDlg* HVRAllianceEditAnnounceDlg::create(const std::string
 
 bool HVRAllianceEditAnnounceDlg::initDialog() {
     if (!HVRBaseDialog::init()) return false;
-    HVRLoadSprite::doResourceByCommonIndex(7, true);
+    HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 7);  // not given back
     HVRLoadSprite::doResourceByCommonIndex(305, true);
     Node* root = CCBLoadFile(kLayout, this, this);
     HVRLoadSprite::doResourceByCommonIndex(305, false);

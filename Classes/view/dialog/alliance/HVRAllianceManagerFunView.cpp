@@ -114,7 +114,7 @@ bool HVRAllianceManagerFunView::init() {
     setModelLayerOpacity(220);
     if (HVRSceneController::getInstance()->getCurrentSceneId() != HVRSceneController::kWorldSceneId) {
         HVRLoadSprite::doResourceByPathIndex(HVRLoadSprite::kWorldFormat, 2, true);
-        HVRLoadSprite::doResourceByCommonIndex(7, true);
+        HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 7);  // only the world sheet is given back
         m_worldSheetLoaded = true;
     }
     Node* root = CCBLoadFile(kLayout, this, this);

@@ -22,6 +22,8 @@ constexpr const char* kWaitNumbers[] = {"5", "10", "30", "60"};
 
 }  // namespace
 
+HVRAllianceMassTeamDlg::HVRAllianceMassTeamDlg(int tile) : m_tile(tile) {}
+
 HVRAllianceMassTeamDlg* HVRAllianceMassTeamDlg::create(int tile) {
     auto* dialog = new (std::nothrow) HVRAllianceMassTeamDlg(tile);
     if (!dialog) return nullptr;

@@ -46,7 +46,7 @@ public:
     std::string getDescription() const override { return "HVRAllianceMassTeamDlg"; }
 
 private:
-    explicit HVRAllianceMassTeamDlg(int tile) : m_tile(tile) {}
+    explicit HVRAllianceMassTeamDlg(int tile);
     bool initChooser();
 
     int m_tile = 0;

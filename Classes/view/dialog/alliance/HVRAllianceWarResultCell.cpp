@@ -21,6 +21,7 @@ const Color3B kLostColour(240, 17, 17);
 constexpr int kMonsterFight = 8;
 constexpr int kGriffinFight = 6;
 constexpr int kTowerFight = 4;
+constexpr int kGriffinSheet = 206;  ///< the common sheet of the griffin's picture
 
 std::string bulletinSide(const std::string& abbreviation, const std::string& name) {
     return abbreviation.empty() ? name : "(" + abbreviation + ")" + name;
@@ -34,6 +35,10 @@ HVRAllianceWarResultCell* HVRAllianceWarResultCell::create(HVRAllianceFightInfo*
     cell->m_line = line;
     cell->m_index = index;
     return autoreleasedOrNull(cell, cell->init());
+}
+
+HVRAllianceWarResultCell::~HVRAllianceWarResultCell() {
+    if (m_holdsGriffinSheet) HVRLoadSprite::doResourceByCommonIndex(kGriffinSheet, false);
 }
 
 bool HVRAllianceWarResultCell::init() {
@@ -82,7 +87,10 @@ void HVRAllianceWarResultCell::setData(HVRAllianceFightInfo* line, int index) {
     if (line->getType() == kMonsterFight) {
         icon = "tile_pop_icon21.png";
     } else if (line->getType() == kGriffinFight) {
-        HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 206);
+        if (!m_holdsGriffinSheet) {
+            HVRLoadSprite::doResourceByCommonIndex(kGriffinSheet, true);
+            m_holdsGriffinSheet = true;
+        }
         icon = "Griffin.png";
         defender = HVRCommonUtils::getNameById(line->getMonsterId());
     } else if (line->getType() == kTowerFight) {

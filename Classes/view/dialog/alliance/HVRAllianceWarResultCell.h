@@ -19,6 +19,7 @@ public:
     static constexpr float kIconSize = 50;
 
     static HVRAllianceWarResultCell* create(HVRAllianceFightInfo* line, int index);
+    ~HVRAllianceWarResultCell() override;
     void setData(HVRAllianceFightInfo* line, int index);
     // "how long ago" of a fight at `time` (ms of server time).
     static std::string ageText(double time);
@@ -45,6 +46,7 @@ private:
 
     HVRSafeObject<HVRAllianceFightInfo> m_line;
     int m_index = 0;
+    bool m_holdsGriffinSheet = false;  ///< a griffin fight was shown: sheet 206 is held until the row goes
     HVRSafeObject<HVRLabel> m_resultTxt1, m_resultTxt2, m_attTxt, m_defTxt, m_timeTxt;
     HVRSafeObject<engine::Node> m_iconNode, m_lostNode, m_winNode;
 };

@@ -44,7 +44,7 @@ HVRAllianceWarResultDlg::~HVRAllianceWarResultDlg() {
 
 bool HVRAllianceWarResultDlg::init() {
     if (!HVRBaseDialog::init()) return false;
-    HVRLoadSprite::doResourceByCommonIndex(7, true);
+    HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, 7);  // not given back
     HVRLoadSprite::doResourceByCommonIndex(kBulletinSheet, true);
     m_sheetsLoaded = true;
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
@@ -78,8 +78,8 @@ void HVRAllianceWarResultDlg::onExit() {
 void HVRAllianceWarResultDlg::cleanup() {
     HVRNetController::shared()->cancelForTarget(this);
     if (m_sheetsLoaded) {
+        // Sheet 206 (the griffin) is held and given back by the rows that show it.
         HVRLoadSprite::doResourceByCommonIndex(kBulletinSheet, false);
-        HVRLoadSprite::doResourceByCommonIndex(206, false);
         m_sheetsLoaded = false;
     }
     HVRBaseDialog::cleanup();

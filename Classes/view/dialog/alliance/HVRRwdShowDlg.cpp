@@ -46,8 +46,8 @@ HVRRwdShowDlg* HVRRwdShowDlg::create(Array* rewards, bool canClaim, const std::s
 
 bool HVRRwdShowDlg::init() {
     if (!HVRBaseDialog::init()) return false;
-    // The sheets stay loaded for the screens that share them.
-    for (int sheet : kRwdShowSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
+    // The sheets stay loaded for the screens that share them: read when missing, never held.
+    for (int sheet : kRwdShowSheets) HVRLoadSprite::doLoadResourceUnheld(HVRLoadSprite::kCommonFormat, sheet);
     CCBLoadFile(kLayout, this, this);
     setContentSize(Director::getInstance()->getWinSize());
     if (m_titleTTF) m_titleTTF->setString(text("103702"));

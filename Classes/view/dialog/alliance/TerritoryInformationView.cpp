@@ -202,7 +202,7 @@ void TerritoryInformationView::onDetailCallback(Ref* object) {
             m_armyList->addObject(army);
         }
     };
-    const bool hasOwner = detail.building.hasOwner;
+    const bool hasOwner = detail.building.owner != nullptr;
     if (detail.hasAllianceId && !ownAlliance.empty() && detail.allianceId == ownAlliance) {
         m_canSeeArmy = true;
         m_ownerIsOwnAlliance = !hasOwner || owner.allianceId == ownAlliance;

@@ -34,6 +34,8 @@ void store(const char* key, const std::string& value) {
 int HVRZombieAttackNewView::s_lastHint = 0;
 int HVRZombieAttackNewView::s_hintCount = 0;
 
+HVRZombieAttackNewView::HVRZombieAttackNewView(int mode) : m_mode(mode) {}
+
 HVRZombieAttackNewView* HVRZombieAttackNewView::create(int mode) {
     auto* view = new (std::nothrow) HVRZombieAttackNewView(mode);
     if (!view) return nullptr;

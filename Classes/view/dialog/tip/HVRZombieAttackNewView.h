@@ -64,7 +64,7 @@ public:
     std::string getDescription() const override { return "HVRZombieAttackNewView"; }
 
 private:
-    explicit HVRZombieAttackNewView(int mode) : m_mode(mode) {}
+    explicit HVRZombieAttackNewView(int mode);
     bool init() override;
     void addIcon(const std::string& picture);
     // Off the touch and the countdown at once; out of the tree with the next frame.
