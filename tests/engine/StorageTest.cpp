@@ -397,7 +397,9 @@ TEST_F(UserDefaultTest, TheFileIsTheJsonWritersTextOfTheValues) {
     EXPECT_EQ(reopen()->getStringForKey("plain"), "1000_0,1001_0,1002_0");
     for (const auto& key : {"delete", "utf-8", "controls", "quote \" and \\"})
         EXPECT_EQ(store()->getStringForKey(key), values.at(key)) << key;
-    // The empty store.
+    // A key that is not UTF-8 came back with U+FFFD. Then the empty store.
+    EXPECT_TRUE(store()->hasKey("\xef\xbf\xbd key"));
+    store()->deleteValueForKey("\xef\xbf\xbd key");
     for (const auto& entry : values) store()->deleteValueForKey(entry.first);
     EXPECT_EQ(bytesOf(path), "{}");
 }
