@@ -34,6 +34,8 @@ Dictionary* eventParams(int stamp) {
 void BM_AllianceEventPush(benchmark::State& state) {
     HVRGlobalData::purgeData();
     HVRGlobalData::shared()->initFinished = true;
+    // Alliance pushes pass only while the player is in an alliance.
+    HVRGlobalData::shared()->playerInfo.setAllianceId("bench-alliance");
     HVRAllianceManager::purgeData();
     HVRAllianceManager* manager = HVRAllianceManager::getInstance();
     int stamp = 1600000000;
