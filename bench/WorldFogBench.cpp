@@ -60,8 +60,9 @@ std::string storedCells() {
 
 // Opening the fog around a point (radius 5: 57 cells and their neighbours' corners) of a fog that
 // has 10,000 stored cells: the corner cells, the cell texts and their set, the one store write of
-// the opening (the whole list) and the redraw of the changed tiles; each iteration opens a fresh
-// place. The anchor, in the same iterations: 10,000 look-ups of cell texts in a set of 10,000.
+// the opening (the whole list set, its file written on the store's thread) and the redraw of the
+// changed tiles; each iteration opens a fresh place. The anchor, in the same iterations: 10,000
+// look-ups of cell texts in a set of 10,000.
 static void BM_FogOpenRadius5With10000Stored(benchmark::State& state) {
     openBenchWindow();
     writeFogMap();
@@ -109,9 +110,10 @@ HVR_BENCH_ROW("BM_FogOpenRadius5With10000Stored",
               "set_lookups_ms",
               "time_ms < 1");
 
-// Where the opening's time goes: the one write of the list of 10,000 stored cells through the
-// key-value store (the whole store as JSON, written through to the file and synced), alone. The
-// anchor, in the same iterations: the 10,000 set look-ups above.
+// The write of the list of 10,000 stored cells through the key-value store at once (the whole
+// store as JSON, written through to the file and synced), alone; the fog's opening leaves that
+// write to the store's own thread. The anchor, in the same iterations: the 10,000 set look-ups
+// above.
 static void BM_FogStoreWrite10000(benchmark::State& state) {
     FileUtils* files = FileUtils::getInstance();
     files->setWritablePath(fogFolder().path);

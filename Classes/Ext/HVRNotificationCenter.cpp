@@ -67,20 +67,29 @@ bool HVRNotificationCenter::observerExistedByKey(const void* target, const std::
 void HVRNotificationCenter::postNotification(const std::string& name, Ref* object) {
     // Callbacks may add or remove observers, or purge the centre: walk a retained copy and touch
     // no member after the first call.
-    std::vector<HVRNotificationObserver*> snapshot;
+    // Most names have a few dozen observers at most: their copy stays on the stack.
+    constexpr size_t kInPlace = 64;
+    HVRNotificationObserver* inPlace[kInPlace];
+    std::vector<HVRNotificationObserver*> beyond;
+    size_t count = 0;
     auto range = m_observers.equal_range(name);
-    for (auto it = range.first; it != range.second; ++it) {
+    for (auto it = range.first; it != range.second; ++it, ++count) {
         it->second->retain();
-        snapshot.push_back(it->second);
+        if (count < kInPlace)
+            inPlace[count] = it->second;
+        else
+            beyond.push_back(it->second);
     }
+    auto at = [&](size_t i) { return i < kInPlace ? inPlace[i] : beyond[i - kInPlace]; };
     const std::string postedName = name;  // the caller's text may belong to a removed observer
-    for (HVRNotificationObserver* observer : snapshot) {
+    for (size_t i = 0; i < count; ++i) {
+        HVRNotificationObserver* observer = at(i);
         if (observer->isRemoved()) continue;
         Ref* sender = observer->getSender();
         if (sender && object && sender != object) continue;
         observer->performSelector(object ? object : sender, postedName);
     }
-    for (HVRNotificationObserver* observer : snapshot) observer->release();
+    for (size_t i = 0; i < count; ++i) at(i)->release();
 }
 
 void HVRNotificationCenter::postFromHost(const std::string& name, const std::string& argument, bool hasArgument) {

@@ -76,7 +76,8 @@ HVRFogController::List& HVRFogController::own() {
 
 void HVRFogController::write(const std::string& name, const std::string& text) {
     UserDefault* store = UserDefault::getInstance();
-    store->setStringForKey(name, text);
+    // The list grows with every opening: its file is written off the frame.
+    store->setStringForKeyInBackground(name, text);
     store->flush();
 }
 

@@ -1,6 +1,7 @@
 #include "event/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -60,6 +61,96 @@ bool isDescendantOrSelf(const Node* node, const Node* ancestor) {
         if (node == ancestor) return true;
     return false;
 }
+
+// The listeners' nodes and the nodes above them, by address, in one open-addressed table (no
+// allocation per node): each with its drawing place (-1 until the walk reaches it) and whether a
+// listener stands on it.
+class OrderTable {
+public:
+    struct Entry {
+        const Node* node = nullptr;
+        int32_t place = -1;
+        int32_t firstListener = -1;  ///< the first of its listeners (an index), -1 for none
+        bool listened = false;
+    };
+
+    // The table's room is kept from one order to the next (one per thread).
+    explicit OrderTable(size_t nodes) : _entries(room()) {
+        size_t size = 64;
+        while (size < nodes * 4) size <<= 1;
+        _entries.assign(size, Entry{});
+        _mask = size - 1;
+    }
+
+    Entry* find(const Node* node) {
+        for (size_t i = slotOf(node);; i = (i + 1) & _mask) {
+            Entry& entry = _entries[i];
+            if (entry.node == node) return &entry;
+            if (!entry.node) return nullptr;
+        }
+    }
+
+    // Adds a listener's node and the nodes above it, up to the first already there; answers the
+    // node's entry.
+    Entry* addListened(const Node* node) {
+        bool made = false;
+        Entry* entry = entryFor(node, made);
+        entry->listened = true;
+        if (!made) return entry;
+        // The entry stays where it is: the table grows only before an entry is made.
+        const Node* listened = node;
+        for (const Node* up = node->getParent(); up; up = up->getParent()) {
+            entryFor(up, made);
+            if (!made) break;
+        }
+        return find(listened);
+    }
+
+private:
+    size_t slotOf(const Node* node) const {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(node) >> 4) * 0x9E3779B97F4A7C15ULL >> 20) & _mask;
+    }
+
+    Entry* entryFor(const Node* node, bool& made) {
+        if ((_used + 1) * 2 > _entries.size()) grow();
+        for (size_t i = slotOf(node);; i = (i + 1) & _mask) {
+            Entry& entry = _entries[i];
+            if (entry.node == node) {
+                made = false;
+                return &entry;
+            }
+            if (!entry.node) {
+                entry.node = node;
+                ++_used;
+                made = true;
+                return &entry;
+            }
+        }
+    }
+
+    // Keeps the table at most half full (deep trees bring more nodes than the first guess).
+    void grow() {
+        std::vector<Entry> old;
+        old.swap(_entries);
+        _entries.resize(old.size() * 2);
+        _mask = _entries.size() - 1;
+        for (const Entry& entry : old) {
+            if (!entry.node) continue;
+            size_t i = slotOf(entry.node);
+            while (_entries[i].node) i = (i + 1) & _mask;
+            _entries[i] = entry;
+        }
+    }
+
+    static std::vector<Entry>& room() {
+        thread_local std::vector<Entry> entries;
+        return entries;
+    }
+
+    std::vector<Entry>& _entries;
+    size_t _mask = 0;
+    size_t _used = 0;
+};
 
 }  // namespace
 
@@ -186,45 +277,54 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
         // each node, its children before the first of its negative-z count, then the node, then
         // the other children (a node goes after as many children as it has of negative z, and
         // before the others). Nodes outside the running scene have no place.
-        // The listeners' nodes by address, each with its place (-1 until the walk reaches it).
-        std::vector<std::pair<const Node*, long>> places;
-        places.reserve(graph.size());
-        for (const EventListener* l : graph) places.emplace_back(l->_node, -1);
-        std::sort(places.begin(), places.end());
-        places.erase(std::unique(places.begin(), places.end()), places.end());
-        auto placeOf = [&places](const Node* node) {
-            auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(node, -1L));
-            return at != places.end() && at->first == node ? &*at : nullptr;
-        };
+        // The walk goes down only through the nodes above a listener's node: a tree beside them
+        // holds no listener, and leaving it out keeps the others' order.
+        OrderTable table(graph.size());
+        // Each node's listeners, linked by index.
+        std::vector<int32_t> nextOnNode(graph.size(), -1);
+        for (size_t i = graph.size(); i-- > 0;) {
+            OrderTable::Entry* entry = table.addListened(graph[i]->_node);
+            nextOnNode[i] = entry->firstListener;
+            entry->firstListener = static_cast<int32_t>(i);
+        }
         struct Walk {
-            const decltype(placeOf)& find;
-            long next = 0;
-            void visit(const Node* node) {
+            OrderTable& table;
+            std::vector<const OrderTable::Entry*>& placed;
+            int32_t next = 0;
+            void visit(const Node* node, OrderTable::Entry* entry) {
                 const auto& children = node->getChildren();
                 size_t negatives = 0;
                 for (const Node* child : children)
                     if (child->getLocalZOrder() < 0) ++negatives;
                 size_t i = 0;
-                for (; i < children.size() && i < negatives; ++i) visit(children[i]);
-                if (auto* at = find(node))
-                    if (at->second < 0) at->second = next;
+                for (; i < children.size() && i < negatives; ++i)
+                    if (OrderTable::Entry* below = table.find(children[i])) visit(children[i], below);
+                if (entry->listened && entry->place < 0) {
+                    entry->place = next;
+                    placed.push_back(entry);
+                }
                 ++next;
-                for (; i < children.size(); ++i) visit(children[i]);
+                for (; i < children.size(); ++i)
+                    if (OrderTable::Entry* below = table.find(children[i])) visit(children[i], below);
             }
         };
-        if (runningScene) Walk{placeOf}.visit(runningScene);
-        std::vector<std::pair<long, EventListener*>> placed;
+        // The listened nodes in drawing order, as the walk placed them.
+        std::vector<const OrderTable::Entry*> placed;
         placed.reserve(graph.size());
-        for (EventListener* l : graph) {
-            const long place = placeOf(l->_node)->second;
-            if (place >= 0) placed.emplace_back(place, l);
-        }
+        if (runningScene)
+            if (OrderTable::Entry* root = table.find(runningScene)) Walk{table, placed}.visit(runningScene, root);
         // Topmost first; of two listeners on one node the later one first.
-        std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : a.second->_order > b.second->_order;
-        });
-        graph.clear();
-        for (const auto& entry : placed) graph.push_back(entry.second);
+        std::vector<EventListener*> ordered;
+        ordered.reserve(graph.size());
+        for (size_t n = placed.size(); n-- > 0;) {
+            const size_t from = ordered.size();
+            for (int32_t i = placed[n]->firstListener; i >= 0; i = nextOnNode[static_cast<size_t>(i)])
+                ordered.push_back(graph[static_cast<size_t>(i)]);
+            if (ordered.size() - from > 1)
+                std::sort(ordered.begin() + static_cast<std::ptrdiff_t>(from), ordered.end(),
+                          [](const EventListener* a, const EventListener* b) { return a->_order > b->_order; });
+        }
+        graph.swap(ordered);
     }
     std::vector<EventListener*> sorted = std::move(fixedLow);
     sorted.insert(sorted.end(), graph.begin(), graph.end());
@@ -358,17 +458,26 @@ void EventDispatcher::commitPending() {
         std::all_of(_listeners.begin(), _listeners.end(), [](const EventListener* l) { return l->_registered; }))
         return;
     ++g_listenerChanges;
-    std::vector<EventListener*> kept;
+    // A listener removed and added again during the dispatch stands twice: in the list and among
+    // the added ones (which are few), or twice among those.
+    std::vector<EventListener*> added(_pending);
+    std::sort(added.begin(), added.end());
     std::unordered_set<EventListener*> seen;
+    std::vector<EventListener*> kept;
     kept.reserve(_listeners.size() + _pending.size());
-    for (auto* list : {&_listeners, &_pending}) {
-        for (EventListener* l : *list) {
-            // A listener removed and added again during the dispatch stands twice.
-            if (l->_registered && seen.insert(l).second)
-                kept.push_back(l);
-            else
-                l->release();
+    for (EventListener* l : _listeners) {
+        if (!l->_registered) {
+            l->release();
+            continue;
         }
+        kept.push_back(l);
+        if (!added.empty() && std::binary_search(added.begin(), added.end(), l)) seen.insert(l);
+    }
+    for (EventListener* l : _pending) {
+        if (l->_registered && seen.insert(l).second)
+            kept.push_back(l);
+        else
+            l->release();
     }
     _listeners.swap(kept);
     _pending.clear();

@@ -331,6 +331,159 @@ bool writeStore(const std::string& path, const std::string& text) {
     return true;
 }
 
+// The files' writes, one at a time: a set writing at once and the background writer (below) both
+// take this, and the store's load and forgetting too; so do the g_file* marks above.
+std::mutex g_fileMutex;
+// The number of the store's text last made and the one last in the file: a text older than the
+// file's is not written (a set written at once may overtake a background write).
+std::atomic<uint64_t> g_textNumber{0};
+uint64_t g_writtenNumber = 0;
+
+// The background writes of the store: the newest text waits here for a thread of its own, which
+// writes it as a set does. A text that comes before the one before it was written takes its place.
+class BackgroundWrites {
+public:
+    static BackgroundWrites& shared() {
+        static BackgroundWrites* writes = [] {
+            DiskSyncs::shared();
+            auto* made = new BackgroundWrites();
+            // Registered after the disk syncs' own: runs before them at exit.
+            std::atexit([] { shared().waitAll(); });
+            ::pthread_atfork(
+                [] {
+                    g_fileMutex.lock();
+                    shared()._mutex.lock();
+                },
+                [] {
+                    shared()._mutex.unlock();
+                    g_fileMutex.unlock();
+                },
+                [] {
+                    shared().forkedChild();
+                    g_fileMutex.unlock();
+                });
+            return made;
+        }();
+        return *writes;
+    }
+
+    // Takes (moves) the text numbered `number` of the store at path; false in a child of fork, which
+    // has no thread (the caller writes it then).
+    bool add(const std::string& path, std::string& text, uint64_t number) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_forked) return false;
+        if (!_started) {
+            std::thread([this] { run(); }).detach();
+            _started = true;
+        }
+        _pending = Text{path, std::move(text), number};
+        _hasPending = true;
+        _wake.notify_one();
+        return true;
+    }
+
+    // Until every text handed over is written (or dropped for a newer one).
+    void waitAll() {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _idle.wait(lock, [&] { return !_hasPending && !_writing; });
+    }
+
+    // Whether a background write failed since the last call.
+    bool takeFailure() { return _failed.exchange(false); }
+
+private:
+    struct Text {
+        std::string path;
+        std::string text;
+        uint64_t number = 0;
+    };
+
+    void forkedChild() {
+        // The parent writes what was pending.
+        _hasPending = false;
+        _writing = false;
+        _pending = Text{};
+        _forked = true;
+        _mutex.unlock();
+    }
+
+    void run();
+
+    std::mutex _mutex;
+    std::condition_variable _wake, _idle;
+    Text _pending;
+    bool _hasPending = false;
+    bool _writing = false;
+    bool _started = false;
+    bool _forked = false;
+    std::atomic<bool> _failed{false};
+};
+
+// Writes the text numbered `number` unless a newer one is in the file already. With g_fileMutex.
+bool writeNumbered(const std::string& path, const std::string& text, uint64_t number) {
+    if (number <= g_writtenNumber) return true;
+    if (!writeStore(path, text)) return false;
+    g_writtenNumber = number;
+    return true;
+}
+
+void BackgroundWrites::run() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [&] { return _hasPending; });
+        Text item = std::move(_pending);
+        _hasPending = false;
+        _writing = true;
+        lock.unlock();
+        bool written = false;
+        {
+            std::lock_guard<std::mutex> file(g_fileMutex);
+            written = writeNumbered(item.path, item.text, item.number);
+        }
+        if (!written) {
+            logMessage("UserDefault: cannot write %s: %s", item.path.c_str(), std::strerror(errno));
+            _failed = true;
+        }
+        lock.lock();
+        _writing = false;
+        _idle.notify_all();
+    }
+}
+
+// Appends text as a JSON string, byte for byte as the JSON library writes it (texts that are not
+// UTF-8 with U+FFFD): plain ASCII copied, any other text through the library.
+void appendQuoted(std::string& out, const std::string& text) {
+    for (unsigned char c : text) {
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+            out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return;
+        }
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// The values as the file's text: the JSON library's dump with an indent of one space.
+std::string storeText(const std::map<std::string, std::string>& values) {
+    if (values.empty()) return "{}";
+    size_t size = 4;
+    for (const auto& [key, value] : values) size += key.size() + value.size() + 9;
+    std::string text;
+    text.reserve(size);
+    text += "{\n";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        text += first ? " " : ",\n ";
+        first = false;
+        appendQuoted(text, key);
+        text += ": ";
+        appendQuoted(text, value);
+    }
+    text += "\n}";
+    return text;
+}
+
 }  // namespace
 
 std::atomic<uint64_t> UserDefault::s_changes{0};
@@ -349,6 +502,7 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::destroyInstance() {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
+    BackgroundWrites::shared().waitAll();
     const std::string path = g_instance ? g_instance->_filePath : std::string();
     delete g_instance;
     g_instance = nullptr;
@@ -359,15 +513,19 @@ void UserDefault::destroyInstance() {
 }
 
 void UserDefault::load() {
-    g_fileIsGood = false;
-    g_backupIsGood = false;
-    g_fileTicket = 0;
-    g_backupTicket = 0;
+    {
+        std::lock_guard<std::mutex> file(g_fileMutex);
+        g_fileIsGood = false;
+        g_backupIsGood = false;
+        g_fileTicket = 0;
+        g_backupTicket = 0;
+    }
     std::map<std::string, std::string> values;
     Read main = readStore(_filePath, values);
     if (main == Read::Good) {
         _values = std::move(values);
         _unsaved = false;
+        std::lock_guard<std::mutex> file(g_fileMutex);
         g_fileIsGood = true;
         return;
     }
@@ -379,7 +537,10 @@ void UserDefault::load() {
         Read copy = readStore(copyPath, values);
         if (copy == Read::Good) {
             _values = std::move(values);
-            g_backupIsGood = copyPath == _filePath + ".bak";
+            {
+                std::lock_guard<std::mutex> file(g_fileMutex);
+                g_backupIsGood = copyPath == _filePath + ".bak";
+            }
             logMessage("UserDefault: %s loaded from %s %s (%zu keys)", _filePath.c_str(), what, copyPath.c_str(),
                        _values.size());
             save();  // the file and its backup again; the good copy stays as the older copy
@@ -391,12 +552,29 @@ void UserDefault::load() {
 }
 
 void UserDefault::save() {
-    nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : _values) document[key] = value;
-    // Bytes that are not UTF-8 (a text cut inside a character) are written as U+FFFD instead of
-    // making the JSON writer throw; this process keeps the exact bytes.
-    std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    _unsaved = !writeStore(_filePath, text);
+    // Bytes that are not UTF-8 (a text cut inside a character) are written as U+FFFD; this process
+    // keeps the exact bytes.
+    const std::string text = storeText(_values);
+    const uint64_t number = ++g_textNumber;
+    std::lock_guard<std::mutex> file(g_fileMutex);
+    _unsaved = !writeNumbered(_filePath, text, number);
+    if (_unsaved) logMessage("UserDefault: cannot write %s: %s", _filePath.c_str(), std::strerror(errno));
+}
+
+void UserDefault::setStringForKeyInBackground(const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _values.find(key);
+    if (it != _values.end() && it->second == value) return;
+    _values[key] = value;
+    s_changes.fetch_add(1, std::memory_order_acq_rel);
+    std::string text = storeText(_values);
+    const uint64_t number = ++g_textNumber;
+    if (BackgroundWrites::shared().add(_filePath, text, number)) {
+        _unsaved = false;  // a failure of the background write is taken by flush()
+        return;
+    }
+    std::lock_guard<std::mutex> file(g_fileMutex);
+    _unsaved = !writeNumbered(_filePath, text, number);
     if (_unsaved) logMessage("UserDefault: cannot write %s: %s", _filePath.c_str(), std::strerror(errno));
 }
 
@@ -463,6 +641,7 @@ void UserDefault::flush() {
     // Every change is written at once and reaches the disk a moment later, without waiting here
     // (callers flush in the middle of frames); flush writes again when a write or its sync failed.
     if (DiskSyncs::shared().takeFailure()) _unsaved = true;
+    if (BackgroundWrites::shared().takeFailure()) _unsaved = true;
     if (_unsaved) save();
 }
 

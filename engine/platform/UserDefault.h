@@ -11,7 +11,8 @@ namespace engine {
 // The key-value store: a file "UserDefault.json" in the writable folder. Every set is written
 // through: the file is replaced at once, so values survive the process and the next process reads
 // them. The bytes reach the disk a moment later, off the caller's thread (at the latest when the
-// store is forgotten or the process exits).
+// store is forgotten or the process exits). setStringForKeyInBackground leaves the file's write
+// itself to that thread too.
 class UserDefault {
 public:
     // Opens the file of the current writable folder on first use.
@@ -31,10 +32,15 @@ public:
     void setFloatForKey(const std::string& key, float value);
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
+    // Sets the value at once for every reader of this store; the file is written a moment later on a
+    // thread of the store's own, and when another write comes before, only the newer is written. In
+    // the file at the latest when the store is forgotten or the process exits; a write of any other
+    // set in the meantime carries it too. For a large value set often (a long list growing).
+    void setStringForKeyInBackground(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
     bool hasKey(const std::string& key) const;
 
-    // Writes again when a write, or its way to the disk, failed.
+    // Writes again when a write, or its way to the disk, failed (a background write under way has not).
     void flush();
     const std::string& getFilePath() const { return _filePath; }
 

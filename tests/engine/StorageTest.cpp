@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,11 @@ namespace fs = std::filesystem;
 void writeRaw(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class FileUtilsTest : public EngineTest {
@@ -359,6 +366,77 @@ TEST_F(UserDefaultTest, ACorruptStoreFileGivesAnEmptyStore) {
     EXPECT_FALSE(ud->hasKey("nothing"));
 }
 
+// The file is the JSON library's own text of the values (one space of indent, texts that are not
+// UTF-8 with U+FFFD), whatever bytes the keys and values hold.
+TEST_F(UserDefaultTest, TheFileIsTheJsonWritersTextOfTheValues) {
+    const std::map<std::string, std::string> values = {
+        {"plain", "1000_0,1001_0,1002_0"},
+        {"", "an empty key"},
+        {"empty", ""},
+        {"quote \" and \\", "back\\slash \"quoted\""},
+        {"controls", std::string("\b\f\n\r\t\x01\x1f\x00" "end", 11)},
+        {"delete", "\x7f"},
+        {"utf-8", "\xc3\xa9t\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80"},
+        {"cut inside a character", "cut \xe4\xb8"},
+        {"a lone continuation", "a\x80" "b"},
+        {"an overlong form", "\xc0\xafx"},
+        {"a surrogate", "\xed\xa0\x80y"},
+        {"past U+10FFFF", "\xf4\x90\x80\x80z"},
+        {"\xff key", "value"},
+        {"cut then ASCII", "\xe4\xb8\"q\""},
+    };
+    for (const auto& [key, value] : values) store()->setStringForKey(key, value);
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : values) document[key] = value;
+    const std::string path = writableDir + "UserDefault.json";
+    EXPECT_EQ(bytesOf(path),
+              document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    UserDefault::destroyInstance();
+    EXPECT_EQ(bytesOf(path),
+              document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    EXPECT_EQ(reopen()->getStringForKey("plain"), "1000_0,1001_0,1002_0");
+    for (const auto& key : {"delete", "utf-8", "controls", "quote \" and \\"})
+        EXPECT_EQ(store()->getStringForKey(key), values.at(key)) << key;
+    // A key that is not UTF-8 came back with U+FFFD. Then the empty store.
+    EXPECT_TRUE(store()->hasKey("\xef\xbf\xbd key"));
+    store()->deleteValueForKey("\xef\xbf\xbd key");
+    for (const auto& entry : values) store()->deleteValueForKey(entry.first);
+    EXPECT_EQ(bytesOf(path), "{}");
+}
+
+// A background set is read at once; its file follows off the caller's thread, the newest text
+// last: a set written at once meanwhile carries it, and no older text is written after it.
+TEST_F(UserDefaultTest, ABackgroundSetIsReadAtOnceAndItsFileFollows) {
+    const std::string path = writableDir + "UserDefault.json";
+    store()->setStringForKey("kept", "before");
+    const uint64_t changes = UserDefault::changes();
+    std::string list;
+    for (int n = 0; n < 300; ++n) {
+        list += (n ? "," : "") + std::to_string(n) + "_0";
+        store()->setStringForKeyInBackground("list", list);
+        ASSERT_EQ(store()->getStringForKey("list"), list);
+    }
+    store()->setStringForKeyInBackground("list", list);
+    EXPECT_EQ(UserDefault::changes(), changes + 300) << "one change a new value";
+    store()->setStringForKey("kept", "after");
+    const std::string both = "{\n \"kept\": \"after\",\n \"list\": \"" + list + "\"\n}";
+    EXPECT_EQ(bytesOf(path), both);
+    UserDefault::destroyInstance();
+    EXPECT_EQ(bytesOf(path), both) << "no older background text came after";
+    EXPECT_EQ(store()->getStringForKey("list"), list);
+
+    // Background sets alone: the file holds the last once the store is forgotten.
+    for (int n = 0; n < 50; ++n) store()->setStringForKeyInBackground("list", "round " + std::to_string(n));
+    UserDefault::destroyInstance();
+    EXPECT_EQ(bytesOf(path), "{\n \"kept\": \"after\",\n \"list\": \"round 49\"\n}");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    // And its backup is a whole earlier store.
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getStringForKey("list"), "round 49");
+    writeRaw(path, "{\"list\": ");
+    EXPECT_EQ(reopen()->getStringForKey("kept"), "after") << "the backup loads";
+}
+
 TEST_F(UserDefaultTest, TextThatIsNotUtf8IsStoredWithoutCrashing) {
     // Server texts cut in the middle of a character end up here too.
     store()->setStringForKey("name", "cut \xe4\xb8");
@@ -403,9 +481,35 @@ const bool g_storeChildRegistered = [] {
     return true;
 }();
 
-// Runs this binary with the child test; returns its exit status, or -1.
-int runChild(const std::string& dir, const std::string& expected, const std::string& outputFile) {
-    std::vector<std::string> args = {"/proc/self/exe", "--gtest_filter=StoreChild.*"};
+// A child that sets values in the background and exits at once, without forgetting its store.
+class StoreBackgroundChild : public EngineTest {
+public:
+    void TestBody() override {
+        FileUtils::getInstance()->setWritablePath(std::getenv(kChildDir));
+        UserDefault::destroyInstance();
+        UserDefault* ud = UserDefault::getInstance();
+        std::string list;
+        for (int n = 0; n < 200; ++n) {
+            list += (n ? "," : "") + std::to_string(n) + "_" + std::to_string(n);
+            ud->setStringForKeyInBackground("list", list);
+        }
+        ud->setStringForKeyInBackground("last", std::getenv(kChildExpect));
+        std::fflush(nullptr);
+        std::exit(0);
+    }
+};
+
+const bool g_storeBackgroundChildRegistered = [] {
+    if (!std::getenv(kChildDir) || !std::getenv(kChildExpect)) return false;
+    ::testing::RegisterTest("StoreBackgroundChild", "ExitsAfterBackgroundSets", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> EngineTest* { return new StoreBackgroundChild(); });
+    return true;
+}();
+
+// Runs this binary with the child test of the suite; returns its exit status, or -1.
+int runChild(const std::string& dir, const std::string& expected, const std::string& outputFile,
+             const std::string& suite = "StoreChild") {
+    std::vector<std::string> args = {"/proc/self/exe", "--gtest_filter=" + suite + ".*"};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -454,4 +558,16 @@ TEST_F(UserDefaultTest, AValueWrittenByOneProcessIsReadByTheNext) {
     EXPECT_EQ(ud->getStringForKey("reply"), "hello from the child");
     EXPECT_EQ(ud->getIntegerForKey("count"), 42);
     EXPECT_EQ(ud->getStringForKey("greeting"), "hello from the parent");
+}
+
+TEST_F(UserDefaultTest, BackgroundSetsAreInTheFileWhenTheProcessExits) {
+    ASSERT_FALSE(g_storeBackgroundChildRegistered) << "the parent run has no child test";
+    std::string output = writableDir + "child-output.txt";
+    int status = runChild(writableDir, "set last", output, "StoreBackgroundChild");
+    EXPECT_EQ(status, 0) << FileUtils::getInstance()->getStringFromFile(output);
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getStringForKey("last"), "set last");
+    const std::string list = ud->getStringForKey("list");
+    ASSERT_GE(list.size(), 8u);
+    EXPECT_EQ(list.substr(list.size() - 8), ",199_199");
 }

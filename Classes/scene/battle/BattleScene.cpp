@@ -263,42 +263,60 @@ void BattleScene::updateSoldierOrder(float) {
 
 void BattleScene::showArmyForce() {
     if (!m_forceNode) return;
+    const size_t a = m_arrAttackers ? m_arrAttackers->count() : 0;
+    const size_t d = m_arrDefenders ? m_arrDefenders->count() : 0;
+    const size_t count = a + d + 2;
+    // Line i of the list: the attackers' heading, their units, the defenders' heading, theirs. Made
+    // one at a time on the stack: the step runs every round and frees many small objects, which a
+    // large allocation here would make the allocator sweep.
     struct Line {
-        std::string text;
+        char text[64];
         float y;
         bool heading;
     };
-    std::vector<Line> lines;
-    auto force = [](const BattleUnit* unit) {
-        char text[64];
-        std::snprintf(text, sizeof text, "pos=%d,force=%d", unit->getPos(), unit->getBhero() ? unit->getBhero()->getCurrForces() : 0);
-        return std::string(text);
+    auto lineAt = [&](size_t i, bool withText) {
+        Line line{};
+        const BattleUnit* unit = nullptr;
+        if (i == 0) {
+            std::snprintf(line.text, sizeof line.text, "attack army force");
+            line.y = 365;
+            line.heading = true;
+        } else if (i <= a) {
+            unit = unitAt(m_arrAttackers.get(), i - 1);
+            line.y = 342.f - 23.f * static_cast<float>(i - 1);
+        } else if (i == a + 1) {
+            std::snprintf(line.text, sizeof line.text, "def army force");
+            line.y = 342.f - 23.f * static_cast<float>(a);
+            line.heading = true;
+        } else {
+            unit = unitAt(m_arrDefenders.get(), i - a - 2);
+            line.y = 342.f - 23.f * static_cast<float>(a + 1 + (i - a - 2));
+        }
+        if (unit && withText)
+            std::snprintf(line.text, sizeof line.text, "pos=%d,force=%d", unit->getPos(),
+                          unit->getBhero() ? unit->getBhero()->getCurrForces() : 0);
+        return line;
     };
-    const size_t a = m_arrAttackers ? m_arrAttackers->count() : 0;
-    const size_t d = m_arrDefenders ? m_arrDefenders->count() : 0;
-    lines.reserve(a + d + 2);
-    lines.push_back({"attack army force", 365, true});
-    for (size_t i = 0; i < a; ++i) lines.push_back({force(unitAt(m_arrAttackers.get(), i)), 342.f - 23.f * static_cast<float>(i), false});
-    lines.push_back({"def army force", 342.f - 23.f * static_cast<float>(a), true});
-    for (size_t j = 0; j < d; ++j)
-        lines.push_back({force(unitAt(m_arrDefenders.get(), j)), 342.f - 23.f * static_cast<float>(a + 1 + j), false});
 
     // The list of the last step, line for line, takes the new texts; any other is made anew.
     const auto& shown = m_forceNode->getChildren();
-    bool same = shown.size() == lines.size();
+    bool same = shown.size() == count;
     for (size_t i = 0; same && i < shown.size(); ++i) {
         auto* label = dynamic_cast<HVRLabel*>(shown[i]);
-        same = label && label->getPositionY() == lines[i].y && label->getTag() == (lines[i].heading ? 1 : 0);
+        const Line line = lineAt(i, false);
+        same = label && label->getPositionY() == line.y && label->getTag() == (line.heading ? 1 : 0);
     }
     if (same) {
-        for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             auto* label = static_cast<HVRLabel*>(shown[i]);
-            if (label->getString() != lines[i].text) label->setString(lines[i].text);
+            const Line line = lineAt(i, true);
+            if (label->getString() != line.text) label->setString(std::string(line.text));
         }
         return;
     }
     m_forceNode->removeAllChildrenWithCleanup(true);
-    for (const Line& line : lines) {
+    for (size_t i = 0; i < count; ++i) {
+        const Line line = lineAt(i, true);
         HVRLabel* label = HVRLabel::create(line.text, 22);
         if (!label) continue;
         label->setAnchorPoint(Vec2(0, 0.5f));

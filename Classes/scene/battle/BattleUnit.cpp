@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <typeinfo>
 
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRBattleNotifications.h"
@@ -19,6 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kArcherVolleyKey = "BattleUnit::gongBingAttack";
+// The kinds of report entry a unit plays.
+constexpr std::string_view kMove = "mv", kAttack = "gj", kSkillHit = "jn", kTrap = "xj", kCastSkill = "sk";
 
 BattleSoldier* soldierAt(Array* soldiers, size_t i) {
     return soldiers && i < soldiers->count() ? static_cast<BattleSoldier*>(soldiers->objectAtIndex(i)) : nullptr;
@@ -114,17 +118,20 @@ bool BattleUnit::isTargetOf(const HVRBattleResult* result) const {
 }
 
 void BattleUnit::handleBattleResult(Ref* object) {
-    auto* result = dynamic_cast<HVRBattleResult*>(object);
+    // Every unit sees every result of a round: one of exactly the result class is taken as it is.
+    if (!object) return;
+    auto* result = typeid(*object) == typeid(HVRBattleResult) ? static_cast<HVRBattleResult*>(object)
+                                                              : dynamic_cast<HVRBattleResult*>(object);
     if (!result || result == m_currBattleResult.get()) return;
     const bool actor = isActorOf(result), target = isTargetOf(result);
     // Only a cast skill concerns a unit that neither acts nor is hit.
-    if (!actor && !target && result->type != "sk") return;
+    if (!actor && !target && result->type != kCastSkill) return;
     HVRSafeObject<HVRBattleResult> held(result);
-    if (result->type == "mv") {
+    if (result->type == kMove) {
         if (actor) moveToEnemy(result);
         return;
     }
-    const bool attack = result->type == "gj";
+    const bool attack = result->type == kAttack;
     if (attack && actor) {
         m_state = SOLDIER_ATTACK;
         handleEnemyRelation(result);
@@ -139,15 +146,15 @@ void BattleUnit::handleBattleResult(Ref* object) {
         m_lastHurtRound = std::max(m_lastHurtRound, saturated(static_cast<long long>(result->round) + result->duration));
         m_hurtList->addObject(result);
     }
-    if (target && result->type == "jn") {
+    if (target && result->type == kSkillHit) {
         m_currBattleResult = result;
         handleSkill(result);
     }
-    if (target && result->type == "xj") {
+    if (target && result->type == kTrap) {
         m_currBattleResult = result;
         xianJingHandle(result);
     }
-    if (result->type == "sk") skResultHandle(result);
+    if (result->type == kCastSkill) skResultHandle(result);
 }
 
 void BattleUnit::handleEnemyRelation(HVRBattleResult* result) {

@@ -37,8 +37,9 @@ constexpr const char* kWaveProgram = "ShaderWave";
 constexpr int kExploreTags[] = {9995, 9994, 9993};
 
 std::string soldierName(int row, int index, bool wave) {
-    char name[32];
-    std::snprintf(name, sizeof name, wave ? "soldier%d_%d_wave" : "soldier%d_%d", row, index);
+    // Asked for a few hundred times a callback: no formatting.
+    std::string name = "soldier" + std::to_string(row) + "_" + std::to_string(index);
+    if (wave) name += "_wave";
     return name;
 }
 
