@@ -312,9 +312,8 @@ void printPlayer() {
                 data->playerInfo.level);
     std::printf("resources: silver %d, food %d, wood %d, stone %d, iron %d\n", r.silver, r.food, r.wood, r.stone,
                 r.iron);
-    Dictionary* mails = HVRMailController::getInstance()->getMails();
     std::printf("city: %zu buildings, %zu queues, %zu mails\n", data->buildings.size(), data->queues.size(),
-                mails ? mails->count() : 0);
+                data->mails.size());
 }
 
 HVRBuildingScene* findCity(Node* node) {

@@ -78,6 +78,9 @@ public:
     std::vector<std::string> getUseableEqum(const std::string& heroId, int position) const;
     // Unworn pieces that can be broken down.
     std::vector<std::string> getAnalysisEquipmentsUUID() const;
+    // A piece of hero equipment a reward gave (a "hero_equip" entry); so far the entries are kept.
+    void pushUpdateEqum(engine::Dictionary* piece) { updatedPieces.emplace_back(piece); }
+    std::vector<HVRSafeObject<engine::Dictionary>> updatedPieces;
     std::set<std::string> newPieces;  ///< uuids of the pieces got since the bag was last seen
     std::string selectedUuid = "0";  ///< the piece whose description is open in a bag ("0" none)
 

@@ -53,3 +53,8 @@ int HVRRewardController::getRewardCountInArrayByIndex(engine::Array* rewards, in
     if (HVRDictReader::getInt(reward, "type") != kGoods) return HVRDictReader::getInt(reward, "value");
     return HVRDictReader::getInt(HVRDictReader::getDict(reward, "value"), "num");
 }
+
+engine::Array* HVRRewardController::getBossReward(const std::string& rewards) {
+    bossRewardTexts.push_back(rewards);
+    return engine::Array::create();
+}

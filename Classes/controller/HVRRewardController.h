@@ -4,14 +4,21 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRRewardTextSeam.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
 // Rewards: their shown names and pictures. Granting comes with the rewards; so far the reward
 // lists handed over are kept.
-class HVRRewardController {
+class HVRRewardController final : public HVRRewardTextSeam {
 public:
     HVR_SINGLETON(HVRRewardController, getInstance, purgeData)
+    ~HVRRewardController() { detach(this); }
+
+    // The reward records of a "|"-separated reward text, autoreleased; so far the texts are kept
+    // and the list is empty.
+    engine::Array* getBossReward(const std::string& rewards) override;
+    std::vector<std::string> bossRewardTexts;  ///< the texts handed to getBossReward
 
     // The shown name of a reward: the resource name for types 0 to 4, the item's name for goods
     // (type 7, value the item id) when the item is known, else empty.
@@ -36,6 +43,6 @@ public:
     int getRewardCountInArrayByIndex(engine::Array* rewards, int index) const;
 
 private:
-    HVRRewardController() = default;
+    HVRRewardController() { attach(this); }
     std::vector<Granted> m_granted;
 };
