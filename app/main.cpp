@@ -507,6 +507,7 @@ void runOfferCarousel(DevServer& server, float interval);
 void runPoolAndResources(DevServer& server, float interval);
 // A history page, one message sent and a roll (ChatRun.cpp).
 void runChat(DevServer& server, float interval, bool verbose);
+void runMail(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -713,6 +714,7 @@ std::vector<Area> cityAreas() {
           {"gift contents", [](DemoContext& c) { runGiftContents(c.interval); }},
           {"wishing pool and resource items", [](DemoContext& c) { runPoolAndResources(c.server, c.interval); }}}},
         {"chat", {{"history, send and roll", [](DemoContext& c) { runChat(c.server, c.interval, g_verbose); }}}},
+        {"mail", {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }}}},
     };
 }
 
