@@ -20,6 +20,7 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRMailDialogInfo.h"
 #include "model/HVRMailInfo.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "view/HVRGameUI.h"
 
 using namespace engine;
@@ -54,7 +55,7 @@ std::string counters() {
 
 std::string badge() {
     HVRGameUI* screen = HVRGameUI::getInstance();
-    Label* times = screen ? screen->m_mailBtnTimes.get() : nullptr;
+    HVRLabel* times = screen ? screen->m_mailBtnTimes.get() : nullptr;
     return times && times->isVisible() ? times->getString() : std::string("none");
 }
 

@@ -100,7 +100,7 @@ void MailReadCommand::onSuccess(Dictionary* params) {
     if (Array* results = R::findArray(params, "result")) {
         for (Ref* object : *results) {
             auto* detail = dynamic_cast<Dictionary*>(object);
-            if (!detail) continue;
+            if (!detail) break;
             HVRSafeObject<HVRMailInfo> mail(heldMail(R::getString(detail, "u")));
             if (!mail) continue;
             mail->isDetailLoaded = true;

@@ -130,14 +130,17 @@ TEST_F(MailCommandsTest, AGiftSpendsItsItemsAndTheOwnMessageRaisesNoUnreadCount)
 TEST_F(MailCommandsTest, ReadingADetailMarksItsMailAndPostsOnce) {
     held({{"uid", "h21"}, {"type", "21"}});
     held({{"uid", "s2"}, {"type", "2"}});
-    server.setReply("mail.read", {{"result", {{{"u", "h21"}, {"contents", "x"}}, "bad", {{"u", "gone"}},
-                                              {{"u", "s2"}, {"contents", "read me"}, {"like", "1"}}}}});
+    held({{"uid", "s3"}, {"type", "2"}});
+    server.setReply("mail.read", {{"result", {{{"u", "h21"}, {"contents", "x"}}, {{"u", "gone"}},
+                                              {{"u", "s2"}, {"contents", "read me"}, {"like", "1"}}, "bad",
+                                              {{"u", "s3"}, {"contents", "after the bad entry"}}}}});
     EXPECT_EQ(runWithResults(new MailReadCommand("h21", "21")), std::vector<int>{NetResult::kSuccess});
     EXPECT_EQ(sentParams("mail.read")[0], (json{{"uid", "h21"}, {"type", "21"}}));
     EXPECT_TRUE(mail("h21")->isDetailLoaded);
     EXPECT_EQ(mails()->handedContents.count("h21"), 0u) << "type 21: the flag only";
     EXPECT_EQ(mails()->handedContents["s2"].contents, "read me");
     EXPECT_EQ(mail("s2")->like, 1);
+    EXPECT_FALSE(mail("s3")->isDetailLoaded) << "the list stops at the entry that is no detail";
     EXPECT_EQ(posts.objectsOf(notice::kMailContentRead), (std::vector<std::string>{"h21"}));
     EXPECT_EQ(posts.count(notice::kMailListChange), 1);
 

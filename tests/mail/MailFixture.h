@@ -1,7 +1,7 @@
 #pragma once
 
 // The mail box against the development server through the real Java client, with the Java
-// host's recording chat-and-mail interface: a logged-in session on the fixture's text table, the
+// host's recording chat-and-mail interface: a logged-in session on the suite's text table, the
 // mail controller and its helpers fresh, the player "u77" named "Tester".
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 #include "model/HVRMailDialogInfo.h"
 #include "model/HVRMailInfo.h"
 #include "model/HVRPlayerInfo.h"
+#include "chat/ChatFixture.h"
 #include "net/CityRoadFixture.h"
 #include "support/HintCards.h"
 #include "support/HostCalls.h"
@@ -45,47 +46,32 @@ inline const char* const kMailTexts =
     "E100001=Something went wrong\n"
     "E105016=Already collected\n";
 
-class MailFixture : public CityRoadFixture {
+// The chat's fixture (the Java chat in use, the bridge's flags fresh, the chat controller fresh)
+// with the mail box's texts, store and helpers fresh.
+class MailFixture : public ChatFixture {
 protected:
-    MailFixture() : CityRoadFixture(kMailTexts, nullptr) {}
+    MailFixture() : ChatFixture(kMailTexts) {}
 
     void SetUp() override {
-        CityRoadFixture::SetUp();
-        HVRMailController::purgeData();
+        ChatFixture::SetUp();
         HVRGCMRdController::purgeData();
         HVREQUMController::purgeData();
         HVRToolController::purgeData();
-        ChatServiceTarvel::enableNativeChat = true;
-        ChatServiceTarvel::enableNativeMail = false;
-        ChatServiceTarvel::isChatShowing = false;
-        ChatServiceTarvel::m_curSendMailIndex = 0;
-        JNIScheduleObject::destroyInstance();
-        JNIScheduleObject::getInstance();
-        HVRPlayerInfo& player = data()->playerInfo;
-        player.uid = "u77";
-        player.name = "Tester";
-        player.gmFlag = 0;
+        data()->playerInfo.gmFlag = 0;
         data()->mails.clear();
         data()->mailCount = HVRMailCountObj();
         data()->mailConfig = {500, 100, 50};
-        for (const char* name : {notice::kMailListChange, notice::kMailSaveListChange, notice::kMailListDelete,
-                                 notice::kMailListAdd, notice::kMailContentRead, notice::kMailPersonChatChange,
-                                 notice::kMailGetRewardRefresh, notice::kMailSendSuccess, notice::kMailSendGiftSuccess})
+        for (const char* name : {notice::kMailSaveListChange, notice::kMailListDelete, notice::kMailContentRead,
+                                 notice::kMailPersonChatChange, notice::kMailGetRewardRefresh,
+                                 notice::kMailSendSuccess, notice::kMailSendGiftSuccess})
             posts.observe(name);
-        takeHostCalls();
     }
     void TearDown() override {
-        removeHintCards();
-        HVRDialogController::getInstance()->removeAllDialog();
         data()->mails.clear();
         HVRMailController::purgeData();
-        ChatServiceTarvel::isChatShowing = false;
-        CityRoadFixture::TearDown();
+        ChatFixture::TearDown();
     }
 
-    static HVRMailController* mails() { return HVRMailController::getInstance(); }
-    // A server dictionary as the Java client builds it (every scalar a text).
-    static engine::Dictionary* message(const nlohmann::json& fields) { return makeReply(fields); }
     // A mail added to the store as the login adds it (no detail, no notification).
     static HVRMailInfo* held(const nlohmann::json& fields) {
         mails()->addMail(message(fields), false, false);
@@ -100,19 +86,6 @@ protected:
         for (const auto& entry : data()->mails) uids.push_back(entry.first);
         return uids;
     }
-    // The params of the command's frames the server received, without "cmdBaseTime".
-    std::vector<nlohmann::json> sentParams(const std::string& cmd) const {
-        std::vector<nlohmann::json> all;
-        for (const nlohmann::json& frame : framesOf(cmd)) all.push_back(paramsWithoutTime(frame));
-        return all;
-    }
-    // Sends the command and steps frames until its reply was handled.
-    void sendAndSettle(CommandBase* command) {
-        const std::string name = command->getCommand();
-        const size_t before = framesOf(name).size();
-        command->sendAndRelease();
-        ASSERT_TRUE(waitFor(name, before + 1)) << name;
-    }
     // Sends the command with a recorder in both callback slots; the codes it heard.
     std::vector<int> runWithResults(CommandBase* command) {
         auto* recorder = new ResultRecorder();
@@ -122,16 +95,4 @@ protected:
         recorder->release();
         return codes;
     }
-    // The message of the open one-button notice; empty when none is open.
-    static std::string shownNotice() {
-        auto* dialog = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
-        return dialog && dialog->getMessageLabel() ? dialog->getMessageLabel()->getString() : std::string();
-    }
-    void forgetPosts() {
-        posts.names.clear();
-        posts.threads.clear();
-        posts.objects.clear();
-    }
-
-    PostLog posts;
 };
