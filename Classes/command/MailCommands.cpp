@@ -127,23 +127,24 @@ void MailReadBatchCommand::onSuccess(Dictionary* params) {
     Array* results = R::findArray(params, "result");
     if (!results) return;
     HVRMailController* controller = mailBox();
-    HVRMailResourceCellInfo* gathering =
-        m_type == 5 ? firstFolder<HVRMailResourceCellInfo>(HVRMailResourceCellInfo::kMailType) : nullptr;
-    HVRMailMonsterCellInfo* monsters =
-        m_type == 7 ? firstFolder<HVRMailMonsterCellInfo>(HVRMailMonsterCellInfo::kMailType) : nullptr;
-    HVRMailResourceHelpCellInfo* helps =
-        m_type == 8 ? firstFolder<HVRMailResourceHelpCellInfo>(HVRMailResourceHelpCellInfo::kMailType) : nullptr;
+    // Held: a page entry of the folder's uid replaces it in the mail map.
+    HVRSafeObject<HVRMailResourceCellInfo> gathering(
+        m_type == 5 ? firstFolder<HVRMailResourceCellInfo>(HVRMailResourceCellInfo::kMailType) : nullptr);
+    HVRSafeObject<HVRMailMonsterCellInfo> monsters(
+        m_type == 7 ? firstFolder<HVRMailMonsterCellInfo>(HVRMailMonsterCellInfo::kMailType) : nullptr);
+    HVRSafeObject<HVRMailResourceHelpCellInfo> helps(
+        m_type == 8 ? firstFolder<HVRMailResourceHelpCellInfo>(HVRMailResourceHelpCellInfo::kMailType) : nullptr);
     HVRSafeObject<Array> page(results);
     for (Ref* object : *page) {
         auto* entry = dynamic_cast<Dictionary*>(object);
         if (!entry) break;
         const int type = R::getInt(entry, "type");
         if (type == 21 && m_type == 8)
-            controller->addOneResourceHelpToMail(entry, helps);
+            controller->addOneResourceHelpToMail(entry, helps.get());
         else if (type == 5 && m_type == 5)
-            controller->addOneResourceToMail(entry, gathering);
+            controller->addOneResourceToMail(entry, gathering.get());
         else if (type == 18 && m_type == 7)
-            controller->addOneMonsterToMail(entry, monsters);
+            controller->addOneMonsterToMail(entry, monsters.get());
         else
             controller->addMail(entry, true, true);
     }

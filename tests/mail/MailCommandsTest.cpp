@@ -177,13 +177,22 @@ TEST_F(MailCommandsTest, APageFillsItsFolderAndAddsTheRest) {
     EXPECT_EQ(mail("late"), nullptr) << "the page stops at the entry that is no mail";
     EXPECT_EQ(posts.objectsOf(notice::kMailListAdd), (std::vector<std::string>{"4"}));
 
+    // An entry that replaces the folder in the mail map leaves the folder looked up for the page
+    // alive for the page's later reports.
+    HVRSafeObject<HVRMailMonsterCellInfo> keptFolder(folder);
+    server.setReply("mread.batch", {{"result", {{{"uid", "f18"}, {"type", "2"}}, {{"uid", "r2"}, {"type", "18"}}}}});
+    sendAndSettle(new MailReadBatchCommand(7, 0, 20));
+    EXPECT_EQ(keptFolder->reports->count(), 2u);
+    EXPECT_EQ(dynamic_cast<HVRMailMonsterCellInfo*>(mail("f18")), nullptr);
+    EXPECT_EQ(posts.objectsOf(notice::kMailListAdd), (std::vector<std::string>{"4", "2"}));
+
     server.setReply("mread.batch", {{"result", json::array()}});
     sendAndSettle(new MailReadBatchCommand(1000, 0, 20));
-    EXPECT_EQ(posts.objectsOf(notice::kMailListAdd), (std::vector<std::string>{"4", "0"}));
+    EXPECT_EQ(posts.objectsOf(notice::kMailListAdd), (std::vector<std::string>{"4", "2", "0"}));
     server.setReply("mread.batch", {{"errorCode", "E100001"}, {"result", {{{"uid", "e1"}, {"type", "2"}}}}});
     EXPECT_EQ(runWithResults(new MailReadBatchCommand(1000, 0, 20)), std::vector<int>{NetResult::kServerError});
     EXPECT_EQ(mail("e1"), nullptr);
-    EXPECT_EQ(posts.objectsOf(notice::kMailListAdd).size(), 2u);
+    EXPECT_EQ(posts.objectsOf(notice::kMailListAdd).size(), 3u);
 }
 
 TEST_F(MailCommandsTest, OlderMessagesTellJavaWhenThereAreNoMore) {
