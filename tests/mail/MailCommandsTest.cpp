@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,144 @@ TEST_F(MailCommandsTest, TheClaimOnlyCommandsShowTheirErrors) {
     sendAndSettle(new MailDialogTranslateCommand("d1,d2", "c-1"));
     ASSERT_NE(mails()->translatedResults, nullptr);
     EXPECT_EQ(mails()->translatedResults->count(), 1u);
+}
+
+// Every command of both families, made fresh for each road.
+struct MailCommandRow {
+    const char* name;
+    CommandBase* (*make)();
+};
+
+const MailCommandRow kEveryMailCommand[] = {
+    {"mail.read", []() -> CommandBase* { return new MailReadCommand("s1", "2"); }},
+    {"mread.batch", []() -> CommandBase* { return new MailReadBatchCommand(6, 0, 20); }},
+    {"mail.read.status", []() -> CommandBase* { return new MailReadStatusCommand("s1", 2); }},
+    {"mail.save", []() -> CommandBase* { return new MailSaveCommand("s1", 2); }},
+    {"mail.cancel.save", []() -> CommandBase* { return new MailCancelSaveCommand("s1", 2); }},
+    {"mail.delete",
+     []() -> CommandBase* {
+         auto* command = new MailDeleteCommand("s1", 1);
+         command->removeOnSuccess(0);
+         return command;
+     }},
+    {"mail.delete.all", []() -> CommandBase* { return new MailDeleteAllCommand(); }},
+    {"mail.delete.batch", []() -> CommandBase* { return new MailBatchDelCommand("s1", ""); }},
+    {"mail.reward", []() -> CommandBase* { return new MailGetRewardCommand("s1", 2); }},
+    {"mail.reward.batch", []() -> CommandBase* { return new MailBatchRewardCommand("s1", ""); }},
+    {"mail.translate", []() -> CommandBase* { return new MailDialogTranslateCommand("d1", "c-1"); }},
+    {"chatMail.read", []() -> CommandBase* { return new MailDialogReadCommand("u9", -1, "c-1", false); }},
+    {"chatMail.delete", []() -> CommandBase* { return new MailDialogDeleteCommand("u9", -1, "c-1"); }},
+    {"chatMail.save", []() -> CommandBase* { return new MailDialogSaveCommand("u9", 1, -1, "c-1", 0); }},
+    {"mread.chat", []() -> CommandBase* { return new MailDialogReadBatchCommand("u9", "c-1", 0, 20); }},
+    {"fight.report", []() -> CommandBase* { return new MailFightReportCommand("rep-1"); }},
+    {"mail.save.batch", []() -> CommandBase* { return new MailBatchSaveCommand(); }},
+    {"mail.read.status.betch", []() -> CommandBase* { return new MailReadStatusBatchCommand(); }},
+    {"mail.send",
+     []() -> CommandBase* { return new MailSendCommand("Nia", "", "hi", "", "c-1", false, 0, "", true, "", ""); }},
+    {"mail.gift.send", []() -> CommandBase* { return new MailGiftSendCommand("Nia", 200010, 200100, "gift", "", 1); }},
+};
+
+class MailRoadsTest : public MailCommandsTest {
+protected:
+    // The mails the commands act on, and what a reply would change.
+    void holdMails() {
+        held({{"uid", "s1"}, {"type", "2"}, {"status", "0"}, {"rewardId", "r1"}});
+        held({{"uid", "c-1"}, {"fromUid", "u9"}, {"type", "1"}, {"status", "1"}});
+        mails()->addToOpMails("s1", 2);
+        tool(200010)->setCNT(2);
+        tool(200100)->setCNT(2);
+    }
+    struct Snapshot {
+        std::vector<std::string> uids;
+        int sysR, sysT, rewardStatus, conversationMessages, consumed, gifts;
+        size_t selected;
+        bool operator==(const Snapshot& o) const {
+            return uids == o.uids && sysR == o.sysR && sysT == o.sysT && rewardStatus == o.rewardStatus &&
+                   conversationMessages == o.conversationMessages && consumed == o.consumed && gifts == o.gifts &&
+                   selected == o.selected;
+        }
+    };
+    Snapshot snapshot() const {
+        const HVRMailCountObj& c = data()->mailCount;
+        return {heldUids(),
+                c.sysR,
+                c.sysT,
+                mail("s1") ? mail("s1")->rewardStatus : -1,
+                static_cast<int>(messageCount(mail("c-1"))),
+                tool(200010)->getCNT(),
+                tool(200100)->getCNT(),
+                mails()->opMails.size()};
+    }
+};
+
+// A server that never answers: every command ends by the time-out in its fail callback, and no
+// mail, counter, selection or item changes.
+TEST_F(MailRoadsTest, SilenceEndsEveryCommandByTheTimeOutAndChangesNothing) {
+    holdMails();
+    const Snapshot before = snapshot();
+    std::vector<ResultRecorder*> recorders;
+    for (const MailCommandRow& row : kEveryMailCommand) {
+        server.setSilent(row.name, true);
+        auto* recorder = new ResultRecorder();
+        CommandBase* command = row.make();
+        command->setCallback(recorder->callback());
+        command->sendAndRelease();
+        recorders.push_back(recorder);
+    }
+    for (const MailCommandRow& row : kEveryMailCommand) ASSERT_TRUE(server.waitForReceived(row.name, 5000)) << row.name;
+    auto allHeard = [&recorders] {
+        for (ResultRecorder* recorder : recorders)
+            if (recorder->codes.empty()) return false;
+        return true;
+    };
+    for (int round = 0; round < 5 && !allHeard(); ++round) {
+        HVRClock::advanceMonotonic(61);
+        pumpUntil([&] { return idle() && allHeard(); });
+    }
+    pumpFrames(5);
+    for (size_t i = 0; i < recorders.size(); ++i) {
+        EXPECT_EQ(recorders[i]->codes, std::vector<int>{NetResult::kTimeout}) << kEveryMailCommand[i].name;
+        recorders[i]->release();
+    }
+    EXPECT_TRUE(snapshot() == before);
+    for (const char* notice : {notice::kMailListChange, notice::kMailListDelete, notice::kMailListAdd,
+                               notice::kMailSendSuccess, notice::kMailSendGiftSuccess, notice::kMailGetRewardRefresh})
+        EXPECT_EQ(posts.count(notice), 0) << notice;
+}
+
+// Late answers are still their commands': each is claimed once and applied when it comes.
+TEST_F(MailRoadsTest, DelayedRepliesAreClaimedAndApplied) {
+    holdMails();
+    for (const MailCommandRow& row : kEveryMailCommand) {
+        server.setReply(row.name, json::object());
+        server.setDelay(row.name, 120);
+    }
+    server.setReply("mail.send", {{"uid", "c-1"}, {"toUid", "u9"}});
+    server.setReply("mail.gift.send", {{"uid", "c-1"}, {"toUid", "u9"}});
+    std::vector<ResultRecorder*> recorders;
+    for (const MailCommandRow& row : kEveryMailCommand) {
+        auto* recorder = new ResultRecorder();
+        CommandBase* command = row.make();
+        command->setCallback(recorder->callback());
+        command->sendAndRelease();
+        recorders.push_back(recorder);
+    }
+    pumpFrames(2);
+    EXPECT_NE(mail("s1"), nullptr) << "nothing is deleted before the answer";
+    for (const MailCommandRow& row : kEveryMailCommand) ASSERT_TRUE(waitFor(row.name, 1)) << row.name;
+    ASSERT_TRUE(pumpUntil(idle)) << "every late reply was claimed";
+    pumpFrames(5);
+    for (size_t i = 0; i < recorders.size(); ++i) {
+        EXPECT_EQ(std::count(recorders[i]->codes.begin(), recorders[i]->codes.end(), NetResult::kTimeout), 0)
+            << kEveryMailCommand[i].name;
+        EXPECT_LE(recorders[i]->codes.size(), 1u) << kEveryMailCommand[i].name;
+        recorders[i]->release();
+    }
+    EXPECT_EQ(mail("s1"), nullptr) << "the late \"mail.delete\" success removed it";
+    EXPECT_EQ(messageCount(mail("c-1")), 2u) << "the sent mail and the gift joined the conversation";
+    EXPECT_EQ(tool(200010)->getCNT(), 1);
+    EXPECT_EQ(posts.count(notice::kMailSendSuccess), 1);
+    EXPECT_EQ(posts.objectsOf(notice::kMailSendGiftSuccess), (std::vector<std::string>{"1"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,54 @@ TEST_F(MailStoreTest, ADeleteRemovesOnlyOnTheServersSuccess) {
     pumpFrames(20);
     EXPECT_EQ(heldUids(), (std::vector<std::string>{"z"}));
     EXPECT_EQ(posts.objectsOf(notice::kMailListDelete).size(), 1u);
+}
+
+// A removed mail lowers its channel's counters once, never below 0; "upR" only for an unread
+// type-16 mail.
+TEST_F(MailStoreTest, ARemovedMailLowersItsOwnCountersDownToZero) {
+    using Counter = int HVRMailCountObj::*;
+    const Counter all[] = {&HVRMailCountObj::saveR,   &HVRMailCountObj::perR,    &HVRMailCountObj::sysR,
+                           &HVRMailCountObj::saveT,   &HVRMailCountObj::sysT,    &HVRMailCountObj::perT,
+                           &HVRMailCountObj::upR,     &HVRMailCountObj::studioR, &HVRMailCountObj::studioT,
+                           &HVRMailCountObj::fightR,  &HVRMailCountObj::fightT,  &HVRMailCountObj::modR,
+                           &HVRMailCountObj::modT,    &HVRMailCountObj::total};
+    struct Case {
+        json mail;
+        int gmFlag;
+        int start;                     // every counter's value before the removal
+        std::vector<Counter> lowered;  // the counters one lower after it
+    };
+    const Case cases[] = {
+        {{{"type", "16"}, {"status", "0"}}, 0, 2,
+         {&HVRMailCountObj::saveR, &HVRMailCountObj::saveT, &HVRMailCountObj::upR}},
+        {{{"type", "16"}, {"status", "1"}}, 0, 2, {&HVRMailCountObj::saveT}},
+        {{{"type", "4"}, {"status", "0"}}, 0, 2, {&HVRMailCountObj::fightR, &HVRMailCountObj::fightT}},
+        {{{"type", "13"}, {"status", "1"}}, 0, 2, {&HVRMailCountObj::studioT}},
+        {{{"type", "2"}, {"status", "0"}}, 0, 2, {&HVRMailCountObj::sysR, &HVRMailCountObj::sysT}},
+        {{{"type", "23"}, {"status", "0"}}, 2, 2, {&HVRMailCountObj::modR, &HVRMailCountObj::modT}},
+        {{{"type", "23"}, {"status", "0"}}, 0, 2, {&HVRMailCountObj::perR, &HVRMailCountObj::perT}},
+        {{{"type", "1"}, {"status", "0"}}, 0, 2, {&HVRMailCountObj::perR, &HVRMailCountObj::perT}},
+        {{{"type", "1"}, {"status", "0"}}, 0, 0, {}},   // counters the login left at 0 stay 0
+        {{{"type", "16"}, {"status", "0"}}, 0, 0, {}},
+    };
+    server.setReply("mail.delete", json::object());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mail.dump() + ", gmFlag " + std::to_string(c.gmFlag) + ", from " + std::to_string(c.start));
+        data()->playerInfo.gmFlag = c.gmFlag;
+        const std::string uid = "x" + std::to_string(n++);
+        json fields = c.mail;
+        fields["uid"] = uid;
+        held(fields);
+        HVRMailCountObj& counts = data()->mailCount;
+        for (Counter counter : all) counts.*counter = c.start;
+        mails()->removeMail(uid + ",never-held," + uid, "", 0);
+        ASSERT_TRUE(pumpUntil([&uid] { return mail(uid) == nullptr; }));
+        for (size_t i = 0; i < std::size(all); ++i) {
+            const bool lowered = std::find(c.lowered.begin(), c.lowered.end(), all[i]) != c.lowered.end();
+            EXPECT_EQ(counts.*all[i], lowered ? c.start - 1 : c.start) << "counter " << i;
+        }
+    }
 }
 
 TEST_F(MailStoreTest, TheBatchDeleteKeepsSavedAndRewardedMailsAndTakesTheServersCounters) {
