@@ -241,17 +241,13 @@ void HVRMailController::addMails(engine::Array* list, bool withDetail) {
 
 int HVRMailController::getCountByType(int kind) const {
     int count = 0;
+    // No branch on the records' fields: their loads overlap along the map's walk.
     for (const auto& entry : HVRGlobalData::shared()->mails) {
         const HVRMailInfo* mail = entry.second.get();
         if (!mail) continue;
-        if (mail->channel == kind)
-            ++count;
-        else if (isAnnouncement(mail->type))
-            count += kind == 2;
-        else if (mail->channel != 0)
-            count += kind == 1;
-        else
-            count += kind == 0;
+        const int channel = mail->channel;
+        const int otherKind = isAnnouncement(mail->type) ? 2 : channel != 0 ? 1 : 0;
+        count += static_cast<int>((channel == kind) | (otherKind == kind));
     }
     return count;
 }

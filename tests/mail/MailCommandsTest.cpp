@@ -434,7 +434,7 @@ TEST_F(MailRoadsTest, DelayedRepliesAreClaimedAndApplied) {
     holdMails();
     for (const MailCommandRow& row : kEveryMailCommand) {
         server.setReply(row.name, json::object());
-        server.setDelay(row.name, 120);
+        server.setDelay(row.name, 400);
     }
     server.setReply("mail.send", {{"uid", "c-1"}, {"toUid", "u9"}});
     server.setReply("mail.gift.send", {{"uid", "c-1"}, {"toUid", "u9"}});
