@@ -312,9 +312,8 @@ void printPlayer() {
                 data->playerInfo.level);
     std::printf("resources: silver %d, food %d, wood %d, stone %d, iron %d\n", r.silver, r.food, r.wood, r.stone,
                 r.iron);
-    Dictionary* mails = HVRMailController::getInstance()->getMails();
     std::printf("city: %zu buildings, %zu queues, %zu mails\n", data->buildings.size(), data->queues.size(),
-                mails ? mails->count() : 0);
+                data->mails.size());
 }
 
 HVRBuildingScene* findCity(Node* node) {
@@ -510,6 +509,7 @@ void runPoolAndResources(DevServer& server, float interval);
 void runChat(DevServer& server, float interval, bool verbose);
 // The hero pieces, skill and talent points, and a piece put on (HeroRun.cpp).
 void runHeroes(DevServer& server, float interval, bool verbose);
+void runMail(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -719,6 +719,7 @@ std::vector<Area> cityAreas() {
         {"heroes",
          {{"hero pieces, points and a piece put on",
            [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }}}},
+        {"mail", {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }}}},
     };
 }
 

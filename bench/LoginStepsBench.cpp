@@ -68,8 +68,7 @@ bool prepare(benchmark::State& state, HVRSafeObject<Dictionary>& data) {
 // it holds all of it, else what is missing.
 std::string missingAfter(int step) {
     const HVRGlobalData* game = HVRGlobalData::shared();
-    const engine::Dictionary* mails = HVRMailController::getInstance()->getMails();
-    if (step >= 15 && (!mails || mails->count() != 500)) return "the 500 mails";
+    if (step >= 15 && game->mails.size() != 500) return "the 500 mails";
     if (step >= 23 && game->queues.size() != 100) return "the 100 queues";
     if (step >= 25 && game->buildings.size() != 42) return "the 42 buildings";
     return std::string();

@@ -160,7 +160,7 @@ void HVRCommonUtils::resetData(Dictionary*) {
     for (int channel : {0, 2, 3}) ChatServiceTarvel::postChannelNoMoreData(channel, false);
 
     HVRMailController* mailBox = HVRMailController::getInstance();
-    mailBox->getMails()->removeAllObjects();
+    g->mails.clear();
     mailBox->chatMailArrays.clear();
     PortActController* port = PortActController::getInstance();
     port->dailyRewards.clear();

@@ -1,7 +1,14 @@
 #pragma once
 
-// Notifications of the mail box's delete bar, posted by the main screen's mail buttons.
+// Notifications of the mail box: the delete bar, posted by the main screen's mail buttons, and the
+// replies of the mail commands (the list changes are in HVRGameDataNotifications.h and
+// HVRChatNotifications.h).
 namespace notice {
+
+// A mail's reward was collected: a String, the mail's uid.
+constexpr char kMailGetRewardRefresh[] = "mailGetRewardRefresh";
+// A gift mail's outcome: an Integer, 1 sent, 0 failed.
+constexpr char kMailSendGiftSuccess[] = "mail_send_gift_success";
 
 // The delete mode of the mail list changed (selection cleared).
 constexpr char kMailDelMsg[] = "mail_del_msg";

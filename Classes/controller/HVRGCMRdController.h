@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "model/HVRGCMRewardInfo.h"
 
@@ -18,6 +19,17 @@ public:
     void initGCMRewardData(engine::Dictionary* loginData);
     // The pending rewards in arrival order.
     const std::vector<HVRGCMRewardInfo>& getRewards() const { return m_gcmRewards; }
+
+    // Applies a reward reply to the player and answers what flies out; so far the replies are
+    // kept and the answer is an empty list.
+    engine::Array* retReward(engine::Dictionary* reply);
+    // Flies rewards out to the screen; so far the lists are kept.
+    void flyReward(engine::Array* rewards);
+    // Flies item rewards {"itemId", "count"} as icons; so far the lists are kept.
+    void flyToolReward(engine::Array* items);
+    std::vector<HVRSafeObject<engine::Dictionary>> appliedRewards;  ///< replies handed to retReward
+    std::vector<HVRSafeObject<engine::Array>> flownRewards;         ///< lists handed to flyReward
+    std::vector<HVRSafeObject<engine::Array>> flownTools;           ///< lists handed to flyToolReward
 
 private:
     HVRGCMRdController() = default;

@@ -8,28 +8,151 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
-// The mail box. So far it keeps the mails of the login data set by uid and the mail switches of
-// the configuration; the mail records and views come with the mail box.
 class HVRMailDialogInfo;
 class HVRMailInfo;
+class HVRMailMonsterCellInfo;
+class HVRMailResourceCellInfo;
+class HVRMailResourceHelpCellInfo;
+struct HVRMailCountObj;
 
+// The mail box: the mails of the game data's mail map (HVRGlobalData::mails, one reference per
+// record) with their counters (HVRGlobalData::mailCount) and folder limits, the mail box's
+// selection and the batch delete and reward that act on it, the requests of the mail box, the
+// detail dispatch to the content parsers and what the Java chat-and-mail interface hands over and
+// reads. Main thread only.
 class HVRMailController : public engine::Ref {
 public:
     // Destroys the singleton; the next getInstance() starts empty.
     HVR_SINGLETON(HVRMailController, getInstance, purgeData)
 
-    // Stores one server mail under its "uid" (a mail without uid is dropped). The flags (a new
-    // mail, a pushed mail) are kept for the mail records.
-    void addMail(engine::Dictionary* mail, bool isNew, bool isPush);
-    // Sends a mail to the named player; for now each mail's receiver and contents are kept.
-    void sendMail(const std::string& name, const std::string& title, const std::string& contents,
-                  const std::string& text1, const std::string& text2, bool flag, int kind, const std::string& text3,
-                  bool flag2);
-    struct SentMail {
-        std::string name;
-        std::string contents;
+    // --- the store ---
+    // Makes the record of a server mail by its "type" (the gathering, monster and resource-help
+    // folders, the alliance-monster report, else a plain mail), stores it under its "uid" (a mail
+    // without uid is not stored; a record of the same uid is replaced) and, with the detail, hands
+    // the "detail" to its content parser. Added without its detail, an unread mail raises its
+    // channel's counters (not the personal channel's), a type-16 one also "upR". The record, or
+    // null when nothing was stored.
+    HVRMailInfo* addMailToList(engine::Dictionary* mail, bool withDetail);
+    // addMailToList; without the detail and with notify, posts "mailListChange" then
+    // "mailsaveListChange".
+    void addMail(engine::Dictionary* mail, bool withDetail, bool notify);
+    // Each dictionary of the list, then "mailListChange", "mailsaveListChange" and
+    // "mailPerson_Chat_Change". The caller keeps its references.
+    void addMails(engine::Array* mails, bool withDetail);
+    // Sorts mail uids (texts) in place by the game data's mails' creation time, newest first;
+    // equal times keep their order, and a uid without a loaded mail counts as the oldest.
+    // Answers the same array.
+    engine::Array* getSortMailByTime(engine::Array* uids) const;
+    // The mails of a kind: channel `kind`; else kind 2 counts announcements (10, 15, 16), kind 1
+    // every other mail outside the personal channel, kind 0 the personal channel.
+    int getCountByType(int kind) const;
+    // The folder is full by the login configuration's limits ("mail" k1 unsaved outside the
+    // personal channel, kind 0; k2 unsaved personal, kind 1; k3 saved, kind 2); any other kind is
+    // full. The server decides: this only spares a request it would refuse.
+    bool isMailFull(int kind) const;
+    // The mail box tab of a mail: 3 studio, 2 announcements, 0 conversations (0, 1), 4 moderator
+    // (24), 1 any other.
+    int getMailTabTypeByInfo(const HVRMailInfo* mail) const;
+    // Deletes the mails of a comma list: "mail.delete" with the list and the count of the first
+    // held mail's kind before anything goes. Only the server's success removes the held ones (their
+    // counters, the Java mail list's copies) and posts "mailListDelete" with the index; an error
+    // shows its text and keeps them. An empty list does nothing. The types are not used.
+    void removeMail(const std::string& uids, const std::string& types, int index);
+    // Unsaves the saved mails of a comma list and drops the others, locally; then "mailListChange"
+    // and "mailsaveListChange".
+    void removeMail(const std::string& uids);
+    // Applies a "mail.delete" success of removeMail: removes the held mails of the list with their
+    // counters and Java's copies, then posts "mailListDelete" with the index.
+    void endRemoveMail(const std::string& uids, int index);
+
+    // --- the selection of the mail box ---
+    // A uid is selected in opMails; an empty uid with a channel above 1 selects the whole channel.
+    void addToOpMails(const std::string& uid, int channel);
+    void removeFromOpMails(const std::string& uid, int channel);
+    bool isInOpMails(const std::string& uid, int channel) const;
+    void addFromUidsToOpMail(const std::string& fromUid);
+    void removeFromUidFromOpMails(const std::string& fromUid);
+    void clearOpMails();
+    // Something is selected.
+    bool canOp() const;
+    // Drops the selected held mails without a reward left to collect, then canOp().
+    bool canOpReward();
+    // "mail.delete.batch" of the selection (the channels as the server numbers them, one less);
+    // the Java mail list drops the selected conversations. The selection waits for the reply.
+    void removeAllOpMails();
+    // The batch delete's success with its "RetObj" (may be null): the selected mails go unless
+    // saved or holding a reward ("105507" when any stays), the counters take the reply's values,
+    // emptied channels load their first page; the selection is cleared.
+    void endRemoveAllOpMails(engine::Dictionary* result);
+    // "mail.reward.batch" of the selection when anything with a reward is selected.
+    void rewardAllOpMails();
+    // The batch reward's success: the selected mails and those of the selected channels carrying
+    // a reward are collected and read; the selection is cleared.
+    void endRewardAllOpMails();
+    // Removes one held mail with its counters unless it is saved (1) or holds a reward (2); 0 when
+    // removed or not held.
+    int updateMailCount(const std::string& uid);
+    // Removes the mails of a channel above 1 that are neither saved nor holding a reward: 2 when
+    // one with a reward stays, else 1 when a saved one stays, else 0.
+    int updateMailCountByType(int channel);
+    int readMailContent(int value) const { return value; }
+
+    // --- the requests ---
+    void removeMailFromServer(const std::string& uids, int num);
+    void reloadMailMore(int selector, int num, int offset);
+    void notyfyReadMail(const std::string& uid, int type);
+    void readMailFromServer(const std::string& uids, const std::string& types);
+    void getUpdateMail(const std::string& time);
+    void removeAllMailFromServer();
+    // Sends a mail: an empty name shows "105509", empty contents "105540", and nothing is sent
+    // (false). sendMail sends no local time and no target.
+    bool sendMail(const std::string& name, const std::string& title, const std::string& contents,
+                  const std::string& allianceId, const std::string& mailUid, bool getUnread, int type,
+                  const std::string& thanksUid, bool showHint);
+    bool sendMailToServer(const std::string& name, const std::string& title, const std::string& contents,
+                          const std::string& sendLocalTime, const std::string& allianceId, const std::string& mailUid,
+                          bool getUnread, int type, const std::string& targetUid, const std::string& thanksUid,
+                          bool showHint);
+
+    // --- the details ---
+    // Hands a mail's detail to the content parser of its type (the "mail.read" reply). The add
+    // road (fromList) leaves the folders (5, 18, 21) and the personal channel alone.
+    void parseDetail(HVRMailInfo* mail, engine::Dictionary* detail, bool fromList);
+    // The content parsers. So far each keeps what it is handed (handedContents) but the monster
+    // one, which reads the alliance-monster report.
+    void refreshMailContent(const std::string& uid, engine::Dictionary* detail);
+    void refreshMailContent(const std::string& uid, const std::string& contents);
+    void refreshGeneralTrainConten(const std::string& uid, engine::Dictionary* detail);
+    void refreshDetectContent(const std::string& uid, engine::Dictionary* detail);
+    void refreshOcupyContnet(const std::string& uid, engine::Dictionary* detail);
+    void refreshDiGongContnet(const std::string& uid, engine::Dictionary* detail);
+    void refreshExploreContnet(const std::string& uid, engine::Dictionary* detail);
+    void refreshAttackMonsterContnet(const std::string& uid, engine::Dictionary* detail);
+    void refreshAllianceInviteContnet(const std::string& uid, engine::Dictionary* detail);
+    void refreshAllianceApplyContnet(const std::string& uid, engine::Dictionary* detail);
+    void refreshAllianceKickOutContent(const std::string& uid, engine::Dictionary* detail);
+    void refreshInviteTeleportContent(const std::string& uid, engine::Dictionary* detail);
+    void refreshMailDialogContent(const std::string& uid, engine::Dictionary* detail);
+    void refreshWorldBossConten(const std::string& uid, engine::Dictionary* detail);
+    void refreshPrisonContent(const std::string& uid, engine::Dictionary* detail);
+    void refreshMissileContent(const std::string& uid, engine::Dictionary* detail);
+    // What the content parsers were handed at a mail's last detail, by mail uid.
+    struct HandedContent {
+        std::vector<std::string> parsers;        ///< the parsers in the order called
+        HVRSafeObject<engine::Dictionary> detail;  ///< the detail dictionary handed
+        std::string contents;                    ///< the contents text handed
     };
-    const std::vector<SentMail>& getSentMails() const { return m_sent; }
+    std::map<std::string, HandedContent> handedContents;
+
+    // --- the report folders ---
+    // A gathering folder made from its mail.
+    HVRMailResourceCellInfo* createResourceCellInfo(engine::Dictionary* mail);
+    // One more report of a folder; so far appended to its reports (nothing without a folder).
+    void addOneResourceToMail(engine::Dictionary* report, HVRMailResourceCellInfo* folder);
+    void addOneMonsterToMail(engine::Dictionary* report, HVRMailMonsterCellInfo* folder);
+    void addOneResourceHelpToMail(engine::Dictionary* report, HVRMailResourceHelpCellInfo* folder);
+
+    // --- conversations ---
     // Opens the conversation with a player under a title (a name); for now each title, uid, text
     // and type are kept.
     void openMailDialogViewFirst(const std::string& title, const std::string& uid, const std::string& text = "",
@@ -43,24 +166,25 @@ public:
         int type = 0;
     };
     const std::vector<Conversation>& getOpenedConversations() const { return m_openedConversations; }
-    // Mail uid to server dictionary.
-    engine::Dictionary* getMails() const { return m_mails.get(); }
-    // Sorts mail uids (texts) in place by the game data's mails' creation time, newest first;
-    // equal times keep their order, and a uid without a loaded mail counts as the oldest.
-    // Answers the same array.
-    engine::Array* getSortMailByTime(engine::Array* uids) const;
+    // A message at the end of the conversation held under uid; a conversation made from the
+    // message when none is held (stored under the message's "uid"). So far the message is kept.
+    void addOneDialogToMailEnd(engine::Dictionary* message, const std::string& uid);
+    // An older message in front of a conversation's messages; so far the message is kept.
+    void addOneDialogToMail(HVRMailInfo* conversation, engine::Dictionary* message, bool notify);
+    // The "mail.translate" reply's results for the conversations of the comma list; so far kept.
+    void backInitTranslateMails(engine::Array* results, const std::string& conversationUids);
+    HVRSafeObject<engine::Array> translatedResults;  ///< the last "mail.translate" results
+    // A selected chat room removed locally by the batch delete; so far the ids are kept.
+    void deleteChatRoomById(const std::string& uid);
+    std::vector<std::string> deletedChatRooms;
 
+    // --- what the Java chat-and-mail interface hands over and reads ---
     virtual bool getIsNewMailListEnable() const { return m_newMailList; }
     virtual void setIsNewMailListEnable(bool on) { m_newMailList = on; }
     virtual bool getIsNewMailUIEnable() const { return m_newMailUI; }
     virtual void setIsNewMailUIEnable(bool on) { m_newMailUI = on; }
-    // The mail list's delete mode (the main screen's mail bar clears it).
-    bool getIsDelMode() const { return m_delMode; }
-    void setIsDelMode(bool on) { m_delMode = on; }
     virtual bool getChatRoomEnable() const { return m_chatRoom; }
     virtual void setChatRoomEnable(bool on) { m_chatRoom = on; }
-
-    // --- what the chat hands over and reads ---
     // The ids of the player's chat rooms (engine texts).
     virtual engine::Array* getChatRoomIdArray() const { return m_chatRoomIds.get(); }
     // The running key of the mail-record hand-over.
@@ -70,6 +194,10 @@ public:
     // HVRChatMailInfo of a conversation or chat room (key ChatServiceTarvel::m_curSendMailIndex).
     std::map<int, HVRSafeObject<engine::Array>> mailDataArrays;
     std::map<int, HVRSafeObject<engine::Array>> chatMailArrays;
+    // The item rewards and the reply of a batch reward collected in the Java mail list, shown when
+    // the game resumes.
+    HVRSafeObject<engine::Array> pendingToolRewards{engine::Array::create()};
+    HVRSafeObject<engine::Array> pendingResourceRewards{engine::Array::create()};
     // Stores the array under ChatServiceTarvel::m_curSendMailIndex, announces it with the channel
     // id and the extra text, and moves the key on; the flag goes with the announcement.
     void notifyMailMsgToAndroid(engine::Array* list, const std::string& channelId, const std::string& extra,
@@ -92,21 +220,28 @@ public:
     // The unread count of the Java chat's mail list.
     int getNewMailUnreadNum() const { return m_newMailUnread; }
     void setNewMailUnreadNum(int count) { m_newMailUnread = count < 0 ? 0 : count; }
-    // Mail uids chosen in the delete mode.
-    std::vector<std::string>& selectedMails() { return m_selectedMails; }
+
+    std::vector<std::string> opMails;    ///< uids of the selected mails, in order, no duplicates
+    std::vector<std::string> opFromUids;  ///< sender uids of the selected conversations
+    std::vector<int> opChannels;          ///< whole channels selected (above 1)
+    bool mailDelState = false;            ///< the mail list is in delete mode
+    bool mailWarningShown = false;        ///< the nearly-full warning was shown
 
 private:
-    int m_newMailUnread = 0;
-    std::vector<std::string> m_selectedMails;
     HVRMailController();
-    HVRSafeObject<engine::Dictionary> m_mails;
+    // Keeps what a content parser was handed when the mail is held.
+    void keepContent(const char* parser, const std::string& uid, engine::Dictionary* detail,
+                     const std::string* contents = nullptr);
+    // Takes a held mail out of the map with its counters; the record stays alive for the caller
+    // (autoreleased). Null when not held.
+    HVRMailInfo* takeMail(const std::string& uid, bool lowerCounters);
+
+    int m_newMailUnread = 0;
     HVRSafeObject<engine::Array> m_chatRoomIds{engine::Array::create()};
     HVRSafeObject<HVRMailInfo> m_oldOpenMail;
     int m_curNotifyMailDataIndex = 0;
     bool m_newMailList = false;  ///< mails listed by the Java chat
     bool m_newMailUI = false;    ///< the new mail screens
     bool m_chatRoom = false;     ///< chat rooms in the mail box
-    bool m_delMode = false;
-    std::vector<SentMail> m_sent;
     std::vector<Conversation> m_openedConversations;
 };

@@ -3,16 +3,19 @@
 #include <string>
 
 #include "Engine.h"
+#include "Ext/HVRRewardTextSeam.h"
 #include "Ext/HVRSingleton.h"
 
 // The one place that reads a reward record ({"type", "value", "total", "itemId"}) and applies it:
 // the shown name and picture of every reward kind, the grant of a reward list to the player's
 // state (the server's "total" is the new stored amount), its hint text and the flat display lists
-// of (type, value, count) integer triples. It holds no state. Main thread only.
-class HVRRewardController {
+// of (type, value, count) integer triples. It holds no state. Main thread only. It answers the
+// records' boss reward texts through HVRRewardTextSeam.
+class HVRRewardController final : public HVRRewardTextSeam {
 public:
     // Destroys the singleton (it keeps nothing); the next getInstance() makes another.
     HVR_SINGLETON(HVRRewardController, getInstance, purgeData)
+    ~HVRRewardController() { detach(this); }
 
     // The reward kinds ("type"); 15 has no name on the wire, 17 is a hero-equipment piece.
     enum RewardType {
@@ -63,10 +66,10 @@ public:
     engine::Array* getRewardArr(engine::Dictionary* amounts) const;
     // A boss reward text ("name,id,amount" joined by "|"): {"t", "v", "id"} (texts) for the names
     // exp, power, silver, stone, wood, iron, food and goods, in text order.
-    engine::Array* getBossReward(const std::string& text) const;
+    engine::Array* getBossReward(const std::string& text) const override;
     // The kind of a server name ("wood" ... "altar_hero"); -1 for any other.
     int getTypeByName(const std::string& name) const;
 
 private:
-    HVRRewardController() = default;
+    HVRRewardController() { attach(this); }
 };

@@ -37,7 +37,7 @@ std::string giftShowNumKey(const std::string& uid) { return "2giftshownum_" + ui
 
 bool HVRGlobalData::s_isGooglePlayAvailable = false;
 
-HVRGlobalData::HVRGlobalData() = default;
+HVRGlobalData::HVRGlobalData() : mails(&mailNodes) {}
 
 HVRGlobalData::~HVRGlobalData() = default;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -345,7 +346,11 @@ public:
     std::map<int, HVRFunBuildInfo> buildings;      ///< the city by building key; 419000001 the wall
     std::map<int, HVRFunBuildInfo> buildingsUnderWay;  ///< records buildings take when their job ends
     std::map<int, HVRServerInfo> servers;          ///< the server list
-    std::map<std::string, HVRSafeObject<HVRMailInfo>> mails;  ///< loaded mails by uid
+    // The mail map's nodes lie together in pools of their own: the mail box walks the whole map
+    // for each count.
+    std::pmr::unsynchronized_pool_resource mailNodes;
+    using MailMap = std::pmr::map<std::string, HVRSafeObject<HVRMailInfo>>;
+    MailMap mails;  ///< loaded mails by uid
     std::map<int, HVRSafeObject<engine::Array>> chatRooms;    ///< chat-room messages by room
     std::vector<HVRSafeObject<HVRAllianceDonateInfo>> donateAll;    ///< donation ranking of all time
     std::vector<HVRSafeObject<HVRAllianceDonateInfo>> donateToday;  ///< of today

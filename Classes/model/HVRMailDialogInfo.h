@@ -11,6 +11,8 @@ public:
 
     // Reads one message of the server's "chats" list.
     void parse(const engine::Dictionary* dict);
+    // A message holds no messages of its own: nothing happens.
+    void addOneDialog(engine::Dictionary*) {}
 
     int type = 0;                 ///< "type": the sender kind
     std::string uid;              ///< "fromUid" for type 35, else "uid"

@@ -11,12 +11,11 @@ public:
     static constexpr int kMailType = 18;
 
     static HVRMailMonsterCellInfo* create();
-    // "uid", "createTime" (ms), "unread", "totalNum" and each dictionary of the "monster" list.
-    void parse(engine::Dictionary* mail);
+    // The mail (HVRMailInfo::parse; the folder keeps its kind), then each dictionary of the
+    // "monster" list up to the first entry that is none.
+    void parse(const engine::Dictionary* mail) override;
 
     HVRSafeObject<engine::Array> reports;  ///< HVRMailMonsterInfo records; never null
-    int totalNum = 0;
-    int unread = 0;
     int firstExp = 0;  ///< the newest report's experience
 
     std::string getDescription() const override { return "HVRMailMonsterCellInfo"; }

@@ -2,6 +2,7 @@
 
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRWorldMapData.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -13,7 +14,7 @@ HVRMailMonsterInfo* HVRMailMonsterInfo::create() {
     return autoreleasedOrNull(info, info->init());
 }
 
-void HVRMailMonsterInfo::parse(Dictionary* report) {
+void HVRMailMonsterInfo::parse(const Dictionary* report) {
     uid = R::getString(report, "uid");
     createTime = HVRRecordHelpers::secondsFromMs(R::getInt64(report, "createTime"));
     if (R::has(report, "reportUid")) reportUid = R::getString(report, "reportUid");
@@ -32,6 +33,7 @@ void HVRMailMonsterInfo::parse(Dictionary* report) {
     total = R::getInt(att, "total");
     powerLost = R::getInt(att, "powerLost");
     xy = R::getInt(report, "xy");
+    point = HVRWorldMapData::tileOfIndex(xy);
     firstKill = R::has(report, "firstKill");
     if (R::has(report, "zombieSiegeMail")) zombieSiegeMail = R::getString(report, "zombieSiegeMail");
     Array* rewards = Array::create();

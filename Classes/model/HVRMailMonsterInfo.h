@@ -19,7 +19,7 @@ public:
     static HVRMailMonsterInfo* create();
     // Reads a report dictionary; a missing part reads as empty. A record {type 6, value exp} is
     // appended to the rewards when the experience is above 0.
-    void parse(engine::Dictionary* report);
+    void parse(const engine::Dictionary* report);
 
     std::string uid;
     int type = 18;
@@ -30,7 +30,8 @@ public:
     std::string monsterId;
     int exp = 0, hurt = 0, survived = 0, dead = 0, total = 0, powerLost = 0;
     int monsterDead = 0, monsterPowerLost = 0;
-    int xy = 0;
+    int xy = 0;                    ///< "xy": the tile index
+    engine::Vec2 point;            ///< the tile of xy
     bool firstKill = false;
     std::string zombieSiegeMail;
     int result = kDefeat;

@@ -887,7 +887,7 @@ void HVRGameUI::showPopupView(int mode) {
     if (mode == 3) {
         setShown(m_gold_node.get(), false);
         setShown(m_mailBtnsNode.get(), true);
-        HVRMailController::getInstance()->setIsDelMode(false);
+        HVRMailController::getInstance()->mailDelState = false;
         setShown(m_delMailNode.get(), true);
         setShown(m_cancelDelMailNode.get(), false);
     }

@@ -276,8 +276,8 @@ void HVRGameUI::onWriteMailBtnClick(Ref*, Control::EventType) { openInView(MailW
 void HVRGameUI::changeMailDelState() {
     setShown(m_cancelDelMailBtn.get(), true);
     HVRMailController* mails = HVRMailController::getInstance();
-    mails->setIsDelMode(true);
-    mails->selectedMails().clear();
+    mails->mailDelState = true;
+    mails->clearOpMails();
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMailDelMsg);
 }
 
@@ -291,8 +291,8 @@ void HVRGameUI::onCancelDelMailClick(Ref*, Control::EventType) {
     setShown(m_delMailNode.get(), true);
     setShown(m_cancelDelMailNode.get(), false);
     HVRMailController* mails = HVRMailController::getInstance();
-    mails->setIsDelMode(false);
-    mails->selectedMails().clear();
+    mails->mailDelState = false;
+    mails->clearOpMails();
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     center->postNotification(notice::kMailDelMsg);
     center->postNotification(notice::kMailEditMsg, Integer::create(0));

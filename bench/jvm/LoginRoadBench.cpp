@@ -372,7 +372,7 @@ void BM_LoginRoad(benchmark::State& state) {
         const Road road = runRoad(*server, body, *finish);
         if (!anchorFirst) anchors = parseAnchors(body);
         anchorFirst = !anchorFirst;
-        if (!road.reached || HVRMailController::getInstance()->getMails()->count() != 16000u) {
+        if (!road.reached || HVRGlobalData::shared()->mails.size() != 16000u) {
             state.SkipWithError("the road did not reach \"InitFinish\" with every mail");
             break;
         }

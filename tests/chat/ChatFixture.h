@@ -70,6 +70,8 @@ inline void writeHostSettings(const std::map<std::string, std::string>& extra) {
 class ChatFixture : public CityRoadFixture {
 protected:
     ChatFixture() : CityRoadFixture(kChatTexts, nullptr) {}
+    // With a text table of the suite's own.
+    explicit ChatFixture(const char* texts) : CityRoadFixture(texts, nullptr) {}
 
     void SetUp() override {
         CityRoadFixture::SetUp();

@@ -194,13 +194,13 @@ TEST_F(LoaderTest, ALongMailListTakesSeveralFramesInOrder) {
     step(1.f / 48, 14);  // steps 1 to 14
     ASSERT_EQ(DataParse::getRunning()->getStep(), 15);
     step();
-    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), DataParse::kEntriesPerFrame);
+    EXPECT_EQ(data()->mails.size(), DataParse::kEntriesPerFrame);
     EXPECT_EQ(posts.count("mailListChange"), 0);
     step();
     EXPECT_EQ(DataParse::getRunning()->getStep(), 15);
     EXPECT_EQ(data()->resources.silver, 0);
     step();  // the last part: the counts and the notification
-    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), mails);
+    EXPECT_EQ(data()->mails.size(), mails);
     EXPECT_EQ(posts.count("mailListChange"), 1);
     EXPECT_EQ(DataParse::getRunning()->getStep(), 16);
     step(1.f / 48, 2);  // steps 16 and 17
@@ -216,7 +216,7 @@ TEST_F(LoaderTest, ALongMailListTakesSeveralFramesInOrder) {
     // The reply road still applies the whole list in one call.
     data()->initFinished = false;
     HVRCommonUtils::parseData(d);
-    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), mails);
+    EXPECT_EQ(data()->mails.size(), mails);
     EXPECT_EQ(posts.count("mailListChange"), 2);
     d->release();
 }

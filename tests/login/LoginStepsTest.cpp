@@ -230,13 +230,13 @@ TEST_F(LoginStepsTest, MailsGoToTheMailBox) {
     HVRMailController* mailBox = HVRMailController::getInstance();
     mailBox->setIsNewMailListEnable(true);
     HVRCommonUtils::initMails(loadFixture("full.json"));
-    ASSERT_EQ(mailBox->getMails()->count(), 2u);
-    EXPECT_NE(mailBox->getMails()->objectForKey("mail-2"), nullptr);
+    ASSERT_EQ(data()->mails.size(), 2u);
+    EXPECT_EQ(data()->mails.count("mail-2"), 1u);
 
     // An empty list keeps what the box holds.
     mailBox->setIsNewMailListEnable(false);
     HVRCommonUtils::initMails(parseJson(R"({"mails": [], "mailCount": {"saveR": "7"}})"));
-    EXPECT_EQ(mailBox->getMails()->count(), 2u);
+    EXPECT_EQ(data()->mails.size(), 2u);
     EXPECT_EQ(data()->mailCount.saveR, 7);
 }
 
@@ -333,7 +333,7 @@ TEST_F(LoginStepsTest, ResetEmptiesChatMailAndPortState) {
     EXPECT_TRUE(chat->allianceHasMore);
     EXPECT_EQ(ChatServiceTarvel::m_curSendChatIndex, 0);
     EXPECT_EQ(ChatServiceTarvel::m_curSendMailIndex, 0);
-    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), 0u);
+    EXPECT_EQ(data()->mails.size(), 0u);
     EXPECT_TRUE(PortActController::getInstance()->dailyRewards.empty());
     EXPECT_TRUE(PortActController::getInstance()->timeRewards.empty());
     data()->initPending = false;
@@ -424,7 +424,7 @@ TEST_F(LoginStepsTest, FullDataSetOnTheReplyRoadReachesEveryController) {
     EXPECT_EQ(data()->generals.size(), 2u);
     EXPECT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
     EXPECT_EQ(HVRAffairsController::getInstance()->people, 3);
-    EXPECT_EQ(HVRMailController::getInstance()->getMails()->count(), 2u);
+    EXPECT_EQ(data()->mails.size(), 2u);
     EXPECT_FLOAT_EQ(data()->effects.at(101), 25.f);
     EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(101, false), 40.f);  // status 410 still runs
     const std::vector<std::string> queued = queuedCommands();

@@ -293,20 +293,20 @@ TEST_F(ChatLineTest, TheMailButtonsOpenTheMailBoxAndDriveItsDeleteBar) {
     ASSERT_NE(writer, nullptr);
     EXPECT_EQ(writer->getToName(), "");
 
-    mails->selectedMails() = {"m1", "m2"};
+    mails->opMails = {"m1", "m2"};
     gui->changeMailDelState();
-    EXPECT_TRUE(mails->getIsDelMode());
-    EXPECT_TRUE(mails->selectedMails().empty());
+    EXPECT_TRUE(mails->mailDelState);
+    EXPECT_TRUE(mails->opMails.empty());
     EXPECT_TRUE(shown(gui->m_cancelDelMailBtn.get()));
     gui->onDelMailOPClick();
     EXPECT_FALSE(shown(gui->m_delMailNode.get()));
     EXPECT_TRUE(shown(gui->m_cancelDelMailNode.get()));
-    mails->selectedMails() = {"m3"};
+    mails->opMails = {"m3"};
     gui->onCancelDelMailClick();
     EXPECT_TRUE(shown(gui->m_delMailNode.get()));
     EXPECT_FALSE(shown(gui->m_cancelDelMailNode.get()));
-    EXPECT_FALSE(mails->getIsDelMode());
-    EXPECT_TRUE(mails->selectedMails().empty());
+    EXPECT_FALSE(mails->mailDelState);
+    EXPECT_TRUE(mails->opMails.empty());
     gui->onDelAllMailClick();
     EXPECT_EQ(posts.count(notice::kMailDelMsg), 2);
     EXPECT_EQ(posts.count(notice::kMailEditMsg), 2);

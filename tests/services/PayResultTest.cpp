@@ -13,6 +13,7 @@
 #include "controller/HVRRewardController.h"
 #include "controller/RepayController.h"
 #include "logincommands/LoginCommandsFixture.h"
+#include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMonthCardInfo.h"
@@ -26,6 +27,13 @@ namespace {
 
 class PayResultTest : public CommandsTest {
 protected:
+    // The receivers of the "mail.send" commands waiting to be sent, in order.
+    static std::vector<std::string> sentMailNames() {
+        std::vector<std::string> names;
+        for (const auto& command : waiting())
+            if (command->getCommand() == "mail.send") names.push_back(HVRDictReader::getString(command->getData(), "name"));
+        return names;
+    }
     void SetUp() override {
         CommandsTest::SetUp();
         HVRAppLibHelper::clearTrackedCalls();
@@ -177,7 +185,7 @@ TEST_F(PayResultTest, AGiftOpensTheReceiverPickerAndRecordsTheGift) {
     for (int id = 0; id <= 10; ++id)
         picker |= dynamic_cast<HVRAllianceInviteDlg*>(dialogs()->getDlgById(id)) != nullptr;
     EXPECT_TRUE(picker);
-    EXPECT_TRUE(HVRMailController::getInstance()->getSentMails().empty());
+    EXPECT_TRUE(sentMailNames().empty());
 
     // With the receiver: a mail and the gift's time.
     ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply(
@@ -185,8 +193,8 @@ TEST_F(PayResultTest, AGiftOpensTheReceiverPickerAndRecordsTheGift) {
          {"itemId", "9001"},
          {"exchangegift", "true"},
          {"exchangeto", {{"receiverName", "Ann"}, {"receiverId", "u-7"}, {"sendTime", "1700000000000"}}}})));
-    ASSERT_EQ(HVRMailController::getInstance()->getSentMails().size(), 1u);
-    EXPECT_EQ(HVRMailController::getInstance()->getSentMails()[0].name, "Ann");
+    ASSERT_EQ(sentMailNames().size(), 1u);
+    EXPECT_EQ(sentMailNames()[0], "Ann");
     const auto& gifts = HVRLuaController::getInstance()->getExchangeGifts();
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0].receiverId, "u-7");

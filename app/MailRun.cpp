@@ -1,0 +1,109 @@
+// The main job's mail box: the mails the login left in the mail map with their counters and the
+// main screen's badge; one mail deleted against a scripted "mail.delete" (removed only on its
+// answer); one mail sent to a scripted partner ("mail.send" answering the conversation's server
+// uid) with the counters after it and the conversation's key and messages. One line; each step
+// with --verbose.
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "command/CommandBase.h"
+#include "controller/HVRMailController.h"
+#include "controller/HVRNetController.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRMailDialogInfo.h"
+#include "model/HVRMailInfo.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "view/HVRGameUI.h"
+
+using namespace engine;
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, float interval) {
+    for (int i = 0; i < 3000; ++i) {
+        if (done()) return true;
+        Director::getInstance()->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// No command of the name waits for its answer any more.
+bool mailAnswered(const char* cmd) {
+    HVRNetController* net = HVRNetController::shared();
+    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
+        for (const auto& command : *queue)
+            if (command->getCommand() == cmd) return false;
+    return true;
+}
+
+std::string counters() {
+    const HVRMailCountObj& c = HVRGlobalData::shared()->mailCount;
+    char text[160];
+    std::snprintf(text, sizeof text, "unread sys %d, per %d, save %d, fight %d, total %d", c.sysR, c.perR, c.saveR,
+                  c.fightR, c.total);
+    return text;
+}
+
+std::string badge() {
+    HVRGameUI* screen = HVRGameUI::getInstance();
+    HVRLabel* times = screen ? screen->m_mailBtnTimes.get() : nullptr;
+    return times && times->isVisible() ? times->getString() : std::string("none");
+}
+
+}  // namespace
+
+void runMail(DevServer& server, float interval, bool verbose) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    HVRMailController* mails = HVRMailController::getInstance();
+    std::string line = "mail: " + std::to_string(data->mails.size()) + " mails after login (" + counters() +
+                       "), badge " + badge();
+    if (verbose)
+        for (const auto& [uid, mail] : data->mails)
+            std::printf("mail: %s type %d channel %d status %d \"%s\"\n", uid.c_str(), mail->type, mail->channel,
+                        mail->status, mail->title.c_str());
+
+    // One mail deleted: it stays until the server's answer, then goes with its counters.
+    std::string deleted;
+    for (const auto& [uid, mail] : data->mails)
+        if (mail && mail->channel != 0) {
+            deleted = uid;
+            break;
+        }
+    if (!deleted.empty()) {
+        server.setReply("mail.delete", nlohmann::json::object());
+        mails->removeMail(deleted, "", -1);
+        const bool heldAtSend = data->mails.count(deleted) == 1;
+        const bool answered = waitUntil([] { return mailAnswered("mail.delete"); }, interval);
+        line += "; deleted " + deleted + (heldAtSend ? " (held until the answer)" : "") +
+                (!answered ? " not answered" : data->mails.count(deleted) ? " refused" : "") + ": " +
+                std::to_string(data->mails.size()) + " left (" + counters() + ")";
+    }
+
+    // One mail sent to a scripted partner: the conversation takes the server's uid.
+    server.setReply("mail.send", {{"uid", "m-77"}, {"toUid", "u9"}});
+    mails->sendMail("Nia", "", "Hello from the keep", "", "", false, 0, "", false);
+    const bool sent = waitUntil([] { return mailAnswered("mail.send"); }, interval);
+    auto conversation = data->mails.find("m-77");
+    if (!sent || conversation == data->mails.end() || !conversation->second) {
+        line += "; sent mail not answered";
+    } else {
+        const HVRMailInfo& mail = *conversation->second;
+        line += "; sent to Nia: conversation " + mail.uid + " with " +
+                std::to_string(mail.dialogs ? mail.dialogs->count() : 0) + " message(s)";
+        if (mail.dialogs)
+            for (Ref* object : *mail.dialogs)
+                if (auto* message = dynamic_cast<HVRMailDialogInfo*>(object))
+                    line += " \"" + message->contents + "\" (to " + message->fromUid + ")";
+        line += " (" + counters() + "), badge " + badge();
+    }
+    std::printf("%s\n", line.c_str());
+}

@@ -1,0 +1,195 @@
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRSafeObject.h"
+#include "Goals.h"
+#include "Paired.h"
+#include "Smoke.h"
+#include "Ext/DataParse.h"
+#include "controller/HVRMailController.h"
+#include "controller/HVRNetController.h"
+#include "model/HVRClock.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRMailInfo.h"
+
+using namespace engine;
+
+namespace {
+
+// Every mail kind the server sends.
+const int kMailKinds[] = {0,  1,  2,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                          18, 20, 21, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 38};
+
+Dictionary* textDict(std::initializer_list<std::pair<const char*, std::string>> fields) {
+    Dictionary* dict = Dictionary::create();
+    for (const auto& [key, value] : fields) dict->setObject(String::create(value), key);
+    return dict;
+}
+
+// A login data set's "mails" of `count` mails cycling through every kind, each with the keys the
+// server sends, the conversations with two messages and the folders with two reports.
+Dictionary* mailDataSet(int count) {
+    Array* list = Array::create();
+    for (int i = 0; i < count; ++i) {
+        const int type = kMailKinds[i % (sizeof kMailKinds / sizeof kMailKinds[0])];
+        const std::string n = std::to_string(i);
+        Dictionary* mail = textDict({{"uid", "mail-" + n},
+                                     {"type", std::to_string(type)},
+                                     {"createTime", std::to_string(1700000000000LL + i * 1000LL)},
+                                     {"status", i % 3 ? "0" : "1"},
+                                     {"title", "Title " + n},
+                                     {"contents", "Contents of mail " + n},
+                                     {"fromUid", "u" + std::to_string(i % 50)},
+                                     {"fromName", "Player " + std::to_string(i % 50)},
+                                     {"rewardId", i % 4 ? "" : "r" + n},
+                                     {"rewardStatus", "0"},
+                                     {"save", i % 7 ? "0" : "1"},
+                                     {"pic", "g012"},
+                                     {"itemIdFlag", "0"}});
+        if (type == 0 || type == 1 || type == 20 || type == 23 || type == 24) {
+            Array* chats = Array::create();
+            for (int k = 0; k < 2; ++k)
+                chats->addObject(textDict({{"uid", "c" + n + "-" + std::to_string(k)},
+                                           {"type", "1"},
+                                           {"fromUid", "u" + std::to_string(i % 50)},
+                                           {"contents", "Hello " + std::to_string(k)},
+                                           {"createTime", std::to_string(1700000000000LL + k)}}));
+            mail->setObject(chats, "chats");
+        }
+        if (type == 5 || type == 18 || type == 21) {
+            Array* reports = Array::create();
+            for (int k = 0; k < 2; ++k)
+                reports->addObject(textDict({{"uid", "r" + n + "-" + std::to_string(k)},
+                                             {"createTime", std::to_string(1700000000000LL + k)},
+                                             {"pointId", "1203"}}));
+            mail->setObject(reports, type == 18 ? "monster" : "collect");
+        }
+        list->addObject(mail);
+    }
+    Dictionary* data = Dictionary::create();
+    data->setObject(list, "mails");
+    data->setObject(textDict({{"saveR", "1"}, {"sysR", "2"}, {"total", std::to_string(count)}}), "mailCount");
+    return data;
+}
+
+// The fields a plain record keeps of a mail, for the anchor.
+struct PlainMail {
+    std::string uid, title, contents, fromUid, fromName, rewardId, pic;
+    int type = 0, createTime = 0, status = 0, save = 0, rewardStatus = 0, itemIdFlag = 0;
+    size_t chats = 0;
+};
+
+PlainMail plainOf(const Dictionary* d) {
+    using R = HVRDictReader;
+    PlainMail m;
+    m.uid = R::getString(d, "uid");
+    m.title = R::getString(d, "title");
+    m.contents = R::getString(d, "contents");
+    m.fromUid = R::getString(d, "fromUid");
+    m.fromName = R::getString(d, "fromName");
+    m.rewardId = R::getString(d, "rewardId");
+    m.pic = R::getString(d, "pic");
+    m.type = R::getInt(d, "type");
+    m.createTime = static_cast<int>(R::getInt64(d, "createTime") / 1000);
+    m.status = R::getInt(d, "status");
+    m.save = R::getInt(d, "save");
+    m.rewardStatus = R::getInt(d, "rewardStatus");
+    m.itemIdFlag = R::getInt(d, "itemIdFlag");
+    m.chats = R::getArray(d, "chats")->count();
+    return m;
+}
+
+void freshMailBox() {
+    HVRClock::setDeviceTime(1700000000);
+    HVRGlobalData::purgeData();
+    HVRMailController::purgeData();
+    HVRNetController::purgeShared();
+    HVRNetController::shared();
+    AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace
+
+// Login step 15 over 2,000 mails of every kind, a part of DataParse::kEntriesPerFrame mails a
+// frame as the login loader runs it (each mail made as the record of its kind and parsed, its
+// counters raised), beside reading the same dictionaries into a std::map of plain structs.
+static void BM_MailLoginStep(benchmark::State& state) {
+    freshMailBox();
+    const int count = smoke::sized(2000, 100);
+    HVRSafeObject<Dictionary> data(mailDataSet(count));
+    Array* list = HVRDictReader::getArray(data.get(), "mails");
+    std::map<std::string, PlainMail> plain;
+    size_t stored = 0;
+    paired::run(
+        state,
+        [&] {
+            HVRGlobalData::shared()->mails.clear();
+            size_t next = 0;
+            while (!HVRCommonUtils::initMailsPart(data.get(), next, DataParse::kEntriesPerFrame))
+                AutoreleasePool::getInstance()->clear();
+            stored = HVRGlobalData::shared()->mails.size();
+            AutoreleasePool::getInstance()->clear();
+        },
+        [&] {
+            plain.clear();
+            for (Ref* object : *list)
+                if (auto* mail = dynamic_cast<Dictionary*>(object)) plain[HVRDictReader::getString(mail, "uid")] = plainOf(mail);
+            benchmark::DoNotOptimize(plain.size());
+        },
+        "plain_map_ms");
+    if (stored != static_cast<size_t>(count) || plain.size() != static_cast<size_t>(count))
+        state.SkipWithError("the mail map does not hold every mail");
+    state.SetItemsProcessed(state.iterations() * count);
+    HVRGlobalData::shared()->mails.clear();
+}
+BENCHMARK(BM_MailLoginStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_MailLoginStep",
+              "login step 15 over 2,000 mails of every kind, parsed a part a frame into their records (the mail map, "
+              "the counters)",
+              "the same dictionaries read into a `std::map` of plain structs", "plain_map_ms", "ratio <= 3");
+
+// getCountByType for the six channels over 2,000 held mails (a walk of the mail map each), beside
+// one plain loop over a vector of the same records for each channel with the same test.
+static void BM_MailCountByType(benchmark::State& state) {
+    freshMailBox();
+    const int count = smoke::sized(2000, 100);
+    HVRSafeObject<Dictionary> data(mailDataSet(count));
+    size_t next = 0;
+    HVRCommonUtils::initMailsPart(data.get(), next, SIZE_MAX);
+    AutoreleasePool::getInstance()->clear();
+    std::vector<const HVRMailInfo*> records;
+    for (const auto& entry : HVRGlobalData::shared()->mails) records.push_back(entry.second.get());
+    HVRMailController* mails = HVRMailController::getInstance();
+    int counted = 0;
+    int plainCounted = 0;
+    paired::run(
+        state,
+        [&] {
+            counted = 0;
+            for (int kind = 0; kind < 6; ++kind) counted += mails->getCountByType(kind);
+            benchmark::DoNotOptimize(counted);
+        },
+        [&] {
+            plainCounted = 0;
+            for (int kind = 0; kind < 6; ++kind)
+                for (const HVRMailInfo* record : records) {
+                    const bool announcement = record->type == 10 || record->type == 15 || record->type == 16;
+                    plainCounted += record->channel == kind ||
+                                    (announcement ? kind == 2 : record->channel != 0 ? kind == 1 : kind == 0);
+                }
+            benchmark::DoNotOptimize(plainCounted);
+        },
+        "plain_loop_ms");
+    if (counted != plainCounted || counted < count) state.SkipWithError("the counts miss mails");
+    HVRGlobalData::shared()->mails.clear();
+}
+BENCHMARK(BM_MailCountByType)->UseManualTime()->Unit(benchmark::kMicrosecond);
+HVR_BENCH_ROW("BM_MailCountByType", "`getCountByType` for the six channels over 2,000 held mails",
+              "a plain loop over a vector of the records for each channel, same test", "plain_loop_ms",
+              "ratio <= 2");
