@@ -508,6 +508,8 @@ void runOfferCarousel(DevServer& server, float interval);
 void runPoolAndResources(DevServer& server, float interval);
 // A history page, one message sent and a roll (ChatRun.cpp).
 void runChat(DevServer& server, float interval, bool verbose);
+// The hero pieces, skill and talent points, and a piece put on (HeroRun.cpp).
+void runHeroes(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -714,6 +716,9 @@ std::vector<Area> cityAreas() {
           {"gift contents", [](DemoContext& c) { runGiftContents(c.interval); }},
           {"wishing pool and resource items", [](DemoContext& c) { runPoolAndResources(c.server, c.interval); }}}},
         {"chat", {{"history, send and roll", [](DemoContext& c) { runChat(c.server, c.interval, g_verbose); }}}},
+        {"heroes",
+         {{"hero pieces, points and a piece put on",
+           [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }}}},
     };
 }
 

@@ -593,7 +593,7 @@ bool HVRCommonUtils::initItemsPart(Dictionary* d, size_t& next, size_t entries) 
 }
 
 void HVRCommonUtils::initTalent(Dictionary* d) {
-    if (R::has(d, "talent")) HVRTalentController::getInstance()->initTalentData(d);
+    if (R::has(d, "talent")) HVRTalentController::getInstance()->initController(d);
 }
 
 void HVRCommonUtils::initEnemyInfo(Dictionary* d) {

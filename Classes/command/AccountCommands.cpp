@@ -21,6 +21,7 @@
 #include "controller/HVRRewardController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSocialController.h"
+#include "controller/HVRTalentController.h"
 #include "controller/HVRTaskController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -368,3 +369,16 @@ bool UnlockHiddenCityCommand::matchesReply(Dictionary*, Dictionary* params) cons
 void UnlockHiddenCityCommand::onSuccess(Dictionary*) { callSuccess(NetResult::create(NetResult::kSuccess, nullptr)); }
 
 NetResult* UnlockHiddenCityCommand::onError(Dictionary*) { return NetResult::create(NetResult::kTimeout, nullptr); }
+TalentSaveCommand::TalentSaveCommand(const std::string& talentData) : CommandBase("talent.save", kNoCheck) {
+    putParam("talentData", String::create(talentData));
+}
+
+TalentClearCommand::TalentClearCommand(const std::string& goodsUid) : CommandBase("talent.clear", kNoCheck) {
+    putParam("goodsUid", String::create(goodsUid));
+}
+
+void TalentClearCommand::onSuccess(Dictionary* params) {
+    HVRTalentController::getInstance()->clearTalentLevels();
+    if (HVRDictReader::hasNumber(params, "gold")) HVRGlobalData::shared()->playerInfo.setGold(HVRDictReader::getInt64(params, "gold"));
+    callSuccess(NetResult::createWithSuccess(params));
+}

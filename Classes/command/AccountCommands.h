@@ -214,3 +214,23 @@ class GamblePickCommand : public ClaimOnlyCommand {
 public:
     GamblePickCommand() : ClaimOnlyCommand("general.pick") {}
 };
+
+// --- talents ---
+
+// "talent.save": the lord's learnt talents ("talentData": "id;level" joined by "|"). An error
+// shows its text; the local levels stay.
+class TalentSaveCommand : public CommandBase {
+public:
+    explicit TalentSaveCommand(const std::string& talentData);
+};
+
+// "talent.clear": clears the lord's talents with the item of "goodsUid". A success clears the
+// levels (HVRTalentController::clearTalentLevels) and takes the reply's "gold"; an error shows its
+// text and keeps the levels.
+class TalentClearCommand : public CommandBase {
+public:
+    explicit TalentClearCommand(const std::string& goodsUid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};

@@ -1,59 +1,35 @@
 #include "command/GeneralCommands.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <map>
 
 #include "Ext/HVRCityNotifications.h"
-#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRHeroNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "Ext/HVRStoreNotifications.h"
 #include "command/NetResult.h"
 #include "controller/HVRCloneController.h"
-#include "controller/HVREQUMController.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRGeneralManager.h"
 #include "controller/HVRPrisonController.h"
+#include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 
 using namespace engine;
 
-InvokeAltarHerotimeCommand::InvokeAltarHerotimeCommand(const std::string& heroId, const std::string& queueUuid)
-    : CommandBase("altar.complete", kNoCheck) {
-    putParam("id", String::create(heroId));
-    putParam("uuid", String::create(queueUuid));
-}
-
-// The hero is recruited (status 2); a hero the table lacks gets an entry of its id.
-void InvokeAltarHerotimeCommand::onSuccess(Dictionary* params) {
-    const std::string heroId = HVRDictReader::getString(params, "altarHeroId");
-    if (heroId.empty()) return;
-    HVRHeroInfo& hero = HVRGlobalData::shared()->heroes[heroId];
-    if (hero.heroId.empty()) hero.heroId = heroId;
-    hero.setHeroStatus(2);
-    hero.setEndTime(0, true);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kAltarHeroInvokeSuccess,
-                                                                        String::create(heroId));
-}
-
-// --- the captured lords and the own lord ---
-
-// A second request for the same lord and type is dropped while the first waits or is in flight
-// (a double confirmation sends once).
-HeroCommand::HeroCommand(const std::string& targetUid, int type) : CommandBase("user.hero", kCheckParams) {
-    Dictionary* check = Dictionary::create();
-    check->setObject(String::create(targetUid), "targetUid");
-    check->setObject(String::create(std::to_string(type)), "type");
-    setCheckDict(check);
-    putParam("targetUid", String::create(targetUid));
-    putParam("type", String::create(std::to_string(type)));
-}
-
 namespace {
 
 using R = HVRDictReader;
+
+constexpr int kSkillResetItem = 200040;
+
+void post(const char* name, Ref* object = nullptr) {
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
+}
 
 // The reply's gold, when it carries one (the main screen follows the record).
 void applyGold(Dictionary* params) {
@@ -69,10 +45,137 @@ void applyGoldAndResources(Dictionary* params) {
     R::readIfNumber(params, "iron", resources.iron);
     R::readIfNumber(params, "wood", resources.wood);
     R::readIfNumber(params, "stone", resources.stone);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
+    post(notice::kCityResourcesUpdate);
+}
+
+// The error's text, and the fail callback with code 4.
+NetResult* shownFailure(Dictionary* params) {
+    HVRCommonUtils::flyText(HVRRecordHelpers::text(R::getString(params, "errorCode")), Color3B::RED, 0.5f);
+    return NetResult::createWithFail(params);
 }
 
 }  // namespace
+
+// --- the generals ---
+
+GeneralLevelUpCommand::GeneralLevelUpCommand(const std::string& uuid) : CommandBase("g.lv.up", kNoCheck) {
+    putParam("uuid", String::create(uuid));
+}
+
+GeneralFireCommand::GeneralFireCommand(const std::string& uuid) : CommandBase("general.fire", kNoCheck), m_uuid(uuid) {
+    putParam("uuid", String::create(uuid));
+}
+
+void GeneralFireCommand::onSuccess(Dictionary* params) {
+    HVRGeneralManager::getInstance()->retRemoveGeneral(m_uuid);
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+GeneralAbilityChooseCommand::GeneralAbilityChooseCommand(const std::string& generalUid, int abilityIndex,
+                                                         const std::string&)
+    : CommandBase("ability.confirm", kNoCheck) {
+    putParam("gUid", String::create(generalUid));
+    putParam("aIndex", Integer::create(abilityIndex));
+}
+
+NetResult* GeneralAbilityChooseCommand::onError(Dictionary* params) { return shownFailure(params); }
+
+GeneralSkillSaveCommand::GeneralSkillSaveCommand(const std::string& generalUid, const std::string& abilityId,
+                                                 Dictionary* skill, bool rollBack, const std::string& skillId)
+    : CommandBase("skill.save", kNoCheck), m_rollBack(rollBack), m_abilityId(abilityId), m_skillId(skillId) {
+    putParam("gUid", String::create(generalUid));
+    putParam("abilityId", String::create(abilityId));
+    putParam("skill", skill ? skill : Dictionary::create());
+}
+
+void GeneralSkillSaveCommand::onSuccess(Dictionary* params) {
+    post(notice::kSaveSkillSuccess, String::create(m_skillId));
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+NetResult* GeneralSkillSaveCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    if (m_rollBack) {
+        HVRGeneralManager::getInstance()->saveSkillFail(m_abilityId, m_skillId);
+        post(notice::kSaveSkillFail, String::create(m_skillId));
+    }
+    return NetResult::create(NetResult::kSuccess, params);
+}
+
+GeneralSkillResetCommand::GeneralSkillResetCommand(const std::string& generalUid, const std::string&,
+                                                   const std::string& itemUuid)
+    : CommandBase("skill.clear", kNoCheck), m_itemUuid(itemUuid) {
+    putParam("gUid", String::create(generalUid));
+    if (!itemUuid.empty()) putParam("itemUUid", String::create(itemUuid));
+}
+
+void GeneralSkillResetCommand::onSuccess(Dictionary* params) {
+    applyGold(params);
+    HVRToolController* tools = HVRToolController::getInstance();
+    if (!m_itemUuid.empty() && tools->hasToolInfo(kSkillResetItem)) {
+        HVRToolInfo* item = tools->getToolInfoById(kSkillResetItem);
+        item->setCNT(std::max(0, item->getCNT() - 1));
+    }
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+NetResult* GeneralSkillResetCommand::onError(Dictionary* params) { return shownFailure(params); }
+
+GeneralAbilityResetCommand::GeneralAbilityResetCommand(const std::string& generalUid, const std::string&, int index,
+                                                       const std::string& reset)
+    : CommandBase("ability.random", kNoCheck), m_generalUid(generalUid), m_index(index) {
+    putParam("gUid", String::create(generalUid));
+    if (index != -1) putParam("index", Integer::create(index));
+    if (!reset.empty()) putParam("reset", String::create(reset));
+}
+
+void GeneralAbilityResetCommand::onSuccess(Dictionary* params) {
+    auto& generals = HVRGlobalData::shared()->generals;
+    auto general = generals.find(m_generalUid);
+    if (general != generals.end() && R::hasValue(params, "ids"))
+        HVRGeneralManager::getInstance()->resetGeneralAbility(general->second, R::getString(params, "ids"));
+    if (m_index != -1) post(notice::kGeneralAbilityReset);
+    applyGold(params);
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+NetResult* GeneralAbilityResetCommand::onError(Dictionary* params) { return shownFailure(params); }
+
+// --- the altar heroes ---
+
+InvokeAltarHerotimeCommand::InvokeAltarHerotimeCommand(const std::string& heroId, const std::string& queueUuid)
+    : CommandBase("altar.complete", kNoCheck) {
+    putParam("id", String::create(heroId));
+    putParam("uuid", String::create(queueUuid));
+}
+
+void InvokeAltarHerotimeCommand::onSuccess(Dictionary* params) {
+    const std::string heroId = R::getString(params, "altarHeroId");
+    auto& heroes = HVRGlobalData::shared()->heroes;
+    auto hero = heroes.find(heroId);
+    // A hero the table does not hold is not made up.
+    if (hero == heroes.end()) return;
+    hero->second.setHeroStatus(2);
+    hero->second.setEndTime(0, true);
+    post(notice::kAltarHeroInvokeSuccess, String::create(heroId));
+}
+
+// --- the captured lords and the own lord ---
+
+// A second request for the same lord and type is dropped while the first waits or is in flight
+// (a double confirmation sends once).
+HeroCommand::HeroCommand(const std::string& targetUid, int type) : CommandBase("user.hero", kCheckParams), m_type(type) {
+    Dictionary* check = Dictionary::create();
+    check->setObject(String::create(targetUid), "targetUid");
+    check->setObject(String::create(std::to_string(type)), "type");
+    setCheckDict(check);
+    putParam("targetUid", String::create(targetUid));
+    putParam("type", String::create(std::to_string(type)));
+}
+
+bool HeroCommand::matchesReply(Dictionary*, Dictionary* params) const {
+    return !R::hasValue(params, "type") || R::getInt(params, "type") == m_type;
+}
 
 void HeroCommand::onSuccess(Dictionary* params) {
     std::map<std::string, HVRLeaderInfo>& leaders = HVRGlobalData::shared()->leaders;
@@ -123,56 +226,36 @@ void HeroCommand::onSuccess(Dictionary* params) {
     callSuccess(NetResult::createWithSuccess(params));
 }
 
-// --- the heroes' equipment ---
-
-HVREQUMCommand::HVREQUMCommand(const std::string& type, const std::string& heroId, const std::string& uuid,
-                               const std::string& previousUuid)
-    : CommandBase(type == "off" ? "hero.takeoff" : "hero.puton", kNoCheck),
-      m_type(type),
-      m_heroId(heroId),
-      m_uuid(uuid),
-      m_previousUuid(previousUuid) {
-    putParam("heroid", String::create(heroId));
-    putParam("uuid", String::create(uuid));
+ChangeHeroName::ChangeHeroName(const std::string& targetUid, int type, const std::string& newName)
+    : HeroCommand(targetUid, type) {
+    putParam("newName", String::create(newName));
 }
 
-void HVREQUMCommand::onSuccess(Dictionary* params) {
-    HVREQUMController* equipment = HVREQUMController::getInstance();
-    HVREQUMinfo* piece = equipment->findPiece(m_uuid);
-    if (!piece) {
-        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("77004025"));
-        callFail(nullptr);
-        return;
+void ChangeHeroName::onSuccess(Dictionary* params) {
+    if (R::getInt(params, "type") != 7) return;
+    auto& leaders = HVRGlobalData::shared()->leaders;
+    auto lord = leaders.find(R::getString(params, "heroUid"));
+    if (lord == leaders.end()) return;
+    if (R::hasNumber(params, "gold")) {
+        HVRGlobalData::shared()->playerInfo.setGold(R::getInt64(params, "gold"));
+        post(notice::kCityResourcesUpdate);
     }
-    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
-    if (m_type == "off") {
-        piece->state = false;
-        piece->heroId = 0;
-        player.heroEquipPower = std::max(0.0, player.heroEquipPower - piece->power);
-        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("77004024"));
-    } else {
-        HVREQUMinfo* previous = m_previousUuid.empty() ? nullptr : equipment->findPiece(m_previousUuid);
-        const int previousPower = previous ? previous->power : 0;
-        if (previous && previous != piece) {
-            previous->state = false;
-            previous->heroId = 0;
-        }
-        piece->state = true;
-        char* end = nullptr;
-        const long hero = std::strtol(m_heroId.c_str(), &end, 10);
-        piece->heroId = *end == '\0' && hero > 0 && hero <= INT32_MAX ? static_cast<int>(hero) : 0;
-        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("77004023"));
-        if (piece->power != previousPower)
-            player.heroEquipPower = std::max(0.0, player.heroEquipPower + piece->power - previousPower);
-    }
-    centre->postNotification(notice::kCollectSoldierAddPower);
-    callSuccess(params);
-    centre->postNotification(notice::kEquipInfoUpdate);
+    R::readIfPresent(params, "nickName", lord->second.name);
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("105227"), 1);
+    HVRDialogController::getInstance()->removeLastDialog();
+    post(notice::kChangeConvictName);
 }
 
-// The error's text, and the caller's fail callback so that its spinner goes.
-NetResult* HVREQUMCommand::onError(Dictionary* params) {
-    showErrorText(params);
-    return NetResult::createWithFail(params);
+// --- the lord ---
+
+void GetPowerInfoCommand::onSuccess(Dictionary* params) {
+    HVRGlobalData::shared()->playerInfo.updateInfo(params);
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+void GetStableEnergyCommand::onSuccess(Dictionary* params) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    if (R::hasNumber(params, "lastAcceptEnergyTime"))
+        data->lastAcceptEnergyTime = HVRRecordHelpers::secondsFromMs(R::getInt64(params, "lastAcceptEnergyTime"));
+    R::readIfNumber(params, "energy", data->energy);
 }

@@ -20,6 +20,7 @@
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVREQUMController.h"
 #include "controller/HVREnemyInfoController.h"
 #include "controller/HVRFoodShopController.h"
 #include "controller/HVRGMController.h"
@@ -27,6 +28,7 @@
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRHeroController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRLuaController.h"
 #include "controller/HVRNetController.h"
@@ -34,6 +36,7 @@
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRScienceController.h"
+#include "controller/HVRTalentController.h"
 #include "controller/HVRTaskController.h"
 #include "controller/HVRTimerController.h"
 #include "controller/HVRToolController.h"
@@ -41,6 +44,7 @@
 #include "controller/RepayController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRSkillCoolDowns.h"
 #include "model/HVRLoginLotteryInfo.h"
 #include "platform/Log.h"
 #include "scene/Titan/HVRTitanController.h"
@@ -262,6 +266,11 @@ void LogoutCommand::doReload(float) {
     HVRGoldMineController::purgeData();
     HVRAllianceManager::purgeData();
     HVRTitanController::destroyInstance();
+    HVRGeneralManager::purgeData();
+    HVRSkillCoolDowns::purgeData();  // also when they were read before any manager
+    HVRTalentController::purgeData();
+    HVRHeroController::purgeData();
+    HVREQUMController::purgeData();
 
     HVRGlobalData::resetForRelogin();
 

@@ -45,6 +45,25 @@ public:
     void retCancelMakeEquip(engine::Dictionary* reply) { m_lastCancel = reply; }
     engine::Dictionary* getLastCancel() const { return m_lastCancel.get(); }
 
+    // The replies of the workshop's "user.equip" operations (HVREquipmentCmd); for now each keeps
+    // the params it is handed, under its own name, until the workshop comes.
+    void retCreateEquipment(engine::Dictionary* params) { keepReply("retCreateEquipment", params); }
+    void retDesEquipment(engine::Dictionary* params) { keepReply("retDesEquipment", params); }
+    void retCompoundParts(engine::Dictionary* params) { keepReply("retCompoundParts", params); }
+    void retMaterialCreate(engine::Dictionary* params) { keepReply("retMaterialCreate", params); }
+    void retInstallPart(engine::Dictionary* params) { keepReply("retInstallPart", params); }
+    void retDemolishPart(engine::Dictionary* params) { keepReply("retDemolishPart", params); }
+    void retPutOnEquipment(engine::Dictionary* params) { keepReply("retPutOnEquipment", params); }
+    void retTakeOffEquipment(engine::Dictionary* params) { keepReply("retTakeOffEquipment", params); }
+    void retExpandPackage(engine::Dictionary* params) { keepReply("retExpandPackage", params); }
+    void retFinishCrtEquip(engine::Dictionary* params) { keepReply("retFinishCrtEquip", params); }
+    void retInstantCreateEquipment(engine::Dictionary* params) { keepReply("retInstantCreateEquipment", params); }
+    // The params last handed to a reply operation, by its name; null before the first.
+    engine::Dictionary* lastReply(const std::string& operation) const {
+        auto found = m_replies.find(operation);
+        return found == m_replies.end() ? nullptr : found->second.get();
+    }
+
 private:
     HVREquipmentController() : m_entries(HVREquipEntries::shared()->entries) {}
     ~HVREquipmentController() { HVREquipEntries::purgeData(); }
@@ -55,4 +74,6 @@ private:
     std::vector<HVRSafeObject<engine::Dictionary>> m_parts;
     std::string m_lastCollected;
     HVRSafeObject<engine::Dictionary> m_lastCancel;
+    std::map<std::string, HVRSafeObject<engine::Dictionary>> m_replies;
+    void keepReply(const char* operation, engine::Dictionary* params) { m_replies[operation] = params; }
 };

@@ -41,35 +41,37 @@ void fitPair(Sprite* picture, Sprite* background, float size, float pictureShare
 
 std::string HVRCommonUtils::getEQUMIcon(const std::string& uuid, const std::string& itemId) {
     if (!uuid.empty()) {
-        const HVREQUMController::OwnedEquipment* owned = HVREQUMController::getInstance()->findEquipment(uuid);
-        return owned ? owned->picture + ".png" : "";
+        const HVREQUMinfo* owned = HVREQUMController::getInstance()->getEqumInforByUUID(uuid);
+        return owned ? owned->icon + ".png" : "";
     }
     if (!itemId.empty()) return U::getPropById(itemId, "icon") + ".png";
     return "";
 }
 
 void HVRCommonUtils::createMateralIcon(const std::string& itemId, Node* node, float size) {
-    const HVREQUMController::Material* material = HVREQUMController::getInstance()->findMaterial(itemId);
+    // The item id is the text's leading digits.
+    const HVRToolInfo* material =
+        HVREQUMController::getInstance()->getMateralInfoByItemId(std::to_string(HVRRecordHelpers::parseInt(itemId)));
     if (!node || !material) return;
-    Sprite* picture = HVRLoadSprite::createSprite(material->picture + ".png");
+    Sprite* picture = HVRLoadSprite::createSprite(material->icon + ".png");
     Sprite* background =
-        HVRLoadSprite::createSprite(HVREQUMController::getInstance()->getToolBgByColor(material->quality));
+        HVRLoadSprite::createSprite(HVREQUMController::getInstance()->getToolBgByColor(material->color));
     fitPair(picture, background, size, kMaterialPictureShare);
     node->addChild(background, 0, kMaterialBackgroundTag);
     node->addChild(picture, 1, kMaterialPictureTag);
 }
 
 void HVRCommonUtils::createEQUMIcon(const std::string& uuid, Node* node, float size, bool showHero, bool heroStyle) {
-    const HVREQUMController::OwnedEquipment* owned = HVREQUMController::getInstance()->findEquipment(uuid);
+    const HVREQUMinfo* owned = HVREQUMController::getInstance()->getEqumInforByUUID(uuid);
     if (!node || !owned) return;
-    Sprite* picture = HVRLoadSprite::createSprite(owned->picture + ".png", true, HVRLoadSpriteType_Equipment);
-    Sprite* background = HVRLoadSprite::createSprite(U::getEQUMColorPng(owned->itemId, heroStyle));
+    Sprite* picture = HVRLoadSprite::createSprite(owned->icon + ".png", true, HVRLoadSpriteType_Equipment);
+    Sprite* background = HVRLoadSprite::createSprite(U::getEQUMColorPng(std::to_string(owned->itemId), heroStyle));
     fitPair(picture, background, size, kMaterialPictureShare);
     node->addChild(picture, 1, 1);
     node->addChild(background, 0, 0);
-    if (!showHero || owned->heroId.empty()) return;
+    if (!showHero || owned->heroId <= 0) return;
     const auto& heroes = HVRGlobalData::shared()->heroes;
-    auto hero = heroes.find(owned->heroId);
+    auto hero = heroes.find(std::to_string(owned->heroId));
     if (hero == heroes.end()) return;
     Sprite* head = HVRLoadSprite::createSprite(hero->second.getHeadIcon());
     if (!head) return;

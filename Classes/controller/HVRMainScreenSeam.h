@@ -33,6 +33,8 @@ public:
     virtual engine::Node* showBuildQueueWaitView() = 0;
     // A collection reply's reward list flies in and the bag takes its new counts (FlyReward).
     virtual void flyCollectReward(engine::Dictionary* reply) = 0;
+    // The hint that a better hero-equipment piece (its uuid) waits to be worn.
+    virtual void showBetterEqum(const std::string& uuid) = 0;
 
     // --- the guides ---
     virtual void setQuestHintIdleCount(int count) = 0;

@@ -24,22 +24,10 @@ std::vector<std::string> tokens(const std::string& text, const char* separator) 
     return pieces;
 }
 
-// Split at every separator: empty entries are kept.
-std::vector<std::string> entries(const std::string& text, const std::string& separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 // Stores the list when the attribute has a text; an absent or empty one keeps the old list.
 void readEntries(const Dictionary* settings, const char* name, std::vector<std::string>& field) {
     const std::string text = attribute(settings, name);
-    if (!text.empty()) field = entries(text, ",");
+    if (!text.empty()) field = HVRRecordHelpers::splitKeepingEmpty(text, ",");
 }
 
 void readInt(const Dictionary* settings, const char* name, int& field) {

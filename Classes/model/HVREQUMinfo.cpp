@@ -4,6 +4,7 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "model/HVRDictReader.h"
+#include "model/HVREffectDescriptions.h"
 #include "model/HVRRecordHelpers.h"
 
 using R = HVRDictReader;
@@ -25,9 +26,7 @@ engine::Color3B HVREQUMinfo::colorOfQuality(int quality) {
 
 std::string HVREQUMinfo::qualityName(int quality) { return HVRCommonUtils::getColorName(quality); }
 
-std::string HVREQUMinfo::effectName(int effectId) {
-    return HVRCommonUtils::getPropById(std::to_string(effectId), "description");
-}
+std::string HVREQUMinfo::effectName(int effectId) { return HVREffectDescriptions::shared()->nameOf(effectId); }
 
 HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* d) {
     if (!d) return;
@@ -44,8 +43,9 @@ HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* d) {
     std::string attr = R::getString(d, "attr");
     if (attr.empty()) return;
     for (const std::string& part : split(attr, "|")) {
+        // An entry short of a number is not built.
         std::vector<std::string> pieces = split(part, ",");
-        if (pieces.size() != 2) continue;
+        if (pieces.size() != 2 || !R::isDecimalText(pieces[0]) || !R::isDecimalText(pieces[1])) continue;
         int effectId = parseInt(pieces[0]);
         if (attributes.count(effectId)) continue;
         attributes[effectId] = {effectName(effectId), HVRRecordHelpers::parseFloat(pieces[1])};

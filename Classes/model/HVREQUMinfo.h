@@ -17,7 +17,8 @@ public:
         float value = 0.f;  ///< the effect's value
     };
 
-    // Server form: the server dictionary completed from the database item of its "itemId".
+    // Server form: the server dictionary completed from the database item of its "itemId"; an
+    // "attr" entry that is not two numbers ("effect,value") is left out.
     explicit HVREQUMinfo(const engine::Dictionary* dict);
     // Database form: the database item itself ("isaAnalysis" and "forgoing" keys).
     HVREQUMinfo(const engine::Dictionary* item, bool fromDatabase);
@@ -30,8 +31,8 @@ public:
     static engine::Color3B colorOfQuality(int quality);
     // Name of a quality grade 0 to 5 (texts 77009000 to 77009005); empty otherwise.
     static std::string qualityName(int quality);
-    // The shown name (a text key) of an equipment effect id: the "description" of its database
-    // item; empty when unknown.
+    // The shown name (a text key) of an equipment effect id (HVREffectDescriptions, the group
+    // "effect_des"); empty when unknown.
     static std::string effectName(int effectId);
     // (name, value) pairs in effect id order, without a name that occurred already.
     std::vector<std::pair<std::string, float>> getShowEffect() const;

@@ -109,10 +109,26 @@ void HVRGeneralInfo::setXMLGeneralInfo(const std::string& id) {
 }
 
 void HVRGeneralInfo::addAbilityTree(const std::string& treeId) {
-    std::vector<std::string> skills = H::split(R::getString(H::dbItem(treeId), "skill"), "|");
+    // The three lists are matched by index, so empty entries are kept in place.
+    const Dictionary* item = H::dbItem(treeId);
+    const std::vector<std::string> skills = H::splitKeepingEmpty(R::getString(item, "skill"), "|");
     if (skills.empty()) return;
+    const std::vector<std::string> positions = H::splitKeepingEmpty(R::getString(item, "position"), "|");
+    const std::vector<std::string> relations = H::splitKeepingEmpty(R::getString(item, "relation"), "|");
     SkillTree& tree = skillTrees[treeId];
-    for (const std::string& skillId : skills) tree[skillId] = HVRGeneralSkillInfo::create(skillId, 0, uuid, treeId);
+    for (size_t i = 0; i < skills.size(); ++i) {
+        if (skills[i].empty()) continue;
+        // A place short of a number is not built.
+        const std::vector<std::string> place =
+            i < positions.size() ? H::split(positions[i], ";") : std::vector<std::string>();
+        if (place.size() < 2 || !R::isDecimalText(place[0]) || !R::isDecimalText(place[1])) continue;
+        HVRGeneralSkillInfo* skill = HVRGeneralSkillInfo::create(skills[i], 0, uuid, treeId);
+        skill->row = H::parseInt(place[0]);
+        skill->column = H::parseInt(place[1]);
+        if (i < relations.size()) skill->relations = H::split(relations[i], ";");
+        tree[skills[i]] = skill;
+    }
+    treeList.push_back(treeId);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGeneralAbilityChoose);
 }
 

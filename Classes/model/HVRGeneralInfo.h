@@ -30,8 +30,11 @@ public:
     // Fills a general the player does not own yet from its database item (group "general").
     void setXMLGeneralInfo(const std::string& id);
     // Fills the tree `treeId` from the tree's database item: one skill of 0 points per entry of
-    // its "skill" list ("|"-separated), replacing skills held under the same ids; posts
-    // "generalAbilityChoose". A tree without skills changes nothing and posts nothing.
+    // its "skill" list ("|"-separated), replacing skills held under the same ids, placed by the
+    // "position" entry of the same index ("row;column"; a skill without both numbers is not built)
+    // and leading to the skills of the "relation" entry of that index (";"-separated; empty
+    // entries keep their index). Appends the tree to `treeList` and posts "generalAbilityChoose".
+    // A tree without skills changes nothing and posts nothing.
     void addAbilityTree(const std::string& treeId);
 
     // The shown name and the description text of `generalId`.
@@ -79,4 +82,5 @@ public:
     std::string name;       ///< the shown name (setXMLGeneralInfo)
     std::vector<std::string> abilityIds;     ///< server "ability" entry "ids" split at "|"
     std::map<std::string, SkillTree> skillTrees;  ///< tree id to its skills
+    std::vector<std::string> treeList;            ///< the tree ids in the order they were added
 };

@@ -36,6 +36,9 @@ public:
     std::vector<float> addValues;    ///< "add" split at "|", last value first
     std::vector<int> para1Values;    ///< "para1" split at "|", truncated, last value first
     std::vector<std::string> desValues;  ///< "des_value" split at "|", in order
+    int row = 0;                     ///< its place in the tree: the tree's "position" entry, first number
+    int column = 0;                  ///< the same entry's second number
+    std::vector<std::string> relations;  ///< the skills it leads to: the tree's "relation" entry
 
 private:
     HVRGeneralSkillInfo() = default;

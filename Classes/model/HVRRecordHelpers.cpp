@@ -94,6 +94,21 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
     return pieces;
 }
 
+std::vector<std::string> splitKeepingEmpty(const std::string& text, const std::string& separator) {
+    std::vector<std::string> pieces;
+    if (text.empty() || separator.empty()) {
+        if (!text.empty()) pieces.push_back(text);
+        return pieces;
+    }
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
 bool splitPair(const std::string& text, const std::string& separator, int& first, int& second) {
     std::vector<std::string> pieces = split(text, separator);
     if (pieces.size() < 2) return false;

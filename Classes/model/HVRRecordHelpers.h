@@ -60,6 +60,9 @@ double parseSciNumber(const std::string& text);
 void boundText(std::string& text, size_t maxCharacters);
 // Splits at the separator; empty pieces are dropped.
 std::vector<std::string> split(const std::string& text, const std::string& separator);
+// Splits at the separator keeping every piece, empty ones too, so that lists matched by index stay
+// aligned ("a||b" gives "a", "", "b"); an empty text gives no piece.
+std::vector<std::string> splitKeepingEmpty(const std::string& text, const std::string& separator);
 // The leading integers of the first two pieces of "a<separator>b"; false, and nothing stored, when
 // the text holds fewer than two pieces.
 bool splitPair(const std::string& text, const std::string& separator, int& first, int& second);

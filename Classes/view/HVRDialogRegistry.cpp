@@ -19,6 +19,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     cityDialogRows,                    // view/dialog/city/
     cloneDialogRows,                   // view/dialog/clone/
     equipDialogRows,                   // view/dialog/equip/
+    equipmentDialogRows,               // view/dialog/equipment/
     exchangeDialogRows,                // view/dialog/exchange/
     guideDialogRows,                   // view/dialog/guide/
     heroDialogRows,                    // view/dialog/hero/

@@ -36,6 +36,7 @@ void christmasDialogRows(HVRDialogRows& rows);            // view/dialog/Christm
 void cityDialogRows(HVRDialogRows& rows);                 // view/dialog/city/
 void cloneDialogRows(HVRDialogRows& rows);                // view/dialog/clone/
 void equipDialogRows(HVRDialogRows& rows);                // view/dialog/equip/
+void equipmentDialogRows(HVRDialogRows& rows);            // view/dialog/equipment/
 void exchangeDialogRows(HVRDialogRows& rows);             // view/dialog/exchange/
 void guideDialogRows(HVRDialogRows& rows);                // view/dialog/guide/
 void heroDialogRows(HVRDialogRows& rows);                 // view/dialog/hero/

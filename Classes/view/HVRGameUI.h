@@ -773,7 +773,7 @@ public:
 
     // ===== Equipment hint, attack alert frame and small dialogs =====
     // Slides the hint of better equipment in (from x -127) and highlights its button.
-    void showBetterEqum(const std::string& uuid);
+    void showBetterEqum(const std::string& uuid) override;
     void betterEqumCallBack(engine::Ref* object);
     // Observer of "enemy_info_change" (and onEnter): the red frame is rebuilt, only for warning
     // kinds 0, 4, 8, 9 and 13. onHideFrameEff (onExit) takes it away.

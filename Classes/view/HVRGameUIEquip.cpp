@@ -1,5 +1,4 @@
 // Equipment hint, attack alert frame and small main-screen dialogs.
-#include <cstdlib>
 
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVREQUMController.h"
@@ -39,10 +38,9 @@ void setButtonTitle(ControlButton* button, const std::string& title) {
 }  // namespace
 
 void HVRGameUI::showBetterEqum(const std::string& uuid) {
-    const HVREQUMController::OwnedEquipment* equipment = HVREQUMController::getInstance()->findEquipment(uuid);
+    const HVREQUMinfo* equipment = HVREQUMController::getInstance()->getEqumInforByUUID(uuid);
     if (!equipment || !m_equmTip) return;
-    const int levelLimit = std::atoi(HVRCommonUtils::getPropById(equipment->itemId, "heroLevelLimit").c_str());
-    const bool belowLimit = HVRGlobalData::shared()->playerInfo.level < levelLimit;
+    const bool belowLimit = HVRGlobalData::shared()->playerInfo.level < equipment->heroLevelLimit;
     setButtonTitle(m_gotoInstallBtn.get(), text(belowLimit ? "115018" : "77004026"));
     if (m_gotoInstallBtn) m_gotoInstallBtn->setTag(belowLimit ? kStoreTag : kHeroTag);
     m_equmTip->stopAllActions();
@@ -59,7 +57,7 @@ void HVRGameUI::showBetterEqum(const std::string& uuid) {
     store->getStringForKey("firstEquipment", "");
     store->setStringForKey("firstEquipment", "");
     HVRGuideController::getInstance()->showGuideLightOnNode(m_gotoInstallBtn.get(), 2);
-    hintEquipmentId = equipment->itemId;
+    hintEquipmentId = std::to_string(equipment->itemId);
 }
 
 void HVRGameUI::betterEqumCallBack(Ref* object) {

@@ -12,7 +12,6 @@
 #include "controller/HVRGMController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRQueueController.h"
-#include "controller/HVRRewardController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRSocialController.h"
 #include "controller/HVRTaskController.h"
@@ -317,12 +316,12 @@ TEST_F(AccountCommandsTest, LevelRewardCountsTheLevelAndTellsOfRewardsLeft) {
         forgetPosts();
         data()->levelUpReward = c.claimed;
         data()->playerInfo.level = c.level;
-        const size_t grants = HVRRewardController::getInstance()->grantedRewards().size();
+        data()->resources.wood = 0;
         sendAndSettle(new UserLevelRewardCommand(c.claimed + 2));
         EXPECT_EQ(lastSent("levelUp.reward")["level"], c.claimed + 2);
         EXPECT_EQ(data()->levelUpReward, c.claimed + 1);
         EXPECT_EQ(posts.count(notice::kLevelUpRewardDelay), c.delay ? 1 : 0);
-        ASSERT_EQ(HVRRewardController::getInstance()->grantedRewards().size(), grants + 1);
+        EXPECT_EQ(data()->resources.wood, 1500) << "the reward is granted";
     }
     // At level 3 the guide's front step is refreshed to the level's step.
     data()->foreguideSwitch = true;

@@ -145,7 +145,9 @@ TEST_F(AccountPanelTest, AnUnlinkedAccountIsAskedTwiceAndThenReset) {
     confirmWarning();
     EXPECT_EQ(panel->getParent(), nullptr) << "the confirmed request closes the panel";
     panel->release();
-    ASSERT_TRUE(waitFor("new_account", 2));
+    // Stopped at the frame of the reset: the reload's login stores a new account later.
+    ASSERT_TRUE(pumpUntil([] { return stored("onFixWatchTower") == "watchTowerUnFixed"; }));
+    ASSERT_EQ(framesOf("new_account").size(), 2u);
     EXPECT_EQ(lastSent("new_account"), (nlohmann::json{{"old", 1}, {"confirm", 1}}));
     for (const char* key : {"account_uuid", "server_id", "game_uid", "account_ip", "account_zone"})
         EXPECT_EQ(stored(key), "") << key;

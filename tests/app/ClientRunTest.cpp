@@ -117,9 +117,11 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
+    // The limit only ends a run that hangs: against this test's server the demonstrations' scripted
+    // replies never come, so their waits run to their time-outs, and a loaded machine stretches them.
     ClientExit runOnce(std::vector<std::string> arguments = {}) {
         return runClient(dir, {"HVR_SETTINGS=" + dir + "settings.json", "HVR_WRITABLE_PATH=" + dir + "writable/"}, "8",
-                         std::chrono::seconds(100), std::move(arguments));
+                         std::chrono::seconds(300), std::move(arguments));
     }
 
     std::string dir;

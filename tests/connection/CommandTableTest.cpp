@@ -13,6 +13,7 @@
 #include "command/ChatCommands.h"
 #include "command/AchievementCommands.h"
 #include "command/CommonCommands.h"
+#include "command/EquipmentCommands.h"
 #include "command/EventCommands.h"
 #include "command/FriendCommands.h"
 #include "command/GeneralCommands.h"
@@ -216,6 +217,42 @@ const CommandRow kRows[] = {
      OnError::kErrorRoad, -1, nullptr},
     {"get.airplane", []() -> CommandBase* { return new RescueCommand(1); }, OnError::kErrorRoad, -1, nullptr},
     {"user.hero", []() -> CommandBase* { return new HeroCommand("u-2", 0); }, OnError::kErrorRoad, -1, nullptr},
+    // The generals, the lord and the talents; the skill dialogs' commands fail with code 4, "skill.save" with 0.
+    {"user.hero", []() -> CommandBase* { return new ChangeHeroName("u-2", 7, "Ann"); }, OnError::kErrorRoad, -1,
+     R"({"cmd": "user.hero", "params": {"type": "6"}})", "user_hero_rename"},
+    {"g.lv.up", []() -> CommandBase* { return new GeneralLevelUpCommand("g-1"); }, OnError::kErrorRoad, -1, nullptr},
+    {"general.fire", []() -> CommandBase* { return new GeneralFireCommand("g-1"); }, OnError::kErrorRoad, -1, nullptr},
+    {"ability.confirm", []() -> CommandBase* { return new GeneralAbilityChooseCommand("g-1", 0, "70001"); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"skill.save", []() -> CommandBase* { return new GeneralSkillSaveCommand("g-1", "50000", nullptr, false, ""); },
+     OnError::kErrorRoad, NetResult::kSuccess, nullptr},
+    {"skill.clear", []() -> CommandBase* { return new GeneralSkillResetCommand("g-1", "50000", ""); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"ability.random", []() -> CommandBase* { return new GeneralAbilityResetCommand("g-1", "50000", -1, ""); },
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"get.power.info", []() -> CommandBase* { return new GetPowerInfoCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"lord.accept.energy", []() -> CommandBase* { return new GetStableEnergyCommand(); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"talent.save", []() -> CommandBase* { return new TalentSaveCommand("2;1"); }, OnError::kErrorRoad, -1, nullptr},
+    {"talent.clear", []() -> CommandBase* { return new TalentClearCommand("u-1"); }, OnError::kErrorRoad, -1, nullptr},
+    // The equipment: the workshop hands every reply of its own operation to its controller; the
+    // hero equipment fails with code 0.
+    {"user.equip", []() -> CommandBase* { return new EquipRecycleCommand(); }, OnError::kSuccess, -1,
+     R"({"cmd": "user.equip", "params": {"method": "7"}})"},
+    {"equipment.break", []() -> CommandBase* { return new HVREQUManalysisCommand("e-1"); }, OnError::kErrorRoad,
+     NetResult::kSuccess, nullptr},
+    {"equipment.break.all", []() -> CommandBase* { return new HVREQUManalysisAllByColorCommand(3); },
+     OnError::kErrorRoad, NetResult::kSuccess, nullptr},
+    {"hero.puton", []() -> CommandBase* { return new HVREQUMCommand("on", "7", "e-1", ""); }, OnError::kErrorRoad,
+     NetResult::kSuccess, nullptr},
+    {"hero.takeoff", []() -> CommandBase* { return new HVREQUMCommand("off", "7", "e-1", ""); }, OnError::kErrorRoad,
+     NetResult::kSuccess, nullptr},
+    {"equipment.create", []() -> CommandBase* { return new HVREQUMForgingCommand("1000301", nullptr, nullptr); },
+     OnError::kErrorRoad, NetResult::kSuccess, nullptr},
+    {"equip.q.finish", []() -> CommandBase* { return new HVREQUMObtainEquipmentCommand("q-1"); }, OnError::kErrorRoad,
+     NetResult::kSuccess, nullptr},
+    {"material.compose", []() -> CommandBase* { return new HVREQUMSynthesisCommand("300012"); }, OnError::kErrorRoad,
+     NetResult::kSuccess, nullptr},
     // The city's national flag and the social page's like.
     {"set.countryflag", []() -> CommandBase* { return new SetCountryFlagCommand("DE"); }, OnError::kErrorRoad, -1,
      nullptr},

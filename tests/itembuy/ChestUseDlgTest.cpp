@@ -11,6 +11,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRRewardController.h"
 #include "controller/HVRToolController.h"
+#include "model/HVRGlobalData.h"
 #include "support/DialogFixture.h"
 #include "support/LocalTables.h"
 #include "view/dialog/HVRChestUseDlg.h"
@@ -39,10 +40,15 @@ Dictionary* goods(int itemId, int count) {
     return value;
 }
 
-// An "item.use" reply of a chest with `rewards` rewards of wood (type 0), 100 each.
+// An "item.use" reply of a chest with `rewards` rewards of wood (type 0), 100 each, the stored
+// wood growing from 0 to 100 x rewards.
 Dictionary* chestReply(size_t rewards) {
     auto* list = Array::create();
-    for (size_t i = 0; i < rewards; ++i) list->addObject(reward(0, String::create("100")));
+    for (size_t i = 0; i < rewards; ++i) {
+        Dictionary* wood = reward(0, String::create("100"));
+        wood->setObject(String::create(std::to_string(100 * (i + 1))), "total");
+        list->addObject(wood);
+    }
     auto* effect = Dictionary::create();
     effect->setObject(list, "reward");
     auto* reply = Dictionary::create();
@@ -56,13 +62,13 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         loadLocalTables(kChestTexts, kChestDatabase);
+        HVRGlobalData::shared()->resources.wood = 0;
         HVRToolInfo* key = HVRToolController::getInstance()->getToolInfoById(200051);
         key->name = "n200051";
         key->color = 2;
     }
-    static const std::vector<HVRRewardController::Granted>& granted() {
-        return HVRRewardController::getInstance()->grantedRewards();
-    }
+    // The stored wood, which the chests' rewards set.
+    static int storedWood() { return HVRGlobalData::shared()->resources.wood; }
     static HVRChestUseViewCell* row(HVRChestUseDlg* dialog, ssize_t index) {
         return dynamic_cast<HVRChestUseViewCell*>(dialog->tableCellAtIndex(dialog->getTable(), index));
     }
@@ -170,7 +176,7 @@ TEST_F(ChestUseDlgTest, AReplyWithoutRewardsShowsOneEmptyRowAndCreditsNothing) {
         dialogs()->removeDialog(dialog);
         run(0.5f);
     }
-    EXPECT_TRUE(granted().empty());
+    EXPECT_EQ(storedWood(), 0);
 }
 
 TEST_F(ChestUseDlgTest, ClosingCreditsTheRewardsOnceEvenUnscrolled) {
@@ -179,18 +185,18 @@ TEST_F(ChestUseDlgTest, ClosingCreditsTheRewardsOnceEvenUnscrolled) {
     HVRSafeObject<Array> rewards(dialog->getRewards());
     ASSERT_GE(dialogs()->addDialog(dialog.get(), false, true), 0);
     run(0.2f);
-    EXPECT_TRUE(granted().empty()) << "nothing while it is open";
+    EXPECT_EQ(storedWood(), 0) << "nothing while it is open";
     dialogs()->removeDialog(dialog.get());
     run(0.5f);
-    ASSERT_EQ(granted().size(), 1u);
-    EXPECT_EQ(granted()[0].rewards.get(), rewards.get());
-    EXPECT_TRUE(granted()[0].show) << "the rewards fly";
+    EXPECT_EQ(storedWood(), 500) << "the five rewards";
+    EXPECT_EQ(rewards->count(), 0u) << "the list handed on is used up";
     EXPECT_EQ(dialog->getRewards(), nullptr);
     // Shown and closed again, it credits nothing more.
+    HVRGlobalData::shared()->resources.wood = 7;
     ASSERT_GE(dialogs()->addDialog(dialog.get(), false, true), 0);
     dialogs()->removeDialog(dialog.get());
     run(0.5f);
-    EXPECT_EQ(granted().size(), 1u);
+    EXPECT_EQ(storedWood(), 7);
 }
 
 TEST_F(ChestUseDlgTest, ATouchOutsideTheBackgroundClosesItAndOneInsideIsLeftToTheRows) {
@@ -205,13 +211,13 @@ TEST_F(ChestUseDlgTest, ATouchOutsideTheBackgroundClosesItAndOneInsideIsLeftToTh
     EXPECT_FALSE(dialog->onTouchBegan(&inside, nullptr));
     run(0.5f);
     EXPECT_EQ(dialogs()->getCurrentDialog(), dialog.get());
-    EXPECT_TRUE(granted().empty());
+    EXPECT_EQ(storedWood(), 0);
     Touch outside;
     outside.setTouchInfo(0, background->convertToWorldSpace(Vec2(size.width / 2, -40)), true);
     EXPECT_TRUE(dialog->onTouchBegan(&outside, nullptr)) << "the closing touch is taken";
     run(0.5f);
     EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
-    EXPECT_EQ(granted().size(), 1u);
+    EXPECT_EQ(storedWood(), 200);
 }
 
 TEST_F(ChestUseDlgTest, TheControllerLayerOpensItByNameWithTheReply) {

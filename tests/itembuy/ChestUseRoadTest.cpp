@@ -45,28 +45,29 @@ protected:
         CityRoadFixture::TearDown();
     }
     static HVRToolController* tools() { return HVRToolController::getInstance(); }
-    static const std::vector<HVRRewardController::Granted>& granted() {
-        return HVRRewardController::getInstance()->grantedRewards();
-    }
 };
 
 TEST_F(ChestUseRoadTest, TheServersChestReplyOpensTheRewardDialogWhichCreditsOnceOnClosing) {
-    const json twoRewards = {{"reward", json::array({{{"type", "0"}, {"value", "500"}},
-                                                     {{"type", "7"}, {"value", {{"itemId", "300700"}, {"num", "2"}}}}})}};
+    // 500 wood to a stored 1,500 and the helmet to an owned 2.
+    const json twoRewards = {{"reward", json::array({{{"type", "0"}, {"value", "500"}, {"total", "1500"}},
+                                                     {{"type", "7"}, {"value", {{"itemId", "300700"}, {"count", "2"}}}}})}};
     const struct {
         const char* what;
         json reply;
         bool opens;
         int rows;
-        size_t credited;  ///< rewards handed on when the dialog closes; 0: no list handed on
+        bool credited;  ///< the wood and the helmet take the rewards' totals when the dialog closes
     } cases[] = {
-        {"two rewards", {{"itemId", std::to_string(kChest)}, {"count", "1"}, {"itemEffectObj", twoRewards}}, true, 2, 2},
-        {"no effects", {{"itemId", std::to_string(kChest)}, {"count", "1"}}, true, 1, 0},
-        {"an error", {{"errorCode", "E100099"}}, false, 0, 0},
+        {"two rewards", {{"itemId", std::to_string(kChest)}, {"count", "1"}, {"itemEffectObj", twoRewards}}, true, 2, true},
+        {"no effects", {{"itemId", std::to_string(kChest)}, {"count", "1"}}, true, 1, false},
+        {"an error", {{"errorCode", "E100099"}}, false, 0, false},
     };
+    auto credited = [] { return data()->resources.wood == 1500 && tools()->getToolInfoById(300700)->getCNT() == 2; };
+    auto untouched = [] { return data()->resources.wood == 1000 && tools()->getToolInfoById(300700)->getCNT() == 0; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        HVRRewardController::purgeData();
+        data()->resources.wood = 1000;
+        tools()->getToolInfoById(300700)->setCNT(0);
         HVRToolInfo* chest = tools()->getToolInfoById(kChest);
         chest->setCNT(2);
         chest->uuid = "u-chest";
@@ -81,13 +82,10 @@ TEST_F(ChestUseRoadTest, TheServersChestReplyOpensTheRewardDialogWhichCreditsOnc
         EXPECT_EQ(chest->getCNT(), c.opens ? 1 : 2);
         if (!dialog) continue;
         EXPECT_EQ(dialog->numberOfCellsInTableView(dialog->getTable()), c.rows);
-        EXPECT_TRUE(granted().empty()) << "nothing while it is open";
+        EXPECT_TRUE(untouched()) << "nothing while it is open";
         dialogs->removeAllDialog();
         pumpFrames(30);
-        ASSERT_EQ(granted().size(), c.credited ? 1u : 0u);
-        if (c.credited) {
-            EXPECT_EQ(granted()[0].rewards ? granted()[0].rewards->count() : 0u, c.credited);
-        }
+        EXPECT_TRUE(c.credited ? credited() : untouched());
     }
 }
 

@@ -55,23 +55,29 @@ TEST_F(EffectValuesTest, ControllerSharesCountOnlyWhileTheirControllerExists) {
     data()->effects[40] = 1.f;
     struct Case {
         const char* share;
-        std::function<std::map<int, float>&()> table;
+        std::function<void(float)> put;  ///< gives the controller that value of effect 40
+        std::function<bool()> empty;     ///< the controller holds no value
         std::function<void()> purge;
     } const cases[] = {
-        {"generals", [] () -> std::map<int, float>& { return HVRGeneralManager::getInstance()->skillEffectValues; },
-         [] { HVRGeneralManager::purgeData(); }},
-        {"equipment", [] () -> std::map<int, float>& { return HVREQUMController::getInstance()->effectValues; },
-         [] { HVREQUMController::purgeData(); }},
-        {"sciences", [] () -> std::map<int, float>& { return HVRScienceController::getInstance()->effectMap; },
-         [] { HVRScienceController::purgeData(); }},
+        {"generals", [](float value) { HVRGeneralManager::getInstance()->skillEffectValues[40] = value; },
+         [] { return HVRGeneralManager::getInstance()->skillEffectValues.empty(); }, [] { HVRGeneralManager::purgeData(); }},
+        {"equipment",
+         [](float value) {
+             // A worn piece of that effect, as the login data sets it.
+             HVREQUMController::getInstance()->retInitData(parseJson(
+                 R"({"heroEquips": [{"uuid": "eq-40", "heroid": "7", "sta": "1", "attr": "40,)" + std::to_string(value) + R"("}]})"));
+         },
+         [] { return HVREQUMController::getInstance()->getTotalEffects().empty(); }, [] { HVREQUMController::purgeData(); }},
+        {"sciences", [](float value) { HVRScienceController::getInstance()->effectMap[40] = value; },
+         [] { return HVRScienceController::getInstance()->effectMap.empty(); }, [] { HVRScienceController::purgeData(); }},
     };
     for (const Case& c : cases) {
-        c.table()[40] = 2.5f;
+        c.put(2.5f);
         EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(40, true), 3.5f) << c.share;
         c.purge();
         EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(40, true), 1.f) << c.share;
-        EXPECT_TRUE(c.table().empty()) << c.share;
-        c.table()[40] = 4.f;
+        EXPECT_TRUE(c.empty()) << c.share;
+        c.put(4.f);
         EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(40, true), 5.f) << c.share << " of the new controller";
         c.purge();
     }

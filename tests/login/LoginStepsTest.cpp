@@ -118,8 +118,9 @@ TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
     EXPECT_EQ(troops->autoWallType, 1);
     EXPECT_EQ(troops->wallDefence, (std::map<std::string, int>{{"defValue", 900}, {"trap", 20}}));
     EXPECT_EQ(troops->defenceGenerals.size(), 2u);  // automatic defence: every key defends
-    ASSERT_NE(HVREQUMController::getInstance()->getLoginData(), nullptr);
-    EXPECT_EQ(HVREQUMController::getInstance()->getLoginData()->objectForKey("heroEquips"), d->objectForKey("heroEquips"));
+    // The fixture's two pieces, one worn by hero 300001.
+    EXPECT_EQ(HVREQUMController::getInstance()->getAllEquipmentsUUID(), (std::vector<std::string>{"eq-1", "eq-2"}));
+    EXPECT_NE(HVREQUMController::getInstance()->getEQUMListByHeroId("300001"), nullptr);
     EXPECT_TRUE(HVRGCMRdController::getInstance()->getRewards().empty());  // the fixture has no push rewards
     ASSERT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
     EXPECT_EQ(HVRTaskController::getInstance()->getQuests()->count(), 2u);
@@ -133,16 +134,20 @@ TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
 }
 
 TEST_F(LoginStepsTest, GeneralsAreFilledOnlyWhileNoneAreHeld) {
+    // A value the rebuild of the skills' effect values drops.
+    auto& effects = HVRGeneralManager::getInstance()->skillEffectValues;
+    effects[999] = 1.f;
     HVRCommonUtils::initGeneral(loadFixture("full.json"));
     ASSERT_EQ(data()->generals.size(), 2u);
     EXPECT_EQ(data()->generals.at("gen-1").level, 5);
-    EXPECT_EQ(HVRGeneralManager::getInstance()->skillEffectResets(), 1);
+    EXPECT_EQ(effects.count(999), 0u) << "the effect values were rebuilt";
 
     // A second data set keeps the first one's generals.
+    effects[999] = 1.f;
     HVRCommonUtils::initGeneral(parseJson(R"({"userGenerals": [{"uuid": "gen-9", "level": "1"}]})"));
     EXPECT_EQ(data()->generals.size(), 2u);
     EXPECT_EQ(data()->generals.count("gen-9"), 0u);
-    EXPECT_EQ(HVRGeneralManager::getInstance()->skillEffectResets(), 1);
+    EXPECT_EQ(effects.count(999), 1u) << "nor rebuilt again";
 }
 
 // The research states of the login fixtures (the tests' and the development server's account) are
@@ -364,7 +369,8 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(HVRUploadImageController::shared()->getUploadImageFlag(), 1);
     EXPECT_EQ(HVRAprilFoolActController::getInstance()->getIsAprilFoolActOpen(), 1);
     EXPECT_EQ(HVRDictReader::getInt(HVREquipmentController::getInstance()->getConfig(), "k1"), 10);
-    EXPECT_EQ(HVRDictReader::getInt(HVREQUMController::getInstance()->getConfig(), "k1"), 3);
+    EXPECT_FLOAT_EQ(HVREQUMController::getInstance()->getChanceAbove(3), 8.f);  // "equip" "k2"
+    EXPECT_FLOAT_EQ(HVREQUMController::getInstance()->getRankStep(1), 0.5f);     // "equip" "k9"
     EXPECT_EQ(HVRLuaController::getInstance()->getExchangeGifts().size(), 1u);
     EXPECT_FALSE(RepayController::getInstance()->isTestInfo());
     EXPECT_EQ(ChatServiceTarvel::m_autoTranslateWithGoogle, 1);
@@ -404,7 +410,8 @@ TEST_F(LoginStepsTest, MailScreensEndUpOffAndCommonHasNoNativeChat) {
 TEST_F(LoginStepsTest, EffectTotalsAddGeneralSkillsOnlyWithAllAndEquipmentAlways) {
     data()->effects[30] = 10.f;
     HVRGeneralManager::getInstance()->skillEffectValues[30] = 4.f;
-    HVREQUMController::getInstance()->effectValues[30] = 2.5f;
+    HVREQUMController::getInstance()->retInitData(
+        parseJson(R"({"heroEquips": [{"uuid": "eq-30", "heroid": "7", "sta": "1", "attr": "30,2.5"}]})"));
     EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(30, true), 16.5f);
     EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(30, false), 12.5f);
     EXPECT_FLOAT_EQ(HVRCommonUtils::getEffectValueByNum(31, true), 0.f);

@@ -58,9 +58,10 @@ TEST_F(LogoutTablesTest, TheReloadEndsTheTablesOfThePurgedControllersOnly) {
 
     EXPECT_TRUE(HVRScienceController::getInstance()->effectMap.empty());
     EXPECT_FALSE(HVRToolController::getInstance()->isNewGoods(200300));
-    EXPECT_EQ(HVRTalentController::getInstance()->getTalentLevel(610000), 2);
+    // The talents and the generals' cool-downs come again with the next login.
+    EXPECT_EQ(HVRTalentController::getInstance()->getTalentLevel(610000), 0);
     EXPECT_EQ(HVREquipmentController::getInstance()->getEquipEntry(44).name, "Helmet");
-    EXPECT_EQ(HVRGeneralManager::getInstance()->skillCDs.count("612000"), 1u);
+    EXPECT_EQ(HVRGeneralManager::getInstance()->skillCDs.count("612000"), 0u);
     EXPECT_EQ(HVRArmyController::getInstance()->getTreatFinishTime(), 5000);
     HVRQueueInfo march(makeReply({{"type", std::to_string(HVRQueueInfo::kTypeMarch)}}));
     EXPECT_DOUBLE_EQ(march.getTime(), 7000000);

@@ -115,25 +115,22 @@ TEST_F(MonthCardTest, RewardReplyCountsTheDayOfAHeldCard) {
     auto* log = new ResultLog();
     command->setCallback(log->callback());
     EXPECT_TRUE(command->handleRecieve(
-        makeReply({{"cmd", "mCard.reward"}, {"params", {{"reward", {{{"type", "5"}, {"value", "100"}}}}}}})));
+        makeReply({{"cmd", "mCard.reward"}, {"params", {{"reward", {{{"type", "5"}, {"value", "100"}, {"total", "1100"}}}}}}})));
     HVRMonthCardInfo* card = HVRGlobalData::shared()->monthCards.at("406001").get();
     EXPECT_EQ(card->getTimes(), 4);
     EXPECT_TRUE(card->getAccepted());
-    const auto& granted = HVRRewardController::getInstance()->grantedRewards();
-    ASSERT_EQ(granted.size(), 1u);
-    ASSERT_NE(granted[0].rewards, nullptr);
-    EXPECT_EQ(granted[0].rewards->count(), 1u);
-    EXPECT_TRUE(granted[0].show);
+    EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 1100) << "the day's reward";
     EXPECT_EQ(posts->names, (std::vector<std::string>{notice::kMonthCardRefresh, notice::kExchangeInfo}));
     EXPECT_EQ(exchangeIds, std::vector<std::string>{"406001"});
     EXPECT_TRUE(log->codes.empty());  // no callback
 
     // A card the player does not hold: the reward and "exchange.info" still come.
     auto* other = new MonthCardRewardCommand("406009");
-    EXPECT_TRUE(other->handleRecieve(makeReply({{"cmd", "mCard.reward"}, {"params", nlohmann::json::object()}})));
+    EXPECT_TRUE(other->handleRecieve(makeReply(
+        {{"cmd", "mCard.reward"}, {"params", {{"reward", {{{"type", "5"}, {"value", "50"}, {"total", "1150"}}}}}}})));
     EXPECT_EQ(posts->count(notice::kMonthCardRefresh), 1);
     EXPECT_EQ(exchangeIds, (std::vector<std::string>{"406001", "406009"}));
-    EXPECT_EQ(HVRRewardController::getInstance()->grantedRewards().size(), 2u);
+    EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 1150);
     other->release();
     command->release();
     log->release();

@@ -56,14 +56,24 @@ protected:
         MainScreenTest::SetUp();
         loadLocalTables(kHintTexts, kItems);
         TextureCache::getInstance()->addImage(kRedFrame, Size(40, 40));
-        HVREQUMController::OwnedEquipment high;
-        high.itemId = "3000101";
-        high.picture = "equip_1";
-        HVREQUMController::OwnedEquipment low;
-        low.itemId = "3000102";
-        low.picture = "equip_2";
-        HVREQUMController::getInstance()->getAllEquipments()["uuid-high"] = high;
-        HVREQUMController::getInstance()->getAllEquipments()["uuid-low"] = low;
+        ownPieces(0);
+    }
+    // The owned pieces as a login sets them (no hint of a better piece): "uuid-high" of item
+    // 3000101, "uuid-low" of item 3000102 and `extra` more of item 3000101.
+    static void ownPieces(int extra) {
+        Array* pieces = Array::create();
+        auto add = [pieces](const std::string& uuid, const std::string& itemId) {
+            Dictionary* fields = Dictionary::create();
+            fields->setObject(String::create(uuid), "uuid");
+            fields->setObject(String::create(itemId), "itemId");
+            pieces->addObject(fields);
+        };
+        add("uuid-high", "3000101");
+        add("uuid-low", "3000102");
+        for (int i = 0; i < extra; ++i) add("extra-" + std::to_string(i), "3000101");
+        Dictionary* login = Dictionary::create();
+        login->setObject(pieces, "heroEquips");
+        HVREQUMController::getInstance()->retInitData(login);
     }
     Node* tip() const { return ui()->m_equmTip.get(); }
     ControlButton* button() const { return ui()->m_gotoInstallBtn.get(); }
@@ -155,12 +165,11 @@ TEST_F(EquipHintTest, HeroScreenStartsTheEquipGuideOnlyForTheGuideEquipmentEarly
         HVRGuideController::getInstance()->setCurrentStepId("");
         HVRGlobalData::shared()->playerInfo.level = 30;
         setMainCityLevel(c.cityLevel);
-        auto& owned = HVREQUMController::getInstance()->getAllEquipments();
-        for (int i = 0; i < c.extraEquipments; ++i) owned["extra-" + std::to_string(i)] = {"3000101", "equip_1", ""};
+        ownPieces(c.extraEquipments);
         ui()->showBetterEqum(c.uuid);
         ui()->onGotoInstallEqumClick(button());
         EXPECT_EQ(HVRGuideController::getInstance()->getCurrentId() == "20100100", c.guide);
-        for (int i = 0; i < c.extraEquipments; ++i) owned.erase("extra-" + std::to_string(i));
+        ownPieces(0);
         dialogs()->removeAllDialog();
         step();
     }

@@ -46,14 +46,15 @@ TEST_F(MarchOutcomePushesTest, AnOwnMarchLosingAtACampLeavesIt) {
     camp = HVRExploreInfo::create();
     camp->results->addObject(Integer::create(1));
     PostLog posts({notice::kWorldMonsterOverBack, notice::kMonsterUpdate});
+    data()->resources.stone = 100;
     push("push.world.march.fail", {{"uuid", "m"}, {"sp", kTarget}, {"dp", kCity}, {"st", kNow}, {"et", kNow + 9000},
-                                   {"reward", json::array({{{"type", 1}, {"value", 5}}})}, {"stamina", 17}});
+                                   {"reward", json::array({{{"type", 1}, {"value", 5}, {"total", 105}}})}, {"stamina", 17}});
     EXPECT_EQ(stationedAt(kTarget), "");
     EXPECT_EQ(camp->results->count(), 0u);
     EXPECT_EQ(posts.names, (std::vector<std::string>{notice::kWorldMonsterOverBack, notice::kMonsterUpdate}));
     EXPECT_EQ(posts.objects, (std::vector<std::string>{std::to_string(kTarget), std::to_string(kTarget)}));
     EXPECT_EQ(shownHintText(), "Me won");
-    ASSERT_EQ(HVRRewardController::getInstance()->grantedRewards().size(), 1u);
+    EXPECT_EQ(data()->resources.stone, 105) << "the reward";
     EXPECT_EQ(world()->stamina, 17);
     EXPECT_TRUE(queued("m"));
 }
@@ -127,13 +128,14 @@ TEST_F(MarchOutcomePushesTest, AWinAtACityOfMarchTypeNineChangesNoMarchField) {
     const int state = m->state, displayState = m->displayState, power = m->power;
     const double end = m->endTime;
     const size_t queues = data()->marchQueues.size();
+    data()->resources.stone = 100;
     push("push.world.march.win", {{"uuid", "m"}, {"shili", 70}, {"honor", 3}, {"st", 1}, {"et", 2}, {"fight", 1},
-                                  {"reward", json::array({json::object()})}});
+                                  {"reward", json::array({{{"type", 1}, {"value", 5}, {"total", 105}}})}});
     EXPECT_EQ(m->state, state);
     EXPECT_EQ(m->displayState, displayState);
     EXPECT_DOUBLE_EQ(m->endTime, end);
     EXPECT_EQ(m->power, power);
-    EXPECT_TRUE(HVRRewardController::getInstance()->grantedRewards().empty());
+    EXPECT_EQ(data()->resources.stone, 100) << "no reward granted";
     EXPECT_EQ(data()->marchQueues.size(), queues);
     const HVRWorldCityInfo& tile = world()->cityTable.at(kTarget);
     EXPECT_EQ(tile.power, 70);

@@ -113,15 +113,14 @@ TEST_F(RescueDialogsRoadTest, StartingAndClaimingMissions) {
     ASSERT_NE(dialog.get(), nullptr);
 
     // The claim of the finished mission: its task goes, the reply's reward is granted.
-    server.setReply("get.airplaneSearch", {{"task", {{"reward", {{{"type", "5"}, {"value", "20"}}}}}}});
+    server.setReply("get.airplaneSearch", {{"task", {{"reward", {{{"type", "5"}, {"value", "20"}, {"total", "1020"}}}}}}});
+    HVRGlobalData::shared()->playerInfo.gold = 1000;
     ASSERT_NE(row(dialog.get(), 1), nullptr);
     row(dialog.get(), 1)->onRewardBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     ASSERT_TRUE(pumpUntil([this] { return framesOf("get.airplaneSearch").size() == 2 && idle(); }));
     EXPECT_EQ(paramsOf("get.airplaneSearch").back(), (json{{"taskId", "m-solo"}, {"reward", 1}}));
     ASSERT_EQ(tasks()->getTaskItems()->count(), 1u);
-    const auto& granted = HVRRewardController::getInstance()->grantedRewards();
-    ASSERT_EQ(granted.size(), 1u);
-    EXPECT_EQ(granted[0].rewards->count(), 1u);
+    EXPECT_EQ(HVRGlobalData::shared()->playerInfo.gold, 1020) << "the reward's gold";
     EXPECT_EQ(dialog->getTable()->getCellCount(), 1);
 
     // A crew not rescued yet: the hint, nothing sent.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controller/HVRRewardController.h"
+#include "controller/HVRToolController.h"
 #include "rescue/RescueFixture.h"
 #include "support/HintCards.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -263,10 +264,9 @@ TEST_F(ExploreQuestDlgTest, AClaimRemovesTheTaskFliesTheRewardAndReloads) {
     ASSERT_EQ(tasks()->getTaskItems()->count(), 1u);
     EXPECT_EQ(HVRDictReader::getString(static_cast<Dictionary*>(tasks()->getTaskItems()->objectAtIndex(0)), "taskId"),
               "m-solo");
-    const auto& granted = HVRRewardController::getInstance()->grantedRewards();
-    ASSERT_EQ(granted.size(), 1u);
-    EXPECT_EQ(granted[0].rewards.get(), tasks()->getRewardList());
-    EXPECT_TRUE(granted[0].show);
+    EXPECT_EQ(HVRToolController::getInstance()->getToolInfoById(200001)->getCNT(), 2) << "the reward's item";
+    ASSERT_NE(tasks()->getRewardList(), nullptr);
+    EXPECT_EQ(tasks()->getRewardList()->count(), 0u) << "the list handed on is used up";
     EXPECT_EQ(dialog->getTable()->getCellCount(), 1) << "the table was reloaded";
 
     // A row whose dialog is gone calls nobody.

@@ -187,12 +187,12 @@ TEST_F(PayResultTest, RewardsOpenTheGiftListAndTheServersNewOfferReplacesTheOld)
         makeReply({{"status", "0"},
                    {"itemId", "9001"},
                    {"payTotal", "9"},
-                   {"reward", nlohmann::json::array({{{"type", "0"}, {"value", "10"}}})},
+                   {"reward", nlohmann::json::array({{{"type", "0"}, {"value", "10"}, {"total", "110"}}})},
                    {"exchange", {{"id", "9001"}, {"type", "2"}, {"dollar", "9.99"}}},
                    {"google_code", "1"}})));
     EXPECT_NE(dynamic_cast<HVRFreeListDlg*>(dialogs()->getCurrentDialog()), nullptr);
     EXPECT_EQ(dynamic_cast<HVRFreeListDlg*>(dialogs()->getCurrentDialog())->getOfferId(), 9001);
-    ASSERT_EQ(HVRRewardController::getInstance()->grantedRewards().size(), 1u);
+    EXPECT_EQ(HVRGlobalData::shared()->resources.wood, 110) << "the purchase's reward";
     EXPECT_EQ(offer("9001")->dollar, "9.99");
     EXPECT_FALSE(offer("9001")->bought) << "the server's new version of the offer";
 }
@@ -200,7 +200,7 @@ TEST_F(PayResultTest, RewardsOpenTheGiftListAndTheServersNewOfferReplacesTheOld)
 // "reward" opens the gift list only as an array; given as anything else it closes the dialogs on a
 // first purchase, gift or not; missing, on a first purchase that is no gift.
 TEST_F(PayResultTest, TheRewardsKindDecidesBetweenTheGiftListAndClosingTheDialogs) {
-    const nlohmann::json rewardList = nlohmann::json::array({{{"type", "0"}, {"value", "10"}}});
+    const nlohmann::json rewardList = nlohmann::json::array({{{"type", "0"}, {"value", "10"}, {"total", "110"}}});
     const struct {
         const char* name;
         nlohmann::json reward;  // null: missing
@@ -222,7 +222,7 @@ TEST_F(PayResultTest, TheRewardsKindDecidesBetweenTheGiftListAndClosingTheDialog
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         HVRDialogController::getInstance()->removeAllDialog();
-        HVRRewardController::purgeData();
+        HVRGlobalData::shared()->resources.wood = 100;
         HVRGlobalData::shared()->playerInfo.payTotal = c.first ? 0 : 5;
         openSomething();
         nlohmann::json answer = {{"status", "0"}, {"itemId", "9001"}, {"payTotal", "9"}, {"google_code", "1"}};
@@ -231,7 +231,8 @@ TEST_F(PayResultTest, TheRewardsKindDecidesBetweenTheGiftListAndClosingTheDialog
         ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply(answer)));
         EXPECT_EQ(openDialog<HVRYesNoDlg>("Open before") == nullptr, c.closed);
         EXPECT_EQ(openDialog<HVRFreeListDlg>() != nullptr, c.list);
-        EXPECT_EQ(HVRRewardController::getInstance()->grantedRewards().size(), c.list ? 1u : 0u);
+        // Handed on as an array, its one reward is credited.
+        EXPECT_EQ(HVRGlobalData::shared()->resources.wood, c.list && !c.reward.empty() ? 110 : 100);
     }
 }
 

@@ -3,8 +3,9 @@
 
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRStoreNotifications.h"
-#include "command/GeneralCommands.h"
+#include "command/EquipmentCommands.h"
 #include "controller/HVRChatController.h"
+#include "support/HeroPieces.h"
 #include "support/HintCards.h"
 #include "support/SentChats.h"
 #include "view/dialog/equip/HVREquipDisassembleDlg.h"
@@ -25,18 +26,21 @@ protected:
     static void piece(const std::string& uuid, int quality, int power) {
         Dictionary* fields = Dictionary::create();
         fields->setObject(String::create(uuid), "uuid");
-        auto* info = new HVREQUMinfo(fields);
-        info->uuid = uuid;
+        HVREQUMinfo* info = ownHeroPiece(fields);
         info->color = quality;
         info->power = power;
-        HVREQUMController::getInstance()->putWorn(info);
-        info->release();
+    }
+    // Puts the piece on the hero as a wear reply leaves it.
+    static void wornBy(HVREQUMinfo* piece, int hero) {
+        piece->state = true;
+        piece->heroId = hero;
+        HVREQUMController::getInstance()->updateEQUMESortHero();
     }
     // A piece of post 1 with its level limit and effects (effect id -> text key and value).
     static HVREQUMinfo* postPiece(const std::string& uuid, int quality, int power, int limit,
                                   const std::map<int, std::pair<std::string, float>>& effects) {
         piece(uuid, quality, power);
-        HVREQUMinfo* info = HVREQUMController::getInstance()->findPiece(uuid);
+        HVREQUMinfo* info = HVREQUMController::getInstance()->getEqumInforByUUID(uuid);
         info->position = 1;
         info->heroLevelLimit = limit;
         info->name = "eq_" + uuid;
@@ -66,8 +70,7 @@ TEST_F(EquipmentBagTest, ThePickerComparesTheOpenPieceWithTheWornOneAndChecksThe
     player.level = 5;
     player.shili = 1;
     HVREQUMinfo* worn = postPiece("worn", 2, 100, 1, {{1, {"eff_a", 5}}, {2, {"eff_b", 3}}, {3, {"eff_c", 2}}});
-    worn->state = true;
-    worn->heroId = 7;
+    wornBy(worn, 7);
     postPiece("strong", 3, 300, 10, {{1, {"eff_a", 8}}, {2, {"eff_b", 1}}, {3, {"eff_c", 2}}});
     HVREQUMBagPanle* bag = showPanel(1, 1, "7");
     ASSERT_NE(bag, nullptr);
@@ -250,9 +253,8 @@ TEST_F(EquipmentBagTest, WearAndTakeOffChangeThePieceAndEveryFailureCallsBack) {
     piece("new", 3, 250);
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     player.heroEquipPower = 100;
-    HVREQUMinfo* worn = HVREQUMController::getInstance()->findPiece("old");
-    worn->state = true;
-    worn->heroId = 7;
+    HVREQUMinfo* worn = HVREQUMController::getInstance()->getEqumInforByUUID("old");
+    wornBy(worn, 7);
     struct Case {
         const char* type;
         const char* uuid;

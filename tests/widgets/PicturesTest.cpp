@@ -14,10 +14,23 @@
 #include "controller/HVRUploadImageController.h"
 #include "model/HVRGlobalData.h"
 #include "support/DialogFixture.h"
+#include "support/HeroPieces.h"
 
 using namespace engine;
 
 namespace {
+
+// An owned hero-equipment piece of item 1000001 with its picture, worn by the hero when given.
+void ownedPicturePiece(const std::string& uuid, const std::string& icon, const std::string& hero) {
+    engine::Dictionary* fields = engine::Dictionary::create();
+    fields->setObject(engine::String::create(uuid), "uuid");
+    fields->setObject(engine::String::create("1000001"), "itemId");
+    if (!hero.empty()) {
+        fields->setObject(engine::String::create(hero), "heroid");
+        fields->setObject(engine::String::create("1"), "sta");
+    }
+    ownHeroPiece(fields)->icon = icon;
+}
 
 namespace U = HVRCommonUtils;
 
@@ -104,7 +117,7 @@ TEST_F(PicturesTest, PictureNamesByNumber) {
         {U::getHonorIcon(0, true).substr(0, 6), "honor_"},
     };
     for (const auto& [made, expected] : names) EXPECT_EQ(made, expected);
-    HVREQUMController::getInstance()->getAllEquipments()["eq-1"] = {"1000001", "eq_sword", ""};
+    ownedPicturePiece("eq-1", "eq_sword", "");
     EXPECT_EQ(HVRCommonUtils::getEQUMIcon("eq-1", ""), "eq_sword.png");
     EXPECT_TRUE(U::isEquip(1000000));
     EXPECT_TRUE(U::isEquip(1999999));
@@ -318,7 +331,10 @@ TEST_F(PicturesTest, GoodsIconShowsTheOwnedItemAndItsCount) {
 }
 
 TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
-    HVREQUMController::getInstance()->getMaterials()["3010"] = {"mat_stone", 3};
+    HVRToolInfo* stone = HVRToolController::getInstance()->getToolInfoById(3010);
+    stone->type = 7;
+    stone->icon = "mat_stone";
+    stone->color = 3;
     Node* slot = Node::create();
     HVRCommonUtils::createMateralIcon("3010", slot, 100);
     auto* background = dynamic_cast<Sprite*>(slot->getChildByTag(12));
@@ -334,7 +350,7 @@ TEST_F(PicturesTest, MaterialAndEquipmentIconsLayTheirPartsByTag) {
     EXPECT_EQ(unknown->getChildrenCount(), 0u);
 
     // An owned piece of equipment worn by an owned hero shows the hero's head in its corner.
-    HVREQUMController::getInstance()->getAllEquipments()["eq-2"] = {"1000001", "eq_helm", "300002"};
+    ownedPicturePiece("eq-2", "eq_helm", "300002");
     HVRGlobalData::shared()->heroes["300002"].icon = "hero2";
     SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("heads.png", Rect(0, 0, 40, 40)),
                                                     "hero2.png");

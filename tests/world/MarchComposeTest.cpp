@@ -446,20 +446,16 @@ TEST_F(MarchComposeTest, TheGeneralStripChoosesOnTapAndSortsByOrder) {
 }
 
 TEST_F(MarchComposeTest, TheStrongestWornEquipmentLeadsTheGeneralStripAndOrderBreaksTies) {
-    auto wear = [](const std::string& uuid, const std::string& general, int power) {
-        HVREQUMinfo* item = new HVREQUMinfo(
-            makeReply({{"uuid", uuid}, {"itemId", "1001"}, {"heroid", general}, {"power", power}}));
-        HVREQUMController::getInstance()->putWorn(item);
-        item->release();
+    // Worn pieces as the login data gives them; the marching general's counts for nothing.
+    auto piece = [](const std::string& uuid, const std::string& general, int power) {
+        return json{{"uuid", uuid}, {"itemId", "1001"}, {"heroid", general}, {"sta", "1"}, {"power", std::to_string(power)}};
     };
     addGeneral("300001", 2, 1);  // wears nothing
     addGeneral("300002", 2, 3);
     addGeneral("300003", 2, 2);
     addGeneral("300004", 3, 4);  // the strongest, but marching
-    wear("e-1", "300002", 300);
-    wear("e-2", "300002", 200);
-    wear("e-3", "300003", 500);
-    wear("e-4", "300004", 900);
+    HVREQUMController::getInstance()->retInitData(makeReply(
+        {{"heroEquips", json::array({piece("e-1", "300002", 500), piece("e-3", "300003", 500), piece("e-4", "300004", 900)})}}));
     addSoldier("107001", 10);
     HVRMarchDlg* dialog = open(composeTile(40, 40));
     ASSERT_NE(dialog, nullptr);

@@ -10,6 +10,7 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVREQUMController.h"
 #include "model/HVREQUMinfo.h"
+#include "support/HeroPieces.h"
 #include "support/LocalTables.h"
 #include "view/HVRDialogRegistry.h"
 #include "view/dialog/HVRCityIncome.h"
@@ -22,8 +23,8 @@ using nlohmann::json;
 
 namespace {
 
-// The four section items list effect ids; each effect id's item names the effect's text; two
-// equipment items (a weapon and a helmet).
+// The four section items list effect ids; each effect id's item and its "effect_des" entry name
+// the effect's text; two equipment items (a weapon and a helmet).
 constexpr const char* kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 <Database>
   <Group name="goods">
@@ -41,6 +42,15 @@ constexpr const char* kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <ItemSpec id="410001" position="5" color="3" icon="eq_weapon"/>
     <ItemSpec id="410002" position="1" color="1" icon="eq_helmet"/>
   </Group>
+  <Group name="effect_des">
+    <ItemSpec id="91001" effect="1001" effect_des="e_attack"/>
+    <ItemSpec id="91002" effect="1002" effect_des="e_defence"/>
+    <ItemSpec id="91003" effect="1003" effect_des="e_food"/>
+    <ItemSpec id="91004" effect="1004" effect_des="e_speed"/>
+    <ItemSpec id="91005" effect="1005" effect_des="e_gather"/>
+    <ItemSpec id="91006" effect="1006" effect_des="e_crit"/>
+    <ItemSpec id="91009" effect="1009" effect_des="e_other"/>
+  </Group>
 </Database>
 )";
 constexpr const char* kTexts =
@@ -55,7 +65,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         loadLocalTables(kTexts, kDatabase);
-        HVREQUMController::getInstance()->clearWorn();
+        HVREQUMController::purgeData();
         HVRHeroInfo hero;
         hero.heroId = "300001";
         hero.name = "Valka";
@@ -65,17 +75,15 @@ protected:
         data()->heroes["300001"] = hero;
     }
     void TearDown() override {
-        HVREQUMController::getInstance()->clearWorn();
+        HVREQUMController::purgeData();
         dialogs()->removeAllDialog();
         WorldTest::TearDown();
     }
     // An item the general wears, as the server sends it.
     static void wear(const std::string& uuid, const std::string& itemId, const std::string& hero, int power,
                      const std::string& attr) {
-        HVREQUMinfo* item = new HVREQUMinfo(makeReply({{"uuid", uuid}, {"itemId", itemId}, {"heroid", hero},
-                                                        {"power", power}, {"attr", attr}}));
-        HVREQUMController::getInstance()->putWorn(item);
-        item->release();
+        ownHeroPiece(makeReply({{"uuid", uuid}, {"itemId", itemId}, {"heroid", hero}, {"sta", "1"}, {"power", power},
+                                {"attr", attr}}));
     }
     static std::vector<std::string> entryTexts(const HVRMarchHeroInfoDlg* card) {
         std::vector<std::string> texts;

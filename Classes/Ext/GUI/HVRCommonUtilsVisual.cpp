@@ -258,3 +258,19 @@ void HVRCommonUtils::makeTwoAnimatSpr(Sprite* sprite, const char* format, int co
         {Repeat::create(Animate::create(Animation::createWithSpriteFrames(first, delay)), repeats),
          Animate::create(Animation::createWithSpriteFrames(second, delay)), DelayTime::create(pause)})));
 }
+
+void HVRCommonUtils::batchSprites(const std::vector<Sprite*>& sprites, int capacity) {
+    Sprite* first = sprites.empty() ? nullptr : sprites.front();
+    Node* parent = first ? first->getParent() : nullptr;
+    if (!parent || !first->getTexture()) return;
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(first->getTexture(), capacity);
+    if (!batch) return;
+    for (Sprite* sprite : sprites) {
+        if (!sprite) continue;
+        sprite->retain();
+        sprite->removeFromParent();
+        batch->addChild(sprite);
+        sprite->release();
+    }
+    parent->addChild(batch, -1);
+}

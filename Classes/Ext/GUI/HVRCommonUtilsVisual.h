@@ -43,6 +43,9 @@ namespace HVRCommonUtils {
                                engine::TextVAlignment vAlign = engine::TextVAlignment::TOP);
     // Appends the node's direct children.
     void getRGBAProtocols(engine::Node* node, std::vector<engine::Node*>& list);
+    // Moves the sprites (null ones skipped) into one batch node on the first one's texture, added
+    // to the first one's parent at z-order -1; nothing without a first sprite in a parent.
+    void batchSprites(const std::vector<engine::Sprite*>& sprites, int capacity);
     // The same title, title colour or font size for the normal, highlighted and disabled states.
     void setButtonTitle(engine::ControlButton* button, const std::string& text);
     void setButtonTitleColor(engine::ControlButton* button, const engine::Color3B& colour);

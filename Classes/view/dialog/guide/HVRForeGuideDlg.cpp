@@ -5,6 +5,7 @@
 #include "Ext/AutoSafeRef.h"
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRLoadSprite.h"
@@ -82,20 +83,9 @@ bool HVRForeGuideDlg::init(const std::string& entryId) {
 }
 
 void HVRForeGuideDlg::batchBackgrounds() {
-    Sprite* first = m_bg[0].get();
-    Node* parent = first ? first->getParent() : nullptr;
-    if (!parent || !first->getTexture()) return;
-    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(first->getTexture(), kBatchCapacity);
-    if (!batch) return;
-    for (auto& background : m_bg) {
-        Sprite* sprite = background.get();
-        if (!sprite) continue;
-        sprite->retain();
-        sprite->removeFromParent();
-        batch->addChild(sprite);
-        sprite->release();
-    }
-    parent->addChild(batch, -1);
+    std::vector<Sprite*> sprites;
+    for (auto& background : m_bg) sprites.push_back(background.get());
+    HVRCommonUtils::batchSprites(sprites, kBatchCapacity);
 }
 
 void HVRForeGuideDlg::showTips() {

@@ -15,7 +15,7 @@
 #include "Ext/HVRWorldNotifications.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRDevice.h"
-#include "command/GeneralCommands.h"
+#include "command/EquipmentCommands.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRDialogController.h"
@@ -144,7 +144,7 @@ void EQUMBagCell::setData(const std::string& row) {
     m_guidePieceNode = nullptr;
     m_guideWearNode = nullptr;
     for (int place = 0; place < 4 && m_mode == 1 && !m_guideItem.empty(); ++place) {
-        const HVREQUMinfo* piece = m_places[place] == kNoPiece ? nullptr : equipment()->findPiece(m_places[place]);
+        const HVREQUMinfo* piece = m_places[place] == kNoPiece ? nullptr : equipment()->getEqumInforByUUID(m_places[place]);
         if (!piece || std::to_string(piece->itemId) != m_guideItem) continue;
         m_guidePieceNode = m_picBG[place].get();
         m_guideWearNode = m_useBtn.get();
@@ -173,7 +173,7 @@ void EQUMBagCell::setData(const std::string& row) {
 }
 
 HVREQUMinfo* EQUMBagCell::openPiece() const {
-    return m_openPlace == kNoPlace ? nullptr : equipment()->findPiece(m_places[m_openPlace]);
+    return m_openPlace == kNoPlace ? nullptr : equipment()->getEqumInforByUUID(m_places[m_openPlace]);
 }
 
 HVREQUMinfo* EQUMBagCell::wornOnPost(const HVREQUMinfo* piece) const {
@@ -259,7 +259,7 @@ void EQUMBagCell::showEffects(const HVREQUMinfo* piece, const HVREQUMinfo* worn)
 }
 
 void EQUMBagCell::changeButtonStae() {
-    HVREQUMinfo* piece = m_openPlace == kNoPlace ? nullptr : equipment()->findPiece(m_places[m_openPlace]);
+    HVREQUMinfo* piece = m_openPlace == kNoPlace ? nullptr : equipment()->getEqumInforByUUID(m_places[m_openPlace]);
     if (m_mode == 1) {
         const bool canTakeOff = piece && piece->state &&
                                 HVRGlobalData::shared()->playerInfo.level >= piece->heroLevelLimit;
@@ -493,7 +493,7 @@ std::vector<std::string> HVREQUMBagPanle::orderPieces(const std::vector<std::str
     for (int quality = kTopQuality; quality >= 0; --quality) {
         std::vector<HVREQUMinfo*> same;
         for (const std::string& uuid : uuids)
-            if (HVREQUMinfo* piece = equipment()->findPiece(uuid))
+            if (HVREQUMinfo* piece = equipment()->getEqumInforByUUID(uuid))
                 if (piece->color == quality) same.push_back(piece);
         std::stable_sort(same.begin(), same.end(),
                          [](const HVREQUMinfo* a, const HVREQUMinfo* b) { return a->power > b->power; });
@@ -508,9 +508,16 @@ std::vector<std::string> HVREQUMBagPanle::buildRows(const std::vector<std::strin
 
 void HVREQUMBagPanle::generateData() {
     std::vector<std::string> candidates;
-    if (m_mode == -1) candidates = equipment()->getAnalysisEquipmentsUUID();
-    else if (m_post != 0) candidates = equipment()->getUseableEqum(m_heroId, m_post);
-    else candidates = equipment()->getAllEquipmentsUUID();
+    if (m_mode == -1) {
+        // Only unworn pieces are broken down.
+        for (const std::string& uuid : equipment()->getAnalysisEquipmentsUUID())
+            if (const HVREQUMinfo* piece = equipment()->getEqumInforByUUID(uuid))
+                if (!piece->state && piece->heroId == 0) candidates.push_back(uuid);
+    } else if (m_post != 0) {
+        candidates = equipment()->getUseableEqum(m_heroId, m_post);
+    } else {
+        candidates = equipment()->getAllEquipmentsUUID();
+    }
     const std::vector<std::string> ordered = orderPieces(candidates);
     m_rows = buildRows(ordered);
     std::string& selected = equipment()->selectedUuid;
