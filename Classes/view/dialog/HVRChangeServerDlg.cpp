@@ -25,7 +25,8 @@ namespace {
 constexpr int kListConnectTimeout = 30;
 constexpr const char* kRequestTag = "error_report";
 constexpr const char* kRowNames[4] = {"IP", "PORT", "ZONE", "GAME UID"};
-constexpr int kRowLengths[4] = {15, 4, 15, 20};
+// The PORT box takes the five digits of the largest port.
+constexpr int kRowLengths[4] = {15, 5, 15, 20};
 constexpr float kLabelX = 170;
 constexpr float kInfoX = 200;
 constexpr const char* kIdleButton = "btn_grey_02.png";
