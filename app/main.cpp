@@ -510,6 +510,8 @@ void runPoolAndResources(DevServer& server, float interval);
 void runChat(DevServer& server, float interval, bool verbose);
 // The hero pieces, skill and talent points, and a piece put on (HeroRun.cpp).
 void runHeroes(DevServer& server, float interval, bool verbose);
+// Facebook bound from the account panel, the settings' server list and a gift code (AccountRun.cpp).
+void runAccount(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -719,6 +721,8 @@ std::vector<Area> cityAreas() {
         {"heroes",
          {{"hero pieces, points and a piece put on",
            [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }}}},
+        {"account",
+         {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
     };
 }
 
