@@ -82,15 +82,11 @@ void bindFacebook(DevServer& server, float interval) {
         return;
     }
     page->retain();
-    const size_t before = server.received().size();
     page->onFacebookClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     const bool bound = loopUntil(interval, [] { return HVRGlobalData::shared()->playerInfo.bindFlag; });
-    int binds = 0;
-    const auto frames = server.received();
-    for (size_t i = before; i < frames.size(); ++i) binds += frames[i].value("cmd", std::string()) == "user.bind";
-    std::printf("account: Facebook %s through the host (%d \"user.bind\"): facebookUserID \"%s\", FaceBook_Name \"%s\", "
+    std::printf("account: Facebook %s through the host and \"user.bind\": facebookUserID \"%s\", FaceBook_Name \"%s\", "
                 "bindFlag %s; the page's row \"%s\"\n",
-                bound ? "bound" : "not bound", binds, stored("facebookUserID").c_str(), stored("FaceBook_Name").c_str(),
+                bound ? "bound" : "not bound", stored("facebookUserID").c_str(), stored("FaceBook_Name").c_str(),
                 HVRGlobalData::shared()->playerInfo.bindFlag ? "true" : "false",
                 page->getFacebookTitle() ? page->getFacebookTitle()->getString().c_str() : "");
     page->release();

@@ -317,4 +317,57 @@ TEST_F(AccountPanelTest, ALinkedRowUnbindsBehindAWarning) {
     EXPECT_EQ(page->getFacebookTitle()->getString(), "[105269] [105231]");
 }
 
+// The account-change dialog (opened by nothing): its release asks first and then sends
+// "bind.cancel" of its mode; with nothing linked it asks nothing. The server choice sets the
+// choice and runs its action after it has closed.
+TEST_F(AccountPanelTest, TheUnopenedAccountDialogsReleaseAndChoose) {
+    struct Case {
+        int mode;
+        const char* key;
+        const char* type;
+    };
+    const Case cases[] = {{1, "facebookUserID", "1"}, {2, "googlePlayID", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        HVRDialogController::getInstance()->removeAllDialog();
+        store()->setStringForKey("facebookUserID", "");
+        store()->setStringForKey("googlePlayID", "");
+        HVRChangeAccountDlg* dialog = HVRChangeAccountDlg::create(c.mode);
+        ASSERT_NE(dialog, nullptr);
+        dialog->retain();
+        HVRDialogController::getInstance()->addDialog(dialog, false, true);
+        dialog->onCutLinkClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        EXPECT_EQ(shownNotice(), "") << "nothing linked: nothing to release";
+
+        store()->setStringForKey(c.key, "linked-1");
+        const size_t sent = framesOf("bind.cancel").size();
+        dialog->onCutLinkClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        ASSERT_EQ(shownNotice(), "[105292]");
+        pumpFrames(2);
+        EXPECT_EQ(framesOf("bind.cancel").size(), sent) << "the release waits for the confirmation";
+        openNotice()->keyPressedBtnOk();
+        EXPECT_EQ(dialog->getParent(), nullptr);
+        ASSERT_TRUE(waitFor("bind.cancel", sent + 1));
+        EXPECT_EQ(lastSent("bind.cancel")["type"], c.type);
+        dialog->release();
+    }
+
+    int ran = 0;
+    for (bool old : {true, false}) {
+        SCOPED_TRACE(old ? "old" : "new");
+        HVRDialogController::getInstance()->removeAllDialog();
+        SERCER_TYPE = 0;
+        HVRSelServerDlg* choice = HVRSelServerDlg::create(CallFunc::create([&ran] {
+            ++ran;
+            EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), nullptr) << "the choice closed first";
+        }));
+        ASSERT_NE(choice, nullptr);
+        HVRDialogController::getInstance()->addDialog(choice, false, true);
+        if (old) choice->onOldClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        else choice->onNewClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        EXPECT_EQ(SERCER_TYPE, old ? 1 : 2);
+    }
+    EXPECT_EQ(ran, 2);
+}
+
 }  // namespace

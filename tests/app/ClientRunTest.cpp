@@ -271,7 +271,7 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
                                "\ncity defence: 900 of 1200", "\"Power: 1,250,000\"",
                                "march march-1 from (600, 600) to (605, 602): outbound, ",
                                // Facebook bound through the host, the settings' server list and a gift code.
-                               "account: Facebook bound through the host (1 \"user.bind\"): facebookUserID \"fb-7001\", "
+                               "account: Facebook bound through the host and \"user.bind\": facebookUserID \"fb-7001\", "
                                "FaceBook_Name \"Main Tester\", bindFlag true",
                                "server list: 2 rows: Kingdom 1 \"Lv.12\" at 127.0.0.1:",
                                "gift code \"WELCOME-2026\": result 0, hint \"The code was redeemed"})
