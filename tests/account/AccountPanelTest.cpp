@@ -11,6 +11,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "account/AccountFixture.h"
 #include "command/LoginCommands.h"
+#include "controller/HVRBuildingController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRSceneController.h"
 #include "view/dialog/HVRSetAccountDlg.h"
@@ -271,7 +272,12 @@ TEST_F(AccountPanelTest, GameCenterAnswersEndTheSpinner) {
     HVRGameController::getInstance()->showWaitInterface();
     post3rdPlatform(R"({"msgId":"login_failed_gamecenter"})");
     EXPECT_EQ(HVRGameController::getInstance()->getWaitView(), nullptr);
+    data()->publishRegion = "market_global";
+    takeHostCalls();
     post3rdPlatform(R"({"msgId":"login_sucess_gamecenter","userName":"","userId":"gc-1"})");
+    // The castle level goes to the game service's score board.
+    const std::string score = "submitScore|" + std::to_string(HVRBuildingController::getInstance()->getMainCityLv(true));
+    EXPECT_EQ(callsOf(takeHostCalls(), "submitScore"), std::vector<std::string>{score});
     ASSERT_TRUE(waitFor("user.bind", 1));
     EXPECT_EQ(lastSent("user.bind")["googlePlay"], "gc-1");
     EXPECT_EQ(lastSent("user.bind")["optType"], 2);

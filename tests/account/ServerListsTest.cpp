@@ -234,6 +234,27 @@ TEST_F(ServerListsTest, TheTestToolListsTheServersThreeARow) {
     EXPECT_EQ(tool->getCurrentServerLabel()->getString(), "curServer:S1");
 }
 
+// The tool offers only entries with a host and a port of 1 to 65535, whatever else the list holds.
+TEST_F(ServerListsTest, TheToolOffersOnlyReachableServers) {
+    const nlohmann::json list = {{"serverList",
+                                  {{{"name", "ok"}, {"ip", "127.0.0.1"}, {"port", 9933}, {"zone", "HVR1"}},
+                                   {{"name", "no ip"}, {"port", "9933"}, {"zone", "HVR2"}},
+                                   {{"name", "bad port"}, {"ip", "127.0.0.1"}, {"port", "99x"}},
+                                   {{"name", "port 0"}, {"ip", "127.0.0.1"}, {"port", "0"}},
+                                   {{"name", "port too large"}, {"ip", "127.0.0.1"}, {"port", "65536"}},
+                                   {{"name", "no port"}, {"ip", "127.0.0.1"}},
+                                   "not an entry",
+                                   {{"ip", "127.0.0.2"}, {"port", "65535"}}}}};
+    server.setWebAnswer("/getserverlist.php", 200, list.dump());
+    HVRChangeServerDlg* tool = openTool();
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->getGroups().size(), 2u);
+    EXPECT_EQ(tool->getGroups()[0]->name, "ok");
+    EXPECT_EQ(tool->getGroups()[1]->name, "-1") << "no name";
+    EXPECT_EQ(tool->getGroups()[1]->port, 65535);
+    EXPECT_EQ(tool->getButtons().size(), 2u);
+}
+
 // A tap on a button selects its server and fills the boxes; a drag of 10 points, or a tap beside
 // every button, keeps the selection.
 TEST_F(ServerListsTest, ADragKeepsTheToolsSelection) {
