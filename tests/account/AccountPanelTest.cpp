@@ -324,7 +324,8 @@ TEST_F(AccountPanelTest, ALinkedRowUnbindsBehindAWarning) {
 }
 
 // The account-change dialog (opened by nothing): its release asks first and then sends
-// "bind.cancel" of its mode; with nothing linked it asks nothing. The server choice sets the
+// "bind.cancel" of its mode; with nothing linked it asks nothing; its login button logs in as the
+// bind page does. The server choice sets the
 // choice and runs its action after it has closed.
 TEST_F(AccountPanelTest, TheUnopenedAccountDialogsReleaseAndChoose) {
     struct Case {
@@ -357,6 +358,28 @@ TEST_F(AccountPanelTest, TheUnopenedAccountDialogsReleaseAndChoose) {
         EXPECT_EQ(lastSent("bind.cancel")["type"], c.type);
         dialog->release();
     }
+
+    // Its login button: a Facebook login that cannot start keeps it open after the hint; the game
+    // service's login starts and closes it.
+    writeAccountHostSettings({{"fbLoginStarts", "false"}});
+    HVRDialogController::getInstance()->removeAllDialog();
+    HVRChangeAccountDlg* facebook = HVRChangeAccountDlg::create(1);
+    ASSERT_NE(facebook, nullptr);
+    HVRDialogController::getInstance()->addDialog(facebook, false, true);
+    facebook->onChangeClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(shownHintText(), "[107080]");
+    EXPECT_FALSE(data()->outsideViewOpen);
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), facebook);
+    HVRChangeAccountDlg* platform = HVRChangeAccountDlg::create(2);
+    ASSERT_NE(platform, nullptr);
+    platform->retain();
+    HVRDialogController::getInstance()->addDialog(platform, false, true);
+    takeHostCalls();
+    platform->onChangeClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(callsOf(takeHostCalls(), "login_Platform"), std::vector<std::string>{"login_Platform|0"});
+    EXPECT_TRUE(data()->outsideViewOpen);
+    EXPECT_EQ(platform->getParent(), nullptr);
+    platform->release();
 
     int ran = 0;
     for (bool old : {true, false}) {
