@@ -510,6 +510,8 @@ void runChat(DevServer& server, float interval, bool verbose);
 // The hero pieces, skill and talent points, and a piece put on (HeroRun.cpp).
 void runHeroes(DevServer& server, float interval, bool verbose);
 void runMail(DevServer& server, float interval, bool verbose);
+// Facebook bound from the account panel, the settings' server list and a gift code (AccountRun.cpp).
+void runAccount(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -720,6 +722,8 @@ std::vector<Area> cityAreas() {
          {{"hero pieces, points and a piece put on",
            [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }}}},
         {"mail", {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }}}},
+        {"account",
+         {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
     };
 }
 

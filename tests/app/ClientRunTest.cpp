@@ -269,7 +269,12 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
     for (const char* figure : {"a lash every 180 s; 1/1 Captive (20002): 0 lashes, Term left: 23:4",
                                "\"Castle Level 12\": wood 2500/h, food 0/h, iron 900/h, stone 2300/h; food upkeep ",
                                "\ncity defence: 900 of 1200", "\"Power: 1,250,000\"",
-                               "march march-1 from (600, 600) to (605, 602): outbound, "})
+                               "march march-1 from (600, 600) to (605, 602): outbound, ",
+                               // Facebook bound through the host, the settings' server list and a gift code.
+                               "account: Facebook bound through the host and \"user.bind\": facebookUserID \"fb-7001\", "
+                               "FaceBook_Name \"Main Tester\", bindFlag true",
+                               "server list: 2 rows: Kingdom 1 \"Lv.12\" at 127.0.0.1:",
+                               "gift code \"WELCOME-2026\": result 0, hint \"The code was redeemed"})
         EXPECT_TRUE(contains(full.output, figure)) << figure << "\n" << full.output;
 }
 
