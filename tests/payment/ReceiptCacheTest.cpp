@@ -135,7 +135,7 @@ TEST_F(ReceiptCacheTest, EachStoreSendsItsReceiptFields) {
         {"amazon gift", [] { pay()->callPaymentAmazonSendGoods("t", "1", "sku", "amz", "am-1", "9001_u7"); },
          "pay.amazon", {{"itemId", "9001"}, {"toUID", "u7"}, {"orderId", "am-1"}}, ""},
         {"amazon own", [] { pay()->callPaymentAmazonSendGoods("t", "1", "sku", "amz", "am-2", "9001"); },
-         "pay.amazon", {{"itemId", "9001"}}, "toUID"},
+         "pay.amazon", {{"itemId", "9001"}, {"orderId", "am-2"}}, "toUID"},
         {"cafebazaar", [] { pay()->callPaymentCafebazaarSendGoods("cb-1", "tok", "sku", "9001"); }, "pay.android",
          {{"pf", "cafebazaar"}, {"purchaseToken", "tok"}, {"itemId", "9001"}}, ""},
         {"nstore", [] { pay()->callPaymentNstoreSendGoods("ns-1", "n", "9001"); }, "pay.android",
@@ -145,9 +145,25 @@ TEST_F(ReceiptCacheTest, EachStoreSendsItsReceiptFields) {
         SCOPED_TRACE(c.name);
         const size_t before = framesOf(c.cmd).size();
         c.send();
-        ASSERT_TRUE(waitForFrames(c.cmd, before + 1));
-        const json params = framesOf(c.cmd).back()["params"];
-        for (auto& [key, value] : c.expected.items()) EXPECT_EQ(params.value(key, ""), value.get<std::string>()) << key;
+        // The case's own frame: an earlier case's receipt may be sent again meanwhile.
+        auto matches = [&c](const json& params) {
+            for (auto& [key, value] : c.expected.items())
+                if (params.value(key, "") != value.get<std::string>()) return false;
+            return true;
+        };
+        json params;
+        const bool sent = pumpUntil(
+            [&] {
+                const std::vector<json> frames = framesOf(c.cmd);
+                for (size_t i = before; i < frames.size(); ++i)
+                    if (matches(frames[i]["params"])) {
+                        params = frames[i]["params"];
+                        return true;
+                    }
+                return false;
+            },
+            600, std::chrono::seconds(10));
+        ASSERT_TRUE(sent) << "no " << c.cmd << " with " << c.expected.dump();
         if (*c.absent) {
             EXPECT_FALSE(params.contains(c.absent));
         }
