@@ -43,7 +43,7 @@ constexpr const char* kTexts =
     "77100054={0} days\n77100041={0} days left\n77100042=Expired\n10000030=Lv {0}\n102198=Not owned\n"
     "E100001=Server error\ne_atk=Attack\ne_def=Defence\np_atk=Part attack\np_def=Part defence\n"
     "eq_helm=Helm\neq_armour=Armour\neq_ring=Ring\neq_blade=Blade\nmat_iron=Iron\n77100038=Need four\n"
-    "77100040=Top colour\n77100050=No parts\n";
+    "77100040=Top colour\n77100050=No parts\nfuel=Fuel\n77100066=Level {0}\n";
 
 constexpr const char* kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 <Database>

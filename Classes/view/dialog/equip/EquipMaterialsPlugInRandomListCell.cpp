@@ -96,7 +96,7 @@ void EquipMaterialsPlugInRandomListCell::onExit() {
 }
 
 bool EquipMaterialsPlugInRandomListCell::onTouchBegan(Touch* touch, Event*) {
-    m_touching = m_listArea && isTouchInside(m_listArea.get(), touch);
+    m_touching = m_listArea && isTouchInside(m_listArea, touch);
     m_touchStart = touch->getLocation();
     return m_touching;
 }
@@ -119,7 +119,7 @@ void EquipMaterialsPlugInRandomListCell::onClickBuyBtn(Ref*, Control::EventType)
 
 void EquipMaterialsPlugInRandomListCell::showWait(Ref*) {
     if (m_waitView || !m_listArea) return;
-    m_waitView = HVRGameController::getInstance()->showWaitInterface(m_listArea.get(), 64);
+    m_waitView = HVRGameController::getInstance()->showWaitInterface(m_listArea, 64);
 }
 
 void EquipMaterialsPlugInRandomListCell::removeWait(Ref*) {

@@ -62,7 +62,7 @@ private:
     bool m_touching = false;
     bool m_holdsSheet = false;
     engine::Vec2 m_touchStart;
-    HVRSafeObject<engine::Node> m_listArea;
+    engine::Node* m_listArea = nullptr;  ///< the list's area, an ancestor of the row: not retained
     HVRSafeObject<HVRWaitView> m_waitView;
     HVRSafeObject<engine::ControlButton> m_useBtn, m_buyBtn;
     HVRSafeObject<HVRLabel> m_nameLabel, m_desLabel, m_numLabel, m_btnMsgLabel, m_inBtnGoldNum;

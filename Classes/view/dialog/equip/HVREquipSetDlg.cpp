@@ -205,7 +205,7 @@ void HVREquipSetDlg::refreshProgressNode() {
         for (const auto& entry : data->queues) {
             const HVRQueueInfo& queue = entry.second;
             if (queue.type == HVREquipmentController::kForgeQueue && !queue.key.empty() && queue.key != "999" &&
-                queue.updateTime > now)
+                queue.finishSeconds() > now)
                 m_queueId = entry.first;
         }
     }
@@ -228,8 +228,8 @@ void HVREquipSetDlg::updateProgressNode(float) {
     }
     const HVRQueueInfo& queue = found->second;
     const double now = data->getWorldTime();
-    m_timeLeft = static_cast<int>(queue.updateTime - now);
-    m_totalTime = static_cast<int>(queue.updateTime - queue.startTime);
+    m_timeLeft = static_cast<int>(queue.finishSeconds() - now);
+    m_totalTime = static_cast<int>(queue.finishSeconds() - queue.startSeconds());
     if (m_timeLeft < 1 || m_totalTime < 1 || m_totalTime <= m_timeLeft) {
         idle();
         return;
@@ -276,7 +276,7 @@ void HVREquipSetDlg::onStopClick(Ref*, Control::EventType) {
         // The queue may have finished while the question stood.
         HVRGlobalData* data = HVRGlobalData::shared();
         auto found = data->queues.find(queueId);
-        if (found != data->queues.end() && found->second.updateTime > data->getWorldTime())
+        if (found != data->queues.end() && found->second.finishSeconds() > data->getWorldTime())
             HVRQueueController::getInstance()->startCancelQueue(queueId);
     }));
 }
