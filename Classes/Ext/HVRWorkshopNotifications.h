@@ -9,6 +9,8 @@ constexpr char kEquipCreateEnd[] = "equip.create.end";
 constexpr char kEquipInstantCreateEnd[] = "equip.instant.create.end";
 // Materials or parts were combined.
 constexpr char kMateCreateEnd[] = "msg.mate.crt.end";
+// Combining materials or parts was refused by the server.
+constexpr char kMateCreateFailed[] = "msg.mate.crt.fail";
 // A piece was destroyed and its materials given back.
 constexpr char kDestroyEquipment[] = "msg.destroy.equipment";
 // A piece was put on; object: its uuid (engine string).

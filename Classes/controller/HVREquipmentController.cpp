@@ -514,14 +514,20 @@ void HVREquipmentController::retInstantCreateEquipment(Dictionary* params) {
 
 void HVREquipmentController::retMaterialCreate(Dictionary* params) {
     keepReply("retMaterialCreate", params);
-    if (showError(params)) return;
+    if (showError(params)) {
+        post(notice::kMateCreateFailed);
+        return;
+    }
     applyItems(params, "material");
     post(notice::kMateCreateEnd);
 }
 
 void HVREquipmentController::retCompoundParts(Dictionary* params) {
     keepReply("retCompoundParts", params);
-    if (showError(params)) return;
+    if (showError(params)) {
+        post(notice::kMateCreateFailed);
+        return;
+    }
     applyItems(params, "part");
     post(notice::kMateCreateEnd);
 }

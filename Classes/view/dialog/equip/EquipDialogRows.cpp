@@ -1,7 +1,9 @@
 #include "view/HVRDialogRows.h"
 
+#include "controller/HVREquipmentController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVREquipSuitInfo.h"
+#include "view/dialog/equip/AZEquipTakeOffView.h"
 #include "view/dialog/equip/EquipAbilityCell.h"
 #include "view/dialog/equip/EquipListCell.h"
 #include "view/dialog/equip/EquipMaterialsPlugInRandomListCell.h"
@@ -10,10 +12,19 @@
 #include "view/dialog/equip/HVREquipDisassembleDlg.h"
 #include "view/dialog/equip/HVREquipForgeCategoryDlg.h"
 #include "view/dialog/equip/HVREquipForgeStorageDlg.h"
+#include "view/dialog/equip/HVREquipInfoDlg.h"
+#include "view/dialog/equip/HVREquipInfoPromptDlg.h"
 #include "view/dialog/equip/HVREquipListDlg.h"
+#include "view/dialog/equip/HVREquipMaterialsBagDlg.h"
+#include "view/dialog/equip/HVREquipMaterialsBagDlgCell.h"
+#include "view/dialog/equip/HVREquipPutOnCell.h"
+#include "view/dialog/equip/HVREquipPutOnDlg.h"
+#include "view/dialog/equip/HVREquipmentInfoCell.h"
 #include "view/dialog/equip/HVREquipSetDlg.h"
 #include "view/dialog/equip/HVRMakeEquipCell.h"
 #include "view/dialog/equip/HVRMakeEquipDlg.h"
+#include "view/dialog/equip/HVRMaterialSynthesisCell.h"
+#include "view/dialog/equip/HVRMaterialSynthesisDlg.h"
 #include "view/dialog/equip/ResCell.h"
 
 namespace {
@@ -27,6 +38,18 @@ HVREquipSuitInfo* sampleSuit() {
     static HVREquipSuitInfo suit;
     suit.id = 1;
     return &suit;
+}
+
+// The owned piece the piece rows are made for (no definition: nothing is drawn of it).
+EQUIP_ON_INFO* samplePiece() {
+    EQUIP_ON_INFO& piece = HVREquipmentController::getInstance()->ownedEquips["registry-piece"];
+    piece.uuid = "registry-piece";
+    return &piece;
+}
+
+HVREquipmentPartsInfo* samplePart() {
+    static HVREquipmentPartsInfo part;
+    return &part;
 }
 
 }  // namespace
@@ -58,7 +81,34 @@ void equipDialogRows(HVRDialogRows& rows) {
     entries.push_back({"EquipMaterialsPlugInRandomListCell", EquipMaterialsPlugInRandomListCell::kLayout, "", Kind::Node,
                        [] { return EquipMaterialsPlugInRandomListCell::create(19, 0, nullptr); }, ""});
 
+    // The warehouse with the piece prompt, the details with their sockets, and the synthesis.
+    entries.push_back({"HVREquipMaterialsBagDlg", HVREquipMaterialsBagDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREquipMaterialsBagDlg::create(-1); }, ""});
+    entries.push_back({"HVREquipMaterialsBagDlgCell", HVREquipMaterialsBagDlgCell::kLayout, "", Kind::Node,
+                       [] { return HVREquipMaterialsBagDlgCell::create(HVREquipMaterialsBagDlg::kFiller, nullptr, 1, -1); }, ""});
+    entries.push_back({"HVREquipInfoPromptDlg", HVREquipInfoPromptDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREquipInfoPromptDlg::create(samplePiece()->uuid, 0); }, ""});
+    entries.push_back({"HVREquipInfoDlg", HVREquipInfoDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREquipInfoDlg::create(samplePiece()->uuid); }, ""});
+    entries.push_back({"HVREquipmentInfoCell", HVREquipmentInfoCell::kLayout, "", Kind::Node,
+                       [] { return HVREquipmentInfoCell::create(nullptr); }, ""});
+    entries.push_back({"AZEquipTakeOffView", AZEquipTakeOffView::kLayout, "", Kind::Node,
+                       [] { return AZEquipTakeOffView::create(samplePiece(), samplePart()); }, ""});
+    entries.push_back({"HVREquipPutOnDlg", HVREquipPutOnDlg::kLayout, "", Kind::Node,
+                       [] { return HVREquipPutOnDlg::create(samplePiece()); }, ""});
+    entries.push_back({"HVREquipPutOnCell", HVREquipPutOnCell::kLayout, "", Kind::Node,
+                       [] { return HVREquipPutOnCell::create({}); }, ""});
+    entries.push_back({"HVRMaterialSynthesisDlg", HVRMaterialSynthesisDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMaterialSynthesisDlg::create(7, 0); }, ""});
+    entries.push_back({"HVRMaterialSynthesisCell", HVRMaterialSynthesisCell::kLayout, "", Kind::Node,
+                       [] { return HVRMaterialSynthesisCell::create(0, nullptr); }, ""});
+
     rows.makers.insert({
+        // The warehouse: "siteFilter" (below 0 every piece).
+        {"HVREquipMaterialsBagDlg",
+         [](engine::Dictionary* args) -> engine::Node* {
+             return HVREquipMaterialsBagDlg::create(R::hasValue(args, "siteFilter") ? R::getInt(args, "siteFilter") : -1);
+         }},
         // The workshop's entry screen: "value", handed to the speed-up dialog.
         {"HVREquipSetDlg", [](engine::Dictionary* args) -> engine::Node* { return HVREquipSetDlg::create(R::getInt(args, "value")); }},
         // A suit's recipe list: "suitId".
