@@ -83,8 +83,8 @@ constexpr const char* kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <ItemSpec id="400101" seriesId="400101" name="eq_helm" icon="eq_helm" color="2" power="10" suitId="500" position="1" isCore="0" heroLevelLimit="1" equipMakeId="600101" socketCount="2" show1="e_atk" value1="5|10" effect1="101" show2="e_def" value2="3" effect2="102"/>
     <ItemSpec id="400201" seriesId="400201" name="eq_armour" icon="eq_armour" color="3" suitId="500" position="2" isCore="0" heroLevelLimit="1" equipMakeId="600201" socketCount="4" show1="e_def" value1="4" effect1="102"/>
     <ItemSpec id="400301" seriesId="400301" name="eq_boots" icon="eq_boots" color="1" suitId="501" position="4" isCore="0" heroLevelLimit="30" equipMakeId="600101"/>
-    <ItemSpec id="400501" seriesId="400501" name="eq_ring" icon="eq_ring" color="1" position="5" isCore="2" heroLevelLimit="1"/>
-    <ItemSpec id="400502" seriesId="400501" name="eq_ring" icon="eq_ring" color="2" position="5" isCore="2" heroLevelLimit="1"/>
+    <ItemSpec id="400501" seriesId="400501" name="eq_ring" icon="eq_ring" color="1" position="5" isCore="0" heroLevelLimit="1"/>
+    <ItemSpec id="400502" seriesId="400501" name="eq_ring" icon="eq_ring" color="2" position="5" isCore="0" heroLevelLimit="1"/>
     <ItemSpec id="400511" seriesId="400511" name="eq_ring" icon="eq_ring" color="1" position="5" isCore="3" heroLevelLimit="1"/>
     <ItemSpec id="400601" seriesId="400601" name="eq_cloak" icon="eq_cloak" color="4" position="3" isCore="1" timeSecLimit="259200"/>
     <ItemSpec id="400701" seriesId="400701" name="eq_blade" icon="eq_blade" color="2" suitId="501" position="6" heroLevelLimit="1" equipMakeId="600701"/>

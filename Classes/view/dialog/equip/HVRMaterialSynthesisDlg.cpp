@@ -1,5 +1,7 @@
 #include "view/dialog/equip/HVRMaterialSynthesisDlg.h"
 
+#include <algorithm>
+
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
@@ -104,7 +106,13 @@ void HVRMaterialSynthesisDlg::onEnter() {
     centre->addObserver(this, &HVRMaterialSynthesisDlg::synStart, notice::kEquipmentSyn, nullptr);
     centre->addObserver(this, &HVRMaterialSynthesisDlg::onCreated, notice::kMateCreateEnd, nullptr);
     centre->addObserver(this, &HVRMaterialSynthesisDlg::onRefused, notice::kMateCreateFailed, nullptr);
-    if (m_table) m_table->reloadData();
+    if (!m_table) return;
+    m_table->reloadData();
+    // The opening item is chosen when its cell is drawn: one past the strip's width is scrolled in.
+    auto at = std::find(m_series.begin(), m_series.end(), m_openingId);
+    const float right = static_cast<float>(at - m_series.begin() + 1) * 105;
+    const float width = m_table->getViewSize().width;
+    if (at != m_series.end() && right > width) m_table->setContentOffset(Vec2(width - right, 0), false);
 }
 
 void HVRMaterialSynthesisDlg::onExit() {
