@@ -510,6 +510,8 @@ void runPoolAndResources(DevServer& server, float interval);
 void runChat(DevServer& server, float interval, bool verbose);
 // The hero pieces, skill and talent points, and a piece put on (HeroRun.cpp).
 void runHeroes(DevServer& server, float interval, bool verbose);
+// The workshop's pieces, sites and totals, its views, a piece made and one put on (WorkshopRun.cpp).
+void runWorkshop(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -719,6 +721,9 @@ std::vector<Area> cityAreas() {
         {"heroes",
          {{"hero pieces, points and a piece put on",
            [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }}}},
+        {"workshop",
+         {{"pieces, views, a piece made and one put on",
+           [](DemoContext& c) { runWorkshop(c.server, c.interval, g_verbose); }}}},
     };
 }
 
