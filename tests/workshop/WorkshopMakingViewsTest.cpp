@@ -139,6 +139,7 @@ TEST_F(WorkshopMakingViewsTest, TheForgeShortensTheTimeAndTheChecksStopTheReques
     ownPieces(json::array());
     own(320001, 10);
     clearSent();
+    EXPECT_EQ(dialog->getGuideNode(), dialog->getMember("m_upBtn")) << "the guide's make button once the checks pass";
     dialog->onInstantClick();
     EXPECT_EQ(lastMethod(), 13);
     // A quality cell of a material not owned chooses nothing.

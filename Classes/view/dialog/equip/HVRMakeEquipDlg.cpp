@@ -392,6 +392,21 @@ void HVRMakeEquipDlg::onTipBtnClick2(Ref*, Control::EventType) {
 
 Node* HVRMakeEquipDlg::getGuideNode() const { return checkCanMake() ? m_upBtn.get() : nullptr; }
 
+void HVRMakeEquipDlg::setGuideLight() {
+    if (!m_upBtn) return;
+    const Size size = m_upBtn->getContentSize();
+    HVRParticleController::createFireBorder(Rect(-size.width / 2, -size.height / 2, size.width, size.height),
+                                            [this](SelfParticle* particle) { m_upBtn->addChild(particle); });
+}
+
+void HVRMakeEquipDlg::setGuide(const std::vector<int>& slots) {
+    if (slots.empty()) return;
+    HVRMakeEquipCell* cell = getSlotCell(slots.front());
+    if (!cell) return;
+    cell->showWhite();
+    m_selectedCell = cell;
+}
+
 Node* HVRMakeEquipDlg::getMember(const std::string& name) const {
     const std::pair<const char*, Node*> members[] = {
         {"m_materialRow", m_materialRow.get()}, {"m_infoRow", m_infoRow.get()},   {"oilContent", oilContent.get()},

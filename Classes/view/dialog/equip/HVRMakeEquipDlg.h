@@ -49,6 +49,10 @@ public:
     void setDefSelect(const std::vector<int>& slots);
     void setOilInfo();
     engine::Node* getGuideNode() const;
+    // The guide's fire border around the make button (a guide step with "show_light" 1).
+    void setGuideLight();
+    // Highlights the first slot's cell of the list and makes it the selected cell.
+    void setGuide(const std::vector<int>& slots);
 
     void onCreateOrUpClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
     void onInstantClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
