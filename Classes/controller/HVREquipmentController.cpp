@@ -259,31 +259,44 @@ float HVREquipmentController::getEquipEffect(int effectId) const {
     return found == effectTotals.end() ? 0.f : found->second;
 }
 
-bool HVREquipmentController::bagBefore(const std::string& a, const std::string& b) const {
-    const EQUIP_ON_INFO& pa = ownedEquips.at(a);
-    const EQUIP_ON_INFO& pb = ownedEquips.at(b);
-    if (pa.isEquipped != pb.isEquipped) return pa.isEquipped;
-    const HVREquipmentInfo& da = definitionOf(pa.equipId);
-    const HVREquipmentInfo& db = definitionOf(pb.equipId);
-    if (da.color != db.color) return da.color > db.color;
-    return da.id > db.id;
+std::vector<std::string> HVREquipmentController::bagOrder(const std::vector<const EQUIP_ON_INFO*>& pieces) const {
+    // Each piece's sort key read once: worn first, then higher colour, then higher id.
+    struct Key {
+        bool worn;
+        int color;
+        int id;
+        const std::string* uuid;
+    };
+    std::vector<Key> keys;
+    keys.reserve(pieces.size());
+    for (const EQUIP_ON_INFO* piece : pieces) {
+        const HVREquipmentInfo& definition = definitionOf(piece->equipId);
+        keys.push_back({piece->isEquipped, definition.color, definition.id, &piece->uuid});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.worn != b.worn) return a.worn;
+        if (a.color != b.color) return a.color > b.color;
+        return a.id > b.id;
+    });
+    std::vector<std::string> uuids;
+    uuids.reserve(keys.size());
+    for (const Key& key : keys) uuids.push_back(*key.uuid);
+    return uuids;
 }
 
 std::vector<std::string> HVREquipmentController::getAllBagEquipments() const {
-    std::vector<std::string> uuids;
-    for (const auto& owned : ownedEquips) uuids.push_back(owned.first);
-    std::stable_sort(uuids.begin(), uuids.end(), [this](const std::string& a, const std::string& b) { return bagBefore(a, b); });
-    return uuids;
+    std::vector<const EQUIP_ON_INFO*> pieces;
+    for (const auto& owned : ownedEquips) pieces.push_back(&owned.second);
+    return bagOrder(pieces);
 }
 
 std::vector<std::string> HVREquipmentController::findEquipmentsByType(int position) const {
-    std::vector<std::string> uuids;
+    std::vector<const EQUIP_ON_INFO*> pieces;
     for (const auto& owned : ownedEquips) {
         auto found = equipDefs.find(owned.second.equipId);
-        if (found != equipDefs.end() && found->second.position == position) uuids.push_back(owned.first);
+        if (found != equipDefs.end() && found->second.position == position) pieces.push_back(&owned.second);
     }
-    std::stable_sort(uuids.begin(), uuids.end(), [this](const std::string& a, const std::string& b) { return bagBefore(a, b); });
-    return uuids;
+    return bagOrder(pieces);
 }
 
 std::vector<int> HVREquipmentController::getAllBagParts() const { return ownedOfType(tools()->partsList); }

@@ -172,7 +172,8 @@ private:
 
     // The definition of an id, the shared empty one when absent.
     const HVREquipmentInfo& definitionOf(int equipId) const;
-    bool bagBefore(const std::string& a, const std::string& b) const;
+    // The pieces' uuids in the bag order.
+    std::vector<std::string> bagOrder(const std::vector<const EQUIP_ON_INFO*>& pieces) const;
     // An "errorCode" of the reply shown in red; true when there was one.
     bool showError(engine::Dictionary* params) const;
     void applyPackage(engine::Dictionary* params);
