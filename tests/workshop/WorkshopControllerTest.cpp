@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ext/HVRCommonUtils.h"
 #include "controller/PortActController.h"
 #include "model/HVRRecordHelpers.h"
 #include "workshop/WorkshopFixture.h"
@@ -256,6 +257,22 @@ TEST_F(WorkshopControllerTest, BagOrdersAndMaterialQueries) {
     workshopController()->checkEquipCanCrt(500);
     EXPECT_FALSE(workshopController()->getEquipmentInfo(400101)->canMake);
     EXPECT_TRUE(workshopController()->makeEquipmentPro(600101, {310005, 310002, 310011}).empty());
+}
+
+// Login step 34 hands the data set to the workshop too; without its keys the workshop is empty.
+TEST_F(WorkshopControllerTest, TheLoginStepFillsTheWorkshop) {
+    HVRCommonUtils::initEquip(workshop::dict(
+        {{"equipArray", json::array({workshop::piece("h", 400101, true, json::array(), json::array({attr(101, 5)})),
+                                     workshop::piece("a", 400201, false)})},
+         {"package", {{"equipPackageNum", "16"}, {"expandCount", "x"}}}}));
+    EXPECT_EQ(workshopController()->ownedEquips.size(), 2u);
+    EXPECT_EQ(workshopController()->siteMap, (std::map<int, std::string>{{1, "h"}}));
+    EXPECT_FLOAT_EQ(workshopController()->getEquipEffect(101), 5.f);
+    EXPECT_EQ(workshopController()->equipPackageNum, 16);
+    EXPECT_EQ(workshopController()->expandCount, 0) << "no number reads 0";
+    HVRCommonUtils::initEquip(workshop::dict(json::object()));
+    EXPECT_TRUE(workshopController()->ownedEquips.empty());
+    EXPECT_EQ(workshopController()->equipPackageNum, 16) << "no package keeps the bag";
 }
 
 }  // namespace
