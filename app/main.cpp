@@ -512,6 +512,8 @@ void runHeroes(DevServer& server, float interval, bool verbose);
 void runMail(DevServer& server, float interval, bool verbose);
 // Facebook bound from the account panel, the settings' server list and a gift code (AccountRun.cpp).
 void runAccount(DevServer& server, float interval);
+// The workshop's pieces, sites and totals, its views, a piece made and one put on (WorkshopRun.cpp).
+void runWorkshop(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -724,6 +726,9 @@ std::vector<Area> cityAreas() {
         {"mail", {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }}}},
         {"account",
          {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
+        {"workshop",
+         {{"pieces, views, a piece made and one put on",
+           [](DemoContext& c) { runWorkshop(c.server, c.interval, g_verbose); }}}},
     };
 }
 

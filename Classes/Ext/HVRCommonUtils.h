@@ -345,6 +345,7 @@ namespace HVRCommonUtils {
     void initWall(engine::Dictionary* loginData);
     void initHVRAppLibHelper(engine::Dictionary* loginData);
     void initGeneral(engine::Dictionary* loginData);
+    // Step 34: the hero equipment ("heroEquips") and the workshop's pieces ("equipArray", "package").
     void initEquip(engine::Dictionary* loginData);
     void initGCMReward(engine::Dictionary* loginData);
     void initTask(engine::Dictionary* loginData);

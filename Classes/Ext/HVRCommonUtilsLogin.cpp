@@ -21,6 +21,7 @@
 #include "controller/HVRChatController.h"
 #include "controller/HVRDailyActiveController.h"
 #include "controller/HVREQUMController.h"
+#include "controller/HVREquipmentController.h"
 #include "controller/HVREnemyInfoController.h"
 #include "controller/HVRCloneController.h"
 #include "controller/HVRFoodShopController.h"
@@ -626,7 +627,10 @@ void HVRCommonUtils::initGeneral(Dictionary* d) {
     manager->resetGeneralSkillEffectValue();
 }
 
-void HVRCommonUtils::initEquip(Dictionary* d) { HVREQUMController::getInstance()->retInitData(d); }
+void HVRCommonUtils::initEquip(Dictionary* d) {
+    HVREQUMController::getInstance()->retInitData(d);
+    HVREquipmentController::getInstance()->retInitData(d);
+}
 
 void HVRCommonUtils::initGCMReward(Dictionary* d) { HVRGCMRdController::getInstance()->initGCMRewardData(d); }
 

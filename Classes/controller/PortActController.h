@@ -52,6 +52,14 @@ public:
     };
     void flyRewardOnlyOne(int index, engine::Array* rewards) { m_flownRewards.push_back({index, rewards}); }
     const std::vector<FlownReward>& flownRewards() const { return m_flownRewards; }
+    // Flies item records ({"value": {"itemId", "rewardAdd"}}) to the bag button, the start moved for
+    // the VIP bar when vip; until the flights come, each call is kept, oldest first.
+    struct FlownToolReward {
+        HVRSafeObject<engine::Array> records;
+        bool vip;
+    };
+    void flyToolReward(engine::Array* records, bool vip) { m_flownToolRewards.push_back({records, vip}); }
+    const std::vector<FlownToolReward>& flownToolRewards() const { return m_flownToolRewards; }
 
     // The day of the month the city last saw (0: none yet), and whether it changed since.
     int rememberedDay = 0;
@@ -61,5 +69,6 @@ private:
     PortActController() = default;
     std::vector<int> m_timeDiv;  ///< online-reward steps in seconds
     std::vector<HVRSafeObject<engine::Dictionary>> m_rewardReplies;  ///< oldest first
+    std::vector<FlownToolReward> m_flownToolRewards;
     std::vector<FlownReward> m_flownRewards;
 };

@@ -15,12 +15,12 @@ HVREquipSuitInfo::HVREquipSuitInfo(const engine::Dictionary* d) {
     for (int i = 1; i <= kMaxPieces && R::has(d, "equipId" + std::to_string(i)); ++i)
         equipIds.push_back(R::getInt(d, "equipId" + std::to_string(i)));
     for (int level = 1; level <= kMaxLevel && R::has(d, "show" + std::to_string(level)); ++level)
-        shows[level] = R::getString(d, "show" + std::to_string(level));
+        showMap[level] = R::getString(d, "show" + std::to_string(level));
     for (int level = 1; level <= kMaxLevel && R::has(d, "value" + std::to_string(level)); ++level)
-        values[level] = R::getFloat(d, "value" + std::to_string(level));
+        valueMap[level] = R::getFloat(d, "value" + std::to_string(level));
     for (int level = 1; level <= kMaxLevel && R::has(d, "effect" + std::to_string(level)); ++level) {
         std::vector<std::string> pieces = HVRRecordHelpers::split(R::getString(d, "effect" + std::to_string(level)), "|");
-        std::vector<float>& list = effects[level];
-        for (const std::string& piece : pieces) list.push_back(static_cast<float>(HVRRecordHelpers::parseInt(piece)));
+        std::vector<int>& list = effectMap[level];
+        for (const std::string& piece : pieces) list.push_back(HVRRecordHelpers::parseInt(piece));
     }
 }

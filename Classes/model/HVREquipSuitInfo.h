@@ -12,7 +12,7 @@ public:
     static constexpr int kMaxPieces = 8;
     static constexpr int kMaxLevel = 4;
 
-    // A null item leaves the defaults.
+    // A null item gives the empty definition.
     explicit HVREquipSuitInfo(const engine::Dictionary* item = nullptr);
 
     int id = 0;                                ///< "id"
@@ -21,7 +21,7 @@ public:
     std::string image;                         ///< "image"
     int isCore = 0;                            ///< "isCore"
     std::vector<int> equipIds;                 ///< "equipId" + 1 to 8
-    std::map<int, std::string> shows;          ///< "show" + level
-    std::map<int, float> values;               ///< "value" + level
-    std::map<int, std::vector<float>> effects; ///< "effect" + level, "|"-separated integers
+    std::map<int, std::string> showMap;        ///< "show" + n: the property's label key
+    std::map<int, float> valueMap;             ///< "value" + n
+    std::map<int, std::vector<int>> effectMap; ///< "effect" + n, "|"-separated effect ids
 };

@@ -1,9 +1,17 @@
 #include "model/HVREquipmentInfo.h"
 
+#include <algorithm>
+
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 
 using R = HVRDictReader;
+
+namespace {
+
+constexpr int kMaxSockets = 4;
+
+}  // namespace
 
 HVREquipmentInfo::HVREquipmentInfo(const engine::Dictionary* d) : HVREquipmentPartsInfo(d) {
     if (!d) return;
@@ -13,8 +21,8 @@ HVREquipmentInfo::HVREquipmentInfo(const engine::Dictionary* d) : HVREquipmentPa
     heroLevelLimit = R::getInt(d, "heroLevelLimit");
     timeSecLimit = R::getInt64(d, "timeSecLimit");
     equipMakeId = R::getInt(d, "equipMakeId");
+    socketCount = std::min(std::max(R::getInt(d, "socketCount"), 0), kMaxSockets);
     parseCost(equipMakeId);
-    ownedMaterials.clear();
 }
 
 void HVREquipmentInfo::parseCost(int makeId) {
@@ -22,7 +30,7 @@ void HVREquipmentInfo::parseCost(int makeId) {
     if (item->count() == 0) return;
     resourceId = R::getInt(item, "resourceId");
     resourceNum = R::getInt64(item, "resourceNum");
-    makeTime = R::getInt64(item, "comsumeTimeSec");
+    comsumeTimeSec = R::getInt64(item, "comsumeTimeSec");
     materialSeriesIds.clear();
     materialCounts.clear();
     for (int i = 1; i <= kMaxMaterials; ++i) {

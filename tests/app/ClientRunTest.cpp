@@ -288,3 +288,22 @@ TEST_F(ClientRunTest, TheWatchtowerLineNamesEachIncomingMarch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The workshop's lines with "--verbose": the login set's two pieces on their sites with their
+// totals, the suit view and the recipe list opened, the forge job of method 1, the armour put on
+// by method 7 completing suit 500 (effect 103 of the suit).
+TEST_F(ClientRunTest, TheWorkshopMakesAPieceAndPutsTheOtherOn) {
+    server.setLoginData(defaultLoginData());
+    const ClientExit result = runOnce({"--verbose"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    for (const char* shown : {"workshop: 2 pieces, sites 1 we-helm, totals 101 5\n",
+                              "suit view opened, recipe list of suit 500 opened\n",
+                              "\"user.equip\" method 1 answered: 1 forge queue (type 11) busy\n",
+                              "\"user.equip\" method 7 answered for we-armour: sites 1 we-helm, 2 we-armour, totals 101 5, "
+                              "102 3, 103 7, 1 suits complete\n"})
+        EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
+}
+
+}  // namespace

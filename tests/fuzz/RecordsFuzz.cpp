@@ -79,6 +79,13 @@ void parseAll(engine::Dictionary* d) {
     float value = 0;
     equipment.getPartDiasValues(shown, value);
     HVREquipSuitInfo suit(d);
+    // The workshop's data set and one owned piece, with a worn piece's totals.
+    HVREquipmentController* workshop = HVREquipmentController::getInstance();
+    workshop->retInitData(d);
+    workshop->parseEquip(d);
+    workshop->addEquip(HVRDictReader::findArray(d, "equipArray"));
+    workshop->makeEffectValue();
+    workshop->getAllBagEquipments();
     HVREquipmentRankInfo::create()->update(d);
     HVREQUMinfo piece(d);
     piece.getShowEffect();

@@ -79,7 +79,7 @@ TEST_F(ItemTableTest, TheDatabaseFillsTheListsInOrder) {
     EXPECT_EQ(t->bagList, (std::vector<int>{200011, 200010, 200012, 200013, 200045, 200014, 200045}));
     EXPECT_EQ(t->giftList, (std::vector<int>{200010, 200012}));
     EXPECT_EQ(t->partsList, (std::vector<int>{200013}));
-    ASSERT_EQ(HVREquipmentController::getInstance()->getPartsInfo().size(), 1u) << "parts go to the equipment";
+    ASSERT_EQ(HVREquipmentController::getInstance()->partDefs.size(), 1u) << "parts go to the equipment";
     EXPECT_EQ(t->typeMap[2], (std::vector<int>{200011, 200014}));
     EXPECT_EQ(t->allianceList, (std::vector<int>{200015, 200012}));
     EXPECT_EQ(t->hotList, (std::vector<int>{200014, 200011}));

@@ -26,16 +26,16 @@ TEST_F(EquipmentInfoTest, EquipmentReadsItsPartsAndItsMakingCost) {
     EXPECT_EQ(equipment.equipMakeId, 9001);
     EXPECT_EQ(equipment.resourceId, 1);
     EXPECT_EQ(equipment.resourceNum, 5000);
-    EXPECT_EQ(equipment.makeTime, 600);
+    EXPECT_EQ(equipment.comsumeTimeSec, 600);
     // Series 1 and 2 both name 5; the missing third ends the list, so the fourth is never read.
     EXPECT_EQ(equipment.materialSeriesIds, (std::vector<int>{5, 5}));
     EXPECT_EQ(equipment.materialCounts, (std::map<int, int>{{5, 2}}));
-    EXPECT_TRUE(equipment.ownedMaterials.empty());
+    EXPECT_FALSE(equipment.canMake);
 
-    EXPECT_EQ(equipment.shows.size(), 2u);
-    EXPECT_EQ(equipment.values.at(2), (std::vector<float>{1.5f, 2.f}));
-    EXPECT_EQ(equipment.effects.at(1), (std::vector<int>{101, 102}));
-    EXPECT_EQ(equipment.effects.count(2), 0u);
+    EXPECT_EQ(equipment.showMap.size(), 2u);
+    EXPECT_EQ(equipment.valueMap.at(2), (std::vector<float>{1.5f, 2.f}));
+    EXPECT_EQ(equipment.effectMap.at(1), (std::vector<int>{101, 102}));
+    EXPECT_EQ(equipment.effectMap.count(2), 0u);
 
     // A making item that does not exist leaves the cost as it was.
     equipment.parseCost(4242);
@@ -64,9 +64,9 @@ TEST_F(EquipmentInfoTest, LevelsStopAtTheFirstMissingOne) {
     HVREquipSuitInfo suit(makeDict({{"id", "70"}, {"equipId1", "8001"}, {"equipId2", "8002"}, {"equipId4", "8004"},
                                     {"show1", "a"}, {"show3", "c"}, {"value1", "0.5"}, {"effect1", "3|4"}}));
     EXPECT_EQ(suit.equipIds, (std::vector<int>{8001, 8002}));
-    EXPECT_EQ(suit.shows.size(), 1u);
-    EXPECT_FLOAT_EQ(suit.values.at(1), 0.5f);
-    EXPECT_EQ(suit.effects.at(1), (std::vector<float>{3.f, 4.f}));
+    EXPECT_EQ(suit.showMap.size(), 1u);
+    EXPECT_FLOAT_EQ(suit.valueMap.at(1), 0.5f);
+    EXPECT_EQ(suit.effectMap.at(1), (std::vector<int>{3, 4}));
 
     HVREquipSuitInfo none(nullptr);
     EXPECT_EQ(none.id, 0);
@@ -164,7 +164,7 @@ TEST_F(EquipmentInfoTest, BadValuesGiveTheDefaults) {
         if (kind == BadValue::Dictionary || kind == BadValue::Array) {
             EXPECT_EQ(equipment.id, 0);
             EXPECT_EQ(equipment.name, "");
-            EXPECT_TRUE(equipment.values.at(1).empty());
+            EXPECT_TRUE(equipment.valueMap.at(1).empty());
             EXPECT_EQ(piece.itemId, 0);
             EXPECT_TRUE(piece.attributes.empty());
             EXPECT_EQ(piece.forgeValue, -1);

@@ -290,7 +290,7 @@ TEST_F(PayResultTest, ANewOfferAndEquipmentComeOnlyWhenTheAnswerCarriesThem) {
         EXPECT_EQ(HVRGlobalData::shared()->goldExchange.count(""), 0u);
         EXPECT_EQ(offer("9001")->bought, !c.replaced) << "the bought offer, or the server's new one";
         EXPECT_EQ(offer("9001")->dollar, c.replaced ? "9.99" : "19.99");
-        EXPECT_EQ(HVREquipmentController::getInstance()->getAddedEquipment().size(), c.equipped ? 1u : 0u);
+        EXPECT_EQ(HVREquipmentController::getInstance()->ownedEquips.size(), c.equipped ? 1u : 0u);
     }
 }
 

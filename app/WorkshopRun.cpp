@@ -1,0 +1,92 @@
+// The main job's workshop: the login set's two workshop pieces (the helm worn, the armour not),
+// their sites and effect totals; the suit view and the suit's recipe list opened by their
+// registry rows; a helm made by "user.equip" method 1 (the development server's reply holds a job
+// of the forge queue, type 11); the armour put on by method 7 (completing suit 500), and the sites
+// and totals again.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVREquipmentController.h"
+#include "controller/HVRQueueController.h"
+#include "view/dialog/HVRBaseDialog.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSuit = 500;
+constexpr int kRecipe = 600101;
+constexpr const char* kArmour = "we-armour";
+
+std::string sites(const HVREquipmentController* workshop) {
+    std::string text;
+    for (const auto& [site, uuid] : workshop->siteMap) text += (text.empty() ? "" : ", ") + std::to_string(site) + " " + uuid;
+    return text.empty() ? "none" : text;
+}
+
+std::string totals(const HVREquipmentController* workshop) {
+    std::string text;
+    for (const auto& [effect, value] : workshop->effectTotals)
+        text += (text.empty() ? "" : ", ") + std::to_string(effect) + " " + std::to_string(static_cast<int>(value));
+    return text.empty() ? "none" : text;
+}
+
+// Runs frames until the condition holds (at most about 3 s of frames).
+template <typename Condition>
+bool pumpUntil(float interval, Condition done) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
+        Director::getInstance()->mainLoop(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+bool openByRow(const char* className, Dictionary* args) {
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    HVRBaseDialog* dialog = dialogs->createDialog(className, args);
+    return dialog && dialogs->addDialogInView(dialog, true) >= 0;
+}
+
+}  // namespace
+
+void runWorkshop(DevServer&, float interval, bool verbose) {
+    HVREquipmentController* workshop = HVREquipmentController::getInstance();
+    if (verbose)
+        for (const auto& [uuid, piece] : workshop->ownedEquips)
+            std::printf("workshop piece %s: definition %d, %s, %zu parts\n", uuid.c_str(), piece.equipId,
+                        piece.isEquipped ? "worn" : "not worn", piece.partList.size());
+    std::printf("workshop: %zu pieces, sites %s, totals %s\n", workshop->ownedEquips.size(), sites(workshop).c_str(),
+                totals(workshop).c_str());
+
+    Dictionary* suit = Dictionary::create();
+    suit->setObject(Integer::create(kSuit), "suitId");
+    const bool suitView = openByRow("HVREquipSetDlg", nullptr);
+    const bool recipeList = openByRow("HVREquipListDlg", suit);
+    for (int i = 0; i < 10; ++i) Director::getInstance()->mainLoop(interval);
+    std::printf("suit view %s, recipe list of suit %d %s\n", suitView ? "opened" : "not opened", kSuit,
+                recipeList ? "opened" : "not opened");
+    HVRDialogController::getInstance()->removeAllDialog();
+
+    // Making: the development server's reply carries the job of the forge queue.
+    workshop->startCreateEquipment(kRecipe, {}, false);
+    HVRQueueController* queues = HVRQueueController::getInstance();
+    const bool made = pumpUntil(interval, [queues] { return queues->getQueueNumByType(HVREquipmentController::kForgeQueue) > 0; });
+    std::printf("\"user.equip\" method 1 %s: %d forge queue (type 11) busy\n", made ? "answered" : "not answered",
+                queues->getQueueNumByType(HVREquipmentController::kForgeQueue));
+
+    // Putting the armour on its site 2.
+    const bool sent = workshop->startPutOnEquipment(kArmour, 2, 2);
+    const bool worn = sent && pumpUntil(interval, [workshop] {
+        const EQUIP_ON_INFO* armour = workshop->getEquipmentByUuid(kArmour);
+        return armour && armour->isEquipped;
+    });
+    std::printf("\"user.equip\" method 7 %s for %s: sites %s, totals %s, %zu suits complete\n",
+                worn ? "answered" : "not answered", kArmour, sites(workshop).c_str(), totals(workshop).c_str(),
+                workshop->activeSuits.size());
+}
