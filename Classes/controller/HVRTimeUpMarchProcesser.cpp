@@ -20,12 +20,14 @@ void HVRTimeUpMarchProcesser::addTimeUpMarch(const std::string& uuid) {
     m_marches[uuid] = now();
 }
 
-void HVRTimeUpMarchProcesser::check(const HVRMarchInfo& m) {
-    if (m.ownerType == 0 && m.ownerName == HVRGlobalData::shared()->playerInfo.name && m.state == 0) {
-        if (now() > m.endTime) addTimeUpMarch(m.uuid);
+void HVRTimeUpMarchProcesser::check(const HVRMarchInfo& m) { check(m, now()); }
+
+void HVRTimeUpMarchProcesser::check(const HVRMarchInfo& m, double worldTime) {
+    if (m.ownerType == 0 && m.state == 0 && m.ownerName == HVRGlobalData::shared()->playerInfo.name) {
+        if (worldTime > m.endTime) addTimeUpMarch(m.uuid);
         return;
     }
-    m_marches.erase(m.uuid);
+    if (!m_marches.empty()) m_marches.erase(m.uuid);
 }
 
 bool HVRTimeUpMarchProcesser::isNeedSendRequest() const {

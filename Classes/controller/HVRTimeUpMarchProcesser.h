@@ -27,6 +27,8 @@ public:
     void removeTimeUpMarch(const std::string& uuid) { m_marches.erase(uuid); }
     // An own march still on its way out and past its end is queued; any other leaves the queue.
     void check(const HVRMarchInfo& march);
+    // The same at the world time `worldTime` (milliseconds).
+    void check(const HVRMarchInfo& march, double worldTime);
     // True when every queued march has waited more than 5 s.
     bool isNeedSendRequest() const;
     // Stamps every queued march with now and sends "world.user.march".

@@ -783,7 +783,7 @@ void HVRWorldController::update(float dt) {
         }
         HVRWorldSeam* scene = HVRWorldSeam::current();
         if (marchViewActive && scene && drawn <= 19 && scene->updateMarchTarget(m, now, dt) != 0) ++drawn;
-        if (checkOverTimeMarch(m, dt)) {
+        if (checkOverTimeMarch(m, dt, now)) {
             if (marchViewActive && scene) {
                 m.displayState = -1;
                 scene->updateMarchTarget(m, now, dt);
@@ -798,7 +798,7 @@ void HVRWorldController::update(float dt) {
             }
             continue;
         }
-        timeUp->check(m);
+        timeUp->check(m, now);
         ++it;
     }
     autoAddStamine();
@@ -875,8 +875,7 @@ constexpr double kOthersOutcomeWaitMs = 60000;
 
 }  // namespace
 
-bool HVRWorldController::checkOverTimeMarch(HVRMarchInfo& m, float dt) {
-    const double now = getTime();
+bool HVRWorldController::checkOverTimeMarch(HVRMarchInfo& m, float dt, double now) {
     if (m.ownerType == 0) {
         if (m.state == 2) {
             if (!(now + dt - 100 > m.endTime)) return false;

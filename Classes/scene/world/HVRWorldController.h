@@ -294,7 +294,9 @@ public:
     // --- the tick and the time-up checks ---
     void update(float dt);
     // True when the march is finished and must leave the table; may turn it around.
-    bool checkOverTimeMarch(HVRMarchInfo& march, float dt);
+    bool checkOverTimeMarch(HVRMarchInfo& march, float dt) { return checkOverTimeMarch(march, dt, getTime()); }
+    // The same at the world time `now` (the tick reads the clock once for all its marches).
+    bool checkOverTimeMarch(HVRMarchInfo& march, float dt, double now);
     void updateTroop(const std::string& uuid);
     void onTroopBack(engine::Ref* result);
     int activityBossPoint = -1;  ///< the alliance activity boss's tile
