@@ -657,6 +657,28 @@ std::string DevServer::serverListAnswer(const std::map<std::string, std::string>
     auto uid = m_loginReply.find("uid");
     std::string gameUid;
     if (uid != m_loginReply.end()) gameUid = uid->is_string() ? uid->get<std::string>() : uid->dump();
+    const std::string port = std::to_string(m_port);
+    // The testers' list for a game-master flag: seven servers.
+    if (query.count("gmFlag")) {
+        json groups = json::array();
+        for (int i = 1; i <= 7; ++i)
+            groups.push_back({{"name", "S" + std::to_string(i)}, {"zone", "HVR" + std::to_string(i)},
+                              {"ip", "127.0.0.1"}, {"port", port}});
+        status = 200;
+        return json{{"serverList", groups}}.dump();
+    }
+    // The settings' list of the device's kingdoms (asked without an account list): two servers.
+    if (!query.count("accList")) {
+        json kingdoms = json::array(
+            {{{"id", "1"}, {"name", "Kingdom 1"}, {"ip", "127.0.0.1"}, {"port", port}, {"zone", "HVR1"},
+              {"gameUserName", "Tester"}, {"gameUserLevel", "12"}, {"gameUid", gameUid}, {"new", "0"},
+              {"recommend", "1"}},
+             {{"id", "2"}, {"name", "Kingdom 2"}, {"ip", "127.0.0.2"}, {"port", port}, {"zone", "HVR2"},
+              {"gameUserName", "Tester II"}, {"gameUserLevel", "3"}, {"gameUid", "u2002"}, {"new", "1"},
+              {"recommend", "0"}}});
+        status = 200;
+        return json{{"serverList", kingdoms}, {"country", "1"}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
     json server = {{"ip", "127.0.0.1"}, {"port", std::to_string(m_port)}, {"zone", "HVR1"}, {"gameUid", gameUid},
                    {"uuid", uuid},      {"stop", "0"},                     {"state", "0"}};
     status = 200;

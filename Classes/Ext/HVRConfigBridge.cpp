@@ -9,7 +9,7 @@
 #include "Ext/HVRAdConsent.h"
 #include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "command/CommonCommands.h"
+#include "command/AccountCommands.h"
 #include "command/LoginCommands.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"

@@ -14,8 +14,12 @@ constexpr char kPlayerLevelup[] = "PlayerLevelup";
 constexpr char kCityEnergyUpdate[] = "city_energy_update";
 // The march stamina changed.
 constexpr char kCurrentStamine[] = "msg_currentStamine";
-// The e-mail binding was confirmed.
+// An account binding succeeded ("user.bind").
 constexpr char kUserBindOK[] = "UserBindOK";
+// A binding was refused, cancelled or released: the provider as a String ("fb", "gp", "cu", "de").
+constexpr char kUserBindCancel[] = "UserBindCancel";
+// A level below the player's still has a reward to claim.
+constexpr char kLevelUpRewardDelay[] = "levelUp.reward.delay";
 // A general's ability trees changed.
 constexpr char kGeneralAbilityChoose[] = "generalAbilityChoose";
 // An achievement became claimable or stopped being so.

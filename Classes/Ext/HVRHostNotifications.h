@@ -30,6 +30,8 @@ constexpr char kFBInviteFriends[] = "MFBInviteFriends";
 constexpr char kFBAppRequestFriendsList[] = "FB_app_request_FriendsList";
 // The picked photo's path arrived (a String).
 constexpr char kGetHeadImgUrl[] = "MSG_GetHeadImgUrl";
+// A game-service login answered: a JSON text of "msgId", "userName" and "userId" (a String).
+constexpr char kResponsed3rdPlatform[] = "onResponsed3rdPlatform";
 // The result of a network check (a String).
 constexpr char kPingResult[] = "ping_result";
 

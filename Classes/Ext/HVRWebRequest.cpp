@@ -44,6 +44,25 @@ void get(engine::Ref* target, const std::string& url, const std::string& tag, in
     request->release();
 }
 
+Link* Link::create(Callback callback) {
+    auto* link = new Link();
+    link->m_callback = std::move(callback);
+    link->autorelease();
+    return link;
+}
+
+void Link::deliver(HttpClient* client, engine::network::HttpResponse* response) {
+    // A copy: the callback may cut the link.
+    Callback callback = m_callback;
+    if (callback) callback(client, response);
+}
+
+void getThrough(Link* link, const std::string& url, const std::string& tag, int connectTimeout) {
+    if (!link) return;
+    get(link, url, tag, connectTimeout,
+        [link](HttpClient* client, engine::network::HttpResponse* response) { link->deliver(client, response); });
+}
+
 std::string textOf(const nlohmann::json& answer, const char* key, const std::string& fallback) {
     if (!answer.is_object()) return fallback;
     auto found = answer.find(key);

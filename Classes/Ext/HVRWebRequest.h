@@ -29,6 +29,24 @@ int totalTimeout();
 void get(engine::Ref* target, const std::string& url, const std::string& tag, int connectTimeout, Callback callback,
          bool parseJson = true);
 
+// A weak link from a request to what waits for its answer: the request keeps the link, not the
+// waiter, so the waiter may go first; it cuts the link as it goes, and an answer after that
+// reaches nobody.
+class Link : public engine::Ref {
+public:
+    static Link* create(Callback callback);
+    // Hands the answer on, unless the link was cut.
+    void deliver(engine::network::HttpClient* client, engine::network::HttpResponse* response);
+    void cut() { m_callback = nullptr; }
+
+private:
+    Link() = default;
+    Callback m_callback;
+};
+
+// get() with the answer going through the link.
+void getThrough(Link* link, const std::string& url, const std::string& tag, int connectTimeout);
+
 // Members of a JSON answer. A text as it stands, a whole number in decimal; anything else (or a
 // missing member, or an answer that is not an object) is the fallback.
 std::string textOf(const nlohmann::json& answer, const char* key, const std::string& fallback = "");

@@ -30,6 +30,17 @@ void CommandBase::send() { HVRNetController::shared()->send(this); }
 
 void CommandBase::putParam(const std::string& key, Ref* object) { m_data->setObject(object, key); }
 
+void CommandBase::putSecretParam(const std::string& key, Ref* object) {
+    putParam(key, object);
+    m_secretKeys.push_back(key);
+}
+
+void CommandBase::forgetSecrets() {
+    for (const std::string& key : m_secretKeys)
+        if (m_data) m_data->removeObjectForKey(key);
+    m_secretKeys.clear();
+}
+
 void CommandBase::sendAndRelease() {
     send();
     release();

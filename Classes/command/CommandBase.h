@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -65,6 +66,11 @@ public:
 
     // A second put of the same key replaces the value.
     void putParam(const std::string& key, engine::Ref* object);
+    // A parameter that leaves with the request and is then forgotten (a password): the network
+    // controller drops it from the parameters once the command is handed to the Java client.
+    void putSecretParam(const std::string& key, engine::Ref* object);
+    // Drops the secret parameters; the network controller calls it after the hand-over.
+    void forgetSecrets();
     // send(), then drops the creator's reference.
     void sendAndRelease();
     // The same callback for success and failure; the receiver tells them apart by the error code.
@@ -111,6 +117,7 @@ protected:
 
 private:
     std::string m_command;
+    std::vector<std::string> m_secretKeys;
     int m_checkType;
     HVRSafeObject<engine::Dictionary> m_data;
     HVRSafeObject<engine::Dictionary> m_checkDict;

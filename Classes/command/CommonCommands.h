@@ -62,11 +62,3 @@ protected:
     ErrorTest errorTest() const override { return kNoErrorTest; }
     void onSuccess(engine::Dictionary*) override {}
 };
-
-// "bind.gaid": reports the advertising id.
-class UserBindGaidCommand : public ClaimOnlyCommand {
-public:
-    explicit UserBindGaidCommand(const std::string& gaid) : ClaimOnlyCommand("bind.gaid") {
-        putParam("gaid", engine::String::create(gaid));
-    }
-};

@@ -64,3 +64,28 @@ public:
 protected:
     void onSuccess(engine::Dictionary* params) override;
 };
+
+// "gm.ch.sv": asks whether the tester may move to the server it keeps (ip, zone, port, game uid);
+// the request carries no parameters of its own and the server decides. An error shows its text in
+// a hint card and changes nothing; a success moves the client there as a game master
+// (switchServer).
+class GMCommand : public CommandBase {
+public:
+    GMCommand(const std::string& ip, const std::string& zone, int port, const std::string& gameUid);
+
+    // Stores the server and uid as the saved account, points the connection at it, marks the next
+    // login as a game master's and reloads into the loading scene (a Facebook login is ended
+    // first). An address without a usable host, a port of 1 to 65535 or a zone changes nothing:
+    // false.
+    static bool switchServer(const std::string& ip, const std::string& zone, int port, const std::string& gameUid);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_ip;
+    std::string m_zone;
+    int m_port;
+    std::string m_gameUid;
+};

@@ -10,6 +10,7 @@
 #include "Ext/HVRIniParser.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSettings.h"
+#include "command/AccountCommands.h"
 #include "command/CommonCommands.h"
 #include "command/NetResult.h"
 #include "controller/ChristmasActController.h"
@@ -301,12 +302,13 @@ void LogoutCommand::reloadLocally(const std::string& zoneName, bool isReLogin) {
 
 // --- NewACCCommand ---
 
-NewACCCommand::NewACCCommand(int old, int mode) : CommandBase(kNewAccount, 0) {
+NewACCCommand::NewACCCommand(int old, int mode) : CommandBase(kNewAccount, 0), m_mode(mode) {
     putParam("old", Integer::create(old));
     if (mode == 2) putParam("confirm", Integer::create(1));
 }
 
-NetResult* NewACCCommand::onError(Dictionary*) {
+NetResult* NewACCCommand::onError(Dictionary* params) {
+    if (m_mode == 2) showErrorText(params);
     post(notice::kRetWarningAccount);
     return nullptr;
 }

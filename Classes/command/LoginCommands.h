@@ -83,20 +83,20 @@ private:
     bool m_reloadPending = false;  ///< doReload is scheduled and holds a reference
 };
 
-// "new_account": forgets the account on this device.
+// "new_account": forgets the account on this device. Mode 2 sends the request confirmed.
 class NewACCCommand : public CommandBase {
 public:
     NewACCCommand(int old, int mode);
 
 protected:
-    // Any "errorCode" only posts "msg_ret_waring_acc".
+    // Any "errorCode" posts "msg_ret_waring_acc"; a refused confirmed request shows its error,
+    // since no panel listens then.
     ErrorTest errorTest() const override { return kErrorCodeKey; }
     NetResult* onError(engine::Dictionary* params) override;
     void onSuccess(engine::Dictionary* params) override;
-};
+    // A reply without its params accepts nothing: the account stays.
+    bool requiresParams() const override { return true; }
 
-// "user.clean.post": sent by a new account, no reply handling.
-class UserCleanPostCommand : public ClaimOnlyCommand {
-public:
-    UserCleanPostCommand() : ClaimOnlyCommand("user.clean.post") {}
+private:
+    int m_mode;
 };

@@ -237,3 +237,16 @@ void ChatUnBanCommand::onSuccess(Dictionary*) {
 }
 
 NetResult* ChatUnBanCommand::onError(Dictionary* params) { return hintError(params); }
+
+CDkeyRewardCommand::CDkeyRewardCommand(const std::string& code) : CommandBase("activation.code", kNoCheck) {
+    putParam("code", String::create(code));
+}
+
+bool CDkeyRewardCommand::matchesReply(Dictionary* reply, Dictionary*) const {
+    return dynamic_cast<Dictionary*>(reply->objectForKey("params")) != nullptr;
+}
+
+NetResult* CDkeyRewardCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::create(NetResult::kServerError, nullptr);
+}

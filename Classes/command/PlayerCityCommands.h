@@ -146,3 +146,15 @@ protected:
 private:
     std::string m_uid;
 };
+
+// "activation.code" {code}: redeems a gift code. Only a reply with a params dictionary is the
+// command's. An error shows its text and fails without data; a success hands the params (their
+// "result" tells the outcome) to the success callback.
+class CDkeyRewardCommand : public CommandBase {
+public:
+    explicit CDkeyRewardCommand(const std::string& code);
+
+protected:
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    NetResult* onError(engine::Dictionary* params) override;
+};

@@ -132,6 +132,7 @@ void HVRNetController::route(CommandBase* command) {
         doSend(command);
     }
     if (!m_handedOver) return;
+    command->forgetSecrets();
     command->setTimeSended(static_cast<long>(HVRClock::monotonicSeconds()));
     m_sentQueue.emplace_back(command);
 }

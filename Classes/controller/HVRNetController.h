@@ -2,6 +2,8 @@
 
 #include <list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -104,6 +106,12 @@ public:
     void getServerStatus();
     // The status page with the probe query (every value URL-encoded) for the server id.
     std::string getServerStatusUrl(const std::string& serverId) const;
+    // The signed server-list request: the web host's "/getserverlist.php" with the query pairs in
+    // their order, then "t" (the device clock's seconds) and "sig", the MD5 of the pairs' "uuid",
+    // t, their "accList" and the setting "serverListSalt" (a missing pair counts as empty). Every
+    // key and value is URL-encoded.
+    using QueryPairs = std::vector<std::pair<std::string, std::string>>;
+    std::string getServerListUrl(QueryPairs query) const;
     void getServerStatusBack(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     void funRetry(engine::Ref* sender = nullptr);
     void funQuitGame(engine::Ref* sender = nullptr);

@@ -24,6 +24,7 @@
 #include "controller/HVRNetController.h"
 #include "controller/HVRNotices.h"
 #include "controller/HVRSceneController.h"
+#include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "network/HttpTransfer.h"
@@ -415,6 +416,25 @@ std::string HVRNetController::getServerStatusUrl(const std::string& serverId) co
            "&lang=" + encodeQueryValue(HVRLocalController::shared()->getLanguageFileName()) +
            "&serverId=" + encodeQueryValue(serverId) +
            "&serverIp=" + encodeQueryValue(store->getStringForKey("account_ip"));
+}
+
+std::string HVRNetController::getServerListUrl(QueryPairs query) const {
+    auto valueOf = [&query](const char* key) {
+        for (const auto& [name, value] : query)
+            if (name == key) return value;
+        return std::string();
+    };
+    const std::string t = std::to_string(HVRClock::deviceSeconds());
+    const std::string sig =
+        HVRCommonUtils::md5Hex(valueOf("uuid") + t + valueOf("accList") + HVRSettings::get("serverListSalt"));
+    query.emplace_back("t", t);
+    query.emplace_back("sig", sig);
+    std::string text;
+    for (const auto& [key, value] : query) {
+        if (!text.empty()) text += '&';
+        text += encodeQueryValue(key) + "=" + encodeQueryValue(value);
+    }
+    return getRealServerListIp() + "/getserverlist.php?" + text;
 }
 
 void HVRNetController::getServerStatus() {

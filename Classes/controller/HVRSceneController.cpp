@@ -265,6 +265,12 @@ void HVRSceneController::transitionEnded() {
     }
 }
 
+void HVRSceneController::onVisitOtherRefused() {
+    m_visitReplyPending = false;
+    HVRCloudView* cloud = HVRCloudView::getRunningTransition();
+    if (cloud && cloud->getSceneId() == kVisit) cloud->abandon();
+}
+
 void HVRSceneController::onVisitOtherReply() {
     m_visitReplyPending = false;
     if (HVRCloudView* cloud = HVRCloudView::getRunningTransition()) cloud->onVisitReply();

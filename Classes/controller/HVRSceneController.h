@@ -87,6 +87,8 @@ public:
     void transitionEnded();
     // The reply to "visit.other" has come: a visit waiting behind the clouds goes on.
     void onVisitOtherReply();
+    // The server refused "visit.other": a visit waiting behind the clouds ends where it started.
+    void onVisitOtherRefused();
     // A visit has asked for the other player's city and its reply has not come yet.
     bool isVisitReplyPending() const { return m_visitReplyPending; }
     size_t pendingSwitchCount() const { return m_pendingSwitches.size(); }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "Engine.h"
 
 // One entry of the server list.
@@ -10,6 +12,11 @@ struct HVRServerInfo {
     HVRServerInfo() = default;
     // Reads one entry of the server list reply; a value whose text is empty counts as missing.
     explicit HVRServerInfo(const engine::Dictionary* dict);
+    // One element of the server-list page's "serverList", read as the settings' list reads it:
+    // "id", "port" and "gameUserLevel" (-1 when missing or no whole number), "new" and
+    // "recommend" (a text's truth; "new" counts "-1" when missing), "name" ("-1" when missing),
+    // "zone", "ip", "gameUserName" and "gameUid" (empty when missing). Numbers may come as texts.
+    static HVRServerInfo fromListEntry(const nlohmann::json& entry);
 
     int id = -1;              ///< "id"; -1 when missing
     std::string name;         ///< "name"

@@ -296,11 +296,10 @@ void HVRLoadingScene::onEnter() {
 
     setLoadingTips();
 
-    if (region() != "common") {
-        showLoading();
-    } else {
-        addChild(HVRLoginDlg::create(), kSupportZOrder + 1);
-    }
+    // Without the developer login the review build goes on with the device's own account.
+    HVRLoginDlg* developerLogin = region() == "common" ? HVRLoginDlg::create() : nullptr;
+    if (developerLogin) addChild(developerLogin, kSupportZOrder + 1);
+    else showLoading();
 
     UserDefault* store = UserDefault::getInstance();
     store->setIntegerForKey("day_load_count", store->getIntegerForKey("day_load_count") + 1);

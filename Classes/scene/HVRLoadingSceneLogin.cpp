@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRAppLibHelper.h"
-#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRSettings.h"
@@ -19,11 +18,9 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRNetController.h"
-#include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
 #include "network/HttpClient.h"
-#include "network/HttpTransfer.h"
 #include "scene/HVRLoadingScene.h"
 #include "view/dialog/HVRKoreaPermitDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -56,16 +53,6 @@ bool isUnsetServerId(const std::string& serverId) { return serverId.empty() || s
 bool isUsableZone(const std::string& zone) {
     if (zone.empty() || zone.size() > 64 || zone == "-1") return false;
     return std::all_of(zone.begin(), zone.end(), [](char c) { return c > ' ' && c < 127; });
-}
-
-// "key=value&..." with every key and value URL-encoded, in the given order.
-std::string buildQuery(const std::vector<std::pair<std::string, std::string>>& pairs) {
-    std::string query;
-    for (const auto& [key, value] : pairs) {
-        if (!query.empty()) query += '&';
-        query += engine::network::encodeQueryValue(key) + "=" + engine::network::encodeQueryValue(value);
-    }
-    return query;
 }
 
 // A GET whose answer goes to the scene's handler; the scene stays retained until it is delivered.
@@ -169,13 +156,11 @@ void HVRLoadingScene::sendCmdGetServerList(Ref*) {
         const std::string scrambled = formatAccList(accList);
         accList = HVRDevice::base64Encode(std::vector<unsigned char>(scrambled.begin(), scrambled.end()));
     }
-    const std::string t = std::to_string(HVRClock::deviceSeconds());
     if (!oldId.empty()) uuid = oldId;
-    const std::string sig = HVRCommonUtils::md5Hex(uuid + t + accList + HVRSettings::get("serverListSalt"));
 
     // Every value travels as its own URL-encoded parameter; the server reads the same keys.
     HVRGlobalData* data = HVRGlobalData::shared();
-    std::vector<std::pair<std::string, std::string>> query = {
+    HVRNetController::QueryPairs query = {
         {"uuid", uuid}, {"accList", accList}, {"type", oldId.empty() ? "2" : "1"}, {"ver", "2"}, {"loginFlag", "1"}};
     if (!data->platformUid.empty()) {
         query.emplace_back("pfId", data->platformUid);
@@ -185,12 +170,9 @@ void HVRLoadingScene::sendCmdGetServerList(Ref*) {
         query.emplace_back("pf", HVRDevice::getPublishRegion());
     }
     query.emplace_back("country", data->getCountry());
-    query.emplace_back("t", t);
-    query.emplace_back("sig", sig);
 
     // The address carries the platform token: it is never logged.
-    const std::string url =
-        HVRNetController::shared()->getRealServerListIp() + "/getserverlist.php?" + buildQuery(query);
+    const std::string url = HVRNetController::shared()->getServerListUrl(std::move(query));
     sendGet(this, url, "get_server_list", kServerListTimeout, &HVRLoadingScene::onGetServerList);
 }
 

@@ -25,7 +25,7 @@
 #include "view/dialog/exchange/HVRRechargeActCell.h"
 #include "view/dialog/hero/HVRGeneralInfoDlg.h"
 #include "view/dialog/IconDailyActivities/IconDailyActivities.h"
-#include "view/dialog/setting/HVRSetAccountDlg.h"
+#include "view/dialog/HVRSetAccountDlg.h"
 #include "view/dialog/setting/HVRSettingDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/vip/VipDetailView.h"

@@ -81,7 +81,21 @@ const CommandRow kRows[] = {
      NetResult::kServerError, nullptr},
     {"suggestion.save", []() -> CommandBase* { return new TestFeedBackSaveCommand("1.0.53", 3, "ok", "tester", 7); },
      OnError::kSuccess, -1, nullptr},
-    {"visit.other", []() -> CommandBase* { return new VisitOtherCommand("u-7"); }, OnError::kSuccess, -1, nullptr},
+    {"visit.other", []() -> CommandBase* { return new VisitOtherCommand("u-7"); }, OnError::kErrorRoad, -1, nullptr},
+    {"user.bind", []() -> CommandBase* { return new UserBindCommand("", "fb-1", "", "", "", 1, "", "Ann"); },
+     OnError::kErrorRoad, -1, nullptr},
+    {"bind.cancel", []() -> CommandBase* { return new UserBindCancelCommand("1"); }, OnError::kErrorRoad, -1, nullptr},
+    {"levelUp.reward", []() -> CommandBase* { return new UserLevelRewardCommand(3); }, OnError::kErrorRoad, -1,
+     nullptr},
+    // A refused altar hero reaches the fail callback with code 4.
+    {"altar.unlock", []() -> CommandBase* { return new UnlockAltarHeroCommand("300002"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"general.recruit", []() -> CommandBase* { return new GeneralRecruitCommand(); }, OnError::kSuccess, -1, nullptr},
+    {"general.pick", []() -> CommandBase* { return new GamblePickCommand(); }, OnError::kSuccess, -1, nullptr},
+    // A refused gift code fails without data; a reply without params is not the command's.
+    {"activation.code", []() -> CommandBase* { return new CDkeyRewardCommand("CODE-1"); }, OnError::kErrorRoad,
+     NetResult::kServerError, R"({"cmd": "activation.code"})"},
+    {"gm.ch.sv", []() -> CommandBase* { return new GMCommand("", "", 0, ""); }, OnError::kErrorRoad, -1, nullptr},
     // A refused lord skill reaches the fail callback with code 0.
     {"skill.use", []() -> CommandBase* { return new UseSkillCommand("601000", "g-1"); }, OnError::kErrorRoad,
      NetResult::kSuccess, nullptr},

@@ -2,6 +2,7 @@
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
+#include "command/AccountCommands.h"
 #include "command/CommonCommands.h"
 #include "controller/HVRLuaController.h"
 #include "logincommands/LoginCommandsFixture.h"

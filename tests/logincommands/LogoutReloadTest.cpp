@@ -3,6 +3,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
+#include "command/AccountCommands.h"
 #include "command/CommonCommands.h"
 #include "command/LoginCommands.h"
 #include "controller/HVRActivityController.h"

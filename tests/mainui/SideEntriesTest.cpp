@@ -27,7 +27,7 @@
 #include "view/dialog/exchange/ActivityBox.h"
 #include "view/dialog/exchange/GoldExchangeView.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
-#include "view/dialog/setting/HVRSetAccountDlg.h"
+#include "view/dialog/HVRSetAccountDlg.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/task/HVRTaskDlg.h"
 

@@ -11,7 +11,7 @@
 #include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRSettings.h"
-#include "command/CommonCommands.h"
+#include "command/AccountCommands.h"
 #include "command/EventCommands.h"
 #include "command/PlayerCityCommands.h"
 #include "command/QueueCommands.h"

@@ -109,7 +109,10 @@ void HVRCloudView::start() {
         viewport->changeSceneZoom();
     } else if (layer && scenes->getCurrentSceneId() != HVRSceneController::kTutorialWorldSceneId &&
                scenes->getCurrentSceneId() != HVRSceneController::kTitanSceneId) {
-        layer->runAction(ScaleTo::create(kCloseZoomTime, layer->getScale() - kCloseZoomStep));
+        m_closeZoomFrom = layer->getScale();
+        Action* zoom = ScaleTo::create(kCloseZoomTime, m_closeZoomFrom - kCloseZoomStep);
+        zoom->setTag(kCloseZoomTag);
+        layer->runAction(zoom);
     }
     // Without its layout the curtain has nothing to wait for.
     if (!runSequence("FadeIn", "FadeInwuyun")) onTransitionMiddleFinish();
@@ -162,6 +165,15 @@ void HVRCloudView::doFinish() {
     removeFromParentAndCleanup(true);
     HVRSceneController::getInstance()->transitionEnded();
     release();
+}
+
+void HVRCloudView::abandon() {
+    if (m_ended || m_switched) return;
+    slideMainScreen(true);
+    Node* layer = sceneLayer();
+    if (layer && layer->getActionByTag(kCloseZoomTag)) layer->stopActionByTag(kCloseZoomTag);
+    if (layer && m_closeZoomFrom > 0) layer->setScale(m_closeZoomFrom);
+    doFinish();
 }
 
 void HVRCloudView::cancel() {

@@ -21,6 +21,7 @@ public:
     static constexpr float kOpenZoomTime = 0.25f;
     static constexpr float kCloseZoomStep = 0.2f;  ///< the old scene's scale lost as they close
     static constexpr float kCloseZoomTime = 0.2f;
+    static constexpr int kCloseZoomTag = 3480;  ///< the closing zoom's action on the old scene
 
     // A new transition on the running scene; null while one is running (or without a scene).
     static HVRCloudView* createTransition(int sceneId, bool keep, bool cleanup, bool withClouds, int tileIndex);
@@ -43,6 +44,9 @@ public:
     void doFinish();
     // Ends the transition at once, without switching.
     void cancel();
+    // A switch that will not come (a refused visit): the old scene gets its size and the main
+    // screen back, the clouds go and the switches asked for meanwhile run.
+    void abandon();
 
     void onEnter() override;
     void onExit() override;
@@ -85,5 +89,6 @@ private:
     bool m_finishHeard = false;
     bool m_opening = false;
     bool m_ended = false;      ///< finished or cancelled
+    float m_closeZoomFrom = 0;  ///< the old scene's scale before the closing zoom; 0 without one
     engine::Node* m_layout = nullptr;  ///< child: the layout "Cloud"
 };

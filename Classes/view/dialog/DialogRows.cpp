@@ -13,6 +13,7 @@
 #include "view/dialog/HVRBattleResulDlg.h"
 #include "view/dialog/HVRBuyResConfirmDlg.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
+#include "view/dialog/HVRChangeServerDlg.h"
 #include "view/dialog/HVRChangePicDlg.h"
 #include "view/dialog/HVRChestUseDlg.h"
 #include "view/dialog/HVRChestUseViewCell.h"
@@ -36,6 +37,7 @@
 #include "view/dialog/HVRSacrificeCell.h"
 #include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/HVRSacrificeOneCell.h"
+#include "view/dialog/HVRSetAccountDlg.h"
 #include "view/dialog/HVRStoreBuyConfirmDlg.h"
 #include "view/dialog/HVRStoreMallCellTipDlg.h"
 #include "view/dialog/HVRTitanBuffDlg.h"
@@ -86,10 +88,30 @@ void dialogRows(HVRDialogRows& rows) {
 
     entries.push_back(omitted("HVRBaseDialog", "the base of every dialog; it builds its modal layer in code"));
     entries.push_back(omitted("HVRArcBaseDlg", "the base of the arc-menu dialogs; it draws its cover in code"));
-    entries.push_back(standIn("HVRLoginDlg", "the test-login view of the review build"));
+    // The loading scene's developer login and consent.
+    entries.push_back({"HVRLoginDlg", HVRLoginDlg::kLayout, "", Kind::Node, [] { return HVRLoginDlg::create(); }, ""});
     entries.push_back({"HVRKoreaPermitDlg", HVRKoreaPermitDlg::kLayout, "", Kind::Dialog, [] {
                            return HVRKoreaPermitDlg::create("", "", {"Terms."}, "", {"Privacy."});
                        }, ""});
+    entries.push_back(omitted("KoreaTextTab", "built in code: the consent dialog's scrolling document"));
+    entries.push_back(omitted("KoreaTextCell", "built in code: one label of a consent document"));
+    // The account screens, opened by the main screen's account panel.
+    entries.push_back({"HVRSetAccountDlg", HVRSetAccountDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRSetAccountDlg::create(); }, ""});
+    entries.push_back({"HVRSetAccountNextDlg", HVRSetAccountNextDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRSetAccountNextDlg::create(HVRSetAccountNextDlg::kBindMode); }, ""});
+    entries.push_back({"HVRAccountWarningDlg", HVRAccountWarningDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAccountWarningDlg::create("Title", "Text", nullptr); }, ""});
+    entries.push_back({"HVRChangeAccountDlg", HVRChangeAccountDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRChangeAccountDlg::create(1); }, ""});
+    entries.push_back({"HVRSelServerDlg", HVRSelServerDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRSelServerDlg::create(nullptr); }, ""});
+    // The testers' server switch, for a game master.
+    entries.push_back({"HVRChangeServerDlg", HVRChangeServerDlg::kLayout, "", Kind::Dialog, [] {
+                           HVRGlobalData::shared()->playerInfo.gmFlag = 1;
+                           return HVRChangeServerDlg::create();
+                       }, ""});
+    entries.push_back(omitted("ServerGroup", "a server record of the test-server switch; no view"));
     entries.push_back(standIn("HVRChangePicDlg", "the player profile"));
     // The wishing pool asks for its state as it opens.
     entries.push_back({"HVRSacrificeDlg", HVRSacrificeDlg::kLayout, "", Kind::Dialog,

@@ -1,12 +1,27 @@
 #include "view/HVRDialogRows.h"
 
-#include "view/dialog/setting/HVRSetAccountDlg.h"
+#include "model/HVRGlobalData.h"
+#include "view/dialog/setting/HVRCDkeyDlg.h"
+#include "view/dialog/setting/HVRLoginServiceDlg.h"
 #include "view/dialog/setting/HVRSettingDlg.h"
 #include "view/dialog/setting/LanguageSettingView.h"
 
 namespace {
 
+using Kind = HVRDialogEntry::Kind;
 using hvr_dialog_rows::standIn;
+
+// A kingdom of the server list, with the character's level there.
+HVRServerInfo sampleServer() {
+    HVRServerInfo server;
+    server.id = 1;
+    server.name = "Kingdom 1";
+    server.ip = "127.0.0.1";
+    server.port = 9933;
+    server.zone = "HVR1";
+    server.level = 12;
+    return server;
+}
 
 }  // namespace
 
@@ -16,5 +31,13 @@ void settingDialogRows(HVRDialogRows& rows) {
     // What the city's national flag opens.
     entries.push_back(standIn("LanguageSettingView", "the settings"));
     entries.push_back(standIn("HVRSettingDlg", "the account and settings"));
-    entries.push_back(standIn("HVRSetAccountDlg", "the account and settings"));
+    // The server list over a stored list (the first opening asks for it).
+    entries.push_back({"HVRLoginServiceDlg", HVRLoginServiceDlg::kLayout, "", Kind::Dialog, [] {
+                           auto& servers = HVRGlobalData::shared()->servers;
+                           if (servers.empty()) servers[0] = sampleServer();
+                           return HVRLoginServiceDlg::create(3);
+                       }, ""});
+    entries.push_back({"HVRServerListCell", HVRServerListCell::kLayout, "", Kind::Node,
+                       [] { return HVRServerListCell::create(0, sampleServer()); }, ""});
+    entries.push_back({"HVRCDkeyDlg", HVRCDkeyDlg::kLayout, "", Kind::Dialog, [] { return HVRCDkeyDlg::create(); }, ""});
 }

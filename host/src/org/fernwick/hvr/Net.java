@@ -50,6 +50,8 @@ public final class Net {
     static final long MAX_OUTGOING_BYTES = 32L * 1024 * 1024;
     static final String OUTGOING_BYTES_PROPERTY = "hvr.net.maxOutgoingBytes";
     private static final int CONNECT_TIMEOUT_MS = 10000;
+    // How long a disconnect asked by the library lets the frames sent before it go out.
+    private static final long DRAIN_MS = 250;
 
     private static Connection current;
 
@@ -61,7 +63,10 @@ public final class Net {
         current.start();
     }
 
-    /** Closes the socket; nothing is posted, and what it still had queued for the main thread is dropped. */
+    /**
+     * Closes the socket once the frames sent before have gone out (at most DRAIN_MS); nothing is
+     * posted, and what it still had queued for the main thread is dropped.
+     */
     public static synchronized void disconnect() {
         HostRecord.call("disconnect");
         if (current != null) current.close();
@@ -159,6 +164,9 @@ public final class Net {
         private final Object waitingLock = new Object();
         private int waiting;
         private long waitingBytes;
+        // Frames queued and not yet written and flushed; guarded by drainLock.
+        private final Object drainLock = new Object();
+        private int unwritten;
 
         Connection(String host, int port, String zone) {
             this.host = host;
@@ -176,9 +184,34 @@ public final class Net {
             return open;
         }
 
+        /** The frames sent before the close still go out (for at most DRAIN_MS), then the socket ends. */
         void close() {
             closedByLibrary = true;
+            if (open) awaitWritten();
             end();
+        }
+
+        private void awaitWritten() {
+            long deadline = System.currentTimeMillis() + DRAIN_MS;
+            synchronized (drainLock) {
+                while (unwritten > 0 && !ended.get()) {
+                    long left = deadline - System.currentTimeMillis();
+                    if (left <= 0) return;
+                    try {
+                        drainLock.wait(left);
+                    } catch (InterruptedException e) {
+                        Thread.currentThread().interrupt();
+                        return;
+                    }
+                }
+            }
+        }
+
+        private void written(int frames) {
+            synchronized (drainLock) {
+                unwritten = frames < 0 ? 0 : unwritten - frames;
+                if (unwritten <= 0) drainLock.notifyAll();
+            }
         }
 
         /** False when the frame is longer than a frame may be or would pass the queue's bounds. */
@@ -195,6 +228,9 @@ public final class Net {
                 return false;
             }
             outgoingBytes.addAndGet(body.length);
+            synchronized (drainLock) {
+                ++unwritten;
+            }
             outgoing.offer(body);
             return true;
         }
@@ -255,6 +291,7 @@ public final class Net {
                     out.writeInt(body.length);
                     out.write(body);
                     if (outgoing.isEmpty()) out.flush();
+                    written(1);
                 }
             } catch (IOException e) {
                 lost();
@@ -309,6 +346,7 @@ public final class Net {
             closeSocket();
             outgoing.clear();
             outgoingBytes.set(0);
+            written(-1);
             outgoing.offer(STOP);
             return true;
         }

@@ -48,8 +48,14 @@ public final class CppCallJava {
         HostRecord.call("hideFloatView");
     }
 
+    /**
+     * Records the call; the game service's answer is the setting "platformLoginAnswer.<n>", a JSON
+     * text posted as "onResponsed3rdPlatform" (no setting: no answer, as a login left open).
+     */
     public static void login_Platform(int platform) {
         HostRecord.call("login_Platform", platform);
+        String answer = HostSettings.get("platformLoginAnswer." + platform);
+        if (!answer.isEmpty()) Native.nativePostNotificationArgs("onResponsed3rdPlatform", answer);
     }
 
     public static void logout_Platform(int platform) {

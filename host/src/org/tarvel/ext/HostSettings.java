@@ -37,6 +37,11 @@ public final class HostSettings {
         return settings().getProperty(key, "");
     }
 
+    /** Sets one setting until the next reload (the main job scripts the host's answers). */
+    public static synchronized void set(String key, String value) {
+        settings().setProperty(key, value);
+    }
+
     /** Forgets the file read so far; the next look-up reads it again. */
     public static synchronized void reload() {
         settings = null;

@@ -36,4 +36,9 @@ public final class HostTest {
     public static void reloadSettings() {
         HostSettings.reload();
     }
+
+    /** One setting, until the next reload. */
+    public static void setSetting(String key, String value) {
+        HostSettings.set(key, value);
+    }
 }

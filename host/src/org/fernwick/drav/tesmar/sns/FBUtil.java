@@ -9,8 +9,18 @@ import org.tarvel.ext.HostSettings;
 public final class FBUtil {
     private FBUtil() {}
 
+    /**
+     * Records the call. The setting "fbLoginUser" ("uid|name") answers at once as a successful login
+     * (nativeSetIsLogin); otherwise "fbLoginStarts" tells whether the login screen opened.
+     */
     public static boolean Login() {
         HostRecord.call("Login");
+        String user = HostSettings.get("fbLoginUser");
+        if (!user.isEmpty()) {
+            int bar = user.indexOf('|');
+            nativeSetIsLogin(true, bar < 0 ? user : user.substring(0, bar), bar < 0 ? "" : user.substring(bar + 1));
+            return true;
+        }
         return Boolean.parseBoolean(HostSettings.get("fbLoginStarts"));
     }
 
