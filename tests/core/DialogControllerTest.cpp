@@ -269,7 +269,7 @@ TEST_F(DialogControllerTest, FrameModeByViewClass) {
         {[] { return HVRRepayDlg::create(); }, 8},
         {[] { return LotteryActView::create(); }, 8},
         {[] { return LotteryAct2View::create(); }, 8},
-        {[] { return HeroView::create(); }, 0},
+        {[] { return HeroView::create(0); }, 0},
         {[] { return ChatView::create(); }, 0},
     };
     for (const Case& c : cases) {
