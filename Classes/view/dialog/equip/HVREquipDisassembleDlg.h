@@ -10,7 +10,7 @@ class HVREquipDisassembleDlg : public HVRBaseDialog {
 public:
     // Whether it opens from the forge, the piece's uuid and the node to return to (not owned).
     static HVREquipDisassembleDlg* create(bool fromForge, const std::string& uuid, engine::Node* returnTo);
-    bool isFromForge() const { return m_fromForge; }
+    bool isResultMode() const { return m_fromForge; }
     const std::string& getUuid() const { return m_uuid; }
     std::string getDescription() const override { return "HVREquipDisassembleDlg"; }
 
