@@ -31,6 +31,11 @@ void forgeDialogRows(HVRDialogRows& rows) {
     entries.push_back({"HVREquipCombineDlg", HVREquipCombineDlg::kLayout, "glow", Kind::Dialog,
                        [] { return HVREquipCombineDlg::create("4010001", 1); }, ""});
     entries.push_back(standIn("HVREquipDisassembleDlg", "the equipment forge"));
-    entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
+    entries.push_back({"HVREquipForgeCategoryDlg", HVREquipForgeCategoryDlg::kLayout, "nothing", Kind::Dialog,
+                       [] { return HVREquipForgeCategoryDlg::create(); }, ""});
+    entries.push_back({"HVREquipForgeCategoryCell", HVREquipForgeCategoryCell::kLayout, "", Kind::Node,
+                       [] { return HVREquipForgeCategoryCell::create("3"); }, ""});
+    entries.push_back({"HVREquipForgeCategoryAniNode", HVREquipForgeCategoryCell::kLayout, "", Kind::Node,
+                       [] { return HVREquipForgeCategoryAniNode::create("3"); }, ""});
     entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
 }
