@@ -1,6 +1,7 @@
 #include "view/HVRDialogRows.h"
 
 #include "view/dialog/equip/HVREQUMBagPopUpDlg.h"
+#include "view/dialog/equip/HVREquipAnalysisAllDlg.h"
 #include "view/dialog/equip/HVREquipCombineDlg.h"
 #include "view/dialog/equip/HVREquipDisassembleDlg.h"
 #include "view/dialog/equip/HVREquipForgeDlg.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-using hvr_dialog_rows::standIn;
 using Kind = HVRDialogEntry::Kind;
 
 }  // namespace
@@ -30,12 +30,26 @@ void forgeDialogRows(HVRDialogRows& rows) {
                        [] { return HVREquipForgeListCell::create("1100100", 0); }, ""});
     entries.push_back({"HVREquipCombineDlg", HVREquipCombineDlg::kLayout, "glow", Kind::Dialog,
                        [] { return HVREquipCombineDlg::create("4010001", 1); }, ""});
-    entries.push_back(standIn("HVREquipDisassembleDlg", "the equipment forge"));
+    entries.push_back({"HVREquipDisassembleDlg", HVREquipDisassembleDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREquipDisassembleDlg::create(false, "p-1", nullptr); }, ""});
+    entries.push_back({"HVREquipDisassembleCell", HVREquipDisassembleCell::kLayout, "", Kind::Node,
+                       [] { return HVREquipDisassembleCell::create("4010001:3"); }, ""});
+    entries.push_back({"HVREquipAnalysisAllDlg", HVREquipAnalysisAllDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREquipAnalysisAllDlg::create(); }, ""});
     entries.push_back({"HVREquipForgeCategoryDlg", HVREquipForgeCategoryDlg::kLayout, "nothing", Kind::Dialog,
                        [] { return HVREquipForgeCategoryDlg::create(); }, ""});
     entries.push_back({"HVREquipForgeCategoryCell", HVREquipForgeCategoryCell::kLayout, "", Kind::Node,
                        [] { return HVREquipForgeCategoryCell::create("3"); }, ""});
     entries.push_back({"HVREquipForgeCategoryAniNode", HVREquipForgeCategoryCell::kLayout, "", Kind::Node,
                        [] { return HVREquipForgeCategoryAniNode::create("3"); }, ""});
-    entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
+    entries.push_back({"HVREquipForgeStorageDlg", HVREquipForgeStorageDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREquipForgeStorageDlg::create(); }, ""});
+    entries.push_back({"HVREquipForgeStorageCell", HVREquipForgeStorageCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVREquipForgeStorageCell* cell = HVREquipForgeStorageCell::create();
+                           if (cell) cell->setData("4010001:4010002:");
+                           return cell;
+                       },
+                       ""});
+    entries.push_back(hvr_dialog_rows::omitted("HVREquipForgeStoragePanel", "a panel without a layout of its own, opened with the storage"));
 }
