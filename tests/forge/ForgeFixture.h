@@ -21,14 +21,14 @@
 // in six qualities and four more families of quality 0 (4030000 to 4060000); the recipes 1100100
 // (3 iron and 3 cloth, 3600 s, 100 wood and 5000 food), 1100200 (six lines) and 1100300 (3 iron;
 // the guide's piece, post 4); the categories 1 (1100100, 1100200) and 2 (1100300); the property
-// rows 12000100 to 12000103; the effect names 101 to 105; the altar heroes 310001, 320001, 330001.
+// rows 12000100 to 12000103; the development server's materials 300012 and 300013; the effect names 101 to 105; the altar heroes 310001, 320001, 330001.
 namespace forge {
 
 constexpr const char* kTexts =
     "E105002=A summon runs\n77004022=Not summoned\nE100002=Not enough resources\nES100001=Materials missing\n"
     "79300017=A forge runs\n79300018=Too few {0}\n79300019=Combine\n79300012=Cannot combine\n"
     "79300010={0} {1} made\n79400010=None to break\n79400011=Choose a quality\n79400009=Break all {0}?\n"
-    "E100001=Server error\n69700700=Forge\n115018=View\nn401=Iron\nn402=Cloth\neq_1100100=Helm\n"
+    "n300=Ore\nE100001=Server error\n69700700=Forge\n115018=View\nn401=Iron\nn402=Cloth\neq_1100100=Helm\n"
     "77009000=Grey\n77009001=Green\n77009002=Blue\n77009003=Purple\n77009004=Orange\n77009005=Red\n"
     "eff_101=Attack\neff_102=Defence\neff_103=Health\neff_104=Speed\neff_105=Load\n";
 
@@ -47,6 +47,8 @@ constexpr const char* kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <ItemSpec id="4020003" name="n402" icon="mat_cloth" type="7" color="3" order_num="10"/>
     <ItemSpec id="4020004" name="n402" icon="mat_cloth" type="7" color="4" order_num="11"/>
     <ItemSpec id="4020005" name="n402" icon="mat_cloth" type="7" color="5" order_num="12"/>
+    <ItemSpec id="300012" name="n300" icon="mat_old" type="7" color="2" order_num="17"/>
+    <ItemSpec id="300013" name="n300" icon="mat_old" type="7" color="3" order_num="18"/>
     <ItemSpec id="4030000" name="n403" icon="mat_c" type="7" color="0" order_num="13"/>
     <ItemSpec id="4040000" name="n404" icon="mat_d" type="7" color="0" order_num="14"/>
     <ItemSpec id="4050000" name="n405" icon="mat_e" type="7" color="0" order_num="15"/>

@@ -25,6 +25,11 @@ constexpr int kBatchCapacity = 29;
 constexpr const char* kTitle = "79300006";
 constexpr const char* kSides[4] = {"left", "up", "right", "down"};
 
+// The family's base id: the item id with its last digit 0.
+std::string baseOf(const std::string& itemId) {
+    return itemId.empty() ? itemId : itemId.substr(0, itemId.size() - 1) + "0";
+}
+
 std::string side(const char* stem, int i, const char* tail = "") {
     return std::string("m_") + kSides[i] + stem + tail;
 }
@@ -109,7 +114,7 @@ void HVREquipCombineDlg::refreshView() {
     if (Sprite* centre = m_ui.sprite("m_centreIcon_pinzhi"))
         HVRLoadSprite::setTexture(centre, HVRCommonUtils::format("dzcl_color_%d.png", m_quality + 2));
     if (Sprite* centre = m_ui.sprite("m_centreIcon")) HVRLoadSprite::setTexture(centre, picture);
-    const int owned = equipment->getCountMateralItemIdAndColor(m_itemId, m_quality);
+    const int owned = equipment->getCountMateralItemIdAndColor(baseOf(m_itemId), m_quality);
     const int shown = std::max(0, std::min(4, owned));
     m_lineMask = (1 << shown) - 1;
     m_ui.setVisible(owned >= 4 ? "m_combine_sprite" : "m_no_material_label", true);
@@ -135,8 +140,8 @@ void HVREquipCombineDlg::showMaterials() {
     Node* strip = m_ui.node("m_material_node");
     HVREQUMController* equipment = HVREQUMController::getInstance();
     for (int q = 0; q < 6; ++q) {
-        HVREquipMaterialCell* cell =
-            HVREquipMaterialCell::create(m_itemId, q, equipment->getCountMateralItemIdAndColor(m_itemId, q));
+        HVREquipMaterialCell* cell = HVREquipMaterialCell::create(
+            baseOf(m_itemId), q, equipment->getCountMateralItemIdAndColor(baseOf(m_itemId), q));
         if (!cell) continue;
         cell->setScale(0.6f);
         cell->setPosition(Vec2(101.f * static_cast<float>(q), 0));

@@ -186,7 +186,7 @@ void HVREquipForgeStoragePanel::onExit() {
     CCIFTouchNode::onExit();
 }
 
-bool HVREquipForgeStoragePanel::onTouchBegan(Touch* touch, Event*) { return !isTouchInside(m_parent.get(), touch); }
+bool HVREquipForgeStoragePanel::onTouchBegan(Touch* touch, Event*) { return !isTouchInside(m_parent, touch); }
 
 Size HVREquipForgeStoragePanel::tableCellSizeForIndex(TableView*, ssize_t) { return kRowSize; }
 
@@ -233,9 +233,11 @@ bool HVREquipForgeStorageDlg::init() {
         m_materials = HVREquipForgeStoragePanel::create(materials);
         if (m_materials) materials->addChild(m_materials.get());
     }
+    // The bag keeps its list node; it goes beside that node, not into it, so that neither holds
+    // the other.
     if (Node* equipments = m_ui.node("m_listNode2")) {
         m_equipments = HVREQUMBagPanle::create(-1, 0, "", equipments);
-        if (m_equipments) equipments->addChild(m_equipments);
+        if (m_equipments) (equipments->getParent() ? equipments->getParent() : this)->addChild(m_equipments);
     }
     m_ui.setTitle("m_materialBtn", H::text("79300004"));
     m_ui.setTitle("m_equipBtn", H::text("79300005"));

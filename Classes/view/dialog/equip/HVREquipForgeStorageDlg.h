@@ -93,7 +93,7 @@ private:
     HVREquipForgeStoragePanel() = default;
     bool init(engine::Node* parent);
     bool m_holdsSheet = false;
-    HVRSafeObject<engine::Node> m_parent;
+    engine::Node* m_parent = nullptr;  ///< holds the panel (not retained: it owns the panel)
     HVRSafeObject<engine::TableView> m_table;
     std::vector<std::string> m_rows;
 };
