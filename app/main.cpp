@@ -510,6 +510,8 @@ void runPoolAndResources(DevServer& server, float interval);
 void runChat(DevServer& server, float interval, bool verbose);
 // The hero pieces, skill and talent points, and a piece put on (HeroRun.cpp).
 void runHeroes(DevServer& server, float interval, bool verbose);
+// The hero screen, a forge, a break-all and a combine (ForgeRun.cpp).
+void runForge(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -718,7 +720,8 @@ std::vector<Area> cityAreas() {
         {"chat", {{"history, send and roll", [](DemoContext& c) { runChat(c.server, c.interval, g_verbose); }}}},
         {"heroes",
          {{"hero pieces, points and a piece put on",
-           [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }}}},
+           [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }},
+          {"hero screen, forge, break-all and combine", [](DemoContext& c) { runForge(c.server, c.interval, g_verbose); }}}},
     };
 }
 
