@@ -50,9 +50,10 @@ size_t framesOf(const DevServer& server, const std::string& cmd) {
 }
 
 nlohmann::json lastParams(const DevServer& server, const std::string& cmd) {
-    nlohmann::json params;
+    nlohmann::json params = nlohmann::json::object();
     for (const nlohmann::json& frame : server.received())
-        if (frame.value("cmd", std::string()) == cmd) params = frame.value("params", nlohmann::json::object());
+        if (frame.value("cmd", std::string()) == cmd && frame.contains("params") && frame["params"].is_object())
+            params = frame["params"];
     params.erase("cmdBaseTime");
     return params;
 }
