@@ -114,7 +114,7 @@ void runForge(DevServer& server, float interval, bool verbose) {
     const double now = data->getWorldTime();
     server.setReply("equipment.create",
                     {{"queue",
-                      {{"qid", "1101"}, {"type", "11"}, {"uuid", "q-forge-1"},
+                      {{"qid", "1"}, {"type", "11"}, {"uuid", "q-forge-1"},
                        {"startTime", std::to_string(static_cast<int64_t>(now) * 1000)},
                        {"updateTime", std::to_string((static_cast<int64_t>(now) + forge->getForgeSeconds()) * 1000)},
                        {"endTime", std::to_string((static_cast<int64_t>(now) + 86400) * 1000)},
