@@ -514,6 +514,8 @@ void runMail(DevServer& server, float interval, bool verbose);
 void runAccount(DevServer& server, float interval);
 // The workshop's pieces, sites and totals, its views, a piece made and one put on (WorkshopRun.cpp).
 void runWorkshop(DevServer& server, float interval, bool verbose);
+// The hero screen, a forge, a break-all and a combine (ForgeRun.cpp).
+void runForge(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -722,7 +724,8 @@ std::vector<Area> cityAreas() {
         {"chat", {{"history, send and roll", [](DemoContext& c) { runChat(c.server, c.interval, g_verbose); }}}},
         {"heroes",
          {{"hero pieces, points and a piece put on",
-           [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }}}},
+           [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }},
+          {"hero screen, forge, break-all and combine", [](DemoContext& c) { runForge(c.server, c.interval, g_verbose); }}}},
         {"mail", {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }}}},
         {"account",
          {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},

@@ -280,9 +280,11 @@ std::string HVREQUMController::getNameByEffectId(int effectId) const { return HV
 // ---------------------------------------------------------------- materials
 
 HVRToolInfo* HVREQUMController::getMateralInfoByItemId(const std::string& itemId) const {
-    HVRToolController* tools = HVRToolController::getInstance();
     const int id = itemIdOf(itemId);
-    return id >= 0 && tools->hasToolInfo(id) ? tools->getToolInfoById(id) : nullptr;
+    if (id < 0) return nullptr;
+    const auto& table = HVRToolController::getInstance()->toolMap;
+    auto found = table.find(id);
+    return found == table.end() ? nullptr : found->second.get();
 }
 
 int HVREQUMController::getCountMateralItemIdAndColor(const std::string& baseItemId, int quality) const {

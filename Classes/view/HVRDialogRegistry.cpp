@@ -20,6 +20,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     cloneDialogRows,                   // view/dialog/clone/
     equipDialogRows,                   // view/dialog/equip/
     equipmentDialogRows,               // view/dialog/equipment/
+    forgeDialogRows,                   // view/dialog/equip/ (the hero-equipment forge)
     exchangeDialogRows,                // view/dialog/exchange/
     guideDialogRows,                   // view/dialog/guide/
     heroDialogRows,                    // view/dialog/hero/

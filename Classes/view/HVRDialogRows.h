@@ -37,6 +37,7 @@ void cityDialogRows(HVRDialogRows& rows);                 // view/dialog/city/
 void cloneDialogRows(HVRDialogRows& rows);                // view/dialog/clone/
 void equipDialogRows(HVRDialogRows& rows);                // view/dialog/equip/
 void equipmentDialogRows(HVRDialogRows& rows);            // view/dialog/equipment/
+void forgeDialogRows(HVRDialogRows& rows);                // view/dialog/equip/ForgeDialogRows.cpp
 void exchangeDialogRows(HVRDialogRows& rows);             // view/dialog/exchange/
 void guideDialogRows(HVRDialogRows& rows);                // view/dialog/guide/
 void heroDialogRows(HVRDialogRows& rows);                 // view/dialog/hero/

@@ -323,7 +323,7 @@ protected:
         else if (auto* d = dynamic_cast<CloneView*>(front)) effects.push_back(with("CloneView", std::to_string(d->getBuildingKey())));
         else if (auto* d = dynamic_cast<HVRAllianceWarDlg*>(front)) effects.push_back(with("HVRAllianceWarDlg", std::to_string(d->getTab())));
         else if (auto* d = dynamic_cast<HVRCityDefenseDlg*>(front)) effects.push_back(with("HVRCityDefenseDlg", std::to_string(d->getBuildingKey())));
-        else if (auto* d = dynamic_cast<HeroView*>(front)) effects.push_back(with("HeroView", std::to_string(d->getPage())));
+        else if (auto* d = dynamic_cast<HeroView*>(front)) effects.push_back(with("HeroView", std::to_string(d->getFromBag())));
         else if (auto* d = dynamic_cast<HVRStoreDlg*>(front)) effects.push_back(with("HVRStoreDlg", std::to_string(d->getStoreType()) + " " + std::to_string(d->getResourceFilter())));
         else if (auto* d = dynamic_cast<HVRUnlockBuildingTipDlg*>(front)) effects.push_back(with("HVRUnlockBuildingTipDlg", std::to_string(d->getBuildingType())));
         else if (front) effects.push_back(with(front->getDescription(), ""));

@@ -137,7 +137,7 @@ TEST_F(CityHeroesTest, TheAltarHerosTapOpensTheHeroScreenAndTheFirstHerosDoesNot
     altar->onClick();
     auto* view = dynamic_cast<HeroView*>(dialogs->getCurrentDialog());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->getPage(), 0);
+    EXPECT_EQ(view->getFromBag(), 0);
     EXPECT_EQ(altar->getClicks(), 1);
 }
 

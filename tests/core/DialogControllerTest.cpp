@@ -36,9 +36,9 @@ namespace {
 class DialogControllerTest : public DialogTest {
 protected:
     // A full-screen view of the window's size, as the features' layouts make them.
-    template <typename T>
-    T* makeView() {
-        T* view = T::create();
+    template <typename T, typename... Args>
+    T* makeView(Args... args) {
+        T* view = T::create(args...);
         view->setContentSize(Director::getInstance()->getWinSize());
         return view;
     }
@@ -227,7 +227,7 @@ TEST_F(DialogControllerTest, ASecondStoreDropsTheHiddenOne) {
     NotificationLog log;
     HVRStoreDlg* oldStore = makeView<HVRStoreDlg>();
     dialogs()->addDialogInView(oldStore, true);
-    HeroView* hero = makeView<HeroView>();
+    HeroView* hero = makeView<HeroView>(0);
     dialogs()->addDialogInView(hero, true);
     int oldId = oldStore->getViewID();
     dialogs()->addDialogInView(makeView<HVRStoreDlg>(), true);
@@ -237,7 +237,7 @@ TEST_F(DialogControllerTest, ASecondStoreDropsTheHiddenOne) {
     EXPECT_EQ(log.closedIds, std::vector<int>{oldId});
 
     // The same for a second hero view.
-    dialogs()->addDialogInView(makeView<HeroView>(), true);
+    dialogs()->addDialogInView(makeView<HeroView>(0), true);
     EXPECT_EQ(dialogs()->getGoBackDlgCount(), 1);
     EXPECT_TRUE(dynamic_cast<HVRStoreDlg*>(dialogs()->getGoBackTop()) != nullptr);
 }
@@ -269,7 +269,7 @@ TEST_F(DialogControllerTest, FrameModeByViewClass) {
         {[] { return HVRRepayDlg::create(); }, 8},
         {[] { return LotteryActView::create(); }, 8},
         {[] { return LotteryAct2View::create(); }, 8},
-        {[] { return HeroView::create(); }, 0},
+        {[] { return HeroView::create(0); }, 8},
         {[] { return ChatView::create(); }, 0},
     };
     for (const Case& c : cases) {

@@ -114,7 +114,7 @@ TEST_F(EquipHintTest, LevelLimitChoosesStoreTabOrHeroScreen) {
         } else {
             HeroView* hero = openDialog<HeroView>();
             ASSERT_NE(hero, nullptr);
-            EXPECT_EQ(hero->getPage(), 0);
+            EXPECT_EQ(hero->getFromBag(), 0);
         }
         EXPECT_FLOAT_EQ(tip()->getPositionX(), -127);
     }

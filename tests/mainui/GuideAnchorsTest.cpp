@@ -435,8 +435,8 @@ TEST_F(GuideAnchorsTest, AutomaticClickPressesOnlyTheNamedOpenDialog) {
         {"3001000", [] { return HVRUpgradeBuildingDlg::create(400000000, 0); }, 0, 0},  // other dialog
         {"3001100", [] { return HVRUpgradeBuildingDlg::create(400000000, 0); }, 0, 0},  // "World"
         {"3001200", [] { return HVRUpgradeBuildingDlg::create(400000000, 0); }, 0, 0},  // no auto_pass
-        {"3000900", [] { return HeroView::create(); }, 0, 0},
-        {"3001300", [] { return HeroView::create(); }, 0, 1},
+        {"3000900", [] { return HeroView::create(0); }, 0, 0},
+        {"3001300", [] { return HeroView::create(0); }, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);

@@ -49,7 +49,7 @@ const TargetDialog kTargetDialogs[] = {
      counted(&HVRUpgradeBuildingDlg::guideAutoClicks)},
     {"HVRProduceSoldierDlgNew", [] { return HVRProduceSoldierDlgNew::create(423000001, 5, false); }, false, "SO_train",
      counted(&HVRProduceSoldierDlgNew::guideAutoTrains)},
-    {"HeroView", [] { return HeroView::create(); }, true, "HERO_train", counted(&HeroView::guideAutoInvokes)},
+    {"HeroView", [] { return HeroView::create(0); }, true, "HERO_train", counted(&HeroView::guideAutoInvokes)},
     {"HVRScienceListDlg", [] { return HVRScienceListDlg::create(); }, false, nullptr, nullptr},
     {"HVRStoreDlg", [] { return HVRStoreDlg::create(); }, false, nullptr, nullptr},
     {"HVRGeneralInfoDlg", [] { return HVRGeneralInfoDlg::create(); }, false, nullptr, nullptr},

@@ -149,7 +149,7 @@ TEST_F(EquipmentBagTest, ShareSendsQualityNameAndAttributesToTheChosenChannel) {
     auto* breakDown = dynamic_cast<HVREquipDisassembleDlg*>(dialogs()->getCurrentDialog());
     ASSERT_NE(breakDown, nullptr);
     EXPECT_EQ(breakDown->getUuid(), "s");
-    EXPECT_FALSE(breakDown->isFromForge());
+    EXPECT_FALSE(breakDown->isResultMode());
 }
 
 TEST_F(EquipmentBagTest, TheTutorialsPieceGivesTheGuideNodesWhileThePickerIsShown) {
@@ -245,7 +245,7 @@ TEST_F(EquipmentBagTest, OpeningAPieceGrowsItsRowAndTheStoreWearButtonOpensTheHe
     first->onClickUseBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     auto* heroes = dynamic_cast<HeroView*>(dialogs()->getCurrentDialog());
     ASSERT_NE(heroes, nullptr);
-    EXPECT_EQ(heroes->getPage(), 1);
+    EXPECT_EQ(heroes->getFromBag(), 1);
 }
 
 TEST_F(EquipmentBagTest, WearAndTakeOffChangeThePieceAndEveryFailureCallsBack) {

@@ -9,9 +9,6 @@
 #include "view/dialog/equip/EquipMaterialsPlugInRandomListCell.h"
 #include "view/dialog/equip/EquipmentSetCell.h"
 #include "view/dialog/equip/HVRBuyMaterialDlg.h"
-#include "view/dialog/equip/HVREquipDisassembleDlg.h"
-#include "view/dialog/equip/HVREquipForgeCategoryDlg.h"
-#include "view/dialog/equip/HVREquipForgeStorageDlg.h"
 #include "view/dialog/equip/HVREquipInfoDlg.h"
 #include "view/dialog/equip/HVREquipInfoPromptDlg.h"
 #include "view/dialog/equip/HVREquipListDlg.h"
@@ -29,7 +26,6 @@
 
 namespace {
 
-using hvr_dialog_rows::standIn;
 using Kind = HVRDialogEntry::Kind;
 using R = HVRDictReader;
 
@@ -55,11 +51,9 @@ HVREquipmentPartsInfo* samplePart() {
 }  // namespace
 
 // The dialog registry's rows of view/dialog/equip/: its dialogs, views and cells, and their argument makers.
+// The hero-equipment forge's rows are in ForgeDialogRows.cpp.
 void equipDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    entries.push_back(standIn("HVREquipDisassembleDlg", "the equipment forge"));
-    entries.push_back(standIn("HVREquipForgeCategoryDlg", "the equipment"));
-    entries.push_back(standIn("HVREquipForgeStorageDlg", "the equipment"));
     // The workshop: suit view, recipe list, manufacture and material shop.
     entries.push_back({"HVREquipSetDlg", HVREquipSetDlg::kLayout, "", Kind::Dialog, [] { return HVREquipSetDlg::create(0); }, ""});
     entries.push_back({"EquipmentSetCell", EquipmentSetCell::kLayout, "", Kind::Node,

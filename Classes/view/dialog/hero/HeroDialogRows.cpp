@@ -7,6 +7,7 @@
 namespace {
 
 using hvr_dialog_rows::standIn;
+using Kind = HVRDialogEntry::Kind;
 
 }  // namespace
 
@@ -14,7 +15,8 @@ using hvr_dialog_rows::standIn;
 void heroDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
     entries.push_back(standIn("HVRUseSkillDlg", "the heroes"));
-    entries.push_back(standIn("HeroView", "the heroes"));
+    // The altar heroes' screen.
+    entries.push_back({"HeroView", HeroView::kLayout, "", Kind::Dialog, [] { return HeroView::create(0); }, ""});
     // The main screen's dialogs of later features.
     entries.push_back(standIn("HVRGeneralInfoDlg", "the generals"));
 }

@@ -17,11 +17,11 @@ constexpr size_t kMinRows = 10;
 constexpr float kTapSlack = 10;  ///< a touch that moves further is a drag
 
 // Four entries to a row joined by ":" (a short last row ends with a colon), padded with
-// "-1:-1:-1:-1" to 10 rows; append(row, entry) writes one entry.
+// "-1:-1:-1:-1" to 10 rows (or minRows); append(row, entry) writes one entry.
 template <typename Entry, typename Append>
-std::vector<std::string> rowsOfFourWith(const std::vector<Entry>& entries, Append append) {
+std::vector<std::string> rowsOfFourWith(const std::vector<Entry>& entries, Append append, size_t minRows = kMinRows) {
     std::vector<std::string> rows;
-    rows.reserve(std::max(kMinRows, (entries.size() + 3) / 4));
+    rows.reserve(std::max(minRows, (entries.size() + 3) / 4));
     std::string row;
     for (size_t i = 0; i < entries.size(); ++i) {
         append(row, entries[i]);
@@ -33,7 +33,7 @@ std::vector<std::string> rowsOfFourWith(const std::vector<Entry>& entries, Appen
         }
     }
     if (!row.empty()) rows.push_back(row);
-    while (rows.size() < kMinRows) rows.push_back("-1:-1:-1:-1");
+    while (rows.size() < minRows) rows.push_back("-1:-1:-1:-1");
     return rows;
 }
 
@@ -42,11 +42,14 @@ inline std::vector<std::string> rowsOfFour(const std::vector<std::string>& entri
 }
 
 // The same rows of item ids, written without a text per id.
-inline std::vector<std::string> rowsOfFour(const std::vector<int>& ids) {
-    return rowsOfFourWith(ids, [](std::string& row, int id) {
-        char digits[12];
-        row.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
-    });
+inline std::vector<std::string> rowsOfFour(const std::vector<int>& ids, size_t minRows = kMinRows) {
+    return rowsOfFourWith(
+        ids,
+        [](std::string& row, int id) {
+            char digits[12];
+            row.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
+        },
+        minRows);
 }
 
 // Runs the rebuild, then moves the content offset by the change of the lowest offset, so the
