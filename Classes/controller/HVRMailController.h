@@ -265,7 +265,8 @@ public:
     // The running key of the mail-record hand-over.
     int getCurNotifyMailDataIndex() const { return m_curNotifyMailDataIndex; }
     void setCurNotifyMailDataIndex(int index) { m_curNotifyMailDataIndex = index; }
-    // Hand-overs to the Java mail list by key: arrays of server mail dictionaries; arrays of
+    // Hand-overs to the Java mail list by key: arrays of server mail dictionaries or of pushed mail
+    // records; arrays of
     // HVRChatMailInfo of a conversation or chat room (key ChatServiceTarvel::m_curSendMailIndex).
     std::map<int, HVRSafeObject<engine::Array>> mailDataArrays;
     std::map<int, HVRSafeObject<engine::Array>> chatMailArrays;
