@@ -17,6 +17,7 @@
 #include "command/MailCommands.h"
 #include "command/MailSendCommands.h"
 #include "command/WorldCommands.h"
+#include "controller/HVRChatController.h"
 #include "controller/HVRRewardController.h"
 #include "controller/JNIScheduleObject.h"
 #include "model/HVRChatMailInfo.h"
@@ -1320,4 +1321,71 @@ void HVRMailController::removeSlectChatRoom(const std::string& roomId) {
     takeMail(roomId, false);
     post(notice::kMailListChange);
     ChatServiceTarvel::deleteChatRoom(roomId);
+}
+
+// --- translation of one message ---
+
+HVRMailDialogInfo* HVRMailController::heldMessage(const std::pair<std::string, std::string>& key) const {
+    const HVRMailInfo* conversation = heldMail(key.first);
+    if (!conversation || !conversation->dialogs) return nullptr;
+    for (engine::Ref* object : *conversation->dialogs) {
+        auto* message = dynamic_cast<HVRMailDialogInfo*>(object);
+        if (message && message->uid == key.second) return message;
+    }
+    return nullptr;
+}
+
+void HVRMailController::addLocalTranslate(HVRMailInfo* conversation, HVRMailDialogInfo* message) {
+    if (!conversation || !message || !message->translationMsg.empty()) return;
+    if (HVRGlobalData::shared()->translationOn) {
+        (new MailDialogTranslateCommand(message->uid, conversation->uid))->sendAndRelease();
+        return;
+    }
+    const std::pair<std::string, std::string> key{conversation->uid, message->uid};
+    if (key == localTranslateCurrent ||
+        std::find(localTranslateQueue.begin(), localTranslateQueue.end(), key) != localTranslateQueue.end())
+        return;
+    if (!localTranslateCurrent.first.empty()) {
+        localTranslateQueue.push_back(key);
+        return;
+    }
+    localTranslateCurrent = key;
+    localTranslate();
+}
+
+void HVRMailController::nextLocalTranslate() {
+    if (localTranslateQueue.empty()) {
+        localTranslateCurrent = {};
+        return;
+    }
+    localTranslateCurrent = localTranslateQueue.front();
+    localTranslateQueue.erase(localTranslateQueue.begin());
+}
+
+void HVRMailController::localTranslate() {
+    while (!localTranslateCurrent.first.empty()) {
+        HVRMailDialogInfo* message = heldMessage(localTranslateCurrent);
+        const bool started =
+            message && message->translationMsg.empty() &&
+            HVRChatController::getInstance()->translateText(
+                message->contents, [](bool ok, const std::string& language, const std::string& translation) {
+                    if (HVRMailController* mails = HVRSingleton<HVRMailController>::existing())
+                        mails->onMailLocalTranslate(ok, language, translation);
+                });
+        if (started) return;
+        nextLocalTranslate();
+    }
+}
+
+void HVRMailController::onMailLocalTranslate(bool ok, const std::string& language, const std::string& translation) {
+    if (localTranslateCurrent.first.empty()) return;
+    if (HVRMailDialogInfo* message = ok ? heldMessage(localTranslateCurrent) : nullptr) {
+        message->translationMsg = translation;
+        message->originalLang = language;
+        message->showSourceText = false;
+        post(notice::kMailPersonChatChange);
+        post(notice::kMailRoomMsgChange, engine::String::create("translate"));
+    }
+    nextLocalTranslate();
+    localTranslate();
 }

@@ -231,6 +231,8 @@ public:
     // The web translations waiting: (conversation uid, message uid), first in first out.
     std::vector<std::pair<std::string, std::string>> localTranslateQueue;
     std::pair<std::string, std::string> localTranslateCurrent;  ///< empty uids: none under way
+    // Starts the current web translation; a message gone or already translated is skipped.
+    void localTranslate();
     // The web translation of the current one ended (ok false: failed); the next one starts.
     void onMailLocalTranslate(bool ok, const std::string& language, const std::string& translation);
     // A selected chat room removed locally by the batch delete.
@@ -307,6 +309,9 @@ private:
     HVRMailController();
     // On another thread than the controller's: posts the work to the main thread and answers true.
     bool postedToMainThread(std::function<void()> work) const;
+    // The message of a (conversation uid, message uid); null when either is gone.
+    HVRMailDialogInfo* heldMessage(const std::pair<std::string, std::string>& key) const;
+    void nextLocalTranslate();
     std::thread::id m_ownerThread;
     // The contents text of refreshMailContent(uid, contents), without the note in handedContents.
     void applyContentsText(const std::string& uid, const std::string& contents);
