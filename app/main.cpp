@@ -510,6 +510,8 @@ void runChat(DevServer& server, float interval, bool verbose);
 // The hero pieces, skill and talent points, and a piece put on (HeroRun.cpp).
 void runHeroes(DevServer& server, float interval, bool verbose);
 void runMail(DevServer& server, float interval, bool verbose);
+// Scripted pushes into the mail box and a battle report read by a scripted "mail.read" (MailRun.cpp).
+void runMailPushes(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -719,7 +721,9 @@ std::vector<Area> cityAreas() {
         {"heroes",
          {{"hero pieces, points and a piece put on",
            [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }}}},
-        {"mail", {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }}}},
+        {"mail",
+         {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }},
+          {"pushes and a battle report", [](DemoContext& c) { runMailPushes(c.server, c.interval); }}}},
     };
 }
 
