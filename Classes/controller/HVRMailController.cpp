@@ -16,8 +16,11 @@
 #include "command/ChatCommands.h"
 #include "command/MailCommands.h"
 #include "command/MailSendCommands.h"
+#include "command/MissileCommands.h"
+#include "command/QuestNoticeCommands.h"
 #include "command/WorldCommands.h"
 #include "controller/HVRChatController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRRewardController.h"
 #include "controller/JNIScheduleObject.h"
 #include "model/HVRChatMailInfo.h"
@@ -1389,3 +1392,101 @@ void HVRMailController::onMailLocalTranslate(bool ok, const std::string& languag
     nextLocalTranslate();
     localTranslate();
 }
+
+// --- the room commands ---
+
+namespace {
+
+// Uids joined with "|" as an array of texts.
+engine::Array* uidArrayOf(const std::string& joined) {
+    engine::Array* uids = engine::Array::create();
+    for (const std::string& uid : HVRRecordHelpers::split(joined, "|"))
+        if (!uid.empty()) uids->addObject(engine::String::create(uid));
+    return uids;
+}
+
+}  // namespace
+
+void HVRMailController::setChatRoomInfo(const std::string& name, const std::string& memberNames,
+                                        const std::string& memberUids) {
+    if (postedToMainThread([name, memberNames, memberUids] {
+            getInstance()->setChatRoomInfo(name, memberNames, memberUids);
+        }))
+        return;
+    newRoomName = name;
+    newRoomMemberNames = memberNames;
+    newRoomMemberUids = memberUids;
+}
+
+void HVRMailController::createChatRoom(const std::string& firstMessage) {
+    if (postedToMainThread([firstMessage] { getInstance()->createChatRoom(firstMessage); })) return;
+    if (newRoomMemberNames.empty() || newRoomMemberUids.empty()) return;
+    createChatRoom(newRoomMemberNames, uidArrayOf(newRoomMemberUids), newRoomName, firstMessage);
+}
+
+void HVRMailController::createChatRoom(const std::string& memberNames, engine::Array* memberUids,
+                                       const std::string& name, const std::string& firstMessage) {
+    (new CreateChatRoomCommand(memberNames, memberUids, name, firstMessage))->sendAndRelease();
+}
+
+void HVRMailController::sendChatRoomMsg(const std::string& text, const std::string& roomId,
+                                        const std::string& sendLocalTime) {
+    if (postedToMainThread([text, roomId, sendLocalTime] { getInstance()->sendChatRoomMsg(text, roomId, sendLocalTime); }))
+        return;
+    (new SendChatRoomMsgCommand(text, roomId, sendLocalTime))->sendAndRelease();
+}
+
+void HVRMailController::requestChatRoomMsgRecord(bool flag, int seqId, int count, const std::string& roomId) {
+    if (postedToMainThread([flag, seqId, count, roomId] {
+            getInstance()->requestChatRoomMsgRecord(flag, seqId, count, roomId);
+        }))
+        return;
+    if (count > 0) (new GetChatRoomMsgCommand(flag, seqId, count, roomId))->sendAndRelease();
+}
+
+void HVRMailController::inviteChatRoomMembers(const std::string& memberNames, const std::string& memberUids,
+                                              const std::string& roomId) {
+    if (postedToMainThread([memberNames, memberUids, roomId] {
+            getInstance()->inviteChatRoomMembers(memberNames, memberUids, roomId);
+        }))
+        return;
+    (new InviteChatRoomMemberCommand(memberNames, uidArrayOf(memberUids), roomId))->sendAndRelease();
+}
+
+void HVRMailController::kickChatRoomMembers(const std::string& memberNames, const std::string& memberUids,
+                                            const std::string& roomId) {
+    if (postedToMainThread([memberNames, memberUids, roomId] {
+            getInstance()->kickChatRoomMembers(memberNames, memberUids, roomId);
+        }))
+        return;
+    (new KickChatRoomMemberCommand(memberNames, uidArrayOf(memberUids), roomId))->sendAndRelease();
+}
+
+void HVRMailController::modifyChatRoomName(const std::string& name, const std::string& roomId) {
+    if (postedToMainThread([name, roomId] { getInstance()->modifyChatRoomName(name, roomId); })) return;
+    (new ModifyChatRoomNameCommand(name, roomId))->sendAndRelease();
+}
+
+void HVRMailController::quitChatRoom(const std::string& roomId) {
+    if (postedToMainThread([roomId] { getInstance()->quitChatRoom(roomId); })) return;
+    (new QuitChatRoomCommand(roomId))->sendAndRelease();
+}
+
+void HVRMailController::quitChatRoom() {
+    if (CurChatRoom.empty()) return;
+    if (HVRNotices* notices = HVRNotices::current())
+        notices->show(HVRRecordHelpers::text("105350"), [] { getInstance()->confirmToQuitChatRoom(); }, 0, false);
+}
+
+void HVRMailController::confirmToQuitChatRoom() {
+    if (CurChatRoom.empty()) return;
+    quitChatRoom(CurChatRoom);
+    CurChatRoom.clear();
+}
+
+void HVRMailController::quitAllChatRoom() {
+    engine::Array* rooms = getChatRoomIdArray();
+    if (rooms && rooms->count() > 0) (new QuitChatRoomArrayCommand(rooms))->sendAndRelease();
+}
+
+void HVRMailController::initChatRoomList() { (new GetChatRoomListCommand())->sendAndRelease(); }

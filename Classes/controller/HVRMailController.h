@@ -254,6 +254,27 @@ public:
     void getChatRoomMember(const std::string& roomId);
     // The room out of the mail map with its counters; Java drops it.
     void removeSlectChatRoom(const std::string& roomId);
+    // The room the Java interface is creating or editing; the member uids joined with "|".
+    void setChatRoomInfo(const std::string& name, const std::string& memberNames, const std::string& memberUids);
+    std::string newRoomName, newRoomMemberNames, newRoomMemberUids;
+    std::string CurChatRoom;  ///< the room the quit confirmation acts on
+    // The room commands the Java interface's natives ask for; on another thread the call is
+    // posted to the main thread with its arguments copied.
+    void createChatRoom(const std::string& firstMessage);
+    void createChatRoom(const std::string& memberNames, engine::Array* memberUids, const std::string& name,
+                        const std::string& firstMessage);
+    void sendChatRoomMsg(const std::string& text, const std::string& roomId, const std::string& sendLocalTime);
+    void requestChatRoomMsgRecord(bool flag, int seqId, int count, const std::string& roomId);
+    void inviteChatRoomMembers(const std::string& memberNames, const std::string& memberUids, const std::string& roomId);
+    void kickChatRoomMembers(const std::string& memberNames, const std::string& memberUids, const std::string& roomId);
+    void modifyChatRoomName(const std::string& name, const std::string& roomId);
+    void quitChatRoom(const std::string& roomId);
+    // Asks to leave CurChatRoom ("105350"); the confirmation runs confirmToQuitChatRoom.
+    void quitChatRoom();
+    void confirmToQuitChatRoom();
+    void quitAllChatRoom();
+    void initChatRoomList();
+    void getChatRoomRecord(int, const std::string&) {}
 
     // --- what the Java chat-and-mail interface hands over and reads ---
     virtual bool getIsNewMailListEnable() const { return m_newMailList; }

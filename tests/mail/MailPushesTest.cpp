@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "command/ChatMailPushes.h"
@@ -331,6 +332,39 @@ TEST_F(MailPushesTest, OlderRoomMessagesAreAskedBySequence) {
     mails()->setChatRoomEnable(false);
     EXPECT_EQ(mails()->parseChatRoomDic(message({{"roomId", "r2"}}), true, false, true), nullptr);
     EXPECT_EQ(mail("r2"), nullptr);
+}
+
+TEST_F(MailPushesTest, TheNativesCallsFromAnotherThreadRunOnTheMainThread) {
+    mails()->setChatRoomEnable(true);
+    for (const char* cmd : {"mread.chat", "chat.room.send", "world.search.user", "chat.room.mk", "chatMail.read"})
+        server.setReply(cmd, json::object());
+    std::thread java([] {
+        mails()->requestMoreMail("u9", "c-9", 5);
+        mails()->notyfyReadChatMail("u9", true);
+        mails()->searchPlayer("Ann");
+        mails()->sendChatRoomMsg("hi", "r", "t1");
+        mails()->setChatRoomInfo("Pals", "Ann|Bo", "u1|u2");
+        mails()->createChatRoom("first");
+    });
+    java.join();
+    EXPECT_FALSE(mails()->IsSearchUser) << "nothing ran on the Java thread";
+    EXPECT_TRUE(mails()->newRoomName.empty());
+    ASSERT_TRUE(waitFor("chat.room.mk", 1));
+    EXPECT_TRUE(mails()->IsSearchUser);
+    EXPECT_EQ(sentParams("mread.chat"), (std::vector<json>{{{"num", 5}, {"offset", 20}, {"fromUser", "u9"}}}));
+    EXPECT_EQ(sentParams("chatMail.read"), (std::vector<json>{{{"fromUser", "u9"}, {"mod", 1}}}));
+    EXPECT_EQ(sentParams("world.search.user"), (std::vector<json>{{{"name", "Ann"}, {"page", 1}}}));
+    EXPECT_EQ(sentParams("chat.room.send"), (std::vector<json>{{{"id", "r"}, {"msg", "hi"}, {"sendLocalTime", "t1"}}}));
+    EXPECT_EQ(sentParams("chat.room.mk"),
+              (std::vector<json>{{{"name", "Pals"}, {"msg", "first"}, {"members", {"u1", "u2"}}}}));
+
+    mails()->quitAllChatRoom();
+    mails()->CurChatRoom = "r";
+    mails()->confirmToQuitChatRoom();
+    ASSERT_TRUE(waitFor("chat.room.member.quit", 1));
+    EXPECT_EQ(sentParams("chat.room.member.quit"), (std::vector<json>{{{"id", "r"}}}));
+    EXPECT_TRUE(mails()->CurChatRoom.empty());
+    EXPECT_TRUE(framesOf("chat.room.member.quitmult").empty()) << "no room id held";
 }
 
 // --- chat pushes ---
