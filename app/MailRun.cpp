@@ -15,7 +15,9 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "base/JsonReader.h"
 #include "command/CommandBase.h"
+#include "command/PushBase.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
@@ -110,18 +112,25 @@ void runMail(DevServer& server, float interval, bool verbose) {
 }
 
 // The pushes of the fixture (a conversation message, a monster report, a kingdom chat message, a
-// battle report) into the mail box, then the battle report read by the fixture's "mail.read":
-// the conversation, the folder, the counters and the chat line, the report's text and its kills
-// and losses. One line.
-void runMailPushes(DevServer& server, float interval) {
+// battle report) through the client's push road into the mail box, then the battle report read
+// by the development server's "mail.read" (its fixture replies): the conversation, the folder, the
+// counters and the chat line, the report's text and its kills and losses. One line.
+void runMailPushes(DevServer&, float interval) {
     std::ifstream file(HVR_MAIL_PUSH_FIXTURE);
     const nlohmann::json fixture = nlohmann::json::parse(file, nullptr, false);
-    if (!fixture.is_object() || !fixture.contains("pushes") || !fixture.contains("battle")) {
+    if (!fixture.is_object() || !fixture.contains("pushes") || !fixture["pushes"].is_array()) {
         std::printf("mail pushes: the fixture %s could not be read\n", HVR_MAIL_PUSH_FIXTURE);
         return;
     }
     HVRGlobalData* data = HVRGlobalData::shared();
-    for (const nlohmann::json& push : fixture["pushes"]) server.push(push);
+    for (const nlohmann::json& push : fixture["pushes"]) {
+        const std::string text = push.dump();
+        // The reader's reference is the caller's.
+        Dictionary* message = readJsonObject(text.data(), text.size(), 32);
+        if (!message) continue;
+        PushBase::handleResponse(message);
+        message->release();
+    }
     const bool arrived = waitUntil([data] { return data->mails.count("b-904") == 1; }, interval);
     std::string line = std::string("mail pushes: ") + (arrived ? "" : "(not all arrived) ");
     const HVRMailCountObj& c = data->mailCount;
@@ -146,7 +155,6 @@ void runMailPushes(DevServer& server, float interval) {
         line += "; chat line \"" + text(screen->m_playername.get()) + " " + text(screen->m_messageText.get()) + "\"";
     }
 
-    server.setReply("mail.read", fixture["battle"]);
     HVRMailController* mails = HVRMailController::getInstance();
     mails->readMailFromServer("b-904", "4");
     const bool read = waitUntil([] { return mailAnswered("mail.read"); }, interval);
