@@ -87,7 +87,7 @@ void HVRMailController::setOldOpenMailInfo(HVRMailInfo* mail) { m_oldOpenMail = 
 
 void HVRMailController::getAllianceMember() {
     const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    if (!player.isInAlliance()) return;
+    if (!getChatRoomEnable() || !player.isInAlliance()) return;
     auto* command = new GetInviteeCommand();
     command->putParam("allianceId", engine::String::create(player.getAllianceId()));
     command->sendAndRelease();

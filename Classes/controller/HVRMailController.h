@@ -310,7 +310,8 @@ public:
     // The mail opened last from the chat (kept for the mail box).
     void setOldOpenMailInfo(HVRMailInfo* mail);
     HVRMailInfo* getOldOpenMailInfo() const { return m_oldOpenMail.get(); }
-    // In an alliance: asks for its members for the Java member chooser ("chat.room.invitee").
+    // With the chat rooms on and in an alliance: asks for its members for the Java member chooser
+    // ("chat.room.invitee").
     void getAllianceMember();
     // The players offered by the member chooser; "chat.room.invitee" empties it.
     std::vector<std::string> inviteeList;

@@ -23,7 +23,8 @@ const char* const kPushTexts =
     "105337={0} invited {1}\n"
     "105338={0} removed {1}\n"
     "105340={0} removed you\n"
-    "105305=Studio\n";
+    "105305=Studio\n"
+    "115261=Join {0}\n";
 
 class MailPushesTest : public MailFixture {
 protected:
@@ -358,6 +359,16 @@ TEST_F(MailPushesTest, TheNativesCallsFromAnotherThreadRunOnTheMainThread) {
     EXPECT_EQ(sentParams("chat.room.mk"),
               (std::vector<json>{{{"name", "Pals"}, {"msg", "first"}, {"members", {"u1", "u2"}}}}));
 
+    data()->playerInfo.setAllianceId("a1");
+    mails()->setChatRoomEnable(false);
+    mails()->getAllianceMember();
+    mails()->setChatRoomEnable(true);
+    server.setReply("chat.room.invitee", json::object());
+    mails()->getAllianceMember();
+    ASSERT_TRUE(waitFor("chat.room.invitee", 1));
+    EXPECT_EQ(sentParams("chat.room.invitee"), (std::vector<json>{{{"allianceId", "a1"}}})) << "once: rooms were off";
+    data()->playerInfo.setAllianceId("");
+
     mails()->quitAllChatRoom();
     mails()->CurChatRoom = "r";
     mails()->confirmToQuitChatRoom();
@@ -387,6 +398,19 @@ TEST_F(MailPushesTest, ChatPushesShowNoticesKeepBlockedSendersOutAndBan) {
     for (const HVRChatInfo& record : *chat()->listOf(0)) kept.push_back(record.msg);
     EXPECT_EQ(kept, (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(posts.count(notice::kAllianceHelpNumChange), 4);
+
+    shown.clear();
+    setLogSink([&shown](const std::string& line) {
+        if (line.rfind("HVRLuaController::addSystemUpdate ", 0) == 0) shown.push_back(line.substr(34));
+    });
+    ASSERT_TRUE(pushAll({{{"cmd", "push.chat"},
+                          {"params", {{"type", "0"}, {"post", "3"}, {"senderUid", "ok"}, {"msg", "raw"},
+                                      {"translationMsg", "x"}, {"inviteAlliance", "Wolves"}}}}}));
+    setLogSink(nullptr);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Join Wolves (type 3", 0), 0u) << shown[0];
+    EXPECT_EQ(chat()->listOf(0)->back().msg, "Join Wolves") << "the invitation's text replaces the message";
+    EXPECT_EQ(chat()->listOf(0)->back().translationMsg, "");
 
     ASSERT_TRUE(pushAll({{{"cmd", "push.chat.ban"}, {"params", {{"uid", "bad"}, {"banTime", "0"}}}},
                          {{"cmd", "push.chat.ban"}, {"params", {{"uid", "bad"}, {"banTime", "soon"}}}}}));
