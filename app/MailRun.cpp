@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -14,7 +15,9 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "base/JsonReader.h"
 #include "command/CommandBase.h"
+#include "command/PushBase.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
@@ -104,6 +107,63 @@ void runMail(DevServer& server, float interval, bool verbose) {
                 if (auto* message = dynamic_cast<HVRMailDialogInfo*>(object))
                     line += " \"" + message->contents + "\" (to " + message->fromUid + ")";
         line += " (" + counters() + "), badge " + badge();
+    }
+    std::printf("%s\n", line.c_str());
+}
+
+// The pushes of the fixture (a conversation message, a monster report, a kingdom chat message, a
+// battle report) through the client's push road into the mail box, then the battle report read
+// by the development server's "mail.read" (its fixture replies): the conversation, the folder, the
+// counters and the chat line, the report's text and its kills and losses. One line.
+void runMailPushes(DevServer&, float interval) {
+    std::ifstream file(HVR_MAIL_PUSH_FIXTURE);
+    const nlohmann::json fixture = nlohmann::json::parse(file, nullptr, false);
+    if (!fixture.is_object() || !fixture.contains("pushes") || !fixture["pushes"].is_array()) {
+        std::printf("mail pushes: the fixture %s could not be read\n", HVR_MAIL_PUSH_FIXTURE);
+        return;
+    }
+    HVRGlobalData* data = HVRGlobalData::shared();
+    for (const nlohmann::json& push : fixture["pushes"]) {
+        const std::string text = push.dump();
+        // The reader's reference is the caller's.
+        Dictionary* message = readJsonObject(text.data(), text.size(), 32);
+        if (!message) continue;
+        PushBase::handleResponse(message);
+        message->release();
+    }
+    const bool arrived = waitUntil([data] { return data->mails.count("b-904") == 1; }, interval);
+    std::string line = std::string("mail pushes: ") + (arrived ? "" : "(not all arrived) ");
+    const HVRMailCountObj& c = data->mailCount;
+    for (const auto& [uid, mail] : data->mails) {
+        if (!mail || mail->fromUid != "u9" || mail->channel != 0) continue;
+        line += "conversation " + uid + " with u9, unread " + std::to_string(mail->unread) + ":";
+        if (mail->dialogs)
+            for (Ref* object : *mail->dialogs)
+                if (auto* message = dynamic_cast<HVRMailDialogInfo*>(object)) line += " \"" + message->contents + "\"";
+        break;
+    }
+    for (const auto& [uid, mail] : data->mails)
+        if (mail && mail->type == 18)
+            line += "; monster folder " + uid + " totalNum " + std::to_string(mail->totalNum) + ", unread " +
+                    std::to_string(mail->unread);
+    line += "; perR " + std::to_string(c.perR) + ", sysR " + std::to_string(c.sysR) + ", sysT " +
+            std::to_string(c.sysT);
+    HVRGameUI* screen = HVRGameUI::getInstance();
+    if (screen) {
+        screen->changeChatChannel(0);
+        auto text = [](Label* label) { return label ? label->getString() : std::string(); };
+        line += "; chat line \"" + text(screen->m_playername.get()) + " " + text(screen->m_messageText.get()) + "\"";
+    }
+
+    HVRMailController* mails = HVRMailController::getInstance();
+    mails->readMailFromServer("b-904", "4");
+    const bool read = waitUntil([] { return mailAnswered("mail.read"); }, interval);
+    auto report = data->mails.find("b-904");
+    if (!read || report == data->mails.end() || !report->second || !report->second->isDetailLoaded) {
+        line += "; battle report not read";
+    } else {
+        line += "; battle report \"" + report->second->contentText + "\", kills_losses " +
+                mails->calculateKillandLoss(report->second.get());
     }
     std::printf("%s\n", line.c_str());
 }

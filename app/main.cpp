@@ -516,6 +516,8 @@ void runAccount(DevServer& server, float interval);
 void runWorkshop(DevServer& server, float interval, bool verbose);
 // The hero screen, a forge, a break-all and a combine (ForgeRun.cpp).
 void runForge(DevServer& server, float interval, bool verbose);
+// Scripted pushes into the mail box and a battle report read by a scripted "mail.read" (MailRun.cpp).
+void runMailPushes(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -726,7 +728,9 @@ std::vector<Area> cityAreas() {
          {{"hero pieces, points and a piece put on",
            [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }},
           {"hero screen, forge, break-all and combine", [](DemoContext& c) { runForge(c.server, c.interval, g_verbose); }}}},
-        {"mail", {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }}}},
+        {"mail",
+         {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }},
+          {"pushes and a battle report", [](DemoContext& c) { runMailPushes(c.server, c.interval); }}}},
         {"account",
          {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
         {"workshop",

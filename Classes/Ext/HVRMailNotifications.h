@@ -17,4 +17,13 @@ constexpr char kMailEditMsg[] = "mail_edit_msg";
 // Delete every mail of the list.
 constexpr char kMailDelAllMsg[] = "mail_del_all_msg";
 
+// A gathering or resource-help folder's reports changed; no object.
+constexpr char kMailResourceListChange[] = "mailResource_List_Change";
+// The monster folder's reports changed; no object.
+constexpr char kMailMonsterListChange[] = "mailMonster_List_Change";
+// A chat room's messages changed: a String, "push" or "translate".
+constexpr char kMailRoomMsgChange[] = "mail.room.msg.change";
+// Chat messages of a banned sender took the ban; no object.
+constexpr char kChatBan[] = "chat_ban";
+
 }  // namespace notice

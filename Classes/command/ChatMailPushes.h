@@ -2,8 +2,8 @@
 
 #include "Engine.h"
 
-// Chat and mail pushes. Until their handling is built each one only logs the push it was handed
-// (PendingPush.h).
+// Chat and mail pushes: chat messages and notices, chat bans, chat-room messages and new mail.
+// Each does nothing for a push without "params".
 
 class ChatPush {
 public:

@@ -315,6 +315,7 @@ MailDialogDeleteCommand::MailDialogDeleteCommand(const std::string& fromUser, in
 
 void MailDialogDeleteCommand::onSuccess(Dictionary*) {
     if (mailBox()->getIsNewMailListEnable()) ChatServiceTarvel::deleteMail(m_mailUid, 4, m_type);
+    if (m_remove) mailBox()->endRemoveDialogMail(m_mailUid, m_index);
 }
 
 NetResult* MailDialogDeleteCommand::onError(Dictionary* params) { return shownFailure(params); }

@@ -212,6 +212,12 @@ private:
 class MailDialogDeleteCommand : public CommandBase {
 public:
     MailDialogDeleteCommand(const std::string& fromUser, int type, const std::string& mailUid);
+    // The success then removes the held mail (HVRMailController::endRemoveDialogMail) and posts
+    // "mailListDelete" with the index.
+    void removeOnSuccess(int index) {
+        m_remove = true;
+        m_index = index;
+    }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -220,6 +226,8 @@ protected:
 private:
     int m_type;
     std::string m_mailUid;
+    bool m_remove = false;
+    int m_index = 0;
 };
 
 // "chatMail.save" {fromUser or type, flag (1 save, 0 unsave), mod}. The reply is only claimed;

@@ -567,11 +567,16 @@ void HVRChatController::askTranslateConsent(int64_t key) {
                   [answer] { answer(false); });
 }
 
-void HVRChatController::queueTranslation(int64_t key, const std::string& text) {
+bool HVRChatController::translateText(const std::string& text, TranslatedText done) {
+    if (!done || UserDefault::getInstance()->getStringForKey(kTranslateConsentKey) != "1") return false;
+    return queueTranslation(m_nextTextKey--, text, std::move(done));
+}
+
+bool HVRChatController::queueTranslation(int64_t key, const std::string& text, TranslatedText done) {
     const std::string endpoint = translateEndpoint();
     if (!startsWithHttps(endpoint)) {
         logMessage("HVRChatController::addLocalTranslate: the translation address is not https; nothing sent");
-        return;
+        return false;
     }
     auto job = std::make_shared<TranslationJob>();
     job->key = key;
@@ -579,12 +584,13 @@ void HVRChatController::queueTranslation(int64_t key, const std::string& text) {
     job->language = HVRLocalController::shared()->getLanguageFileName();
     job->endpoint = endpoint;
     job->caFile = HVRSettings::get("translateCaFile");
+    job->owner = std::move(done);
     bool start = false;
     {
         std::lock_guard<std::mutex> lock(m_translation->mutex);
-        if (m_translation->current && m_translation->current->key == key) return;
+        if (m_translation->current && m_translation->current->key == key) return true;
         for (const auto& waiting : m_translation->queue)
-            if (waiting->key == key) return;
+            if (waiting->key == key) return true;
         if (m_translation->current) {
             m_translation->queue.push_back(job);
         } else {
@@ -593,6 +599,7 @@ void HVRChatController::queueTranslation(int64_t key, const std::string& text) {
         }
     }
     if (start) startWorker();
+    return true;
 }
 
 void HVRChatController::startWorker() {
@@ -679,6 +686,12 @@ void HVRChatController::collectTranslation(float) {
         std::lock_guard<std::mutex> lock(m_translation->mutex);
         if (!m_translation->current || !m_translation->current->done) return;
         job = m_translation->current;
+    }
+    if (job->owner) {
+        // The next job is taken first: the owner may queue another text.
+        gotoNextTranslate();
+        job->owner(job->translated, job->source, job->translation);
+        return;
     }
     if (job->translated) {
         // By key: a record dropped from its list meanwhile gets nothing.

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -172,6 +173,11 @@ public:
     // Queues the record for translation: nothing when it has one already or is queued or under
     // way, nor without the player's consent (asked once) or an https endpoint.
     void addLocalTranslate(HVRChatInfo* record);
+    // The same road for a text of another owner (a mail message): the outcome goes to done on the
+    // main thread, ok false for a failure. False, and done never called, without the player's
+    // consent or an https endpoint.
+    using TranslatedText = std::function<void(bool ok, const std::string& language, const std::string& translation)>;
+    bool translateText(const std::string& text, TranslatedText done);
     // The worker's body: the transfer of the current job and its reading.
     void localTranslate();
     // One request to the service (worker thread); the body, empty on a failure.
@@ -206,6 +212,7 @@ private:
         bool translated = false; ///< the reply held "sentences"
         std::string translation;
         std::string source;
+        TranslatedText owner;    ///< the owner of a text that is no chat record
     };
     // What the worker and the main thread share.
     struct TranslationState {
@@ -222,12 +229,13 @@ private:
     void deliverToJava(engine::Array* part, int javaType, const std::string& channelId, const std::string& extra,
                        bool flag);
     void askTranslateConsent(int64_t key);
-    void queueTranslation(int64_t key, const std::string& text);
+    bool queueTranslation(int64_t key, const std::string& text, TranslatedText done = nullptr);
     void startWorker();
     void collectTranslation(float dt);
     void stopTranslation();
 
     int64_t m_nextKey = 1;
+    int64_t m_nextTextKey = -1;     ///< keys of the other owners' texts, below 0
     int64_t m_announcementKey = 0;  ///< the alliance announcement record's key
     bool m_consentAsked = false;    ///< the translation question is open
     std::shared_ptr<TranslationState> m_translation = std::make_shared<TranslationState>();

@@ -11,12 +11,19 @@
 #include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRMailNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/ChatCommands.h"
 #include "command/MailCommands.h"
 #include "command/MailSendCommands.h"
+#include "command/MissileCommands.h"
+#include "command/QuestNoticeCommands.h"
+#include "command/WorldCommands.h"
+#include "controller/HVRChatController.h"
+#include "controller/HVRNotices.h"
 #include "controller/HVRRewardController.h"
 #include "controller/JNIScheduleObject.h"
+#include "model/HVRChatMailInfo.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRMailDialogInfo.h"
@@ -32,7 +39,7 @@
 #include "model/HVRPlayerInfo.h"
 #include "network/HttpTransfer.h"
 
-HVRMailController::HVRMailController() {
+HVRMailController::HVRMailController() : m_ownerThread(std::this_thread::get_id()) {
     // The Java chat's mail gate reads the switch through the schedule object; the battle reports'
     // reward texts are read by the reward controller.
     JNIScheduleObject::getInstance();
@@ -47,12 +54,7 @@ void HVRMailController::notifyMailMsgToAndroid(engine::Array* list, const std::s
     ChatServiceTarvel::m_curSendMailIndex = key + 1;
 }
 
-HVRMailDialogInfo* HVRMailController::parseChatRoomDic(engine::Dictionary* message, bool, bool, bool) {
-    if (!message) return nullptr;
-    HVRMailDialogInfo* dialog = HVRMailDialogInfo::create();
-    if (dialog) dialog->parse(message);
-    return dialog;
-}
+// parseChatRoomDic: with the chat rooms, below.
 
 namespace {
 
@@ -85,7 +87,7 @@ void HVRMailController::setOldOpenMailInfo(HVRMailInfo* mail) { m_oldOpenMail = 
 
 void HVRMailController::getAllianceMember() {
     const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    if (!player.isInAlliance()) return;
+    if (!getChatRoomEnable() || !player.isInAlliance()) return;
     auto* command = new GetInviteeCommand();
     command->putParam("allianceId", engine::String::create(player.getAllianceId()));
     command->sendAndRelease();
@@ -597,56 +599,6 @@ void HVRMailController::keepContent(const char* parser, const std::string& uid, 
     if (contents) handed.contents = *contents;
 }
 
-void HVRMailController::refreshMailContent(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshMailContent", uid, detail);
-}
-void HVRMailController::refreshMailContent(const std::string& uid, const std::string& contents) {
-    keepContent("refreshMailContent(text)", uid, nullptr, &contents);
-}
-void HVRMailController::refreshGeneralTrainConten(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshGeneralTrainConten", uid, detail);
-}
-void HVRMailController::refreshDetectContent(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshDetectContent", uid, detail);
-}
-void HVRMailController::refreshOcupyContnet(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshOcupyContnet", uid, detail);
-}
-void HVRMailController::refreshDiGongContnet(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshDiGongContnet", uid, detail);
-}
-void HVRMailController::refreshExploreContnet(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshExploreContnet", uid, detail);
-}
-void HVRMailController::refreshAttackMonsterContnet(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshAttackMonsterContnet", uid, detail);
-    if (auto* report = dynamic_cast<HVRMailAllianceMonsterInfo*>(heldMail(uid))) report->parseContent(detail);
-}
-void HVRMailController::refreshAllianceInviteContnet(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshAllianceInviteContnet", uid, detail);
-}
-void HVRMailController::refreshAllianceApplyContnet(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshAllianceApplyContnet", uid, detail);
-}
-void HVRMailController::refreshAllianceKickOutContent(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshAllianceKickOutContent", uid, detail);
-}
-void HVRMailController::refreshInviteTeleportContent(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshInviteTeleportContent", uid, detail);
-}
-void HVRMailController::refreshMailDialogContent(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshMailDialogContent", uid, detail);
-}
-void HVRMailController::refreshWorldBossConten(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshWorldBossConten", uid, detail);
-}
-void HVRMailController::refreshPrisonContent(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshPrisonContent", uid, detail);
-}
-void HVRMailController::refreshMissileContent(const std::string& uid, engine::Dictionary* detail) {
-    keepContent("refreshMissileContent", uid, detail);
-}
-
 // --- the report folders ---
 
 HVRMailResourceCellInfo* HVRMailController::createResourceCellInfo(engine::Dictionary* mail) {
@@ -666,6 +618,49 @@ void appendReport(engine::Dictionary* report, Folder* folder) {
     folder->reports->addObject(record);
 }
 
+// The pushed report: the first entry of the push's list, when it is a dictionary.
+engine::Dictionary* pushedReport(engine::Dictionary* push, const char* list) {
+    engine::Array* reports = R::findArray(push, list);
+    if (!reports || reports->count() == 0) return nullptr;
+    return dynamic_cast<engine::Dictionary*>(reports->objectAtIndex(0));
+}
+
+template <class Report, class Folder>
+Report* frontReport(engine::Dictionary* push, const std::string& folderUid, const char* list, Folder*& folder) {
+    folder = dynamic_cast<Folder*>(heldMail(folderUid));
+    engine::Dictionary* entry = pushedReport(push, list);
+    if (!folder || !folder->reports || !entry) return nullptr;
+    Report* report = Report::create();
+    if (report) report->parse(entry);
+    return report;
+}
+
+void countPushedReport(HVRMailInfo& folder, const char* listNotice) {
+    raise(&folder.unread);
+    raise(&folder.totalNum);
+    raise(&counters().sysR);
+    post(notice::kMailListChange);
+    post(listNotice);
+}
+
+template <class Folder>
+void firstFolder(engine::Dictionary* push, int kind, const char* listNotice) {
+    const std::string uid = R::getString(push, "uid");
+    if (!push || uid.empty()) return;
+    Folder* folder = Folder::create();
+    if (!folder) return;
+    folder->parse(push);
+    folder->isDetailLoaded = false;
+    if (folder->unread == 0) folder->unread = 1;
+    if (folder->totalNum == 0) folder->totalNum = 1;
+    HVRGlobalData::shared()->mails[uid] = folder;
+    if (folder->status != 0 || folder->type != kind) return;
+    raise(&counters().sysR);
+    if (folder->totalNum == 1) raise(&counters().sysT);
+    post(listNotice);
+    post(notice::kMailListChange);
+}
+
 }  // namespace
 
 void HVRMailController::addOneResourceToMail(engine::Dictionary* report, HVRMailResourceCellInfo* folder) {
@@ -678,7 +673,279 @@ void HVRMailController::addOneResourceHelpToMail(engine::Dictionary* report, HVR
     appendReport<HVRMailResourceHelpInfo>(report, folder);
 }
 
+void HVRMailController::addOneResourceToMail(engine::Dictionary* push, const std::string& folderUid) {
+    HVRMailResourceCellInfo* folder = nullptr;
+    HVRMailResourceInfo* report = frontReport<HVRMailResourceInfo>(push, folderUid, "collect", folder);
+    if (!report || !report->reward || report->reward->count() == 0) return;
+    auto* first = dynamic_cast<engine::Dictionary*>(report->reward->objectAtIndex(0));
+    if (!first) return;
+    folder->reports->insertObject(report, 0);
+    folder->createTime = report->createTime;
+    folder->firstRewardType = R::getInt(first, "t");
+    folder->firstRewardValue = R::getInt(first, "v");
+    countPushedReport(*folder, notice::kMailResourceListChange);
+}
+
+void HVRMailController::addOneResourceHelpToMail(engine::Dictionary* push, const std::string& folderUid) {
+    HVRMailResourceHelpCellInfo* folder = nullptr;
+    HVRMailResourceHelpInfo* report = frontReport<HVRMailResourceHelpInfo>(push, folderUid, "collect", folder);
+    if (!report) return;
+    folder->reports->insertObject(report, 0);
+    folder->createTime = report->createTime;
+    countPushedReport(*folder, notice::kMailResourceListChange);
+}
+
+void HVRMailController::addOneMonsterToMail(engine::Dictionary* push, const std::string& folderUid) {
+    HVRMailMonsterCellInfo* folder = nullptr;
+    HVRMailMonsterInfo* report = frontReport<HVRMailMonsterInfo>(push, folderUid, "monster", folder);
+    if (!report) return;
+    folder->reports->insertObject(report, 0);
+    folder->createTime = report->createTime;
+    folder->firstExp = report->exp;
+    countPushedReport(*folder, notice::kMailMonsterListChange);
+}
+
+void HVRMailController::pushMailResourceFirst(engine::Dictionary* push) {
+    firstFolder<HVRMailResourceCellInfo>(push, HVRMailResourceCellInfo::kMailType, notice::kMailResourceListChange);
+}
+void HVRMailController::pushMailMonsterFirst(engine::Dictionary* push) {
+    firstFolder<HVRMailMonsterCellInfo>(push, HVRMailMonsterCellInfo::kMailType, notice::kMailMonsterListChange);
+}
+void HVRMailController::pushMailResourceHelpFirst(engine::Dictionary* push) {
+    firstFolder<HVRMailResourceHelpCellInfo>(push, HVRMailResourceHelpCellInfo::kMailType,
+                                             notice::kMailResourceListChange);
+}
+
+namespace {
+
+// Removes the first report of the uid, up to the first empty entry; true when one went.
+template <class Report>
+bool removeReport(engine::Array* reports, const std::string& reportUid) {
+    if (!reports) return false;
+    for (size_t i = 0; i < reports->count(); ++i) {
+        auto* report = dynamic_cast<Report*>(reports->objectAtIndex(i));
+        if (!report) break;
+        if (report->uid != reportUid) continue;
+        reports->removeObjectAtIndex(i);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void HVRMailController::removeOneMailResource(const std::string& folderUid, const std::string& reportUid, int) {
+    HVRMailInfo* folder = heldMail(folderUid);
+    if (!folder) return;
+    engine::Array* reports = nullptr;
+    bool removed = false;
+    if (auto* gathering = dynamic_cast<HVRMailResourceCellInfo*>(folder)) {
+        reports = gathering->reports.get();
+        removed = removeReport<HVRMailResourceInfo>(reports, reportUid);
+    } else if (auto* helps = dynamic_cast<HVRMailResourceHelpCellInfo*>(folder)) {
+        reports = helps->reports.get();
+        removed = removeReport<HVRMailResourceHelpInfo>(reports, reportUid);
+    }
+    if (removed) {
+        lower(&folder->totalNum);
+        // Only a folder emptied by this removal leaves the system channel's count.
+        if (reports->count() == 0) lower(&counters().sysT);
+    }
+    removeMailFromServer(reportUid, 1);
+    post(notice::kMailListDelete);
+}
+
+void HVRMailController::removeResourceMail(const std::string& uid, int rowIndex) {
+    HVRMailInfo* mail = heldMail(uid);
+    if (!mail) return;
+    const int type = mail->type;
+    if (type == 21 || type == 5 || type == 18) {
+        auto* command = new MailDialogDeleteCommand("", type, uid);
+        command->removeOnSuccess(rowIndex);
+        command->sendAndRelease();
+        return;
+    }
+    takeMail(uid, false);
+    post(notice::kMailListDelete, engine::Integer::create(rowIndex));
+}
+
+void HVRMailController::endRemoveDialogMail(const std::string& uid, int index) {
+    HVRMailInfo* mail = heldMail(uid);
+    if (!mail) return;
+    HVRMailCountObj& c = counters();
+    const int unread = std::max(0, mail->unread);
+    const int type = mail->type;
+    const int channel = mail->channel;
+    const std::string fromUid = mail->fromUid;
+    if (type == 21 || type == 5 || type == 18) {
+        lower(&c.sysT);
+        c.sysR = std::max(0, c.sysR - unread);
+    } else if (channel == 5) {
+        lower(&c.modT);
+        c.modR = std::max(0, c.modR - unread);
+    } else {
+        lower(&c.perT);
+        c.perR = std::max(0, c.perR - unread);
+        if (channel == 0) ChatServiceTarvel::deleteUserMail(fromUid);
+    }
+    takeMail(uid, false);
+    post(notice::kMailListDelete, engine::Integer::create(index));
+}
+
 // --- conversations ---
+
+bool HVRMailController::postedToMainThread(std::function<void()> work) const {
+    if (std::this_thread::get_id() == m_ownerThread) return false;
+    engine::Director::getInstance()->getScheduler()->runOnMainThread(std::move(work));
+    return true;
+}
+
+namespace {
+
+bool javaChatShows() { return ChatServiceTarvel::isChatShowing; }
+
+void postConversationChanges(bool listFirst) {
+    if (javaChatShows()) return;
+    post(listFirst ? notice::kMailListChange : notice::kMailPersonChatChange);
+    post(listFirst ? notice::kMailPersonChatChange : notice::kMailListChange);
+}
+
+HVRMailDialogInfo* newMessage(engine::Dictionary* message) {
+    HVRMailDialogInfo* dialog = HVRMailDialogInfo::create();
+    if (dialog) dialog->parse(message);
+    return dialog;
+}
+
+engine::Array& messagesOf(HVRMailInfo& conversation) {
+    if (!conversation.dialogs) conversation.dialogs = engine::Array::create();
+    return *conversation.dialogs;
+}
+
+bool isModeratorType(int type) { return type == 23 || type == 24; }
+
+}  // namespace
+
+void HVRMailController::openMailDialogViewFirst(const std::string& name, const std::string& fromUid,
+                                                const std::string& modLanguage, int type) {
+    m_openedConversations.push_back({name, fromUid, modLanguage, type});
+    if (ChatServiceTarvel::isChatDialogNeedBack) {
+        ChatServiceTarvel::clearCurMailData();
+        ChatServiceTarvel::isChatDialogNeedBack = false;
+    }
+    HVRMailInfo* conversation = nullptr;
+    for (const auto& [uid, mail] : HVRGlobalData::shared()->mails) {
+        if (!mail || mail->fromUid != fromUid) continue;
+        if ((type == 0 && mail->type < 2) || (isModeratorType(type) && isModeratorType(mail->type))) {
+            conversation = mail.get();
+            break;
+        }
+    }
+    if (!conversation) {
+        if (fromUid.empty()) return;
+        engine::Dictionary* d = engine::Dictionary::create();
+        auto put = [d](const char* key, const std::string& value) { d->setObject(engine::String::create(value), key); };
+        const HVRGlobalData* data = HVRGlobalData::shared();
+        put("type", std::to_string(type));
+        put("createTime", std::to_string(static_cast<int64_t>(data->renewTime(data->getWorldTime() * 1000.0))));
+        put("rewardId", "");
+        put("contents", "");
+        put("fromName", name);
+        put("fromUid", fromUid);
+        put("uid", fromUid);
+        put("modLanguage", modLanguage);
+        put("save", "0");
+        put("rewardStatus", "0");
+        put("itemIdFlag", "0");
+        put("status", "1");
+        conversation = HVRMailInfo::create();
+        if (!conversation) return;
+        conversation->parse(d);
+        HVRGlobalData::shared()->mails[fromUid] = conversation;
+    }
+    if (HVRGlobalData::shared()->nativeMailSwitch == 1) handleMailMessageForOpen(conversation);
+}
+
+void HVRMailController::handleMailMessageForOpen(HVRMailInfo* conversation) {
+    if (!conversation) return;
+    HVRSafeObject<HVRMailInfo> held(conversation);
+    std::vector<HVRSafeObject<engine::Ref>> wrapped;
+    if (conversation->dialogs)
+        for (engine::Ref* object : *conversation->dialogs)
+            if (auto* message = dynamic_cast<HVRMailDialogInfo*>(object))
+                if (HVRChatMailInfo* record = HVRChatMailInfo::create(conversation, message, true, 2))
+                    wrapped.emplace_back(record);
+    ChatServiceTarvel::setMailInfo(conversation->fromUid.c_str(), conversation->uid.c_str(),
+                                   conversation->displayName.c_str(), conversation->type);
+    if (!ChatServiceTarvel::getHasRequestDataBefore(conversation->fromUid)) {
+        constexpr size_t kChunk = 20;
+        for (size_t start = 0; start < wrapped.size(); start += kChunk) {
+            // Each chunk its own array: Java may read an announced one later.
+            engine::Array* chunk = engine::Array::create();
+            for (size_t i = start; i < wrapped.size() && i < start + kChunk; ++i) chunk->addObject(wrapped[i].get());
+            const int key = ChatServiceTarvel::m_curSendMailIndex;
+            chatMailArrays[key] = chunk;
+            ChatServiceTarvel::notifyMessageIndex(key, conversation->fromUid, "", false);
+            ChatServiceTarvel::m_curSendMailIndex = key + 1;
+        }
+    }
+    ChatServiceTarvel::m_channelType = 2;
+    ChatServiceTarvel::m_isNoticItemUsed = 0;
+    setOldOpenMailInfo(conversation);
+    if (!ChatServiceTarvel::isChatShowing) ChatServiceTarvel::showChatActivityFromTarvel();
+}
+
+void HVRMailController::handleMailMessage(HVRMailInfo* conversation, HVRMailDialogInfo* message, bool isNew) {
+    if (!conversation || !message) return;
+    engine::Array* list = engine::Array::create();
+    if (HVRChatMailInfo* record = HVRChatMailInfo::create(conversation, message, isNew, 2)) list->addObject(record);
+    notifyMailMsgToAndroid(list, conversation->fromUid, "");
+}
+
+void HVRMailController::addOneDialogToMail(HVRMailInfo* conversation, engine::Dictionary* message, bool notify) {
+    if (!conversation || !message) return;
+    HVRMailDialogInfo* dialog = newMessage(message);
+    if (!dialog) return;
+    messagesOf(*conversation).insertObject(dialog, 0);
+    if (notify) postConversationChanges(false);
+}
+
+void HVRMailController::addOneDialogToMail(engine::Dictionary* message, const std::string& uid) {
+    HVRMailInfo* conversation = heldMail(uid);
+    if (!conversation || !message) return;
+    HVRMailDialogInfo* dialog = newMessage(message);
+    if (!dialog) return;
+    messagesOf(*conversation).insertObject(dialog, 0);
+    handleMailMessage(conversation, dialog, false);
+    postConversationChanges(true);
+}
+
+void HVRMailController::refreshMailDialogContent(const std::string& uid, engine::Dictionary* detail) {
+    keepContent("refreshMailDialogContent", uid, detail);
+    HVRMailInfo* conversation = heldMail(uid);
+    if (!conversation) return;
+    HVRSafeObject<HVRMailInfo> held(conversation);
+    engine::Array* forJava = engine::Array::create();
+    bool any = false;
+    if (engine::Array* chats = R::findArray(detail, "chats")) {
+        for (engine::Ref* object : *chats) {
+            auto* chat = dynamic_cast<engine::Dictionary*>(object);
+            if (!chat) continue;
+            any = true;
+            if (javaChatShows()) {
+                HVRMailDialogInfo* dialog = newMessage(chat);
+                if (!dialog) continue;
+                messagesOf(*conversation).insertObject(dialog, 0);
+                if (HVRChatMailInfo* record = HVRChatMailInfo::create(conversation, dialog, false, 2))
+                    forJava->addObject(record);
+            } else {
+                addOneDialogToMail(conversation, chat, true);
+            }
+        }
+    }
+    if (any) notifyMailMsgToAndroid(forJava, conversation->fromUid, "");
+    conversation->totalNum = std::max(0, R::getInt(detail, "totalNum"));
+    conversation->unread = std::max(0, R::getInt(detail, "unread"));
+}
 
 void HVRMailController::addOneDialogToMailEnd(engine::Dictionary* message, const std::string& uid) {
     if (!message) return;
@@ -687,25 +954,539 @@ void HVRMailController::addOneDialogToMailEnd(engine::Dictionary* message, const
         const std::string key = R::getString(message, "uid");
         if (key.empty()) return;
         conversation = HVRMailInfo::create();
+        HVRMailDialogInfo* dialog = conversation ? newMessage(message) : nullptr;
+        if (!dialog) return;
         conversation->parse(message);
         HVRGlobalData::shared()->mails[key] = conversation;
+        messagesOf(*conversation).addObject(dialog);
+        handleMailMessage(conversation, dialog, true);
+        postConversationChanges(true);
+        return;
     }
-    if (!conversation->dialogs) conversation->dialogs = engine::Array::create();
-    HVRMailDialogInfo* dialog = HVRMailDialogInfo::create();
-    dialog->parse(message);
-    conversation->dialogs->addObject(dialog);
+    HVRMailDialogInfo* dialog = newMessage(message);
+    if (!dialog) return;
+    messagesOf(*conversation).addObject(dialog);
+    conversation->createTime = dialog->createTime;
+    conversation->contents = dialog->contents;
+    conversation->contentText = dialog->contents;
+    conversation->title = dialog->contents;
+    conversation->type = dialog->type;
+    if (!dialog->pic.empty()) conversation->pic = dialog->pic;
+    raise(&conversation->totalNum);
+    if (isModeratorType(dialog->type)) {
+        raise(&conversation->unread);
+        raise(&counters().modR);
+    } else if (dialog->type == 1 || dialog->type == 20) {
+        raise(&conversation->unread);
+        raise(&counters().perR);
+    } else {
+        if (R::has(message, "unread")) conversation->unread = std::max(0, R::getInt(message, "unread"));
+        if (R::has(message, "totalNum")) conversation->totalNum = std::max(0, R::getInt(message, "totalNum"));
+    }
+    handleMailMessage(conversation, dialog, true);
+    postConversationChanges(true);
 }
 
-void HVRMailController::addOneDialogToMail(HVRMailInfo* conversation, engine::Dictionary* message, bool) {
-    if (!conversation || !message) return;
-    if (!conversation->dialogs) conversation->dialogs = engine::Array::create();
-    HVRMailDialogInfo* dialog = HVRMailDialogInfo::create();
-    dialog->parse(message);
-    conversation->dialogs->insertObject(dialog, 0);
+void HVRMailController::pushMailDialogFirst(engine::Dictionary* message) {
+    const std::string uid = R::getString(message, "uid");
+    if (!message || uid.empty()) return;
+    HVRMailInfo* conversation = HVRMailInfo::create();
+    HVRMailDialogInfo* dialog = conversation ? newMessage(message) : nullptr;
+    if (!dialog) return;
+    conversation->parse(message);
+    conversation->isDetailLoaded = false;
+    HVRGlobalData::shared()->mails[uid] = conversation;
+    // The message is held whatever the status; only an unread one counts.
+    if (conversation->status == 0) {
+        HVRMailCountObj& c = counters();
+        if (conversation->channel == 0) {
+            raise(&c.perR);
+            raise(&c.perT);
+        } else if (conversation->channel == 5) {
+            raise(&c.modR);
+            raise(&c.modT);
+        }
+    }
+    messagesOf(*conversation).insertObject(dialog, 0);
+    handleMailMessage(conversation, dialog, false);
+    postConversationChanges(true);
 }
 
-void HVRMailController::backInitTranslateMails(engine::Array* results, const std::string&) {
+void HVRMailController::exitMailDialog(HVRMailInfo* conversation) {
+    if (!conversation || conversation->unread < 1) return;
+    HVRSafeObject<HVRMailInfo> held(conversation);
+    (new MailDialogReadCommand(conversation->fromUid, -1, conversation->uid, false, ""))->sendAndRelease();
+    const int n = conversation->unread;
+    HVRMailCountObj& c = counters();
+    if (isModeratorType(conversation->type))
+        c.modR = std::max(0, c.modR - n);
+    else
+        c.perR = std::max(0, c.perR - n);
+    const std::string fromUid = conversation->fromUid;
+    for (const auto& entry : HVRGlobalData::shared()->mails)
+        if (entry.second && entry.second->fromUid == fromUid)
+            entry.second->unread = std::max(0, entry.second->unread - n);
+    post(notice::kMailListChange);
+}
+
+void HVRMailController::notyfyReadChatMail(const std::string& fromUser, bool mod) {
+    if (postedToMainThread([fromUser, mod] { getInstance()->notyfyReadChatMail(fromUser, mod); })) return;
+    (new MailDialogReadCommand(fromUser, -1, "", mod, ""))->sendAndRelease();
+}
+
+void HVRMailController::requestMoreMail(const std::string& fromUser, const std::string& uid, int num) {
+    if (postedToMainThread([fromUser, uid, num] { getInstance()->requestMoreMail(fromUser, uid, num); })) return;
+    (new MailDialogReadBatchCommand(fromUser, uid, num, 20))->sendAndRelease();
+}
+
+void HVRMailController::searchPlayer(const std::string& name) {
+    if (postedToMainThread([name] { getInstance()->searchPlayer(name); })) return;
+    IsSearchUser = true;
+    (new WorldSearchUserCommand(name, 1))->sendAndRelease();
+}
+
+void HVRMailController::removeMailDialog(const std::string& uid, const std::string& messageUid, const std::string&) {
+    HVRMailInfo* conversation = heldMail(uid);
+    if (!conversation) return;
+    engine::Array& messages = messagesOf(*conversation);
+    for (size_t i = 0; i < messages.count(); ++i) {
+        auto* message = dynamic_cast<HVRMailDialogInfo*>(messages.objectAtIndex(i));
+        if (!message || message->uid != messageUid) continue;
+        messages.removeObjectAtIndex(i);
+        lower(&conversation->totalNum);
+        if (messages.count() == 0) lower(&counters().perT);
+        break;
+    }
+    removeMailFromServer(messageUid, 1);
+    post(notice::kMailListDelete);
+}
+
+void HVRMailController::removeDialogMail(const std::string&, const std::string& uid, int index) {
+    const HVRMailInfo* conversation = heldMail(uid);
+    if (!conversation) return;
+    auto* command = new MailDialogDeleteCommand(conversation->fromUid, -1, uid);
+    command->removeOnSuccess(index);
+    command->sendAndRelease();
+}
+
+void HVRMailController::initTranslateMails() {
+    if (!HVRGlobalData::shared()->translationOn || translateInitDone) return;
+    std::string messageUids;
+    std::string conversationUids;
+    for (const auto& [uid, mail] : HVRGlobalData::shared()->mails) {
+        if (!mail || (mail->channel != 0 && mail->channel != 5) || !mail->dialogs) continue;
+        bool contributed = false;
+        for (engine::Ref* object : *mail->dialogs) {
+            auto* message = dynamic_cast<HVRMailDialogInfo*>(object);
+            if (!message || (message->type != 1 && message->type != 20 && message->type != 24)) continue;
+            messageUids += (messageUids.empty() ? "" : ",") + message->uid;
+            contributed = true;
+        }
+        if (contributed) conversationUids += (conversationUids.empty() ? "" : ",") + mail->uid;
+    }
+    if (!messageUids.empty()) (new MailDialogTranslateCommand(messageUids, conversationUids))->sendAndRelease();
+    translateInitDone = true;
+}
+
+void HVRMailController::backInitTranslateMails(engine::Array* results, const std::string& conversationUids) {
     translatedResults = results;
+    if (!results) return;
+    std::map<std::string, engine::Dictionary*> byUid;
+    for (engine::Ref* object : *results) {
+        auto* result = dynamic_cast<engine::Dictionary*>(object);
+        if (result && R::has(result, "translationMsg") && R::has(result, "originalLang"))
+            byUid[R::getString(result, "uid")] = result;
+    }
+    for (const std::string& uid : commaList(conversationUids)) {
+        HVRMailInfo* conversation = heldMail(uid);
+        if (!conversation || !conversation->dialogs) continue;
+        for (engine::Ref* object : *conversation->dialogs) {
+            auto* message = dynamic_cast<HVRMailDialogInfo*>(object);
+            if (!message) continue;
+            auto found = byUid.find(message->uid);
+            if (found == byUid.end()) continue;
+            message->translationMsg = R::getString(found->second, "translationMsg");
+            message->originalLang = R::getString(found->second, "originalLang");
+            byUid.erase(found);
+        }
+    }
 }
 
-void HVRMailController::deleteChatRoomById(const std::string& uid) { deletedChatRooms.push_back(uid); }
+void HVRMailController::deleteChatRoomById(const std::string& uid) {
+    deletedChatRooms.push_back(uid);
+    const HVRMailInfo* mail = heldMail(uid);
+    if (uid.empty() || !ChatServiceTarvel::enableNativeMail || !mail || mail->type != 35) return;
+    removeSlectChatRoom(mail->chatRoomId);
+}
+
+// --- chat rooms ---
+
+namespace {
+
+constexpr int kRoomMailType = 35;
+
+// The room's display text of a body type.
+std::string roomText(int bodyType, const std::string& senderLabel, const std::string& members,
+                     const std::string& msg, bool selfListed, bool isSelf) {
+    using HVRRecordHelpers::text;
+    switch (bodyType) {
+        case 0:
+        case 1: return text("105337", {senderLabel, members});
+        case 2: return selfListed && !isSelf ? text("105340", {senderLabel}) : text("105338", {senderLabel, members});
+        case 3: return text("105345", {senderLabel});
+        case 4: return msg;
+        case 5: return text("105346", {senderLabel, msg});
+        default: return "";
+    }
+}
+
+}  // namespace
+
+HVRMailDialogInfo* HVRMailController::parseChatRoomDic(engine::Dictionary* d, bool updateRoom, bool isLoad,
+                                                       bool isPush) {
+    if (!getChatRoomEnable() || !d) return nullptr;
+    const std::string roomId = R::getString(d, "roomId");
+    HVRMailInfo* room = roomId.empty() ? nullptr : heldMail(roomId);
+    auto* senderText = dynamic_cast<engine::String*>(d->objectForKey("senderUid"));
+    const std::string senderUid = senderText ? senderText->getString() : std::string();
+    const std::string senderName = R::getString(d, "senderName");
+    const std::string& me = HVRGlobalData::shared()->playerInfo.uid;
+    const bool isSelf = !senderUid.empty() && senderUid == me;
+    const std::string senderLabel = isSelf ? HVRRecordHelpers::text("105347") : senderName;
+
+    engine::Dictionary* body = R::findDict(d, "body");
+    int bodyType = -1;
+    std::string msg;
+    std::vector<std::string> memberUids;
+    std::string memberNames;
+    bool selfListed = false;
+    if (body) {
+        bodyType = R::has(body, "type") ? R::getInt(body, "type") : -1;
+        if (bodyType == 4 || bodyType == 5) {
+            msg = R::getString(body, "msg");
+        } else if (engine::Array* members = R::findArray(body, "msg")) {
+            for (engine::Ref* object : *members) {
+                auto* member = dynamic_cast<engine::Dictionary*>(object);
+                if (!member) continue;
+                const std::string uid = R::getString(member, "uid");
+                if (!uid.empty()) {
+                    memberUids.push_back(uid);
+                    if (uid == me) selfListed = true;
+                }
+                const std::string name = R::getString(member, "name");
+                if (R::has(member, "name") && name != senderName) {
+                    memberNames += (memberNames.empty() ? "" : "、") +
+                                   (uid == me && !me.empty() ? HVRRecordHelpers::text("105347") : name);
+                }
+            }
+        }
+    }
+    const std::string shown = roomText(bodyType, senderLabel, memberNames, msg, selfListed, isSelf);
+    const bool javaRooms = ChatServiceTarvel::enableNativeMail && getChatRoomEnable();
+    if (isPush && javaRooms) {
+        if ((bodyType == 0 || bodyType == 1) && selfListed) ChatServiceTarvel::postIsChatRoomMemberFlag(roomId, true);
+        else if (bodyType == 2 && selfListed) ChatServiceTarvel::postIsChatRoomMemberFlag(roomId, false);
+        else if (bodyType == 3 && isSelf) ChatServiceTarvel::postIsChatRoomMemberFlag(roomId, false);
+    }
+
+    engine::Dictionary* mailDict = engine::Dictionary::create();
+    auto put = [mailDict](const char* key, const std::string& value) {
+        mailDict->setObject(engine::String::create(value), key);
+    };
+    const HVRGlobalData* data = HVRGlobalData::shared();
+    const int64_t time = R::getInt64(d, "time");
+    const int64_t createMs =
+        time > 0 && time < INT64_MAX / 1000 ? time * 1000
+                                            : static_cast<int64_t>(data->renewTime(data->getWorldTime() * 1000.0));
+    put("type", std::to_string(kRoomMailType));
+    put("createTime", std::to_string(createMs));
+    put("pic", R::getString(d, "senderPic"));
+    put("picVer", R::has(d, "senderPicVer") ? R::getString(d, "senderPicVer") : "0");
+    put("vip", R::has(d, "vip") ? R::getString(d, "vip") : "0");
+    put("vipEndTime", std::to_string(R::getInt64(d, "vipEndTime")));
+    put("asn", R::getString(d, "asn"));
+    put("allianceId", R::getString(d, "allianceId"));
+    put("sendLocalTime", R::getString(d, "sendLocalTime"));
+    put("oldName", R::getString(d, "name"));
+    put("fromName", senderName);
+    put("save", "0");
+    put("contents", shown);
+    put("fromUid", senderUid);
+    if (auto* seq = dynamic_cast<engine::String*>(d->objectForKey("seqId"))) mailDict->setObject(seq, "seqId");
+    if (auto* update = dynamic_cast<engine::String*>(d->objectForKey("lastUpdateTime")))
+        mailDict->setObject(update, "lastUpdateTime");
+    mailDict->setObject(engine::Integer::create(bodyType == 4 ? 0 : 1), "tipFlag");
+
+    HVRSafeObject<HVRMailInfo> record(room);
+    if (isPush) {
+        if (!record) {
+            record = HVRMailInfo::create();
+            if (!record) return nullptr;
+            record->parse(mailDict);
+            record->chatRoomId = roomId;
+        } else if (bodyType == 1) {
+            record->chatRoomId = roomId;
+        }
+    } else if (record) {
+        if (updateRoom) record->parse(mailDict);
+    } else {
+        record = HVRMailInfo::create();
+        if (!record) return nullptr;
+        record->type = kRoomMailType;
+        record->chatRoomId = roomId;
+    }
+
+    if (updateRoom && !memberUids.empty() && javaRooms) {
+        std::string joined;
+        for (const std::string& uid : memberUids) joined += (joined.empty() ? "" : "_") + uid;
+        if (bodyType == 1) {
+            if (selfListed)
+                getChatRoomMember(roomId);
+            else
+                ChatServiceTarvel::updateChannelMemberArray(3, roomId, joined, true);
+        } else if (bodyType == 2) {
+            ChatServiceTarvel::updateChannelMemberArray(3, roomId, joined, false);
+        } else if (bodyType == 0) {
+            ChatServiceTarvel::setChannelMemberArray(3, roomId, joined, R::getString(d, "name"));
+        }
+    }
+    if (bodyType == 3 && !senderUid.empty() && updateRoom && javaRooms)
+        ChatServiceTarvel::updateChannelMemberArray(3, roomId, senderUid, false);
+
+    HVRMailDialogInfo* message = HVRMailDialogInfo::create();
+    if (!message) return nullptr;
+    message->parse(mailDict);
+    if (isLoad) {
+        messagesOf(*record).insertObject(message, 0);
+    } else if (isPush) {
+        if (bodyType != 0) {
+            if (bodyType == 5) record->displayName = msg;
+            record->createTime = message->createTime;
+            record->contents = message->contents;
+            record->contentText = message->contents;
+            record->title = message->contents;
+            record->type = kRoomMailType;
+            if (!message->pic.empty()) record->pic = message->pic;
+            if (message->picVer != 0) record->picVer = message->picVer;
+            raise(&counters().perR);
+            raise(&counters().perT);
+            raise(&record->unread);
+            record->isDetailLoaded = false;
+        }
+        messagesOf(*record).addObject(message);
+    }
+    if (!roomId.empty()) HVRGlobalData::shared()->mails[roomId] = record.get();
+    return message;
+}
+
+void HVRMailController::getChatRoomMember(const std::string& roomId) {
+    (new GetChatRoomMemberCommand(roomId))->sendAndRelease();
+}
+
+void HVRMailController::getChatRoomMsgRecord(bool flag, const std::string& roomId) {
+    const HVRMailInfo* room = roomId.empty() ? nullptr : heldMail(roomId);
+    if (!room || !room->dialogs || room->dialogs->count() == 0) return;
+    auto* oldest = dynamic_cast<HVRMailDialogInfo*>(room->dialogs->objectAtIndex(0));
+    if (!oldest) return;
+    const int64_t n = static_cast<int64_t>(room->dialogs->count());
+    const int64_t last = static_cast<int64_t>(oldest->seqId) - 1;
+    int64_t first = last + n - 20;
+    if (first <= 0) first = 1;
+    const int64_t count = last - first + 1;
+    if (count > 0)
+        (new GetChatRoomMsgCommand(flag, HVRRecordHelpers::clampInt(first), HVRRecordHelpers::clampInt(count), roomId))
+            ->sendAndRelease();
+}
+
+void HVRMailController::addChatRoomSelfMsg(const std::string& msg, const std::string& roomId,
+                                           const std::string& sendLocalTime) {
+    selfRoomMsgs[roomId].push_back({msg, sendLocalTime});
+}
+
+void HVRMailController::removeChatRoomSelfMsg(const std::string& roomId, const std::string&,
+                                              const std::string& sendLocalTime) {
+    auto found = selfRoomMsgs.find(roomId);
+    if (found == selfRoomMsgs.end()) return;
+    auto& list = found->second;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->sendLocalTime != sendLocalTime) continue;
+        list.erase(it);
+        return;
+    }
+}
+
+void HVRMailController::removeSlectChatRoom(const std::string& roomId) {
+    HVRMailInfo* room = heldMail(roomId);
+    if (!room) return;
+    HVRMailCountObj& c = counters();
+    lower(&c.perT);
+    c.perR = std::max(0, c.perR - std::max(0, room->unread));
+    takeMail(roomId, false);
+    post(notice::kMailListChange);
+    ChatServiceTarvel::deleteChatRoom(roomId);
+}
+
+// --- translation of one message ---
+
+HVRMailDialogInfo* HVRMailController::heldMessage(const std::pair<std::string, std::string>& key) const {
+    const HVRMailInfo* conversation = heldMail(key.first);
+    if (!conversation || !conversation->dialogs) return nullptr;
+    for (engine::Ref* object : *conversation->dialogs) {
+        auto* message = dynamic_cast<HVRMailDialogInfo*>(object);
+        if (message && message->uid == key.second) return message;
+    }
+    return nullptr;
+}
+
+void HVRMailController::addLocalTranslate(HVRMailInfo* conversation, HVRMailDialogInfo* message) {
+    if (!conversation || !message || !message->translationMsg.empty()) return;
+    if (HVRGlobalData::shared()->translationOn) {
+        (new MailDialogTranslateCommand(message->uid, conversation->uid))->sendAndRelease();
+        return;
+    }
+    const std::pair<std::string, std::string> key{conversation->uid, message->uid};
+    if (key == localTranslateCurrent ||
+        std::find(localTranslateQueue.begin(), localTranslateQueue.end(), key) != localTranslateQueue.end())
+        return;
+    if (!localTranslateCurrent.first.empty()) {
+        localTranslateQueue.push_back(key);
+        return;
+    }
+    localTranslateCurrent = key;
+    localTranslate();
+}
+
+void HVRMailController::nextLocalTranslate() {
+    if (localTranslateQueue.empty()) {
+        localTranslateCurrent = {};
+        return;
+    }
+    localTranslateCurrent = localTranslateQueue.front();
+    localTranslateQueue.erase(localTranslateQueue.begin());
+}
+
+void HVRMailController::localTranslate() {
+    while (!localTranslateCurrent.first.empty()) {
+        HVRMailDialogInfo* message = heldMessage(localTranslateCurrent);
+        const bool started =
+            message && message->translationMsg.empty() &&
+            HVRChatController::getInstance()->translateText(
+                message->contents, [](bool ok, const std::string& language, const std::string& translation) {
+                    if (HVRMailController* mails = HVRSingleton<HVRMailController>::existing())
+                        mails->onMailLocalTranslate(ok, language, translation);
+                });
+        if (started) return;
+        nextLocalTranslate();
+    }
+}
+
+void HVRMailController::onMailLocalTranslate(bool ok, const std::string& language, const std::string& translation) {
+    if (localTranslateCurrent.first.empty()) return;
+    if (HVRMailDialogInfo* message = ok ? heldMessage(localTranslateCurrent) : nullptr) {
+        message->translationMsg = translation;
+        message->originalLang = language;
+        message->showSourceText = false;
+        post(notice::kMailPersonChatChange);
+        post(notice::kMailRoomMsgChange, engine::String::create("translate"));
+    }
+    nextLocalTranslate();
+    localTranslate();
+}
+
+// --- the room commands ---
+
+namespace {
+
+// Uids joined with "|" as an array of texts.
+engine::Array* uidArrayOf(const std::string& joined) {
+    engine::Array* uids = engine::Array::create();
+    for (const std::string& uid : HVRRecordHelpers::split(joined, "|"))
+        if (!uid.empty()) uids->addObject(engine::String::create(uid));
+    return uids;
+}
+
+}  // namespace
+
+void HVRMailController::setChatRoomInfo(const std::string& name, const std::string& memberNames,
+                                        const std::string& memberUids) {
+    if (postedToMainThread([name, memberNames, memberUids] {
+            getInstance()->setChatRoomInfo(name, memberNames, memberUids);
+        }))
+        return;
+    newRoomName = name;
+    newRoomMemberNames = memberNames;
+    newRoomMemberUids = memberUids;
+}
+
+void HVRMailController::createChatRoom(const std::string& firstMessage) {
+    if (postedToMainThread([firstMessage] { getInstance()->createChatRoom(firstMessage); })) return;
+    if (newRoomMemberNames.empty() || newRoomMemberUids.empty()) return;
+    createChatRoom(newRoomMemberNames, uidArrayOf(newRoomMemberUids), newRoomName, firstMessage);
+}
+
+void HVRMailController::createChatRoom(const std::string& memberNames, engine::Array* memberUids,
+                                       const std::string& name, const std::string& firstMessage) {
+    (new CreateChatRoomCommand(memberNames, memberUids, name, firstMessage))->sendAndRelease();
+}
+
+void HVRMailController::sendChatRoomMsg(const std::string& text, const std::string& roomId,
+                                        const std::string& sendLocalTime) {
+    if (postedToMainThread([text, roomId, sendLocalTime] { getInstance()->sendChatRoomMsg(text, roomId, sendLocalTime); }))
+        return;
+    (new SendChatRoomMsgCommand(text, roomId, sendLocalTime))->sendAndRelease();
+}
+
+void HVRMailController::requestChatRoomMsgRecord(bool flag, int seqId, int count, const std::string& roomId) {
+    if (postedToMainThread([flag, seqId, count, roomId] {
+            getInstance()->requestChatRoomMsgRecord(flag, seqId, count, roomId);
+        }))
+        return;
+    if (count > 0) (new GetChatRoomMsgCommand(flag, seqId, count, roomId))->sendAndRelease();
+}
+
+void HVRMailController::inviteChatRoomMembers(const std::string& memberNames, const std::string& memberUids,
+                                              const std::string& roomId) {
+    if (postedToMainThread([memberNames, memberUids, roomId] {
+            getInstance()->inviteChatRoomMembers(memberNames, memberUids, roomId);
+        }))
+        return;
+    (new InviteChatRoomMemberCommand(memberNames, uidArrayOf(memberUids), roomId))->sendAndRelease();
+}
+
+void HVRMailController::kickChatRoomMembers(const std::string& memberNames, const std::string& memberUids,
+                                            const std::string& roomId) {
+    if (postedToMainThread([memberNames, memberUids, roomId] {
+            getInstance()->kickChatRoomMembers(memberNames, memberUids, roomId);
+        }))
+        return;
+    (new KickChatRoomMemberCommand(memberNames, uidArrayOf(memberUids), roomId))->sendAndRelease();
+}
+
+void HVRMailController::modifyChatRoomName(const std::string& name, const std::string& roomId) {
+    if (postedToMainThread([name, roomId] { getInstance()->modifyChatRoomName(name, roomId); })) return;
+    (new ModifyChatRoomNameCommand(name, roomId))->sendAndRelease();
+}
+
+void HVRMailController::quitChatRoom(const std::string& roomId) {
+    if (postedToMainThread([roomId] { getInstance()->quitChatRoom(roomId); })) return;
+    (new QuitChatRoomCommand(roomId))->sendAndRelease();
+}
+
+void HVRMailController::quitChatRoom() {
+    if (CurChatRoom.empty()) return;
+    if (HVRNotices* notices = HVRNotices::current())
+        notices->show(HVRRecordHelpers::text("105350"), [] { getInstance()->confirmToQuitChatRoom(); }, 0, false);
+}
+
+void HVRMailController::confirmToQuitChatRoom() {
+    if (CurChatRoom.empty()) return;
+    quitChatRoom(CurChatRoom);
+    CurChatRoom.clear();
+}
+
+void HVRMailController::quitAllChatRoom() {
+    engine::Array* rooms = getChatRoomIdArray();
+    if (rooms && rooms->count() > 0) (new QuitChatRoomArrayCommand(rooms))->sendAndRelease();
+}
+
+void HVRMailController::initChatRoomList() { (new GetChatRoomListCommand())->sendAndRelease(); }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Engine.h"
@@ -118,8 +121,8 @@ public:
     // Hands a mail's detail to the content parser of its type (the "mail.read" reply). The add
     // road (fromList) leaves the folders (5, 18, 21) and the personal channel alone.
     void parseDetail(HVRMailInfo* mail, engine::Dictionary* detail, bool fromList);
-    // The content parsers. So far each keeps what it is handed (handedContents) but the monster
-    // one, which reads the alliance-monster report.
+    // The content parsers: each fills the held mail's fields from its detail (a mail not held is
+    // left alone) and notes its call in handedContents.
     void refreshMailContent(const std::string& uid, engine::Dictionary* detail);
     void refreshMailContent(const std::string& uid, const std::string& contents);
     void refreshGeneralTrainConten(const std::string& uid, engine::Dictionary* detail);
@@ -136,7 +139,14 @@ public:
     void refreshWorldBossConten(const std::string& uid, engine::Dictionary* detail);
     void refreshPrisonContent(const std::string& uid, engine::Dictionary* detail);
     void refreshMissileContent(const std::string& uid, engine::Dictionary* detail);
-    // What the content parsers were handed at a mail's last detail, by mail uid.
+    // The kills and losses of the player's side of a battle report, "kills_losses"; empty for none.
+    std::string calculateKillandLoss(const HVRMailInfo* mail) const;
+    // The text key of an effect number of an encoded contents text; empty for any other.
+    std::string getAddDlgByNum(const std::string& code) const;
+    // "x_y" of a world tile index; of a tile index on the current map.
+    std::string getPointByOccupyIdx(int index) const;
+    std::string getPointByMapTypeAndIndex(int index, int mapType) const;
+    // The parsers called at a mail's last detail and what they were handed, by mail uid.
     struct HandedContent {
         std::vector<std::string> parsers;        ///< the parsers in the order called
         HVRSafeObject<engine::Dictionary> detail;  ///< the detail dictionary handed
@@ -144,21 +154,36 @@ public:
     };
     std::map<std::string, HandedContent> handedContents;
 
-    // --- the report folders ---
+    // --- the report folders (5 gathering, 18 monster, 21 resource help) ---
     // A gathering folder made from its mail.
     HVRMailResourceCellInfo* createResourceCellInfo(engine::Dictionary* mail);
-    // One more report of a folder; so far appended to its reports (nothing without a folder).
+    // A report of a folder page appended to the folder's reports (nothing without a folder).
     void addOneResourceToMail(engine::Dictionary* report, HVRMailResourceCellInfo* folder);
     void addOneMonsterToMail(engine::Dictionary* report, HVRMailMonsterCellInfo* folder);
     void addOneResourceHelpToMail(engine::Dictionary* report, HVRMailResourceHelpCellInfo* folder);
+    // A pushed report (the first of the push's "collect" or "monster" list) in front of the held
+    // folder: its unread, totalNum and sysR rise; a gathering report without reward is dropped.
+    void addOneResourceToMail(engine::Dictionary* push, const std::string& folderUid);
+    void addOneMonsterToMail(engine::Dictionary* push, const std::string& folderUid);
+    void addOneResourceHelpToMail(engine::Dictionary* push, const std::string& folderUid);
+    // The folder made from the first push of its kind, held under the push's "uid"; an unread
+    // one counts in sysR (and sysT when it holds one report).
+    void pushMailResourceFirst(engine::Dictionary* push);
+    void pushMailMonsterFirst(engine::Dictionary* push);
+    void pushMailResourceHelpFirst(engine::Dictionary* push);
+    // One report out of a gathering or resource-help folder; the delete request goes in any case,
+    // sysT falls when a report went and the folder is now empty.
+    void removeOneMailResource(const std::string& folderUid, const std::string& reportUid, int rowIndex);
+    // A folder ("chatMail.delete" by its type; removed on the server's success) or any other mail
+    // (removed at once) out of the mail map, then "mailListDelete" with the row index.
+    void removeResourceMail(const std::string& uid, int rowIndex);
 
     // --- conversations ---
-    // Opens the conversation with a player under a title (a name); for now each title, uid, text
-    // and type are kept.
-    void openMailDialogViewFirst(const std::string& title, const std::string& uid, const std::string& text = "",
-                                 int type = 0) {
-        m_openedConversations.push_back({title, uid, text, type});
-    }
+    // Opens the conversation with a player: the first held one of the kind (type 0: types below
+    // 2; 23, 24: the moderator ones), else a local one held under the player's uid. Each call is
+    // noted in getOpenedConversations.
+    void openMailDialogViewFirst(const std::string& name, const std::string& fromUid,
+                                 const std::string& modLanguage = "", int type = 0);
     struct Conversation {
         std::string title;
         std::string uid;
@@ -166,17 +191,90 @@ public:
         int type = 0;
     };
     const std::vector<Conversation>& getOpenedConversations() const { return m_openedConversations; }
-    // A message at the end of the conversation held under uid; a conversation made from the
-    // message when none is held (stored under the message's "uid"). So far the message is kept.
-    void addOneDialogToMailEnd(engine::Dictionary* message, const std::string& uid);
-    // An older message in front of a conversation's messages; so far the message is kept.
+    // Hands a conversation's messages to the Java interface in chunks of 20, each its own array.
+    void handleMailMessageForOpen(HVRMailInfo* conversation);
+    // Hands one message to the Java interface.
+    void handleMailMessage(HVRMailInfo* conversation, HVRMailDialogInfo* message, bool isNew);
+    // An older message in front of a conversation's messages.
     void addOneDialogToMail(HVRMailInfo* conversation, engine::Dictionary* message, bool notify);
-    // The "mail.translate" reply's results for the conversations of the comma list; so far kept.
+    void addOneDialogToMail(engine::Dictionary* message, const std::string& uid);
+    // A message at the end of the conversation held under uid; a conversation made from the
+    // message when none is held (stored under the message's "uid").
+    void addOneDialogToMailEnd(engine::Dictionary* message, const std::string& uid);
+    // The first message of a conversation from a push: held and handed to Java whatever its
+    // status; only an unread one counts.
+    void pushMailDialogFirst(engine::Dictionary* message);
+    // The Java interface left a conversation: "chatMail.read" and the unread counts fall.
+    void exitMailDialog(HVRMailInfo* conversation);
+    // The Java interface's natives: on another thread the call is posted to the main thread with
+    // its arguments copied.
+    void notyfyReadChatMail(const std::string& fromUser, bool mod);
+    void requestMoreMail(const std::string& fromUser, const std::string& uid, int num);
+    void searchPlayer(const std::string& name);
+    bool IsSearchUser = false;  ///< a player search was sent
+    // One message out of a held conversation (the conversation stays).
+    void removeMailDialog(const std::string& uid, const std::string& messageUid, const std::string& typeText);
+    // A whole conversation: "chatMail.delete"; its success removes it (endRemoveDialogMail).
+    void removeDialogMail(const std::string& fromUid, const std::string& uid, int index);
+    // The success of a "chatMail.delete" that removes: the held mail goes with its counters, then
+    // "mailListDelete" with the index.
+    void endRemoveDialogMail(const std::string& uid, int index);
+    // "mail.translate" once for the received messages held ("translation" on).
+    void initTranslateMails();
+    bool translateInitDone = false;
+    // The "mail.translate" reply's results for the conversations of the comma list.
     void backInitTranslateMails(engine::Array* results, const std::string& conversationUids);
     HVRSafeObject<engine::Array> translatedResults;  ///< the last "mail.translate" results
-    // A selected chat room removed locally by the batch delete; so far the ids are kept.
+    // Translation of one tapped message of a held conversation: with "translation" on,
+    // "mail.translate" for its uid; else the chat's web translation, one at a time.
+    void addLocalTranslate(HVRMailInfo* conversation, HVRMailDialogInfo* message);
+    // The web translations waiting: (conversation uid, message uid), first in first out.
+    std::vector<std::pair<std::string, std::string>> localTranslateQueue;
+    std::pair<std::string, std::string> localTranslateCurrent;  ///< empty uids: none under way
+    // Starts the current web translation; a message gone or already translated is skipped.
+    void localTranslate();
+    // The web translation of the current one ended (ok false: failed); the next one starts.
+    void onMailLocalTranslate(bool ok, const std::string& language, const std::string& translation);
+    // A selected chat room removed locally by the batch delete.
     void deleteChatRoomById(const std::string& uid);
     std::vector<std::string> deletedChatRooms;
+
+    // --- chat rooms (mail type 35, held under the room id) ---
+    // Copies of the player's own room messages until their echo.
+    struct ChatRoomSelfMsg {
+        std::string msg;
+        std::string sendLocalTime;
+    };
+    std::map<std::string, std::vector<ChatRoomSelfMsg>> selfRoomMsgs;
+    void addChatRoomSelfMsg(const std::string& msg, const std::string& roomId, const std::string& sendLocalTime);
+    void removeChatRoomSelfMsg(const std::string& roomId, const std::string& msg, const std::string& sendLocalTime);
+    // "chat.room.msg" for the 20 messages before the oldest held (nothing when the room holds
+    // none or 20 already).
+    void getChatRoomMsgRecord(bool flag, const std::string& roomId);
+    void getChatRoomMember(const std::string& roomId);
+    // The room out of the mail map with its counters; Java drops it.
+    void removeSlectChatRoom(const std::string& roomId);
+    // The room the Java interface is creating or editing; the member uids joined with "|".
+    void setChatRoomInfo(const std::string& name, const std::string& memberNames, const std::string& memberUids);
+    std::string newRoomName, newRoomMemberNames, newRoomMemberUids;
+    std::string CurChatRoom;  ///< the room the quit confirmation acts on
+    // The room commands the Java interface's natives ask for; on another thread the call is
+    // posted to the main thread with its arguments copied.
+    void createChatRoom(const std::string& firstMessage);
+    void createChatRoom(const std::string& memberNames, engine::Array* memberUids, const std::string& name,
+                        const std::string& firstMessage);
+    void sendChatRoomMsg(const std::string& text, const std::string& roomId, const std::string& sendLocalTime);
+    void requestChatRoomMsgRecord(bool flag, int seqId, int count, const std::string& roomId);
+    void inviteChatRoomMembers(const std::string& memberNames, const std::string& memberUids, const std::string& roomId);
+    void kickChatRoomMembers(const std::string& memberNames, const std::string& memberUids, const std::string& roomId);
+    void modifyChatRoomName(const std::string& name, const std::string& roomId);
+    void quitChatRoom(const std::string& roomId);
+    // Asks to leave CurChatRoom ("105350"); the confirmation runs confirmToQuitChatRoom.
+    void quitChatRoom();
+    void confirmToQuitChatRoom();
+    void quitAllChatRoom();
+    void initChatRoomList();
+    void getChatRoomRecord(int, const std::string&) {}
 
     // --- what the Java chat-and-mail interface hands over and reads ---
     virtual bool getIsNewMailListEnable() const { return m_newMailList; }
@@ -190,7 +288,8 @@ public:
     // The running key of the mail-record hand-over.
     int getCurNotifyMailDataIndex() const { return m_curNotifyMailDataIndex; }
     void setCurNotifyMailDataIndex(int index) { m_curNotifyMailDataIndex = index; }
-    // Hand-overs to the Java mail list by key: arrays of server mail dictionaries; arrays of
+    // Hand-overs to the Java mail list by key: arrays of server mail dictionaries or of pushed mail
+    // records; arrays of
     // HVRChatMailInfo of a conversation or chat room (key ChatServiceTarvel::m_curSendMailIndex).
     std::map<int, HVRSafeObject<engine::Array>> mailDataArrays;
     std::map<int, HVRSafeObject<engine::Array>> chatMailArrays;
@@ -202,16 +301,17 @@ public:
     // id and the extra text, and moves the key on; the flag goes with the announcement.
     void notifyMailMsgToAndroid(engine::Array* list, const std::string& channelId, const std::string& extra,
                                 bool flag = false);
-    // A chat-room message dictionary as a message of its room; null for none. For now the message
-    // is read as a conversation message; the flags are kept for the mail box.
-    HVRMailDialogInfo* parseChatRoomDic(engine::Dictionary* message, bool isNew, bool flag2, bool flag3);
+    // A room message as a message of its room record (made or updated), with the membership news
+    // for Java; null while rooms are off or for none.
+    HVRMailDialogInfo* parseChatRoomDic(engine::Dictionary* message, bool updateRoom, bool isLoad, bool isPush);
     // A chat-room message sent as JSON text: its object as an engine dictionary (texts, numbers as
     // their decimal texts, objects and arrays nested); null when the text holds no object.
     engine::Dictionary* parseChatRoomJsonMsg(const std::string& text) const;
     // The mail opened last from the chat (kept for the mail box).
     void setOldOpenMailInfo(HVRMailInfo* mail);
     HVRMailInfo* getOldOpenMailInfo() const { return m_oldOpenMail.get(); }
-    // In an alliance: asks for its members for the Java member chooser ("chat.room.invitee").
+    // With the chat rooms on and in an alliance: asks for its members for the Java member chooser
+    // ("chat.room.invitee").
     void getAllianceMember();
     // The players offered by the member chooser; "chat.room.invitee" empties it.
     std::vector<std::string> inviteeList;
@@ -229,6 +329,14 @@ public:
 
 private:
     HVRMailController();
+    // On another thread than the controller's: posts the work to the main thread and answers true.
+    bool postedToMainThread(std::function<void()> work) const;
+    // The message of a (conversation uid, message uid); null when either is gone.
+    HVRMailDialogInfo* heldMessage(const std::pair<std::string, std::string>& key) const;
+    void nextLocalTranslate();
+    std::thread::id m_ownerThread;
+    // The contents text of refreshMailContent(uid, contents), without the note in handedContents.
+    void applyContentsText(const std::string& uid, const std::string& contents);
     // Keeps what a content parser was handed when the mail is held.
     void keepContent(const char* parser, const std::string& uid, engine::Dictionary* detail,
                      const std::string* contents = nullptr);

@@ -27,7 +27,7 @@ void HVRMailDialogInfo::parse(const engine::Dictionary* d) {
     R::readIfPresent(d, "title", title);
     R::readIfPresent(d, "seqId", seqId);
     R::readIfPresent(d, "lastUpdateTime", lastUpdateTime);
-    R::readIfPresent(d, "tipFlag", tipFlag);
+    tipFlag = R::has(d, "tipFlag") ? R::getInt(d, "tipFlag") : -1;
     R::readIfPresent(d, "fromName", fromName);
     R::readIfPresent(d, "vip", vip);
     if (R::has(d, "vipEndTime")) vipEndTime = HVRRecordHelpers::clampInt(R::getInt64(d, "vipEndTime"));

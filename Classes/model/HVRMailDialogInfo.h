@@ -28,11 +28,13 @@ public:
     std::string title;            ///< "title"
     int seqId = 0;                ///< "seqId"
     int lastUpdateTime = 0;       ///< "lastUpdateTime"
-    int tipFlag = 0;              ///< "tipFlag"
+    int tipFlag = -1;             ///< "tipFlag": 1 a notice line; -1 when absent
     std::string fromName;         ///< "fromName"
     int vip = 0;                  ///< "vip"
     int vipEndTime = 0;           ///< "vipEndTime"
     std::string asn;              ///< "asn": alliance tag
     std::string allianceId;       ///< "allianceId"
     int status = 0;               ///< "status"
+    bool showTime = true;         ///< the view shows a time line above the message
+    bool showSourceText = true;   ///< the untranslated text is shown rather than the translation
 };

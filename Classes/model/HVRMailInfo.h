@@ -30,7 +30,7 @@ public:
     std::string pic;                        ///< "pic"
     int picVer = 0;                         ///< "picVer"
     int status = 0;                         ///< "status": 0 unread, 1 read
-    std::string senderLabel;                ///< "oldName", else "fromName"; fixed texts for many kinds
+    std::string displayName;                ///< "oldName", else "fromName"; fixed texts for many kinds
     std::string modLanguage;                ///< "modLanguage"
     std::string fromName;                   ///< "fromName"
     std::string fromUid;                    ///< "fromUid"
@@ -43,6 +43,8 @@ public:
     int save = 0;                           ///< "save": non-zero, kept in the saved folder
     bool selected = false;                  ///< picked in the mail list's delete mode
     std::string contents;                   ///< "contents", as shown
+    std::string contentText;                ///< the body a reader shows: the contents, rewritten by the
+                                            ///< mail controller's content parsers
     int reply = 0;                          ///< "reply"
     int pointType = 0;                      ///< "pointType": the kind of tile a report is about
     std::string alliance;                   ///< "alliance": the sender's alliance
@@ -66,7 +68,7 @@ public:
 
     // --- the battle part (parseBattleMail) ---
     bool battleParsed = false;                     ///< parseBattleMail ran
-    bool resourceShield = false;                   ///< "isResourceShieldState"
+    bool isResourceShieldState = false;                   ///< "isResourceShieldState"
     HVRSafeObject<engine::Dictionary> atkUser;     ///< "atkUser"; empty when missing
     HVRSafeObject<engine::Dictionary> defUser;     ///< "defUser"; empty when missing
     HVRSafeObject<engine::Dictionary> atkArmyTotal;  ///< "atkArmyTotal"
@@ -95,10 +97,57 @@ public:
     HVRSafeObject<engine::Array> atkGenKill;       ///< "atkGenKill"
     HVRSafeObject<engine::Array> defGenKill;       ///< "defGenKill"
 
+    // --- the battle report's further fields (the mail controller's battle parser) ---
+    bool defProtectActivate = false;               ///< "defProtectActivate" (only with "defGen")
+    int heroState = 0;                             ///< "heroState"
+    int isFreeAll = 0;                             ///< "isFreeAll"
+
+    // --- the other reports (the mail controller's content parsers) ---
+    HVRSafeObject<engine::Dictionary> bossDetail;  ///< a world-boss mail's whole detail
+    HVRSafeObject<engine::Array> trainGenerals;    ///< HVRGeneralInfo of a general-training mail
+    HVRSafeObject<engine::Array> trainExp;         ///< the experience gained (one engine integer)
+    int point = 0;                                 ///< an explore report's "point" (tile index)
+    int exploredTime = 0;                          ///< "exploredTime"
+    HVRSafeObject<engine::Array> exploreReward;    ///< an explore report's "reward"
+    HVRSafeObject<engine::Dictionary> trap;        ///< an explore report's "trap"
+    HVRSafeObject<engine::Array> arms;             ///< an occupy report's "arms"
+    int occupyPointId = 0;                         ///< an occupy report's "pointId"
+    HVRSafeObject<engine::Dictionary> user;        ///< the other player of an occupy report
+    HVRSafeObject<engine::Dictionary> scoutDetail;  ///< a scout report's whole detail
+    HVRSafeObject<engine::Dictionary> defResourceLost;  ///< a missile report's "defResourceLost"
+    HVRSafeObject<engine::Dictionary> defArmyLost;      ///< a missile report's "defArmyLost"
+    std::string missileId;                         ///< "missileId"
+    HVRSafeObject<engine::Array> searchResults;    ///< HVRMonsterSearchResultInfo of a cave search
+
+    // --- invitations and applications ---
+    int curMember = 0;              ///< "curMember"
+    int maxMember = 0;              ///< "maxMember"
+    int fightpower = 0;             ///< "fightpower"
+    std::string leaderName;         ///< "learderName"
+    std::string allianceName;       ///< "alliancename"
+    std::string iconAlliance;       ///< "iconAlliance": the flag's picture name without ".png"
+    std::string allianceId;         ///< "allianceId"
+    std::string allianceLang;       ///< "allianceLang": text key of the alliance's language
+    std::string applicantName;      ///< "applicantName"
+    std::string applicantPic;       ///< "applicantPic"
+    std::string applicantId;        ///< "applicantId"
+    int applicantPower = 0;         ///< "applicantPower"
+    int officalType = 0;            ///< "officalType": the office applied for (type 32)
+    int teleportDeal = 0;           ///< a teleport invitation's "deal": 0 open
+    std::string inviteeUid;         ///< "inviteeUid"
+    std::string inviterUid;         ///< "inviterUid"
+    std::string inviteeName;        ///< "inviteeName"
+    std::string inviterName;        ///< "inviterName"
+    std::string message;            ///< "message": text key of the invitation's message
+    int targetPoint = 0;            ///< "targetPoint": the tile the city would move to
+
+    // --- a conversation ---
+    std::string unsentText;         ///< typed in the conversation view and not sent
+
     // --- kept for the readers of other features ---
     HVRSafeObject<engine::Dictionary> report;  ///< the shared report of the mail, or null
     int invitation = 0;                     ///< non-zero: an alliance invitation (set by the mail reader)
-    int deal = 0;                           ///< 1 once a teleport invitation (type 26) was used
+    int deal = 0;                           ///< "deal": 0 while an invitation or application is open
     std::string chatRoomId;                 ///< the chat room the record stands for
 
     std::string getDescription() const override { return "HVRMailInfo"; }

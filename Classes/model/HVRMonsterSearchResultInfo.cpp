@@ -8,7 +8,7 @@ HVRMonsterSearchResultInfo* HVRMonsterSearchResultInfo::create() {
 
 void HVRMonsterSearchResultInfo::setInfo(const engine::Dictionary* d) {
     using R = HVRDictReader;
-    type = R::getInt(d, "t");
+    t = R::getInt(d, "t");
     time = R::getInt(d, "time");
     R::readIfNumber(d, "fr", fr);
     R::readIfNumber(d, "wp", wp);

@@ -13,7 +13,7 @@ public:
     // "t" and "time", and each other key when present.
     void setInfo(const engine::Dictionary* dict);
 
-    int type = 0;                        ///< "t"
+    int t = 0;                           ///< "t": kind of event
     int time = 0;                        ///< "time"
     int fr = 0;                          ///< "fr"
     int wp = 0;                          ///< "wp": camp tile index
@@ -21,7 +21,7 @@ public:
     std::string itemId;                  ///< "itemId"
     std::string npcId;                   ///< "npcId"
     std::string fid;                     ///< "fid": battle report id
-    std::string description;             ///< display line
+    std::string eventText;               ///< the event's line, built by the world's search list
     int exp = 0;                         ///< "exp"
     std::string resType;                 ///< "resType": resource types joined by "|"
     std::string resValue;                ///< "resValue": their amounts joined by "|"

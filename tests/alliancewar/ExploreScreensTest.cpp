@@ -51,7 +51,7 @@ protected:
             HVRMonsterSearchResultInfo* result = HVRMonsterSearchResultInfo::create();
             result->wp = static_cast<int>(kExploreTile);
             result->armyId = armyId;
-            result->description = "result " + std::to_string(++n);
+            result->eventText = "result " + std::to_string(++n);
             record->results->addObject(result);
         }
         world()->monsterAttackTable[kExploreTile] = record;

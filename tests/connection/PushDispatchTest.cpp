@@ -165,9 +165,9 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"init", posted(notice::kLoginInit)},
         {"push.city.refresh", posted(notice::kCityResourcesUpdate)},
         {"push.pcounter", {}},  // the troop pushes: TroopPushesTest
-        {"push.chat", pending("ChatPush", "push.chat")},
+        {"push.chat", {}},  // the chat and mail pushes: MailPushesTest
         {"push.user.update", posted(notice::kCityResourcesUpdate)},
-        {"push.mail", pending("MailPush", "push.mail")},
+        {"push.mail", {}},
         {"push.adreward", Trace{"notice A reward for watching"}},
         {"task.push", pending("QuestDataPush", "task.push")},
         {"lord.recover.energy", {}},
@@ -247,7 +247,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"resource.time.refresh", {}},
         {"push.world.res.spd", pending("ResourceSpeedPush", "push.world.res.spd")},
         {"push.al.event", pending("AllianceEventPush", "push.al.event")},
-        {"push.chat.ban", pending("ChatBanPush", "push.chat.ban")},
+        {"push.chat.ban", {}},
         {"push.world.get", pending("WorldProtectUpdatePush", "push.world.get")},
         {"push.world.resource.prt", pending("WorldResourceProtectUpdatePush", "push.world.resource.prt")},
         {"mine.help.push", pending("MineHelpPush", "mine.help.push")},
@@ -278,7 +278,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.monster.attack", {}},  // the troop pushes: TroopPushesTest
         {"push.picVer.update", {}},
         {"push.daily.quest", pending("DailyActivePush", "push.daily.quest")},
-        {"push.chat.room.msg", pending("ChatRoomMsgPush", "push.chat.room.msg")},
+        {"push.chat.room.msg", {}},
         {"push.popup.5star", {}},
         {"push.hvr.friend.accepted", logged("HVRGoldMineController::handleResponse push.hvr.friend.accepted")},
         {"push.hvr.friend.apply", logged("HVRGoldMineController::handleResponse push.hvr.friend.apply")},

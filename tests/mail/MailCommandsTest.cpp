@@ -111,7 +111,7 @@ TEST_F(MailCommandsTest, AGiftSpendsItsItemsAndTheOwnMessageRaisesNoUnreadCount)
     EXPECT_EQ(lastMessage(mail("c-1"))->contents, "for you");
     EXPECT_EQ(mail("c-1")->unread, 0);
     EXPECT_EQ(data()->mailCount.perR, 0);
-    EXPECT_EQ(posts.count(notice::kMailListChange), 1);
+    EXPECT_EQ(posts.count(notice::kMailListChange), 2) << "the conversation's, then the reply's";
 
     server.setReply("mail.gift.send", {{"uid", "g-2"}, {"toUid", "u9"}, {"remainCount", "7"}});
     sendAndSettle(new MailGiftSendCommand("Nia", MailGiftSendCommand::kNoMessageItem, 200100, "again", "u9", 0));

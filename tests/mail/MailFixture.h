@@ -51,6 +51,8 @@ inline const char* const kMailTexts =
 class MailFixture : public ChatFixture {
 protected:
     MailFixture() : ChatFixture(kMailTexts) {}
+    // With a text table of the suite's own.
+    explicit MailFixture(const char* texts) : ChatFixture(texts) {}
 
     void SetUp() override {
         ChatFixture::SetUp();

@@ -105,7 +105,7 @@ TEST_F(SmallRecordsTest, EmptyRecords) {
     tool->release();
 
     HVRMonsterSearchResultInfo* result = HVRMonsterSearchResultInfo::create();
-    EXPECT_EQ(result->type, 0);
+    EXPECT_EQ(result->t, 0);
     EXPECT_EQ(result->wp, 0);
     EXPECT_EQ(result->dead.get(), nullptr);
     EXPECT_TRUE(result->fid.empty());

@@ -684,26 +684,26 @@ void HVRWorldController::addMonsetResearchInfo(Dictionary* d, bool notify) {
     }
     if (march && (march->marchType == 4 || march->marchType == 5) && info->fightflag) {
         line += H::textFromOne("1000136", {H::text(HVRCommonUtils::getPropById(info->armyId, "name"))});
-    } else if (info->type == 1) {
+    } else if (info->t == 1) {
         line += H::textFromOne("108664", {H::text(HVRCommonUtils::getPropById(info->itemId, "name"))});
-    } else if (info->type == 2) {
+    } else if (info->t == 2) {
         std::string dead;
         if (auto* soldiers = dynamic_cast<Dictionary*>(info->dead.get()))
             for (const auto& entry : *soldiers)
                 dead += H::text(HVRCommonUtils::getPropById(entry.first, "name")) + " * " + R::toString(entry.second) + " ";
         line += H::textFromOne("108665", {dead});
-    } else if (info->type == 3) {
+    } else if (info->t == 3) {
         const std::vector<std::string> types = H::split(info->resType, "|");
         const std::vector<std::string> values = H::split(info->resValue, "|");
         std::string goods;
         for (size_t i = 0; i < types.size() && i < values.size(); ++i)
             goods += HVRCommonUtils::getResourceNameByType(std::atoi(types[i].c_str())) + " * " + values[i] + " ";
         line += H::textFromOne("108664", {goods});
-    } else if (info->type == 0) {
+    } else if (info->t == 0) {
         line += H::text(info->fr != 0 ? "108662" : "108661");
         line += H::textFromOne("108663", {H::text(HVRCommonUtils::getPropById(info->npcId, "name")), std::to_string(info->exp)});
     }
-    info->description = line;
+    info->eventText = line;
     camp->results->addObject(info);
     if (notify) post(notice::kWorldMonsterResearchChange, info);
 }

@@ -269,7 +269,7 @@ void HVRMonsterAttackDetailDlg::confirmReturn() {
 std::string HVRMonsterAttackDetailDlg::rowText(ssize_t index) const {
     if (index == recordCount()) return H::text("108658");
     auto* record = m_records ? dynamic_cast<HVRMonsterSearchResultInfo*>(m_records->objectAtIndex(index)) : nullptr;
-    return record ? record->description : std::string();
+    return record ? record->eventText : std::string();
 }
 
 ssize_t HVRMonsterAttackDetailDlg::numberOfCellsInTableView(TableView*) { return recordCount() + 1; }

@@ -271,7 +271,7 @@ std::string HVRMonsterAttackDetailDlg2::rowText(ssize_t index) const {
     if (index < 0) return "";
     if (static_cast<size_t>(index) >= resultCount()) return lastRowText();
     auto* result = dynamic_cast<HVRMonsterSearchResultInfo*>(m_results->objectAtIndex(static_cast<size_t>(index)));
-    return result ? result->description : "";
+    return result ? result->eventText : "";
 }
 
 ssize_t HVRMonsterAttackDetailDlg2::numberOfCellsInTableView(TableView*) { return static_cast<ssize_t>(resultCount()) + 1; }
