@@ -96,7 +96,7 @@ static void BM_TrainingQueuePanelFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_TrainingQueuePanelFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_TrainingQueuePanelFrames",
-              "the training dialog's queue panel, one frame",
+              "the training dialog's queue panel, two seconds of frames (counter `frame_us`: one frame)",
               "a plain label given the time each frame",
               "label_ms",
-              "time_us < 5");
+              "frame_us < 5");
