@@ -291,7 +291,7 @@ TEST_F(LoginStepsTest, CompletionTracksLoginsOnlyInTheLoadingScene) {
 
 TEST_F(LoginStepsTest, AfterInitRequestsFollowTheLogin) {
     HVRAchievementController::getInstance()->setAchievements(Dictionary::create());
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(0);
     HVRCommonUtils::initOperation(44, loadFixture("full.json"));
     EXPECT_EQ(queuedCommands(),
               (std::vector<std::string>{"cross.server.ls", "act.ls", "show.status.item", "achieve.ls", "medal.list"}));
@@ -301,7 +301,7 @@ TEST_F(LoginStepsTest, AfterInitRequestsFollowTheLogin) {
 
     // With the daily activity on and the Java chat in use, a player in an alliance.
     HVRNetController::purgeShared();
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(1);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(1);
     ChatServiceTarvel::enableNativeChat = true;
     ChatServiceTarvel::m_channelType = 0;
     data()->playerInfo.setAllianceId("a1");
@@ -310,7 +310,7 @@ TEST_F(LoginStepsTest, AfterInitRequestsFollowTheLogin) {
     EXPECT_NE(std::find(queued.begin(), queued.end(), "daily.quest.ls"), queued.end());
     EXPECT_EQ(queued.back(), "chat.get.new") << "the catch-up of the Java chat";
     EXPECT_EQ(ChatServiceTarvel::m_channelType, 1);
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(0);
     HVRAchievementController::getInstance()->setOpenFlag(0);
 }
 
@@ -365,7 +365,7 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(HVRDictReader::getInt(lottery->getLotteryData(), "k1"), 1);
     EXPECT_NE(lottery->getLotteryData2(), nullptr);
     EXPECT_EQ(HVRAchievementController::getInstance()->getOpenFlag(), 1);
-    EXPECT_EQ(HVRDailyActiveController::getInstance()->getDailyActiveOpenFlag(), 1);
+    EXPECT_EQ(HVRDailyActiveController::shared()->getDailyActiveOpenFlag(), 1);
     EXPECT_EQ(HVRUploadImageController::shared()->getUploadImageFlag(), 1);
     EXPECT_EQ(HVRAprilFoolActController::getInstance()->getIsAprilFoolActOpen(), 1);
     EXPECT_EQ(HVRDictReader::getInt(HVREquipmentController::getInstance()->getConfig(), "k1"), 10);
@@ -376,7 +376,7 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(ChatServiceTarvel::m_autoTranslateWithGoogle, 1);
     HVRLuaController::getInstance()->initExchangeGiftInfo(nullptr);
     HVRAchievementController::getInstance()->setOpenFlag(0);
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(0);
 
     // Without the groups: the pay-back event without server data, the read-as-empty ones at 0.
     HVRCommonUtils::initConfigData(loadFixture("config-without-dataconfig.json"));
@@ -433,7 +433,7 @@ TEST_F(LoginStepsTest, FullDataSetOnTheReplyRoadReachesEveryController) {
     EXPECT_NE(HVRFoodShopController::getInstance()->getLoginData(), nullptr);
     HVRFoodShopController::getInstance()->initData(nullptr);
     HVRAchievementController::getInstance()->setOpenFlag(0);
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(0);
     HVRLuaController::getInstance()->initExchangeGiftInfo(nullptr);
 }
 
