@@ -230,6 +230,7 @@ void HVRTaskController::shareFinishedQuest() {
 
 bool HVRTaskController::goToQuestTarget(HVRQuestInfo* quest) {
     if (!quest) return false;
+    m_lastTargetQuest = quest->itemId;
     bool moved = false;
     HVRSceneController* scenes = HVRSceneController::getInstance();
     if (quest->gotype == 1 || quest->gotype == 2) {

@@ -33,6 +33,8 @@ public:
     int getCompleteQuestNum() const;
     // Moves the camera to where the quest is advanced; true when it moved.
     bool goToQuestTarget(HVRQuestInfo* quest);
+    // The id of the quest the last go action was asked for; empty before any.
+    const std::string& lastTargetQuest() const { return m_lastTargetQuest; }
     // Sends "task.reward.get" for the quest and sets the getting-reward flag until the reply or
     // the command's time-out; the flag is not otherwise carried.
     void getReward(const std::string& questId, bool flag = false);
@@ -69,5 +71,6 @@ private:
     std::map<std::string, HVRSafeObject<HVRQuestInfo>> m_active;
     bool m_gettingReward = false;
     bool m_showQuestArrow = true;
+    std::string m_lastTargetQuest;
     std::map<std::string, HVRSafeObject<engine::Array>> m_questRewards;
 };
