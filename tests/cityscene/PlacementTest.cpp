@@ -1,4 +1,5 @@
 #include "cityscene/CitySceneFixture.h"
+#include "support/QuestFill.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRParticleController.h"
