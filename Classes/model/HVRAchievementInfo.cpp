@@ -18,7 +18,7 @@ void HVRAchievementInfo::setXmlData(const engine::Dictionary* item) {
     id = R::getString(item, "id");
     series = R::getInt(item, "series");
     seriesKey = R::getString(item, "series");
-    target = R::getDouble(item, "para1");
+    target = R::hasValue(item, "para1") ? R::getDouble(item, "para1") : 1.0;
     show = R::getInt(item, "show");
     level = R::getInt(item, "level");
     medal = R::getString(item, "medal");

@@ -28,7 +28,7 @@ public:
     std::string id;                        ///< item "id"
     int series = 0;                        ///< item "series"
     std::string seriesKey;                 ///< item "series" as text
-    double target = 0;                     ///< item "para1"
+    double target = 1.0;                   ///< item "para1"; 1 when missing
     int show = 0;                          ///< item "show": main-building level from which it shows
     int level = 0;                         ///< item "level": the level within its series
     std::string medal;                     ///< item "medal"
