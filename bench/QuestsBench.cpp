@@ -75,6 +75,7 @@ void BM_DailySortItemArr(benchmark::State& state) {
         "stable_sort_ms");
     if (listed != static_cast<size_t>(count)) state.SkipWithError("the tasks were not listed");
     HVRDailyActiveController::purge();
+    Director::getInstance()->mainLoop(0);  // the autoreleased texts go
 }
 BENCHMARK(BM_DailySortItemArr)->Arg(smoke::sized(200, 20))->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_DailySortItemArr/200", "the daily list's display order over 200 tasks",
@@ -109,6 +110,7 @@ void BM_AchievementList(benchmark::State& state) {
     if (achievements->getSeries().size() != static_cast<size_t>((count + 4) / 5))
         state.SkipWithError("the series were not held");
     HVRAchievementController::purgeData();
+    Director::getInstance()->mainLoop(0);  // the autoreleased texts go
 }
 BENCHMARK(BM_AchievementList)->Arg(smoke::sized(500, 25))->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_AchievementList/500", "an \"achieve.ls\" list of 500 records applied to the achievement controller",
