@@ -65,6 +65,24 @@ void HVRAppLibHelper::updatePlatformScore(int score) {
     HVRJniCall::callStaticVoid(kGooglePlus, "submitScore", "(I)V", score);
 }
 
+void HVRAppLibHelper::unlockPlatformAchievement(const std::string& gameServiceId) {
+    track("unlockAchievements:" + gameServiceId);
+    if (!inGlobalRegion()) return;
+    HVRJniCall::callStaticVoid(kGooglePlus, "unlockAchievements", "(Ljava/lang/String;)V", gameServiceId);
+}
+
+void HVRAppLibHelper::openPlatformLeaderBoards() {
+    track("openLeaderBoards");
+    if (!inGlobalRegion()) return;
+    HVRJniCall::callStaticVoid(kGooglePlus, "openLeaderBoards", "()V");
+}
+
+void HVRAppLibHelper::openPlatformAchievements() {
+    track("openAchievements");
+    if (!inGlobalRegion()) return;
+    HVRJniCall::callStaticVoid(kGooglePlus, "openAchievements", "()V");
+}
+
 void HVRAppLibHelper::fbEventCompletedRegistration() {
     track("fbEventCompletedRegistration");
     HVRJniCall::callStaticVoid(kFBUtil, "fbEventCompletedRegistration", "()V");

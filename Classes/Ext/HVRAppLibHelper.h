@@ -16,6 +16,11 @@ public:
     static void sendAdjustTrack(const std::string& event);
     // Leaderboard score; only in "market_global".
     static void updatePlatformScore(int score);
+    // The game service's achievement unlock, leaderboards and achievements screens; only in the
+    // "market_global" region.
+    static void unlockPlatformAchievement(const std::string& gameServiceId);
+    static void openPlatformLeaderBoards();
+    static void openPlatformAchievements();
 
     // The social network's app events.
     static void fbEventCompletedRegistration();

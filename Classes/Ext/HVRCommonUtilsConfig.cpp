@@ -129,7 +129,7 @@ void readLateSwitches(const Dictionary* login, const Dictionary* cfg, const HVRG
 
     if (R::has(cfg, "function_on3")) {
         Dictionary* g = group(cfg, "function_on3");
-        if (R::has(g, "k3")) HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(R::getInt(g, "k3"));
+        if (R::has(g, "k3")) HVRDailyActiveController::shared()->setDailyActiveOpenFlag(R::getInt(g, "k3"));
         UserDefault::getInstance()->setStringForKey("connectHKServer", R::getString(g, "k9"));
     }
     if (R::has(cfg, "notice")) {

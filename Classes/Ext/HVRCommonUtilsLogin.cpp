@@ -15,7 +15,8 @@
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRXMLParser.h"
 #include "command/KingdomCommands.h"
-#include "command/LoginFollowUpCommands.h"
+#include "command/AchievementCommands.h"
+#include "command/ToolCommands.h"
 #include "controller/HVRAchievementController.h"
 #include "controller/HVRAffairsController.h"
 #include "controller/HVRChatController.h"
@@ -646,7 +647,7 @@ void HVRCommonUtils::getGameDataAfterInit() {
     HVRAchievementController* achievements = HVRAchievementController::getInstance();
     achievements->getDataFromServer();
     achievements->getMedalDataFormServer();
-    HVRDailyActiveController::getInstance()->getDataFormServer();
+    HVRDailyActiveController::shared()->getDataFormServer();
     HVRGameUI::getInstance();
     ChatServiceTarvel::setGameLanguage();
     ChatServiceTarvel::setAutoTranlateEnable();

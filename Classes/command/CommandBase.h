@@ -25,7 +25,7 @@ class NetResult;
 //   - errorTest(): when only the key "errorCode" counts, or replies carry no error;
 //   - onSuccess(), onError(): what the reply does (defaults: the params to the success callback;
 //     the error's text shown and nobody called back).
-// A request that only hands its reply on is one short class (see LoginFollowUpCommands.h).
+// A request that only hands its reply on is one short class (see ClaimOnlyCommand in CommonCommands.h).
 class CommandBase : public engine::Ref {
 public:
     // Duplicate policy at send time: 0 always queued; 1 dropped while a command of the same name

@@ -23,8 +23,8 @@ void TestFeedBackCommand::onSuccess(Dictionary* params) {
 
 // --- quests ---
 
-QuestRewardCommand::QuestRewardCommand(const std::string& questId)
-    : CommandBase("task.reward.get", kNoCheck), m_questId(questId) {
+QuestRewardCommand::QuestRewardCommand(const std::string& questId, bool flag)
+    : CommandBase("task.reward.get", kNoCheck), m_questId(questId), m_flag(flag) {
     putParam("id", String::create(questId));
 }
 
@@ -37,13 +37,18 @@ void QuestRewardCommand::onSuccess(Dictionary* params) {
         one->addObject(task);
         quests->updateTask(one);
     }
-    quests->resetGettingRewardFlag(false);
+    quests->resetGettingRewardFlag();
 }
 
 NetResult* QuestRewardCommand::onError(Dictionary* params) {
     showErrorText(params);
-    HVRTaskController::getInstance()->resetGettingRewardFlag(false);
+    HVRTaskController::getInstance()->resetGettingRewardFlag();
     return nullptr;
+}
+
+void QuestRewardCommand::failUnanswered(Ref* result) {
+    HVRTaskController::getInstance()->resetGettingRewardFlag();
+    CommandBase::failUnanswered(result);
 }
 
 void QuestRewardInfoGetCommand::onSuccess(Dictionary* params) {

@@ -21,11 +21,15 @@ protected:
 
 // "task.reward.get" {id}: a quest's reward. A success gives out "reward", tells the quest
 // controller, and updates the quest from "task" when it is a dictionary; an error shows its text.
-// Either way the quest controller's claim in progress ends. Nobody is called back.
+// Either way the quest controller's claim in progress ends, and also when no reply comes before
+// the time-out. Nobody is called back.
 class QuestRewardCommand : public CommandBase {
 public:
-    explicit QuestRewardCommand(const std::string& questId);
+    // The flag is carried and not read.
+    explicit QuestRewardCommand(const std::string& questId, bool flag = false);
     const std::string& getQuestId() const { return m_questId; }
+    bool getFlag() const { return m_flag; }
+    void failUnanswered(engine::Ref* result) override;
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -33,6 +37,7 @@ protected:
 
 private:
     std::string m_questId;
+    bool m_flag;
 };
 
 // "task.submit" {taskId}: nothing builds it; its reply is only claimed.

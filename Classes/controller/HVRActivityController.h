@@ -33,6 +33,9 @@ public:
     // Opens the activity centre; until its view comes, each call is counted.
     void openActivityView() { ++m_activityViewOpens; }
     int getActivityViewOpens() const { return m_activityViewOpens; }
+    // The current score event ("scoreAct" of "score.login"); so far it is kept.
+    void updateCurrentEvent(engine::Dictionary* event) { m_currentEvent = event; }
+    engine::Dictionary* getCurrentEvent() const { return m_currentEvent.get(); }
     // Asks for the login event data; until the request comes, each call is counted.
     void loginEventData() { ++m_loginEventRequests; }
     int getLoginEventRequests() const { return m_loginEventRequests; }
@@ -74,4 +77,5 @@ private:
     std::set<int> m_monthCardEntries;  ///< month-card entries shown
     HVRAllianceActInfo m_allianceActInfo;
     HVRSafeObject<engine::Array> m_siegeGoalRewards, m_siegeAllianceRankRewards, m_siegeMemberRankRewards;
+    HVRSafeObject<engine::Dictionary> m_currentEvent;
 };

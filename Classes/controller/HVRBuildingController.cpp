@@ -56,12 +56,6 @@ void goldStoreNotice() {
     if (HVRNotices* notices = HVRNotices::current()) notices->gotoPayTips();
 }
 
-// The item group of the game database; an empty dictionary without a database.
-Dictionary* dbGroup(const char* name) {
-    HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
-    return database ? database->getGroupByKey(name) : Dictionary::create();
-}
-
 std::string guideStage() { return UserDefault::getInstance()->getStringForKey(kGuideStageKey, ""); }
 
 void setGuideStage(const std::string& stage) {
@@ -95,7 +89,7 @@ int64_t floorAtZero(int64_t value) { return value < 0 ? 0 : value; }
 
 HVRBuildingController::HVRBuildingController() {
     readTiles(m_tiles, &m_areas, &m_allowedTypes);
-    for (const auto& element : *dbGroup("talkTips")) {
+    for (const auto& element : *H::dbGroup("talkTips")) {
         auto* item = dynamic_cast<Dictionary*>(element.second);
         const int type = R::getInt(item, "type");
         if (item && type >= 0 && type < static_cast<int>(m_talkTips.size()))
@@ -120,7 +114,7 @@ void HVRBuildingController::readTiles(std::map<int, HVRSafeObject<HVRTileInfo>>&
                                       std::map<int, HVRSafeObject<HVRBigTileInfo>>* areas,
                                       std::map<int, std::string>* allowed) {
     tiles.clear();
-    for (const auto& element : *dbGroup("position")) {
+    for (const auto& element : *H::dbGroup("position")) {
         auto* item = dynamic_cast<Dictionary*>(element.second);
         if (!item) continue;
         const int position = R::getInt(item, "position");
@@ -129,7 +123,7 @@ void HVRBuildingController::readTiles(std::map<int, HVRSafeObject<HVRTileInfo>>&
     }
     if (!areas) return;
     areas->clear();
-    for (const auto& element : *dbGroup("position_unlock")) {
+    for (const auto& element : *H::dbGroup("position_unlock")) {
         auto* item = dynamic_cast<Dictionary*>(element.second);
         if (item) (*areas)[R::getInt(item, "id")] = HVRBigTileInfo::create(item);
     }
@@ -1137,7 +1131,7 @@ void HVRBuildingController::updateDataAboutBuild(int key) {
         // The main screen's bars and build-queue column follow it.
         post(notice::kFunBuildOpen);
         if (getMainCityLv(true) == 3) post(notice::kPersonTalk);
-        HVRDailyActiveController::getInstance()->setHasUnlockItem(true);
+        HVRDailyActiveController::shared()->setHasUnlockItem(true);
     }
     updateAllOutPut();
 }

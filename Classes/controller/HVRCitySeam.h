@@ -66,6 +66,8 @@ public:
     virtual void stopMoveToPos() = 0;
     // Goes to a building key (above 1000) or position and highlights it.
     virtual void onMoveToBuildAndPlay(int target, bool keepCamera) = 0;
+    // Goes to the activity building of that id and points the arrow at it.
+    virtual void onMoveToActBuildingAndPlay(int activityId, bool keepArrow) = 0;
 
     // --- the rescue helicopter's dialogs ---
     // The helicopter's step: 0 prepares the rescue flight, 2 launches an explore flight.

@@ -538,6 +538,8 @@ void HVRDialogController::pushDialog(HVRBaseDialog* dialog, bool force) {
     m_pushDialogs.push_back(dialog);
 }
 
+bool HVRDialogController::isLevelUpDialogCurrent() const { return isA<HVRUserUpgradeDlg>(getCurrentDialog()); }
+
 void HVRDialogController::showPushDialog() {
     if (!m_deferSwitch || m_pushDialogs.empty()) return;
     auto chosen = m_pushDialogs.begin();

@@ -74,6 +74,8 @@ public:
     // The open dialog with that id, else null.
     HVRBaseDialog* getDlgById(int id) const;
     HVRBaseDialog* getCurrentDialog() const { return getDlgById(m_currentViewId); }
+    // The current dialog is the lord's level-up dialog.
+    bool isLevelUpDialogCurrent() const;
     // -1 when nothing is open.
     int getCurrentViewId() const { return m_currentViewId; }
     int getCurrDlgCount() const { return static_cast<int>(m_dialogs.size()); }

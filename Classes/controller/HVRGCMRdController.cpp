@@ -2,6 +2,7 @@
 
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
+#include "controller/HVRRewardController.h"
 #include "model/HVRDictReader.h"
 
 void HVRGCMRdController::initGCMRewardData(engine::Dictionary* loginData) {
@@ -18,3 +19,13 @@ engine::Array* HVRGCMRdController::retReward(engine::Dictionary* reply) {
 void HVRGCMRdController::flyReward(engine::Array* rewards) { flownRewards.emplace_back(rewards); }
 
 void HVRGCMRdController::flyToolReward(engine::Array* items) { flownTools.emplace_back(items); }
+
+engine::Array* HVRGCMRdController::getFlyArr(engine::Array* rewards) {
+    flyArrLists.emplace_back(rewards);
+    return engine::Array::create();
+}
+
+void HVRGCMRdController::retReward2(engine::Array* rewards, bool fly) {
+    retReward2Lists.emplace_back(rewards);
+    HVRRewardController::getInstance()->retReward(rewards, fly);
+}

@@ -27,7 +27,15 @@ public:
     void flyReward(engine::Array* rewards);
     // Flies item rewards {"itemId", "count"} as icons; so far the lists are kept.
     void flyToolReward(engine::Array* items);
+    // The item rewards of a reward list that fly as icons; so far the lists are kept and the
+    // answer is an empty list.
+    engine::Array* getFlyArr(engine::Array* rewards);
+    // Applies a reward list and shows what it gave; so far the list is kept and applied through the
+    // reward controller.
+    void retReward2(engine::Array* rewards, bool fly);
     std::vector<HVRSafeObject<engine::Dictionary>> appliedRewards;  ///< replies handed to retReward
+    std::vector<HVRSafeObject<engine::Array>> flyArrLists;          ///< lists handed to getFlyArr
+    std::vector<HVRSafeObject<engine::Array>> retReward2Lists;      ///< lists handed to retReward2
     std::vector<HVRSafeObject<engine::Array>> flownRewards;         ///< lists handed to flyReward
     std::vector<HVRSafeObject<engine::Array>> flownTools;           ///< lists handed to flyToolReward
 

@@ -37,6 +37,8 @@ public:
     virtual void showBetterEqum(const std::string& uuid) = 0;
 
     // --- the guides ---
+    // Points the arrow at a main-screen button (the daily tasks' go action).
+    virtual void onMoveAndPlay(int target) = 0;
     virtual void setQuestHintIdleCount(int count) = 0;
     virtual void setNewPlotFinish() = 0;
     virtual void showQuestUnlockPanel() = 0;

@@ -7,40 +7,50 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "model/HVRQuestInfo.h"
 
-// The quests; the quest lists come with the quests and achievements.
+// The quests: the definitions of the database group "quest", the quests the server reports as
+// active, the recommended main quest, the badge count, the claims and the go action.
 class HVRTaskController : public engine::Ref {
 public:
-    // Deletes the singleton (the logout reload); the next getInstance() starts empty.
+    // Deletes the singleton (the logout reload) with its timers; the next getInstance() starts empty.
     HVR_SINGLETON(HVRTaskController, getInstance, purgeData)
+    void initSingleton();
+    static void destroySingleton(HVRTaskController* controller);
 
-    // Login step 39: the "task" array (null when the data set has none).
-    void initQuest(engine::Array* tasks) { m_tasks = tasks; }
-    engine::Array* getQuests() const { return m_tasks.get(); }
-    // True for the praise quests "2900101" and "2900102" while the quest list holds them; their
-    // state is read once the quests come.
-    bool onCheckSpeTask(const std::string& questId) const;
-    // The quest the quest list recommends (its "id" and "go" are read); null when none. The
-    // quest list sets it once it comes.
-    engine::Dictionary* getRecommendQuest(bool) const { return m_recommendQuest.get(); }
-    void setRecommendQuest(engine::Dictionary* quest) { m_recommendQuest = quest; }
-    // The number of completed quests whose rewards wait; the quest list sets it once it comes.
-    int getCompleteQuestNum() const { return m_completeQuestNum; }
-    void setCompleteQuestNum(int count) { m_completeQuestNum = count < 0 ? 0 : count; }
-    // The quest list's claim of a quest's reward and its go-to-target; kept until the quest list
-    // sends and moves.
-    void getReward(const std::string& questId) { m_rewardRequests.push_back(questId); }
-    const std::vector<std::string>& rewardRequests() const { return m_rewardRequests; }
-    void goToQuestTarget(const std::string& questId) { m_lastTargetQuest = questId; }
+    // Rebuilds the definitions and the active quests from scratch: the database group "quest",
+    // then the server records ("id", "state", "num", "reward"); unknown ids are skipped.
+    void initQuest(engine::Array* records);
+    // Applies server records (new ids of the database join the active quests), may start the guide
+    // step of a quest that became completed, and posts "questStateUpdate".
+    void updateTask(engine::Array* records);
+    // The active main quest (type 1, "Order" above 0) of the lowest order, in state 0, or 0 and 1
+    // with withCompleted; equal orders take the smaller id text. Null when none.
+    HVRQuestInfo* getRecommendQuest(bool withCompleted) const;
+    // The active ordinary quests listed in the quest dialog, in display order (at most three).
+    std::vector<HVRQuestInfo*> getListQuests() const;
+    // The completed quests among the listed ones, plus one for a completed recommended quest.
+    int getCompleteQuestNum() const;
+    // Moves the camera to where the quest is advanced; true when it moved.
+    bool goToQuestTarget(HVRQuestInfo* quest);
+    // The id of the quest the last go action was asked for; empty before any.
     const std::string& lastTargetQuest() const { return m_lastTargetQuest; }
-    // The "task.reward.get" reply: the quest whose reward was taken, the quests it changed (kept
-    // until the quest list applies them) and the end of the claim in progress.
-    void getRewardSuccessHandle(const std::string& questId) { m_rewardedQuests.push_back(questId); }
-    const std::vector<std::string>& rewardedQuests() const { return m_rewardedQuests; }
-    void updateTask(engine::Array* tasks) { m_updatedTasks.emplace_back(tasks); }
-    const std::vector<HVRSafeObject<engine::Array>>& updatedTasks() const { return m_updatedTasks; }
-    void resetGettingRewardFlag(bool on) { m_gettingReward = on; }
+    // Sends "task.reward.get" for the quest and sets the getting-reward flag until the reply or
+    // the command's time-out; the flag is not otherwise carried.
+    void getReward(const std::string& questId, bool flag = false);
     bool isGettingReward() const { return m_gettingReward; }
+    void resetGettingRewardFlag(float dt = 0);
+    // A granted claim: the quest leaves the active ones; posts "questStateUpdate".
+    void getRewardSuccessHandle(const std::string& questId);
+
+    HVRQuestInfo* getQuestDefinition(const std::string& id) const;
+    HVRQuestInfo* getActiveQuest(const std::string& id) const;
+    const std::map<std::string, HVRSafeObject<HVRQuestInfo>>& getActiveQuests() const { return m_active; }
+    // True when an active quest in state 0 has the id and it is "2900101" or "2900102".
+    bool onCheckSpeTask(const std::string& questId) const;
+    static std::string getTypeName(int type);
+    static std::string getTypeIcon(int type);
+
     // The rewards of "task.reward.info" by key; kept until the quest list reads them.
     void setQuestReward(const std::string& key, engine::Array* rewards) { m_questRewards[key] = rewards; }
     engine::Array* getQuestReward(const std::string& key) const;
@@ -51,14 +61,16 @@ public:
 
 private:
     HVRTaskController() = default;
-    HVRSafeObject<engine::Array> m_tasks;
-    HVRSafeObject<engine::Dictionary> m_recommendQuest;
-    int m_completeQuestNum = 0;
-    std::vector<std::string> m_rewardRequests;
-    std::string m_lastTargetQuest;
-    bool m_showQuestArrow = true;
-    std::vector<std::string> m_rewardedQuests;
-    std::vector<HVRSafeObject<engine::Array>> m_updatedTasks;
+    void onLevelUpRewardDelay(engine::Ref*);
+    void storeActive(const std::string& id, HVRQuestInfo* quest, const engine::Dictionary* record);
+    void maybeStartGuide(const std::string& lastId, const std::string& guide);
+    void shareFinishedQuest();
+
+    std::map<std::string, HVRSafeObject<HVRQuestInfo>> m_definitions;
+    std::map<int, int> m_typeCounts;
+    std::map<std::string, HVRSafeObject<HVRQuestInfo>> m_active;
     bool m_gettingReward = false;
+    bool m_showQuestArrow = true;
+    std::string m_lastTargetQuest;
     std::map<std::string, HVRSafeObject<engine::Array>> m_questRewards;
 };

@@ -17,13 +17,14 @@ void HVRAchievementInfo::setXmlData(const engine::Dictionary* item) {
     if (!item) return;
     id = R::getString(item, "id");
     series = R::getInt(item, "series");
-    target = R::getDouble(item, "para1");
+    seriesKey = R::getString(item, "series");
+    target = R::hasValue(item, "para1") ? R::getDouble(item, "para1") : 1.0;
     show = R::getInt(item, "show");
     level = R::getInt(item, "level");
     medal = R::getString(item, "medal");
     iconMain = R::getString(item, "icon_main") + ".png";
     iconSub = R::getString(item, "icon_sub") + ".png";
-    name = HVRRecordHelpers::text(R::getString(item, "name"));
+    name = HVRRecordHelpers::text(R::getString(item, "type"));
     description = HVRRecordHelpers::text(R::getString(item, "dialog"), {HVRCommonUtils::ITOA_K(target)});
 }
 
@@ -32,7 +33,10 @@ void HVRAchievementInfo::updateData(const engine::Dictionary* d) {
     if (R::has(d, "id")) setXmlData(R::getString(d, "id"));
     R::readIfPresent(d, "num", currentValue);
     R::readIfPresent(d, "state", state);
-    if (hasReachedTarget()) claimable = 1;
+    if (hasReachedTarget()) {
+        claimable = 1;
+        state = 1;
+    }
     // The server sends the whole reward list: it replaces the one kept.
     if (R::has(d, "reward")) {
         engine::Array* list = engine::Array::create();
@@ -51,7 +55,7 @@ void HVRAchievementInfo::updateNumData(const engine::Dictionary* d) {
 }
 
 bool HVRAchievementInfo::refreshVisibleFlag() {
-    bool nowVisible = HVRCityTable::mainCityLevel() >= level;
+    bool nowVisible = HVRCityTable::mainCityLevel() >= show;
     bool changed = nowVisible != visible;
     visible = nowVisible;
     return changed;

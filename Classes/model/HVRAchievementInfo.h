@@ -19,7 +19,7 @@ public:
     // A progress push: "num" when present; a visible achievement whose count reached its target
     // becomes claimable.
     void updateNumData(const engine::Dictionary* dict);
-    // Visible from the required main-building level on; true when that changed.
+    // Visible from the show level of the main building on; true when that changed.
     bool refreshVisibleFlag();
 
     // The count reached the target and the reward was not taken.
@@ -27,16 +27,17 @@ public:
 
     std::string id;                        ///< item "id"
     int series = 0;                        ///< item "series"
-    double target = 0;                     ///< item "para1"
-    int show = 0;                          ///< item "show"
-    int level = 0;                         ///< item "level": main-building level needed
+    std::string seriesKey;                 ///< item "series" as text
+    double target = 1.0;                   ///< item "para1"; 1 when missing
+    int show = 0;                          ///< item "show": main-building level from which it shows
+    int level = 0;                         ///< item "level": the level within its series
     std::string medal;                     ///< item "medal"
     std::string iconMain;                  ///< item "icon_main" + ".png"
     std::string iconSub;                   ///< item "icon_sub" + ".png"
-    std::string name;                      ///< text of the item's "name"
+    std::string name;                      ///< text of the item's "type"
     std::string description;               ///< text of the item's "dialog" with the target
     double currentValue = 0;               ///< "num"
-    int state = 0;                         ///< "state": 0 open, 1 reward taken
+    int state = 0;                         ///< "state": 0 open, 1 claimable, 2 claimed
     int claimable = 0;                     ///< 1 when the reward may be taken
     bool visible = false;                  ///< shown in the list
     HVRSafeObject<engine::Array> rewards;  ///< "reward": reward dictionaries

@@ -18,4 +18,5 @@ public:
 
     int point = 0;                     ///< "point"
     HVRSafeObject<engine::Ref> info;   ///< "info": the reward information as sent
+    int state = 0;                     ///< 0 not reached, 1 claimable, 2 claimed or being claimed
 };

@@ -1,5 +1,7 @@
 #include "model/HVRDailyActItemInfo.h"
 
+#include <algorithm>
+
 #include "model/HVRDictReader.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
@@ -30,6 +32,10 @@ void HVRDailyActItemInfo::updateData(const engine::Dictionary* d, bool fromPush)
     R::readIfPresent(d, "totalNum", totalNum);
     R::readIfPresent(d, "times", times);
     R::readIfPresent(d, "totalTimes", totalTimes);
+    num = std::max(0, num);
+    totalNum = std::max(0, totalNum);
+    times = std::max(0, times);
+    totalTimes = std::max(0, totalTimes);
     hasCom = R::has(d, "hasCom") ? R::getBool(d, "hasCom") : times >= totalTimes;
     if (fromPush && hasCom) justCompleted = true;
 }

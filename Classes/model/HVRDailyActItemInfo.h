@@ -21,8 +21,8 @@ public:
     int accept1 = 0;                  ///< item "accept1": acceptance value
     std::string name;                 ///< text of the item's "name"
     std::string desc;                 ///< item "desc"
-    std::string desc2;                ///< item "desc2"
-    int target = 0;                   ///< item "target"
+    int desc2 = 0;                    ///< item "desc2": how the requirement text is filled
+    std::string target;               ///< item "target": text key of the requirement
     int point = 0;                    ///< item "point"
     int gotype = 0;                   ///< item "gotype": where the jump goes
     std::string go;                   ///< item "go": jump target

@@ -18,5 +18,7 @@ struct HVRMedalInfo {
     std::string iconMain;     ///< "icon_main" + ".png"
     std::string iconBase;     ///< "icon_base" + ".png"
     std::string achievement;  ///< "achievement"
-    int iconSub = 0;          ///< "icon_sub"
+    int iconSub = 0;          ///< "icon_sub": colour grade
+    bool obtained = false;    ///< earned by the player
+    int level = 0;            ///< the level reached
 };

@@ -60,6 +60,7 @@ public:
     std::string targetKey;   ///< "target"
     std::string name;        ///< "name": text key
     int order = 0;           ///< "Order": display order
+    int typeCount = 0;       ///< the database's number of quests of this type
     int state = 0;           ///< server "state"
     int curNum = 0;          ///< server "num": progress, in the quest's unit
     int curNum2 = 0;         ///< second counter

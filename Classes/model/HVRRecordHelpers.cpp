@@ -41,6 +41,11 @@ engine::Dictionary* dbItem(const std::string& id) {
     return database ? database->getObjectByKey(id) : engine::Dictionary::create();
 }
 
+engine::Dictionary* dbGroup(const std::string& name) {
+    HVRXMLParser* database = HVRLocalController::shared()->DBXMLManager();
+    return database ? database->getGroupByKey(name) : engine::Dictionary::create();
+}
+
 HVRPlayerInfo& ownPlayer() { return HVRGlobalData::shared()->playerInfo; }
 
 int clampInt(int64_t value) {

@@ -26,6 +26,8 @@ std::string textFromOne(const std::string& key, const std::vector<std::string>& 
 
 // The database item of an id; an empty dictionary when it or the database is missing. Never null.
 engine::Dictionary* dbItem(const std::string& id);
+// The item group of that name (item id to item); an empty dictionary without it or the database.
+engine::Dictionary* dbGroup(const std::string& name);
 
 // Server milliseconds as world-clock seconds: ms / 1000 truncated, shifted by the zone offset;
 // 0 or less stays 0.

@@ -845,7 +845,7 @@ public:
     void aniComplete(engine::Ref* object);
     // The guide arrow at 0 the alliance, 1 the store, 2 the world button, 3 the home tip;
     // hidden again after 5 s except at the home tip.
-    void onMoveAndPlay(int target);
+    void onMoveAndPlay(int target) override;
     void hideFlyArrow(float);
     // Where icon index (1-based) of count lies in the collect node for a window.
     static engine::Vec2 flightGridPosition(int index, int count, const engine::Size& window);

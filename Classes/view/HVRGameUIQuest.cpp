@@ -73,13 +73,7 @@ void HVRGameUI::onQuestStateUpdate(Ref*) {
     }
     HVRTaskController* tasks = HVRTaskController::getInstance();
     const int waiting = tasks->getCompleteQuestNum();
-    const Dictionary* recommended = tasks->getRecommendQuest(true);
-    HVRQuestInfo* quest = nullptr;
-    if (recommended) {
-        quest = HVRQuestInfo::create();
-        quest->parse(recommended);
-        quest->parseServerDic(recommended);
-    }
+    HVRQuestInfo* quest = tasks->getRecommendQuest(true);
     const std::string id = quest ? quest->itemId : std::string();
     const bool changed = m_hasCurrentQuest && id != m_currentQuestId;
     m_currentQuestId = id;
@@ -169,7 +163,8 @@ void HVRGameUI::onClickTarget() {
     postGuide("UI_target");
     if (!m_hasCurrentQuest) return;
     HVRGuideController::getInstance()->setInQuestGuide(HVRGuideController::getInstance()->needRuanGuide(m_currentQuestId));
-    HVRTaskController::getInstance()->goToQuestTarget(m_currentQuestId);
+    HVRTaskController* tasks = HVRTaskController::getInstance();
+    tasks->goToQuestTarget(tasks->getActiveQuest(m_currentQuestId));
     hideQuestRect();
 }
 

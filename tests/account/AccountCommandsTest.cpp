@@ -296,7 +296,7 @@ TEST_F(AccountCommandsTest, LevelUpReplyUpdatesTheRecordsItNames) {
     sendAndSettle(new UserLevelCommand());
     EXPECT_EQ(game->resources.wood, 900);
     EXPECT_EQ(game->playerInfo.gold, 321);
-    EXPECT_EQ(HVRTaskController::getInstance()->getQuests(), nullptr);
+    EXPECT_TRUE(HVRTaskController::getInstance()->getActiveQuests().empty());
 }
 
 // The claimed level counts up; the delay notice only while a lower level with a reward is left.

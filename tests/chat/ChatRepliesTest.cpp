@@ -8,6 +8,7 @@
 #include "command/NetResult.h"
 #include "command/PlayerCityCommands.h"
 #include "command/QuestNoticeCommands.h"
+#include "controller/HVRLocalController.h"
 #include "controller/HVRTaskController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRChatShieldInfo.h"
@@ -272,22 +273,31 @@ TEST_F(ChatRepliesTest, BlockListAndBanRepliesChangeOnlyTheirEntries) {
 
 TEST_F(ChatRepliesTest, QuestAndNoticeSettingRepliesReportTheirOutcome) {
     HVRTaskController* quests = HVRTaskController::getInstance();
-    quests->resetGettingRewardFlag(true);
+    auto quest = [](const char* id) {
+        Dictionary* item = Dictionary::create();
+        item->setObject(String::create(id), "id");
+        return item;
+    };
+    // q-2 is a definition only: the reply's "task" makes it active.
+    HVRLocalController::shared()->DBXMLManager()->initWithText(
+        "<t><Group id=\"quest\"><ItemSpec id=\"q-1\" type=\"1\"/><ItemSpec id=\"q-2\" type=\"1\"/>"
+        "<ItemSpec id=\"q-3\" type=\"1\"/></Group></t>");
+    Array* active = Array::create();
+    active->addObject(quest("q-1"));
+    active->addObject(quest("q-3"));
+    quests->initQuest(active);
     server.setReply("task.reward.get", {{"reward", json::array()}});
     sendAndSettle(new QuestRewardCommand("q-1"));
-    EXPECT_EQ(quests->rewardedQuests(), std::vector<std::string>{"q-1"});
-    EXPECT_TRUE(quests->updatedTasks().empty()) << "no \"task\", no update";
+    EXPECT_EQ(quests->getActiveQuest("q-1"), nullptr) << "the rewarded quest leaves";
+    EXPECT_EQ(quests->getActiveQuests().size(), 1u) << "no \"task\", no update";
     EXPECT_FALSE(quests->isGettingReward());
-    quests->resetGettingRewardFlag(true);
     server.setReply("task.reward.get", {{"task", {{"id", "q-2"}}}});
     sendAndSettle(new QuestRewardCommand("q-2"));
-    ASSERT_EQ(quests->updatedTasks().size(), 1u);
-    EXPECT_EQ(quests->updatedTasks()[0]->count(), 1u);
-    quests->resetGettingRewardFlag(true);
+    EXPECT_NE(quests->getActiveQuest("q-2"), nullptr) << "the reply's quest joins";
     server.setReply("task.reward.get", {{"errorCode", "E100001"}});
     sendAndSettle(new QuestRewardCommand("q-3"));
     EXPECT_FALSE(quests->isGettingReward()) << "an error ends the claim too";
-    EXPECT_EQ(quests->rewardedQuests().size(), 2u);
+    EXPECT_NE(quests->getActiveQuest("q-3"), nullptr) << "a refused claim keeps its quest";
 
     server.setReply("parse.push.set", {{"errorCode", "E100001"}});
     EXPECT_EQ(runWithResults(new PushSettingCommand(3, 1, 0)), std::vector<int>{NetResult::kServerError});

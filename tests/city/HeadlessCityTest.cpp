@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QuestFill.h"
+
 #include <string>
 #include <vector>
 
@@ -206,9 +208,7 @@ TEST_F(CityDialogsTest, TheUnlockTipTheMoveDialogAndTheRatingOpenByTheirRows) {
 
     // The rating push waits behind the open dialog, then opens on its own.
     data()->initFinished = true;
-    Array* quests = Array::create();
-    quests->addObject(cityDict({{"id", "2900101"}}));
-    HVRTaskController::getInstance()->initQuest(quests);
+    fillQuests({cityDict({{"id", "2900101"}, {"type", "2"}})});
     PushBase::handleResponse(cityDict({{"cmd", "push.popup.5star"}, {"params", json::object()}}));
     EXPECT_EQ(dialogs()->getPushDlgCount(), 1);
     dialogs()->removeAllDialog();

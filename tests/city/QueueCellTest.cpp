@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QuestFill.h"
+
 #include <cmath>
 
 #include "Ext/HVRTextHelpers.h"
@@ -251,7 +253,7 @@ TEST_F(QueueCellTest, IdleTapGoesToABuildOrUpgradeQuestElseHintsOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.go ? c.go : "no quest");
         HVRTaskController::purgeData();
-        if (c.go) HVRTaskController::getInstance()->setRecommendQuest(cityDict({{"id", "2102501"}, {"go", c.go}}));
+        if (c.go) fillRecommendedQuest(cityDict({{"id", "2102501"}, {"go", c.go}}));
         job(1101, 0);
         Cell* cell = Cell::create(1101);
         cell->onTouchEnded(nullptr, nullptr);

@@ -82,7 +82,7 @@ TEST_F(ActBuildingRingTest, TheTavernShowsItsEntriesInOrderAtTheirCountsPlaces) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(c.daily ? 1 : 0);
+        HVRDailyActiveController::shared()->setDailyActiveOpenFlag(c.daily ? 1 : 0);
         HVRAprilFoolActController::getInstance()->setIsAprilFoolActOpen(c.aprilFool ? 1 : 0);
         HVRLotteryController::getInstance()->setOpenFlag2(c.lottery ? 1 : 0);
         data()->publishRegion = c.channel;

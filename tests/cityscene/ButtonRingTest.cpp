@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QuestFill.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -636,7 +638,7 @@ TEST_F(RingFunctionTest, QuestsAndTheTutorialLightTheButtonsTheyWaitFor) {
         HVRFunBuildInfo& building = putBuilding(c.type, c.type == 400000 ? 0 : 6, c.level, "b-x");
         building.state = c.state;
         const int key = building.key;
-        if (c.quest) HVRTaskController::getInstance()->setRecommendQuest(cityDict({{"id", c.quest}}));
+        if (c.quest) fillRecommendedQuest(cityDict({{"id", c.quest}}));
         HVRGuideController::getInstance()->setInQuestGuide(c.questGuide);
         if (c.setUp) c.setUp();
         openRing(key);

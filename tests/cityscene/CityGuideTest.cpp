@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QuestFill.h"
+
 #include <string>
 #include <vector>
 
@@ -196,7 +198,7 @@ TEST_F(CityGuideTest, TheQuestArrowShowsAfterItsCountdownAndHidesDuringTheTutori
     // does not grow the delay.
     Dictionary* quest = Dictionary::create();
     quest->setObject(String::create("2102501"), "id");
-    HVRTaskController::getInstance()->setRecommendQuest(quest);
+    fillRecommendedQuest(quest);
     EXPECT_EQ(city->getQuestArrowTime(), 0);
     city->onMoveToBuildAndPlay(5, false);
     EXPECT_EQ(city->getQuestArrowDelay(), 4);
@@ -210,7 +212,7 @@ TEST_F(CityGuideTest, TheQuestArrowShowsAfterItsCountdownAndHidesDuringTheTutori
     city->hideFlyArrow(0);
     run(1.2f);
     EXPECT_TRUE(arrow->isVisible());
-    HVRTaskController::getInstance()->setRecommendQuest(nullptr);
+    fillRecommendedQuest(nullptr);
 }
 
 TEST_F(CityGuideTest, AutomaticPassTapsTheNamedPositionOrBuildingAndNothingElse) {

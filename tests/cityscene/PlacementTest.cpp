@@ -1,4 +1,5 @@
 #include "cityscene/CitySceneFixture.h"
+#include "support/QuestFill.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRParticleController.h"
@@ -237,7 +238,7 @@ TEST_F(PlacementTest, TheTileGlowFollowsTheRecommendedQuest) {
     ASSERT_NE(glow, nullptr);
     auto glowAt = [city](int position) { return city->getPositionNode(position)->getPosition() + Vec2(145, 85); };
     auto recommend = [](const char* id, const char* go) {
-        HVRTaskController::getInstance()->setRecommendQuest(id ? cityDict({{"id", id}, {"go", go}}) : nullptr);
+        fillRecommendedQuest(id ? cityDict({{"id", id}, {"go", go}}) : nullptr);
     };
     struct Case {
         const char* name;
@@ -274,7 +275,7 @@ TEST_F(PlacementTest, TheTileGlowFollowsTheRecommendedQuest) {
 TEST_F(PlacementTest, TheOwnCityMarksTheQuestsTileAsSoonAsItsBuildingsStand) {
     putBuilding(400000, 0, 5, "main");
     putBuilding(403000, 4, 2, "research");
-    HVRTaskController::getInstance()->setRecommendQuest(cityDict({{"id", "2400101"}, {"go", "11"}}));
+    fillRecommendedQuest(cityDict({{"id", "2400101"}, {"go", "11"}}));
     HVRBuildingScene* city = HVRBuildingScene::create(1);
     ASSERT_NE(city, nullptr);
     Node* symbol = city->getLayoutMember("m_questSymbol");
@@ -285,18 +286,18 @@ TEST_F(PlacementTest, TheOwnCityMarksTheQuestsTileAsSoonAsItsBuildingsStand) {
     EXPECT_EQ(city->getGlowNode()->getPosition(), city->getPositionNode(4)->getPosition() + Vec2(145, 85));
     EXPECT_EQ(symbol->getChildrenCount(), 0u);
     EXPECT_EQ(city->particleHides(), 1);
-    HVRTaskController::getInstance()->setRecommendQuest(nullptr);
+    fillRecommendedQuest(nullptr);
 }
 
 TEST_F(PlacementTest, AVisitedCityShowsNoTileGlow) {
     putBuilding(400000, 0, 5, "main");
     HVRBuildingScene* city = enterCity(10);
     city->getGlowNode()->addChild(Node::create());
-    HVRTaskController::getInstance()->setRecommendQuest(cityDict({{"id", "2400101"}, {"go", "11"}}));
+    fillRecommendedQuest(cityDict({{"id", "2400101"}, {"go", "11"}}));
     city->checkTileGlow(nullptr);
     EXPECT_EQ(city->getGlowNode()->getChildrenCount(), 1u);
     EXPECT_EQ(city->particleHides(), 0);
-    HVRTaskController::getInstance()->setRecommendQuest(nullptr);
+    fillRecommendedQuest(nullptr);
 }
 
 TEST_F(PlacementTest, TheWallsUpgradeRebuildsTheWallNodeAndOtherKeysLeaveIt) {

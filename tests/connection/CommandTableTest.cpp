@@ -19,7 +19,6 @@
 #include "command/GeneralCommands.h"
 #include "command/KingdomCommands.h"
 #include "command/LoginCommands.h"
-#include "command/LoginFollowUpCommands.h"
 #include "command/MailSendCommands.h"
 #include "command/MissileCommands.h"
 #include "command/PlayerCityCommands.h"
@@ -109,12 +108,29 @@ const CommandRow kRows[] = {
     {"act.ls", []() -> CommandBase* { return new WorldActivityGetCommand(); }, OnError::kErrorRoad, -1, nullptr},
     {"show.status.item", []() -> CommandBase* { return new ShowStatusItemCommand(); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},
-    {"achieve.ls", []() -> CommandBase* { return new AchievementListCommand(); }, OnError::kErrorRoad,
+    {"achieve.ls", []() -> CommandBase* { return new AchieveGetCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"medal.list", []() -> CommandBase* { return new MedalInitCommand(); }, OnError::kErrorRoad, -1, nullptr},
+    {"daily.quest.ls", []() -> CommandBase* { return new DailyAcitveInitCmd(); }, OnError::kErrorRoad, -1, nullptr},
+    // Achievements, medals, the activity score, the affairs and the daily boxes.
+    {"medal.save", []() -> CommandBase* { return new MedalSaveCommand("3"); }, OnError::kErrorRoad, -1, nullptr},
+    {"achieve.find", []() -> CommandBase* { return new AchieveFindCmd(); }, OnError::kSuccess, -1, nullptr},
+    {"achieve.reward", []() -> CommandBase* { return new AchieveGetRewardCommand("a-1"); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"achieve.receive", []() -> CommandBase* { return new AchieveReceiveCommand("a-1"); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"score.login", []() -> CommandBase* { return new ActivityEventCommand(); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},
-    {"medal.list", []() -> CommandBase* { return new MedalListCommand(); }, OnError::kErrorRoad,
+    {"score.history", []() -> CommandBase* { return new ActivityScoreHistoryCommand(); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},
-    {"daily.quest.ls", []() -> CommandBase* { return new DailyQuestListCommand(); }, OnError::kErrorRoad,
+    {"score.top.history", []() -> CommandBase* { return new ActivityLastHistoryCommand(); }, OnError::kErrorRoad,
      NetResult::kServerError, nullptr},
+    {"affair.deal", []() -> CommandBase* { return new AffairDealCommand("u-1"); }, OnError::kErrorRoad, -1, nullptr},
+    {"affair.refresh", []() -> CommandBase* { return new AffairRefreshCommand(1, 1); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"affair.reward", []() -> CommandBase* { return new AffairRewardCommand("u-1", 1); }, OnError::kErrorRoad, -1,
+     nullptr},
+    {"daily.quest.reward", []() -> CommandBase* { return new DailyActiveRewardCmd(); }, OnError::kErrorRoad, -1,
+     nullptr},
     {"cross.server.ls", []() -> CommandBase* { return new GetAllServerListCommand(); }, OnError::kErrorRoad, -1,
      nullptr},
     // The city: building jobs hand every reply, errors included, to the building controller.

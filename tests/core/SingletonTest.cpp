@@ -208,7 +208,7 @@ TEST_F(SingletonTest, EveryGameSingletonEndsWithTheResetAndComesBackFresh) {
         entry("RepayController::getInstance", &RepayController::getInstance),
         entry("HVRScienceController::getInstance", &HVRScienceController::getInstance),
         entry("HVRTaskController::getInstance", &HVRTaskController::getInstance),
-        entry("HVRDailyActiveController::getInstance", &HVRDailyActiveController::getInstance),
+        entry("HVRDailyActiveController::shared", &HVRDailyActiveController::shared),
         entry("HVRAffairsController::getInstance", &HVRAffairsController::getInstance),
         entry("HVRGuideController::getInstance", &HVRGuideController::getInstance),
         entry("HVRGeneralManager::getInstance", &HVRGeneralManager::getInstance),

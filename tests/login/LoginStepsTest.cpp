@@ -102,7 +102,13 @@ TEST_F(LoginStepsTest, PushRewardStepKeepsOnlyThePendingRewards) {
     EXPECT_EQ(posts.count(notice::kCityGcmRewardUpdate), 2);
 }
 
+// The definitions of the fixture's two quests.
+const char kLoginQuestTables[] =
+    "<Database><Group name=\"quest\"><ItemSpec id=\"2200101\" type=\"1\" Order=\"1\"/>"
+    "<ItemSpec id=\"2200102\" type=\"2\" order2=\"1\"/></Group></Database>";
+
 TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
+    loadLocalTables(nullptr, kLoginQuestTables);
     Dictionary* d = loadFixture("full.json");
     for (int step : {18, 20, 21, 34, 38, 39}) HVRCommonUtils::initOperation(step, d);
 
@@ -122,14 +128,13 @@ TEST_F(LoginStepsTest, ControllerStepsReceiveTheirSections) {
     EXPECT_EQ(HVREQUMController::getInstance()->getAllEquipmentsUUID(), (std::vector<std::string>{"eq-1", "eq-2"}));
     EXPECT_NE(HVREQUMController::getInstance()->getEQUMListByHeroId("300001"), nullptr);
     EXPECT_TRUE(HVRGCMRdController::getInstance()->getRewards().empty());  // the fixture has no push rewards
-    ASSERT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
-    EXPECT_EQ(HVRTaskController::getInstance()->getQuests()->count(), 2u);
+    EXPECT_EQ(HVRTaskController::getInstance()->getActiveQuests().size(), 2u);
 
     // Sections that are missing: an empty "world", no quests, the wall left as it was.
     Dictionary* empty = parseJson("{}");
     for (int step : {18, 21, 39}) HVRCommonUtils::initOperation(step, empty);
     EXPECT_EQ(HVREnemyInfoController::getInstance()->getEnemyData()->count(), 0u);
-    EXPECT_EQ(HVRTaskController::getInstance()->getQuests(), nullptr);
+    EXPECT_TRUE(HVRTaskController::getInstance()->getActiveQuests().empty());
     EXPECT_EQ(troops->autoWallType, 1);
 }
 
@@ -290,18 +295,20 @@ TEST_F(LoginStepsTest, CompletionTracksLoginsOnlyInTheLoadingScene) {
 }
 
 TEST_F(LoginStepsTest, AfterInitRequestsFollowTheLogin) {
-    HVRAchievementController::getInstance()->setAchievements(Dictionary::create());
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    loadLocalTables(nullptr, "<Database><Group name=\"achieve\"><ItemSpec id=\"a-1\" series=\"s1\"/></Group></Database>");
+    HVRAchievementController::getInstance()->updateAchievement(parseJson(R"({"id": "a-1"})"), false);
+    ASSERT_EQ(HVRAchievementController::getInstance()->getSeries().size(), 1u);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(0);
     HVRCommonUtils::initOperation(44, loadFixture("full.json"));
     EXPECT_EQ(queuedCommands(),
               (std::vector<std::string>{"cross.server.ls", "act.ls", "show.status.item", "achieve.ls", "medal.list"}));
-    EXPECT_EQ(HVRAchievementController::getInstance()->achievements(), nullptr);
+    EXPECT_TRUE(HVRAchievementController::getInstance()->getSeries().empty());
     const std::vector<std::string> first = queuedCommands();
     EXPECT_EQ(std::count(first.begin(), first.end(), "chat.get.new"), 0);
 
     // With the daily activity on and the Java chat in use, a player in an alliance.
     HVRNetController::purgeShared();
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(1);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(1);
     ChatServiceTarvel::enableNativeChat = true;
     ChatServiceTarvel::m_channelType = 0;
     data()->playerInfo.setAllianceId("a1");
@@ -310,7 +317,7 @@ TEST_F(LoginStepsTest, AfterInitRequestsFollowTheLogin) {
     EXPECT_NE(std::find(queued.begin(), queued.end(), "daily.quest.ls"), queued.end());
     EXPECT_EQ(queued.back(), "chat.get.new") << "the catch-up of the Java chat";
     EXPECT_EQ(ChatServiceTarvel::m_channelType, 1);
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(0);
     HVRAchievementController::getInstance()->setOpenFlag(0);
 }
 
@@ -365,7 +372,7 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(HVRDictReader::getInt(lottery->getLotteryData(), "k1"), 1);
     EXPECT_NE(lottery->getLotteryData2(), nullptr);
     EXPECT_EQ(HVRAchievementController::getInstance()->getOpenFlag(), 1);
-    EXPECT_EQ(HVRDailyActiveController::getInstance()->getDailyActiveOpenFlag(), 1);
+    EXPECT_EQ(HVRDailyActiveController::shared()->getDailyActiveOpenFlag(), 1);
     EXPECT_EQ(HVRUploadImageController::shared()->getUploadImageFlag(), 1);
     EXPECT_EQ(HVRAprilFoolActController::getInstance()->getIsAprilFoolActOpen(), 1);
     EXPECT_EQ(HVRDictReader::getInt(HVREquipmentController::getInstance()->getConfig(), "k1"), 10);
@@ -376,7 +383,7 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(ChatServiceTarvel::m_autoTranslateWithGoogle, 1);
     HVRLuaController::getInstance()->initExchangeGiftInfo(nullptr);
     HVRAchievementController::getInstance()->setOpenFlag(0);
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(0);
 
     // Without the groups: the pay-back event without server data, the read-as-empty ones at 0.
     HVRCommonUtils::initConfigData(loadFixture("config-without-dataconfig.json"));
@@ -418,11 +425,12 @@ TEST_F(LoginStepsTest, EffectTotalsAddGeneralSkillsOnlyWithAllAndEquipmentAlways
 }
 
 TEST_F(LoginStepsTest, FullDataSetOnTheReplyRoadReachesEveryController) {
+    loadLocalTables(nullptr, kLoginQuestTables);
     showLoadingScene();
     HVRCommonUtils::parseData(loadFixture("full.json"));
     EXPECT_TRUE(data()->initFinished);
     EXPECT_EQ(data()->generals.size(), 2u);
-    EXPECT_NE(HVRTaskController::getInstance()->getQuests(), nullptr);
+    EXPECT_FALSE(HVRTaskController::getInstance()->getActiveQuests().empty());
     EXPECT_EQ(HVRAffairsController::getInstance()->people, 3);
     EXPECT_EQ(data()->mails.size(), 2u);
     EXPECT_FLOAT_EQ(data()->effects.at(101), 25.f);
@@ -433,7 +441,7 @@ TEST_F(LoginStepsTest, FullDataSetOnTheReplyRoadReachesEveryController) {
     EXPECT_NE(HVRFoodShopController::getInstance()->getLoginData(), nullptr);
     HVRFoodShopController::getInstance()->initData(nullptr);
     HVRAchievementController::getInstance()->setOpenFlag(0);
-    HVRDailyActiveController::getInstance()->setDailyActiveOpenFlag(0);
+    HVRDailyActiveController::shared()->setDailyActiveOpenFlag(0);
     HVRLuaController::getInstance()->initExchangeGiftInfo(nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QuestFill.h"
+
 #include <algorithm>
 #include <set>
 
@@ -190,13 +192,13 @@ TEST_F(MainScreenTouchTest, QuestEntryClaimsACompletedRewardLeadsToAnOpenTargetO
         engine::Dictionary* quest = engine::Dictionary::create();
         quest->setObject(engine::String::create(id), "id");
         quest->setObject(engine::String::create(state), "state");
-        tasks->setRecommendQuest(quest);
+        fillRecommendedQuest(quest);
         gui->onQuestStateUpdate();
     };
     recommend("2100101", "1");
     EXPECT_TRUE(tap({510, 510}, {510, 510}));
     EXPECT_EQ(gui->getLastTouchAction(), "quest_reward");
-    EXPECT_EQ(tasks->rewardRequests(), (std::vector<std::string>{"2100101"}));
+    EXPECT_EQ(queuedQuestClaims(), (std::vector<std::string>{"2100101"}));
     EXPECT_EQ(gui->getClaimedQuestId(), "2100101");
     EXPECT_EQ(steps.count("guide_index_change"), 2);
 
@@ -204,7 +206,7 @@ TEST_F(MainScreenTouchTest, QuestEntryClaimsACompletedRewardLeadsToAnOpenTargetO
     EXPECT_TRUE(tap({510, 510}, {510, 510}));
     EXPECT_EQ(gui->getLastTouchAction(), "quest_target");
     EXPECT_EQ(tasks->lastTargetQuest(), "2100201");
-    EXPECT_EQ(tasks->rewardRequests().size(), 1u);
+    EXPECT_EQ(queuedQuestClaims().size(), 1u);
     EXPECT_FALSE(shown(gui->m_questRecSpr.get())) << "leading to the target hides the progress frame";
 
     gui->m_questRecSpr->setVisible(true);

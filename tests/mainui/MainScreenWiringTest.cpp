@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QuestFill.h"
+
 #include <functional>
 #include <string>
 
@@ -23,7 +25,7 @@ void postWith(const std::string& name, Ref* object = nullptr) {
 void recommend(const char* id) {
     Dictionary* quest = Dictionary::create();
     quest->setObject(String::create(id), "id");
-    HVRTaskController::getInstance()->setRecommendQuest(quest);
+    fillRecommendedQuest(quest);
 }
 
 // A plain child the head picture's rebuild must take away.

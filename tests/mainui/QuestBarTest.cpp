@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QuestFill.h"
+
 #include "controller/HVRGuideController.h"
 #include "controller/HVRTaskController.h"
 #include "mainui/MainScreenSupport.h"
@@ -12,13 +14,18 @@
 namespace {
 class QuestBarTest : public EngineTest {
 protected:
+    static engine::Dictionary* cityQuest(std::initializer_list<std::pair<const char*, std::string>> entries) {
+        engine::Dictionary* quest = engine::Dictionary::create();
+        for (const auto& [key, value] : entries) quest->setObject(engine::String::create(value), key);
+        return quest;
+    }
     static void recommend(const char* id) {
         engine::Dictionary* quest = nullptr;
         if (id) {
             quest = engine::Dictionary::create();
             quest->setObject(engine::String::create(id), "id");
         }
-        HVRTaskController::getInstance()->setRecommendQuest(quest);
+        fillRecommendedQuest(quest);
     }
 };
 
@@ -34,13 +41,20 @@ TEST_F(QuestBarTest, ReplacedQuestFliesOnceAndBadgeFollowsWaitingCount) {
     } steps[] = {
         {nullptr, 2, 0, true, "2"},        // no quest: the badge alone
         {"2100101", 0, 0, false, ""},      // first quest after start: no flight
-        {"2100101", -4, 0, false, ""},     // same quest; a bad count is none
+        {"2100101", -4, 0, false, ""},     // same quest; none waiting
         {"2100201", 1, 1, true, "1"},      // replaced: one flight
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.quest ? step.quest : "none");
-        recommend(step.quest);
-        tasks->setCompleteQuestNum(step.waiting);
+        // The recommended quest and as many completed listed quests as wait.
+        std::vector<engine::Dictionary*> quests;
+        if (step.quest) quests.push_back(cityQuest({{"id", step.quest}}));
+        for (int i = 0; i < step.waiting; ++i) {
+            const std::string n = std::to_string(i + 1);
+            quests.push_back(cityQuest({{"id", "29000" + n}, {"type", "2"}, {"order2", n}, {"state", "1"}}));
+        }
+        fillQuests(quests);
+        EXPECT_EQ(tasks->getCompleteQuestNum(), std::max(step.waiting, 0));
         ui->onQuestStateUpdate();
         EXPECT_EQ(ui->questChangeFlights(), step.flights);
         EXPECT_EQ(ui->m_questTipBG->isVisible(), step.badge);
@@ -83,7 +97,7 @@ TEST_F(QuestBarTest, CompletedQuestWigglesAndShowsItsClaimableLookOpenOneTheOthe
         engine::Dictionary* quest = engine::Dictionary::create();
         quest->setObject(engine::String::create("2100101"), "id");
         quest->setObject(engine::String::create(c.state), "state");
-        HVRTaskController::getInstance()->setRecommendQuest(quest);
+        fillRecommendedQuest(quest);
         ui->onQuestStateUpdate();
         EXPECT_EQ(ui->isCurrentQuestComplete(), c.state[0] == '1');
         EXPECT_EQ(ui->m_telepIcon->isVisible(), c.telep);

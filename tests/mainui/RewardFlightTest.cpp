@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QuestFill.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -149,7 +151,7 @@ TEST_F(RewardFlightTest, AReplacedQuestFliesTheClaimedQuestsReward) {
     auto recommend = [](const char* id) {
         Dictionary* quest = Dictionary::create();
         quest->setObject(String::create(id), "id");
-        HVRTaskController::getInstance()->setRecommendQuest(quest);
+        fillRecommendedQuest(quest);
     };
     recommend("2100101");
     ui()->onQuestStateUpdate();

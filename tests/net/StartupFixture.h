@@ -136,7 +136,7 @@ protected:
         HVRChatController::purgeData();
         HVRLotteryController::purgeData();
         HVREQUMController::purgeData();
-        HVRDailyActiveController::purgeData();
+        HVRDailyActiveController::purge();
         HVRAchievementController::purgeData();
         HVRTroopsController::purgeData();
         HVRTaskController::purgeData();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/QuestFill.h"
+
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRTextHelpers.h"
 #include "Ext/GUI/HVRClipNode.h"
@@ -416,7 +418,7 @@ TEST_F(TrainingDialogTest, TheCountStartsWhereTheKindSays) {
     setStock(100000);
     Dictionary* quest = Dictionary::create();
     quest->setObject(String::create("2202101"), "id");
-    HVRTaskController::getInstance()->setRecommendQuest(quest);
+    fillRecommendedQuest(quest);
     HVRProduceSoldierDlgNew* soldiers = open(HVRProduceSoldierDlgNew::create(kBarracks, 0, false));
     ASSERT_NE(soldiers, nullptr);
     EXPECT_EQ(soldiers->getCount(), 15);

@@ -48,7 +48,7 @@ constexpr float kPlaces[5][5][2] = {
 };
 
 bool isCommonChannel() { return HVRGlobalData::shared()->publishRegion == "common"; }
-bool dailyActiveOpen() { return HVRDailyActiveController::getInstance()->getDailyActiveOpenFlag() == 1; }
+bool dailyActiveOpen() { return HVRDailyActiveController::shared()->getDailyActiveOpenFlag() == 1; }
 bool lotteryShown() { return HVRLotteryController::getInstance()->getOpenFlag2() == 1 && !isCommonChannel(); }
 
 }  // namespace

@@ -292,7 +292,7 @@ void HVRActBuilding::refreshFeiTing(float) {
 void HVRActBuilding::dailyQuestCallBack(Ref*) {
     std::string chosen;
     float scale = 1.0f;
-    const bool dailyOpen = HVRDailyActiveController::getInstance()->getDailyActiveOpenFlag() == 1;
+    const bool dailyOpen = HVRDailyActiveController::shared()->getDailyActiveOpenFlag() == 1;
     if (HVRLotteryController::getInstance()->getOpenFlag2() != 1 || data()->publishRegion == "common") {
         if (dailyOpen) {
             chosen = "item302.png";
@@ -328,7 +328,7 @@ void HVRActBuilding::onShowTextAni2(float) {
     if (!m_infoNode->isVisible() && m_textTimer > 30) {
         // Whether the daily activity needs showing comes with the daily activity; until then it
         // shows while the daily activity is open.
-        if (HVRDailyActiveController::getInstance()->getDailyActiveOpenFlag() != 1) {
+        if (HVRDailyActiveController::shared()->getDailyActiveOpenFlag() != 1) {
             unschedule(kTavernTimer);
             return;
         }

@@ -42,8 +42,8 @@ bool isProductionType(int type) { return HVRCommonUtils::getQueueTypeByBuildType
 
 // The recommended quest's id; empty when none.
 std::string recommendedQuestId() {
-    const Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
-    return quest ? HVRDictReader::getString(quest, "id") : "";
+    const HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+    return quest ? quest->itemId : "";
 }
 
 // The same while a quest-driven guide runs; empty otherwise.

@@ -118,7 +118,7 @@ public:
     // Camera moves to a fixed activity building (9990002 or 9990003); another id does nothing.
     void onMoveToActBuildAndOpen(int activityId, int kind, float duration, bool clamp);
     // The same with the tutorial arrow shown under it for 5 s; keepArrow keeps the view on go-back.
-    void onMoveToActBuildingAndPlay(int activityId, bool keepArrow);
+    void onMoveToActBuildingAndPlay(int activityId, bool keepArrow) override;
     bool isKeepArrow() const { return m_keepArrow; }
     void hideFlyArrow(float dt);
 

@@ -61,8 +61,8 @@ Node* makeArrow() {
 }
 
 bool isRecommended(const std::string& questId) {
-    Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
-    return quest && HVRDictReader::getString(quest, "id") == questId;
+    HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+    return quest && quest->itemId == questId;
 }
 
 }  // namespace
@@ -238,9 +238,9 @@ void HVRBuildingScene::onMoveToBuildAndPlay(int target, bool keepCamera) {
             const Vec2 at = positionNode->getPosition();
             const Size size = building ? building->getContentSize() : Size::ZERO;
             // The tile glow of the quests that build a farm or a barracks.
-            if (Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false)) {
-                const std::string id = HVRDictReader::getString(quest, "id");
-                const int go = HVRDictReader::getInt(quest, "go");
+            if (HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false)) {
+                const std::string id = quest->itemId;
+                const int go = quest->go;
                 int glowAt = 0;
                 if (id == "2102501" || id == "2102502" || id == "2102601" || id == "2102602") {
                     HVRBuilding* highest = nodeOfMaxType(415000);

@@ -213,14 +213,14 @@ void HVRBuildingScene::checkTileGlow(Ref*) {
     if (m_sceneId == kVisitMode || !m_glowNode) return;
     if (Node* symbol = getLayoutMember("m_questSymbol")) symbol->removeAllChildren();
     hideParticle();
-    Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
-    const int type = quest ? glowTypeOfQuest(HVRDictReader::getString(quest, "id")) : 0;
+    HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+    const int type = quest ? glowTypeOfQuest(quest->itemId) : 0;
     if (type == 0) {
         m_glowNode->removeAllChildren();
         return;
     }
     const int key = HVRBuildingController::getInstance()->getMaxLvBuildByType(type, 999);
-    const int position = key > 0 ? key % 1000 : findCanBuildTile(HVRDictReader::getInt(quest, "go"), 0);
+    const int position = key > 0 ? key % 1000 : findCanBuildTile(quest->go, 0);
     Node* positionNode = getPositionNode(position);
     if (position <= 0 || !positionNode) return;
     m_glowNode->removeAllChildren();

@@ -536,8 +536,8 @@ void HVRPropSpeedupDlg::guideLight() {
     if (queue->itemId == 400000) {
         light = queue->type == HVRQueueInfo::kTypeBuilding && (level == 2 || level == 3);
     } else if (queue->itemId == 107000) {
-        const Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
-        light = quest && HVRDictReader::getString(quest, "id") == "2202101" && queue->updateTime > 0;
+        const HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+        light = quest && quest->itemId == "2202101" && queue->updateTime > 0;
     } else if (queue->itemId == 425000) {
         if (m_guideLight && level == 1) m_guideLight->setVisible(true);
     } else if (queue->itemId == 700200) {

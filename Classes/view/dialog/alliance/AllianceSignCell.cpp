@@ -46,7 +46,7 @@ int AllianceSignCell::openHeight(int section) {
     switch (section) {
         case 0: return 466;
         case 1: {
-            const auto n = static_cast<int>(HVRDailyActiveController::getInstance()->getSortItemArr().size());
+            const auto n = static_cast<int>(HVRDailyActiveController::shared()->getSortItemArr().size());
             return 268 * ((n + 2) / 3) + kClosedHeight + 283;
         }
         case 2: return 456;

@@ -112,7 +112,7 @@ bool HVRAllianceSignDlg::initWith(int tab, bool flag) {
 }
 
 void HVRAllianceSignDlg::countActivityRows() {
-    const auto n = static_cast<int>(HVRDailyActiveController::getInstance()->getSortItemArr().size());
+    const auto n = static_cast<int>(HVRDailyActiveController::shared()->getSortItemArr().size());
     m_activityRows = (n + 2) / 3;
 }
 

@@ -166,8 +166,8 @@ void HVRBuildListDlg::refeash(int index) {
     m_currentBuilding = id;
     const std::string idText = std::to_string(id);
     HVRGuideController* guide = HVRGuideController::getInstance();
-    if (Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false))
-        if (guide->isInQuestGuide() && questLightsBuilding(id, HVRDictReader::getString(quest, "id")) && m_upBtn)
+    if (HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false))
+        if (guide->isInQuestGuide() && questLightsBuilding(id, quest->itemId) && m_upBtn)
             guide->showGuideLightOnNode(m_upBtn.get(), 2);
     if (HVRCitySeam* city = HVRCitySeam::current()) {
         city->hideTmpBuild(m_position);

@@ -395,10 +395,10 @@ void HVRBuildingQueueNode::onTouchEnded(Touch*, Event*) {
     const int rentLeft = end > 0 ? wholeSeconds(end - now) : 0;
     if (m_state == kStateFree && rentLeft > 0) onShow2Info(rentLeft);
     if (m_qid == HVRQueueController::kNoQueue || m_leftSeconds < 1) {
-        Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
-        const int go = quest ? HVRDictReader::getInt(quest, "go") : 0;
+        HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+        const int go = quest ? quest->go : 0;
         if (quest && (go == kGoQuestBuild || go == kGoQuestUpgrade))
-            HVRTaskController::getInstance()->goToQuestTarget(HVRDictReader::getString(quest, "id"));
+            HVRTaskController::getInstance()->goToQuestTarget(quest);
         else
             flyHint();
     } else {

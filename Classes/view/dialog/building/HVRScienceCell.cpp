@@ -133,9 +133,9 @@ void HVRScienceCell::refreash(Ref* object) {
         m_state = kIdle;
     }
     if (!m_white_2) return;
-    Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+    HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
     if (m_scienceId == kQuestScience && quest) {
-        if (HVRDictReader::getString(quest, "id") == kQuestId) {
+        if (quest->itemId == kQuestId) {
             m_white_2->setVisible(true);
             playAnimation("Task");
         } else {

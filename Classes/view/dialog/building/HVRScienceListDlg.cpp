@@ -202,13 +202,13 @@ void HVRScienceListDlg::updateInfo() {
 }
 
 void HVRScienceListDlg::TaskPilot() {
-    Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+    HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
     if (!quest || !m_white_2) return;
     const auto& sciences = HVRGlobalData::shared()->science.scienceMap;
     const auto found = sciences.find(kQuestScience);
     const double finish = found == sciences.end() ? 0 : found->second.cdTime;
     const bool idle = static_cast<long long>(finish - HVRGlobalData::shared()->getWorldTime()) <= 0;
-    m_white_2->setVisible(HVRDictReader::getString(quest, "id") == kQuestId && idle);
+    m_white_2->setVisible(quest->itemId == kQuestId && idle);
 }
 
 int HVRScienceListDlg::runningScience() {

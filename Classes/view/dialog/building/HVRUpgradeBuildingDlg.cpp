@@ -618,9 +618,9 @@ void HVRUpgradeBuildingDlg::onEnter() {
     auto wallAtLevelOne = [city] {
         return city->hasBuilding(419000001) && city->getFunbuildById(419000001).level == 1;
     };
-    if (Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false)) {
-        if (HVRDictReader::getInt(quest, "para2") == m_buildId / 1000) {
-            if (HVRDictReader::getString(quest, "id") != "2300103" || !wallAtLevelOne())
+    if (HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false)) {
+        if (quest->para2 == m_buildId / 1000) {
+            if (quest->itemId != "2300103" || !wallAtLevelOne())
                 if (m_upBtn) guide->showGuideLightOnNode(m_upBtn.get(), 2);
         } else if (m_upBtn && m_upBtn->isEnabled() && HVRGlobalData::shared()->playerInfo.level <= 5) {
             guide->showGuideLightOnNode(m_upBtn.get(), 2);

@@ -449,8 +449,8 @@ void HVRProduceSoldierDlg::onEnter() {
     setTouchEnabled(true);
     HVRGuideController* guide = HVRGuideController::getInstance();
     if (guide->isInQuestGuide() && m_trainBtn) {
-        if (Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false)) {
-            const std::string id = R::getString(quest, "id");
+        if (HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false)) {
+            const std::string id = quest->itemId;
             const int type = buildingType();
             if ((id == "2403001" && type == 423000) || (id == "2403002" && type == 425000))
                 guide->showGuideLightOnNode(m_trainBtn.get(), 2);
@@ -582,8 +582,8 @@ void HVRProduceSoldierDlg::refresh(Ref* argument) {
         if (!argument) {
             int count = most;
             if (buildingType() == 423000) {
-                Dictionary* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
-                if (quest && R::getString(quest, "id") == "2202101") count = 15;
+                HVRQuestInfo* quest = HVRTaskController::getInstance()->getRecommendQuest(false);
+                if (quest && quest->itemId == "2202101") count = 15;
             }
             setCount(count);
         } else {

@@ -21,4 +21,16 @@ public final class MyGooglePlusUtil {
     public static void submitScore(int score) {
         HostRecord.call("submitScore", score);
     }
+
+    public static void unlockAchievements(String id) {
+        HostRecord.call("unlockAchievements", id);
+    }
+
+    public static void openLeaderBoards() {
+        HostRecord.call("openLeaderBoards");
+    }
+
+    public static void openAchievements() {
+        HostRecord.call("openAchievements");
+    }
 }

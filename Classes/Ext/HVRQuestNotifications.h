@@ -1,0 +1,16 @@
+#pragma once
+
+// Notifications of the achievements, medals and daily activity ("questStateUpdate" is in
+// HVRCityNotifications.h).
+namespace notice {
+
+// An achievement's state changed; no object.
+constexpr char kAchievementStateChange[] = "achievementStateChange";
+// The player's medal wall was recomputed; no object.
+constexpr char kAchievementMedalGet[] = "ACHIEVEMENT_MEDAL_GET";
+// The daily tasks were loaded or reset.
+constexpr char kDailyQuestInit[] = "DAILYQEUST_INIT";
+// The daily boxes' states were recomputed.
+constexpr char kDailyQuestBoxInit[] = "DAILYQEUST_BOX_INIT";
+
+}  // namespace notice
