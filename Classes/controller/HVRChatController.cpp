@@ -529,13 +529,13 @@ std::string HVRChatController::translateEndpoint() {
 }
 
 size_t HVRChatController::translationsQueued() const {
-    std::lock_guard<std::mutex> lock(m_translation->mutex);
-    return m_translation->queue.size();
+    std::lock_guard<std::mutex> lock(m_translation->translateMutex);
+    return m_translation->translateQueue.size();
 }
 
 bool HVRChatController::isTranslating() const {
-    std::lock_guard<std::mutex> lock(m_translation->mutex);
-    return m_translation->current != nullptr;
+    std::lock_guard<std::mutex> lock(m_translation->translateMutex);
+    return m_translation->currentTranslation != nullptr;
 }
 
 void HVRChatController::addLocalTranslate(HVRChatInfo* record) {
@@ -587,14 +587,14 @@ bool HVRChatController::queueTranslation(int64_t key, const std::string& text, T
     job->owner = std::move(done);
     bool start = false;
     {
-        std::lock_guard<std::mutex> lock(m_translation->mutex);
-        if (m_translation->current && m_translation->current->key == key) return true;
-        for (const auto& waiting : m_translation->queue)
+        std::lock_guard<std::mutex> lock(m_translation->translateMutex);
+        if (m_translation->currentTranslation && m_translation->currentTranslation->key == key) return true;
+        for (const auto& waiting : m_translation->translateQueue)
             if (waiting->key == key) return true;
-        if (m_translation->current) {
-            m_translation->queue.push_back(job);
+        if (m_translation->currentTranslation) {
+            m_translation->translateQueue.push_back(job);
         } else {
-            m_translation->current = job;
+            m_translation->currentTranslation = job;
             start = true;
         }
     }
@@ -613,8 +613,8 @@ void HVRChatController::startWorker() {
 void HVRChatController::localTranslate() {
     std::shared_ptr<TranslationJob> job;
     {
-        std::lock_guard<std::mutex> lock(m_translation->mutex);
-        job = m_translation->current;
+        std::lock_guard<std::mutex> lock(m_translation->translateMutex);
+        job = m_translation->currentTranslation;
     }
     if (!job) return;
     const std::string body = googleTranslate(job->text, job->language);
@@ -624,8 +624,8 @@ void HVRChatController::localTranslate() {
 std::string HVRChatController::googleTranslate(std::string text, std::string targetLang) {
     std::shared_ptr<TranslationJob> job;
     {
-        std::lock_guard<std::mutex> lock(m_translation->mutex);
-        job = m_translation->current;
+        std::lock_guard<std::mutex> lock(m_translation->translateMutex);
+        job = m_translation->currentTranslation;
     }
     if (!job || !startsWithHttps(job->endpoint)) return std::string();
     using network::encodeQueryValue;
@@ -672,20 +672,20 @@ void HVRChatController::onGoogleTranslateBack(std::string body) {
             if (src != reply.end() && src->is_string()) source = src->get<std::string>();
         }
     }
-    std::lock_guard<std::mutex> lock(m_translation->mutex);
-    if (!m_translation->current) return;
-    m_translation->current->translated = translated;
-    m_translation->current->translation = translation;
-    m_translation->current->source = source;
-    m_translation->current->done = true;
+    std::lock_guard<std::mutex> lock(m_translation->translateMutex);
+    if (!m_translation->currentTranslation) return;
+    m_translation->currentTranslation->translated = translated;
+    m_translation->currentTranslation->translation = translation;
+    m_translation->currentTranslation->source = source;
+    m_translation->currentTranslation->done = true;
 }
 
 void HVRChatController::collectTranslation(float) {
     std::shared_ptr<TranslationJob> job;
     {
-        std::lock_guard<std::mutex> lock(m_translation->mutex);
-        if (!m_translation->current || !m_translation->current->done) return;
-        job = m_translation->current;
+        std::lock_guard<std::mutex> lock(m_translation->translateMutex);
+        if (!m_translation->currentTranslation || !m_translation->currentTranslation->done) return;
+        job = m_translation->currentTranslation;
     }
     if (job->owner) {
         // The next job is taken first: the owner may queue another text.
@@ -708,12 +708,12 @@ void HVRChatController::collectTranslation(float) {
 void HVRChatController::gotoNextTranslate() {
     bool next = false;
     {
-        std::lock_guard<std::mutex> lock(m_translation->mutex);
-        if (m_translation->queue.empty()) {
-            m_translation->current = nullptr;
+        std::lock_guard<std::mutex> lock(m_translation->translateMutex);
+        if (m_translation->translateQueue.empty()) {
+            m_translation->currentTranslation = nullptr;
         } else {
-            m_translation->current = m_translation->queue.front();
-            m_translation->queue.pop_front();
+            m_translation->currentTranslation = m_translation->translateQueue.front();
+            m_translation->translateQueue.pop_front();
             next = true;
         }
     }
@@ -728,9 +728,9 @@ void HVRChatController::stopTranslation() {
     m_translation->cancel = true;
     if (m_worker.joinable()) m_worker.join();
     Director::getInstance()->getScheduler()->unschedule(kCollectKey, this);
-    std::lock_guard<std::mutex> lock(m_translation->mutex);
-    m_translation->current = nullptr;
-    m_translation->queue.clear();
+    std::lock_guard<std::mutex> lock(m_translation->translateMutex);
+    m_translation->currentTranslation = nullptr;
+    m_translation->translateQueue.clear();
 }
 
 bool HVRChatController::getTranslateInfo(std::string reply, std::string& lang, std::string& translation) const {

@@ -216,9 +216,9 @@ private:
     };
     // What the worker and the main thread share.
     struct TranslationState {
-        std::mutex mutex;
-        std::shared_ptr<TranslationJob> current;
-        std::deque<std::shared_ptr<TranslationJob>> queue;
+        std::mutex translateMutex;                            ///< guards the two below
+        std::shared_ptr<TranslationJob> currentTranslation;  ///< the job under way; null when idle
+        std::deque<std::shared_ptr<TranslationJob>> translateQueue;  ///< jobs waiting, first in first out
         std::atomic<bool> cancel{false};
     };
 
