@@ -13,4 +13,7 @@ constexpr char kDailyQuestInit[] = "DAILYQEUST_INIT";
 // The daily boxes' states were recomputed.
 constexpr char kDailyQuestBoxInit[] = "DAILYQEUST_BOX_INIT";
 
+// An own medal was selected on the medal wall; the other cells hide their selection frame.
+constexpr char kMedalCellTouch[] = "MEDALCELL_TOUCH";
+
 }  // namespace notice

@@ -10,6 +10,7 @@ namespace {
 void (*const kFolderRows[])(HVRDialogRows&) = {
     viewRows,                          // view/
     dialogRows,                        // view/dialog/
+    achievementDialogRows,             // view/dialog/achievement/
     activityDialogRows,                // view/dialog/activity/
     allianceDialogRows,                // view/dialog/alliance/
     allianceExploreDialogRows,         // view/dialog/allianceExplore/

@@ -27,6 +27,7 @@ struct HVRDialogRows {
 // adds its rows file beside its classes, its function here and one line in that list.
 void viewRows(HVRDialogRows& rows);                       // view/ViewRows.cpp
 void dialogRows(HVRDialogRows& rows);                     // view/dialog/DialogRows.cpp
+void achievementDialogRows(HVRDialogRows& rows);          // view/dialog/achievement/
 void activityDialogRows(HVRDialogRows& rows);             // view/dialog/activity/
 void allianceDialogRows(HVRDialogRows& rows);             // view/dialog/alliance/
 void allianceExploreDialogRows(HVRDialogRows& rows);      // view/dialog/allianceExplore/
