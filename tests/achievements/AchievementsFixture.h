@@ -93,7 +93,7 @@ protected:
         HVRGlobalData::shared()->medalId.clear();
         mainLevel(10);
         engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-        for (const char* name : {"icon_xingxing01.png", "icon_xingxing02.png", "medal_1.png", "medal_iron.png"})
+        for (const char* name : {"icon_xingxing01.png", "icon_xingxing02.png", "medal_1.png", "medal_iron.png", "daily_box.png"})
             frames->addSpriteFrame(engine::SpriteFrame::create("frames.png", engine::Rect(0, 0, 40, 40)), name);
     }
     void TearDown() override {

@@ -4,12 +4,14 @@
 
 namespace {
 
-using hvr_dialog_rows::standIn;
+using Kind = HVRDialogEntry::Kind;
 
 }  // namespace
 
 // The dialog registry's rows of view/dialog/IconDailyActivities/: its dialogs, views and cells, and their argument makers.
 void iconDailyActivitiesDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    entries.push_back(standIn("IconDailyActivities", "the daily activities"));
+    // The main screen's icon with the claimable activity rewards.
+    entries.push_back({"IconDailyActivities", IconDailyActivities::kLayout, "", Kind::Node,
+                       [] { return IconDailyActivities::create(); }, ""});
 }

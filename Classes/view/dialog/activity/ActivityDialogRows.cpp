@@ -4,6 +4,11 @@
 #include "view/dialog/activity/ActivityHistoryView.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/activity/BaoZangView.h"
+#include "view/dialog/activity/BoxInfoCell.h"
+#include "view/dialog/activity/DailyActiveBoxInfoCell.h"
+#include "view/dialog/activity/DailyActiveBoxInfoView.h"
+#include "view/dialog/activity/DailyActiveCell.h"
+#include "view/dialog/activity/DailyActiveItemInfoView.h"
 #include "view/dialog/activity/DailyActiveView.h"
 #include "view/dialog/activity/HVRActivityBeginDlg.h"
 #include "view/dialog/activity/HVRAprilFoolActDlg.h"
@@ -53,7 +58,17 @@ void activityDialogRows(HVRDialogRows& rows) {
                            return dialog;
                        },
                        ""});
-    entries.push_back(standIn("DailyActiveView", "the daily activity"));
+    // The daily activity of the alliance sign-in: the view with its cards and boxes, and what they open.
+    entries.push_back({"DailyActiveView", DailyActiveView::kLayout, "", Kind::Node, [] { return DailyActiveView::create(); }, ""});
+    entries.push_back({"DailyActiveCell", DailyActiveCell::kLayout, "", Kind::Node,
+                       [] { return DailyActiveCell::create("", nullptr); }, ""});
+    entries.push_back({"DailyActiveBoxInfoCell", DailyActiveBoxInfoCell::kLayout, "", Kind::Node,
+                       [] { return DailyActiveBoxInfoCell::create(""); }, ""});
+    entries.push_back({"DailyActiveBoxInfoView", DailyActiveBoxInfoView::kLayout, "", Kind::Dialog,
+                       [] { return DailyActiveBoxInfoView::create("20", 1); }, ""});
+    entries.push_back({"BoxInfoCell", BoxInfoCell::kLayout, "", Kind::Node, [] { return BoxInfoCell::create(nullptr); }, ""});
+    entries.push_back({"DailyActiveItemInfoView", DailyActiveItemInfoView::kLayout, "", Kind::Dialog,
+                       [] { return DailyActiveItemInfoView::create(""); }, ""});
     // The main screen's side entries and buttons.
     entries.push_back(standIn("HVRExcitingEventsIcon", "the events hub"));
     entries.push_back(standIn("HVRGCMRewardDlg", "the rewards"));
