@@ -324,6 +324,9 @@ TEST_F(DailyScreensTest, CompletedTasksAnimateOnceAndLoseTheirMark) {
     EXPECT_FALSE(daily()->getItem("d01")->hasCom);
     EXPECT_FALSE(card(view, 0)->getCompleteNode()->isVisible());
     EXPECT_EQ(daily()->getTomorrowTime(), kNow + 3600 + 86400);
+    // The reload rebuilt the bar: the bar, its head, the start, two boxes and the marker, once each.
+    EXPECT_EQ(view->getScrollView()->getContainer()->getChildrenCount(), 6u);
+    EXPECT_EQ(view->getMarker()->getParent(), view->getScrollView()->getContainer());
 }
 
 TEST_F(DailyScreensTest, WithoutTheDaysDataTheViewWaitsAndAClosedFeatureAsksNothing) {

@@ -1,6 +1,7 @@
 #include "view/dialog/achievement/HVRAchievementCell.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "Ext/GUI/CCBLoadFile.h"
@@ -61,7 +62,7 @@ void HVRAchievementCell::setData(const HVRAchievementInfo& record, Node* visible
     removeWaitView();
     m_record = record;
     m_visibleArea = visibleArea;
-    if (m_titleLabel) m_titleLabel->setString(record.name + " " + H::text(std::to_string(kLevelTextBase + record.level)));
+    if (m_titleLabel) m_titleLabel->setString(record.name + " " + H::text(std::to_string(int64_t{kLevelTextBase} + record.level)));
     if (m_rdMsgLabel) m_rdMsgLabel->setString(record.description);
     if (m_rewardbBtn) {
         m_rewardbBtn->setVisible(record.state == kClaimable);

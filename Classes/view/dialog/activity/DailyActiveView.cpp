@@ -215,8 +215,9 @@ float DailyActiveView::getGoWidth(int points) const {
     float previousX = 0;
     for (const auto& [point, x] : m_boxX) {
         if (point >= points) {
-            const float span = static_cast<float>(point - previousPoint);
-            const float length = span != 0 ? static_cast<float>(points - previousPoint) / span * (x - previousX) + previousX : x;
+            const double span = static_cast<double>(point) - previousPoint;
+            const double reached = static_cast<double>(points) - previousPoint;
+            const float length = span != 0 ? static_cast<float>(reached / span) * (x - previousX) + previousX : x;
             return points != 0 ? length + kBarEndOffset : length;
         }
         previousPoint = point;
