@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "achievements/AchievementsFixture.h"
+#include "controller/HVRParticleController.h"
+#include "support/ParticleFiles.h"
 #include "view/dialog/achievement/HVRAchievementCell.h"
 #include "view/dialog/achievement/HVRAchievementDlg.h"
 #include "view/dialog/achievement/HVRAchievementNode.h"
@@ -102,6 +104,22 @@ TEST_F(AchievementScreensTest, AMedalShowsItsLevelAsStarsOrAsXFromLevelSix) {
     // A medal without a loaded picture falls back to the first medal's.
     ownMedals(json::array());
     EXPECT_EQ(HVRMedalCell::create("503", 0, nullptr)->getMedalIcon()->getDisplayName(), "medal_1.png");
+}
+
+TEST_F(AchievementScreensTest, AnObtainedMedalGlowsInTheColoursOfItsGrade) {
+    particlefiles::writeEffects(writableDir, {"Achievement_1", "Achievement_2"});
+    HVRParticleController::initParticle();
+    ownMedals({{{"id", "501"}, {"level", "3"}}});
+    HVRMedalCell* obtained = HVRMedalCell::create("501", 0, nullptr);
+    ASSERT_EQ(obtained->getTouchNode()->getChildrenCount(), 2u);
+    auto* first = dynamic_cast<ParticleSystem*>(obtained->getTouchNode()->getChildren()[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->getStartColor().g, 150) << "grade 1's first set";
+    EXPECT_FLOAT_EQ(first->getEndColor().b, 5);
+    EXPECT_FLOAT_EQ(first->getScale(), 1.3f);
+    const Size area = obtained->getTouchNode()->getContentSize();
+    EXPECT_EQ(first->getPosition(), Vec2(area.width / 2, area.height / 2));
+    EXPECT_EQ(HVRMedalCell::create("503", 0, nullptr)->getTouchNode()->getChildrenCount(), 0u) << "not obtained";
 }
 
 TEST_F(AchievementScreensTest, LeavingTheOwnWallSavesANewlyTappedMedalOnly) {

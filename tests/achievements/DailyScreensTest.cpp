@@ -10,9 +10,11 @@
 
 #include "Ext/GUI/HVRDailyActiveNode.h"
 #include "achievements/AchievementsFixture.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRClock.h"
 #include "model/HVRToolInfo.h"
+#include "support/ParticleFiles.h"
 #include "view/dialog/IconDailyActivities/IconDailyActivities.h"
 #include "view/dialog/activity/BoxInfoCell.h"
 #include "view/dialog/activity/DailyActiveBoxInfoCell.h"
@@ -327,6 +329,33 @@ TEST_F(DailyScreensTest, CompletedTasksAnimateOnceAndLoseTheirMark) {
     // The reload rebuilt the bar: the bar, its head, the start, two boxes and the marker, once each.
     EXPECT_EQ(view->getScrollView()->getContainer()->getChildrenCount(), 6u);
     EXPECT_EQ(view->getMarker()->getParent(), view->getScrollView()->getContainer());
+}
+
+TEST_F(DailyScreensTest, ThePointsFlyFromEveryCompletedCardToTheBarsHeadOnce) {
+    particlefiles::writeEffects(writableDir, {"Collection_expF_1", "Collection_expF_2", "Collection_expF_3",
+                                              "Collection_expF_4", "Loading_1"});
+    HVRParticleController::initParticle();
+    load(json::array(), boxes({20, 40}));
+    for (const char* id : {"d01", "d02"})
+        daily()->updateItemInfo(id, achievements::dict({{"times", "2"}, {"totalTimes", "2"}}), true);
+    daily()->updateActivePoint();
+    DailyActiveView* view = showView();
+    EXPECT_EQ(view->getHeadNode()->getChildrenCount(), 1u) << "the head's glow";
+    run(1.1f);
+    Node* flying = view->getParticleNode();
+    ASSERT_EQ(flying->getChildrenCount(), 8u) << "four from each of the two cards, once";
+    std::vector<ParticleSystem::PositionType> kinds;
+    for (size_t i = 0; i < 4; ++i)
+        if (auto* particle = dynamic_cast<ParticleSystem*>(flying->getChildren()[i])) kinds.push_back(particle->getPositionType());
+    EXPECT_EQ(kinds, (std::vector<ParticleSystem::PositionType>{
+                         ParticleSystem::PositionType::GROUPED, ParticleSystem::PositionType::GROUPED,
+                         ParticleSystem::PositionType::RELATIVE, ParticleSystem::PositionType::GROUPED}));
+    EXPECT_TRUE(daily()->getItem("d01")->justCompleted) << "until the last particle arrives";
+    run(3);
+    EXPECT_EQ(flying->getChildrenCount(), 0u);
+    EXPECT_FALSE(daily()->getItem("d01")->justCompleted);
+    EXPECT_FALSE(daily()->getItem("d02")->justCompleted);
+    EXPECT_EQ(view->getIds().size(), 8u) << "a fresh list; the cards stay";
 }
 
 TEST_F(DailyScreensTest, WithoutTheDaysDataTheViewWaitsAndAClosedFeatureAsksNothing) {
