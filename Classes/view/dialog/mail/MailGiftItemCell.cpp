@@ -98,7 +98,7 @@ void MailGiftItemCell::updateSelectState(Ref* object) {
 }
 
 bool MailGiftItemCell::onTouchBegan(Touch* touch, Event*) {
-    if (!isTouchInside(m_listNode.get(), touch) || !isTouchInside(this, touch)) return false;
+    if (!isTouchInside(m_listNode, touch) || !isTouchInside(this, touch)) return false;
     m_touchStart = touch->getLocation();
     return true;
 }

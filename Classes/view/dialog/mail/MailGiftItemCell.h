@@ -49,7 +49,8 @@ private:
     bool initWith(const std::string& row, engine::Node* listNode);
 
     std::array<int, 4> m_rowItemIds{{-1, -1, -1, -1}};
-    HVRSafeObject<engine::Node> m_listNode;
+    // Not held: the row lives in the list's table, so the list outlives it.
+    engine::Node* m_listNode = nullptr;
     engine::Vec2 m_touchStart;
     std::array<HVRSafeObject<engine::Sprite>, 4> m_picBG;
     std::array<HVRSafeObject<engine::Node>, 4> m_picNode, m_itemNode;

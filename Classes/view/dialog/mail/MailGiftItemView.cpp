@@ -18,11 +18,13 @@ namespace {
 
 const Size kItemRowSize(605, 145);
 
-// Owned, giftable and not the item a gift spends.
-bool offered(HVRToolController* tools, int itemId) {
-    if (itemId == MailWritePopUpView::kGiftConsumeItem || !tools->hasToolInfo(itemId)) return false;
-    const HVRToolInfo* item = tools->getToolInfoById(itemId);
-    return item && item->getCNT() > 0 && !item->notGift;
+// The record of an owned, giftable item other than the one a gift spends; null for any other.
+const HVRToolInfo* offered(const HVRToolController* tools, int itemId) {
+    if (itemId == MailWritePopUpView::kGiftConsumeItem) return nullptr;
+    const auto found = tools->toolMap.find(itemId);
+    if (found == tools->toolMap.end() || !found->second) return nullptr;
+    const HVRToolInfo* item = found->second.get();
+    return item->getCNT() > 0 && !item->notGift ? item : nullptr;
 }
 
 }  // namespace
@@ -78,16 +80,20 @@ void MailGiftItemView::onExit() {
 }
 
 std::vector<int> MailGiftItemView::giftableItems() {
-    HVRToolController* tools = HVRToolController::getInstance();
-    std::vector<int> store;
+    const HVRToolController* tools = HVRToolController::getInstance();
+    // Each record looked up once; the store's by "order_num", equal ones in the store's order.
+    std::vector<std::pair<int, int>> store;  // (order_num, id)
+    store.reserve(tools->bagList.size());
     for (int itemId : tools->bagList)
-        if (offered(tools, itemId)) store.push_back(itemId);
-    std::stable_sort(store.begin(), store.end(), [tools](int a, int b) {
-        return tools->getToolInfoById(a)->orderNum < tools->getToolInfoById(b)->orderNum;
-    });
+        if (const HVRToolInfo* item = offered(tools, itemId)) store.emplace_back(item->orderNum, itemId);
+    std::stable_sort(store.begin(), store.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+    std::vector<int> ids;
+    ids.reserve(store.size() + tools->giftList.size());
+    for (const auto& entry : store) ids.push_back(entry.second);
     for (int itemId : tools->giftList)
-        if (offered(tools, itemId)) store.push_back(itemId);
-    return store;
+        if (offered(tools, itemId)) ids.push_back(itemId);
+    return ids;
 }
 
 void MailGiftItemView::generateData() {

@@ -269,8 +269,10 @@ void MailWritePopUpView::onSendClick(Ref*, Control::EventType) {
     }
     MailGiftCell* slot = getGiftSlot();
     if (m_isSending || name.empty() || contents.empty() || !slot || slot->getItemID() <= 0) return;
-    HVRToolInfo* item = HVRToolController::getInstance()->getToolInfoById(slot->getItemID());
-    const std::string itemName = item ? item->getName() : std::to_string(slot->getItemID());
+    HVRToolController* tools = HVRToolController::getInstance();
+    const std::string itemName = tools->hasToolInfo(slot->getItemID())
+                                     ? tools->getToolInfoById(slot->getItemID())->getName()
+                                     : std::to_string(slot->getItemID());
     HVRSafeObject<MailWritePopUpView> self(this);
     HVRYesNoDlg::show(text("101385", {itemName, name}), [self]() {
         if (self->isRunning()) self->onSendGift();
