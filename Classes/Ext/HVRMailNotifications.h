@@ -9,6 +9,8 @@ namespace notice {
 constexpr char kMailGetRewardRefresh[] = "mailGetRewardRefresh";
 // A gift mail's outcome: an Integer, 1 sent, 0 failed.
 constexpr char kMailSendGiftSuccess[] = "mail_send_gift_success";
+// A gift item was chosen in the gift chooser: an Integer, the item id.
+constexpr char kMailGiftChoose[] = "msg.mail.gift.choose";
 
 // The delete mode of the mail list changed (selection cleared).
 constexpr char kMailDelMsg[] = "mail_del_msg";

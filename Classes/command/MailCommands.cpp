@@ -352,17 +352,21 @@ void MailDialogReadBatchCommand::onSuccess(Dictionary* params) {
         ChatServiceTarvel::postChannelNoMoreData(3, true);
         if (messages->count() == 0) {
             ChatServiceTarvel::postNoMoreMessage(3);
+            // The conversation view's spinner goes with an empty page too.
+            if (!ChatServiceTarvel::isChatShowing) post(notice::kMailListAdd, Integer::create(0));
             return;
         }
     }
     HVRMailController* controller = mailBox();
     Array* forJava = Array::create();
     const bool javaShows = ChatServiceTarvel::isChatShowing;
+    int added = 0;
     for (Ref* object : *messages) {
         auto* message = dynamic_cast<Dictionary*>(object);
         if (!message) break;
         if (!javaShows) {
             controller->addOneDialogToMail(conversation.get(), message, false);
+            ++added;
             continue;
         }
         HVRMailDialogInfo* dialog = HVRMailDialogInfo::create();
@@ -371,7 +375,10 @@ void MailDialogReadBatchCommand::onSuccess(Dictionary* params) {
             forJava->addObject(wrapped);
     }
     controller->notifyMailMsgToAndroid(forJava, conversation->fromUid, "", false);
-    if (!javaShows) post(notice::kMailListChange);
+    if (javaShows) return;
+    // The conversation view keeps the rows the player saw in place by this count.
+    post(notice::kMailListAdd, Integer::create(added));
+    post(notice::kMailListChange);
 }
 
 NetResult* MailDialogReadBatchCommand::onError(Dictionary* params) { return shownFailure(params); }

@@ -254,7 +254,8 @@ private:
 // "mread.chat" {type 9 for a moderator conversation, num, offset, fromUser}: older messages of a
 // held conversation, put in front of it (or handed to the Java chat while it shows). A page
 // shorter than 20 tells Java the channel has no older data, an empty or missing one also that
-// there is no more message.
+// there is no more message. Without the Java chat a page, empty too, posts "mailListAdd" with the
+// number of messages added (then "mailListChange" for a non-empty page).
 class MailDialogReadBatchCommand : public CommandBase {
 public:
     MailDialogReadBatchCommand(const std::string& fromUser, const std::string& mailUid, int num, int offset);

@@ -20,6 +20,7 @@
 #include "command/QuestNoticeCommands.h"
 #include "command/WorldCommands.h"
 #include "controller/HVRChatController.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRNotices.h"
 #include "controller/HVRRewardController.h"
 #include "controller/JNIScheduleObject.h"
@@ -862,7 +863,15 @@ void HVRMailController::openMailDialogViewFirst(const std::string& name, const s
         conversation->parse(d);
         HVRGlobalData::shared()->mails[fromUid] = conversation;
     }
-    if (HVRGlobalData::shared()->nativeMailSwitch == 1) handleMailMessageForOpen(conversation);
+    if (HVRGlobalData::shared()->nativeMailSwitch == 1) {
+        handleMailMessageForOpen(conversation);
+        return;
+    }
+    engine::Dictionary* args = engine::Dictionary::create();
+    args->setObject(engine::String::create(conversation->uid), "uid");
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    if (HVRBaseDialog* view = dialogs->createDialog("HVRMailViewDlg", args))
+        dialogs->addDialogInView(view, true, false, false);
 }
 
 void HVRMailController::handleMailMessageForOpen(HVRMailInfo* conversation) {

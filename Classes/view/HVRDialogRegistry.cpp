@@ -30,6 +30,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     kingdomDialogRows,                 // view/dialog/kingdom/
     lotteryDialogRows,                 // view/dialog/Lottery/
     mailDialogRows,                    // view/dialog/mail/
+    mailWriterDialogRows,              // view/dialog/mail/ (the conversation, composer and gift mail)
     prisonDialogRows,                  // view/dialog/prison/
     rescueDialogRows,                  // view/dialog/rescue/
     settingDialogRows,                 // view/dialog/setting/

@@ -18,6 +18,7 @@
 #include "support/SentChats.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceManagerFunView.h"
+#include "view/dialog/mail/HVRMailViewDlg.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -461,7 +462,10 @@ TEST_F(MemberPanelRoadTest, MailToAMemberOfAnotherAllianceIsItsOnlyButton) {
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back().uid, "u7");
     EXPECT_EQ(opened.back().title, "Vic");
-    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), nullptr);
+    // The panel is gone; the conversation it opened is what shows.
+    HVRBaseDialog* shown = HVRDialogController::getInstance()->getCurrentDialog();
+    EXPECT_EQ(dynamic_cast<HVRAllianceManagerFunView*>(shown), nullptr);
+    EXPECT_NE(dynamic_cast<HVRMailViewDlg*>(shown), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ public:
 
     // The buttons for that player.
     void InitBtns(const std::string& uid, const std::string& name);
+    // The buttons for a player met in mail or chat: kept until the player actions come.
+    void InitCommonBtns(const std::string& name, const std::string& uid, bool fromChat);
+    bool isFromChat() const { return m_fromChat; }
 
     const std::string& getText() const { return m_text; }
     const std::string& getUid() const { return m_uid; }
@@ -24,4 +27,5 @@ private:
     std::string m_text;
     std::string m_uid;
     std::string m_name;
+    bool m_fromChat = false;
 };
