@@ -489,7 +489,13 @@ void HVRMailController::removeMailFromServer(const std::string& uids, int num) {
 }
 
 void HVRMailController::reloadMailMore(int selector, int num, int offset) {
-    (new MailReadBatchCommand(selector, num, offset))->sendAndRelease();
+    reloadMailMore(selector, num, offset, nullptr);
+}
+
+void HVRMailController::reloadMailMore(int selector, int num, int offset, engine::CallFuncO* failed) {
+    auto* command = new MailReadBatchCommand(selector, num, offset);
+    command->setFailCallback(failed);
+    command->sendAndRelease();
 }
 
 void HVRMailController::notyfyReadMail(const std::string& uid, int type) {
@@ -497,7 +503,14 @@ void HVRMailController::notyfyReadMail(const std::string& uid, int type) {
 }
 
 void HVRMailController::readMailFromServer(const std::string& uids, const std::string& types) {
-    (new MailReadCommand(uids, types))->sendAndRelease();
+    readMailFromServer(uids, types, nullptr);
+}
+
+void HVRMailController::readMailFromServer(const std::string& uids, const std::string& types,
+                                           engine::CallFuncO* failed) {
+    auto* command = new MailReadCommand(uids, types);
+    command->setFailCallback(failed);
+    command->sendAndRelease();
 }
 
 void HVRMailController::getUpdateMail(const std::string& time) {

@@ -2,7 +2,6 @@
 
 #include "view/dialog/mail/DetectArmyCell.h"
 #include "view/dialog/mail/HVRMailViewDlg.h"
-#include "view/dialog/mail/MailPopUpView.h"
 #include "view/dialog/mail/MailWritePopUpView.h"
 
 namespace {
@@ -15,7 +14,6 @@ using hvr_dialog_rows::standIn;
 // The dialog registry's rows of view/dialog/mail/: its dialogs, views and cells, and their argument makers.
 void mailDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    entries.push_back(standIn("MailPopUpView", "the mail box"));
     entries.push_back(standIn("HVRMailViewDlg", "the mail box"));
     entries.push_back(standIn("MailWritePopUpView", "the mail box"));
     // A row of the watchtower's detail.
