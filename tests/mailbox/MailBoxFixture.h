@@ -66,6 +66,9 @@ protected:
     }
 
     static HVRDialogController* dialogs() { return HVRDialogController::getInstance(); }
+    static void postNotice(const char* name, engine::Ref* object = nullptr) {
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
+    }
     static HVRMailCountObj& counts() { return data()->mailCount; }
 
     // A mail created `age` seconds before the world clock's now.
