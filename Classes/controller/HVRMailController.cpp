@@ -103,15 +103,17 @@ engine::Array* HVRMailController::getSortMailByTime(engine::Array* uids) const {
         auto found = mails.find(text->getString());
         return found != mails.end() && found->second ? static_cast<int64_t>(found->second->createTime) : kOldest;
     };
-    // A stable sort; each uid is held while the array is refilled.
-    std::vector<engine::Ref*> order(uids->begin(), uids->end());
+    // Each uid's time looked up once; a stable sort; each uid is held while the array is refilled.
+    std::vector<std::pair<int64_t, engine::Ref*>> order;
+    order.reserve(uids->count());
+    for (engine::Ref* uid : *uids) order.emplace_back(timeOf(uid), uid);
     std::stable_sort(order.begin(), order.end(),
-                     [&timeOf](engine::Ref* a, engine::Ref* b) { return timeOf(a) > timeOf(b); });
-    for (engine::Ref* uid : order) uid->retain();
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& entry : order) entry.second->retain();
     uids->removeAllObjects();
-    for (engine::Ref* uid : order) {
-        uids->addObject(uid);
-        uid->release();
+    for (const auto& entry : order) {
+        uids->addObject(entry.second);
+        entry.second->release();
     }
     return uids;
 }
