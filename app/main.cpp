@@ -518,6 +518,8 @@ void runWorkshop(DevServer& server, float interval, bool verbose);
 void runForge(DevServer& server, float interval, bool verbose);
 // Scripted pushes into the mail box and a battle report read by a scripted "mail.read" (MailRun.cpp).
 void runMailPushes(DevServer& server, float interval);
+// The mail box window with its rows, two readers and a page, by scripted replies (MailBoxRun.cpp).
+void runMailBox(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -730,7 +732,8 @@ std::vector<Area> cityAreas() {
           {"hero screen, forge, break-all and combine", [](DemoContext& c) { runForge(c.server, c.interval, g_verbose); }}}},
         {"mail",
          {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }},
-          {"pushes and a battle report", [](DemoContext& c) { runMailPushes(c.server, c.interval); }}}},
+          {"pushes and a battle report", [](DemoContext& c) { runMailPushes(c.server, c.interval); }},
+          {"mail box window, readers and a page", [](DemoContext& c) { runMailBox(c.server, c.interval, g_verbose); }}}},
         {"account",
          {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
         {"workshop",
