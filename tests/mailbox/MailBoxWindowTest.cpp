@@ -247,3 +247,26 @@ TEST_F(MailBoxWindowTest, TheCommonRegionHidesSelectAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only the box's own check box selects every mail and tells the rows ("selectAll").
+TEST_F(MailBoxWindowTest, OnlyTheBoxsOwnCheckBoxSelectsEveryMail) {
+    loaded("s1");
+    loaded("s2");
+    MailPopUpView* box = openBox();
+    ASSERT_NE(box, nullptr);
+    posts.observe(notice::kSelectAll);
+    HVRCheckBox* other = HVRCheckBox::create(false, "Check_box_01.png");
+    other->setSelect(true);
+    EXPECT_FALSE(mail("s1")->selected);
+    EXPECT_EQ(posts.count(notice::kSelectAll), 0);
+    box->getCheckBox()->setSelect(true);
+    EXPECT_TRUE(mail("s1")->selected);
+    EXPECT_TRUE(mail("s2")->selected);
+    EXPECT_EQ(posts.count(notice::kSelectAll), 1);
+    box->getCheckBox()->setSelect(false);
+    EXPECT_FALSE(mail("s2")->selected);
+}
+
+}  // namespace

@@ -237,3 +237,31 @@ TEST_F(MailOpeningTest, TheJavaMailOperationsRefuseOtherThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The preview card of a battle report: the outcome phrase and the kills and losses of the
+// player's side; a report without a card and a uid not held show none.
+TEST_F(MailOpeningTest, TheBattleCardTellsTheOutcomeOfThePlayersSide) {
+    HVRMailInfo* report = held(mailOf("b4", 4, 1));
+    report->battleType = 3;
+    report->atkUser = message(json{{"uid", "u77"}, {"name", "Tester"}});
+    report->defUser = message(json{{"uid", "u9"}, {"name", "Nia"}});
+    report->winner = "u77";
+    report->atkArmyTotal = message(json{{"kill", "1234"}, {"dead", "56"}});
+    Array* generals = Array::create();
+    generals->addObject(Dictionary::create());
+    report->atkGen = generals;
+    mails()->showMailTips("b4");
+    ASSERT_NE(shownFlyHint(), nullptr);
+    EXPECT_EQ(shownFlyHint()->getTitleText()->getString(), "Victory");
+    EXPECT_EQ(shownHintText(), "Kills 1,234 Losses 56 ...");
+    removeHintCards();
+    report->battleType = 2;
+    mails()->showMailTips("b4");
+    mails()->showMailTips("nobody");
+    mails()->showMailTips("18");
+    EXPECT_EQ(shownFlyHint(), nullptr);
+}
+
+}  // namespace

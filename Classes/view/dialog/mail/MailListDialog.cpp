@@ -361,8 +361,7 @@ void MailListDialog::onTouchMoved(Touch* touch, Event*) {
 void MailListDialog::onTouchEnded(Touch* touch, Event*) {
     if (!m_table || !m_hasLoadMoreRow) return;
     const Vec2 at = touch->getLocation();
-    const float dy = at.y - m_touchStart.y;
-    if (dy < 10) return;
+    if (!pullsPage(at.x - m_touchStart.x, at.y - m_touchStart.y)) return;
     m_minOffsetY = m_table->minContainerOffset().y;
     m_pullOffsetY = m_table->getContentOffset().y;
     if (m_pullOffsetY > 30) {

@@ -102,6 +102,12 @@ protected:
     virtual bool closesWhenEmpty() const { return false; }
     // The delete confirmed.
     virtual void onDeleteConfirmed();
+    // A release that may load a page: the mail box's moved up by 10 or more, the channel list's
+    // any upward move more vertical than horizontal.
+    virtual bool pullsPage(float dx, float dy) const {
+        (void)dx;
+        return dy >= 10;
+    }
 
     void refreshDataList();
     bool getDataContent();

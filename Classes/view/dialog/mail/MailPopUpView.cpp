@@ -5,6 +5,9 @@
 
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRLoadSprite.h"
+#include "Ext/HVRMailNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRWidgetNotifications.h"
 #include "controller/HVRMailController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRMailInfo.h"
@@ -53,6 +56,12 @@ bool MailPopUpView::init() {
     HVRLoadSprite::doResourceByCommonIndex(6, true);
     if (!initList()) return false;
     setTitleName(HVRRecordHelpers::text("105513"));
+    m_checkBox = HVRCheckBox::create(false, "Check_box_01.png");
+    if (m_checkBox) {
+        m_checkBox->setVisible(false);
+        m_checkBox->setBtnTouchPriority(-1);
+        addChild(m_checkBox.get());
+    }
     if (m_btnAll && HVRGlobalData::shared()->publishRegion == "common") {
         m_btnAll->setEnabled(false);
         m_btnAll->setVisible(false);
@@ -63,6 +72,30 @@ bool MailPopUpView::init() {
 }
 
 const char* MailPopUpView::refreshNotice() const { return notice::kMailListChange; }
+
+void MailPopUpView::onEnter() {
+    HVRLoadSprite::doResourceByCommonIndex(6, true);
+    MailListDialog::onEnter();
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    center->addObserver(this, &MailPopUpView::onHVRCheckBoxClick, notice::kCheckBoxSelect);
+    center->addObserver(this, &MailPopUpView::onHVRCheckBoxClick, notice::kCheckBoxUnselect);
+    setTitleName(HVRRecordHelpers::text("105513"));
+}
+
+void MailPopUpView::onExit() {
+    HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
+    center->removeObserver(this, notice::kCheckBoxSelect);
+    center->removeObserver(this, notice::kCheckBoxUnselect);
+    MailListDialog::onExit();
+}
+
+void MailPopUpView::onHVRCheckBoxClick(Ref* sender) {
+    if (!m_checkBox || sender != m_checkBox.get()) return;
+    const bool on = m_checkBox->isSelected();
+    for (const auto& entry : HVRGlobalData::shared()->mails)
+        if (entry.second) entry.second->selected = on;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kSelectAll, Bool::create(on));
+}
 
 void MailPopUpView::showMarkers() {
     const HVRMailCountObj& counts = HVRGlobalData::shared()->mailCount;

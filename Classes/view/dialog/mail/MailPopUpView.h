@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/GUI/HVRCheckBox.h"
 #include "view/dialog/mail/MailListDialog.h"
 
 // The mail box: a group row for each of the announcement, studio, fight-report and moderator
@@ -16,6 +17,12 @@ public:
     int getPage() const { return m_openType; }
     // "uid,channel" of each group row.
     const std::vector<std::string>& getGroupRows() const { return m_groupRows; }
+    void onEnter() override;
+    void onExit() override;
+    // "checkBoxSelect", "checkBoxUnselect" of the view's own check box: every mail takes its state
+    // and "selectAll" is posted with it.
+    void onHVRCheckBoxClick(engine::Ref* sender);
+    HVRCheckBox* getCheckBox() const { return m_checkBox.get(); }
     std::string getDescription() const override { return "MailPopUpView"; }
 
 protected:
@@ -34,4 +41,5 @@ private:
     void showMarkers();
     int m_openType = 0;
     std::vector<std::string> m_groupRows;
+    HVRSafeObject<HVRCheckBox> m_checkBox;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "view/dialog/mail/MailListDialog.h"
 
 // The list of one mail channel (2 announcements, 3 studio, 4 fight reports, 5 moderator): its
@@ -26,6 +28,7 @@ protected:
     bool showsNoMail() const override;
     bool closesWhenEmpty() const override { return true; }
     void onDeleteConfirmed() override;
+    bool pullsPage(float dx, float dy) const override { return dy > 0 && std::fabs(dy) > std::fabs(dx); }
 
 private:
     MailSystemListPopUp() = default;
