@@ -56,6 +56,8 @@ void mailBoxMails(MailMap& mails, int count) {
 }
 
 void startMailBoxClient(const std::string& writable) {
+    // The shipped sheets lack the mail pictures: their misses are not what is measured.
+    setLogSink([](const std::string&) {});
     HVRSingletonRegistry::purgeAll();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
@@ -68,6 +70,7 @@ void endMailBoxClient(const std::string& writable) {
     HVRGlobalData::shared()->mails.clear();
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
+    setLogSink(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(writable, ec);
 }

@@ -118,6 +118,11 @@ engine::Array* HVRMailController::getSortMailByTime(engine::Array* uids) const {
     return uids;
 }
 
+void HVRMailController::sortMailsByTime(std::vector<HVRMailInfo*>& mails) {
+    std::stable_sort(mails.begin(), mails.end(),
+                     [](const HVRMailInfo* a, const HVRMailInfo* b) { return a->createTime > b->createTime; });
+}
+
 // --- the store ---
 
 namespace {
@@ -198,9 +203,7 @@ int selectorOfChannel(int channel) {
 
 }  // namespace
 
-HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool withDetail) {
-    const std::string uid = R::getString(dict, "uid");
-    if (!dict || uid.empty()) return nullptr;
+HVRMailInfo* HVRMailController::makeMailRecord(engine::Dictionary* dict) {
     const int type = R::getInt(dict, "type");
     HVRMailInfo* mail = nullptr;
     switch (type) {
@@ -210,8 +213,15 @@ HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool wit
         case HVRMailAllianceMonsterInfo::kMailType: mail = HVRMailAllianceMonsterInfo::create(); break;
         default: mail = HVRMailInfo::create(); break;
     }
+    if (mail && type != HVRMailResourceCellInfo::kMailType) mail->parse(dict);
+    return mail;
+}
+
+HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool withDetail) {
+    const std::string uid = R::getString(dict, "uid");
+    if (!dict || uid.empty()) return nullptr;
+    HVRMailInfo* mail = makeMailRecord(dict);
     if (!mail) return nullptr;
-    if (type != HVRMailResourceCellInfo::kMailType) mail->parse(dict);
     mail->isDetailLoaded = withDetail;
     HVRGlobalData::shared()->mails[uid] = mail;
     if (withDetail) {

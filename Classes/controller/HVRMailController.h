@@ -46,6 +46,8 @@ public:
     // equal times keep their order, and a uid without a loaded mail counts as the oldest.
     // Answers the same array.
     engine::Array* getSortMailByTime(engine::Array* uids) const;
+    // The same order for records at hand: newest first, equal times keep their order.
+    static void sortMailsByTime(std::vector<HVRMailInfo*>& mails);
     // The mails of a kind: channel `kind`; else kind 2 counts announcements (10, 15, 16), kind 1
     // every other mail outside the personal channel, kind 0 the personal channel.
     int getCountByType(int kind) const;
@@ -142,6 +144,12 @@ public:
     void refreshWorldBossConten(const std::string& uid, engine::Dictionary* detail);
     void refreshPrisonContent(const std::string& uid, engine::Dictionary* detail);
     void refreshMissileContent(const std::string& uid, engine::Dictionary* detail);
+    // The player stands on the attacking side of a battle report: the "uid" of "atkUser" or one of
+    // "atkHelper" (up to the first empty entry).
+    bool isPlayerAttacker(const HVRMailInfo* mail) const;
+    // The player's side lost: "winner" is the attacker exactly when the player defended (a draw,
+    // no winner, is lost by the attacker).
+    bool isPlayerLoser(const HVRMailInfo* mail) const;
     // The kills and losses of the player's side of a battle report, "kills_losses"; empty for none.
     std::string calculateKillandLoss(const HVRMailInfo* mail) const;
     // The text key of an effect number of an encoded contents text; empty for any other.
@@ -399,6 +407,8 @@ public:
 
 private:
     HVRMailController();
+    // The record of a server mail by its "type", parsed (the gathering folder by its maker).
+    HVRMailInfo* makeMailRecord(engine::Dictionary* mail);
     // False, logged, on another thread than the controller's.
     bool onOwnerThread(const char* operation) const;
     // On another thread than the controller's: posts the work to the main thread and answers true.

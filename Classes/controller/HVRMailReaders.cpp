@@ -26,7 +26,6 @@
 #include "model/HVRMailMonsterInfo.h"
 #include "model/HVRMailResourceCellInfo.h"
 #include "model/HVRMailResourceHelpCellInfo.h"
-#include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
 
 namespace {
@@ -257,13 +256,8 @@ void HVRMailController::showMailTips(const std::string& key) {
         const bool detailed = mail->atkGen && mail->atkGen->count() > 0 && numbers.size() >= 2;
         const std::string kills = detailed ? numbers[0] : "0";
         const std::string losses = detailed ? numbers[1] : "0";
-        const std::string& me = HVRRecordHelpers::ownPlayer().uid;
-        const std::string attacker = R::getString(mail->atkUser.get(), "uid");
-        bool attackerSide = !me.empty() && attacker == me;
-        if (!attackerSide && mail->atkHelper && !me.empty())
-            for (engine::Ref* helper : *mail->atkHelper)
-                if (helper && R::toString(helper) == me) attackerSide = true;
-        const bool won = (mail->winner == attacker) == attackerSide;
+        const bool attackerSide = isPlayerAttacker(mail);
+        const bool won = !isPlayerLoser(mail);
         const std::string defName = R::getString(mail->defUser.get(), "name");
         const std::string atkName = R::getString(mail->atkUser.get(), "name");
         if (won && !attackerSide)
@@ -340,16 +334,8 @@ void HVRMailController::addMailFromAndroidToList(engine::Dictionary* dict, bool 
     if (type == 4 && R::getInt(dict, "battleType") == 6 && R::has(dict, "knight")) return;
     if (type == 4)
         if (engine::Dictionary* actual = R::findDict(dict, "attualContent")) dict->setObject(actual, "contents");
-    HVRMailInfo* mail = nullptr;
-    switch (type) {
-        case HVRMailResourceCellInfo::kMailType: mail = createResourceCellInfo(dict); break;
-        case HVRMailResourceHelpCellInfo::kMailType: mail = HVRMailResourceHelpCellInfo::create(); break;
-        case HVRMailMonsterCellInfo::kMailType: mail = HVRMailMonsterCellInfo::create(); break;
-        case HVRMailAllianceMonsterInfo::kMailType: mail = HVRMailAllianceMonsterInfo::create(); break;
-        default: mail = HVRMailInfo::create(); break;
-    }
+    HVRMailInfo* mail = makeMailRecord(dict);
     if (!mail) return;
-    if (type != HVRMailResourceCellInfo::kMailType) mail->parse(dict);
     if (type == 16) mail->version = R::getString(dict, "fromUid");
     mail->isDetailLoaded = withDetail;
     HVRGlobalData::shared()->mails[uid] = mail;

@@ -268,3 +268,46 @@ TEST_F(MailRowsTest, TheChannelRowSavesAndUnsavesOnTheServersWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The delete button refuses a mail with a reward left or a saved one; otherwise a conversation
+// goes by "chatMail.delete", a folder by its type and any other mail by "mail.delete".
+TEST_F(MailRowsTest, TheDeleteButtonRefusesRewardsAndSavedMailsAndDeletesByKind) {
+    struct Case {
+        const char* what;
+        json mail;
+        const char* hint;  // the refusal, or null
+        const char* cmd;
+    };
+    json reward = mailOf("r1", 11, 1);
+    reward["rewardId"] = "goods,200010,1";
+    json saved = mailOf("k1", 11, 1);
+    saved["save"] = "1";
+    const std::vector<Case> cases = {
+        {"a reward left", reward, "Collect the reward first", nullptr},
+        {"a saved mail", saved, "Saved mails stay", nullptr},
+        {"a system mail", mailOf("s1", 11, 1), nullptr, "mail.delete"},
+        {"a conversation", conversationOf("c1", 0, 1), nullptr, "chatMail.delete"},
+        {"a monster folder", mailOf("f18", 18, 1), nullptr, "chatMail.delete"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeHintCards();
+        HVRMailInfo* m = held(c.mail);
+        ASSERT_NE(m, nullptr);
+        const size_t deletes = framesOf("mail.delete").size() + framesOf("chatMail.delete").size();
+        const size_t before = c.cmd ? framesOf(c.cmd).size() : 0;
+        HVRMailCell::create(m, nullptr)->onDeleteMail();
+        if (c.hint) {
+            EXPECT_EQ(shownHintText(), c.hint);
+            settleReplies();
+            EXPECT_EQ(framesOf("mail.delete").size() + framesOf("chatMail.delete").size(), deletes);
+        } else {
+            ASSERT_TRUE(waitFor(c.cmd, before + 1));
+            EXPECT_EQ(framesOf("mail.delete").size() + framesOf("chatMail.delete").size(), deletes + 1);
+        }
+    }
+}
+
+}  // namespace

@@ -38,8 +38,14 @@ HVRMailCell* HVRMailCell::create(HVRMailInfo* mail, TableView* table) {
     return autoreleasedOrNull(cell, cell->init(mail, table));
 }
 
+HVRMailCell::~HVRMailCell() {
+    if (m_holdsSheet) HVRLoadSprite::doResourceByCommonIndex(7, false);
+}
+
 bool HVRMailCell::init(HVRMailInfo* mail, TableView* table) {
+    // Common sheet 7, held while the row lives.
     HVRLoadSprite::doResourceByCommonIndex(7, true);
+    m_holdsSheet = true;
     return initRow(mail, table, Color3B(147, 170, 196), Vec2(320, 40));
 }
 

@@ -10,6 +10,7 @@
 class HVRMailCell : public MailRowCell {
 public:
     static HVRMailCell* create(HVRMailInfo* mail, engine::TableView* table);
+    ~HVRMailCell() override;
     void refreshView() override;
     void refreshStatus();
     // Marks the mail read (its counter, "mail.read.status") and opens what its channel and type
@@ -24,4 +25,5 @@ private:
     HVRMailCell();
     bool init(HVRMailInfo* mail, engine::TableView* table);
     void onDeleteMailCommand() override;
+    bool m_holdsSheet = false;
 };

@@ -34,6 +34,7 @@ constexpr const char* kPageKey = "mail.page";
 }  // namespace
 
 MailListDialog::~MailListDialog() {
+    if (m_holdsSheet) HVRLoadSprite::doResourceByCommonIndex(6, false);
     if (m_table) {
         m_table->setDataSource(nullptr);
         m_table->setDelegate(nullptr);
@@ -42,6 +43,9 @@ MailListDialog::~MailListDialog() {
 
 bool MailListDialog::initList() {
     if (!HVRBaseDialog::init()) return false;
+    // The mail sheets, held while the view lives.
+    HVRLoadSprite::doResourceByCommonIndex(6, true);
+    m_holdsSheet = true;
     Node* root = CCBLoadFile(kLayout, this, this);
     if (!root) return false;
     setContentSize(root->getContentSize());
@@ -127,8 +131,10 @@ void MailListDialog::refreshView(Ref*) {
 bool MailListDialog::getDataContent() {
     std::string uids;
     std::string types;
-    for (const std::string& uid : m_rows) {
-        HVRMailInfo* mail = mailOf(uid);
+    const bool built = m_rowMails.size() == m_rows.size();
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const std::string& uid = m_rows[i];
+        HVRMailInfo* mail = built ? m_rowMails[i] : mailOf(uid);
         if (!mail || mail->isDetailLoaded || uid.empty()) continue;
         if (!needsDetail(*mail)) {
             mail->isDetailLoaded = true;
@@ -246,6 +252,7 @@ void MailListDialog::deleteMailcellByIndex(Ref* object) {
     auto* index = dynamic_cast<Integer*>(object);
     if (!index || index->getValue() < 0 || static_cast<size_t>(index->getValue()) >= m_rows.size()) return;
     m_rows.erase(m_rows.begin() + index->getValue());
+    m_rowMails.clear();
     if (m_rows.empty() && closesWhenEmpty()) {
         HVRDialogController::getInstance()->goBackDialog(this);
         return;

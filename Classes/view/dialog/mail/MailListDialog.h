@@ -119,6 +119,10 @@ protected:
     HVRMailInfo* mailOf(const std::string& uid) const;
 
     std::vector<std::string> m_rows;
+    // The records of m_rows as the last build found them: read only right after the build (the
+    // store holds them then), later rows are looked up by uid.
+    std::vector<HVRMailInfo*> m_rowMails;
+    bool m_holdsSheet = false;          ///< common sheet 6 is held until the view goes
     std::set<std::string> m_askedUids;  ///< uids asked for by "mail.read" since the view opened
     bool m_allSelected = false;
     bool m_isFirstEnter = true;

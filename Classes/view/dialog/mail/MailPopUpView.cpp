@@ -53,7 +53,6 @@ MailPopUpView* MailPopUpView::create(int openType) {
 bool MailPopUpView::init() {
     HVRMailController* controller = HVRMailController::getInstance();
     controller->initTranslateMails();
-    HVRLoadSprite::doResourceByCommonIndex(6, true);
     if (!initList()) return false;
     setTitleName(HVRRecordHelpers::text("105513"));
     m_checkBox = HVRCheckBox::create(false, "Check_box_01.png");
@@ -74,7 +73,6 @@ bool MailPopUpView::init() {
 const char* MailPopUpView::refreshNotice() const { return notice::kMailListChange; }
 
 void MailPopUpView::onEnter() {
-    HVRLoadSprite::doResourceByCommonIndex(6, true);
     MailListDialog::onEnter();
     HVRNotificationCenter* center = HVRNotificationCenter::sharedNotificationCenter();
     center->addObserver(this, &MailPopUpView::onHVRCheckBoxClick, notice::kCheckBoxSelect);
@@ -107,13 +105,14 @@ void MailPopUpView::showMarkers() {
 void MailPopUpView::generateDataArr() {
     showMarkers();
     m_rows.clear();
+    m_rowMails.clear();
     m_groupRows.clear();
     const HVRMailInfo* studio[2] = {nullptr, nullptr};    // unread, read
     const HVRMailInfo* announce[2] = {nullptr, nullptr};
     const HVRMailInfo* fight = nullptr;
     const HVRMailInfo* moderator[2] = {nullptr, nullptr};
-    Array* unread = Array::create();
-    Array* read = Array::create();
+    std::vector<HVRMailInfo*> unread;
+    std::vector<HVRMailInfo*> read;
     int held = 0;  // the mails outside the announcements, the studio and the fights
     for (const auto& [uid, record] : HVRGlobalData::shared()->mails) {
         if (!record) continue;
@@ -139,22 +138,25 @@ void MailPopUpView::generateDataArr() {
         }
         if (mail.channel == 0 && !hasMessages(mail)) continue;
         if (mail.channel != 0 && isFolder(type) && !hasReports(mail)) continue;
-        (isRead ? read : unread)->addObject(String::create(uid));
+        (isRead ? read : unread).push_back(record.get());
     }
     auto group = [this](const HVRMailInfo* first, const HVRMailInfo* second, int channel) {
         const HVRMailInfo* shown = first ? first : second;
         if (!shown) return;
         m_rows.push_back(shown->uid);
+        m_rowMails.push_back(const_cast<HVRMailInfo*>(shown));
         m_groupRows.push_back(shown->uid + "," + std::to_string(channel));
     };
     group(announce[0], announce[1], 2);
     group(studio[0], studio[1], 3);
     group(fight, nullptr, 4);
     group(moderator[0], moderator[1], 5);
-    HVRMailController* controller = HVRMailController::getInstance();
-    for (Array* list : {unread, read}) {
-        controller->getSortMailByTime(list);
-        for (Ref* uid : *list) m_rows.push_back(static_cast<String*>(uid)->getString());
+    for (std::vector<HVRMailInfo*>* list : {&unread, &read}) {
+        HVRMailController::sortMailsByTime(*list);
+        for (HVRMailInfo* mail : *list) {
+            m_rows.push_back(mail->uid);
+            m_rowMails.push_back(mail);
+        }
     }
     // The first page of an empty store.
     const HVRMailCountObj& c = HVRGlobalData::shared()->mailCount;

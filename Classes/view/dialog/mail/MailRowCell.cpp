@@ -196,6 +196,17 @@ void MailRowCell::onDeleteMail() {
     onDeleteMailCommand();
 }
 
+void MailRowCell::showLoadingMoreAnim() {
+    if (!m_mail && m_loadMore) m_loadMore->setVisible(true);
+}
+
+void MailRowCell::onPlayRemove() {
+    if (!m_mail) return;
+    HVRSafeObject<MailRowCell> self(this);
+    runAction(Sequence::create(std::vector<FiniteTimeAction*>{
+        EaseElasticIn::create(ScaleTo::create(0.3f, 0)), CallFunc::create([self] { self->onDeleteMailCommand(); })}));
+}
+
 int MailRowCell::rowIndex() const {
     if (!m_table) return -1;
     return static_cast<int>(getIdx());

@@ -39,6 +39,10 @@ public:
     void setDeleteStatusFlag(bool instant);
     // The load-more row's label.
     HVRLabel* getLoadMoreLabel() const { return m_loadMore.get(); }
+    // On the load-more row: its label shows.
+    void showLoadingMoreAnim();
+    // A 0.3 s elastic shrink to nothing, then the delete.
+    void onPlayRemove();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;

@@ -17,7 +17,6 @@
 #include "model/HVRMailResourceCellInfo.h"
 #include "model/HVRMailResourceHelpCellInfo.h"
 #include "model/HVRMailResourceHelpInfo.h"
-#include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRWorldMapData.h"
 
@@ -60,14 +59,10 @@ void battlePreview(HVRMailInfo& mail, Kind kind, MailRowTexts::Preview& out) {
             out.losses = static_cast<int>(std::strtol(numbers[1].c_str(), nullptr, 10));
         }
     }
-    const std::string& me = HVRRecordHelpers::ownPlayer().uid;
-    const std::string attacker = R::getString(mail.atkUser.get(), "uid");
-    bool attackerSide = !me.empty() && attacker == me;
-    if (!attackerSide && mail.atkHelper && !me.empty())
-        for (engine::Ref* helper : *mail.atkHelper)
-            if (helper && R::toString(helper) == me) attackerSide = true;
+    HVRMailController* controller = HVRMailController::getInstance();
+    const bool attackerSide = controller->isPlayerAttacker(&mail);
     out.attackerSide = attackerSide;
-    const bool lost = (mail.winner == attacker && !attackerSide) || (mail.winner != attacker && attackerSide);
+    const bool lost = controller->isPlayerLoser(&mail);
     const std::string atkName = R::getString(mail.atkUser.get(), "name");
     const std::string defName = R::getString(mail.defUser.get(), "name");
     if (attackerSide)

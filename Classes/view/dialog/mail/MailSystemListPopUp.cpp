@@ -20,7 +20,6 @@ MailSystemListPopUp* MailSystemListPopUp::create(int openType) {
 }
 
 bool MailSystemListPopUp::init() {
-    HVRLoadSprite::doResourceByCommonIndex(6, true);
     if (!initList()) return false;
     HVRMailController::getInstance()->mailDelState = false;
     refreshView();
@@ -28,7 +27,6 @@ bool MailSystemListPopUp::init() {
 }
 
 void MailSystemListPopUp::onEnter() {
-    HVRLoadSprite::doResourceByCommonIndex(6, true);
     MailListDialog::onEnter();
     static const char* const kTitles[] = {nullptr, nullptr, "105569", "103731", "105519"};
     if (m_openType >= 2 && m_openType <= 4) setTitleName(HVRRecordHelpers::text(kTitles[m_openType]));
@@ -63,18 +61,21 @@ int MailSystemListPopUp::pageSelector() const {
 
 void MailSystemListPopUp::generateDataArr() {
     m_rows.clear();
-    Array* unread = Array::create();
-    Array* read = Array::create();
+    m_rowMails.clear();
+    std::vector<HVRMailInfo*> unread;
+    std::vector<HVRMailInfo*> read;
     int held = 0;
     for (const auto& [uid, mail] : HVRGlobalData::shared()->mails) {
         if (!mail || listKindOf(*mail) != m_openType) continue;
         ++held;
-        (m_openType == 4 || mail->status == 0 ? unread : read)->addObject(String::create(uid));
+        (m_openType == 4 || mail->status == 0 ? unread : read).push_back(mail.get());
     }
-    HVRMailController* controller = HVRMailController::getInstance();
-    for (Array* list : {unread, read}) {
-        controller->getSortMailByTime(list);
-        for (Ref* uid : *list) m_rows.push_back(static_cast<String*>(uid)->getString());
+    for (std::vector<HVRMailInfo*>* list : {&unread, &read}) {
+        HVRMailController::sortMailsByTime(*list);
+        for (HVRMailInfo* mail : *list) {
+            m_rows.push_back(mail->uid);
+            m_rowMails.push_back(mail);
+        }
     }
     m_hasLoadMoreRow = held < totalOf(m_openType);
 }
