@@ -520,6 +520,8 @@ void runForge(DevServer& server, float interval, bool verbose);
 void runMailPushes(DevServer& server, float interval);
 // The conversation with u9 in the game's own view: rows, a pull and a message sent (MailConversationRun.cpp).
 void runMailConversation(DevServer& server, float interval, bool verbose);
+// The mail box window with its rows, two readers and a page, by scripted replies (MailBoxRun.cpp).
+void runMailBox(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -733,7 +735,8 @@ std::vector<Area> cityAreas() {
         {"mail",
          {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }},
           {"pushes and a battle report", [](DemoContext& c) { runMailPushes(c.server, c.interval); }},
-          {"conversation view", [](DemoContext& c) { runMailConversation(c.server, c.interval, g_verbose); }}}},
+          {"conversation view", [](DemoContext& c) { runMailConversation(c.server, c.interval, g_verbose); }},
+          {"mail box window, readers and a page", [](DemoContext& c) { runMailBox(c.server, c.interval, g_verbose); }}}},
         {"account",
          {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
         {"workshop",

@@ -16,6 +16,12 @@ constexpr char kMailGiftChoose[] = "msg.mail.gift.choose";
 constexpr char kMailDelMsg[] = "mail_del_msg";
 // The mail list's edit bar: an Integer, 1 shown, 0 hidden.
 constexpr char kMailEditMsg[] = "mail_edit_msg";
+// Every swiped-open mail row closes; no object.
+constexpr char kMailListDeleteRecover[] = "mailListdeleterecover";
+// The open mail list loads its next page; no object.
+constexpr char kMailReloadMore[] = "mailreloadmore";
+// The mail box's check box: a Bool, its state.
+constexpr char kSelectAll[] = "selectAll";
 // Delete every mail of the list.
 constexpr char kMailDelAllMsg[] = "mail_del_all_msg";
 

@@ -288,20 +288,30 @@ void HVRMailController::refreshMailContent(const std::string& uid, engine::Dicti
     mail->monsterLevel = R::getInt(d, "monsterLevel");
 }
 
+bool HVRMailController::isPlayerAttacker(const HVRMailInfo* mail) const {
+    if (!mail) return false;
+    const std::string& me = HVRRecordHelpers::ownPlayer().uid;
+    if (me.empty()) return false;
+    if (R::getString(mail->atkUser.get(), "uid") == me) return true;
+    if (!mail->atkHelper) return false;
+    for (engine::Ref* entry : *mail->atkHelper) {
+        const std::string helper = entry ? R::toString(entry) : std::string();
+        if (helper.empty()) break;
+        if (helper == me) return true;
+    }
+    return false;
+}
+
+bool HVRMailController::isPlayerLoser(const HVRMailInfo* mail) const {
+    if (!mail) return false;
+    const bool attacker = isPlayerAttacker(mail);
+    const bool attackerWon = mail->winner == R::getString(mail->atkUser.get(), "uid");
+    return attackerWon != attacker;
+}
+
 std::string HVRMailController::calculateKillandLoss(const HVRMailInfo* mail) const {
     if (!mail) return "";
-    const std::string& me = HVRRecordHelpers::ownPlayer().uid;
-    bool attacker = !me.empty() && R::getString(mail->atkUser.get(), "uid") == me;
-    if (!attacker && mail->atkHelper && !me.empty()) {
-        for (engine::Ref* entry : *mail->atkHelper) {
-            const std::string helper = entry ? R::toString(entry) : std::string();
-            if (helper.empty()) break;
-            if (helper == me) {
-                attacker = true;
-                break;
-            }
-        }
-    }
+    const bool attacker = isPlayerAttacker(mail);
     const engine::Dictionary* side = attacker ? mail->atkUser.get() : mail->defUser.get();
     int64_t kills = 0;
     int64_t losses = 0;

@@ -104,17 +104,24 @@ engine::Array* HVRMailController::getSortMailByTime(engine::Array* uids) const {
         auto found = mails.find(text->getString());
         return found != mails.end() && found->second ? static_cast<int64_t>(found->second->createTime) : kOldest;
     };
-    // A stable sort; each uid is held while the array is refilled.
-    std::vector<engine::Ref*> order(uids->begin(), uids->end());
+    // Each uid's time looked up once; a stable sort; each uid is held while the array is refilled.
+    std::vector<std::pair<int64_t, engine::Ref*>> order;
+    order.reserve(uids->count());
+    for (engine::Ref* uid : *uids) order.emplace_back(timeOf(uid), uid);
     std::stable_sort(order.begin(), order.end(),
-                     [&timeOf](engine::Ref* a, engine::Ref* b) { return timeOf(a) > timeOf(b); });
-    for (engine::Ref* uid : order) uid->retain();
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& entry : order) entry.second->retain();
     uids->removeAllObjects();
-    for (engine::Ref* uid : order) {
-        uids->addObject(uid);
-        uid->release();
+    for (const auto& entry : order) {
+        uids->addObject(entry.second);
+        entry.second->release();
     }
     return uids;
+}
+
+void HVRMailController::sortMailsByTime(std::vector<HVRMailInfo*>& mails) {
+    std::stable_sort(mails.begin(), mails.end(),
+                     [](const HVRMailInfo* a, const HVRMailInfo* b) { return a->createTime > b->createTime; });
 }
 
 // --- the store ---
@@ -197,9 +204,7 @@ int selectorOfChannel(int channel) {
 
 }  // namespace
 
-HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool withDetail) {
-    const std::string uid = R::getString(dict, "uid");
-    if (!dict || uid.empty()) return nullptr;
+HVRMailInfo* HVRMailController::makeMailRecord(engine::Dictionary* dict) {
     const int type = R::getInt(dict, "type");
     HVRMailInfo* mail = nullptr;
     switch (type) {
@@ -209,8 +214,15 @@ HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool wit
         case HVRMailAllianceMonsterInfo::kMailType: mail = HVRMailAllianceMonsterInfo::create(); break;
         default: mail = HVRMailInfo::create(); break;
     }
+    if (mail && type != HVRMailResourceCellInfo::kMailType) mail->parse(dict);
+    return mail;
+}
+
+HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool withDetail) {
+    const std::string uid = R::getString(dict, "uid");
+    if (!dict || uid.empty()) return nullptr;
+    HVRMailInfo* mail = makeMailRecord(dict);
     if (!mail) return nullptr;
-    if (type != HVRMailResourceCellInfo::kMailType) mail->parse(dict);
     mail->isDetailLoaded = withDetail;
     HVRGlobalData::shared()->mails[uid] = mail;
     if (withDetail) {
@@ -490,7 +502,13 @@ void HVRMailController::removeMailFromServer(const std::string& uids, int num) {
 }
 
 void HVRMailController::reloadMailMore(int selector, int num, int offset) {
-    (new MailReadBatchCommand(selector, num, offset))->sendAndRelease();
+    reloadMailMore(selector, num, offset, nullptr);
+}
+
+void HVRMailController::reloadMailMore(int selector, int num, int offset, engine::CallFuncO* failed) {
+    auto* command = new MailReadBatchCommand(selector, num, offset);
+    command->setFailCallback(failed);
+    command->sendAndRelease();
 }
 
 void HVRMailController::notyfyReadMail(const std::string& uid, int type) {
@@ -498,7 +516,14 @@ void HVRMailController::notyfyReadMail(const std::string& uid, int type) {
 }
 
 void HVRMailController::readMailFromServer(const std::string& uids, const std::string& types) {
-    (new MailReadCommand(uids, types))->sendAndRelease();
+    readMailFromServer(uids, types, nullptr);
+}
+
+void HVRMailController::readMailFromServer(const std::string& uids, const std::string& types,
+                                           engine::CallFuncO* failed) {
+    auto* command = new MailReadCommand(uids, types);
+    command->setFailCallback(failed);
+    command->sendAndRelease();
 }
 
 void HVRMailController::getUpdateMail(const std::string& time) {

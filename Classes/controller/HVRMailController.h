@@ -46,6 +46,8 @@ public:
     // equal times keep their order, and a uid without a loaded mail counts as the oldest.
     // Answers the same array.
     engine::Array* getSortMailByTime(engine::Array* uids) const;
+    // The same order for records at hand: newest first, equal times keep their order.
+    static void sortMailsByTime(std::vector<HVRMailInfo*>& mails);
     // The mails of a kind: channel `kind`; else kind 2 counts announcements (10, 15, 16), kind 1
     // every other mail outside the personal channel, kind 0 the personal channel.
     int getCountByType(int kind) const;
@@ -103,8 +105,11 @@ public:
     // --- the requests ---
     void removeMailFromServer(const std::string& uids, int num);
     void reloadMailMore(int selector, int num, int offset);
+    // The same; `failed` hears an error or the time-out.
+    void reloadMailMore(int selector, int num, int offset, engine::CallFuncO* failed);
     void notyfyReadMail(const std::string& uid, int type);
     void readMailFromServer(const std::string& uids, const std::string& types);
+    void readMailFromServer(const std::string& uids, const std::string& types, engine::CallFuncO* failed);
     void getUpdateMail(const std::string& time);
     void removeAllMailFromServer();
     // Sends a mail: an empty name shows "105509", empty contents "105540", and nothing is sent
@@ -139,6 +144,12 @@ public:
     void refreshWorldBossConten(const std::string& uid, engine::Dictionary* detail);
     void refreshPrisonContent(const std::string& uid, engine::Dictionary* detail);
     void refreshMissileContent(const std::string& uid, engine::Dictionary* detail);
+    // The player stands on the attacking side of a battle report: the "uid" of "atkUser" or one of
+    // "atkHelper" (up to the first empty entry).
+    bool isPlayerAttacker(const HVRMailInfo* mail) const;
+    // The player's side lost: "winner" is the attacker exactly when the player defended (a draw,
+    // no winner, is lost by the attacker).
+    bool isPlayerLoser(const HVRMailInfo* mail) const;
     // The kills and losses of the player's side of a battle report, "kills_losses"; empty for none.
     std::string calculateKillandLoss(const HVRMailInfo* mail) const;
     // The text key of an effect number of an encoded contents text; empty for any other.
@@ -316,6 +327,73 @@ public:
     // The players offered by the member chooser; "chat.room.invitee" empties it.
     std::vector<std::string> inviteeList;
 
+    // --- opening a mail: the reader of its type (one table for every way in) ---
+    // The ways a mail is opened; each keeps its own column of the reader table.
+    enum class OpenRoad {
+        kNative,      ///< openMailReadPop: the controller's own open, by the mail's channel
+        kJava,        ///< showMailPopupFromAnroid: the Java mail list asked for the mail
+        kMailBoxRow,  ///< a row of the mail box (channel 1; the other channels open lists or talks)
+        kChannelRow,  ///< a row of a channel mail list
+    };
+    // What opening a mail makes: a reader by its registry class name with its mode, the
+    // conversation with the sender (of type conversationType), or nothing (empty className).
+    struct ReaderChoice {
+        std::string className;
+        int mode = 0;
+        bool conversation = false;
+        int conversationType = 0;
+    };
+    // The reader of a mail on a road; the channel of the record decides the native column.
+    static ReaderChoice chooseReader(const HVRMailInfo& mail, OpenRoad road);
+    // Opens what chooseReader says: the conversation (openMailDialogViewFirst with the display
+    // name), or the reader made by its registry row from {"mail": the record, "mode"} and opened
+    // full-screen (sliding in, or at once for the Java road). True when something opened.
+    bool openReader(HVRMailInfo* mail, OpenRoad road);
+    // Each reader asked for, in order: class, mode, mail uid and whether it opened.
+    struct OpenedReader {
+        std::string className;
+        int mode = 0;
+        std::string uid;
+        bool opened = false;
+    };
+    std::vector<OpenedReader> openedReaders;
+    // The native open: an unread mail is marked read (its channel's counter, "mail.read.status"
+    // unless a folder or a kind the server counts itself), its reader opens, and an unread one
+    // posts "mailsaveListChange". A uid not held does nothing.
+    void openMailReadPop(const std::string& uid);
+    // The Java mail list's open: read, no counter or request; its reader by the Java column.
+    void showMailPopupFromAnroid(HVRMailInfo* mail);
+    void showMailPopupFromIOS(HVRMailInfo* mail) { showMailPopupFromAnroid(mail); }
+    // Lowers one of the game data's mail counters by one, never below 0.
+    void lowerCounter(int HVRMailCountObj::*counter);
+    // The one-button warning of a nearly full mail box: "105724" from "total" 300, "105725" from
+    // 500; once per process.
+    void showMailWarning();
+    // The hint card that previews a mail: "18" the first monster folder's first report, else a
+    // battle report by uid. Nothing for a mail not held or without a card.
+    void showMailTips(const std::string& key);
+
+    // --- what the Java mail list hands over and asks (main thread only: another thread's call
+    // is refused and logged) ---
+    // A mail of the Java list into the mail map (its record by type, "trap" of an explore report
+    // rebuilt, the detail parsed with the detail); no counter, no notification. A battle report of
+    // battleType 6 with "knight" is dropped.
+    void addMailFromAndroidToList(engine::Dictionary* mail, bool withDetail);
+    // One mail deleted in the Java list: a chat room or any system mail by "mail.delete" (num 1),
+    // a conversation or a whole folder by "chatMail.delete"; then it leaves the map, counters kept.
+    void deleteMailFromAndroid(int isSystemMail, int type, const std::string& uid, const std::string& fromUid);
+    // "mail.delete.batch" of the comma lists; the listed mails leave the map.
+    void deleteMailBySelectFromAndroid(const std::string& uids, const std::string& types);
+    // "mail.reward.batch" of the comma lists; the listed held mails read and collected.
+    void getMailRewardBySelectFromAndroid(const std::string& uids, const std::string& types);
+    // After the Java list closed: unless it lists the mails, the kept conversation leaves
+    // (exitMailDialog) and "mailListChange", "mailPerson_Chat_Change" are posted.
+    void updateMailList();
+    // Flies the rewards a batch reward of the Java list left pending, then empties them.
+    void flyMutiMailReward();
+    // The pairs of a "trap" text "{key|value,...}": a piece of exactly two parts with a key.
+    static engine::Dictionary* parseTrapText(const std::string& text);
+
     // --- what the main screen's mail bar reads ---
     // The unread count of the Java chat's mail list.
     int getNewMailUnreadNum() const { return m_newMailUnread; }
@@ -329,6 +407,10 @@ public:
 
 private:
     HVRMailController();
+    // The record of a server mail by its "type", parsed (the gathering folder by its maker).
+    HVRMailInfo* makeMailRecord(engine::Dictionary* mail);
+    // False, logged, on another thread than the controller's.
+    bool onOwnerThread(const char* operation) const;
     // On another thread than the controller's: posts the work to the main thread and answers true.
     bool postedToMainThread(std::function<void()> work) const;
     // The message of a (conversation uid, message uid); null when either is gone.

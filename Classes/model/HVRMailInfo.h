@@ -65,6 +65,7 @@ public:
     int like = 0;                           ///< "like"
     bool share = false;                     ///< "share": may be shared
     bool isDetailLoaded = false;            ///< the detail was parsed (with the list or by "mail.read")
+    bool worldBossReward = false;           ///< a world-boss mail that carries the kill reward
 
     // --- the battle part (parseBattleMail) ---
     bool battleParsed = false;                     ///< parseBattleMail ran

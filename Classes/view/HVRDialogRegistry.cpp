@@ -31,6 +31,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     lotteryDialogRows,                 // view/dialog/Lottery/
     mailDialogRows,                    // view/dialog/mail/
     mailWriterDialogRows,              // view/dialog/mail/ (the conversation, composer and gift mail)
+    mailBoxDialogRows,                 // view/dialog/mail/ (the mail box)
     prisonDialogRows,                  // view/dialog/prison/
     rescueDialogRows,                  // view/dialog/rescue/
     settingDialogRows,                 // view/dialog/setting/

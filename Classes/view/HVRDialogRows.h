@@ -48,6 +48,7 @@ void kingdomDialogRows(HVRDialogRows& rows);              // view/dialog/kingdom
 void lotteryDialogRows(HVRDialogRows& rows);              // view/dialog/Lottery/
 void mailDialogRows(HVRDialogRows& rows);                 // view/dialog/mail/
 void mailWriterDialogRows(HVRDialogRows& rows);           // view/dialog/mail/MailWriterDialogRows.cpp
+void mailBoxDialogRows(HVRDialogRows& rows);              // view/dialog/mail/MailBoxDialogRows.cpp (the mail box)
 void prisonDialogRows(HVRDialogRows& rows);               // view/dialog/prison/
 void rescueDialogRows(HVRDialogRows& rows);               // view/dialog/rescue/
 void settingDialogRows(HVRDialogRows& rows);              // view/dialog/setting/

@@ -6,7 +6,6 @@
 #include "model/HVRMailInfo.h"
 #include "view/dialog/mail/DetectArmyCell.h"
 #include "view/dialog/mail/HVRMailViewDlg.h"
-#include "view/dialog/mail/MailPopUpView.h"
 #include "view/dialog/mail/MailWritePopUpView.h"
 
 namespace {
@@ -38,7 +37,6 @@ HVRMailInfo* sampleConversation() {
 // The dialog registry's rows of view/dialog/mail/: its dialogs, views and cells, and their argument makers.
 void mailDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    entries.push_back(standIn("MailPopUpView", "the mail box"));
     entries.push_back({"HVRMailViewDlg", "MailDialogView", "", Kind::Dialog,
                        [] { return HVRMailViewDlg::create(sampleConversation()); }, ""});
     entries.push_back({"MailWritePopUpView", MailWritePopUpView::kLayout, "", Kind::Dialog,

@@ -1,0 +1,147 @@
+#include "view/HVRDialogRows.h"
+
+#include <new>
+
+#include "model/HVRDictReader.h"
+#include "model/HVRMailInfo.h"
+#include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/mail/HVRBattleReportMailDlg.h"
+#include "view/dialog/mail/HVRDetectMailDlg.h"
+#include "view/dialog/mail/OccupyMailPopUpView.h"
+#include "view/dialog/mail/HVRExploreMailDlg.h"
+#include "view/dialog/mail/HVRResourceMailDlg.h"
+#include "view/dialog/mail/HVRAttackMonsterMailDlg.h"
+#include "view/dialog/mail/HVRMailMissileDlg.h"
+#include "view/dialog/mail/WorldBossMailView.h"
+#include "view/dialog/mail/WorldBossRewardMailView.h"
+#include "view/dialog/mail/HVRAllianceExploreMailDlg.h"
+#include "view/dialog/mail/MailResourcePopUpView.h"
+#include "view/dialog/mail/MailMonsterListView.h"
+#include "view/dialog/mail/MailResourceHelpView.h"
+#include "view/dialog/mail/HVRMailCell.h"
+#include "view/dialog/mail/MailPopUpView.h"
+#include "view/dialog/mail/MailSystemCell.h"
+#include "view/dialog/mail/MailSystemListPopUp.h"
+
+namespace {
+
+using Kind = HVRDialogEntry::Kind;
+using hvr_dialog_rows::omitted;
+using hvr_dialog_rows::standIn;
+
+// The mail record of a reader's arguments ("mail").
+engine::Ref* recordOf(engine::Dictionary* args) { return args ? args->objectForKey("mail") : nullptr; }
+
+// A mail for the rows opened without one: an unread system mail.
+HVRMailInfo* sampleMail() {
+    HVRMailInfo* mail = HVRMailInfo::create();
+    if (mail) {
+        mail->uid = "registry-mail";
+        mail->type = 11;
+        mail->channel = 1;
+        mail->title = "Mail";
+    }
+    return mail;
+}
+
+// stand-in until the generic reader lands
+class GenericReaderStandIn : public HVRBaseDialog {
+public:
+    static GenericReaderStandIn* create(HVRMailInfo* mail, int mode) {
+        if (!mail) return nullptr;
+        auto* reader = new (std::nothrow) GenericReaderStandIn();
+        if (!reader) return nullptr;
+        reader->m_mail = mail;
+        reader->m_mode = mode;
+        return engine::autoreleasedOrNull(reader, reader->init());
+    }
+    int getMode() const { return m_mode; }
+    std::string getDescription() const override { return "MailReadPopUpView"; }
+
+private:
+    GenericReaderStandIn() = default;
+    HVRSafeObject<HVRMailInfo> m_mail;
+    int m_mode = 0;
+};
+
+}  // namespace
+
+// The dialog registry's rows of the mail box: its window, channel lists and rows, and the readers
+// the mail box opens, with their argument makers.
+void mailBoxDialogRows(HVRDialogRows& rows) {
+    std::vector<HVRDialogEntry>& entries = rows.entries;
+    entries.push_back({"MailPopUpView", MailPopUpView::kLayout, "", Kind::Dialog,
+                       [] { return MailPopUpView::create(0); }, ""});
+    entries.push_back({"MailSystemListPopUp", MailSystemListPopUp::kLayout, "", Kind::Dialog,
+                       [] { return MailSystemListPopUp::create(4); }, ""});
+    entries.push_back({"HVRMailCell", HVRMailCell::kLayout, "", Kind::Node,
+                       [] { return HVRMailCell::create(sampleMail(), nullptr); }, ""});
+    entries.push_back({"MailSystemCell", MailSystemCell::kLayout, "", Kind::Node,
+                       [] { return MailSystemCell::create(sampleMail(), nullptr); }, ""});
+    entries.push_back(omitted("MailListDialog", "the shared base of MailPopUpView and MailSystemListPopUp"));
+    entries.push_back(omitted("MailRowCell", "the shared base of HVRMailCell and MailSystemCell"));
+    entries.push_back(omitted("BGTouchLayer", "built in code: the touch layer behind a mail list"));
+    // The readers a mail opens, made from {"mail": the record, "mode"}.
+    entries.push_back(standIn("HVRBattleReportMailDlg", "the mail reports"));
+    entries.push_back(standIn("HVRDetectMailDlg", "the mail reports"));
+    entries.push_back(standIn("OccupyMailPopUpView", "the mail reports"));
+    entries.push_back(standIn("HVRExploreMailDlg", "the mail reports"));
+    entries.push_back(standIn("HVRResourceMailDlg", "the mail reports"));
+    entries.push_back(standIn("HVRAttackMonsterMailDlg", "the mail reports"));
+    entries.push_back(standIn("HVRMailMissileDlg", "the mail reports"));
+    entries.push_back(standIn("WorldBossMailView", "the mail reports"));
+    entries.push_back(standIn("WorldBossRewardMailView", "the mail reports"));
+    entries.push_back(standIn("HVRAllianceExploreMailDlg", "the mail reports"));
+    entries.push_back(standIn("MailResourcePopUpView", "the mail reports"));
+    entries.push_back(standIn("MailMonsterListView", "the mail reports"));
+    entries.push_back(standIn("MailResourceHelpView", "the mail reports"));
+    // stand-in until the generic reader lands
+    entries.push_back(standIn("MailReadPopUpView", "the generic reader"));
+
+    using R = HVRDictReader;
+    rows.makers.insert({
+        {"HVRBattleReportMailDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRBattleReportMailDlg::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
+         }},
+        {"HVRDetectMailDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRDetectMailDlg::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
+         }},
+        {"OccupyMailPopUpView", [](engine::Dictionary* args) -> engine::Node* {
+             return OccupyMailPopUpView::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
+         }},
+        {"HVRExploreMailDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRExploreMailDlg::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
+         }},
+        {"HVRResourceMailDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRResourceMailDlg::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
+         }},
+        {"HVRAttackMonsterMailDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRAttackMonsterMailDlg::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
+         }},
+        {"HVRMailMissileDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRMailMissileDlg::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
+         }},
+        {"WorldBossMailView", [](engine::Dictionary* args) -> engine::Node* {
+             return WorldBossMailView::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
+         }},
+        {"WorldBossRewardMailView", [](engine::Dictionary* args) -> engine::Node* {
+             return WorldBossRewardMailView::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
+         }},
+        {"HVRAllianceExploreMailDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRAllianceExploreMailDlg::create(dynamic_cast<HVRMailAllianceMonsterInfo*>(recordOf(args)));
+         }},
+        {"MailResourcePopUpView", [](engine::Dictionary* args) -> engine::Node* {
+             return MailResourcePopUpView::create(dynamic_cast<HVRMailResourceCellInfo*>(recordOf(args)));
+         }},
+        {"MailMonsterListView", [](engine::Dictionary* args) -> engine::Node* {
+             return MailMonsterListView::create(dynamic_cast<HVRMailMonsterCellInfo*>(recordOf(args)));
+         }},
+        {"MailResourceHelpView", [](engine::Dictionary* args) -> engine::Node* {
+             return MailResourceHelpView::create(dynamic_cast<HVRMailResourceHelpCellInfo*>(recordOf(args)));
+         }},
+        // stand-in until the generic reader lands
+        {"MailReadPopUpView", [](engine::Dictionary* args) -> engine::Node* {
+             return GenericReaderStandIn::create(dynamic_cast<HVRMailInfo*>(recordOf(args)), R::getInt(args, "mode"));
+         }},
+    });
+}
