@@ -82,14 +82,15 @@ void runQuests(DevServer& server, float interval, bool verbose) {
                                               {"total", std::to_string(woodTotal)}}})},
                      {"task", {{"id", "2200201"}, {"state", "0"}, {"num", "0"}}}});
     const std::string claimedId = claimed ? claimed->itemId : std::string();
-    const bool tapped = claimed && claimed->state == 1;
+    // The button claims a completed quest at its target (else it goes to the target).
+    const bool tapped = claimed && claimed->state == 1 && claimed->curNum >= claimed->para2;
     if (tapped) dialog->onRewardBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     const bool answered = tapped && pumpUntil(interval, [&] {
         return !quests->isGettingReward() && !quests->getActiveQuest(claimedId);
     });
     HVRQuestInfo* next = quests->getRecommendQuest(true);
     std::printf("\"task.reward.get\" %s for %s: wood %s, %s stored (+%s), next quest %s, badge %d\n",
-                answered ? "answered" : "not answered", claimedId.empty() ? "no quest" : claimedId.c_str(),
+                !tapped ? "not sent" : answered ? "answered" : "not answered", claimedId.empty() ? "no quest" : claimedId.c_str(),
                 CC_CMDITOA(woodBefore).c_str(), CC_CMDITOA(HVRGlobalData::shared()->resources.wood).c_str(),
                 CC_CMDITOA(kRewardWood).c_str(),
                 questText(next).c_str(), quests->getCompleteQuestNum());
