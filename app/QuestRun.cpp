@@ -1,8 +1,8 @@
 // The main job's quests: the quest dialog opened by its registry row on the login set's quests
 // (the recommended main quest, the badge and the side quests it lists); the completed main quest
-// claimed by the dialog's reward button against a scripted "task.reward.get" (the wood the reply
-// stores, the next quest it adds); then the day's points and box states from a scripted
-// "daily.quest.ls". Three lines; each quest and task with --verbose.
+// claimed by the dialog's reward button against the development server's scripted
+// "task.reward.get" (the wood the reply stores, the next quest it adds); then the day's points and
+// box states from its scripted "daily.quest.ls". Three lines; each quest and task with --verbose.
 
 #include <chrono>
 #include <cstdio>
@@ -21,11 +21,8 @@
 #include "view/dialog/task/HVRTaskDlg.h"
 
 using namespace engine;
-using json = nlohmann::json;
 
 namespace {
-
-constexpr int kRewardWood = 1000;
 
 std::string questText(const HVRQuestInfo* quest) {
     if (!quest) return "none";
@@ -53,7 +50,7 @@ const char* boxState(int state) {
 
 }  // namespace
 
-void runQuests(DevServer& server, float interval, bool verbose) {
+void runQuests(DevServer&, float interval, bool verbose) {
     HVRTaskController* quests = HVRTaskController::getInstance();
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (verbose)
@@ -74,13 +71,9 @@ void runQuests(DevServer& server, float interval, bool verbose) {
     std::printf("quests: recommended %s, badge %d, rows %s\n", questText(claimed.get()).c_str(),
                 quests->getCompleteQuestNum(), rows.empty() ? "none" : rows.c_str());
 
-    // The claim as the player taps it; the reply stores the wood total and adds the next quest.
+    // The claim as the player taps it; the development server's scripted reply stores the wood total
+    // and adds the next quest.
     const int woodBefore = HVRGlobalData::shared()->resources.wood;
-    const int woodTotal = woodBefore + kRewardWood;
-    server.setReply("task.reward.get",
-                    {{"reward", json::array({{{"type", "0"}, {"value", std::to_string(kRewardWood)},
-                                              {"total", std::to_string(woodTotal)}}})},
-                     {"task", {{"id", "2200201"}, {"state", "0"}, {"num", "0"}}}});
     const std::string claimedId = claimed ? claimed->itemId : std::string();
     // The button claims a completed quest at its target (else it goes to the target).
     const bool tapped = claimed && claimed->state == 1 && claimed->curNum >= claimed->para2;
@@ -89,26 +82,20 @@ void runQuests(DevServer& server, float interval, bool verbose) {
         return !quests->isGettingReward() && !quests->getActiveQuest(claimedId);
     });
     HVRQuestInfo* next = quests->getRecommendQuest(true);
-    std::printf("\"task.reward.get\" %s for %s: wood %s, %s stored (+%s), next quest %s, badge %d\n",
+    std::printf("\"task.reward.get\" %s for %s: wood %s before, %s stored, next quest %s, badge %d\n",
                 !tapped ? "not sent" : answered ? "answered" : "not answered", claimedId.empty() ? "no quest" : claimedId.c_str(),
                 CC_CMDITOA(woodBefore).c_str(), CC_CMDITOA(HVRGlobalData::shared()->resources.wood).c_str(),
-                CC_CMDITOA(kRewardWood).c_str(),
                 questText(next).c_str(), quests->getCompleteQuestNum());
     dialogs->removeAllDialog();
     for (int i = 0; i < 5; ++i) Director::getInstance()->mainLoop(interval);
 
-    // The day's activity: 5 times the first task (5 points each) and twice the second (10 each).
+    // The day's activity of the scripted "daily.quest.ls": 5 times the first task (5 points each),
+    // twice the second (10 each).
     HVRDailyActiveController* daily = HVRDailyActiveController::shared();
     if (daily->getDailyActiveOpenFlag() != 1) {
         std::printf("daily activity: switched off by the configuration\n");
         return;
     }
-    server.setReply("daily.quest.ls",
-                    {{"dailyQuest", json::array({{{"id", "9100001"}, {"times", "5"}, {"totalTimes", "10"}},
-                                                 {{"id", "9100002"}, {"times", "2"}, {"totalTimes", "4"}},
-                                                 {{"id", "9100003"}, {"times", "0"}, {"totalTimes", "2"}}})},
-                     {"curReward", "0"},
-                     {"rewardList", json::array({{{"point", "20"}}, {{"point", "40"}}, {{"point", "60"}}})}});
     daily->getDataFormServer();
     const bool loaded = pumpUntil(interval, [daily] { return daily->getHasInit(); });
     if (verbose)

@@ -214,7 +214,7 @@ TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
           "\nmail pushes: conversation m-77 with u9, unread 2: ", "monster folder f-918 totalNum 1, unread 1",
           "chat line \"Herald: The gates open at dawn\"", "battle report \"Battle at the ford\", kills_losses 360_25",
           "quests: recommended 2200101 (state 1, 1/1), badge 1, rows 2200102 (state 0, 2/5)",
-          "\"task.reward.get\" answered for 2200101: wood ", "(+1,000), next quest 2200201 (state 0, 0/1), badge 0",
+          "\"task.reward.get\" answered for 2200101: wood ", " before, 3,000 stored, next quest 2200201 (state 0, 0/1), badge 0",
           "daily activity: \"daily.quest.ls\" answered, 45 points of 60, boxes 20 claimable, 40 out of reach, 60 out of reach"})
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
     EXPECT_GT(lineCount(result.output), 500u);

@@ -11,12 +11,6 @@
 using namespace engine;
 namespace H = HVRRecordHelpers;
 
-namespace {
-
-bool isPraiseQuest(const std::string& id) { return id == "2900101" || id == "2900102" || id == "2900103"; }
-
-}  // namespace
-
 HVRTaskDetailDlg* HVRTaskDetailDlg::create(HVRQuestInfo* quest) {
     auto* view = new (std::nothrow) HVRTaskDetailDlg();
     if (!view) return nullptr;
@@ -64,7 +58,7 @@ void HVRTaskDetailDlg::refreshView() {
     HVRTaskDrawing::putPictures(m_headNode.get(), quest);
     if (m_rewardBtn) {
         std::string title = H::text("107516");
-        if (quest && isPraiseQuest(quest->itemId)) {
+        if (quest && HVRTaskDrawing::isPraiseQuest(quest->itemId)) {
             if (quest->state == 0) title = H::text("2000214");
             else if (quest->state == 1 && quest->itemId == "2900102") title = H::text("133109");
         }

@@ -23,6 +23,8 @@ float progressRatio(const HVRQuestInfo* quest) {
     return whole > 0 ? static_cast<float>(std::min(1.0, progress / whole)) : 0.0f;
 }
 
+bool isPraiseQuest(const std::string& id) { return id == "2900101" || id == "2900102" || id == "2900103"; }
+
 bool reachedTarget(const HVRQuestInfo* quest) { return quest && quest->curNum >= quest->para2; }
 
 void putPictures(Node* holder, const HVRQuestInfo* quest, float maxSize) {

@@ -33,8 +33,6 @@ const char kRatePraise[] = "2900101";
 const char kLikePraise[] = "2900102";
 const char kGoldPraise[] = "2900103";
 
-bool isPraiseQuest(const std::string& id) { return id == kRatePraise || id == kLikePraise || id == kGoldPraise; }
-
 // The flying resource of a claim by the quest's "rewardshow"; -1 for none.
 int dropKind(const std::string& shown) {
     static const std::pair<const char*, int> kKinds[] = {{"wood", 0}, {"stone", 1}, {"iron", 2}, {"food", 3}, {"gold", 5}};
@@ -117,7 +115,7 @@ void HVRTaskNode::draw() {
     removeWaitView();
     HVRQuestInfo* quest = m_quest.get();
     if (!quest) return;
-    const bool praise = isPraiseQuest(quest->itemId);
+    const bool praise = HVRTaskDrawing::isPraiseQuest(quest->itemId);
     if (quest->state == 1) {
         show(m_btnGoTo.get(), false);
         show(m_btnReward.get(), true);
