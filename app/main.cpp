@@ -514,6 +514,8 @@ void runMail(DevServer& server, float interval, bool verbose);
 void runAccount(DevServer& server, float interval);
 // The workshop's pieces, sites and totals, its views, a piece made and one put on (WorkshopRun.cpp).
 void runWorkshop(DevServer& server, float interval, bool verbose);
+// The quest dialog, a claim and the day's activity (QuestRun.cpp).
+void runQuests(DevServer& server, float interval, bool verbose);
 // The hero screen, a forge, a break-all and a combine (ForgeRun.cpp).
 void runForge(DevServer& server, float interval, bool verbose);
 // Scripted pushes into the mail box and a battle report read by a scripted "mail.read" (MailRun.cpp).
@@ -742,6 +744,7 @@ std::vector<Area> cityAreas() {
         {"workshop",
          {{"pieces, views, a piece made and one put on",
            [](DemoContext& c) { runWorkshop(c.server, c.interval, g_verbose); }}}},
+        {"quests", {{"quest dialog, a claim and the day's activity", [](DemoContext& c) { runQuests(c.server, c.interval, g_verbose); }}}},
     };
 }
 

@@ -241,6 +241,22 @@ int HVRDialogController::addDialog(HVRBaseDialog* dialog, bool useAnimation, boo
     return id;
 }
 
+bool HVRDialogController::reopenOnTop(HVRBaseDialog* dialog) {
+    if (!dialog || dialog->getInFlag()) return false;
+    auto it = m_dialogs.find(dialog->getViewID());
+    if (it == m_dialogs.end() || it->second != dialog) return false;
+    Node* level = dialog->getParent();
+    if (!level) return false;
+    AutoSafeRef keep(dialog);
+    m_dialogs.erase(it);
+    dialog->release();  // the open map's reference; insertOpen takes a new one
+    updateCurrentId();
+    dialog->removeFromParentAndCleanup(false);
+    m_currentViewId = insertOpen(dialog);
+    level->addChild(dialog);
+    return true;
+}
+
 int HVRDialogController::addDialogInView(HVRBaseDialog* dialog, bool fullScreen, bool, bool) {
     if (!dialog) return -1;
     Layer* layer = levelLayer(kFullScreenLevel);

@@ -55,6 +55,11 @@ public:
     void removeDialog(HVRBaseDialog* dialog, bool notify = true);
     // Closes the newest open dialog.
     void removeLastDialog();
+    // Takes an open pop-up out of the open dialogs and its level without closing it (no close
+    // hook, no animation) and opens it again as the newest dialog, the last child of its level,
+    // where it stays: so it is on top of what was shown over it meanwhile. False (nothing changes)
+    // for a dialog that is not an open pop-up.
+    bool reopenOnTop(HVRBaseDialog* dialog);
     // Closes everything at once; drops the queued requests and ends a running slide.
     void removeAllDialog();
     // The back action: closes the current view and brings the newest hidden one back. The id of

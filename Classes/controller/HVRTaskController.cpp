@@ -119,7 +119,10 @@ void HVRTaskController::maybeStartGuide(const std::string& lastId, const std::st
     if (!last || last->state != 1 || guide.empty()) return;
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (dialogs->getCurrDlgCount() > 0 && !dialogs->isLevelUpDialogCurrent()) return;
+    const int levelUpId = dialogs->getCurrentViewId();
     HVRGuideController::getInstance()->setGuide(guide);
+    // The level-up dialog stays on top of the guide.
+    if (levelUpId >= 0) dialogs->reopenOnTop(dialogs->getDlgById(levelUpId));
 }
 
 HVRQuestInfo* HVRTaskController::getQuestDefinition(const std::string& id) const {

@@ -212,7 +212,10 @@ TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
           "frame    0  step 4070100", "the tutorial ended", "texture can not be found: ", "\n== city ==\n",
           "prison 461000001: 1 captive", "1/1 Captive (20002): 0 lashes, Term left: ",
           "\nmail pushes: conversation m-77 with u9, unread 2: ", "monster folder f-918 totalNum 1, unread 1",
-          "chat line \"Herald: The gates open at dawn\"", "battle report \"Battle at the ford\", kills_losses 360_25"})
+          "chat line \"Herald: The gates open at dawn\"", "battle report \"Battle at the ford\", kills_losses 360_25",
+          "quests: recommended 2200101 (state 1, 1/1), badge 1, rows 2200102 (state 0, 2/5)",
+          "\"task.reward.get\" answered for 2200101: wood ", " before, 3,000 stored, next quest 2200201 (state 0, 0/1), badge 0",
+          "daily activity: \"daily.quest.ls\" answered, 45 points of 60, boxes 20 claimable, 40 out of reach, 60 out of reach"})
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
     EXPECT_GT(lineCount(result.output), 500u);
     for (const char* missing : {"unknown building type", "no record for building"})
