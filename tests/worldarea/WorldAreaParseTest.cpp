@@ -8,6 +8,7 @@
 
 #include "command/WorldCommands.h"
 #include "view/world/HVRBaseTile.h"
+#include "view/world/HVRThroneTile.h"
 #include "view/world/HVRTilePopUps.h"
 #include "worldarea/WorldAreaFixture.h"
 
