@@ -195,6 +195,10 @@ void LittleWarBuildInfoPopUpView::showTab(int face) {
     if (face == kKingRecordFace && getKingRecords()->count() == 0) getKingRecordData();
 }
 
+HVRLabel* LittleWarBuildInfoPopUpView::getLabel(const std::string& member) const {
+    return member == "m_EffectTime" ? m_EffectTime.get() : WarBuildInfoPopUpView::getLabel(member);
+}
+
 void LittleWarBuildInfoPopUpView::onClickBuileInfor(Ref*, Control::EventType) { showTab(kStateFace); }
 
 void LittleWarBuildInfoPopUpView::onHistoryClick(Ref*, Control::EventType) {

@@ -26,6 +26,8 @@ public:
     double getBuffEndTime() const { return m_buffEndTime; }
     int getEffectCount() const { return m_effects; }
     engine::ScrollView* getInfoScroll() const { return m_infoScroll.get(); }
+    HVRLabel* getLabel(const std::string& member) const override;
+    engine::ControlButton* getBuildInforButton() const { return m_BuildInfor.get(); }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

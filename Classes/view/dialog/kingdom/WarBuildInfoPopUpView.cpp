@@ -167,7 +167,7 @@ void WarBuildInfoPopUpView::dataBack(Ref* object) {
         if (m_occupyTitle) m_occupyTitle->setString("");
         if (m_timeText) m_timeText->setString("");
         m_targetTime = 0;
-        update(1.0f);
+        update(0);
         return;
     }
     for (Node* node : {m_picNode.get(), m_soldierNode.get(), m_iconContainer.get()})
@@ -219,7 +219,7 @@ void WarBuildInfoPopUpView::dataBack(Ref* object) {
             if (Sprite* march = Sprite::createWithSpriteFrameName("march_icon.png")) m_soldierNode->addChild(march);
         if (m_soldierText) m_soldierText->setString(std::to_string(current) + " / " + std::to_string(most));
     }
-    update(1.0f);
+    update(0);
 }
 
 int WarBuildInfoPopUpView::secondsLeft(double target) {

@@ -82,7 +82,7 @@ public:
     engine::Array* getBulletin() const { return m_bulletin.get(); }
     engine::Array* getKingRecords() const { return m_kingRecords.get(); }
     engine::TableView* getList() const { return m_list.get(); }
-    HVRLabel* getLabel(const std::string& member) const;
+    virtual HVRLabel* getLabel(const std::string& member) const;
     engine::Node* getNode(const std::string& member) const;
     engine::ControlButton* getButton(const std::string& member) const;
     const HVRWorldCityInfo& getCityInfo() const { return m_info; }
