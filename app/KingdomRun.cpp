@@ -2,7 +2,8 @@
 // key:state), its war information (holder, phase, countdown, bulletin lines), then the office and
 // banner a "push.kingdom.officer.add" brings. The throne's state is the development server's
 // fixture, its times moved onto the world clock as they stand to the fixture's own moment (the
-// login data's server time), so its countdown means what it says.
+// login data's server time), so its countdown means what it says. Against servers that were
+// listening already (the tests'), the state, bulletin and push are theirs.
 
 #include <chrono>
 #include <cstdio>
@@ -39,15 +40,17 @@ json readJson(const std::string& path) {
     return value.is_discarded() ? json::object() : value;
 }
 
-// Steps frames until done() holds or the game time runs out.
+// Steps frames until done() holds, for at most 5 s of wall time (the replies come from the
+// server's thread, whatever the frames' game time).
 template <typename Done>
-bool stepUntil(float interval, float seconds, Done done) {
-    for (int i = 0; i < static_cast<int>(seconds / interval); ++i) {
-        if (done()) return true;
+bool stepUntil(float interval, Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
         Director::getInstance()->mainLoop(interval);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return done();
+    return true;
 }
 
 }  // namespace
@@ -68,14 +71,17 @@ void runKingdom(DevServer& server, float interval, bool verbose) {
 
     // The throne war as the world learns it, and the throne's tile held by the fixture's holder.
     (new WorldActivityGetCommand())->sendAndRelease();
-    stepUntil(interval, 3, [world] { return world->getKingActivityStateByType(WORLD_ACT_THRONE) == 3; });
+    stepUntil(interval, [world] {
+        auto war = world->activities.find(WORLD_ACT_THRONE);
+        return war != world->activities.end() && war->second.state == WORLD_ACTIVITY_RUNNING;
+    });
     const uint32_t throne = HVRWorldScene::kThroneIndex;
     HVRWorldCityInfo& tile = world->cityTable[throne];
     tile.setInfo(throne);
     tile.cityType = WORLD_CITY_THRONE;
     tile.throneOwnerUid = state.value("uid", "");
     scene->openTilePanel(throne);
-    stepUntil(interval, 1, [scene] { return scene->openRing() != nullptr; });
+    stepUntil(interval, [scene] { return scene->openRing() != nullptr; });
     auto* ring = dynamic_cast<HVRThroneTile*>(scene->openRing());
     if (!ring) {
         std::printf("kingdom: the throne's tile opened no ring (phase %d)\n",
@@ -86,7 +92,8 @@ void runKingdom(DevServer& server, float interval, bool verbose) {
     for (int slot = 1; slot <= HVRBaseTile::kSlots; ++slot)
         if (!ring->getCaptionKey(slot).empty())
             slots += " " + std::to_string(slot) + ":" + ring->getCaptionKey(slot) + ":" + std::to_string(ring->getButtonState(slot));
-    std::printf("throne ring at war (slot:caption:state):%s\n", slots.c_str());
+    std::printf("throne ring in phase %d (slot:caption:state):%s\n", world->getKingActivityStateByType(WORLD_ACT_THRONE),
+                slots.c_str());
 
     // Its information button: the war information, then the bulletin's first page.
     HVRSafeObject<HVRThroneTile> keep(ring);
@@ -94,10 +101,10 @@ void runKingdom(DevServer& server, float interval, bool verbose) {
     auto* view = dynamic_cast<WarBuildInfoPopUpView*>(HVRDialogController::getInstance()->getCurrentDialog());
     if (!view) return;
     HVRSafeObject<WarBuildInfoPopUpView> held(view);
-    stepUntil(interval, 3, [view] { return view->isDataReceived(); });
+    stepUntil(interval, [view] { return view->isDataReceived(); });
     const size_t asked = server.received().size();
     view->onHistoryClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    stepUntil(interval, 3, [view, &server, asked] {
+    stepUntil(interval, [view, &server, asked] {
         return server.received().size() > asked && !view->isBulletinPending() && HVRNetController::shared()->getSentQueue().empty();
     });
     const std::string first = view->getBulletin()->count() ? static_cast<FightInfo*>(view->getBulletin()->objectAtIndex(0))->text : "";
@@ -116,7 +123,7 @@ void runKingdom(DevServer& server, float interval, bool verbose) {
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     const std::string before = player.officer;
     server.push({{"cmd", "push.kingdom.officer.add"}, {"params", {{"officer", "216005"}, {"o", player.name}}}});
-    stepUntil(interval, 3, [&player, &before] { return player.officer != before; });
+    stepUntil(interval, [&player, &before] { return player.officer != before; });
     std::printf("office pushed: %s is %s (%s), banner \"%s\"\n", player.name.c_str(), player.officer.c_str(),
                 HVRCommonUtils::getNameById(player.officer).c_str(),
                 HVRLuaController::getInstance()->getLastSystemUpdate().c_str());
