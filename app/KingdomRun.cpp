@@ -123,7 +123,10 @@ void runKingdom(DevServer& server, float interval, bool verbose) {
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     const std::string before = player.officer;
     server.push({{"cmd", "push.kingdom.officer.add"}, {"params", {{"officer", "216005"}, {"o", player.name}}}});
-    stepUntil(interval, [&player, &before] { return player.officer != before; });
+    if (!stepUntil(interval, [&player, &before] { return player.officer != before; })) {
+        std::printf("office pushed: no office reached %s\n", player.name.c_str());
+        return;
+    }
     std::printf("office pushed: %s is %s (%s), banner \"%s\"\n", player.name.c_str(), player.officer.c_str(),
                 HVRCommonUtils::getNameById(player.officer).c_str(),
                 HVRLuaController::getInstance()->getLastSystemUpdate().c_str());
