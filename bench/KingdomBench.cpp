@@ -135,6 +135,7 @@ void BM_KingdomOfficerPush(benchmark::State& state) {
     message->setObject(String::create("push.kingdom.officer.add"), "cmd");
     message->setObject(params, "params");
     int named = 0;
+    const std::string owner = "Tester";
     paired::run(
         state,
         [&] {
@@ -143,7 +144,7 @@ void BM_KingdomOfficerPush(benchmark::State& state) {
         },
         [&] {
             named = 0;
-            for (const auto& entry : world->marchs) named += entry.second->ownerName == "Tester";
+            for (const auto& entry : world->marchs) named += entry.second->ownerName == owner;
             benchmark::DoNotOptimize(named);
         },
         "walk_ms");
