@@ -71,6 +71,8 @@ void runScout(DevServer& server, float interval);
 void runTilePopUps(DevServer& server, float interval);
 // The own city relocated with an item, its new point and the bookmarks (RelocationRun.cpp).
 void runRelocation(DevServer& server, float interval);
+// The throne at war tapped: its ring, war information and an office pushed (KingdomRun.cpp).
+void runKingdom(DevServer& server, float interval, bool verbose);
 // A fort placed by a push and its four records after the build (AllianceAreaRun.cpp).
 void runAllianceArea(DevServer& server, float interval, bool verbose);
 // The missiles and their flight time against a scripted city (MissileRun.cpp).
@@ -759,6 +761,7 @@ std::vector<Area> worldAreas() {
           {"march push", [](DemoContext& c) { runMarchPush(c.server, c.interval, g_verbose); }},
           {"scout", [](DemoContext& c) { runScout(c.server, c.interval); }},
           {"tile rings", [](DemoContext& c) { runTilePopUps(c.server, c.interval); }},
+          {"kingdom", [](DemoContext& c) { runKingdom(c.server, c.interval, g_verbose); }},
           {"relocation", [](DemoContext& c) { runRelocation(c.server, c.interval); }}}},
         {"alliance in the world",
          {{"war list, reinforcements, territory and siege", printAllianceInTheWorld},

@@ -86,4 +86,18 @@ int intOf(const nlohmann::json& answer, const char* key, int fallback) {
     return fallback;
 }
 
+int64_t int64Of(const nlohmann::json& answer, const char* key, int64_t fallback) {
+    if (!answer.is_object()) return fallback;
+    auto found = answer.find(key);
+    if (found == answer.end()) return fallback;
+    if (found->is_number_unsigned()) {
+        const uint64_t value = found->get<uint64_t>();
+        return value > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(value);
+    }
+    if (found->is_number_integer()) return found->get<int64_t>();
+    if (found->is_number_float()) return HVRRecordHelpers::truncToInt64(found->get<double>());
+    if (found->is_string()) return HVRRecordHelpers::truncToInt64(HVRRecordHelpers::parseSciNumber(found->get<std::string>()));
+    return fallback;
+}
+
 }  // namespace HVRWebRequest

@@ -53,5 +53,7 @@ std::string textOf(const nlohmann::json& answer, const char* key, const std::str
 // A number, or a text's leading decimal integer, truncated and clamped to int (never undefined);
 // anything else is the fallback.
 int intOf(const nlohmann::json& answer, const char* key, int fallback = 0);
+// The same in 64 bits (server milliseconds).
+int64_t int64Of(const nlohmann::json& answer, const char* key, int64_t fallback = 0);
 
 }  // namespace HVRWebRequest

@@ -6,6 +6,7 @@
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRGameDataNotifications.h"
+#include "Ext/HVRKingdomNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "Ext/HVRSettings.h"
@@ -396,10 +397,12 @@ void InviteTeleportCommand::onSuccess(Dictionary* params) {
 
 NetResult* InviteTeleportCommand::onError(Dictionary* params) {
     showErrorText(params);
-    return NetResult::create(NetResult::kSuccess, params);
+    return NetResult::create(NetResult::kServerError, params);
 }
 
 // --- the player picker's kingdom requests ---
+
+void KingdomExecCommand::onRefused() { callFail(NetResult::createWithFail(nullptr)); }
 
 void KingdomExecCommand::onSuccess(Dictionary* params) {
     removeWaitInterface();
@@ -492,4 +495,75 @@ NetResult* HVRAllianceExploreCommand::onError(Dictionary* params) {
 void HVRAllianceExploreCommand::failUnanswered(Ref* result) {
     CommandBase::failUnanswered(result);
     post(notice::kExplorePointBack);
+}
+
+// --- offices, banner, name ---
+
+KingdomOfficersCommand::KingdomOfficersCommand(int serverId) : CommandBase("kingdom.officers", kNoCheck) {
+    if (serverId >= 0) putParam("serverId", Integer::create(serverId));
+}
+
+NetResult* KingdomOfficersCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }
+
+NetResult* KingdomBannerCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }
+
+NetResult* KingdomCheckNameCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }
+
+// --- the gifts' packs and records ---
+
+NetResult* KingsGiftRequestCommand::onError(Dictionary* params) {
+    errorHint(params);
+    return nullptr;
+}
+
+KingsGiftGetInfoCommand::KingsGiftGetInfoCommand() : KingsGiftRequestCommand("Get.King.Present.Info") {
+    putParam("uid", String::create(HVRGlobalData::shared()->playerInfo.uid));
+}
+
+GetKingsGiftHistoryCommand::GetKingsGiftHistoryCommand() : KingsGiftRequestCommand("Get.King.Present.Record") {
+    putParam("page", Integer::create(1));
+}
+
+LittleKingsGiftGetInfoCommand::LittleKingsGiftGetInfoCommand(int type)
+    : KingsGiftRequestCommand("Get.King.Facilities.Present.Info") {
+    putParam("uid", String::create(HVRGlobalData::shared()->playerInfo.uid));
+    putParam("type", Integer::create(type));
+}
+
+LittleGetKingsGiftHistoryCommand::LittleGetKingsGiftHistoryCommand(int type)
+    : KingsGiftRequestCommand("Get.King.Facilities.Present.Record") {
+    putParam("page", Integer::create(1));
+    putParam("type", Integer::create(type));
+}
+
+// --- past kings and lords ---
+
+NetResult* KingRecordCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::create(NetResult::kServerError, params);
+}
+
+GetFightOfKingRecord::GetFightOfKingRecord(int serverId, int page) : KingRecordCommand("Get.FightOfKing.Record") {
+    putParam("page", Integer::create(page));
+    putParam("serverId", Integer::create(serverId));
+}
+
+GetLittleFightOfKingRecord::GetLittleFightOfKingRecord(int type, int page)
+    : KingRecordCommand("Get.FightOfFacilities.Record") {
+    putParam("page", Integer::create(page));
+    putParam("type", Integer::create(type));
+}
+
+// --- the nearest free tile ---
+
+GetNearestPointCommand::GetNearestPointCommand(const std::string& mailUid, int point)
+    : CommandBase("point.nearest.find", kNoCheck), m_mailUid(mailUid) {
+    putParam("point", Integer::create(point));
+}
+
+void GetNearestPointCommand::onSuccess(Dictionary* params) {
+    Dictionary* found = Dictionary::create();
+    found->setObject(params, "params");
+    found->setObject(String::create(m_mailUid), "mailUid");
+    post(notice::kGetNearestPointEnd, found);
 }

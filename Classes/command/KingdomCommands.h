@@ -262,7 +262,7 @@ protected:
 
 // "al.invite.move": invites an ally to move next to the player ("targetPoint" only when 0 or
 // more). It claims only replies of its name. An error shows its text and hands the params to the
-// fail callback (code 0); a success shows hint "115288", posts
+// fail callback (code 4); a success shows hint "115288", posts
 // notice::kInviteTeleportSendSuccess and hands the params on.
 class InviteTeleportCommand : public CommandBase {
 public:
@@ -275,14 +275,17 @@ protected:
 
 // --- the player picker's kingdom requests ---
 
-// "kingdom.king.exec": a king's order of a type; the sender puts its values (type 0 appoints:
-// "uid", "posId"). An error shows its text and fails as a server error; a success hands the
-// params on. The wait spinner goes in both cases.
+// "kingdom.king.exec": a king's order of a type; the sender puts "type" and its values (0
+// appoints and 1 removes: "uid", "posId"; 2 "banner"; 3 "name"; 4 "resType"; 5 "palace"). An
+// error shows its text and fails as a server error; a success hands the params on; a reply
+// without params is refused and fails the same way. The wait spinner goes in every case.
 class KingdomExecCommand : public CommandBase {
 public:
     KingdomExecCommand() : CommandBase("kingdom.king.exec", kNoCheck) {}
 
 protected:
+    bool requiresParams() const override { return true; }
+    void onRefused() override;
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 };
@@ -359,4 +362,105 @@ public:
 protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
+};
+
+// --- the kingdom's offices, banner and name, the gifts' records and the war records ---
+// Errors of the office, banner, name and war-record requests reach the fail callback as server
+// errors (code 4).
+
+// "kingdom.officers": the holders of the offices; with a server id 0 or more, of that kingdom
+// ("serverId"), else of the player's own. An error is not shown.
+class KingdomOfficersCommand : public CommandBase {
+public:
+    explicit KingdomOfficersCommand(int serverId = -1);
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "kingdom.banner": the banners the king may choose. An error is not shown.
+class KingdomBannerCommand : public CommandBase {
+public:
+    KingdomBannerCommand() : CommandBase("kingdom.banner", kNoCheck) {}
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "kingdom.check.name": whether a kingdom name is free; the sender puts "name". An error is not
+// shown.
+class KingdomCheckNameCommand : public CommandBase {
+public:
+    KingdomCheckNameCommand() : CommandBase("kingdom.check.name", kNoCheck) {}
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// A gift request whose error shows its text on a hint card (type 2) and calls nobody.
+class KingsGiftRequestCommand : public CommandBase {
+public:
+    explicit KingsGiftRequestCommand(const std::string& name) : CommandBase(name, kNoCheck) {}
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "Get.King.Present.Info": the king's gift packs ("uid": the player's own).
+class KingsGiftGetInfoCommand : public KingsGiftRequestCommand {
+public:
+    KingsGiftGetInfoCommand();
+};
+
+// "Get.King.Present.Record": the king's gifts given, always page 1.
+class GetKingsGiftHistoryCommand : public KingsGiftRequestCommand {
+public:
+    GetKingsGiftHistoryCommand();
+};
+
+// "Get.King.Facilities.Present.Info": a facility lord's gift packs of a facility type.
+class LittleKingsGiftGetInfoCommand : public KingsGiftRequestCommand {
+public:
+    explicit LittleKingsGiftGetInfoCommand(int type);
+};
+
+// "Get.King.Facilities.Present.Record": a facility lord's gifts given, always page 1.
+class LittleGetKingsGiftHistoryCommand : public KingsGiftRequestCommand {
+public:
+    explicit LittleGetKingsGiftHistoryCommand(int type);
+};
+
+// A page of past holders; an error shows its text and hands the params to the fail callback.
+class KingRecordCommand : public CommandBase {
+public:
+    explicit KingRecordCommand(const std::string& name) : CommandBase(name, kNoCheck) {}
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "Get.FightOfKing.Record": a page of the kingdom's past kings.
+class GetFightOfKingRecord : public KingRecordCommand {
+public:
+    GetFightOfKingRecord(int serverId, int page);
+};
+
+// "Get.FightOfFacilities.Record": a page of a facility type's past lords.
+class GetLittleFightOfKingRecord : public KingRecordCommand {
+public:
+    GetLittleFightOfKingRecord(int type, int page);
+};
+
+// "point.nearest.find": the free tile nearest to a point, for an invitation mail. Every reply of
+// its name posts notice::kGetNearestPointEnd with {"params", "mailUid"}; nothing creates it yet.
+class GetNearestPointCommand : public CommandBase {
+public:
+    GetNearestPointCommand(const std::string& mailUid, int point);
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_mailUid;
 };

@@ -2,8 +2,10 @@
 
 #include "Engine.h"
 
-// Kingdom and throne pushes. Until their handling is built each one only logs the push it was
-// handed (PendingPush.h).
+// Kingdom and throne pushes: a new king, the kingdom's name, banner, palace and output, who holds
+// or takes the throne and the facilities, the winners, the offices given and cleared and the
+// facilities' buffs. Most announce the event in the chat-notice bar; a push without a params
+// dictionary, or whose number is no number, changes and announces nothing of it.
 
 class PushKingdomName {
 public:

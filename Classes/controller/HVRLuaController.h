@@ -91,6 +91,8 @@ public:
     void ChatNoticeInSceen(engine::Ref* sender);
     engine::Node* getNoticeNode() const { return noticeNode; }
     size_t getNoticeQueueSize() const { return noticeQueue.size(); }
+    // The text of the last system update asked for (shown, queued or dropped in the tutorial).
+    const std::string& getLastSystemUpdate() const { return lastSystemUpdate; }
 
     // --- gold store and gifts ---
     void showExchangeSale(engine::Node* container);
@@ -260,5 +262,6 @@ private:
     bool engineStarted = false;
     engine::Node* noticeNode = nullptr;                  ///< retained while it exists
     std::vector<engine::Dictionary*> noticeQueue;        ///< one reference each, oldest first
+    std::string lastSystemUpdate;                        ///< the tip of the last addSystemUpdate
     std::vector<ExchangeGiftStruct> exchangeGifts;
 };

@@ -70,6 +70,7 @@ void HVRLuaController::addSystemUpdate(double countDown, bool isLogin, const std
                                        const std::string& icon) {
     logMessage("HVRLuaController::addSystemUpdate %s (type %d, at %.0f, login %d, icon \"%s\")", tip.c_str(), type,
                countDown, isLogin ? 1 : 0, icon.c_str());
+    lastSystemUpdate = tip;
     if (tutorialRunning()) return;
     Dictionary* notice = Dictionary::create();
     notice->setObject(Double::create(countDown), "countDown");

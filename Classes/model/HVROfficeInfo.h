@@ -6,27 +6,71 @@
 #include "Engine.h"
 
 // One office of the kingdom from the database group "office": the king (216000), the officials
-// (up to 216008) and the servants above.
+// (up to 216008) and the servants above, with its holder from the "kingdom.officers" reply.
+// Each kingdom screen builds its own array (officeArray) when it opens; nothing is cached.
 class HVROfficeInfo : public engine::Ref {
 public:
     static constexpr int kKingId = 216000;         ///< the king's office
     static constexpr int kLastOfficialId = 216008; ///< offices above are servants
+    static constexpr int kFirstServantPlace = 9;   ///< array places 1..8 officials, 9..16 servants
+    static constexpr int kFullTable = 17;          ///< a table with every office
+    static constexpr int kMaxEffectLines = 3;
 
     static HVROfficeInfo* create();
     bool init() { return true; }
 
+    // A new array of the offices of the database group "office", in the file's order; empty
+    // without the group.
+    static engine::Array* officeArray();
+    // The office shown at a place of a screen's table: the king at 0; the officials at 1 to 8
+    // only when the array holds at least 10 records; the servants at 9 to 16 only when it holds
+    // all 17. Null otherwise (the place shows nothing).
+    static HVROfficeInfo* officeAt(const engine::Array* offices, int place);
+    // Copies the holders of a "kingdom.officers" reply into the offices whose id is the entry's
+    // "positionId"; an entry without a number there, or of an office the array lacks, changes
+    // nothing, and so does a reply without "officers". Returns the number of offices filled.
+    static int applyOfficers(engine::Array* offices, const engine::Dictionary* params);
+    // Text 110023 with the kingdom's name, "#" and the server id when it has none.
+    static std::string kingdomTitle(const std::string& kingdomName, int serverId);
+    // The marker of an office id: "King_buff.png" for the king and the officials, else
+    // "King_Debuff_.png".
+    static std::string markerPicture(int officeId);
+
     // Fills the office from its database item; nothing without one.
     void parse(const engine::Dictionary* item);
+    // The holder's keys of one "officers" entry.
+    void updateHolder(const engine::Dictionary* entry);
+    // The office is vacant again: no uid, name or picture.
+    void clearHolder();
+    bool isVacant() const { return uid.empty(); }
     // The holder's picture file.
     std::string getPlayerIcon() const { return playerPic + ".png"; }
+    // The holder's picture, or the office's own while vacant.
+    std::string getShownIcon() const { return isVacant() ? icon + ".png" : getPlayerIcon(); }
+    // "(" abbr ")" name, or the name alone.
+    std::string holderText() const;
+    // One line per effect when there are 1 to 3 (tips[k] with {1} = params[k], the fewer of the
+    // two counted); none otherwise.
+    std::vector<std::string> effectLines() const;
+    // The colour of the effect lines: a servant's penalty or a bonus.
+    engine::Color3B effectColor() const;
 
     int id = 0;                       ///< "id"
     std::string name;                 ///< the text of "name"
     std::string icon;                 ///< "icon"
     std::vector<std::string> tips;    ///< "tips" split at ";"
     std::vector<std::string> params;  ///< "param" split at ";"
-    int picVer = 0;                   ///< "picVer"
+    int picVer = 0;                   ///< "picVer": the holder's custom picture version
     double appointTime = 0;           ///< "appointTime", world seconds; 0 when not positive
     bool isServant = false;           ///< id above kLastOfficialId
-    std::string playerPic;            ///< the holder's picture name, set by the kingdom views
+    // --- the holder ---
+    std::string uid;                  ///< "uid"; empty while vacant
+    std::string playerName;           ///< "name"
+    std::string playerPic;            ///< "pic": the holder's picture name
+    std::string allianceName;         ///< "alliancename"
+    std::string kingdomName;          ///< the kingdom's name, kept on the king's record
+    std::string abbr;                 ///< "abbr"
+    bool chNameFlag = false;          ///< "chNameFlag": the king may not rename
+    bool chBannerFlag = false;        ///< "chBannerFlag": the king may not choose a banner
+    double time = 0;                  ///< "time": end of the output lock, server milliseconds
 };

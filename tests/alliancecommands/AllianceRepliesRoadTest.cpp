@@ -164,7 +164,7 @@ TEST_F(AllianceRepliesRoadTest, TheTerritoryCheckClaimsOnlyOnceItsFlagIsSet) {
 }
 
 // "al.invite.move" claims replies of its name only; its success tells the player, its error shows
-// the text and hands the params over with code 0.
+// the text and hands the params over as a server error (code 4).
 TEST_F(AllianceRepliesRoadTest, TheTeleportInvitationClaimsItsOwnRepliesOnly) {
     inAlliance(4);
     server.setSilent("al.invite.move", true);
@@ -192,7 +192,7 @@ TEST_F(AllianceRepliesRoadTest, TheTeleportInvitationClaimsItsOwnRepliesOnly) {
     server.setReply("al.invite.move", {{"errorCode", "E100099"}});
     Outcome outcome = run(new InviteTeleportCommand("u2", "al-7", 240601));
     EXPECT_EQ(outcome.sent, (json{{"targetUid", "u2"}, {"allianceId", "al-7"}, {"targetPoint", 240601}}));
-    EXPECT_EQ(outcome.failCodes, std::vector<int>{NetResult::kSuccess});
+    EXPECT_EQ(outcome.failCodes, std::vector<int>{NetResult::kServerError});
     ASSERT_EQ(outcome.failData.size(), 1u);
     EXPECT_NE(dynamic_cast<Dictionary*>(outcome.failData[0].get()), nullptr);
     EXPECT_TRUE(outcome.successCodes.empty());

@@ -17,6 +17,18 @@ using namespace engine;
 
 namespace {
 
+// The base pop-up alone: no buttons of its own kind.
+class PlainRing : public HVRBaseTile {
+public:
+    static PlainRing* create(HVRWorldCityInfo& info) {
+        auto* ring = new PlainRing(info);
+        return engine::autoreleasedOrNull(ring, ring->initTile());
+    }
+
+private:
+    explicit PlainRing(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
+};
+
 // The pop-up base over the world scene: the ring by count, the slots, closing, the bookmark
 // marker and the name plate.
 class TilePopUpTest : public WorldAreaTest {
@@ -66,7 +78,7 @@ protected:
 };
 
 TEST_F(TilePopUpTest, EachCountPlaysItsRingAndMakesSixFreshButtons) {
-    HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(put(0)));
+    HVRSafeObject<HVRBaseTile> ring(PlainRing::create(put(0)));
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->getButtonCount(), 0);
     ring->addToParent();
@@ -105,7 +117,7 @@ TEST_F(TilePopUpTest, EachCountPlaysItsRingAndMakesSixFreshButtons) {
 }
 
 TEST_F(TilePopUpTest, SlotsOutOfRangeAreIgnoredOrAnsweredEmpty) {
-    HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(put(1, 6)));
+    HVRSafeObject<HVRBaseTile> ring(PlainRing::create(put(1, 6)));
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->getButton(1), nullptr) << "no buttons before a count";
     EXPECT_EQ(ring->getButtonState(1), TileButtonNone);
@@ -192,7 +204,7 @@ TEST_F(TilePopUpTest, CloseThisRemovesThePopUpOnceAndTheTapHighlightWithIt) {
 TEST_F(TilePopUpTest, ABookmarkedTileShowsTheMarkerAndItsTapGivesAHint) {
     HVRWorldCityInfo& info = put(1, 6);
     bookmark(info);
-    HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(info));
+    HVRSafeObject<HVRBaseTile> ring(PlainRing::create(info));
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->getFaveIcon()->getDisplayName(), "world_favo_2.png");
     EXPECT_FLOAT_EQ(ring->getFaveIcon()->getScale(), 0.5f);
@@ -217,7 +229,7 @@ TEST_F(TilePopUpTest, TheMarkerOfAFreshTileOpensTheBookmarkDialogAndReportsItsSc
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         scene()->getDialogLayer()->removeAllChildren();
-        HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(put(c.type, c.kind)));
+        HVRSafeObject<HVRBaseTile> ring(PlainRing::create(put(c.type, c.kind)));
         ASSERT_TRUE(ring);
         EXPECT_FALSE(ring->getAddButton()->isEnabled()) << "the layout's own button is off";
         show(ring.get());

@@ -16,6 +16,19 @@ using nlohmann::json;
 
 namespace {
 
+// A ring of the base alone over a tile: it holds the tile's record while it lives.
+class HeldRing : public HVRBaseTile {
+public:
+    static HeldRing* create(HVRWorldCityInfo& info) {
+        auto* ring = new HeldRing(info);
+        return engine::autoreleasedOrNull(ring, ring->initTile());
+    }
+
+private:
+    explicit HeldRing(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
+};
+
+
 constexpr int64_t kNow = 1700000000;  // the fixture's device seconds
 
 TEST_F(WorldAreaTest, RepliesOlderThanTheLastRequestOrWithoutAStampAreDroppedUnparsed) {
@@ -210,7 +223,7 @@ TEST_F(WorldAreaTest, LeavingTheWorldStopsAParseUnderWay) {
 TEST_F(WorldAreaTest, ANewCentreDropsFarRecordsButThoseAPopUpHolds) {
     const uint32_t near = indexOf(660, 540), farX = indexOf(661, 600), farY = indexOf(600, 539), held = indexOf(900, 900);
     for (uint32_t index : {near, farX, farY, held}) world()->cityTable[index].setInfo(index);
-    HVRSafeObject<HVRBaseTile> ring(HVRThroneTile::create(world()->cityTable[held]));
+    HVRSafeObject<HVRBaseTile> ring(HeldRing::create(world()->cityTable[held]));
     ASSERT_TRUE(ring);
     scene()->requestArea(Vec2(600, 600), 1);
     EXPECT_NE(tile(near), nullptr);

@@ -20,7 +20,11 @@
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 #include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/kingdom/LittleWarNoticeInfoView.h"
 #include "view/world/HVRBaseTile.h"
+#include "view/world/HVRThroneTile.h"
+#include "view/world/HVRThroneTileLittle.h"
+#include "view/world/HVRTrebuchetTile.h"
 #include "view/world/HVRTerritoryTile.h"
 #include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRWildMonsterDlg.h"
@@ -182,7 +186,7 @@ void HVRWorldScene::openTilePanel(unsigned index) {
         const auto activity = world->activities.find(info.getWorldActType());
         const bool unset = activity == world->activities.end() || activity->second.endTime == 0;
         if (unset || world->getKingActivityStateByType(info.getWorldActType()) == 1)
-            choice = {Kind::Dialog, LittleWarNoticeInfoView::create(info)};
+            choice = {Kind::Dialog, LittleWarNoticeInfoView::create()};
         else
             ring(HVRThroneTileLittle::create(info));
         break;

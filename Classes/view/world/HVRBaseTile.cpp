@@ -360,18 +360,3 @@ SelectorResolver::ControlHandler HVRBaseTile::onResolveCCBCCControlSelector(Ref*
     HVR_BIND_CONTROL_SELECTOR("keyPressedBtnFavorite", onFavoriteButton);
     return {};
 }
-
-HVRThroneTile* HVRThroneTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRThroneTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
-HVRThroneTileLittle* HVRThroneTileLittle::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRThroneTileLittle(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}
-
-HVRTrebuchetTile* HVRTrebuchetTile::create(HVRWorldCityInfo& info) {
-    auto* ring = new HVRTrebuchetTile(info);
-    return engine::autoreleasedOrNull(ring, ring->initTile());
-}

@@ -168,33 +168,3 @@ private:
     HVRSafeObject<engine::ControlButton> m_addBtn;
     HVRSafeObject<engine::Scale9Sprite> m_infoBG;
 };
-
-// The ring of the throne.
-class HVRThroneTile : public HVRBaseTile {
-public:
-    static HVRThroneTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRThroneTile"; }
-
-private:
-    explicit HVRThroneTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of a small-kingdom building.
-class HVRThroneTileLittle : public HVRBaseTile {
-public:
-    static HVRThroneTileLittle* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRThroneTileLittle"; }
-
-private:
-    explicit HVRThroneTileLittle(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};
-
-// The ring of a trebuchet.
-class HVRTrebuchetTile : public HVRBaseTile {
-public:
-    static HVRTrebuchetTile* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "HVRTrebuchetTile"; }
-
-private:
-    explicit HVRTrebuchetTile(const HVRWorldCityInfo& info) : HVRBaseTile(info) {}
-};

@@ -29,7 +29,6 @@ T* made(T* dialog, const char* layout) {
 }  // namespace
 
 
-LittleWarNoticeInfoView* LittleWarNoticeInfoView::create(HVRWorldCityInfo& info) { return made(new LittleWarNoticeInfoView(info), kLayout); }
 
 HVROldBaseTile* HVROldBaseTile::create(HVRWorldCityInfo& info) {
     auto* dialog = new HVROldBaseTile(info);

@@ -18,19 +18,6 @@
 // The dialogs the world opens for a tile. Each keeps what it is handed and loads its layout; its
 // content comes with its feature.
 
-// A small-kingdom building's notice before its war.
-class LittleWarNoticeInfoView : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "LittleWarNoticeInfoView";
-    static LittleWarNoticeInfoView* create(HVRWorldCityInfo& info);
-    std::string getDescription() const override { return "LittleWarNoticeInfoView"; }
-    const HVRWorldCityInfo& getCityInfo() const { return m_info; }
-
-private:
-    explicit LittleWarNoticeInfoView(const HVRWorldCityInfo& info) : m_info(info) {}
-    HVRWorldCityInfo m_info;
-};
-
 // The base of the old-style tile dialogs, centred in the world's dialog layer over a transparent
 // modal layer; it keeps a copy of its tile. A touch outside m_tileBg closes it; the optional
 // layout "TileInfo"; a grid of wide buttons (none of the dialogs fills it from code).

@@ -1,6 +1,7 @@
 #include "view/HVRDialogRows.h"
 
 #include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
 #include "model/HVRMarchInfo.h"
 #include "model/HVRWorldCityInfo.h"
 #include "scene/world/HVRWorldController.h"
@@ -17,6 +18,9 @@
 #include "view/world/HVRResourceTileInfoDlg.h"
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRTerritoryTile.h"
+#include "view/world/HVRThroneTile.h"
+#include "view/world/HVRThroneTileLittle.h"
+#include "view/world/HVRTrebuchetTile.h"
 #include "view/world/HVRTilePopUps.h"
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/world/HVRTroopInfoPanel.h"
@@ -28,6 +32,19 @@ namespace {
 using Kind = HVRDialogEntry::Kind;
 using hvr_dialog_rows::omitted;
 using hvr_dialog_rows::sampleTile;
+
+// A kingdom ring over the sample tile of that type, seen from another kingdom.
+template <typename Ring>
+engine::Node* kingdomRing(Ring* (*create)(HVRWorldCityInfo&), WorldCityType type) {
+    HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    const int viewed = player.viewServerId;
+    player.viewServerId = player.serverId + 1;
+    HVRWorldCityInfo& tile = sampleTile();
+    tile.cityType = type;
+    Ring* ring = create(tile);
+    player.viewServerId = viewed;
+    return ring;
+}
 
 }  // namespace
 
@@ -52,16 +69,18 @@ void worldViewRows(HVRDialogRows& rows) {
     entries.push_back({"HVRTerritoryTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node, [] { return HVRTerritoryTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRTerritoryResourceTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node,
                        [] { return HVRTerritoryResourceTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRThroneTile", HVRBaseTile::kLayout, "", Kind::Node, [] { return HVRThroneTile::create(sampleTile()); }, ""});
-    entries.push_back({"HVRThroneTileLittle", HVRBaseTile::kLayout, "", Kind::Node,
-                       [] { return HVRThroneTileLittle::create(sampleTile()); }, ""});
-    entries.push_back({"HVRTrebuchetTile", HVRBaseTile::kLayout, "", Kind::Node, [] { return HVRTrebuchetTile::create(sampleTile()); }, ""});
+    // The kingdom's rings over the sample tile seen from another kingdom: the peace sets (two
+    // buttons for the throne, one for a trebuchet and a facility).
+    entries.push_back({"HVRThroneTile", HVRBaseTile::kLayout, "FadeIn23", Kind::Node,
+                       [] { return kingdomRing(&HVRThroneTile::create, WORLD_CITY_THRONE); }, ""});
+    entries.push_back({"HVRThroneTileLittle", HVRBaseTile::kLayout, "FadeIn25143", Kind::Node,
+                       [] { return kingdomRing(&HVRThroneTileLittle::create, WORLD_CITY_KING_BUILD_1); }, ""});
+    entries.push_back({"HVRTrebuchetTile", HVRBaseTile::kLayout, "FadeIn25143", Kind::Node,
+                       [] { return kingdomRing(&HVRTrebuchetTile::create, WORLD_CITY_TREBUCHET); }, ""});
     entries.push_back({"HVROldBaseTile", HVROldBaseTile::kLayout, "", Kind::Node, [] { return HVROldBaseTile::create(sampleTile()); }, ""});
     entries.push_back({"HVRWildMonsterDlg", HVRWildMonsterDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRWildMonsterDlg::create(sampleTile()); }, ""});
     entries.push_back({"HVRActBossDlg", HVRActBossDlg::kLayout, "", Kind::Dialog, [] { return HVRActBossDlg::create(sampleTile()); }, ""});
-    entries.push_back({"LittleWarNoticeInfoView", LittleWarNoticeInfoView::kLayout, "", Kind::Dialog,
-                       [] { return LittleWarNoticeInfoView::create(sampleTile()); }, ""});
     entries.push_back({"HVRMoveCityDlg", HVRMoveCityDlg::kLayout, "", Kind::Dialog, [] {
                            HVRMoveCityDlg* dialog = HVRMoveCityDlg::create();
                            if (dialog) dialog->addMailUid("mail-1");

@@ -1,17 +1,45 @@
 #include "view/HVRDialogRows.h"
 
+#include "model/FightInfo.h"
 #include "model/HVRServerListInfo.h"
+#include "model/HVRWorldCityInfo.h"
 #include "scene/world/HVRWorldController.h"
+#include "view/dialog/kingdom/CheckKingdomView.h"
+#include "view/dialog/kingdom/FightInfoCell.h"
 #include "view/dialog/kingdom/HVRFavoriteList.h"
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/kingdom/HVRMoveToDlg.h"
 #include "view/dialog/kingdom/HVRServerListLayer.h"
+#include "view/dialog/kingdom/LittleFightInfoCell.h"
+#include "view/dialog/kingdom/LittleKingsGiftView.h"
+#include "view/dialog/kingdom/LittleWarBuildInfoPopUpView.h"
+#include "view/dialog/kingdom/LittleWarNoticeInfoView.h"
 #include "view/dialog/kingdom/ManagerKingdomView.h"
+#include "view/dialog/kingdom/WarBuildInfoPopUpView.h"
+#include "view/dialog/kingdom/WarNoticeInfoView.h"
 
 namespace {
 
 using Kind = HVRDialogEntry::Kind;
+using hvr_dialog_rows::sampleTile;
 using hvr_dialog_rows::standIn;
+
+// The sample tile as the throne, a trebuchet or a facility.
+HVRWorldCityInfo& kingdomTile(WorldCityType type) {
+    HVRWorldCityInfo& tile = sampleTile();
+    tile.cityType = type;
+    return tile;
+}
+
+// A row showing a bulletin line of the player's side.
+template <typename Row>
+Row* sampleLine() {
+    Row* row = Row::create();
+    row->kind = FightInfo::kBulletin;
+    row->side = FightInfo::kOurs;
+    row->text = "(NRW)Ann took the throne from Bob";
+    return row;
+}
 
 }  // namespace
 
@@ -29,6 +57,28 @@ void kingdomDialogRows(HVRDialogRows& rows) {
                            if (!HVRWorldController::getInstance()->getServerById(kingdom.id)) kingdoms.push_back(kingdom);
                            return HVRToggleServerLoading::create(kingdom.id);
                        }, ""});
+    // The war information of the throne and of a facility, their rows and notice pages.
+    entries.push_back({"WarBuildInfoPopUpView", WarBuildInfoPopUpView::kLayout, "", Kind::Dialog,
+                       [] { return WarBuildInfoPopUpView::create(kingdomTile(WORLD_CITY_THRONE)); }, ""});
+    entries.push_back({"LittleWarBuildInfoPopUpView", LittleWarBuildInfoPopUpView::kLayout, "", Kind::Dialog,
+                       [] { return LittleWarBuildInfoPopUpView::create(kingdomTile(WORLD_CITY_KING_BUILD_2)); }, ""});
+    entries.push_back({"FightInfoCell", FightInfoCell::kLayout, "", Kind::Node, [] {
+                           FightInfoCell* cell = FightInfoCell::create();
+                           if (cell) cell->setData(sampleLine<FightInfo>(), -1);
+                           return cell;
+                       }, ""});
+    entries.push_back({"LittleFightInfoCell", LittleFightInfoCell::kLayout, "", Kind::Node, [] {
+                           LittleFightInfoCell* cell = LittleFightInfoCell::create();
+                           if (cell) cell->setData(sampleLine<LittleFightInfo>(), -1);
+                           return cell;
+                       }, ""});
+    entries.push_back({"WarNoticeInfoView", WarNoticeInfoView::kLayout, "", Kind::Dialog, [] { return WarNoticeInfoView::create(); }, ""});
+    entries.push_back({"LittleWarNoticeInfoView", LittleWarNoticeInfoView::kLayout, "", Kind::Dialog,
+                       [] { return LittleWarNoticeInfoView::create(); }, ""});
+    // What the kingdom's rings open for the king's screens, keeping what they are handed.
+    entries.push_back({"CheckKingdomView", CheckKingdomView::kLayout, "", Kind::Dialog, [] { return CheckKingdomView::create(0); }, ""});
+    entries.push_back({"LittleKingsGiftView", LittleKingsGiftView::kLayout, "", Kind::Dialog,
+                       [] { return LittleKingsGiftView::create(23); }, ""});
     // The main screen's dialogs of later features.
     entries.push_back({"HVRMoveToDlg", HVRMoveToDlg::kLayout, "", Kind::Dialog, [] { return HVRMoveToDlg::create(); }, ""});
     entries.push_back({"HVRFavoriteList", HVRFavoriteList::kLayout, "", Kind::Dialog, [] { return HVRFavoriteList::create(); }, ""});
