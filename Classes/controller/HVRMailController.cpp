@@ -276,6 +276,12 @@ int HVRMailController::getMailTabTypeByInfo(const HVRMailInfo* mail) const {
     return mail->type == 24 ? 4 : 1;
 }
 
+HVRMailInfo* HVRMailController::getHeldMail(const std::string& uid) const {
+    const auto& mails = HVRGlobalData::shared()->mails;
+    const auto found = mails.find(uid);
+    return found != mails.end() ? found->second.get() : nullptr;
+}
+
 HVRMailInfo* HVRMailController::takeMail(const std::string& uid, bool lowerCounters) {
     auto& mails = HVRGlobalData::shared()->mails;
     auto found = mails.find(uid);

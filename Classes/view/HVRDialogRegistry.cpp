@@ -29,6 +29,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     kingdomDialogRows,                 // view/dialog/kingdom/
     lotteryDialogRows,                 // view/dialog/Lottery/
     mailDialogRows,                    // view/dialog/mail/
+    mailReaderDialogRows,              // view/dialog/mail/ (the mail readers)
     prisonDialogRows,                  // view/dialog/prison/
     rescueDialogRows,                  // view/dialog/rescue/
     settingDialogRows,                 // view/dialog/setting/
