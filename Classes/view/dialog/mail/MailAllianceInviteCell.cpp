@@ -152,10 +152,24 @@ void MailAllianceInviteCell::setButtonsEnabled(bool enabled) {
     if (m_refuseAllianceBtn) m_refuseAllianceBtn->setEnabled(enabled);
 }
 
-void MailAllianceInviteCell::sendAnswer(CommandBase* command) {
+void MailAllianceInviteCell::sendAnswer(CommandBase* command, bool markAtOnce) {
     HVRSafeObject<HVRMailInfo> mail = m_mail;
-    command->setSuccessCallback(CallFuncO::create([mail](Ref*) { mail->deal = 1; }, nullptr));
-    command->setFailCallback(m_alive.callback([](MailAllianceInviteCell* cell, Ref*) { cell->setButtonsEnabled(true); }));
+    HVRSafeObject<CallFuncO> enable(
+            m_alive.callback([](MailAllianceInviteCell* cell, Ref*) { cell->setButtonsEnabled(true); }));
+    if (markAtOnce) {
+        // The refusal of an invitation calls nobody back on its success: marked now, open again
+        // on its failure.
+        mail->deal = 1;
+    } else {
+        command->setSuccessCallback(CallFuncO::create([mail](Ref*) { mail->deal = 1; }, nullptr));
+    }
+    command->setFailCallback(CallFuncO::create(
+            [mail, enable](Ref* result) {
+                mail->deal = 0;
+                enable->setObject(result);
+                enable->execute();
+            },
+            nullptr));
     setButtonsEnabled(false);
     command->sendAndRelease();
 }
@@ -165,7 +179,7 @@ void MailAllianceInviteCell::onJoinAllianceBtnClick(Ref*, Control::EventType) {
     // A mail gone from the box is shown, not answered.
     if (mail->deal != 0 || HVRMailController::getInstance()->getHeldMail(mail->uid) != mail) return;
     if (mail->type == 25) {
-        sendAnswer(new AcceptAllianceApplyCommand(mail->applicantId, mail->uid));
+        sendAnswer(new AcceptAllianceApplyCommand(mail->applicantId, mail->uid), false);
         HVRDialogController::getInstance()->goBackDialog(nullptr);
         return;
     }
@@ -192,9 +206,9 @@ void MailAllianceInviteCell::onRefuseAllianceBtnClick(Ref*, Control::EventType) 
     HVRMailInfo* mail = m_mail.get();
     if (mail->deal != 0 || HVRMailController::getInstance()->getHeldMail(mail->uid) != mail) return;
     if (mail->type == 25)
-        sendAnswer(new RefuseAllianceApplyCommand(mail->applicantId, mail->uid));
+        sendAnswer(new RefuseAllianceApplyCommand(mail->applicantId, mail->uid), false);
     else
-        sendAnswer(new RefuseInviteCommand(mail->uid));
+        sendAnswer(new RefuseInviteCommand(mail->uid), true);
     HVRDialogController::getInstance()->goBackDialog(nullptr);
 }
 

@@ -21,8 +21,9 @@ engine::Sprite* fillMailAllianceCard(const HVRMailInfo& mail, HVRLabel* members,
 
 // The generic reader's cell of an alliance invitation (type 17) or an application to the player's
 // alliance (type 25), layout "MailAllianceInvite": the alliance card or the applicant, and the
-// answers. An answer is marked in the mail ("deal") only on the server's success; the buttons stay
-// disabled while it is under way and come back on a failure.
+// answers. An answer leaves the mail answered ("deal") only when the server takes it: an
+// acceptance marks it on the success, a refused answer opens it again; the buttons stay disabled
+// while it is under way and come back on a failure.
 class MailAllianceInviteCell : public CCIFTouchNode,
                                public engine::SelectorResolver,
                                public engine::MemberVariableAssigner {
@@ -75,8 +76,9 @@ private:
     // applicant (type 25 with an applicant); null elsewhere.
     engine::Node* touchTarget(engine::Touch* touch) const;
     void setButtonsEnabled(bool enabled);
-    // Sends an answer; the mail is marked answered on its success, the buttons come back on a failure.
-    void sendAnswer(CommandBase* command);
+    // Sends an answer; the mail is marked answered on its success (or at once with markAtOnce),
+    // and open again with the buttons back on a failure.
+    void sendAnswer(CommandBase* command, bool markAtOnce);
 
     HVRSafeObject<HVRMailInfo> m_mail;
     bool m_sheets = false;  ///< the application's sheets 7 and 307 are held
