@@ -518,6 +518,9 @@ void runWorkshop(DevServer& server, float interval, bool verbose);
 void runForge(DevServer& server, float interval, bool verbose);
 // Scripted pushes into the mail box and a battle report read by a scripted "mail.read" (MailRun.cpp).
 void runMailPushes(DevServer& server, float interval);
+// A system mail and two announcements opened, filled and collected against scripted replies
+// (MailReadersRun.cpp).
+void runMailReaders(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -730,7 +733,8 @@ std::vector<Area> cityAreas() {
           {"hero screen, forge, break-all and combine", [](DemoContext& c) { runForge(c.server, c.interval, g_verbose); }}}},
         {"mail",
          {{"mail box, delete and send", [](DemoContext& c) { runMail(c.server, c.interval, g_verbose); }},
-          {"pushes and a battle report", [](DemoContext& c) { runMailPushes(c.server, c.interval); }}}},
+          {"pushes and a battle report", [](DemoContext& c) { runMailPushes(c.server, c.interval); }},
+          {"readers and announcements", [](DemoContext& c) { runMailReaders(c.server, c.interval, g_verbose); }}}},
         {"account",
          {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
         {"workshop",

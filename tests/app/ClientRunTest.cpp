@@ -212,7 +212,8 @@ TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
           "frame    0  step 4070100", "the tutorial ended", "texture can not be found: ", "\n== city ==\n",
           "prison 461000001: 1 captive", "1/1 Captive (20002): 0 lashes, Term left: ",
           "\nmail pushes: conversation m-77 with u9, unread 2: ", "monster folder f-918 totalNum 1, unread 1",
-          "chat line \"Herald: The gates open at dawn\"", "battle report \"Battle at the ford\", kills_losses 360_25"})
+          "chat line \"Herald: The gates open at dawn\"", "battle report \"Battle at the ford\", kills_losses 360_25",
+          "mail readers: system mail mr-1 filled by \"mail.read\": 1 link(s) https://halvaren.example/news"})
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
     EXPECT_GT(lineCount(result.output), 500u);
     for (const char* missing : {"unknown building type", "no record for building"})
