@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
+#include "Ext/HVRCommonUtils.h"
 #include "mailreaders/ReadersFixture.h"
 #include "view/guiExt/MailPaperList.h"
 
@@ -315,6 +316,30 @@ TEST_F(ReaderRoadTest, BadRewardRowsAndAMailGoneFromTheBoxAreShownPlainly) {
     settle();
     for (const char* cmd : {"mail.reward", "mail.save", "mail.delete", "chat.lock"})
         EXPECT_TRUE(framesOf(cmd).empty()) << cmd;
+}
+
+TEST_F(ReaderRoadTest, StudioRepliesLikesAndSharesGoToTheirKitsWithNoAdministratorsAddress) {
+    MailReadPopUpView* studio = openReader(heldRead(mailFields("st-1", 13, {{"reply", "1"}, {"like", "1"}}), "Ask us"));
+    ASSERT_NE(studio, nullptr);
+    ASSERT_EQ(studio->getButtonRow(), (std::vector<ControlButton*>{studio->getLikeButton(), studio->getReplyButton()}));
+    EXPECT_EQ(rowXs(studio), (std::vector<float>{320 + 95, 320 - 95}));
+    studio->onReplyClick();
+    const std::string support = HVRCommonUtils::lastSupportRequest();
+    EXPECT_EQ(support.rfind("showConversation", 0), 0u) << support;
+    for (const char* address : {"admincp", "ifadmin", "useruid", "http"})
+        EXPECT_EQ(support.find(address), std::string::npos) << support;
+    EXPECT_TRUE(data()->outsideViewOpen);
+
+    HVRMailInfo* shared = heldRead(mailFields("sh-1", 2), "A victory");
+    shared->share = true;
+    MailReadPopUpView* view = openReader(shared);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getShareButton(), nullptr);
+    takeHostCalls();
+    view->onShareBtnClick();
+    const std::vector<std::string> feeds = callsOf(takeHostCalls(), "publishFeedDialog");
+    ASSERT_EQ(feeds.size(), 1u);
+    EXPECT_EQ(feeds[0].rfind("publishFeedDialog|Halvaren|", 0), 0u) << feeds[0];
 }
 
 TEST_F(ReaderRoadTest, BlockingAsksByNameThenLocksTheSender) {

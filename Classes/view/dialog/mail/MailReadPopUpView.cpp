@@ -175,6 +175,13 @@ bool MailReadPopUpView::initView(HVRMailInfo* mail, int openType) {
     if (mail->isDetailLoaded) {
         refreshContent();
     } else {
+        // The header alone until the detail comes.
+        if (m_userNode) {
+            m_userNode->setPosition(320, 0);
+            m_scrollContent->addChild(m_userNode.get());
+            m_scrollContent->setPositionY(130);
+            m_scrollView->setContentOffset(Vec2(0, viewSize.height - 130));
+        }
         HVRMailController::getInstance()->readMailFromServer(mail->uid, std::to_string(mail->type));
         HVRGameController::getInstance()->showWaitInterface();
     }
