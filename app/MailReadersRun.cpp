@@ -1,8 +1,9 @@
 // The main job's mail readers: a system mail added to the mail box without its detail, opened by
-// its registry row and filled by a scripted "mail.read" (its link, reward rows and button row),
-// its reward collected by a scripted "mail.reward"; then two announcements against the app's
-// version: a newer version (the store-page mode and its rows) and the running one with a reward
-// (the collection mode, collected by "mail.reward"). Two lines; each step with --verbose.
+// its registry row and filled by the development server's "mail.read" (its fixture replies: the
+// link, reward rows and button row), its reward collected by "mail.reward"; then two
+// announcements against the app's version: a newer version (the store-page mode and its rows) and
+// the running one with a reward (the collection mode, collected by "mail.reward"). Two lines;
+// each step with --verbose.
 
 #include <chrono>
 #include <cstdio>
@@ -92,7 +93,7 @@ const char* modeName(int mode) {
 
 }  // namespace
 
-void runMailReaders(DevServer& server, float interval, bool verbose) {
+void runMailReaders(DevServer&, float interval, bool verbose) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     const nlohmann::json systemMail = {{"uid", "mr-1"},        {"type", "2"},           {"status", "1"},
                                        {"title", "Tidings"},   {"fromName", "Herald"},  {"fromUid", "u-herald"},
@@ -103,10 +104,6 @@ void runMailReaders(DevServer& server, float interval, bool verbose) {
         std::printf("mail readers: the system mail was not stored\n");
         return;
     }
-    server.setReply("mail.read",
-                    {{"result", nlohmann::json::array({{{"u", "mr-1"},
-                                                        {"contents", "The gates open at dawn: <a href=\"https://"
-                                                                     "halvaren.example/news\">read the orders</a>."}}})}});
     auto* args = Dictionary::create();
     args->setObject(mail.get(), "mail");
     args->setObject(Integer::create(0), "mode");
@@ -129,7 +126,6 @@ void runMailReaders(DevServer& server, float interval, bool verbose) {
         std::printf("mail readers: body \"%s\"\n", body.c_str());
     }
 
-    server.setReply("mail.reward", {{"goods", nlohmann::json::array({{{"itemId", "200001"}, {"count", "5"}}})}});
     reader->onRewardClick();
     const bool collected = pumpReaders([] { return readerAnswered("mail.reward"); }, interval);
     line += std::string("; \"mail.reward\" ") + (collected ? "answered" : "not answered") + ": status " +
@@ -154,7 +150,6 @@ void runMailReaders(DevServer& server, float interval, bool verbose) {
                                                          {"rewardStatus", "0"},
                                                          {"createTime", "1700000000000"}}));
         if (!record) continue;
-        server.setReply("mail.read", {{"result", nlohmann::json::array({{{"u", a.uid}, {"contents", "Version notes\rwith a second line"}}})}});
         HVRSafeObject<HVRMailAnnounceDlg> dialog(HVRMailAnnounceDlg::create(record.get()));
         if (!dialog) continue;
         dialogs->addDialogInViewWithAnim(dialog.get(), true);
@@ -168,7 +163,6 @@ void runMailReaders(DevServer& server, float interval, bool verbose) {
                         dialog->getUpdateContent() ? dialog->getUpdateContent()->getString().c_str() : "",
                         dialog->getContentHeight());
         if (dialog->getUpdateMode() == HVRMailAnnounceDlg::kModeReward) {
-            server.setReply("mail.reward", nlohmann::json::object());
             dialog->onUpdateBtnClick();
             const bool done = pumpReaders([] { return readerAnswered("mail.reward"); }, interval);
             announced += std::string(", \"mail.reward\" ") + (done ? "answered" : "not answered") + ": status " +

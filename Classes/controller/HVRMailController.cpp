@@ -282,6 +282,13 @@ HVRMailInfo* HVRMailController::getHeldMail(const std::string& uid) const {
     return found != mails.end() ? found->second.get() : nullptr;
 }
 
+bool HVRMailController::refreshHeldMail(HVRSafeObject<HVRMailInfo>& held) const {
+    HVRMailInfo* current = held ? getHeldMail(held->uid) : nullptr;
+    if (!current) return false;
+    held = current;
+    return true;
+}
+
 HVRMailInfo* HVRMailController::takeMail(const std::string& uid, bool lowerCounters) {
     auto& mails = HVRGlobalData::shared()->mails;
     auto found = mails.find(uid);

@@ -342,6 +342,20 @@ TEST_F(ReaderRoadTest, StudioRepliesLikesAndSharesGoToTheirKitsWithNoAdministrat
     EXPECT_EQ(feeds[0].rfind("publishFeedDialog|Halvaren|", 0), 0u) << feeds[0];
 }
 
+TEST_F(ReaderRoadTest, AReaderWhoseMailAPushReplacedActsOnTheNewRecord) {
+    HVRSafeObject<HVRMailInfo> first(heldRead(mailFields("rp-1", 2), "x"));
+    MailReadPopUpView* view = openReader(first.get());
+    ASSERT_NE(view, nullptr);
+    HVRMailInfo* second = held(mailFields("rp-1", 2));
+    ASSERT_NE(second, first.get()) << "the box holds a new record";
+    EXPECT_EQ(first->getReferenceCount(), 2u) << "the reader and this test hold the old one";
+    server.setReply("mail.save", json::object());
+    view->onAddSaveClick();
+    ASSERT_TRUE(waitFor("mail.save", 1));
+    EXPECT_EQ(second->save, 1);
+    EXPECT_EQ(view->getMail(), second);
+}
+
 TEST_F(ReaderRoadTest, BlockingAsksByNameThenLocksTheSender) {
     MailReadPopUpView* view = openReader(heldRead(mailFields("bl-1", 1), "hey"));
     ASSERT_NE(view, nullptr);

@@ -149,8 +149,8 @@ void HVRMailAnnounceDlg::onExit() {
     HVRBaseDialog::onExit();
 }
 
-bool HVRMailAnnounceDlg::isHeld() const {
-    return m_mail && HVRMailController::getInstance()->getHeldMail(m_mail->uid) == m_mail.get();
+bool HVRMailAnnounceDlg::isHeld() {
+    return HVRMailController::getInstance()->refreshHeldMail(m_mail);
 }
 
 void HVRMailAnnounceDlg::getData() {
@@ -161,7 +161,7 @@ void HVRMailAnnounceDlg::onContentRead(Ref* object) {
     auto* uid = dynamic_cast<String*>(object);
     if (!uid || uid->getCString() != m_mail->uid) return;
     // The detail lands in the record the box holds, which may be newer than ours.
-    if (HVRMailInfo* held = HVRMailController::getInstance()->getHeldMail(m_mail->uid)) m_mail = held;
+    HVRMailController::getInstance()->refreshHeldMail(m_mail);
     if (!m_mail->isDetailLoaded) return;
     if (m_filled)
         refreshRewardStatus();

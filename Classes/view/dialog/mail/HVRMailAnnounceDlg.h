@@ -99,7 +99,7 @@ public:
 private:
     HVRMailAnnounceDlg() = default;
     bool initDialog(HVRMailInfo* mail);
-    bool isHeld() const;
+    bool isHeld();
     void showSaveButtons();
     // The first fill: the rows with the list's frame, then the scroll view's content.
     void fill();

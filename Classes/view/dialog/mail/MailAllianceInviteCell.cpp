@@ -175,9 +175,9 @@ void MailAllianceInviteCell::sendAnswer(CommandBase* command, bool markAtOnce) {
 }
 
 void MailAllianceInviteCell::onJoinAllianceBtnClick(Ref*, Control::EventType) {
-    HVRMailInfo* mail = m_mail.get();
     // A mail gone from the box is shown, not answered.
-    if (mail->deal != 0 || HVRMailController::getInstance()->getHeldMail(mail->uid) != mail) return;
+    if (!HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->deal != 0) return;
+    HVRMailInfo* mail = m_mail.get();
     if (mail->type == 25) {
         sendAnswer(new AcceptAllianceApplyCommand(mail->applicantId, mail->uid), false);
         HVRDialogController::getInstance()->goBackDialog(nullptr);
@@ -203,8 +203,8 @@ void MailAllianceInviteCell::onJoinAllianceBtnClick(Ref*, Control::EventType) {
 }
 
 void MailAllianceInviteCell::onRefuseAllianceBtnClick(Ref*, Control::EventType) {
+    if (!HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->deal != 0) return;
     HVRMailInfo* mail = m_mail.get();
-    if (mail->deal != 0 || HVRMailController::getInstance()->getHeldMail(mail->uid) != mail) return;
     if (mail->type == 25)
         sendAnswer(new RefuseAllianceApplyCommand(mail->applicantId, mail->uid), false);
     else

@@ -102,16 +102,14 @@ void MailInviteTeleCell::moveTo(int tileIndex, bool firstPop) {
 void MailInviteTeleCell::onAcceptBtnClick(Ref*, Control::EventType) {
     removeWaitInterface();
     // A mail gone from the box, or answered, is shown, not acted on.
-    if (m_mail->teleportDeal != 0 || HVRMailController::getInstance()->getHeldMail(m_mail->uid) != m_mail.get())
-        return;
+    if (!HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->teleportDeal != 0) return;
     AutoSafeRef keep(this);
     moveTo(m_mail->targetPoint, true);
 }
 
 void MailInviteTeleCell::onRefuseBtnClick(Ref*, Control::EventType) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
-    if (dialogs->isBusy() || m_mail->teleportDeal != 0 ||
-        HVRMailController::getInstance()->getHeldMail(m_mail->uid) != m_mail.get())
+    if (dialogs->isBusy() || !HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->teleportDeal != 0)
         return;
     auto* command = new RefuseTeleportCommand(m_mail->uid);
     HVRSafeObject<HVRMailInfo> mail = m_mail;

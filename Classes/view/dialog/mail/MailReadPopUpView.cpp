@@ -216,8 +216,8 @@ void MailReadPopUpView::onExit() {
     HVRBaseDialog::onExit();
 }
 
-bool MailReadPopUpView::isHeld() const {
-    return m_mail && HVRMailController::getInstance()->getHeldMail(m_mail->uid) == m_mail.get();
+bool MailReadPopUpView::isHeld() {
+    return HVRMailController::getInstance()->refreshHeldMail(m_mail);
 }
 
 // --- the body ---
@@ -261,7 +261,7 @@ void MailReadPopUpView::refreshContent(Ref* sender) {
     if (auto* uid = dynamic_cast<String*>(sender)) {
         if (uid->getCString() != m_mail->uid) return;
         // The box may hold a newer record of this mail by now.
-        if (HVRMailInfo* held = HVRMailController::getInstance()->getHeldMail(m_mail->uid)) m_mail = held;
+        HVRMailController::getInstance()->refreshHeldMail(m_mail);
     }
     const HVRMailInfo& mail = *m_mail;
     m_linkTargets.clear();

@@ -125,8 +125,8 @@ public:
 private:
     MailReadPopUpView() = default;
     bool initView(HVRMailInfo* mail, int openType);
-    // The mail box still holds this record: only then do the buttons act.
-    bool isHeld() const;
+    // The mail box still holds this mail (its newest record taken): only then do the buttons act.
+    bool isHeld();
     // A hidden control button of the row on "btn_blue_5_2.png".
     engine::ControlButton* makeRowButton(const std::string& title, void (MailReadPopUpView::*handler)(engine::Ref*, engine::Control::EventType));
     void placeInvitationCell(engine::Node* cell, float height);
