@@ -28,8 +28,8 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     iconDailyActivitiesDialogRows,     // view/dialog/IconDailyActivities/
     kingdomDialogRows,                 // view/dialog/kingdom/
     lotteryDialogRows,                 // view/dialog/Lottery/
-    mailDialogRows,                    // view/dialog/mail/
     mailReaderDialogRows,              // view/dialog/mail/ (the mail readers)
+    mailDialogRows,                    // view/dialog/mail/
     prisonDialogRows,                  // view/dialog/prison/
     rescueDialogRows,                  // view/dialog/rescue/
     settingDialogRows,                 // view/dialog/setting/

@@ -45,8 +45,8 @@ void hospitalDialogRows(HVRDialogRows& rows);             // view/dialog/hospita
 void iconDailyActivitiesDialogRows(HVRDialogRows& rows);  // view/dialog/IconDailyActivities/
 void kingdomDialogRows(HVRDialogRows& rows);              // view/dialog/kingdom/
 void lotteryDialogRows(HVRDialogRows& rows);              // view/dialog/Lottery/
-void mailDialogRows(HVRDialogRows& rows);                 // view/dialog/mail/
 void mailReaderDialogRows(HVRDialogRows& rows);           // view/dialog/mail/MailReaderDialogRows.cpp
+void mailDialogRows(HVRDialogRows& rows);                 // view/dialog/mail/
 void prisonDialogRows(HVRDialogRows& rows);               // view/dialog/prison/
 void rescueDialogRows(HVRDialogRows& rows);               // view/dialog/rescue/
 void settingDialogRows(HVRDialogRows& rows);              // view/dialog/setting/

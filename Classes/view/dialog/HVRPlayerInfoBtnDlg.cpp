@@ -11,9 +11,3 @@ void HVRPlayerInfoBtnDlg::InitBtns(const std::string& uid, const std::string& na
     m_uid = uid;
     m_name = name;
 }
-
-void HVRPlayerInfoBtnDlg::InitCommonBtns(const std::string& name, const std::string& uid, bool withMail) {
-    m_name = name;
-    m_uid = uid;
-    m_withMail = withMail;
-}

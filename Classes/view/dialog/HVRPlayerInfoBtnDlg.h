@@ -12,13 +12,10 @@ public:
 
     // The buttons for that player.
     void InitBtns(const std::string& uid, const std::string& name);
-    // The common buttons for the player of the name and uid, the mail button with withMail.
-    void InitCommonBtns(const std::string& name, const std::string& uid, bool withMail);
 
     const std::string& getText() const { return m_text; }
     const std::string& getUid() const { return m_uid; }
     const std::string& getName() const { return m_name; }
-    bool hasMailButton() const { return m_withMail; }
     std::string getDescription() const override { return "HVRPlayerInfoBtnDlg"; }
 
 private:
@@ -27,5 +24,4 @@ private:
     std::string m_text;
     std::string m_uid;
     std::string m_name;
-    bool m_withMail = false;
 };
