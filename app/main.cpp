@@ -516,8 +516,8 @@ void runAccount(DevServer& server, float interval);
 void runWorkshop(DevServer& server, float interval, bool verbose);
 // The hero screen, a forge, a break-all and a combine (ForgeRun.cpp).
 void runForge(DevServer& server, float interval, bool verbose);
-// A system mail and two announcements opened, filled and collected against scripted replies
-// (MailReadersRun.cpp).
+// A system mail and two announcements opened, filled and collected against the development
+// server's fixture replies (MailReadersRun.cpp).
 void runMailReaders(DevServer& server, float interval, bool verbose);
 // Scripted pushes into the mail box and a battle report read by a scripted "mail.read" (MailRun.cpp).
 void runMailPushes(DevServer& server, float interval);
