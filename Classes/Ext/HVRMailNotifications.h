@@ -35,3 +35,11 @@ constexpr char kMailRoomMsgChange[] = "mail.room.msg.change";
 constexpr char kChatBan[] = "chat_ban";
 
 }  // namespace notice
+
+namespace notice {
+
+// The nearest free tile for a teleport invitation was looked up: a Dictionary with "mailUid" and
+// "params" (the reply: "errorCode" or "point").
+constexpr char kGetNearestPointEnd[] = "msg.get.nearest.point.end";
+
+}  // namespace notice

@@ -400,6 +400,16 @@ NetResult* InviteTeleportCommand::onError(Dictionary* params) {
     return NetResult::create(NetResult::kServerError, params);
 }
 
+RefuseTeleportCommand::RefuseTeleportCommand(const std::string& mailUid)
+    : CommandBase("al.invite.move.refuse", kNoCheck) {
+    putParam("mailId", String::create(mailUid));
+}
+
+NetResult* RefuseTeleportCommand::onError(Dictionary* params) {
+    HVRCommonUtils::flyText(H::text(errorCode(params)), Color3B::RED, 0.5f);
+    return NetResult::createWithFail(params);
+}
+
 // --- the player picker's kingdom requests ---
 
 void KingdomExecCommand::onRefused() { callFail(NetResult::createWithFail(nullptr)); }

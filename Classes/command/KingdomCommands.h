@@ -273,6 +273,16 @@ protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
 
+// "al.invite.move.refuse" {mailId}: refuses an invitation to move next to an ally. A success hands
+// the params on; an error shows its text in red and reaches the fail callback (code 4).
+class RefuseTeleportCommand : public CommandBase {
+public:
+    explicit RefuseTeleportCommand(const std::string& mailUid);
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
 // --- the player picker's kingdom requests ---
 
 // "kingdom.king.exec": a king's order of a type; the sender puts "type" and its values (0

@@ -289,6 +289,19 @@ int HVRMailController::getMailTabTypeByInfo(const HVRMailInfo* mail) const {
     return mail->type == 24 ? 4 : 1;
 }
 
+HVRMailInfo* HVRMailController::getHeldMail(const std::string& uid) const {
+    const auto& mails = HVRGlobalData::shared()->mails;
+    const auto found = mails.find(uid);
+    return found != mails.end() ? found->second.get() : nullptr;
+}
+
+bool HVRMailController::refreshHeldMail(HVRSafeObject<HVRMailInfo>& held) const {
+    HVRMailInfo* current = held ? getHeldMail(held->uid) : nullptr;
+    if (!current) return false;
+    held = current;
+    return true;
+}
+
 HVRMailInfo* HVRMailController::takeMail(const std::string& uid, bool lowerCounters) {
     auto& mails = HVRGlobalData::shared()->mails;
     auto found = mails.find(uid);

@@ -58,6 +58,11 @@ public:
     // The mail box tab of a mail: 3 studio, 2 announcements, 0 conversations (0, 1), 4 moderator
     // (24), 1 any other.
     int getMailTabTypeByInfo(const HVRMailInfo* mail) const;
+    // The record the mail map holds under the uid; null when none (removed, or never held).
+    HVRMailInfo* getHeldMail(const std::string& uid) const;
+    // For a screen that holds a mail: the record the map holds now under its uid (a push may have
+    // replaced it) goes into `held`; false, `held` unchanged, when the map holds none (removed).
+    bool refreshHeldMail(HVRSafeObject<HVRMailInfo>& held) const;
     // Deletes the mails of a comma list: "mail.delete" with the list and the count of the first
     // held mail's kind before anything goes. Only the server's success removes the held ones (their
     // counters, the Java mail list's copies) and posts "mailListDelete" with the index; an error

@@ -29,6 +29,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     iconDailyActivitiesDialogRows,     // view/dialog/IconDailyActivities/
     kingdomDialogRows,                 // view/dialog/kingdom/
     lotteryDialogRows,                 // view/dialog/Lottery/
+    mailReaderDialogRows,              // view/dialog/mail/ (the mail readers)
     mailDialogRows,                    // view/dialog/mail/
     mailWriterDialogRows,              // view/dialog/mail/ (the conversation, composer and gift mail)
     mailBoxDialogRows,                 // view/dialog/mail/ (the mail box)

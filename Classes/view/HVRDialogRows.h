@@ -46,6 +46,7 @@ void hospitalDialogRows(HVRDialogRows& rows);             // view/dialog/hospita
 void iconDailyActivitiesDialogRows(HVRDialogRows& rows);  // view/dialog/IconDailyActivities/
 void kingdomDialogRows(HVRDialogRows& rows);              // view/dialog/kingdom/
 void lotteryDialogRows(HVRDialogRows& rows);              // view/dialog/Lottery/
+void mailReaderDialogRows(HVRDialogRows& rows);           // view/dialog/mail/MailReaderDialogRows.cpp
 void mailDialogRows(HVRDialogRows& rows);                 // view/dialog/mail/
 void mailWriterDialogRows(HVRDialogRows& rows);           // view/dialog/mail/MailWriterDialogRows.cpp
 void mailBoxDialogRows(HVRDialogRows& rows);              // view/dialog/mail/MailBoxDialogRows.cpp (the mail box)

@@ -217,7 +217,8 @@ TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
           "\"task.reward.get\" answered for 2200101: wood ", " before, 3,000 stored, next quest 2200201 (state 0, 0/1), badge 0",
           "daily activity: \"daily.quest.ls\" answered, 45 points of 60, boxes 20 claimable, 40 out of reach, 60 out of reach",
           "throne ring in phase ", "throne war information: holder Aldric of Northern Watch, phase ",
-          "40 bulletin lines (more to come), first: (NRW)Aldric took the empty Throne"})
+          "40 bulletin lines (more to come), first: (NRW)Aldric took the empty Throne",
+          "mail readers: system mail mr-1 filled by \"mail.read\": 1 link(s) https://halvaren.example/news"})
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
     EXPECT_GT(lineCount(result.output), 500u);
     for (const char* missing : {"unknown building type", "no record for building"})

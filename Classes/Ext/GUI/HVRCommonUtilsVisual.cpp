@@ -165,10 +165,21 @@ void HVRCommonUtils::fitContainerSizeAndAddChild(Node* container, Node* child, i
     container->addChild(child);
 }
 
-Label* HVRCommonUtils::markupLabel(const std::string& markup, float fontSize, float width,
-                                   TextHAlignment hAlign, TextVAlignment vAlign) {
-    Label* label = Label::createWithSystemFont(markup, "Helvetica", fontSize, Size(width, 0), hAlign, vAlign);
-    return label ? label : Label::create();
+HVRMarkupLabel* HVRCommonUtils::markupLabel(const std::string& markup, float fontSize, float width,
+                                            TextHAlignment hAlign, TextVAlignment vAlign) {
+    HVRMarkupLabel* label = HVRMarkupLabel::create(markup, fontSize, width, hAlign, vAlign);
+    // A font size the label refuses: the same label at the default size.
+    return label ? label : HVRMarkupLabel::create(markup, Label::kDefaultSystemFontSize, width, hAlign, vAlign);
+}
+
+std::string HVRCommonUtils::escapeMarkup(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\' || c == '[' || c == ']') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
 }
 
 void HVRCommonUtils::getRGBAProtocols(Node* node, std::vector<Node*>& list) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/GUI/HVRMarkupLabel.h"
 #include "Ext/HVRCommonUtils.h"
 
 // The widget helpers of HVRCommonUtils: grey and highlight, filter sprites, sizes and placement,
@@ -37,10 +38,15 @@ namespace HVRCommonUtils {
     // then centred in the container and added. Any other mode adds nothing.
     void fitContainerSizeAndAddChild(engine::Node* container, engine::Node* child, int mode);
     // A wrapping label of a markup text ("[color=…]…[/color]"; the headless rich text keeps the
-    // markup as its text), `width` wide and as tall as its lines; never null.
-    engine::Label* markupLabel(const std::string& markup, float fontSize, float width,
-                               engine::TextHAlignment hAlign = engine::TextHAlignment::LEFT,
-                               engine::TextVAlignment vAlign = engine::TextVAlignment::TOP);
+    // markup as its text), `width` wide and as tall as its lines, with the markup's links tapped
+    // by number (HVRMarkupLabel); never null.
+    HVRMarkupLabel* markupLabel(const std::string& markup, float fontSize, float width,
+                                engine::TextHAlignment hAlign = engine::TextHAlignment::LEFT,
+                                engine::TextVAlignment vAlign = engine::TextVAlignment::TOP);
+    // The text with every backslash and square bracket escaped by a backslash: in a markup text it
+    // reads as the same text and opens no tag. The one way untrusted text (players', the web's,
+    // the server's free texts) goes into markup.
+    std::string escapeMarkup(const std::string& text);
     // Appends the node's direct children.
     void getRGBAProtocols(engine::Node* node, std::vector<engine::Node*>& list);
     // Moves the sprites (null ones skipped) into one batch node on the first one's texture, added

@@ -44,26 +44,6 @@ HVRMailInfo* sampleMail() {
     return mail;
 }
 
-// stand-in until the generic reader lands
-class GenericReaderStandIn : public HVRBaseDialog {
-public:
-    static GenericReaderStandIn* create(HVRMailInfo* mail, int mode) {
-        if (!mail) return nullptr;
-        auto* reader = new (std::nothrow) GenericReaderStandIn();
-        if (!reader) return nullptr;
-        reader->m_mail = mail;
-        reader->m_mode = mode;
-        return engine::autoreleasedOrNull(reader, reader->init());
-    }
-    int getMode() const { return m_mode; }
-    std::string getDescription() const override { return "MailReadPopUpView"; }
-
-private:
-    GenericReaderStandIn() = default;
-    HVRSafeObject<HVRMailInfo> m_mail;
-    int m_mode = 0;
-};
-
 }  // namespace
 
 // The dialog registry's rows of the mail box: its window, channel lists and rows, and the readers
@@ -95,10 +75,7 @@ void mailBoxDialogRows(HVRDialogRows& rows) {
     entries.push_back(standIn("MailResourcePopUpView", "the mail reports"));
     entries.push_back(standIn("MailMonsterListView", "the mail reports"));
     entries.push_back(standIn("MailResourceHelpView", "the mail reports"));
-    // stand-in until the generic reader lands
-    entries.push_back(standIn("MailReadPopUpView", "the generic reader"));
 
-    using R = HVRDictReader;
     rows.makers.insert({
         {"HVRBattleReportMailDlg", [](engine::Dictionary* args) -> engine::Node* {
              return HVRBattleReportMailDlg::create(dynamic_cast<HVRMailInfo*>(recordOf(args)));
@@ -138,10 +115,6 @@ void mailBoxDialogRows(HVRDialogRows& rows) {
          }},
         {"MailResourceHelpView", [](engine::Dictionary* args) -> engine::Node* {
              return MailResourceHelpView::create(dynamic_cast<HVRMailResourceHelpCellInfo*>(recordOf(args)));
-         }},
-        // stand-in until the generic reader lands
-        {"MailReadPopUpView", [](engine::Dictionary* args) -> engine::Node* {
-             return GenericReaderStandIn::create(dynamic_cast<HVRMailInfo*>(recordOf(args)), R::getInt(args, "mode"));
          }},
     });
 }
