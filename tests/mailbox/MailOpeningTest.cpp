@@ -47,9 +47,12 @@ TEST_F(MailOpeningTest, EachRoadOpensTheReaderOfItsTableAndMarksTheMailRead) {
         const char* posted;    // the post of an unread mail's open; null for none
     };
     const std::vector<Case> cases = {
-        {"native, a system mail", Road::kNative, mailOf("m11", 11, 0), nullptr, &HVRMailCountObj::sysR, true,
+        // The system mails hold their detail: the reader asks nothing, so the post counted is the opening's.
+        {"native, a system mail", Road::kNative, mailOf("m11", 11, 0), [](HVRMailInfo& m) { m.isDetailLoaded = true; },
+         &HVRMailCountObj::sysR, true,
          "MailReadPopUpView", 0, 0, notice::kMailSaveListChange},
-        {"mail box row, a system mail", Road::kMailBoxRow, mailOf("m11", 11, 0), nullptr, &HVRMailCountObj::sysR, true,
+        {"mail box row, a system mail", Road::kMailBoxRow, mailOf("m11", 11, 0),
+         [](HVRMailInfo& m) { m.isDetailLoaded = true; }, &HVRMailCountObj::sysR, true,
          "MailReadPopUpView", 0, 0, notice::kMailListChange},
         {"channel row, a fight report", Road::kChannelRow, mailOf("f4", 4, 0), nullptr, &HVRMailCountObj::fightR,
          true, "HVRBattleReportMailDlg", 0, 0, notice::kMailSaveListChange},
