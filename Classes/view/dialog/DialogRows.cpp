@@ -208,6 +208,9 @@ void dialogRows(HVRDialogRows& rows) {
     entries.push_back(standIn("HVRPlayerInfoBtnDlg", "the player actions"));
     entries.push_back({"HVRRoleInfoDlg", HVRRoleInfoDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRRoleInfoDlg::create("cap-1"); }, ""});
+    // A statistics row of the profile, its name in its title form.
+    entries.push_back({"RoleCell", RoleCell::kLayout, "", Kind::Node,
+                       [] { return RoleCell::createRole("Battles won:", "12", false, 1, 21, true); }, ""});
     // The march dialog's general card (its sheets loaded by itself) and the first visit's tip,
     // which nothing opens yet.
     entries.push_back({"HVRMarchHeroInfoDlg", HVRMarchHeroInfoDlg::kLayout, "", Kind::Dialog,
