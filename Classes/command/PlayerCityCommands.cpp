@@ -1,9 +1,12 @@
 #include "command/PlayerCityCommands.h"
 
+#include "Ext/HVRActBuildingNotifications.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/NetResult.h"
+#include "controller/ChristmasActController.h"
+#include "controller/HVRAprilFoolActController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRChatController.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
@@ -21,6 +24,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRShieldInfo.h"
 #include "model/HVRToolInfo.h"
+#include "scene/battle/HVRBattleManager.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -184,8 +188,10 @@ void ChatLockCommand::onSuccess(Dictionary* params) {
     if (!entries) return;
     HVRChatShieldInfo& shield = HVRGlobalData::shared()->chatShield;
     for (Ref* object : *entries) {
+        // A null (or anything else that is no entry) ends the array.
         auto* entry = dynamic_cast<Dictionary*>(object);
-        if (!entry) continue;
+        if (!entry) break;
+        if (R::getString(entry, "uuid").empty()) continue;
         shield.addToList(entry);
         HVRCommonUtils::flyHint(kShieldIcon, HVRRecordHelpers::text("105312"),
                                 HVRRecordHelpers::textFromOne("105319", {R::getString(entry, "name")}), 0, 3.0f);
@@ -200,11 +206,11 @@ ChatUnLockCommand::ChatUnLockCommand(const std::string& uuid) : CommandBase("cha
 
 void ChatUnLockCommand::onSuccess(Dictionary* params) {
     HVRChatShieldInfo& shield = HVRGlobalData::shared()->chatShield;
-    HVRShieldInfo* entry = shield.getShieldInfoByUuid(R::getString(params, "uuid"));
-    if (!entry) return;
-    HVRCommonUtils::flyHint(kShieldIcon, HVRRecordHelpers::text("105315"),
-                            HVRRecordHelpers::textFromOne("105320", {entry->name}), 0, 3.0f);
-    shield.removeFromList(std::string(entry->uid));
+    if (HVRShieldInfo* entry = shield.getShieldInfoByUuid(R::getString(params, "uuid"))) {
+        HVRCommonUtils::flyHint(kShieldIcon, HVRRecordHelpers::text("105315"),
+                                HVRRecordHelpers::textFromOne("105320", {entry->name}), 0, 3.0f);
+        shield.getList()->removeObject(entry);
+    }
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshShieldPanel);
 }
 
@@ -250,3 +256,169 @@ NetResult* CDkeyRewardCommand::onError(Dictionary* params) {
     showErrorText(params);
     return NetResult::create(NetResult::kServerError, nullptr);
 }
+
+// --- names, pictures and small lord actions ---
+
+namespace {
+
+// The empty success of the requests whose reply carries nothing the client keeps.
+void callEmpty(CommandBase* command) { command->callSuccess(NetResult::create(NetResult::kSuccess, nullptr)); }
+
+}  // namespace
+
+CheckNickNameCommand::CheckNickNameCommand(const std::string& nickName)
+    : CommandBase("user.check.nickName", kNoCheck), m_nickName(nickName) {
+    putParam("nickName", String::create(nickName));
+}
+
+NetResult* CheckNickNameCommand::onError(Dictionary* params) {
+    showRawError(params);
+    return nullptr;
+}
+
+void BuyPicCommand::onSuccess(Dictionary*) { callEmpty(this); }
+
+NetResult* BuyPicCommand::onError(Dictionary* params) {
+    showRawError(params);
+    return nullptr;
+}
+
+void ChangeSignSetCommand::onSuccess(Dictionary*) { callEmpty(this); }
+
+NetResult* ChangeSignSetCommand::onError(Dictionary* params) {
+    showRawError(params);
+    return nullptr;
+}
+
+void BuyEnergyCommand::onSuccess(Dictionary* params) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    // Only what the reply carries: a missing key keeps the amount.
+    if (R::hasNumber(params, "gold")) data->playerInfo.setGold(R::getInt64(params, "gold"));
+    if (R::hasNumber(params, "energy")) data->energy = HVRRecordHelpers::clampInt(R::getInt64(params, "energy"));
+    if (R::hasNumber(params, "buyEnergyTimesDaily"))
+        data->buyEnergyTimesDaily = HVRRecordHelpers::clampInt(R::getInt64(params, "buyEnergyTimesDaily"));
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    centre->postNotification(notice::kCityResourcesUpdate);
+    centre->postNotification(notice::kCityEnergyUpdate, Bool::create(true));
+}
+
+NetResult* BuyEnergyCommand::onError(Dictionary*) {
+    HVRCommonUtils::flyText(HVRRecordHelpers::text("E100046"), Color3B::RED, 0.5f);
+    return nullptr;
+}
+
+void ArmyCancelCommand::parseResult(Dictionary* params) {
+    HVRCommonUtils::resourceChange(params);
+    HVRGlobalData::shared()->resources.setResourceData(params);
+}
+
+void ArmyCancelCommand::onSuccess(Dictionary* params) { parseResult(params); }
+
+BattleReportCommand::BattleReportCommand(int reportId, int energyCost)
+    : CommandBase("fight.test", kNoCheck), m_reportId(reportId), m_energyCost(energyCost) {
+    putParam("id", Integer::create(reportId));
+}
+
+void BattleReportCommand::onSuccess(Dictionary* params) {
+    HVRBattleManager::shared()->parseBattleReport(params);
+    callEmpty(this);
+}
+
+NetResult* BattleReportCommand::onError(Dictionary* params) {
+    HVRBattleManager::shared()->setBattleRunning(false);
+    showErrorText(params);
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->energy = HVRRecordHelpers::clampInt(static_cast<int64_t>(data->energy) + m_energyCost);
+    return nullptr;
+}
+
+void ChatLockInfoCommand::onSuccess(Dictionary* params) {
+    HVRChatShieldInfo& shield = HVRGlobalData::shared()->chatShield;
+    if (Array* entries = R::findArray(params, "chatShield")) {
+        // A null (or anything else that is no entry) ends the list; an entry without its block id
+        // cannot be lifted and is left out.
+        Array* kept = Array::create();
+        for (Ref* object : *entries) {
+            auto* entry = dynamic_cast<Dictionary*>(object);
+            if (!entry) break;
+            if (!R::getString(entry, "uuid").empty()) kept->addObject(entry);
+        }
+        shield.parse(kept);
+    }
+    shield.loaded = true;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshShieldPanel);
+}
+
+NetResult* ChatLockInfoCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshShieldPanel);
+    return nullptr;
+}
+
+// --- the seasonal events ---
+
+namespace {
+
+NetResult* eventError(Dictionary* params) {
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text(R::getString(params, "errorCode")), 2, 3.0f);
+    return nullptr;
+}
+
+void postChristmasData(int page) {
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kChristmasDataInit,
+                                                                        Integer::create(page));
+}
+
+}  // namespace
+
+AprilFoolActCommand::AprilFoolActCommand() : CommandBase("activity.exchange.info", kNoCheck) {
+    putParam("type", Integer::create(5));
+}
+
+void AprilFoolActCommand::onSuccess(Dictionary* params) { HVRAprilFoolActController::getInstance()->parseData(params); }
+
+NetResult* AprilFoolActCommand::onError(Dictionary* params) { return eventError(params); }
+
+AprilFoolRewardCommand::AprilFoolRewardCommand(int level) : CommandBase("activity.exchange.reward", kNoCheck) {
+    putParam("type", Integer::create(5));
+    putParam("level", Integer::create(level));
+}
+
+void AprilFoolRewardCommand::onSuccess(Dictionary* params) {
+    HVRAprilFoolActController::getInstance()->exchangeRewardBack(params);
+}
+
+NetResult* AprilFoolRewardCommand::onError(Dictionary* params) { return eventError(params); }
+
+void ChristmasActTimeCommand::onSuccess(Dictionary* params) { ChristmasActController::getInstance()->endGetActTime(params); }
+
+NetResult* ChristmasActTimeCommand::onError(Dictionary* params) { return eventError(params); }
+
+void ChristmasExchangeInitCommand::onSuccess(Dictionary* params) {
+    ChristmasActController::getInstance()->endGetExchangeData(params, m_mode);
+    if (m_mode == 0) postChristmasData(3);
+}
+
+NetResult* ChristmasExchangeInitCommand::onError(Dictionary* params) { return eventError(params); }
+
+ChristmasExchangeCommand::ChristmasExchangeCommand(int level) : CommandBase("christmas.exchange", kNoCheck) {
+    putParam("level", Integer::create(level));
+}
+
+void ChristmasExchangeCommand::onSuccess(Dictionary* params) { ChristmasActController::getInstance()->endExchange(params); }
+
+NetResult* ChristmasExchangeCommand::onError(Dictionary* params) { return eventError(params); }
+
+void ChristmasLogin14Command::onSuccess(Dictionary* params) {
+    ChristmasActController* controller = ChristmasActController::getInstance();
+    controller->endGetLogin14Day(params);
+    if (!controller->login14Rewards.empty()) postChristmasData(1);
+}
+
+NetResult* ChristmasLogin14Command::onError(Dictionary* params) { return eventError(params); }
+
+void ChristmasLogin14CheckInCommand::onSuccess(Dictionary* params) {
+    ChristmasActController::getInstance()->endGetLogin14RD(params);
+}
+
+NetResult* ChristmasLogin14CheckInCommand::onError(Dictionary* params) { return eventError(params); }

@@ -95,7 +95,8 @@ private:
 };
 
 // "chat.lock" {uid}: a player put on the player's chat block list. Each entry of "chatShield" joins
-// the list (once per uid) with the hint 105319; an error shows its text in a hint card.
+// the list (once per uid) with the hint 105319: a null or other non-entry ends the array, an
+// entry without "uuid" is skipped. An error shows its text in a hint card.
 class ChatLockCommand : public CommandBase {
 public:
     explicit ChatLockCommand(const std::string& uid);
@@ -105,9 +106,9 @@ protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
 
-// "chat.unlock" {uuid}: a block-list entry lifted. The entry of the reply's "uuid" leaves the list
-// with the hint 105320 and "refreshShieldPanel"; an unknown uuid changes nothing. An error shows
-// its text.
+// "chat.unlock" {uuid}: a block-list entry lifted. The entry of the reply's "uuid" (its block id,
+// never a player uid) leaves the list with the hint 105320; an unknown uuid changes nothing. Then
+// "refreshShieldPanel". An error shows its text.
 class ChatUnLockCommand : public CommandBase {
 public:
     explicit ChatUnLockCommand(const std::string& uuid);
@@ -156,5 +157,180 @@ public:
 
 protected:
     bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "user.check.nickName" {nickName}: whether a name is free. An error shows the raw error code and
+// calls nobody; a success hands the params ("exist", "length") to the success callback.
+class CheckNickNameCommand : public CommandBase {
+public:
+    explicit CheckNickNameCommand(const std::string& nickName);
+    const std::string& getNickName() const { return m_nickName; }
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_nickName;
+};
+
+// "pic.buy": a raw error calls nobody; a success calls back without data.
+class BuyPicCommand : public CommandBase {
+public:
+    BuyPicCommand() : CommandBase("pic.buy", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "sign.set": a raw error calls nobody; a success calls back without data.
+class ChangeSignSetCommand : public CommandBase {
+public:
+    ChangeSignSetCommand() : CommandBase("sign.set", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "lord.buy.energy": energy bought with gold. Any "errorCode" is an error and shows the text
+// E100046; a reply without params is ignored. A success takes "gold", "energy" and
+// "buyEnergyTimesDaily" where present and posts "city_resources_update", then "city_energy_update"
+// (true). Nobody is called back.
+class BuyEnergyCommand : public CommandBase {
+public:
+    BuyEnergyCommand() : CommandBase("lord.buy.energy", kNoCheck) {}
+
+protected:
+    ErrorTest errorTest() const override { return kErrorCodeKey; }
+    bool requiresParams() const override { return true; }
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "army.cancel": a troop training cancelled; the resources given back become the city's.
+class ArmyCancelCommand : public CommandBase {
+public:
+    ArmyCancelCommand() : CommandBase("army.cancel", kNoCheck) {}
+    // Reports the change, takes each resource amount of the params and posts "city_resources_update".
+    static void parseResult(engine::Dictionary* params);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "fight.test" {id}: a test battle's report. A success parses it and calls back without data; an
+// error ends the request, shows its text and gives the energy back.
+class BattleReportCommand : public CommandBase {
+public:
+    BattleReportCommand(int reportId, int energyCost);
+    int getReportId() const { return m_reportId; }
+    int getEnergyCost() const { return m_energyCost; }
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_reportId;
+    int m_energyCost;
+};
+
+// "general.def.ch": the city's defending general changed; the reply is only claimed.
+class CityDefenceCommand : public CommandBase {
+public:
+    CityDefenceCommand() : CommandBase("general.def.ch", kNoCheck) {}
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary*) override {}
+};
+
+// "chat.shield.list": the server's block list. A success replaces the list by "chatShield" (when
+// it is an array; entries without "uuid" skipped, a null or other non-entry ends it) and marks it loaded; an error
+// shows its text. "refreshShieldPanel" is posted either way.
+class ChatLockInfoCommand : public CommandBase {
+public:
+    ChatLockInfoCommand() : CommandBase("chat.shield.list", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "activity.exchange.info" {type 5}: the april-fool exchange's data to its controller.
+class AprilFoolActCommand : public CommandBase {
+public:
+    AprilFoolActCommand();
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "activity.exchange.reward" {type 5, level}: an april-fool exchange; the reply to its controller.
+class AprilFoolRewardCommand : public CommandBase {
+public:
+    explicit AprilFoolRewardCommand(int level);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "christmas.tree": the winter event's phase times to its controller.
+class ChristmasActTimeCommand : public CommandBase {
+public:
+    ChristmasActTimeCommand() : CommandBase("christmas.tree", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "christmas.exchange.init": the sock exchange's levels to the controller; the mode (not sent)
+// tells whether the event page waits for it (0: "christmas.data.init" with 3).
+class ChristmasExchangeInitCommand : public CommandBase {
+public:
+    explicit ChristmasExchangeInitCommand(int mode) : CommandBase("christmas.exchange.init", kNoCheck), m_mode(mode) {}
+    int getMode() const { return m_mode; }
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_mode;
+};
+
+// "christmas.exchange" {level}: a sock exchange; the reply to the controller.
+class ChristmasExchangeCommand : public CommandBase {
+public:
+    explicit ChristmasExchangeCommand(int level);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "login14.info": the 14-day log-in rewards to the controller; "christmas.data.init" with 1 once
+// its table holds any.
+class ChristmasLogin14Command : public CommandBase {
+public:
+    ChristmasLogin14Command() : CommandBase("login14.info", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "login14.checkin": the day's log-in reward claimed; the reply to the controller.
+class ChristmasLogin14CheckInCommand : public CommandBase {
+public:
+    ChristmasLogin14CheckInCommand() : CommandBase("login14.checkin", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 };

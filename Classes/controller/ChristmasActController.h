@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
 // The winter event; its data and screens come with the events.
@@ -21,6 +25,29 @@ public:
     int rememberedDay = 0;
     bool dayChanged = false;
 
+    // The replies of the event's requests; each keeps the params it is handed.
+    void endGetActTime(engine::Dictionary* params);
+    void endGetExchangeData(engine::Dictionary* params, int mode);
+    void endExchange(engine::Dictionary* params);
+    // The current day, the validity and the 14-day rewards by day ("rewards": an array, day 1 first).
+    void endGetLogin14Day(engine::Dictionary* params);
+    void endGetLogin14RD(engine::Dictionary* params);
+
+    engine::Dictionary* getActTimeData() const { return m_actTime.get(); }
+    engine::Dictionary* getExchangeData() const { return m_exchange.get(); }
+    int getExchangeMode() const { return m_exchangeMode; }
+    engine::Dictionary* getExchangeResult() const { return m_exchangeResult.get(); }
+    engine::Dictionary* getLogin14Reward() const { return m_login14Reward.get(); }
+
+    int login14Day = 0;                              ///< "day"
+    bool login14Valid = false;                       ///< "valid"
+    std::map<int, HVRSafeObject<engine::Dictionary>> login14Rewards;  ///< by day, from 1
+
 private:
     ChristmasActController() = default;
+    HVRSafeObject<engine::Dictionary> m_actTime;
+    HVRSafeObject<engine::Dictionary> m_exchange;
+    HVRSafeObject<engine::Dictionary> m_exchangeResult;
+    HVRSafeObject<engine::Dictionary> m_login14Reward;
+    int m_exchangeMode = 0;
 };

@@ -6,3 +6,7 @@ void HVRAprilFoolActController::purge() {
     level = -1;
     rewards.clear();
 }
+
+void HVRAprilFoolActController::parseData(engine::Dictionary* params) { m_data = params; }
+
+void HVRAprilFoolActController::exchangeRewardBack(engine::Dictionary* params) { m_rewardResult = params; }

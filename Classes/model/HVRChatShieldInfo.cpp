@@ -1,5 +1,7 @@
 #include "model/HVRChatShieldInfo.h"
 
+#include <unordered_set>
+
 #include "model/HVRDictReader.h"
 #include "model/HVRShieldInfo.h"
 
@@ -40,10 +42,10 @@ void HVRChatShieldInfo::removeFromList(const std::string& uid) {
     if (HVRShieldInfo* info = getShieldInfo(uid)) m_list->removeObject(info);
 }
 
-void HVRChatShieldInfo::addToList(const engine::Dictionary* d) {
-    if (!d) return;
-    std::string uid = R::getString(d, "other");
-    if (isShield(uid)) return;
+namespace {
+
+// The entry of a server dictionary; "other" is the blocked player's uid.
+HVRShieldInfo* entryOf(const engine::Dictionary* d, const std::string& uid) {
     HVRShieldInfo* info = HVRShieldInfo::create();
     info->uid = uid;
     info->uuid = R::getString(d, "uuid");
@@ -54,15 +56,31 @@ void HVRChatShieldInfo::addToList(const engine::Dictionary* d) {
     info->picVer = R::getInt(d, "picVer");
     info->power = R::getInt(d, "power");
     info->abbr = R::getString(d, "abbr");
+    return info;
+}
+
+}  // namespace
+
+void HVRChatShieldInfo::addToList(const engine::Dictionary* d) {
+    if (!d) return;
+    std::string uid = R::getString(d, "other");
+    if (isShield(uid)) return;
     if (!m_list) m_list = engine::Array::create();
-    m_list->addObject(info);
+    m_list->addObject(entryOf(d, uid));
 }
 
 void HVRChatShieldInfo::parse(const engine::Array* list) {
     if (m_list) m_list->removeAllObjects();
     if (!list) return;
+    if (!m_list) m_list = engine::Array::create();
+    // Each uid once, as addToList keeps it, without a scan of the list per entry.
+    std::unordered_set<std::string> seen;
     for (engine::Ref* object : *list) {
         if (!object) break;
-        if (auto* entry = dynamic_cast<engine::Dictionary*>(object)) addToList(entry);
+        auto* entry = dynamic_cast<engine::Dictionary*>(object);
+        if (!entry) continue;
+        std::string uid = R::getString(entry, "other");
+        if (!seen.insert(uid).second) continue;
+        m_list->addObject(entryOf(entry, uid));
     }
 }

@@ -31,6 +31,7 @@ public:
     engine::Array* getList() const { return m_list.get(); }
 
     int maxCount = 0;  ///< set by the chat controller
+    bool loaded = false;  ///< the server's list ("chat.shield.list") arrived once
 
 private:
     HVRSafeObject<engine::Array> m_list;

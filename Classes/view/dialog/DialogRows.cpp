@@ -34,6 +34,7 @@
 #include "view/dialog/HVRReinforceTipDlg.h"
 #include "view/dialog/HVRResourceInfoItem.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
+#include "view/dialog/HVRShieldUnlockDlg.h"
 #include "view/dialog/HVRSacrificeCell.h"
 #include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/HVRSacrificeOneCell.h"
@@ -208,6 +209,14 @@ void dialogRows(HVRDialogRows& rows) {
     entries.push_back(standIn("HVRPlayerInfoBtnDlg", "the player actions"));
     entries.push_back({"HVRRoleInfoDlg", HVRRoleInfoDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRRoleInfoDlg::create("cap-1"); }, ""});
+    // The chat block list the settings open, and one of its rows.
+    entries.push_back({"HVRShieldUnlockDlg", HVRShieldUnlockDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRShieldUnlockDlg::create(); }, ""});
+    entries.push_back({"HVRShieldUnlockCell", HVRShieldUnlockCell::kLayout, "", Kind::Node,
+                       [] { return HVRShieldUnlockCell::create(nullptr); }, ""});
+    // A statistics row of the profile, its name in its title form.
+    entries.push_back({"RoleCell", RoleCell::kLayout, "", Kind::Node,
+                       [] { return RoleCell::createRole("Battles won:", "12", false, 1, 21, true); }, ""});
     // The march dialog's general card (its sheets loaded by itself) and the first visit's tip,
     // which nothing opens yet.
     entries.push_back({"HVRMarchHeroInfoDlg", HVRMarchHeroInfoDlg::kLayout, "", Kind::Dialog,

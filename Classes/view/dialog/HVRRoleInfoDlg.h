@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 // A player's profile (layout "RoleInfoView"). So far it keeps the uid it is opened for; asking the
@@ -24,4 +26,39 @@ private:
     bool initWith(const std::string& uid);
 
     std::string m_uid;
+};
+
+// One row of the profile's statistics sheet (layout "QELRoleCell"): a name, a value and a line
+// under the row. The name's title form ends in one colon (":" or the ideographic "："), which the
+// row drops; any other ending stays whole.
+class RoleCell : public engine::Node, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static constexpr const char* kLayout = "QELRoleCell";
+    static constexpr float kRowHeight = 45;
+
+    // At (0, (rows - index) * 45), anchor (0, 0.5); the stripe is not drawn.
+    static RoleCell* createRole(const std::string& name, const std::string& value, bool stripe, int index, int rows,
+                                bool line);
+    // The name without one trailing ":" or "：".
+    static std::string stripColon(const std::string& name);
+
+    engine::Label* getNameLabel() const { return m_nameTxt.get(); }
+    engine::Label* getValueLabel() const { return m_valueTxt.get(); }
+    engine::Node* getLine() const { return m_line.get(); }
+
+    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                            const std::string& selectorName) override;
+    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const std::string& selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    std::string getDescription() const override { return "RoleCell"; }
+
+private:
+    RoleCell() = default;
+    bool initRole(const std::string& name, const std::string& value, bool line);
+
+    HVRSafeObject<engine::Label> m_nameTxt;
+    HVRSafeObject<engine::Label> m_valueTxt;
+    HVRSafeObject<engine::Label> m_maohaoTxt;
+    HVRSafeObject<engine::Node> m_line;
 };
