@@ -2,7 +2,8 @@
 // their sites and effect totals; the suit view and the suit's recipe list opened by their
 // registry rows; a helm made by "user.equip" method 1 (the development server's reply holds a job
 // of the forge queue, type 11); the armour put on by method 7 (completing suit 500), and the sites
-// and totals again.
+// and totals again. The workshop sends one request at a time, so each reply is waited for: the
+// forge queue may be busy already (the hero forge's job) and tells nothing of method 1.
 
 #include <chrono>
 #include <cstdio>
@@ -11,9 +12,11 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREquipmentController.h"
 #include "controller/HVRQueueController.h"
+#include "model/HVRDictReader.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 using namespace engine;
@@ -47,6 +50,21 @@ bool pumpUntil(float interval, Condition done) {
     return done();
 }
 
+// Pumps frames until the controller holds a new reply of the operation: "answered", "refused
+// (<errorCode>)", "not answered" when none came, "failed to send" when the controller sent nothing.
+template <typename Request>
+std::string awaitReply(HVREquipmentController* workshop, const char* operation, float interval, Request request) {
+    const HVRSafeObject<Dictionary> before(workshop->lastReply(operation));
+    if (!request()) return "failed to send";
+    auto fresh = [&] {
+        Dictionary* reply = workshop->lastReply(operation);
+        return reply && reply != before.get();
+    };
+    if (!pumpUntil(interval, fresh)) return "not answered";
+    const std::string error = HVRDictReader::getString(workshop->lastReply(operation), "errorCode");
+    return error.empty() ? "answered" : "refused (" + error + ")";
+}
+
 bool openByRow(const char* className, Dictionary* args) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     HVRBaseDialog* dialog = dialogs->createDialog(className, args);
@@ -74,19 +92,14 @@ void runWorkshop(DevServer&, float interval, bool verbose) {
     HVRDialogController::getInstance()->removeAllDialog();
 
     // Making: the development server's reply carries the job of the forge queue.
-    workshop->startCreateEquipment(kRecipe, {}, false);
-    HVRQueueController* queues = HVRQueueController::getInstance();
-    const bool made = pumpUntil(interval, [queues] { return queues->getQueueNumByType(HVREquipmentController::kForgeQueue) > 0; });
-    std::printf("\"user.equip\" method 1 %s: %d forge queue (type 11) busy\n", made ? "answered" : "not answered",
-                queues->getQueueNumByType(HVREquipmentController::kForgeQueue));
+    const std::string making = awaitReply(workshop, "retCreateEquipment", interval,
+                                        [workshop] { return workshop->startCreateEquipment(kRecipe, {}, false); });
+    std::printf("\"user.equip\" method 1 %s: %d forge queue (type 11) busy\n", making.c_str(),
+                HVRQueueController::getInstance()->getQueueNumByType(HVREquipmentController::kForgeQueue));
 
     // Putting the armour on its site 2.
-    const bool sent = workshop->startPutOnEquipment(kArmour, 2, 2);
-    const bool worn = sent && pumpUntil(interval, [workshop] {
-        const EQUIP_ON_INFO* armour = workshop->getEquipmentByUuid(kArmour);
-        return armour && armour->isEquipped;
-    });
-    std::printf("\"user.equip\" method 7 %s for %s: sites %s, totals %s, %zu suits complete\n",
-                worn ? "answered" : "not answered", kArmour, sites(workshop).c_str(), totals(workshop).c_str(),
-                workshop->activeSuits.size());
+    const std::string wearing = awaitReply(workshop, "retPutOnEquipment", interval,
+                                        [workshop] { return workshop->startPutOnEquipment(kArmour, 2, 2); });
+    std::printf("\"user.equip\" method 7 %s for %s: sites %s, totals %s, %zu suits complete\n", wearing.c_str(),
+                kArmour, sites(workshop).c_str(), totals(workshop).c_str(), workshop->activeSuits.size());
 }

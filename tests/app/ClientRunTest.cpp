@@ -314,4 +314,33 @@ TEST_F(ClientRunTest, TheWorkshopMakesAPieceAndPutsTheOtherOn) {
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
 }
 
+// As in the client's own run, where the hero forge has left a job in the forge queue, the forge is
+// busy before the workshop makes its piece: method 1 is answered only when its own job (a second
+// one) is in, and method 7 goes out after that reply instead of being dropped while method 1 waits.
+TEST_F(ClientRunTest, TheWorkshopWaitsForEachReplyWhileTheForgeIsBusy) {
+    json account = defaultAccount();
+    ASSERT_TRUE(account.is_object() && account["queue"].is_array());
+    account["queue"].push_back({{"qid", "1101"}, {"uuid", "q-forge-1"}, {"type", "11"}, {"startTime", "1700000000000"},
+                                {"updateTime", "1900000000000"}, {"itemObj", {{"itemId", "1000103"}}}});
+    server.setLoginData(account);
+    std::ifstream file(DevServer::defaultFixturesDir() + "/replies.json");
+    json made = json::parse(file, nullptr, false)["user.equip"];
+    ASSERT_TRUE(made.contains("queue"));
+    made["queue"]["qid"] = "1102";
+    made["queue"]["uuid"] = "q-forge-2";
+    made["queue"]["updateTime"] = "1900000000000";
+    server.setReply("user.equip", made);
+
+    const ClientExit result = runOnce({"--verbose"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    for (const char* shown : {"\"user.equip\" method 1 answered: 2 forge queue (type 11) busy\n",
+                              "\"user.equip\" method 7 answered for we-armour: sites 1 we-helm, 2 we-armour, totals 101 5, "
+                              "102 3, 103 7, 1 suits complete\n"})
+        EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
+    std::vector<json> methods;
+    for (const json& frame : server.received())
+        if (frame.value("cmd", "") == "user.equip") methods.push_back(frame["params"].value("method", json()));
+    EXPECT_EQ(methods, (std::vector<json>{1, 7}));
+}
+
 }  // namespace
