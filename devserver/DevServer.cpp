@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "WebServerThread.h"
@@ -57,13 +58,27 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-// The JSON of a file; a discarded value when it is missing or malformed.
+// The JSON of a file; a discarded value when it is missing, malformed or names a key twice in one
+// object (the parser would keep the last silently, and a merged fixture would lose a reply).
 json readJsonFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) return json(json::value_t::discarded);
     std::stringstream text;
     text << in.rdbuf();
-    return json::parse(text.str(), nullptr, false);
+    std::vector<std::set<std::string>> keys;
+    std::string duplicate;
+    json::parser_callback_t checkKeys = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) keys.emplace_back();
+        else if (event == json::parse_event_t::object_end) keys.pop_back();
+        else if (event == json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second &&
+                 duplicate.empty())
+            duplicate = parsed.get<std::string>();
+        return true;
+    };
+    json parsed = json::parse(text.str(), checkKeys, false);
+    if (duplicate.empty()) return parsed;
+    std::fprintf(stderr, "DevServer: %s names \"%s\" twice in one object\n", path.c_str(), duplicate.c_str());
+    return json(json::value_t::discarded);
 }
 
 // The largest upload the web listener takes.
@@ -229,10 +244,11 @@ bool DevServer::loadFixtures(const std::string& dir) {
         else m_replies[cmd] = params;
     }
     // The scripted errors are optional.
-    json errors = readJsonFile(folder + "errors.json");
+    std::string errorsFile = folder + "errors.json";
+    json errors = readJsonFile(errorsFile);
     if (errors.is_object())
         for (auto& [cmd, params] : errors.items()) m_errors[cmd] = params;
-    return true;
+    return errors.is_object() || !std::ifstream(errorsFile);
 }
 
 void DevServer::setLoginData(const json& data) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "DevServer.h"
@@ -166,6 +168,34 @@ TEST(DevServerLifeTest, FixturesThatAreMissingOrMalformedChangeNothing) {
     EXPECT_FALSE(server.loadFixtures("/nonexistent/folder"));
     EXPECT_FALSE(server.loadLoginData("/nonexistent/file.json"));
     EXPECT_TRUE(server.loadLoginData(DevServer::defaultLoginDataFile()));
+}
+
+// A merge that leaves one command's reply twice in a fixture keeps only the later one silently:
+// such a folder is refused, at any depth and in the optional errors file too.
+TEST(DevServerLifeTest, FixturesThatNameAKeyTwiceAreRefused) {
+    struct Case {
+        const char* replies;
+        const char* errors;  // nullptr: no errors file
+        bool loads;
+    };
+    const Case cases[] = {
+        {R"({"a.b": {"x": 1}, "c.d": {"x": 1}})", nullptr, true},
+        {R"({"a.b": {"x": 1}, "a.b": {"y": 2}})", nullptr, false},
+        {R"({"a.b": {"list": [{"k": 1, "k": 2}]}})", nullptr, false},
+        {R"({"a.b": {"x": 1}})", R"({"a.b": {"errorCode": "E1"}})", true},
+        {R"({"a.b": {"x": 1}})", R"({"a.b": {"errorCode": "E1"}, "a.b": {"errorCode": "E2"}})", false},
+    };
+    std::string dir = ::testing::TempDir() + "dup_fixtures/";
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        std::ofstream(dir + "login_reply.json") << R"({"uid": "u1"})";
+        std::ofstream(dir + "replies.json") << c.replies;
+        std::filesystem::remove(dir + "errors.json");
+        if (c.errors) std::ofstream(dir + "errors.json") << c.errors;
+        DevServer server;
+        EXPECT_EQ(server.loadFixtures(dir), c.loads) << c.replies << " / " << (c.errors ? c.errors : "-");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
