@@ -353,6 +353,7 @@ TEST_F(ConversationViewTest, BlockingAsksFirstAndSendsTheLock) {
     pumpFrames(2);
 
     data()->chatShield.maxCount = 5;
+    server.setReply("chat.lock", {{"chatShield", {{{"uuid", "b-1"}, {"other", "u9"}, {"name", "Nia"}}}}});
     row->onShieldClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     ASSERT_EQ(questionText(), "Block this player?");
     pumpFrames(2);
