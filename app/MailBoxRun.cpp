@@ -79,6 +79,16 @@ std::string openAndTell(const std::string& uid, int HVRMailCountObj::*counter, c
 }  // namespace
 
 void runMailBox(DevServer& server, float interval, bool verbose) {
+    // The areas after this one read the fixture's replies again.
+    struct Restore {
+        DevServer& server;
+        const nlohmann::json read = server.replyOf("mail.read");
+        const nlohmann::json page = server.replyOf("mread.batch");
+        ~Restore() {
+            if (!read.is_null()) server.setReply("mail.read", read);
+            if (!page.is_null()) server.setReply("mread.batch", page);
+        }
+    } restore{server};
     std::ifstream file(fixturePath());
     const nlohmann::json fixture = nlohmann::json::parse(file, nullptr, false);
     if (!fixture.is_object() || !fixture.contains("page1") || !fixture.contains("page2")) {

@@ -274,6 +274,13 @@ void DevServer::setReply(const std::string& cmd, const json& params) {
     else m_replies[cmd] = params;
 }
 
+json DevServer::replyOf(const std::string& cmd) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (cmd == "login") return m_loginReply;
+    auto found = m_replies.find(cmd);
+    return found == m_replies.end() ? json() : found->second;
+}
+
 void DevServer::setDelay(const std::string& cmd, int milliseconds) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (milliseconds > 0) m_delays[cmd] = milliseconds;

@@ -58,6 +58,8 @@ public:
 
     // Test controls. A scripted reply for "login" replaces the login reply.
     void setReply(const std::string& cmd, const nlohmann::json& params);
+    // The params cmd is answered with now (null when it has no reply), to put back after a script.
+    nlohmann::json replyOf(const std::string& cmd) const;
     // Holds the replies to cmd back by milliseconds (0 answers at once); other replies are not held.
     void setDelay(const std::string& cmd, int milliseconds);
     // A silent command is never answered.
