@@ -387,7 +387,8 @@ TEST_F(ConversationViewTest, TheOtherPartysHeadOpensThePlayerActionsAndTheOwnBub
     pumpFrames(2);
     auto* actions = current<HVRPlayerInfoBtnDlg>();
     ASSERT_NE(actions, nullptr);
-    EXPECT_EQ(actions->getText(), "Nia");
+    EXPECT_EQ(actions->getReferenceName(), "Nia");
+    EXPECT_EQ(actions->getMailButton(), nullptr) << "no mail from inside a conversation";
     EXPECT_EQ(actions->getUid(), "u9");
 }
 
