@@ -105,7 +105,9 @@ HVRRoleInfoDlg* HVRRoleInfoDlg::create(HVRPlayerInfo* player, int mode) {
     if (!player) return nullptr;
     auto* dialog = new (std::nothrow) HVRRoleInfoDlg();
     if (!dialog) return nullptr;
-    dialog->m_player = player;
+    // The own record lives in the game data by value: a reference to it would not keep it.
+    dialog->m_own = player == &self() || (!player->uid.empty() && player->uid == self().uid);
+    if (player != &self()) dialog->m_player = player;
     dialog->m_mode = mode;
     return autoreleasedOrNull(dialog, dialog->init());
 }
@@ -145,6 +147,7 @@ void HVRRoleInfoDlg::onGetPlayerInfoCallback(Ref* result) {
     }
     m_player = player;
     player->release();
+    m_own = !player->uid.empty() && player->uid == self().uid;
     m_medalId = R::getString(params, "medal");
     // A medal list that is no array leaves the other player's wall empty.
     Array* medals = R::findArray(params, "medalList");
@@ -159,10 +162,9 @@ HVRRoleInfoDlg::~HVRRoleInfoDlg() {
     if (m_headImg) m_headImg->cancelHeadImg();
 }
 
-bool HVRRoleInfoDlg::isOwnPlayer() const {
-    const HVRPlayerInfo* player = m_player.get();
-    return player && (player == &self() || (!player->uid.empty() && player->uid == self().uid));
-}
+bool HVRRoleInfoDlg::isOwnPlayer() const { return m_own; }
+
+HVRPlayerInfo* HVRRoleInfoDlg::getPlayer() const { return m_own ? &self() : m_player.get(); }
 
 Node* HVRRoleInfoDlg::getSheet() const { return m_scroll ? m_scroll->getContainer() : nullptr; }
 
@@ -185,13 +187,13 @@ bool HVRRoleInfoDlg::canInvite(const HVRPlayerInfo& player) {
 }
 
 bool HVRRoleInfoDlg::init() {
-    if (!m_player || !HVRBaseDialog::init()) return false;
+    if (!getPlayer() || !HVRBaseDialog::init()) return false;
     for (int sheet : kLoadedSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
     m_sheetsLoaded = true;
     Node* root = CCBLoadFile(kLayout, this, this);
     if (!root) return false;
     setContentSize(root->getContentSize());
-    HVRPlayerInfo& player = *m_player;
+    HVRPlayerInfo& player = *getPlayer();
     const bool own = isOwnPlayer();
 
     setText(m_powerlab.get(), text("77770052"));
@@ -284,7 +286,7 @@ bool HVRRoleInfoDlg::init() {
 }
 
 void HVRRoleInfoDlg::refreshFigures() {
-    const HVRPlayerInfo& player = isOwnPlayer() ? self() : *m_player;
+    const HVRPlayerInfo& player = *getPlayer();
     setText(m_expTxt.get(), CC_CMDITOA(player.exp) + "/" + CC_CMDITOA(player.maxExp));
     if (m_expBar) m_expBar->setScaleX(expBarScale(player.exp, player.maxExp));
     setText(m_levelTxt.get(), text("102203") + " " + std::to_string(player.level));
@@ -296,7 +298,7 @@ void HVRRoleInfoDlg::refreshFigures() {
 
 void HVRRoleInfoDlg::setHead(float x, float y) {
     if (!m_head) return;
-    const HVRPlayerInfo& player = isOwnPlayer() ? self() : *m_player;
+    const HVRPlayerInfo& player = *getPlayer();
     m_head->removeAllChildren();
     if (Sprite* head = HVRLoadSprite::createSprite(player.getPic())) {
         const float width = head->getContentSize().width;
@@ -359,7 +361,7 @@ void HVRRoleInfoDlg::placePencil() {
 void HVRRoleInfoDlg::initPlayerStats() {
     Node* sheet = getSheet();
     if (!sheet) return;
-    const HVRPlayerInfo& player = isOwnPlayer() ? self() : *m_player;
+    const HVRPlayerInfo& player = *getPlayer();
     constexpr float u = kRowUnit;
     addTitleBar(sheet, 21 * u + 30, "105010");
     struct Row {
@@ -409,8 +411,9 @@ void HVRRoleInfoDlg::updatePlayerInfo(Ref* result) {
 
 void HVRRoleInfoDlg::updateFriendBtn(Ref*) {
     HVRGoldMineController* friends = HVRGoldMineController::getInstance();
-    const std::string& uid = m_player ? m_player->uid : m_uid;
-    if (friends->friendSwitch && m_player && m_player->shili == self().shili && !uid.empty() && uid != self().uid) {
+    const HVRPlayerInfo* player = getPlayer();
+    const std::string& uid = player ? player->uid : m_uid;
+    if (friends->friendSwitch && player && player->shili == self().shili && !uid.empty() && uid != self().uid) {
         if (friends->isBeingAppliedByMe(uid)) {
             enableButton(m_friendBtn.get(), false);
             titleButton(m_friendBtn.get(), "132101");
@@ -431,7 +434,7 @@ void HVRRoleInfoDlg::updateFriendBtn(Ref*) {
 }
 
 void HVRRoleInfoDlg::onAllianceClick(Ref*, Control::EventType) {
-    HVRPlayerInfo& player = *m_player;
+    HVRPlayerInfo& player = *getPlayer();
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (self().isInAlliance() && player.getAllianceId() == self().getAllianceId()) {
         // The same alliance: the game data's own record, which outlives any profile.
@@ -449,20 +452,20 @@ void HVRRoleInfoDlg::onAllianceClick(Ref*, Control::EventType) {
 }
 
 void HVRRoleInfoDlg::inviteFunc(Ref*) {
-    const std::string message = text("115182", {m_player->name}) + "  (" + text("115181") + ")";
+    const std::string message = text("115182", {getPlayer()->name}) + "  (" + text("115181") + ")";
     HVRChatController::getInstance()->sendCountryChat(message, 2, 2);
     HVRCommonUtils::flyHint("", "", text("115259"), 1, 3.0f);
 }
 
 void HVRRoleInfoDlg::onMessageClick(Ref*, Control::EventType) {
-    HVRMailController::getInstance()->openMailDialogViewFirst(m_player->name, m_player->uid, "", 0);
+    HVRMailController::getInstance()->openMailDialogViewFirst(getPlayer()->name, getPlayer()->uid, "", 0);
 }
 
 void HVRRoleInfoDlg::onFriendClick(Ref*, Control::EventType) {
     enableButton(m_friendBtn.get(), false);
     HVRGoldMineController* friends = HVRGoldMineController::getInstance();
-    if (friends->isMyFriend(m_player->uid)) friends->startDeleteFriend(m_player->uid);
-    else friends->startApplyFriend(m_player->uid);
+    if (friends->isMyFriend(getPlayer()->uid)) friends->startDeleteFriend(getPlayer()->uid);
+    else friends->startApplyFriend(getPlayer()->uid);
 }
 
 void HVRRoleInfoDlg::onCommentsClick(Ref*, Control::EventType) { HVRYesNoDlg::show(text("E100008"), [] {}, 0); }
@@ -476,7 +479,7 @@ void HVRRoleInfoDlg::onClickPicBtn(Ref*, Control::EventType) {
         if (!dialogs->openDialog("HVRChangeHeadPicDlg", nullptr, true, true) && m_scroll) m_scroll->setTouchEnabled(true);
         return;
     }
-    const HVRPlayerInfo& player = *m_player;
+    const HVRPlayerInfo& player = *getPlayer();
     const bool custom = player.isUseCustomPic();
     if (HeadBigView* view = HeadBigView::create(custom ? player.getCustomPicUrl() : player.getPic(), custom, Vec2::ZERO))
         dialogs->addDialog(view, true, false);

@@ -22,8 +22,9 @@ public:
     static constexpr int kSheetRows = 21;
     static constexpr float kSheetHeight = 1035;
 
-    // Shows the record at once (retained; the own profile passes the game data's own record). The
-    // mode changes nothing. Open it with addDialogInView.
+    // Shows the record at once. Another player's record is retained; the game data's own record,
+    // held by value, is not (the profile reads it from the game data while it lives). The mode
+    // changes nothing. Open it with addDialogInView.
     static HVRRoleInfoDlg* create(HVRPlayerInfo* player, int mode);
     // Asks the server for the player ("get.user.info") and opens the profile in view on the
     // reply; a failure opens nothing. Nothing for an empty uid.
@@ -50,7 +51,7 @@ public:
     void updatePlayerInfo(engine::Ref* result);
     void updateFriendBtn(engine::Ref* = nullptr);
 
-    HVRPlayerInfo* getPlayer() const { return m_player.get(); }
+    HVRPlayerInfo* getPlayer() const;
     const std::string& getUid() const { return m_uid; }
     const std::string& getMedalId() const { return m_medalId; }
     int getMode() const { return m_mode; }
@@ -107,7 +108,8 @@ private:
     void enableScroll(engine::Ref*);
     void setHead(float x, float y);
 
-    HVRSafeObject<HVRPlayerInfo> m_player;
+    HVRSafeObject<HVRPlayerInfo> m_player;  ///< another player's record; null for the own
+    bool m_own = false;
     std::string m_uid;
     std::string m_medalId;
     int m_headerPower = 0;
