@@ -44,6 +44,12 @@ static void BM_ProfileInit(benchmark::State& state) {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-profile-bench/").string();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
+    // The pictures the profile names, without pixels, as the app's sheets would hold them.
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    for (const char* name : {"ui_line.png", "btn_blue_01.png", "icon_xingxing01.png", "icon_xingxing02.png", "medal_1.png",
+                             "icon_pencil.png", "icon_change_pic.png", "honor_icon_0.png", "exp_bar.png", "Honor_1.png",
+                             "g044.png", "title_blue_1.png", "cell_bg_6.png", "ui_dialog_bg.png"})
+        frames->addSpriteFrame(SpriteFrame::create("frames.png", Rect(0, 0, 40, 40)), name);
     const int count = static_cast<int>(state.range(0));
     HVRPlayerInfo* player = samplePlayer();
     size_t rows = 0;
