@@ -353,6 +353,8 @@ TEST_F(ConversationViewTest, BlockingAsksFirstAndSendsTheLock) {
     pumpFrames(2);
 
     data()->chatShield.maxCount = 5;
+    // The server's block list entry for this player.
+    server.setReply("chat.lock", {{"chatShield", json::array({{{"other", "u9"}, {"uuid", "sh-9"}, {"name", "Nia"}}})}});
     row->onShieldClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     ASSERT_EQ(questionText(), "Block this player?");
     pumpFrames(2);
