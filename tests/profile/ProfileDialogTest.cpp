@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "profile/ProfileFixture.h"
+#include "view/dialog/HVRChangeNickNameDlg.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -220,6 +221,62 @@ TEST_F(ProfileDialogTest, TheOwnProfileShowsTheOwnRecordAndRefreshesFromThePower
     EXPECT_EQ(rowValue(dialog, "Power"), "1,234");
     EXPECT_EQ(rowValue(dialog, "Kills"), "77");
     EXPECT_EQ(rows(dialog).size(), 16u) << "the sheet is built anew, not added to";
+}
+
+}  // namespace
+
+namespace {
+
+class ProfileTouchTest : public ProfileFixture {
+protected:
+    // A touch that begins and ends at the middle of the node, handed to the target.
+    template <typename T>
+    static void tapOn(T* target, Node* node, Vec2 offset = Vec2::ZERO) {
+        ASSERT_NE(node, nullptr);
+        const Size size = node->getContentSize();
+        Touch touch;
+        touch.setTouchInfo(1, node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)) + offset, true);
+        ASSERT_TRUE(target->onTouchBegan(&touch, nullptr));
+        target->onTouchEnded(&touch, nullptr);
+    }
+};
+
+TEST_F(ProfileTouchTest, TheOwnNameRenamesAndAnotherPlayersPictureGrowsAndShrinksBack) {
+    HVRRoleInfoDlg* own = HVRRoleInfoDlg::create(&self(), 0);
+    ASSERT_NE(own, nullptr);
+    ASSERT_GE(dialogs()->addDialogInView(own, true), 0);
+    tapOn(own, own->getNameTouchNode());
+    auto* rename = current<HVRChangeNickNameDlg>();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->getKind(), "200021");
+    EXPECT_EQ(rename->getTarget(), "");
+    dialogs()->removeAllDialog();
+    pumpFrames(2);
+
+    // Another player's name is no rename; the picture opens the enlarged one.
+    HVRPlayerInfo* player = otherPlayer("u-p", "Pia");
+    player->pic = "g012";
+    HVRRoleInfoDlg* other = HVRRoleInfoDlg::create(player, 1);
+    ASSERT_GE(dialogs()->addDialogInView(other, true), 0);
+    tapOn(other, other->getNameTouchNode());
+    EXPECT_EQ(current<HVRRoleInfoDlg>(), other);
+    other->getPictureButton()->sendActionsForControlEvents(Control::EventType::TOUCH_UP_INSIDE);
+    auto* big = current<HeadBigView>();
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->getPicture(), "g012.png");
+    EXPECT_FALSE(big->isCustom());
+    EXPECT_FALSE(big->isClickable()) << "not while it grows";
+    ASSERT_TRUE(pumpUntil([big] { return big->isClickable(); }));
+    EXPECT_FLOAT_EQ(big->getHolder()->getScale(), big->getTargetScale());
+    // A touch on the picture keeps it; one outside shrinks it back and closes it.
+    tapOn(big, big->getHolder());
+    EXPECT_TRUE(big->isClickable());
+    Touch outside;
+    outside.setTouchInfo(1, Vec2(2, 2), true);
+    big->onTouchBegan(&outside, nullptr);
+    big->onTouchEnded(&outside, nullptr);
+    EXPECT_FALSE(big->isClickable());
+    ASSERT_TRUE(pumpUntil([other] { return current<HVRRoleInfoDlg>() == other; }));
 }
 
 }  // namespace
