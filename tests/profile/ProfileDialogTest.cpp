@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/HVRGoldMineController.h"
 #include "profile/ProfileFixture.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 
@@ -277,6 +278,77 @@ TEST_F(ProfileTouchTest, TheOwnNameRenamesAndAnotherPlayersPictureGrowsAndShrink
     big->onTouchEnded(&outside, nullptr);
     EXPECT_FALSE(big->isClickable());
     ASSERT_TRUE(pumpUntil([other] { return current<HVRRoleInfoDlg>() == other; }));
+}
+
+}  // namespace
+
+namespace {
+
+class FriendButtonTest : public ProfileFixture {
+protected:
+    void TearDown() override {
+        HVRGoldMineController::purgeData();
+        ProfileFixture::TearDown();
+    }
+};
+
+TEST_F(FriendButtonTest, FriendshipIsOfferedOnlyWithTheFeatureOnToAnotherPlayerOfTheOwnFaction) {
+    struct Case {
+        const char* name;
+        bool feature;
+        int faction;
+        const char* uid;
+        bool friendAlready;
+        bool applied;
+        bool enabled;
+        const char* title;  ///< null: the title stays
+    } cases[] = {
+        {"a stranger", true, 1, "u-f", false, false, true, "Add friend"},
+        {"a friend", true, 1, "u-f", true, false, true, "Remove friend"},
+        {"an application waits", true, 1, "u-f", false, true, false, "Applied"},
+        {"another faction", true, 2, "u-f", false, false, false, nullptr},
+        {"the feature off", false, 1, "u-f", false, false, false, nullptr},
+        {"no uid", true, 1, "", false, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HVRGoldMineController::purgeData();
+        HVRGoldMineController* friends = HVRGoldMineController::getInstance();
+        friends->friendSwitch = c.feature;
+        friends->setFriend(c.uid, c.friendAlready);
+        if (c.applied) friends->startApplyFriend(c.uid);
+        HVRPlayerInfo* player = otherPlayer(c.uid, "Fay");
+        player->shili = c.faction;
+        HVRRoleInfoDlg* dialog = HVRRoleInfoDlg::create(player, 1);
+        ASSERT_NE(dialog, nullptr);
+        ControlButton* button = dialog->getFriendButton();
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        if (c.title) {
+            EXPECT_EQ(button->getTitleForState(Control::State::NORMAL), c.title);
+        } else {
+            // Without friendship the three buttons share the row.
+            EXPECT_FLOAT_EQ(dialog->getAllianceButton()->getPositionX(), 120);
+            EXPECT_FLOAT_EQ(button->getPositionX(), 320);
+            EXPECT_FLOAT_EQ(dialog->getMessageButton()->getPositionX(), 520);
+            EXPECT_FLOAT_EQ(button->getPreferredSize().width, 180);
+        }
+        if (c.faction != 1) EXPECT_FALSE(dialog->getAllianceButton()->isEnabled());
+    }
+}
+
+TEST_F(FriendButtonTest, TheFriendButtonAppliesOrRemovesAndWaitsForTheAnswer) {
+    HVRGoldMineController* friends = HVRGoldMineController::getInstance();
+    friends->friendSwitch = true;
+    friends->setFriend("u-old", true);
+    for (const char* uid : {"u-new", "u-old"}) {
+        SCOPED_TRACE(uid);
+        HVRRoleInfoDlg* dialog = HVRRoleInfoDlg::create(otherPlayer(uid, "Fay"), 1);
+        ASSERT_NE(dialog, nullptr);
+        dialog->getFriendButton()->sendActionsForControlEvents(Control::EventType::TOUCH_UP_INSIDE);
+        EXPECT_FALSE(dialog->getFriendButton()->isEnabled());
+    }
+    EXPECT_EQ(friends->getSentApplications(), std::vector<std::string>{"u-new"});
+    EXPECT_EQ(friends->getSentRemovals(), std::vector<std::string>{"u-old"});
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr const char* kTexts =
     "105308=Mail\n105309=Profile\n105312=Block\n105315=Unblock\n105313=Block {0}?\n115111=Remove\n"
     "115041=Remove {0}?\n115187={0} was removed\n115181=by the leader\n115182={0} is invited\n"
     "115259=Invitation sent\n105716=Not this one\n105717=Not this mail\n105319={1} is blocked\n"
-    "md_1=Iron\nmd_2=Bronze\nconfirm=OK\n";
+    "132100=Add friend\n132101=Applied\n32901003=Remove friend\nmd_1=Iron\nmd_2=Bronze\nconfirm=OK\n";
 
 constexpr const char* kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 <Database>
