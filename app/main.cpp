@@ -518,6 +518,8 @@ void runAccount(DevServer& server, float interval);
 void runWorkshop(DevServer& server, float interval, bool verbose);
 // The quest dialog, a claim and the day's activity (QuestRun.cpp).
 void runQuests(DevServer& server, float interval, bool verbose);
+// The own profile with its statistics rows, then a player blocked and the block list (ProfileRun.cpp).
+void runProfile(DevServer& server, float interval, bool verbose);
 // The hero screen, a forge, a break-all and a combine (ForgeRun.cpp).
 void runForge(DevServer& server, float interval, bool verbose);
 // A system mail and two announcements opened, filled and collected against the development
@@ -751,6 +753,7 @@ std::vector<Area> cityAreas() {
          {{"pieces, views, a piece made and one put on",
            [](DemoContext& c) { runWorkshop(c.server, c.interval, g_verbose); }}}},
         {"quests", {{"quest dialog, a claim and the day's activity", [](DemoContext& c) { runQuests(c.server, c.interval, g_verbose); }}}},
+        {"profile", {{"own profile and a player blocked", [](DemoContext& c) { runProfile(c.server, c.interval, g_verbose); }}}},
     };
 }
 

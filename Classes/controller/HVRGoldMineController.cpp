@@ -34,6 +34,12 @@ bool HVRGoldMineController::startApplyFriend(const std::string& uids) {
     return true;
 }
 
+bool HVRGoldMineController::startDeleteFriend(const std::string& uid) {
+    if (!friendSwitch || uid.empty()) return false;
+    m_sentRemovals.push_back(uid);
+    return true;
+}
+
 void HVRGoldMineController::setFriend(const std::string& uid, bool isFriend) {
     if (isFriend) {
         m_friends.insert(uid);

@@ -65,6 +65,10 @@ public:
     bool isBeingAppliedByMe(const std::string& uid) const { return m_appliedByMe.count(uid) > 0; }
     bool isMyFriend(const std::string& uid) const { return m_friends.count(uid) > 0; }
     void setFriend(const std::string& uid, bool isFriend);
+    // Ends the friendship with the uid; false without sending while the friends feature is off or
+    // for an empty uid. Until the friend commands come, each removal is kept.
+    bool startDeleteFriend(const std::string& uid);
+    const std::vector<std::string>& getSentRemovals() const { return m_sentRemovals; }
 
     bool friendSwitch = false;    ///< "friend_gold" k1
     bool goldMineSwitch = false;  ///< "friend_gold" k3
@@ -76,6 +80,7 @@ private:
     std::set<std::string> m_appliedByMe;      ///< uids the player applied to
     std::set<std::string> m_friends;          ///< the player's friends
     std::vector<std::string> m_sentApplications;
+    std::vector<std::string> m_sentRemovals;
     std::set<std::string> m_onlineFriends;  ///< uids the server reported online
     bool m_idle = true;                     ///< no friend works the mine
     bool m_canGetReward = false;

@@ -10,6 +10,7 @@
 #include "Ext/GUI/HVRLabelTTF.h"
 #include "alliancecoop/AllianceCoopFixture.h"
 #include "command/AllianceEconomyCommands.h"
+#include "model/HVRGlobalData.h"
 #include "support/LocalTables.h"
 #include "view/dialog/HVRPlayerInfoBtnDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
@@ -203,7 +204,7 @@ TEST_F(AllianceDonateRankTest, ATapOpensTheMembersActionsOrTheOwnProfile) {
     tapRow(row(dialog, 1), 0);
     auto* profile = dynamic_cast<HVRRoleInfoDlg*>(dialogs()->getCurrentDialog());
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->getUid(), "u1");
+    EXPECT_EQ(profile->getPlayer(), &HVRGlobalData::shared()->playerInfo) << "the own record, shown at once";
 }
 
 }  // namespace

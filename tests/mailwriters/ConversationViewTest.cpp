@@ -353,7 +353,8 @@ TEST_F(ConversationViewTest, BlockingAsksFirstAndSendsTheLock) {
     pumpFrames(2);
 
     data()->chatShield.maxCount = 5;
-    server.setReply("chat.lock", {{"chatShield", {{{"uuid", "b-1"}, {"other", "u9"}, {"name", "Nia"}}}}});
+    // The server's block list entry for this player.
+    server.setReply("chat.lock", {{"chatShield", json::array({{{"other", "u9"}, {"uuid", "sh-9"}, {"name", "Nia"}}})}});
     row->onShieldClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     ASSERT_EQ(questionText(), "Block this player?");
     pumpFrames(2);
@@ -388,7 +389,8 @@ TEST_F(ConversationViewTest, TheOtherPartysHeadOpensThePlayerActionsAndTheOwnBub
     pumpFrames(2);
     auto* actions = current<HVRPlayerInfoBtnDlg>();
     ASSERT_NE(actions, nullptr);
-    EXPECT_EQ(actions->getText(), "Nia");
+    EXPECT_EQ(actions->getReferenceName(), "Nia");
+    EXPECT_EQ(actions->getMailButton(), nullptr) << "no mail from inside a conversation";
     EXPECT_EQ(actions->getUid(), "u9");
 }
 

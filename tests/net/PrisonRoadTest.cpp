@@ -447,7 +447,10 @@ TEST_F(PrisonRoadTest, ATouchEndingOnTheNameRenamesAndOneOnThePortraitAreaOpensT
     pumpFrames(30);
 
     const Vec2 portrait = middleOf(view->getProfileTouch());
+    const size_t asked = framesOf("get.user.info").size();
     touch(portrait, portrait);
+    ASSERT_TRUE(waitFor("get.user.info", asked + 1)) << "the profile opens on the captive's record";
+    EXPECT_EQ(lastSent("get.user.info"), (nlohmann::json{{"uid", "cap-1"}}));
     auto* profile = dynamic_cast<HVRRoleInfoDlg*>(dialogs()->getCurrentDialog());
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->getUid(), "cap-1");

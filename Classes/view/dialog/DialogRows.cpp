@@ -3,6 +3,7 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRFunBuildInfo.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRPlayerInfo.h"
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMarchInfo.h"
 #include "model/HVRWorldCityInfo.h"
@@ -33,6 +34,7 @@
 #include "view/dialog/HVRPropSpeedupDlg.h"
 #include "view/dialog/HVRReinforceTipDlg.h"
 #include "view/dialog/HVRResourceInfoItem.h"
+#include "view/dialog/HVRHonorDig.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/HVRShieldUnlockDlg.h"
 #include "view/dialog/HVRSacrificeCell.h"
@@ -206,9 +208,25 @@ void dialogRows(HVRDialogRows& rows) {
     // The captive's rename and profile the prison opens.
     entries.push_back({"HVRChangeNickNameDlg", HVRChangeNickNameDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChangeNickNameDlg::create("200021", "cap-1"); }, ""});
-    entries.push_back(standIn("HVRPlayerInfoBtnDlg", "the player actions"));
-    entries.push_back({"HVRRoleInfoDlg", HVRRoleInfoDlg::kLayout, "", Kind::Dialog,
-                       [] { return HVRRoleInfoDlg::create("cap-1"); }, ""});
+    entries.push_back({"HVRPlayerInfoBtnDlg", HVRPlayerInfoBtnDlg::kLayout, "", Kind::Dialog, [] {
+                           HVRPlayerInfoBtnDlg* actions = HVRPlayerInfoBtnDlg::create("");
+                           if (actions) actions->InitCommonBtns("Bob", "u-bob", true);
+                           return actions;
+                       },
+                       ""});
+    // A profile of a record of its own.
+    entries.push_back({"HVRRoleInfoDlg", HVRRoleInfoDlg::kLayout, "", Kind::Dialog, [] {
+                           auto* player = new HVRPlayerInfo();
+                           player->uid = "cap-1";
+                           player->name = "Captive";
+                           HVRRoleInfoDlg* profile = HVRRoleInfoDlg::create(player, 1);
+                           player->release();
+                           return profile;
+                       },
+                       ""});
+    entries.push_back(standIn("HVRHonorDig", "the rankings"));
+    entries.push_back(omitted("HVRGeneralHeadPic", "built in code: an item picture in its frame, a node of the report rows"));
+    entries.push_back(omitted("HeadBigView", "built in code: the enlarged head picture of a profile"));
     // The chat block list the settings open, and one of its rows.
     entries.push_back({"HVRShieldUnlockDlg", HVRShieldUnlockDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRShieldUnlockDlg::create(); }, ""});
@@ -349,9 +367,11 @@ void dialogRows(HVRDialogRows& rows) {
          }},
         // What an opened chest gave: the whole "item.use" reply as the arguments.
         {"HVRChestUseDlg", [](engine::Dictionary* args) -> engine::Node* { return HVRChestUseDlg::create(args); }},
-        // A player's profile by "uid", as the chat opens it.
+        // A player's profile by "uid", as the chat opens it: the profile asks the server and opens
+        // itself on the reply, so there is nothing to open now.
         {"HVRRoleInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
-             return HVRRoleInfoDlg::create(R::getString(args, "uid"));
+             HVRRoleInfoDlg::createInfoByUid(R::getString(args, "uid"));
+             return nullptr;
          }},
     });
 }

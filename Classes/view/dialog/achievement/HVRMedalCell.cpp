@@ -85,25 +85,31 @@ void HVRMedalCell::setData(const std::string& id, int mode, Node* visibleArea) {
     addParticle();
 }
 
+void HVRMedalCell::addMedalParticles(Node* holder, const std::string& id, const Vec2& at, float scale) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    std::map<int, std::vector<float>> colours;
+    HVRAchievementController::getInstance()->getMedalIconColor(id, colours);
+    for (int k = 1; k <= kParticleSets; ++k) {
+        SelfParticle* particle = HVRParticleController::createParticle("Achievement_" + std::to_string(k));
+        if (!particle) continue;
+        particle->setAnchorPoint(Vec2(0.5f, 0.5f));
+        particle->setPosition(at);
+        const std::vector<float>& set = colours[k];
+        particle->setStartColor(colourAt(set, 0));
+        particle->setEndColor(colourAt(set, 4));
+        particle->setScale(scale);
+        holder->addChild(particle);
+    }
+}
+
 void HVRMedalCell::addParticle() {
     if (!m_touchNode) return;
     m_touchNode->removeAllChildren();
     const HVRMedalInfo* medal = record();
     if (!medal || !medal->obtained) return;
-    std::map<int, std::vector<float>> colours;
-    HVRAchievementController::getInstance()->getMedalIconColor(m_id, colours);
     const Size area = m_touchNode->getContentSize();
-    for (int k = 1; k <= kParticleSets; ++k) {
-        SelfParticle* particle = HVRParticleController::createParticle("Achievement_" + std::to_string(k));
-        if (!particle) continue;
-        particle->setAnchorPoint(Vec2(0.5f, 0.5f));
-        particle->setPosition(Vec2(area.width / 2, area.height / 2));
-        const std::vector<float>& set = colours[k];
-        particle->setStartColor(colourAt(set, 0));
-        particle->setEndColor(colourAt(set, 4));
-        particle->setScale(kParticleScale);
-        m_touchNode->addChild(particle);
-    }
+    addMedalParticles(m_touchNode.get(), m_id, Vec2(area.width / 2, area.height / 2), kParticleScale);
 }
 
 void HVRMedalCell::onEnter() {

@@ -24,6 +24,9 @@ public:
 
     // Mode 0 the player's own medal, 1 another player's; the area filters touches.
     static HVRMedalCell* create(const std::string& id, int mode, engine::Node* visibleArea);
+    // Empties the holder and adds the medal's two particles "Achievement_1" and "Achievement_2" at
+    // the point, coloured by the medal's colour sets (getMedalIconColor) and scaled.
+    static void addMedalParticles(engine::Node* holder, const std::string& id, const engine::Vec2& at, float scale);
     void setData(const std::string& id, int mode, engine::Node* visibleArea);
 
     void onEnter() override;

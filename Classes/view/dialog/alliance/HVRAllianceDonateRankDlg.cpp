@@ -172,13 +172,14 @@ void HVRAllianceDonateRankCell::onTouchEnded(Touch* touch, Event*) {
     if (std::fabs(end.x - m_touchStart.x) > kTapSlack || std::fabs(end.y - m_touchStart.y) > kTapSlack) return;
     if (!m_record || !m_hintBGNode || !isTouchInside(m_hintBGNode.get(), touch)) return;
     HVRSoundController::sharedSound()->playEffects("ui_confirm");
-    const std::string& own = HVRGlobalData::shared()->playerInfo.uid;
-    if (!own.empty() && m_record->uid == own) {
-        HVRRoleInfoDlg::createInfoByUid(own);
+    HVRPlayerInfo& own = HVRGlobalData::shared()->playerInfo;
+    if (!own.uid.empty() && m_record->uid == own.uid) {
+        if (HVRRoleInfoDlg* profile = HVRRoleInfoDlg::create(&own, 1))
+            HVRDialogController::getInstance()->addDialogInView(profile, true);
         return;
     }
     if (HVRPlayerInfoBtnDlg* actions = HVRPlayerInfoBtnDlg::create("")) {
-        actions->InitBtns(m_record->uid, m_record->playerName);
+        actions->InitBtns(m_record);
         HVRDialogController::getInstance()->addDialog(actions, false, true);
     }
 }

@@ -70,9 +70,9 @@ bool succeeded(Ref* result) {
 }
 
 // The alliance chat line of a text key and its values.
-void sendChatLine(const std::string& key, const std::vector<std::string>& values) {
+void sendChatLine(const std::string& key, const std::vector<std::string>& values, int chatPost = 0) {
     const std::string line = text(key, values) + "  (" + text("115181") + ")";
-    HVRChatController::getInstance()->sendCountryChat(line, 2);
+    HVRChatController::getInstance()->sendCountryChat(line, 2, chatPost);
 }
 
 }  // namespace
@@ -688,20 +688,22 @@ void HVRAllianceManagerFunView::onDelBtnClick() {
     close();
 }
 
-void HVRAllianceManagerFunView::kickOutFun() {
-    const std::string name = m_target->getName();
-    const std::string uid = m_target->getUid();
+void HVRAllianceManagerFunView::kickMember(const std::string& name, const std::string& uid, int chatPost) {
     auto* command = new AllianceKickMemberCommand();
     command->putParam("playerId", String::create(uid));
     command->setSuccessCallback(CallFuncO::create(
-            [name, uid](Ref*) {
-                sendChatLine("115187", {name});
+            [name, uid, chatPost](Ref*) {
+                sendChatLine("115187", {name}, chatPost);
                 HVRAllianceInfo& alliance = panelPlayer().allianceInfo;
                 alliance.curMember = alliance.curMember >= 2 ? alliance.curMember - 1 : 1;
                 post(notice::kAllianceDataChange, String::create(uid));
             },
             nullptr));
     command->sendAndRelease();
+}
+
+void HVRAllianceManagerFunView::kickOutFun() {
+    kickMember(m_target->getName(), m_target->getUid(), 0);
     close();
 }
 

@@ -59,6 +59,10 @@ public:
     // "Alliance_switch" (replaceTimes: k2, k4, k5) at the first power step (replaceSteps: k1, k3)
     // above the power, the last time when no step is above it; 0 without times.
     static int64_t getReplaceTime(int64_t power);
+    // Sends "al.kick" for the member; only on its success the alliance chat hears INI 115187 with
+    // the name (sent with that post number), the own alliance counts one member less and
+    // "msg_alliance_data_change" is posted with the uid.
+    static void kickMember(const std::string& name, const std::string& uid, int chatPost);
 
     // Lays the buttons out for the ranks as they are now.
     void refresh();

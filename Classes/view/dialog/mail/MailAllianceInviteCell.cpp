@@ -133,8 +133,7 @@ void MailAllianceInviteCell::onTouchEnded(Touch* touch, Event*) {
     if (!began || touchTarget(touch) != began) return;
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (began == m_clickNode1.get()) {
-        if (HVRRoleInfoDlg* profile = HVRRoleInfoDlg::createInfoByUid(m_mail->applicantId))
-            dialogs->addDialogInView(profile, true);
+        HVRRoleInfoDlg::createInfoByUid(m_mail->applicantId);
         return;
     }
     const auto& known = HVRAllianceManager::getInstance()->allianceList;
