@@ -6,7 +6,11 @@
 
 #include "controller/HVRGeneralManager.h"
 #include "reports/ReportsFixture.h"
+#include "view/dialog/mail/BattleReportResNode.h"
+#include "view/dialog/mail/DetectRewardPreviewCell.h"
 #include "view/dialog/mail/HVRBattleReportMailDlg.h"
+#include "view/dialog/mail/HVRMailBattleDetailDlg.h"
+#include "scene/world/HVRWorldController.h"
 #include "view/dialog/mail/HVRMonsterInfoCell.h"
 #include "view/dialog/mail/HVRPlayerEffectCell.h"
 #include "view/dialog/mail/HVRPlayerInfoCell.h"
@@ -204,6 +208,75 @@ TEST_F(BattleSectionsTest, TheMonsterAttackCellsShowOddsAndLosses) {
         HVRDialogController::getInstance()->removeAllDialog();
         step();
     }
+}
+
+TEST_F(BattleSectionsTest, ThePlunderBoxHoldsOneRowPerRewardAndGrowsPastTwo) {
+    const struct {
+        int count;
+        float growth;
+        std::vector<float> rowYs;
+    } cases[] = {{1, 0, {77.5f}}, {2, 0, {40, 115}}, {4, 150, {40, 115, 190, 265}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        json rewards = json::array();
+        for (int i = 0; i < c.count; ++i) rewards.push_back({{"t", std::to_string(i)}, {"v", std::to_string(100 * (i + 1))}});
+        rewards.push_back("not a reward");
+        HVRBattleReportMailDlg* reader =
+                show(HVRBattleReportMailDlg::create(report("pl" + std::to_string(c.count), {{"reward", rewards}})));
+        ASSERT_NE(reader, nullptr);
+        std::vector<Node*> boxes = reader->sectionNodes("plunder");
+        ASSERT_EQ(boxes.size(), 1u);
+        auto* box = dynamic_cast<BattleReportResNode*>(boxes[0]);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getTitle(), "104904");
+        EXPECT_FLOAT_EQ(box->getBgCellHeight(), BattleReportResNode::create("")->getBgCellHeight() + c.growth);
+        std::vector<float> ys;
+        std::vector<int> values;
+        for (Node* child : box->getBg()->getChildren())
+            if (auto* row = dynamic_cast<DetectRewardPreviewCell*>(child)) {
+                ys.push_back(row->getPositionY());
+                values.push_back(row->getValue());
+                EXPECT_EQ(row->hasDivider(), row->getType() != 0) << "every row but the first";
+            }
+        EXPECT_EQ(ys, c.rowYs);
+        EXPECT_EQ(values.front(), 100);
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+    }
+}
+
+TEST_F(BattleSectionsTest, TheDetailButtonOpensTheBattleDetailOfTheRecord) {
+    HVRMailInfo* record = report("d1", json::object());
+    HVRBattleReportMailDlg* reader = show(HVRBattleReportMailDlg::create(record));
+    ASSERT_NE(reader, nullptr);
+    ASSERT_NE(reader->getDetailButton(), nullptr);
+    reader->onBattleDetailClick();
+    step();
+    auto* detail = dynamic_cast<HVRMailBattleDetailDlg*>(current());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getMail(), record);
+}
+
+TEST_F(BattleSectionsTest, ATapOnASidesTileJumpsThereAndAScrollIsNoTap) {
+    HVRBattleReportMailDlg* reader = show(HVRBattleReportMailDlg::create(report("tap", json::object())));
+    ASSERT_NE(reader, nullptr);
+    HVRPlayerInfoCell* defender = side<HVRPlayerInfoCell>(reader, false);
+    ASSERT_NE(defender, nullptr);
+    const Vec2 onTile = defender->getPosBG()->getParent()->convertToWorldSpace(defender->getPosBG()->getPosition());
+    Touch moved;
+    moved.setTouchInfo(0, Vec2(onTile.x, onTile.y - 40), true);
+    Touch start;
+    start.setTouchInfo(0, onTile, true);
+    ASSERT_TRUE(reader->onTouchBegan(&moved, nullptr));
+    reader->onTouchEnded(&start, nullptr);
+    EXPECT_EQ(HVRWorldController::getInstance()->openTileOnEnter, -1) << "moved 40: a scroll";
+    EXPECT_EQ(current(), reader);
+
+    ASSERT_TRUE(reader->onTouchBegan(&start, nullptr));
+    reader->onTouchEnded(&start, nullptr);
+    EXPECT_EQ(HVRWorldController::getInstance()->openTileOnEnter, 1206);
+    EXPECT_EQ(current(), nullptr) << "every dialog closed";
+    HVRWorldController::getInstance()->openTileOnEnter = -1;
 }
 
 }  // namespace

@@ -533,13 +533,16 @@ void HVRBattleReportMailDlg::addUserEffect(bool ownerAttacks) {
     m_height += tallest + 15;
 }
 
-void HVRBattleReportMailDlg::generateWarEff() {
-    m_atkEffects.clear();
-    m_defEffects.clear();
-    std::map<int, int> attacker = hvrReadWarEffects(m_mail->atkWarEffect.get());
-    initBattleReportWarEffect(attacker, true, m_atkEffects);
-    std::map<int, int> defender = hvrReadWarEffects(m_mail->dfWarEffect.get());
-    initBattleReportWarEffect(defender, false, m_defEffects);
+void HVRBattleReportMailDlg::generateWarEff() { collectWarEffects(*m_mail, m_atkEffects, m_defEffects); }
+
+void HVRBattleReportMailDlg::collectWarEffects(const HVRMailInfo& mail, std::vector<BattleReportWarEffect>& attacker,
+                                               std::vector<BattleReportWarEffect>& defender) {
+    attacker.clear();
+    defender.clear();
+    std::map<int, int> attackerMap = hvrReadWarEffects(mail.atkWarEffect.get());
+    initBattleReportWarEffect(attackerMap, true, attacker);
+    std::map<int, int> defenderMap = hvrReadWarEffects(mail.dfWarEffect.get());
+    initBattleReportWarEffect(defenderMap, false, defender);
 }
 
 void HVRBattleReportMailDlg::initBattleReportWarEffect(std::map<int, int>& effects, bool attacker,
@@ -655,7 +658,6 @@ SelectorResolver::ControlHandler HVRBattleReportMailDlg::onResolveCCBCCControlSe
     HVR_BIND_CONTROL_SELECTOR("onDeleteClick", onDeleteClick);
     HVR_BIND_CONTROL_SELECTOR("onAddSaveClick", onAddSaveClick);
     HVR_BIND_CONTROL_SELECTOR("onShareClick", onShareClick);
-    HVR_BIND_CONTROL_SELECTOR("onBattleDetailClick", onBattleDetailClick);
     return {};
 }
 

@@ -69,6 +69,9 @@ public:
     void addUserEffect(bool ownerAttacks);
     void addHonorNode(int powerLost, int honour);
     void generateWarEff();
+    // Both sides' war-effect lists of the record (generateWarEff without a reader).
+    static void collectWarEffects(const HVRMailInfo& mail, std::vector<BattleReportWarEffect>& attacker,
+                                  std::vector<BattleReportWarEffect>& defender);
     // A side's effect map over the general manager's attribute definitions shown in mails: one row
     // per definition whose effects sum above 0, larger mail order first. Empties the map.
     static void initBattleReportWarEffect(std::map<int, int>& effects, bool attacker,
