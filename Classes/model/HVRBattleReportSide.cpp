@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "model/HVRDictReader.h"
@@ -94,8 +95,23 @@ std::map<int, int> hvrReadWarEffects(const Array* list) {
         auto* entry = dynamic_cast<Dictionary*>(object);
         if (!entry) continue;
         for (const Dictionary::Entry& item : *entry) {
-            if (!isDigits(item.first) || !R::hasNumber(entry, item.first)) continue;
-            const double value = R::getDouble(entry, item.first);
+            if (!isDigits(item.first)) continue;
+            double value = 0;
+            if (auto* text = dynamic_cast<String*>(item.second)) {
+                // One pass over the text: a whole finite decimal number or nothing.
+                const char* begin = text->getCString();
+                bool decimal = *begin != '\0';
+                for (const char* c = begin; *c && decimal; ++c)
+                    decimal = (*c >= '0' && *c <= '9') || std::strchr("+-.eE", *c) != nullptr;
+                if (!decimal) continue;
+                char* end = nullptr;
+                value = std::strtod(begin, &end);
+                if (end == begin || *end != '\0' || !std::isfinite(value)) continue;
+            } else if (R::hasNumber(entry, item.first)) {
+                value = R::getDouble(entry, item.first);
+            } else {
+                continue;
+            }
             if (!(value > 0)) continue;
             effects[std::stoi(item.first)] = value >= 2147483647.0 ? 2147483647 : static_cast<int>(value);
         }

@@ -547,24 +547,36 @@ void HVRBattleReportMailDlg::collectWarEffects(const HVRMailInfo& mail, std::vec
 
 void HVRBattleReportMailDlg::initBattleReportWarEffect(std::map<int, int>& effects, bool attacker,
                                                        std::vector<BattleReportWarEffect>& list) {
-    for (const auto& [id, definition] : HVRGeneralManager::getInstance()->attributeInfos) {
-        const HVRAttributeInfo& info = *definition;
+    for (const auto& entry : HVRGeneralManager::getInstance()->attributeInfos) {
+        const HVRAttributeInfo& info = *entry.second;
         if (!info.inMail || !(attacker ? info.isAttack : info.isDefend)) continue;
+        // Each "|" piece up to its first ";": an effect id when it holds only digits.
         int64_t sum = 0;
-        size_t from = 0;
+        int64_t id = 0;
+        int digits = 0;
+        bool plain = true;
+        bool inTail = false;
         const std::string& effect = info.effect;
-        while (from <= effect.size()) {
-            size_t end = effect.find('|', from);
-            if (end == std::string::npos) end = effect.size();
-            const size_t stop = std::min(end, effect.find(';', from));
-            const size_t length = stop - from;
-            if (length > 0 && length <= 9 &&
-                std::all_of(effect.begin() + static_cast<long>(from), effect.begin() + static_cast<long>(stop),
-                            [](char c) { return c >= '0' && c <= '9'; })) {
-                auto found = effects.find(std::stoi(effect.substr(from, length)));
-                if (found != effects.end()) sum += found->second;
+        for (size_t i = 0; i <= effect.size(); ++i) {
+            const char c = i < effect.size() ? effect[i] : '|';
+            if (c == '|') {
+                if (plain && digits > 0 && digits <= 9) {
+                    auto found = effects.find(static_cast<int>(id));
+                    if (found != effects.end()) sum += found->second;
+                }
+                id = 0;
+                digits = 0;
+                plain = true;
+                inTail = false;
+            } else if (inTail) {
+                continue;
+            } else if (c == ';') {
+                inTail = true;
+            } else if (c >= '0' && c <= '9') {
+                if (++digits <= 9) id = id * 10 + (c - '0');
+            } else {
+                plain = false;
             }
-            from = end + 1;
         }
         if (sum <= 0) continue;
         const std::string name = text(info.name);
