@@ -337,4 +337,18 @@ TEST_F(BattleReaderTest, SavingSwapsTheButtonsOnlyWhenTheServerAgrees) {
     EXPECT_EQ(current(), reader);
 }
 
+TEST_F(BattleReaderTest, AReplyAfterTheReaderClosedStillChangesTheRecord) {
+    HVRMailInfo* record = report("late", battle());
+    HVRBattleReportMailDlg* reader = open(record);
+    ASSERT_NE(reader, nullptr);
+    server.setReply("mail.save", json::object());
+    server.setDelay("mail.save", 300);
+    reader->onAddSaveClick();
+    HVRDialogController::getInstance()->removeAllDialog();
+    step();
+    ASSERT_TRUE(waitFor("mail.save", 1));
+    EXPECT_EQ(record->save, 1) << "the record took the answer; the closed reader was not called";
+    server.setDelay("mail.save", 0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "controller/HVRDialogController.h"
+#include "model/HVRPlayerInfo.h"
 
 using namespace engine;
 
@@ -10,6 +11,13 @@ HVRRoleInfoDlg* HVRRoleInfoDlg::create(const std::string& uid) {
     auto* dialog = new (std::nothrow) HVRRoleInfoDlg();
     if (!dialog) return nullptr;
     return autoreleasedOrNull(dialog, dialog->initWith(uid));
+}
+
+HVRRoleInfoDlg* HVRRoleInfoDlg::create(HVRPlayerInfo* record, int mode) {
+    if (!record) return nullptr;
+    HVRRoleInfoDlg* dialog = create(record->uid);
+    if (dialog) dialog->m_mode = mode;
+    return dialog;
 }
 
 HVRRoleInfoDlg* HVRRoleInfoDlg::createInfoByUid(const std::string& uid) {

@@ -6,6 +6,8 @@
 #include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
+class HVRPlayerInfo;
+
 // A player's profile (layout "RoleInfoView"). So far it keeps the uid it is opened for; asking the
 // server for the player's data and showing it come with the profile.
 class HVRRoleInfoDlg : public HVRBaseDialog {
@@ -13,10 +15,14 @@ public:
     static constexpr const char* kLayout = "RoleInfoView";
 
     static HVRRoleInfoDlg* create(const std::string& uid);
+    // The profile of a player record (the player's own) in a mode; for now it keeps the record's
+    // uid and the mode (the record itself lives in the game data, which a reload replaces).
+    static HVRRoleInfoDlg* create(HVRPlayerInfo* record, int mode);
     // Opens the profile of the player as a full-screen view; the dialog, or null.
     static HVRRoleInfoDlg* createInfoByUid(const std::string& uid);
 
     const std::string& getUid() const { return m_uid; }
+    int getMode() const { return m_mode; }
     std::string getDescription() const override { return "HVRRoleInfoDlg"; }
 
 protected:
@@ -26,6 +32,7 @@ private:
     bool initWith(const std::string& uid);
 
     std::string m_uid;
+    int m_mode = 0;
 };
 
 // One row of the profile's statistics sheet (layout "QELRoleCell"): a name, a value and a line
