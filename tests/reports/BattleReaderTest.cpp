@@ -252,9 +252,9 @@ TEST_F(BattleReaderTest, ASharedReportIsTheSharersAndOffersNoMailBoxAction) {
     HVRMailInfo* record = HVRMailInfo::create();
     record->uid = "shared-1";
     record->type = 4;
-    record->isShareReport = true;
     record->ownerUid = "u2";
     record->parseBattleMail(message(battle()));
+    ASSERT_TRUE(record->isShareReport);
     record->isDetailLoaded = true;
     HVRBattleReportMailDlg* reader = open(record);
     ASSERT_NE(reader, nullptr);
