@@ -46,11 +46,11 @@ bool reportAnswered(const char* cmd) {
     return true;
 }
 
-// The last frame of the command the server received; null when none.
+// The last frame of the command the server received; an empty object when none.
 json lastFrame(DevServer& server, const char* cmd) {
-    json found;
+    json found = json::object();
     for (const json& frame : server.received())
-        if (frame.value("cmd", std::string()) == cmd) found = frame;
+        if (frame.is_object() && frame.value("cmd", std::string()) == cmd) found = frame;
     return found;
 }
 
@@ -122,13 +122,14 @@ void runReport(DevServer& server, float interval, bool verbose) {
     const bool saved = pumpReport([&] { return reportAnswered("mail.save") && mail->save == 1; }, interval);
     reader->onShareClick();
     const bool shared = pumpReport([&] { return reportAnswered("al.msg") && mail->shareEndTime > 0; }, interval);
-    const json share = lastFrame(server, "al.msg").value("params", json::object());
+    const json frame = lastFrame(server, "al.msg");
+    const json share = frame.contains("params") && frame["params"].is_object() ? frame["params"] : json::object();
     std::printf("report reader: battle report %s%s: \"%s\", \"%s\", %s; sections [%s]; %s; %s\n", mail->uid.c_str(),
                 read ? " filled by \"mail.read\"" : " not answered", reader->getMailTitle()->getString().c_str(),
                 reader->getAttackText()->getString().c_str(), resultName(reader->getReportResult()), sections.c_str(),
-                saved ? "saved by \"mail.save\"" : "not saved",
+                saved ? "saved by \"mail.save\"" : "\"mail.save\" not answered",
                 shared ? ("shared by \"al.msg\" with reportUid " + share.value("reportUid", std::string("?"))).c_str()
-                       : "not shared");
+                       : "\"al.msg\" not answered");
     dialogs->removeAllDialog();
     Director::getInstance()->mainLoop(interval);
 }
