@@ -205,6 +205,7 @@ void HVRMailInfo::parse(const Dictionary* d) {
     R::readIfPresent(d, "contents", contents);
     applyKindTexts(d);
     contentText = contents;
+    shareEndTime = 0;
     resetBattlePart();
 }
 
@@ -275,6 +276,7 @@ void HVRMailInfo::resetBattlePart() {
 
 void HVRMailInfo::parseBattleMail(const Dictionary* d) {
     battleParsed = true;
+    isShareReport = true;  // only a report shared in chat is read here
     isResourceShieldState = R::getBool(d, "isResourceShieldState");
     struct DictKey {
         const char* key;
