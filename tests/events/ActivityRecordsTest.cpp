@@ -1,7 +1,10 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "events/EventsFixture.h"
+#include "jni/JvmEnvironment.h"
+#include "platform/JniHelper.h"
 #include "model/HVRActivityEventObj.h"
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMonthCardInfo.h"
@@ -240,6 +243,61 @@ TEST_F(ActivityRecordsTest, StoredInvitationLinkIsClaimedOnceAtLogin) {
     activities()->loginEventData();
     ASSERT_TRUE(waitFor("score.login", 1));
     EXPECT_EQ(framesOf("feedReward").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class OpenGraphTest : public EventsFixture {
+protected:
+    static void hostSettings(const char* lines) {
+        {
+            std::ofstream out(jvmtest::settingsPath(), std::ios::trunc);
+            out << lines;
+        }
+        JniHelper::callStaticVoidMethod("org/tarvel/ext/HostTest", "reloadSettings");
+    }
+    static void share(const char* key, const char* permissions) {
+        HVRGlobalData::shared()->fbShareItems[key] =
+            makeReply({{"ON", "1"}, {"Limit", "60"}, {"permissions", permissions}, {"method", "me/game:win"},
+                       {"object_type", "medal"}, {"object", "m{0}/{1}/{0}"}, {"ref", "r"}});
+    }
+};
+
+TEST_F(OpenGraphTest, PostsGoOutOnlyWithTheNamedPermissionGranted) {
+    struct Case {
+        const char* name;
+        const char* host;
+        const char* permissions;
+        bool posted;
+    };
+    const Case cases[] = {
+        {"granted", "fbLoggedIn=true\nfbGranted=publish_actions\n", "publish_actions", true},
+        {"no permission named", "fbLoggedIn=true\nfbGranted=publish_actions\n", "", false},
+        {"not granted", "fbLoggedIn=true\n", "publish_actions", false},
+        {"not logged in", "fbGranted=publish_actions\n", "publish_actions", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hostSettings(c.host);
+        UserDefault::getInstance()->setStringForKey("achievement_ShareDataTime", "");
+        share("achievement", c.permissions);
+        takeHostCalls();
+        HVRActivityController::getInstance()->facebookPostMethod("achievement", {"7", "x"});
+        const std::vector<std::string> posts = callsOf(takeHostCalls(), "facebookPostMethod");
+        EXPECT_EQ(posts, c.posted ? std::vector<std::string>{"facebookPostMethod|me/game:win|medal|m7/x/7|||r"}
+                                  : std::vector<std::string>{});
+        EXPECT_EQ(UserDefault::getInstance()->getStringForKey("achievement_ShareDataTime").empty(), !c.posted);
+    }
+    // Within the limit after a post nothing goes out again; an unknown key does nothing.
+    hostSettings("fbLoggedIn=true\nfbGranted=publish_actions\n");
+    share("achievement", "publish_actions");
+    HVRActivityController::getInstance()->facebookPostMethod("achievement", {"8"});
+    ASSERT_EQ(callsOf(takeHostCalls(), "facebookPostMethod").size(), 1u);
+    HVRActivityController::getInstance()->facebookPostMethod("achievement", {"8"});
+    HVRActivityController::getInstance()->facebookPostMethod("unknown", {"8"});
+    EXPECT_TRUE(callsOf(takeHostCalls(), "facebookPostMethod").empty());
 }
 
 }  // namespace
