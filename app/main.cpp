@@ -520,6 +520,8 @@ void runWorkshop(DevServer& server, float interval, bool verbose);
 void runQuests(DevServer& server, float interval, bool verbose);
 // The own profile with its statistics rows, then a player blocked and the block list (ProfileRun.cpp).
 void runProfile(DevServer& server, float interval, bool verbose);
+// The events: the login's lists and pay-back tier, a score push and the sign-in (EventsRun.cpp).
+void runEvents(DevServer& server, float interval, bool verbose);
 // The hero screen, a forge, a break-all and a combine (ForgeRun.cpp).
 void runForge(DevServer& server, float interval, bool verbose);
 // A system mail and two announcements opened, filled and collected against the development
@@ -757,6 +759,8 @@ std::vector<Area> cityAreas() {
            [](DemoContext& c) { runWorkshop(c.server, c.interval, g_verbose); }}}},
         {"quests", {{"quest dialog, a claim and the day's activity", [](DemoContext& c) { runQuests(c.server, c.interval, g_verbose); }}}},
         {"profile", {{"own profile and a player blocked", [](DemoContext& c) { runProfile(c.server, c.interval, g_verbose); }}}},
+        {"events",
+         {{"lists, pay-back tier, score push and sign-in", [](DemoContext& c) { runEvents(c.server, c.interval, g_verbose); }}}},
     };
 }
 

@@ -10,3 +10,10 @@ HVRFriendSearchCmd::HVRFriendSearchCmd(const std::string& key, const std::string
     putParam("lang", String::create(lang));
     putParam("page", Integer::create(page));
 }
+
+// --- "feedReward" ---
+
+FeedRewardCommand::FeedRewardCommand(const std::string& key, int type) : CommandBase("feedReward", kNoCheck) {
+    putParam("key", String::create(key));
+    putParam("type", Integer::create(type));
+}

@@ -23,3 +23,9 @@ private:
     std::string m_key;
     int m_page;
 };
+
+// "feedReward": claims the reward of an invitation link's key ("type" 1 a request, 0 a feed).
+class FeedRewardCommand : public CommandBase {
+public:
+    FeedRewardCommand(const std::string& key, int type);
+};

@@ -8,6 +8,7 @@
 #include "Ext/HVRStoreNotifications.h"
 #include "command/NetResult.h"
 #include "controller/HVRExploreTaskController.h"
+#include "controller/HVRGCMRdController.h"
 #include "controller/HVRHelicopterController.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRPayResult.h"
@@ -245,3 +246,40 @@ NetResult* SacrificeBuyCommand::onError(Dictionary* params) {
     HVRGlobalData::shared()->sacrifice.dataReceived = true;
     return NetResult::createWithFail(params);
 }
+
+// --- the port's requests ---
+
+void TimeExchangeInitCommand::onSuccess(Dictionary* params) {
+    PortActController::getInstance()->endGetExchangeData(params, m_type);
+}
+
+TimeExchangeCommand::TimeExchangeCommand(int minutes, int seconds) : CommandBase("online.reward", kNoCheck) {
+    putParam("online", Integer::create(minutes));
+    putParam("time", Integer::create(seconds));
+}
+
+void TimeExchangeCommand::onSuccess(Dictionary* params) { PortActController::getInstance()->endExchange(params); }
+
+void DailyRewardInitCommand::onSuccess(Dictionary* params) { PortActController::getInstance()->endGetDailyRwdData(params); }
+
+DailyRewardCheckInCommand::DailyRewardCheckInCommand(int vip, int num, int newNum, int oldNum)
+    : CommandBase("signIn.reward", kNoCheck), m_vip(vip) {
+    putParam("vip", Integer::create(vip));
+    putParam("num", Integer::create(num));
+    putParam("newNum", Integer::create(newNum));
+    putParam("oldNum", Integer::create(oldNum));
+}
+
+void DailyRewardCheckInCommand::onSuccess(Dictionary* params) {
+    PortActController::getInstance()->endGetCheckInRwd(params, m_vip);
+}
+
+void NextDayRwdCommand::onSuccess(Dictionary* params) { PortActController::getInstance()->endNextDayRwd(params); }
+
+void TimeRwdCommand::onSuccess(Dictionary* params) { PortActController::getInstance()->endTimeRwd(params); }
+
+GCMRewardCommand::GCMRewardCommand(const std::string& actId) : CommandBase("activity.accept.reward", kNoCheck) {
+    putParam("actId", String::create(actId));
+}
+
+void GCMRewardCommand::onSuccess(Dictionary* params) { HVRGCMRdController::getInstance()->retReward(params); }

@@ -127,3 +127,78 @@ public:
                          const std::string& amazonUserId, const std::string& orderId, const std::string& offerId,
                          const std::string& receiverUid);
 };
+
+// The port's requests; each hands its reply's params to PortActController.
+// "online.info": the online-time boxes; an error is shown and goes no further.
+class TimeExchangeInitCommand : public CommandBase {
+public:
+    explicit TimeExchangeInitCommand(int type) : CommandBase("online.info", kNoCheck), m_type(type) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    int m_type;
+};
+
+// "online.reward": a box claim with its minutes and the online seconds.
+class TimeExchangeCommand : public CommandBase {
+public:
+    TimeExchangeCommand(int minutes, int seconds);
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "signIn.info": the sign-in calendar; an error is shown and goes no further.
+class DailyRewardInitCommand : public CommandBase {
+public:
+    DailyRewardInitCommand() : CommandBase("signIn.info", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "signIn.reward": today's normal or VIP sign-in claim.
+class DailyRewardCheckInCommand : public CommandBase {
+public:
+    DailyRewardCheckInCommand(int vip, int num, int newNum, int oldNum);
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    int m_vip;
+};
+
+// "nextday.reward": the next-day reward claim.
+class NextDayRwdCommand : public CommandBase {
+public:
+    NextDayRwdCommand() : CommandBase("nextday.reward", kNoCheck) {}
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "cargo.reward": the cargo claim; an unanswered one goes to the fail callback.
+class TimeRwdCommand : public CommandBase {
+public:
+    TimeRwdCommand() : CommandBase("cargo.reward", kNoCheck) {}
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "activity.accept.reward": a pushed activity's reward claim; the reply's params are applied by
+// HVRGCMRdController::retReward.
+class GCMRewardCommand : public CommandBase {
+public:
+    explicit GCMRewardCommand(const std::string& actId);
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+};

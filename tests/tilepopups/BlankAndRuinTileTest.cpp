@@ -18,11 +18,16 @@ namespace {
 
 class BlankAndRuinTileTest : public TilePopUpsTest {
 protected:
+    // The listed events, made as the views make them (types 2 and 3 of the test's own).
     static void activities(const std::vector<int>& types) {
         Array* list = Array::create();
-        for (size_t place = 0; place < types.size(); ++place)
-            list->addObject(makeReply({{"type", std::to_string(types[place])}, {"activityid", "act-" + std::to_string(place)}}));
-        HVRActivityController::getInstance()->paraseEventObj(list);
+        for (size_t place = 0; place < types.size(); ++place) {
+            HVRActivityEventObj* event = HVRActivityEventObj::create();
+            event->type = types[place];
+            event->activityid = "act-" + std::to_string(place);
+            list->addObject(event);
+        }
+        HVRActivityController::getInstance()->eventList = list;
     }
     static bool greyed(HVRBaseTile* ring, int slot) {
         auto* icon = dynamic_cast<Sprite*>(ring->getSlotButtonNode(slot)->getChildByTag(HVRBaseTile::kIconTag));
