@@ -529,6 +529,8 @@ void runMailPushes(DevServer& server, float interval);
 void runMailConversation(DevServer& server, float interval, bool verbose);
 // The mail box window with its rows, two readers and a page, by scripted replies (MailBoxRun.cpp).
 void runMailBox(DevServer& server, float interval, bool verbose);
+// The own name changed through the rename dialog against scripted checks (RenameRun.cpp).
+void runRename(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -751,6 +753,7 @@ std::vector<Area> cityAreas() {
          {{"pieces, views, a piece made and one put on",
            [](DemoContext& c) { runWorkshop(c.server, c.interval, g_verbose); }}}},
         {"quests", {{"quest dialog, a claim and the day's activity", [](DemoContext& c) { runQuests(c.server, c.interval, g_verbose); }}}},
+        {"rename", {{"name checked and changed", [](DemoContext& c) { runRename(c.server, c.interval); }}}},
     };
 }
 
