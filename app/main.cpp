@@ -535,6 +535,8 @@ void runMailPushes(DevServer& server, float interval);
 void runMailConversation(DevServer& server, float interval, bool verbose);
 // The mail box window with its rows, two readers and a page, by scripted replies (MailBoxRun.cpp).
 void runMailBox(DevServer& server, float interval, bool verbose);
+// The own name changed through the rename dialog against scripted checks (RenameRun.cpp).
+void runRename(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -761,6 +763,7 @@ std::vector<Area> cityAreas() {
         {"profile", {{"own profile and a player blocked", [](DemoContext& c) { runProfile(c.server, c.interval, g_verbose); }}}},
         {"events",
          {{"lists, pay-back tier, score push and sign-in", [](DemoContext& c) { runEvents(c.server, c.interval, g_verbose); }}}},
+        {"rename", {{"name checked and changed", [](DemoContext& c) { runRename(c.server, c.interval); }}}},
     };
 }
 

@@ -309,8 +309,8 @@ JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendReques
 
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendHeadImgUrl(JNIEnv* env, jclass,
                                                                                      jstring address) {
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(
-        notice::kGetHeadImgUrl, engine::String::create(JniHelper::jstring2string(env, address)));
+    // The picker answers on a thread of its own: the path reaches the upload on the main thread.
+    HVRNotificationCenter::postFromHost(notice::kGetHeadImgUrl, JniHelper::jstring2string(env, address), true);
 }
 
 }  // extern "C"

@@ -92,8 +92,6 @@ constexpr char kInviteTeleportSendSuccess[] = "msg.invite.teleport.send.success"
 // as an engine integer. No count changed.
 constexpr char kToolUseFailed[] = "msg.tool.use.failed";
 
-// The picture change dialog went away; the profile's scroll view takes touches again.
-constexpr char kChangePicRemove[] = "change.pic.remove";
 // A friendship state changed; the profile's friend button is set again.
 constexpr char kRefreshUserInfoState[] = "HVR_REFRESH_USERINFO_STATE";
 

@@ -157,6 +157,7 @@ void ChangePicCommand::onSuccess(Dictionary* params) {
         player.picVer = HVRRecordHelpers::clampInt(static_cast<int64_t>(player.picVer) + 1000000);
     }
     takeGold(params);
+    if (m_spentItem > 0) HVRToolController::getInstance()->useTool(m_spentItem, 1, false, false);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kChangePlayerPic);
 }
 
@@ -274,6 +275,15 @@ CheckNickNameCommand::CheckNickNameCommand(const std::string& nickName)
 NetResult* CheckNickNameCommand::onError(Dictionary* params) {
     showRawError(params);
     return nullptr;
+}
+
+bool CheckNickNameCommand::readResult(Ref* result, HVRNickNameCheck& check) {
+    auto* outcome = dynamic_cast<NetResult*>(result);
+    auto* params = outcome ? dynamic_cast<Dictionary*>(outcome->getData()) : nullptr;
+    if (!params || !R::hasNumber(params, "exist") || !R::hasNumber(params, "length")) return false;
+    check.exist = R::getInt(params, "exist");
+    check.length = R::getInt(params, "length");
+    return true;
 }
 
 void BuyPicCommand::onSuccess(Dictionary*) { callEmpty(this); }

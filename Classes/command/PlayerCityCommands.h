@@ -78,13 +78,17 @@ private:
 
 // "pic.change" {pic}: a new head picture. A success makes it the player's picture, takes the
 // picture version ("picVer", else the version grows by 1000000) and the gold left ("gold",
-// posting "city_resources_update"), and posts "msg_change_player_pic". An error shows the raw
-// error code and changes nothing. Nobody is called back.
+// posting "city_resources_update"), uses one of the item paid with (spendOnSuccess) locally and
+// posts "msg_change_player_pic". An error shows the raw error code and changes nothing: the item
+// stays. Nobody is called back.
 class ChangePicCommand : public CommandBase {
 public:
     explicit ChangePicCommand(const std::string& picture);
 
     const std::string& getPicture() const { return m_picture; }
+    // The server takes one of the item with the change: its count drops when the change succeeds.
+    void spendOnSuccess(int itemId) { m_spentItem = itemId; }
+    int getSpentItem() const { return m_spentItem; }
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
@@ -92,6 +96,7 @@ protected:
 
 private:
     std::string m_picture;
+    int m_spentItem = 0;  ///< 0: paid with gold
 };
 
 // "chat.lock" {uid}: a player put on the player's chat block list. Each entry of "chatShield" joins
@@ -160,12 +165,22 @@ protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
 
+// What "user.check.nickName" says of a name: whether it is taken ("exist" -1) and its length as
+// the server counts it ("length").
+struct HVRNickNameCheck {
+    int exist = 0;
+    int length = 0;
+};
+
 // "user.check.nickName" {nickName}: whether a name is free. An error shows the raw error code and
 // calls nobody; a success hands the params ("exist", "length") to the success callback.
 class CheckNickNameCommand : public CommandBase {
 public:
     explicit CheckNickNameCommand(const std::string& nickName);
     const std::string& getNickName() const { return m_nickName; }
+    // The check in a callback's result: false (check unchanged) for a result without params or
+    // with an "exist" or "length" that is missing or no number, as after a time-out.
+    static bool readResult(engine::Ref* result, HVRNickNameCheck& check);
 
 protected:
     NetResult* onError(engine::Dictionary* params) override;

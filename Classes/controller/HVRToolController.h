@@ -99,7 +99,8 @@ public:
     void onOkUse();
     // A rename with the item: "user.modify.nickName" with the name and the item's uuid.
     bool useItemChnageName(int itemId, const std::string& nickName);
-    // A new head picture with the picture item (always 200026): "pic.change", then its local use.
+    // A new head picture with the picture item (always 200026): "pic.change"; the item counts as
+    // used when the change succeeds.
     bool useItemChnagePic(int itemId, const std::string& picture);
     static constexpr int kCastleColourItem = 208007;
     static constexpr int kColourItemType = 16;

@@ -320,7 +320,9 @@ bool HVRToolController::useItemChnageName(int itemId, const std::string& nickNam
 
 bool HVRToolController::useItemChnagePic(int, const std::string& picture) {
     constexpr int kPictureItem = 200026;
-    (new ChangePicCommand(picture))->sendAndRelease();
-    useTool(kPictureItem, 1, false, false);
+    auto* command = new ChangePicCommand(picture);
+    // The server takes the item with the change: a refused change keeps it.
+    command->spendOnSuccess(kPictureItem);
+    command->sendAndRelease();
     return true;
 }

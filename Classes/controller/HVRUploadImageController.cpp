@@ -55,6 +55,12 @@ std::string HVRUploadImageController::makeUploadBody(const std::string& uid, int
     return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+bool HVRUploadImageController::isUploadablePicture(const std::string& fullPath) {
+    Image* image = Image::create();
+    if (!image || !image->initWithImageFile(fullPath, kMaxPictureBytes)) return false;
+    return image->getFileType() == Image::Format::PNG || image->getFileType() == Image::Format::JPG;
+}
+
 std::string HVRUploadImageController::getPicServerBase() const {
     return picServerUrl.empty() ? defaultPicServerBase() : picServerUrl;
 }
@@ -68,8 +74,10 @@ void HVRUploadImageController::getHeadImgBack(Ref* object) {
     // One path per flow: whatever arrived, the observer goes.
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kGetHeadImgUrl);
     auto* path = dynamic_cast<String*>(object);
-    if (path && path->getString().empty()) {
-        // Nothing was picked: an upload without a file would only be refused.
+    const std::string fullPath =
+        path && !path->getString().empty() ? FileUtils::getInstance()->fullPathForFilename(path->getString()) : "";
+    if (path && (fullPath.empty() || !isUploadablePicture(fullPath))) {
+        // Nothing picked, or no picture of the allowed size: nothing leaves the device.
         onLoadHeadImgFail(failure(false));
     } else if (path) {
         const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
@@ -81,7 +89,7 @@ void HVRUploadImageController::getHeadImgBack(Ref* object) {
         request->setResponseCallback(this, [this](HVRHttpClient* client, HVRHttpResponse* response) {
             onHttpRequestCompleted(client, response);
         });
-        request->setUploadFile(FileUtils::getInstance()->fullPathForFilename(path->getString()));
+        request->setUploadFile(fullPath);
         request->setHeaders({"Expect:"});
         const std::string body = makeUploadBody(player.uid, version);
         request->setRequestData(body.data(), body.size());

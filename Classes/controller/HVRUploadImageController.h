@@ -17,6 +17,7 @@ class HVRHttpResponse;
 class HVRUploadImageController : public engine::Ref, public HVRCustomPictureSource {
 public:
     static constexpr const char* kUploadTag = "UploadPhoto";
+    static constexpr size_t kMaxPictureBytes = 2 * 1024 * 1024;  ///< a larger photo is not sent
 
     // Releases the singleton.
     HVR_SINGLETON(HVRUploadImageController, shared, purge)
@@ -28,9 +29,12 @@ public:
 
     // Asks the Java side to let the player pick a photo from the source.
     void onUploadImage(int source);
-    // The picked file's path (an engine string) arrives: uploads it. An empty path ends the flow
-    // with the failure hint.
+    // The picked file's path (an engine string) arrives: uploads it. An empty path, and a file that
+    // is no PNG or JPEG picture or is larger than kMaxPictureBytes, end the flow with the failure
+    // hint and send nothing.
     void getHeadImgBack(engine::Ref* object);
+    // The file is a PNG or JPEG picture of at most kMaxPictureBytes.
+    static bool isUploadablePicture(const std::string& fullPath);
     void onHttpRequestCompleted(HVRHttpClient* client, HVRHttpResponse* response);
     // An empty dictionary for the parsed answer {"status": 1}; otherwise "errorCode" "-1" and "errorMsg".
     engine::Dictionary* parseResponseData(const nlohmann::json& answer) const;

@@ -48,9 +48,16 @@ protected:
     // The text of the hint card on screen; empty when none is shown.
     static std::string hintText() { return shownHintText(); }
 
+    // The bytes of a small JPEG picture: SOI, a frame header of 2 x 2, a scan, EOI.
+    static std::string jpegBytes() {
+        const unsigned char bytes[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x02, 0x00, 0x02, 0x01,
+                                       0x01, 0x11, 0x00, 0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F,
+                                       0x00, 0x12, 0x34, 0xFF, 0xD9};
+        return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
     std::string pictureFile() const {
         std::string path = writableDir + "/picked.jpg";
-        std::ofstream(path, std::ios::binary) << "jpeg";
+        std::ofstream(path, std::ios::binary) << jpegBytes();
         return path;
     }
 
@@ -115,7 +122,7 @@ TEST_F(HeadPictureUploadTest, PickedPictureIsUploadedThenTheVersionGoesToTheGame
         EXPECT_EQ(sent.query.at("uid"), "u1");
         EXPECT_EQ(sent.query.at("pvr"), c.sent);
         ASSERT_EQ(sent.files.count("file"), 1u);
-        EXPECT_EQ(sent.files.at("file"), "jpeg");
+        EXPECT_EQ(sent.files.at("file"), jpegBytes());
         EXPECT_FALSE(sent.hasExpect);
         EXPECT_EQ(waiting(), std::vector<std::string>{UpdatePicCommand::kName});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -222,8 +223,11 @@ protected:
 TEST_F(DevServerUploadTest, PickedPictureArrivesAsTheFilePart) {
     HVRGlobalData::shared()->playerInfo.uid = "10001";
     HVRGlobalData::shared()->playerInfo.picVer = 3;
-    const std::string picture = writableDir + "/head.jpg";
-    std::ofstream(picture, std::ios::binary) << "jpeg";
+    // Only a picture is sent: the fixture PNG.
+    const std::string picture = std::string(HVR_FIXTURES_DIR) + "/pictures/head.png";
+    std::ifstream in(picture, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
 
     HVRUploadImageController::shared()->onUploadImage(1);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGetHeadImgUrl,
@@ -240,7 +244,7 @@ TEST_F(DevServerUploadTest, PickedPictureArrivesAsTheFilePart) {
                    requests.end());
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].query, "uid=10001&pvr=4");
-    EXPECT_EQ(requests[0].files.at("file"), "jpeg");
+    EXPECT_EQ(requests[0].files.at("file"), bytes);
     // The server's {"status": 1} lets the version go to the game server.
     ASSERT_EQ(HVRNetController::shared()->getRequestQueue().size(), 1u);
     EXPECT_EQ(HVRNetController::shared()->getRequestQueue().front()->getCommand(), "user.update.picVer");

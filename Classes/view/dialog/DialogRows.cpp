@@ -13,6 +13,8 @@
 #include "view/dialog/HVRBaseDialog.h"
 #include "view/dialog/HVRBattleResulDlg.h"
 #include "view/dialog/HVRBuyResConfirmDlg.h"
+#include "view/dialog/ChangePicCell.h"
+#include "view/dialog/HVRChangeHeadPicDlg.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRChangeServerDlg.h"
 #include "view/dialog/HVRChangePicDlg.h"
@@ -20,6 +22,8 @@
 #include "view/dialog/HVRChestUseViewCell.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
+#include "view/dialog/HVRGeneralCustomPicDlg.h"
+#include "view/dialog/HVRGeneralPicCell.h"
 #include "view/dialog/HVRGoWorldTipDlg.h"
 #include "view/dialog/HVRHowToPlayDlg.h"
 #include "view/dialog/HVRKoreaPermitDlg.h"
@@ -115,7 +119,6 @@ void dialogRows(HVRDialogRows& rows) {
                            return HVRChangeServerDlg::create();
                        }, ""});
     entries.push_back(omitted("ServerGroup", "a server record of the test-server switch; no view"));
-    entries.push_back(standIn("HVRChangePicDlg", "the player profile"));
     // The wishing pool asks for its state as it opens.
     entries.push_back({"HVRSacrificeDlg", HVRSacrificeDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRSacrificeDlg::create(); }, ""});
@@ -311,6 +314,18 @@ void dialogRows(HVRDialogRows& rows) {
                            return row;
                        },
                        ""});
+    // The own head picture: the preset pages with one page, the photo upload, the avatar grid
+    // with one of its pictures.
+    entries.push_back({"HVRChangeHeadPicDlg", HVRChangeHeadPicDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRChangeHeadPicDlg::create(); }, ""});
+    entries.push_back({"HVRGeneralPicCell", HVRGeneralPicCell::kLayout, "", Kind::Node,
+                       [] { return HVRGeneralPicCell::create("g044"); }, ""});
+    entries.push_back({"HVRGeneralCustomPicDlg", HVRGeneralCustomPicDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRGeneralCustomPicDlg::create(); }, ""});
+    entries.push_back({"HVRChangePicDlg", HVRChangePicDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRChangePicDlg::create(); }, ""});
+    entries.push_back({"ChangePicCell", ChangePicCell::kLayout, "", Kind::Node,
+                       [] { return ChangePicCell::create("g026"); }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
@@ -372,6 +387,10 @@ void dialogRows(HVRDialogRows& rows) {
         {"HVRRoleInfoDlg", [](engine::Dictionary* args) -> engine::Node* {
              HVRRoleInfoDlg::createInfoByUid(R::getString(args, "uid"));
              return nullptr;
+         }},
+        // The rename: "kind" the item id text, "target" a captive's uid (empty: the own name).
+        {"HVRChangeNickNameDlg", [](engine::Dictionary* args) -> engine::Node* {
+             return HVRChangeNickNameDlg::create(R::getString(args, "kind"), R::getString(args, "target"));
          }},
     });
 }

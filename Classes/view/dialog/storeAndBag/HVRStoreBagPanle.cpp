@@ -374,7 +374,7 @@ void StoreBagCell::onUseTool() {
     if (id == 200021) {
         if (tool->getCNT() < 1) return;
         Dictionary* args = Dictionary::create();
-        args->setObject(String::create(tool->uuid), "kind");
+        args->setObject(String::create(std::to_string(id)), "kind");
         args->setObject(String::create(""), "target");
         HVRDialogController::getInstance()->openDialog("HVRChangeNickNameDlg", args, true, true);
         return;

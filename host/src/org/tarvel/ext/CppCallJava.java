@@ -75,8 +75,19 @@ public final class CppCallJava {
         return HostRecord.fact("getLoginedInfo_Platform", "platformLogin." + platform);
     }
 
+    /**
+     * Records the call; the photo picked is the setting "pickedPhoto" (a file path), handed to the
+     * library's picture entry point from the picker's own thread, as the device's picker answers
+     * later (no setting: no answer, as a picker left open).
+     */
     public static void onUploadPhoto(String uid, int source, int index) {
         HostRecord.call("onUploadPhoto", uid, source, index);
+        String picked = HostSettings.get("pickedPhoto");
+        if (picked.isEmpty()) return;
+        Thread picker = new Thread(() -> org.fernwick.drav.tesmar.sns.FBUtil.nativeSendHeadImgUrl(picked),
+                "hvr-photo-picker");
+        picker.setDaemon(true);
+        picker.start();
     }
 
     public static String getSDcardPath() {
