@@ -12,6 +12,15 @@ HVRRoleInfoDlg* HVRRoleInfoDlg::create(const std::string& uid) {
     return autoreleasedOrNull(dialog, dialog->initWith(uid));
 }
 
+HVRRoleInfoDlg* HVRRoleInfoDlg::create(HVRPlayerInfo* player, int mode) {
+    if (!player) return nullptr;
+    HVRRoleInfoDlg* dialog = create(player->uid);
+    if (!dialog) return nullptr;
+    dialog->m_player = player;
+    dialog->m_mode = mode;
+    return dialog;
+}
+
 HVRRoleInfoDlg* HVRRoleInfoDlg::createInfoByUid(const std::string& uid) {
     HVRRoleInfoDlg* dialog = create(uid);
     if (dialog) HVRDialogController::getInstance()->addDialogInView(dialog, true);

@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "model/HVRPlayerInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 // A player's profile (layout "RoleInfoView"). So far it keeps the uid it is opened for; asking the
@@ -13,10 +14,14 @@ public:
     static constexpr const char* kLayout = "RoleInfoView";
 
     static HVRRoleInfoDlg* create(const std::string& uid);
+    // The profile of a player record in a mode (0: the own profile); it keeps both. Null without a record.
+    static HVRRoleInfoDlg* create(HVRPlayerInfo* player, int mode);
     // Opens the profile of the player as a full-screen view; the dialog, or null.
     static HVRRoleInfoDlg* createInfoByUid(const std::string& uid);
 
     const std::string& getUid() const { return m_uid; }
+    HVRPlayerInfo* getPlayer() const { return m_player.get(); }
+    int getMode() const { return m_mode; }
     std::string getDescription() const override { return "HVRRoleInfoDlg"; }
 
 protected:
@@ -26,6 +31,8 @@ private:
     bool initWith(const std::string& uid);
 
     std::string m_uid;
+    HVRSafeObject<HVRPlayerInfo> m_player;
+    int m_mode = 0;
 };
 
 // One row of the profile's statistics sheet (layout "QELRoleCell"): a name, a value and a line

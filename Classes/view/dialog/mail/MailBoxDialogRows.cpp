@@ -64,11 +64,9 @@ void mailBoxDialogRows(HVRDialogRows& rows) {
     // The readers a mail opens, made from {"mail": the record, "mode"}.
     entries.push_back(standIn("HVRBattleReportMailDlg", "the mail reports"));
     entries.push_back(standIn("HVRDetectMailDlg", "the mail reports"));
-    entries.push_back(standIn("OccupyMailPopUpView", "the mail reports"));
     entries.push_back(standIn("HVRExploreMailDlg", "the mail reports"));
     entries.push_back(standIn("HVRResourceMailDlg", "the mail reports"));
     entries.push_back(standIn("HVRAttackMonsterMailDlg", "the mail reports"));
-    entries.push_back(standIn("HVRMailMissileDlg", "the mail reports"));
     entries.push_back(standIn("WorldBossMailView", "the mail reports"));
     entries.push_back(standIn("WorldBossRewardMailView", "the mail reports"));
     entries.push_back(standIn("HVRAllianceExploreMailDlg", "the mail reports"));
