@@ -32,8 +32,8 @@ protected:
         for (Ref* row : *rows) types.push_back(R::getString(static_cast<Dictionary*>(row), "type"));
         return types;
     }
-    // A battle of two players, one ally a side (the attacker's list ends at a slot that is no
-    // dictionary), with towers, traps and generals.
+    // A battle of two players, two allies attacking (an entry that is no dictionary between them)
+    // and one reinforcing, with towers, traps and generals.
     static HVRMailInfo* battle() {
         HVRMailInfo* mail = HVRMailInfo::create();
         mail->uid = "b-1";
@@ -65,15 +65,15 @@ TEST_F(BattleDetailTest, RowsListBothSidesInOrderWithTheirHeights) {
         HVRMailBattleDetailDlg* dialog = HVRMailBattleDetailDlg::create(battle());
         ASSERT_NE(dialog, nullptr);
         Array* rows = dialog->getData();
-        EXPECT_EQ(typesOf(rows), (std::vector<std::string>{"-1", "0", "1", "1", "2", "3", "3", "4"}));
+        EXPECT_EQ(typesOf(rows), (std::vector<std::string>{"-1", "0", "1", "1", "1", "2", "3", "3", "4"}));
         const int general = gmFlag == 1 ? 1 : 0;
-        const std::vector<float> heights = {155, 20, 136.0f * (1 + general) + 120, 136.0f * (1 + general) + 120, 20,
+        const std::vector<float> heights = {155, 20, 136.0f * (1 + general) + 120, 136.0f * (1 + general) + 120, 200, 20,
                                             136.0f * (2 + 1 + 1 + general) + 120, 200, 130};
         for (size_t i = 0; i < heights.size(); ++i)
             EXPECT_EQ(dialog->tableCellSizeForIndex(dialog->getTable(), static_cast<ssize_t>(i)),
                       Size(580, heights[i])) << i;
-        EXPECT_EQ(dialog->tableCellSizeForIndex(dialog->getTable(), 8).height, 0);
-        EXPECT_EQ(dialog->tableCellAtIndex(dialog->getTable(), 8), nullptr);
+        EXPECT_EQ(dialog->tableCellSizeForIndex(dialog->getTable(), 9).height, 0);
+        EXPECT_EQ(dialog->tableCellAtIndex(dialog->getTable(), 9), nullptr);
         EXPECT_EQ(R::has(static_cast<Dictionary*>(rows->objectAtIndex(2)), "mainGenKill"), gmFlag == 1);
         EXPECT_EQ(dialog->getUpTitle()->getString(), "114114");
         EXPECT_FALSE(dialog->getCloseBtn()->isVisible());
@@ -87,13 +87,14 @@ TEST_F(BattleDetailTest, AReportWithoutTroopListsShowsTheHeaderAndTheAllies) {
     mail->defProtectActivate = false;
     HVRMailBattleDetailDlg* dialog = HVRMailBattleDetailDlg::create(mail);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(typesOf(dialog->getData()), (std::vector<std::string>{"-1", "1", "3"}));
+    EXPECT_EQ(typesOf(dialog->getData()), (std::vector<std::string>{"-1", "1", "1", "3"}));
 }
 
 TEST_F(BattleDetailTest, TroopsReadFromTheHighestTierDownEqualTiersInListOrder) {
     addFrames({"Roman_11.png", "Roman_4.png", "Roman_2.png"});
     Dictionary* row = dict({{"type", "1"}, {"palyerName", "Ava"}, {"shili", "2"}});
-    row->setObject(list({troop("107003", "1"), troop("107001", "2"), troop("107003", "3"), troop("107010", "4444")}),
+    row->setObject(list({troop("107003", "1"), troop("107001", "2"), String::create("bad"), troop("107003", "3"),
+                         troop("107010", "4444")}),
                    "armList");
     HVRMailPlayerCell* cell = HVRMailPlayerCell::create(row, true, false);
     ASSERT_NE(cell, nullptr);
@@ -114,6 +115,7 @@ TEST_F(BattleDetailTest, TroopsReadFromTheHighestTierDownEqualTiersInListOrder) 
         EXPECT_EQ(lines[i]->getDetailLabel()->getString(), expected[i].name);
         EXPECT_EQ(lines[i]->getPositionY(), 136.0f * static_cast<float>(3 - i));
     }
+    EXPECT_EQ(HVRMailBattleDetailDlg::rowHeight(row), 136 * 4 + 120) << "the entry that is no troop counts nothing";
     EXPECT_EQ(cell->getdh(), 136 * 3);
     EXPECT_EQ(cell->getBg()->getPreferredSize().height, 136 * 3 + 145);
     EXPECT_EQ(cell->getTitleNode()->getPositionY(), 136 * 3 + 40);
@@ -136,7 +138,7 @@ TEST_F(BattleDetailTest, TheDefenderReadsGeneralsTroopsTrapsAndTowersTopDown) {
         HVRGlobalData::shared()->playerInfo.gmFlag = gmFlag;
         HVRMailBattleDetailDlg* dialog = HVRMailBattleDetailDlg::create(battle());
         ASSERT_NE(dialog, nullptr);
-        auto* row = static_cast<Dictionary*>(dialog->getData()->objectAtIndex(5));
+        auto* row = static_cast<Dictionary*>(dialog->getData()->objectAtIndex(6));
         HVRMailPlayerCell* cell = HVRMailPlayerCell::create(row, true, false);
         ASSERT_NE(cell, nullptr);
         const auto lines = linesTopDown(cell);
@@ -161,7 +163,7 @@ TEST_F(BattleDetailTest, TheDefenderReadsGeneralsTroopsTrapsAndTowersTopDown) {
             EXPECT_EQ(lines.front()->getKills(), "1");
             EXPECT_EQ(lines.front()->getHeadPicture(), "");
         }
-        EXPECT_EQ(dialog->tableCellSizeForIndex(dialog->getTable(), 5).height, 136.0f * lines.size() + 120);
+        EXPECT_EQ(dialog->tableCellSizeForIndex(dialog->getTable(), 6).height, 136.0f * lines.size() + 120);
     }
 }
 

@@ -39,12 +39,12 @@ Dictionary* playerRow(const char* type, const Dictionary* player, Array* troops)
     return row;
 }
 
-// The allies of a side in their order, up to the first entry that is no dictionary.
+// The allies of a side in their order; entries that are no dictionaries are skipped.
 void addAllies(Array* rows, Array* allies, const char* type, bool generals) {
     if (!allies) return;
     for (Ref* object : *allies) {
         auto* ally = dynamic_cast<Dictionary*>(object);
-        if (!ally) break;
+        if (!ally) continue;
         Dictionary* row = rowOf(type);
         row->setObject(R::getArray(ally, "armyInfo"), "armList");
         row->setObject(String::create(R::getString(ally, "name")), "palyerName");
@@ -55,8 +55,7 @@ void addAllies(Array* rows, Array* allies, const char* type, bool generals) {
 }
 
 float countOf(const Dictionary* row, const char* key) {
-    Array* list = R::findArray(row, key);
-    return list ? static_cast<float>(list->count()) : 0;
+    return static_cast<float>(HVRMailPlayerCell::entryCount(row, key));
 }
 
 }  // namespace

@@ -20,15 +20,12 @@ using R = HVRDictReader;
 
 namespace {
 
-// A list's entries up to its first one that is no dictionary.
+// A list's dictionaries; other entries are skipped.
 std::vector<Dictionary*> entriesOf(const Dictionary* row, const char* key) {
     std::vector<Dictionary*> entries;
     if (Array* list = R::findArray(row, key))
-        for (Ref* object : *list) {
-            auto* entry = dynamic_cast<Dictionary*>(object);
-            if (!entry) break;
-            entries.push_back(entry);
-        }
+        for (Ref* object : *list)
+            if (auto* entry = dynamic_cast<Dictionary*>(object)) entries.push_back(entry);
     return entries;
 }
 
@@ -43,6 +40,8 @@ HVRMailPlayerCell* HVRMailPlayerCell::create(Dictionary* row, bool flag1, bool f
     if (!cell) return nullptr;
     return autoreleasedOrNull(cell, cell->initWith(row, flag1, flag2));
 }
+
+size_t HVRMailPlayerCell::entryCount(const Dictionary* row, const char* key) { return entriesOf(row, key).size(); }
 
 HVRMailPlayerCell::HVRMailPlayerCell() = default;
 HVRMailPlayerCell::~HVRMailPlayerCell() = default;
@@ -136,9 +135,7 @@ void HVRMailPlayerCell::drawPlayerBlock(int force) {
     if (Array* generals = R::findArray(m_row, "mainGenKill")) {
         long sum = 0;
         for (Ref* entry : *generals) {
-            auto* kill = dynamic_cast<String*>(entry);
-            if (!kill) break;
-            sum += HVRRecordHelpers::parseInt(kill->getCString());
+            if (auto* kill = dynamic_cast<String*>(entry)) sum += HVRRecordHelpers::parseInt(kill->getCString());
         }
         addLine(text("3000004"), "~", "~", CC_CMDITOAL(sum), "~", "", "");
     }

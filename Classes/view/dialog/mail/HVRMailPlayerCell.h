@@ -24,6 +24,8 @@ public:
     static HVRMailPlayerCell* create(engine::Dictionary* row, bool flag1, bool flag2);
     ~HVRMailPlayerCell() override;
     void setData(engine::Dictionary* row, bool flag1, bool flag2);
+    // The dictionaries of the row's list under the key (its lines); other entries are skipped.
+    static size_t entryCount(const engine::Dictionary* row, const char* key);
 
     // The extra height of the player block over one line.
     float getdh() const { return m_dh; }
