@@ -523,6 +523,8 @@ void runForge(DevServer& server, float interval, bool verbose);
 // A system mail and two announcements opened, filled and collected against the development
 // server's fixture replies (MailReadersRun.cpp).
 void runMailReaders(DevServer& server, float interval, bool verbose);
+// A battle report opened from a scripted "mail.read", saved and shared (ReportRun.cpp).
+void runReport(DevServer& server, float interval, bool verbose);
 // Scripted pushes into the mail box and a battle report read by a scripted "mail.read" (MailRun.cpp).
 void runMailPushes(DevServer& server, float interval);
 // The conversation with u9 in the game's own view: rows, a pull and a message sent (MailConversationRun.cpp).
@@ -744,7 +746,8 @@ std::vector<Area> cityAreas() {
           {"pushes and a battle report", [](DemoContext& c) { runMailPushes(c.server, c.interval); }},
           {"conversation view", [](DemoContext& c) { runMailConversation(c.server, c.interval, g_verbose); }},
           {"mail box window, readers and a page", [](DemoContext& c) { runMailBox(c.server, c.interval, g_verbose); }},
-          {"readers and announcements", [](DemoContext& c) { runMailReaders(c.server, c.interval, g_verbose); }}}},
+          {"readers and announcements", [](DemoContext& c) { runMailReaders(c.server, c.interval, g_verbose); }},
+          {"battle report reader, saved and shared", [](DemoContext& c) { runReport(c.server, c.interval, g_verbose); }}}},
         {"account",
          {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
         {"workshop",

@@ -310,6 +310,7 @@ void CountryChatCommand::onSuccess(Dictionary* params) {
                m_post == CHAT_POST_ALLIANCE_EXPLORE) {
         hint("", "", HVRRecordHelpers::text("115275"), 1);
     }
+    callSuccess(NetResult::createWithSuccess(params));
 }
 
 NetResult* CountryChatCommand::onError(Dictionary* params) {

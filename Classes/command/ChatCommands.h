@@ -30,7 +30,8 @@ private:
 // "chat.country" (the kingdom) or "al.msg" (the alliance) {msg, lang, post, sendLocalTime, dialog,
 // msgarr, thanksUid}: a message; it comes back as a push. The ban "105201" shows the moderator and
 // the remaining time, any other error its text; both reach the fail callback (code 4). A success
-// shows the recruitment hint (post 3, with the new gold) or the shared-report hint (4, 5, 11).
+// shows the recruitment hint (post 3, with the new gold) or the shared-report hint (4, 5, 11), then
+// reaches the success callback.
 class CountryChatCommand : public CommandBase {
 public:
     CountryChatCommand(const std::string& name, const std::string& msg, int post, const std::string& sendLocalTime,

@@ -205,6 +205,7 @@ void HVRMailInfo::parse(const Dictionary* d) {
     R::readIfPresent(d, "contents", contents);
     applyKindTexts(d);
     contentText = contents;
+    shareEndTime = 0;
     resetBattlePart();
 }
 

@@ -151,6 +151,13 @@ public:
     int deal = 0;                           ///< "deal": 0 while an invitation or application is open
     std::string chatRoomId;                 ///< the chat room the record stands for
 
+    // --- the report actions (in memory only) ---
+    bool isShareReport = false;   ///< a report opened from a chat link, in no mail box
+    std::string ownerUid;         ///< a shared report's sharer; the readers' owner of the report
+    int shareEndTime = 0;         ///< world seconds until which a new share is refused; 0 after parse
+    bool savePending = false;     ///< a "mail.save" or "mail.cancel.save" awaits its reply
+    bool sharePending = false;    ///< an "al.msg" share awaits its reply
+
     std::string getDescription() const override { return "HVRMailInfo"; }
 
 private:

@@ -25,7 +25,7 @@ constexpr int kTile = 721801;
 
 class ReportReadersTest : public MailFixture {
 protected:
-    ReportReadersTest() : MailFixture(reportTexts()) {}
+    ReportReadersTest() : MailFixture(reportViewTexts()) {}
     void SetUp() override {
         MailFixture::SetUp();
         data()->playerInfo.uid = "u77";

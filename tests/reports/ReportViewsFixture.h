@@ -15,7 +15,7 @@
 #include "support/DialogFixture.h"
 #include "support/LocalTables.h"
 
-inline const char* reportTexts() {
+inline const char* reportViewTexts() {
     return "105513=105513\n105536=105536\n105538=at {1}:{2}{0}\n105712=105712\n105713=105713\n105588=105588\n"
            "114009=114009\n108557=108557\n105558=105558\n10000030=Lv.{0}\n105518=hit {0},{1}\n88100016=by {0}\n"
            "88100017=88100017\n88100019=88100019\n102163=102163\n105521=pos {0},{1}\n105559=105559\n105560=105560\n"
@@ -26,7 +26,7 @@ inline const char* reportTexts() {
            "105575=105575\n105576=105576\n105570=105570\nwood=Wood\n";
 }
 
-inline const char* reportDatabase() {
+inline const char* reportViewDatabase() {
     return "<tables>\n"
            "  <Group id=\"arms\">\n"
            "    <ItemSpec id=\"107001\" name=\"n107001\"/>\n"
@@ -42,7 +42,7 @@ class ReportViewsTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        loadLocalTables(reportTexts(), reportDatabase());
+        loadLocalTables(reportViewTexts(), reportViewDatabase());
         HVRGlobalData* data = HVRGlobalData::shared();
         data->playerInfo.shili = 1;
         data->playerInfo.gmFlag = 0;

@@ -19,6 +19,7 @@ public:
     int getType() const { return m_type; }
     int getValue() const { return m_value; }
     int getCount() const { return m_count; }
+    bool hasDivider() const { return m_hasDivider; }
     // The frame behind the picture; null when the item's colour is below 0.
     engine::Sprite* getBackground() const { return m_background; }
     engine::Sprite* getPicture() const { return m_picture; }

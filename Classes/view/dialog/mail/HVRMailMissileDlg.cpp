@@ -11,16 +11,14 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "command/MailCommands.h"
-#include "controller/HVRDialogController.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/mail/HVRAtkInfoCell.h"
 #include "view/dialog/mail/HVRDefInfoCell.h"
+#include "view/dialog/mail/HVRReportActions.h"
 
 using namespace engine;
 using HVRRecordHelpers::text;
@@ -167,51 +165,19 @@ void HVRMailMissileDlg::onTouchEnded(Touch* touch, Event*) {
 }
 
 void HVRMailMissileDlg::onDeleteClick(Ref*, Control::EventType) {
-    if (HVRDialogController::getInstance()->isBusy()) return;
-    if (m_mail->save != 0) {
-        HVRCommonUtils::flyHint("", "", text("105575"), 2, 3.0f);
-        return;
-    }
     HVRSafeObject<HVRMailMissileDlg> self(this);
-    HVRYesNoDlg::showYesDialog(text("105570"), false, [self]() {
+    HVRReportActions::askDelete(m_mail.get(), [self]() {
         if (self->isRunning()) self->onOKDeleteMail();
     });
 }
 
-void HVRMailMissileDlg::onOKDeleteMail() {
-    HVRMailController::getInstance()->removeMail(m_mail->uid, std::to_string(m_mail->type), -1);
-    HVRDialogController::getInstance()->goBackDialog(this);
-}
+void HVRMailMissileDlg::onOKDeleteMail() { HVRReportActions::deleteMail(m_mail.get(), this); }
 
 void HVRMailMissileDlg::onAddSaveClick(Ref*, Control::EventType) {
-    if (HVRDialogController::getInstance()->isBusy()) return;
-    const HVRMailInfo& record = *m_mail;
-    if (record.save != 0) {
-        auto* command = new MailCancelSaveCommand(record.uid, record.type);
-        command->setSuccessCallback(m_alive.callback(&HVRMailMissileDlg::onUnsaved));
-        command->sendAndRelease();
-        return;
-    }
-    if (HVRMailController::getInstance()->isMailFull(2)) {
-        HVRCommonUtils::flyText("full", Color3B::RED, 0.5f);
-        return;
-    }
-    auto* command = new MailSaveCommand(record.uid, record.type);
-    command->setSuccessCallback(m_alive.callback(&HVRMailMissileDlg::onSaved));
-    command->sendAndRelease();
+    HVRReportActions::toggleSave(m_mail.get(), m_alive.callback(&HVRMailMissileDlg::onSaveChanged));
 }
 
-void HVRMailMissileDlg::onSaved(Ref*) {
-    m_mail->save = 1;
-    HVRCommonUtils::flyHint("quest_icon_1.png", "", text("105575"), 2, 3.0f);
-    showSaveState();
-}
-
-void HVRMailMissileDlg::onUnsaved(Ref*) {
-    m_mail->save = 0;
-    HVRCommonUtils::flyHint("quest_icon_1.png", "", text("105576"), 1, 3.0f);
-    showSaveState();
-}
+void HVRMailMissileDlg::onSaveChanged(Ref*) { showSaveState(); }
 
 SelectorResolver::ControlHandler HVRMailMissileDlg::onResolveCCBCCControlSelector(Ref* target,
                                                                                  const std::string& selectorName) {

@@ -1,6 +1,5 @@
 #include "view/dialog/mail/HVRMissilePlayerCell.h"
 
-#include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
@@ -9,14 +8,13 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "controller/HVRDialogController.h"
-#include "controller/HVRSceneController.h"
-#include "controller/HVRWorldSeam.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRMailInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
+#include "view/dialog/mail/HVRReportActions.h"
 #include "view/guiExt/HVRHeadImgNode.h"
 
 using namespace engine;
@@ -66,17 +64,7 @@ void HVRMissilePlayerCell::cellTouch(Touch* touch) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (dialogs->isBusy()) return;
     if (m_posBG && isTouchInside(m_posBG.get(), touch)) {
-        ChatServiceTarvel::stopReturnToChat();
-        dialogs->removeAllDialog();
-        HVRWorldController* world = HVRWorldController::getInstance();
-        world->openTileOnEnter = m_pointIndex;
-        const Vec2 point = world->getPointByIndex(m_pointIndex);
-        HVRSceneController* scenes = HVRSceneController::getInstance();
-        if (scenes->getCurrentSceneId() == HVRSceneController::kWorldSceneId) {
-            if (HVRWorldSeam* map = HVRWorldSeam::current()) map->gotoTilePoint(point, false);
-        } else {
-            scenes->gotoScene(HVRSceneController::kWorldSceneId, false, true, m_pointIndex);
-        }
+        HVRReportActions::jumpToTile(m_pointIndex, true);
         return;
     }
     if (m_iconBtn && isTouchInside(m_iconBtn.get(), touch)) playHeadClick();

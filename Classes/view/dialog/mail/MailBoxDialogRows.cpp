@@ -22,6 +22,12 @@
 #include "view/dialog/mail/MailPopUpView.h"
 #include "view/dialog/mail/MailSystemCell.h"
 #include "view/dialog/mail/MailSystemListPopUp.h"
+#include "view/dialog/mail/BattleReportResNode.h"
+#include "view/dialog/mail/HVRMailBattleDetailDlg.h"
+#include "view/dialog/mail/HVRMonsterInfoCell.h"
+#include "view/dialog/mail/HVRPlayerEffectCell.h"
+#include "view/dialog/mail/HVRPlayerHonorCell.h"
+#include "view/dialog/mail/HVRPlayerInfoCell.h"
 
 namespace {
 
@@ -44,6 +50,32 @@ HVRMailInfo* sampleMail() {
     return mail;
 }
 
+// A battle report with its content: a lost attack on a city of two players with war effects.
+HVRMailInfo* sampleBattleMail() {
+    HVRMailInfo* mail = HVRMailInfo::create();
+    if (!mail) return nullptr;
+    mail->uid = "registry-battle";
+    mail->type = 4;
+    mail->channel = 4;
+    engine::Dictionary* detail = engine::Dictionary::create();
+    engine::Dictionary* attacker = engine::Dictionary::create();
+    attacker->setObject(engine::String::create("u1"), "uid");
+    attacker->setObject(engine::String::create("Ann"), "name");
+    attacker->setObject(engine::String::create("1205"), "pointId");
+    engine::Dictionary* defender = engine::Dictionary::create();
+    defender->setObject(engine::String::create("u2"), "uid");
+    defender->setObject(engine::String::create("Bo"), "name");
+    detail->setObject(attacker, "atkUser");
+    detail->setObject(defender, "defUser");
+    detail->setObject(engine::Array::create(), "atkGen");
+    detail->setObject(engine::Array::create(), "defGen");
+    detail->setObject(engine::String::create("u2"), "winner");
+    detail->setObject(engine::String::create("1"), "battleType");
+    mail->parseBattleMail(detail);
+    mail->isDetailLoaded = true;
+    return mail;
+}
+
 }  // namespace
 
 // The dialog registry's rows of the mail box: its window, channel lists and rows, and the readers
@@ -62,8 +94,24 @@ void mailBoxDialogRows(HVRDialogRows& rows) {
     entries.push_back(omitted("MailRowCell", "the shared base of HVRMailCell and MailSystemCell"));
     entries.push_back(omitted("BGTouchLayer", "built in code: the touch layer behind a mail list"));
     // The readers a mail opens, made from {"mail": the record, "mode"}.
-    entries.push_back(standIn("HVRBattleReportMailDlg", "the mail reports"));
     entries.push_back(standIn("HVRDetectMailDlg", "the mail reports"));
+    // The battle report reader, its sections and the detail it opens.
+    entries.push_back({"HVRBattleReportMailDlg", HVRBattleReportMailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRBattleReportMailDlg::create(sampleBattleMail()); }, ""});
+    entries.push_back({"BattleReportResNode", BattleReportResNode::kLayout, "", Kind::Node,
+                       [] { return BattleReportResNode::create("104904"); }, ""});
+    entries.push_back({"HVRPlayerInfoCell", HVRPlayerInfoCell::kLayout, "", Kind::Node, [] {
+                           HVRMailInfo* mail = sampleBattleMail();
+                           return HVRPlayerInfoCell::create(mail->atkUser.get(), mail->atkGen.get(), mail);
+                       }, ""});
+    entries.push_back({"HVRMonsterInfoCell", HVRMonsterInfoCell::kLayout, "", Kind::Node, [] {
+                           HVRMailInfo* mail = sampleBattleMail();
+                           return HVRMonsterInfoCell::create(mail->atkUser.get(), mail->atkGen.get(), mail);
+                       }, ""});
+    entries.push_back({"HVRPlayerHonorCell", HVRPlayerHonorCell::kLayout, "", Kind::Node,
+                       [] { return HVRPlayerHonorCell::create(120, 7); }, ""});
+    entries.push_back({"HVRPlayerEffectCell", HVRPlayerEffectCell::kLayout, "", Kind::Node,
+                       [] { return HVRPlayerEffectCell::create({{"Attack", 12, 0, 1}}); }, ""});
     entries.push_back(standIn("HVRExploreMailDlg", "the mail reports"));
     entries.push_back(standIn("HVRResourceMailDlg", "the mail reports"));
     entries.push_back(standIn("HVRAttackMonsterMailDlg", "the mail reports"));

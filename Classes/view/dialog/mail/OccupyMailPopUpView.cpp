@@ -10,16 +10,12 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "command/MailCommands.h"
-#include "controller/HVRDialogController.h"
 #include "controller/HVRMailController.h"
-#include "controller/HVRSceneController.h"
-#include "controller/HVRWorldSeam.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/mail/DetectArmyCell.h"
+#include "view/dialog/mail/HVRReportActions.h"
 #include "view/guiExt/HVRHeadImgNode.h"
 #include "view/guiExt/MailPaperList.h"
 
@@ -242,65 +238,25 @@ void OccupyMailPopUpView::placeContent() {
     m_scrollView->setContentOffset(Vec2(0, list.height - height), false);
 }
 
+// Unlike the scout report's jump, a pending return to the Java chat stays.
 void OccupyMailPopUpView::onBtnPosClick(Ref*, Control::EventType) {
-    const int index = m_mail->occupyPointId;
-    const Vec2 point = HVRWorldController::getInstance()->getPointByIndex(index);
-    HVRWorldController::getInstance()->openTileOnEnter = index;
-    HVRSceneController* scenes = HVRSceneController::getInstance();
-    if (scenes->getCurrentSceneId() == HVRSceneController::kWorldSceneId) {
-        if (HVRWorldSeam* map = HVRWorldSeam::current()) map->gotoTilePoint(point, false);
-    } else {
-        scenes->gotoScene(HVRSceneController::kWorldSceneId, false, true, index);
-    }
-    HVRDialogController::getInstance()->removeAllDialog();
+    HVRReportActions::jumpToTile(m_mail->occupyPointId, false);
 }
 
 void OccupyMailPopUpView::onDeleteClick(Ref*, Control::EventType) {
-    if (HVRDialogController::getInstance()->isBusy()) return;
-    if (m_mail->save != 0) {
-        HVRCommonUtils::flyHint("", "", text("105575"), 2, 3.0f);
-        return;
-    }
     HVRSafeObject<OccupyMailPopUpView> self(this);
-    HVRYesNoDlg::showYesDialog(text("105570"), false, [self]() {
+    HVRReportActions::askDelete(m_mail.get(), [self]() {
         if (self->isRunning()) self->onOKDeleteMail();
     });
 }
 
-void OccupyMailPopUpView::onOKDeleteMail() {
-    HVRMailController::getInstance()->removeMail(m_mail->uid, std::to_string(m_mail->type), -1);
-    HVRDialogController::getInstance()->goBackDialog(this);
-}
+void OccupyMailPopUpView::onOKDeleteMail() { HVRReportActions::deleteMail(m_mail.get(), this); }
 
 void OccupyMailPopUpView::onAddSaveClick(Ref*, Control::EventType) {
-    if (HVRDialogController::getInstance()->isBusy()) return;
-    const HVRMailInfo& record = *m_mail;
-    if (record.save != 0) {
-        auto* command = new MailCancelSaveCommand(record.uid, record.type);
-        command->setSuccessCallback(m_alive.callback(&OccupyMailPopUpView::onUnsaved));
-        command->sendAndRelease();
-        return;
-    }
-    if (HVRMailController::getInstance()->isMailFull(2)) {
-        HVRCommonUtils::flyText("full", Color3B::RED, 0.5f);
-        return;
-    }
-    auto* command = new MailSaveCommand(record.uid, record.type);
-    command->setSuccessCallback(m_alive.callback(&OccupyMailPopUpView::onSaved));
-    command->sendAndRelease();
+    HVRReportActions::toggleSave(m_mail.get(), m_alive.callback(&OccupyMailPopUpView::onSaveChanged));
 }
 
-void OccupyMailPopUpView::onSaved(Ref*) {
-    m_mail->save = 1;
-    HVRCommonUtils::flyHint("quest_icon_1.png", "", text("105575"), 2, 3.0f);
-    showSaveState();
-}
-
-void OccupyMailPopUpView::onUnsaved(Ref*) {
-    m_mail->save = 0;
-    HVRCommonUtils::flyHint("quest_icon_1.png", "", text("105576"), 1, 3.0f);
-    showSaveState();
-}
+void OccupyMailPopUpView::onSaveChanged(Ref*) { showSaveState(); }
 
 HVRLabel* OccupyMailPopUpView::getText(const std::string& member) const {
     const std::pair<const char*, const HVRSafeObject<HVRLabel>*> rows[] = {

@@ -64,8 +64,7 @@ private:
     void draw();
     void placeContent();
     void showSaveState();
-    void onSaved(engine::Ref* result);
-    void onUnsaved(engine::Ref* result);
+    void onSaveChanged(engine::Ref* result);
 
     HVRSafeObject<HVRMailInfo> m_mail;
     HVRSafeObject<engine::Node> m_contentNode;
