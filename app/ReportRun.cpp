@@ -145,7 +145,9 @@ void runReport(DevServer& server, float interval, bool verbose) {
     const bool saved = pumpReport([&] { return reportAnswered("mail.save") && mail->save == 1; }, interval);
     reader->onShareClick();
     const bool shared = pumpReport([&] { return reportAnswered("al.msg") && mail->shareEndTime > 0; }, interval);
-    const json share = lastFrame(server, "al.msg").value("params", json::object());
+    // No frame (a lost connection) reads as no parameters.
+    const json frame = lastFrame(server, "al.msg");
+    const json share = frame.is_object() ? frame.value("params", json::object()) : json::object();
     std::printf("report reader: battle report %s%s: \"%s\", \"%s\", %s; sections [%s]; %s; %s\n", mail->uid.c_str(),
                 read ? " filled by \"mail.read\"" : " not answered", reader->getMailTitle()->getString().c_str(),
                 reader->getAttackText()->getString().c_str(), resultName(reader->getReportResult()), sections.c_str(),

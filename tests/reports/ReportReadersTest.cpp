@@ -297,3 +297,37 @@ TEST_F(ReportReadersTest, TappingAPlayersPictureOpensTheProfile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportReadersTest, ATapReachesTheBlockUnderItAndAScrollDoesNot) {
+    HVRMailMissileDlg* dialog = open(HVRMailMissileDlg::create(
+            withDetail("m-3", 38, missile({{"name", "Fay"}, {"uid", "u-9"}}, {{"defPowerLost", "5"}}))));
+    ASSERT_NE(dialog, nullptr);
+    HVRAtkInfoCell* attacker = nullptr;
+    for (HVRMissilePlayerCell* block : blocks(dialog))
+        if (auto* a = dynamic_cast<HVRAtkInfoCell*>(block)) attacker = a;
+    ASSERT_NE(attacker, nullptr);
+    Node* icon = attacker->getIconBtn();
+    const Vec2 on = icon->getParent()->convertToWorldSpace(icon->getPosition() + Vec2(50, 50));
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+
+    Touch scroll;
+    scroll.setTouchInfo(0, on + Vec2(0, 21), true);
+    scroll.setTouchInfo(0, on, false);
+    ASSERT_TRUE(dialog->onTouchBegan(&scroll, nullptr));
+    dialog->onTouchEnded(&scroll, nullptr);
+    step();
+    EXPECT_EQ(dialogs->getCurrentDialog(), dialog) << "a scroll of 21 is no tap";
+
+    Touch tap;
+    tap.setTouchInfo(1, on + Vec2(0, 20), true);
+    tap.setTouchInfo(1, on, false);
+    dialog->onTouchEnded(&tap, nullptr);
+    step();
+    auto* profile = dynamic_cast<HVRRoleInfoDlg*>(dialogs->getCurrentDialog());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getUid(), "u-9");
+}
+
+}  // namespace
