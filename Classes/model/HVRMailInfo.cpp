@@ -276,6 +276,7 @@ void HVRMailInfo::resetBattlePart() {
 
 void HVRMailInfo::parseBattleMail(const Dictionary* d) {
     battleParsed = true;
+    isShareReport = true;  // only a report shared in chat is read here
     isResourceShieldState = R::getBool(d, "isResourceShieldState");
     struct DictKey {
         const char* key;

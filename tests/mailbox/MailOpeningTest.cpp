@@ -47,19 +47,21 @@ TEST_F(MailOpeningTest, EachRoadOpensTheReaderOfItsTableAndMarksTheMailRead) {
         const char* posted;    // the post of an unread mail's open; null for none
     };
     const std::vector<Case> cases = {
-        // The system mails hold their detail: the reader asks nothing, so the post counted is the opening's.
+        // The system mails and fight reports hold their detail: the reader asks nothing, so the post
+        // counted is the opening's.
         {"native, a system mail", Road::kNative, mailOf("m11", 11, 0), [](HVRMailInfo& m) { m.isDetailLoaded = true; },
          &HVRMailCountObj::sysR, true,
          "MailReadPopUpView", 0, 0, notice::kMailSaveListChange},
         {"mail box row, a system mail", Road::kMailBoxRow, mailOf("m11", 11, 0),
          [](HVRMailInfo& m) { m.isDetailLoaded = true; }, &HVRMailCountObj::sysR, true,
          "MailReadPopUpView", 0, 0, notice::kMailListChange},
-        {"channel row, a fight report", Road::kChannelRow, mailOf("f4", 4, 0), nullptr, &HVRMailCountObj::fightR,
-         true, "HVRBattleReportMailDlg", 0, 0, notice::kMailSaveListChange},
+        {"channel row, a fight report", Road::kChannelRow, mailOf("f4", 4, 0),
+         [](HVRMailInfo& m) { m.isDetailLoaded = true; }, &HVRMailCountObj::fightR, true, "HVRBattleReportMailDlg", 0,
+         0, notice::kMailSaveListChange},
         {"native, a gathering folder", Road::kNative, mailOf("g5", 5, 0), nullptr, nullptr, false,
          "MailResourcePopUpView", 0, 0, notice::kMailSaveListChange},
-        {"native, a fight report", Road::kNative, mailOf("f4", 4, 0), nullptr, &HVRMailCountObj::fightR, true,
-         "HVRBattleReportMailDlg", 0, 0, notice::kMailSaveListChange},
+        {"native, a fight report", Road::kNative, mailOf("f4", 4, 0), [](HVRMailInfo& m) { m.isDetailLoaded = true; },
+         &HVRMailCountObj::fightR, true, "HVRBattleReportMailDlg", 0, 0, notice::kMailSaveListChange},
         {"native, a moderator mail of a player", Road::kNative, mailOf("d23", 23, 0), nullptr, &HVRMailCountObj::perR,
          true, "", 0, 23, notice::kMailSaveListChange},
         {"channel row, a moderator conversation of a moderator", Road::kChannelRow, mailOf("d24", 24, 0),
@@ -149,7 +151,9 @@ TEST_F(MailOpeningTest, EachRoadOpensTheReaderOfItsTableAndMarksTheMailRead) {
 
 // A second open of a read mail changes nothing and posts nothing.
 TEST_F(MailOpeningTest, OpeningAReadFightReportAgainChangesNothing) {
-    held(mailOf("f4", 4, 0));
+    HVRMailInfo* report = held(mailOf("f4", 4, 0));
+    ASSERT_NE(report, nullptr);
+    report->isDetailLoaded = true;  // the reader asks for no content
     counts().fightR = 3;
     mails()->openMailReadPop("f4");
     settleReplies();

@@ -252,9 +252,9 @@ TEST_F(BattleReaderTest, ASharedReportIsTheSharersAndOffersNoMailBoxAction) {
     HVRMailInfo* record = HVRMailInfo::create();
     record->uid = "shared-1";
     record->type = 4;
-    record->isShareReport = true;
     record->ownerUid = "u2";
     record->parseBattleMail(message(battle()));
+    ASSERT_TRUE(record->isShareReport);
     record->isDetailLoaded = true;
     HVRBattleReportMailDlg* reader = open(record);
     ASSERT_NE(reader, nullptr);
@@ -335,6 +335,20 @@ TEST_F(BattleReaderTest, SavingSwapsTheButtonsOnlyWhenTheServerAgrees) {
     reader->onDeleteClick();
     EXPECT_EQ(shownHintText(), "105575");
     EXPECT_EQ(current(), reader);
+}
+
+TEST_F(BattleReaderTest, AReplyAfterTheReaderClosedStillChangesTheRecord) {
+    HVRMailInfo* record = report("late", battle());
+    HVRBattleReportMailDlg* reader = open(record);
+    ASSERT_NE(reader, nullptr);
+    server.setReply("mail.save", json::object());
+    server.setDelay("mail.save", 300);
+    reader->onAddSaveClick();
+    HVRDialogController::getInstance()->removeAllDialog();
+    step();
+    ASSERT_TRUE(waitFor("mail.save", 1));
+    EXPECT_EQ(record->save, 1) << "the record took the answer; the closed reader was not called";
+    server.setDelay("mail.save", 0);
 }
 
 }  // namespace

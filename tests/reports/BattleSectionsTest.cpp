@@ -6,6 +6,7 @@
 
 #include "controller/HVRGeneralManager.h"
 #include "reports/ReportsFixture.h"
+#include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/mail/BattleReportResNode.h"
 #include "view/dialog/mail/DetectRewardPreviewCell.h"
 #include "view/dialog/mail/HVRBattleReportMailDlg.h"
@@ -277,6 +278,26 @@ TEST_F(BattleSectionsTest, ATapOnASidesTileJumpsThereAndAScrollIsNoTap) {
     EXPECT_EQ(HVRWorldController::getInstance()->openTileOnEnter, 1206);
     EXPECT_EQ(current(), nullptr) << "every dialog closed";
     HVRWorldController::getInstance()->openTileOnEnter = -1;
+}
+
+TEST_F(BattleSectionsTest, ATapOnASidesHeadOpensThatPlayersProfile) {
+    for (bool attacker : {true, false}) {
+        SCOPED_TRACE(attacker);
+        HVRBattleReportMailDlg* reader = show(HVRBattleReportMailDlg::create(report(attacker ? "hd1" : "hd2", json::object())));
+        ASSERT_NE(reader, nullptr);
+        HVRPlayerInfoCell* cell = side<HVRPlayerInfoCell>(reader, attacker);
+        ASSERT_NE(cell, nullptr);
+        Node* icon = cell->getIconButton();
+        Touch touch;
+        touch.setTouchInfo(0, icon->getParent()->convertToWorldSpace(icon->getPosition()), true);
+        ASSERT_TRUE(cell->cellTouch(&touch));
+        step();
+        auto* profile = dynamic_cast<HVRRoleInfoDlg*>(current());
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->getUid(), attacker ? "u77" : "u2") << "the player's own profile for the own side";
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+    }
 }
 
 }  // namespace

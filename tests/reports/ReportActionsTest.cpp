@@ -173,4 +173,33 @@ TEST_F(ReportActionsTest, AJumpStoresTheTileEntersTheWorldAndClosesTheDialogs) {
     }
 }
 
+TEST_F(ReportActionsTest, CollectingSendsTheRewardAndTellsTheReaderOfAFailure) {
+    const struct {
+        const char* name;
+        json reply;
+        int status;
+        int failures;
+        int refreshes;
+    } cases[] = {{"collected", {{"goods", {{{"itemId", "200010"}, {"count", "1"}}}}}, 1, 0, 1},
+                 {"already collected", {{"errorCode", "E105016"}}, 1, 1, 1},
+                 {"another error", {{"errorCode", "E100001"}}, 0, 1, 0}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string uid = "rw-" + std::to_string(++n);
+        HVRMailInfo* record = held(reportFields(uid, 4, {{"rewardId", "goods,200010,1"}}));
+        forgetPosts();
+        int failed = 0;
+        server.setReply("mail.reward", c.reply);
+        HVRReportActions::collectReward(record, counter(failed));
+        ASSERT_TRUE(waitFor("mail.reward", static_cast<size_t>(n)));
+        EXPECT_EQ(lastSent("mail.reward"), (json{{"uid", uid}, {"type", 4}}));
+        EXPECT_EQ(record->rewardStatus, c.status);
+        EXPECT_EQ(failed, c.failures);
+        EXPECT_EQ(posts.count(notice::kMailGetRewardRefresh), c.refreshes);
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+    }
+}
+
 }  // namespace

@@ -285,13 +285,9 @@ TEST_F(ReportReadersTest, TappingAPlayersPictureOpensTheProfile) {
         step();
         auto* profile = dynamic_cast<HVRRoleInfoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
         ASSERT_NE(profile, nullptr);
-        if (dynamic_cast<HVRAtkInfoCell*>(block)) {
-            EXPECT_EQ(profile->getPlayer(), &data()->playerInfo) << "the own record";
-            EXPECT_EQ(profile->getMode(), 0);
-        } else {
-            EXPECT_EQ(profile->getUid(), "u-gus");
-            EXPECT_EQ(profile->getPlayer(), nullptr);
-        }
+        // The own record's profile, or another player's by uid.
+        EXPECT_EQ(profile->getUid(), dynamic_cast<HVRAtkInfoCell*>(block) ? "u77" : "u-gus");
+        EXPECT_EQ(profile->getMode(), 0);
     }
     for (HVRMissilePlayerCell* block : both) block->release();
 }

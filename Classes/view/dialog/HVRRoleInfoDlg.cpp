@@ -3,6 +3,7 @@
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "controller/HVRDialogController.h"
+#include "model/HVRPlayerInfo.h"
 
 using namespace engine;
 
@@ -12,12 +13,10 @@ HVRRoleInfoDlg* HVRRoleInfoDlg::create(const std::string& uid) {
     return autoreleasedOrNull(dialog, dialog->initWith(uid));
 }
 
-HVRRoleInfoDlg* HVRRoleInfoDlg::create(HVRPlayerInfo* player, int mode) {
-    if (!player) return nullptr;
-    HVRRoleInfoDlg* dialog = create(player->uid);
-    if (!dialog) return nullptr;
-    dialog->m_player = player;
-    dialog->m_mode = mode;
+HVRRoleInfoDlg* HVRRoleInfoDlg::create(HVRPlayerInfo* record, int mode) {
+    if (!record) return nullptr;
+    HVRRoleInfoDlg* dialog = create(record->uid);
+    if (dialog) dialog->m_mode = mode;
     return dialog;
 }
 

@@ -4,8 +4,9 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
-#include "model/HVRPlayerInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
+
+class HVRPlayerInfo;
 
 // A player's profile (layout "RoleInfoView"). So far it keeps the uid it is opened for; asking the
 // server for the player's data and showing it come with the profile.
@@ -14,13 +15,13 @@ public:
     static constexpr const char* kLayout = "RoleInfoView";
 
     static HVRRoleInfoDlg* create(const std::string& uid);
-    // The profile of a player record in a mode (0: the own profile); it keeps both. Null without a record.
-    static HVRRoleInfoDlg* create(HVRPlayerInfo* player, int mode);
+    // The profile of a player record (the player's own) in a mode; for now it keeps the record's
+    // uid and the mode (the record itself lives in the game data, which a reload replaces).
+    static HVRRoleInfoDlg* create(HVRPlayerInfo* record, int mode);
     // Opens the profile of the player as a full-screen view; the dialog, or null.
     static HVRRoleInfoDlg* createInfoByUid(const std::string& uid);
 
     const std::string& getUid() const { return m_uid; }
-    HVRPlayerInfo* getPlayer() const { return m_player.get(); }
     int getMode() const { return m_mode; }
     std::string getDescription() const override { return "HVRRoleInfoDlg"; }
 
@@ -31,7 +32,6 @@ private:
     bool initWith(const std::string& uid);
 
     std::string m_uid;
-    HVRSafeObject<HVRPlayerInfo> m_player;
     int m_mode = 0;
 };
 

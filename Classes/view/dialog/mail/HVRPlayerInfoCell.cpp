@@ -140,9 +140,9 @@ bool HVRPlayerInfoCell::cellTouch(Touch* touch) {
     }
     if (m_iconBtn && isTouchInside(m_iconBtn.get(), touch)) {
         const std::string uid = HVRBattleReportSide::read(m_user.get()).uid;
-        const std::string& own = HVRGlobalData::shared()->playerInfo.uid;
-        if (uid == own) {
-            if (HVRRoleInfoDlg* profile = HVRRoleInfoDlg::create(own))
+        HVRPlayerInfo& own = HVRGlobalData::shared()->playerInfo;
+        if (uid == own.uid) {
+            if (HVRRoleInfoDlg* profile = HVRRoleInfoDlg::create(&own, 0))
                 HVRDialogController::getInstance()->addDialogInView(profile, true);
         } else {
             HVRRoleInfoDlg::createInfoByUid(uid);
