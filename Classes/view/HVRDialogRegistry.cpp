@@ -33,6 +33,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     mailDialogRows,                    // view/dialog/mail/
     mailWriterDialogRows,              // view/dialog/mail/ (the conversation, composer and gift mail)
     mailBoxDialogRows,                 // view/dialog/mail/ (the mail box)
+    mailReportCellRows,                // view/dialog/mail/ (the report readers' views and cells)
     prisonDialogRows,                  // view/dialog/prison/
     rescueDialogRows,                  // view/dialog/rescue/
     settingDialogRows,                 // view/dialog/setting/

@@ -50,6 +50,7 @@ void mailReaderDialogRows(HVRDialogRows& rows);           // view/dialog/mail/Ma
 void mailDialogRows(HVRDialogRows& rows);                 // view/dialog/mail/
 void mailWriterDialogRows(HVRDialogRows& rows);           // view/dialog/mail/MailWriterDialogRows.cpp
 void mailBoxDialogRows(HVRDialogRows& rows);              // view/dialog/mail/MailBoxDialogRows.cpp (the mail box)
+void mailReportCellRows(HVRDialogRows& rows);             // view/dialog/mail/MailReportCellRows.cpp (reports)
 void prisonDialogRows(HVRDialogRows& rows);               // view/dialog/prison/
 void rescueDialogRows(HVRDialogRows& rows);               // view/dialog/rescue/
 void settingDialogRows(HVRDialogRows& rows);              // view/dialog/setting/

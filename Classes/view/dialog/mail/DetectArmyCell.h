@@ -10,7 +10,8 @@ class HVRLabel;
 
 // One troop row of the reports and the march detail (layout "DetectMailNewView"): keeps the troop
 // id, the picture variant, the count (below 0: no count shown), the estimate flag and the name key;
-// shows the count ("~" before an estimate) and, with a name key, its text.
+// shows the count ("~" before an estimate); with a name key the picture id + ".png" and the key's
+// text, without one the soldier type's head picture and the level badge of the id.
 class DetectArmyCell : public CCTableViewTouchIFCell, public engine::MemberVariableAssigner {
 public:
     static constexpr const char* kLayout = "DetectMailNewView";
@@ -22,6 +23,11 @@ public:
     bool isEstimate() const { return m_estimate; }
     const std::string& getNameKey() const { return m_nameKey; }
     HVRLabel* getCountText() const { return m_nunText.get(); }
+    HVRLabel* getNameText() const { return m_nameText.get(); }
+    engine::Node* getHeadPicNode() const { return m_headPicNode.get(); }
+    engine::Node* getLevelNode() const { return m_levelNode.get(); }
+    // "Roman_" + (the id's last two digits + 1) + ".png": "107012" gives "Roman_13.png".
+    static std::string levelBadge(const std::string& id);
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "DetectArmyCell"; }
 

@@ -94,7 +94,7 @@ void mailBoxDialogRows(HVRDialogRows& rows) {
     entries.push_back(omitted("MailRowCell", "the shared base of HVRMailCell and MailSystemCell"));
     entries.push_back(omitted("BGTouchLayer", "built in code: the touch layer behind a mail list"));
     // The readers a mail opens, made from {"mail": the record, "mode"}.
-        entries.push_back(standIn("HVRDetectMailDlg", "the mail reports"));
+    entries.push_back(standIn("HVRDetectMailDlg", "the mail reports"));
     // The battle report reader, its sections and the detail it opens.
     entries.push_back({"HVRBattleReportMailDlg", HVRBattleReportMailDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRBattleReportMailDlg::create(sampleBattleMail()); }, ""});
@@ -112,13 +112,9 @@ void mailBoxDialogRows(HVRDialogRows& rows) {
                        [] { return HVRPlayerHonorCell::create(120, 7); }, ""});
     entries.push_back({"HVRPlayerEffectCell", HVRPlayerEffectCell::kLayout, "", Kind::Node,
                        [] { return HVRPlayerEffectCell::create({{"Attack", 12, 0, 1}}); }, ""});
-    entries.push_back(standIn("HVRMailBattleDetailDlg", "the battle detail view"));
-    entries.push_back(standIn("DetectRewardPreviewCell", "the shared report cells"));
-    entries.push_back(standIn("OccupyMailPopUpView", "the mail reports"));
     entries.push_back(standIn("HVRExploreMailDlg", "the mail reports"));
     entries.push_back(standIn("HVRResourceMailDlg", "the mail reports"));
     entries.push_back(standIn("HVRAttackMonsterMailDlg", "the mail reports"));
-    entries.push_back(standIn("HVRMailMissileDlg", "the mail reports"));
     entries.push_back(standIn("WorldBossMailView", "the mail reports"));
     entries.push_back(standIn("WorldBossRewardMailView", "the mail reports"));
     entries.push_back(standIn("HVRAllianceExploreMailDlg", "the mail reports"));

@@ -1,0 +1,141 @@
+#include "view/HVRDialogRows.h"
+
+#include <cstring>
+
+#include "model/HVRDictReader.h"
+#include "model/HVRMailInfo.h"
+#include "view/dialog/mail/DetectBgCell.h"
+#include "view/dialog/mail/DetectRewardPreviewCell.h"
+#include "view/dialog/mail/HVRAtkInfoCell.h"
+#include "view/dialog/mail/HVRBattleDetailCellCCB.h"
+#include "view/dialog/mail/HVRDefInfoCell.h"
+#include "view/dialog/mail/HVRMailBattleDetailDlg.h"
+#include "view/dialog/mail/HVRMailMissileDlg.h"
+#include "view/dialog/mail/HVRMailPlayerCell.h"
+#include "view/dialog/mail/OccupyMailPopUpView.h"
+
+namespace {
+
+using Kind = HVRDialogEntry::Kind;
+using R = HVRDictReader;
+using hvr_dialog_rows::omitted;
+
+// The report of a sample, autoreleased; an empty dictionary for a text that does not read.
+engine::Dictionary* sampleReport(const char* json) {
+    engine::Dictionary* report = engine::readJsonObject(json, std::strlen(json), 8);
+    if (!report) return engine::Dictionary::create();
+    report->autorelease();
+    return report;
+}
+
+HVRMailInfo* sampleMail(int type) {
+    HVRMailInfo* mail = HVRMailInfo::create();
+    mail->uid = "registry-report-" + std::to_string(type);
+    mail->type = type;
+    mail->channel = HVRMailInfo::channelOf(type);
+    mail->isDetailLoaded = true;
+    mail->createTime = 1700000000;
+    return mail;
+}
+
+// A battle of a player with an ally against a defender with towers, traps and a reinforcement.
+HVRMailInfo* sampleBattle() {
+    HVRMailInfo* mail = sampleMail(4);
+    engine::Dictionary* d = sampleReport(R"({
+        "atkUser": {"name": "Ava", "shili": "1"}, "defUser": {"name": "Bo", "shili": "2"},
+        "atkReport": [{"armId": "107003", "num": "1200", "dead": "10", "kill": "40", "hurt": "5"},
+                      {"armId": "107010", "num": "30", "dead": "1", "kill": "2", "hurt": "0"}],
+        "defReport": [{"armId": "107001", "num": "800", "dead": "60", "kill": "11", "hurt": "30"}],
+        "atkHelpReport": [{"name": "Cy", "shili": "0", "armyInfo": [{"armId": "107002", "num": "50",
+                           "dead": "0", "kill": "1", "hurt": "0"}], "genKill": ["3"]}],
+        "defHelpReport": [{"name": "Di", "shili": "3", "armyInfo": []}],
+        "defTowerKill": [{"level": "5", "kill": "7"}],
+        "defFortLost": [{"armId": "107101", "num": "20", "dead": "4", "kill": "2"}],
+        "atkGenKill": ["4", "5"], "defGenKill": ["1"]})");
+    mail->atkUser = R::getDict(d, "atkUser");
+    mail->defUser = R::getDict(d, "defUser");
+    mail->atkReport = R::findArray(d, "atkReport");
+    mail->defReport = R::findArray(d, "defReport");
+    mail->atkHelpReport = R::findArray(d, "atkHelpReport");
+    mail->defHelpReport = R::findArray(d, "defHelpReport");
+    mail->defTowerKill = R::findArray(d, "defTowerKill");
+    mail->defFortLost = R::findArray(d, "defFortLost");
+    mail->atkGenKill = R::findArray(d, "atkGenKill");
+    mail->defGenKill = R::findArray(d, "defGenKill");
+    mail->defProtectActivate = true;
+    return mail;
+}
+
+// An encampment on a normal tile beside another player, with two troop types.
+HVRMailInfo* sampleOccupation() {
+    HVRMailInfo* mail = sampleMail(9);
+    engine::Dictionary* d = sampleReport(R"({"user": {"name": "Eve", "lv": "12", "pic": "g012", "picVer": "0",
+        "uid": "u-eve"}, "arms": [{"armyId": "107001", "armyNum": "300"}, {"armyId": "107002", "armyNum": "20"}]})");
+    mail->user = R::findDict(d, "user");
+    mail->arms = R::findArray(d, "arms");
+    mail->occupyPointId = 721801;
+    mail->displayName = "Encampment";
+    return mail;
+}
+
+// A missile fired by another player at a city that lost power, wood and soldiers.
+HVRMailInfo* sampleMissile() {
+    HVRMailInfo* mail = sampleMail(38);
+    engine::Dictionary* d = sampleReport(R"({
+        "atkUser": {"name": "Fay", "alliance": "IRN", "uid": "u-fay", "pointId": "1205", "pic": "g003", "picVer": "0"},
+        "defUser": {"name": "Gus", "alliance": "", "uid": "u-gus", "pointId": "721801", "pic": "g004", "picVer": "0"},
+        "defResourceLost": {"0": "12000", "1": "500"}, "defArmyLost": {"107001": "45"}})");
+    mail->atkUser = R::getDict(d, "atkUser");
+    mail->defUser = R::getDict(d, "defUser");
+    mail->defResourceLost = R::findDict(d, "defResourceLost");
+    mail->defArmyLost = R::findDict(d, "defArmyLost");
+    mail->defPowerLost = 250;
+    mail->missileId = "120001";
+    mail->warPoint = engine::Vec2(601, 600);
+    return mail;
+}
+
+engine::Dictionary* sampleRow() {
+    HVRMailInfo* battle = sampleBattle();
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create("3"), "type");
+    row->setObject(engine::String::create("Bo"), "palyerName");
+    row->setObject(battle->defReport.get(), "armList");
+    row->setObject(battle->defTowerKill.get(), "defTowerKill");
+    return row;
+}
+
+}  // namespace
+
+// The dialog registry's rows of the report readers' views and cells in view/dialog/mail/: the
+// occupation and missile readers, the battle detail with its rows and lines, the shared report
+// cells, each made from a sample report.
+void mailReportCellRows(HVRDialogRows& rows) {
+    std::vector<HVRDialogEntry>& entries = rows.entries;
+    entries.push_back({"OccupyMailPopUpView", OccupyMailPopUpView::kLayout, "", Kind::Dialog,
+                       [] { return OccupyMailPopUpView::create(sampleOccupation()); }, ""});
+    entries.push_back({"HVRMailMissileDlg", HVRMailMissileDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMailMissileDlg::create(sampleMissile()); }, ""});
+    entries.push_back({"HVRAtkInfoCell", HVRAtkInfoCell::kLayout, "", Kind::Node, [] {
+                           HVRMailInfo* mail = sampleMissile();
+                           return HVRAtkInfoCell::create(mail->atkUser.get(), mail);
+                       }, ""});
+    entries.push_back({"HVRDefInfoCell", HVRDefInfoCell::kLayout, "", Kind::Node, [] {
+                           HVRMailInfo* mail = sampleMissile();
+                           return HVRDefInfoCell::create(mail->defUser.get(), mail);
+                       }, ""});
+    entries.push_back(omitted("HVRMissilePlayerCell", "the shared base of HVRAtkInfoCell and HVRDefInfoCell"));
+    entries.push_back({"HVRMailBattleDetailDlg", HVRMailBattleDetailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRMailBattleDetailDlg::create(sampleBattle()); }, ""});
+    // The row holds its dictionary without a reference: the sample stays in the autorelease pool
+    // until the frame ends.
+    entries.push_back({"HVRMailPlayerCell", HVRMailPlayerCell::kLayout, "", Kind::Node,
+                       [] { return HVRMailPlayerCell::create(sampleRow(), true, false); }, ""});
+    entries.push_back({"HVRBattleDetailCellCCB", HVRBattleDetailCellCCB::kLayout, "", Kind::Node, [] {
+                           return HVRBattleDetailCellCCB::create("Pikemen", "1,200", "10", "40", "5",
+                                                                 "ico107003_1_small.png", "Roman_4.png");
+                       }, ""});
+    entries.push_back({"DetectBgCell", DetectBgCell::kLayout, "", Kind::Node,
+                       [] { return DetectBgCell::create("Troops"); }, ""});
+    entries.push_back(omitted("DetectRewardPreviewCell", "built in code: a reward row of pictures and labels"));
+}
