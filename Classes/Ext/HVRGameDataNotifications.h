@@ -92,4 +92,18 @@ constexpr char kInviteTeleportSendSuccess[] = "msg.invite.teleport.send.success"
 // as an engine integer. No count changed.
 constexpr char kToolUseFailed[] = "msg.tool.use.failed";
 
+// --- the event and reward commands and pushes ---
+// The 7-day task states or reward flags changed.
+constexpr char kCompTimeForPlayRefresh[] = "comp.time.for.paly.refresh";
+// The first purchase's reward was taken: its items fly.
+constexpr char kFirstPayFlyReward[] = "first_pay_fly_reward";
+// The first-purchase button follows the reward's state.
+constexpr char kFirstPayBtnRefresh[] = "first_pay_btn_refresh";
+// A wheel draw's reply: a NetResult (code 0) with the params.
+constexpr char kLotteryActViewCmd[] = "LOTTERYACTVIEWCMD";
+// A card draw's reply: a NetResult (code 0) with the params, "position" added.
+constexpr char kLotteryActViewCmd2[] = "LOTTERYACTVIEWCMD2";
+// A chip purchase's reply: its params.
+constexpr char kBuyChipBack[] = "BUYCHIPBACK";
+
 }  // namespace notice

@@ -1,5 +1,7 @@
 #include "command/FriendCommands.h"
 
+#include "command/NetResult.h"
+
 using namespace engine;
 
 // --- "hvr.friend.search" ---
@@ -10,3 +12,12 @@ HVRFriendSearchCmd::HVRFriendSearchCmd(const std::string& key, const std::string
     putParam("lang", String::create(lang));
     putParam("page", Integer::create(page));
 }
+
+// --- "feedReward" ---
+
+FeedRewardCommand::FeedRewardCommand(const std::string& key, int type) : CommandBase("feedReward", kNoCheck) {
+    putParam("key", String::create(key));
+    putParam("type", Integer::create(type));
+}
+
+NetResult* FeedRewardCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }

@@ -23,3 +23,14 @@ private:
     std::string m_key;
     int m_page;
 };
+
+// "feedReward": claims the reward of a social-network invitation ("key", "type" 1 a request, 0 a
+// feed post). Every reply of the name is claimed: an error fails with code 4 and shows nothing; a
+// success hands the params on.
+class FeedRewardCommand : public CommandBase {
+public:
+    FeedRewardCommand(const std::string& key, int type);
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};

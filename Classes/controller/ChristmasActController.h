@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -38,6 +39,12 @@ public:
     int getExchangeMode() const { return m_exchangeMode; }
     engine::Dictionary* getExchangeResult() const { return m_exchangeResult.get(); }
     engine::Dictionary* getLogin14Reward() const { return m_login14Reward.get(); }
+
+    // A new sock message ("msg" of the push); until the socks' history comes, each push is kept.
+    void pushSocksMsg(engine::Dictionary* params) { sockPushes.emplace_back(params); }
+    // The snowball event's state; until it comes, each reply is kept.
+    void endGetSnowActData(engine::Dictionary* params) { snowReplies.emplace_back(params); }
+    std::vector<HVRSafeObject<engine::Dictionary>> sockPushes, snowReplies;
 
     int login14Day = 0;                              ///< "day"
     bool login14Valid = false;                       ///< "valid"

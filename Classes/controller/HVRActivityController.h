@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
@@ -36,6 +37,9 @@ public:
     // The current score event ("scoreAct" of "score.login"); so far it is kept.
     void updateCurrentEvent(engine::Dictionary* event) { m_currentEvent = event; }
     engine::Dictionary* getCurrentEvent() const { return m_currentEvent.get(); }
+    // A pushed activity; until the activity map comes, each one is kept.
+    void addActivity(engine::Dictionary* activity) { addedActivities.emplace_back(activity); }
+    std::vector<HVRSafeObject<engine::Dictionary>> addedActivities;
     // Asks for the login event data; until the request comes, each call is counted.
     void loginEventData() { ++m_loginEventRequests; }
     int getLoginEventRequests() const { return m_loginEventRequests; }

@@ -65,8 +65,27 @@ public:
     int rememberedDay = 0;
     bool dayChanged = false;
 
+    // The replies of the event's requests, errors included; until their handling comes, each is
+    // kept with the operation's name, oldest first.
+    void endGetExchangeData(engine::Dictionary* params, int kind) { keep("endGetExchangeData", params, kind); }
+    void endExchange(engine::Dictionary* params) { keep("endExchange", params); }
+    void endGetDailyRwdData(engine::Dictionary* params) { keep("endGetDailyRwdData", params); }
+    void endGetCheckInRwd(engine::Dictionary* params, bool vip) { keep("endGetCheckInRwd", params, vip ? 1 : 0); }
+    void endNextDayRwd(engine::Dictionary* params) { keep("endNextDayRwd", params); }
+    // Gives and flies the items of a reply's "reward"; until the flights come, each is kept.
+    void flyLotteryReward(engine::Dictionary* params) { keep("flyLotteryReward", params); }
+    struct HandedReply {
+        std::string operation;
+        HVRSafeObject<engine::Dictionary> params;
+        int argument;  ///< the request kind, the VIP flag; 0 otherwise
+    };
+    std::vector<HandedReply> handedReplies;
+
 private:
     PortActController() = default;
+    void keep(const char* operation, engine::Dictionary* params, int argument = 0) {
+        handedReplies.push_back({operation, params, argument});
+    }
     std::vector<int> m_timeDiv;  ///< online-reward steps in seconds
     std::vector<HVRSafeObject<engine::Dictionary>> m_rewardReplies;  ///< oldest first
     std::vector<FlownToolReward> m_flownToolRewards;

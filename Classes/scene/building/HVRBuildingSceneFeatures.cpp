@@ -250,7 +250,8 @@ void HVRBuildingScene::timerCompForPlay(float) {
     std::vector<std::string>& ids = tasks->getTaskTimer();
     const int now = HVRGlobalData::shared()->getTimeStamp();
     for (auto id = ids.begin(); id != ids.end(); ++id) {
-        if (tasks->getCompTimeForPlayTaskInfoById(*id) >= now) continue;
+        const auto* task = tasks->getCompTimeForPlayTaskInfoById(*id);
+        if (task && task->stopTime >= now) continue;
         (new CompTimeForPlayInfoCommand(tasks->getActIdByTaskId(*id)))->sendAndRelease();
         ids.erase(id);
         unschedule(kTimedTaskKey);
