@@ -14,7 +14,7 @@ using R = HVRDictReader;
 
 void HVRCommonUtils::initActivity(engine::Dictionary* d) {
     HVRActivityController* activities = HVRActivityController::getInstance();
-    activities->getScoreActivity().parse(R::getDict(d, "scoreAct"));
+    activities->currentEvent.parse(R::findDict(d, "scoreAct"));
     activities->paraseEventObj(R::getArray(d, "activity"));
     HVRSocialController::getInstance()->parse(R::getDict(d, "mine"));
     if (R::has(d, "goldmine")) HVRGoldMineController::getInstance()->parseGoldMine(R::getDict(d, "goldmine"));

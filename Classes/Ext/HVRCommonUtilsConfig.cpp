@@ -55,7 +55,8 @@ void readBuildingsAndHeroes(const Dictionary* loginData, const Dictionary* cfg, 
     PortActController* port = PortActController::getInstance();
     port->parseTimeDiv(group(cfg, "online_reward"));
     Dictionary* cargo = group(loginData, "cargo");
-    if (R::has(cargo, "rewardTime")) port->cargoRewardTime = HVRRecordHelpers::truncToInt(R::getDouble(cargo, "rewardTime") / 1000);
+    if (R::has(cargo, "rewardTime"))
+        port->cargoRewardTime = std::max(0, HVRRecordHelpers::truncToInt(R::getDouble(cargo, "rewardTime") / 1000));
     R::readIfPresent(cargo, "rewardInfo", port->cargoRewardInfo);
 }
 
@@ -98,7 +99,7 @@ void readFunctionSwitches(const Dictionary* cfg, const HVRGlobalData* data) {
     if (R::has(cfg, "function_on")) {
         Dictionary* g = group(cfg, "function_on");
         HVRLotteryController::shared()->setOpenFlag(R::getInt(g, "k3"));
-        PortActController::getInstance()->dailyRewardOpen = R::getBool(g, "k4");
+        PortActController::getInstance()->cargoOn = R::getBool(g, "k4");
         HVRLotteryController::shared()->setOpenFlag2(R::getInt(g, "k6"));
         HVRLotteryController::shared()->setOpenFlag2_ko(R::getInt(g, "k8"));
         HVRAchievementController::getInstance()->setOpenFlag(R::getInt(g, "k9"));

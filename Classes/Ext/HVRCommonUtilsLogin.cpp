@@ -165,8 +165,8 @@ void HVRCommonUtils::resetData(Dictionary*) {
     g->mails.clear();
     mailBox->chatMailArrays.clear();
     PortActController* port = PortActController::getInstance();
-    port->dailyRewards.clear();
-    port->timeRewards.clear();
+    port->dailyRwdMap.clear();
+    port->timeExMap.clear();
     HVRTimerController::getInstance();
     UserDefault::getInstance()->setStringForKey("alliance_member_btn_status", "");
 }

@@ -93,8 +93,6 @@ constexpr char kInviteTeleportSendSuccess[] = "msg.invite.teleport.send.success"
 constexpr char kToolUseFailed[] = "msg.tool.use.failed";
 
 // --- the event and reward commands and pushes ---
-// The 7-day task states or reward flags changed.
-constexpr char kCompTimeForPlayRefresh[] = "comp.time.for.paly.refresh";
 // The first purchase's reward was taken: its items fly.
 constexpr char kFirstPayFlyReward[] = "first_pay_fly_reward";
 // The first-purchase button follows the reward's state.

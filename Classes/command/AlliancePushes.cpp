@@ -200,7 +200,7 @@ void AllianceJoinPush::handleResponse(Dictionary* message) {
     if (auto* screen = HVRMainScreenSeam::current()) screen->saveSanBuQuStage(2);
     if (auto* notices = HVRNotices::current())
         notices->showAllianceConfirm(H::text("115024", {self.allianceInfo.name}), H::text("confirm"));
-    if (self.isInAlliance()) HVRActivityController::getInstance()->facebookPostMethod("join_alliance", self.allianceInfo.name);
+    if (self.isInAlliance()) HVRActivityController::getInstance()->facebookPostMethod("join_alliance", {self.allianceInfo.name});
     if (Dictionary* user = R::findDict(params, "userforal")) {
         R::readIfValue(user, "thismonthsigndays", self.thismonthsigndays);
         R::readIfNumber(user, "currentday", self.currentday);

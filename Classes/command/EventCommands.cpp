@@ -5,6 +5,7 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVREventNotifications.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "command/LoginCommands.h"
 #include "command/NetResult.h"
@@ -29,18 +30,8 @@ CompTimeForPlayInfoCommand::CompTimeForPlayInfoCommand(const std::string& actId)
 
 void CompTimeForPlayInfoCommand::onSuccess(Dictionary* params) {
     removeWaitInterface();
-    HVRCompTimeForPlayController* tasks = HVRCompTimeForPlayController::getInstance();
-    tasks->setIsNeedRequestData(m_actId, false);
     HVRCommonUtils::initAct7DayTaskInfo(params, false);
-    tasks->changeActInfo(params);
-    const double now = HVRGlobalData::shared()->getTimeStamp();
-    if (const auto* taskIds = tasks->getCompTimeForPlayActTask(m_actId)) {
-        for (const std::string& taskId : *taskIds) {
-            const auto* task = tasks->getCompTimeForPlayTaskInfoById(taskId);
-            if (!task || task->state == 4 || task->state == 5) continue;
-            if (task->startTime <= now && now < task->stopTime) tasks->setTaskTimer(taskId);
-        }
-    }
+    HVRCompTimeForPlayController::getInstance()->onActInfo(m_actId, params);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCompTimeForPlayTimerRefresh);
     callSuccess(NetResult::createWithSuccess(params));
 }
@@ -58,7 +49,7 @@ void CompTimeForPlayReceiveCommand::onSuccess(Dictionary* params) {
     HVRCommonUtils::initAct7DayTaskInfo(params, false);
     PortActController::getInstance()->flyLotteryReward(params);
     callSuccess(NetResult::createWithSuccess(params));
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCompTimeForPlayRefresh);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCompTimeForPalyRefresh);
 }
 
 NetResult* CompTimeForPlayReceiveCommand::onError(Dictionary* params) {
@@ -67,6 +58,10 @@ NetResult* CompTimeForPlayReceiveCommand::onError(Dictionary* params) {
 }
 
 NetResult* GetActivityDetailCommand::onError(Dictionary*) { return NetResult::createWithSuccess(nullptr); }
+
+GCMRewardCommand::GCMRewardCommand(const std::string& actId) : CommandBase("activity.accept.reward") {
+    putParam("actId", String::create(actId));
+}
 
 bool GCMRewardCommand::claimsName(const std::string& cmd) const {
     return cmd == replyName() || cmd == "feed.reward";

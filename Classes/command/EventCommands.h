@@ -54,13 +54,13 @@ protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
 
-// "activity.accept.reward": claims a push-activity reward ("actId", put by the sender); the reply
+// "activity.accept.reward": claims the reward of a pushed activity ("actId"); the reply
 // goes to the push-reward controller. The command also claims "feed.reward", whose "MONEY" is the
 // new silver: "city_resources_update" and a fly text of the gain follow. Replies carry no error
 // and nobody is called back.
 class GCMRewardCommand : public CommandBase {
 public:
-    GCMRewardCommand() : CommandBase("activity.accept.reward") {}
+    explicit GCMRewardCommand(const std::string& actId);
 
 protected:
     bool claimsName(const std::string& cmd) const override;

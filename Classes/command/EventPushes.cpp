@@ -1,7 +1,6 @@
 #include "command/EventPushes.h"
 
 #include "Ext/HVRCityNotifications.h"
-#include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/ChristmasActController.h"
@@ -116,18 +115,7 @@ void LeagueAffairsPush::handleResponse(Dictionary* message) {
 
 void CompTimeForPlayPush::handleResponse(Dictionary* message) {
     if (!message) return;
-    HVRCompTimeForPlayController* tasks = HVRCompTimeForPlayController::getInstance();
-    eachDict(R::findArray(paramsOf(message), "pushTask7DayArr"), [tasks](Dictionary* entry) {
-        if (!R::hasValue(entry, "taskId") || !R::hasNumber(entry, "state")) return;
-        const std::string taskId = R::getString(entry, "taskId");
-        auto* task = tasks->getCompTimeForPlayTaskInfoById(taskId);
-        // A task this client does not know is passed by.
-        if (!task) return;
-        task->state = R::getInt(entry, "state");
-        tasks->setActIconIsReward(tasks->getActIdByTaskId(taskId), true);
-    });
-    post(notice::kCompTimeForPlayRefresh);
-    post(notice::kExcitingEventsAdCellRefresh);
+    HVRCompTimeForPlayController::getInstance()->pushTaskComplete(paramsOf(message));
 }
 
 void HVRNextDayRewardPush::handleResponse(Dictionary* message) {

@@ -19,10 +19,12 @@
 #include "controller/HVRActivityController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRChatController.h"
+#include "controller/HVRCompTimeForPlayController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVREnemyInfoController.h"
 #include "controller/HVRFoodShopController.h"
+#include "controller/HVRGCMRdController.h"
 #include "controller/HVRGMController.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGeneralManager.h"
@@ -250,7 +252,9 @@ void LogoutCommand::doReload(float) {
     scenes->gotoLoading(HVRDictReader::has(m_params.get(), "tencent"));
 
     HVRGlobalData::shared()->playerInfo.allianceInfo.reset();
-    HVRActivityController::getInstance()->getScoreActivity().reset();
+    HVRActivityController::purgeData();
+    HVRGCMRdController::purgeData();
+    HVRCompTimeForPlayController::purgeData();
     HVRDialogController::getInstance()->removeAllDialog();
     scenes->clearLayerByLevelAndSceneId(3, 6);
 

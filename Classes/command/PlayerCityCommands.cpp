@@ -412,7 +412,7 @@ NetResult* ChristmasExchangeCommand::onError(Dictionary* params) { return eventE
 void ChristmasLogin14Command::onSuccess(Dictionary* params) {
     ChristmasActController* controller = ChristmasActController::getInstance();
     controller->endGetLogin14Day(params);
-    if (!controller->login14Rewards.empty()) postChristmasData(1);
+    if (!controller->loginRewardMap.empty()) postChristmasData(1);
 }
 
 NetResult* ChristmasLogin14Command::onError(Dictionary* params) { return eventError(params); }

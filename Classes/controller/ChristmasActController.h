@@ -1,60 +1,86 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
-// The winter event; its data and screens come with the events.
+// One level of the socks exchange.
+class SocksExInfo : public engine::Ref {
+public:
+    ~SocksExInfo() override = default;
+    int level = 0;                        ///< "level"
+    int needNum = 0;                      ///< "needNum": socks needed
+    std::string rewardId;                 ///< "rewardId"
+    HVRSafeObject<engine::Array> reward;  ///< "reward"
+};
+
+// The Christmas and New Year event: phase times, the snowball game, the socks exchange with its
+// history and the fourteen-day log-in rewards. The logout reload purges it.
 class ChristmasActController : public engine::Ref {
 public:
-    // Deletes the singleton (the logout reload); the next getInstance() starts empty.
     HVR_SINGLETON(ChristmasActController, getInstance, purgeData)
+    ~ChristmasActController() override;
 
-    // Read by the Christmas tree of the city; set with the event when it comes.
-    bool hasPhaseTimes = false;  ///< the event's phase times arrived
-    int phase = 0;               ///< the event's phase (1 to 7)
-    int checkActState() const { return phase; }
-    // Asks for the phase times; until the request comes, each call is counted.
-    void startGetActTime() { ++timeRequests; }
-    int timeRequests = 0;
+    static constexpr size_t kSockHistoryLimit = 100;  ///< pushed messages kept in the history
+    static constexpr int kLoginDays = 14;
 
-    // The day of the month the city last saw (0: none yet), and whether it changed since.
-    int rememberedDay = 0;
-    bool dayChanged = false;
+    // --- requests ---
+    void startGetActTime();
+    void startGetLogin14Day();
+    void startGetLogin14RD();
+    void startGetExchangeData(int type);
+    void startExchange(int level);
 
-    // The replies of the event's requests; each keeps the params it is handed.
-    void endGetActTime(engine::Dictionary* params);
-    void endGetExchangeData(engine::Dictionary* params, int mode);
-    void endExchange(engine::Dictionary* params);
-    // The current day, the validity and the 14-day rewards by day ("rewards": an array, day 1 first).
-    void endGetLogin14Day(engine::Dictionary* params);
-    void endGetLogin14RD(engine::Dictionary* params);
+    // --- replies ---
+    // "christmas.tree": the nine phase times present.
+    void endGetActTime(const engine::Dictionary* params);
+    void endGetSnowActData(const engine::Dictionary* params);
+    void endGetLogin14Day(const engine::Dictionary* params);
+    void endGetLogin14RD(const engine::Dictionary* params);
+    void endGetExchangeData(const engine::Dictionary* params, int type);
+    void endExchange(const engine::Dictionary* params);
+    // "push.sock.new": "|" and the message join the history, which keeps its last messages.
+    void pushSocksMsg(const engine::Dictionary* params);
 
-    engine::Dictionary* getActTimeData() const { return m_actTime.get(); }
-    engine::Dictionary* getExchangeData() const { return m_exchange.get(); }
-    int getExchangeMode() const { return m_exchangeMode; }
-    engine::Dictionary* getExchangeResult() const { return m_exchangeResult.get(); }
-    engine::Dictionary* getLogin14Reward() const { return m_login14Reward.get(); }
+    // --- queries ---
+    // The phase 1-7 of the world clock; missing phase times read 0.
+    int checkActState() const;
+    int getStartTime() const { return phaseTime("checkInStartTime"); }
+    int getSnowTime() const { return phaseTime("snowBallStartTime"); }
+    int getEndTime() const { return phaseTime("checkInEndTime"); }
+    int phaseTime(const std::string& key) const;
 
-    // A new sock message ("msg" of the push); until the socks' history comes, each push is kept.
-    void pushSocksMsg(engine::Dictionary* params) { sockPushes.emplace_back(params); }
-    // The snowball event's state; until it comes, each reply is kept.
-    void endGetSnowActData(engine::Dictionary* params) { snowReplies.emplace_back(params); }
-    std::vector<HVRSafeObject<engine::Dictionary>> sockPushes, snowReplies;
-
-    int login14Day = 0;                              ///< "day"
-    bool login14Valid = false;                       ///< "valid"
-    std::map<int, HVRSafeObject<engine::Dictionary>> login14Rewards;  ///< by day, from 1
+    int sockRefreshTime = 0;                                   ///< world clock of the next refresh
+    int sockLevel = 0;                                         ///< exchange level reached
+    std::string sockHistory;                                   ///< history, pushed messages after "|"
+    std::map<int, HVRSafeObject<SocksExInfo>> socksMap;        ///< exchange levels
+    int loginCurrentDay = 0;                                   ///< fourteen-day log-in day
+    int loginIsValid = 0;                                      ///< 1: today's log-in reward claimed
+    std::map<int, HVRSafeObject<engine::Array>> loginRewardMap;  ///< log-in rewards by day
+    int dayOfMonth = 0;                                        ///< the city's last day check; 0 none
+    bool dayChanged = false;                                   ///< the day changed since
+    double snowRefreshTime = 0;                                ///< "refreshTime", milliseconds as sent
+    int maxThrowCount = 0;
+    int todayThrowCount = 0;
+    int curLevel = 0;
+    int goldCostRecover = 0;
+    std::array<int, 5> expArr{};                               ///< "expArr" reversed
+    int goldThrowMultiply = 0;
+    int goldCostThrow = 0;
+    int resourceType = 0;                                      ///< 0 wood, 1 stone, 2 iron, 3 food
+    int resourceNum = 0;
+    int remainGold = 0;
+    int m_exp = 0;
+    int snowRequestKind = 0;                                   ///< kind of the last snowball request
+    int free = 0;                                              ///< 1: the buy button costs nothing
+    std::map<std::string, int> phaseTimes;                     ///< world clock of the phase times
 
 private:
     ChristmasActController() = default;
-    HVRSafeObject<engine::Dictionary> m_actTime;
-    HVRSafeObject<engine::Dictionary> m_exchange;
-    HVRSafeObject<engine::Dictionary> m_exchangeResult;
-    HVRSafeObject<engine::Dictionary> m_login14Reward;
-    int m_exchangeMode = 0;
+    // The "sock" section: refresh time, level and the exchange levels.
+    void takeSocks(const engine::Dictionary* sock);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,78 +8,91 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "model/HVRActivityEventInfo.h"
+#include "model/HVRActivityInfo.h"
 #include "model/HVRAllianceActInfo.h"
 
-// The timed events: the score activity and the list of activities.
-class HVRActivityController {
+// Places that show a month-card entry.
+enum MONTH_CARD_ENTRY {
+    MONTH_CARD_ANY = 0,         ///< always shown
+    MONTH_CARD_BANNER = 1,      ///< the banners
+    MONTH_CARD_PORT = 2,        ///< the city's port building
+    MONTH_CARD_GOLD_STORE = 3,  ///< the gold store, offers and the login offer
+};
+
+// The player's timed events: the score event, the event and month-card lists of the login data,
+// the server activities by type, the alliance monster siege, the login offer choice, invitation
+// links and Open Graph posts. Lives for the process; a re-login resets only the score event.
+class HVRActivityController : public engine::Ref {
 public:
     HVR_SINGLETON(HVRActivityController, getInstance, purgeData)
+    ~HVRActivityController() override;
 
-    // Replaces the activity list by one HVRActivityEventObj per dictionary of the array.
+    // Rebuilds eventList and monthCardEventList from the login data's "activity": types 1, 3, 4
+    // and 8 and type 6 with exchange "0" to the events, type 2 to the month cards; both sorted. A
+    // null list empties both and sorts nothing; the list stops at its first entry that is no
+    // dictionary.
     void paraseEventObj(const engine::Array* list);
+    // Running events first, then those not started, then the ended, each group in its order.
+    void sortActivityArr();
+    // The month cards by `sort`, larger first; equal weights keep their order.
+    void sortSpeActivityArr();
+    // The score event of "score.login" and "push.score.update".
+    void updateCurrentEvent(const engine::Dictionary* event);
 
-    HVRActivityEventInfo& getScoreActivity() { return m_scoreActivity; }
-    // HVRActivityEventObj entries in display order, or null before the first list.
-    engine::Array* getActivityList() const { return m_activityList.get(); }
-    // Whether the activity centre is open (it then stands in the city); set with the events.
-    bool activityIsOpen() const { return m_activityOpen; }
-    void setActivityOpen(bool open) { m_activityOpen = open; }
-    // Clears the game data's flags that open a view on entering the game.
+    // A pushed activity ("act.score.gcm"): dropped when already over, else it replaces the one of
+    // its type; posts "activityNumChange".
+    void addActivity(const engine::Dictionary* dict);
+    void addActivity(const engine::Array* list);
+    bool hasActivity(int type) const;
+    // Sets the score of the listed activity of that type; posts "activityScoreChange".
+    void updateCurrentScore(int type, int score);
+    static bool isActivityTimeOver(const HVRActivityInfo* info);
+    void removeActivity(HVRActivityInfo* info);
+    // Removes the activities that are over and schedules itself for the earliest end to come.
+    void doWhenTimeOver();
+
+    // After the city is built: claims a stored invitation link, then asks for the score event when
+    // the login data carried none.
+    void loginEventData();
+    // The claim of a stored invitation link ("fbAPPLink" over "iso_fbAPPLink"); both are emptied.
+    void rewardRecordHandle();
+    // The invitation key of a link and its kind (1 "request_ids", 0 "feed_key"): the query
+    // parameter's value, "_feed" cut from a feed key; false for no key or one holding anything but
+    // letters, digits, "_" and "-".
+    static bool invitationKey(const std::string& link, std::string& key, int& type);
+
+    // The offer the city opens after login: 0 none, 1 sign-in, 2 sale, 3 first purchase, 4 month card.
+    int getLoginShowDlg();
+    // Whether a month-card entry may be shown at that place (MONTH_CARD_ENTRY).
+    bool showMonthCard(int entry);
+    // The rolling text of the activity building: a random event's countdown; empty for none.
+    std::string getActInfo();
+    // Opens the activity centre.
+    void openActivityView();
+    // An Open Graph post for a share key, its placeholders {0}, {1}, ... filled by the arguments;
+    // only with the share's named permission granted.
+    void facebookPostMethod(const std::string& key, const std::vector<std::string>& arguments);
+    // Clears the game data's two marks that open a view on entering the game.
     void enterGameOpenView();
+    bool activityIsOpen() const { return true; }
+    void activityRecord(int) {}
+    int popUpViewWhenLogin(int) { return 0; }
 
-    // Read by the city's activity buildings; set with the events' screens when they come.
-    // The text the activity centre says; empty for none.
-    const std::string& getActInfo() const { return m_actInfo; }
-    void setActInfo(const std::string& text) { m_actInfo = text; }
-    // Opens the activity centre; until its view comes, each call is counted.
-    void openActivityView() { ++m_activityViewOpens; }
-    int getActivityViewOpens() const { return m_activityViewOpens; }
-    // The current score event ("scoreAct" of "score.login"); so far it is kept.
-    void updateCurrentEvent(engine::Dictionary* event) { m_currentEvent = event; }
-    engine::Dictionary* getCurrentEvent() const { return m_currentEvent.get(); }
-    // A pushed activity; until the activity map comes, each one is kept.
-    void addActivity(engine::Dictionary* activity) { addedActivities.emplace_back(activity); }
-    std::vector<HVRSafeObject<engine::Dictionary>> addedActivities;
-    // Asks for the login event data; until the request comes, each call is counted.
-    void loginEventData() { ++m_loginEventRequests; }
-    int getLoginEventRequests() const { return m_loginEventRequests; }
-    // Whether the month-card entry of that number is shown.
-    bool showMonthCard(int entry) const { return m_monthCardEntries.count(entry) != 0; }
-    void setShowMonthCard(int entry, bool shown) {
-        if (shown) m_monthCardEntries.insert(entry);
-        else m_monthCardEntries.erase(entry);
-    }
-
-    // Posts a social-network action ("join_alliance") about an object (the alliance's name); until
-    // the social posts come, the last one is kept.
-    void facebookPostMethod(const std::string& action, const std::string& object) {
-        m_lastSocialPost = action + " " + object;
-    }
-    const std::string& getLastSocialPost() const { return m_lastSocialPost; }
-
-    // The alliance monster siege's state; its dialog refills it from each info reply.
-    HVRAllianceActInfo& getAllianceActInfo() { return m_allianceActInfo; }
-    // The siege's reward tables (dictionaries): the kill goals, the alliance ranking and the member
-    // ranking; empty until a reward reply.
-    engine::Array* getSiegeGoalRewards() const { return m_siegeGoalRewards.get(); }
-    engine::Array* getSiegeAllianceRankRewards() const { return m_siegeAllianceRankRewards.get(); }
-    engine::Array* getSiegeMemberRankRewards() const { return m_siegeMemberRankRewards.get(); }
-    // Replaces the three tables by a reply's "msReward" ("gole", "allianceKill", "memberKill"); a
-    // missing array leaves its table empty, entries that are no dictionary are dropped.
+    // The siege's reward tables: replaced by a reply's "msReward" ("gole", "allianceKill",
+    // "memberKill"); entries that are no dictionary are dropped.
     void setSiegeRewards(const engine::Dictionary* msReward);
+    HVRAllianceActInfo& getAllianceActInfo() { return allianceAct; }
+
+    std::map<int, HVRSafeObject<HVRActivityInfo>> activityMap;  ///< server activities by type `t`
+    HVRActivityEventInfo currentEvent;                          ///< the running score event
+    HVRSafeObject<engine::Array> eventList;                     ///< HVRActivityEventObj; null before the first list
+    HVRSafeObject<engine::Array> monthCardEventList;            ///< type-2 HVRActivityEventObj
+    HVRSafeObject<engine::Array> allianceKillRewards;           ///< siege: by alliance kills
+    HVRSafeObject<engine::Array> goalRewards;                   ///< siege: kill goals
+    HVRSafeObject<engine::Array> memberKillRewards;             ///< siege: by member kills
+    HVRAllianceActInfo allianceAct;                             ///< the monster siege
+    bool monthCardShown = false;                                ///< the last showMonthCard answer
 
 private:
     HVRActivityController();
-    std::string m_lastSocialPost;
-
-    HVRActivityEventInfo m_scoreActivity;
-    HVRSafeObject<engine::Array> m_activityList;
-    bool m_activityOpen = false;  ///< the activity centre is open
-    std::string m_actInfo;
-    int m_activityViewOpens = 0;
-    int m_loginEventRequests = 0;
-    std::set<int> m_monthCardEntries;  ///< month-card entries shown
-    HVRAllianceActInfo m_allianceActInfo;
-    HVRSafeObject<engine::Array> m_siegeGoalRewards, m_siegeAllianceRankRewards, m_siegeMemberRankRewards;
-    HVRSafeObject<engine::Dictionary> m_currentEvent;
 };

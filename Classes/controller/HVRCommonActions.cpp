@@ -28,7 +28,7 @@ constexpr int kMonthCardRewardAmount = 120000;
 // The first month-card activity of the activity list, read up to its first empty entry; null when
 // there is none.
 HVRActivityEventObj* firstMonthCardActivity() {
-    engine::Array* activities = HVRActivityController::getInstance()->getActivityList();
+    engine::Array* activities = HVRActivityController::getInstance()->monthCardEventList.get();
     if (!activities) return nullptr;
     for (engine::Ref* entry : *activities) {
         auto* activity = dynamic_cast<HVRActivityEventObj*>(entry);

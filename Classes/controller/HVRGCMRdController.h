@@ -1,45 +1,44 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Engine.h"
-#include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "model/HVRGCMRewardInfo.h"
 
-// The rewards of tapped push notices. So far it keeps the pending push-activity rewards of the
-// login data set; claiming and applying rewards come with the account and social-network features.
+// Rewards granted outside a dialog's own flow: applies reply dictionaries and reward records to the
+// game data and flies them over the screen, and keeps the pending rewards of pushed activities.
+// The amounts shown are the server's; the server grants them.
 class HVRGCMRdController : public engine::Ref {
 public:
-    // Destroys the singleton; the next getInstance() starts empty.
     HVR_SINGLETON(HVRGCMRdController, getInstance, purgeData)
+    ~HVRGCMRdController() override = default;
 
-    // Login step 38: appends one record per dictionary of "pushActivity" and posts
-    // "city_gcmreward_update". Nothing of the data set itself is kept.
-    void initGCMRewardData(engine::Dictionary* loginData);
-    // The pending rewards in arrival order.
-    const std::vector<HVRGCMRewardInfo>& getRewards() const { return m_gcmRewards; }
+    // The login data's "pushActivity" replaces the pending rewards; posts "city_gcmreward_update".
+    void initGCMRewardData(const engine::Dictionary* loginData);
+    // The player claims the reward of that activity: its record goes, "activity.accept.reward" is
+    // sent. Posts "city_gcmreward_update".
+    void sendReward(const std::string& actId);
+    // A reply naming resources by key ("money", "wood", ... "goods", "general"): the game data
+    // takes the new amounts; answers the fly list (name, difference, ...). An "E100049" error
+    // offers the client update and answers an empty list.
+    engine::Array* retReward(const engine::Dictionary* reply);
+    // Reward records {"type", "value", "total"}: applied, and flown when fly; answers the fly list.
+    engine::Array* retReward2(const engine::Array* list, bool fly);
+    // The fly list of reward records without applying them (item records as their "value").
+    engine::Array* getFlyArr(const engine::Array* list);
+    // A fly list (name, amount, ...) floats up from the centre.
+    void flyReward(const engine::Array* flyList);
+    // Items {"itemId", "count"} fly in rows of four to the player's portrait, showing "count" over
+    // the owned count.
+    void flyToolReward(const engine::Array* itemList);
+    // The picture of a fly-list entry; empty for an unknown name.
+    std::string getPicByType(const std::string& name, int number) const;
+    const std::vector<HVRGCMRewardInfo>& getRewards() const { return gcmRewards; }
 
-    // Applies a reward reply to the player and answers what flies out; so far the replies are
-    // kept and the answer is an empty list.
-    engine::Array* retReward(engine::Dictionary* reply);
-    // Flies rewards out to the screen; so far the lists are kept.
-    void flyReward(engine::Array* rewards);
-    // Flies item rewards {"itemId", "count"} as icons; so far the lists are kept.
-    void flyToolReward(engine::Array* items);
-    // The item rewards of a reward list that fly as icons; so far the lists are kept and the
-    // answer is an empty list.
-    engine::Array* getFlyArr(engine::Array* rewards);
-    // Applies a reward list and shows what it gave; so far the list is kept and applied through the
-    // reward controller.
-    void retReward2(engine::Array* rewards, bool fly);
-    std::vector<HVRSafeObject<engine::Dictionary>> appliedRewards;  ///< replies handed to retReward
-    std::vector<HVRSafeObject<engine::Array>> flyArrLists;          ///< lists handed to getFlyArr
-    std::vector<HVRSafeObject<engine::Array>> retReward2Lists;      ///< lists handed to retReward2
-    std::vector<HVRSafeObject<engine::Array>> flownRewards;         ///< lists handed to flyReward
-    std::vector<HVRSafeObject<engine::Array>> flownTools;           ///< lists handed to flyToolReward
+    std::vector<HVRGCMRewardInfo> gcmRewards;  ///< pending pushed-activity rewards, in arrival order
 
 private:
     HVRGCMRdController() = default;
-    std::vector<HVRGCMRewardInfo> m_gcmRewards;
 };

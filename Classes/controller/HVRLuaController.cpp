@@ -222,7 +222,7 @@ Dictionary* HVRLuaController::getCMDParams(const std::string& name) {
 
 void HVRLuaController::getActExcData() {
     std::string ids;
-    if (Array* list = HVRActivityController::getInstance()->getActivityList()) {
+    if (Array* list = HVRActivityController::getInstance()->eventList.get()) {
         for (Ref* object : *list) {
             auto* activity = dynamic_cast<HVRActivityEventObj*>(object);
             if (!activity || activity->type != 6) continue;

@@ -77,6 +77,10 @@ public:
     // --- the chat ---
     // The chat line shows the newest message of the channel's list (0 kingdom, 2 alliance).
     virtual void updateChatInfo(int channel) = 0;
+    // --- the event rewards ---
+    // World points where reward icons fly: the store button and the player's portrait.
+    virtual engine::Vec2 getStoreWorldPoint() const = 0;
+    virtual engine::Vec2 getHeadPicWorldPoint() const = 0;
 
 protected:
     ~HVRMainScreenSeam() = default;

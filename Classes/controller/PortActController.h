@@ -8,86 +8,105 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
-// The port (daily sign-in) event; its data and screens come with the events.
+// The box rewards of one online-time step.
+class TimeExInfo : public engine::Ref {
+public:
+    TimeExInfo(engine::Array* list, int box);
+    ~TimeExInfo() override = default;
+    int level = 0;                        ///< the box number, from 1
+    HVRSafeObject<engine::Array> reward;  ///< a copy of the box's reward list
+};
+
+// The sign-in rewards of one day ("loginReward" entry).
+class DailyRwdInfo : public engine::Ref {
+public:
+    explicit DailyRwdInfo(const engine::Dictionary* dict);
+    ~DailyRwdInfo() override = default;
+    int day = 0;                            ///< "day"
+    int showDay = 0;                        ///< "showDay"
+    int multiple = 0;                       ///< "multiple"
+    int vipMultiple = 0;                    ///< "vipMultiple"
+    HVRSafeObject<engine::Array> reward;     ///< "reward"; empty when missing
+    HVRSafeObject<engine::Array> vipReward;  ///< "vipReward"; empty when missing
+};
+
+// The port's rewards: online-time boxes, the seven-day sign-in with its VIP row, the next-day
+// reward and the timed cargo reward with its local notice; and the item fly-outs to the store
+// button. The logout reload purges it.
 class PortActController : public engine::Ref {
 public:
-    // Deletes the singleton (the logout reload); the next getInstance() starts empty.
     HVR_SINGLETON(PortActController, getInstance, purgeData)
+    ~PortActController() override = default;
 
-    // "online_reward": the steps "k1", "k2", ... while present, at most 99, replacing the old ones.
-    void parseTimeDiv(engine::Dictionary* group);
-    const std::vector<int>& getTimeDiv() const { return m_timeDiv; }
+    static constexpr int kCargoNotice = 89757;  ///< the local notice of the cargo reward
+    static constexpr int kCargoRetries = 3;     ///< re-sends of a failed cargo claim
 
-    // A port reward is waiting to be taken; set by the event's screens when they come.
-    bool isCanRwd() const { return canReward; }
-    bool canReward = false;
+    // --- login data ---
+    // "online_reward": "k1", "k2", ... while present, at most 99, replacing the old steps.
+    void parseTimeDiv(const engine::Dictionary* group);
 
-    // The server time (seconds) when the next online-time reward can be taken; 0 or less: none.
-    double getOnlineRewardTime() const { return onlineRewardTime; }
-    double onlineRewardTime = 0;
+    // --- requests ---
+    void startGetExchangeData(int type);
+    void startExchange(int box);
+    void startGetDailyRwdData();
+    void startGetCheckInRwd(int vip, int num, int newNum, int oldNum);
+    void startNextDayRwd();
+    // The cargo claim; a failed send is sent again up to kCargoRetries times for each claim.
+    void startTimeRwd();
+    void getTimeRewardFail();
 
-    bool dailyRewardOpen = false;   ///< "function_on" k4
-    int cargoRewardTime = 0;        ///< "cargo" "rewardTime" in seconds
-    std::string cargoRewardInfo;    ///< "cargo" "rewardInfo"
-    std::map<int, std::string> dailyRewards;  ///< sign-in rewards by day; emptied at each login
-    std::map<int, std::string> timeRewards;   ///< online rewards by step; emptied at each login
+    // --- replies ---
+    void endGetExchangeData(const engine::Dictionary* params, int type);
+    void endExchange(const engine::Dictionary* params);
+    void endGetDailyRwdData(const engine::Dictionary* params);
+    void endGetCheckInRwd(const engine::Dictionary* params, int vip);
+    void endNextDayRwd(const engine::Dictionary* params);
+    void endTimeRwd(engine::Dictionary* params);
 
-    // The goods of a cargo or zombie reward reply; the bag takes them when the event comes.
-    void endTimeRwd(engine::Dictionary* params) { m_rewardReplies.emplace_back(params); }
-    const std::vector<HVRSafeObject<engine::Dictionary>>& rewardReplies() const { return m_rewardReplies; }
-    // Read by the city's activity buildings; set with the event's screens when they come.
-    bool signedToday = false;  ///< today's daily sign-in is done
-    // Opens the daily sign-in; until its screen comes, each call is counted.
-    void getDailySignData() { ++dailySignRequests; }
-    int dailySignRequests = 0;
-    // Schedules the cargo ship's local notification; until it comes, each call is counted.
-    void addPush() { ++cargoPushes; }
-    int cargoPushes = 0;
+    // --- queries ---
+    // The sign-in calendar, or the requests for its data.
+    void getDailySignData();
+    void showDailyRwd();
+    // The boxes reached after that many online seconds.
+    int getLvByTime(int seconds) const;
+    int getMaxRwdLv() const;
+    bool isNewDay() const;
+    bool isLastDayFirstIn() const;
+    bool isCanRwd() const;
+    // Schedules the cargo reward's local notice when it lies ahead.
+    void addPush();
 
-    // Flies one reward list ([{"value": {"itemId", "number"}}]) out of row `index`; until the
-    // flights come, each call is kept, oldest first.
-    struct FlownReward {
-        int index;
-        HVRSafeObject<engine::Array> rewards;
-    };
-    void flyRewardOnlyOne(int index, engine::Array* rewards) { m_flownRewards.push_back({index, rewards}); }
-    const std::vector<FlownReward>& flownRewards() const { return m_flownRewards; }
-    // Flies item records ({"value": {"itemId", "rewardAdd"}}) to the bag button, the start moved for
-    // the VIP bar when vip; until the flights come, each call is kept, oldest first.
-    struct FlownToolReward {
-        HVRSafeObject<engine::Array> records;
-        bool vip;
-    };
-    void flyToolReward(engine::Array* records, bool vip) { m_flownToolRewards.push_back({records, vip}); }
-    const std::vector<FlownToolReward>& flownToolRewards() const { return m_flownToolRewards; }
+    // --- fly-outs ---
+    // Items ({"value": {"itemId", "rewardAdd" | "count" | "countString"}}) fly up and to the store button.
+    void flyToolReward(engine::Array* list, bool bag);
+    // The item entries (type 7) of a reward list, flown with flyToolReward.
+    void flyReward(engine::Array* list, bool bag);
+    // A reply's "reward" items fly, then the bag takes their counts.
+    void flyLotteryReward(const engine::Dictionary* reply);
+    // One purchase reward's items fly from the centre to slot's place (0 the window origin).
+    void flyRewardOnlyOne(int slot, engine::Array* list);
 
-    // The day of the month the city last saw (0: none yet), and whether it changed since.
-    int rememberedDay = 0;
-    bool dayChanged = false;
-
-    // The replies of the event's requests, errors included; until their handling comes, each is
-    // kept with the operation's name, oldest first.
-    void endGetExchangeData(engine::Dictionary* params, int kind) { keep("endGetExchangeData", params, kind); }
-    void endExchange(engine::Dictionary* params) { keep("endExchange", params); }
-    void endGetDailyRwdData(engine::Dictionary* params) { keep("endGetDailyRwdData", params); }
-    void endGetCheckInRwd(engine::Dictionary* params, bool vip) { keep("endGetCheckInRwd", params, vip ? 1 : 0); }
-    void endNextDayRwd(engine::Dictionary* params) { keep("endNextDayRwd", params); }
-    // Gives and flies the items of a reply's "reward"; until the flights come, each is kept.
-    void flyLotteryReward(engine::Dictionary* params) { keep("flyLotteryReward", params); }
-    struct HandedReply {
-        std::string operation;
-        HVRSafeObject<engine::Dictionary> params;
-        int argument;  ///< the request kind, the VIP flag; 0 otherwise
-    };
-    std::vector<HandedReply> handedReplies;
+    std::vector<int> timeDivs;                          ///< online minutes of box 1, 2, ...
+    int use = 0;                                        ///< online seconds spent on claimed boxes
+    int castleLV = 0;                                   ///< castle level of the box rewards
+    int online = 0;                                     ///< online seconds the server reported
+    int onlineStamp = 0;                                ///< server time stamp of `online`
+    std::map<int, HVRSafeObject<TimeExInfo>> timeExMap;  ///< box rewards by box number
+    int cargoRewardTime = 0;                            ///< server seconds the cargo is claimable; 0 none
+    std::string cargoRewardInfo;                        ///< "rewardInfo"
+    bool cargoOn = false;                               ///< "function_on" k4
+    int currentDay = 0;                                 ///< sign-in day
+    int isValid = 0;                                    ///< 1: today's normal sign-in claimed
+    int isVipValid = 0;                                 ///< 1: today's VIP sign-in claimed
+    int dayOfMonth = 0;                                 ///< the city's last day check; 0 none yet
+    bool dayChanged = false;                            ///< the day changed since the last check
+    int lastDayShown = 0;                               ///< the port dialog's last-day hint counter
+    std::map<int, HVRSafeObject<DailyRwdInfo>> dailyRwdMap;  ///< sign-in rewards by day
+    int cargoRetry = 0;                                 ///< re-sends of the current cargo claim
 
 private:
     PortActController() = default;
-    void keep(const char* operation, engine::Dictionary* params, int argument = 0) {
-        handedReplies.push_back({operation, params, argument});
-    }
-    std::vector<int> m_timeDiv;  ///< online-reward steps in seconds
-    std::vector<HVRSafeObject<engine::Dictionary>> m_rewardReplies;  ///< oldest first
-    std::vector<FlownToolReward> m_flownToolRewards;
-    std::vector<FlownReward> m_flownRewards;
+    // The cargo dictionary of a reply or the login: claim time and description, each when present.
+    void takeCargo(const engine::Dictionary* cargo);
+    void sendTimeRwd();
 };

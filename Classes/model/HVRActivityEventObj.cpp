@@ -6,24 +6,31 @@
 
 using R = HVRDictReader;
 
-HVRActivityEventObj* HVRActivityEventObj::create() { return engine::autoreleasedOrNull(new HVRActivityEventObj(), true); }
+HVRActivityEventObj* HVRActivityEventObj::create() {
+    auto* event = new HVRActivityEventObj();
+    return engine::autoreleasedOrNull(event, event->init());
+}
 
 void HVRActivityEventObj::parse(const engine::Dictionary* d) {
-    startTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "startTime"));
-    endTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "endTime"));
-    id = R::getString(d, "id");
-    name = HVRRecordHelpers::text(HVRCommonUtils::getPropById(id, "name"));
-    reward = R::getString(d, "reward");
-    exchange = R::getString(d, "exchange");
-    desc = R::getString(d, "desc");
-    descDia = HVRRecordHelpers::text(desc);
-    descInfo = R::getString(d, "desc_info");
-    type = R::getInt(d, "type");
-    sort = R::getInt(d, "sort");
-    activityid = R::getString(d, "activityid");
-    advertisePic = R::getString(d, "Advertise_pic");
-    story = R::getString(d, "story");
-    num = R::getInt(d, "num");
+    if (!d) return;
+    if (R::has(d, "startTime")) startTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "startTime"));
+    if (R::has(d, "endTime")) endTime = HVRRecordHelpers::worldTimeFromMs(R::getInt64(d, "endTime"));
+    R::readIfValue(d, "id", id);
+    R::readIfValue(d, "exchange", exchange);
+    if (engine::Array* sent = R::findArray(d, "reward")) reward = sent;
+    else if (!reward) reward = engine::Array::create();
+
+    const engine::Dictionary* item = HVRRecordHelpers::dbItem(id);
+    name = HVRCommonUtils::getNameById(id);
+    descDia = R::getString(item, "desc");
+    desc = HVRRecordHelpers::text(descDia);
+    desc_info = R::getString(item, "desc_info");
+    activityid = R::getString(item, "activityid");
+    Advertise_pic = R::getString(item, "Advertise_pic");
+    story = R::getString(item, "story");
+    num = R::getString(item, "num");
+    type = R::getInt(item, "type");
+    sort = R::getInt(item, "sort");
 }
 
 engine::Dictionary* HVRActivityEventObj::toDic() const {
@@ -38,12 +45,12 @@ engine::Dictionary* HVRActivityEventObj::toDic() const {
     put("id", id);
     put("desc", desc);
     put("descDia", descDia);
-    put("desc_info", descInfo);
+    put("desc_info", desc_info);
     put("sort", std::to_string(sort));
     put("activityid", activityid);
-    put("Advertise_pic", advertisePic);
+    put("Advertise_pic", Advertise_pic);
     put("exchange", exchange);
     put("story", story);
-    put("num", std::to_string(num));
+    put("num", num);
     return dict;
 }

@@ -1376,7 +1376,7 @@ void HVRGameUI::playLeaderInvite(const char* titleKey, const char* topicKey, flo
 }
 
 void HVRGameUI::onlineRewardPass() {
-    const double rewardTime = PortActController::getInstance()->getOnlineRewardTime();
+    const double rewardTime = PortActController::getInstance()->cargoRewardTime;
     if (rewardTime <= 0) {
         m_onlineRewardNode->setVisible(false);
         return;

@@ -44,10 +44,10 @@ public:
     int getQuestHintIdleCount() const { return m_questHintIdleCount; }
     void setQuestHintIdleCount(int count) override { m_questHintIdleCount = count; }
     // The world point of the head picture, where reward icons fly.
-    engine::Vec2 getHeadPicWorldPoint() const;
+    engine::Vec2 getHeadPicWorldPoint() const override;
     // The store button (reward pictures fly to it and make it pulse) and its world point.
     engine::Node* getStoreBtn() const { return m_store.get(); }
-    engine::Vec2 getStoreWorldPoint() const;
+    engine::Vec2 getStoreWorldPoint() const override;
     // The counter icon of a resource (0 wood, 1 stone, 2 iron, 3 food); null for other types.
     engine::Node* getResourceIcon(int type) const;
     // The counter icon of the resource scales to 0.3 in 0.1 s, then at once to 0.4; other types

@@ -626,7 +626,7 @@ const CommandRow kRows[] = {
      OnError::kErrorRoad, NetResult::kSuccess, nullptr},
     {"score.info", []() -> CommandBase* { return new GetActivityDetailCommand(); }, OnError::kErrorRoad,
      NetResult::kSuccess, nullptr},
-    {"activity.accept.reward", []() -> CommandBase* { return new GCMRewardCommand(); }, OnError::kSuccess, -1,
+    {"activity.accept.reward", []() -> CommandBase* { return new GCMRewardCommand("a1"); }, OnError::kSuccess, -1,
      nullptr},
     {"first.pay.reward", []() -> CommandBase* { return new FirstPayRewardCommand(); }, OnError::kErrorRoad, -1,
      nullptr},

@@ -7,12 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVREventNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRQuestNotifications.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "controller/HVRAffairsController.h"
 #include "controller/HVRDailyActiveController.h"
-#include "events/EventRoadFixture.h"
+#include "events/EventsFixture.h"
+#include "model/HVRDictReader.h"
 #include "scene/world/HVRWorldController.h"
 
 using namespace engine;
@@ -20,10 +22,10 @@ using nlohmann::json;
 
 namespace {
 
-class EventPushesRoadTest : public EventRoadFixture {
+class EventPushesRoadTest : public EventsFixture {
 protected:
     void SetUp() override {
-        EventRoadFixture::SetUp();
+        EventsFixture::SetUp();
         HVRAffairsController::purgeData();
         HVRDailyActiveController::purge();
     }
@@ -33,9 +35,10 @@ protected:
         HVRAffairsController::purgeData();
         HVRDailyActiveController::purge();
         HVRWorldController::getInstance()->activities.clear();
-        EventRoadFixture::TearDown();
+        EventsFixture::TearDown();
     }
     static HVRAffairsController* affairs() { return HVRAffairsController::getInstance(); }
+    static HVRCompTimeForPlayController* tasks() { return HVRCompTimeForPlayController::getInstance(); }
 };
 
 TEST_F(EventPushesRoadTest, NextDayRewardTimeTakesOnlyAReadableTimeAboveOne) {
@@ -56,52 +59,50 @@ TEST_F(EventPushesRoadTest, NextDayRewardTimeTakesOnlyAReadableTimeAboveOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.params.dump());
         data()->playerInfo.ndr = 77;
-        PostLog posts({notice::kRepayInfoInit});
+        PostLog seen({notice::kRepayInfoInit});
         pushAndSettle("push.nextday.reward", c.params);
         EXPECT_EQ(data()->playerInfo.ndr, c.ndr);
-        EXPECT_EQ(posts.count(), c.ndr == 77 ? 0 : 1);
+        EXPECT_EQ(seen.count(), c.ndr == 77 ? 0 : 1);
     }
 }
 
 TEST_F(EventPushesRoadTest, SevenDayCompletionSkipsUnknownTasksStopsAtABadEntryAndAlwaysPosts) {
-    tasks()->actRewardFlags = {{"act-1", false}, {"act-2", false}, {"act-3", false}};
-    task("t-1", "act-1", 1, 0, 0);
-    task("t-2", "act-2", 1, 0, 0);
-    task("t-3", "act-3", 1, 0, 0);
+    const std::vector<std::string> ids = {"70011", "70012", "70021"};  // of 7001, 7001 and 7002
+    tasks()->actRewardFlags = {{"7001", false}, {"7002", false}};
     struct Case {
         const char* label;
         json params;
-        std::vector<int> states;   ///< t-1, t-2, t-3 afterwards
-        std::vector<bool> flags;   ///< act-1, act-2, act-3 afterwards
+        std::vector<int> states;  ///< 70011, 70012, 70021 afterwards
+        std::vector<bool> flags;  ///< 7001, 7002 afterwards
     };
     const Case cases[] = {
         {"unknown task first",
-         {{"pushTask7DayArr", {{{"taskId", "t-x"}, {"state", "3"}}, {{"taskId", "t-1"}, {"state", "3"}}}}},
-         {3, 1, 1}, {true, false, false}},
+         {{"pushTask7DayArr", {{{"taskId", "t-x"}, {"state", "3"}}, {{"taskId", "70011"}, {"state", "3"}}}}},
+         {3, 0, 0}, {true, false}},
         {"a bad entry stops the list",
-         {{"pushTask7DayArr", {{{"taskId", "t-2"}, {"state", "2"}}, "t-3", {{"taskId", "t-3"}, {"state", "2"}}}}},
-         {1, 2, 1}, {false, true, false}},
+         {{"pushTask7DayArr", {{{"taskId", "70021"}, {"state", "2"}}, "70012", {{"taskId", "70012"}, {"state", "2"}}}}},
+         {0, 0, 2}, {false, true}},
         {"unreadable state and no task id",
-         {{"pushTask7DayArr", {{{"taskId", "t-1"}, {"state", "done"}}, {{"state", "2"}}}}}, {1, 1, 1},
-         {false, false, false}},
-        {"empty list", {{"pushTask7DayArr", json::array()}}, {1, 1, 1}, {false, false, false}},
-        {"a text for the list", {{"pushTask7DayArr", "t-1"}}, {1, 1, 1}, {false, false, false}},
-        {"no params", nullptr, {1, 1, 1}, {false, false, false}},
+         {{"pushTask7DayArr", {{{"taskId", "70011"}, {"state", "done"}}, {{"state", "2"}}}}}, {0, 0, 0},
+         {false, false}},
+        {"empty list", {{"pushTask7DayArr", json::array()}}, {0, 0, 0}, {false, false}},
+        {"a text for the list", {{"pushTask7DayArr", "70011"}}, {0, 0, 0}, {false, false}},
+        {"no params", nullptr, {0, 0, 0}, {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        for (const char* id : {"t-1", "t-2", "t-3"}) tasks()->getCompTimeForPlayTaskInfoById(id)->state = 1;
+        for (const std::string& id : ids) tasks()->getCompTimeForPlayTaskInfoById(id)->state = 0;
         for (auto& flag : tasks()->actRewardFlags) flag.second = false;
-        PostLog posts({notice::kCompTimeForPlayRefresh, notice::kExcitingEventsAdCellRefresh});
+        PostLog seen({notice::kCompTimeForPalyRefresh, notice::kExcitingEventsAdCellRefresh});
         pushAndSettle("push.task7day.complete", c.params);
         std::vector<int> states;
-        for (const char* id : {"t-1", "t-2", "t-3"}) states.push_back(tasks()->getCompTimeForPlayTaskInfoById(id)->state);
+        for (const std::string& id : ids) states.push_back(tasks()->getCompTimeForPlayTaskInfoById(id)->state);
         std::vector<bool> flags;
         for (const auto& flag : tasks()->actRewardFlags) flags.push_back(flag.second);
         EXPECT_EQ(states, c.states);
         EXPECT_EQ(flags, c.flags);
-        EXPECT_EQ(posts.names,
-                  (std::vector<std::string>{notice::kCompTimeForPlayRefresh, notice::kExcitingEventsAdCellRefresh}));
+        EXPECT_EQ(seen.names,
+                  (std::vector<std::string>{notice::kCompTimeForPalyRefresh, notice::kExcitingEventsAdCellRefresh}));
     }
 }
 
@@ -119,12 +120,12 @@ TEST_F(EventPushesRoadTest, ScoreUpdateNeedsItsEventDictionary) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.params.dump());
         HVRActivityController::purgeData();
-        PostLog posts({notice::kUpdateActivityEvent});
+        PostLog seen({notice::kUpdateActivityEvent});
         pushAndSettle("push.score.update", c.params);
-        Dictionary* event = HVRActivityController::getInstance()->getCurrentEvent();
-        EXPECT_EQ(event != nullptr, c.taken);
-        if (event) EXPECT_EQ(HVRDictReader::getString(event, "id"), "s-2");
-        EXPECT_EQ(posts.count(), c.taken ? 1 : 0);
+        const HVRActivityEventInfo& event = HVRActivityController::getInstance()->currentEvent;
+        EXPECT_EQ(event.id, c.taken ? "s-2" : "");
+        EXPECT_EQ(event.curPhase, c.taken ? 4 : 0);
+        EXPECT_EQ(seen.count(), c.taken ? 1 : 0);
     }
 }
 
@@ -188,25 +189,26 @@ TEST_F(EventPushesRoadTest, EachPushReachesTheControllerOfItsFeature) {
         {"push.daily.quest", {{"quest", {{{"id", "d-unknown"}}, "d-2"}}}, {notice::kDailyQuestBoxInit},
          [] { return true; }},
         {"act.score.gcm", {{"t", "3"}, {"et", "1800000000000"}}, {},
-         [] { return HVRActivityController::getInstance()->addedActivities.size() == 1; }},
-        {"push.sock.new", {{"msg", "m1"}}, {},
-         [] { return ChristmasActController::getInstance()->sockPushes.size() == 1; }},
+         [] { return HVRActivityController::getInstance()->activityMap.count(3) == 1; }},
+        {"push.sock.new", {{"msg", "m1"}}, {}, [] { return ChristmasActController::getInstance()->sockHistory == "|m1"; }},
+        {"push.sock.new", {{"msg", "m2"}}, {},
+         [] { return ChristmasActController::getInstance()->sockHistory == "|m1|m2"; }},
         {"push.act.time", {{"t", "0"}, {"opt", "1"}, {"st", "2"}, {"et", "3"}}, {},
          [] { return HVRWorldController::getInstance()->activities.count(WORLD_ACT_THRONE) == 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cmd);
-        PostLog posts({notice::kQuestStateUpdate, notice::kAchievementStateChange, notice::kDailyQuestBoxInit});
+        PostLog seen({notice::kQuestStateUpdate, notice::kAchievementStateChange, notice::kDailyQuestBoxInit});
         pushAndSettle(c.cmd, c.params);
-        EXPECT_EQ(posts.names, c.posted);
+        EXPECT_EQ(seen.names, c.posted);
         EXPECT_TRUE(c.reached());
     }
 
     // While the daily activity is closed its push changes nothing.
     HVRDailyActiveController::shared()->setDailyActiveOpenFlag(0);
-    PostLog posts({notice::kDailyQuestBoxInit});
+    PostLog seen({notice::kDailyQuestBoxInit});
     pushAndSettle("push.daily.quest", {{"quest", json::array()}});
-    EXPECT_EQ(posts.count(), 0);
+    EXPECT_EQ(seen.count(), 0);
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ void HVRActBuilding::drowEffectSpr() {
             add("ArmyFlag_3", at(m_x, m_y + 250));
             break;
         case kHarbour:
-            if (!PortActController::getInstance()->signedToday && !HVRGuideController::getInstance()->isInNewGuide())
+            if (!(PortActController::getInstance()->isValid != 0) && !HVRGuideController::getInstance()->isInNewGuide())
                 for (int i = 1; i <= 4; ++i) add("Collection_Loop_" + std::to_string(i), at(m_x + 120, m_y + 100));
             break;
         case kMerchant: {
@@ -499,7 +499,7 @@ void HVRActBuilding::onEnter() {
             schedule([this](float dt) { refreshHD(dt); }, 1.0f, "HVRActBuilding::refreshHD");
             break;
         case kHarbour:
-            if (PortActController::getInstance()->signedToday && !HVRCommonUtils::canRewardMonthCard()) break;
+            if ((PortActController::getInstance()->isValid != 0) && !HVRCommonUtils::canRewardMonthCard()) break;
             schedule([this](float dt) { refreshFeiTing(dt); }, 1.0f, "HVRActBuilding::refreshFeiTing");
             notices()->addObserver(this, &HVRActBuilding::addMonthCardPop, notice::kMonthCardPop);
             observePayReturn(true);
@@ -629,7 +629,7 @@ void HVRActBuilding::onClickThis(float) {
             break;
         case kChristmasTree: {
             ChristmasActController* christmas = ChristmasActController::getInstance();
-            if (!christmas->hasPhaseTimes) {
+            if (christmas->phaseTimes.empty()) {
                 christmas->startGetActTime();
                 break;
             }

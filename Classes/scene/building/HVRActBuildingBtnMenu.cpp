@@ -182,7 +182,7 @@ void HVRActBuildingBtnMenu::addSignBoxInfo() {
     const Entry monthCard{"icon_month_card.png", kMonthCardKey};
     const Entry signIn{"icon_sign.png", kSignInKey};
     const bool rewardReady = HVRCommonUtils::isBuyMonthCard() && HVRCommonUtils::canRewardMonthCard();
-    const bool signed_ = PortActController::getInstance()->signedToday;
+    const bool signed_ = PortActController::getInstance()->isValid != 0;
     int firstButton = 1;
     Entry first = monthCard, second = signIn;
     if (!rewardReady) {

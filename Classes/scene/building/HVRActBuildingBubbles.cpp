@@ -155,7 +155,7 @@ void HVRActBuilding::refreshHD(float dt) {
         if (m_activityBubble) m_activityBubble->setVisible(true);
     } else {
         m_currentActivities.clear();
-        const Array* list = HVRActivityController::getInstance()->getActivityList();
+        const Array* list = HVRActivityController::getInstance()->eventList.get();
         const int now = data()->getWorldTime();
         std::vector<HVRActivityEventObj*> running;
         if (list)
@@ -264,7 +264,7 @@ void HVRActBuilding::refreshFeiTing(float) {
     if (HVRCommonUtils::canRewardMonthCard()) {
         chosen = "yueka_libaolingqu.png";
         tag = kMonthCardBubbleTag;
-    } else if (PortActController::getInstance()->signedToday) {
+    } else if ((PortActController::getInstance()->isValid != 0)) {
         unschedule(kHarbourTimer);
         if (m_harbourBubble) m_harbourBubble->removeFromParent();
         m_harbourBubble = nullptr;

@@ -179,7 +179,7 @@ void HVRBuildHero::talk(float dt) {
     m_bubble->setVisible(true);
     m_bubble->stopAllActions();
     const std::vector<std::string>* list = &m_talkLists[3];
-    if (!PortActController::getInstance()->signedToday)
+    if (!(PortActController::getInstance()->isValid != 0))
         list = &m_talkLists[0];
     else if (dt != 0)
         list = &m_talkLists[HVRHeroController::getInstance()->isUnlock(HVRHeroInfo::kFirstHeroId) ? 2 : 1];
@@ -204,7 +204,7 @@ void HVRBuildHero::onClick() {
         if (HeroView* view = HeroView::create(0)) HVRDialogController::getInstance()->addDialogInView(view, true, false, false);
         return;
     }
-    if (!PortActController::getInstance()->signedToday) {
+    if (!(PortActController::getInstance()->isValid != 0)) {
         PortActController::getInstance()->getDailySignData();
         return;
     }

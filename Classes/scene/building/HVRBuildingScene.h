@@ -855,6 +855,8 @@ private:
     HVRBuilding* nodeOfMaxType(int type) const;
     bool isCityCurrent() const;
     bool isDialogOpen() const;
+    // Opens the login offer of a kind of HVRActivityController::getLoginShowDlg (0 none).
+    void openLoginOffer(int kind);
     int m_curShowGuidePos = -1;
     std::vector<int> m_funGuideVisit;
     HVRSafeObject<engine::Node> m_questArrow;

@@ -89,9 +89,9 @@ void HVRBuildingScene::rememberToday() {
         day = today;
     };
     ChristmasActController* christmas = ChristmasActController::getInstance();
-    remember(christmas->rememberedDay, christmas->dayChanged);
+    remember(christmas->dayOfMonth, christmas->dayChanged);
     PortActController* port = PortActController::getInstance();
-    remember(port->rememberedDay, port->dayChanged);
+    remember(port->dayOfMonth, port->dayChanged);
 }
 
 void HVRBuildingScene::hideParticle() {

@@ -250,7 +250,7 @@ void HVRBuildingScene::timerCompForPlay(float) {
     std::vector<std::string>& ids = tasks->getTaskTimer();
     const int now = HVRGlobalData::shared()->getTimeStamp();
     for (auto id = ids.begin(); id != ids.end(); ++id) {
-        const auto* task = tasks->getCompTimeForPlayTaskInfoById(*id);
+        const _taskInfo* task = tasks->getCompTimeForPlayTaskInfoById(*id);
         if (task && task->stopTime >= now) continue;
         (new CompTimeForPlayInfoCommand(tasks->getActIdByTaskId(*id)))->sendAndRelease();
         ids.erase(id);

@@ -10,12 +10,14 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRMathUtils.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "controller/HVRActivityController.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRParticleController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRTaskController.h"
+#include "controller/PortActController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -29,6 +31,8 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRToolCreateDlg.h"
+#include "view/dialog/exchange/FirstPayView.h"
+#include "view/dialog/exchange/HVRRechargeActCell.h"
 #include "view/dialog/hero/HeroView.h"
 
 using namespace engine;
@@ -77,6 +81,24 @@ bool HVRBuildingScene::isCityCurrent() const {
     return HVRSceneController::getInstance()->getCurrentSceneId() == HVRSceneController::kCitySceneId;
 }
 
+void HVRBuildingScene::openLoginOffer(int kind) {
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    switch (kind) {
+    case 1:
+        PortActController::getInstance()->getDailySignData();
+        break;
+    case 2:
+    case 4:
+        if (HVRRechargeActCell* offer = HVRRechargeActCell::create(kind)) dialogs->addDialog(offer, true, true);
+        break;
+    case 3:
+        if (FirstPayView* page = FirstPayView::create()) dialogs->addDialog(page, true, true);
+        break;
+    default:
+        break;
+    }
+}
+
 bool HVRBuildingScene::isDialogOpen() const { return HVRDialogController::getInstance()->getCurrentDialog() != nullptr; }
 
 // --- start and end ---
@@ -90,9 +112,9 @@ void HVRBuildingScene::startGuide(float) {
     const bool own = m_sceneId == 1;
     if ((own || m_firstEntry) && HVRZombieManager::enable() && !guide->isInNewGuide() && !HVRZombieManager::shared())
         addZombieManager();
-    // The login offer: chosen by the activity controller once it offers the choice.
+    // The login offer the activity controller chooses.
     if (own && m_firstEntry && HVRGlobalData::shared()->publishRegion != "common" && !guide->isInNewGuide())
-        noteLater("getLoginShowDlg");
+        openLoginOffer(HVRActivityController::getInstance()->getLoginShowDlg());
     if (m_firstEntry) {
         if (guide->getCurrentId() == "4070100") hideFlag();
         else showFlag();

@@ -226,7 +226,7 @@ void HVRSacrificeDlg::refreashData(Ref* object) {
     refresh();
     if (HVRFBUtilies::fbIsLogin() && m_multiple > 4)
         HVRActivityController::getInstance()->facebookPostMethod(m_multiple == 10 ? "wishing_ten" : "wishing_five",
-                                                                 std::to_string(m_multiple));
+                                                                 {std::to_string(m_multiple)});
 }
 
 void HVRSacrificeDlg::endHintAnim1() {

@@ -875,7 +875,7 @@ namespace {
 
 // The first active alliance ruin activity of the activity list; null when none.
 HVRActivityEventObj* allianceRuinActivity() {
-    Array* list = HVRActivityController::getInstance()->getActivityList();
+    Array* list = HVRActivityController::getInstance()->eventList.get();
     if (!list) return nullptr;
     for (Ref* entry : *list)
         if (auto* event = dynamic_cast<HVRActivityEventObj*>(entry))

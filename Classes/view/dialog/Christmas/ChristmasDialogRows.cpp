@@ -12,4 +12,5 @@ using hvr_dialog_rows::standIn;
 void christmasDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
+    entries.push_back(standIn("ChristmasDailyRwdView", "the seven-day sign-in"));
 }

@@ -198,7 +198,7 @@ void HVRAchievementCell::onRewardClick(Ref*, Control::EventType) {
         if (number < range.first || number > range.last) continue;
         const std::string para = R::getString(H::dbItem(id), "para1");
         HVRActivityController::getInstance()->facebookPostMethod(
-                "achievement", std::string(range.medal) + "," + std::to_string(level) + "," + para);
+                "achievement", {std::string(range.medal), std::to_string(level), para});
         break;
     }
 }

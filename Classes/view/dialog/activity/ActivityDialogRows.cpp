@@ -75,6 +75,9 @@ void activityDialogRows(HVRDialogRows& rows) {
     // What a tile ring's button opens, with the arguments the ring gives.
     entries.push_back({"ActivityHistoryView", ActivityHistoryView::kLayout, "", Kind::Dialog,
                        [] { return ActivityHistoryView::create(2); }, ""});
+    // What the event controllers open by name.
+    entries.push_back(standIn("ActivityListView", "the activity centre"));
+    entries.push_back(standIn("DailyRwdView", "the port's sign-in calendar"));
 
     using R = HVRDictReader;
     rows.makers.insert({

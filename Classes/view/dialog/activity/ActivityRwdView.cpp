@@ -11,7 +11,7 @@ ActivityRwdView* ActivityRwdView::create(HVRActivityEventObj* event) {
 }
 
 ActivityRwdView* ActivityRwdView::createByActId(const std::string& id) {
-    Array* list = HVRActivityController::getInstance()->getActivityList();
+    Array* list = HVRActivityController::getInstance()->eventList.get();
     if (!list) return nullptr;
     for (Ref* object : *list) {
         auto* event = dynamic_cast<HVRActivityEventObj*>(object);

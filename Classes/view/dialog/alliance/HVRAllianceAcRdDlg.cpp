@@ -97,7 +97,7 @@ bool HVRAllianceAcRdDlg::init() {
     if (m_allianceBtn) setButtonTitle(m_allianceBtn.get(), text("133086").c_str());
     schedule([this](float dt) { scheduleHandle(dt); }, 1.0f, "siege-reward-tick");
     scheduleHandle(0);
-    Array* allianceRanks = activities()->getSiegeAllianceRankRewards();
+    Array* allianceRanks = activities()->allianceKillRewards.get();
     if (allianceRanks && allianceRanks->count() == 0) {
         auto* command = new MonsterSiegeRewardInfoCommand();
         command->setSuccessCallback(CallFuncO::create(this, &HVRAllianceAcRdDlg::callBack, nullptr));
@@ -217,7 +217,7 @@ void HVRAllianceAcRdDlg::showGoals() {
     setLabelText(m_tipTxt3.get(), text("133008") + " " + CC_CMDITOA(info.allKill));
     setLabelText(m_tipTxt4.get(), "");
     int y = 60;
-    for (Ref* object : *activities()->getSiegeGoalRewards()) {
+    for (Ref* object : *activities()->goalRewards.get()) {
         auto* goal = dynamic_cast<Dictionary*>(object);
         if (!goal) continue;
         const int memberKill = R::getInt(goal, "memberKill");
@@ -272,7 +272,7 @@ void HVRAllianceAcRdDlg::showRanking(int tab) {
     setLabelText(m_tipTxt3.get(), rankText);
     setLabelText(m_tipTxt4.get(), "");
     int y = 60;
-    Array* table = alliance ? activities()->getSiegeAllianceRankRewards() : activities()->getSiegeMemberRankRewards();
+    Array* table = alliance ? activities()->allianceKillRewards.get() : activities()->memberKillRewards.get();
     if (Dictionary* first = firstEntry(table)) {
         addLabel(text(alliance ? "133009" : "133011") + " " + std::to_string(R::getInt(first, "rank") + 1), Vec2(0, 60),
                  kHeading);

@@ -1,0 +1,15 @@
+#pragma once
+
+// Notification names of the event controllers.
+namespace notice {
+constexpr char kActivityNumChange[] = "activityNumChange";           ///< the server activities changed
+constexpr char kActivityScoreChange[] = "activityScoreChange";       ///< an activity's score changed
+constexpr char kPortTimeExchange[] = "port.time.exchange";           ///< the online-time data changed
+constexpr char kPortDataInit[] = "port.data.init";                   ///< online-time data for the port dialog (int 1)
+constexpr char kPortLoginRdEnd[] = "port.loginRd.end";               ///< a sign-in claim ended (int: day)
+constexpr char kPortVipLoginRdEnd[] = "port.vip.loginRd.end";        ///< a VIP sign-in claim ended (int: day)
+constexpr char kCompTimeForPalyRefresh[] = "comp.time.for.paly.refresh";  ///< the task states changed
+constexpr char kChristmasLoginRdEnd[] = "christmas.loginRd.end";     ///< a log-in claim ended (int: day)
+constexpr char kChristmasSnowEnd[] = "christmas.snow.end";           ///< a snowball reply arrived
+constexpr char kChristmasScoksExchange[] = "christmas.scoks.exchange";  ///< the socks exchange changed
+}  // namespace notice
