@@ -43,6 +43,15 @@ void eachDict(const Array* list, Apply apply) {
     }
 }
 
+// The affairs of a push's "affairs" list; null, with nothing added, for no message or no list.
+HVRAffairsController* addAffairs(const Dictionary* message, Dictionary* params) {
+    Array* affairs = message ? R::findArray(params, "affairs") : nullptr;
+    if (!affairs) return nullptr;
+    HVRAffairsController* controller = HVRAffairsController::getInstance();
+    controller->addAffairs(affairs);
+    return controller;
+}
+
 void post(const char* name) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name); }
 
 }  // namespace
@@ -89,26 +98,19 @@ void WorldActivityPush::handleResponse(Dictionary* message) {
 }
 
 void AffairsPush::handleResponse(Dictionary* message) {
-    if (!message) return;
     Dictionary* params = paramsOf(message);
-    Array* affairs = R::findArray(params, "affairs");
-    if (!affairs) return;
-    HVRAffairsController* controller = HVRAffairsController::getInstance();
-    controller->addAffairs(affairs);
+    HVRAffairsController* controller = addAffairs(message, params);
     const Dictionary* value = R::findDict(params, "affairsValue");
-    if (!value) return;
+    if (!controller || !value) return;
     if (R::hasNumber(value, "people")) controller->setPeople(R::getInt(value, "people"));
     controller->setRefreshTime(secondsOf(value, "time"), 1);
     if (R::hasValue(value, "reward")) controller->reward = R::getString(value, "reward");
 }
 
 void LeagueAffairsPush::handleResponse(Dictionary* message) {
-    if (!message) return;
     Dictionary* params = paramsOf(message);
-    Array* affairs = R::findArray(params, "affairs");
-    if (!affairs) return;
-    HVRAffairsController* controller = HVRAffairsController::getInstance();
-    controller->addAffairs(affairs);
+    HVRAffairsController* controller = addAffairs(message, params);
+    if (!controller) return;
     controller->setRefreshTime(secondsOf(params, "league"), 2);
     HVRQueueController::getInstance()->initQueueData(params);
 }
