@@ -518,6 +518,8 @@ void runAccount(DevServer& server, float interval);
 void runWorkshop(DevServer& server, float interval, bool verbose);
 // The quest dialog, a claim and the day's activity (QuestRun.cpp).
 void runQuests(DevServer& server, float interval, bool verbose);
+// The events: the login's lists and pay-back tier, a score push and the sign-in (EventsRun.cpp).
+void runEvents(DevServer& server, float interval, bool verbose);
 // The hero screen, a forge, a break-all and a combine (ForgeRun.cpp).
 void runForge(DevServer& server, float interval, bool verbose);
 // A system mail and two announcements opened, filled and collected against the development
@@ -751,6 +753,8 @@ std::vector<Area> cityAreas() {
          {{"pieces, views, a piece made and one put on",
            [](DemoContext& c) { runWorkshop(c.server, c.interval, g_verbose); }}}},
         {"quests", {{"quest dialog, a claim and the day's activity", [](DemoContext& c) { runQuests(c.server, c.interval, g_verbose); }}}},
+        {"events",
+         {{"lists, pay-back tier, score push and sign-in", [](DemoContext& c) { runEvents(c.server, c.interval, g_verbose); }}}},
     };
 }
 

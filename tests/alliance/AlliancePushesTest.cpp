@@ -165,11 +165,12 @@ TEST_F(AlliancePushesTest, JoiningTakesTheAllianceAndTellsTheChat) {
     EXPECT_EQ(data()->playerInfo.allianceInfo.name, "Wolves");
     EXPECT_EQ(askedNotices(), std::vector<std::string>({"showAllianceConfirm Welcome to Wolves"}));
     EXPECT_EQ(notices.asked[0].okTitle, "OK");
-    EXPECT_EQ(HVRActivityController::getInstance()->getLastSocialPost(), "join_alliance Wolves");
     EXPECT_EQ(data()->playerInfo.thismonthsigndays, "1,2");
     EXPECT_EQ(data()->playerInfo.currentday, 3);
     EXPECT_EQ(data()->playerInfo.alsignrewardlog, "r");
-    const std::vector<std::string> told = callsOf(takeHostCalls(), "setPlayerAllianceInfo");
+    const std::vector<std::string> calls = takeHostCalls();
+    EXPECT_TRUE(callsOf(calls, "facebookPostMethod").empty()) << "not logged in to the social network: no post";
+    const std::vector<std::string> told = callsOf(calls, "setPlayerAllianceInfo");
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back().rfind("setPlayerAllianceInfo|WLF|a7|2|", 0), 0u) << told.back();
 }

@@ -149,7 +149,7 @@ TEST_F(AllianceContributionTest, AClaimWaitsForItsReplyAndTheBadgeNeverGoesBelow
     EXPECT_FALSE(cell->getClaimedMark(0)->getChildren().empty());
     EXPECT_EQ(contri().allianceContributionRewardNum, 0);
     EXPECT_EQ(posts.count(notice::kAllianceHelpNumChange), 1);
-    EXPECT_EQ(PortActController::getInstance()->rewardReplies().size(), 1u);
+    EXPECT_EQ(posts.count(notice::kNewTimeRwdEnd), 1) << "the port took the reply";
 
     // The reward show's reply of the same claim: the badge stays at 0; a state that is none of the
     // three keeps the last one.

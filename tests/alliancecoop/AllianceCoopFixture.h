@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ext/HVRCityNotifications.h"
 #include "alliance/AllianceFixture.h"
 #include "command/CommandBase.h"
 #include "command/NetResult.h"
@@ -21,6 +22,7 @@ protected:
         loadLocalTables(texts.c_str(), kAllianceDatabase);
         posts.observe(notice::kUpdateAllianceHelpData);
         posts.observe(notice::kUpdateItemOrClose);
+        posts.observe(notice::kNewTimeRwdEnd);
     }
     void TearDown() override {
         dialogs()->removeAllDialog();

@@ -87,7 +87,7 @@ TEST_F(AllianceSignBoxesTest, AClaimWaitsForItsReplyThenMarksTheBoxAndPutsTheRem
     EXPECT_TRUE(cell->getRewardButton(2)->isEnabled());
     EXPECT_EQ(own().allianceWageNum, 0);
     EXPECT_EQ(posts.count(notice::kAllianceHelpNumChange), 1);
-    EXPECT_EQ(PortActController::getInstance()->rewardReplies().size(), 1u);
+    EXPECT_EQ(posts.count(notice::kNewTimeRwdEnd), 1) << "the port took the reply";
 
     // A second reply (the reward show's) does not take the count below 0.
     cell->updateData(NetResult::createWithSuccess(dict({{"alsignrewardlog", "10_A1,5_A1"}})));

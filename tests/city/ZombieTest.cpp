@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRCityNotifications.h"
 #include "city/CityFixture.h"
 #include "command/RewardCommands.h"
 #include "controller/HVRZombieConfig.h"
@@ -595,6 +596,7 @@ TEST_F(ZombieTest, TheRewardReplyRaisesTheCountOfTheSlotItPaid) {
         data()->playerInfo.gold = 100;
         data()->resources.wood = 0;
         PortActController::purgeData();
+        PostLog cargoEnds({notice::kNewTimeRwdEnd});
         const int postsBefore = posts.count(notice::kCityResourcesUpdate);
         auto* command = new ZombieClickRewardCommand(0, 7, 3);
         EXPECT_TRUE(command->handleRecieve(cityDict({{"cmd", "zombie.event"}, {"params", c.params}}))) << c.what;
@@ -602,7 +604,7 @@ TEST_F(ZombieTest, TheRewardReplyRaisesTheCountOfTheSlotItPaid) {
         EXPECT_EQ(countTexts(), c.counts) << c.what;
         EXPECT_EQ(data()->playerInfo.gold, c.gold) << c.what;
         EXPECT_EQ(data()->resources.wood, c.wood) << c.what;
-        EXPECT_EQ(PortActController::getInstance()->rewardReplies().size(), c.portRewards) << c.what;
+        EXPECT_EQ(static_cast<size_t>(cargoEnds.count(notice::kNewTimeRwdEnd)), c.portRewards) << c.what;
         EXPECT_EQ(posts.count(notice::kCityResourcesUpdate) > postsBefore, c.resourcesPosted) << c.what;
         EXPECT_TRUE(notices().empty()) << c.what;
     }

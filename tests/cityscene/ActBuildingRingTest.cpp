@@ -14,6 +14,7 @@
 #include "model/HVRMonthCardInfo.h"
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRActBuildingBtnMenu.h"
+#include "support/QueuedCommands.h"
 #include "support/HintCards.h"
 #include "view/dialog/Lottery/LotteryAct2View.h"
 #include "view/dialog/Lottery/LotteryActView.h"
@@ -113,7 +114,7 @@ TEST_F(ActBuildingRingTest, TheHarbourShipPutsMonthCardAndSignInByTheRewardAndTh
         SCOPED_TRACE(c.name);
         data()->monthCards.clear();
         if (c.owned) ownMonthCard(c.ready);
-        PortActController::getInstance()->signedToday = c.signedToday;
+        PortActController::getInstance()->isValid = c.signedToday ? 1 : 0;
         ring->onShow(HVRActBuilding::kHarbourShip);
         EXPECT_EQ(placement(), c.expected);
         EXPECT_EQ(ring->getTitle()->getString(), "Ship");
@@ -124,7 +125,7 @@ TEST_F(ActBuildingRingTest, TheHarbourShipPutsMonthCardAndSignInByTheRewardAndTh
 
 TEST_F(ActBuildingRingTest, ButtonFourOfTheHarbourShipOpensTheMonthCard) {
     ownMonthCard(true);
-    PortActController::getInstance()->signedToday = true;
+    PortActController::getInstance()->isValid = 1;
     ring->onShow(HVRActBuilding::kHarbourShip);
     ring->onBtn4Click(ring->getButton(4), Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_NE(dynamic_cast<HVRMonthCardDlg*>(dialogs()->getCurrentDialog()), nullptr);
@@ -133,11 +134,11 @@ TEST_F(ActBuildingRingTest, ButtonFourOfTheHarbourShipOpensTheMonthCard) {
     // While a dialog is open the sign-in opens nothing.
     ring->onShow(HVRActBuilding::kHarbourShip);
     ring->onBtn2Click(ring->getButton(2), Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(PortActController::getInstance()->dailySignRequests, 0);
+    EXPECT_EQ(queuedCommands("signIn.info"), 0);
     dialogs()->removeAllDialog();
     ring->onShow(HVRActBuilding::kHarbourShip);
     ring->onBtn2Click(ring->getButton(2), Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(PortActController::getInstance()->dailySignRequests, 1);
+    EXPECT_EQ(queuedCommands("signIn.info"), 1);
 }
 
 TEST_F(ActBuildingRingTest, TheHarbourBuildingShowsSignInAndMonthCard) {

@@ -18,6 +18,8 @@
 #include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRActBuildingBtnMenu.h"
 #include "scene/battle/HVRFirstBattle.h"
+#include "support/QueuedCommands.h"
+#include "controller/HVRNetController.h"
 #include "support/HintCards.h"
 #include "view/dialog/activity/HVROpenTileDlg.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
@@ -90,6 +92,26 @@ protected:
     HVRSafeObject<SpriteBatchNode> batch;
     int mainLevel = 5;
 };
+
+// Events as the activity controller lists them (views make them by hand the same way).
+struct ListedEvent {
+    const char* id;
+    int type;
+    int startTime;
+    int endTime;
+};
+void listEvents(std::initializer_list<ListedEvent> events) {
+    engine::Array* list = engine::Array::create();
+    for (const ListedEvent& listed : events) {
+        HVRActivityEventObj* event = HVRActivityEventObj::create();
+        event->id = listed.id;
+        event->type = listed.type;
+        event->startTime = listed.startTime;
+        event->endTime = listed.endTime;
+        list->addObject(event);
+    }
+    HVRActivityController::getInstance()->eventList = list;
+}
 
 TEST_F(ActBuildingTest, PlacingMovesTheLayoutSpritesIntoTheBatchAndTheOverlaysOntoTheLayer) {
     struct Case {
@@ -179,7 +201,7 @@ TEST_F(ActBuildingTest, EveryTapOnTheHarbourIsHandledNotEveryOther) {
     for (int n = 1; n <= 3; ++n) {
         tap(harbour);
         wait(0.5f);
-        EXPECT_EQ(PortActController::getInstance()->dailySignRequests, n) << "tap " << n;
+        EXPECT_EQ(queuedCommands("signIn.info"), n) << "tap " << n;
         EXPECT_TRUE(harbour->isTapArmed()) << "tap " << n;
     }
 }
@@ -267,7 +289,7 @@ protected:
         for (const char* key : {HVRActBuilding::kCargoClickPlayKey, HVRActBuilding::kCargoHaveClickPlayKey})
             UserDefault::getInstance()->setBoolForKey(key, false);
         UserDefault::getInstance()->setIntegerForKey(HVRActBuilding::kCargoClickPlayNumKey, 0);
-        PortActController::getInstance()->canReward = true;
+        PortActController::getInstance()->cargoOn = true;
     }
     static void rewardAt(int seconds) { PortActController::getInstance()->cargoRewardTime = seconds; }
     static int now() { return data()->getTimeStamp(); }
@@ -289,7 +311,7 @@ TEST_F(CargoShipTest, ARewardTimeEqualToNowAddsTheBubbleInThatSecond) {
     EXPECT_FALSE(ship->getInfoNode()->isVisible());
     ASSERT_NE(ship->getRewardBtn(), nullptr) << "the play bubble";
     EXPECT_TRUE(ship->getTopNode()->isVisible());
-    EXPECT_EQ(PortActController::getInstance()->cargoPushes, 1);
+    EXPECT_TRUE(PortActController::getInstance()->isCanRwd());
 }
 
 TEST_F(CargoShipTest, WatchingTheCartoonStoresTheFlagsAndOffersTheReward) {
@@ -359,7 +381,7 @@ TEST_F(CargoShipTest, TheFourthCartoonStartsInItsSecondForm) {
 
 TEST_F(CargoShipTest, AStoredWatchedFlagGivesNoRewardTheServerDoesNotOffer) {
     UserDefault::getInstance()->setBoolForKey(HVRActBuilding::kCargoClickPlayKey, true);
-    PortActController::getInstance()->canReward = false;
+    PortActController::getInstance()->cargoOn = false;
     rewardAt(now() - 1);
     HVRActBuilding* ship = place(HVRActBuilding::kCargoShip);
     ASSERT_NE(ship, nullptr);
@@ -388,10 +410,7 @@ TEST_F(ActBuildingTest, TheAllianceRewardsWinTheActivityBubbleAndOpenTheirSignIn
         const char* picture;
         int tab;
     };
-    auto* list = cityDict({{"list", nlohmann::json::array({{{"id", "2001"}, {"type", "9"},
-                                                            {"startTime", ms(kNow - 10)},
-                                                            {"endTime", ms(kNow + 100)}}})}});
-    HVRActivityController::getInstance()->paraseEventObj(dynamic_cast<Array*>(list->objectForKey("list")));
+    listEvents({{"2001", 9, kNow - 10, kNow + 100}});
     for (const Case& c : {Case{1, 1, 1, "chuqin.png", 0}, Case{0, 2, 1, "huoyue.png", 1},
                           Case{0, 0, 3, "gongxian.png", 2}}) {
         SCOPED_TRACE(c.picture);
@@ -416,10 +435,7 @@ TEST_F(ActBuildingTest, TheAllianceRewardsWinTheActivityBubbleAndOpenTheirSignIn
 }
 
 TEST_F(ActBuildingTest, TheActivityCentreShowsNoBubbleForEvent1001Alone) {
-    auto* list = cityDict({{"list", nlohmann::json::array({{{"id", "1001"}, {"type", "9"},
-                                                            {"startTime", ms(kNow - 10)},
-                                                            {"endTime", ms(kNow + 100)}}})}});
-    HVRActivityController::getInstance()->paraseEventObj(dynamic_cast<Array*>(list->objectForKey("list")));
+    listEvents({{"1001", 9, kNow - 10, kNow + 100}});
     HVRActBuilding* centre = place(HVRActBuilding::kActivityCentre);
     ASSERT_NE(centre, nullptr);
     centre->refreshHD(1);
@@ -433,7 +449,7 @@ TEST_F(ActBuildingTest, TheHarbourBubbleFollowsTheMonthCardAndTheSignIn) {
     ASSERT_NE(harbour->getHarbourBubble(), nullptr);
     EXPECT_EQ(harbour->getHarbourBubble()->getTag(), HVRActBuilding::kSignInBubbleTag);
     EXPECT_EQ(harbour->getHarbourBubble()->getParent(), harbour->getTopNode());
-    PortActController::getInstance()->signedToday = true;
+    PortActController::getInstance()->isValid = 1;
     harbour->refreshFeiTing(1);
     EXPECT_EQ(harbour->getHarbourBubble(), nullptr) << "signed and no month-card reward";
 }
@@ -474,14 +490,7 @@ TEST_F(ActBuildingTest, TheGoldMineAtWorkShowsItsProgressAndCountdown) {
 namespace {
 
 TEST_F(ActBuildingTest, TheActivityCentreCyclesItsRunningEventsAboutEverySixSeconds) {
-    auto* list = cityDict({{"list", nlohmann::json::array({{{"id", "2001"}, {"type", "9"},
-                                                            {"startTime", ms(kNow - 10)}, {"endTime", ms(kNow + 100)}},
-                                                           {{"id", "2002"}, {"type", "4"},
-                                                            {"startTime", ms(kNow - 10)}, {"endTime", ms(kNow + 100)}},
-                                                           {{"id", "2003"}, {"type", "9"},
-                                                            {"startTime", ms(kNow + 10)},
-                                                            {"endTime", ms(kNow + 100)}}})}});
-    HVRActivityController::getInstance()->paraseEventObj(dynamic_cast<Array*>(list->objectForKey("list")));
+    listEvents({{"2001", 9, kNow - 10, kNow + 100}, {"2002", 4, kNow - 10, kNow + 100}, {"2003", 9, kNow + 10, kNow + 100}});
     HVRActBuilding* centre = place(HVRActBuilding::kActivityCentre);
     ASSERT_NE(centre, nullptr);
     std::vector<bool> shown;
@@ -500,7 +509,7 @@ TEST_F(ActBuildingTest, TheActivityCentreCyclesItsRunningEventsAboutEverySixSeco
 }
 
 TEST_F(ActBuildingTest, TheTimedRewardEndRemovesTheBubbleWhileTheBuildingIsOnScreen) {
-    PortActController::getInstance()->canReward = true;
+    PortActController::getInstance()->cargoOn = true;
     PortActController::getInstance()->cargoRewardTime = data()->getTimeStamp();
     HVRActBuilding* ship = place(HVRActBuilding::kCargoShip);
     ASSERT_NE(ship, nullptr);
@@ -578,18 +587,21 @@ TEST_F(ActBuildingTest, TheHarbourTapClaimsTheMonthCardSignsInOrOpensItsRing) {
                           Case{"no bubble", true, false, false, 0, false, true}}) {
         SCOPED_TRACE(c.name);
         PortActController::purgeData();
+        HVRNetController::purgeShared();  // no sign-in request of the last case waits
         data()->monthCards.clear();
         if (c.rewardReady)
             data()->monthCards["card"] = HVRMonthCardInfo::create(cityDict(
                 {{"itemId", "card"}, {"available", "1"}, {"count", "30"}, {"times", "1"}, {"accepted", "0"}}));
-        HVRActivityController::getInstance()->setShowMonthCard(2, c.monthCardShown);
+        HVRGlobalData::shared()->monthCardSwitches[1] = c.monthCardShown;
+        if (data()->monthCards.empty())  // the port's entry needs a card to show
+            data()->monthCards["card"] = HVRMonthCardInfo::create(cityDict({{"itemId", "card"}, {"available", "0"}}));
         city->getActBuildingBtnMenu()->setVisible(false);
         HVRActBuilding* harbour = place(HVRActBuilding::kHarbour);
         ASSERT_NE(harbour, nullptr);
         if (c.bubble) harbour->refreshFeiTing(1);
         ASSERT_EQ(harbour->getHarbourBubble() != nullptr, c.bubble);
         harbour->onClickThis();
-        EXPECT_EQ(PortActController::getInstance()->dailySignRequests, c.signIns);
+        EXPECT_EQ(queuedCommands("signIn.info"), c.signIns);
         EXPECT_EQ(harbour->getHarbourBubble() != nullptr, c.bubbleAfter);
         EXPECT_EQ(city->getActBuildingBtnMenu()->isVisible(), c.ringShown);
         harbour->onBuildDelete();

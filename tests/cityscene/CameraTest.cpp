@@ -89,7 +89,8 @@ TEST_F(CityCameraTest, LeavingTheCitySavesItsViewAndTheNextCityStartsThereUnless
     EXPECT_FALSE(next->isFirstEntry());
     EXPECT_EQ(next->getMapLayer()->getPosition(), Vec2(static_cast<float>(city()->savedX), static_cast<float>(city()->savedY)));
 
-    PortActController::getInstance()->canReward = true;
+    PortActController::getInstance()->cargoOn = true;
+    PortActController::getInstance()->cargoRewardTime = 1;
     HVRBuildingScene* rewarded = HVRBuildingScene::create(1);
     EXPECT_EQ(rewarded->getMapLayer()->getPosition(), clamped(rewarded, Vec2(-2412, -1468)));
 }

@@ -202,9 +202,12 @@ TEST_F(CityFeaturesTest, EndedTimedTasksSendOneCommandPerRefresh) {
     data()->playerInfo.countryFlag = "FR";
     HVRCompTimeForPlayController* tasks = HVRCompTimeForPlayController::getInstance();
     const int now = data()->getTimeStamp();
-    tasks->setTask("t-1", now - 10, "act-1");
-    tasks->setTask("t-2", now + 1000, "act-2");
-    tasks->setTask("t-3", now - 5, "act-3");
+    tasks->taskInfoMap["t-1"].stopTime = now - 10;
+    tasks->actInfoMap["act-1"].taskIds.push_back("t-1");
+    tasks->taskInfoMap["t-2"].stopTime = now + 1000;
+    tasks->actInfoMap["act-2"].taskIds.push_back("t-2");
+    tasks->taskInfoMap["t-3"].stopTime = now - 5;
+    tasks->actInfoMap["act-3"].taskIds.push_back("t-3");
     tasks->getTaskTimer() = {"t-1", "t-2", "t-3"};
     HVRBuildingScene* city = enterCity();
     clearSent();

@@ -100,7 +100,7 @@ TEST_F(CityHeroesTest, TheTimersLineFollowsTheFirstHerosRecruitment) {
         {"recruited, finished", 3, 20, "Recruited"},
         {"a tap's line", 3, 0, "Tapped"},
     };
-    PortActController::getInstance()->signedToday = true;
+    PortActController::getInstance()->isValid = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data()->heroes.clear();
@@ -123,7 +123,7 @@ TEST_F(CityHeroesTest, TheTimersLineFollowsTheFirstHerosRecruitment) {
 }
 
 TEST_F(CityHeroesTest, TheAltarHerosTapOpensTheHeroScreenAndTheFirstHerosDoesNot) {
-    PortActController::getInstance()->signedToday = true;
+    PortActController::getInstance()->isValid = 1;
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     HVRBuildHero* first = HVRBuildHero::create(HVRBuildHero::kFirstPathHero);
     scene()->addChild(first);

@@ -13,6 +13,7 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/PortActController.h"
+#include "support/QueuedCommands.h"
 #include "view/dialog/city/HVRChangeCastleColorDlg.h"
 
 using namespace engine;
@@ -144,9 +145,10 @@ TEST_F(CityLeftoversTest, ThePickersColourTintsOnlyTheBuildingWithThatKey) {
 }
 
 TEST_F(CityLeftoversTest, TheLoadedCityAsksForTheLoginEventsAndTheFriendsGoldMine) {
-    const int events = HVRActivityController::getInstance()->getLoginEventRequests();
+    HVRActivityController::getInstance()->currentEvent.reset();  // the login data carried no score event
+    const int events = queuedCommands("score.login");
     HVRBuildingScene* city = enterCity();
-    EXPECT_EQ(HVRActivityController::getInstance()->getLoginEventRequests(), events + 1);
+    EXPECT_EQ(queuedCommands("score.login"), events + 1) << "the login data carried no score event";
     struct Case {
         bool on, loaded, idle;
         int requests, checks, waiting;
@@ -205,13 +207,13 @@ TEST_F(CityLeftoversTest, TheEventsLearnOfANewDayOnlyWhenTheyRememberedAnother) 
         SCOPED_TRACE(c.remembered);
         ChristmasActController* christmas = ChristmasActController::getInstance();
         PortActController* port = PortActController::getInstance();
-        christmas->rememberedDay = port->rememberedDay = c.remembered;
+        christmas->dayOfMonth = port->dayOfMonth = c.remembered;
         christmas->dayChanged = port->dayChanged = false;
         city->checkDayTime(false);
         EXPECT_EQ(christmas->dayChanged, c.changed);
         EXPECT_EQ(port->dayChanged, c.changed);
-        EXPECT_EQ(christmas->rememberedDay, today);
-        EXPECT_EQ(port->rememberedDay, today);
+        EXPECT_EQ(christmas->dayOfMonth, today);
+        EXPECT_EQ(port->dayOfMonth, today);
     }
 }
 

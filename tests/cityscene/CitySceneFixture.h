@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "controller/HVRActivityController.h"
 #include "Ext/HVRMathUtils.h"
 #include "city/CityFixture.h"
 #include "controller/HVRZombieConfig.h"
@@ -38,6 +39,10 @@ protected:
             writeLayout(layout);
         data()->setPlayerForce(1);
         data()->initFinished = true;
+        // The login data carried a score event, so the city asks the server for none.
+        engine::Array* ranks = engine::Array::create();
+        ranks->addObject(engine::Dictionary::create());
+        HVRActivityController::getInstance()->currentEvent.setRankReward(ranks);
     }
 
     // A building layout: a touch area of 300 by 200 at (0, 0) and a sprite layer of two sprites.

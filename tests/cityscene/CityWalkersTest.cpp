@@ -11,6 +11,7 @@
 #include "scene/building/HVRKugong.h"
 #include "scene/building/HVRPerson.h"
 #include "scene/building/HVRTalkTip.h"
+#include "support/QueuedCommands.h"
 #include "Ext/GUI/HVRLabel.h"
 
 using namespace engine;
@@ -132,7 +133,7 @@ TEST_F(CityWalkersTest, PointTextsReadAsWholeNumbers) {
 TEST_F(CityWalkersTest, TheHeroSaysASignInLineUntilSignedInAndHidesAnEmptyList) {
     HVRBuildHero* hero = HVRBuildHero::create(HVRBuildHero::kFirstPathHero);
     scene()->addChild(hero);
-    PortActController::getInstance()->signedToday = false;
+    PortActController::getInstance()->isValid = 0;
     hero->talk(20);
     ASSERT_NE(hero->getTalkBubble(), nullptr);
     EXPECT_TRUE(hero->getTalkBubble()->isVisible());
@@ -142,9 +143,9 @@ TEST_F(CityWalkersTest, TheHeroSaysASignInLineUntilSignedInAndHidesAnEmptyList) 
     EXPECT_FALSE(hero->getTalkBubble()->isVisible()) << "hidden after 5 s";
 
     hero->onClick();
-    EXPECT_EQ(PortActController::getInstance()->dailySignRequests, 1) << "the tap opens the sign-in";
+    EXPECT_EQ(queuedCommands("signIn.info"), 1) << "the tap opens the sign-in";
 
-    PortActController::getInstance()->signedToday = true;
+    PortActController::getInstance()->isValid = 1;
     hero->talk(20);
     EXPECT_FALSE(hero->getTalkBubble()->isVisible()) << "an empty list";
     hero->onClick();
@@ -212,14 +213,12 @@ TEST_F(CityWalkersTest, AWalkerAsksTheTalkTipWhileAnEventRunsUntilToldToStop) {
     SpriteBatchNode* batch = batchOnScene();
     struct Case {
         const char* name;
-        bool eventOpen;
         int mainLevel;
         bool talks;
-    } cases[] = {{"event running", true, 3, true}, {"no event", false, 3, false}, {"main level 2", true, 2, false}};
+    } cases[] = {{"event running", 3, true}, {"main level 2", 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         posts.names.clear();
-        HVRActivityController::getInstance()->setActivityOpen(c.eventOpen);
         putBuilding(400000, 0, c.mainLevel, "main");
         HVRPerson* walker = HVRPerson::create(0, 0, batch, 1, {{1, 0}, {-1, 0}}, 1, true);
         scene()->addChild(walker);
@@ -360,7 +359,6 @@ TEST_F(CityWalkersTest, AnAnimalTakesItsSizeFromItsTouchAreaAndPutsItsPicturesIn
 TEST_F(CityWalkersTest, TheCitysTalkTipSpeaksOverATalkingWalkerUntilItsLinesRunOut) {
     putBuilding(400000, 0, 3, "main");
     data()->playerInfo.level = 5;
-    HVRActivityController::getInstance()->setActivityOpen(true);
     HVRBuildingScene* city = enterCity();
     HVRTalkTip* tip = city->getTalkTip();
     SpriteBatchNode* batch = batchOnScene();

@@ -338,13 +338,10 @@ TEST_F(SceneStructureTest, AnOpeningMainLevelRemakesTheAreaBuildingsItUnlocks) {
 
 TEST_F(SceneStructureTest, TheActivityCentreComesOnceWhenTheActivitiesOpen) {
     putBuilding(400000, 0, 3, "main");
-    // A visited city has no activity centre until the activities open.
+    // A visited city gets its activity centre when the score event arrives.
     city()->parseVisitInfo(cityDict({{"building", nlohmann::json::array()}}));
     HVRBuildingScene* visit = enterCity(10);
     HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
-    centre->postNotification("msg_init_activity_event");
-    EXPECT_EQ(visit->getFixedActBuilding(9990002), nullptr) << "activities closed";
-    HVRActivityController::getInstance()->setActivityOpen(true);
     centre->postNotification("msg_init_activity_event");
     HVRActBuilding* made = visit->getFixedActBuilding(9990002);
     ASSERT_NE(made, nullptr);
@@ -492,7 +489,6 @@ TEST_F(SceneStructureTest, ADestroyedCityShowsItsCrashViewOnTheRunningScene) {
 
 TEST_F(SceneStructureTest, LateSheetCallbacksAfterLeavingBuildNothing) {
     putBuilding(400000, 0, 3, "main");
-    HVRActivityController::getInstance()->setActivityOpen(true);
     // Sheets not loaded yet: their callbacks come after the scene has left.
     for (int sheet : {10, 13})
         SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("Imperial/Imperial_" + std::to_string(sheet) + ".plist");

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
+#include "controller/HVRSceneController.h"
 #include "controller/PortActController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGoldExchangeItem.h"
@@ -17,6 +22,31 @@
 using namespace engine;
 
 namespace {
+
+// The reward holders that flew over the pop-up level while it ran, in the order they appeared,
+// each kept so that no later holder takes its place.
+class FlightWatch {
+public:
+    // Steps frames of 1/60 s with the fixture's stepper.
+    template <typename Step>
+    void run(Step step, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+            step();
+            engine::Node* level = HVRSceneController::getInstance()->getLevelNode(4);
+            if (!level) continue;
+            for (engine::Node* child : level->getChildren())
+                if (child->getLocalZOrder() == 1 && std::find(seen.begin(), seen.end(), child) == seen.end())
+                    seen.emplace_back(child);
+        }
+    }
+    // The "+ n" label of a holder; empty without one.
+    static std::string amountOf(engine::Node* holder) {
+        for (engine::Node* part : holder->getChildren())
+            if (auto* label = dynamic_cast<HVRLabel*>(part)) return label->getString();
+        return "";
+    }
+    std::vector<HVRSafeObject<engine::Node>> seen;
+};
 
 class FreeListTest : public DialogTest {
 protected:
@@ -62,20 +92,16 @@ TEST_F(FreeListTest, GoldThenTheItemsReversedEachTickingOffInTurn) {
     EXPECT_EQ(list[0]->getNameLabel()->getString(), "1200 gold");
     EXPECT_FLOAT_EQ(dialog->getScrollView()->getContainerSize().height, 180) << "every row lies inside the content";
 
-    const auto& flights = PortActController::getInstance()->flownRewards();
-    const size_t before = flights.size();
-    run(0.45f);
+    FlightWatch flights;
+    flights.run([this] { step(1.0f / 60); }, 0.45f);
     EXPECT_FALSE(list[0]->getTick()->isVisible());
-    run(0.1f);
+    flights.run([this] { step(1.0f / 60); }, 0.1f);
     EXPECT_TRUE(list[0]->getTick()->isVisible());
     EXPECT_FALSE(list[1]->getTick()->isVisible());
-    run(0.5f);
+    flights.run([this] { step(1.0f / 60); }, 0.5f);
     for (RechargeLargeCell* row : list) EXPECT_TRUE(row->getTick()->isVisible());
-    ASSERT_EQ(flights.size(), before + 3);
-    Dictionary* first = dynamic_cast<Dictionary*>(flights[before + 1].rewards->objectAtIndex(0));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(HVRDictReader::getString(HVRDictReader::findDict(first, "value"), "itemId"), "1002");
-    EXPECT_EQ(HVRDictReader::getString(HVRDictReader::findDict(first, "value"), "number"), "5");
+    ASSERT_EQ(flights.seen.size(), 3u);
+    EXPECT_EQ(FlightWatch::amountOf(flights.seen[1].get()), "+ 5") << "the second row's five of item 1002";
 }
 
 TEST_F(FreeListTest, RowsFromIndexTwentyTickWithoutAFlight) {
@@ -85,12 +111,10 @@ TEST_F(FreeListTest, RowsFromIndexTwentyTickWithoutAFlight) {
     HVRFreeListDlg* dialog = open(9202);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(rows(dialog).size(), 23u);
-    const auto& flights = PortActController::getInstance()->flownRewards();
-    const size_t before = flights.size();
-    run(7);
+    FlightWatch flights;
+    flights.run([this] { step(1.0f / 60); }, 7);
     for (RechargeLargeCell* row : rows(dialog)) EXPECT_TRUE(row->getTick()->isVisible()) << row->getIndex();
-    ASSERT_EQ(flights.size(), before + 20);
-    EXPECT_EQ(flights.back().index, 19);
+    EXPECT_EQ(flights.seen.size(), 20u) << "rows from index 20 tick without a flight";
 }
 
 TEST_F(FreeListTest, AnUnknownOfferListsNothingAndTheSecondButtonNeedsAnotherSale) {

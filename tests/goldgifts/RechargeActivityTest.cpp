@@ -99,7 +99,7 @@ TEST_F(RechargeActivityTest, TheChoiceTakesTheBestRunningSaleOverTheMonthCard) {
         SCOPED_TRACE(c.name);
         HVRGlobalData::shared()->goldExchange.clear();
         HVRGlobalData::shared()->monthCards.clear();
-        HVRActivityController::getInstance()->setShowMonthCard(3, true);
+        HVRGlobalData::shared()->monthCardSwitches[2] = true;
         c.arrange();
         EXPECT_EQ(chosen(c.kind), c.expected);
         HVRGoldExchangeItem* offer = goldoffer::chooseOffer(c.kind);
@@ -110,7 +110,7 @@ TEST_F(RechargeActivityTest, TheChoiceTakesTheBestRunningSaleOverTheMonthCard) {
     HVRGlobalData::shared()->goldExchange.clear();
     addActOffer("9300", "5", 0, 0);
     addCard("9300", false);
-    HVRActivityController::getInstance()->setShowMonthCard(3, false);
+    HVRGlobalData::shared()->monthCardSwitches[2] = false;
     EXPECT_EQ(chosen(13), "") << "the card waits for its entry";
 }
 
@@ -162,7 +162,7 @@ TEST_F(RechargeActivityTest, TheBoxLayoutFollowsThePopupImage) {
 TEST_F(RechargeActivityTest, WithoutAnOfferNoBoxIsMadeAndTheCellIsEmpty) {
     addActOffer("9300", "5", 0, 0);
     addCard("9300", true);
-    HVRActivityController::getInstance()->setShowMonthCard(3, true);
+    HVRGlobalData::shared()->monthCardSwitches[2] = true;
     Node* host = Node::create();
     scene()->addChild(host);
     EXPECT_EQ(ActivityBox::create(13), nullptr);

@@ -175,11 +175,11 @@ TEST_F(MonthCardPanelTest, ThePopUpClosesTheNewestDialogOnATouchOutsideAndAfterI
 
 TEST_F(MonthCardPanelTest, TheCarouselPageOfTheCardTakesItsBuyButtonsRectangle) {
     addRecord(true);
-    HVRActivityController::getInstance()->setShowMonthCard(3, true);
+    HVRGlobalData::shared()->monthCardSwitches[2] = true;
     GoldExchangeAdvertisingCell* page = GoldExchangeAdvertisingCell::create(card);
     ASSERT_NE(page, nullptr);
     EXPECT_GT(page->getCostBtnRect().size.width, 0);
-    HVRActivityController::getInstance()->setShowMonthCard(3, false);
+    HVRGlobalData::shared()->monthCardSwitches[2] = false;
     page->setData(card);
     EXPECT_EQ(page->getCostBtnRect().size.width, 0) << "the card's entry switched off leaves the page empty";
     EXPECT_EQ(page->getChildrenCount(), 0u);

@@ -88,18 +88,19 @@ TEST_F(LoginStepsTest, PushRewardStepKeepsOnlyThePendingRewards) {
     HVRCommonUtils::initOperation(38, d);
     EXPECT_EQ(d->getReferenceCount(), references);
     const std::vector<HVRGCMRewardInfo>& rewards = HVRGCMRdController::getInstance()->getRewards();
-    ASSERT_EQ(rewards.size(), 2u);
+    ASSERT_EQ(rewards.size(), 1u) << "the list stops at its first entry that is no dictionary";
     EXPECT_EQ(rewards[0].actId, "a1");
     EXPECT_EQ(rewards[0].title, "T");
     EXPECT_EQ(rewards[0].contents, "C");
     EXPECT_EQ(rewards[0].reward, "gold,,5");
-    EXPECT_EQ(rewards[1].actId, "a2");
-    EXPECT_EQ(rewards[1].reward, "");
     EXPECT_EQ(posts.count(notice::kCityGcmRewardUpdate), 1);
-    // The list grows with each login; a data set without the key adds nothing.
+    // Each login's list replaces the last one's; a data set without the key leaves none.
+    HVRCommonUtils::initOperation(38, parseJson(R"({"pushActivity": [{"actId": "a2"}]})"));
+    ASSERT_EQ(HVRGCMRdController::getInstance()->getRewards().size(), 1u);
+    EXPECT_EQ(HVRGCMRdController::getInstance()->getRewards()[0].actId, "a2");
     HVRCommonUtils::initOperation(38, parseJson("{}"));
-    EXPECT_EQ(HVRGCMRdController::getInstance()->getRewards().size(), 2u);
-    EXPECT_EQ(posts.count(notice::kCityGcmRewardUpdate), 2);
+    EXPECT_TRUE(HVRGCMRdController::getInstance()->getRewards().empty());
+    EXPECT_EQ(posts.count(notice::kCityGcmRewardUpdate), 3);
 }
 
 // The definitions of the fixture's two quests.
@@ -330,8 +331,9 @@ TEST_F(LoginStepsTest, ResetEmptiesChatMailAndPortState) {
     ChatServiceTarvel::m_curSendChatIndex = 4;
     ChatServiceTarvel::m_curSendMailIndex = 2;
     HVRMailController::getInstance()->addMail(parseJson(R"({"uid": "m1"})"), false, false);
-    PortActController::getInstance()->dailyRewards[1] = "gold;10";
-    PortActController::getInstance()->timeRewards[2] = "food;5";
+    PortActController::getInstance()->endGetDailyRwdData(parseJson(R"({"loginReward": [{"day": "1"}]})"));
+    PortActController::getInstance()->timeExMap[2] = new TimeExInfo(nullptr, 2);
+    PortActController::getInstance()->timeExMap[2]->release();
 
     HVRCommonUtils::resetData(nullptr);
     EXPECT_TRUE(chat->kingdomMessages.empty());
@@ -341,8 +343,8 @@ TEST_F(LoginStepsTest, ResetEmptiesChatMailAndPortState) {
     EXPECT_EQ(ChatServiceTarvel::m_curSendChatIndex, 0);
     EXPECT_EQ(ChatServiceTarvel::m_curSendMailIndex, 0);
     EXPECT_EQ(data()->mails.size(), 0u);
-    EXPECT_TRUE(PortActController::getInstance()->dailyRewards.empty());
-    EXPECT_TRUE(PortActController::getInstance()->timeRewards.empty());
+    EXPECT_TRUE(PortActController::getInstance()->dailyRwdMap.empty());
+    EXPECT_TRUE(PortActController::getInstance()->timeExMap.empty());
     data()->initPending = false;
 }
 
@@ -361,10 +363,10 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(HVRChatController::getInstance()->getNoticeCharMax(), 120);
     EXPECT_EQ(HVRChatController::getInstance()->getNoticePrice(), 50);
     PortActController* port = PortActController::getInstance();
-    EXPECT_EQ(port->getTimeDiv(), (std::vector<int>{300, 900, 1800}));
+    EXPECT_EQ(port->timeDivs, (std::vector<int>{300, 900, 1800}));
     EXPECT_EQ(port->cargoRewardTime, 1700003600);
     EXPECT_EQ(port->cargoRewardInfo, "goods;200001;1");
-    EXPECT_TRUE(port->dailyRewardOpen);
+    EXPECT_TRUE(port->cargoOn);
     HVRLotteryController* lottery = HVRLotteryController::shared();
     EXPECT_EQ(lottery->getOpenFlag(), 1);
     EXPECT_EQ(lottery->getOpenFlag2(), 1);
@@ -379,7 +381,7 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_FLOAT_EQ(HVREQUMController::getInstance()->getChanceAbove(3), 8.f);  // "equip" "k2"
     EXPECT_FLOAT_EQ(HVREQUMController::getInstance()->getRankStep(1), 0.5f);     // "equip" "k9"
     EXPECT_EQ(HVRLuaController::getInstance()->getExchangeGifts().size(), 1u);
-    EXPECT_FALSE(RepayController::getInstance()->isTestInfo());
+    EXPECT_DOUBLE_EQ(RepayController::getInstance()->getEndTime(), 1700500000) << "\"repayinfo\" read";
     EXPECT_EQ(ChatServiceTarvel::m_autoTranslateWithGoogle, 1);
     HVRLuaController::getInstance()->initExchangeGiftInfo(nullptr);
     HVRAchievementController::getInstance()->setOpenFlag(0);
@@ -387,10 +389,10 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
 
     // Without the groups: the pay-back event without server data, the read-as-empty ones at 0.
     HVRCommonUtils::initConfigData(loadFixture("config-without-dataconfig.json"));
-    EXPECT_TRUE(RepayController::getInstance()->isTestInfo());
+    EXPECT_DOUBLE_EQ(RepayController::getInstance()->getEndTime(), 1700500000) << "no \"repayinfo\": nothing read";
     EXPECT_EQ(buildings->buildingBase[1], 0);
     EXPECT_EQ(HVRChatController::getInstance()->chatInterval, 0);
-    EXPECT_TRUE(port->getTimeDiv().empty());
+    EXPECT_TRUE(port->timeDivs.empty());
     EXPECT_EQ(lottery->getLotteryData()->count(), 0u);
     EXPECT_EQ(HVRDictReader::getInt(HVREquipmentController::getInstance()->getConfig(), "k1"), 0);
     EXPECT_EQ(HVRChatController::getInstance()->getNoticePrice(), 50);  // "notice" is tested: kept

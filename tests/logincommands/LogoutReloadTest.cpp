@@ -8,7 +8,9 @@
 #include "command/LoginCommands.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRChatController.h"
+#include "controller/HVRCompTimeForPlayController.h"
 #include "controller/HVRFoodShopController.h"
+#include "controller/HVRGCMRdController.h"
 #include "controller/HVRSceneController.h"
 #include "logincommands/LoginCommandsFixture.h"
 
@@ -110,12 +112,16 @@ TEST_F(LogoutReloadTest, ReplyWithZoneNameReloadsAfterTheCommandIsGone) {
 }
 
 TEST_F(LogoutReloadTest, ReloadEmptiesTheFeatureRecords) {
-    HVRActivityController::getInstance()->getScoreActivity().id = "score";
+    HVRActivityController::getInstance()->currentEvent.id = "score";
+    HVRGCMRdController::getInstance()->initGCMRewardData(makeReply({{"pushActivity", {{{"actId", "a1"}}}}}));
+    HVRCompTimeForPlayController::getInstance()->setTaskTimer("70011");
     HVRFoodShopController::getInstance()->endTime = 500;
     LogoutCommand::reloadLocally("hvr", true);
     step(0.03f);
     expectReloaded();
-    EXPECT_EQ(HVRActivityController::getInstance()->getScoreActivity().id, "");
+    EXPECT_EQ(HVRActivityController::getInstance()->currentEvent.id, "");
+    EXPECT_TRUE(HVRGCMRdController::getInstance()->gcmRewards.empty());
+    EXPECT_TRUE(HVRCompTimeForPlayController::getInstance()->taskTimer.empty());
     EXPECT_EQ(HVRFoodShopController::getInstance()->endTime, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "controller/HVRPayController.h"
 #include "controller/HVRRewardController.h"
 #include "logincommands/LoginCommandsFixture.h"
+#include "model/HVRActivityEventObj.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRGoldExchangeItem.h"
 #include "model/HVRMonthCardInfo.h"
@@ -40,14 +41,17 @@ protected:
     // below 0 stands for an entry that is no activity.
     static void setActivities(const std::vector<int>& types) {
         Array* list = Array::create();
-        for (size_t place = 0; place < types.size(); ++place)
-            if (types[place] >= 0)
-                list->addObject(makeReply({{"type", std::to_string(types[place])},
-                                           {"activityid", "act" + std::to_string(types[place]) + "-" + std::to_string(place)}}));
-        HVRActivityController* activities = HVRActivityController::getInstance();
-        activities->paraseEventObj(list);
-        for (size_t place = 0; place < types.size(); ++place)
-            if (types[place] < 0) activities->getActivityList()->insertObject(String::create("no activity"), place);
+        for (size_t place = 0; place < types.size(); ++place) {
+            if (types[place] < 0) {
+                list->addObject(String::create("no activity"));
+                continue;
+            }
+            HVRActivityEventObj* event = HVRActivityEventObj::create();
+            event->type = types[place];
+            event->activityid = "act" + std::to_string(types[place]) + "-" + std::to_string(place);
+            list->addObject(event);
+        }
+        HVRActivityController::getInstance()->monthCardEventList = list;
     }
     static void addCard(const std::string& itemId, bool bought, int times, int count, bool accepted) {
         HVRGlobalData::shared()->monthCards[itemId] = HVRMonthCardInfo::create(makeReply(

@@ -66,12 +66,10 @@ protected:
 };
 
 TEST_F(LuaControllerTest, ActivityViewsComeFromTheEntryScriptWithTheLastPairOfTheActivity) {
-    Dictionary* d = Dictionary::create();
-    d->setObject(String::create("7001"), "id");
-    d->setObject(String::create("6"), "type");
-    d->setObject(String::create("12"), "num");
-    HVRActivityEventObj* activity = HVRActivityEventObj::create();
-    activity->parse(d);
+    HVRActivityEventObj* activity = HVRActivityEventObj::create();  // as the views make one
+    activity->id = "7001";
+    activity->type = 6;
+    activity->num = "12";
     Node* view = lua->createActivityView(activity);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getTag(), 6001);
@@ -297,14 +295,13 @@ TEST_F(LuaControllerTest, ExchangeActivitiesAreAskedForInOneCommand) {
     Array* list = Array::create();
     for (const char* spec : {"7001:6:1", "7002:6:0", "7003:2:1", "7004:6:2"}) {
         std::string s = spec;
-        Dictionary* d = Dictionary::create();
-        d->setObject(String::create(s.substr(0, 4)), "id");
-        d->setObject(String::create(s.substr(5, 1)), "type");
-        d->setObject(String::create(s.substr(7, 1)), "exchange");
-        list->addObject(d);
+        HVRActivityEventObj* event = HVRActivityEventObj::create();
+        event->id = s.substr(0, 4);
+        event->type = std::stoi(s.substr(5, 1));
+        event->exchange = s.substr(7, 1);
+        list->addObject(event);
     }
-    HVRActivityController::getInstance()->paraseEventObj(list);
-    ASSERT_EQ(HVRActivityController::getInstance()->getActivityList()->count(), 4u);
+    HVRActivityController::getInstance()->eventList = list;
     const auto& queue = HVRNetController::shared()->getRequestQueue();
     const size_t before = queue.size();
     lua->getActExcData();

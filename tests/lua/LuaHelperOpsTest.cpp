@@ -4,6 +4,7 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRActivityController.h"
+#include "model/HVRActivityEventObj.h"
 #include "controller/HVRParticleController.h"
 #include "controller/SelfParticle.h"
 #include "controller/HVRToolController.h"
@@ -251,11 +252,12 @@ TEST_F(LuaHelperOpsTest, TheStoreTheContentsListAndTheRewardViewOpenFromLua) {
     installScript("helpers.lua", "main.lua");
     installCurrentPack();
     Array* events = Array::create();
-    Dictionary* event = Dictionary::create();
-    event->setObject(String::create("7001"), "id");
-    event->setObject(String::create("6"), "type");
+    HVRActivityEventObj* event = HVRActivityEventObj::create();  // a listed exchange event
+    event->id = "7001";
+    event->type = 6;
+    event->exchange = "0";
     events->addObject(event);
-    HVRActivityController::getInstance()->paraseEventObj(events);
+    HVRActivityController::getInstance()->eventList = events;
     const std::string open = "HVRLuaController:getInstance():showActRwdViewByActId('7001')";
     // Without the event's layout and pictures there is nothing to draw.
     ASSERT_EQ(runLua(open), "");

@@ -244,13 +244,11 @@ TEST_F(MailCommandsTest, ACollectedRewardIsGrantedAndTheAlreadyCollectedOneMarke
                                     {"hero_equip", {{{"uuid", "e1"}}, {{"uuid", "e2"}}, "bad"}},
                                     {"honor", "70"},
                                     {"alliancepoint", "30"}});
+    size_t flying = flyingRewards();
     sendAndSettle(new MailGetRewardCommand("r2", 2));
     EXPECT_EQ(sentParams("mail.reward")[1], (json{{"uid", "r2"}, {"type", 2}}));
     EXPECT_EQ(mail("r2")->rewardStatus, 1);
-    HVRGCMRdController* rewards = HVRGCMRdController::getInstance();
-    EXPECT_EQ(rewards->flownTools.size(), 1u);
-    EXPECT_EQ(rewards->appliedRewards.size(), 1u);
-    EXPECT_EQ(rewards->flownRewards.size(), 1u);
+    EXPECT_EQ(flyingRewards(), flying + 1) << "the goods fly; the reply names no resource to fly";
     EXPECT_EQ(HVREQUMController::getInstance()->getAllEquipmentsUUID(), (std::vector<std::string>{"e1", "e2"}));
     EXPECT_EQ(data()->playerInfo.allianceInfo.accPoint, 70);
     EXPECT_EQ(data()->playerInfo.allianceInfo.alliancepoint, 30);
@@ -258,8 +256,9 @@ TEST_F(MailCommandsTest, ACollectedRewardIsGrantedAndTheAlreadyCollectedOneMarke
 
     // A mail no longer held takes only the points.
     server.setReply("mail.reward", {{"goods", {{{"itemId", "200010"}}}}, {"honor", "71"}});
+    flying = flyingRewards();
     sendAndSettle(new MailGetRewardCommand("gone", 2));
-    EXPECT_EQ(rewards->flownTools.size(), 1u);
+    EXPECT_EQ(flyingRewards(), flying) << "nothing flies for a mail no longer held";
     EXPECT_EQ(data()->playerInfo.allianceInfo.accPoint, 71);
     EXPECT_EQ(posts.count(notice::kMailGetRewardRefresh), 2);
 }

@@ -19,6 +19,7 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVRGCMRdController.h"
+#include "controller/HVRSceneController.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRToolController.h"
 #include "controller/JNIScheduleObject.h"
@@ -50,6 +51,11 @@ inline const char* const kMailTexts =
 // with the mail box's texts, store and helpers fresh.
 class MailFixture : public ChatFixture {
 protected:
+    // The reward holders flying on the pop-up level.
+    static size_t flyingRewards() {
+        engine::Node* level = HVRSceneController::getInstance()->getLevelNode(4);
+        return level ? level->getChildren().size() : 0;
+    }
     MailFixture() : ChatFixture(kMailTexts) {}
     // With a text table of the suite's own.
     explicit MailFixture(const char* texts) : ChatFixture(texts) {}

@@ -239,6 +239,7 @@ TEST_F(MailStoreTest, TheBatchRewardCollectsOnlyWhatHasARewardLeft) {
     mails()->addToOpMails("gone", 1);
     mails()->addToOpMails("", 4);
     server.setReply("mail.reward.batch", {{"goods", {{{"itemId", "200010"}, {"count", "1"}}}}, {"honor", "9"}});
+    const size_t flying = flyingRewards();
     mails()->rewardAllOpMails();
     ASSERT_TRUE(waitFor("mail.reward.batch", 1));
     EXPECT_EQ(sentParams("mail.reward.batch")[0], (json{{"uids", "c,gone"}, {"types", "3"}}));
@@ -247,8 +248,7 @@ TEST_F(MailStoreTest, TheBatchRewardCollectsOnlyWhatHasARewardLeft) {
     EXPECT_EQ(mail("f")->rewardStatus, 1) << "a mail of the selected channel";
     EXPECT_EQ(mail("a")->rewardStatus, 0);
     EXPECT_EQ(data()->playerInfo.allianceInfo.accPoint, 9);
-    EXPECT_EQ(HVRGCMRdController::getInstance()->flownTools.size(), 1u);
-    EXPECT_EQ(HVRGCMRdController::getInstance()->appliedRewards.size(), 1u);
+    EXPECT_EQ(flyingRewards(), flying + 1) << "the goods fly; the reply names no resource to fly";
     EXPECT_TRUE(mails()->opMails.empty());
 }
 

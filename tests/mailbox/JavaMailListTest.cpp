@@ -164,16 +164,16 @@ TEST_F(JavaMailListTest, TheReturnFromJavaClosesTheKeptConversationAndFliesPendi
     EXPECT_EQ(posts.count(notice::kMailListChange), 1);
     EXPECT_EQ(posts.count(notice::kMailPersonChatChange), 1);
 
-    HVRGCMRdController* rewards = HVRGCMRdController::getInstance();
     mails()->pendingToolRewards->addObject(message(json{{"itemId", "200010"}, {"count", "2"}}));
     mails()->pendingResourceRewards->addObject(message(json{{"gold", "10"}}));
+    const size_t flying = flyingRewards();
     mails()->flyMutiMailReward();
-    EXPECT_EQ(rewards->flownTools.size(), 1u);
-    EXPECT_EQ(rewards->appliedRewards.size(), 1u);
+    EXPECT_EQ(flyingRewards(), flying + 2) << "the goods and the gold fly";
+    EXPECT_EQ(data()->playerInfo.gold, 10) << "the resource reply was applied";
     EXPECT_EQ(mails()->pendingToolRewards->count(), 0u);
     EXPECT_EQ(mails()->pendingResourceRewards->count(), 0u);
     mails()->flyMutiMailReward();
-    EXPECT_EQ(rewards->flownTools.size(), 1u) << "flown once";
+    EXPECT_EQ(flyingRewards(), flying + 2) << "flown once";
 }
 
 }  // namespace

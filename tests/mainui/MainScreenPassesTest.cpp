@@ -350,7 +350,7 @@ TEST_F(MainScreenSecondTest, TheOnlineRewardCountsDownThenGlows) {
     const int now = HVRGlobalData::shared()->getTimeStamp();
 
     gui->m_onlineRewardNode->setVisible(true);
-    port->onlineRewardTime = now + 65;
+    port->cargoRewardTime = now + 65;
     gui->onEnterFrame(1);
     const std::string countdown = gui->m_onlineLebal->getString();
     EXPECT_TRUE(countdown == CC_SECTOA(65) || countdown == CC_SECTOA(64)) << countdown;  // a second may tick
@@ -359,7 +359,7 @@ TEST_F(MainScreenSecondTest, TheOnlineRewardCountsDownThenGlows) {
     EXPECT_FALSE(shown(gui->m_onlineReward1.get()));
     EXPECT_EQ(gui->m_onlineRewardNode->getChildByTag(10086), nullptr);
 
-    port->onlineRewardTime = now - 1;
+    port->cargoRewardTime = now - 1;
     gui->onEnterFrame(1);
     gui->onEnterFrame(1);
     EXPECT_EQ(gui->m_onlineLebal->getString(), text("91000004"));
@@ -370,7 +370,7 @@ TEST_F(MainScreenSecondTest, TheOnlineRewardCountsDownThenGlows) {
     for (Node* child : gui->m_onlineRewardNode->getChildren()) holders += child->getTag() == 10086;
     EXPECT_EQ(holders, 1);  // made once
 
-    port->onlineRewardTime = 0;
+    port->cargoRewardTime = 0;
     gui->onEnterFrame(1);
     EXPECT_FALSE(shown(gui->m_onlineRewardNode.get()));
 }

@@ -285,14 +285,14 @@ TEST_F(SideEntriesTest, TheGiftEntryShowsForALiveSaleOrAnUnusedMonthCard) {
          [] {
              addOffer("c1", "5");
              addMonthCard("c1", false);
-             HVRActivityController::getInstance()->setShowMonthCard(3, true);
+             HVRGlobalData::shared()->monthCardSwitches[2] = true;
          },
          true},
         {"month card offer, card rewarding",
          [] {
              addOffer("c1", "5");
              addMonthCard("c1", true);
-             HVRActivityController::getInstance()->setShowMonthCard(3, true);
+             HVRGlobalData::shared()->monthCardSwitches[2] = true;
          },
          false},
         {"month card offer, entry 3 not shown",
@@ -304,7 +304,7 @@ TEST_F(SideEntriesTest, TheGiftEntryShowsForALiveSaleOrAnUnusedMonthCard) {
         {"month card offer without its card",
          [] {
              addOffer("c1", "5");
-             HVRActivityController::getInstance()->setShowMonthCard(3, true);
+             HVRGlobalData::shared()->monthCardSwitches[2] = true;
          },
          false},
         {"closed sale beside a month card",
@@ -312,7 +312,7 @@ TEST_F(SideEntriesTest, TheGiftEntryShowsForALiveSaleOrAnUnusedMonthCard) {
              addOffer("s1", "3")->popupImage = "close";
              addOffer("c1", "5");
              addMonthCard("c1", false);
-             HVRActivityController::getInstance()->setShowMonthCard(3, true);
+             HVRGlobalData::shared()->monthCardSwitches[2] = true;
          },
          true},
     };
@@ -323,7 +323,7 @@ TEST_F(SideEntriesTest, TheGiftEntryShowsForALiveSaleOrAnUnusedMonthCard) {
         SCOPED_TRACE(c.name);
         data()->goldExchange.clear();
         data()->monthCards.clear();
-        HVRActivityController::getInstance()->setShowMonthCard(3, false);
+        HVRGlobalData::shared()->monthCardSwitches[2] = false;
         c.arrange();
         gui->resetGoldActivityBox(nullptr);
         EXPECT_EQ(shown(entry), c.entry);

@@ -90,21 +90,21 @@ TEST_F(ActivityInfoTest, ActivitySectionLeavesTheGoldMineAloneWithoutItsKey) {
                                            {"mine", makeDict({{"m", "1"}})}}));
     EXPECT_EQ(HVRGoldMineController::getInstance()->getGoldMineData(), goldMine);
     HVRActivityController* activities = HVRActivityController::getInstance();
-    EXPECT_EQ(activities->getScoreActivity().id, "s1");
-    EXPECT_EQ(activities->getScoreActivity().curPhase, 2);
-    ASSERT_EQ(activities->getActivityList()->count(), 1u);
-    auto* entry = dynamic_cast<HVRActivityEventObj*>(activities->getActivityList()->objectAtIndex(0));
+    EXPECT_EQ(activities->currentEvent.id, "s1");
+    EXPECT_EQ(activities->currentEvent.curPhase, 3) << "phases count from 1";
+    ASSERT_EQ(activities->eventList->count(), 1u);
+    auto* entry = dynamic_cast<HVRActivityEventObj*>(activities->eventList->objectAtIndex(0));
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->type, 6);
+    EXPECT_EQ(entry->type, 1) << "the kind is the database's";
     EXPECT_EQ(entry->name, "Kill event");
     EXPECT_NE(HVRSocialController::getInstance()->getMineData(), nullptr);
 
     Dictionary* newMine = makeDict({{"k", "w"}});
     HVRCommonUtils::initActivity(makeDict({{"goldmine", newMine}}));
     EXPECT_EQ(HVRGoldMineController::getInstance()->getGoldMineData(), newMine);
-    // Missing sections read as empty ones.
-    EXPECT_EQ(activities->getScoreActivity().id, "");
-    EXPECT_EQ(activities->getActivityList()->count(), 0u);
+    // A missing event list empties the lists; a missing score event keeps the one there is.
+    EXPECT_EQ(activities->currentEvent.id, "s1");
+    EXPECT_EQ(activities->eventList->count(), 0u);
 }
 
 TEST_F(ActivityInfoTest, EventEntryToDictionary) {
@@ -119,34 +119,34 @@ TEST_F(ActivityInfoTest, EventEntryToDictionary) {
               (std::vector<std::string>{"name", "type", "startTime", "endTime", "id", "desc", "descDia", "desc_info",
                                         "sort", "activityid", "Advertise_pic", "exchange", "story", "num"}));
     EXPECT_EQ(dict->valueForKey("name")->getString(), "Kill event");
-    EXPECT_EQ(dict->valueForKey("type")->getString(), "2");
+    EXPECT_EQ(dict->valueForKey("type")->getString(), "1") << "the database's kind, not the server's";
     EXPECT_EQ(dict->valueForKey("startTime")->getString(), "3610");
-    EXPECT_EQ(dict->valueForKey("descDia")->getString(), "Kill zombies");
+    EXPECT_EQ(dict->valueForKey("descDia")->getString(), "act_desc");
+    EXPECT_EQ(dict->valueForKey("desc")->getString(), "Kill zombies");
+    EXPECT_EQ(dict->valueForKey("exchange")->getString(), "ex");
     EXPECT_EQ(dict->valueForKey("num")->getString(), "12");
 }
 
 TEST_F(ActivityInfoTest, ScoreActivityAndActivityRecords) {
     HVRActivityEventInfo score;
-    score.parse(makeDict({{"beginTime", "5000"}, {"endTime", "9000"}, {"id", "a"},
-                          {"reward", makeArray({makeDict({{"x", "1"}})})}}));
+    score.parse(makeDict({{"beginTime", "5000"}, {"endTime", "9000"}, {"id", "a"}, {"reward", "r1"},
+                          {"rankReward", makeArray({makeDict({{"x", "1"}})})}}));
     EXPECT_EQ(score.beginTime, 5);
-    EXPECT_EQ(score.reward->count(), 1u);
+    EXPECT_EQ(score.reward, "r1");
+    EXPECT_EQ(score.rankReward->count(), 1u);
     score.parse(makeDict({{"id", "b"}}));
     EXPECT_EQ(score.beginTime, 5);  // times only when present
     score.reset();
     EXPECT_EQ(score.endTime, 0);
     EXPECT_EQ(score.id, "");
-    EXPECT_EQ(score.reward->count(), 0u);
+    EXPECT_EQ(score.rankReward->count(), 0u);
 
     HVRActivityInfo* activity = HVRActivityInfo::create();
     ASSERT_NE(activity, nullptr);
-    activity->parse(makeDict({{"st", "2000"}, {"rewardFlag", "1"},
-                              {"action", makeArray({makeDict({{"level", "3"}, {"need", "50"}, {"prize", "p"}}), "junk"})}}));
-    EXPECT_EQ(activity->startTime, 2);
-    ASSERT_EQ(activity->actions.size(), 1u);
-    EXPECT_EQ(activity->actions[0].level, 3);
-    EXPECT_EQ(activity->actions[0].need, 50);
-    EXPECT_EQ(activity->actions[0].prize, "p");
+    activity->parse(makeDict({{"st", "2000"}, {"rewardFlag", "1"}, {"action", "4;1|9"}}));
+    EXPECT_EQ(activity->st, 2);
+    EXPECT_EQ(activity->rewardFlag, "1");
+    EXPECT_EQ(activity->action, (std::set<int>{4, 9}));
 }
 
 TEST_F(ActivityInfoTest, AchievementBecomesClaimableOnlyAtItsTarget) {

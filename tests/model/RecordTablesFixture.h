@@ -91,7 +91,7 @@ protected:
         "    <ItemSpec id=\"3100\" point=\"40\" info=\"200;1\"/>\n"
         "  </Group>\n"
         "  <Group id=\"activity\">\n"
-        "    <ItemSpec id=\"57000\" name=\"act_name\"/>\n"
+        "    <ItemSpec id=\"57000\" name=\"act_name\" type=\"1\" desc=\"act_desc\" sort=\"4\" num=\"12\"/>\n"
         "  </Group>\n"
         "</tables>\n";
 };

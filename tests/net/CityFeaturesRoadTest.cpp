@@ -119,7 +119,8 @@ TEST_F(CityFeaturesRoadTest, TheResearchAndTimedTaskRepliesFillTheirData) {
     data()->playerInfo.countryFlag = "DE";
     data()->science.initialised = false;
     HVRCompTimeForPlayController* tasks = HVRCompTimeForPlayController::getInstance();
-    tasks->setTask("t-1", data()->getTimeStamp() - 1, "act-1");
+    tasks->taskInfoMap["t-1"].stopTime = data()->getTimeStamp() - 1;
+    tasks->actInfoMap["act-1"].taskIds.push_back("t-1");
     tasks->getTaskTimer() = {"t-1"};
     HVRBuildingScene* city = enterCity();
     city->getScienceData();

@@ -172,7 +172,10 @@ TEST_F(PurchaseFlowTest, AGoogleReceiptFromAJavaThreadIsCheckedOnTheMainThread) 
 TEST_F(PurchaseFlowTest, ACreditedOrderIsAppliedOnceWhateverArrivesAgain) {
     useChannel("market_global", true);
     pack();
-    const int points = RepayController::getInstance()->getPoints();
+    RepayController* repay = RepayController::getInstance();  // the pay-back event runs
+    repay->startTime = data()->getWorldTime() - 100;
+    repay->endTime = data()->getWorldTime() + 3600;
+    const int points = repay->getNewPayPoint();
     UserDefault::getInstance()->setStringForKey(HVRPayController::kOfferKey, "9001");  // the offer being bought
     const json credit = {{"$echo", {"orderId", "itemId"}}, {"status", "0"}, {"gold", "1500"}, {"payTotal", "5"},
                          {"repay_add", "10"}, {"google_code", "1"}};
@@ -192,7 +195,7 @@ TEST_F(PurchaseFlowTest, ACreditedOrderIsAppliedOnceWhateverArrivesAgain) {
               std::vector<std::string>(2, "onConsumeCallback|GPA.77|0")) << "the store consumes what was credited";
     EXPECT_TRUE(pay()->checkPurchaseSuccessed("GPA.77"));
     EXPECT_EQ(posts.count(notice::kPayReturn), 1);
-    EXPECT_EQ(RepayController::getInstance()->getPoints(), points + 10);
+    EXPECT_EQ(repay->getNewPayPoint(), points + 10);
     EXPECT_EQ(stored(HVRPayController::kCreditedKey), "GPA.77");
 
     // The store delivers it once more: nothing goes to the server, the store consumes it.
@@ -210,7 +213,7 @@ TEST_F(PurchaseFlowTest, ACreditedOrderIsAppliedOnceWhateverArrivesAgain) {
                              {"gold", "1500"}, {"payTotal", "5"}, {"repay_add", "10"}, {"google_code", "1"}}}});
     ASSERT_TRUE(pumpUntil([] { return !callsNamed(takeCalls(), "removeWebView").empty(); }));
     EXPECT_EQ(posts.count(notice::kPayReturn), 1);
-    EXPECT_EQ(RepayController::getInstance()->getPoints(), points + 10);
+    EXPECT_EQ(repay->getNewPayPoint(), points + 10);
     EXPECT_EQ(stored(HVRPayController::kCreditedKey), "GPA.77");
 }
 

@@ -220,21 +220,25 @@ TEST_F(PlayerCommandsTest, SmallLordRequestsAnswerTheirSendersAsTheyShould) {
 TEST_F(PlayerCommandsTest, WinterEventRepliesReachTheControllerAndThePagesThatWait) {
     ChristmasActController* christmas = ChristmasActController::getInstance();
     run(new ChristmasExchangeInitCommand(1));
-    EXPECT_NE(christmas->getExchangeData(), nullptr);
-    EXPECT_EQ(christmas->getExchangeMode(), 1);
+    EXPECT_EQ(christmas->sockLevel, 1);
+    EXPECT_EQ(christmas->socksMap.size(), 1u);
+    EXPECT_EQ(christmas->sockHistory, "h1");
     EXPECT_EQ(posts.count(notice::kChristmasDataInit), 0) << "mode 1 waits for no page";
     run(new ChristmasExchangeInitCommand(0));
     EXPECT_EQ(posts.objectsOf(notice::kChristmasDataInit), std::vector<std::string>{"3"});
 
     reset();
     run(new ChristmasLogin14Command());
-    EXPECT_EQ(christmas->login14Day, 2);
-    EXPECT_EQ(christmas->login14Rewards.size(), 2u);
+    EXPECT_EQ(christmas->loginCurrentDay, 2);
+    EXPECT_EQ(christmas->loginRewardMap.size(), 2u);
     EXPECT_EQ(posts.objectsOf(notice::kChristmasDataInit), std::vector<std::string>{"1"});
     reset();
-    server.setReply("login14.info", {{"day", "3"}, {"rewards", json::array()}});
+    server.setReply("login14.info", {{"currentDay", "3"}, {"loginReward", json::array()}});
+    ChristmasActController::purgeData();
+    christmas = ChristmasActController::getInstance();
     run(new ChristmasLogin14Command());
-    EXPECT_TRUE(christmas->login14Rewards.empty());
+    EXPECT_EQ(christmas->loginCurrentDay, 3);
+    EXPECT_TRUE(christmas->loginRewardMap.empty());
     EXPECT_EQ(posts.count(notice::kChristmasDataInit), 0);
 
     // Errors show a hint card and reach no controller.
@@ -246,7 +250,7 @@ TEST_F(PlayerCommandsTest, WinterEventRepliesReachTheControllerAndThePagesThatWa
     reset();
     run(new AprilFoolRewardCommand(2));
     EXPECT_EQ(lastSent("activity.exchange.reward"), (json{{"type", 5}, {"level", 2}}));
-    EXPECT_EQ(christmas->getExchangeResult(), nullptr);
+    EXPECT_EQ(christmas->sockLevel, 0) << "the error reached no controller";
     EXPECT_EQ(HVRAprilFoolActController::getInstance()->getRewardResult(), nullptr);
     EXPECT_EQ(hintTexts(), std::vector<std::string>{"Try again"});
     run(new AprilFoolActCommand());

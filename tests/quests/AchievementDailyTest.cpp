@@ -172,7 +172,7 @@ TEST_F(AchievementDailyTest, ScoreLoginErrorsReachTheFailCallbackAsServerErrors)
         fail->release();
         closeNotices();
     }
-    ASSERT_NE(HVRActivityController::getInstance()->getCurrentEvent(), nullptr);
+    EXPECT_EQ(HVRActivityController::getInstance()->currentEvent.id, "57000");
 }
 
 TEST_F(AchievementDailyTest, AffairRewardForTheLocalAffairResetsPeopleBeforeTheRemoval) {

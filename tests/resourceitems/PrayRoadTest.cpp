@@ -20,9 +20,11 @@
 #include "command/RewardCommands.h"
 #include "controller/HVRToolController.h"
 #include "jni/JvmEnvironment.h"
+#include "logincommands/LoginCommandsFixture.h"
 #include "net/CityRoadFixture.h"
 #include "platform/JniHelper.h"
 #include "support/HintCards.h"
+#include "support/HostCalls.h"
 #include "support/Pictures.h"
 #include "support/PostLog.h"
 #include "view/dialog/HVRSacrificeCell.h"
@@ -111,9 +113,11 @@ protected:
 TEST_F(PrayRoadTest, APrayIsAnsweredWithItsMultiplierAndTheNewAmounts) {
     {
         std::ofstream out(jvmtest::settingsPath(), std::ios::trunc);
-        out << "fbLoggedIn=true\n";
+        out << "fbLoggedIn=true\nfbGranted=publish_actions\n";
     }
     JniHelper::callStaticVoidMethod("org/tarvel/ext/HostTest", "reloadSettings");
+    data()->fbShareItems["wishing_ten"] = makeReply({{"ON", "1"}, {"Limit", "60"}, {"permissions", "publish_actions"},
+                                                    {"method", "m"}, {"object_type", "wish"}, {"object", "x{0}"}});
     json answer = prayState(1);
     answer.update({{"$echo", {"resource", "num"}}, {"hit", "10"}, {"goldRemain", "990"}, {"WOOD", "41000"}});
     server.setReply("user.pray", answer);
@@ -135,7 +139,7 @@ TEST_F(PrayRoadTest, APrayIsAnsweredWithItsMultiplierAndTheNewAmounts) {
     EXPECT_EQ(pool->getMultiple(), 10);
     ASSERT_NE(pool->getMultipleLabel(), nullptr);
     EXPECT_EQ(pool->getMultipleLabel()->getString(), "X10");
-    EXPECT_EQ(HVRActivityController::getInstance()->getLastSocialPost(), "wishing_ten 10");
+    EXPECT_EQ(callsOf(takeHostCalls(), "facebookPostMethod"), std::vector<std::string>{"facebookPostMethod|m|wish|x10|||"});
     // The list was refilled: no cell waits any more.
     EXPECT_FALSE(cellOf(pool, 0)->isWaiting());
 }

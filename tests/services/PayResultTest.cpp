@@ -101,6 +101,9 @@ TEST_F(PayResultTest, AnAnswerWithoutAKnownStatusCreditsNothing) {
 
 TEST_F(PayResultTest, AFirstPurchaseClosesTheDialogsAndReportsThePriceInRoundedCents) {
     openSomething();
+    RepayController* repay = RepayController::getInstance();  // the pay-back event runs
+    repay->startTime = HVRGlobalData::shared()->getWorldTime() - 100;
+    repay->endTime = HVRGlobalData::shared()->getWorldTime() + 100;
     PostLog posts({notice::kPayReturn, notice::kGoldExchangeChange});
     ASSERT_TRUE(HVRCommonUtils::payParseData(makeReply({{"status", "0"},
                                                         {"orderId", "o-9"},
@@ -121,7 +124,7 @@ TEST_F(PayResultTest, AFirstPurchaseClosesTheDialogsAndReportsThePriceInRoundedC
     EXPECT_TRUE(tracked("sendAdjustTrack:first_pay"));
     EXPECT_TRUE(tracked("fbEventTrack:first_pay"));
     EXPECT_FALSE(tracked("sendAdjustTrack:first_pay_today"));
-    EXPECT_EQ(RepayController::getInstance()->getPoints(), 40);
+    EXPECT_EQ(repay->getNewPayPoint(), 40) << "the purchase's new point total";
     EXPECT_EQ(posts.names, (std::vector<std::string>{notice::kPayReturn, notice::kGoldExchangeChange}));
     // Only the closing message is open: the earlier dialog was closed; the balance line is a text.
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 1);

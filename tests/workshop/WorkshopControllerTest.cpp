@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Ext/GUI/HVRLabel.h"
+#include "controller/HVRSceneController.h"
 #include "Ext/HVRCommonUtils.h"
 #include "controller/PortActController.h"
 #include "model/HVRRecordHelpers.h"
@@ -202,13 +204,12 @@ TEST_F(WorkshopControllerTest, RepliesApplyTheirPiecesAndPostTheirNotices) {
     PortActController::purgeData();
     w->retDesEquipment(workshop::dict({{"material", {{{"itemId", "310000"}, {"count", "5"}}, {{"itemId", "310001"}, {"count", "6"}}}}}));
     EXPECT_EQ(w->getEquipmentByUuid("old"), nullptr);
-    ASSERT_EQ(PortActController::getInstance()->flownToolRewards().size(), 1u);
-    Array* flown = PortActController::getInstance()->flownToolRewards()[0].records.get();
-    ASSERT_EQ(flown->count(), 2u);
-    std::vector<std::string> gains;
-    for (Ref* record : *flown)
-        gains.push_back(HVRDictReader::getString(HVRDictReader::findDict(static_cast<Dictionary*>(record), "value"), "rewardAdd"));
-    EXPECT_EQ(gains, (std::vector<std::string>{"2", "4"}));
+    std::vector<std::string> gains;  // the "+ n" of each flying holder on the pop-up level
+    if (Node* level = HVRSceneController::getInstance()->getLevelNode(4))
+        for (Node* holder : level->getChildren())
+            for (Node* part : holder->getChildren())
+                if (auto* label = dynamic_cast<HVRLabel*>(part)) gains.push_back(label->getString());
+    EXPECT_EQ(gains, (std::vector<std::string>{"+ 2", "+ 4"}));
     EXPECT_EQ(tools()->getToolInfoById(310001)->getCNT(), 6);
     EXPECT_TRUE(w->pendingUuid.empty());
 
