@@ -94,5 +94,16 @@ constexpr char kToolUseFailed[] = "msg.tool.use.failed";
 
 // A friendship state changed; the profile's friend button is set again.
 constexpr char kRefreshUserInfoState[] = "HVR_REFRESH_USERINFO_STATE";
+// --- the event and reward commands and pushes ---
+// The first purchase's reward was taken: its items fly.
+constexpr char kFirstPayFlyReward[] = "first_pay_fly_reward";
+// The first-purchase button follows the reward's state.
+constexpr char kFirstPayBtnRefresh[] = "first_pay_btn_refresh";
+// A wheel draw's reply: a NetResult (code 0) with the params.
+constexpr char kLotteryActViewCmd[] = "LOTTERYACTVIEWCMD";
+// A card draw's reply: a NetResult (code 0) with the params, "position" added.
+constexpr char kLotteryActViewCmd2[] = "LOTTERYACTVIEWCMD2";
+// A chip purchase's reply: its params.
+constexpr char kBuyChipBack[] = "BUYCHIPBACK";
 
 }  // namespace notice

@@ -84,7 +84,9 @@ void CommandBase::callFail(Ref* result) {
 // --- replies ---
 
 bool CommandBase::handleRecieve(Dictionary* reply) {
-    if (!reply || HVRDictReader::getString(reply, "cmd") != replyName()) return false;
+    if (!reply) return false;
+    const std::string cmd = HVRDictReader::getString(reply, "cmd");
+    if (!claimsName(cmd)) return false;
     if (requiresParams() && !dynamic_cast<Dictionary*>(reply->objectForKey("params"))) {
         logMessage("%s: a reply without a params dictionary was refused", replyName().c_str());
         m_answered = true;
@@ -95,6 +97,7 @@ bool CommandBase::handleRecieve(Dictionary* reply) {
     Dictionary* params = HVRCommonUtils::castDict(reply->objectForKey("params"));
     if (!matchesReply(reply, params)) return false;
     m_answered = true;
+    m_replyCmd = cmd;
     const ErrorTest test = errorTest();
     const bool failed = (test == kErrorCodeText && !errorCode(params).empty()) ||
                         (test == kErrorCodeKey && HVRDictReader::has(params, "errorCode"));

@@ -92,6 +92,11 @@ public:
 protected:
     // The "cmd" of the command's replies; the name it was sent with.
     virtual const std::string& replyName() const { return getCommand(); }
+    // Whether a reply of that "cmd" may be the command's; by default only replyName(). A command
+    // that claims several names reads the one it is handling with replyCmd().
+    virtual bool claimsName(const std::string& cmd) const { return cmd == replyName(); }
+    // The "cmd" of the reply being handled.
+    const std::string& replyCmd() const { return m_replyCmd; }
     // A reply of the name is the command's only when this holds too.
     virtual bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const;
     virtual ErrorTest errorTest() const { return kErrorCodeText; }
@@ -117,6 +122,7 @@ protected:
 
 private:
     std::string m_command;
+    std::string m_replyCmd;
     std::vector<std::string> m_secretKeys;
     int m_checkType;
     HVRSafeObject<engine::Dictionary> m_data;

@@ -4,10 +4,17 @@
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVREventNotifications.h"
+#include "Ext/HVRScreenNotifications.h"
 #include "command/LoginCommands.h"
+#include "command/NetResult.h"
+#include "controller/HVRCompTimeForPlayController.h"
+#include "controller/HVRGCMRdController.h"
 #include "controller/HVRGMController.h"
 #include "controller/HVRNetController.h"
 #include "controller/HVRRewardController.h"
+#include "controller/PortActController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRGoldExchangeItem.h"
@@ -21,7 +28,72 @@ CompTimeForPlayInfoCommand::CompTimeForPlayInfoCommand(const std::string& actId)
     putParam("actId", String::create(actId));
 }
 
-void CompTimeForPlayInfoCommand::onSuccess(Dictionary* params) { HVRCommonUtils::initAct7DayTaskInfo(params, false); }
+void CompTimeForPlayInfoCommand::onSuccess(Dictionary* params) {
+    removeWaitInterface();
+    HVRCommonUtils::initAct7DayTaskInfo(params, false);
+    HVRCompTimeForPlayController::getInstance()->onActInfo(m_actId, params);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCompTimeForPlayTimerRefresh);
+    callSuccess(NetResult::createWithSuccess(params));
+}
+
+CompTimeForPlayReceiveCommand::CompTimeForPlayReceiveCommand(const std::string& actId, const std::string& taskId)
+    : CommandBase("receive.task7day.the.award"), m_actId(actId), m_taskId(taskId) {
+    putParam("actId", String::create(actId));
+    putParam("taskId", String::create(taskId));
+}
+
+void CompTimeForPlayReceiveCommand::onSuccess(Dictionary* params) {
+    removeWaitInterface();
+    if (!HVRDictReader::has(params, "reward")) return;
+    HVRCompTimeForPlayController::getInstance()->changeActInfo(params);
+    HVRCommonUtils::initAct7DayTaskInfo(params, false);
+    PortActController::getInstance()->flyLotteryReward(params);
+    callSuccess(NetResult::createWithSuccess(params));
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCompTimeForPalyRefresh);
+}
+
+NetResult* CompTimeForPlayReceiveCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithSuccess(params);
+}
+
+NetResult* GetActivityDetailCommand::onError(Dictionary*) { return NetResult::createWithSuccess(nullptr); }
+
+GCMRewardCommand::GCMRewardCommand(const std::string& actId) : CommandBase("activity.accept.reward") {
+    putParam("actId", String::create(actId));
+}
+
+bool GCMRewardCommand::claimsName(const std::string& cmd) const {
+    return cmd == replyName() || cmd == "feed.reward";
+}
+
+void GCMRewardCommand::onSuccess(Dictionary* params) {
+    if (replyCmd() != "feed.reward") {
+        HVRGCMRdController::getInstance()->retReward(params);
+        return;
+    }
+    // The new silver total; a text that is no number, or a negative one, changes nothing.
+    if (!HVRDictReader::hasNumber(params, "MONEY")) return;
+    const int64_t money = HVRDictReader::getInt64(params, "MONEY");
+    if (money < 0) return;
+    HVRResourceInfo& resources = HVRGlobalData::shared()->resources;
+    const int64_t old = resources.silver;
+    resources.silver = HVRRecordHelpers::clampInt(money);
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    centre->postNotification(notice::kCityResourcesUpdate);
+    centre->postNotification(notice::kFlyText, String::create("+ " + std::to_string(resources.silver - old)));
+}
+
+void FirstPayRewardCommand::onSuccess(Dictionary* params) {
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    if (Array* reward = HVRDictReader::findArray(params, "reward")) {
+        HVRRewardController::getInstance()->retReward(reward, true);
+        HVRGlobalData::shared()->firstPay.setrewardStatus(1);
+        centre->postNotification(notice::kFirstPayFlyReward);
+    }
+    centre->postNotification(notice::kFirstPayBtnRefresh);
+    centre->postNotification(notice::kExcitingEventsAdCellRefresh);
+}
 
 MonthCardRewardCommand::MonthCardRewardCommand(const std::string& itemId) : CommandBase("mCard.reward") {
     putParam("itemId", String::create(itemId));
@@ -62,7 +134,6 @@ void GoldExchangeInfoCommand::onSuccess(Dictionary* params) {
     HVRGoldExchangeItem::storeAll(HVRDictReader::findArray(params, "exchange"), data->goldExchange);
     data->exchangeLoadTime = data->getWorldTime();
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kExchangeInfo);
-    callSuccess(nullptr);
 }
 
 GMCommand::GMCommand(const std::string& ip, const std::string& zone, int port, const std::string& gameUid)

@@ -6,7 +6,11 @@
 
 // Event, reward and record requests.
 
-// "show.task7day.info": the tasks of one 7-day task activity; the reply's task information is read.
+// "show.task7day.info": the tasks of one 7-day task activity. The reply first removes the wait
+// spinner; an error shows its text and nobody is called back. A success marks the activity as
+// loaded, reads the activities' reward flags and the task states, starts the timer of each task
+// that is not finished (states 4 and 5) and whose window holds the server time, posts
+// "comp.time.for.paly.timer.refresh" and calls back with the params.
 class CompTimeForPlayInfoCommand : public CommandBase {
 public:
     explicit CompTimeForPlayInfoCommand(const std::string& actId);
@@ -14,11 +18,65 @@ public:
     const std::string& getActId() const { return m_actId; }
 
 protected:
-    ErrorTest errorTest() const override { return kNoErrorTest; }
     void onSuccess(engine::Dictionary* params) override;
 
 private:
     std::string m_actId;
+};
+
+// "receive.task7day.the.award": the reward of one finished 7-day task. The reply first removes the
+// wait spinner; an error shows its text and fails with code 0 and the params. A success with
+// "reward" applies the task states and reward flags, gives and flies the reward, calls back with
+// the params and posts "comp.time.for.paly.refresh"; a success without "reward" does nothing.
+class CompTimeForPlayReceiveCommand : public CommandBase {
+public:
+    CompTimeForPlayReceiveCommand(const std::string& actId, const std::string& taskId);
+
+    const std::string& getActId() const { return m_actId; }
+    const std::string& getTaskId() const { return m_taskId; }
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    std::string m_actId;
+    std::string m_taskId;
+};
+
+// "score.info": the score event's details for its views: the params to the success callback; an
+// error fails with code 0 and no data, showing nothing.
+class GetActivityDetailCommand : public CommandBase {
+public:
+    GetActivityDetailCommand() : CommandBase("score.info") {}
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "activity.accept.reward": claims the reward of a pushed activity ("actId"); the reply
+// goes to the push-reward controller. The command also claims "feed.reward", whose "MONEY" is the
+// new silver: "city_resources_update" and a fly text of the gain follow. Replies carry no error
+// and nobody is called back.
+class GCMRewardCommand : public CommandBase {
+public:
+    explicit GCMRewardCommand(const std::string& actId);
+
+protected:
+    bool claimsName(const std::string& cmd) const override;
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "first.pay.reward": the first purchase's reward. An error shows its text. A success whose
+// "reward" is a list applies it, marks the reward taken and posts "first_pay_fly_reward"; every
+// success then posts "first_pay_btn_refresh" and "exciting_events_ad_cell_refresh". No callback.
+class FirstPayRewardCommand : public CommandBase {
+public:
+    FirstPayRewardCommand() : CommandBase("first.pay.reward") {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
 };
 
 // "mCard.reward": today's reward of a month card. The reward is granted and shown in a hint card;

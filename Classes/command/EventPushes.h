@@ -2,8 +2,10 @@
 
 #include "Engine.h"
 
-// Event, quest and reward pushes. Until their handling is built each one only logs the push it was
-// handed (PendingPush.h).
+// Event, quest and reward pushes. Each hands its message's "params" (empty when missing) to the
+// controller that owns the feature and does nothing for a null message. What cannot be read is
+// not applied: a list stops at its first entry that is no dictionary, a missing nested dictionary
+// applies nothing of it, a time of 0 or less reads 0.
 
 class QuestDataPush {
 public:

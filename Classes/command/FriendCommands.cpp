@@ -1,5 +1,7 @@
 #include "command/FriendCommands.h"
 
+#include "command/NetResult.h"
+
 using namespace engine;
 
 // --- "hvr.friend.search" ---
@@ -17,3 +19,5 @@ FeedRewardCommand::FeedRewardCommand(const std::string& key, int type) : Command
     putParam("key", String::create(key));
     putParam("type", Integer::create(type));
 }
+
+NetResult* FeedRewardCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }

@@ -24,8 +24,13 @@ private:
     int m_page;
 };
 
-// "feedReward": claims the reward of an invitation link's key ("type" 1 a request, 0 a feed).
+// "feedReward": claims the reward of a social-network invitation ("key", "type" 1 a request, 0 a
+// feed post). Every reply of the name is claimed: an error fails with code 4 and shows nothing; a
+// success hands the params on.
 class FeedRewardCommand : public CommandBase {
 public:
     FeedRewardCommand(const std::string& key, int type);
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
 };

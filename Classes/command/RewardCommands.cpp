@@ -7,9 +7,10 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "command/NetResult.h"
+#include "controller/ChristmasActController.h"
 #include "controller/HVRExploreTaskController.h"
-#include "controller/HVRGCMRdController.h"
 #include "controller/HVRHelicopterController.h"
+#include "controller/HVRLotteryController.h"
 #include "controller/HVRPayController.h"
 #include "controller/HVRPayResult.h"
 #include "controller/HVRTimedPeriod.h"
@@ -247,24 +248,73 @@ NetResult* SacrificeBuyCommand::onError(Dictionary* params) {
     return NetResult::createWithFail(params);
 }
 
-// --- the port's requests ---
+// --- the port event's timed rewards ---
 
-void TimeExchangeInitCommand::onSuccess(Dictionary* params) {
-    PortActController::getInstance()->endGetExchangeData(params, m_type);
+namespace {
+
+// The error of a port request in a hint card.
+void showErrorHint(Dictionary* params) {
+    HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text(HVRDictReader::getString(params, "errorCode")), 2, 3.0f);
 }
 
-TimeExchangeCommand::TimeExchangeCommand(int minutes, int seconds) : CommandBase("online.reward", kNoCheck) {
-    putParam("online", Integer::create(minutes));
-    putParam("time", Integer::create(seconds));
+// An amount of a reply: a number of 0 or more, clamped to int; -1 for anything else.
+int replyAmount(const Dictionary* params, const char* key) {
+    if (!HVRDictReader::hasNumber(params, key)) return -1;
+    const int64_t amount = HVRDictReader::getInt64(params, key);
+    return amount < 0 ? -1 : HVRRecordHelpers::clampInt(amount);
+}
+
+// The player's gold from a reply's amount, announced with "city_resources_update"; nothing for an
+// unreadable amount.
+void takeGold(const Dictionary* params) {
+    const int gold = replyAmount(params, "gold");
+    if (gold < 0) return;
+    HVRGlobalData::shared()->playerInfo.setGold(gold);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
+}
+
+void takeAmount(const Dictionary* params, const char* key, int& field) {
+    const int amount = replyAmount(params, key);
+    if (amount >= 0) field = amount;
+}
+
+}  // namespace
+
+void MycardTestCommand::onSuccess(Dictionary* params) {
+    const std::string code = errorCode(params);
+    if (!code.empty()) HVRCommonUtils::flyText(code);
+}
+
+void TimeRwdCommand::onSuccess(Dictionary* params) { PortActController::getInstance()->endTimeRwd(params); }
+
+void TimeExchangeInitCommand::onSuccess(Dictionary* params) {
+    PortActController::getInstance()->endGetExchangeData(params, m_kind);
+}
+
+NetResult* TimeExchangeInitCommand::onError(Dictionary* params) {
+    showErrorHint(params);
+    return nullptr;
+}
+
+TimeExchangeCommand::TimeExchangeCommand(int online, int time) : CommandBase("online.reward") {
+    putParam("online", Integer::create(online));
+    putParam("time", Integer::create(time));
 }
 
 void TimeExchangeCommand::onSuccess(Dictionary* params) { PortActController::getInstance()->endExchange(params); }
 
-void DailyRewardInitCommand::onSuccess(Dictionary* params) { PortActController::getInstance()->endGetDailyRwdData(params); }
+void DailyRewardInitCommand::onSuccess(Dictionary* params) {
+    PortActController::getInstance()->endGetDailyRwdData(params);
+}
 
-DailyRewardCheckInCommand::DailyRewardCheckInCommand(int vip, int num, int newNum, int oldNum)
-    : CommandBase("signIn.reward", kNoCheck), m_vip(vip) {
-    putParam("vip", Integer::create(vip));
+NetResult* DailyRewardInitCommand::onError(Dictionary* params) {
+    showErrorHint(params);
+    return nullptr;
+}
+
+DailyRewardCheckInCommand::DailyRewardCheckInCommand(bool vip, int num, int newNum, int oldNum)
+    : CommandBase("signIn.reward"), m_vip(vip) {
+    putParam("vip", Integer::create(vip ? 1 : 0));
     putParam("num", Integer::create(num));
     putParam("newNum", Integer::create(newNum));
     putParam("oldNum", Integer::create(oldNum));
@@ -276,10 +326,65 @@ void DailyRewardCheckInCommand::onSuccess(Dictionary* params) {
 
 void NextDayRwdCommand::onSuccess(Dictionary* params) { PortActController::getInstance()->endNextDayRwd(params); }
 
-void TimeRwdCommand::onSuccess(Dictionary* params) { PortActController::getInstance()->endTimeRwd(params); }
+// --- the lotteries ---
 
-GCMRewardCommand::GCMRewardCommand(const std::string& actId) : CommandBase("activity.accept.reward", kNoCheck) {
-    putParam("actId", String::create(actId));
+LotteryActCommand::LotteryActCommand(int type, int position, int useGold)
+    : CommandBase("lottery.start"), m_type(type), m_position(position) {
+    const HVRLotteryActInfo& info = HVRLotteryController::shared()->actInfo;
+    putParam("type", String::create(std::to_string(type)));
+    putParam("super", String::create(std::to_string(m_super)));
+    putParam("position", String::create(std::to_string(position)));
+    putParam("times", String::create(std::to_string(type == 1 ? info.times1 : info.times2)));
+    putParam("useGold", String::create(std::to_string(useGold)));
 }
 
-void GCMRewardCommand::onSuccess(Dictionary* params) { HVRGCMRdController::getInstance()->retReward(params); }
+void LotteryActCommand::onSuccess(Dictionary* params) {
+    HVRLotteryController* lottery = HVRLotteryController::shared();
+    lottery->setSendCMD(false);
+    if (!errorCode(params).empty()) showErrorText(params);
+    takeAmount(params, "times1", lottery->actInfo.times1);
+    takeAmount(params, "times2", lottery->actInfo.times2);
+    Dictionary* resource = HVRDictReader::findDict(params, "resource");
+    HVRResourceInfo& resources = HVRGlobalData::shared()->resources;
+    HVRNotificationCenter* centre = HVRNotificationCenter::sharedNotificationCenter();
+    if (m_type == 1) {
+        if (resource) {
+            takeAmount(resource, "chip", resources.chip);
+            takeGold(resource);
+        }
+        lottery->lotteryActCmdBack(params);
+        centre->postNotification(notice::kLotteryActViewCmd, NetResult::createWithSuccess(params));
+    } else if (m_type == 2) {
+        if (resource) {
+            takeAmount(resource, "diamond", resources.diamond);
+            takeGold(resource);
+        }
+        params->setObject(String::create(std::to_string(m_position)), "position");
+        lottery->lotteryAct2CmdBack(params);
+        centre->postNotification(notice::kLotteryActViewCmd2, NetResult::createWithSuccess(params));
+    }
+}
+
+void LotteryBuyCmd::onSuccess(Dictionary* params) {
+    if (!errorCode(params).empty()) showErrorText(params);
+    takeAmount(params, "chip", HVRGlobalData::shared()->resources.chip);
+    takeGold(params);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBuyChipBack, params);
+}
+
+// --- the snowball event ---
+
+void SnowBallActivityCommand::onSuccess(Dictionary* params) {
+    callSuccess(NetResult::createWithSuccess(params));
+    ChristmasActController::getInstance()->endGetSnowActData(params);
+}
+
+NetResult* SnowBallActivityCommand::onError(Dictionary*) { return NetResult::createWithSuccess(nullptr); }
+
+SnowBallActivityThrowCommand::SnowBallActivityThrowCommand(int gold) : SnowBallActivityCommand("snowball.throw") {
+    putParam("gold", Integer::create(gold));
+}
+
+SnowBallActivityBuyCommand::SnowBallActivityBuyCommand(int gold) : SnowBallActivityCommand("snowball.buy") {
+    putParam("gold", Integer::create(gold));
+}

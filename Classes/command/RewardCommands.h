@@ -128,77 +128,156 @@ public:
                          const std::string& receiverUid);
 };
 
-// The port's requests; each hands its reply's params to PortActController.
-// "online.info": the online-time boxes; an error is shown and goes no further.
-class TimeExchangeInitCommand : public CommandBase {
+// "mycard.start": a MyCard purchase check. A non-empty "errorCode" is shown as it stands; nothing
+// else happens and nobody is called back.
+class MycardTestCommand : public CommandBase {
 public:
-    explicit TimeExchangeInitCommand(int type) : CommandBase("online.info", kNoCheck), m_type(type) {}
+    MycardTestCommand() : CommandBase("mycard.start") {}
 
 protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// --- the port event's timed rewards; the controller takes every reply, errors included, unless
+// the command shows the error itself ---
+
+// "cargo.reward": the cargo ship's reward.
+class TimeRwdCommand : public CommandBase {
+public:
+    TimeRwdCommand() : CommandBase("cargo.reward") {}
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "online.info": the online-time rewards, for the request kind its sender gives. An error shows
+// a hint card with its text.
+class TimeExchangeInitCommand : public CommandBase {
+public:
+    explicit TimeExchangeInitCommand(int kind) : CommandBase("online.info"), m_kind(kind) {}
+    int getKind() const { return m_kind; }
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_kind;
+};
+
+// "online.reward": exchanges online time ("online" the step, "time" the seconds) for its reward.
+class TimeExchangeCommand : public CommandBase {
+public:
+    TimeExchangeCommand(int online, int time);
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// "signIn.info": the sign-in calendar. An error shows a hint card with its text.
+class DailyRewardInitCommand : public CommandBase {
+public:
+    DailyRewardInitCommand() : CommandBase("signIn.info") {}
+
+protected:
+    void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
+};
+
+// "signIn.reward": today's sign-in reward, the VIP one when vip.
+class DailyRewardCheckInCommand : public CommandBase {
+public:
+    DailyRewardCheckInCommand(bool vip, int num, int newNum, int oldNum);
+    bool isVip() const { return m_vip; }
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    bool m_vip;
+};
+
+// "nextday.reward": the next-day reward.
+class NextDayRwdCommand : public CommandBase {
+public:
+    NextDayRwdCommand() : CommandBase("nextday.reward") {}
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
+    void onSuccess(engine::Dictionary* params) override;
+};
+
+// --- the lotteries ---
+
+// "lottery.start": one draw, type 1 the wheel, 2 the card at position; "times" is the lottery's
+// draw count of that type. Every reply clears the lottery's sending mark; an error shows its text
+// and the handling goes on: "times1" and "times2" set the draw counts, the "resource" amounts
+// (chips for the wheel, diamonds for the cards, gold for both; numbers of 0 or more) are stored,
+// the lottery takes the params ("position" added for a card) and "LOTTERYACTVIEWCMD" or
+// "LOTTERYACTVIEWCMD2" is posted with them. No callback.
+class LotteryActCommand : public CommandBase {
+public:
+    LotteryActCommand(int type, int position, int useGold);
+    int getType() const { return m_type; }
+    int getPosition() const { return m_position; }
+
+protected:
+    ErrorTest errorTest() const override { return kNoErrorTest; }
     void onSuccess(engine::Dictionary* params) override;
 
 private:
     int m_type;
+    int m_super = 0;
+    int m_position;
 };
 
-// "online.reward": a box claim with its minutes and the online seconds.
-class TimeExchangeCommand : public CommandBase {
+// "lottery.buy": buys chips. An error shows its text; then in every case "chip" and "gold" (numbers
+// of 0 or more) are stored, gold with "city_resources_update", and "BUYCHIPBACK" is posted with
+// the params. No callback.
+class LotteryBuyCmd : public CommandBase {
 public:
-    TimeExchangeCommand(int minutes, int seconds);
+    LotteryBuyCmd() : CommandBase("lottery.buy") {}
 
 protected:
     ErrorTest errorTest() const override { return kNoErrorTest; }
     void onSuccess(engine::Dictionary* params) override;
 };
 
-// "signIn.info": the sign-in calendar; an error is shown and goes no further.
-class DailyRewardInitCommand : public CommandBase {
+// "lottery.cancel": leaves the card game; the reply is only claimed.
+class LotteryCanCelCmd : public ClaimOnlyCommand {
 public:
-    DailyRewardInitCommand() : CommandBase("signIn.info", kNoCheck) {}
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
+    LotteryCanCelCmd() : ClaimOnlyCommand("lottery.cancel") {}
 };
 
-// "signIn.reward": today's normal or VIP sign-in claim.
-class DailyRewardCheckInCommand : public CommandBase {
-public:
-    DailyRewardCheckInCommand(int vip, int num, int newNum, int oldNum);
+// --- the snowball event: an "errorCode" fails with code 0 and no data, showing nothing; a success
+// calls back with the params and the Christmas controller takes them ---
 
+class SnowBallActivityCommand : public CommandBase {
 protected:
-    ErrorTest errorTest() const override { return kNoErrorTest; }
+    explicit SnowBallActivityCommand(const std::string& name) : CommandBase(name) {}
+    ErrorTest errorTest() const override { return kErrorCodeKey; }
     void onSuccess(engine::Dictionary* params) override;
-
-private:
-    int m_vip;
+    NetResult* onError(engine::Dictionary* params) override;
 };
 
-// "nextday.reward": the next-day reward claim.
-class NextDayRwdCommand : public CommandBase {
+// "snowball.get": the event's state.
+class SnowBallActivityGetCommand : public SnowBallActivityCommand {
 public:
-    NextDayRwdCommand() : CommandBase("nextday.reward", kNoCheck) {}
-
-protected:
-    ErrorTest errorTest() const override { return kNoErrorTest; }
-    void onSuccess(engine::Dictionary* params) override;
+    SnowBallActivityGetCommand() : SnowBallActivityCommand("snowball.get") {}
 };
 
-// "cargo.reward": the cargo claim; an unanswered one goes to the fail callback.
-class TimeRwdCommand : public CommandBase {
+// "snowball.throw": one throw, paying "gold".
+class SnowBallActivityThrowCommand : public SnowBallActivityCommand {
 public:
-    TimeRwdCommand() : CommandBase("cargo.reward", kNoCheck) {}
-
-protected:
-    ErrorTest errorTest() const override { return kNoErrorTest; }
-    void onSuccess(engine::Dictionary* params) override;
+    explicit SnowBallActivityThrowCommand(int gold);
 };
 
-// "activity.accept.reward": a pushed activity's reward claim; the reply's params are applied by
-// HVRGCMRdController::retReward.
-class GCMRewardCommand : public CommandBase {
+// "snowball.buy": buys snowballs for "gold".
+class SnowBallActivityBuyCommand : public SnowBallActivityCommand {
 public:
-    explicit GCMRewardCommand(const std::string& actId);
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
+    explicit SnowBallActivityBuyCommand(int gold);
 };

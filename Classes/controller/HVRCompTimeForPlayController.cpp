@@ -160,6 +160,8 @@ void HVRCompTimeForPlayController::pushTaskComplete(const engine::Dictionary* pa
     for (engine::Ref* object : *R::getArray(params, "pushTask7DayArr")) {
         auto* entry = dynamic_cast<engine::Dictionary*>(object);
         if (!entry) break;
+        // A state that is no number is not applied.
+        if (!R::hasNumber(entry, "state")) continue;
         const std::string taskId = R::getString(entry, "taskId");
         _taskInfo* task = getCompTimeForPlayTaskInfoById(taskId);
         if (!task) continue;

@@ -10,7 +10,7 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
-#include "command/RewardCommands.h"
+#include "command/EventCommands.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRHeroController.h"

@@ -3,6 +3,9 @@
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "controller/HVRLotteryActInfo.h"
+
+#include <vector>
 
 // The lotteries. So far the open flags and the configuration groups of the login data set; the
 // lottery views come with the events.
@@ -29,6 +32,15 @@ public:
     engine::Dictionary* getLotteryData() const { return m_lottery.get(); }
     engine::Dictionary* getLotteryData2() const { return m_config.get(); }
 
+    // True while a draw request is on its way; every "lottery.start" reply clears it.
+    virtual bool getSendCMD() const { return m_sendCMD; }
+    virtual void setSendCMD(bool sending) { m_sendCMD = sending; }
+    HVRLotteryActInfo actInfo;
+    // The replies of a wheel and a card draw; until the lottery views come, each is kept.
+    void lotteryActCmdBack(engine::Dictionary* params) { wheelReplies.emplace_back(params); }
+    void lotteryAct2CmdBack(engine::Dictionary* params) { cardReplies.emplace_back(params); }
+    std::vector<HVRSafeObject<engine::Dictionary>> wheelReplies, cardReplies;
+
     // Read by the tavern's ring and bubble; set with the lottery views when they come.
     int lotteryType = 0;          ///< 2 the card flip, else the wheel
     double lastUpdateTime = 0;    ///< the last free spin, milliseconds
@@ -38,6 +50,7 @@ private:
     int m_openFlag = 0;    ///< "function_on" k3
     int m_openFlag2 = 0;   ///< "function_on" k6
     int m_openFlag2Ko = 0; ///< "function_on" k8
+    bool m_sendCMD = false;
     HVRSafeObject<engine::Dictionary> m_lottery;
     HVRSafeObject<engine::Dictionary> m_config;
 };

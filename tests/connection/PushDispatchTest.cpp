@@ -169,9 +169,9 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.user.update", posted(notice::kCityResourcesUpdate)},
         {"push.mail", {}},
         {"push.adreward", Trace{"notice A reward for watching"}},
-        {"task.push", pending("QuestDataPush", "task.push")},
+        {"task.push", {}},  // the event pushes: tests/events
         {"lord.recover.energy", {}},
-        {"achieve.push", pending("AchievementPush", "achieve.push")},
+        {"achieve.push", {}},
         {"push.enemy.report", {}},  // the troop pushes: TroopPushesTest
         {"push.world.march", pending("WorldMarchPush", "push.world.march")},
         {"push.world.march.win", pending("WorldMarchWinPush", "push.world.march.win")},
@@ -192,18 +192,18 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.world.march.compete", pending("WorldMarchCompetePush", "push.world.march.compete")},
         {"push.world.user.crash", pending("WorldCrashPush", "push.world.user.crash")},
         {"push.world.injured", {}},  // the troop pushes: TroopPushesTest
-        {"affairs.push", pending("AffairsPush", "affairs.push")},
-        {"alliance.affair", pending("LeagueAffairsPush", "alliance.affair")},
-        {"push.task.complete", pending("QuestDataPush", "push.task.complete")},
-        {"push.task.new", pending("QuestDataPush", "push.task.new")},
+        {"affairs.push", {}},
+        {"alliance.affair", {}},
+        {"push.task.complete", {}},
+        {"push.task.new", {}},
         {"tavern.push", {}},  // the troop pushes: TroopPushesTest
         {"world.refresh", pending("WorldRefreshPush", "world.refresh")},
         {"player.info", {}},
         {"push.world.relic.reset.time", pending("WorldRelicUpdatePush", "push.world.relic.reset.time")},
         {"push.world.relic.finish", pending("WorldRelicFinishPush", "push.world.relic.finish")},
         {"push.world.tower", pending("WorldTowerPush", "push.world.tower")},
-        {"act.score.gcm", pending("ActivityPush", "act.score.gcm")},
-        {"push.score.update", pending("ActivityScorePush", "push.score.update")},
+        {"act.score.gcm", {}},
+        {"push.score.update", {}},
         {"push.stamina.rollback", {}},
         {"push.bs", posted(notice::kUserBindOK)},
         {"push.al.sign", pending("AlliacnePushSignRewardCount", "push.al.sign")},
@@ -252,8 +252,8 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.world.resource.prt", pending("WorldResourceProtectUpdatePush", "push.world.resource.prt")},
         {"mine.help.push", pending("MineHelpPush", "mine.help.push")},
         {"mine.call.push", pending("MineCallHelpPush", "mine.call.push")},
-        {"push.act.time", pending("WorldActivityPush", "push.act.time")},
-        {"push.sock.new", pending("ChristmasPush", "push.sock.new")},
+        {"push.act.time", {}},
+        {"push.sock.new", {}},
         {"push.kingdom.name", {}},  // the kingdom pushes (their texts are not in this table): tests/kingdom
         {"push.world.march.del", pending("WorldMarchDeletePush", "push.world.march.del")},
         {"push.kingdom.trebuchet.att", pending("WorldTrebuchetAttPush", "push.kingdom.trebuchet.att")},
@@ -272,10 +272,10 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.kingdom.throne.pic", {}},
         {"push.kingdom.banner", {}},
         {"push.kingdom.res", {}},
-        {"push.achieve.complete", pending("AchieveCompletePush", "push.achieve.complete")},
+        {"push.achieve.complete", {}},
         {"push.monster.attack", {}},  // the troop pushes: TroopPushesTest
         {"push.picVer.update", {}},
-        {"push.daily.quest", pending("DailyActivePush", "push.daily.quest")},
+        {"push.daily.quest", {}},
         {"push.chat.room.msg", {}},
         {"push.popup.5star", {}},
         {"push.hvr.friend.accepted", logged("HVRGoldMineController::handleResponse push.hvr.friend.accepted")},
@@ -285,8 +285,8 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.hvr.friend.online", posted(notice::kRefreshFriendsState)},
         {"push.vip.queue.open", {}},  // without "params"."vq" nothing opens
         {"build.ccd", {}},            // without a known queue nothing changes
-        {"push.nextday.reward", pending("HVRNextDayRewardPush", "push.nextday.reward")},
-        {"push.task7day.complete", pending("CompTimeForPlayPush", "push.task7day.complete")},
+        {"push.nextday.reward", {}},
+        {"push.task7day.complete", {}},
     };
     for (const RouteCase& route : cases) {
         data()->playerInfo.setAllianceId("a1");  // the alliance's pushes pass; leaving rows drop it

@@ -11,9 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "command/CommandBase.h"
+#include "command/EventCommands.h"
 #include "controller/ChristmasActController.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRCompTimeForPlayController.h"
+#include "controller/HVRDialogController.h"
 #include "controller/HVRGCMRdController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/PortActController.h"
@@ -23,6 +26,7 @@
 #include "support/HintCards.h"
 #include "support/HostCalls.h"
 #include "support/PostLog.h"
+#include "view/dialog/HVRYesNoDlg.h"
 
 inline const char* const kEventTexts =
     "ev_name=Kill event\n"
@@ -103,6 +107,32 @@ protected:
         return all;
     }
     static engine::Node* popupLevel() { return HVRSceneController::getInstance()->getLevelNode(4); }
+
+    // --- the commands' and pushes' roads ---
+    // Sends the command and steps frames until its reply was handled.
+    void sendAndSettle(CommandBase* command) {
+        const std::string name = command->getCommand();
+        const size_t before = framesOf(name).size();
+        command->sendAndRelease();
+        ASSERT_TRUE(waitFor(name, before + 1)) << name;
+    }
+    // Pushes the message (null params: none), then waits for the reply of a request sent after it:
+    // the push, written first on the same connection, was handled by then.
+    void pushAndSettle(const std::string& cmd, const nlohmann::json& params) {
+        nlohmann::json message = {{"cmd", cmd}};
+        if (!params.is_null()) message["params"] = params;
+        server.push(message);
+        sendAndSettle(new GuideRecordCommand("after-push"));
+    }
+    // The text of the one-button notice on top; empty when none.
+    static std::string shownNotice() {
+        auto* dialog = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
+        return dialog && dialog->getMessageLabel() ? dialog->getMessageLabel()->getString() : std::string();
+    }
+    static void closeNotices() {
+        HVRDialogController::getInstance()->removeAllDialog();
+        removeHintCards();
+    }
 
     PostLog posts;
 };
