@@ -6,6 +6,7 @@
 
 #include "controller/HVRGeneralManager.h"
 #include "reports/ReportsFixture.h"
+#include "support/Pump.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/mail/BattleReportResNode.h"
 #include "view/dialog/mail/DetectRewardPreviewCell.h"
@@ -291,10 +292,10 @@ TEST_F(BattleSectionsTest, ATapOnASidesHeadOpensThatPlayersProfile) {
         Touch touch;
         touch.setTouchInfo(0, icon->getParent()->convertToWorldSpace(icon->getPosition()), true);
         ASSERT_TRUE(cell->cellTouch(&touch));
-        step();
+        // The own side's profile at once, the other's on the "get.user.info" reply.
+        ASSERT_TRUE(pumpUntil([] { return dynamic_cast<HVRRoleInfoDlg*>(current()) != nullptr; }));
         auto* profile = dynamic_cast<HVRRoleInfoDlg*>(current());
-        ASSERT_NE(profile, nullptr);
-        EXPECT_EQ(profile->getUid(), attacker ? "u77" : "u2") << "the player's own profile for the own side";
+        EXPECT_EQ(profile->getPlayer()->uid, attacker ? "u77" : "u2") << "the player's own profile for the own side";
         HVRDialogController::getInstance()->removeAllDialog();
         step();
     }

@@ -7,6 +7,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "mail/MailFixture.h"
+#include "support/Pump.h"
 #include "reports/ReportViewsFixture.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
@@ -274,6 +275,10 @@ TEST_F(ReportReadersTest, AMissileReportHoldsItsMailAndRedrawsOnlyForItsOwnDetai
     EXPECT_NE(dialog->getMail(), record);
 }
 
+HVRRoleInfoDlg* shownProfile() {
+    return dynamic_cast<HVRRoleInfoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
+}
+
 TEST_F(ReportReadersTest, TappingAPlayersPictureOpensTheProfile) {
     HVRMailMissileDlg* dialog = open(HVRMailMissileDlg::create(
             withDetail("m-2", 38, missile({{"name", "Me"}, {"uid", "u77"}}, {{"defPowerLost", "5"}}))));
@@ -282,12 +287,14 @@ TEST_F(ReportReadersTest, TappingAPlayersPictureOpensTheProfile) {
     const auto both = blocks(dialog);
     for (HVRMissilePlayerCell* block : both) {
         block->playHeadClick();
+        // The own record's profile at once, another player's on the "get.user.info" reply.
+        ASSERT_TRUE(pumpUntil([] { return shownProfile() != nullptr; }));
+        HVRRoleInfoDlg* profile = shownProfile();
+        const bool own = dynamic_cast<HVRAtkInfoCell*>(block) != nullptr;
+        EXPECT_EQ(profile->getPlayer()->uid, own ? "u77" : "u-gus");
+        if (own) EXPECT_EQ(profile->getMode(), 0);
+        HVRDialogController::getInstance()->removeAllDialog();
         step();
-        auto* profile = dynamic_cast<HVRRoleInfoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
-        ASSERT_NE(profile, nullptr);
-        // The own record's profile, or another player's by uid.
-        EXPECT_EQ(profile->getUid(), dynamic_cast<HVRAtkInfoCell*>(block) ? "u77" : "u-gus");
-        EXPECT_EQ(profile->getMode(), 0);
     }
     for (HVRMissilePlayerCell* block : both) block->release();
 }
@@ -320,10 +327,8 @@ TEST_F(ReportReadersTest, ATapReachesTheBlockUnderItAndAScrollDoesNot) {
     tap.setTouchInfo(1, on + Vec2(0, 20), true);
     tap.setTouchInfo(1, on, false);
     dialog->onTouchEnded(&tap, nullptr);
-    step();
-    auto* profile = dynamic_cast<HVRRoleInfoDlg*>(dialogs->getCurrentDialog());
-    ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->getUid(), "u-9");
+    ASSERT_TRUE(pumpUntil([] { return shownProfile() != nullptr; }));
+    EXPECT_EQ(shownProfile()->getPlayer()->uid, "u-9");
 }
 
 }  // namespace

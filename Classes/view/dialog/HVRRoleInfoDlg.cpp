@@ -119,9 +119,10 @@ void HVRRoleInfoDlg::createInfoByUid(const std::string& uid) {
     if (!dialog) return;
     dialog->m_uid = uid;
     dialog->m_mode = 1;
+    // Only the command's callback holds the dialog: a reply that never comes frees it with the
+    // command.
+    dialog->autorelease();
     auto* command = new GetUserInfoCommand(uid);
-    // The command holds the dialog through its callbacks until the reply; the creation reference
-    // goes with the reply.
     command->setCallback(CallFuncO::create(dialog, &HVRRoleInfoDlg::onGetPlayerInfoCallback, nullptr));
     command->sendAndRelease();
 }
@@ -129,15 +130,9 @@ void HVRRoleInfoDlg::createInfoByUid(const std::string& uid) {
 void HVRRoleInfoDlg::onGetPlayerInfoCallback(Ref* result) {
     auto* net = dynamic_cast<NetResult*>(result);
     Dictionary* params = net && net->getErrorCode() == NetResult::kSuccess ? NetResult::dataDictionary(result) : nullptr;
-    if (!params) {
-        release();
-        return;
-    }
+    if (!params) return;
     auto* player = new (std::nothrow) HVRPlayerInfo();
-    if (!player) {
-        release();
-        return;
-    }
+    if (!player) return;
     player->updateInfo(params);
     if (Dictionary* membership = R::findDict(params, "alliance")) {
         if (Dictionary* alliance = R::findDict(membership, "alliance")) {
@@ -153,10 +148,7 @@ void HVRRoleInfoDlg::onGetPlayerInfoCallback(Ref* result) {
     // A medal list that is no array leaves the other player's wall empty.
     Array* medals = R::findArray(params, "medalList");
     HVRAchievementController::getInstance()->getOtherMedalInfo(medals ? medals : Array::create());
-    if (init()) {
-        HVRDialogController::getInstance()->addDialogInView(this, true);
-    }
-    release();
+    if (init()) HVRDialogController::getInstance()->addDialogInView(this, true);
 }
 
 HVRRoleInfoDlg::~HVRRoleInfoDlg() {
@@ -453,7 +445,8 @@ void HVRRoleInfoDlg::onAllianceClick(Ref*, Control::EventType) {
 }
 
 void HVRRoleInfoDlg::inviteFunc(Ref*) {
-    const std::string message = text("115182", {getPlayer()->name}) + "  (" + text("115181") + ")";
+    // The chat controller fills this text from {1} too.
+    const std::string message = HVRRecordHelpers::textFromOne("115182", {getPlayer()->name}) + "  (" + text("115181") + ")";
     HVRChatController::getInstance()->sendCountryChat(message, 2, 2);
     HVRCommonUtils::flyHint("", "", text("115259"), 1, 3.0f);
 }
