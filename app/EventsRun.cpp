@@ -17,7 +17,6 @@
 #include "controller/RepayController.h"
 #include "model/HVRActivityEventObj.h"
 #include "model/HVRGlobalData.h"
-#include "model/HVRDictReader.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -87,9 +86,10 @@ void runEvents(DevServer& server, float interval, bool verbose) {
 
     // The score event's next phase, as "push.score.update" carries it in "params"."scoreAct".
     const json push = {{"cmd", "push.score.update"}, {"params", {{"scoreAct", {{"id", "s1"}, {"curPhase", "1"}}}}}};
+    // The client's push road hands it to the activity controller (phases count from 1).
     server.push(push);
-    activities->updateCurrentEvent(HVRDictReader::getDict(
-        static_cast<Dictionary*>(toValue(push["params"])), "scoreAct"));
+    if (!stepUntil(interval, [activities] { return activities->currentEvent.curPhase == 2; }))
+        std::printf("events: the score push was not received\n");
     std::printf("events: score event %s in phase %d of %d\n", activities->currentEvent.id.c_str(),
                 activities->currentEvent.curPhase, activities->currentEvent.maxPhase);
 
