@@ -8,6 +8,7 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/PlayerCityCommands.h"
+#include "command/RewardCommands.h"
 #include "controller/HVRRewardController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -56,6 +57,11 @@ void ChristmasActController::startGetLogin14Day() {
 void ChristmasActController::startGetLogin14RD() { (new ChristmasLogin14CheckInCommand())->sendAndRelease(); }
 
 void ChristmasActController::startGetExchangeData(int type) { (new ChristmasExchangeInitCommand(type))->sendAndRelease(); }
+
+void ChristmasActController::startGetSnowActData(int kind) {
+    snowRequestKind = kind;
+    (new SnowBallActivityGetCommand())->sendAndRelease();
+}
 
 void ChristmasActController::startExchange(int level) { (new ChristmasExchangeCommand(level))->sendAndRelease(); }
 

@@ -33,6 +33,8 @@ public:
     void startGetLogin14Day();
     void startGetLogin14RD();
     void startGetExchangeData(int type);
+    // "snowball.get"; the reply of a kind-1 request also tells the hub its data came.
+    void startGetSnowActData(int kind);
     void startExchange(int level);
 
     // --- replies ---

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ext/HVRActBuildingNotifications.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVREventNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
@@ -340,6 +341,22 @@ TEST_F(EventCommandsRoadTest, SnowballRepliesCallBackBeforeTheControllerAndError
         EXPECT_EQ(shownNotice(), "");
     }
     EXPECT_EQ(lastSent("snowball.buy"), json({{"gold", 50}}));
+}
+
+// The hub's request (kind 1) tells the hub its data came; the countdown's (kind 0) does not.
+TEST_F(EventCommandsRoadTest, TheSnowballRequestsKindDecidesWhetherTheHubHearsOfItsData) {
+    for (int kind : {1, 0}) {
+        SCOPED_TRACE(kind);
+        ChristmasActController::purgeData();
+        PostLog seen({notice::kChristmasDataInit});
+        const size_t before = framesOf("snowball.get").size();
+        ChristmasActController::getInstance()->startGetSnowActData(kind);
+        ASSERT_TRUE(waitFor("snowball.get", before + 1));
+        EXPECT_EQ(ChristmasActController::getInstance()->todayThrowCount, 1);
+        EXPECT_EQ(seen.objectsOf(notice::kChristmasDataInit),
+                  kind == 1 ? std::vector<std::string>{"2"} : std::vector<std::string>{});
+        EXPECT_EQ(ChristmasActController::getInstance()->snowRequestKind, 0);
+    }
 }
 
 TEST_F(EventCommandsRoadTest, ChipPurchaseAndOtherRepliesOfNoCallback) {
