@@ -2,13 +2,12 @@
 // (the activity and pay-back sections), printed as the lists and tier they give; then the score
 // event a "push.score.update" brings and the sign-in calendar of a scripted "signIn.info".
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "RunSteps.h"
 #include "DevServer.h"
 #include "Engine.h"
 #include "Ext/HVRCommonUtils.h"
@@ -49,17 +48,6 @@ std::string idsOf(const Array* events) {
             if (auto* event = dynamic_cast<HVRActivityEventObj*>(object))
                 ids += (ids.empty() ? "" : ", ") + event->id + " (type " + std::to_string(event->type) + ")";
     return ids.empty() ? "none" : ids;
-}
-
-template <typename Done>
-bool stepUntil(float interval, Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 }  // namespace

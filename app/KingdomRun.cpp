@@ -5,14 +5,13 @@
 // login data's server time), so its countdown means what it says. Against servers that were
 // listening already (the tests'), the state, bulletin and push are theirs.
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "RunSteps.h"
 #include "DevServer.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
@@ -38,19 +37,6 @@ json readJson(const std::string& path) {
     std::ifstream in(path);
     json value = json::parse(in, nullptr, false);
     return value.is_discarded() ? json::object() : value;
-}
-
-// Steps frames until done() holds, for at most 5 s of wall time (the replies come from the
-// server's thread, whatever the frames' game time).
-template <typename Done>
-bool stepUntil(float interval, Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 }  // namespace

@@ -3,13 +3,12 @@
 // price asked and accepted), and "user.modify.nickName" answered by the development server. One
 // line: the name before and after, the check's verdict and what the rename cost.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "RunSteps.h"
 #include "DevServer.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRInputFieldMultiLine.h"
@@ -31,13 +30,10 @@ namespace {
 // Steps frames until every command is answered, for at most 5 s of wall time.
 bool settle(float interval) {
     HVRNetController* net = HVRNetController::shared();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (int frames = 0; frames < 3 || !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++frames) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    int frames = 0;
+    return stepUntil(interval, [&] {
+        return frames++ >= 3 && net->getSentQueue().empty() && net->getRequestQueue().empty();
+    });
 }
 
 }  // namespace
