@@ -43,6 +43,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     tipDialogRows,                     // view/dialog/tip/
     titanDialogRows,                   // view/dialog/titan/
     vipDialogRows,                     // view/dialog/vip/
+    rankDialogRows,                    // view/dialog/rank/
     guiExtViewRows,                    // view/guiExt/
     guideViewRows,                     // view/guide/
     luaViewRows,                       // view/lua/

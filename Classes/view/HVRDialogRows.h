@@ -60,6 +60,7 @@ void taskDialogRows(HVRDialogRows& rows);                 // view/dialog/task/
 void tipDialogRows(HVRDialogRows& rows);                  // view/dialog/tip/
 void titanDialogRows(HVRDialogRows& rows);                // view/dialog/titan/
 void vipDialogRows(HVRDialogRows& rows);                  // view/dialog/vip/
+void rankDialogRows(HVRDialogRows& rows);                 // view/dialog/rank/
 void guiExtViewRows(HVRDialogRows& rows);                 // view/guiExt/
 void guideViewRows(HVRDialogRows& rows);                  // view/guide/
 void luaViewRows(HVRDialogRows& rows);                    // view/lua/
