@@ -43,7 +43,7 @@ HVRScoutReport HVRScoutReport::read(const Dictionary* content) {
         t.shili = R::getInt(user, "shili");
         t.noDef = R::has(user, "noDef");
         t.hasLevel = R::has(user, "level");
-        if (R::has(user, "count")) t.count = R::getInt(user, "count");
+        if (R::hasNumber(user, "count")) t.count = R::getInt(user, "count");
     }
 
     report.resource = R::findDict(content, "resource");

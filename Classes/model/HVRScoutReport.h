@@ -26,7 +26,7 @@ struct HVRScoutReport {
         int shili = 0;         ///< "shili": the force
         bool noDef = false;    ///< "noDef": a target without defender
         bool hasLevel = false; ///< "level" present (with "noDef")
-        int count = 1;         ///< "count" (with "noDef"); 1 when missing
+        int count = 1;         ///< "count" (with "noDef"); 1 when missing or no number
 
         // "(abbr)" before the name when the short name is not empty.
         std::string nameWithAbbr() const;
