@@ -81,6 +81,21 @@ TEST_F(ScoutSectionsTest, TheReaderStacksExactlyTheSectionsTheServerSent) {
     }
 }
 
+TEST_F(ScoutSectionsTest, ThePictureFollowsThePointType) {
+    const struct {
+        int pointType;
+        const char* picture;
+    } cases[] = {{10, "Mail_darksoil.png"}, {12, "Mail_darksoil.png"}, {14, "Mail_darksoil.png"},
+                 {1, "Mail_zhencha_succeed.png"}, {11, "Mail_zhencha_succeed.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointType);
+        HVRDetectMailDlg* reader = open(scout("p" + std::to_string(c.pointType), {{"user", target()}}, c.pointType));
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->getReportPicture(), c.picture);
+        closeAll();
+    }
+}
+
 TEST_F(ScoutSectionsTest, TitlesCarryTheTotalsWithTheirEstimates) {
     const struct {
         const char* name;
