@@ -529,6 +529,8 @@ void runForge(DevServer& server, float interval, bool verbose);
 void runMailReaders(DevServer& server, float interval, bool verbose);
 // A battle report opened from a scripted "mail.read", saved and shared (ReportRun.cpp).
 void runReport(DevServer& server, float interval, bool verbose);
+// A scout report filled by a scripted "mail.read", shared and shared again (ScoutReportRun.cpp).
+void runScoutReport(DevServer& server, float interval, bool verbose);
 // Scripted pushes into the mail box and a battle report read by a scripted "mail.read" (MailRun.cpp).
 void runMailPushes(DevServer& server, float interval);
 // The conversation with u9 in the game's own view: rows, a pull and a message sent (MailConversationRun.cpp).
@@ -755,7 +757,8 @@ std::vector<Area> cityAreas() {
           {"conversation view", [](DemoContext& c) { runMailConversation(c.server, c.interval, g_verbose); }},
           {"mail box window, readers and a page", [](DemoContext& c) { runMailBox(c.server, c.interval, g_verbose); }},
           {"readers and announcements", [](DemoContext& c) { runMailReaders(c.server, c.interval, g_verbose); }},
-          {"battle report reader, saved and shared", [](DemoContext& c) { runReport(c.server, c.interval, g_verbose); }}}},
+          {"battle report reader, saved and shared", [](DemoContext& c) { runReport(c.server, c.interval, g_verbose); }},
+          {"scout report reader, shared twice", [](DemoContext& c) { runScoutReport(c.server, c.interval, g_verbose); }}}},
         {"account",
          {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
         {"workshop",

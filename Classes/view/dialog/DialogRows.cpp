@@ -327,6 +327,9 @@ void dialogRows(HVRDialogRows& rows) {
     entries.push_back({"ChangePicCell", ChangePicCell::kLayout, "", Kind::Node,
                        [] { return ChangePicCell::create("g026"); }, ""});
 
+    // The talent tree a scout report's ability tile opens.
+    entries.push_back(standIn("HVRGeneralSkillListDlg", "the lord's profile"));
+
     using R = HVRDictReader;
     rows.makers.insert({
         // The reinforcement tip for the ally's city at "tileIndex".

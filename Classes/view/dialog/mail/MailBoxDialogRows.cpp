@@ -50,6 +50,25 @@ HVRMailInfo* sampleMail() {
     return mail;
 }
 
+// A scout report with its content: a player's city with troops, traps and two towers.
+HVRMailInfo* sampleScoutMail() {
+    HVRMailInfo* mail = HVRMailInfo::create();
+    if (!mail) return nullptr;
+    mail->uid = "registry-scout";
+    mail->type = 8;
+    mail->channel = 4;
+    mail->isDetailLoaded = true;
+    static const char kContent[] = R"({"user": {"name": "Eve", "abbr": "IRN", "lv": "9", "pointId": "1205"},
+        "resource": {"wood": "1200", "wood_not_collected": "30"},
+        "defence": {"arms": [{"id": "107001", "num": "40"}], "total": "40", "about": "1"},
+        "fort": {"forts": [{"id": "107101", "num": "5"}], "total": "5"}, "tower": [{"level": "3"}, {"level": "4"}]})";
+    if (engine::Dictionary* content = engine::readJsonObject(kContent, sizeof kContent - 1, 8)) {
+        mail->scoutDetail = content;
+        content->release();
+    }
+    return mail;
+}
+
 // A battle report with its content: a lost attack on a city of two players with war effects.
 HVRMailInfo* sampleBattleMail() {
     HVRMailInfo* mail = HVRMailInfo::create();
@@ -94,7 +113,8 @@ void mailBoxDialogRows(HVRDialogRows& rows) {
     entries.push_back(omitted("MailRowCell", "the shared base of HVRMailCell and MailSystemCell"));
     entries.push_back(omitted("BGTouchLayer", "built in code: the touch layer behind a mail list"));
     // The readers a mail opens, made from {"mail": the record, "mode"}.
-    entries.push_back(standIn("HVRDetectMailDlg", "the mail reports"));
+    entries.push_back({"HVRDetectMailDlg", HVRDetectMailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRDetectMailDlg::create(sampleScoutMail()); }, ""});
     // The battle report reader, its sections and the detail it opens.
     entries.push_back({"HVRBattleReportMailDlg", HVRBattleReportMailDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRBattleReportMailDlg::create(sampleBattleMail()); }, ""});

@@ -13,6 +13,10 @@
 #include "view/dialog/mail/HVRMailMissileDlg.h"
 #include "view/dialog/mail/HVRMailPlayerCell.h"
 #include "view/dialog/mail/OccupyMailPopUpView.h"
+#include "view/dialog/mail/DetectPlayerInfoCell.h"
+#include "view/dialog/mail/DetectSiceneInfoCell.h"
+#include "view/dialog/mail/DetectedByPlayerCell.h"
+#include "view/dialog/mail/MailItemCell.h"
 
 namespace {
 
@@ -138,4 +142,26 @@ void mailReportCellRows(HVRDialogRows& rows) {
     entries.push_back({"DetectBgCell", DetectBgCell::kLayout, "", Kind::Node,
                        [] { return DetectBgCell::create("Troops"); }, ""});
     entries.push_back(omitted("DetectRewardPreviewCell", "built in code: a reward row of pictures and labels"));
+    // The scout report's cells.
+    entries.push_back({"DetectPlayerInfoCell", DetectPlayerInfoCell::kLayout, "", Kind::Node, [] {
+                           HVRScoutReport::Target target;
+                           target.name = "Eve";
+                           target.abbr = "IRN";
+                           target.hasLv = true;
+                           target.lv = 9;
+                           return DetectPlayerInfoCell::create(target, 1);
+                       }, ""});
+    entries.push_back({"DetectedByPlayerCell", DetectedByPlayerCell::kLayout, "", Kind::Node, [] {
+                           HVRMailInfo* mail = sampleMail(6);
+                           mail->fromUid = "u-eve";
+                           mail->displayName = "Eve";
+                           mail->contentText = "Eve scouted your city";
+                           return DetectedByPlayerCell::create(mail);
+                       }, ""});
+    entries.push_back({"MailItemCell", MailItemCell::kLayout, "", Kind::Node,
+                       [] { return MailItemCell::create("Tower Lv 3", "battle_tower_1.png", ""); }, ""});
+    entries.push_back({"DetectSiceneInfoCell", DetectSiceneInfoCell::kLayout, "", Kind::Node,
+                       [] { return DetectSiceneInfoCell::create({"610000", 3}); }, ""});
+    entries.push_back(omitted("OccupyLossPreviewCell", "built in code: a name and a count"));
+    entries.push_back(omitted("AllianceHelpCell", "built in code: a reinforcing player and its troop rows"));
 }
