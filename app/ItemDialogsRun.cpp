@@ -46,7 +46,9 @@ void printSpeedUpSelection(DevServer& server, float interval) {
         std::printf("speed-up selection: no upgrade under way; ");
         return;
     }
+    // The queue list may change while frames run: keep what is printed.
     const int qid = upgrade->qid;
+    const std::string uuid = upgrade->uuid;
     const int building = std::atoi(upgrade->key.c_str());
     const int left = static_cast<int>(upgrade->finishSeconds() - data->getWorldTime());
     HVRToolController* tools = HVRToolController::getInstance();
@@ -63,7 +65,7 @@ void printSpeedUpSelection(DevServer& server, float interval) {
     }
     for (int i = 0; i < 6; ++i) Director::getInstance()->mainLoop(interval);
     std::printf("speed-up selection: queue %s of building %d, %d s left: %zu items, chosen %d x %d (of %d); ",
-                upgrade->uuid.c_str(), building, left, dialog->getItems().size(), dialog->getSelectedItem(),
+                uuid.c_str(), building, left, dialog->getItems().size(), dialog->getSelectedItem(),
                 dialog->getChosenCount(), dialog->getMaxCount());
     dialog->closeDialog();
     for (int i = 0; i < 6; ++i) Director::getInstance()->mainLoop(interval);
