@@ -245,8 +245,9 @@ void HVRLotteryController::lotteryAct2CmdBack(Dictionary* params) {
         one->addObject(rewards);
         HVRGCMRdController::getInstance()->retReward2(one, false);
     }
-    const std::vector<std::string> entry = {code, std::to_string(parseInt(count) / multiple),
-                                            std::to_string(actInfo.reward2Map.size())};
+    // The multiple applies to the reward; a multiplier card itself stays 1 (the board's count).
+    const int shown = isMultiplier(rewardId) ? 1 : parseInt(count) / multiple;
+    const std::vector<std::string> entry = {code, std::to_string(shown), std::to_string(actInfo.reward2Map.size())};
     actInfo.drawnRewardIds.push_back(code);
     setReward2Map(position, entry);
 }
