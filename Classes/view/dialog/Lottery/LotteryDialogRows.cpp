@@ -19,7 +19,8 @@ void lotteryDialogRows(HVRDialogRows& rows) {
     // A board not yet played: the rewards face up, fading in.
     entries.push_back({"LotteryAct2View", LotteryAct2View::kLayout, "FadeIn", Kind::Dialog,
                        [] { return LotteryAct2View::create(); }, ""});
-    entries.push_back({"LotteryAct2Cell", LotteryAct2Cell::kLayout, "", Kind::Node,
+    // A face-down card, its timeline "0" running as it is made.
+    entries.push_back({"LotteryAct2Cell", LotteryAct2Cell::kLayout, "0", Kind::Node,
                        [] { return LotteryAct2Cell::create("", 4, ""); }, ""});
     entries.push_back({"LotteryAct2ShowView", LotteryAct2ShowView::kLayout, "", Kind::Dialog,
                        [] { return LotteryAct2ShowView::create(); }, ""});
