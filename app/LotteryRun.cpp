@@ -44,10 +44,17 @@ bool openChest(DevServer& server, float interval) {
     return stepUntil(interval, [lottery] { return lottery->actInfo.type == 2; });
 }
 
+// Closes every dialog the run opened, whatever way it ends.
+struct DialogsClosed {
+    ~DialogsClosed() { HVRDialogController::getInstance()->removeAllDialog(); }
+};
+
 // Turns one card of the board: the board opened, shuffled, the card touched and its price accepted.
 void turnCard(DevServer& server, float interval, bool verbose) {
     HVRLotteryController* lottery = HVRLotteryController::shared();
     HVRDialogController* dialogs = HVRDialogController::getInstance();
+    dialogs->removeAllDialog();
+    DialogsClosed closed;
     LotteryAct2View* board = LotteryAct2View::create();
     if (!board) {
         std::printf("lottery: the card board was not opened\n");
@@ -92,8 +99,6 @@ void turnCard(DevServer& server, float interval, bool verbose) {
         for (size_t i = 0; i + 1 < slot.size(); i += 2) slots += (slots.empty() ? "" : " ") + slot[i] + ":" + slot[i + 1];
         std::printf("lottery: board %s; shown \"%s\"\n", slots.c_str(), cell->getNumLabel()->getString().c_str());
     }
-    dialogs->removeAllDialog();
-    stepUntil(interval, [] { return true; });
 }
 
 }  // namespace
