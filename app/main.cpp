@@ -541,6 +541,8 @@ void runMailBox(DevServer& server, float interval, bool verbose);
 void runRename(DevServer& server, float interval);
 // The power and alliance rankings opened against scripted replies (RankRun.cpp).
 void runRankings(DevServer& server, float interval, bool verbose);
+// The wheel's chest, one card of the board turned and its next price (LotteryRun.cpp).
+void runLottery(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -770,6 +772,7 @@ std::vector<Area> cityAreas() {
          {{"lists, pay-back tier, score push and sign-in", [](DemoContext& c) { runEvents(c.server, c.interval, g_verbose); }}}},
         {"rename", {{"name checked and changed", [](DemoContext& c) { runRename(c.server, c.interval); }}}},
         {"rankings", {{"power and alliance rankings", [](DemoContext& c) { runRankings(c.server, c.interval, g_verbose); }}}},
+        {"lottery", {{"wheel's chest and a card turned", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
     };
 }
 

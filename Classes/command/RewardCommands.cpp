@@ -365,6 +365,11 @@ void LotteryActCommand::onSuccess(Dictionary* params) {
     }
 }
 
+void LotteryActCommand::failUnanswered(Ref* result) {
+    CommandBase::failUnanswered(result);
+    HVRLotteryController::shared()->drawFailed(m_type, m_position);
+}
+
 void LotteryBuyCmd::onSuccess(Dictionary* params) {
     if (!errorCode(params).empty()) showErrorText(params);
     takeAmount(params, "chip", HVRGlobalData::shared()->resources.chip);

@@ -218,12 +218,14 @@ protected:
 // and the handling goes on: "times1" and "times2" set the draw counts, the "resource" amounts
 // (chips for the wheel, diamonds for the cards, gold for both; numbers of 0 or more) are stored,
 // the lottery takes the params ("position" added for a card) and "LOTTERYACTVIEWCMD" or
-// "LOTTERYACTVIEWCMD2" is posted with them. No callback.
+// "LOTTERYACTVIEWCMD2" is posted with them. No callback. A draw that gets no reply (time-out, lost
+// connection) is the lottery's drawFailed: the mark cleared and the notice posted as an error.
 class LotteryActCommand : public CommandBase {
 public:
     LotteryActCommand(int type, int position, int useGold);
     int getType() const { return m_type; }
     int getPosition() const { return m_position; }
+    void failUnanswered(engine::Ref* result) override;
 
 protected:
     ErrorTest errorTest() const override { return kNoErrorTest; }

@@ -556,6 +556,8 @@ void HVRDialogController::pushDialog(HVRBaseDialog* dialog, bool force) {
 
 bool HVRDialogController::isLevelUpDialogCurrent() const { return isA<HVRUserUpgradeDlg>(getCurrentDialog()); }
 
+bool HVRDialogController::isLotteryWheelCurrent() const { return isA<LotteryActView>(getCurrentDialog()); }
+
 void HVRDialogController::showPushDialog() {
     if (!m_deferSwitch || m_pushDialogs.empty()) return;
     auto chosen = m_pushDialogs.begin();

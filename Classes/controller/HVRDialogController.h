@@ -81,6 +81,8 @@ public:
     HVRBaseDialog* getCurrentDialog() const { return getDlgById(m_currentViewId); }
     // The current dialog is the lord's level-up dialog.
     bool isLevelUpDialogCurrent() const;
+    // The current dialog is the lucky wheel.
+    bool isLotteryWheelCurrent() const;
     // -1 when nothing is open.
     int getCurrentViewId() const { return m_currentViewId; }
     int getCurrDlgCount() const { return static_cast<int>(m_dialogs.size()); }

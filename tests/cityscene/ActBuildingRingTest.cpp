@@ -171,7 +171,7 @@ TEST_F(ActBuildingRingTest, TheTavernsButtonsOpenTheirViewsAndTheKoreanSwitchHin
         SCOPED_TRACE(c.name);
         data()->country = c.country;
         HVRLotteryController::getInstance()->setOpenFlag2_ko(c.koreanFlag);
-        HVRLotteryController::getInstance()->lotteryType = c.lotteryType;
+        HVRLotteryController::getInstance()->actInfo.type = c.lotteryType;
         ring->onShow(HVRActBuilding::kTavern);
         ring->onClickFunc(c.button - 1);
         EXPECT_FALSE(ring->isVisible());

@@ -271,7 +271,10 @@ TEST_F(EventCommandsRoadTest, LotteryDrawsStoreWhatTheyCanReadAndGoOnAfterAnErro
         {"wheel", 1, {{"times1", "4"}, {"resource", {{"chip", "120"}, {"gold", "990"}, {"diamond", "30"}}}},
          {{"type", "1"}, {"super", "0"}, {"position", "0"}, {"times", "3"}, {"useGold", "0"}}, 120, 20, 990, "",
          {notice::kCityResourcesUpdate, notice::kLotteryActViewCmd}},
-        {"cards", 2, {{"times2", "8"}, {"resource", {{"chip", "1"}, {"gold", "900"}, {"diamond", "30"}}}},
+        {"cards", 2,
+         {{"times2", "8"},
+          {"resource", {{"chip", "1"}, {"gold", "900"}, {"diamond", "30"}}},
+          {"rewards", {{"rewardId", "201"}}}},
          {{"type", "2"}, {"super", "0"}, {"position", "4"}, {"times", "7"}, {"useGold", "1"}}, 50, 30, 900, "",
          {notice::kCityResourcesUpdate, notice::kLotteryActViewCmd2}},
         {"cards, an error and unreadable amounts", 2,
@@ -288,6 +291,7 @@ TEST_F(EventCommandsRoadTest, LotteryDrawsStoreWhatTheyCanReadAndGoOnAfterAnErro
         lottery()->actInfo.times1 = 3;
         lottery()->actInfo.times2 = 7;
         lottery()->setSendCMD(true);
+        lottery()->actInfo.type = 2;
         data()->resources.chip = 50;
         data()->resources.diamond = 20;
         data()->playerInfo.setGold(1000, false);
@@ -301,10 +305,11 @@ TEST_F(EventCommandsRoadTest, LotteryDrawsStoreWhatTheyCanReadAndGoOnAfterAnErro
         EXPECT_EQ(data()->playerInfo.gold, c.gold);
         EXPECT_EQ(seen.names, c.posted);
         EXPECT_EQ(shownNotice(), c.notice);
-        const auto& handed = c.type == 1 ? lottery()->wheelReplies : lottery()->cardReplies;
-        ASSERT_EQ(handed.size(), 1u);
-        EXPECT_EQ(HVRDictReader::has(handed[0].get(), "position"), c.type == 2);
-        if (c.type == 2) EXPECT_EQ(HVRDictReader::getString(handed[0].get(), "position"), "4");
+        // The lottery took the params: a wheel reply brings the wheel back, a card reply with a
+        // reward turns the card at the draw's position.
+        if (c.type == 1) EXPECT_EQ(lottery()->actInfo.type, 1);
+        const bool turned = c.type == 2 && c.notice[0] == '\0';
+        EXPECT_EQ(lottery()->actInfo.reward2Map.count(4), turned ? 1u : 0u);
         closeNotices();
     }
     // The counts of the first two replies were kept by their draws.

@@ -371,8 +371,10 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(lottery->getOpenFlag(), 1);
     EXPECT_EQ(lottery->getOpenFlag2(), 1);
     EXPECT_EQ(lottery->getOpenFlag2_ko(), 0);
-    EXPECT_EQ(HVRDictReader::getInt(lottery->getLotteryData(), "k1"), 1);
-    EXPECT_NE(lottery->getLotteryData2(), nullptr);
+    EXPECT_EQ(lottery->actInfo.type, 2);
+    EXPECT_EQ(lottery->actInfo.times1, 4);
+    EXPECT_EQ(lottery->getLotteryReward()->count(), 2u);
+    EXPECT_EQ(lottery->getSpinCost(), 10);
     EXPECT_EQ(HVRAchievementController::getInstance()->getOpenFlag(), 1);
     EXPECT_EQ(HVRDailyActiveController::shared()->getDailyActiveOpenFlag(), 1);
     EXPECT_EQ(HVRUploadImageController::shared()->getUploadImageFlag(), 1);
@@ -393,7 +395,8 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     EXPECT_EQ(buildings->buildingBase[1], 0);
     EXPECT_EQ(HVRChatController::getInstance()->chatInterval, 0);
     EXPECT_TRUE(port->timeDivs.empty());
-    EXPECT_EQ(lottery->getLotteryData()->count(), 0u);
+    EXPECT_EQ(lottery->getLotteryReward()->count(), 0u);
+    EXPECT_EQ(lottery->getSpinCost(), 0);
     EXPECT_EQ(HVRDictReader::getInt(HVREquipmentController::getInstance()->getConfig(), "k1"), 0);
     EXPECT_EQ(HVRChatController::getInstance()->getNoticePrice(), 50);  // "notice" is tested: kept
 }

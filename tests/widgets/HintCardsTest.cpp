@@ -123,7 +123,7 @@ TEST_F(HintCardsTest, PicturesAreFittedAndLotteryNumbersShowAsLabels) {
     ASSERT_EQ(lottery->getPicContainer()->getChildrenCount(), 1u);
     auto* number = dynamic_cast<HVRLabel*>(lottery->getPicContainer()->getChildren()[0]);
     ASSERT_NE(number, nullptr);
-    EXPECT_EQ(number->getString(), "203");
+    EXPECT_EQ(number->getString(), "x10");
 
     // item1080.png (common sheet 204, which the card loads) is 200 x 100: scaled to 100 wide.
     FlyHint* item = FlyHint::create("item1080.png", "T", "C", 0, 1, 0, false);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "Ext/GUI/CCIFTouchNode.h"
 
 // A touch node built from a layout file; keeps the layout's animation manager (not retained:
@@ -11,6 +14,9 @@ public:
 
     engine::AnimationManager* getAnimationManager() const { return m_animationManager; }
     void setAnimationManager(engine::AnimationManager* manager) { m_animationManager = manager; }
+    // Runs the layout's timeline; `done` runs once when it completes, or at once when the layout
+    // has no such timeline.
+    void runTimeline(const std::string& name, std::function<void()> done = nullptr);
 
     std::string getDescription() const override { return "HVRAniNode"; }
 

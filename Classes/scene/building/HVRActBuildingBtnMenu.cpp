@@ -243,7 +243,7 @@ void HVRActBuildingBtnMenu::onClickFunc(int index) {
         HVRLotteryController* lottery = HVRLotteryController::getInstance();
         if ((country == "KR" || country == "kr") && !lottery->getOpenFlag2_ko()) {
             HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("111126"), 0, 3.0f);
-        } else if (lottery->lotteryType == 2) {
+        } else if (lottery->actInfo.type == 2) {
             dialogs->addDialogInView(LotteryAct2View::create(), true);
         } else {
             dialogs->addDialogInView(LotteryActView::create(), true);

@@ -142,20 +142,6 @@ bool HVREquipForgeCategoryDlg::init() {
     return true;
 }
 
-void HVREquipForgeCategoryDlg::runTimeline(const std::string& name, std::function<void()> done) {
-    AnimationManager* manager = getAnimationManager();
-    if (manager && done)
-        manager->setAnimationCompletedCallback([manager, name, done] {
-            if (manager->getLastCompletedSequenceName() != name) return;
-            manager->setAnimationCompletedCallback(nullptr);
-            done();
-        });
-    if ((!manager || !manager->runAnimationsForSequenceNamed(name)) && done) {
-        if (manager) manager->setAnimationCompletedCallback(nullptr);
-        done();
-    }
-}
-
 void HVREquipForgeCategoryDlg::onEnter() {
     HVRBaseDialog::onEnter();
     m_highlighted.clear();

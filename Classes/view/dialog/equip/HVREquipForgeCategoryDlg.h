@@ -116,7 +116,6 @@ public:
 
 private:
     HVREquipForgeCategoryDlg() = default;
-    void runTimeline(const std::string& name, std::function<void()> done = nullptr);
     engine::Vec2 centreInScene() const;
 
     std::vector<std::string> m_ids;
