@@ -7,16 +7,16 @@
 #include "view/dialog/mail/DetectBgCell.h"
 #include "view/dialog/mail/DetectRewardPreviewCell.h"
 #include "view/dialog/mail/HVRAtkInfoCell.h"
+#include "view/dialog/mail/HVRAttackMonsterMailDlg.h"
 #include "view/dialog/mail/HVRBattleDetailCellCCB.h"
 #include "view/dialog/mail/HVRDefInfoCell.h"
+#include "view/dialog/mail/HVRExploreMailDlg.h"
 #include "view/dialog/mail/HVRMailBattleDetailDlg.h"
 #include "view/dialog/mail/HVRMailMissileDlg.h"
 #include "view/dialog/mail/HVRMailPlayerCell.h"
-#include "view/dialog/mail/OccupyMailPopUpView.h"
-#include "view/dialog/mail/HVRAttackMonsterMailDlg.h"
-#include "view/dialog/mail/HVRExploreMailDlg.h"
 #include "view/dialog/mail/HVRResourceMailDlg.h"
 #include "view/dialog/mail/WorldBossMailView.h"
+#include "view/dialog/mail/OccupyMailPopUpView.h"
 
 namespace {
 
@@ -151,6 +151,19 @@ void mailReportCellRows(HVRDialogRows& rows) {
                        [] { return OccupyMailPopUpView::create(sampleOccupation()); }, ""});
     entries.push_back({"HVRMailMissileDlg", HVRMailMissileDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMailMissileDlg::create(sampleMissile()); }, ""});
+    // The gathering, explore, monster attack and world boss readers and their rows.
+    entries.push_back({"HVRResourceMailDlg", HVRResourceMailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRResourceMailDlg::create(sampleGathering()); }, ""});
+    entries.push_back(omitted("ResourceRewardPreviewCell", "built in code: a resource row of a picture and labels"));
+    entries.push_back({"HVRExploreMailDlg", HVRExploreMailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRExploreMailDlg::create(sampleExplore()); }, ""});
+    entries.push_back(omitted("ExploreRewardPreviewCell", "built in code: a reward row of a picture and labels"));
+    entries.push_back(omitted("ExploreLossPreviewCell", "built in code: a loss row of labels"));
+    entries.push_back({"HVRAttackMonsterMailDlg", HVRAttackMonsterMailDlg::kLayout,
+                       HVRAttackMonsterMailDlg::kLoopTimeline, Kind::Dialog,
+                       [] { return HVRAttackMonsterMailDlg::create(sampleMail(18)); }, ""});
+    entries.push_back({"WorldBossMailView", WorldBossMailView::kLayout, "", Kind::Dialog,
+                       [] { return WorldBossMailView::create(sampleBoss()); }, ""});
     entries.push_back({"HVRAtkInfoCell", HVRAtkInfoCell::kLayout, "", Kind::Node, [] {
                            HVRMailInfo* mail = sampleMissile();
                            return HVRAtkInfoCell::create(mail->atkUser.get(), mail);
@@ -173,17 +186,4 @@ void mailReportCellRows(HVRDialogRows& rows) {
     entries.push_back({"DetectBgCell", DetectBgCell::kLayout, "", Kind::Node,
                        [] { return DetectBgCell::create("Troops"); }, ""});
     entries.push_back(omitted("DetectRewardPreviewCell", "built in code: a reward row of pictures and labels"));
-    // The gathering, explore, monster attack and world boss readers and their rows.
-    entries.push_back({"HVRResourceMailDlg", HVRResourceMailDlg::kLayout, "", Kind::Dialog,
-                       [] { return HVRResourceMailDlg::create(sampleGathering()); }, ""});
-    entries.push_back(omitted("ResourceRewardPreviewCell", "built in code: a resource row of a picture and labels"));
-    entries.push_back({"HVRExploreMailDlg", HVRExploreMailDlg::kLayout, "", Kind::Dialog,
-                       [] { return HVRExploreMailDlg::create(sampleExplore()); }, ""});
-    entries.push_back(omitted("ExploreRewardPreviewCell", "built in code: a reward row of a picture and labels"));
-    entries.push_back(omitted("ExploreLossPreviewCell", "built in code: a loss row of labels"));
-    entries.push_back({"HVRAttackMonsterMailDlg", HVRAttackMonsterMailDlg::kLayout,
-                       HVRAttackMonsterMailDlg::kLoopTimeline, Kind::Dialog,
-                       [] { return HVRAttackMonsterMailDlg::create(sampleMail(18)); }, ""});
-    entries.push_back({"WorldBossMailView", WorldBossMailView::kLayout, "", Kind::Dialog,
-                       [] { return WorldBossMailView::create(sampleBoss()); }, ""});
 }
