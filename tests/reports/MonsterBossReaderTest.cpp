@@ -259,4 +259,23 @@ TEST_F(MonsterBossReaderTest, ABossReportWithoutItsDetailAsksOnceAndDrawsOnItsAr
     EXPECT_EQ(reader->getText("m_killCountTxt")->getString(), "25.0%");
 }
 
+TEST_F(MonsterBossReaderTest, TheReadersHoldTheirReportWhenTheMailBoxLetsItGo) {
+    HVRAttackMonsterMailDlg* monster = show(HVRAttackMonsterMailDlg::create(withContent("hold-18", 18, content(18))));
+    ASSERT_NE(monster, nullptr);
+    WorldBossMailView* boss = show(WorldBossMailView::create(
+            withContent("hold-30", 30, content(30), {{"rewardId", "goods,200010,2"}, {"rewardStatus", "1"}})));
+    ASSERT_NE(boss, nullptr);
+    // A re-login empties the box while the readers are open.
+    data()->mails.clear();
+    HVRNotificationCenter* notices = HVRNotificationCenter::sharedNotificationCenter();
+    for (const char* uid : {"hold-18", "hold-30"}) {
+        notices->postNotification(notice::kMailGetRewardRefresh, String::create(uid));
+        notices->postNotification(notice::kMailContentRead, String::create(uid));
+    }
+    EXPECT_EQ(monster->getMail()->uid, "hold-18");
+    EXPECT_EQ(boss->getMail()->uid, "hold-30");
+    EXPECT_TRUE(boss->getRewardCover(1)->isVisible());
+    EXPECT_EQ(boss->getText("m_monsterLifeText")->getString(), "30.0%");
+}
+
 }  // namespace
