@@ -543,6 +543,8 @@ void runRename(DevServer& server, float interval);
 void runRankings(DevServer& server, float interval, bool verbose);
 // The wheel's chest, one card of the board turned and its next price (LotteryRun.cpp).
 void runLottery(DevServer& server, float interval, bool verbose);
+// A world boss report filled by a scripted "mail.read" and its reward collected (FindingsRun.cpp).
+void runFindings(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -758,6 +760,7 @@ std::vector<Area> cityAreas() {
           {"pushes and a battle report", [](DemoContext& c) { runMailPushes(c.server, c.interval); }},
           {"conversation view", [](DemoContext& c) { runMailConversation(c.server, c.interval, g_verbose); }},
           {"mail box window, readers and a page", [](DemoContext& c) { runMailBox(c.server, c.interval, g_verbose); }},
+          {"world boss report and its reward", [](DemoContext& c) { runFindings(c.server, c.interval, g_verbose); }},
           {"readers and announcements", [](DemoContext& c) { runMailReaders(c.server, c.interval, g_verbose); }},
           {"battle report reader, saved and shared", [](DemoContext& c) { runReport(c.server, c.interval, g_verbose); }},
           {"scout report reader, shared twice", [](DemoContext& c) { runScoutReport(c.server, c.interval, g_verbose); }}}},

@@ -7,11 +7,15 @@
 #include "view/dialog/mail/DetectBgCell.h"
 #include "view/dialog/mail/DetectRewardPreviewCell.h"
 #include "view/dialog/mail/HVRAtkInfoCell.h"
+#include "view/dialog/mail/HVRAttackMonsterMailDlg.h"
 #include "view/dialog/mail/HVRBattleDetailCellCCB.h"
 #include "view/dialog/mail/HVRDefInfoCell.h"
+#include "view/dialog/mail/HVRExploreMailDlg.h"
 #include "view/dialog/mail/HVRMailBattleDetailDlg.h"
 #include "view/dialog/mail/HVRMailMissileDlg.h"
 #include "view/dialog/mail/HVRMailPlayerCell.h"
+#include "view/dialog/mail/HVRResourceMailDlg.h"
+#include "view/dialog/mail/WorldBossMailView.h"
 #include "view/dialog/mail/OccupyMailPopUpView.h"
 #include "view/dialog/mail/DetectPlayerInfoCell.h"
 #include "view/dialog/mail/DetectSiceneInfoCell.h"
@@ -109,6 +113,37 @@ engine::Dictionary* sampleRow() {
     return row;
 }
 
+// A gathering of wood and iron on a level 7 point.
+HVRMailInfo* sampleGathering() {
+    HVRMailInfo* mail = sampleMail(5);
+    mail->reward = R::findArray(sampleReport(R"({"r": [{"t": "0", "v": "12000"}, {"t": "2", "v": "300"}]})"), "r");
+    mail->level = 7;
+    mail->pointId = 721801;
+    return mail;
+}
+
+// An exploration of an hour that lost two traps and brought back wood and an item.
+HVRMailInfo* sampleExplore() {
+    HVRMailInfo* mail = sampleMail(14);
+    engine::Dictionary* d = sampleReport(R"({"trap": {"107101": "3", "107102": "1"},
+        "reward": [{"type": "0", "value": "500"}, {"type": "7", "value": "200010"}]})");
+    mail->trap = R::findDict(d, "trap");
+    mail->exploreReward = R::findArray(d, "reward");
+    mail->exploredTime = 3725;
+    mail->point = 721801;
+    return mail;
+}
+
+// A world boss fought by the player under a leader, with two reward boxes.
+HVRMailInfo* sampleBoss() {
+    HVRMailInfo* mail = sampleMail(30);
+    mail->bossDetail = sampleReport(R"({"def": {"id": "250001", "mchp": "300", "mmhp": "1000"}, "xy": "721801",
+        "attList": [{"uid": "registry-me", "name": "Ann", "leader": "1", "pic": "g012", "picVer": "0",
+                     "att": {"kill": "250", "dead": "3", "hurt": "9"}}]})");
+    mail->rewardId = "goods,200010,2|goods,200011,1";
+    return mail;
+}
+
 }  // namespace
 
 // The dialog registry's rows of the report readers' views and cells in view/dialog/mail/: the
@@ -120,6 +155,19 @@ void mailReportCellRows(HVRDialogRows& rows) {
                        [] { return OccupyMailPopUpView::create(sampleOccupation()); }, ""});
     entries.push_back({"HVRMailMissileDlg", HVRMailMissileDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRMailMissileDlg::create(sampleMissile()); }, ""});
+    // The gathering, explore, monster attack and world boss readers and their rows.
+    entries.push_back({"HVRResourceMailDlg", HVRResourceMailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRResourceMailDlg::create(sampleGathering()); }, ""});
+    entries.push_back(omitted("ResourceRewardPreviewCell", "built in code: a resource row of a picture and labels"));
+    entries.push_back({"HVRExploreMailDlg", HVRExploreMailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRExploreMailDlg::create(sampleExplore()); }, ""});
+    entries.push_back(omitted("ExploreRewardPreviewCell", "built in code: a reward row of a picture and labels"));
+    entries.push_back(omitted("ExploreLossPreviewCell", "built in code: a loss row of labels"));
+    entries.push_back({"HVRAttackMonsterMailDlg", HVRAttackMonsterMailDlg::kLayout,
+                       HVRAttackMonsterMailDlg::kLoopTimeline, Kind::Dialog,
+                       [] { return HVRAttackMonsterMailDlg::create(sampleMail(18)); }, ""});
+    entries.push_back({"WorldBossMailView", WorldBossMailView::kLayout, "", Kind::Dialog,
+                       [] { return WorldBossMailView::create(sampleBoss()); }, ""});
     entries.push_back({"HVRAtkInfoCell", HVRAtkInfoCell::kLayout, "", Kind::Node, [] {
                            HVRMailInfo* mail = sampleMissile();
                            return HVRAtkInfoCell::create(mail->atkUser.get(), mail);
