@@ -2,15 +2,18 @@
 // shows, the bar, what bad or failed replies leave, the countdown, the touches and the ways to earn
 // points.
 
+#include <functional>
 #include <string>
 
 #include "ScoreEventFixture.h"
 #include "command/AchievementCommands.h"
+#include "model/HVRActivityEventObj.h"
 #include "view/dialog/activity/ActivityEarnPointCell.h"
 #include "view/dialog/activity/ActivityEarnPointView.h"
 #include "view/dialog/activity/ActivityHistoryView.h"
 #include "view/dialog/activity/ActivityRewardView.h"
 #include "view/dialog/activity/HVRActivityBeginDlg.h"
+#include "view/dialog/activity/HVRActivityTipDlg.h"
 
 namespace {
 
@@ -187,6 +190,42 @@ TEST_F(ScoreEventDialogTest, TheWaysToEarnPointsListEachIdWithItsNameAndPoints) 
     tap(ways, ways->getBackButton());
     pumpFrames(2);
     EXPECT_EQ(onTop(), dialog);
+}
+
+}  // namespace
+
+namespace {
+
+// Screens closed before their slow reply came: the reply finds nobody to call back.
+TEST_F(ScoreEventFixture, AReplyAfterItsScreenClosedCallsNobody) {
+    struct Case {
+        const char* cmd;
+        std::function<engine::Node*()> open;
+    };
+    HVRSafeObject<HVRActivityEventObj> event(HVRActivityEventObj::create());
+    event->id = "57000";
+    event->type = 1;
+    const Case cases[] = {
+        {"score.info", [] { auto* d = HVRActivityBeginDlg::create(); if (d) dialogs()->addDialog(d, false, true); return d; }},
+        {"score.history", [] { auto* d = ActivityHistoryView::create(0); if (d) dialogs()->addDialog(d, false, true); return d; }},
+        {"score.info", [&event] {
+             auto* tip = HVRActivityTipDlg::create(event.get());
+             if (tip) engine::Director::getInstance()->getRunningScene()->addChild(tip);
+             return tip;
+         }},
+    };
+    for (const Case& c : cases) {
+        server.setReply(c.cmd, detail(200));
+        server.setDelay(c.cmd, 300);
+        const size_t before = framesOf(c.cmd).size();
+        HVRSafeObject<engine::Node> screen(c.open());
+        ASSERT_NE(screen.get(), nullptr) << c.cmd;
+        ASSERT_TRUE(pumpUntil([&] { return framesOf(c.cmd).size() > before; })) << c.cmd;
+        dialogs()->removeAllDialog();
+        screen->removeFromParent();
+        ASSERT_TRUE(settleAfter(c.cmd, before)) << c.cmd;
+        server.setDelay(c.cmd, 0);
+    }
 }
 
 }  // namespace
