@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,9 @@ TEST(ScoreEventBarTest, EachStepFillsAThirdAndTheLastGoesOnAtItsSlope) {
         {0, 0, 200, 300, 0},       {1, 0, 200, 300, 33},      {0, 0, 0, 0, 0},
         {5, 0, 0, 0, 99},          {100, 100, 100, 300, 33},  {150, 100, 100, 300, 74},
         {250, 100, 200, 200, 99},  {200, 100, 200, 200, 66},  {250, 100, 200, 150, 99},
+        // Server values at the ends of the range.
+        {1, INT_MIN, 5, 10, 66},   {INT_MAX, -10, -5, 0, 100}, {INT_MIN, INT_MAX, INT_MAX, INT_MAX, 0},
+        {INT_MAX, 0, INT_MAX - 1, INT_MAX, 99}, {INT_MAX, -10, -5, INT_MIN, 99},
     };
     for (const auto& c : cases)
         EXPECT_EQ(percent(c.score, c.s1, c.s2, c.s3), c.expected)

@@ -12,7 +12,9 @@ constexpr int kRankShown = 5000;
 // The share of one step, rounded to single precision; a step without width is all or nothing.
 double share(int score, int from, int to) {
     if (to <= from) return score > to ? 1.0 : 0.0;
-    return static_cast<float>(static_cast<double>(score - from) / static_cast<double>(to - from));
+    // In double precision: server values far apart must not overflow.
+    const double done = static_cast<double>(score) - static_cast<double>(from);
+    return static_cast<float>(done / (static_cast<double>(to) - static_cast<double>(from)));
 }
 
 }  // namespace
