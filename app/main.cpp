@@ -545,6 +545,8 @@ void runRankings(DevServer& server, float interval, bool verbose);
 void runLottery(DevServer& server, float interval, bool verbose);
 // A world boss report filled by a scripted "mail.read" and its reward collected (FindingsRun.cpp).
 void runFindings(DevServer& server, float interval, bool verbose);
+// The score event dialog against a scripted "score.info": title, score and bar (ScoreEventRun.cpp).
+void runScoreEvent(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -776,6 +778,7 @@ std::vector<Area> cityAreas() {
         {"rename", {{"name checked and changed", [](DemoContext& c) { runRename(c.server, c.interval); }}}},
         {"rankings", {{"power and alliance rankings", [](DemoContext& c) { runRankings(c.server, c.interval, g_verbose); }}}},
         {"lottery", {{"wheel's chest and a card turned", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
+        {"score event", {{"score event dialog", [](DemoContext& c) { runScoreEvent(c.server, c.interval, g_verbose); }}}},
     };
 }
 

@@ -12,4 +12,5 @@ constexpr char kCompTimeForPalyRefresh[] = "comp.time.for.paly.refresh";  ///< t
 constexpr char kChristmasLoginRdEnd[] = "christmas.loginRd.end";     ///< a log-in claim ended (int: day)
 constexpr char kChristmasSnowEnd[] = "christmas.snow.end";           ///< a snowball reply arrived
 constexpr char kChristmasScoksExchange[] = "christmas.scoks.exchange";  ///< the socks exchange changed
+constexpr char kActivityEventChange[] = "msg_activity_event_change";  ///< the score event changed (nothing posts it)
 }  // namespace notice

@@ -1,5 +1,6 @@
 #include "view/HVRDialogRows.h"
 
+#include "model/HVRActivityEventObj.h"
 #include "model/HVRDictReader.h"
 #include "view/dialog/activity/ActivityHistoryView.h"
 #include "view/dialog/activity/ActivityRwdView.h"
@@ -22,12 +23,33 @@
 #include "view/dialog/activity/HVROpenTileDlg.h"
 #include "view/dialog/activity/HVRRepayDlg.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
+#include "view/dialog/activity/ActivityEarnPointCell.h"
+#include "view/dialog/activity/ActivityEarnPointView.h"
+#include "view/dialog/activity/ActivityHistoryCell.h"
+#include "view/dialog/activity/ActivityRankRewardCell.h"
+#include "view/dialog/activity/ActivityRewardView.h"
+#include "view/dialog/activity/ActivityView.h"
+#include "view/dialog/activity/HVRActivityTipDlg.h"
 
 namespace {
 
 using Kind = HVRDialogEntry::Kind;
 using hvr_dialog_rows::omitted;
 using hvr_dialog_rows::standIn;
+
+// The score event sample the panels are made for (one record, kept for the process: the tip does
+// not hold its event). Type 1, running for a day.
+HVRActivityEventObj* sampleScoreEvent(int type) {
+    static HVRSafeObject<HVRActivityEventObj> events[2];
+    HVRSafeObject<HVRActivityEventObj>& held = events[type == 6 ? 1 : 0];
+    if (!held) held = HVRActivityEventObj::create();
+    held->id = type == 6 ? "57006" : "57000";
+    held->type = type;
+    held->name = "ev_name";
+    held->startTime = 0;
+    held->endTime = 86400;
+    return held.get();
+}
 
 }  // namespace
 
@@ -44,7 +66,6 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
     entries.push_back({"HVROpenTileDlg", HVROpenTileDlg::kLayout, "", Kind::Dialog,
                        [] { return HVROpenTileDlg::create(3); }, ""});
-    entries.push_back(standIn("HVRActivityBeginDlg", "the events"));
     entries.push_back(standIn("BaoZangView", "the social networks"));
     entries.push_back(standIn("HVRAprilFoolActDlg", "the events"));
     // The main screen's small dialogs: the monster warning opens as a pop-up; the login lottery
@@ -75,6 +96,28 @@ void activityDialogRows(HVRDialogRows& rows) {
     // What a tile ring's button opens, with the arguments the ring gives.
     entries.push_back({"ActivityHistoryView", ActivityHistoryView::kLayout, "", Kind::Dialog,
                        [] { return ActivityHistoryView::create(2); }, ""});
+    // The score event: its dialog, the tip in the activity centre's row, the histories, the reward
+    // tables, the ways to earn points and the detail page of an event the Lua pack designs.
+    entries.push_back({"HVRActivityBeginDlg", HVRActivityBeginDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRActivityBeginDlg::create(); }, ""});
+    entries.push_back({"HVRActivityTipDlg", HVRActivityTipDlg::kLayout, "", Kind::Node,
+                       [] { return HVRActivityTipDlg::create(sampleScoreEvent(1)); }, ""});
+    entries.push_back({"ActivityHistoryCell", ActivityHistoryCell::kLayout, "", Kind::Node,
+                       [] { return ActivityHistoryCell::create(engine::Dictionary::create(), 0, 0); }, ""});
+    entries.push_back({"ActivityRewardView", ActivityRewardView::kLayout, "", Kind::Dialog,
+                       [] { return ActivityRewardView::create(1, "1", "~"); }, ""});
+    entries.push_back(omitted("ActivityRewardViewTable", "binds no layout: a table of places drawn in code "
+                                                         "(tests/events opens the reward tables)"));
+    entries.push_back(omitted("ActivityRankReward", "binds no layout: a row of rewards drawn in code "
+                                                    "(tests/events opens the reward tables)"));
+    entries.push_back({"ActivityRankRewardCell", ActivityRankRewardCell::kLayout, "", Kind::Node,
+                       [] { return ActivityRankRewardCell::create(engine::Dictionary::create(), 0); }, ""});
+    entries.push_back({"ActivityEarnPointView", ActivityEarnPointView::kLayout, "", Kind::Dialog,
+                       [] { return ActivityEarnPointView::create("1|2"); }, ""});
+    entries.push_back({"ActivityEarnPointCell", ActivityEarnPointCell::kLayout, "", Kind::Node,
+                       [] { return ActivityEarnPointCell::create("1"); }, ""});
+    entries.push_back({"ActivityView", ActivityView::kLayout, "", Kind::Dialog,
+                       [] { return ActivityView::create(sampleScoreEvent(6)); }, ""});
     // What the event controllers open by name.
     entries.push_back(standIn("ActivityListView", "the activity centre"));
     entries.push_back(standIn("DailyRwdView", "the port's sign-in calendar"));

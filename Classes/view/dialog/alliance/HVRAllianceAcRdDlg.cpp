@@ -421,5 +421,6 @@ bool AllianceActivityRewardCell::onAssignCCBMemberVariable(Ref* target, const st
     HVR_BIND_MEMBER("m_nameTxt", HVRLabel*, m_nameTxt);
     HVR_BIND_MEMBER("m_numTxt", HVRLabel*, m_numTxt);
     HVR_BIND_MEMBER("m_iconNode", Node*, m_iconNode);
+    HVR_BIND_MEMBER("m_prizeNode", Node*, m_prizeNode);
     return false;
 }

@@ -97,4 +97,5 @@ private:
     engine::Dictionary* m_reward;  ///< not retained: read in init only
     HVRSafeObject<HVRLabel> m_nameTxt, m_numTxt;
     HVRSafeObject<engine::Node> m_iconNode;
+    HVRSafeObject<engine::Node> m_prizeNode;  ///< the layout's frame of the score event's tables, unused here
 };

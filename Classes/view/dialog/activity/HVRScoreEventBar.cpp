@@ -1,0 +1,55 @@
+#include "view/dialog/activity/HVRScoreEventBar.h"
+
+#include "Ext/HVRNumberText.h"
+#include "controller/HVRRewardController.h"
+
+namespace HVRScoreEventBar {
+
+namespace {
+
+constexpr int kRankShown = 5000;
+
+// The share of one step, rounded to single precision; a step without width is all or nothing.
+double share(int score, int from, int to) {
+    if (to <= from) return score > to ? 1.0 : 0.0;
+    // In double precision: server values far apart must not overflow.
+    const double done = static_cast<double>(score) - static_cast<double>(from);
+    return static_cast<float>(done / (static_cast<double>(to) - static_cast<double>(from)));
+}
+
+}  // namespace
+
+float progress(int score, int s1, int s2, int s3) {
+    double fill = 0;
+    if (score <= s1) fill = share(score, 0, s1) * kSegment;
+    else if (score <= s2) fill = kSegment + share(score, s1, s2) * kSegment;
+    else fill = 2 * kSegment + share(score, s2, s3) * kSegment;
+    const auto rounded = static_cast<float>(fill);
+    if (!(rounded < 1)) return 1;
+    if (!(rounded > 0)) return 0;
+    return rounded;
+}
+
+int percentOf(float fill) { return static_cast<int>(fill * 100); }
+
+std::string ownRankText(int rank, bool running) {
+    if (rank > kRankShown) return "5000+";
+    if (rank != 0) return std::to_string(rank);
+    return running ? "5000+" : "~";
+}
+
+std::string totalRankText(int totalRank, int curPhase, bool running) {
+    if (totalRank > kRankShown) return "5000+";
+    if (totalRank != 0) return std::to_string(totalRank);
+    return curPhase == 1 && !running ? "~" : "5000+";
+}
+
+std::string scoreText(int score) { return score == 0 ? "~" : CC_CMDITOA(score); }
+
+ShownReward shownReward(const HVRScoreReward& reward) {
+    HVRRewardController* rewards = HVRRewardController::getInstance();
+    return {rewards->getPicByType(reward.type, reward.value), rewards->getNameByType(reward.type, reward.value),
+            "X" + std::to_string(reward.count)};
+}
+
+}  // namespace HVRScoreEventBar

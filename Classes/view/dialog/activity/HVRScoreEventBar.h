@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "model/HVRScoreEventDetail.h"
+
+// What the score event's dialog and its tip show alike: the three-step bar, the rank and score
+// texts and the rewards of the steps.
+namespace HVRScoreEventBar {
+
+constexpr double kSegment = 0.33;  ///< each step fills a third of the bar, less a point
+
+// The bar's fill (0 to 1) of a score against the three thresholds: a third of the bar per step,
+// the last going on at its slope past the third threshold. The quotient is rounded to single
+// precision, the product and sum taken in double precision and the result rounded again. A step
+// without width (a threshold of 0 first, or one equal to or below the one before) counts full
+// only once the score passed it.
+float progress(int score, int s1, int s2, int s3);
+// The integer part of the fill in percent.
+int percentOf(float fill);
+
+// The round's place: above 5000 "5000+", unranked (0) "5000+" while running, else "~".
+std::string ownRankText(int rank, bool running);
+// The overall place: above 5000 "5000+", unranked "~" in the first phase before it runs, else
+// "5000+".
+std::string totalRankText(int totalRank, int curPhase, bool running);
+// The score with thousands separators; "~" for 0.
+std::string scoreText(int score);
+
+// The picture, name and count text ("X" + count in plain decimal) of a step's reward.
+struct ShownReward {
+    std::string picture;
+    std::string name;
+    std::string count;
+};
+ShownReward shownReward(const HVRScoreReward& reward);
+
+}  // namespace HVRScoreEventBar
