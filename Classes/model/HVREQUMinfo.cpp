@@ -40,16 +40,21 @@ HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* d) {
     if (!R::getString(d, "heroid").empty()) heroId = R::getInt(d, "heroid");
     if (!R::getString(d, "sta").empty()) state = R::getBool(d, "sta");
     if (!R::getString(d, "power").empty()) power = R::getInt(d, "power");
-    std::string attr = R::getString(d, "attr");
-    if (attr.empty()) return;
-    for (const std::string& part : split(attr, "|")) {
+    attributes = parseAttributes(R::getString(d, "attr"));
+}
+
+std::map<int, HVREQUMinfo::EffectAndName> HVREQUMinfo::parseAttributes(const std::string& text) {
+    std::map<int, EffectAndName> parsed;
+    if (text.empty()) return parsed;
+    for (const std::string& part : split(text, "|")) {
         // An entry short of a number is not built.
         std::vector<std::string> pieces = split(part, ",");
         if (pieces.size() != 2 || !R::isDecimalText(pieces[0]) || !R::isDecimalText(pieces[1])) continue;
-        int effectId = parseInt(pieces[0]);
-        if (attributes.count(effectId)) continue;
-        attributes[effectId] = {effectName(effectId), HVRRecordHelpers::parseFloat(pieces[1])};
+        const int effectId = parseInt(pieces[0]);
+        if (parsed.count(effectId)) continue;
+        parsed[effectId] = {effectName(effectId), HVRRecordHelpers::parseFloat(pieces[1])};
     }
+    return parsed;
 }
 
 HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* item, bool) {
@@ -104,10 +109,12 @@ engine::Color3B HVREQUMinfo::getColorByType() const { return colorOfQuality(colo
 
 std::string HVREQUMinfo::getQualityByColor() const { return qualityName(color); }
 
-std::vector<std::pair<std::string, float>> HVREQUMinfo::getShowEffect() const {
+std::vector<std::pair<std::string, float>> HVREQUMinfo::getShowEffect() const { return shownEffects(attributes); }
+
+std::vector<std::pair<std::string, float>> HVREQUMinfo::shownEffects(const std::map<int, EffectAndName>& effects) {
     std::vector<std::pair<std::string, float>> shown;
     std::set<std::string> names;
-    for (const auto& entry : attributes)
+    for (const auto& entry : effects)
         if (names.insert(entry.second.name).second) shown.emplace_back(entry.second.name, entry.second.value);
     return shown;
 }

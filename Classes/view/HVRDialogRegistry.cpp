@@ -35,6 +35,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     mailBoxDialogRows,                 // view/dialog/mail/ (the mail box)
     mailReportCellRows,                // view/dialog/mail/ (the report readers' views and cells)
     prisonDialogRows,                  // view/dialog/prison/
+    rankDialogRows,                    // view/dialog/rank/
     rescueDialogRows,                  // view/dialog/rescue/
     settingDialogRows,                 // view/dialog/setting/
     soldierDialogRows,                 // view/dialog/soldier/
