@@ -10,7 +10,8 @@ HVREquipmentRankInfo* HVREquipmentRankInfo::create() {
     return engine::autoreleasedOrNull(info, info->init());
 }
 
-void HVREquipmentRankInfo::update(const engine::Dictionary* d) {
+bool HVREquipmentRankInfo::update(const engine::Dictionary* d) {
+    if (!R::hasNumber(d, "power")) return false;
     uid = R::getString(d, "uid");
     uuid = R::getString(d, "uuid");
     power = R::getInt(d, "power");
@@ -20,11 +21,12 @@ void HVREquipmentRankInfo::update(const engine::Dictionary* d) {
     rankIndex = R::getInt(d, "rankIndex");
     serverId = R::getInt(d, "serverId");
     attribute = R::getString(d, "attribute");
-    if (itemId.empty()) return;
+    if (itemId.empty()) return true;
     engine::Dictionary* item = HVRRecordHelpers::dbItem(itemId);
     color = R::getInt(item, "color");
     itemName = R::getString(item, "name");
     description = R::getString(item, "des");
     icon = R::getString(item, "icon");
     heroLevelLimit = R::getInt(item, "heroLevelLimit");
+    return true;
 }

@@ -11,8 +11,9 @@ public:
     // The frame update of the node stays reachable beside the row update.
     using engine::Node::update;
 
-    // Reads the server row, then the item's looks from its database item.
-    void update(const engine::Dictionary* dict);
+    // Reads the server row, then the item's looks from its database item. False, with the row
+    // unchanged, when "power" is no number.
+    bool update(const engine::Dictionary* dict);
 
     std::string uid;          ///< "uid"
     std::string uuid;         ///< "uuid"

@@ -10,7 +10,8 @@ HVRPlayerRankInfo* HVRPlayerRankInfo::create() {
     return engine::autoreleasedOrNull(row, row->init());
 }
 
-void HVRPlayerRankInfo::update(const engine::Dictionary* d, double) {
+bool HVRPlayerRankInfo::update(const engine::Dictionary* d, double) {
+    if (!R::hasNumber(d, "power")) return false;
     allianceName = R::getString(d, "alliancename");
     abbr = R::getString(d, "abbr");
     uid = R::getString(d, "uid");
@@ -22,4 +23,5 @@ void HVRPlayerRankInfo::update(const engine::Dictionary* d, double) {
     picVer = R::getInt(d, "picVer");
     R::readIfValue(d, "shili", shili);
     R::readIfValue(d, "honor", honor);
+    return true;
 }

@@ -14,8 +14,8 @@ public:
     using engine::Node::update;
 
     // Fills the row from a list entry; "shili" and "honor" only when sent. The second argument is
-    // not used.
-    void update(const engine::Dictionary* dict, double unused);
+    // not used. False, with the row unchanged, when "power" is no number.
+    bool update(const engine::Dictionary* dict, double unused);
 
     std::string allianceName;  ///< "alliancename"
     std::string abbr;          ///< "abbr": alliance tag

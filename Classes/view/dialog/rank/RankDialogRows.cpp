@@ -1,6 +1,10 @@
 #include "view/HVRDialogRows.h"
 
+#include "model/HVRAllianceRankInfo.h"
+#include "model/HVRPlayerRankInfo.h"
+#include "view/dialog/rank/HVRAllianceRankDlg.h"
 #include "view/dialog/rank/HVRHonorDig.h"
+#include "view/dialog/rank/HVRPlayerRankDlg.h"
 #include "view/dialog/rank/HonorListCell.h"
 
 namespace {
@@ -12,6 +16,29 @@ using Kind = HVRDialogEntry::Kind;
 // The dialog registry's rows of view/dialog/rank/: its dialogs, views and cells, and their argument makers.
 void rankDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
+    entries.push_back({"HVRPlayerRankDlg", HVRPlayerRankDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRPlayerRankDlg::create(1); }, ""});
+    entries.push_back({"HVRPlayerRankCell", HVRPlayerRankCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRPlayerRankInfo* row = HVRPlayerRankInfo::create();
+                           row->name = "A player";
+                           HVRPlayerRankCell* cell = HVRPlayerRankCell::create(row, 3, 1);
+                           // The dialog's rows hold the records; here the row holds its own.
+                           if (cell) cell->setUserObject(row);
+                           return cell;
+                       },
+                       ""});
+    entries.push_back({"HVRAllianceRankDlg", HVRAllianceRankDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceRankDlg::create(1); }, ""});
+    entries.push_back({"AllianceRankListCell", AllianceRankListCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRAllianceRankInfo* row = HVRAllianceRankInfo::create();
+                           row->allianceName = "An alliance";
+                           AllianceRankListCell* cell = AllianceRankListCell::create(row, 3, 1);
+                           if (cell) cell->setUserObject(row);
+                           return cell;
+                       },
+                       ""});
     // The honour ranks the profiles open, and one rank row.
     entries.push_back({"HVRHonorDig", HVRHonorDig::kLayout, "", Kind::Dialog, [] { return HVRHonorDig::create(1); }, ""});
     entries.push_back({"HonorListCell", HonorListCell::kLayout, "", Kind::Node, [] { return HonorListCell::create(0); }, ""});

@@ -1,0 +1,122 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "command/RankListCommands.h"
+#include "controller/HVRDialogController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "scene/HVRSceneContainer.h"
+#include "view/dialog/rank/HVRPlayerRankDlg.h"
+#include "BenchClient.h"
+#include "Goals.h"
+#include "Paired.h"
+#include "Smoke.h"
+
+using namespace engine;
+
+namespace {
+
+void putText(Dictionary* dict, const char* key, const std::string& value) {
+    dict->setObject(String::create(value), key);
+}
+
+// A "server.rank" reply of `rows` full player rows.
+Dictionary* makeReply(int rows) {
+    Array* list = Array::create();
+    for (int i = 0; i < rows; ++i) {
+        Dictionary* row = Dictionary::create();
+        putText(row, "alliancename", i % 3 ? "North" : "");
+        putText(row, "abbr", i % 3 ? "NRW" : "");
+        putText(row, "uid", "u" + std::to_string(20000 + i));
+        putText(row, "pic", i % 2 ? "g012" : "");
+        putText(row, "name", "Player " + std::to_string(i));
+        putText(row, "power", std::to_string(5000000 - i * 997));
+        putText(row, "armyKill", std::to_string(i * 31));
+        putText(row, "level", std::to_string(40 - i % 30));
+        putText(row, "picVer", "0");
+        putText(row, "shili", std::to_string(i % 3 + 1));
+        putText(row, "honor", std::to_string(i * 7));
+        list->addObject(row);
+    }
+    Dictionary* params = Dictionary::create();
+    putText(params, "selfRanking", "42");
+    putText(params, "refreshTime", "1700000000000");
+    params->setObject(list, "serverRanking");
+    Dictionary* reply = Dictionary::create();
+    putText(reply, "cmd", "server.rank");
+    reply->setObject(params, "params");
+    return reply;
+}
+
+// The anchor's row: the same fields as plain members.
+struct PlainRow {
+    std::string allianceName, abbr, uid, name, pic;
+    double power = 0, armyKill = 0;
+    int level = 0, picVer = 0, shili = 0, honor = 0;
+};
+
+}  // namespace
+
+// A 500-row "server.rank" reply handled by its command: the rows rebuilt in the game data, the
+// open power ranking told, its list and table reloaded; beside reading the same dictionaries into
+// a vector of plain structs (the anchor).
+static void BM_PlayerRankReply(benchmark::State& state) {
+    const std::string writable = (std::filesystem::temp_directory_path() / "hvr-rank-bench/").string();
+    std::filesystem::create_directories(writable);
+    startBenchClient(writable, [] { return HVRSceneContainer::create(); });
+    const int count = static_cast<int>(state.range(0));
+    Dictionary* reply = makeReply(count);
+    reply->retain();
+    HVRPlayerRankDlg* dialog = HVRPlayerRankDlg::create(1);
+    if (dialog) HVRDialogController::getInstance()->addDialogInView(dialog, true);
+    Director::getInstance()->mainLoop(1.0f / 60);
+    size_t shown = 0;
+    auto figure = [&] {
+        auto* command = new PlayerRankListCommand();
+        command->handleRecieve(reply);
+        command->release();
+        shown = dialog ? dialog->getList().size() : 0;
+        AutoreleasePool::getInstance()->clear();
+    };
+    std::vector<PlainRow> plain;
+    auto anchor = [&] {
+        using R = HVRDictReader;
+        plain.clear();
+        Array* list = R::findArray(R::getDict(reply, "params"), "serverRanking");
+        for (Ref* element : *list) {
+            auto* d = dynamic_cast<Dictionary*>(element);
+            if (!d) break;
+            PlainRow row;
+            row.allianceName = R::getString(d, "alliancename");
+            row.abbr = R::getString(d, "abbr");
+            row.uid = R::getString(d, "uid");
+            row.pic = R::getString(d, "pic");
+            row.name = R::getString(d, "name");
+            row.power = R::getDouble(d, "power");
+            row.armyKill = R::getDouble(d, "armyKill");
+            row.level = R::getInt(d, "level");
+            row.picVer = R::getInt(d, "picVer");
+            row.shili = R::getInt(d, "shili");
+            row.honor = R::getInt(d, "honor");
+            plain.push_back(std::move(row));
+        }
+        benchmark::DoNotOptimize(plain.data());
+    };
+    paired::run(state, figure, anchor, "structs_ms");
+    if (shown != static_cast<size_t>(count) || plain.size() != static_cast<size_t>(count))
+        state.SkipWithError("the rows were not all shown");
+    HVRDialogController::getInstance()->removeAllDialog();
+    reply->release();
+    HVRGlobalData::shared()->rankList.playerRanks->removeAllObjects();
+    Director::getInstance()->end();
+    std::error_code ec;
+    std::filesystem::remove_all(writable, ec);
+}
+BENCHMARK(BM_PlayerRankReply)->Arg(smoke::sized(500, 20))->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_PlayerRankReply/500", "a 500-row \"server.rank\" reply through its command, the open ranking's list and table",
+              "the same dictionaries read into a vector of plain structs", "structs_ms", "ratio <= 3");
