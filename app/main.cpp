@@ -537,7 +537,8 @@ void runMailConversation(DevServer& server, float interval, bool verbose);
 void runMailBox(DevServer& server, float interval, bool verbose);
 // The own name changed through the rename dialog against scripted checks (RenameRun.cpp).
 void runRename(DevServer& server, float interval);
-// The power and alliance rankings opened against scripted replies (RankRun.cpp).
+// The rankings menu, the power, alliance and equipment rankings against scripted replies and the
+// honour ranks (RankRun.cpp).
 void runRankings(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
@@ -766,7 +767,9 @@ std::vector<Area> cityAreas() {
         {"events",
          {{"lists, pay-back tier, score push and sign-in", [](DemoContext& c) { runEvents(c.server, c.interval, g_verbose); }}}},
         {"rename", {{"name checked and changed", [](DemoContext& c) { runRename(c.server, c.interval); }}}},
-        {"rankings", {{"power and alliance rankings", [](DemoContext& c) { runRankings(c.server, c.interval, g_verbose); }}}},
+        {"rankings",
+         {{"menu, power, alliance and equipment rankings, honour ranks",
+           [](DemoContext& c) { runRankings(c.server, c.interval, g_verbose); }}}},
     };
 }
 

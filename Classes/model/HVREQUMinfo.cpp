@@ -1,6 +1,6 @@
 #include "model/HVREQUMinfo.h"
 
-#include <set>
+#include <algorithm>
 
 #include "Ext/HVRCommonUtils.h"
 #include "model/HVRDictReader.h"
@@ -45,14 +45,23 @@ HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* d) {
 
 std::map<int, HVREQUMinfo::EffectAndName> HVREQUMinfo::parseAttributes(const std::string& text) {
     std::map<int, EffectAndName> parsed;
-    if (text.empty()) return parsed;
-    for (const std::string& part : split(text, "|")) {
+    std::string effect, value;  // reused for every pair
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('|', start);
+        if (end == std::string::npos) end = text.size();
         // An entry short of a number is not built.
-        std::vector<std::string> pieces = split(part, ",");
-        if (pieces.size() != 2 || !R::isDecimalText(pieces[0]) || !R::isDecimalText(pieces[1])) continue;
-        const int effectId = parseInt(pieces[0]);
-        if (parsed.count(effectId)) continue;
-        parsed[effectId] = {effectName(effectId), HVRRecordHelpers::parseFloat(pieces[1])};
+        const size_t comma = text.find(',', start);
+        if (comma < end && text.find(',', comma + 1) >= end) {
+            effect.assign(text, start, comma - start);
+            value.assign(text, comma + 1, end - comma - 1);
+            if (R::isDecimalText(effect) && R::isDecimalText(value)) {
+                const int effectId = parseInt(effect);
+                if (!parsed.count(effectId))
+                    parsed.emplace(effectId, EffectAndName{effectName(effectId), HVRRecordHelpers::parseFloat(value)});
+            }
+        }
+        start = end + 1;
     }
     return parsed;
 }
@@ -113,8 +122,12 @@ std::vector<std::pair<std::string, float>> HVREQUMinfo::getShowEffect() const { 
 
 std::vector<std::pair<std::string, float>> HVREQUMinfo::shownEffects(const std::map<int, EffectAndName>& effects) {
     std::vector<std::pair<std::string, float>> shown;
-    std::set<std::string> names;
-    for (const auto& entry : effects)
-        if (names.insert(entry.second.name).second) shown.emplace_back(entry.second.name, entry.second.value);
+    shown.reserve(effects.size());
+    // A piece has a few effects: a look through the names shown so far is enough.
+    for (const auto& entry : effects) {
+        const std::string& name = entry.second.name;
+        const bool repeated = std::any_of(shown.begin(), shown.end(), [&name](const auto& line) { return line.first == name; });
+        if (!repeated) shown.emplace_back(name, entry.second.value);
+    }
     return shown;
 }
