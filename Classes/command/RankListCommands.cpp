@@ -15,24 +15,18 @@ void post(const char* name) { HVRNotificationCenter::sharedNotificationCenter()-
 
 }  // namespace
 
-void AllianceRankListBase::onSuccess(Dictionary* params) {
+void RankListCommandBase::onSuccess(Dictionary* params) {
     removeWaitInterface();
-    rankList().updateAllianceRanks(params);
-    post(notice::kAllianceRank);
+    if (m_list == kAllianceList) {
+        rankList().updateAllianceRanks(params);
+        post(notice::kAllianceRank);
+    } else {
+        rankList().updatePlayerRanks(params);
+        post(notice::kServerRank);
+    }
 }
 
-NetResult* AllianceRankListBase::onError(Dictionary* params) {
-    showRawError(params);
-    return nullptr;
-}
-
-void PlayerRankListBase::onSuccess(Dictionary* params) {
-    removeWaitInterface();
-    rankList().updatePlayerRanks(params);
-    post(notice::kServerRank);
-}
-
-NetResult* PlayerRankListBase::onError(Dictionary* params) {
+NetResult* RankListCommandBase::onError(Dictionary* params) {
     showRawError(params);
     return nullptr;
 }

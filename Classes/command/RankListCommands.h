@@ -10,74 +10,71 @@
 // changes no list, posts nothing and calls nobody back. A list reply rebuilds its list in the game
 // data's rankList (HVRRankListInfo) and posts the list's notification (Ext/HVRRankNotifications.h).
 
-// The alliance lists' shared reply: "allianceRanking" rebuilt, "alliance.rank" posted.
-class AllianceRankListBase : public CommandBase {
+// The alliance and player lists' shared reply: "allianceRanking" rebuilt and "alliance.rank"
+// posted, or "serverRanking" rebuilt and "server.rank" posted.
+class RankListCommandBase : public CommandBase {
 public:
-    explicit AllianceRankListBase(const std::string& command) : CommandBase(command, kNoCheck) {}
+    enum List {
+        kAllianceList,  ///< the alliance ranking rows
+        kPlayerList,    ///< the player ranking rows
+    };
+    RankListCommandBase(const std::string& command, List list) : CommandBase(command, kNoCheck), m_list(list) {}
 
 protected:
     bool requiresParams() const override { return true; }
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
-};
 
-// The player lists' shared reply: "serverRanking" rebuilt, "server.rank" posted.
-class PlayerRankListBase : public CommandBase {
-public:
-    explicit PlayerRankListBase(const std::string& command) : CommandBase(command, kNoCheck) {}
-
-protected:
-    bool requiresParams() const override { return true; }
-    void onSuccess(engine::Dictionary* params) override;
-    NetResult* onError(engine::Dictionary* params) override;
+private:
+    List m_list;
 };
 
 // "alliance.rank": alliances by power.
-class AllianceRankListCommand : public AllianceRankListBase {
+class AllianceRankListCommand : public RankListCommandBase {
 public:
-    AllianceRankListCommand() : AllianceRankListBase("alliance.rank") {}
+    AllianceRankListCommand() : RankListCommandBase("alliance.rank", kAllianceList) {}
 };
 
 // "kill.al.rank": alliances by kills.
-class AllianceKillRankListCommand : public AllianceRankListBase {
+class AllianceKillRankListCommand : public RankListCommandBase {
 public:
-    AllianceKillRankListCommand() : AllianceRankListBase("kill.al.rank") {}
+    AllianceKillRankListCommand() : RankListCommandBase("kill.al.rank", kAllianceList) {}
 };
 
 // "honor.al.rank": alliances by honour.
-class AllianceHonorRankListCommand : public AllianceRankListBase {
+class AllianceHonorRankListCommand : public RankListCommandBase {
 public:
-    AllianceHonorRankListCommand() : AllianceRankListBase("honor.al.rank") {}
+    AllianceHonorRankListCommand() : RankListCommandBase("honor.al.rank", kAllianceList) {}
 };
 
 // "server.rank": players by power.
-class PlayerRankListCommand : public PlayerRankListBase {
+class PlayerRankListCommand : public RankListCommandBase {
 public:
-    PlayerRankListCommand() : PlayerRankListBase("server.rank") {}
+    PlayerRankListCommand() : RankListCommandBase("server.rank", kPlayerList) {}
 };
 
 // "kill.rank": players by kills.
-class PlayerKillRankListCommand : public PlayerRankListBase {
+class PlayerKillRankListCommand : public RankListCommandBase {
 public:
-    PlayerKillRankListCommand() : PlayerRankListBase("kill.rank") {}
+    PlayerKillRankListCommand() : RankListCommandBase("kill.rank", kPlayerList) {}
 };
 
 // "honor.rank": players by honour.
-class PlayerHonorRankListCommand : public PlayerRankListBase {
+class PlayerHonorRankListCommand : public RankListCommandBase {
 public:
-    PlayerHonorRankListCommand() : PlayerRankListBase("honor.rank") {}
+    PlayerHonorRankListCommand() : RankListCommandBase("honor.rank", kPlayerList) {}
 };
 
 // "building.rank": players by buildings.
-class PlayerBuildingRankListCommand : public PlayerRankListBase {
+class PlayerBuildingRankListCommand : public RankListCommandBase {
 public:
-    PlayerBuildingRankListCommand() : PlayerRankListBase("building.rank") {}
+    PlayerBuildingRankListCommand() : RankListCommandBase("building.rank", kPlayerList) {}
 };
 
 // "level.rank": players by level.
-class PlayerLevelRankListCommand : public PlayerRankListBase {
+class PlayerLevelRankListCommand : public RankListCommandBase {
 public:
-    PlayerLevelRankListCommand() : PlayerRankListBase("level.rank") {}
+    PlayerLevelRankListCommand() : RankListCommandBase("level.rank", kPlayerList) {}
 };
 
 // "equip.rank" (scope 0: this server) or "equip.rank.global" (1: all servers): the scope's

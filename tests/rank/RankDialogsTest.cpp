@@ -277,6 +277,7 @@ TEST_F(RankDialogsTest, AnAllianceTapOpensTheSearchEntryOfTheRowsUidOneSearchAtA
         {"none of the uid", {{"list", {{{"uid", "a-7"}, {"alliancename", "North"}}}}}, false, ""},
         {"no list", json::object(), false, ""},
         {"no match error", json::object(), true, ""},
+        {"another error", {{"errorCode", "E100001"}}, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -291,7 +292,7 @@ TEST_F(RankDialogsTest, AnAllianceTapOpensTheSearchEntryOfTheRowsUidOneSearchAtA
         server.useScriptedError("al.search", false);
         EXPECT_EQ(framesOf("al.search").size(), before + 1) << "a second tap waits for the answer";
         EXPECT_EQ(lastSent("al.search"), json({{"key", "North"}, {"page", 1}, {"type", 1}}));
-        EXPECT_FALSE(dialog->isLookingUp());
+        EXPECT_FALSE(dialog->isLookingUp()) << "an answer of any kind allows the next search";
         auto* page = dynamic_cast<HVRCheckAllianceInfoDlg*>(current());
         if (std::string(c.opens).empty()) {
             EXPECT_EQ(page, nullptr);
