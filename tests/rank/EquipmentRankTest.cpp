@@ -166,6 +166,37 @@ TEST_F(EquipmentRankTest, CardShowsFourAttributeLinesAndClosesOnASecondTap) {
     EXPECT_FALSE(dialog->getCard()->isVisible());
 }
 
+TEST_F(EquipmentRankTest, RowTapsShowTheCardAndScrollsOrOutsideTouchesHideIt) {
+    HVREquipmentRankDlg* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    auto* cell = dynamic_cast<HVREquipmentRankCell*>(dialog->getTable()->cellAtIndex(0));
+    ASSERT_NE(cell, nullptr);
+    Node* area = cell->marks().touchArea();
+    // A release 21 points off is a scroll: no card.
+    tap(cell, area, Vec2(0, 21));
+    settleReplies();
+    EXPECT_EQ(sent("equip.rank.detail"), 0u);
+    tap(cell, area, Vec2(20, 20));
+    settleReplies();
+    ASSERT_TRUE(dialog->getCard()->isVisible());
+    EXPECT_EQ(dialog->getShownIndex(), 0);
+
+    Touch touch;
+    touch.setTouchInfo(0, area->convertToWorldSpace(Vec2(10, 10)), true);
+    cell->onTouchMoved(&touch, nullptr);
+    EXPECT_FALSE(dialog->getCard()->isVisible());
+    tap(cell, area);
+    settleReplies();
+    ASSERT_TRUE(dialog->getCard()->isVisible());
+    // A touch beginning outside the list closes the card and is not claimed.
+    Node* list = dialog->frame().infoList();
+    touch.setTouchInfo(0, list->convertToWorldSpace(Vec2(10, list->getContentSize().height + 40)), true);
+    EXPECT_FALSE(dialog->onTouchBegan(&touch, nullptr));
+    EXPECT_FALSE(dialog->getCard()->isVisible());
+    touch.setTouchInfo(0, list->convertToWorldSpace(Vec2(10, 10)), true);
+    EXPECT_TRUE(dialog->onTouchBegan(&touch, nullptr));
+}
+
 TEST_F(EquipmentRankTest, GlobalRowsCarryTheirAttributes) {
     data()->equipSwitch[2] = true;
     HVREquipmentRankDlg* dialog = open();
