@@ -1,8 +1,12 @@
 // The main job's rankings: the power ranking opened against a scripted "server.rank" (own place and
 // the first three rows: place, name, value) and the alliance ranking against "alliance.rank" (the
-// own alliance's place, or its caption without an alliance). One line; each row with --verbose.
+// own alliance's place, or its caption without an alliance), the equipment power ranking against
+// "equip.rank" (own place and its rows: place, owner, power) and the honour ranks list (its first
+// and last rows: name and honour needed). One line; each row with --verbose.
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,8 +18,16 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVREquipmentRankInfo.h"
+#include "view/dialog/rank/AllRankListCell.h"
+#include "view/dialog/rank/AllRankListSmallCell.h"
+#include "view/dialog/rank/HVRAllRankListDlg.h"
 #include "view/dialog/rank/HVRAllianceRankDlg.h"
+#include "view/dialog/rank/HVREquipmentRankCell.h"
+#include "view/dialog/rank/HVREquipmentRankDlg.h"
+#include "view/dialog/rank/HVRHonorDig.h"
 #include "view/dialog/rank/HVRPlayerRankDlg.h"
+#include "view/dialog/rank/HonorListCell.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -87,10 +99,69 @@ std::string allianceRanking(float interval) {
     return line;
 }
 
+// The rankings menu's entries, top to bottom.
+std::string rankingsMenu(float interval) {
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    HVRSafeObject<HVRAllRankListDlg> menu(HVRAllRankListDlg::create());
+    if (!menu || !menu->getInfoList()) return "rankings menu not opened";
+    dialogs->addDialogInView(menu.get(), true);
+    Director::getInstance()->mainLoop(interval);
+    std::vector<AllRankListSmallCell*> entries;
+    for (Node* child : menu->getInfoList()->getChildren())
+        if (auto* block = dynamic_cast<AllRankListCell*>(child))
+            for (Node* entry : block->getScrollView()->getContainer()->getChildren())
+                if (auto* small = dynamic_cast<AllRankListSmallCell*>(entry)) entries.push_back(small);
+    std::sort(entries.begin(), entries.end(), [](Node* a, Node* b) { return a->getPositionY() > b->getPositionY(); });
+    std::string ids;
+    for (AllRankListSmallCell* entry : entries) ids += (ids.empty() ? "" : " ") + std::to_string(entry->getId());
+    dialogs->removeAllDialog();
+    Director::getInstance()->mainLoop(interval);
+    return "menu entries " + ids;
+}
+
+// The equipment power ranking's own place and rows as shown (the fixtures' reply: a row of power 0
+// is left out).
+std::string equipmentRanking(float interval, bool verbose) {
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    HVRSafeObject<HVREquipmentRankDlg> dialog(HVREquipmentRankDlg::create(HVREquipmentRankDlg::kLocal));
+    if (!dialog) return "equipment ranking not opened";
+    dialogs->addDialogInView(dialog.get(), true);
+    const bool answered = settle(interval) && !dialog->getList().empty();
+    std::string rows;
+    for (ssize_t i = 0; dialog->getTable() && i < dialog->numberOfCellsInTableView(dialog->getTable()); ++i) {
+        auto* cell = dynamic_cast<HVREquipmentRankCell*>(dialog->getTable()->cellAtIndex(i));
+        if (!cell || !cell->getRow()) break;
+        rows += (rows.empty() ? "" : ", ") + std::to_string(i + 1) + ". " + cell->getRow()->playerName + " " +
+                labelText(cell->getPowerText());
+        if (verbose)
+            std::printf("rankings:   equipment row %s of %s (%s) power %d\n", cell->getRow()->uuid.c_str(),
+                        cell->getRow()->playerName.c_str(), cell->getRow()->uid.c_str(), cell->getRow()->power);
+    }
+    const std::string line = std::string("equipment ranking") + (answered ? "" : " not answered") + ": own place " +
+                             labelText(dialog->frame().rankText()) + ", " + rows;
+    dialogs->removeAllDialog();
+    Director::getInstance()->mainLoop(interval);
+    return line;
+}
+
+// The honour ranks list's first and last rows: the rank's name and the honour it needs.
+std::string honourRanks(bool verbose) {
+    HVRSafeObject<HVRHonorDig> dig(HVRHonorDig::create(1));
+    if (!dig || !dig->getTable()) return "honour ranks not opened";
+    const auto row = [](int index) {
+        HVRSafeObject<HonorListCell> cell(HonorListCell::create(index));
+        return cell ? "\"" + labelText(cell->getRankLabel()) + "\" " + labelText(cell->getNeedLabel()) : std::string("-");
+    };
+    const int count = static_cast<int>(dig->numberOfCellsInTableView(dig->getTable()));
+    if (verbose)
+        for (int i = 0; i < count; ++i) std::printf("rankings:   honour rank %d %s\n", count - i, row(i).c_str());
+    return "honour ranks " + std::to_string(count) + ": first " + row(0) + ", last " + row(count - 1);
+}
+
 }  // namespace
 
 void runRankings(DevServer& server, float interval, bool verbose) {
-    std::string line = powerRanking(server, interval, verbose) + "; " + allianceRanking(interval);
-    // The equipment power rows and the honour list's first and last rows join here.
+    std::string line = rankingsMenu(interval) + "; " + powerRanking(server, interval, verbose) + "; " + allianceRanking(interval) + "; " +
+                       equipmentRanking(interval, verbose) + "; " + honourRanks(verbose);
     std::printf("rankings: %s\n", line.c_str());
 }

@@ -539,7 +539,8 @@ void runMailConversation(DevServer& server, float interval, bool verbose);
 void runMailBox(DevServer& server, float interval, bool verbose);
 // The own name changed through the rename dialog against scripted checks (RenameRun.cpp).
 void runRename(DevServer& server, float interval);
-// The power and alliance rankings opened against scripted replies (RankRun.cpp).
+// The rankings menu, the power, alliance and equipment rankings against scripted replies and the
+// honour ranks (RankRun.cpp).
 void runRankings(DevServer& server, float interval, bool verbose);
 // The wheel's chest, one card of the board turned and its next price (LotteryRun.cpp).
 void runLottery(DevServer& server, float interval, bool verbose);
@@ -776,7 +777,9 @@ std::vector<Area> cityAreas() {
         {"events",
          {{"lists, pay-back tier, score push and sign-in", [](DemoContext& c) { runEvents(c.server, c.interval, g_verbose); }}}},
         {"rename", {{"name checked and changed", [](DemoContext& c) { runRename(c.server, c.interval); }}}},
-        {"rankings", {{"power and alliance rankings", [](DemoContext& c) { runRankings(c.server, c.interval, g_verbose); }}}},
+        {"rankings",
+         {{"menu, power, alliance and equipment rankings, honour ranks",
+           [](DemoContext& c) { runRankings(c.server, c.interval, g_verbose); }}}},
         {"lottery", {{"wheel's chest and a card turned", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
         {"score event", {{"score event dialog", [](DemoContext& c) { runScoreEvent(c.server, c.interval, g_verbose); }}}},
     };

@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-void putText(Dictionary* dict, const char* key, const std::string& value) {
+void putRankText(Dictionary* dict, const char* key, const std::string& value) {
     dict->setObject(String::create(value), key);
 }
 
@@ -30,25 +30,25 @@ Dictionary* makeReply(int rows) {
     Array* list = Array::create();
     for (int i = 0; i < rows; ++i) {
         Dictionary* row = Dictionary::create();
-        putText(row, "alliancename", i % 3 ? "North" : "");
-        putText(row, "abbr", i % 3 ? "NRW" : "");
-        putText(row, "uid", "u" + std::to_string(20000 + i));
-        putText(row, "pic", i % 2 ? "g012" : "");
-        putText(row, "name", "Player " + std::to_string(i));
-        putText(row, "power", std::to_string(5000000 - i * 997));
-        putText(row, "armyKill", std::to_string(i * 31));
-        putText(row, "level", std::to_string(40 - i % 30));
-        putText(row, "picVer", "0");
-        putText(row, "shili", std::to_string(i % 3 + 1));
-        putText(row, "honor", std::to_string(i * 7));
+        putRankText(row, "alliancename", i % 3 ? "North" : "");
+        putRankText(row, "abbr", i % 3 ? "NRW" : "");
+        putRankText(row, "uid", "u" + std::to_string(20000 + i));
+        putRankText(row, "pic", i % 2 ? "g012" : "");
+        putRankText(row, "name", "Player " + std::to_string(i));
+        putRankText(row, "power", std::to_string(5000000 - i * 997));
+        putRankText(row, "armyKill", std::to_string(i * 31));
+        putRankText(row, "level", std::to_string(40 - i % 30));
+        putRankText(row, "picVer", "0");
+        putRankText(row, "shili", std::to_string(i % 3 + 1));
+        putRankText(row, "honor", std::to_string(i * 7));
         list->addObject(row);
     }
     Dictionary* params = Dictionary::create();
-    putText(params, "selfRanking", "42");
-    putText(params, "refreshTime", "1700000000000");
+    putRankText(params, "selfRanking", "42");
+    putRankText(params, "refreshTime", "1700000000000");
     params->setObject(list, "serverRanking");
     Dictionary* reply = Dictionary::create();
-    putText(reply, "cmd", "server.rank");
+    putRankText(reply, "cmd", "server.rank");
     reply->setObject(params, "params");
     return reply;
 }

@@ -1,6 +1,6 @@
 #include "model/HVREQUMinfo.h"
 
-#include <set>
+#include <algorithm>
 
 #include "Ext/HVRCommonUtils.h"
 #include "model/HVRDictReader.h"
@@ -40,16 +40,30 @@ HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* d) {
     if (!R::getString(d, "heroid").empty()) heroId = R::getInt(d, "heroid");
     if (!R::getString(d, "sta").empty()) state = R::getBool(d, "sta");
     if (!R::getString(d, "power").empty()) power = R::getInt(d, "power");
-    std::string attr = R::getString(d, "attr");
-    if (attr.empty()) return;
-    for (const std::string& part : split(attr, "|")) {
+    attributes = parseAttributes(R::getString(d, "attr"));
+}
+
+std::map<int, HVREQUMinfo::EffectAndName> HVREQUMinfo::parseAttributes(const std::string& text) {
+    std::map<int, EffectAndName> parsed;
+    std::string effect, value;  // reused for every pair
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('|', start);
+        if (end == std::string::npos) end = text.size();
         // An entry short of a number is not built.
-        std::vector<std::string> pieces = split(part, ",");
-        if (pieces.size() != 2 || !R::isDecimalText(pieces[0]) || !R::isDecimalText(pieces[1])) continue;
-        int effectId = parseInt(pieces[0]);
-        if (attributes.count(effectId)) continue;
-        attributes[effectId] = {effectName(effectId), HVRRecordHelpers::parseFloat(pieces[1])};
+        const size_t comma = text.find(',', start);
+        if (comma < end && text.find(',', comma + 1) >= end) {
+            effect.assign(text, start, comma - start);
+            value.assign(text, comma + 1, end - comma - 1);
+            if (R::isDecimalText(effect) && R::isDecimalText(value)) {
+                const int effectId = parseInt(effect);
+                if (!parsed.count(effectId))
+                    parsed.emplace(effectId, EffectAndName{effectName(effectId), HVRRecordHelpers::parseFloat(value)});
+            }
+        }
+        start = end + 1;
     }
+    return parsed;
 }
 
 HVREQUMinfo::HVREQUMinfo(const engine::Dictionary* item, bool) {
@@ -104,10 +118,16 @@ engine::Color3B HVREQUMinfo::getColorByType() const { return colorOfQuality(colo
 
 std::string HVREQUMinfo::getQualityByColor() const { return qualityName(color); }
 
-std::vector<std::pair<std::string, float>> HVREQUMinfo::getShowEffect() const {
+std::vector<std::pair<std::string, float>> HVREQUMinfo::getShowEffect() const { return shownEffects(attributes); }
+
+std::vector<std::pair<std::string, float>> HVREQUMinfo::shownEffects(const std::map<int, EffectAndName>& effects) {
     std::vector<std::pair<std::string, float>> shown;
-    std::set<std::string> names;
-    for (const auto& entry : attributes)
-        if (names.insert(entry.second.name).second) shown.emplace_back(entry.second.name, entry.second.value);
+    shown.reserve(effects.size());
+    // A piece has a few effects: a look through the names shown so far is enough.
+    for (const auto& entry : effects) {
+        const std::string& name = entry.second.name;
+        const bool repeated = std::any_of(shown.begin(), shown.end(), [&name](const auto& line) { return line.first == name; });
+        if (!repeated) shown.emplace_back(name, entry.second.value);
+    }
     return shown;
 }

@@ -36,6 +36,11 @@ public:
     static std::string effectName(int effectId);
     // (name, value) pairs in effect id order, without a name that occurred already.
     std::vector<std::pair<std::string, float>> getShowEffect() const;
+    // An attribute text "effect,value|effect,value…": effect id to (name, value). A pair of other
+    // than two fields or a non-number is left out; a repeated effect keeps its first value.
+    static std::map<int, EffectAndName> parseAttributes(const std::string& text);
+    // getShowEffect of such a map.
+    static std::vector<std::pair<std::string, float>> shownEffects(const std::map<int, EffectAndName>& effects);
     void setInfoData(const engine::Dictionary*) {}
 
     std::string uuid;                          ///< "uuid"

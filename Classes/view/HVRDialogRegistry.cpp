@@ -35,6 +35,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     mailBoxDialogRows,                 // view/dialog/mail/ (the mail box)
     mailReportCellRows,                // view/dialog/mail/ (the report readers' views and cells)
     prisonDialogRows,                  // view/dialog/prison/
+    rankDialogRows,                    // view/dialog/rank/
     rescueDialogRows,                  // view/dialog/rescue/
     settingDialogRows,                 // view/dialog/setting/
     soldierDialogRows,                 // view/dialog/soldier/
@@ -43,7 +44,6 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     tipDialogRows,                     // view/dialog/tip/
     titanDialogRows,                   // view/dialog/titan/
     vipDialogRows,                     // view/dialog/vip/
-    rankDialogRows,                    // view/dialog/rank/
     guiExtViewRows,                    // view/guiExt/
     guideViewRows,                     // view/guide/
     luaViewRows,                       // view/lua/

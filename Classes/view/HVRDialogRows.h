@@ -52,6 +52,7 @@ void mailWriterDialogRows(HVRDialogRows& rows);           // view/dialog/mail/Ma
 void mailBoxDialogRows(HVRDialogRows& rows);              // view/dialog/mail/MailBoxDialogRows.cpp (the mail box)
 void mailReportCellRows(HVRDialogRows& rows);             // view/dialog/mail/MailReportCellRows.cpp (reports)
 void prisonDialogRows(HVRDialogRows& rows);               // view/dialog/prison/
+void rankDialogRows(HVRDialogRows& rows);                 // view/dialog/rank/
 void rescueDialogRows(HVRDialogRows& rows);               // view/dialog/rescue/
 void settingDialogRows(HVRDialogRows& rows);              // view/dialog/setting/
 void soldierDialogRows(HVRDialogRows& rows);              // view/dialog/soldier/
@@ -60,7 +61,6 @@ void taskDialogRows(HVRDialogRows& rows);                 // view/dialog/task/
 void tipDialogRows(HVRDialogRows& rows);                  // view/dialog/tip/
 void titanDialogRows(HVRDialogRows& rows);                // view/dialog/titan/
 void vipDialogRows(HVRDialogRows& rows);                  // view/dialog/vip/
-void rankDialogRows(HVRDialogRows& rows);                 // view/dialog/rank/
 void guiExtViewRows(HVRDialogRows& rows);                 // view/guiExt/
 void guideViewRows(HVRDialogRows& rows);                  // view/guide/
 void luaViewRows(HVRDialogRows& rows);                    // view/lua/

@@ -38,7 +38,6 @@
 #include "view/dialog/HVRPropSpeedupDlg.h"
 #include "view/dialog/HVRReinforceTipDlg.h"
 #include "view/dialog/HVRResourceInfoItem.h"
-#include "view/dialog/HVRHonorDig.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/HVRShieldUnlockDlg.h"
 #include "view/dialog/HVRSacrificeCell.h"
@@ -227,7 +226,6 @@ void dialogRows(HVRDialogRows& rows) {
                            return profile;
                        },
                        ""});
-    entries.push_back(standIn("HVRHonorDig", "the rankings"));
     entries.push_back(omitted("HVRGeneralHeadPic", "built in code: an item picture in its frame, a node of the report rows"));
     entries.push_back(omitted("HeadBigView", "built in code: the enlarged head picture of a profile"));
     // The chat block list the settings open, and one of its rows.

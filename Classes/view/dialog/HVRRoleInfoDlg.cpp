@@ -32,7 +32,7 @@
 #include "model/HVRRecordHelpers.h"
 #include "scene/battle/HVRBattleManager.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
-#include "view/dialog/HVRHonorDig.h"
+#include "view/dialog/rank/HVRHonorDig.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/achievement/HVRAchievementDlg.h"
 #include "view/dialog/achievement/HVRMedalCell.h"

@@ -1,9 +1,17 @@
 #include "view/HVRDialogRows.h"
 
 #include "model/HVRAllianceRankInfo.h"
+#include "model/HVREquipmentRankInfo.h"
 #include "model/HVRPlayerRankInfo.h"
+#include "view/dialog/rank/AllRankListCell.h"
+#include "view/dialog/rank/AllRankListSmallCell.h"
+#include "view/dialog/rank/HVRAllRankListDlg.h"
 #include "view/dialog/rank/HVRAllianceRankDlg.h"
+#include "view/dialog/rank/HVREquipmentRankCell.h"
+#include "view/dialog/rank/HVREquipmentRankDlg.h"
+#include "view/dialog/rank/HVRHonorDig.h"
 #include "view/dialog/rank/HVRPlayerRankDlg.h"
+#include "view/dialog/rank/HonorListCell.h"
 
 namespace {
 
@@ -37,4 +45,26 @@ void rankDialogRows(HVRDialogRows& rows) {
                            return cell;
                        },
                        ""});
+    // The rankings menu the lord profile opens, its block of entries and one entry.
+    entries.push_back({"HVRAllRankListDlg", HVRAllRankListDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllRankListDlg::create(); }, ""});
+    entries.push_back({"AllRankListCell", AllRankListCell::kLayout, "", Kind::Node,
+                       [] { return AllRankListCell::create(AllRankListCell::kAll); }, ""});
+    entries.push_back({"AllRankListSmallCell", AllRankListSmallCell::kLayout, "", Kind::Node,
+                       [] { return AllRankListSmallCell::create(AllRankListSmallCell::kAllianceKills, nullptr); }, ""});
+    // The equipment power ranking the menu opens on this kingdom's list, and one row.
+    entries.push_back({"HVREquipmentRankDlg", HVREquipmentRankDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREquipmentRankDlg::create(HVREquipmentRankDlg::kLocal); }, ""});
+    entries.push_back({"HVREquipmentRankCell", HVREquipmentRankCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVREquipmentRankInfo* row = HVREquipmentRankInfo::create();
+                           row->playerName = "An owner";
+                           HVREquipmentRankCell* cell = HVREquipmentRankCell::create(row, 3, HVREquipmentRankDlg::kLocal);
+                           if (cell) cell->setUserObject(row);
+                           return cell;
+                       },
+                       ""});
+    // The honour ranks the profiles open, and one rank row.
+    entries.push_back({"HVRHonorDig", HVRHonorDig::kLayout, "", Kind::Dialog, [] { return HVRHonorDig::create(1); }, ""});
+    entries.push_back({"HonorListCell", HonorListCell::kLayout, "", Kind::Node, [] { return HonorListCell::create(0); }, ""});
 }
