@@ -12,4 +12,6 @@ constexpr char kCompTimeForPalyRefresh[] = "comp.time.for.paly.refresh";  ///< t
 constexpr char kChristmasLoginRdEnd[] = "christmas.loginRd.end";     ///< a log-in claim ended (int: day)
 constexpr char kChristmasSnowEnd[] = "christmas.snow.end";           ///< a snowball reply arrived
 constexpr char kChristmasScoksExchange[] = "christmas.scoks.exchange";  ///< the socks exchange changed
+constexpr char kActivityCellOpenOrClose[] = "activity_cell_open_or_close";  ///< a centre row asks to fold or unfold
+constexpr char kActivityCellRefresh[] = "activity_cell_refresh";  ///< the score event's name arrived
 }  // namespace notice

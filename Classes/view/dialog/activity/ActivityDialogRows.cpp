@@ -1,6 +1,14 @@
 #include "view/HVRDialogRows.h"
 
+#include "model/HVRActivityEventObj.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRMonthCardInfo.h"
+#include "view/dialog/activity/ActivityListAdCell.h"
+#include "view/dialog/activity/ActivityListAdView.h"
+#include "view/dialog/activity/ActivityListCell.h"
+#include "view/dialog/activity/ActivityListLuaCell.h"
+#include "view/dialog/activity/ActivityListView.h"
 #include "view/dialog/activity/ActivityHistoryView.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/activity/BaoZangView.h"
@@ -29,6 +37,22 @@ using Kind = HVRDialogEntry::Kind;
 using hvr_dialog_rows::omitted;
 using hvr_dialog_rows::standIn;
 
+// An event of the activity list as the centre's rows and banners are made for.
+HVRActivityEventObj* sampleEvent(const char* id, int type) {
+    HVRActivityEventObj* event = HVRActivityEventObj::create();
+    event->id = id;
+    event->type = type;
+    event->Advertise_pic = "hd_u10002";
+    return event;
+}
+
+// The month card the month card's view needs, set anew each call.
+void sampleMonthCard() {
+    engine::Dictionary* fields = engine::Dictionary::create();
+    fields->setObject(engine::String::create("9100"), "itemId");
+    HVRGlobalData::shared()->monthCards["9100"] = HVRMonthCardInfo::create(fields);
+}
+
 }  // namespace
 
 // The dialog registry's rows of view/dialog/activity/: its dialogs, views and cells, and their argument makers.
@@ -39,7 +63,6 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back(standIn("HVRTimeRwdDlg", "the online reward"));
     entries.push_back(standIn("HVRExcitingEventsView", "the events"));
     entries.push_back(standIn("HVRRepayDlg", "the events"));
-    entries.push_back(standIn("HVRMonthCardDlg", "the events"));
     // What the activity buildings open.
     entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
     entries.push_back({"HVROpenTileDlg", HVROpenTileDlg::kLayout, "", Kind::Dialog,
@@ -76,8 +99,31 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back({"ActivityHistoryView", ActivityHistoryView::kLayout, "", Kind::Dialog,
                        [] { return ActivityHistoryView::create(2); }, ""});
     // What the event controllers open by name.
-    entries.push_back(standIn("ActivityListView", "the activity centre"));
     entries.push_back(standIn("DailyRwdView", "the port's sign-in calendar"));
+    // The activity centre: its rows, its banners and the month card's view.
+    entries.push_back({"ActivityListView", ActivityListView::kLayout, "", Kind::Dialog,
+                       [] { return ActivityListView::create(); }, ""});
+    entries.push_back({"ActivityListCell", ActivityListCell::kLayout, "", Kind::Node,
+                       [] { return ActivityListCell::create(sampleEvent("57000", 1), nullptr, false); }, ""});
+    entries.push_back({"ActivityListLuaCell", ActivityListCell::kLayout, "", Kind::Node,
+                       [] { return ActivityListLuaCell::create(sampleEvent("57006", 6), nullptr); }, ""});
+    entries.push_back(omitted("ActivityListNewCell", "binds no layout: it holds one ActivityListCell or ActivityListLuaCell"));
+    entries.push_back({"ActivityListAdView", ActivityListAdView::kLayout, "", Kind::Node,
+                       [] { return ActivityListAdView::create(); }, ""});
+    entries.push_back({"ActivityListAdCell", ActivityListAdCell::kLayout, "", Kind::Node,
+                       [] { return ActivityListAdCell::create(sampleEvent("57101", 1)); }, ""});
+    entries.push_back(omitted("ActivityListAdNewCell", "binds no layout: it holds one ActivityListAdCell or ActivityAdLuaCell"));
+    entries.push_back(omitted("ActivityAdLuaCell", "binds no layout: the node the Lua pack's \"createActivityAdCell\" "
+                                                   "draws, or a picture with two labels"));
+    entries.push_back({"HVRMonthCardDlg", HVRMonthCardDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           sampleMonthCard();
+                           return HVRMonthCardDlg::create();
+                       },
+                       ""});
+    entries.push_back(standIn("HVRActivityTipDlg", "the score event screens"));
+    entries.push_back(standIn("HVRActivityChristmasDlg", "the Christmas events"));
+    entries.push_back(standIn("ActivityView", "the score event screens"));
 
     using R = HVRDictReader;
     rows.makers.insert({
