@@ -66,7 +66,9 @@ TEST_F(MonthCardDialogTest, TheFirstTwoRewardsFillTheSlotsAndNoMore) {
                  {json::array({{{"type", "5"}, {"value", "100"}},
                                {{"type", "7"}, {"value", {{"id", "200001"}, {"num", "3"}}}},
                                {{"type", "3"}, {"value", "999"}}}),
-                  {"x 100", "x 3"}}};
+                  {"x 100", "x 3"}},
+                 // An entry that is no dictionary leaves its slot empty.
+                 {json::array({"junk", {{"type", "5"}, {"value", "7"}}}), {"", "x 7"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rewards.dump());
         card(false, false, 0, c.rewards);
@@ -74,7 +76,7 @@ TEST_F(MonthCardDialogTest, TheFirstTwoRewardsFillTheSlotsAndNoMore) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getRewardLabel(0)->getString(), c.labels[0]);
         EXPECT_EQ(dialog->getRewardLabel(1)->getString(), c.labels[1]);
-        EXPECT_EQ(dialog->getIconNode(0)->getChildrenCount(), 1u);
+        EXPECT_EQ(dialog->getIconNode(0)->getChildrenCount() > 0, c.labels[0] != "");
         EXPECT_EQ(dialog->getIconNode(1)->getChildrenCount() > 0, c.labels[1] != "");
     }
 }
