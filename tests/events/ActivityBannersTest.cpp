@@ -11,6 +11,7 @@
 #include "view/dialog/activity/ActivityListAdCell.h"
 #include "view/dialog/activity/ActivityListAdNewCell.h"
 #include "view/dialog/activity/ActivityListAdView.h"
+#include "view/dialog/activity/ActivityListView.h"
 
 using namespace engine;
 using json = nlohmann::json;
@@ -145,6 +146,16 @@ TEST_F(ActivityBannersTest, TheFirstPurchaseBannerIsLastAndOnceAndOnlyWithItsDat
     auto* last = static_cast<HVRActivityEventObj*>(m_strip->getBanners()->objectAtIndex(m_strip->getBanners()->count() - 1));
     EXPECT_EQ(last->name, "First purchase");
     EXPECT_EQ(last->sort, 101);
+    // Its page: the four rewards and the purchase button, no countdown.
+    m_strip->getTable()->setContentOffset(Vec2(-1280, 0), false);
+    ActivityListAdCell* page = banner(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->getItemNode()->isVisible());
+    EXPECT_TRUE(page->getCostNode()->isVisible());
+    EXPECT_FALSE(page->getTimeLabel()->getParent()->isVisible());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(page->getRewardNode(i)->getChildrenCount(), 1u) << i;
+    page->onClickCostBtn();
+    EXPECT_EQ(topDialog(), "GoldExchangeView");
 }
 
 TEST_F(ActivityBannersTest, ARunningScoreEventOpensItsDialogAndEndedBannersCountNothing) {
@@ -166,6 +177,36 @@ TEST_F(ActivityBannersTest, ARunningScoreEventOpensItsDialogAndEndedBannersCount
         EXPECT_EQ(cell->getTimeLabel()->getString(), c.countdown);
         tap(cell->getTimeLabel()->getParent()->getParent());
         pumpFrames(5);
+        EXPECT_EQ(topDialog(), c.opened);
+    }
+}
+
+TEST_F(ActivityBannersTest, TheSiegeAndChristmasBannersOpenTheirDialogsOnlyOverTheCentre) {
+    struct Case {
+        json event;
+        const char* opened;
+    } cases[] = {{event("57016", -900, -300), "HVRAllianceAcDlg"}, {event("57015", -60, 300), "HVRActivityChristmasDlg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event.dump());
+        // Over another view nothing opens.
+        dialogs()->removeAllDialog();
+        if (m_strip) m_strip->removeFromParent();
+        ASSERT_NE(showStrip(json::array({c.event})), nullptr);
+        ASSERT_NE(banner(0), nullptr);
+        tap(banner(0)->getTimeLabel()->getParent()->getParent());
+        EXPECT_EQ(topDialog(), "");
+        // The centre's own strip over the centre.
+        m_strip->removeFromParent();
+        m_strip = nullptr;
+        activities()->openActivityView();
+        pumpFrames(30);
+        ASSERT_EQ(topDialog(), "ActivityListView");
+        auto* centre = static_cast<ActivityListView*>(dialogs()->getCurrentDialog());
+        auto* page = dynamic_cast<ActivityListAdNewCell*>(centre->getBanners()->getTable()->cellAtIndex(0));
+        ASSERT_NE(page, nullptr);
+        auto* shown = dynamic_cast<ActivityListAdCell*>(page->getBanner());
+        ASSERT_NE(shown, nullptr);
+        tap(shown->getTimeLabel()->getParent()->getParent());
         EXPECT_EQ(topDialog(), c.opened);
     }
 }

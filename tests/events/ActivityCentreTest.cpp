@@ -131,6 +131,32 @@ TEST_F(ActivityCentreTest, ARunningEventOtherThanTheScoreEventDoesNotUnfold) {
     EXPECT_EQ(centre->getOpenRow(), 1);
 }
 
+TEST_F(ActivityCentreTest, TheBossRowUnfoldsWhetherOrNotItRunsAndTheSiegeRowOpensItsDialog) {
+    struct Case {
+        json event;
+        bool unfolds;
+        const char* opened;
+    } cases[] = {{event("57018", -60, 300), true, "ActivityListView"},
+                 {event("57018", -900, -300), true, "ActivityListView"},
+                 {event("57016", -60, 300), false, "HVRAllianceAcDlg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event.dump());
+        dialogs()->removeAllDialog();
+        loginEvents(json::array({c.event}));
+        ActivityListView* centre = openCentre();
+        ASSERT_NE(centre, nullptr);
+        tapRow(centre, 0);
+        EXPECT_EQ(centre->getOpenRow(), c.unfolds ? 0 : -1);
+        EXPECT_EQ(topDialog(), c.opened);
+        if (!c.unfolds) continue;
+        Node* panel = row(centre, 0)->members().m_panelNode.get();
+        ASSERT_EQ(panel->getChildrenCount(), 1u);
+        EXPECT_EQ(panel->getChildren().front()->getDescription(), "HVRAllianceActBossDlg");
+        tapRow(centre, 0);
+        EXPECT_EQ(centre->getOpenRow(), -1);
+    }
+}
+
 TEST_F(ActivityCentreTest, TheAllianceRowsTailFollowsTheirCounterAndTheirTapLeadsToTheAlliance) {
     loginEvents(json::array());
     ActivityListView* centre = openCentre();

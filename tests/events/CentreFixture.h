@@ -47,8 +47,8 @@ inline const char* const kCentreTexts =
     "E100001=Something went wrong\n";
 
 // Events 57000 (the score event), 57012 and 57013 (type 1), 57014 (type 1), 57011 (type 1),
-// 57015 (Christmas, type 8), 57016 (siege, type 3), 57017 (Lua, type 6), 57001 (the month card,
-// type 2, offer 9100); item 200001.
+// 57015 (Christmas, type 8), 57016 (siege, type 3), 57017 (Lua, type 6), 57018 (boss, type 4),
+// 57001 (the month card, type 2, offer 9100); item 200001.
 inline const char* const kCentreDatabase =
     "<Database>"
     "<Group name=\"activity\">"
@@ -60,6 +60,7 @@ inline const char* const kCentreDatabase =
     "<ItemSpec id=\"57015\" type=\"8\" Advertise_pic=\"ad15\"/>"
     "<ItemSpec id=\"57016\" type=\"3\" Advertise_pic=\"ad16\"/>"
     "<ItemSpec id=\"57017\" type=\"6\" Advertise_pic=\"ad17\"/>"
+    "<ItemSpec id=\"57018\" type=\"4\" Advertise_pic=\"ad18\"/>"
     "<ItemSpec id=\"57001\" type=\"2\" sort=\"5\" activityid=\"9100\" Advertise_pic=\"ad1\"/>"
     "</Group>"
     "<Group name=\"goods\">"
