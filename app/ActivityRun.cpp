@@ -147,9 +147,12 @@ void runActivityCentre(DevServer& server, float interval, bool verbose) {
                 continue;
             }
             const auto& m = row->members();
-            std::printf("activity centre: row %zd %s \"%s\": \"%s\", \"%s\"\n", i, event->id.c_str(),
-                        m.m_nameLabel ? m.m_nameLabel->getString().c_str() : "", m.m_infoTTF ? m.m_infoTTF->getString().c_str() : "",
-                        m.m_timeLabel1 ? m.m_timeLabel1->getString().c_str() : "");
+            const int now = HVRGlobalData::shared()->getWorldTime();
+            const int left = state(event) == "running" ? event->endTime - now : state(event) == "upcoming" ? event->startTime - now : 0;
+            std::printf("activity centre: row %zd %s %s \"%s\": \"%s\", \"%s\" (%d s)\n", i, event->id.c_str(),
+                        state(event).c_str(), m.m_nameLabel ? m.m_nameLabel->getString().c_str() : "",
+                        m.m_infoTTF ? m.m_infoTTF->getString().c_str() : "",
+                        m.m_timeLabel1 ? m.m_timeLabel1->getString().c_str() : "", left);
         }
     }
     dialogs->removeAllDialog();
