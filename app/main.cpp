@@ -522,6 +522,8 @@ void runQuests(DevServer& server, float interval, bool verbose);
 void runProfile(DevServer& server, float interval, bool verbose);
 // The events: the login's lists and pay-back tier, a score push and the sign-in (EventsRun.cpp).
 void runEvents(DevServer& server, float interval, bool verbose);
+// The activity centre on the login's events, its score event named and its banners (ActivityRun.cpp).
+void runActivityCentre(DevServer& server, float interval, bool verbose);
 // The hero screen, a forge, a break-all and a combine (ForgeRun.cpp).
 void runForge(DevServer& server, float interval, bool verbose);
 // A system mail and two announcements opened, filled and collected against the development
@@ -782,6 +784,8 @@ std::vector<Area> cityAreas() {
            [](DemoContext& c) { runRankings(c.server, c.interval, g_verbose); }}}},
         {"lottery", {{"wheel's chest and a card turned", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
         {"score event", {{"score event dialog", [](DemoContext& c) { runScoreEvent(c.server, c.interval, g_verbose); }}}},
+        {"activity centre",
+         {{"rows, score event and banners", [](DemoContext& c) { runActivityCentre(c.server, c.interval, g_verbose); }}}},
     };
 }
 

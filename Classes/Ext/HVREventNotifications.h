@@ -13,4 +13,6 @@ constexpr char kChristmasLoginRdEnd[] = "christmas.loginRd.end";     ///< a log-
 constexpr char kChristmasSnowEnd[] = "christmas.snow.end";           ///< a snowball reply arrived
 constexpr char kChristmasScoksExchange[] = "christmas.scoks.exchange";  ///< the socks exchange changed
 constexpr char kActivityEventChange[] = "msg_activity_event_change";  ///< the score event changed (nothing posts it)
+constexpr char kActivityCellOpenOrClose[] = "activity_cell_open_or_close";  ///< a centre row asks to fold or unfold
+constexpr char kActivityCellRefresh[] = "activity_cell_refresh";  ///< the score event's name arrived
 }  // namespace notice

@@ -113,6 +113,11 @@ void MonthCardRewardCommand::onSuccess(Dictionary* params) {
     centre->postNotification(notice::kExchangeInfo, String::create(itemId));
 }
 
+NetResult* MonthCardRewardCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
+}
+
 bool PayRecordCommand::isSendRecord = false;
 
 PayRecordCommand::PayRecordCommand(const std::string& offerId, const std::string& platform)

@@ -81,13 +81,14 @@ protected:
 
 // "mCard.reward": today's reward of a month card. The reward is granted and shown in a hint card;
 // a card of the item id counts the day ("monthcard_refresh"); "exchange.info" follows with the id.
-// No callback.
+// An error shows its text and fails the command (code 4).
 class MonthCardRewardCommand : public CommandBase {
 public:
     explicit MonthCardRewardCommand(const std::string& itemId);
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
+    NetResult* onError(engine::Dictionary* params) override;
 };
 
 // "stat.tt": reports a tutorial or funnel step by its id.

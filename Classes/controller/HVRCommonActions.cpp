@@ -56,9 +56,13 @@ void HVRCommonActions::recordStep(const std::string& name) {
 
 // --- month cards ---
 
-void HVRCommonActions::rewardMonthCard() {
-    if (HVRActivityEventObj* activity = firstMonthCardActivity())
-        (new MonthCardRewardCommand(activity->activityid))->sendAndRelease();
+bool HVRCommonActions::rewardMonthCard(engine::CallFuncO* onFail) {
+    HVRActivityEventObj* activity = firstMonthCardActivity();
+    if (!activity) return false;
+    auto* command = new MonthCardRewardCommand(activity->activityid);
+    if (onFail) command->setFailCallback(onFail);
+    command->sendAndRelease();
+    return true;
 }
 
 void HVRCommonActions::buyMonthCard() {

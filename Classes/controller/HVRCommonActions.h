@@ -13,8 +13,9 @@ public:
     static void recordStep(const std::string& name);
 
     // The first month-card activity of the activity list: claims its reward ("mCard.reward"), or
-    // starts the purchase of its gold-store offer.
-    static void rewardMonthCard();
+    // starts the purchase of its gold-store offer. A claim's failure, answered or not, runs
+    // onFail when given; false when there is no month-card activity to claim for.
+    static bool rewardMonthCard(engine::CallFuncO* onFail = nullptr);
     static void buyMonthCard();
     // The month-card reward flying out of the node in the city shown.
     static void rewardMonthCardEffect(engine::Node* node);

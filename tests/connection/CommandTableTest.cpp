@@ -72,7 +72,7 @@ const CommandRow kRows[] = {
     {"user.update.picVer", []() -> CommandBase* { return new UpdatePicCommand(); }, OnError::kErrorRoad, -1,
      R"({"cmd": "user.update.picVer"})"},
     {"stat.tt", []() -> CommandBase* { return new GuideRecordCommand("step-1"); }, OnError::kSuccess, -1, nullptr},
-    {"mCard.reward", []() -> CommandBase* { return new MonthCardRewardCommand("406001"); }, OnError::kErrorRoad, -1,
+    {"mCard.reward", []() -> CommandBase* { return new MonthCardRewardCommand("406001"); }, OnError::kErrorRoad, 4,
      nullptr},
     {"push.record", []() -> CommandBase* { return new PushRecordCommand("", "tap"); }, OnError::kSuccess, -1, nullptr},
     {"suggestion.get", []() -> CommandBase* { return new TestFeedBackCommand(); }, OnError::kErrorRoad, -1, nullptr},

@@ -14,6 +14,7 @@
 #include "view/dialog/HVRArcBaseDlg.h"
 #include "view/dialog/Lottery/LotteryAct2View.h"
 #include "view/dialog/Lottery/LotteryActView.h"
+#include "model/HVRMonthCardInfo.h"
 #include "view/dialog/activity/HVRMonthCardDlg.h"
 #include "view/dialog/activity/HVRRepayDlg.h"
 #include "view/dialog/chat/ChatView.h"
@@ -265,7 +266,12 @@ TEST_F(DialogControllerTest, FrameModeByViewClass) {
         {[] { return HVRServerListLayer::create(); }, 5},
         {[] { return HVRSacrificeDlg::create(); }, 6},
         {[] { return HVRMerchantDlg::create(); }, 6},
-        {[] { return HVRMonthCardDlg::create(); }, 7},
+        {[] {
+             // The month card's view needs the player's card.
+             HVRGlobalData::shared()->monthCards["9100"] = HVRMonthCardInfo::create(nullptr);
+             return HVRMonthCardDlg::create();
+         },
+         7},
         {[] { return HVRRepayDlg::create(); }, 8},
         {[] { return LotteryActView::create(); }, 8},
         {[] { return LotteryAct2View::create(); }, 8},

@@ -96,7 +96,7 @@ protected:
         "105590= min\n"
         "105591= h\n"
         "105592= d\n"
-        "105805=Left {1}\n"
+        "105805=Left {0}\n"
         "101400=Gathering\n"
         "137435=Gather faster\n";
     static constexpr const char* kDatabase =

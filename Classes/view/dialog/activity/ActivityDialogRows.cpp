@@ -2,6 +2,13 @@
 
 #include "model/HVRActivityEventObj.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRMonthCardInfo.h"
+#include "view/dialog/activity/ActivityListAdCell.h"
+#include "view/dialog/activity/ActivityListAdView.h"
+#include "view/dialog/activity/ActivityListCell.h"
+#include "view/dialog/activity/ActivityListLuaCell.h"
+#include "view/dialog/activity/ActivityListView.h"
 #include "view/dialog/activity/ActivityHistoryView.h"
 #include "view/dialog/activity/ActivityRwdView.h"
 #include "view/dialog/activity/BaoZangView.h"
@@ -49,6 +56,20 @@ HVRActivityEventObj* sampleScoreEvent(int type) {
     held->startTime = 0;
     held->endTime = 86400;
     return held.get();
+// An event of the activity list as the centre's rows and banners are made for.
+HVRActivityEventObj* sampleEvent(const char* id, int type) {
+    HVRActivityEventObj* event = HVRActivityEventObj::create();
+    event->id = id;
+    event->type = type;
+    event->Advertise_pic = "hd_u10002";
+    return event;
+}
+
+// The month card the month card's view needs, set anew each call.
+void sampleMonthCard() {
+    engine::Dictionary* fields = engine::Dictionary::create();
+    fields->setObject(engine::String::create("9100"), "itemId");
+    HVRGlobalData::shared()->monthCards["9100"] = HVRMonthCardInfo::create(fields);
 }
 
 }  // namespace
@@ -61,7 +82,6 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back(standIn("HVRTimeRwdDlg", "the online reward"));
     entries.push_back(standIn("HVRExcitingEventsView", "the events"));
     entries.push_back(standIn("HVRRepayDlg", "the events"));
-    entries.push_back(standIn("HVRMonthCardDlg", "the events"));
     // What the activity buildings open.
     entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
     entries.push_back({"HVROpenTileDlg", HVROpenTileDlg::kLayout, "", Kind::Dialog,
@@ -119,8 +139,29 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back({"ActivityView", ActivityView::kLayout, "", Kind::Dialog,
                        [] { return ActivityView::create(sampleScoreEvent(6)); }, ""});
     // What the event controllers open by name.
-    entries.push_back(standIn("ActivityListView", "the activity centre"));
     entries.push_back(standIn("DailyRwdView", "the port's sign-in calendar"));
+    // The activity centre: its rows, its banners and the month card's view.
+    entries.push_back({"ActivityListView", ActivityListView::kLayout, "", Kind::Dialog,
+                       [] { return ActivityListView::create(); }, ""});
+    entries.push_back({"ActivityListCell", ActivityListCell::kLayout, "", Kind::Node,
+                       [] { return ActivityListCell::create(sampleEvent("57000", 1), nullptr, false); }, ""});
+    entries.push_back({"ActivityListLuaCell", ActivityListCell::kLayout, "", Kind::Node,
+                       [] { return ActivityListLuaCell::create(sampleEvent("57006", 6), nullptr); }, ""});
+    entries.push_back(omitted("ActivityListNewCell", "binds no layout: it holds one ActivityListCell or ActivityListLuaCell"));
+    entries.push_back({"ActivityListAdView", ActivityListAdView::kLayout, "", Kind::Node,
+                       [] { return ActivityListAdView::create(); }, ""});
+    entries.push_back({"ActivityListAdCell", ActivityListAdCell::kLayout, "", Kind::Node,
+                       [] { return ActivityListAdCell::create(sampleEvent("57101", 1)); }, ""});
+    entries.push_back(omitted("ActivityListAdNewCell", "binds no layout: it holds one ActivityListAdCell or ActivityAdLuaCell"));
+    entries.push_back(omitted("ActivityAdLuaCell", "binds no layout: the node the Lua pack's \"createActivityAdCell\" "
+                                                   "draws, or a picture with two labels"));
+    entries.push_back({"HVRMonthCardDlg", HVRMonthCardDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           sampleMonthCard();
+                           return HVRMonthCardDlg::create();
+                       },
+                       ""});
+    entries.push_back(standIn("HVRActivityChristmasDlg", "the Christmas events"));
 
     using R = HVRDictReader;
     rows.makers.insert({

@@ -308,7 +308,7 @@ void ItemStatusTypeCell::freshData() {
     m_remaining = remaining >= 2147483647.0 ? 2147483647 : remaining > 0 ? static_cast<int>(remaining) : 0;
     if (m_remaining < 1) {
         if (m_progress) m_progress->setScaleX(0);
-        if (m_timeTxt) m_timeTxt->setString(HVRRecordHelpers::textFromOne("105805", {CC_SECTOA(0)}));
+        if (m_timeTxt) m_timeTxt->setString(HVRRecordHelpers::text("105805", {CC_SECTOA(0)}));
         if (m_barNode) m_barNode->setVisible(false);
         if (m_receiveGlow) m_receiveGlow->setVisible(false);
         stopCounting();
@@ -318,7 +318,7 @@ void ItemStatusTypeCell::freshData() {
     const double length = total > 0 ? total : 1;
     const float share = static_cast<float>(std::min(1.0, m_remaining / length));
     if (m_progress) m_progress->setScaleX(share);
-    if (m_timeTxt) m_timeTxt->setString(HVRRecordHelpers::textFromOne("105805", {CC_SECTOA(m_remaining)}));
+    if (m_timeTxt) m_timeTxt->setString(HVRRecordHelpers::text("105805", {CC_SECTOA(m_remaining)}));
     if (m_receiveGlow) m_receiveGlow->setVisible(true);
     if (m_glowNode && m_progress)
         m_glowNode->setPosition(m_progress->getPositionX() + share * m_progress->getContentSize().width, 5);

@@ -126,5 +126,13 @@ bool FirstPayView::onAssignCCBMemberVariable(Ref* target, const std::string& mem
     HVR_BIND_MEMBER("m_txtLabel5", HVRLabel*, m_txtLabel5);
     HVR_BIND_MEMBER("m_costLabel", HVRLabel*, m_costLabel);
     HVR_BIND_MEMBER("m_costBtn", ControlButton*, m_costBtn);
+    HVR_BIND_MEMBER("m_infoTTF", Node*, m_bannerNodes[0]);
+    HVR_BIND_MEMBER("m_timeLabel", Node*, m_bannerNodes[1]);
+    HVR_BIND_MEMBER("m_monthNode", Node*, m_bannerNodes[2]);
+    HVR_BIND_MEMBER("m_moreLabel", Node*, m_bannerNodes[3]);
+    HVR_BIND_MEMBER("m_icon_node_1", Node*, m_bannerNodes[4]);
+    HVR_BIND_MEMBER("m_icon_node_2", Node*, m_bannerNodes[5]);
+    HVR_BIND_MEMBER("m_rwd_label_1", Node*, m_bannerNodes[6]);
+    HVR_BIND_MEMBER("m_rwd_label_2", Node*, m_bannerNodes[7]);
     return false;
 }

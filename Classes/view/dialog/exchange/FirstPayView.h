@@ -52,6 +52,8 @@ public:
 
 private:
     FirstPayView() = default;
+    static constexpr int kBannerNodes = 8;
+
     bool init() override;
     void setData();
 
@@ -65,4 +67,6 @@ private:
     HVRSafeObject<HVRLabel> m_txtLabel3, m_txtLabel4, m_txtLabel5, m_costLabel;
     HVRSafeObject<engine::ControlButton> m_costBtn;
     HVRSafeObject<engine::Label> m_text1, m_text2;
+    // The activity centre's banner blocks of the shared layout, left as the layout has them.
+    HVRSafeObject<engine::Node> m_bannerNodes[kBannerNodes];
 };
