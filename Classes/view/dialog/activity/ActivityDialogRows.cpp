@@ -56,6 +56,8 @@ HVRActivityEventObj* sampleScoreEvent(int type) {
     held->startTime = 0;
     held->endTime = 86400;
     return held.get();
+}
+
 // An event of the activity list as the centre's rows and banners are made for.
 HVRActivityEventObj* sampleEvent(const char* id, int type) {
     HVRActivityEventObj* event = HVRActivityEventObj::create();
