@@ -159,6 +159,8 @@ TEST_F(ReportReadersTest, AnOccupationOpenedBeforeItsDetailIsDrawnOnceItsOwnDeta
     json detail = occupation(troops(2), true);
     detail["u"] = "o-late";
     server.setReply("mail.read", {{"result", json::array({detail})}});
+    // Held back, so that a slow frame cannot take the reply before the first looks.
+    server.setDelay("mail.read", 500);
     OccupyMailPopUpView* view = open(OccupyMailPopUpView::create(record));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(rowYs(view).empty());
@@ -167,6 +169,7 @@ TEST_F(ReportReadersTest, AnOccupationOpenedBeforeItsDetailIsDrawnOnceItsOwnDeta
 
     ASSERT_TRUE(waitFor("mail.read", 1));
     EXPECT_EQ(lastSent("mail.read"), (json{{"uid", "o-late"}, {"type", "9"}}));
+    server.setDelay("mail.read", 0);
     EXPECT_EQ(rowYs(view).size(), 2u);
     EXPECT_EQ(view->getContentHeight(), OccupyMailPopUpView::kStartHeight + 110);
     EXPECT_EQ(view->getScrollView()->getContainer()->getContentSize().height,

@@ -131,7 +131,7 @@ void HVRActivityTipDlg::updateTime(float) {
         m_running = true;
     }
     if (m_event->startTime == 0 && m_event->endTime == 0) {
-        setLabelText(m_txt3.get(), text("105800", {CC_SECTOA(toEnd)}));
+        setLabelText(m_txt3.get(), text("105800"));
         m_running = false;
     }
 }
