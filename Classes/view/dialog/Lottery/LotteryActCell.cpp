@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kBottomFrames = 45;
+constexpr int kBottomFrames = LotteryActCell::kBottomFrames;
 
 struct CodePicture {
     const char* code;
@@ -103,18 +103,33 @@ int LotteryActCell::bottomFrameOf(float degrees) {
     return n == 0 ? 1 : n;
 }
 
-void LotteryActCell::setAngle(float radians) {
+void LotteryActCell::lookUpBottomFrames(BottomFrames& frames) {
+    for (int n = 1; n <= kBottomFrames; ++n) frames[static_cast<size_t>(n)] = HVRLoadSprite::loadResource(bottomFrameName(n));
+}
+
+void LotteryActCell::place(float radians) {
     m_angle = radians;
     setPosition(Vec2(std::cos(radians) * kRadiusX, std::sin(radians) * kRadiusY));
     setScale(scaleAt(radians * 180 / kPi));
-    setBottomBgFrame();
 }
 
-void LotteryActCell::setBottomBgFrame() {
+void LotteryActCell::setAngle(float radians) {
+    place(radians);
+    setBottomBgFrame(nullptr);
+}
+
+void LotteryActCell::setAngle(float radians, const BottomFrames& frames) {
+    place(radians);
+    setBottomBgFrame(&frames);
+}
+
+void LotteryActCell::setBottomBgFrame(const BottomFrames* frames) {
     const int number = bottomFrameOf(m_angle * 180 / kPi);
     if (number == m_bottomFrame) return;
     m_bottomFrame = number;
-    if (m_bottomBg) m_bottomBg->setSpriteFrame(HVRLoadSprite::loadResource(bottomFrameName(number)));
+    if (!m_bottomBg) return;
+    SpriteFrame* frame = frames ? (*frames)[static_cast<size_t>(number)].get() : nullptr;
+    m_bottomBg->setSpriteFrame(frame ? frame : HVRLoadSprite::loadResource(bottomFrameName(number)));
 }
 
 SelectorResolver::MenuItemHandler LotteryActCell::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "Engine.h"
@@ -13,6 +14,11 @@ public:
     static constexpr const char* kLayout = "LotteryActCell";
     static constexpr float kRadiusX = 240;  ///< the ring's half width
     static constexpr float kRadiusY = 90;   ///< the ring's half height
+    static constexpr int kBottomFrames = 45;
+    // The base pictures "LuckDraw_1.png" to "LuckDraw_45.png" by number (0 unused), looked up once
+    // by the wheel that turns its cells every frame.
+    using BottomFrames = std::array<HVRSafeObject<engine::SpriteFrame>, kBottomFrames + 1>;
+    static void lookUpBottomFrames(BottomFrames& frames);
 
     static LotteryActCell* create(const std::string& code);
     bool init(const std::string& code);
@@ -20,6 +26,8 @@ public:
     virtual const std::string& getItemId() const { return m_itemId; }
     // Places the cell on the ring at the angle (radians): position, scale and base picture.
     void setAngle(float radians);
+    // The same with the base pictures looked up already.
+    void setAngle(float radians, const BottomFrames& frames);
     float getAngle() const { return m_angle; }
     engine::Sprite* getIcon() const { return m_icon.get(); }
     engine::Sprite* getBottomBg() const { return m_bottomBg.get(); }
@@ -47,7 +55,8 @@ protected:
     LotteryActCell() = default;
 
 private:
-    void setBottomBgFrame();
+    void place(float radians);
+    void setBottomBgFrame(const BottomFrames* frames);
 
     std::string m_itemId;  ///< the reward code
     float m_angle = 0;     ///< radians

@@ -79,12 +79,13 @@ void LotteryRotateView::setRotateData(const RewardMap& rewards, bool) {
     for (LotteryActCell* cell : m_cells) cell->removeFromParent();
     m_cells.clear();
     m_targetCell = nullptr;
+    if (!m_rewards.empty() && !m_bottomFrames[1]) LotteryActCell::lookUpBottomFrames(m_bottomFrames);
     for (const auto& entry : m_rewards) {
         // Only the ring's twelve places have an angle.
         if (entry.first < 0 || entry.first >= kCells) continue;
         LotteryActCell* cell = LotteryActCell::create(entry.second.empty() ? std::string() : entry.second.front());
         if (!cell) continue;
-        cell->setAngle(toRadians(baseAngle(entry.first)));
+        cell->setAngle(toRadians(baseAngle(entry.first)), m_bottomFrames);
         cell->setTag(entry.first);
         m_panel->addChild(cell);
         m_cells.push_back(cell);
@@ -196,7 +197,7 @@ void LotteryRotateView::onResult(Ref* object) {
     }
     m_targetCell = nullptr;
     for (LotteryActCell* cell : m_cells) {
-        cell->setAngle(toRadians(baseAngle(cell->getTag())));
+        cell->setAngle(toRadians(baseAngle(cell->getTag())), m_bottomFrames);
         if (!m_targetCell && cell->getItemId() == code->getString()) m_targetCell = cell;
     }
     doCellSort();
@@ -261,7 +262,7 @@ void LotteryRotateView::rotateFinished() {
 
 void LotteryRotateView::rotateBy(float degrees) {
     const float radians = toRadians(degrees);
-    for (LotteryActCell* cell : m_cells) cell->setAngle(cell->getAngle() + radians);
+    for (LotteryActCell* cell : m_cells) cell->setAngle(cell->getAngle() + radians, m_bottomFrames);
     doCellSort();
 }
 

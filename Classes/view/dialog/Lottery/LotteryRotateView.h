@@ -9,8 +9,7 @@
 #include "Engine.h"
 #include "Ext/GUI/CCIFTouchNode.h"
 #include "Ext/HVRSafeObject.h"
-
-class LotteryActCell;
+#include "view/dialog/Lottery/LotteryActCell.h"
 
 // The lucky wheel: twelve reward cells on a tilted ring that a flick sets turning. A flick posts
 // "LOTTERYROTATEVIEW" with "LOTTERYACTVIEW_SEND"; the wheel turns 10 degrees a frame until its
@@ -107,4 +106,5 @@ private:
     bool m_particlesRemoved = false;
     LotteryActCell* m_targetCell = nullptr;  ///< one of m_cells
     std::vector<LotteryActCell*> m_cells;    ///< by table index; the panel holds them
+    LotteryActCell::BottomFrames m_bottomFrames;  ///< looked up when the cells are built
 };
