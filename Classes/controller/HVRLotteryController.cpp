@@ -40,11 +40,11 @@ HVRRandomSource& orderSource() {
 
 // "code:count" pieces: a piece without ":" is a code with count "1".
 std::vector<std::string> codeAndCountOf(const std::string& piece) {
-    std::vector<std::string> parts = splitKeepingEmpty(piece, ":");
-    if (parts.empty()) parts.push_back("");
-    if (parts.size() < 2 || parts[1].empty()) parts.resize(2), parts[1] = "1";
-    parts.resize(2);
-    return parts;
+    const size_t colon = piece.find(':');
+    if (colon == std::string::npos) return {piece, "1"};
+    const size_t end = piece.find(':', colon + 1);
+    std::string count = piece.substr(colon + 1, end == std::string::npos ? std::string::npos : end - colon - 1);
+    return {piece.substr(0, colon), count.empty() ? "1" : std::move(count)};
 }
 
 void appendCodeAndCount(const std::map<int, std::vector<std::string>>& table, int key, std::vector<std::string>& out) {
@@ -91,6 +91,11 @@ void HVRLotteryController::parseLotteryData(Dictionary* lottery) {
     m_updateTime = R::getDouble(lottery, "updatetime");
 
     for (const std::string& piece : HVRRecordHelpers::split(R::getString(lottery, "normal"), "|")) {
+        const size_t colon = piece.find(':');
+        if (colon != std::string::npos && colon + 1 < piece.size() && piece.find(':', colon + 1) == std::string::npos) {
+            m_normalRewards->addObject(String::create(piece));
+            continue;
+        }
         const std::vector<std::string> cell = codeAndCountOf(piece);
         m_normalRewards->addObject(String::create(cell[0] + ":" + cell[1]));
     }
@@ -128,6 +133,7 @@ std::vector<std::string> HVRLotteryController::layOutBoard(const std::string& lo
         return fresh;
     }
     if (lotteryInfo.empty()) return {};
+    if (lotteryInfo == stored) return fresh;  // the same board in the same order
     const std::vector<std::string> old = splitKeepingEmpty(stored, "|");
     std::vector<std::string> slots(old.size());
     std::vector<bool> taken(old.size(), false);
@@ -269,8 +275,9 @@ void HVRLotteryController::lotteryAct2CmdBack(Dictionary* params) {
         one->addObject(rewards);
         HVRGCMRdController::getInstance()->retReward2(one, false);
     }
-    const std::vector<std::string> entry = {code, std::to_string(parseInt(count) / multiple),
-                                            std::to_string(actInfo.reward2Map.size())};
+    // The multiple applies to the reward; a multiplier card itself stays 1 (the board's count).
+    const int shown = isMultiplier(rewardId) ? 1 : parseInt(count) / multiple;
+    const std::vector<std::string> entry = {code, std::to_string(shown), std::to_string(actInfo.reward2Map.size())};
     actInfo.drawnRewardIds.push_back(code);
     setReward2Map(position, entry);
 }

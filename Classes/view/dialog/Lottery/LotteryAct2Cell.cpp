@@ -39,6 +39,7 @@ HVRNotificationCenter* centre() { return HVRNotificationCenter::sharedNotificati
 // The light sweep's delay of each position.
 constexpr float kLightDelays[] = {0, 0.5f, 1.0f, 0.5f, 1.0f, 1.5f, 1.0f, 1.5f, 2.0f};
 constexpr const char* kLightKey = "lottery-light";
+constexpr const char* kDiamond = "item410.png";
 
 }  // namespace
 
@@ -182,14 +183,14 @@ void LotteryAct2Cell::onTouchClick() {
                                              HVRUseToolDlg::create("lottery.buy2", Dictionary::create(), "111102"),
                                              true, false, false);
                                  },
-                                 0, true, nullptr, nullptr, text("102153"), "item410.png");
+                                 0, true, nullptr, nullptr, text("102153"), kDiamond);
     } else if (price == 0) {
-        HVRYesNoDlg::lotteryShow(text("111111"), confirmDraw, 0, true, nullptr, nullptr, text("111124"));
+        HVRYesNoDlg::lotteryShow(text("111111"), confirmDraw, 0, true, nullptr, nullptr, text("111124"), kDiamond);
     } else if (price < 0) {
         // No price table: the player is still asked, without a price.
-        HVRYesNoDlg::lotteryShow(text("111111"), confirmDraw, 0, false, nullptr, nullptr, "");
+        HVRYesNoDlg::lotteryShow(text("111111"), confirmDraw, 0, false, nullptr, nullptr, "", kDiamond);
     } else {
-        HVRYesNoDlg::lotteryShow(text("111111"), confirmDraw, 0, false, nullptr, nullptr, std::to_string(price));
+        HVRYesNoDlg::lotteryShow(text("111111"), confirmDraw, 0, false, nullptr, nullptr, std::to_string(price), kDiamond);
     }
 }
 
@@ -266,7 +267,7 @@ void LotteryAct2Cell::doRewardAni() {
         fly->setObject(String::create(count), "itemCnt");
         centre()->postNotification(notice::kLotteryAct2PlayReward, fly);
     }
-    setData(code, std::to_string(parseInt(count) / multiple));
+    setData(code, multiplier ? count : std::to_string(parseInt(count) / multiple));
     centre()->postNotification(notice::kLotteryAct2ViewNotify, String::create("1"));
     const int number = R::isDecimalText(code) ? parseInt(code) : -1;
     const std::string picture = multiplier ? code : lottery()->getLotteryIcon(number);
