@@ -537,7 +537,7 @@ void runMailConversation(DevServer& server, float interval, bool verbose);
 void runMailBox(DevServer& server, float interval, bool verbose);
 // The own name changed through the rename dialog against scripted checks (RenameRun.cpp).
 void runRename(DevServer& server, float interval);
-// The wheel's chest, one card of the board turned and its next price (LotteryRun.cpp).
+// The wheel spun to a chest, one card of the board turned and its next price, the login lottery (LotteryRun.cpp).
 void runLottery(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
@@ -766,7 +766,7 @@ std::vector<Area> cityAreas() {
         {"events",
          {{"lists, pay-back tier, score push and sign-in", [](DemoContext& c) { runEvents(c.server, c.interval, g_verbose); }}}},
         {"rename", {{"name checked and changed", [](DemoContext& c) { runRename(c.server, c.interval); }}}},
-        {"lottery", {{"wheel's chest and a card turned", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
+        {"lottery", {{"wheel's chest, a card turned and the login lottery", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
     };
 }
 
