@@ -1,5 +1,6 @@
 #include "view/dialog/Lottery/LotteryRotateView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -267,23 +268,28 @@ void LotteryRotateView::rotateBy(float degrees) {
 }
 
 void LotteryRotateView::doCellSort() {
-    // A cell higher on the screen is drawn behind a lower one: each cell is placed after every
-    // cell above it.
-    const size_t count = m_cells.size();
-    if (count == 0) return;
-    std::array<bool, kCells> placed{};
+    // A cell higher on the screen is drawn behind a lower one: every cell is placed after all cells
+    // above it, cells of one height in their table order. That is a stable sort by falling y,
+    // done by insertion on the cells' heights (the order changes little from one step to the next).
+    const size_t count = std::min(m_cells.size(), static_cast<size_t>(kCells));
+    LotteryActCell* order[kCells];
+    float heights[kCells];
+    for (size_t i = 0; i < count; ++i) {
+        LotteryActCell* cell = m_cells[i];
+        const float y = cell->getPositionY();
+        size_t j = i;
+        for (; j > 0 && heights[j - 1] < y; --j) {
+            order[j] = order[j - 1];
+            heights[j] = heights[j - 1];
+        }
+        order[j] = cell;
+        heights[j] = y;
+    }
     m_zCounter = 0;
-    auto place = [&](auto&& self, size_t index) -> void {
-        placed[index] = true;
-        const float y = m_cells[index]->getPositionY();
-        for (size_t other = 0; other < count; ++other)
-            if (!placed[other] && m_cells[other]->getPositionY() > y) self(self, other);
-        LotteryActCell* cell = m_cells[index];
+    for (size_t i = 0; i < count; ++i) {
         const int z = m_zCounter++;
-        if (cell->getLocalZOrder() != z) cell->setLocalZOrder(z);
-    };
-    for (size_t index = 0; index < count; ++index)
-        if (!placed[index]) place(place, index);
+        if (order[i]->getLocalZOrder() != z) order[i]->setLocalZOrder(z);
+    }
 }
 
 void LotteryRotateView::post(const std::map<std::string, std::string>& entries) {
