@@ -60,6 +60,13 @@ void drag(Node* panel, std::initializer_list<Vec2> points) {
     if (last) view->touchEnded(7, panel->convertToWorldSpace(*last));
 }
 
+// The draw sent as the wheel's dialog sends it, for a wheel without a chest to stop on.
+bool drawChest(float interval) {
+    HVRLotteryController* lottery = HVRLotteryController::shared();
+    (new LotteryActCommand(1, -1, 0))->sendAndRelease();
+    return stepUntil(interval, [lottery] { return lottery->actInfo.type == 2; });
+}
+
 // The wheel's dialog opened, flicked, and its draw landing on a chest: the server's new board of
 // nine rewards, which the dialog hands to the card board.
 bool openChest(DevServer& server, float interval, bool verbose) {
@@ -77,25 +84,41 @@ bool openChest(DevServer& server, float interval, bool verbose) {
     dialogs->addDialogInView(dialog, true, false, false);
     for (int frame = 0; frame < 30; ++frame) Director::getInstance()->mainLoop(interval);  // the slide-in
     LotteryRotateView* wheel = dialog->getWheel();
+    bool chestCell = false;
+    for (size_t i = 0; wheel && i < wheel->getCellCount(); ++i) chestCell = chestCell || wheel->getCell(static_cast<int>(i))->getItemId() == "100";
+    auto closeAll = [&] {
+        dialogs->removeAllDialog();
+        for (int frame = 0; frame < 30; ++frame) Director::getInstance()->mainLoop(interval);
+    };
+    if (!chestCell) {
+        closeAll();
+        const bool opened = drawChest(interval);
+        if (opened) std::printf("lottery: the wheel has no chest to stop on; the chest drawn as the dialog draws it\n");
+        return opened;
+    }
     drag(wheel->getPanelChild(), {Vec2(0, -200), Vec2(141, -141), Vec2(200, 0)});
     if (!wheel->isRotating()) {
         std::printf("lottery: the flick did not spin the wheel\n");
+        closeAll();
         return false;
     }
-    if (!stepUntil(interval, [wheel] { return wheel->hasTarget(); })) return false;
+    if (!stepUntil(interval, [wheel] { return wheel->hasTarget() || !wheel->isRotating(); }) || !wheel->hasTarget()) {
+        closeAll();
+        return false;
+    }
     const float speed = wheel->getFlingSpeed();
     const int turns = static_cast<int>(wheel->getTargetAngle()) / 360;
     LotteryActCell* target = wheel->getTargetCell();
     const std::string stop = target ? std::to_string(target->getTag()) + " (" + target->getItemId() + ")" : "none";
     if (!stepUntil(interval, [dialogs] { return dynamic_cast<LotteryAct2View*>(dialogs->getCurrentDialog()) != nullptr; })) {
         std::printf("lottery: the chest did not open the card board\n");
+        closeAll();
         return false;
     }
     std::printf("lottery: wheel flicked at %.0f deg/s, %d turns to cell %s; card board of type %d\n", speed, turns,
                 stop.c_str(), lottery->actInfo.type);
     if (verbose) std::printf("lottery: board of %zu rewards\n", lottery->actInfo.rewardInfo.size());
-    dialogs->removeAllDialog();
-    stepUntil(interval, [] { return true; });
+    closeAll();
     return true;
 }
 
