@@ -224,6 +224,10 @@ void runLottery(DevServer& server, float interval, bool verbose) {
     // The card board the chest opened.
     turnCard(server, interval, verbose);
 
+    // Whatever the card's outcome, the board and its questions are closed.
+    HVRDialogController::getInstance()->removeAllDialog();
+    for (int frame = 0; frame < 30; ++frame) Director::getInstance()->mainLoop(interval);
+
     // The login lottery.
     drawLoginLottery(interval, verbose);
 }
