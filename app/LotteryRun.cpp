@@ -1,13 +1,19 @@
-// The lottery: the wheel's chest opens the card board of the login's lottery state; the board is
-// shuffled and one scripted card turned, its code, count and the next card's price printed.
+// The lottery: the wheel opened from the login's lottery state is flicked and stops on a scripted
+// chest, which opens the card board; the board is shuffled and one scripted card turned, its code,
+// count and the next card's price printed; then the login lottery is drawn against the fixture's
+// "loginAward.receive" and its four reels stop on the server's grades.
 
+#include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRNumberText.h"
 #include "RunSteps.h"
 #include "command/RewardCommands.h"
@@ -17,6 +23,11 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/Lottery/LotteryAct2Cell.h"
 #include "view/dialog/Lottery/LotteryAct2View.h"
+#include "view/dialog/Lottery/LotteryActCell.h"
+#include "view/dialog/Lottery/LotteryActView.h"
+#include "view/dialog/Lottery/LotteryRotateView.h"
+#include "view/dialog/activity/HVRLoginRewardDlg.h"
+#include "view/dialog/activity/LotteryItem.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -33,15 +44,116 @@ std::string cellsOf(HVRLotteryController* lottery) {
     return cells.empty() ? "none" : cells;
 }
 
-// The wheel's draw lands on a chest: the server's new board of nine rewards.
-bool openChest(DevServer& server, float interval) {
+// A finger's path through the engine's dispatcher on the real clocks, each point 70 ms after the last.
+void drag(Node* panel, std::initializer_list<Vec2> points) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const Vec2* last = nullptr;
+    for (const Vec2& point : points) {
+        const Vec2 world = panel->convertToWorldSpace(point);
+        if (!last)
+            view->touchBegan(7, world);
+        else
+            view->touchMoved(7, world);
+        last = &point;
+        std::this_thread::sleep_for(std::chrono::milliseconds(70));
+    }
+    if (last) view->touchEnded(7, panel->convertToWorldSpace(*last));
+}
+
+// The draw sent as the wheel's dialog sends it, for a wheel without a chest to stop on.
+bool drawChest(float interval) {
     HVRLotteryController* lottery = HVRLotteryController::shared();
+    (new LotteryActCommand(1, -1, 0))->sendAndRelease();
+    return stepUntil(interval, [lottery] { return lottery->actInfo.type == 2; });
+}
+
+// The wheel's dialog opened, flicked, and its draw landing on a chest: the server's new board of
+// nine rewards, which the dialog hands to the card board.
+bool openChest(DevServer& server, float interval, bool verbose) {
+    HVRLotteryController* lottery = HVRLotteryController::shared();
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
     server.setReply("lottery.start",
                     {{"times1", "4"},
                      {"rewards", {{"rewardId", "100"}}},
                      {"lottery", "0:1000|13:5|200:1|200001:2|3:500|12:10|203:1|5:20|2:700"}});
-    (new LotteryActCommand(1, 0, 0))->sendAndRelease();
-    return stepUntil(interval, [lottery] { return lottery->actInfo.type == 2; });
+    LotteryActView* dialog = LotteryActView::create(true);
+    if (!dialog) {
+        std::printf("lottery: the wheel was not opened\n");
+        return false;
+    }
+    dialogs->addDialogInView(dialog, true, false, false);
+    for (int frame = 0; frame < 30; ++frame) Director::getInstance()->mainLoop(interval);  // the slide-in
+    LotteryRotateView* wheel = dialog->getWheel();
+    bool chestCell = false;
+    for (size_t i = 0; wheel && i < wheel->getCellCount(); ++i) chestCell = chestCell || wheel->getCell(static_cast<int>(i))->getItemId() == "100";
+    auto closeAll = [&] {
+        dialogs->removeAllDialog();
+        for (int frame = 0; frame < 30; ++frame) Director::getInstance()->mainLoop(interval);
+    };
+    if (!chestCell) {
+        closeAll();
+        const bool opened = drawChest(interval);
+        if (opened) std::printf("lottery: the wheel has no chest to stop on; the chest drawn as the dialog draws it\n");
+        return opened;
+    }
+    drag(wheel->getPanelChild(), {Vec2(0, -200), Vec2(141, -141), Vec2(200, 0)});
+    if (!wheel->isRotating()) {
+        std::printf("lottery: the flick did not spin the wheel\n");
+        closeAll();
+        return false;
+    }
+    if (!stepUntil(interval, [wheel] { return wheel->hasTarget() || !wheel->isRotating(); }) || !wheel->hasTarget()) {
+        closeAll();
+        return false;
+    }
+    const float speed = wheel->getFlingSpeed();
+    const int turns = static_cast<int>(wheel->getTargetAngle()) / 360;
+    LotteryActCell* target = wheel->getTargetCell();
+    const std::string stop = target ? std::to_string(target->getTag()) + " (" + target->getItemId() + ")" : "none";
+    if (!stepUntil(interval, [dialogs] { return dynamic_cast<LotteryAct2View*>(dialogs->getCurrentDialog()) != nullptr; })) {
+        std::printf("lottery: the chest did not open the card board\n");
+        closeAll();
+        return false;
+    }
+    std::printf("lottery: wheel flicked at %.0f deg/s, %d turns to cell %s; card board of type %d\n", speed, turns,
+                stop.c_str(), lottery->actInfo.type);
+    if (verbose) std::printf("lottery: board of %zu rewards\n", lottery->actInfo.rewardInfo.size());
+    closeAll();
+    return true;
+}
+
+// The login lottery: one press draws, the reels stop on the server's grades with their amounts.
+void drawLoginLottery(float interval, bool verbose) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    data->loginAward = true;
+    HVRLoginRewardDlg* dialog = HVRLoginRewardDlg::create();
+    if (!dialog) {
+        std::printf("lottery: the login lottery was not opened\n");
+        return;
+    }
+    HVRSafeObject<HVRLoginRewardDlg> held(dialog);
+    ControlButton* button = dialog->getLotteryButton();
+    const Size size = button->getContentSize();
+    Director::getInstance()->getOpenGLView()->tap(button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+    if (!stepUntil(interval, [&] { return dialog->isRunning() || button->isEnabled(); }) || !dialog->isRunning()) {
+        std::printf("lottery: the login lottery was not answered\n");
+        HVRLoginRewardDlg::closeSelf();
+        return;
+    }
+    if (!stepUntil(interval, [&] { return !dialog->isRunning(); })) std::printf("lottery: the reels did not stop\n");
+    std::string grades, amounts;
+    for (int reel = 0; reel < HVRLoginRewardDlg::kReels; ++reel) {
+        const int grade = dialog->getReel(reel).target;
+        LotteryItem* item = dialog->getItemByTypeAndColor(reel, grade);
+        grades += (reel ? ", " : "") + std::to_string(grade);
+        amounts += (reel ? ", " : "") + std::string(item && item->getLabel() ? item->getLabel()->getString() : "?");
+    }
+    std::printf("lottery: login lottery grades %s: %s\n", grades.c_str(), amounts.c_str());
+    if (verbose)
+        std::printf("lottery: gold %d and silver %d after the draw, award %s\n", data->loginLottery.totals[0],
+                    data->loginLottery.totals[1], data->loginAward ? "still waiting" : "taken");
+    HVRLoginRewardDlg::closeSelf();
+    stepUntil(interval, [] { return true; });
 }
 
 // Closes every dialog the run opened, whatever way it ends.
@@ -108,9 +220,8 @@ void runLottery(DevServer& server, float interval, bool verbose) {
     std::printf("lottery: wheel of %zu cells: %s\n", lottery->getLotteryReward() ? lottery->getLotteryReward()->count() : 0u,
                 cellsOf(lottery).c_str());
 
-    // The wheel: opened from the login's state, spun to a scripted chest. Until its dialog spins,
-    // the draw is sent as the dialog sends it.
-    if (!openChest(server, interval)) {
+    // The wheel: opened from the login's state, spun to a scripted chest.
+    if (!openChest(server, interval, verbose)) {
         std::printf("lottery: the wheel's draw was not answered\n");
         return;
     }
@@ -118,5 +229,10 @@ void runLottery(DevServer& server, float interval, bool verbose) {
     // The card board the chest opened.
     turnCard(server, interval, verbose);
 
-    // The login lottery comes here.
+    // Whatever the card's outcome, the board and its questions are closed.
+    HVRDialogController::getInstance()->removeAllDialog();
+    for (int frame = 0; frame < 30; ++frame) Director::getInstance()->mainLoop(interval);
+
+    // The login lottery.
+    drawLoginLottery(interval, verbose);
 }

@@ -544,7 +544,7 @@ void runRename(DevServer& server, float interval);
 // The rankings menu, the power, alliance and equipment rankings against scripted replies and the
 // honour ranks (RankRun.cpp).
 void runRankings(DevServer& server, float interval, bool verbose);
-// The wheel's chest, one card of the board turned and its next price (LotteryRun.cpp).
+// The wheel spun to a chest, one card of the board turned and its next price, the login lottery (LotteryRun.cpp).
 void runLottery(DevServer& server, float interval, bool verbose);
 // A world boss report filled by a scripted "mail.read" and its reward collected (FindingsRun.cpp).
 void runFindings(DevServer& server, float interval, bool verbose);
@@ -782,10 +782,10 @@ std::vector<Area> cityAreas() {
         {"rankings",
          {{"menu, power, alliance and equipment rankings, honour ranks",
            [](DemoContext& c) { runRankings(c.server, c.interval, g_verbose); }}}},
-        {"lottery", {{"wheel's chest and a card turned", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
         {"score event", {{"score event dialog", [](DemoContext& c) { runScoreEvent(c.server, c.interval, g_verbose); }}}},
         {"activity centre",
          {{"rows, score event and banners", [](DemoContext& c) { runActivityCentre(c.server, c.interval, g_verbose); }}}},
+        {"lottery", {{"wheel's chest, a card turned and the login lottery", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
     };
 }
 

@@ -15,5 +15,10 @@ constexpr char kLotteryAct2PlayReward[] = "LOTTERYACT2_PLAYREWARD";
 constexpr char kLotteryAct2PlayParticle[] = "LOTTERYACT2_PLAYPARTICLE";
 // A card was turned: every multiplier card re-checks its glow.
 constexpr char kLotteryAct2CellEffect[] = "LOTTERYACT2CELL_EFFECT";
+// The lucky wheel's notices to its dialog: a dictionary of engine strings whose "key" says what
+// happened ("LOTTERYACTVIEW_SEND", "HIDEGUIDENODE", "REMOVEPARTICLE", "LOTTERYACTVIEW_COM").
+constexpr char kLotteryRotateView[] = "LOTTERYROTATEVIEW";
+// The wheel dialog's answer to the wheel: the rewarded code as an engine string, or "error".
+constexpr char kLotteryActViewGet[] = "LOTTERYACTVIEW_GET";
 
 }  // namespace notice

@@ -182,6 +182,30 @@ void HVRLotteryController::codeAndCount(Dictionary* reward, std::string& code, s
     }
 }
 
+bool HVRLotteryController::wheelResultOf(Dictionary* params, std::string& code, std::string& count, bool& item) {
+    code.clear();
+    count.clear();
+    item = false;
+    if (!R::getString(params, "errorCode").empty()) return false;
+    Dictionary* rewards = R::findDict(params, "rewards");
+    if (!rewards || rewards->count() == 0) return false;
+    const int rewardId = R::getInt(rewards, "rewardId");
+    if (rewardId == 0) {
+        code = std::to_string(R::getInt(rewards, "type"));
+        count = R::getString(rewards, "value");
+    } else if (rewardId == 100) {
+        code = "100";
+    } else if (Array* items = R::findArray(rewards, "items")) {
+        for (Ref* element : *items) {
+            auto* reward = dynamic_cast<Dictionary*>(element);
+            if (!reward) break;
+            codeAndCount(reward, code, count);
+            item = item || R::getInt(reward, "type") == 7;
+        }
+    }
+    return true;
+}
+
 void HVRLotteryController::lotteryActCmdBack(Dictionary* params) {
     actInfo.type = 1;
     if (R::has(params, "updatetime")) {

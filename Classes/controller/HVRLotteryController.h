@@ -111,6 +111,11 @@ public:
     // A new random order of the nine cards, as stored.
     static std::string drawOrder();
 
+    // The result of a wheel draw's reply params for the wheel: "rewardId" 0 the reward itself, 100
+    // the chest ("100"), else the last item walked (an item of type 7 sets `item`). False without
+    // "rewards" or with an "errorCode".
+    static bool wheelResultOf(engine::Dictionary* params, std::string& code, std::string& count, bool& item);
+
     HVRLotteryActInfo actInfo;
     bool hasRewards = false;  ///< the login data carried turned cards; false once the chest opens a board
 

@@ -150,7 +150,7 @@ void HVRPlacementDialog::refreshShowNode(bool dragging) {
     m_floatNode->setPosition(m_floatNode->getPosition() + shift);
     Node* map = getMapNode();
     if (!dragging) {
-        map->runAction(Sequence::create({MoveTo::create(0.2f, map->getPosition() + shift), CallFunc::create([this] { reDraw(); })}));
+        map->runAction(Sequence::create({MoveTo::create(0.2f, map->getPosition() + shift), CallFunc::create(this, &HVRPlacementDialog::reDraw)}));
         return;
     }
     const float length = shift.length();

@@ -101,6 +101,7 @@ void activityDialogRows(HVRDialogRows& rows) {
                            return dialog;
                        },
                        ""});
+    entries.push_back(omitted("LotteryItem", "built in code: one grade of a reel of HVRLoginRewardDlg"));
     // The daily activity of the alliance sign-in: the view with its cards and boxes, and what they open.
     entries.push_back({"DailyActiveView", DailyActiveView::kLayout, "", Kind::Node, [] { return DailyActiveView::create(); }, ""});
     entries.push_back({"DailyActiveCell", DailyActiveCell::kLayout, "", Kind::Node,
