@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr float kMinY = 245;
+constexpr int kSettleMoveTag = 0x5e771e;  // the map's settling move after a drop
 constexpr float kTopMargin = 396;
 constexpr float kEdgeStep = 15;
 
@@ -102,6 +103,9 @@ void HVRPlacementDialog::onEnter() {
 }
 
 void HVRPlacementDialog::onExit() {
+    if (m_movingMap)
+        while (m_movingMap->getActionByTag(kSettleMoveTag)) m_movingMap->stopActionByTag(kSettleMoveTag);
+    m_movingMap = nullptr;
     HVRBaseDialog::onExit();
     setTouchEnabled(false);
 }
@@ -150,7 +154,11 @@ void HVRPlacementDialog::refreshShowNode(bool dragging) {
     m_floatNode->setPosition(m_floatNode->getPosition() + shift);
     Node* map = getMapNode();
     if (!dragging) {
-        map->runAction(Sequence::create({MoveTo::create(0.2f, map->getPosition() + shift), CallFunc::create(this, &HVRPlacementDialog::reDraw)}));
+        Action* move = Sequence::create({MoveTo::create(0.2f, map->getPosition() + shift),
+                                         CallFunc::create(this, &HVRPlacementDialog::reDraw)});
+        move->setTag(kSettleMoveTag);
+        map->runAction(move);
+        m_movingMap = map;
         return;
     }
     const float length = shift.length();

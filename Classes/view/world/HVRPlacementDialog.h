@@ -72,6 +72,8 @@ protected:
     HVRSafeObject<engine::ControlButton> m_cancelBtn;
     HVRSafeObject<engine::ControlButton> m_confirmBtn;
     HVRSafeObject<engine::Node> m_costNode;
+    // The map running the settling move (which holds this dialog until its redraw); stopped on exit.
+    HVRSafeObject<engine::Node> m_movingMap;
     engine::Vec2 m_dragStart;
     bool m_dragging = false;
     engine::Vec2 m_chosenTile{-1, -1};
