@@ -54,6 +54,13 @@ class RankFixture : public CityRoadFixture {
 protected:
     RankFixture() : CityRoadFixture(kRankTexts, kRankDatabase) {}
 
+    // The lists come through the Java client, slow on a loaded machine: waits go by the clock.
+    bool waitFor(const std::string& cmd, size_t count) {
+        const bool done = pumpUntilDelivered([&] { return framesOf(cmd).size() >= count && idle(); });
+        pumpFrames(2);
+        return done;
+    }
+
     void SetUp() override {
         CityRoadFixture::SetUp();
         data()->playerInfo.uid = "10001";

@@ -63,6 +63,13 @@ class RankViewsFixture : public CityRoadFixture {
 protected:
     RankViewsFixture() : CityRoadFixture(kTexts, databaseText().c_str()) {}
 
+    // The lists come through the Java client, slow on a loaded machine: waits go by the clock.
+    bool waitFor(const std::string& cmd, size_t count) {
+        const bool done = pumpUntilDelivered([&] { return framesOf(cmd).size() >= count && idle(); });
+        pumpFrames(2);
+        return done;
+    }
+
     void SetUp() override {
         CityRoadFixture::SetUp();
         HVREffectDescriptions::purgeData();
