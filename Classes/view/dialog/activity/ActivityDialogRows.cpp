@@ -30,6 +30,8 @@
 #include "view/dialog/activity/ActivityRewardView.h"
 #include "view/dialog/activity/ActivityView.h"
 #include "view/dialog/activity/HVRActivityTipDlg.h"
+#include "view/dialog/activity/DailyRwdCell.h"
+#include "view/dialog/activity/DailyRwdView.h"
 
 namespace {
 
@@ -120,7 +122,9 @@ void activityDialogRows(HVRDialogRows& rows) {
                        [] { return ActivityView::create(sampleScoreEvent(6)); }, ""});
     // What the event controllers open by name.
     entries.push_back(standIn("ActivityListView", "the activity centre"));
-    entries.push_back(standIn("DailyRwdView", "the port's sign-in calendar"));
+    // The port's sign-in calendar and its day.
+    entries.push_back({"DailyRwdView", DailyRwdView::kLayout, "", Kind::Dialog, [] { return DailyRwdView::create(); }, ""});
+    entries.push_back({"DailyRwdCell", DailyRwdCell::kLayout, "", Kind::Node, [] { return DailyRwdCell::create(1, false); }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
