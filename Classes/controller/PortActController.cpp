@@ -249,6 +249,8 @@ void PortActController::endGetDailyRwdData(const Dictionary* params) {
         info->release();
     }
     if (dailyRwdMap.empty()) return;
+    // A day past the calendar reads as its last day.
+    currentDay = std::min(currentDay, static_cast<int>(dailyRwdMap.size()));
     showDailyRwd();
     lastDayShown = 0;
 }

@@ -1,9 +1,12 @@
 #include "view/HVRDialogRows.h"
 
 #include "view/dialog/Christmas/ChristmasAndNewYearView.h"
+#include "view/dialog/Christmas/ChristmasDailyRwdView.h"
+#include "view/dialog/Christmas/ChristmasQiandaoCell.h"
 
 namespace {
 
+using Kind = HVRDialogEntry::Kind;
 using hvr_dialog_rows::standIn;
 
 }  // namespace
@@ -12,5 +15,8 @@ using hvr_dialog_rows::standIn;
 void christmasDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
-    entries.push_back(standIn("ChristmasDailyRwdView", "the seven-day sign-in"));
+    entries.push_back({"ChristmasDailyRwdView", ChristmasDailyRwdView::kLayout, "", Kind::Dialog,
+                       [] { return ChristmasDailyRwdView::create(); }, ""});
+    entries.push_back({"ChristmasQiandaoCell", ChristmasQiandaoCell::kLayout, "", Kind::Node,
+                       [] { return ChristmasQiandaoCell::create(7, false); }, ""});
 }

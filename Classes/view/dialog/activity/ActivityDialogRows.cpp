@@ -37,6 +37,8 @@
 #include "view/dialog/activity/ActivityRewardView.h"
 #include "view/dialog/activity/ActivityView.h"
 #include "view/dialog/activity/HVRActivityTipDlg.h"
+#include "view/dialog/activity/DailyRwdCell.h"
+#include "view/dialog/activity/DailyRwdView.h"
 
 namespace {
 
@@ -142,7 +144,6 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back({"ActivityView", ActivityView::kLayout, "", Kind::Dialog,
                        [] { return ActivityView::create(sampleScoreEvent(6)); }, ""});
     // What the event controllers open by name.
-    entries.push_back(standIn("DailyRwdView", "the port's sign-in calendar"));
     // The activity centre: its rows, its banners and the month card's view.
     entries.push_back({"ActivityListView", ActivityListView::kLayout, "", Kind::Dialog,
                        [] { return ActivityListView::create(); }, ""});
@@ -165,6 +166,9 @@ void activityDialogRows(HVRDialogRows& rows) {
                        },
                        ""});
     entries.push_back(standIn("HVRActivityChristmasDlg", "the Christmas events"));
+    // The port's sign-in calendar and its day.
+    entries.push_back({"DailyRwdView", DailyRwdView::kLayout, "", Kind::Dialog, [] { return DailyRwdView::create(); }, ""});
+    entries.push_back({"DailyRwdCell", DailyRwdCell::kLayout, "", Kind::Node, [] { return DailyRwdCell::create(1, false); }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
