@@ -13,4 +13,6 @@ constexpr char kChristmasLoginRdEnd[] = "christmas.loginRd.end";     ///< a log-
 constexpr char kChristmasSnowEnd[] = "christmas.snow.end";           ///< a snowball reply arrived
 constexpr char kChristmasScoksExchange[] = "christmas.scoks.exchange";  ///< the socks exchange changed
 constexpr char kActivityEventChange[] = "msg_activity_event_change";  ///< the score event changed (nothing posts it)
+// The online-time boxes: a box's reward was touched, every box hides its reward bubble.
+constexpr char kHideRwdDesNode[] = "msg.hide.rwddes.node";
 }  // namespace notice

@@ -30,6 +30,9 @@
 #include "view/dialog/activity/ActivityRewardView.h"
 #include "view/dialog/activity/ActivityView.h"
 #include "view/dialog/activity/HVRActivityTipDlg.h"
+#include "view/dialog/activity/HVRPortActDlg.h"
+#include "view/dialog/activity/TimeExchangeCell.h"
+#include "view/dialog/activity/TimeExchangeView.h"
 
 namespace {
 
@@ -121,6 +124,13 @@ void activityDialogRows(HVRDialogRows& rows) {
     // What the event controllers open by name.
     entries.push_back(standIn("ActivityListView", "the activity centre"));
     entries.push_back(standIn("DailyRwdView", "the port's sign-in calendar"));
+    // The port: its dialog (nothing opens it but this row), the online-time page and a box.
+    entries.push_back({"HVRPortActDlg", HVRPortActDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRPortActDlg::create(0, false); }, ""});
+    entries.push_back({"TimeExchangeView", TimeExchangeView::kLayout, "", Kind::Node,
+                       [] { return TimeExchangeView::create(); }, ""});
+    entries.push_back({"TimeExchangeCell", TimeExchangeCell::kLayout, "", Kind::Node,
+                       [] { return TimeExchangeCell::create(1); }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
