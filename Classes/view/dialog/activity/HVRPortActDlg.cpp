@@ -110,8 +110,9 @@ void HVRPortActDlg::requestData() {
         refreshData();
         return;
     }
-    if (!port()->cargoOn) port()->startGetExchangeData(0);
+    // The sign-in first: its reply is in when the boxes' reply posts "port.data.init".
     port()->startGetDailyRwdData();
+    if (!port()->cargoOn) port()->startGetExchangeData(0);
     showWait();
 }
 
@@ -126,21 +127,14 @@ void HVRPortActDlg::refreshData() {
         showWait();
         return;
     }
-    bool requested = false;
-    if (port()->isNewDay() || port()->castleLV != cityLevel()) {
-        port()->startGetExchangeData(0);
-        requested = true;
-    } else {
-        addTimePage();
-    }
-    if (port()->dayChanged) {
-        port()->startGetDailyRwdData();
-        requested = true;
-    } else {
-        addDailyPage();
-        if (!requested) showPage(true);
-    }
-    if (requested) showWait();
+    const bool boxes = port()->isNewDay() || port()->castleLV != cityLevel();
+    const bool days = port()->dayChanged;
+    if (days) port()->startGetDailyRwdData();
+    if (boxes) port()->startGetExchangeData(0);
+    if (!boxes) addTimePage();
+    if (!days) addDailyPage();
+    if (boxes || days) showWait();
+    else showPage(true);
 }
 
 void HVRPortActDlg::showWait() {
@@ -214,6 +208,8 @@ void HVRPortActDlg::onClickDailyRwdBtn(Ref*, Control::EventType) {
 void HVRPortActDlg::retData(Ref* value) {
     auto* number = dynamic_cast<Integer*>(value);
     if (number && number->getValue() == 1 && !port()->cargoOn) addTimePage();
+    // The sign-in page too, once its days are in: nothing else would make it after a request.
+    if (!port()->dailyRwdMap.empty() && !port()->dayChanged) addDailyPage();
     if (port()->cargoOn) {
         if (!m_dailyPage) return;
         removeWait();
