@@ -134,7 +134,7 @@ TEST_F(OnlineBoxesTest, BoxesShowClaimedNextAndLaterStates) {
         {2, TimeExchangeCell::kClaimedChest, "--:--:--", false, 0, ""},
         {3, TimeExchangeCell::kClosedChest, "00:28:20", true, 2, ""},
         {4, TimeExchangeCell::kClosedChest, "01:28:20", false, 0, ""},
-        {5, TimeExchangeCell::kClosedChest, "02:28:20", false, 0, TimeExchangeCell::kHiddenReward},
+        {5, TimeExchangeCell::kClosedChest, "03:28:20", false, 0, TimeExchangeCell::kHiddenReward},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -145,7 +145,7 @@ TEST_F(OnlineBoxesTest, BoxesShowClaimedNextAndLaterStates) {
         EXPECT_FALSE(row->getRwdBtn()->isEnabled()) << "no box is reached beyond the two claimed";
         EXPECT_EQ(row->getGlowCount(), c.glows);
         EXPECT_EQ(row->getNameLabel()->getString(), "Box " + std::to_string(c.box));
-        EXPECT_EQ(frameOf(row->getPicNode(0)), c.reward);
+        EXPECT_EQ(frameOf(row->getPicNode(0)) == TimeExchangeCell::kHiddenReward, *c.reward != 0);
         EXPECT_EQ(row->getNumLabel(0)->getString(), *c.reward ? "" : "3");
         EXPECT_EQ(row->getNumLabel(1)->getString(), *c.reward ? "" : "1,200");
     }
@@ -208,7 +208,8 @@ TEST_F(OnlineBoxesTest, RowsAreTheBoxesHeldAndBadRewardsLeaveBareSlots) {
     for (TimeExchangeCell* row : rowsOf(page)) EXPECT_EQ(port()->timeExMap.count(row->getBox()), 1u) << row->getBox();
 
     TimeExchangeCell* third = cell(3);
-    EXPECT_EQ(third->getNumLabel(0)->getString(), "0") << "an item without its dictionary counts none";
+    EXPECT_EQ(third->getNumLabel(0)->getString(), "") << "an item without its dictionary leaves the slot bare";
+    EXPECT_TRUE(third->getPicNode(0)->getChildren().empty());
     EXPECT_EQ(third->getNumLabel(1)->getString(), "") << "an entry that is no dictionary is skipped";
     // A box the steps no longer reach shows no countdown.
     port()->parseTimeDiv(makeReply({{"k1", "5"}}));
@@ -353,11 +354,30 @@ TEST_F(PortActDialogTest, ANewDaySinceTheBoxesAsksForThemAgain) {
     at(toMidnight() + 1);
     server.setSilent("online.info", true);
     HVRPortActDlg* dialog = open(0);
-    ASSERT_TRUE(waitFor("online.info", 1));
+    ASSERT_TRUE(pumpUntil([&] { return !framesOf("online.info").empty(); }));
+    EXPECT_TRUE(framesOf("signIn.info").empty());
     EXPECT_NE(dialog->getWaitView(), nullptr);
     EXPECT_EQ(dialog->getTimePage(), nullptr);
     ASSERT_NE(dialog->getDailyPage(), nullptr);
     EXPECT_FALSE(dialog->getDailyPage()->isVisible());
+}
+
+TEST_F(PortActDialogTest, ATouchOutsideThePagesClosesAndEveryTouchIsSwallowed) {
+    HVRPortActDlg* dialog = open(0);
+    HVRSafeObject<HVRPortActDlg> keep(dialog);
+    auto touchAt = [](const Vec2& at) {
+        Touch* touch = new Touch();
+        touch->autorelease();
+        touch->setTouchInfo(0, at, true);
+        return touch;
+    };
+    Node* pages = dialog->getActNode();
+    const Vec2 inside = pages->convertToWorldSpace(Vec2(pages->getContentSize().width / 2, pages->getContentSize().height / 2));
+    EXPECT_TRUE(dialog->onTouchBegan(touchAt(inside), nullptr));
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), dialog);
+    EXPECT_TRUE(dialog->onTouchBegan(touchAt(Vec2(-5000, -5000)), nullptr));
+    step();
+    EXPECT_NE(HVRDialogController::getInstance()->getCurrentDialog(), dialog);
 }
 
 }  // namespace

@@ -154,12 +154,15 @@ void TimeExchangeCell::fillReward(int slot, const Dictionary* reward, bool hidde
     HVRLabel* amount = slot == 0 ? m_numLabel1.get() : m_numLabel2.get();
     Node* amountBg = slot == 0 ? m_numBG1.get() : m_numBG2.get();
     Node* pictureBg = slot == 0 ? m_picBG1.get() : m_picBG2.get();
-    if (pictureBg) pictureBg->setVisible(true);
     if (hidden) {
+        if (pictureBg) pictureBg->setVisible(true);
         addScaledSprite(picture, kHiddenReward, kFrameSize);
         return;
     }
     const HVRScoreReward read = HVRScoreReward::parse(reward);
+    // An item without its id (no "value" dictionary) leaves the slot bare.
+    if (read.type == HVRScoreReward::kTypeItem && read.value == 0) return;
+    if (pictureBg) pictureBg->setVisible(true);
     std::string icon;
     std::string frame;
     if (read.type == HVRScoreReward::kTypeItem) {
