@@ -15,4 +15,6 @@ constexpr char kChristmasScoksExchange[] = "christmas.scoks.exchange";  ///< the
 constexpr char kActivityEventChange[] = "msg_activity_event_change";  ///< the score event changed (nothing posts it)
 constexpr char kActivityCellOpenOrClose[] = "activity_cell_open_or_close";  ///< a centre row asks to fold or unfold
 constexpr char kActivityCellRefresh[] = "activity_cell_refresh";  ///< the score event's name arrived
+// The online-time boxes: a box's reward was touched, every box hides its reward bubble.
+constexpr char kHideRwdDesNode[] = "msg.hide.rwddes.node";
 }  // namespace notice

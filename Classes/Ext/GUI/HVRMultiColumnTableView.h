@@ -74,6 +74,8 @@ public:
     // The oldest free grid (autoreleased, leaving the queue); null when the queue is empty.
     engine::TableViewCell* dequeueGrid();
     size_t getFreeGridCount() const { return m_freeGrids.size(); }
+    // The touch whose end is being handled (during gridTouched); null otherwise.
+    engine::Touch* getLastTouch() const { return m_lastTouch; }
 
     std::string getDescription() const override { return "HVRMultiColumnTableView"; }
 

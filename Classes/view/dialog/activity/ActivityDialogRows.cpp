@@ -39,6 +39,9 @@
 #include "view/dialog/activity/HVRActivityTipDlg.h"
 #include "view/dialog/activity/DailyRwdCell.h"
 #include "view/dialog/activity/DailyRwdView.h"
+#include "view/dialog/activity/HVRPortActDlg.h"
+#include "view/dialog/activity/TimeExchangeCell.h"
+#include "view/dialog/activity/TimeExchangeView.h"
 
 namespace {
 
@@ -169,6 +172,13 @@ void activityDialogRows(HVRDialogRows& rows) {
     // The port's sign-in calendar and its day.
     entries.push_back({"DailyRwdView", DailyRwdView::kLayout, "", Kind::Dialog, [] { return DailyRwdView::create(); }, ""});
     entries.push_back({"DailyRwdCell", DailyRwdCell::kLayout, "", Kind::Node, [] { return DailyRwdCell::create(1, false); }, ""});
+    // The port: its dialog (nothing opens it but this row), the online-time page and a box.
+    entries.push_back({"HVRPortActDlg", HVRPortActDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRPortActDlg::create(0, false); }, ""});
+    entries.push_back({"TimeExchangeView", TimeExchangeView::kLayout, "", Kind::Node,
+                       [] { return TimeExchangeView::create(); }, ""});
+    entries.push_back({"TimeExchangeCell", TimeExchangeCell::kLayout, "", Kind::Node,
+                       [] { return TimeExchangeCell::create(1); }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
