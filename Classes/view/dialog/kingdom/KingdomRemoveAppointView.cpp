@@ -14,6 +14,7 @@
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRMailController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -146,6 +147,11 @@ void KingdomRemoveAppointView::onExit() {
     if (m_timerRunning) unschedule(kTimerKey);
     m_timerRunning = false;
     HVRBaseDialog::onExit();
+}
+
+void KingdomRemoveAppointView::cleanup() {
+    HVRNetController::shared()->cancelForTarget(this);
+    HVRBaseDialog::cleanup();
 }
 
 bool KingdomRemoveAppointView::onTouchBegan(Touch*, Event*) { return true; }

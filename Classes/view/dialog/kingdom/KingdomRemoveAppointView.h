@@ -27,6 +27,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // Drops the callbacks of its requests still on their way.
+    void cleanup() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

@@ -20,6 +20,7 @@
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRWorldSeam.h"
 #include "model/HVRDictReader.h"
@@ -391,6 +392,11 @@ void ManagerKingdomView::onResClick1(Ref*, Control::EventType) { refreshRes(0); 
 void ManagerKingdomView::onResClick2(Ref*, Control::EventType) { refreshRes(3); }
 void ManagerKingdomView::onResClick3(Ref*, Control::EventType) { refreshRes(2); }
 void ManagerKingdomView::onResClick4(Ref*, Control::EventType) { refreshRes(1); }
+
+void ManagerKingdomView::cleanup() {
+    HVRNetController::shared()->cancelForTarget(this);
+    HVRBaseDialog::cleanup();
+}
 
 bool ManagerKingdomView::onTouchBegan(Touch* touch, Event*) {
     m_touchStart = touch->getLocation();
