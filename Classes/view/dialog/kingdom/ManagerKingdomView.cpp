@@ -38,6 +38,7 @@ using R = HVRDictReader;
 
 namespace {
 constexpr int kWorldSheet = 2;
+constexpr int kPictureSheet = 307;
 constexpr int kBannerSize = 59;
 constexpr float kKingPictureScale = 1.2f;
 constexpr int kPointsDepth = 4;
@@ -88,7 +89,7 @@ bool ManagerKingdomView::init() {
         }
         addChild(column);
     }
-    for (int sheet : {208, 307, 310}) m_sheets.push_back(sheet);
+    for (int sheet : {208, kPictureSheet, 310}) m_sheets.push_back(sheet);
     if (HVRSceneController::getInstance()->getCurrentSceneId() != HVRSceneController::kWorldSceneId)
         m_sheets.push_back(kWorldSheet);
     for (int sheet : m_sheets) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
@@ -241,8 +242,12 @@ void ManagerKingdomView::applyKing(HVROfficeInfo* king) {
     if (m_iconNode) {
         m_iconNode->removeAllChildren();
         if (!m_kingPicture.empty()) {
-            HVRLoadSprite::doResourceByCommonIndex(307, true);
-            m_sheets.push_back(307);
+            // The picture's own hold on its sheet is taken once (init holds it too), whatever the
+            // number of replies.
+            if (std::count(m_sheets.begin(), m_sheets.end(), kPictureSheet) < 2) {
+                HVRLoadSprite::doResourceByCommonIndex(kPictureSheet, true);
+                m_sheets.push_back(kPictureSheet);
+            }
             if (Sprite* picture = Sprite::createWithSpriteFrameName(HVRCommonUtils::getUserMiddlePic(m_kingPicture))) {
                 picture->setScale(kKingPictureScale);
                 m_iconNode->addChild(picture);
