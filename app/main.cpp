@@ -73,6 +73,8 @@ void runTilePopUps(DevServer& server, float interval);
 void runRelocation(DevServer& server, float interval);
 // The throne at war tapped: its ring, war information and an office pushed (KingdomRun.cpp).
 void runKingdom(DevServer& server, float interval, bool verbose);
+// The king's management screen opened from its entry: king, offices, banner, palace, output (KingRun.cpp).
+void runKing(DevServer& server, float interval, bool verbose);
 // A fort placed by a push and its four records after the build (AllianceAreaRun.cpp).
 void runAllianceArea(DevServer& server, float interval, bool verbose);
 // The missiles and their flight time against a scripted city (MissileRun.cpp).
@@ -804,6 +806,7 @@ std::vector<Area> worldAreas() {
           {"scout", [](DemoContext& c) { runScout(c.server, c.interval); }},
           {"tile rings", [](DemoContext& c) { runTilePopUps(c.server, c.interval); }},
           {"kingdom", [](DemoContext& c) { runKingdom(c.server, c.interval, g_verbose); }},
+          {"king", [](DemoContext& c) { runKing(c.server, c.interval, g_verbose); }},
           {"relocation", [](DemoContext& c) { runRelocation(c.server, c.interval); }}}},
         {"alliance in the world",
          {{"war list, reinforcements, territory and siege", printAllianceInTheWorld},

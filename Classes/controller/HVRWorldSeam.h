@@ -38,6 +38,8 @@ public:
     // The own city moved to the tile.
     virtual void onCityMoveCallback(int point) = 0;
     virtual void gotoTilePoint(const engine::Vec2& point, bool animated) = 0;
+    // Plays the resource refresh effect on a tile (1-based index); nothing off the map.
+    virtual void playFreshResAni(int tileIndex) = 0;
     // Empties the cover layer.
     virtual void removeCover() = 0;
     // Drops every drawn march.

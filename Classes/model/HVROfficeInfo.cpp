@@ -35,7 +35,7 @@ HVROfficeInfo* HVROfficeInfo::officeAt(const Array* offices, int place) {
     return dynamic_cast<HVROfficeInfo*>(offices->objectAtIndex(static_cast<size_t>(place)));
 }
 
-int HVROfficeInfo::applyOfficers(Array* offices, const Dictionary* params) {
+int HVROfficeInfo::applyOfficers(Array* offices, const Dictionary* params, std::vector<int>* filledIds) {
     Array* entries = R::findArray(params, "officers");
     if (!offices || !entries) return 0;
     int filled = 0;
@@ -47,6 +47,7 @@ int HVROfficeInfo::applyOfficers(Array* offices, const Dictionary* params) {
             auto* office = dynamic_cast<HVROfficeInfo*>(object);
             if (!office || office->id != position) continue;
             office->updateHolder(entry);
+            if (filledIds) filledIds->push_back(office->id);
             ++filled;
             break;
         }
@@ -87,6 +88,7 @@ void HVROfficeInfo::updateHolder(const Dictionary* entry) {
     picVer = R::getInt(entry, "picVer");
     chNameFlag = R::getBool(entry, "chNameFlag");
     chBannerFlag = R::getBool(entry, "chBannerFlag");
+    chThronePicFlag = R::getBool(entry, "chThronePicFlag");
     R::readIfNumber(entry, "time", time);
 }
 

@@ -28,8 +28,10 @@ public:
     static HVROfficeInfo* officeAt(const engine::Array* offices, int place);
     // Copies the holders of a "kingdom.officers" reply into the offices whose id is the entry's
     // "positionId"; an entry without a number there, or of an office the array lacks, changes
-    // nothing, and so does a reply without "officers". Returns the number of offices filled.
-    static int applyOfficers(engine::Array* offices, const engine::Dictionary* params);
+    // nothing, and so does a reply without "officers". Returns the number of offices filled; their
+    // ids go to filledIds when given.
+    static int applyOfficers(engine::Array* offices, const engine::Dictionary* params,
+                             std::vector<int>* filledIds = nullptr);
     // Text 110023 with the kingdom's name, "#" and the server id when it has none.
     static std::string kingdomTitle(const std::string& kingdomName, int serverId);
     // The marker of an office id: "King_buff.png" for the king and the officials, else
@@ -43,6 +45,9 @@ public:
     // The office is vacant again: no uid, name or picture.
     void clearHolder();
     bool isVacant() const { return uid.empty(); }
+    // Seconds until the office may be given again: appointTime less the world clock; 0 or less
+    // once the lock has run out.
+    double appointLockLeft(double worldSeconds) const { return appointTime - worldSeconds; }
     // The holder's picture file.
     std::string getPlayerIcon() const { return playerPic + ".png"; }
     // The holder's picture, or the office's own while vacant.
@@ -72,5 +77,6 @@ public:
     std::string abbr;                 ///< "abbr"
     bool chNameFlag = false;          ///< "chNameFlag": the king may not rename
     bool chBannerFlag = false;        ///< "chBannerFlag": the king may not choose a banner
+    bool chThronePicFlag = false;     ///< "chThronePicFlag": the king may not choose a palace
     double time = 0;                  ///< "time": end of the output lock, server milliseconds
 };

@@ -267,7 +267,7 @@ public:
     void addFlagParticleToBatch(engine::ParticleSystem* particle, unsigned tag);
     void addLittleKingParticleToBatch(engine::ParticleSystem* particle, unsigned tag);
     void addFlagPar(const std::string& kind, const engine::Vec2& anchor, int tileIndex, int size);
-    void playFreshResAni(int tileIndex);
+    void playFreshResAni(int tileIndex) override;
     void addAttackParticle(engine::Dictionary* params);
     void monsterRealDead(unsigned index);
     void afterMonsterDead(unsigned index);

@@ -1,6 +1,7 @@
 #include "view/HVRDialogRows.h"
 
 #include "model/FightInfo.h"
+#include "model/HVROfficeInfo.h"
 #include "model/HVRServerListInfo.h"
 #include "model/HVRWorldCityInfo.h"
 #include "scene/world/HVRWorldController.h"
@@ -10,6 +11,8 @@
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/kingdom/HVRMoveToDlg.h"
 #include "view/dialog/kingdom/HVRServerListLayer.h"
+#include "view/dialog/kingdom/KingdomOfficalsCell.h"
+#include "view/dialog/kingdom/KingdomRemoveAppointView.h"
 #include "view/dialog/kingdom/LittleFightInfoCell.h"
 #include "view/dialog/kingdom/LittleKingsGiftView.h"
 #include "view/dialog/kingdom/LittleWarBuildInfoPopUpView.h"
@@ -22,7 +25,6 @@ namespace {
 
 using Kind = HVRDialogEntry::Kind;
 using hvr_dialog_rows::sampleTile;
-using hvr_dialog_rows::standIn;
 
 // The sample tile as the throne, a trebuchet or a facility.
 HVRWorldCityInfo& kingdomTile(WorldCityType type) {
@@ -41,12 +43,25 @@ Row* sampleLine() {
     return row;
 }
 
+// A sample office with a holder (autoreleased): an official's (216003) or a servant's (216012).
+HVROfficeInfo* sampleOffice(int id) {
+    HVROfficeInfo* office = HVROfficeInfo::create();
+    office->id = id;
+    office->isServant = id > HVROfficeInfo::kLastOfficialId;
+    office->name = "office" + std::to_string(id);
+    office->icon = "icon_" + std::to_string(id);
+    office->uid = "20001";
+    office->playerName = "Ann";
+    office->playerPic = "g044";
+    office->abbr = "NRW";
+    return office;
+}
+
 }  // namespace
 
 // The dialog registry's rows of view/dialog/kingdom/: its dialogs, views and cells, and their argument makers.
 void kingdomDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    entries.push_back(standIn("ManagerKingdomView", "the kingdom and throne"));
     entries.push_back({"HVRMinimapLayer", HVRMinimapLayer::kArrowLayout, "", Kind::Dialog, [] { return HVRMinimapLayer::create(); }, ""});
     entries.push_back({"HVRServerListLayer", HVRServerListLayer::kLayout, "", Kind::Dialog, [] { return HVRServerListLayer::create(); }, ""});
     entries.push_back({"HVRToggleServerLoading", HVRToggleServerLoading::kLayout, "", Kind::Dialog, [] {
@@ -88,5 +103,19 @@ void kingdomDialogRows(HVRDialogRows& rows) {
                            tile.name = "Iron hills";
                            tile.isNew = true;
                            return HVRFavoriteListCell::create(tile, nullptr);
+                       }, ""});
+    // The king's management screen, the offices' cells and their holder pop-up.
+    entries.push_back({"ManagerKingdomView", ManagerKingdomView::kLayout, "", Kind::Dialog, [] { return ManagerKingdomView::create(); }, ""});
+    entries.push_back({"KingdomOfficalsCell", KingdomOfficalsCell::kLayout, "", Kind::Node,
+                       [] { return KingdomOfficalsCell::create(sampleOffice(216003), nullptr, true); }, ""});
+    entries.push_back({"KingdomServantCell", KingdomServantCell::kLayout, "", Kind::Node,
+                       [] { return KingdomServantCell::create(sampleOffice(216012), nullptr, false); }, ""});
+    entries.push_back({"KingdomRemoveAppointView", KingdomRemoveAppointView::kLayout, "", Kind::Dialog,
+                       [] {
+                           // The pop-up does not own its record: the sample rides on it.
+                           HVROfficeInfo* office = sampleOffice(216003);
+                           KingdomRemoveAppointView* popUp = KingdomRemoveAppointView::create(office, true);
+                           if (popUp) popUp->setUserObject(office);
+                           return popUp;
                        }, ""});
 }
