@@ -1,6 +1,7 @@
 #include "view/HVRDialogRows.h"
 
 #include "model/FightInfo.h"
+#include "model/HVROfficeInfo.h"
 #include "model/HVRServerListInfo.h"
 #include "model/HVRWorldCityInfo.h"
 #include "scene/world/HVRWorldController.h"
@@ -10,6 +11,8 @@
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/kingdom/HVRMoveToDlg.h"
 #include "view/dialog/kingdom/HVRServerListLayer.h"
+#include "view/dialog/kingdom/KingChangePalaceView.h"
+#include "view/dialog/kingdom/KingdomNameChangeView.h"
 #include "view/dialog/kingdom/LittleFightInfoCell.h"
 #include "view/dialog/kingdom/LittleKingsGiftView.h"
 #include "view/dialog/kingdom/LittleWarBuildInfoPopUpView.h"
@@ -89,4 +92,13 @@ void kingdomDialogRows(HVRDialogRows& rows) {
                            tile.isNew = true;
                            return HVRFavoriteListCell::create(tile, nullptr);
                        }, ""});
+    // The king's rename and palace choice.
+    entries.push_back({"KingdomNameChangeView", KingdomNameChangeView::kLayout, "", Kind::Dialog, [] {
+                           HVROfficeInfo* king = HVROfficeInfo::create();
+                           if (king) king->kingdomName = "Northreach";
+                           return KingdomNameChangeView::create(king);
+                       }, ""});
+    entries.push_back({"KingChangePalaceView", KingChangePalaceView::kLayout, "", Kind::Dialog,
+                       [] { return KingChangePalaceView::create("304"); }, ""});
+    entries.push_back(hvr_dialog_rows::omitted("PalaceIconCell", "built in code: a palace page draws two sprites"));
 }
