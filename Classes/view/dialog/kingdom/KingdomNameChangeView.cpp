@@ -25,6 +25,17 @@ namespace {
 
 constexpr const char* kCheckKey = "kingdom_name_check";
 
+// One check: its answer is about the name it asked for, whatever was sent since.
+class NameCheck : public Ref {
+public:
+    NameCheck(KingdomNameChangeView* view, std::string name) : m_view(view), m_name(std::move(name)) {}
+    void onReply(Ref* result) { m_view->checkNameCallBack(m_name, result); }
+
+private:
+    HVRSafeObject<KingdomNameChangeView> m_view;
+    std::string m_name;
+};
+
 }  // namespace
 
 KingdomNameChangeView* KingdomNameChangeView::create(HVROfficeInfo* king) {
@@ -112,17 +123,18 @@ void KingdomNameChangeView::checkName(float dt) {
     m_lastSent = name;
     auto* command = new KingdomCheckNameCommand();
     command->putParam("name", String::create(name));
-    command->setSuccessCallback(CallFuncO::create(this, &KingdomNameChangeView::checkNameCallBack, nullptr));
+    auto* check = new NameCheck(this, name);
+    command->setSuccessCallback(CallFuncO::create(check, &NameCheck::onReply, nullptr));
+    check->release();
     command->sendAndRelease();
 }
 
-void KingdomNameChangeView::checkNameCallBack(Ref* result) {
+void KingdomNameChangeView::checkNameCallBack(const std::string& name, Ref* result) {
     auto* reply = dynamic_cast<NetResult*>(result);
     const bool success = HVRDictReader::getBool(dynamic_cast<Dictionary*>(reply ? reply->getData() : nullptr), "success");
-    // The answer is about the last name sent; a later text waits for its own.
-    if (success) m_accepted = m_lastSent;
-    else if (m_accepted == m_lastSent) m_accepted.clear();
-    showState(success && shownText() == m_lastSent);
+    if (success) m_accepted = name;
+    else if (m_accepted == name) m_accepted.clear();
+    showState(!m_accepted.empty() && shownText() == m_accepted);
 }
 
 void KingdomNameChangeView::onChangeNameClick(Ref*, Control::EventType) {

@@ -34,7 +34,8 @@ public:
 
     // Every frame: the length rule, then a check of a text that rested and was not sent yet.
     void checkName(float dt);
-    void checkNameCallBack(engine::Ref* result);
+    // The server's answer about a name sent for checking.
+    void checkNameCallBack(const std::string& name, engine::Ref* result);
     void onChangeNameClick(engine::Ref* sender = nullptr,
                            engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
     void confirmFun1();
