@@ -224,6 +224,12 @@ TEST_F(KingdomBannerTest, AConfirmedChangeIsSentAnnouncedAndGoesBackButARefusalK
         ASSERT_TRUE(waitFor("kingdom.king.exec", sent + 1));
         EXPECT_EQ(lastSent("kingdom.king.exec"), json({{"type", 2}, {"banner", "KR"}}));
         pumpFrames(30);
+        if (refused) {
+            ASSERT_NE(question(), nullptr);
+            EXPECT_EQ(question()->getMessageLabel()->getString(), "E100001") << "the refusal's text";
+            question()->keyPressedBtnOk();
+            pumpFrames(2);
+        }
         EXPECT_EQ(posts.objectsOf(notice::kKingdomBannerChange),
                   refused ? std::vector<std::string>{} : std::vector<std::string>{"KR"});
         EXPECT_EQ(dialogs()->getCurrentDialog(), refused ? static_cast<HVRBaseDialog*>(dialog) : management);

@@ -53,6 +53,12 @@ protected:
     static HVRDialogController* dialogs() { return HVRDialogController::getInstance(); }
     static HVRYesNoDlg* question() { return dynamic_cast<HVRYesNoDlg*>(dialogs()->getCurrentDialog()); }
     static std::string questionText() { return question() ? question()->getMessageLabel()->getString() : std::string(); }
+    // The refusal's text is shown in a notice; it is closed.
+    static void closeErrorNotice() {
+        EXPECT_EQ(questionText(), "E100001");
+        if (question()) question()->keyPressedBtnOk();
+        pumpFrames(2);
+    }
 
     // The rename pop-up for a king of the kingdom "Northreach", open.
     KingdomNameChangeView* openRename() {
@@ -176,10 +182,11 @@ TEST_F(KingdomRenamePalaceTest, TwoConfirmationsRenameToTheShownNameAndARefusalK
         question()->keyPressedBtnOk();
         ASSERT_TRUE(waitFor("kingdom.king.exec", sent + 1));
         EXPECT_EQ(lastSent("kingdom.king.exec"), json({{"type", 3}, {"name", "Abc"}}));
+        if (refused) closeErrorNotice();
         EXPECT_EQ(posts.count(notice::kKingdomNameChange), refused ? 0 : 1);
         EXPECT_EQ(king->kingdomName, refused ? "Northreach" : "Abc#1");
         if (!refused) EXPECT_EQ(view->getKingText()->getString(), "110023 Abc#1");
-        EXPECT_EQ(view->getParent() != nullptr, refused) << "a success closes it";
+        EXPECT_EQ(dialogs()->getCurrentDialog() == view, refused) << "a success closes it";
         dialogs()->removeAllDialog();
         pumpFrames(2);
     }
@@ -226,6 +233,7 @@ TEST_F(KingdomRenamePalaceTest, APalaceChangeIsAnnouncedAndTheOldPalaceCanBeChos
         view->onResetPicClick();
         ASSERT_TRUE(waitFor("kingdom.king.exec", sent + 1));
         EXPECT_EQ(lastSent("kingdom.king.exec"), json({{"type", 5}, {"palace", "309"}}));
+        if (refused) closeErrorNotice();
         EXPECT_EQ(posts.objectsOf(notice::kKingdomPalaceChange),
                   refused ? std::vector<std::string>{} : std::vector<std::string>{"309"});
         EXPECT_EQ(view->getPalaceId(), refused ? "304" : "309");
