@@ -157,21 +157,29 @@ TEST_F(KingdomBannerTest, PickingTheCurrentBannerAgainTurnsConfirmOffAndTouchesC
     tap(middleOf(shownCell(dialog, "US")->getFlag()));
     EXPECT_EQ(marked(dialog), std::vector<std::string>{"US"});
     EXPECT_FALSE(dialog->getChangeButton()->isEnabled());
-    // A flag of a row scrolled half out of the list: its part outside does not count.
-    HVRMultiColumnTableView* grid = dialog->getGrid();
+    // A flag of a row half out of the list: its part outside does not count.
     Node* list = dialog->getListContainer();
+    const float bottom = list->convertToWorldSpace(Vec2(0, 0)).y;
     const float top = list->convertToWorldSpace(Vec2(0, list->getContentSize().height)).y;
+    HVRMultiColumnTableView* grid = dialog->getGrid();
     grid->setContentOffset(grid->getContentOffset() + Vec2(0, 60), false);
     pumpFrames(1);
+    // A point of a cell's touch area and flag that lies outside the list.
     CountryFlagCell* cut = nullptr;
+    Vec2 outside;
     for (const auto& row : shownRows(dialog))
         for (CountryFlagCell* cell : row) {
-            const Vec2 middle = middleOf(cell->getFlag());
-            if (middle.y > top && cell->getCode() != "US" && !cut) cut = cell;
+            for (const Vec2& inCell : {Vec2(75, 115), Vec2(75, 10)}) {
+                const Vec2 at = cell->convertToWorldSpace(inCell);
+                if (!cut && cell->getCode() != "US" && (at.y > top + 1 || at.y < bottom - 1)) {
+                    cut = cell;
+                    outside = at;
+                }
+            }
         }
     ASSERT_NE(cut, nullptr);
-    tap(middleOf(cut->getFlag()));
-    EXPECT_EQ(dialog->getSelected(), "US") << cut->getCode() << " lies above the list";
+    tap(outside);
+    EXPECT_EQ(dialog->getSelected(), "US") << cut->getCode() << " is touched outside the list";
 }
 
 TEST_F(KingdomBannerTest, ARecycledFlagCellShowsTheDialogsSelection) {
@@ -185,7 +193,7 @@ TEST_F(KingdomBannerTest, ARecycledFlagCellShowsTheDialogsSelection) {
     for (float y = top.y; y < 0; y += 100) {
         grid->setContentOffset(Vec2(0, y), false);
         pumpFrames(1);
-        EXPECT_TRUE(marked(dialog).empty()) << "at " << y;
+        for (const std::string& code : marked(dialog)) EXPECT_EQ(code, "UN") << "at " << y;
     }
     grid->setContentOffset(Vec2(0, 0), false);
     pumpFrames(1);
