@@ -28,6 +28,9 @@ static void BM_BannerGridFirstFill(benchmark::State& state) {
     for (const std::string& code : codes)
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("bench_flags", Rect(0, 0, 96, 64)),
                                                         code + ".png");
+    // The mark's frame too, as the shipped sheets have it.
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("bench_flags", Rect(0, 0, 96, 64)),
+                                                    "ui_select_frame.png");
     HVRSafeObject<Node> list(Node::create());
     list->setContentSize(Size(600, 660));
     size_t sink = 0;
