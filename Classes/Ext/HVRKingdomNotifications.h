@@ -17,5 +17,7 @@ constexpr char kClickOfficialsCellEvent[] = "click_officals_cell_event";
 constexpr char kRefreshOfficialsCellData[] = "refres_officals_cell_data";
 // The nearest free tile for an invitation mail came (object: {"params", "mailUid"}).
 constexpr char kGetNearestPointEnd[] = "msg.get.nearest.point.end";
+// A flag of the banner choice was picked, or is the current banner (object: the code as a String).
+constexpr char kSelectBannerCell[] = "select_banner_cell";
 
 }  // namespace notice

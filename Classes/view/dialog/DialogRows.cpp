@@ -18,6 +18,7 @@
 #include "view/dialog/HVRChangeNickNameDlg.h"
 #include "view/dialog/HVRChangeServerDlg.h"
 #include "view/dialog/HVRChangePicDlg.h"
+#include "view/dialog/HVRChooseCountryFlagDlg.h"
 #include "view/dialog/HVRChestUseDlg.h"
 #include "view/dialog/HVRChestUseViewCell.h"
 #include "view/dialog/HVRCityDefenseDlg.h"
@@ -327,6 +328,11 @@ void dialogRows(HVRDialogRows& rows) {
 
     // The talent tree a scout report's ability tile opens.
     entries.push_back(standIn("HVRGeneralSkillListDlg", "the lord's profile"));
+    // The kingdom's banner choice and one of its flags.
+    entries.push_back({"HVRChooseCountryFlagDlg", HVRChooseCountryFlagDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRChooseCountryFlagDlg::create(); }, ""});
+    entries.push_back({"CountryFlagCell", CountryFlagCell::kLayout, "", Kind::Node,
+                       [] { return CountryFlagCell::create("KR", nullptr); }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({

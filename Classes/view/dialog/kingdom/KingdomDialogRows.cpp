@@ -1,5 +1,7 @@
 #include "view/HVRDialogRows.h"
 
+#include "model/HVRDictReader.h"
+
 #include "model/FightInfo.h"
 #include "model/HVROfficeInfo.h"
 #include "model/HVRServerListInfo.h"
@@ -13,6 +15,8 @@
 #include "view/dialog/kingdom/HVRServerListLayer.h"
 #include "view/dialog/kingdom/KingdomOfficalsCell.h"
 #include "view/dialog/kingdom/KingdomRemoveAppointView.h"
+#include "view/dialog/kingdom/KingChangePalaceView.h"
+#include "view/dialog/kingdom/KingdomNameChangeView.h"
 #include "view/dialog/kingdom/LittleFightInfoCell.h"
 #include "view/dialog/kingdom/LittleKingsGiftView.h"
 #include "view/dialog/kingdom/LittleWarBuildInfoPopUpView.h"
@@ -118,4 +122,26 @@ void kingdomDialogRows(HVRDialogRows& rows) {
                            if (popUp) popUp->setUserObject(office);
                            return popUp;
                        }, ""});
+    // The king's rename and palace choice.
+    entries.push_back({"KingdomNameChangeView", KingdomNameChangeView::kLayout, "", Kind::Dialog, [] {
+                           HVROfficeInfo* king = HVROfficeInfo::create();
+                           if (king) king->kingdomName = "Northreach";
+                           return KingdomNameChangeView::create(king);
+                       }, ""});
+    entries.push_back({"KingChangePalaceView", KingChangePalaceView::kLayout, "", Kind::Dialog,
+                       [] { return KingChangePalaceView::create("304"); }, ""});
+    entries.push_back(hvr_dialog_rows::omitted("PalaceIconCell", "built in code: a palace page draws two sprites"));
+
+    using R = HVRDictReader;
+    rows.makers.insert({
+        // The rename of the king's record "office" (the management screen hands it over).
+        {"KingdomNameChangeView", [](engine::Dictionary* args) -> engine::Node* {
+             return KingdomNameChangeView::create(
+                 args ? dynamic_cast<HVROfficeInfo*>(args->objectForKey("office")) : nullptr);
+         }},
+        // The palace choice starting at "palaceId".
+        {"KingChangePalaceView", [](engine::Dictionary* args) -> engine::Node* {
+             return KingChangePalaceView::create(R::getString(args, "palaceId"));
+         }},
+    });
 }
