@@ -290,6 +290,8 @@ protected:
             UserDefault::getInstance()->setBoolForKey(key, false);
         UserDefault::getInstance()->setIntegerForKey(HVRActBuilding::kCargoClickPlayNumKey, 0);
         PortActController::getInstance()->cargoOn = true;
+        // The pop-up opens only on a cargo item.
+        PortActController::getInstance()->cargoRewardInfo = "goods,200001,1";
     }
     static void rewardAt(int seconds) { PortActController::getInstance()->cargoRewardTime = seconds; }
     static int now() { return data()->getTimeStamp(); }

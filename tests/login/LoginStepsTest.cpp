@@ -365,7 +365,7 @@ TEST_F(LoginStepsTest, ConfigurationReachesTheOwningControllers) {
     PortActController* port = PortActController::getInstance();
     EXPECT_EQ(port->timeDivs, (std::vector<int>{300, 900, 1800}));
     EXPECT_EQ(port->cargoRewardTime, 1700003600);
-    EXPECT_EQ(port->cargoRewardInfo, "goods;200001;1");
+    EXPECT_EQ(port->cargoRewardInfo, "goods,200001,1");
     EXPECT_TRUE(port->cargoOn);
     HVRLotteryController* lottery = HVRLotteryController::shared();
     EXPECT_EQ(lottery->getOpenFlag(), 1);

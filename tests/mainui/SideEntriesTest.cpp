@@ -11,6 +11,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRCompTimeForPlayController.h"
+#include "controller/HVRGCMRdController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/RepayController.h"
@@ -440,6 +441,9 @@ TEST_F(SideEntriesTest, EveryButtonOpensItsDialogWithItsSound) {
         // No battle report is kept yet: the replay's notice.
         {"onAchievementClick", [](HVRGameUI* g) { g->onAchievementClick(); }, "HVRYesNoDlg", true},
     };
+    // The push-reward dialog opens only on a pending reward.
+    HVRGCMRdController::purgeData();
+    HVRGCMRdController::getInstance()->gcmRewards.emplace_back(nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         dialogs()->removeAllDialog();
@@ -460,6 +464,11 @@ TEST_F(SideEntriesTest, EveryButtonOpensItsDialogWithItsSound) {
         const int opening = row.dialog && std::string(row.dialog) == "HVRStoreDlg" ? 1 : 0;
         EXPECT_EQ(sounds("ui_confirm") - confirms, (row.confirmSound ? 1 : 0) + opening);
     }
+    // Without one the button opens nothing.
+    HVRGCMRdController::purgeData();
+    dialogs()->removeAllDialog();
+    gui->onGCMRewardClick();
+    EXPECT_EQ(dialogs()->getCurrentDialog(), nullptr);
 }
 
 TEST_F(SideEntriesTest, ButtonsHandOnWhatTheirDialogsAndServicesNeed) {

@@ -31,6 +31,7 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 #include "view/dialog/HVRToolCreateDlg.h"
+#include "view/dialog/activity/HVRNextDayRewardHangMuDlg.h"
 #include "view/dialog/exchange/FirstPayView.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
 #include "view/dialog/hero/HeroView.h"
@@ -221,7 +222,8 @@ void HVRBuildingScene::autoClickBuildBtn(int type, const std::string& key) {
 
 void HVRBuildingScene::autoClickHangmu() {
     if (HVRGlobalData::shared()->playerInfo.ndr > 1) {
-        noteLater("HVRNextDayRewardHangMuDlg");  // the next-day reward dialog comes with its feature
+        if (HVRNextDayRewardHangMuDlg* dialog = HVRNextDayRewardHangMuDlg::create())
+            HVRDialogController::getInstance()->addDialogInView(dialog, true, false, false);
     } else if (HeroView* view = HeroView::create(0)) {
         HVRDialogController::getInstance()->addDialogInView(view, true, false, false);
     }

@@ -1,5 +1,7 @@
 #include "view/HVRDialogRows.h"
 
+#include "controller/HVRGCMRdController.h"
+#include "controller/PortActController.h"
 #include "model/HVRActivityEventObj.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -18,6 +20,7 @@
 #include "view/dialog/activity/DailyActiveCell.h"
 #include "view/dialog/activity/DailyActiveItemInfoView.h"
 #include "view/dialog/activity/DailyActiveView.h"
+#include "view/dialog/activity/GCMRewardCell.h"
 #include "view/dialog/activity/HVRActivityBeginDlg.h"
 #include "view/dialog/activity/HVRAprilFoolActDlg.h"
 #include "view/dialog/activity/HVRExcitingEventsIcon.h"
@@ -27,6 +30,7 @@
 #include "view/dialog/activity/HVRLoginRewardDlg.h"
 #include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
 #include "view/dialog/activity/HVRMonthCardDlg.h"
+#include "view/dialog/activity/HVRNextDayRewardHangMuDlg.h"
 #include "view/dialog/activity/HVROpenTileDlg.h"
 #include "view/dialog/activity/HVRRepayDlg.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
@@ -86,7 +90,6 @@ void activityDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
     entries.push_back(omitted("ActivityRwdView", "binds no layout: its content is the node the Lua pack's "
                                                  "\"createActivityRwdView\" draws (tests/lua opens one from a fixture script)"));
-    entries.push_back(standIn("HVRTimeRwdDlg", "the online reward"));
     entries.push_back(standIn("HVRExcitingEventsView", "the events"));
     entries.push_back(standIn("HVRRepayDlg", "the events"));
     // What the activity buildings open.
@@ -120,7 +123,6 @@ void activityDialogRows(HVRDialogRows& rows) {
                        [] { return DailyActiveItemInfoView::create(""); }, ""});
     // The main screen's side entries and buttons.
     entries.push_back(standIn("HVRExcitingEventsIcon", "the events hub"));
-    entries.push_back(standIn("HVRGCMRewardDlg", "the rewards"));
     // What a tile ring's button opens, with the arguments the ring gives.
     entries.push_back({"ActivityHistoryView", ActivityHistoryView::kLayout, "", Kind::Dialog,
                        [] { return ActivityHistoryView::create(2); }, ""});
@@ -179,6 +181,26 @@ void activityDialogRows(HVRDialogRows& rows) {
                        [] { return TimeExchangeView::create(); }, ""});
     entries.push_back({"TimeExchangeCell", TimeExchangeCell::kLayout, "", Kind::Node,
                        [] { return TimeExchangeCell::create(1); }, ""});
+    // The port's small reward pop-ups: the cargo reward (on a sample cargo text while none is held),
+    // the next-day item and the pushed rewards (on a sample record while none is pending).
+    entries.push_back({"HVRTimeRwdDlg", HVRTimeRwdDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           PortActController* port = PortActController::getInstance();
+                           if (port->cargoRewardInfo.empty()) port->cargoRewardInfo = "goods,200001,1";
+                           return HVRTimeRwdDlg::create();
+                       },
+                       ""});
+    entries.push_back({"HVRNextDayRewardHangMuDlg", HVRNextDayRewardHangMuDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRNextDayRewardHangMuDlg::create(); }, ""});
+    entries.push_back({"HVRGCMRewardDlg", HVRGCMRewardDlg::kLayout, "", Kind::Dialog,
+                       [] {
+                           HVRGCMRdController* rewards = HVRGCMRdController::getInstance();
+                           if (rewards->getRewards().empty()) rewards->gcmRewards.emplace_back(nullptr);
+                           return HVRGCMRewardDlg::create();
+                       },
+                       ""});
+    entries.push_back({"GCMRewardCell", GCMRewardCell::kLayout, "", Kind::Node,
+                       [] { return GCMRewardCell::create("gold", "ui_gold.png", "5"); }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
