@@ -14,6 +14,8 @@
 #include "view/dialog/kingdom/KingsGiftView.h"
 #include "view/dialog/kingdom/KingsGiftViewLittle.h"
 #include "view/dialog/kingdom/KingdomMailView.h"
+#include "view/dialog/kingdom/KingdomAppointView.h"
+#include "model/HVROfficeInfo.h"
 #include "view/dialog/kingdom/LittleWarBuildInfoPopUpView.h"
 #include "view/dialog/kingdom/LittleWarNoticeInfoView.h"
 #include "view/dialog/kingdom/ManagerKingdomView.h"
@@ -138,4 +140,13 @@ void kingdomDialogRows(HVRDialogRows& rows) {
     // The king's mail composer; no screen opens it yet.
     entries.push_back({"KingdomMailView", KingdomMailView::kLayout, "", Kind::Dialog,
                        [] { return KingdomMailView::create("icon_216000.png", "(NW)Northern Watch", "Tester"); }, ""});
+    // The appointment of one player and its office rows.
+    entries.push_back({"KingdomAppointView", KingdomAppointView::kLayout, "", Kind::Dialog,
+                       [] { return KingdomAppointView::create("u-2", "Rival"); }, ""});
+    entries.push_back({"KingdomAppointCell", KingdomAppointCell::kLayout, "", Kind::Node, [] {
+                           HVROfficeInfo* office = HVROfficeInfo::create();
+                           office->id = 216003;
+                           office->name = "Marshal";
+                           return KingdomAppointCell::create(office, nullptr);
+                       }, ""});
 }
