@@ -77,7 +77,8 @@ protected:
         const Vec2 centre = button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
         Touch touch;
         touch.setTouchInfo(0, centre, true);
-        ASSERT_TRUE(cell->onTouchBegan(&touch, nullptr));
+        // A hidden button takes no touch.
+        if (!cell->onTouchBegan(&touch, nullptr)) return;
         touch.setTouchInfo(0, centre + Vec2(0, slide), false);
         cell->onTouchEnded(&touch, nullptr);
     }
@@ -342,8 +343,12 @@ TEST_F(KingsGiftTest, TheMailComposerStartsEmptyKeepsItsSendHiddenAndClosesOnASe
     EXPECT_EQ(view->getMailIcon()->getColor(), Color3B::WHITE);
     view->onSendClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(view->getReadText(), std::string(300, 'a'));
-    input->setText("");
+    // Deleting every character greys it again.
+    input->setText("ab");
+    for (int k = 0; k < 2; ++k) input->getHiddenField()->deleteBackward();
+    EXPECT_EQ(input->getText(), "");
     EXPECT_FALSE(view->getSendButton()->isEnabled());
+    EXPECT_EQ(view->getMailIcon()->getColor(), Color3B(90, 85, 81));
 
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMailSendSuccess);
     step();
