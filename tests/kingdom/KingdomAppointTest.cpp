@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         KingdomRoadTest::SetUp();
         loadLocalTables((std::string(kingdomTexts()) + "110083=110083 {1} {2}\n110084=110084 {1} {2}\n"
-                                                       "138159=138159 {1}\n110069=110069\n110064=110064\n110068=110068\n")
+                                                       "138159=138159 {1}\n110069=110069\n110064=110064\n110068=110068\n"
+                                                       "office216002=Marshal\noffice216003=Judge\n")
                             .c_str(),
                         officeDatabase(17).c_str());
         server.setReply("kingdom.officers",
@@ -134,7 +135,7 @@ TEST_F(KingdomAppointTest, HoldersShowTheirAbbreviationAndLongNamesAreCut) {
         int office;
         std::string shown;
     };
-    for (const Case& c : {Case{216003, "(NW)Holder"}, Case{216004, "Bartholomew Lo..."}, Case{216002, "office216002"}}) {
+    for (const Case& c : {Case{216003, "(NW)Holder"}, Case{216004, "Bartholomew Lo..."}, Case{216002, "Marshal"}}) {
         SCOPED_TRACE(c.office);
         KingdomAppointCell* cell = row(view, c.office);
         ASSERT_NE(cell, nullptr);
@@ -163,7 +164,7 @@ TEST_F(KingdomAppointTest, AppointAndRemoveConfirmThenSendTheirOrdersAndALockedO
     view->onClickAppointBtn(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     auto* confirm = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->getMessageLabel()->getString(), "110083 Player u-5 office216002");
+    EXPECT_EQ(confirm->getMessageLabel()->getString(), "110083 Player u-5 Marshal");
     confirm->keyPressedBtnOk();
     ASSERT_TRUE(waitFor("kingdom.king.exec", 1));
     EXPECT_EQ(lastSent("kingdom.king.exec"), (json{{"type", 0}, {"uid", "u-5"}, {"posId", "216002"}}));
@@ -173,7 +174,7 @@ TEST_F(KingdomAppointTest, AppointAndRemoveConfirmThenSendTheirOrdersAndALockedO
     view->onRemoveAppointedBtn(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     confirm = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->getMessageLabel()->getString(), "110084 Holder office216003");
+    EXPECT_EQ(confirm->getMessageLabel()->getString(), "110084 Holder Judge");
     confirm->keyPressedBtnOk();
     ASSERT_TRUE(waitFor("kingdom.king.exec", 2));
     EXPECT_EQ(lastSent("kingdom.king.exec"), (json{{"type", 1}, {"uid", "u-9"}, {"posId", "216003"}}));

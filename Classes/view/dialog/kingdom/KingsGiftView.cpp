@@ -191,7 +191,10 @@ void KingsGiftCell::refreshView() {
 void KingsGiftCell::addBG(float height) {
     if (m_cellBGNode) {
         m_cellBGNode->removeAllChildren();
-        if (Scale9Sprite* bg = Scale9Sprite::createWithSpriteFrameName("Bg.png")) {
+        Scale9Sprite* bg = Scale9Sprite::createWithSpriteFrameName("Bg.png");
+        // Without the picture the row still has its background's size.
+        if (!bg) bg = Scale9Sprite::create();
+        if (bg) {
             bg->setAnchorPoint(Vec2(0, 0));
             bg->setPreferredSize(Size(kRowWidth, height));
             m_cellBGNode->addChild(bg);
