@@ -135,7 +135,7 @@ bool KingdomAppointCell::onTouchBegan(Touch* touch, Event*) {
 
 void KingdomAppointCell::onTouchEnded(Touch* touch, Event*) {
     if (!m_info || std::fabs(touch->getLocation().y - m_touchStart.y) > kDrag) return;
-    if (!m_list || !isTouchInside(m_list.get(), touch) || !m_clickArea || !isTouchInside(m_clickArea.get(), touch)) return;
+    if (!m_list || !isTouchInside(m_list, touch) || !m_clickArea || !isTouchInside(m_clickArea.get(), touch)) return;
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kClickOfficialsCellEvent,
                                                                         Integer::create(m_info->id));
 }

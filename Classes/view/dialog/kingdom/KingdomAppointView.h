@@ -45,7 +45,7 @@ private:
     bool initWith(HVROfficeInfo* info, engine::Node* list);
 
     HVRSafeObject<HVROfficeInfo> m_info;
-    HVRSafeObject<engine::Node> m_list;
+    engine::Node* m_list = nullptr;  ///< the frame holding the table that holds the row
     HVRSafeObject<HVRHeadImgNode> m_headNode;
     engine::Vec2 m_touchStart;
     HVRSafeObject<engine::Node> m_clickArea, m_iconNode, m_selectNode, m_tipNode1, m_tipNode2, m_tipNode3;

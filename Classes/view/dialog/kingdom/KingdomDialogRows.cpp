@@ -113,6 +113,8 @@ void kingdomDialogRows(HVRDialogRows& rows) {
     entries.push_back({"KingsGiftView", KingsGiftView::kLayout, "", Kind::Dialog, [] { return KingsGiftView::create(); }, ""});
     entries.push_back({"LittleKingsGiftView", LittleKingsGiftView::kLayout, "", Kind::Dialog,
                        [] { return LittleKingsGiftView::create(23); }, ""});
+    entries.push_back(hvr_dialog_rows::omitted("KingsGiftInfo", "a gift pack record, no node"));
+    entries.push_back(hvr_dialog_rows::omitted("LittleKingsGiftInfo", "a facility's gift pack record, no node"));
     entries.push_back({"KingsGiftCell", KingsGiftCell::kLayout, "", Kind::Node, [] {
                            KingsGiftCell* cell = KingsGiftCell::create();
                            if (cell) cell->setData(sampleGift());
