@@ -8,7 +8,7 @@
 #include "view/dialog/HVRMarchDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/kingdom/CheckKingdomView.h"
-#include "view/dialog/kingdom/LittleKingsGiftView.h"
+#include "view/dialog/kingdom/KingsGiftViewLittle.h"
 #include "view/dialog/kingdom/LittleWarBuildInfoPopUpView.h"
 #include "view/dialog/kingdom/WarBuildInfoPopUpView.h"
 #include "view/world/HVRThroneTileLittle.h"

@@ -2,6 +2,7 @@
 
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRTroopInfoDlg.h"
+#include "view/dialog/kingdom/KingdomAppointView.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"

@@ -6,7 +6,7 @@
 #include "controller/HVRSoundController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/world/HVRWorldController.h"
-#include "view/dialog/kingdom/LittleKingsGiftView.h"
+#include "view/dialog/kingdom/KingsGiftViewLittle.h"
 #include "view/dialog/kingdom/LittleWarBuildInfoPopUpView.h"
 
 using namespace engine;

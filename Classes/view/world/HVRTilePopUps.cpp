@@ -39,6 +39,7 @@
 #include "view/world/HVRScoutDlg.h"
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/dialog/alliance/HVRAllianceInfoMemberDlg.h"
+#include "view/dialog/kingdom/KingdomAppointView.h"
 #include "view/world/HVRWorldTileDialogs.h"
 #include "view/dialog/allianceExplore/HVRAllianceExploreDlg.h"
 

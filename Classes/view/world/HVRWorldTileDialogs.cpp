@@ -321,8 +321,4 @@ void HVRAAreaBuildCCB::onEnter() {
     if (AnimationManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed("FadeIn");
 }
 
-KingdomAppointView* KingdomAppointView::create(const std::string& uid, const std::string& name) {
-    return made(new KingdomAppointView(uid, name), kLayout);
-}
-
 

@@ -153,21 +153,3 @@ private:
     HVRAAreaBuildCCB() = default;
     std::string m_layout;
 };
-
-// --- what the tile rings' buttons open; each keeps its arguments, its content comes with its
-// feature ---
-
-// The kingdom office appointment of a player.
-class KingdomAppointView : public HVRBaseDialog {
-public:
-    static constexpr const char* kLayout = "KingdomAppointView";
-    static KingdomAppointView* create(const std::string& uid, const std::string& name);
-    std::string getDescription() const override { return "KingdomAppointView"; }
-    const std::string& getUid() const { return m_uid; }
-    const std::string& getName() const { return m_name; }
-
-private:
-    KingdomAppointView(const std::string& uid, const std::string& name) : m_uid(uid), m_name(name) {}
-    std::string m_uid, m_name;
-};
-

@@ -25,6 +25,7 @@
 #include "view/world/HVRTroopInfoDlg.h"
 #include "view/world/HVRTroopInfoPanel.h"
 #include "view/world/HVRWildMonsterDlg.h"
+#include "view/dialog/kingdom/KingdomAppointView.h"
 #include "view/world/HVRWorldTileDialogs.h"
 
 namespace {
@@ -90,8 +91,6 @@ void worldViewRows(HVRDialogRows& rows) {
                        [] { return HVRAllianceAreaView::create("Fort", 721201); }, ""});
     entries.push_back({"HVRSuperMineDlg", HVRSuperMineDlg::kLayout, "", Kind::Dialog, [] { return HVRSuperMineDlg::create(1, 721201); }, ""});
     // What the tile rings' buttons open, with the arguments the rings give.
-    entries.push_back({"KingdomAppointView", KingdomAppointView::kLayout, "", Kind::Dialog,
-                       [] { return KingdomAppointView::create("u-2", "Rival"); }, ""});
     entries.push_back({"HVRCrossServerMoveCityView", HVRCrossServerMoveCityView::kLayout, "", Kind::Dialog,
                        [] { return HVRCrossServerMoveCityView::create(); }, ""});
     entries.push_back({"HVRResourceTileInfoDlg", HVRResourceTileInfoDlg::kLayout, "", Kind::Dialog,

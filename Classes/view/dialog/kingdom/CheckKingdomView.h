@@ -2,18 +2,56 @@
 
 #include <string>
 
+#include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
-// The kingdom seen by a player who is not its king, for a server (0: the one on show); it keeps
-// the server it is handed. Its content comes with the king's screens.
-class CheckKingdomView : public HVRBaseDialog {
+class HVRLabel;
+
+// The kingdom seen by a player who is not its king at home (layout "CheckKingdomView"): the
+// king's picture, name and alliance and the kingdom's name, asked of the kingdom on show; at home
+// its gift area opens the king's gifts. The number it is given is kept and changes nothing.
+class CheckKingdomView : public HVRBaseDialog, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:
     static constexpr const char* kLayout = "CheckKingdomView";
     static CheckKingdomView* create(int serverId);
+    ~CheckKingdomView() override;
     std::string getDescription() const override { return "CheckKingdomView"; }
     int getServerId() const { return m_serverId; }
 
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // The "kingdom.officers" reply.
+    void getOfficersData(engine::Ref* result);
+
+    engine::Array* getOffices() const { return m_offices.get(); }
+    engine::Node* getGiftNode() const { return m_giftNode.get(); }
+    engine::Node* getGiftArea() const { return m_giftArea.get(); }
+    HVRLabel* getLabel(const std::string& member) const;
+    const std::string& getKingPicture() const { return m_kingPicture; }
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref*, const std::string&) override {
+        return {};
+    }
+    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const std::string&) override {
+        return {};
+    }
+
 private:
-    explicit CheckKingdomView(int serverId) : m_serverId(serverId) {}
+    explicit CheckKingdomView(int serverId);
+    bool initView();
+    void asyDelayLoad();
+
     int m_serverId;
+    std::string m_kingPicture;
+    bool m_sheetsLoaded = false;
+    HVRSafeObject<engine::Array> m_offices;
+    HVRSafeObject<engine::ScrollView> m_scroll;
+    HVRSafeObject<engine::Node> m_viewBg, m_scNode, m_topNode, m_iconNode, m_kingNode, m_officalsNode, m_servantNode,
+        m_oNode, m_sNode, m_giftNode, m_giftArea;
+    HVRSafeObject<HVRLabel> m_kingTxt, m_playerTxt, m_allianceTxt, m_officialsTxt1, m_officialsTxt2, m_giftSend;
 };

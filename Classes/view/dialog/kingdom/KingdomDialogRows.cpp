@@ -18,7 +18,11 @@
 #include "view/dialog/kingdom/KingChangePalaceView.h"
 #include "view/dialog/kingdom/KingdomNameChangeView.h"
 #include "view/dialog/kingdom/LittleFightInfoCell.h"
-#include "view/dialog/kingdom/LittleKingsGiftView.h"
+#include "view/dialog/kingdom/KingsGiftView.h"
+#include "view/dialog/kingdom/KingsGiftViewLittle.h"
+#include "view/dialog/kingdom/KingdomMailView.h"
+#include "view/dialog/kingdom/KingdomAppointView.h"
+#include "model/HVROfficeInfo.h"
 #include "view/dialog/kingdom/LittleWarBuildInfoPopUpView.h"
 #include "view/dialog/kingdom/LittleWarNoticeInfoView.h"
 #include "view/dialog/kingdom/ManagerKingdomView.h"
@@ -61,6 +65,24 @@ HVROfficeInfo* sampleOffice(int id) {
     return office;
 }
 
+// A pack of two rewards, one given of three.
+KingsGiftInfo* sampleGift() {
+    KingsGiftInfo* info = KingsGiftInfo::create();
+    info->presentId = "7";
+    info->pDialogId = "110122";
+    info->usedCount = 1;
+    info->total = 3;
+    engine::Array* reward = engine::Array::create();
+    for (int type : {0, 5}) {
+        engine::Dictionary* entry = engine::Dictionary::create();
+        entry->setObject(engine::Integer::create(type), "type");
+        entry->setObject(engine::Integer::create(100), "value");
+        reward->addObject(entry);
+    }
+    info->reward = reward;
+    return info;
+}
+
 }  // namespace
 
 // The dialog registry's rows of view/dialog/kingdom/: its dialogs, views and cells, and their argument makers.
@@ -96,8 +118,6 @@ void kingdomDialogRows(HVRDialogRows& rows) {
                        [] { return LittleWarNoticeInfoView::create(); }, ""});
     // What the kingdom's rings open for the king's screens, keeping what they are handed.
     entries.push_back({"CheckKingdomView", CheckKingdomView::kLayout, "", Kind::Dialog, [] { return CheckKingdomView::create(0); }, ""});
-    entries.push_back({"LittleKingsGiftView", LittleKingsGiftView::kLayout, "", Kind::Dialog,
-                       [] { return LittleKingsGiftView::create(23); }, ""});
     // The main screen's dialogs of later features.
     entries.push_back({"HVRMoveToDlg", HVRMoveToDlg::kLayout, "", Kind::Dialog, [] { return HVRMoveToDlg::create(); }, ""});
     entries.push_back({"HVRFavoriteList", HVRFavoriteList::kLayout, "", Kind::Dialog, [] { return HVRFavoriteList::create(); }, ""});
@@ -131,6 +151,49 @@ void kingdomDialogRows(HVRDialogRows& rows) {
     entries.push_back({"KingChangePalaceView", KingChangePalaceView::kLayout, "", Kind::Dialog,
                        [] { return KingChangePalaceView::create("304"); }, ""});
     entries.push_back(hvr_dialog_rows::omitted("PalaceIconCell", "built in code: a palace page draws two sprites"));
+
+    // The king's and the facility lords' gifts, their rows and histories.
+    entries.push_back({"KingsGiftView", KingsGiftView::kLayout, "", Kind::Dialog, [] { return KingsGiftView::create(); }, ""});
+    entries.push_back({"LittleKingsGiftView", LittleKingsGiftView::kLayout, "", Kind::Dialog,
+                       [] { return LittleKingsGiftView::create(23); }, ""});
+    entries.push_back(hvr_dialog_rows::omitted("KingsGiftInfo", "a gift pack record, no node"));
+    entries.push_back(hvr_dialog_rows::omitted("LittleKingsGiftInfo", "a facility's gift pack record, no node"));
+    entries.push_back({"KingsGiftCell", KingsGiftCell::kLayout, "", Kind::Node, [] {
+                           KingsGiftCell* cell = KingsGiftCell::create();
+                           if (cell) cell->setData(sampleGift());
+                           return cell;
+                       }, ""});
+    entries.push_back({"LittleKingsGiftCell", LittleKingsGiftCell::kLayout, "", Kind::Node, [] {
+                           LittleKingsGiftCell* cell = LittleKingsGiftCell::create();
+                           if (cell) cell->setData(sampleGift(), 22);
+                           return cell;
+                       }, ""});
+    entries.push_back({"GiftGiveHistoryView", GiftGiveHistoryView::kLayout, "", Kind::Dialog,
+                       [] { return GiftGiveHistoryView::create(); }, ""});
+    entries.push_back({"LittleGiftGiveHistoryView", LittleGiftGiveHistoryView::kLayout, "", Kind::Dialog,
+                       [] { return LittleGiftGiveHistoryView::create(22); }, ""});
+    entries.push_back({"KingsGiftHistoryCell", KingsGiftHistoryCell::kLayout, "", Kind::Node, [] {
+                           KingsGiftHistoryCell* cell = KingsGiftHistoryCell::create();
+                           if (cell) cell->setData("(K)Ann gave Bob a pack", "2026-12-29  22:00");
+                           return cell;
+                       }, ""});
+    entries.push_back({"LittleKingsGiftHistoryCell", LittleKingsGiftHistoryCell::kLayout, "", Kind::Node, [] {
+                           LittleKingsGiftHistoryCell* cell = LittleKingsGiftHistoryCell::create();
+                           if (cell) cell->setData("(K)Ann gave Bob a pack", "2026-12-29  22:00");
+                           return cell;
+                       }, ""});
+    // The king's mail composer; no screen opens it yet.
+    entries.push_back({"KingdomMailView", KingdomMailView::kLayout, "", Kind::Dialog,
+                       [] { return KingdomMailView::create("icon_216000.png", "(NW)Northern Watch", "Tester"); }, ""});
+    // The appointment of one player and its office rows.
+    entries.push_back({"KingdomAppointView", KingdomAppointView::kLayout, "", Kind::Dialog,
+                       [] { return KingdomAppointView::create("u-2", "Rival"); }, ""});
+    entries.push_back({"KingdomAppointCell", KingdomAppointCell::kLayout, "", Kind::Node, [] {
+                           HVROfficeInfo* office = HVROfficeInfo::create();
+                           office->id = 216003;
+                           office->name = "Marshal";
+                           return KingdomAppointCell::create(office, nullptr);
+                       }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
