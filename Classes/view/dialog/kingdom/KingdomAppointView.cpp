@@ -356,8 +356,8 @@ void KingdomAppointView::appointedSuccess(Ref* result) {
 void KingdomAppointView::onRemoveAppointedBtn(Ref*, Control::EventType) {
     if (m_chosen == -1) return;
     HVROfficeInfo* office = shownOffice(m_chosen);
-    const std::string message = H::text("110084", {"", office ? office->playerName : "",
-                                                   HVRCommonUtils::getNameById(std::to_string(m_chosen))});
+    const std::string message = H::textFromOne("110084", {office ? office->playerName : "",
+                                                          HVRCommonUtils::getNameById(std::to_string(m_chosen))});
     HVRYesNoDlg::show(message, [this] { removeAppointedFun(); });
 }
 
