@@ -50,10 +50,12 @@ protected:
         if (dialog) HVRDialogController::getInstance()->addDialogInView(dialog, true);
         return dialog;
     }
-    // Opens the dialog and waits for the reply of the command it sends.
-    template <typename Dialog>
-    Dialog* openAndLoad(Dialog* dialog, const std::string& cmd) {
+    // Makes and opens the dialog and waits for the reply of the command it sends (counted before
+    // it is made: it asks while it is made).
+    template <typename Make>
+    auto openAndLoad(Make make, const std::string& cmd) -> decltype(make()) {
         const size_t before = framesOf(cmd).size();
+        auto* dialog = make();
         open(dialog);
         EXPECT_TRUE(waitFor(cmd, before + 1)) << cmd;
         return dialog;
@@ -101,7 +103,7 @@ TEST_F(RankDialogsTest, EachPlayerKindAsksItsListAndShowsItsValue) {
         SCOPED_TRACE(c.cmd);
         closeNotices();
         server.setReply(c.cmd, {{"selfRanking", "9"}, {"serverRanking", kPlayers}});
-        HVRPlayerRankDlg* dialog = openAndLoad(HVRPlayerRankDlg::create(c.kind), c.cmd);
+        HVRPlayerRankDlg* dialog = openAndLoad([&] { return HVRPlayerRankDlg::create(c.kind); }, c.cmd);
         ASSERT_NE(dialog, nullptr);
         EXPECT_FALSE(spinnerShown());
         EXPECT_EQ(dialog->frame().rankText()->getString(), "9");
@@ -125,7 +127,7 @@ TEST_F(RankDialogsTest, EachPlayerKindAsksItsListAndShowsItsValue) {
 
 TEST_F(RankDialogsTest, PlayerRowsShowTheirPlaceTheirAllianceAndTheOwnRow) {
     server.setReply("server.rank", {{"selfRanking", "5"}, {"serverRanking", kPlayers}});
-    HVRPlayerRankDlg* dialog = openAndLoad(HVRPlayerRankDlg::create(1), "server.rank");
+    HVRPlayerRankDlg* dialog = openAndLoad([&] { return HVRPlayerRankDlg::create(1); }, "server.rank");
     ASSERT_NE(dialog, nullptr);
     for (int place = 0; place < 3; ++place) {
         SCOPED_TRACE(place);
@@ -170,7 +172,7 @@ TEST_F(RankDialogsTest, PlayerRowsShowTheirPlaceTheirAllianceAndTheOwnRow) {
 }
 
 TEST_F(RankDialogsTest, APlayerRowTapOpensTheOwnProfileOrTheActionsWithMail) {
-    HVRPlayerRankDlg* dialog = openAndLoad(HVRPlayerRankDlg::create(1), "server.rank");
+    HVRPlayerRankDlg* dialog = openAndLoad([&] { return HVRPlayerRankDlg::create(1); }, "server.rank");
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->getList().size(), 5u);
     struct Case {
@@ -213,7 +215,7 @@ TEST_F(RankDialogsTest, TheAllianceRankingShowsTheOwnPlaceOrTheNoAllianceCaption
                                       {"allianceRanking",
                                        {allianceRow("North", "NRW", "a-1", "Lion_1", 9000000),
                                         allianceRow("South", "STH", "a-2", "", 7000000)}}});
-    HVRAllianceRankDlg* outside = openAndLoad(HVRAllianceRankDlg::create(1), "alliance.rank");
+    HVRAllianceRankDlg* outside = openAndLoad([&] { return HVRAllianceRankDlg::create(1); }, "alliance.rank");
     ASSERT_NE(outside, nullptr);
     EXPECT_FALSE(spinnerShown());
     EXPECT_EQ(outside->frame().rankText()->getString(), "");
@@ -224,7 +226,7 @@ TEST_F(RankDialogsTest, TheAllianceRankingShowsTheOwnPlaceOrTheNoAllianceCaption
 
     closeNotices();
     data()->playerInfo.setAllianceId("a-2");
-    HVRAllianceRankDlg* member = openAndLoad(HVRAllianceRankDlg::create(1), "alliance.rank");
+    HVRAllianceRankDlg* member = openAndLoad([&] { return HVRAllianceRankDlg::create(1); }, "alliance.rank");
     ASSERT_NE(member, nullptr);
     EXPECT_EQ(member->frame().rankText()->getString(), "2");
     AllianceRankListCell* north = row<AllianceRankListCell>(member, 0);
@@ -259,7 +261,7 @@ TEST_F(RankDialogsTest, TheAllianceRankingShowsTheOwnPlaceOrTheNoAllianceCaption
 
 TEST_F(RankDialogsTest, AnAllianceTapOpensTheSearchEntryOfTheRowsUidOneSearchAtATime) {
     server.setReply("alliance.rank", {{"allianceRanking", {allianceRow("North", "NRW", "a-1", "", 9000000)}}});
-    HVRAllianceRankDlg* dialog = openAndLoad(HVRAllianceRankDlg::create(1), "alliance.rank");
+    HVRAllianceRankDlg* dialog = openAndLoad([&] { return HVRAllianceRankDlg::create(1); }, "alliance.rank");
     ASSERT_NE(dialog, nullptr);
     AllianceRankListCell* north = row<AllianceRankListCell>(dialog, 0);
     const json twoNorths = {{"list",
