@@ -85,18 +85,7 @@ bool HVRActivityBeginDlg::init() {
     for (ControlButton* button : {m_btnHistory.get(), m_btnReward.get(), m_btnRecord.get(), m_infoBtn.get()})
         if (button) button->setTouchPriority(kButtonPriority);
 
-    if (m_clipperNode) {
-        m_clipperNode->removeAllChildrenWithCleanup(true);
-        m_bar = ProgressTimer::create(HVRLoadSprite::createSprite("hd_ui16.png"));
-        if (m_bar) {
-            m_bar->setType(ProgressTimer::Type::BAR);
-            m_bar->setMidpoint(Vec2(0, 1));
-            m_bar->setBarChangeRate(Vec2(1, 0));
-            m_bar->setAnchorPoint(Vec2(0, 0));
-            m_bar->setPercentage(0);
-            m_clipperNode->addChild(m_bar.get());
-        }
-    }
+    m_bar = HVRScoreEventBar::placeBar(m_clipperNode.get());
 
     if (scoreEvent().getRankReward()->count() > 0) {
         sendDetail();

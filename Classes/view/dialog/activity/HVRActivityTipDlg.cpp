@@ -67,18 +67,7 @@ bool HVRActivityTipDlg::init() {
     if (m_btnMoreInfo) HVRCommonUtils::setButtonTitle(m_btnMoreInfo.get(), text("102271"));
     if (m_btnPaiHang) HVRCommonUtils::setButtonTitle(m_btnPaiHang.get(), text("108100"));
 
-    if (m_progressNode) {
-        m_progressNode->removeAllChildren();
-        m_bar = ProgressTimer::create(HVRLoadSprite::createSprite("hd_ui16.png"));
-        if (m_bar) {
-            m_bar->setType(ProgressTimer::Type::BAR);
-            m_bar->setMidpoint(Vec2(0, 1));
-            m_bar->setBarChangeRate(Vec2(1, 0));
-            m_bar->setAnchorPoint(Vec2(0, 0));
-            m_bar->setPercentage(0);
-            m_progressNode->addChild(m_bar.get());
-        }
-    }
+    m_bar = HVRScoreEventBar::placeBar(m_progressNode.get());
 
     if (scoreEvent().getRankReward()->count() > 0) {
         sendDetail();

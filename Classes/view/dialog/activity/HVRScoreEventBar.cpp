@@ -1,5 +1,7 @@
 #include "view/dialog/activity/HVRScoreEventBar.h"
 
+#include "Engine.h"
+#include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNumberText.h"
 #include "controller/HVRRewardController.h"
 
@@ -18,6 +20,21 @@ double share(int score, int from, int to) {
 }
 
 }  // namespace
+
+engine::ProgressTimer* placeBar(engine::Node* holder) {
+    using namespace engine;
+    if (!holder) return nullptr;
+    holder->removeAllChildrenWithCleanup(true);
+    ProgressTimer* bar = ProgressTimer::create(HVRLoadSprite::createSprite("hd_ui16.png"));
+    if (!bar) return nullptr;
+    bar->setType(ProgressTimer::Type::BAR);
+    bar->setMidpoint(Vec2(0, 1));
+    bar->setBarChangeRate(Vec2(1, 0));
+    bar->setAnchorPoint(Vec2(0, 0));
+    bar->setPercentage(0);
+    holder->addChild(bar);
+    return bar;
+}
 
 float progress(int score, int s1, int s2, int s3) {
     double fill = 0;

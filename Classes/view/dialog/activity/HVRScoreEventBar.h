@@ -4,6 +4,11 @@
 
 #include "model/HVRScoreEventDetail.h"
 
+namespace engine {
+class Node;
+class ProgressTimer;
+}  // namespace engine
+
 // What the score event's dialog and its tip show alike: the three-step bar, the rank and score
 // texts and the rewards of the steps.
 namespace HVRScoreEventBar {
@@ -18,6 +23,9 @@ constexpr double kSegment = 0.33;  ///< each step fills a third of the bar, less
 float progress(int score, int s1, int s2, int s3);
 // The integer part of the fill in percent.
 int percentOf(float fill);
+// The bar itself ("hd_ui16.png", growing left to right, empty), put alone into `holder`; null
+// without a holder or the picture.
+engine::ProgressTimer* placeBar(engine::Node* holder);
 
 // The round's place: above 5000 "5000+", unranked (0) "5000+" while running, else "~".
 std::string ownRankText(int rank, bool running);
