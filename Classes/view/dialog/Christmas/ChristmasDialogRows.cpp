@@ -15,6 +15,7 @@ using hvr_dialog_rows::standIn;
 void christmasDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
+    entries.push_back(standIn("HVRSnowBallActDlg", "the snowball game"));
     entries.push_back({"ChristmasDailyRwdView", ChristmasDailyRwdView::kLayout, "", Kind::Dialog,
                        [] { return ChristmasDailyRwdView::create(); }, ""});
     entries.push_back({"ChristmasQiandaoCell", ChristmasQiandaoCell::kLayout, "", Kind::Node,

@@ -92,6 +92,8 @@ void activityDialogRows(HVRDialogRows& rows) {
                                                  "\"createActivityRwdView\" draws (tests/lua opens one from a fixture script)"));
     entries.push_back(standIn("HVRExcitingEventsView", "the events"));
     entries.push_back(standIn("HVRRepayDlg", "the events"));
+    entries.push_back(standIn("CompTimeForPlay", "the play-time pages"));
+    entries.push_back(standIn("NextDayReward", "the next-day page"));
     // What the activity buildings open.
     entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
     entries.push_back({"HVROpenTileDlg", HVROpenTileDlg::kLayout, "", Kind::Dialog,

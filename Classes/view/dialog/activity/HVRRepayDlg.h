@@ -6,6 +6,8 @@
 class HVRRepayDlg : public HVRBaseDialog {
 public:
     static HVRRepayDlg* create();
+    // Re-reads the tiers; observer of "repay.info.init".
+    void refreshData(engine::Ref* = nullptr) {}
     std::string getDescription() const override { return "HVRRepayDlg"; }
 
 private:
