@@ -8,6 +8,8 @@
 #include "kingdom/KingdomFixture.h"
 #include "support/LocalTables.h"
 #include "view/dialog/kingdom/CheckKingdomView.h"
+#include "view/dialog/kingdom/KingdomOfficalsCell.h"
+#include "view/dialog/kingdom/KingdomRemoveAppointView.h"
 #include "view/dialog/kingdom/KingsGiftView.h"
 
 using namespace engine;
@@ -33,8 +35,8 @@ protected:
         EXPECT_TRUE(waitFor("kingdom.officers", before + 1));
         return view;
     }
-    static void tapGiftArea(CheckKingdomView* view) {
-        Node* area = view->getGiftArea();
+    static void tapGiftArea(CheckKingdomView* view) { tapCentre(view, view->getGiftArea()); }
+    static void tapCentre(CheckKingdomView* view, Node* area) {
         const Vec2 at = area->convertToWorldSpace(Vec2(area->getContentSize().width / 2, area->getContentSize().height / 2));
         Touch touch;
         touch.setTouchInfo(0, at, true);
@@ -75,6 +77,40 @@ TEST_F(CheckKingdomTest, AVisitedKingdomIsAskedByItsIdAndShowsNoGifts) {
         EXPECT_EQ(dynamic_cast<KingsGiftView*>(topDialog()) != nullptr, c.gifts);
         settleReplies();
     }
+}
+
+TEST_F(CheckKingdomTest, TheSixteenOfficesShowTheirHoldersWithoutTagsAndOpenWithoutManagementAsTheKingDoes) {
+    data()->playerInfo.viewServerId = 1;
+    const json reply = {{"officers",
+                         {{{"positionId", 216000}, {"uid", "k-1"}, {"name", "Rex"}, {"pic", "g012"}, {"abbr", "NW"}},
+                          {{"positionId", 216003}, {"uid", "o-3"}, {"name", "Ann"}, {"pic", "g007"}, {"abbr", "NW"}},
+                          {{"positionId", 216012}, {"uid", "s-12"}, {"name", "Bo"}, {"pic", "g007"}}}}};
+    CheckKingdomView* view = open(reply);
+    ASSERT_NE(view, nullptr);
+    const std::vector<KingdomOfficalsCell*>& cells = view->getCells();
+    ASSERT_EQ(cells.size(), 16u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(cells[i]->isManagement());
+        ASSERT_NE(cells[i]->getRecord(), nullptr);
+        EXPECT_EQ(cells[i]->getRecord()->id, 216001 + static_cast<int>(i));
+        EXPECT_EQ(cells[i]->getDescription(), i < 8 ? "KingdomOfficalsCell" : "KingdomServantCell");
+    }
+    EXPECT_EQ(cells[2]->getNameText(), "Ann") << "no alliance tag in a visitor's table";
+    EXPECT_EQ(cells[11]->getNameText(), "Bo");
+    EXPECT_EQ(cells[0]->getNameText(), "Vacant");
+    EXPECT_EQ(cells[4]->getPosition(), Vec2(0, -350)) << "officials four a row";
+    EXPECT_EQ(cells[9]->getPosition(), Vec2(154, -95)) << "servants four a row";
+
+    tapCentre(view, view->getKingNode());
+    auto* popUp = dynamic_cast<KingdomRemoveAppointView*>(topDialog());
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_NE(popUp->getRecord(), nullptr);
+    EXPECT_EQ(popUp->getRecord()->id, 216000);
+    EXPECT_EQ(popUp->getRecord()->playerName, "Rex");
+    const Node* removal = popUp->getNode("m_btnNode3");
+    EXPECT_FALSE(removal && removal->isVisible()) << "no management from this view";
+    settleReplies();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVROfficeInfo.h"
 #include "model/HVRRecordHelpers.h"
+#include "view/dialog/kingdom/KingdomOfficalsCell.h"
+#include "view/dialog/kingdom/KingdomRemoveAppointView.h"
 #include "view/dialog/kingdom/KingsGiftView.h"
 
 using namespace engine;
@@ -87,6 +89,7 @@ bool CheckKingdomView::initView() {
     if (m_officialsTxt1) m_officialsTxt1->setString(H::text("110026"));
     if (m_officialsTxt2) m_officialsTxt2->setString(H::text("110027"));
     m_offices = HVROfficeInfo::officeArray();
+    m_cells = KingdomOfficalsCell::buildOfficeCells(m_offices.get(), m_scNode.get(), false, m_oNode.get(), m_sNode.get(), this);
     auto* command = new KingdomOfficersCommand(player().viewServerId);
     command->setSuccessCallback(CallFuncO::create(this, &CheckKingdomView::getOfficersData, nullptr));
     command->sendAndRelease();
@@ -116,6 +119,9 @@ void CheckKingdomView::getOfficersData(Ref* result) {
         m_kingTxt->setString(HVROfficeInfo::kingdomTitle(HVRDictReader::getString(params, "kingdomName"),
                                                          player().viewServerId));
     HVROfficeInfo::applyOfficers(m_offices.get(), params);
+    // A visitor's table names holders without their alliance tags.
+    for (Ref* object : *m_offices)
+        if (auto* office = dynamic_cast<HVROfficeInfo*>(object)) office->abbr.clear();
     HVROfficeInfo* king = HVROfficeInfo::officeAt(m_offices.get(), 0);
     if (king && !king->isVacant()) {
         if (m_playerTxt) m_playerTxt->setString(HVRCommonUtils::cutWithDots(king->playerName, 19, 19));
@@ -125,6 +131,11 @@ void CheckKingdomView::getOfficersData(Ref* result) {
         m_playerTxt->setString(H::textFromOne("110025", {H::text("110077")}));
     }
     if (m_allianceTxt) m_allianceTxt->setString(king ? king->allianceName : "");
+    refreshView();
+}
+
+void CheckKingdomView::refreshView() {
+    for (KingdomOfficalsCell* cell : m_cells) cell->refreshView();
 }
 
 void CheckKingdomView::asyDelayLoad() {
@@ -143,6 +154,12 @@ void CheckKingdomView::onTouchEnded(Touch* touch, Event*) {
         isTouchInside(m_giftArea.get(), touch)) {
         HVRSoundController::sharedSound()->playEffects("ui_confirm");
         if (KingsGiftView* gifts = KingsGiftView::create()) HVRDialogController::getInstance()->addDialogInView(gifts, true);
+    } else if (m_kingNode && isTouchInside(m_kingNode.get(), touch)) {
+        HVROfficeInfo* king = HVROfficeInfo::officeAt(m_offices.get(), 0);
+        if (!king) return;
+        HVRSoundController::sharedSound()->playEffects("ui_confirm");
+        if (KingdomRemoveAppointView* popUp = KingdomRemoveAppointView::create(king, false))
+            HVRDialogController::getInstance()->addDialog(popUp, false, true);
     }
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 class HVRLabel;
+class KingdomOfficalsCell;
 
 // The kingdom seen by a player who is not its king at home (layout "CheckKingdomView"): the
-// king's picture, name and alliance and the kingdom's name, asked of the kingdom on show; at home
-// its gift area opens the king's gifts. The number it is given is kept and changes nothing.
+// king's picture, name and alliance, the kingdom's name and its sixteen offices, asked of the
+// viewed kingdom when made. A tap on an office or the king opens its holder without management;
+// at home the gift area opens the king's gifts. The number it is given is kept and changes nothing.
 class CheckKingdomView : public HVRBaseDialog, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:
     static constexpr const char* kLayout = "CheckKingdomView";
@@ -26,10 +29,14 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // The "kingdom.officers" reply.
     void getOfficersData(engine::Ref* result);
+    // Redraws every office cell.
+    void refreshView();
 
     engine::Array* getOffices() const { return m_offices.get(); }
     engine::Node* getGiftNode() const { return m_giftNode.get(); }
     engine::Node* getGiftArea() const { return m_giftArea.get(); }
+    engine::Node* getKingNode() const { return m_kingNode.get(); }
+    const std::vector<KingdomOfficalsCell*>& getCells() const { return m_cells; }
     HVRLabel* getLabel(const std::string& member) const;
     const std::string& getKingPicture() const { return m_kingPicture; }
 
@@ -50,6 +57,7 @@ private:
     std::string m_kingPicture;
     bool m_sheetsLoaded = false;
     HVRSafeObject<engine::Array> m_offices;
+    std::vector<KingdomOfficalsCell*> m_cells;  ///< children of m_oNode and m_sNode
     HVRSafeObject<engine::ScrollView> m_scroll;
     HVRSafeObject<engine::Node> m_viewBg, m_scNode, m_topNode, m_iconNode, m_kingNode, m_officalsNode, m_servantNode,
         m_oNode, m_sNode, m_giftNode, m_giftArea;

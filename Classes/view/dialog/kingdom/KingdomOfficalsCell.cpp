@@ -32,6 +32,26 @@ KingdomServantCell* KingdomServantCell::create(HVROfficeInfo* record, Node* touc
     return autoreleasedOrNull(cell, cell->init(kLayout, record, touchFrame, management));
 }
 
+std::vector<KingdomOfficalsCell*> KingdomOfficalsCell::buildOfficeCells(Array* offices, Node* touchFrame, bool management,
+                                                                         Node* officials, Node* servants, Node* fallback) {
+    std::vector<KingdomOfficalsCell*> cells;
+    for (int i = 0; i < 2 * 8; ++i) {
+        const bool servant = i >= 8;
+        const int slot = i % 8;
+        HVROfficeInfo* record = HVROfficeInfo::officeAt(offices, i + 1);
+        KingdomOfficalsCell* cell = servant ? KingdomServantCell::create(record, touchFrame, management)
+                                            : KingdomOfficalsCell::create(record, touchFrame, management);
+        if (!cell) continue;
+        const bool firstRow = slot < kCellsPerRow;
+        const float y = servant ? (firstRow ? -95 : -295) : (firstRow ? -150 : -350);
+        cell->setPosition(Vec2(kCellStep * static_cast<float>(slot % kCellsPerRow), y));
+        if (Node* parent = servant ? servants : officials) parent->addChild(cell);
+        else if (fallback) fallback->addChild(cell);
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
 KingdomOfficalsCell::~KingdomOfficalsCell() = default;
 
 bool KingdomOfficalsCell::init(const char* layout, HVROfficeInfo* record, Node* touchFrame, bool management) {

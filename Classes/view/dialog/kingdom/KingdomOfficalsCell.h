@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/GUI/CCIFTouchNode.h"
@@ -20,9 +21,17 @@ public:
     static constexpr float kIconSize = 75;
     static constexpr float kCustomIconSize = 70;
     static constexpr float kTapSlack = 30;
+    static constexpr int kCellsPerRow = 4;
+    static constexpr float kCellStep = 154;
 
     // The frame is the screen's visible area (not retained); management opens the king's pop-up.
     static KingdomOfficalsCell* create(HVROfficeInfo* record, engine::Node* touchFrame, bool management);
+    // The sixteen cells of a kingdom screen: offices 1 to 8 as officials under the first parent,
+    // 9 to 16 as servants under the second, four a row 154 apart; a missing parent takes the cells
+    // under the fallback.
+    static std::vector<KingdomOfficalsCell*> buildOfficeCells(engine::Array* offices, engine::Node* touchFrame,
+                                                              bool management, engine::Node* officials,
+                                                              engine::Node* servants, engine::Node* fallback);
     ~KingdomOfficalsCell() override;
 
     void setData(HVROfficeInfo* record);

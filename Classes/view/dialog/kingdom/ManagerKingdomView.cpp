@@ -162,21 +162,7 @@ void ManagerKingdomView::buildScroll() {
 }
 
 void ManagerKingdomView::buildCells() {
-    m_cells.clear();
-    for (int i = 0; i < 2 * 8; ++i) {
-        const bool servant = i >= 8;
-        const int slot = i % 8;
-        HVROfficeInfo* record = HVROfficeInfo::officeAt(m_offices.get(), i + 1);
-        KingdomOfficalsCell* cell = servant ? KingdomServantCell::create(record, m_scNode.get(), true)
-                                            : KingdomOfficalsCell::create(record, m_scNode.get(), true);
-        if (!cell) continue;
-        const bool firstRow = slot < kCellsPerRow;
-        const float y = servant ? (firstRow ? -95 : -295) : (firstRow ? -150 : -350);
-        cell->setPosition(Vec2(kCellStep * static_cast<float>(slot % kCellsPerRow), y));
-        if (Node* parent = servant ? m_sNode.get() : m_oNode.get()) parent->addChild(cell);
-        else addChild(cell);
-        m_cells.push_back(cell);
-    }
+    m_cells = KingdomOfficalsCell::buildOfficeCells(m_offices.get(), m_scNode.get(), true, m_oNode.get(), m_sNode.get(), this);
 }
 
 HVROfficeInfo* ManagerKingdomView::getKing() const { return HVROfficeInfo::officeAt(m_offices.get(), 0); }

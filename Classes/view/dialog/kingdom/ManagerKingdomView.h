@@ -20,8 +20,6 @@ class ManagerKingdomView : public HVRBaseDialog, public engine::SelectorResolver
 public:
     static constexpr const char* kLayout = "ManagerKingdomView";
     static constexpr const char* kTimerKey = "ManagerKingdomView.checkResTime";
-    static constexpr int kCellsPerRow = 4;
-    static constexpr float kCellStep = 154;
     static constexpr float kTapSlack = 30;
     static constexpr float kContentHeight = 1410;
     static constexpr int kNameChars = 19;
