@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "DevServer.h"
+#include "RunSteps.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRDialogController.h"
@@ -41,21 +42,6 @@ bool pumpUntil(float interval, const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
-}
-
-size_t framesOf(const DevServer& server, const std::string& cmd) {
-    size_t count = 0;
-    for (const nlohmann::json& frame : server.received()) count += frame.value("cmd", std::string()) == cmd;
-    return count;
-}
-
-nlohmann::json lastParams(const DevServer& server, const std::string& cmd) {
-    nlohmann::json params = nlohmann::json::object();
-    for (const nlohmann::json& frame : server.received())
-        if (frame.value("cmd", std::string()) == cmd && frame.contains("params") && frame["params"].is_object())
-            params = frame["params"];
-    params.erase("cmdBaseTime");
-    return params;
 }
 
 int owned(int itemId) {

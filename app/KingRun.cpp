@@ -1,6 +1,7 @@
 // The king's management screen: the player, as the king, taps the king's entry of the main screen
 // over a scripted officers reply (two holders, output on iron, its lock running); then the king,
-// the sixteen offices, the banner, the palace and the output with its lock.
+// the sixteen offices, the banner, the palace and the output with its lock; then the kingdom's
+// rename: the name checked, two confirmations, "kingdom.king.exec" type 3 and the new title.
 
 #include <cstdio>
 #include <string>
@@ -15,11 +16,50 @@
 #include "model/HVROfficeInfo.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/HVRYesNoDlg.h"
+#include "view/dialog/kingdom/KingdomNameChangeView.h"
 #include "view/dialog/kingdom/KingdomOfficalsCell.h"
 #include "view/dialog/kingdom/ManagerKingdomView.h"
 
 using namespace engine;
 using nlohmann::json;
+
+namespace {
+
+// The rename pop-up from the screen's button: a name typed and checked, then the two questions.
+void rename(DevServer& server, ManagerKingdomView* view, float interval) {
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    const std::string name = "Camelot";
+    server.setReply("kingdom.check.name", {{"success", true}});
+    server.setReply("kingdom.king.exec", json::object());
+    view->onChangeNameClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    auto* popUp = dynamic_cast<KingdomNameChangeView*>(dialogs->getCurrentDialog());
+    if (!popUp) {
+        std::printf("king: the rename button opened no rename pop-up\n");
+        return;
+    }
+    HVRSafeObject<KingdomNameChangeView> keep(popUp);
+    popUp->getEditBox()->setText(name);
+    const bool accepted = stepUntil(interval, [&] { return popUp->getAcceptedName() == name; });
+    int questions = 0;
+    if (accepted) {
+        popUp->onChangeNameClick();
+        for (; questions < 2; ++questions) {
+            auto* question = dynamic_cast<HVRYesNoDlg*>(dialogs->getCurrentDialog());
+            if (!question) break;
+            question->keyPressedBtnOk();
+            int frames = 0;
+            stepUntil(interval, [&] { return ++frames > 2; });
+        }
+    }
+    const bool renamed = stepUntil(interval, [&] { return framesOf(server, "kingdom.king.exec") > 0 && netIdle(); });
+    const json sent = lastParams(server, "kingdom.king.exec");
+    std::printf("king: rename \"%s\" %s, %d confirmations, sent type %s; title now \"%s\"\n", name.c_str(),
+                accepted ? "accepted" : "not accepted", questions,
+                renamed && sent.contains("type") ? sent["type"].dump().c_str() : "none", view->getText("m_kingTxt").c_str());
+}
+
+}  // namespace
 
 void runKing(DevServer& server, float interval, bool verbose) {
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
@@ -77,5 +117,6 @@ void runKing(DevServer& server, float interval, bool verbose) {
                 view->getButton("m_modifyBtn")->isEnabled() ? "on" : "off", view->getText("m_modifyBtn").c_str());
     for (KingdomOfficalsCell* cell : view->getCells())
         if (verbose) std::printf("  office %s: picture %s\n", cell->getOfficeText().c_str(), cell->getIconName().c_str());
+    rename(server, view, interval);
     HVRDialogController::getInstance()->removeAllDialog();
 }

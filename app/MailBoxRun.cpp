@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
+#include "RunSteps.h"
 #include "Engine.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRMailController.h"
@@ -35,11 +36,6 @@ bool settle(const std::function<bool()>& done, float interval) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
-}
-
-bool nothingWaits() {
-    HVRNetController* net = HVRNetController::shared();
-    return net->getSentQueue().empty() && net->getRequestQueue().empty();
 }
 
 std::string fixturePath() {
@@ -65,7 +61,7 @@ std::string openAndTell(const std::string& uid, int HVRMailCountObj::*counter, c
     const int before = HVRGlobalData::shared()->mailCount.*counter;
     mails->openedReaders.clear();
     mails->openMailReadPop(uid);
-    settle(nothingWaits, interval);
+    settle(netIdle, interval);
     const int after = HVRGlobalData::shared()->mailCount.*counter;
     const std::string reader = mails->openedReaders.empty() ? std::string("nothing")
                                                             : mails->openedReaders.back().className +
@@ -110,13 +106,13 @@ void runMailBox(DevServer& server, float interval, bool verbose) {
     }
     HVRSafeObject<MailPopUpView> held(box);
     const bool asked = box->isWaitingContent();
-    const bool read = settle([&] { return !box->isWaitingContent() && nothingWaits(); }, interval);
+    const bool read = settle([&] { return !box->isWaitingContent() && netIdle(); }, interval);
     const size_t rowsAtOpen = box->getRows().size();
 
     // The first page.
     server.setReply("mread.batch", {{"result", fixture["page1"]}});
     box->sendReloadMoreMail();
-    settle([&] { return nothingWaits() && !box->getSpinner(); }, interval);
+    settle([&] { return netIdle() && !box->getSpinner(); }, interval);
     const std::vector<std::string> rows = box->getRows();
     std::printf("mail box: opened with %zu rows (%s), page 1 of %zu mails: %zu rows, %zu group rows (%s)\n",
                 rowsAtOpen,
@@ -139,7 +135,7 @@ void runMailBox(DevServer& server, float interval, bool verbose) {
     const size_t before = box->getRows().size();
     server.setReply("mread.batch", {{"result", fixture["page2"]}});
     box->sendReloadMoreMail();
-    settle([&] { return nothingWaits() && !box->getSpinner(); }, interval);
+    settle([&] { return netIdle() && !box->getSpinner(); }, interval);
     std::printf("mail box: pulled one more page: %zu rows -> %zu\n", before, box->getRows().size());
     HVRDialogController::getInstance()->removeAllDialog();
     settle([] { return !HVRDialogController::getInstance()->isBusy(); }, interval);

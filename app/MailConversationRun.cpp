@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
+#include "RunSteps.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRInputFieldMultiLine.h"
 #include "controller/HVRDialogController.h"
@@ -33,26 +34,6 @@ bool settle(const std::function<bool()>& done, float interval) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
-}
-
-bool nothingWaits() {
-    HVRNetController* net = HVRNetController::shared();
-    return net->getSentQueue().empty() && net->getRequestQueue().empty();
-}
-
-size_t framesOf(const DevServer& server, const std::string& cmd) {
-    size_t count = 0;
-    for (const nlohmann::json& frame : server.received()) count += frame.value("cmd", std::string()) == cmd;
-    return count;
-}
-
-nlohmann::json lastParams(const DevServer& server, const std::string& cmd) {
-    nlohmann::json params = nlohmann::json::object();
-    for (const nlohmann::json& frame : server.received())
-        if (frame.value("cmd", std::string()) == cmd && frame.contains("params") && frame["params"].is_object())
-            params = frame["params"];
-    params.erase("cmdBaseTime");
-    return params;
 }
 
 // "header 50, 180, 110, ..." of the view's rows.
@@ -108,7 +89,7 @@ void runMailConversation(DevServer& server, float interval, bool verbose) {
     // One pull: the next page of ten older messages in front.
     const size_t pulls = framesOf(server, "mread.chat");
     view->sendReloadMoreMail();
-    const bool paged = settle([&] { return framesOf(server, "mread.chat") > pulls && nothingWaits(); }, interval);
+    const bool paged = settle([&] { return framesOf(server, "mread.chat") > pulls && netIdle(); }, interval);
     const nlohmann::json asked = lastParams(server, "mread.chat");
     line += paged ? "; pulled (num " + std::to_string(asked.value("num", -1)) + ", offset " +
                         std::to_string(asked.value("offset", -1)) + "): rows " + rowHeights(view, verbose) +
@@ -120,7 +101,7 @@ void runMailConversation(DevServer& server, float interval, bool verbose) {
     const size_t sends = framesOf(server, "mail.send");
     view->getInputField()->setText("Meet me at the north gate before the rally leaves");
     view->onPostBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    const bool sent = settle([&] { return framesOf(server, "mail.send") > sends && nothingWaits(); }, interval);
+    const bool sent = settle([&] { return framesOf(server, "mail.send") > sends && netIdle(); }, interval);
     const nlohmann::json mailed = lastParams(server, "mail.send");
     line = "mail conversation: ";
     line += sent ? "sent \"" + mailed.value("contents", std::string()) + "\" titled \"" +

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
+#include "RunSteps.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRDialogController.h"
@@ -43,10 +44,9 @@ void runMissiles(DevServer& server, float interval) {
     HVRSafeObject<HVRMissileSelectDlg> dialog(HVRMissileSelectDlg::create(tile));
     if (!dialog) return;
     HVRDialogController::getInstance()->addDialog(dialog.get(), false, true);
-    HVRNetController* net = HVRNetController::shared();
     for (int i = 0; i < 3000; ++i) {
         Director::getInstance()->mainLoop(interval);
-        if (i > 2 && net->getSentQueue().empty() && net->getRequestQueue().empty()) break;
+        if (i > 2 && netIdle()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::string listed;

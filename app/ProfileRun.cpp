@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DevServer.h"
+#include "RunSteps.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRDialogController.h"
@@ -34,18 +35,6 @@ bool pumpUntil(float interval, Condition done) {
     return done();
 }
 
-size_t framesOf(DevServer& server, const std::string& cmd) {
-    size_t count = 0;
-    for (const auto& frame : server.received())
-        if (frame.value("cmd", std::string()) == cmd) ++count;
-    return count;
-}
-
-bool idle() {
-    HVRNetController* net = HVRNetController::shared();
-    return net->getSentQueue().empty() && net->getRequestQueue().empty();
-}
-
 std::string textOf(HVRLabel* label) { return label ? label->getString() : std::string(); }
 
 }  // namespace
@@ -60,7 +49,7 @@ void runProfile(DevServer& server, float interval, bool verbose) {
         return;
     }
     HVRSafeObject<HVRRoleInfoDlg> held(profile);
-    const bool refreshed = pumpUntil(interval, [&] { return framesOf(server, "get.power.info") > asked && idle(); });
+    const bool refreshed = pumpUntil(interval, [&] { return framesOf(server, "get.power.info") > asked && netIdle(); });
     size_t rows = 0;
     if (Node* sheet = profile->getSheet())
         for (Node* child : sheet->getChildren())
@@ -87,7 +76,7 @@ void runProfile(DevServer& server, float interval, bool verbose) {
     if (ControlButton* block = actions->getBlockButton())
         block->sendActionsForControlEvents(Control::EventType::TOUCH_UP_INSIDE);
     if (auto* confirmation = dynamic_cast<HVRYesNoDlg*>(dialogs->getCurrentDialog())) confirmation->keyPressedBtnOk();
-    const bool answered = pumpUntil(interval, [&] { return framesOf(server, "chat.lock") > locks && idle(); });
+    const bool answered = pumpUntil(interval, [&] { return framesOf(server, "chat.lock") > locks && netIdle(); });
     Director::getInstance()->mainLoop(interval);
     Array* list = HVRGlobalData::shared()->chatShield.getList();
     std::string names;

@@ -36,10 +36,9 @@ namespace {
 
 // Steps frames until every command is answered, for at most 5 s of wall time.
 bool settle(float interval) {
-    HVRNetController* net = HVRNetController::shared();
     int frames = 0;
     return stepUntil(interval, [&] {
-        return frames++ >= 3 && net->getSentQueue().empty() && net->getRequestQueue().empty();
+        return frames++ >= 3 && netIdle();
     });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DevServer.h"
+#include "RunSteps.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRDialogController.h"
@@ -18,8 +19,7 @@ std::string reinforcementsCounterText(DevServer&, float interval) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     dialogs->addDialogInView(dialog, true, false, false);
     Director* director = Director::getInstance();
-    HVRNetController* net = HVRNetController::shared();
-    for (int i = 0; i < 600 && !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++i)
+    for (int i = 0; i < 600 && !netIdle(); ++i)
         director->mainLoop(interval);
     director->mainLoop(interval);
     const std::string counter = dialog->getNumText() ? dialog->getNumText()->getString() : std::string("?");

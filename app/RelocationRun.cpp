@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
+#include "RunSteps.h"
 #include "Engine.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRNetController.h"
@@ -38,8 +39,7 @@ void runRelocation(DevServer& server, float interval) {
     HVRDialogController::getInstance()->addDialog(dialog.get(), false, true);
     dialog->setChosenTile(target);
     dialog->useTool();
-    HVRNetController* net = HVRNetController::shared();
-    for (int i = 0; i < 3000 && !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++i) {
+    for (int i = 0; i < 3000 && !netIdle(); ++i) {
         Director::getInstance()->mainLoop(interval);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
+#include "RunSteps.h"
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRNetController.h"
@@ -69,8 +70,7 @@ void runScout(DevServer& server, float interval) {
     const int food = data->resources.food;
     const size_t marchesBefore = server.received().size();
     scout->onClickButtonScout(scout->getScoutButton(), Control::EventType::TOUCH_UP_INSIDE);
-    HVRNetController* net = HVRNetController::shared();
-    pump(interval, [&] { return net->getSentQueue().empty() && net->getRequestQueue().empty(); });
+    pump(interval, [&] { return netIdle(); });
     std::string sent;
     const auto frames = server.received();
     for (size_t i = marchesBefore; i < frames.size(); ++i)

@@ -20,6 +20,7 @@
 
 #include "AppDelegate.h"
 #include "DevServer.h"
+#include "RunSteps.h"
 #include "Engine.h"
 #include "Ext/DataParse.h"
 #include "Ext/HVRDevice.h"
@@ -565,8 +566,7 @@ static void upgradeMainBuilding(float interval) {
         return;
     }
     printMainBuilding("sent \"build.upgrade\"");
-    HVRNetController* net = HVRNetController::shared();
-    for (int i = 0; i < 600 && !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++i) {
+    for (int i = 0; i < 600 && !netIdle(); ++i) {
         Director::getInstance()->mainLoop(interval);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -648,8 +648,7 @@ static void runTutorial(DevServer& server, float interval) {
     }
     const bool ended = guide->getCurrentId().empty();
     detail("frame %4u  %s\n", frame() - startFrame, ended ? "the tutorial ended" : "the tutorial did not end within 60 s");
-    HVRNetController* net = HVRNetController::shared();
-    for (int i = 0; i < 600 && !(net->getSentQueue().empty() && net->getRequestQueue().empty()); ++i) loop(1);
+    for (int i = 0; i < 600 && !netIdle(); ++i) loop(1);
     detail("step records the server received:");
     int records = 0;
     for (const nlohmann::json& received : server.received())
