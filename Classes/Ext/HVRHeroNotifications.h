@@ -23,5 +23,9 @@ constexpr char kEquipBreak[] = "msg_equip_break";
 constexpr char kEquipBreakAll[] = "msg_equip_break_all";
 // Forge material counts changed.
 constexpr char kMaterialInfoUpdate[] = "msg_materal_info_update";
+// A skill of the skill strip was tapped; object: its skill id (text).
+constexpr char kSkillClick[] = "on_skill_click";
+// The skill dialog closed its detail panel.
+constexpr char kDragingChangeClick[] = "draging_change_click";
 
 }  // namespace notice

@@ -57,10 +57,7 @@ void updateGenerals(Array* generals, bool flag) {
 }
 
 // The lord general: the first general in key order; null without generals.
-HVRGeneralInfo* lordGeneral() {
-    auto& generals = HVRGlobalData::shared()->generals;
-    return generals.empty() ? nullptr : &generals.begin()->second;
-}
+HVRGeneralInfo* lordGeneral() { return HVRGlobalData::shared()->lordGeneral(); }
 
 bool isChannel(std::initializer_list<const char*> channels) {
     const std::string& region = HVRGlobalData::shared()->publishRegion;

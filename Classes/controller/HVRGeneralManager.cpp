@@ -61,10 +61,7 @@ void pieceStarts(const std::string& text, std::vector<const char*>& starts) {
 // The leading integer of a piece, which ends at its "|" (HVRRecordHelpers::parseInt of the piece).
 int leadingInt(const char* piece) { return H::clampInt(std::strtoll(piece, nullptr, 10)); }
 
-HVRGeneralInfo* lord() {
-    auto& generals = HVRGlobalData::shared()->generals;
-    return generals.empty() ? nullptr : &generals.begin()->second;
-}
+HVRGeneralInfo* lord() { return HVRGlobalData::shared()->lordGeneral(); }
 
 }  // namespace
 
@@ -348,9 +345,13 @@ std::string HVRGeneralManager::getBgBySkill(const std::string& skillId) const {
 
 // ---------------------------------------------------------------- cool-downs
 
+double HVRGeneralManager::getSkillCDLeft(const std::string& skillId) const {
+    auto it = skillCDs.find(skillId);
+    if (it == skillCDs.end() || !it->second || it->second->endTime == 0) return 0;
+    return it->second->endTime - HVRGlobalData::shared()->getWorldTime();
+}
+
 int HVRGeneralManager::getProtectTime() const {
-    auto it = skillCDs.find(kProtectionSkill);
-    if (it == skillCDs.end() || !it->second) return 0;
-    const double left = it->second->endTime - HVRGlobalData::shared()->getWorldTime();
+    const double left = getSkillCDLeft(kProtectionSkill);
     return left > 0 ? H::truncToInt(left) : 0;
 }

@@ -118,6 +118,8 @@ public:
     // --- cool-downs ---
     // The skill cool-downs by skill id (HVRGeneralInfo::parseCDTime rebuilds it).
     std::map<std::string, HVRSafeObject<HVRSkillCDInfo>>& skillCDs;
+    // Seconds until the skill's cool-down ends (negative once it has); 0 without one or with an end of 0.
+    double getSkillCDLeft(const std::string& skillId) const;
     // Seconds left of the protection skill "612000": its end minus now, 0 when over or missing.
     int getProtectTime() const;
 

@@ -338,6 +338,8 @@ public:
     std::map<std::string, HVRSafeObject<HVRAffairInfo>> personalAffairs;  ///< the player's city affairs
     std::map<std::string, HVRSafeObject<HVRAffairInfo>> allianceAffairs;  ///< the alliance's city affairs
     std::map<std::string, HVRGeneralInfo> generals;      ///< the player's generals; the lord first
+    // The lord: the first of the generals; null before any is held.
+    HVRGeneralInfo* lordGeneral() { return generals.empty() ? nullptr : &generals.begin()->second; }
     std::map<std::string, HVRGeneralInfo> lordGenerals;  ///< general records of the lord updates
     std::map<std::string, int> generalCounts;      ///< generals held, by general item id
     std::map<int, float> effects;                  ///< base effect values by effect number

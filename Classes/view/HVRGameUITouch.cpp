@@ -288,7 +288,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
         break;
     case kSkill:
         playSound("ui_confirm");
-        HVRDialogController::getInstance()->addDialog(HVRUseSkillDlg::create(), true, true);
+        HVRDialogController::getInstance()->addDialog(HVRUseSkillDlg::create(), false, true);
         m_lastTouchAction = "skill";
         break;
     case kFire:

@@ -14,7 +14,9 @@ using Kind = HVRDialogEntry::Kind;
 // The dialog registry's rows of view/dialog/hero/: its dialogs, views and cells, and their argument makers.
 void heroDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    entries.push_back(standIn("HVRUseSkillDlg", "the heroes"));
+    entries.push_back({"HVRUseSkillDlg", HVRUseSkillDlg::kLayout, "", Kind::Dialog, [] { return HVRUseSkillDlg::create(); }, ""});
+    entries.push_back({"HVRUseSkillCell", HVRUseSkillCell::kLayout, "", Kind::Node,
+                       [] { return HVRUseSkillCell::create("601000"); }, ""});
     // The altar heroes' screen.
     entries.push_back({"HeroView", HeroView::kLayout, "", Kind::Dialog, [] { return HeroView::create(0); }, ""});
     // The main screen's dialogs of later features.
