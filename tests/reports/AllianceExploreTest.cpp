@@ -228,6 +228,46 @@ TEST_F(AllianceExploreTest, EqualHighestRollsAreAllRedAndMarked) {
     EXPECT_EQ(marked, (std::vector<bool>{true, false, true, false}));
 }
 
+TEST_F(AllianceExploreTest, RewardRowsDrawItemsAndEquipmentAndSkipEntriesWithoutAValue) {
+    const json equipment = {{"type", "17"}, {"value", {{"itemId", "300001"}, {"rewardAdd", "1"}}}};
+    const json bare = {{"type", "7"}, {"value", "200001"}};
+    const struct {
+        const char* name;
+        json entry;
+        size_t pictures;  ///< in the icon holder
+        bool amountBackground;
+        const char* amount;
+    } cases[] = {{"item", item(200001, "4"), 2, true, "4"},
+                 {"equipment", equipment, 2, false, "1"},
+                 {"no value", bare, 0, false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The kill reward row.
+        ExploreRewardCell1* row = ExploreRewardCell1::create(ExploreRewardCell1::kKillReward,
+                                                             dynamic_cast<Dictionary*>(message(c.entry)), nullptr, 0);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->getNode3()->isVisible());
+        EXPECT_FALSE(row->getNode1()->isVisible());
+        EXPECT_EQ(row->getNode3()->getChildByTag(1)->getChildren().size(), c.pictures);
+        EXPECT_EQ(row->getNode3()->getChildByTag(2)->isVisible(), c.amountBackground);
+        EXPECT_EQ(dynamic_cast<HVRLabel*>(row->getNode3()->getChildByTag(3))->getString(), c.amount);
+        // The same entry as an attacker's rate reward, after an item.
+        json rated = attacker("a1", "Ava");
+        rated["rateReward"] = json::array({item(200001, "2"), c.entry, item(200001, "3"), item(200001, "9")});
+        ExploreRewardCell1* line = ExploreRewardCell1::create(ExploreRewardCell1::kAttacker,
+                                                              dynamic_cast<Dictionary*>(message(rated)), nullptr, 0);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->getNode1NameTTF()->getString(), "Ava");
+        const std::vector<std::string> amounts = {"2", c.amount, "3"};
+        for (int slot = 1; slot <= 3; ++slot) {
+            Node* holder = line->getNode1()->getChildByTag(slot);
+            EXPECT_EQ(dynamic_cast<HVRLabel*>(holder->getChildByTag(3))->getString(), amounts[static_cast<size_t>(slot - 1)])
+                    << "slot " << slot << "; a fourth rate reward has no slot";
+        }
+        EXPECT_EQ(line->getNode1()->getChildByTag(2)->getChildByTag(1)->getChildren().size(), c.pictures);
+    }
+}
+
 TEST_F(AllianceExploreTest, AReportFromTheChatHidesShareDeleteAndSaveButStillOpensTheBreakdown) {
     for (bool detached : {false, true}) {
         SCOPED_TRACE(detached);
