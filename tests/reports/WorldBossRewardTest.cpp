@@ -155,6 +155,19 @@ TEST_F(WorldBossRewardTest, AMailOpenedBeforeItsContentAsksUnderTheSpinnerAndLay
     EXPECT_EQ(view->getRewardTitleText()->getString(), "Well fought");
 }
 
+TEST_F(WorldBossRewardTest, ARefusedContentTakesTheSpinnerAwayAndLeavesTheTitleAndDate) {
+    HVRMailInfo* record = held(fields("wl-refused", 30, {{"rewardId", "goods,200001,3"}, {"title", "Boss chest"}}));
+    ASSERT_NE(record, nullptr);
+    server.setReply("mail.read", {{"errorCode", "E100001"}});
+    WorldBossRewardMailView* view = show(WorldBossRewardMailView::create(record));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitFor("mail.read", 1));
+    EXPECT_EQ(HVRGameController::getInstance()->getWaitView(), nullptr);
+    EXPECT_TRUE(view->getRewardRows().empty());
+    EXPECT_EQ(view->getTitleText()->getString(), record->title);
+    EXPECT_FALSE(view->getTimeText()->getString().empty());
+}
+
 TEST_F(WorldBossRewardTest, DeleteAndSaveWaitWhileAViewSlidesIn) {
     removeHintCards();
     WorldBossRewardMailView* view = open("wb-busy", {{"rewardId", "goods,200001,3"}});

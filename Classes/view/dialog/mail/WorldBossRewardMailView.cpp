@@ -108,9 +108,8 @@ bool WorldBossRewardMailView::initWith(HVRMailInfo* mail) {
     if (mail->isDetailLoaded) {
         refreshContent();
     } else {
-        HVRMailController::getInstance()->readMailFromServer(
-                mail->uid, std::to_string(mail->type),
-                CallFuncO::create([](Ref*) { HVRGameController::getInstance()->removeWaitInterface(); }, nullptr));
+        // The reply, or its error, takes the spinner away.
+        HVRMailController::getInstance()->readMailFromServer(mail->uid, std::to_string(mail->type));
         HVRGameController::getInstance()->showWaitInterface();
     }
     return true;
