@@ -295,3 +295,18 @@ int HVRRewardController::getTypeByName(const std::string& name) const {
         if (name == entry.name) return entry.type;
     return -1;
 }
+
+std::vector<HVRRewardController::TextReward> HVRRewardController::parseRewardText(const std::string& text) const {
+    std::vector<TextReward> entries;
+    for (const std::string& entry : HVRRecordHelpers::split(text, "|")) {
+        const std::vector<std::string> fields = HVRRecordHelpers::splitKeepingEmpty(entry, ",");
+        TextReward reward;
+        if (fields.size() >= 3) {
+            reward.type = getTypeByName(fields[0]);
+            reward.id = fields[1];
+            reward.count = HVRRecordHelpers::parseInt(fields[2]);
+        }
+        entries.push_back(reward);
+    }
+    return entries;
+}

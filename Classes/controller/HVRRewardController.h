@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Ext/HVRRewardTextSeam.h"
@@ -69,6 +70,16 @@ public:
     engine::Array* getBossReward(const std::string& text) const override;
     // The kind of a server name ("wood" ... "altar_hero"); -1 for any other.
     int getTypeByName(const std::string& name) const;
+
+    // One entry of a mail's reward text ("name,id,amount").
+    struct TextReward {
+        int type = 0;          ///< getTypeByName of the name
+        std::string id = "0";  ///< the item id or value
+        int count = 0;         ///< the amount
+    };
+    // The entries of a reward text joined by "|"; an entry of fewer than three fields is kind 0,
+    // id "0", amount 0.
+    std::vector<TextReward> parseRewardText(const std::string& text) const;
 
 private:
     HVRRewardController() { attach(this); }

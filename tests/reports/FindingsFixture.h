@@ -35,13 +35,16 @@ inline const char* findingsDatabase() {
 
 class FindingsFixture : public MailFixture {
 protected:
-    FindingsFixture() : MailFixture(findingsTexts()) {}
+    FindingsFixture() : FindingsFixture(findingsTexts(), findingsDatabase(), "findings.json") {}
+    // With texts, database items and a fixture file of devserver/fixtures/mail/ of its own.
+    FindingsFixture(const char* texts, const char* database, const char* fixtureFile)
+        : MailFixture(texts), m_database(database), m_fixtureFile(fixtureFile) {}
 
     void SetUp() override {
         MailFixture::SetUp();
-        loadLocalTables(nullptr, findingsDatabase());
+        loadLocalTables(nullptr, m_database);
         data()->outsideViewOpen = false;
-        std::ifstream in(std::string(HVR_SOURCE_DIR) + "/devserver/fixtures/mail/findings.json");
+        std::ifstream in(std::string(HVR_SOURCE_DIR) + "/devserver/fixtures/mail/" + m_fixtureFile);
         fixture = nlohmann::json::parse(in, nullptr, false);
         ASSERT_TRUE(fixture.is_object());
     }
@@ -106,4 +109,8 @@ protected:
     }
 
     nlohmann::json fixture;
+
+private:
+    const char* m_database;
+    std::string m_fixtureFile;
 };

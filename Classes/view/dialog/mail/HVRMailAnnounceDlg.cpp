@@ -218,13 +218,11 @@ void HVRMailAnnounceDlg::refresh(bool keepFrame) {
         HVRRewardController* rewards = HVRRewardController::getInstance();
         HVRToolController* tools = HVRToolController::getInstance();
         const bool collected = mail.rewardStatus == 1;
-        const std::vector<std::string> entries = HVRRecordHelpers::split(mail.rewardId, "|");
+        const std::vector<HVRRewardController::TextReward> entries = rewards->parseRewardText(mail.rewardId);
         for (size_t i = 0; i < entries.size(); ++i) {
-            const std::vector<std::string> parts = HVRRecordHelpers::splitKeepingEmpty(entries[i], ",");
-            const bool whole = parts.size() >= 3;
-            const int type = whole ? rewards->getTypeByName(parts[0]) : 0;
-            const std::string id = whole ? parts[1] : "0";
-            const int count = whole ? HVRRecordHelpers::parseInt(parts[2]) : 0;
+            const int type = entries[i].type;
+            const std::string& id = entries[i].id;
+            const int count = entries[i].count;
 
             Node* row = Node::create();
             row->setPosition(0, -kRowStep * static_cast<float>(i) - 68);

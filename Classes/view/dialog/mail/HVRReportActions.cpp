@@ -59,6 +59,13 @@ void HVRReportActions::deleteMail(const HVRMailInfo* mail, HVRBaseDialog* reader
     if (reader) HVRDialogController::getInstance()->goBackDialog(reader);
 }
 
+void HVRReportActions::deleteMailClosingAll(const HVRMailInfo* mail) {
+    if (!mail) return;
+    HVRSafeObject<HVRMailInfo> keep(const_cast<HVRMailInfo*>(mail));
+    HVRMailController::getInstance()->removeMail(mail->uid, std::to_string(mail->type), -1);
+    HVRDialogController::getInstance()->removeAllDialog();
+}
+
 bool HVRReportActions::toggleSave(HVRMailInfo* mail, CallFuncO* changed, CallFuncO* failed) {
     if (!mail || busy() || mail->savePending) return false;
     HVRSafeObject<HVRMailInfo> held(mail);

@@ -24,6 +24,8 @@ public:
     // The confirmed delete: removes the mail (the store, the counters, the server, the Java mail
     // list, "mailListDelete" -1) and goes back from the reader.
     static void deleteMail(const HVRMailInfo* mail, HVRBaseDialog* reader);
+    // The same, closing every dialog instead of going back from the reader.
+    static void deleteMailClosingAll(const HVRMailInfo* mail);
 
     // Unsaves a saved mail ("mail.cancel.save"), else saves it ("mail.save"); a full saved
     // folder shows "full" and sends nothing, and a tap while a reply is awaited is ignored. On

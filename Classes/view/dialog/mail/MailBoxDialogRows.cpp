@@ -132,8 +132,6 @@ void mailBoxDialogRows(HVRDialogRows& rows) {
                        [] { return HVRPlayerHonorCell::create(120, 7); }, ""});
     entries.push_back({"HVRPlayerEffectCell", HVRPlayerEffectCell::kLayout, "", Kind::Node,
                        [] { return HVRPlayerEffectCell::create({{"Attack", 12, 0, 1}}); }, ""});
-    entries.push_back(standIn("WorldBossRewardMailView", "the mail reports"));
-    entries.push_back(standIn("HVRAllianceExploreMailDlg", "the mail reports"));
     entries.push_back(standIn("MailResourcePopUpView", "the mail reports"));
     entries.push_back(standIn("MailMonsterListView", "the mail reports"));
     entries.push_back(standIn("MailResourceHelpView", "the mail reports"));

@@ -321,25 +321,9 @@ void MailReadPopUpView::refrehsReward() {
     m_rewardNode->setPosition(320, static_cast<float>(m_cursorY));
     content->addChild(m_rewardNode.get());
 
-    struct Row {
-        int type = 0;
-        std::string id;
-        int count = 0;
-    };
-    std::vector<Row> rows;
+    using Row = HVRRewardController::TextReward;
     HVRRewardController* rewards = HVRRewardController::getInstance();
-    for (const std::string& entry : HVRRecordHelpers::split(mail.rewardId, "|")) {
-        const std::vector<std::string> parts = HVRRecordHelpers::splitKeepingEmpty(entry, ",");
-        Row row;
-        if (parts.size() >= 3) {
-            row.type = rewards->getTypeByName(parts[0]);
-            row.id = parts[1];
-            row.count = HVRRecordHelpers::parseInt(parts[2]);
-        } else {
-            row.id = "0";
-        }
-        rows.push_back(row);
-    }
+    const std::vector<Row> rows = rewards->parseRewardText(mail.rewardId);
     m_rewardHeight = static_cast<int>(rows.size() * kRowHeight + kRewardHeader);
     if (m_paperList) {
         m_paperList->removeAllChildren();

@@ -21,6 +21,13 @@
 #include "view/dialog/mail/DetectSiceneInfoCell.h"
 #include "view/dialog/mail/DetectedByPlayerCell.h"
 #include "view/dialog/mail/MailItemCell.h"
+#include "model/HVRMailAllianceMonsterInfo.h"
+#include "view/dialog/mail/AllianceExploreMailCell.h"
+#include "view/dialog/mail/ExploreRewardCell0.h"
+#include "view/dialog/mail/ExploreRewardCell1.h"
+#include "view/dialog/mail/HVRAllianceExploreMailDlg.h"
+#include "view/dialog/mail/HVRAllianceExploreRewardDlg.h"
+#include "view/dialog/mail/WorldBossRewardMailView.h"
 
 namespace {
 
@@ -147,6 +154,38 @@ HVRMailInfo* sampleBoss() {
 }  // namespace
 
 // The dialog registry's rows of the report readers' views and cells in view/dialog/mail/: the
+// A world boss reward mail with its content: an item and a resource, not collected.
+HVRMailInfo* sampleBossReward() {
+    HVRMailInfo* mail = sampleMail(30);
+    mail->title = "World boss rewards";
+    mail->contentText = "Your share of the boss";
+    mail->rewardId = "goods,200001,3|wood,0,5000";
+    return mail;
+}
+
+// An alliance explore of two attackers, two kill rewards of three and one rolls.
+HVRMailAllianceMonsterInfo* sampleAllianceExplore() {
+    HVRMailAllianceMonsterInfo* mail = HVRMailAllianceMonsterInfo::create();
+    mail->uid = "registry-report-36";
+    mail->type = HVRMailAllianceMonsterInfo::kMailType;
+    mail->channel = HVRMailInfo::channelOf(mail->type);
+    mail->isDetailLoaded = true;
+    mail->createTime = 1700000000;
+    mail->parseContent(sampleReport(R"({"index": "2", "xy": "1205", "def": {"mchp": "300", "mmhp": "1000"},
+        "attList": [{"uid": "a1", "name": "Ava", "leader": "1", "pic": "g003", "picVer": "0",
+                     "att": {"kill": "9", "dead": "1", "hurt": "2"},
+                     "rateReward": [{"type": "7", "value": {"itemId": "200001", "rewardAdd": "2"}}]},
+                    {"uid": "a2", "name": "Bo", "leader": "0", "pic": "g004", "picVer": "0",
+                     "att": {"kill": "3", "dead": "0", "hurt": "1"}}],
+        "killReward": [{"killReward": [{"type": "7", "value": {"itemId": "200001", "rewardAdd": "1"}}],
+                        "diceArr": [{"uid": "a1", "name": "Ava", "pic": "g003", "diceNum": "5"},
+                                    {"uid": "a2", "name": "Bo", "pic": "g004", "diceNum": "2"},
+                                    {"uid": "a1", "name": "Ava", "pic": "g003", "diceNum": "5"}]},
+                       {"killReward": [{"type": "17", "value": {"itemId": "300001", "rewardAdd": "1"}}],
+                        "diceArr": [{"uid": "a2", "name": "Bo", "pic": "g004", "diceNum": "6"}]}]})"));
+    return mail;
+}
+
 // occupation and missile readers, the battle detail with its rows and lines, the shared report
 // cells, each made from a sample report.
 void mailReportCellRows(HVRDialogRows& rows) {
@@ -212,4 +251,28 @@ void mailReportCellRows(HVRDialogRows& rows) {
                        [] { return DetectSiceneInfoCell::create({"610000", 3}); }, ""});
     entries.push_back(omitted("OccupyLossPreviewCell", "built in code: a name and a count"));
     entries.push_back(omitted("AllianceHelpCell", "built in code: a reinforcing player and its troop rows"));
+    // The world boss reward mail, the alliance explore report and its reward breakdown.
+    entries.push_back({"WorldBossRewardMailView", WorldBossRewardMailView::kLayout, "", Kind::Dialog,
+                       [] { return WorldBossRewardMailView::create(sampleBossReward()); }, ""});
+    entries.push_back({"HVRAllianceExploreMailDlg", HVRAllianceExploreMailDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceExploreMailDlg::create(sampleAllianceExplore()); }, ""});
+    entries.push_back({"AllianceExploreMailCell", AllianceExploreMailCell::kLayout, "", Kind::Node, [] {
+                           HVRMailAllianceMonsterInfo* mail = sampleAllianceExplore();
+                           auto* attacker = dynamic_cast<engine::Dictionary*>(mail->attList->objectAtIndex(1));
+                           return AllianceExploreMailCell::create(attacker,
+                                                                  HVRAllianceExploreMailDlg::wonRewards(*mail, attacker));
+                       }, ""});
+    entries.push_back({"HVRAllianceExploreRewardDlg", HVRAllianceExploreRewardDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAllianceExploreRewardDlg::create(sampleAllianceExplore()); }, ""});
+    entries.push_back({"ExploreRewardCell0", ExploreRewardCell0::kLayout, "", Kind::Node,
+                       [] { return ExploreRewardCell0::create("Kill rewards", 190); }, ""});
+    entries.push_back({"ExploreRewardCell1", ExploreRewardCell1::kLayout, "", Kind::Node, [] {
+                           HVRMailAllianceMonsterInfo* mail = sampleAllianceExplore();
+                           auto* kill = dynamic_cast<engine::Dictionary*>(mail->killRewards->objectAtIndex(0));
+                           engine::Array* rolls = R::getArray(kill, "diceArr");
+                           return ExploreRewardCell1::create(ExploreRewardCell1::kDice,
+                                                             dynamic_cast<engine::Dictionary*>(rolls->objectAtIndex(0)),
+                                                             dynamic_cast<engine::Dictionary*>(rolls->objectAtIndex(1)),
+                                                             HVRAllianceExploreRewardDlg::highestRoll(kill));
+                       }, ""});
 }
