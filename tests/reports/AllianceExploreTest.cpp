@@ -291,6 +291,24 @@ TEST_F(AllianceExploreTest, AReportFromTheChatHidesShareDeleteAndSaveButStillOpe
     }
 }
 
+TEST_F(AllianceExploreTest, SavingSwapsTheSaveButtonsOnTheServersSuccess) {
+    server.setReply("mail.save", json::object());
+    HVRMailAllianceMonsterInfo* mail = record("ex-save", content(36));
+    HVRAllianceExploreMailDlg* reader = show(HVRAllianceExploreMailDlg::create(mail));
+    ASSERT_NE(reader, nullptr);
+    HVRAllianceExploreRewardDlg* rewards = show(HVRAllianceExploreRewardDlg::create(mail));
+    ASSERT_NE(rewards, nullptr);
+    rewards->onAddSaveClick();
+    ASSERT_TRUE(waitFor("mail.save", 1));
+    EXPECT_EQ(lastSent("mail.save"), (json{{"uid", "ex-save"}, {"type", 36}}));
+    EXPECT_EQ(mail->save, 1);
+    EXPECT_TRUE(rewards->getAddSaveBtn()->isVisible());
+    EXPECT_FALSE(rewards->getUnSaveBtn()->isVisible());
+    rewards->onDeleteClick();
+    EXPECT_EQ(shownHintText(), "105575") << "a saved report is not deleted";
+    EXPECT_EQ(shownQuestion(), nullptr);
+}
+
 TEST_F(AllianceExploreTest, ADeleteFromTheBreakdownClosesEveryDialog) {
     server.setReply("mail.delete", json::object());
     HVRMailAllianceMonsterInfo* mail = record("ex-del", content(36));

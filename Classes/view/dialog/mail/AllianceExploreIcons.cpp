@@ -27,6 +27,8 @@ void drawHead(const Dictionary* who, Node* holder, HVRSafeObject<HVRHeadImgNode>
                                     side, true, Vec2::ZERO);
         return;
     }
+    // A reused row: a picture still loading for the row's last attacker does not land here.
+    if (loader) loader->cancelHeadImg();
     holder->removeAllChildren();
     if (Sprite* head = HVRLoadSprite::createSprite(HVRCommonUtils::getUserHeadPic(R::getString(who, "pic")))) {
         HVRCommonUtils::setSpriteMaxSize(head, side);

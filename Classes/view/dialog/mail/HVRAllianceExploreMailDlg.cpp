@@ -109,10 +109,7 @@ bool HVRAllianceExploreMailDlg::initWith(HVRMailAllianceMonsterInfo* mail) {
     m_table = createVerticalListIn(m_listNode.get(), this, this, 3);
     if (m_table) m_table->reloadData();
 
-    showSaveState();
-    if (mail->isShareReport)
-        for (ControlButton* button : {m_shareBtn.get(), m_deleteBtn.get(), m_unSaveBtn.get(), m_addSaveBtn.get()})
-            if (button) button->setVisible(false);
+    showActionButtons(*mail, m_shareBtn.get(), m_deleteBtn.get(), m_unSaveBtn.get(), m_addSaveBtn.get());
     return true;
 }
 
@@ -127,10 +124,14 @@ void HVRAllianceExploreMailDlg::onExit() {
     HVRBaseDialog::onExit();
 }
 
-void HVRAllianceExploreMailDlg::showSaveState() {
-    const bool saved = m_mail->save != 0;
-    if (m_unSaveBtn) m_unSaveBtn->setVisible(!saved);
-    if (m_addSaveBtn) m_addSaveBtn->setVisible(saved);
+void HVRAllianceExploreMailDlg::showActionButtons(const HVRMailInfo& mail, ControlButton* share, ControlButton* remove,
+                                                  ControlButton* unSave, ControlButton* addSave) {
+    const bool saved = mail.save != 0;
+    if (unSave) unSave->setVisible(!saved);
+    if (addSave) addSave->setVisible(saved);
+    if (mail.isShareReport)
+        for (ControlButton* button : {share, remove, unSave, addSave})
+            if (button) button->setVisible(false);
 }
 
 Size HVRAllianceExploreMailDlg::tableCellSizeForIndex(TableView*, ssize_t index) {
@@ -178,7 +179,9 @@ void HVRAllianceExploreMailDlg::onAddSaveClick(Ref*, Control::EventType) {
     HVRReportActions::toggleSave(m_mail.get(), m_alive.callback(&HVRAllianceExploreMailDlg::onSaveChanged));
 }
 
-void HVRAllianceExploreMailDlg::onSaveChanged(Ref*) { showSaveState(); }
+void HVRAllianceExploreMailDlg::onSaveChanged(Ref*) {
+    showActionButtons(*m_mail, m_shareBtn.get(), m_deleteBtn.get(), m_unSaveBtn.get(), m_addSaveBtn.get());
+}
 
 HVRLabel* HVRAllianceExploreMailDlg::getTitleTTF(int line) const {
     HVRLabel* const lines[] = {m_titleTTF0.get(), m_titleTTF1.get(), m_titleTTF2.get(), m_timeTTF.get()};

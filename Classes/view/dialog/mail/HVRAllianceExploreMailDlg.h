@@ -37,6 +37,10 @@ public:
     static std::string nameLine(const HVRMailAllianceMonsterInfo& mail);
     // "mchp" / "mmhp" of "def"; 0 for no full hit points or a value that is no number.
     static float hpRatio(const HVRMailAllianceMonsterInfo& mail);
+    // The save buttons by the save flag (unSave for an unsaved mail); a detached report hides them
+    // with share and delete.
+    static void showActionButtons(const HVRMailInfo& mail, engine::ControlButton* share, engine::ControlButton* remove,
+                                  engine::ControlButton* unSave, engine::ControlButton* addSave);
     // The won rewards of an attacker (by its "uid"); null for none.
     static engine::Array* wonRewards(const HVRMailAllianceMonsterInfo& mail, const engine::Dictionary* attacker);
 
@@ -83,7 +87,6 @@ public:
 private:
     HVRAllianceExploreMailDlg() = default;
     bool initWith(HVRMailAllianceMonsterInfo* mail);
-    void showSaveState();
     void onSaveChanged(engine::Ref* result);
 
     HVRSafeObject<HVRMailAllianceMonsterInfo> m_mail;

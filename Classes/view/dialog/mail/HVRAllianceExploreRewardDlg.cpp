@@ -92,10 +92,7 @@ bool HVRAllianceExploreRewardDlg::initWith(HVRMailAllianceMonsterInfo* mail) {
     m_scrollView->getContainer()->addChild(m_content.get());
     buildList();
 
-    showSaveState();
-    if (mail->isShareReport)
-        for (ControlButton* button : {m_shareBtn.get(), m_deleteBtn.get(), m_addSaveBtn.get(), m_unSaveBtn.get()})
-            if (button) button->setVisible(false);
+    showActionButtons();
     return true;
 }
 
@@ -157,10 +154,9 @@ void HVRAllianceExploreRewardDlg::onEnter() {
     setTitleName(text("1000128", {m_mail->leaderName}));
 }
 
-void HVRAllianceExploreRewardDlg::showSaveState() {
-    const bool saved = m_mail->save != 0;
-    if (m_unSaveBtn) m_unSaveBtn->setVisible(!saved);
-    if (m_addSaveBtn) m_addSaveBtn->setVisible(saved);
+void HVRAllianceExploreRewardDlg::showActionButtons() {
+    HVRAllianceExploreMailDlg::showActionButtons(*m_mail, m_shareBtn.get(), m_deleteBtn.get(), m_unSaveBtn.get(),
+                                                 m_addSaveBtn.get());
 }
 
 void HVRAllianceExploreRewardDlg::onShareClick(Ref*, Control::EventType) {
@@ -181,7 +177,7 @@ void HVRAllianceExploreRewardDlg::onAddSaveClick(Ref*, Control::EventType) {
     HVRReportActions::toggleSave(m_mail.get(), m_alive.callback(&HVRAllianceExploreRewardDlg::onSaveChanged));
 }
 
-void HVRAllianceExploreRewardDlg::onSaveChanged(Ref*) { showSaveState(); }
+void HVRAllianceExploreRewardDlg::onSaveChanged(Ref*) { showActionButtons(); }
 
 SelectorResolver::ControlHandler HVRAllianceExploreRewardDlg::onResolveCCBCCControlSelector(Ref* target,
                                                                                            const std::string& selectorName) {

@@ -81,7 +81,7 @@ private:
     HVRAllianceExploreRewardDlg() = default;
     bool initWith(HVRMailAllianceMonsterInfo* mail);
     void buildList();
-    void showSaveState();
+    void showActionButtons();
     void onSaveChanged(engine::Ref* result);
 
     HVRSafeObject<HVRMailAllianceMonsterInfo> m_mail;
