@@ -40,7 +40,7 @@ private:
     bool init(engine::Node* holder);
 
     std::string m_activityId;
-    HVRSafeObject<engine::Node> m_holder;
+    engine::Node* m_holder = nullptr;  ///< not held (it may hold the page); its size is read at creation only
     HVRSafeObject<engine::TableView> m_table;
     std::vector<std::string> m_taskIds;
 };

@@ -91,7 +91,7 @@ void RepayCell::setData(int tier, int currentTier) {
     }
     for (size_t k = 0; k < data.rewards.size() && m_nodeReward; ++k) {
         const RepayRewardItem& reward = data.rewards[k];
-        RepayItemCell* item = RepayItemCell::create(reward.id, reward.type, reward.value, static_cast<int>(k), m_clipNode.get());
+        RepayItemCell* item = RepayItemCell::create(reward.id, reward.type, reward.value, static_cast<int>(k), m_clipNode);
         if (!item) continue;
         item->setPosition(Vec2(static_cast<float>(k % kPerLine) * kRewardStep,
                                (height - kRewardStep) - static_cast<float>(k / kPerLine) * kRewardStep));

@@ -57,6 +57,6 @@ private:
     HVRSafeObject<engine::Sprite> m_lightSpr;
     float m_rewardWidth = 0;   ///< the layout size of m_nodeReward
     float m_rewardHeight = 0;
-    HVRSafeObject<engine::Node> m_clipNode;
+    engine::Node* m_clipNode = nullptr;  ///< not held: the list's holder holds the rows (a cycle)
     int m_tier = -1;
 };

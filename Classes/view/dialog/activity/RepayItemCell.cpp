@@ -92,7 +92,7 @@ void RepayItemCell::onExit() {
 
 bool RepayItemCell::onTouchBegan(Touch* touch, Event*) {
     if (!m_sprBG || !isTouchInside(m_sprBG.get(), touch)) return false;
-    if (m_clipNode && !isTouchInside(m_clipNode.get(), touch)) return false;
+    if (m_clipNode && !isTouchInside(m_clipNode, touch)) return false;
     const Vec2 at = m_sprBG->getParent() ? m_sprBG->getParent()->convertToWorldSpace(m_sprBG->getPosition())
                                          : m_sprBG->getPosition();
     // Plain values: the observers read them while the post runs and keep nothing.

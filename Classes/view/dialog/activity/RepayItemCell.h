@@ -46,5 +46,5 @@ private:
     HVRSafeObject<engine::Node> m_sprBG;
     std::string m_name;
     std::string m_des;
-    HVRSafeObject<engine::Node> m_clipNode;
+    engine::Node* m_clipNode = nullptr;  ///< not held: it holds the list that holds this cell
 };
