@@ -3,6 +3,7 @@
 
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVREventNotifications.h"
 #include "Ext/HVRNumberText.h"
 #include "events/HubPagesFixture.h"
@@ -224,6 +225,32 @@ TEST_F(RepayPageTest, ATouchedRewardShowsItsTipBoxBesideIt) {
         item->removeFromParent();
     }
     EXPECT_GE(tips.count(), 5);
+}
+
+TEST_F(RepayPageTest, ARewardDrawsWhatItsTypeNamesAndNothingForAnUnusableId) {
+    addFrame(HVRCommonUtils::getResourceIconByType(5));
+    struct Case {
+        const char* id;
+        int type;
+        size_t pictures;  ///< in the icon node, its frame included
+        std::string name, des;
+    } cases[] = {
+        {"200101", 7, 3, "Speed-up", "Shortens a queue"},  // frame, quality background, picture
+        {"5", 5, 3, HVRCommonUtils::getResourceNameByType(5), ""},
+        {"1", 1, 1, "", ""},     // a resource without a picture: the frame only
+        {"abc", 3, 1, "", ""},   // no number: never resource 0
+        {"-2", 0, 1, "", ""},
+        {"200101", 14, 1, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " type " + std::to_string(c.type));
+        RepayItemCell* item = RepayItemCell::create(c.id, c.type, 1234, 0, nullptr);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->getIconNode()->getChildrenCount(), c.pictures);
+        EXPECT_EQ(item->getName(), c.name);
+        EXPECT_EQ(item->getDes(), c.des);
+        EXPECT_EQ(item->getNumLabel()->getString(), "1,234");
+    }
 }
 
 TEST_F(RepayPageTest, AfterTheEndThePageAsksForTheNewStateOnce) {
