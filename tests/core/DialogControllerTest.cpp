@@ -16,7 +16,6 @@
 #include "view/dialog/Lottery/LotteryActView.h"
 #include "model/HVRMonthCardInfo.h"
 #include "view/dialog/activity/HVRMonthCardDlg.h"
-#include "view/dialog/activity/HVRRepayDlg.h"
 #include "view/dialog/chat/ChatView.h"
 #include "view/dialog/hero/HeroView.h"
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
@@ -272,7 +271,6 @@ TEST_F(DialogControllerTest, FrameModeByViewClass) {
              return HVRMonthCardDlg::create();
          },
          7},
-        {[] { return HVRRepayDlg::create(); }, 8},
         {[] { return LotteryActView::create(); }, 8},
         {[] { return LotteryAct2View::create(); }, 8},
         {[] { return HeroView::create(0); }, 8},

@@ -5,6 +5,7 @@
 
 #include "ScoreEventFixture.h"
 #include "Ext/HVRCommonUtils.h"
+#include "model/HVRDictReader.h"
 #include "view/dialog/activity/ActivityHistoryCell.h"
 #include "view/dialog/activity/ActivityHistoryView.h"
 

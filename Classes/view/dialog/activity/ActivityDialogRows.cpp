@@ -1,5 +1,6 @@
 #include "view/HVRDialogRows.h"
 
+#include "controller/HVRCompTimeForPlayController.h"
 #include "controller/HVRGCMRdController.h"
 #include "controller/PortActController.h"
 #include "model/HVRActivityEventObj.h"
@@ -46,6 +47,13 @@
 #include "view/dialog/activity/HVRPortActDlg.h"
 #include "view/dialog/activity/TimeExchangeCell.h"
 #include "view/dialog/activity/TimeExchangeView.h"
+#include "view/dialog/activity/CompTimeForPlayCell.h"
+#include "view/dialog/activity/HVRCompTimeForPlayRewardShow.h"
+#include "view/dialog/activity/HVRCompTimeForPlayRewardShowCell.h"
+#include "view/dialog/activity/NextDayReward.h"
+#include "view/dialog/activity/NextDayRewardCell.h"
+#include "view/dialog/activity/RepayCell.h"
+#include "view/dialog/activity/RepayItemCell.h"
 
 namespace {
 
@@ -91,9 +99,24 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back(omitted("ActivityRwdView", "binds no layout: its content is the node the Lua pack's "
                                                  "\"createActivityRwdView\" draws (tests/lua opens one from a fixture script)"));
     entries.push_back(standIn("HVRExcitingEventsView", "the events"));
-    entries.push_back(standIn("HVRRepayDlg", "the events"));
-    entries.push_back(standIn("CompTimeForPlay", "the play-time pages"));
-    entries.push_back(standIn("NextDayReward", "the next-day page"));
+    // The events hub's pages: pay-back with its tiers and rewards, a play-time activity's tasks with
+    // the reward pop-up, the next-day reward.
+    entries.push_back({"HVRRepayDlg", HVRRepayDlg::kLayout, "", Kind::Node, [] { return HVRRepayDlg::create(); }, ""});
+    entries.push_back({"RepayCell", RepayCell::kLayout, "", Kind::Node,
+                       [] { return RepayCell::create(1, nullptr, 1); }, ""});
+    entries.push_back({"RepayItemCell", RepayItemCell::kLayout, "", Kind::Node,
+                       [] { return RepayItemCell::create("5", 5, 100, 0, nullptr); }, ""});
+    entries.push_back(omitted("CompTimeForPlay", "binds no layout: a table of CompTimeForPlayCell rows "
+                                                 "(tests/events opens it on an activity)"));
+    entries.push_back({"CompTimeForPlayCell", CompTimeForPlayCell::kLayout, "", Kind::Node,
+                       [] { return CompTimeForPlayCell::create(); }, ""});
+    entries.push_back({"HVRCompTimeForPlayRewardShow", HVRCompTimeForPlayRewardShow::kLayout, "", Kind::Dialog,
+                       [] { return HVRCompTimeForPlayRewardShow::create("", ""); }, ""});
+    entries.push_back({"HVRCompTimeForPlayRewardShowCell", HVRCompTimeForPlayRewardShowCell::kLayout, "", Kind::Node,
+                       [] { return HVRCompTimeForPlayRewardShowCell::create(_rewardItemIdCount{3, "200001"}, 0); }, ""});
+    entries.push_back({"NextDayReward", NextDayReward::kLayout, "", Kind::Node, [] { return NextDayReward::create(); }, ""});
+    entries.push_back({"NextDayRewardCell", NextDayRewardCell::kLayout, "", Kind::Node,
+                       [] { return NextDayRewardCell::create("12000001"); }, ""});
     // What the activity buildings open.
     entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
     entries.push_back({"HVROpenTileDlg", HVROpenTileDlg::kLayout, "", Kind::Dialog,
