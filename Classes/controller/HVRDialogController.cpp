@@ -25,7 +25,6 @@
 #include "view/dialog/Lottery/LotteryAct2View.h"
 #include "view/dialog/Lottery/LotteryActView.h"
 #include "view/dialog/activity/HVRMonthCardDlg.h"
-#include "view/dialog/activity/HVRRepayDlg.h"
 #include "view/dialog/hero/HeroView.h"
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/kingdom/HVRServerListLayer.h"
@@ -186,7 +185,7 @@ int HVRDialogController::getPopupFrameMode(HVRBaseDialog* dialog) {
     if (isA<HVRMinimapLayer>(dialog) || isA<HVRServerListLayer>(dialog)) return kFrameMap;
     if (isA<HVRSacrificeDlg>(dialog) || isA<HVRMerchantDlg>(dialog)) return kFrameSacrifice;
     if (isA<HVRMonthCardDlg>(dialog)) return kFrameMonthCard;
-    if (isA<HVRRepayDlg>(dialog) || isA<LotteryActView>(dialog) || isA<LotteryAct2View>(dialog)) return kFrameEvent;
+    if (isA<LotteryActView>(dialog) || isA<LotteryAct2View>(dialog)) return kFrameEvent;
     return kFrameNone;
 }
 
