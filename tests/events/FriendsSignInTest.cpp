@@ -30,6 +30,7 @@
 #include "support/EngineTest.h"
 #include "support/HintCards.h"
 #include "support/HostCalls.h"
+#include "support/SocialKitCalls.h"
 #include "view/dialog/activity/DailyCell.h"
 #include "view/dialog/activity/DailyFriendCell.h"
 #include "view/dialog/activity/DailyRwdPop.h"
@@ -57,8 +58,6 @@ const char* const kDatabase =
     "<ItemSpec id=\"200001\" name=\"fs_crate\" icon=\"fs_crate\" description=\"fs_crate_des\"/>"
     "</Group>"
     "</Database>";
-
-const char* const kFBUtil = "org/fernwick/drav/tesmar/sns/FBUtil";
 
 json goods(const char* num) { return json::array({{{"type", "7"}, {"value", {{"id", "200001"}, {"num", num}}}}}); }
 
@@ -159,34 +158,16 @@ protected:
                 return true;
         return false;
     }
-    // Calls a static method of FBUtil from Java's side of the boundary with text arguments after
-    // the given ones: the kit's natives as the Java part calls them.
-    static void callKit(const char* method, const char* signature, std::vector<jvalue> args,
-                        const std::vector<std::string>& texts) {
-        JniMethodInfo info;
-        ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kFBUtil, method, signature));
-        std::vector<jobject> locals;
-        for (const std::string& text : texts) {
-            jvalue value{};
-            value.l = info.env->NewStringUTF(text.c_str());
-            locals.push_back(value.l);
-            args.push_back(value);
-        }
-        info.env->CallStaticVoidMethodA(info.classID, info.methodID, args.data());
-        EXPECT_FALSE(JniHelper::checkException(info.env));
-        for (jobject local : locals) info.env->DeleteLocalRef(local);
-        info.env->DeleteLocalRef(info.classID);
-    }
     static void sendInstalled(const std::string& list) {
-        callKit("nativeSendFriendsList", "(Ljava/lang/String;)V", {}, {list});
+        callSocialKit("nativeSendFriendsList", "(Ljava/lang/String;)V", {}, {list});
     }
     static void sendInvitable(const std::string& list) {
-        callKit("nativeSendInviteFriendsList", "(Ljava/lang/String;)V", {}, {list});
+        callSocialKit("nativeSendInviteFriendsList", "(Ljava/lang/String;)V", {}, {list});
     }
     static void requestEnded(const std::string& id) {
         jvalue result{};
         result.i = 0;
-        callKit("nativeSetRequestResult", "(ILjava/lang/String;)V", {result}, {id});
+        callSocialKit("nativeSetRequestResult", "(ILjava/lang/String;)V", {result}, {id});
     }
     // The player logged in to the social network with a bound account: the dialog asks for lists.
     static void loggedIn() {
@@ -678,7 +659,7 @@ TEST_F(FriendsSignInTest, ALoginBindsItsAccountOrLogsOutAnother) {
     takeHostCalls();
     jvalue yes{};
     yes.z = JNI_TRUE;
-    callKit("nativeSetIsLogin", "(ZLjava/lang/String;Ljava/lang/String;)V", {yes}, {"fb-42", "Ann"});
+    callSocialKit("nativeSetIsLogin", "(ZLjava/lang/String;Ljava/lang/String;)V", {yes}, {"fb-42", "Ann"});
     EXPECT_EQ(shownHintText(), "Another account is bound");
     EXPECT_EQ(callsOf(takeHostCalls(), "callFacebookLogout").size(), 1u);
     EXPECT_EQ(store->getStringForKey("installFriendsInfo"), "");
@@ -689,7 +670,7 @@ TEST_F(FriendsSignInTest, ALoginBindsItsAccountOrLogsOutAnother) {
 
     // Nothing bound: the account is bound; the bind's success asks for both lists again.
     store->setStringForKey("facebookUserID", "");
-    callKit("nativeSetIsLogin", "(ZLjava/lang/String;Ljava/lang/String;)V", {yes}, {"fb-42", "Ann"});
+    callSocialKit("nativeSetIsLogin", "(ZLjava/lang/String;Ljava/lang/String;)V", {yes}, {"fb-42", "Ann"});
     ASSERT_TRUE(waitFor("user.bind", 1));
     const json bind = lastSent("user.bind");
     EXPECT_EQ(bind["facebook"], "fb-42");
