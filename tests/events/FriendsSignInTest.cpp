@@ -31,6 +31,7 @@
 #include "support/HintCards.h"
 #include "support/HostCalls.h"
 #include "support/SocialKitCalls.h"
+#include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/activity/DailyCell.h"
 #include "view/dialog/activity/DailyFriendCell.h"
 #include "view/dialog/activity/DailyRwdPop.h"
@@ -48,6 +49,9 @@ const char* const kTexts =
     "111056=All seven days signed\n"
     "111067=No friends yet\n"
     "107078=Another account is bound\n"
+    "111068=Stop sharing with friends?\n"
+    "111066=Stop\n"
+    "111065=Keep\n"
     "fs_crate=Wood crate\n"
     "fs_crate_des=Opens into wood\n"
     "E100001=Something went wrong\n";
@@ -398,6 +402,30 @@ TEST_F(FriendsSignInTest, ThePopUpReadsItsDayByType) {
         EXPECT_EQ(pop->getDesLabel()->getString(), c.des);
         EXPECT_EQ(pop->getPicNode()->getChildrenCount(), c.day == 9 ? 0u : 1u);
     }
+}
+
+TEST_F(FriendsSignInTest, TheTickGoesOnlyAfterAYes) {
+    HVRDailyRwdDlg* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->getSelectSpr()->isVisible()) << "ticked at the start";
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        dialog->onSelectClick();
+        step();
+        auto* ask = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
+        ASSERT_NE(ask, nullptr);
+        EXPECT_EQ(ask->getMessageLabel()->getString(), "Stop sharing with friends?");
+        EXPECT_EQ(ask->getBtnOK()->getTitleForState(Control::State::NORMAL), "Stop");
+        EXPECT_EQ(ask->getBtnCancel()->getTitleForState(Control::State::NORMAL), "Keep");
+        EXPECT_TRUE(ask->getBtnCancel()->isVisible());
+        if (yes) ask->keyPressedBtnOk();
+        else ask->keypressedBtnCancel();
+        step(1.0f / 48, 30);
+        EXPECT_EQ(dialog->getSelectSpr()->isVisible(), !yes);
+    }
+    dialog->onSelectClick();
+    EXPECT_TRUE(dialog->getSelectSpr()->isVisible()) << "a tick comes back without a question";
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), dialog);
 }
 
 // --- the friend record and the selection ---
