@@ -1,5 +1,6 @@
 // The port's daily sign-in calendar against a scripted "signIn.info": its cells and today's flag,
-// then today's claim ("signIn.reward") and the same again.
+// then today's claim ("signIn.reward") and the same again; then the cargo pop-up with its reward
+// due, claimed against a scripted "cargo.reward", and the item's count before and after.
 
 #include <cstdio>
 #include <string>
@@ -12,10 +13,12 @@
 #include "Ext/HVRSafeObject.h"
 #include "RunSteps.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRToolController.h"
 #include "controller/PortActController.h"
 #include "model/HVRGlobalData.h"
 #include "view/dialog/activity/DailyRwdCell.h"
 #include "view/dialog/activity/DailyRwdView.h"
+#include "view/dialog/activity/HVRTimeRwdDlg.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -42,6 +45,46 @@ void printCalendar(const char* when, DailyRwdView* view, bool verbose) {
                 port->currentDay, port->dailyRwdMap.size(), cells.c_str(), port->isValid ? "claimed" : "open",
                 view->getTrainBtn() && view->getTrainBtn()->isEnabled() ? "enabled" : "disabled");
     if (verbose) std::printf("sign-in %s: counts%s\n", when, detail.c_str());
+}
+
+int heldCount(int itemId) {
+    const HVRToolInfo* tool = HVRToolController::getInstance()->getToolInfoById(itemId);
+    return tool ? tool->getCNT() : 0;
+}
+
+// The cargo's item 200001 x 3 due a second ago; the reply gives it and sets the next cargo an hour on.
+void runCargo(DevServer& server, float interval, bool verbose) {
+    constexpr int kItem = 200001;
+    constexpr int kGiven = 3;
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    PortActController* port = PortActController::getInstance();
+    const int now = HVRGlobalData::shared()->getTimeStamp();
+    port->cargoRewardInfo = "goods," + std::to_string(kItem) + "," + std::to_string(kGiven);
+    port->cargoRewardTime = now - 1;
+    const int before = heldCount(kItem);
+    server.setReply("cargo.reward",
+                    {{"cargo", {{"rewardTime", std::to_string((now + 3600) * 1000LL)}, {"rewardInfo", "goods,200001,1"}}},
+                     {"reward", {{"goods", json::array({{{"itemId", std::to_string(kItem)},
+                                                         {"count", std::to_string(before + kGiven)},
+                                                         {"rewardAdd", std::to_string(kGiven)}}})}}}});
+    HVRSafeObject<HVRTimeRwdDlg> cargo(HVRTimeRwdDlg::create());
+    if (!cargo) {
+        std::printf("cargo: the pop-up was not opened\n");
+        return;
+    }
+    dialogs->addDialog(cargo.get(), false, true);
+    const bool due = cargo->getOkButton() && cargo->getOkButton()->isEnabled();
+    if (verbose)
+        std::printf("cargo: %s, %s, claim %s\n", cargo->getNameLabel() ? cargo->getNameLabel()->getString().c_str() : "",
+                    cargo->getLimitTimeLabel() ? cargo->getLimitTimeLabel()->getString().c_str() : "",
+                    due ? "enabled" : "disabled");
+    cargo->onClickOkBtn(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    if (!stepUntil(interval, [dialogs, &cargo] { return dialogs->getCurrentDialog() != cargo.get(); })) {
+        std::printf("cargo: the claim was not answered\n");
+        return;
+    }
+    std::printf("cargo: item %d x%d claimed, held %d -> %d, next cargo in %d s\n", kItem, kGiven, before,
+                heldCount(kItem), port->cargoRewardTime - HVRGlobalData::shared()->getTimeStamp());
 }
 
 }  // namespace
@@ -75,4 +118,6 @@ void runSignIn(DevServer& server, float interval, bool verbose) {
     dialogs->removeAllDialog();
     if (status < 0) heroes.erase("300001");
     else heroes["300001"].setHeroStatus(status);
+    runCargo(server, interval, verbose);
+    dialogs->removeAllDialog();
 }

@@ -553,7 +553,8 @@ void runLottery(DevServer& server, float interval, bool verbose);
 void runFindings(DevServer& server, float interval, bool verbose);
 // The score event dialog against a scripted "score.info": title, score and bar (ScoreEventRun.cpp).
 void runScoreEvent(DevServer& server, float interval, bool verbose);
-// The port's sign-in calendar against scripted replies, before and after today's claim (SignInRun.cpp).
+// The port's sign-in calendar against scripted replies, before and after today's claim, then the
+// cargo pop-up's claim (SignInRun.cpp).
 void runSignIn(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
@@ -789,7 +790,7 @@ std::vector<Area> cityAreas() {
         {"activity centre",
          {{"rows, score event and banners", [](DemoContext& c) { runActivityCentre(c.server, c.interval, g_verbose); }}}},
         {"lottery", {{"wheel's chest, a card turned and the login lottery", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
-        {"sign-in", {{"daily calendar claimed", [](DemoContext& c) { runSignIn(c.server, c.interval, g_verbose); }}}},
+        {"sign-in", {{"daily calendar and cargo claimed", [](DemoContext& c) { runSignIn(c.server, c.interval, g_verbose); }}}},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "Ext/DataParse.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
@@ -148,6 +149,8 @@ void HVRCommonUtils::resetData(Dictionary*) {
     g->fortSkillEffectKey.clear();
     g->friendsData.clear();
     g->inviteFriends.clear();
+    // Another account's friend lists go with its data, as a social logout empties them.
+    HVRFBUtilies::clearFriendLists();
     g->playerInfo.setAllianceId("");
     g->playerInfo.countryFlag.clear();
 

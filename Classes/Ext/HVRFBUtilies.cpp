@@ -110,11 +110,15 @@ void trace(const char* name) { (void)name; }
 
 bool HVRFBUtilies::fbLogin() { return callBool("Login", "()Z"); }
 
-void HVRFBUtilies::fbLogout() {
+void HVRFBUtilies::clearFriendLists() {
     auto* store = engine::UserDefault::getInstance();
     store->setStringForKey("inviteFriends", "");
     store->setStringForKey("installFriendsInfo", "");
     store->flush();
+}
+
+void HVRFBUtilies::fbLogout() {
+    clearFriendLists();
     callVoid("callFacebookLogout", "()V");
 }
 

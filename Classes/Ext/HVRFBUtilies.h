@@ -8,7 +8,10 @@
 class HVRFBUtilies {
 public:
     static bool fbLogin();
+    // Empties the stored friend lists, then logs out of the social network.
     static void fbLogout();
+    // Empties the stored friend lists ("installFriendsInfo", "inviteFriends").
+    static void clearFriendLists();
     static bool fbIsLogin();
     static void getFBFriendList();
     static void getAppRequestList();

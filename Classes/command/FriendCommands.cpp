@@ -21,3 +21,11 @@ FeedRewardCommand::FeedRewardCommand(const std::string& key, int type) : Command
 }
 
 NetResult* FeedRewardCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }
+
+// --- "feed.record" ---
+
+FeedRecordCommand::FeedRecordCommand(const std::string& key) : CommandBase("feed.record", kNoCheck) {
+    putParam("key", String::create(key));
+}
+
+NetResult* FeedRecordCommand::onError(Dictionary* params) { return NetResult::createWithFail(params); }

@@ -34,3 +34,13 @@ public:
 protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
+
+// "feed.record": records a finished social-network request by its id ("key"). Every reply of the
+// name is claimed: an error fails with code 4 and shows nothing; a success hands the params on.
+class FeedRecordCommand : public CommandBase {
+public:
+    explicit FeedRecordCommand(const std::string& key);
+
+protected:
+    NetResult* onError(engine::Dictionary* params) override;
+};

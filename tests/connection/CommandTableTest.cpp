@@ -668,6 +668,9 @@ const CommandRow kRows[] = {
      NetResult::kSuccess, nullptr},
     {"snowball.buy", []() -> CommandBase* { return new SnowBallActivityBuyCommand(50); }, OnError::kErrorRoad,
      NetResult::kSuccess, nullptr},
+    // The sign-in dialog's record of a finished social-network request.
+    {"feed.record", []() -> CommandBase* { return new FeedRecordCommand("req-9"); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
 };
 
 class CommandTableTest : public CommandsTest, public ::testing::WithParamInterface<CommandRow> {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fstream>
@@ -13,12 +14,11 @@
 #include "platform/JniHelper.h"
 #include "platform/JvmHost.h"
 #include "support/EngineTest.h"
+#include "support/SocialKitCalls.h"
 
 using namespace engine;
 
 namespace {
-
-const char* const kFBUtil = "org/fernwick/drav/tesmar/sns/FBUtil";
 
 class SocialNoticeRecorder : public Ref {
 public:
@@ -52,22 +52,9 @@ protected:
             &recorder, &SocialNoticeRecorder::onNotice, name, nullptr);
     }
 
-    // Calls a static native of FBUtil from Java's side of the boundary, with texts as Java strings.
     static void callNative(const char* method, const char* signature, std::vector<jvalue> args,
                            const std::vector<std::string>& texts = {}) {
-        JniMethodInfo info;
-        ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kFBUtil, method, signature));
-        std::vector<jobject> locals;
-        for (const std::string& text : texts) {
-            jvalue value{};
-            value.l = info.env->NewStringUTF(text.c_str());
-            locals.push_back(value.l);
-            args.push_back(value);
-        }
-        info.env->CallStaticVoidMethodA(info.classID, info.methodID, args.data());
-        EXPECT_FALSE(JniHelper::checkException(info.env));
-        for (jobject local : locals) info.env->DeleteLocalRef(local);
-        info.env->DeleteLocalRef(info.classID);
+        callSocialKit(method, signature, std::move(args), texts);
     }
     static jvalue flag(bool value) {
         jvalue v{};

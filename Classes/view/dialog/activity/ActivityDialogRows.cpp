@@ -54,6 +54,11 @@
 #include "view/dialog/activity/NextDayRewardCell.h"
 #include "view/dialog/activity/RepayCell.h"
 #include "view/dialog/activity/RepayItemCell.h"
+#include "model/HVRFBFriendInfo.h"
+#include "view/dialog/activity/DailyCell.h"
+#include "view/dialog/activity/DailyFriendCell.h"
+#include "view/dialog/activity/DailyRwdPop.h"
+#include "view/dialog/activity/HVRDailyRwdDlg.h"
 
 namespace {
 
@@ -226,6 +231,20 @@ void activityDialogRows(HVRDialogRows& rows) {
                        ""});
     entries.push_back({"GCMRewardCell", GCMRewardCell::kLayout, "", Kind::Node,
                        [] { return GCMRewardCell::create("gold", "ui_gold.png", "5"); }, ""});
+    // The seven-day sign-in with friends (nothing opens it but this row), its day, the day's
+    // reward and a friend of its panel.
+    entries.push_back({"HVRDailyRwdDlg", HVRDailyRwdDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRDailyRwdDlg::create(); }, ""});
+    entries.push_back({"DailyCell", DailyCell::kLayout, "", Kind::Node, [] { return DailyCell::create(1, nullptr); }, ""});
+    entries.push_back({"DailyRwdPop", DailyRwdPop::kLayout, "", Kind::Dialog, [] { return DailyRwdPop::create(1); }, ""});
+    entries.push_back({"DailyFriendCell", DailyFriendCell::kLayout, "", Kind::Node,
+                       [] {
+                           HVRFBFriendInfo* sample = HVRFBFriendInfo::create();
+                           sample->id = "1001";
+                           sample->name = "Ann";
+                           return DailyFriendCell::create(sample, nullptr);
+                       },
+                       ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
