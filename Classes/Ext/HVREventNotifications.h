@@ -17,4 +17,7 @@ constexpr char kActivityCellOpenOrClose[] = "activity_cell_open_or_close";  ///<
 constexpr char kActivityCellRefresh[] = "activity_cell_refresh";  ///< the score event's name arrived
 // The online-time boxes: a box's reward was touched, every box hides its reward bubble.
 constexpr char kHideRwdDesNode[] = "msg.hide.rwddes.node";
+// The april-fool exchange: its data arrived; an exchange ended (text "1": with new event data).
+constexpr char kAprilFoolGenerateData[] = "APRILFOOL_GENERATEDATA";
+constexpr char kAprilFoolRefreshData[] = "APRILFOOL_REFRESHDATA";
 }  // namespace notice
