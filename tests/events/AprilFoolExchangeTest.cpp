@@ -282,8 +282,17 @@ TEST_F(AprilFoolExchangeTest, APassedRefreshAsksAgainWhileOpenAndStopsWhenClosed
 }
 
 TEST_F(AprilFoolExchangeTest, ChristmasPopUpShowsTheFirstRewardsPictures) {
-    for (const char* picture : {"item001.png", "ui_gold.png", "icon_kuang.png"})
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("Common_506.png", Rect(0, 0, 4, 4)), picture);
+    // Frames of the pictures for this case only: later cases measure the shipped ones.
+    struct Frames {
+        const std::vector<std::string> names{"item001.png", "ui_gold.png", "icon_kuang.png"};
+        Frames() {
+            for (const std::string& name : names)
+                SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("Common_506.png", Rect(0, 0, 4, 4)), name);
+        }
+        ~Frames() {
+            for (const std::string& name : names) SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
+        }
+    } frames;
     HVRActivityEventObj* christmas = HVRActivityEventObj::create();
     christmas->type = 8;
     christmas->setReward(list(json::array({{{"type", "7"}, {"value", {{"id", "200001"}, {"num", "9"}}}},
