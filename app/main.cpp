@@ -556,6 +556,8 @@ void runScoreEvent(DevServer& server, float interval, bool verbose);
 // The port's sign-in calendar against scripted replies, before and after today's claim, then the
 // cargo pop-up's claim (SignInRun.cpp).
 void runSignIn(DevServer& server, float interval, bool verbose);
+// The april-fool exchange against scripted replies: its rows and tokens before and after one level (AprilFoolRun.cpp).
+void runAprilFool(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -791,6 +793,7 @@ std::vector<Area> cityAreas() {
          {{"rows, score event and banners", [](DemoContext& c) { runActivityCentre(c.server, c.interval, g_verbose); }}}},
         {"lottery", {{"wheel's chest, a card turned and the login lottery", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
         {"sign-in", {{"daily calendar and cargo claimed", [](DemoContext& c) { runSignIn(c.server, c.interval, g_verbose); }}}},
+        {"april fool", {{"exchange rows and one level", [](DemoContext& c) { runAprilFool(c.server, c.interval, g_verbose); }}}},
     };
 }
 

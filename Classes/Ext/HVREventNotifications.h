@@ -22,4 +22,7 @@ constexpr char kHideRwdDesNode[] = "msg.hide.rwddes.node";
 constexpr char kExcitingEventsChooseIndex[] = "exciting_events_choose_index";
 constexpr char kRepayViewShowDes[] = "msg.repay.view.show.des";
 constexpr char kRepayViewCloseDes[] = "msg.repay.view.close.des";
+// The april-fool exchange: its data arrived; an exchange ended (text "1": with new event data).
+constexpr char kAprilFoolGenerateData[] = "APRILFOOL_GENERATEDATA";
+constexpr char kAprilFoolRefreshData[] = "APRILFOOL_REFRESHDATA";
 }  // namespace notice

@@ -398,7 +398,10 @@ void AprilFoolRewardCommand::onSuccess(Dictionary* params) {
     HVRAprilFoolActController::getInstance()->exchangeRewardBack(params);
 }
 
-NetResult* AprilFoolRewardCommand::onError(Dictionary* params) { return eventError(params); }
+NetResult* AprilFoolRewardCommand::onError(Dictionary* params) {
+    eventError(params);
+    return NetResult::createWithFail(params);
+}
 
 void ChristmasActTimeCommand::onSuccess(Dictionary* params) { ChristmasActController::getInstance()->endGetActTime(params); }
 

@@ -7,33 +7,63 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
-// The april-fool event. So far its switch and the reset of its data; the event comes with the
-// events.
+// One level of the april-fool exchange, read from one entry of "rewards".
+class AprilFoolInfo : public engine::Ref {
+public:
+    // Null for an entry that is no dictionary.
+    static AprilFoolInfo* create(const engine::Dictionary* entry);
+    ~AprilFoolInfo() override = default;
+    AprilFoolInfo& operator=(const AprilFoolInfo& other);
+
+    int level = 0;                             ///< "level"
+    int needNum = 0;                           ///< "needNum": tokens needed, never below 0
+    std::string rewardId;                      ///< "rewardId"
+    HVRSafeObject<engine::Dictionary> reward;  ///< the first entry of "reward"; null for none
+
+private:
+    AprilFoolInfo() = default;
+};
+
+// The april-fool exchange: tokens (item 209174) traded for rewards level after level, the offer
+// refreshing at a server time. The login loader purges it and sets the open flag.
 class HVRAprilFoolActController : public engine::Ref {
 public:
-    // Destroys the singleton; the next getInstance() starts empty.
     HVR_SINGLETON(HVRAprilFoolActController, getInstance, purgeData)
+    static HVRAprilFoolActController* shared() { return getInstance(); }
 
-    // Forgets the event: no activity, refresh time 0, level -1, no rewards.
+    static constexpr int kTokenItem = 209174;
+
+    // Forgets the event: closed, refresh time 0, level -1, no levels.
     void purge();
 
     virtual int getIsAprilFoolActOpen() const { return m_open; }
     virtual void setIsAprilFoolActOpen(int open) { m_open = open; }
+    virtual int getRefreshTime() const { return refreshTime; }
+    virtual void setRefreshTime(int time) { refreshTime = time; }
+    virtual int getLevel() const { return level; }
 
-    std::string activityId;                   ///< the running activity; empty for none
-    double refreshTime = 0;                   ///< next refresh
-    int level = -1;                           ///< the player's level in the event
-    std::map<int, std::string> rewards;       ///< rewards by level
+    // "activity.exchange.info" {"type": 5}.
+    void startExchangeData();
+    // "activity.exchange.reward" {"type": 5, "level": level + 1}; a refusal or no answer posts
+    // "APRILFOOL_REFRESHDATA" "0".
+    void exchangeReward();
 
-    // The replies of "activity.exchange.info" and "activity.exchange.reward"; each keeps the params.
+    // The reply of the event data: nothing without "activity".
     void parseData(engine::Dictionary* params);
+    // The reply of an exchange: level, rewards given, tokens held, and the new event data.
     void exchangeRewardBack(engine::Dictionary* params);
-    engine::Dictionary* getExchangeData() const { return m_data.get(); }
-    engine::Dictionary* getRewardResult() const { return m_rewardResult.get(); }
+
+    // The level of that number; null when not held.
+    AprilFoolInfo* infoOf(int levelNumber) const;
+
+    int refreshTime = 0;  ///< world clock of the next refresh
+    int level = -1;       ///< the last level exchanged; -1 until known
+    std::map<int, HVRSafeObject<AprilFoolInfo>> rewardMap;  ///< exchange levels by level
 
 private:
     HVRAprilFoolActController() = default;
+    // Refresh time and levels of an "activity" section.
+    void takeActivity(const engine::Dictionary* activity);
+
     int m_open = 0;  ///< "activityOn"
-    HVRSafeObject<engine::Dictionary> m_data;
-    HVRSafeObject<engine::Dictionary> m_rewardResult;
 };

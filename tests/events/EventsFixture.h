@@ -72,6 +72,8 @@ inline const char* const kEventDatabase =
 class EventsFixture : public CityRoadFixture {
 protected:
     EventsFixture() : CityRoadFixture(kEventTexts, kEventDatabase) {}
+    // The same game database with a text table of the suite's own.
+    explicit EventsFixture(const char* texts) : CityRoadFixture(texts, kEventDatabase) {}
 
     void SetUp() override {
         CityRoadFixture::SetUp();

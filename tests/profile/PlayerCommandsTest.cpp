@@ -251,10 +251,11 @@ TEST_F(PlayerCommandsTest, WinterEventRepliesReachTheControllerAndThePagesThatWa
     run(new AprilFoolRewardCommand(2));
     EXPECT_EQ(lastSent("activity.exchange.reward"), (json{{"type", 5}, {"level", 2}}));
     EXPECT_EQ(christmas->sockLevel, 0) << "the error reached no controller";
-    EXPECT_EQ(HVRAprilFoolActController::getInstance()->getRewardResult(), nullptr);
+    EXPECT_EQ(HVRAprilFoolActController::getInstance()->getLevel(), -1) << "the error reached no controller";
     EXPECT_EQ(hintTexts(), std::vector<std::string>{"Try again"});
+    server.setReply("activity.exchange.info", {{"activity", {{"level", "3"}, {"rewards", json::array()}}}});
     run(new AprilFoolActCommand());
-    EXPECT_NE(HVRAprilFoolActController::getInstance()->getExchangeData(), nullptr);
+    EXPECT_EQ(HVRAprilFoolActController::getInstance()->getLevel(), 3);
 }
 
 }  // namespace

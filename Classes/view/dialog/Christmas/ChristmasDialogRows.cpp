@@ -3,6 +3,7 @@
 #include "view/dialog/Christmas/ChristmasAndNewYearView.h"
 #include "view/dialog/Christmas/ChristmasDailyRwdView.h"
 #include "view/dialog/Christmas/ChristmasQiandaoCell.h"
+#include "view/dialog/Christmas/HVRSnowBallActDlg.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ using hvr_dialog_rows::standIn;
 void christmasDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
     entries.push_back(standIn("ChristmasAndNewYearView", "the Christmas event"));
-    entries.push_back(standIn("HVRSnowBallActDlg", "the snowball game"));
+    entries.push_back({"HVRSnowBallActDlg", HVRSnowBallActDlg::kLayout, "", Kind::Node,
+                       [] { return HVRSnowBallActDlg::create(); }, ""});
     entries.push_back({"ChristmasDailyRwdView", ChristmasDailyRwdView::kLayout, "", Kind::Dialog,
                        [] { return ChristmasDailyRwdView::create(); }, ""});
     entries.push_back({"ChristmasQiandaoCell", ChristmasQiandaoCell::kLayout, "", Kind::Node,

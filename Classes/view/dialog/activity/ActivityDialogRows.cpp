@@ -24,6 +24,8 @@
 #include "view/dialog/activity/GCMRewardCell.h"
 #include "view/dialog/activity/HVRActivityBeginDlg.h"
 #include "view/dialog/activity/HVRAprilFoolActDlg.h"
+#include "view/dialog/activity/AprilFoolActCell.h"
+#include "view/dialog/activity/HVRActivityChristmasDlg.h"
 #include "view/dialog/activity/HVRExcitingEventsIcon.h"
 #include "view/dialog/activity/HVRExcitingEventsView.h"
 #include "view/dialog/activity/HVRGCMRewardDlg.h"
@@ -127,7 +129,10 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back({"HVROpenTileDlg", HVROpenTileDlg::kLayout, "", Kind::Dialog,
                        [] { return HVROpenTileDlg::create(3); }, ""});
     entries.push_back(standIn("BaoZangView", "the social networks"));
-    entries.push_back(standIn("HVRAprilFoolActDlg", "the events"));
+    entries.push_back({"HVRAprilFoolActDlg", HVRAprilFoolActDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRAprilFoolActDlg::create(); }, ""});
+    entries.push_back({"AprilFoolActCell", AprilFoolActCell::kLayout, "", Kind::Node,
+                       [] { return AprilFoolActCell::create(1); }, ""});
     // The main screen's small dialogs: the monster warning opens as a pop-up; the login lottery
     // places itself in the running scene, so the row takes it out again to be placed like a view.
     entries.push_back({"HVRMonsterAttackUpDlg", HVRMonsterAttackUpDlg::kLayout, "", Kind::Dialog,
@@ -200,7 +205,8 @@ void activityDialogRows(HVRDialogRows& rows) {
                            return HVRMonthCardDlg::create();
                        },
                        ""});
-    entries.push_back(standIn("HVRActivityChristmasDlg", "the Christmas events"));
+    entries.push_back({"HVRActivityChristmasDlg", HVRActivityChristmasDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRActivityChristmasDlg::create(sampleEvent("57008", 8)); }, ""});
     // The port's sign-in calendar and its day.
     entries.push_back({"DailyRwdView", DailyRwdView::kLayout, "", Kind::Dialog, [] { return DailyRwdView::create(); }, ""});
     entries.push_back({"DailyRwdCell", DailyRwdCell::kLayout, "", Kind::Node, [] { return DailyRwdCell::create(1, false); }, ""});
