@@ -203,6 +203,8 @@ void activityDialogRows(HVRDialogRows& rows) {
                        ""});
     entries.push_back({"GCMRewardCell", GCMRewardCell::kLayout, "", Kind::Node,
                        [] { return GCMRewardCell::create("gold", "ui_gold.png", "5"); }, ""});
+    // The friends' list the lord profile opens.
+    entries.push_back(standIn("HVRGoldMineFriendListDlg", "the friends' gold mine"));
 
     using R = HVRDictReader;
     rows.makers.insert({
