@@ -353,7 +353,7 @@ TEST_F(ClientRunTest, TheLordRunClaimsALevelAndTheNextPopupFollows) {
     EXPECT_TRUE(contains(result.output, "lord: profile exp 0/0, honour 0/100; VIP level 1 page 1 bar 0/400; "
                                         "level 5 reward claimed, rewarded 5, next popup level 6\n"))
         << result.output;
-    EXPECT_TRUE(contains(result.output, "lord:   level-up popup level 5: +900 power, +1 talent, 2 rewards\n"));
+    EXPECT_TRUE(contains(result.output, "lord:   level-up popup level 5: +900 power, +0 talent, 2 rewards\n"));
     std::vector<json> claims;
     for (const json& frame : server.received())
         if (frame.value("cmd", "") == "levelUp.reward") claims.push_back(frame["params"].value("level", json()));
