@@ -547,6 +547,7 @@ void runRename(DevServer& server, float interval);
 // The rankings menu, the power, alliance and equipment rankings against scripted replies and the
 // honour ranks (RankRun.cpp).
 void runRankings(DevServer& server, float interval, bool verbose);
+void runLord(DevServer& server, float interval, bool verbose);
 // The wheel spun to a chest, one card of the board turned and its next price, the login lottery (LotteryRun.cpp).
 void runLottery(DevServer& server, float interval, bool verbose);
 // A world boss report filled by a scripted "mail.read" and its reward collected (FindingsRun.cpp).
@@ -794,6 +795,7 @@ std::vector<Area> cityAreas() {
         {"lottery", {{"wheel's chest, a card turned and the login lottery", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
         {"sign-in", {{"daily calendar and cargo claimed", [](DemoContext& c) { runSignIn(c.server, c.interval, g_verbose); }}}},
         {"april fool", {{"exchange rows and one level", [](DemoContext& c) { runAprilFool(c.server, c.interval, g_verbose); }}}},
+        {"lord", {{"profile, VIP screen and a level-up reward", [](DemoContext& c) { runLord(c.server, c.interval, g_verbose); }}}},
     };
 }
 

@@ -343,4 +343,21 @@ TEST_F(ClientRunTest, TheWorkshopWaitsForEachReplyWhileTheForgeIsBusy) {
     EXPECT_EQ(methods, (std::vector<json>{1, 7}));
 }
 
+// The lord's line: the profile's experience and honour as shown, the VIP screen's level, page and
+// bar, and the level-up popup claiming level 5 ("levelUp.reward" {"level": 5}); the reply counts it
+// and level 6's popup follows.
+TEST_F(ClientRunTest, TheLordRunClaimsALevelAndTheNextPopupFollows) {
+    server.setLoginData(defaultLoginData());
+    const ClientExit result = runOnce({"--verbose"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(contains(result.output, "lord: profile exp 0/0, honour 0/100; VIP level 1 page 1 bar 0/400; "
+                                        "level 5 reward claimed, rewarded 5, next popup level 6\n"))
+        << result.output;
+    EXPECT_TRUE(contains(result.output, "lord:   level-up popup level 5: +900 power, +0 talent, 2 rewards\n"));
+    std::vector<json> claims;
+    for (const json& frame : server.received())
+        if (frame.value("cmd", "") == "levelUp.reward") claims.push_back(frame["params"].value("level", json()));
+    EXPECT_EQ(claims, (std::vector<json>{5}));
+}
+
 }  // namespace

@@ -251,6 +251,8 @@ void activityDialogRows(HVRDialogRows& rows) {
                            return DailyFriendCell::create(sample, nullptr);
                        },
                        ""});
+    // The friends' list the lord profile opens.
+    entries.push_back(standIn("HVRGoldMineFriendListDlg", "the friends' gold mine"));
 
     using R = HVRDictReader;
     rows.makers.insert({

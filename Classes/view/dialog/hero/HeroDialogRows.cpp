@@ -6,6 +6,7 @@
 
 namespace {
 
+using hvr_dialog_rows::omitted;
 using hvr_dialog_rows::standIn;
 using Kind = HVRDialogEntry::Kind;
 
@@ -20,5 +21,8 @@ void heroDialogRows(HVRDialogRows& rows) {
     // The altar heroes' screen.
     entries.push_back({"HeroView", HeroView::kLayout, "", Kind::Dialog, [] { return HeroView::create(0); }, ""});
     // The main screen's dialogs of later features.
-    entries.push_back(standIn("HVRGeneralInfoDlg", "the generals"));
+    // The lord profile the main screen's face opens, and its stamina tip.
+    entries.push_back({"HVRGeneralInfoDlg", HVRGeneralInfoDlg::kLayout, "FadeIn", Kind::Dialog,
+                       [] { return HVRGeneralInfoDlg::create(); }, ""});
+    entries.push_back(omitted("ClickTipView", "built in code: the stamina tip inside HVRGeneralInfoDlg"));
 }

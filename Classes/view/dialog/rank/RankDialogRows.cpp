@@ -10,6 +10,7 @@
 #include "view/dialog/rank/HVREquipmentRankCell.h"
 #include "view/dialog/rank/HVREquipmentRankDlg.h"
 #include "view/dialog/rank/HVRHonorDig.h"
+#include "view/dialog/rank/HVRHonorUpDlg.h"
 #include "view/dialog/rank/HVRPlayerRankDlg.h"
 #include "view/dialog/rank/HonorListCell.h"
 
@@ -67,4 +68,7 @@ void rankDialogRows(HVRDialogRows& rows) {
     // The honour ranks the profiles open, and one rank row.
     entries.push_back({"HVRHonorDig", HVRHonorDig::kLayout, "", Kind::Dialog, [] { return HVRHonorDig::create(1); }, ""});
     entries.push_back({"HonorListCell", HonorListCell::kLayout, "", Kind::Node, [] { return HonorListCell::create(0); }, ""});
+    // The honour promotion pop-up: no screen opens it, its row does.
+    entries.push_back({"HVRHonorUpDlg", HVRHonorUpDlg::kLayout, "show_ani", Kind::Dialog,
+                       [] { return HVRHonorUpDlg::create(); }, ""});
 }

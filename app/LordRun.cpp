@@ -1,0 +1,108 @@
+// The main job's lord screens: the lord profile (experience and honour as shown), the VIP screen
+// (level, page and bar), and a level-up reward claimed from its popup against the scripted
+// "levelUp.reward", with the next level's popup that follows 1.5 s later. One line; the details
+// with --verbose.
+
+#include <cstdio>
+#include <string>
+
+#include "DevServer.h"
+#include "Engine.h"
+#include "RunSteps.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRLabelBMFont.h"
+#include "controller/HVRDialogController.h"
+#include "controller/HVRNetController.h"
+#include "model/HVRGlobalData.h"
+#include "view/dialog/hero/HVRGeneralInfoDlg.h"
+#include "view/dialog/vip/HVRUserUpgradeDlg.h"
+#include "view/dialog/vip/VipDetailView.h"
+
+using namespace engine;
+
+namespace {
+
+bool idle() {
+    HVRNetController* net = HVRNetController::shared();
+    return net->getSentQueue().empty() && net->getRequestQueue().empty();
+}
+
+std::string textOf(HVRLabel* label) { return label ? label->getString() : std::string("-"); }
+
+void closeAll(float interval) {
+    HVRDialogController::getInstance()->removeAllDialog();
+    Director::getInstance()->mainLoop(interval);
+}
+
+std::string profile(float interval, bool verbose) {
+    HVRSafeObject<HVRGeneralInfoDlg> dialog(HVRGeneralInfoDlg::create());
+    if (!dialog || HVRDialogController::getInstance()->addDialogInView(dialog.get(), true) < 0)
+        return "profile not opened";
+    Director::getInstance()->mainLoop(interval);
+    if (verbose)
+        std::printf("lord:   profile stamina %s, free skill points %s\n", textOf(dialog->getStaminaText()).c_str(),
+                    textOf(dialog->getPointText()).c_str());
+    const std::string line = "profile exp " + textOf(dialog->getExpText()) + ", honour " +
+                             textOf(dialog->getHonorText());
+    closeAll(interval);
+    return line;
+}
+
+std::string vipScreen(float interval, bool verbose) {
+    HVRSafeObject<VipDetailView> view(VipDetailView::create());
+    if (!view || HVRDialogController::getInstance()->addDialogInView(view.get(), true) < 0)
+        return "VIP screen not opened";
+    Director::getInstance()->mainLoop(interval);
+    const std::string level = view->getLevelText() ? view->getLevelText()->getString() : "-";
+    if (verbose)
+        std::printf("lord:   VIP points %d, time left %s, page marker at %.0f\n",
+                    HVRGlobalData::shared()->playerInfo.vipPoints, textOf(view->getLeftTime()).c_str(),
+                    view->getPageFlag() ? view->getPageFlag()->getPositionX() : 0.0f);
+    char bar[32];
+    std::snprintf(bar, sizeof bar, "%.0f", view->getBarWidth());
+    const std::string line = "VIP level " + level + " page " + std::to_string(view->getPage()) + " bar " + bar + "/400";
+    closeAll(interval);
+    return line;
+}
+
+// Offers the level after 4 at the player's level, claims it and waits for the next popup.
+std::string levelUp(float interval, bool verbose) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    const int rewardedBefore = data->levelUpReward;
+    data->levelUpReward = 4;
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    HVRSafeObject<HVRUserUpgradeDlg> popup(HVRUserUpgradeDlg::create());
+    if (!popup || dialogs->addDialog(popup.get(), false, true) < 0) {
+        data->levelUpReward = rewardedBefore;
+        return "level-up popup not opened";
+    }
+    const int offered = popup->getOfferedLevel();
+    const std::string gains = textOf(popup->getPowerGain()) + " power, " + textOf(popup->getTalentGain()) + " talent";
+    const size_t rewards = popup->getRewardIds().size();
+    popup->onRewardBtnClick();
+    // The server may be another process's: the reply is in once nothing waits any more.
+    int frames = 0;
+    const bool answered = stepUntil(interval, [&] { return frames++ >= 3 && idle(); });
+    const int claimed = data->levelUpReward;
+    // The next rewarded level's popup comes 1.5 s after the reply.
+    HVRUserUpgradeDlg* next = nullptr;
+    for (int i = 0; i < 200 && !next; ++i) {
+        Director::getInstance()->mainLoop(interval);
+        next = dynamic_cast<HVRUserUpgradeDlg*>(dialogs->getCurrentDialog());
+    }
+    const std::string following = next ? ", next popup level " + std::to_string(next->getOfferedLevel()) : "";
+    if (verbose)
+        std::printf("lord:   level-up popup level %d: %s, %zu rewards\n", offered, gains.c_str(), rewards);
+    closeAll(interval);
+    data->levelUpReward = rewardedBefore;
+    return "level " + std::to_string(offered) + " reward claimed" + (answered ? "" : " (not answered)") +
+           ", rewarded " + std::to_string(claimed) + following;
+}
+
+}  // namespace
+
+void runLord(DevServer&, float interval, bool verbose) {
+    const std::string line =
+        profile(interval, verbose) + "; " + vipScreen(interval, verbose) + "; " + levelUp(interval, verbose);
+    std::printf("lord: %s\n", line.c_str());
+}
