@@ -554,6 +554,9 @@ void runFindings(DevServer& server, float interval, bool verbose);
 void runScoreEvent(DevServer& server, float interval, bool verbose);
 // The port's sign-in calendar against scripted replies, before and after today's claim (SignInRun.cpp).
 void runSignIn(DevServer& server, float interval, bool verbose);
+// The events hub opened by the main screen's icon: its tabs, the month card and first-purchase
+// buttons, the first-purchase reward claimed and its ticked rows (EventsHubRun.cpp).
+void runEventsHub(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -791,6 +794,7 @@ std::vector<Area> cityAreas() {
          {{"rows, score event and banners", [](DemoContext& c) { runActivityCentre(c.server, c.interval, g_verbose); }}}},
         {"lottery", {{"wheel's chest, a card turned and the login lottery", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
         {"sign-in", {{"daily calendar claimed", [](DemoContext& c) { runSignIn(c.server, c.interval, g_verbose); }}}},
+        {"events hub", {{"tabs, month card and a first purchase claimed", [](DemoContext& c) { runEventsHub(c.server, c.interval, g_verbose); }}}},
     };
 }
 
