@@ -14,6 +14,7 @@
 #include "Engine.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRSafeObject.h"
 #include "RunSteps.h"
 #include "controller/HVRDialogController.h"
 #include "controller/RepayController.h"
@@ -33,18 +34,13 @@ using json = nlohmann::json;
 
 namespace {
 
-Ref* valueOf(const json& value) {
-    if (value.is_object()) {
-        Dictionary* dict = Dictionary::create();
-        for (auto it = value.begin(); it != value.end(); ++it) dict->setObject(valueOf(it.value()), it.key());
-        return dict;
-    }
-    if (value.is_array()) {
-        Array* list = Array::create();
-        for (const json& entry : value) list->addObject(valueOf(entry));
-        return list;
-    }
-    return String::create(value.is_string() ? value.get<std::string>() : value.dump());
+// A JSON object as the engine dictionary the wire gives, held.
+HVRSafeObject<Dictionary> dictionaryOf(const json& object) {
+    const std::string text = object.dump();
+    Dictionary* read = readJsonObject(text.c_str(), text.size(), 16);
+    HVRSafeObject<Dictionary> held(read);
+    if (read) read->release();
+    return held;
 }
 
 std::string serverMsIn(int seconds) {
@@ -86,12 +82,12 @@ void runEventsHub(DevServer& server, float interval, bool verbose) {
         {"firstPayReward", json::array({{{"type", "7"}, {"value", {{"id", "200003"}, {"num", "3"}}}}, {{"type", "0"}, {"num", "5000"}}})},
         {"act7DayTaskInfo", "7301,0"},
     };
-    auto* loginData = static_cast<Dictionary*>(valueOf(login));
-    HVRCommonUtils::initMonthLyCards(loginData);
-    data->firstPay.parse(loginData);
-    HVRCommonUtils::initAct7DayTaskInfo(loginData, false);
-    RepayController::getInstance()->initRepayInfo(static_cast<Dictionary*>(
-            valueOf({{"startTime", serverMsIn(-600)}, {"endTime", serverMsIn(86400)}, {"payPoint", "300"}})));
+    HVRSafeObject<Dictionary> loginData = dictionaryOf(login);
+    HVRCommonUtils::initMonthLyCards(loginData.get());
+    data->firstPay.parse(loginData.get());
+    HVRCommonUtils::initAct7DayTaskInfo(loginData.get(), false);
+    RepayController::getInstance()->initRepayInfo(
+            dictionaryOf({{"startTime", serverMsIn(-600)}, {"endTime", serverMsIn(86400)}, {"payPoint", "300"}}).get());
     const int paid = data->playerInfo.payTotal;
     data->playerInfo.payTotal = 500;
     server.setReply("first.pay.reward", {{"reward", json::array({{{"type", "5"}, {"total", "1300"}}})}});

@@ -34,6 +34,7 @@ TEST_F(EventsHubTest, TheStripListsWhatRunsInItsOrder) {
          {"Month card", "Limited tasks"}},
         {"next day switched off", false, false, false, 5000, {}, {"Month card"}},
         {"next day already taken", false, false, true, 1, {}, {"Month card"}},
+        {"next day of a time below zero", false, false, true, -5, {}, {"Month card"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
