@@ -559,6 +559,9 @@ void runScoreEvent(DevServer& server, float interval, bool verbose);
 void runSignIn(DevServer& server, float interval, bool verbose);
 // The april-fool exchange against scripted replies: its rows and tokens before and after one level (AprilFoolRun.cpp).
 void runAprilFool(DevServer& server, float interval, bool verbose);
+// The events hub opened by the main screen's icon: its tabs, the month card and first-purchase
+// buttons, the first-purchase reward claimed and its ticked rows (EventsHubRun.cpp).
+void runEventsHub(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -796,6 +799,7 @@ std::vector<Area> cityAreas() {
         {"sign-in", {{"daily calendar and cargo claimed", [](DemoContext& c) { runSignIn(c.server, c.interval, g_verbose); }}}},
         {"april fool", {{"exchange rows and one level", [](DemoContext& c) { runAprilFool(c.server, c.interval, g_verbose); }}}},
         {"lord", {{"profile, VIP screen and a level-up reward", [](DemoContext& c) { runLord(c.server, c.interval, g_verbose); }}}},
+        {"events hub", {{"tabs, month card and a first purchase claimed", [](DemoContext& c) { runEventsHub(c.server, c.interval, g_verbose); }}}},
     };
 }
 

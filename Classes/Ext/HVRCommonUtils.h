@@ -418,6 +418,12 @@ namespace HVRCommonUtils {
     // The events hub's advert of an id: true until it was clicked; the click stores the day.
     bool getExcitingEventsClickCount(const std::string& id);
     void setExcitingEventsClickCount(const std::string& id);
+    // The daily step: a click stored on another day than today is emptied (flushed), so the
+    // advert counts as not clicked again.
+    void clearStaleExcitingEventsClickCount(const std::string& id);
+    // The first-purchase tab's red point: rewards listed, and the tab not clicked or the reward
+    // paid for and not taken.
+    bool firstPayRedPoint();
     // Line-ups: every line-up is open and holds no general; the open slots at the player's level;
     // the next level that opens more (-1 for none).
     inline bool isFormationOpen(int) { return true; }

@@ -4,6 +4,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "model/HVRFirstPayInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRMonthCardInfo.h"
 #include "model/HVRPushSettingInfo.h"
@@ -72,6 +73,22 @@ void HVRCommonUtils::setExcitingEventsClickCount(const std::string& id) {
     store->setStringForKey(excitingEventsKey(id), timeStampToYMD(HVRGlobalData::shared()->getTimeStamp()));
     store->flush();
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kExcitingEventsAdCellRefresh);
+}
+
+bool HVRCommonUtils::firstPayRedPoint() {
+    const HVRGlobalData* data = HVRGlobalData::shared();
+    if (!data->firstPay.getReward()) return false;
+    return getExcitingEventsClickCount("8_exciting_firstpay_0.png") ||
+           (data->firstPay.getrewardStatus() == 0 && data->playerInfo.payTotal > 0);
+}
+
+void HVRCommonUtils::clearStaleExcitingEventsClickCount(const std::string& id) {
+    UserDefault* store = UserDefault::getInstance();
+    const std::string key = excitingEventsKey(id);
+    const std::string stored = store->getStringForKey(key);
+    if (stored.empty() || stored == timeStampToYMD(HVRGlobalData::shared()->getTimeStamp())) return;
+    store->setStringForKey(key, "");
+    store->flush();
 }
 
 // --- line-ups and features ---

@@ -95,6 +95,11 @@ void FirstPayRewardCommand::onSuccess(Dictionary* params) {
     centre->postNotification(notice::kExcitingEventsAdCellRefresh);
 }
 
+NetResult* FirstPayRewardCommand::onError(Dictionary* params) {
+    showErrorText(params);
+    return NetResult::createWithFail(params);
+}
+
 MonthCardRewardCommand::MonthCardRewardCommand(const std::string& itemId) : CommandBase("mCard.reward") {
     putParam("itemId", String::create(itemId));
 }

@@ -70,13 +70,16 @@ protected:
 
 // "first.pay.reward": the first purchase's reward. An error shows its text. A success whose
 // "reward" is a list applies it, marks the reward taken and posts "first_pay_fly_reward"; every
-// success then posts "first_pay_btn_refresh" and "exciting_events_ad_cell_refresh". No callback.
+// success then posts "first_pay_btn_refresh" and "exciting_events_ad_cell_refresh". An error or no
+// answer calls the fail callback.
 class FirstPayRewardCommand : public CommandBase {
 public:
     FirstPayRewardCommand() : CommandBase("first.pay.reward") {}
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
+    // The error's text, and the fail callback (the claim button waits for it).
+    NetResult* onError(engine::Dictionary* params) override;
 };
 
 // "mCard.reward": today's reward of a month card. The reward is granted and shown in a hint card;

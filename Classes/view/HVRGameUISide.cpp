@@ -201,10 +201,7 @@ bool HVRGameUI::isExcitingEventsRedPoint() {
     if (RepayController::getInstance()->isBegin() &&
         HVRCommonUtils::getExcitingEventsClickCount("8_exciting_repay_0.png"))
         return true;
-    const HVRGlobalData* data = HVRGlobalData::shared();
-    if (!data->firstPay.getReward()) return false;
-    return HVRCommonUtils::getExcitingEventsClickCount("8_exciting_firstpay_0.png") ||
-           (data->firstPay.getrewardStatus() == 0 && data->playerInfo.payTotal > 0);
+    return HVRCommonUtils::firstPayRedPoint();
 }
 
 void HVRGameUI::resetRepayActivity(bool show) {

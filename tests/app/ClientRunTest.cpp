@@ -218,7 +218,9 @@ TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
           "daily activity: \"daily.quest.ls\" answered, 45 points of 60, boxes 20 claimable, 40 out of reach, 60 out of reach",
           "throne ring in phase ", "throne war information: holder Aldric of Northern Watch, phase ",
           "40 bulletin lines (more to come), first: (NRW)Aldric took the empty Throne",
-          "mail readers: system mail mr-1 filled by \"mail.read\": 1 link(s) https://halvaren.example/news"})
+          "mail readers: system mail mr-1 filled by \"mail.read\": 1 link(s) https://halvaren.example/news",
+          "events hub: opened by the icon; tabs Month card, First purchase, Play time, Pay back; month card \"Claim\", "
+          "18 days left; first purchase \"Claim\", claimed: \"Claimed\" disabled, 2 of 2 rows ticked"})
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
     EXPECT_GT(lineCount(result.output), 500u);
     for (const char* missing : {"unknown building type", "no record for building"})

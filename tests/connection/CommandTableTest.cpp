@@ -628,7 +628,7 @@ const CommandRow kRows[] = {
      NetResult::kSuccess, nullptr},
     {"activity.accept.reward", []() -> CommandBase* { return new GCMRewardCommand("a1"); }, OnError::kSuccess, -1,
      nullptr},
-    {"first.pay.reward", []() -> CommandBase* { return new FirstPayRewardCommand(); }, OnError::kErrorRoad, -1,
+    {"first.pay.reward", []() -> CommandBase* { return new FirstPayRewardCommand(); }, OnError::kErrorRoad, 4,
      nullptr},
     {"exchange.info", []() -> CommandBase* { return new GoldExchangeInfoCommand(); }, OnError::kErrorRoad, -1,
      nullptr},

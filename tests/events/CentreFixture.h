@@ -71,6 +71,8 @@ inline const char* const kCentreDatabase =
 class CentreFixture : public CityRoadFixture {
 protected:
     CentreFixture() : CityRoadFixture(kCentreTexts, kCentreDatabase) {}
+    // A screen of the centre's kind on a text table and database of its own.
+    CentreFixture(const char* texts, const char* database) : CityRoadFixture(texts, database) {}
 
     void SetUp() override {
         CityRoadFixture::SetUp();

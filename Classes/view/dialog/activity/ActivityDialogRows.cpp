@@ -26,6 +26,11 @@
 #include "view/dialog/activity/HVRAprilFoolActDlg.h"
 #include "view/dialog/activity/AprilFoolActCell.h"
 #include "view/dialog/activity/HVRActivityChristmasDlg.h"
+#include "view/dialog/activity/ExcitingEventsFirstValue.h"
+#include "view/dialog/activity/ExcitingEventsListCell.h"
+#include "view/dialog/activity/ExcitingMonthCardCell.h"
+#include "view/dialog/activity/HVRExcitingEventsAdCell.h"
+#include "view/dialog/activity/HVRExcitingEventsAdView.h"
 #include "view/dialog/activity/HVRExcitingEventsIcon.h"
 #include "view/dialog/activity/HVRExcitingEventsView.h"
 #include "view/dialog/activity/HVRGCMRewardDlg.h"
@@ -105,7 +110,6 @@ void activityDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
     entries.push_back(omitted("ActivityRwdView", "binds no layout: its content is the node the Lua pack's "
                                                  "\"createActivityRwdView\" draws (tests/lua opens one from a fixture script)"));
-    entries.push_back(standIn("HVRExcitingEventsView", "the events"));
     // The events hub's pages: pay-back with its tiers and rewards, a play-time activity's tasks with
     // the reward pop-up, the next-day reward.
     entries.push_back({"HVRRepayDlg", HVRRepayDlg::kLayout, "", Kind::Node, [] { return HVRRepayDlg::create(); }, ""});
@@ -124,6 +128,8 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back({"NextDayReward", NextDayReward::kLayout, "", Kind::Node, [] { return NextDayReward::create(); }, ""});
     entries.push_back({"NextDayRewardCell", NextDayRewardCell::kLayout, "", Kind::Node,
                        [] { return NextDayRewardCell::create("12000001"); }, ""});
+    entries.push_back({"HVRExcitingEventsView", HVRExcitingEventsView::kLayout, "", Kind::Dialog,
+                       [] { return HVRExcitingEventsView::create(); }, ""});
     // What the activity buildings open.
     entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
     entries.push_back({"HVROpenTileDlg", HVROpenTileDlg::kLayout, "", Kind::Dialog,
@@ -157,7 +163,8 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back({"DailyActiveItemInfoView", DailyActiveItemInfoView::kLayout, "", Kind::Dialog,
                        [] { return DailyActiveItemInfoView::create(""); }, ""});
     // The main screen's side entries and buttons.
-    entries.push_back(standIn("HVRExcitingEventsIcon", "the events hub"));
+    entries.push_back({"HVRExcitingEventsIcon", HVRExcitingEventsIcon::kLayout, "", Kind::Node,
+                       [] { return HVRExcitingEventsIcon::create(); }, ""});
     // What a tile ring's button opens, with the arguments the ring gives.
     entries.push_back({"ActivityHistoryView", ActivityHistoryView::kLayout, "", Kind::Dialog,
                        [] { return ActivityHistoryView::create(2); }, ""});
@@ -253,6 +260,27 @@ void activityDialogRows(HVRDialogRows& rows) {
                        ""});
     // The friends' list the lord profile opens.
     entries.push_back(standIn("HVRGoldMineFriendListDlg", "the friends' gold mine"));
+    // The events hub's strip, tabs and pages: the month card row on the sample card, the
+    // first-purchase page and its reward row.
+    entries.push_back({"HVRExcitingEventsAdView", HVRExcitingEventsAdView::kLayout, "", Kind::Node,
+                       [] { return HVRExcitingEventsAdView::create(nullptr); }, ""});
+    entries.push_back({"HVRExcitingEventsAdCell", HVRExcitingEventsAdCell::kLayout, "", Kind::Node,
+                       [] {
+                           return HVRExcitingEventsAdCell::create(HVRExcitingEventsAdView::kMonthCardPicture, "tab",
+                                                                  nullptr, true);
+                       },
+                       ""});
+    entries.push_back(omitted("ExcitingMonthCard", "binds no layout: a table of one ExcitingMonthCardCell"));
+    entries.push_back({"ExcitingMonthCardCell", ExcitingMonthCardCell::kLayout, "", Kind::Node,
+                       [] {
+                           sampleMonthCard();
+                           return ExcitingMonthCardCell::create(1, HVRGlobalData::shared()->monthCards["9100"].get());
+                       },
+                       ""});
+    entries.push_back({"ExcitingEventsFirstValue", ExcitingEventsFirstValue::kLayout, "", Kind::Node,
+                       [] { return ExcitingEventsFirstValue::create(); }, ""});
+    entries.push_back({"ExcitingEventsListCell", ExcitingEventsListCell::kLayout, "", Kind::Node,
+                       [] { return ExcitingEventsListCell::create(0, "0;5000", nullptr, true); }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
