@@ -178,6 +178,14 @@ TEST_F(ReportFoldersTest, PullingPastTheEndAsksTheNextPageAndAnEmptyPageEndsTheW
     EXPECT_FALSE(view->isWaitingPage());
     EXPECT_EQ(view->getRows()->count(), 41u);
 
+    // A refused page ends the wait as well.
+    server.setReply("mread.batch", {{"errorCode", "E100001"}});
+    pull(view);
+    ASSERT_TRUE(waitFor("mread.batch", 3));
+    EXPECT_EQ(view->getSpinner(), nullptr);
+    EXPECT_FALSE(view->isWaitingPage());
+    EXPECT_TRUE(view->getTable()->isBounceable());
+
     // Another list's page is not the folder's.
     view->getTable()->setContentOffset(Vec2(0, -300));
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMailListAdd, Integer::create(7));

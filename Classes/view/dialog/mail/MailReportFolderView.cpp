@@ -139,7 +139,15 @@ void MailReportFolderView::sendReloadMoreMail(float) {
     const int n = held ? static_cast<int>(held->count()) : 0;
     addLoadingAni();
     m_waitingPage = true;
-    HVRMailController::getInstance()->reloadMailMore(m_kind.listType, n, kPageSize);
+    HVRMailController::getInstance()->reloadMailMore(
+            m_kind.listType, n, kPageSize, CallFuncO::create(this, &MailReportFolderView::onPageFailed, nullptr));
+}
+
+void MailReportFolderView::onPageFailed(Ref*) {
+    if (!m_waitingPage) return;
+    m_waitingPage = false;
+    removeLoadingAni();
+    if (m_table) m_table->setBounceable(true);
 }
 
 void MailReportFolderView::addLoadingAni() {

@@ -108,6 +108,8 @@ protected:
     virtual float reportHeight(engine::Ref* report) const = 0;
     // A row redrawn with the report, or a new one when `reused` is not of the folder's row class.
     virtual engine::TableViewCell* makeRow(engine::TableViewCell* reused, engine::Ref* report, ssize_t index) = 0;
+    // The page's request failed or timed out: the wait ends.
+    void onPageFailed(engine::Ref*);
     // The load-more label of a shown row, or null.
     HVRLabel* loadMoreLabelAt(ssize_t index) const;
 
