@@ -238,6 +238,20 @@ TEST_F(ReportFoldersTest, TheWholeFolderIsSavedUnsavedAndReadOnLeaving) {
     EXPECT_EQ(sent("chatMail.save"), 2u);
 }
 
+TEST_F(ReportFoldersTest, TheFolderButtonsDoNothingWhileAViewSlides) {
+    MailMonsterListView* view = show(MailMonsterListView::create(monsterFolder(monsters(2), 2)));
+    ASSERT_NE(view, nullptr);
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    dialogs->addDialogInViewWithAnim(MailResourceHelpView::create(helpFolder(json::array())), true);
+    ASSERT_TRUE(dialogs->isBusy());
+    view->onAddSaveClick();
+    view->onDeleteClick();
+    EXPECT_EQ(view->getMail()->save, 0);
+    EXPECT_NE(mail("f18"), nullptr);
+    pumpFrames(5);
+    EXPECT_EQ(sent("chatMail.save") + sent("chatMail.delete"), 0u);
+}
+
 TEST_F(ReportFoldersTest, DeletingTheFolderStopsWhenSavedAndOtherwiseDropsItWithItsCounters) {
     MailMonsterListView* saved = show(MailMonsterListView::create(monsterFolder(monsters(2), 2, 0, 1)));
     ASSERT_NE(saved, nullptr);

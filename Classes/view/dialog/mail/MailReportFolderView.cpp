@@ -177,6 +177,8 @@ void MailReportFolderView::readDialogContent() {
 }
 
 void MailReportFolderView::onAddSaveClick(Ref*, Control::EventType) {
+    // Ignored while a full-screen view slides.
+    if (HVRDialogController::getInstance()->isBusy()) return;
     Array* held = reports();
     if (!held || held->count() == 0) return;
     const bool saved = m_folder->save == 1;
@@ -188,6 +190,7 @@ void MailReportFolderView::onAddSaveClick(Ref*, Control::EventType) {
 }
 
 void MailReportFolderView::onDeleteClick(Ref*, Control::EventType) {
+    if (HVRDialogController::getInstance()->isBusy()) return;
     if (m_kind.deleteChecksSave && m_folder->save == 1) {
         HVRCommonUtils::flyHint(kSaveIcon, "", text("105575"), 2, 3);
         return;

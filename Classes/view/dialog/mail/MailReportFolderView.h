@@ -57,6 +57,7 @@ public:
     // On leaving: an unread folder is marked read ("chatMail.read").
     void readDialogContent();
 
+    // Both are ignored while the dialog controller slides a full-screen view.
     void onAddSaveClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
     void onDeleteClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
 
