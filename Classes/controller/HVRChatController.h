@@ -254,6 +254,8 @@ private:
     void askSharedReport(SharedReport kind, const std::string& sharerUid, const std::string& reportUid);
     // The content dictionary of a shared report's reply; null (the hint shown) without one.
     engine::Dictionary* sharedReportContent(SharedReport kind, engine::Ref* result);
+    // Moves the kind's remembered pair out, leaving it empty.
+    void takePending(SharedReport kind, std::string& reportUid, std::string& sharerUid);
     // Opens a shared report's reader by its registry row, full-screen.
     void openSharedReport(const char* className, engine::Ref* record);
     void collectTranslation(float dt);

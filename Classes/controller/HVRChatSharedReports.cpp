@@ -36,6 +36,18 @@ const SharedKind kKinds[HVRChatController::kSharedReportKinds] = {
 // Seconds of a "createTime" in milliseconds.
 int seconds(const Dictionary* content) { return static_cast<int>(R::getInt64(content, "createTime") / 1000); }
 
+// The record of a shared report: in no mail box (the reader offers no delete, save or share); the
+// report's uid and the sharer when both are known.
+void detach(HVRMailInfo* record, const std::string& reportUid, const std::string& sharerUid, int type) {
+    if (!reportUid.empty() && !sharerUid.empty()) {
+        record->uid = reportUid;
+        record->ownerUid = sharerUid;
+    }
+    record->type = type;
+    record->isDetailLoaded = true;
+    record->isShareReport = true;
+}
+
 void loadMailSheets(bool battleReport) {
     if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) {
         if (battleReport)
@@ -61,8 +73,8 @@ void HVRChatController::askSharedReport(SharedReport kind, const std::string& sh
                 if (!chat || chat->pendingReportUid[kind] != reportUid) return;
                 auto* outcome = dynamic_cast<NetResult*>(result);
                 if (!outcome || outcome->getErrorCode() != NetResult::kSuccess) {
-                    chat->pendingReportUid[kind].clear();
-                    chat->pendingSharerUid[kind].clear();
+                    std::string dropped, sharer;
+                    chat->takePending(kind, dropped, sharer);
                     return;
                 }
                 switch (kind) {
@@ -89,6 +101,13 @@ void HVRChatController::viewAllianceExploreReport(std::string sharerUid, std::st
     askSharedReport(kSharedAllianceExplore, sharerUid, reportUid);
 }
 
+void HVRChatController::takePending(SharedReport kind, std::string& reportUid, std::string& sharerUid) {
+    reportUid.swap(pendingReportUid[kind]);
+    sharerUid.swap(pendingSharerUid[kind]);
+    pendingReportUid[kind].clear();
+    pendingSharerUid[kind].clear();
+}
+
 Dictionary* HVRChatController::sharedReportContent(SharedReport kind, Ref* result) {
     Array* entries = R::findArray(NetResult::dataDictionary(result), "result");
     auto* content = entries ? dynamic_cast<Dictionary*>(entries->objectAtIndex(0)) : nullptr;
@@ -105,21 +124,12 @@ void HVRChatController::openSharedReport(const char* className, Ref* record) {
 
 void HVRChatController::viewBattleReportSuccess(Ref* result) {
     HVRSafeObject<Dictionary> content(sharedReportContent(kSharedBattle, result));
-    const std::string reportUid = pendingReportUid[kSharedBattle];
-    const std::string sharerUid = pendingSharerUid[kSharedBattle];
-    pendingReportUid[kSharedBattle].clear();
-    pendingSharerUid[kSharedBattle].clear();
+    std::string reportUid, sharerUid;
+    takePending(kSharedBattle, reportUid, sharerUid);
     if (!content) return;
     HVRMailInfo* record = HVRMailInfo::create();
     if (!record) return;
-    if (!reportUid.empty() && !sharerUid.empty()) {
-        record->uid = reportUid;
-        record->ownerUid = sharerUid;
-    }
-    record->type = 4;
-    record->isDetailLoaded = true;
-    // In no mail box: the reader offers no delete, save or share.
-    record->isShareReport = true;
+    detach(record, reportUid, sharerUid, 4);
     record->parseBattleMail(content.get());
     loadMailSheets(false);
     openSharedReport("HVRBattleReportMailDlg", record);
@@ -129,23 +139,15 @@ void HVRChatController::viewDetectReportSuccess(Ref* result) {
     HVRSafeObject<Dictionary> content(sharedReportContent(kSharedScout, result));
     // A reply whose first entry is no dictionary leaves the pair.
     if (!content) return;
-    const std::string reportUid = pendingReportUid[kSharedScout];
-    const std::string sharerUid = pendingSharerUid[kSharedScout];
-    pendingReportUid[kSharedScout].clear();
-    pendingSharerUid[kSharedScout].clear();
+    std::string reportUid, sharerUid;
+    takePending(kSharedScout, reportUid, sharerUid);
     HVRMailInfo* record = HVRMailInfo::create();
     if (!record) return;
-    if (!reportUid.empty() && !sharerUid.empty()) {
-        record->uid = reportUid;
-        record->ownerUid = sharerUid;
-    }
-    record->type = 8;
+    detach(record, reportUid, sharerUid, 8);
     record->title = HVRRecordHelpers::text("105522");
-    record->isDetailLoaded = true;
     record->scoutDetail = content.get();
     if (auto* pointType = dynamic_cast<String*>(content->objectForKey("pointType")))
         record->pointType = R::toInt(pointType);
-    record->isShareReport = true;
     record->createTime = seconds(content.get());
     loadMailSheets(false);
     openSharedReport("HVRDetectMailDlg", record);
@@ -153,21 +155,13 @@ void HVRChatController::viewDetectReportSuccess(Ref* result) {
 
 void HVRChatController::viewAllianceExploreReportSuccess(Ref* result) {
     HVRSafeObject<Dictionary> content(sharedReportContent(kSharedAllianceExplore, result));
-    const std::string reportUid = pendingReportUid[kSharedAllianceExplore];
-    const std::string sharerUid = pendingSharerUid[kSharedAllianceExplore];
-    pendingReportUid[kSharedAllianceExplore].clear();
-    pendingSharerUid[kSharedAllianceExplore].clear();
+    std::string reportUid, sharerUid;
+    takePending(kSharedAllianceExplore, reportUid, sharerUid);
     if (!content) return;
     HVRMailAllianceMonsterInfo* record = HVRMailAllianceMonsterInfo::create();
     if (!record) return;
     record->parseContent(content.get());
-    if (!reportUid.empty() && !sharerUid.empty()) {
-        record->uid = reportUid;
-        record->ownerUid = sharerUid;
-    }
-    record->type = HVRMailAllianceMonsterInfo::kMailType;
-    record->isDetailLoaded = true;
-    record->isShareReport = true;
+    detach(record, reportUid, sharerUid, HVRMailAllianceMonsterInfo::kMailType);
     record->createTime = seconds(content.get());
     loadMailSheets(false);
     openSharedReport("HVRAllianceExploreMailDlg", record);

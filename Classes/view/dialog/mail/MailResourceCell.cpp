@@ -200,7 +200,7 @@ void MailResourceCell::setData(HVRMailResourceInfo* report, HVRMailResourceCellI
             ++m_itemLines;
         }
         if (m_node2) m_node2->setPositionY(total - 135);
-        if (m_paper) m_paper->setData(total - 20, 620);
+        if (m_paper) m_paper->setData(std::max(120.0f, total - 20), 620);
         setContentSize(Size(640, total));
     }
     MailReportFolderView::showTile(m_posTxt.get(), m_posBG.get(), m_underlineSpr.get(), report->pointId);
