@@ -552,6 +552,9 @@ void runLord(DevServer& server, float interval, bool verbose);
 void runLottery(DevServer& server, float interval, bool verbose);
 // A world boss report filled by a scripted "mail.read" and its reward collected (FindingsRun.cpp).
 void runFindings(DevServer& server, float interval, bool verbose);
+// The monster folder opened from the mail box, paged and left, and a battle report shared in the
+// alliance chat opened (ReportFolderRun.cpp).
+void runReportFolder(DevServer& server, float interval, bool verbose);
 // The score event dialog against a scripted "score.info": title, score and bar (ScoreEventRun.cpp).
 void runScoreEvent(DevServer& server, float interval, bool verbose);
 // The port's sign-in calendar against scripted replies, before and after today's claim, then the
@@ -778,7 +781,8 @@ std::vector<Area> cityAreas() {
           {"world boss report and its reward", [](DemoContext& c) { runFindings(c.server, c.interval, g_verbose); }},
           {"readers and announcements", [](DemoContext& c) { runMailReaders(c.server, c.interval, g_verbose); }},
           {"battle report reader, saved and shared", [](DemoContext& c) { runReport(c.server, c.interval, g_verbose); }},
-          {"scout report reader, shared twice", [](DemoContext& c) { runScoutReport(c.server, c.interval, g_verbose); }}}},
+          {"scout report reader, shared twice", [](DemoContext& c) { runScoutReport(c.server, c.interval, g_verbose); }},
+          {"report folder and a shared report", [](DemoContext& c) { runReportFolder(c.server, c.interval, g_verbose); }}}},
         {"account",
          {{"Facebook bound, server list and gift code", [](DemoContext& c) { runAccount(c.server, c.interval); }}}},
         {"workshop",

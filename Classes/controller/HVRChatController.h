@@ -169,6 +169,25 @@ public:
     void viewLotteryInfo(std::string) {}
     void viewEquipment(std::string) {}
 
+    // --- reports shared in the alliance chat ---
+    // The kinds of a shared report; each remembers its own pair while its request is under way.
+    enum SharedReport { kSharedBattle = 0, kSharedScout = 1, kSharedAllianceExplore = 2, kSharedReportKinds = 3 };
+    // Ask for the report mail by its uid ("mail.read" type "4" with the spinner, "8" from the chat
+    // without it, "36" with the spinner), remembering (sharer, report) for the kind; a second link
+    // of a kind replaces its pair, and the reply of the replaced request is dropped.
+    void viewBattleReport(std::string sharerUid, std::string reportUid);
+    void viewDetectReport(std::string sharerUid, std::string reportUid);
+    void viewAllianceExploreReport(std::string sharerUid, std::string reportUid);
+    // The replies: the first "result" entry is the report's content; the reader opens full-screen
+    // on a detached record of the remembered pair. Without a usable "result" the hint "115282"
+    // ("115299" for a scout report) shows and nothing opens. The kind's pair is emptied.
+    void viewBattleReportSuccess(engine::Ref* result);
+    void viewDetectReportSuccess(engine::Ref* result);
+    void viewAllianceExploreReportSuccess(engine::Ref* result);
+    // The report being fetched and who shared it, by kind; empty when none is under way.
+    std::string pendingReportUid[kSharedReportKinds];
+    std::string pendingSharerUid[kSharedReportKinds];
+
     // --- translation ---
     // Queues the record for translation: nothing when it has one already or is queued or under
     // way, nor without the player's consent (asked once) or an https endpoint.
@@ -231,6 +250,14 @@ private:
     void askTranslateConsent(int64_t key);
     bool queueTranslation(int64_t key, const std::string& text, TranslatedText done = nullptr);
     void startWorker();
+    // Sends the "mail.read" of a shared report of a kind.
+    void askSharedReport(SharedReport kind, const std::string& sharerUid, const std::string& reportUid);
+    // The content dictionary of a shared report's reply; null (the hint shown) without one.
+    engine::Dictionary* sharedReportContent(SharedReport kind, engine::Ref* result);
+    // Moves the kind's remembered pair out, leaving it empty.
+    void takePending(SharedReport kind, std::string& reportUid, std::string& sharerUid);
+    // Opens a shared report's reader by its registry row, full-screen.
+    void openSharedReport(const char* className, engine::Ref* record);
     void collectTranslation(float dt);
     void stopTranslation();
 

@@ -81,6 +81,10 @@ public:
     // World points where reward icons fly: the store button and the player's portrait.
     virtual engine::Vec2 getStoreWorldPoint() const = 0;
     virtual engine::Vec2 getHeadPicWorldPoint() const = 0;
+    // --- the reports shared in chat ---
+    // The mail sheets, loaded once for the screen, before a report reader opens.
+    virtual void loadMailResource() = 0;
+    virtual void loadBattleReportResource() = 0;
 
 protected:
     ~HVRMainScreenSeam() = default;

@@ -732,8 +732,8 @@ public:
     // Mail: the unread badge (observer of the mail list changes) and the delete bar.
     void updateMailNum(engine::Ref* object);
     void changeMailDelState();
-    void loadMailResource();
-    void loadBattleReportResource();
+    void loadMailResource() override;
+    void loadBattleReportResource() override;
     // Alliance entries and badges.
     void onAllianceBtnClick(engine::Ref* sender = nullptr, engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
     void showAllianceHelp();

@@ -18,6 +18,14 @@
 #include "view/dialog/mail/MailResourcePopUpView.h"
 #include "view/dialog/mail/MailMonsterListView.h"
 #include "view/dialog/mail/MailResourceHelpView.h"
+#include "model/HVRMailMonsterInfo.h"
+#include "model/HVRMailResourceHelpInfo.h"
+#include "model/HVRMailResourceInfo.h"
+#include "view/dialog/mail/MailMonsterFailCell.h"
+#include "view/dialog/mail/MailMonsterFirstKillCell.h"
+#include "view/dialog/mail/MailMonsterVictoryCell.h"
+#include "view/dialog/mail/MailResourceCell.h"
+#include "view/dialog/mail/MailResourceHelpCell.h"
 #include "view/dialog/mail/HVRMailCell.h"
 #include "view/dialog/mail/MailPopUpView.h"
 #include "view/dialog/mail/MailSystemCell.h"
@@ -95,6 +103,48 @@ HVRMailInfo* sampleBattleMail() {
     return mail;
 }
 
+// A folder made from its wire form.
+template <typename Folder>
+Folder* sampleFolder(const char* json, size_t length) {
+    Folder* folder = Folder::create();
+    if (!folder) return nullptr;
+    if (engine::Dictionary* mail = engine::readJsonObject(json, length, 8)) {
+        folder->parse(mail);
+        mail->release();
+    }
+    return folder;
+}
+
+// The monster folder holding a first kill, a victory and a miss of five.
+HVRMailMonsterCellInfo* sampleMonsterFolder() {
+    static const char kMail[] = R"({"uid": "registry-monsters", "type": "18", "totalNum": "5", "unread": "1",
+        "monster": [{"uid": "m1", "firstKill": "1", "def": {"id": "250001", "mchp": "0"}, "xy": "1205",
+                     "att": {"exp": "30"}, "rateReward": [{"type": "7", "value": {"itemId": "200001", "count": "2"}}]},
+                    {"uid": "m2", "def": {"id": "250001", "mchp": "0"}, "xy": "1206", "att": {"exp": "0"}},
+                    {"uid": "m3", "stat": "1", "def": {"id": "250001", "mchp": "10"}, "xy": "1207"}]})";
+    return sampleFolder<HVRMailMonsterCellInfo>(kMail, sizeof kMail - 1);
+}
+
+HVRMailMonsterInfo* monsterReport(HVRMailMonsterCellInfo* folder, size_t index) {
+    return folder ? dynamic_cast<HVRMailMonsterInfo*>(folder->reports->objectAtIndex(index)) : nullptr;
+}
+
+// The gathering folder holding a report with a reward and an item.
+HVRMailResourceCellInfo* sampleResourceFolder() {
+    static const char kMail[] = R"({"uid": "registry-gathering", "type": "5", "totalNum": "3",
+        "collect": [{"uid": "g1", "type": "5", "level": "3", "pointId": "1205", "reward": [{"t": "0", "v": "1200"}],
+                     "drop": [{"type": "7", "value": {"itemId": "200001", "rewardAdd": "1"}}]}]})";
+    return sampleFolder<HVRMailResourceCellInfo>(kMail, sizeof kMail - 1);
+}
+
+// The resource-help folder holding a report of three resources.
+HVRMailResourceHelpCellInfo* sampleHelpFolder() {
+    static const char kMail[] = R"({"uid": "registry-help", "type": "21", "totalNum": "1",
+        "collect": [{"uid": "h1", "type": "21", "fromName": "Ann", "traderAlliance": "IRN", "pointId": "1205",
+                     "reward": [{"t": "0", "v": "100"}, {"t": "1", "v": "200"}, {"t": "2", "v": "300"}]}]})";
+    return sampleFolder<HVRMailResourceHelpCellInfo>(kMail, sizeof kMail - 1);
+}
+
 }  // namespace
 
 // The dialog registry's rows of the mail box: its window, channel lists and rows, and the readers
@@ -132,9 +182,38 @@ void mailBoxDialogRows(HVRDialogRows& rows) {
                        [] { return HVRPlayerHonorCell::create(120, 7); }, ""});
     entries.push_back({"HVRPlayerEffectCell", HVRPlayerEffectCell::kLayout, "", Kind::Node,
                        [] { return HVRPlayerEffectCell::create({{"Attack", 12, 0, 1}}); }, ""});
-    entries.push_back(standIn("MailResourcePopUpView", "the mail reports"));
-    entries.push_back(standIn("MailMonsterListView", "the mail reports"));
-    entries.push_back(standIn("MailResourceHelpView", "the mail reports"));
+    // The report folders and their rows.
+    entries.push_back({"MailResourcePopUpView", MailReportFolderView::kLayout, "", Kind::Dialog,
+                       [] { return MailResourcePopUpView::create(sampleResourceFolder()); }, ""});
+    entries.push_back({"MailMonsterListView", MailReportFolderView::kLayout, "", Kind::Dialog,
+                       [] { return MailMonsterListView::create(sampleMonsterFolder()); }, ""});
+    entries.push_back({"MailResourceHelpView", MailReportFolderView::kLayout, "", Kind::Dialog,
+                       [] { return MailResourceHelpView::create(sampleHelpFolder()); }, ""});
+    entries.push_back(omitted("MailReportFolderView", "the shared base of the three report folders"));
+    entries.push_back(omitted("MailMonsterCell", "built in code: the row holding a monster report's outcome cell"));
+    entries.push_back(omitted("MailMonsterOutcomeCell", "the shared base of the three monster outcome cells"));
+    entries.push_back({"MailMonsterFirstKillCell", MailMonsterFirstKillCell::kLayout, "", Kind::Node, [] {
+                           HVRMailMonsterCellInfo* folder = sampleMonsterFolder();
+                           return MailMonsterFirstKillCell::create(monsterReport(folder, 0), folder, 0);
+                       }, ""});
+    entries.push_back({"MailMonsterVictoryCell", MailMonsterVictoryCell::kLayout, "", Kind::Node, [] {
+                           HVRMailMonsterCellInfo* folder = sampleMonsterFolder();
+                           return MailMonsterVictoryCell::create(monsterReport(folder, 1), folder, 1);
+                       }, ""});
+    entries.push_back({"MailMonsterFailCell", MailMonsterFailCell::kLayout, "", Kind::Node, [] {
+                           HVRMailMonsterCellInfo* folder = sampleMonsterFolder();
+                           return MailMonsterFailCell::create(monsterReport(folder, 2), folder, 2, true);
+                       }, ""});
+    entries.push_back({"MailResourceCell", MailResourceCell::kLayout, "", Kind::Node, [] {
+                           HVRMailResourceCellInfo* folder = sampleResourceFolder();
+                           return MailResourceCell::create(
+                                   dynamic_cast<HVRMailResourceInfo*>(folder->reports->objectAtIndex(0)), folder, 0);
+                       }, ""});
+    entries.push_back({"MailResourceHelpCell", MailResourceHelpCell::kLayout, "", Kind::Node, [] {
+                           HVRMailResourceHelpCellInfo* folder = sampleHelpFolder();
+                           return MailResourceHelpCell::create(
+                                   dynamic_cast<HVRMailResourceHelpInfo*>(folder->reports->objectAtIndex(0)), folder, 0);
+                       }, ""});
 
     rows.makers.insert({
         {"HVRBattleReportMailDlg", [](engine::Dictionary* args) -> engine::Node* {
