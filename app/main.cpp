@@ -554,6 +554,8 @@ void runFindings(DevServer& server, float interval, bool verbose);
 void runScoreEvent(DevServer& server, float interval, bool verbose);
 // The port's sign-in calendar against scripted replies, before and after today's claim (SignInRun.cpp).
 void runSignIn(DevServer& server, float interval, bool verbose);
+// The Christmas tree in phase 3: the hub with its socks and log-in pages, one level exchanged (ChristmasRun.cpp).
+void runChristmas(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -791,6 +793,9 @@ std::vector<Area> cityAreas() {
          {{"rows, score event and banners", [](DemoContext& c) { runActivityCentre(c.server, c.interval, g_verbose); }}}},
         {"lottery", {{"wheel's chest, a card turned and the login lottery", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
         {"sign-in", {{"daily calendar claimed", [](DemoContext& c) { runSignIn(c.server, c.interval, g_verbose); }}}},
+        {"christmas",
+         {{"tree in phase 3, hub, one socks level exchanged",
+           [](DemoContext& c) { runChristmas(c.server, c.interval, g_verbose); }}}},
     };
 }
 
