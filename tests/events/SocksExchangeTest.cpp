@@ -260,6 +260,7 @@ TEST_F(SocksExchangeTest, TheTipListsTheRulesAndTheReadableHistoryEntries) {
         {"|h_gold;1|h_gold;2", "Got 1 gold\nGot 2 gold\n"},
         {"", ""},
         {"only;four;parts;here", ""},
+        {"h_gold;5|", "Got 5 gold\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(SocksTipView::historyText(c.history), c.text) << c.history;
 

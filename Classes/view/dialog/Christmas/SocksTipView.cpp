@@ -1,5 +1,6 @@
 #include "view/dialog/Christmas/SocksTipView.h"
 
+#include <map>
 #include <vector>
 
 #include "Ext/GUI/CCBLoadFile.h"
@@ -28,12 +29,26 @@ SocksTipView* SocksTipView::create() {
 
 std::string SocksTipView::historyText(const std::string& history) {
     std::string lines;
-    for (const std::string& entry : HVRRecordHelpers::split(history, "|")) {
-        const std::vector<std::string> parts = HVRRecordHelpers::splitKeepingEmpty(entry, ";");
-        if (parts.size() == 3) lines += text(parts[0], {HVRCommonUtils::getNameById(parts[1], 0), parts[2]});
-        else if (parts.size() == 2) lines += text(parts[0], {parts[1]});
-        else continue;
-        lines += "\n";
+    std::map<std::string, std::string> names;  // an item's name looked up once per history
+    size_t begin = 0;
+    while (begin <= history.size()) {
+        size_t end = history.find('|', begin);
+        if (end == std::string::npos) end = history.size();
+        // The entry's ";" places: two or three parts only.
+        size_t cuts[3];
+        size_t count = 0;
+        for (size_t at = history.find(';', begin); at < end && count < 3; at = history.find(';', at + 1)) cuts[count++] = at;
+        if (count == 2) {
+            const std::string id = history.substr(cuts[0] + 1, cuts[1] - cuts[0] - 1);
+            auto name = names.find(id);
+            if (name == names.end()) name = names.emplace(id, HVRCommonUtils::getNameById(id, 0)).first;
+            lines += text(history.substr(begin, cuts[0] - begin), {name->second, history.substr(cuts[1] + 1, end - cuts[1] - 1)});
+            lines += '\n';
+        } else if (count == 1) {
+            lines += text(history.substr(begin, cuts[0] - begin), {history.substr(cuts[0] + 1, end - cuts[0] - 1)});
+            lines += '\n';
+        }
+        begin = end + 1;
     }
     return lines;
 }
