@@ -1,6 +1,7 @@
 #include "command/PlayerCityCommands.h"
 
 #include "Ext/HVRActBuildingNotifications.h"
+#include "Ext/HVREventNotifications.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -435,6 +436,9 @@ void ChristmasLogin14Command::onSuccess(Dictionary* params) {
     ChristmasActController* controller = ChristmasActController::getInstance();
     controller->endGetLogin14Day(params);
     if (!controller->loginRewardMap.empty()) postChristmasData(1);
+    // A reply without any day leaves nothing to wait for.
+    else HVRNotificationCenter::sharedNotificationCenter()->postNotification(
+        notice::kChristmasRequestFail, Integer::create(ChristmasActController::kFailLoginInfo));
 }
 
 NetResult* ChristmasLogin14Command::onError(Dictionary* params) { return christmasError(params); }

@@ -333,7 +333,7 @@ private:
 };
 
 // "login14.info": the 14-day log-in rewards to the controller; "christmas.data.init" with 1 once
-// its table holds any.
+// its table holds any, else "christmas.request.fail" as for a refusal.
 class ChristmasLogin14Command : public CommandBase {
 public:
     ChristmasLogin14Command() : CommandBase("login14.info", kNoCheck) {}

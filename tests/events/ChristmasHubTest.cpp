@@ -190,8 +190,10 @@ TEST_F(ChristmasHubTest, ARefusedOrUnansweredRequestTakesTheSpinnerAway) {
         const char* label;
         const char* cmd;
         bool silent;
+        bool empty = false;  ///< answered without any day
     } cases[] = {
         {"refused log-in days", "login14.info", false},
+        {"log-in days without any day", "login14.info", false, true},
         {"refused socks", "christmas.exchange.init", false},
         {"unanswered socks", "christmas.exchange.init", true},
     };
@@ -199,7 +201,9 @@ TEST_F(ChristmasHubTest, ARefusedOrUnansweredRequestTakesTheSpinnerAway) {
         SCOPED_TRACE(c.label);
         ChristmasActController::purgeData();
         if (std::string(c.cmd) != "login14.info") christmas()->endGetLogin14Day(dict(loginReply(1, 1)));
-        if (c.silent) server.setSilent(c.cmd, true);
+        const json kept = server.replyOf(c.cmd);
+        if (c.empty) server.setReply(c.cmd, {{"currentDay", "1"}, {"isValid", "0"}});
+        else if (c.silent) server.setSilent(c.cmd, true);
         else ASSERT_TRUE(server.useScriptedError(c.cmd, true));
         server.setDelay(c.cmd, 200);  // the spinner is seen before the answer
         const size_t before = framesOf(c.cmd).size();
@@ -215,6 +219,7 @@ TEST_F(ChristmasHubTest, ARefusedOrUnansweredRequestTakesTheSpinnerAway) {
             server.useScriptedError(c.cmd, false);
         }
         server.setDelay(c.cmd, 0);
+        server.setReply(c.cmd, kept);
         EXPECT_EQ(hub->getWaitView(), nullptr);
         HVRDialogController::getInstance()->removeAllDialog();
         removeHintCards();
