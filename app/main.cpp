@@ -565,6 +565,8 @@ void runAprilFool(DevServer& server, float interval, bool verbose);
 // The events hub opened by the main screen's icon: its tabs, the month card and first-purchase
 // buttons, the first-purchase reward claimed and its ticked rows (EventsHubRun.cpp).
 void runEventsHub(DevServer& server, float interval, bool verbose);
+// The Christmas tree in phase 3: the hub with its socks and log-in pages, one level exchanged (ChristmasRun.cpp).
+void runChristmas(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -804,6 +806,9 @@ std::vector<Area> cityAreas() {
         {"april fool", {{"exchange rows and one level", [](DemoContext& c) { runAprilFool(c.server, c.interval, g_verbose); }}}},
         {"lord", {{"profile, VIP screen and a level-up reward", [](DemoContext& c) { runLord(c.server, c.interval, g_verbose); }}}},
         {"events hub", {{"tabs, month card and a first purchase claimed", [](DemoContext& c) { runEventsHub(c.server, c.interval, g_verbose); }}}},
+        {"christmas",
+         {{"tree in phase 3, hub, one socks level exchanged",
+           [](DemoContext& c) { runChristmas(c.server, c.interval, g_verbose); }}}},
     };
 }
 

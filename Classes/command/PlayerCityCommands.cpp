@@ -1,6 +1,7 @@
 #include "command/PlayerCityCommands.h"
 
 #include "Ext/HVRActBuildingNotifications.h"
+#include "Ext/HVREventNotifications.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
@@ -407,31 +408,46 @@ void ChristmasActTimeCommand::onSuccess(Dictionary* params) { ChristmasActContro
 
 NetResult* ChristmasActTimeCommand::onError(Dictionary* params) { return eventError(params); }
 
+namespace {
+
+// The error shown, and the failure handed to the fail callback: the waiting page lets go.
+NetResult* christmasError(Dictionary* params) {
+    eventError(params);
+    return NetResult::createWithFail(params);
+}
+
+}  // namespace
+
 void ChristmasExchangeInitCommand::onSuccess(Dictionary* params) {
     ChristmasActController::getInstance()->endGetExchangeData(params, m_mode);
     if (m_mode == 0) postChristmasData(3);
 }
 
-NetResult* ChristmasExchangeInitCommand::onError(Dictionary* params) { return eventError(params); }
+NetResult* ChristmasExchangeInitCommand::onError(Dictionary* params) { return christmasError(params); }
 
-ChristmasExchangeCommand::ChristmasExchangeCommand(int level) : CommandBase("christmas.exchange", kNoCheck) {
+ChristmasExchangeCommand::ChristmasExchangeCommand(int level) : CommandBase("christmas.exchange", kNoCheck), m_level(level) {
     putParam("level", Integer::create(level));
 }
 
-void ChristmasExchangeCommand::onSuccess(Dictionary* params) { ChristmasActController::getInstance()->endExchange(params); }
+void ChristmasExchangeCommand::onSuccess(Dictionary* params) {
+    ChristmasActController::getInstance()->endExchange(params, m_level);
+}
 
-NetResult* ChristmasExchangeCommand::onError(Dictionary* params) { return eventError(params); }
+NetResult* ChristmasExchangeCommand::onError(Dictionary* params) { return christmasError(params); }
 
 void ChristmasLogin14Command::onSuccess(Dictionary* params) {
     ChristmasActController* controller = ChristmasActController::getInstance();
     controller->endGetLogin14Day(params);
     if (!controller->loginRewardMap.empty()) postChristmasData(1);
+    // A reply without any day leaves nothing to wait for.
+    else HVRNotificationCenter::sharedNotificationCenter()->postNotification(
+        notice::kChristmasRequestFail, Integer::create(ChristmasActController::kFailLoginInfo));
 }
 
-NetResult* ChristmasLogin14Command::onError(Dictionary* params) { return eventError(params); }
+NetResult* ChristmasLogin14Command::onError(Dictionary* params) { return christmasError(params); }
 
 void ChristmasLogin14CheckInCommand::onSuccess(Dictionary* params) {
     ChristmasActController::getInstance()->endGetLogin14RD(params);
 }
 
-NetResult* ChristmasLogin14CheckInCommand::onError(Dictionary* params) { return eventError(params); }
+NetResult* ChristmasLogin14CheckInCommand::onError(Dictionary* params) { return christmasError(params); }

@@ -319,7 +319,7 @@ private:
     int m_mode;
 };
 
-// "christmas.exchange" {level}: a sock exchange; the reply to the controller.
+// "christmas.exchange" {level}: a sock exchange; the reply, with the level sent, to the controller.
 class ChristmasExchangeCommand : public CommandBase {
 public:
     explicit ChristmasExchangeCommand(int level);
@@ -327,10 +327,13 @@ public:
 protected:
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
+
+private:
+    int m_level;
 };
 
 // "login14.info": the 14-day log-in rewards to the controller; "christmas.data.init" with 1 once
-// its table holds any.
+// its table holds any, else "christmas.request.fail" as for a refusal.
 class ChristmasLogin14Command : public CommandBase {
 public:
     ChristmasLogin14Command() : CommandBase("login14.info", kNoCheck) {}

@@ -10,6 +10,7 @@
 #include "command/PlayerCityCommands.h"
 #include "command/RewardCommands.h"
 #include "controller/HVRRewardController.h"
+#include "controller/HVRToolController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -34,6 +35,18 @@ void giveRewards(const Dictionary* params) {
     if (!shown.empty()) HVRCommonUtils::flyHint("", "", shown, 1);
 }
 
+// The fail callback of a request: "christmas.request.fail" with the request's number.
+CallFuncO* failNotice(ChristmasActController::RequestFail request) {
+    return CallFuncO::create([request](Ref*) { center()->postNotification(notice::kChristmasRequestFail, Integer::create(request)); },
+                             nullptr);
+}
+
+template <typename Command>
+void sendWithFailNotice(Command* command, ChristmasActController::RequestFail request) {
+    command->setFailCallback(failNotice(request));
+    command->sendAndRelease();
+}
+
 Array* copyOf(const Array* list) {
     Array* copy = Array::create();
     if (list)
@@ -51,19 +64,23 @@ void ChristmasActController::startGetActTime() { (new ChristmasActTimeCommand())
 
 void ChristmasActController::startGetLogin14Day() {
     loginRewardMap.clear();
-    (new ChristmasLogin14Command())->sendAndRelease();
+    sendWithFailNotice(new ChristmasLogin14Command(), kFailLoginInfo);
 }
 
-void ChristmasActController::startGetLogin14RD() { (new ChristmasLogin14CheckInCommand())->sendAndRelease(); }
+void ChristmasActController::startGetLogin14RD() { sendWithFailNotice(new ChristmasLogin14CheckInCommand(), kFailCheckIn); }
 
-void ChristmasActController::startGetExchangeData(int type) { (new ChristmasExchangeInitCommand(type))->sendAndRelease(); }
+void ChristmasActController::startGetExchangeData(int type) {
+    sendWithFailNotice(new ChristmasExchangeInitCommand(type), kFailExchangeInit);
+}
 
 void ChristmasActController::startGetSnowActData(int kind) {
     snowRequestKind = kind;
-    (new SnowBallActivityGetCommand())->sendAndRelease();
+    auto* command = new SnowBallActivityGetCommand();
+    if (kind == 1) command->setFailCallback(failNotice(kFailSnowData));
+    command->sendAndRelease();
 }
 
-void ChristmasActController::startExchange(int level) { (new ChristmasExchangeCommand(level))->sendAndRelease(); }
+void ChristmasActController::startExchange(int level) { sendWithFailNotice(new ChristmasExchangeCommand(level), kFailExchange); }
 
 // --- replies ---
 
@@ -165,10 +182,16 @@ void ChristmasActController::endGetExchangeData(const Dictionary* d, int type) {
     if (type == 1) center()->postNotification(notice::kChristmasScoksExchange);
 }
 
-void ChristmasActController::endExchange(const Dictionary* d) {
+void ChristmasActController::endExchange(const Dictionary* d, int sentLevel) {
     if (R::has(d, "errorCode")) {
         errorHint(R::getString(d, "errorCode"));
         return;
+    }
+    // The socks leave on the server's word only.
+    auto sent = socksMap.find(sentLevel);
+    if (sent != socksMap.end() && sent->second) {
+        HVRToolInfo* socks = HVRToolController::getInstance()->getToolInfoById(kSocksItemId);
+        if (socks) socks->setCNT(std::max(0, socks->getCNT() - sent->second->needNum));
     }
     if (R::has(d, "level")) sockLevel = std::max(0, R::getInt(d, "level"));
     if (R::findDict(d, "sock")) endGetExchangeData(d, 0);

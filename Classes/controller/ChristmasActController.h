@@ -27,6 +27,16 @@ public:
 
     static constexpr size_t kSockHistoryLimit = 100;  ///< pushed messages kept in the history
     static constexpr int kLoginDays = 14;
+    static constexpr int kSocksItemId = 209000;  ///< the socks the exchange takes
+
+    // The request that failed (refused or unanswered): the object of "christmas.request.fail".
+    enum RequestFail {
+        kFailLoginInfo = 1,     ///< "login14.info"
+        kFailSnowData = 2,      ///< "snowball.get" of kind 1
+        kFailExchangeInit = 3,  ///< "christmas.exchange.init"
+        kFailCheckIn = 4,       ///< "login14.checkin"
+        kFailExchange = 5,      ///< "christmas.exchange"
+    };
 
     // --- requests ---
     void startGetActTime();
@@ -44,7 +54,8 @@ public:
     void endGetLogin14Day(const engine::Dictionary* params);
     void endGetLogin14RD(const engine::Dictionary* params);
     void endGetExchangeData(const engine::Dictionary* params, int type);
-    void endExchange(const engine::Dictionary* params);
+    // A success with the level sent lowers the socks held by that level's need.
+    void endExchange(const engine::Dictionary* params, int sentLevel = 0);
     // "push.sock.new": "|" and the message join the history, which keeps its last messages.
     void pushSocksMsg(const engine::Dictionary* params);
 

@@ -355,13 +355,15 @@ const CommandRow kRows[] = {
      -1, nullptr},
     {"christmas.tree", []() -> CommandBase* { return new ChristmasActTimeCommand(); }, OnError::kErrorRoad, -1,
      nullptr},
+    // The winter pages' requests: the error also reaches the fail callback, so the page lets go.
     {"christmas.exchange.init", []() -> CommandBase* { return new ChristmasExchangeInitCommand(0); },
-     OnError::kErrorRoad, -1, nullptr},
-    {"christmas.exchange", []() -> CommandBase* { return new ChristmasExchangeCommand(1); }, OnError::kErrorRoad, -1,
-     nullptr},
-    {"login14.info", []() -> CommandBase* { return new ChristmasLogin14Command(); }, OnError::kErrorRoad, -1, nullptr},
-    {"login14.checkin", []() -> CommandBase* { return new ChristmasLogin14CheckInCommand(); }, OnError::kErrorRoad, -1,
-     nullptr},
+     OnError::kErrorRoad, NetResult::kServerError, nullptr},
+    {"christmas.exchange", []() -> CommandBase* { return new ChristmasExchangeCommand(1); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"login14.info", []() -> CommandBase* { return new ChristmasLogin14Command(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
+    {"login14.checkin", []() -> CommandBase* { return new ChristmasLogin14CheckInCommand(); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
 
     // The alliance families: every error reaches the fail callback as a server error.
     {"al.search", []() -> CommandBase* { return new GetAllianceListCommand("North", 1, 1); }, OnError::kErrorRoad,

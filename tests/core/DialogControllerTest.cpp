@@ -260,7 +260,7 @@ TEST_F(DialogControllerTest, FrameModeByViewClass) {
          }, 4},
         {[] { return HVRUseToolDlg::create(); }, 4},
         {[] { return HVRUseResToolDlg::create(); }, 4},
-        {[] { return ChristmasAndNewYearView::create(); }, 4},
+        {[] { return ChristmasAndNewYearView::create(3); }, 4},
         {[] { return HVRMinimapLayer::create(); }, 5},
         {[] { return HVRServerListLayer::create(); }, 5},
         {[] { return HVRSacrificeDlg::create(); }, 6},

@@ -29,6 +29,8 @@
 #include "model/HVRRecordHelpers.h"
 #include "scene/building/HVRBuildingScene.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/Christmas/ChristmasActTimerView.h"
+#include "view/dialog/Christmas/ChristmasAndNewYearView.h"
 #include "view/dialog/activity/HVRGoldMineDlg.h"
 #include "view/dialog/activity/HVROpenTileDlg.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
@@ -634,10 +636,10 @@ void HVRActBuilding::onClickThis(float) {
                 break;
             }
             const int phase = christmas->checkActState();
-            // The Christmas views come with the winter event.
             if (phase == 1) hint(HVRRecordHelpers::text("101327"));
             else if (phase == 7) hint(HVRRecordHelpers::text("101336"));
-            else logMessage("HVRActBuilding: the Christmas view of phase %d is not built", phase);
+            else if (phase == 2) dialogs->addDialog(ChristmasActTimerView::create(2), false, true);
+            else dialogs->addDialogInView(ChristmasAndNewYearView::create(phase), true);
             break;
         }
         case kCityBuildSign:
