@@ -2,7 +2,8 @@
 // first-purchase rewards after a purchase, a play-time activity and a running pay-back event (the
 // login subset below); the events icon of the main screen touched, the hub's tabs and the month
 // card and first-purchase pages' buttons printed, the first-purchase reward claimed against the
-// development server and the ticked rows printed. One line; each row with --verbose.
+// development server and the ticked rows printed; then the play-time page's task and the pay-back
+// page's tier and bar. Two lines; each row with --verbose.
 
 #include <cstdio>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "DevServer.h"
 #include "Engine.h"
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRExcitingEventsNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSafeObject.h"
 #include "RunSteps.h"
@@ -20,6 +22,8 @@
 #include "controller/RepayController.h"
 #include "model/HVRGlobalData.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/activity/CompTimeForPlay.h"
+#include "view/dialog/activity/CompTimeForPlayCell.h"
 #include "view/dialog/activity/ExcitingEventsChoice.h"
 #include "view/dialog/activity/ExcitingEventsFirstValue.h"
 #include "view/dialog/activity/ExcitingEventsListCell.h"
@@ -28,6 +32,7 @@
 #include "view/dialog/activity/HVRExcitingEventsAdView.h"
 #include "view/dialog/activity/HVRExcitingEventsIcon.h"
 #include "view/dialog/activity/HVRExcitingEventsView.h"
+#include "view/dialog/activity/HVRRepayDlg.h"
 
 using namespace engine;
 using json = nlohmann::json;
@@ -127,7 +132,7 @@ void runEventsHub(DevServer& server, float interval, bool verbose) {
     const std::string daysLeft = monthRow && monthRow->getLostDay()->isVisible() ? monthRow->getLostDay()->getString() : "";
 
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(
-            "exciting_events_choose_index", EventsHubChoice::make(kHubFirstPay, true));
+            notice::kExcitingEventsChooseIndex, EventsHubChoice::make(kHubFirstPay, true));
     ExcitingEventsFirstValue* firstPay = hub->getFirstValuePage();
     std::string before = firstPay ? buttonText(firstPay->getButton()) : "none";
     std::string after = "none", ticked = "none";
@@ -154,6 +159,30 @@ void runEventsHub(DevServer& server, float interval, bool verbose) {
     std::printf("events hub: %s; tabs %s; month card %s%s%s; first purchase %s, claimed: %s, %d of %d rows ticked (%s)\n",
                 opened.c_str(), tabs.c_str(), monthButton.c_str(), daysLeft.empty() ? "" : ", ", daysLeft.c_str(),
                 before.c_str(), after.c_str(), ticks, rows, ticked.c_str());
+
+    // The play-time page of the activity and the pay-back page.
+    HVRNotificationCenter* notices = HVRNotificationCenter::sharedNotificationCenter();
+    Array* playTime = Array::create();
+    playTime->addObject(Integer::create(kHubPlayTime));
+    playTime->addObject(String::create("7301"));
+    notices->postNotification(notice::kExcitingEventsChooseIndex, playTime);
+    stepUntil(interval, [] { return true; });
+    std::string task = "no page";
+    if (CompTimeForPlay* page = hub->getPlayTimePage()) {
+        auto* row = page->getTable() ? dynamic_cast<CompTimeForPlayCell*>(page->getTable()->cellAtIndex(0)) : nullptr;
+        task = std::to_string(page->getTaskIds().size()) + " task" + (page->getTaskIds().size() == 1 ? "" : "s");
+        if (row && row->getProgressText()) task += ", first at " + row->getProgressText()->getString();
+    }
+    notices->postNotification(notice::kExcitingEventsChooseIndex, EventsHubChoice::make(kHubRepay, true));
+    std::string repay = "no page";
+    if (HVRRepayDlg* page = hub->getRepayPage()) {
+        char text[160];
+        Node* bar = page->getBar();
+        std::snprintf(text, sizeof text, "tier %d of %d, bar over tiers %d to %d filled %.2f", page->getCurrentTier(),
+                      page->getTierCount(), page->getFirstMarker(), page->getLastMarker(), bar ? bar->getScaleX() : 0.f);
+        repay = text;
+    }
+    std::printf("events hub: play time %s; pay back %s\n", task.c_str(), repay.c_str());
     dialogs->removeAllDialog();
     stepUntil(interval, [] { return true; });
     data->playerInfo.payTotal = paid;

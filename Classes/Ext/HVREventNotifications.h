@@ -20,11 +20,6 @@ constexpr char kActivityCellOpenOrClose[] = "activity_cell_open_or_close";  ///<
 constexpr char kActivityCellRefresh[] = "activity_cell_refresh";  ///< the score event's name arrived
 // The online-time boxes: a box's reward was touched, every box hides its reward bubble.
 constexpr char kHideRwdDesNode[] = "msg.hide.rwddes.node";
-// The events hub's pages: a page asks the hub for another tab ([kind, index] or [1, activity id]);
-// a pay-back reward was touched ([name, description, x, y]) or let go.
-constexpr char kExcitingEventsChooseIndex[] = "exciting_events_choose_index";
-constexpr char kRepayViewShowDes[] = "msg.repay.view.show.des";
-constexpr char kRepayViewCloseDes[] = "msg.repay.view.close.des";
 // The april-fool exchange: its data arrived; an exchange ended (text "1": with new event data).
 constexpr char kAprilFoolGenerateData[] = "APRILFOOL_GENERATEDATA";
 constexpr char kAprilFoolRefreshData[] = "APRILFOOL_REFRESHDATA";

@@ -8,4 +8,7 @@ constexpr char kExcitingEventsChooseIndex[] = "exciting_events_choose_index";
 constexpr char kMonthCardItemInfoSet[] = "msg_monthcrad_item_info_set";
 // The finger left the reward row.
 constexpr char kMonthCardItemInfoRemove[] = "msg_monthcrad_item_info_remove";
+// A pay-back reward was touched ([name, description, x, y], plain values) or let go.
+constexpr char kRepayViewShowDes[] = "msg.repay.view.show.des";
+constexpr char kRepayViewCloseDes[] = "msg.repay.view.close.des";
 }  // namespace notice

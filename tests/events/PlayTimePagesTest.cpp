@@ -3,6 +3,7 @@
 
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVREventNotifications.h"
+#include "Ext/HVRExcitingEventsNotifications.h"
 #include "events/HubPagesFixture.h"
 #include "view/dialog/activity/CompTimeForPlay.h"
 #include "view/dialog/activity/CompTimeForPlayCell.h"

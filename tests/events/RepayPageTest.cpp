@@ -4,7 +4,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
-#include "Ext/HVREventNotifications.h"
+#include "Ext/HVRExcitingEventsNotifications.h"
 #include "Ext/HVRNumberText.h"
 #include "events/HubPagesFixture.h"
 #include "view/dialog/activity/HVRRepayDlg.h"

@@ -1,6 +1,7 @@
 #include "view/dialog/activity/CompTimeForPlay.h"
 
 #include "Ext/HVREventNotifications.h"
+#include "Ext/HVRExcitingEventsNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRCompTimeForPlayController.h"
 #include "view/dialog/activity/CompTimeForPlayCell.h"

@@ -8,7 +8,7 @@
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCityNotifications.h"
-#include "Ext/HVREventNotifications.h"
+#include "Ext/HVRExcitingEventsNotifications.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRNumberText.h"

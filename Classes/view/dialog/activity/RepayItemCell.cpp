@@ -8,7 +8,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRCommonUtils.h"
-#include "Ext/HVREventNotifications.h"
+#include "Ext/HVRExcitingEventsNotifications.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRNumberText.h"
