@@ -1,6 +1,6 @@
 // The main job's events hub: the player logged in with a month card whose reward waits, the
-// first-purchase rewards after a purchase, a play-time activity and a running pay-back event (the
-// login subset below); the events icon of the main screen touched, the hub's tabs and the month
+// first-purchase rewards after a purchase, a play-time activity and a running pay-back event of six
+// tiers at 300 points (the login subset below); the events icon of the main screen touched, the hub's tabs and the month
 // card and first-purchase pages' buttons printed, the first-purchase reward claimed against the
 // development server and the ticked rows printed; then the play-time page's task and the pay-back
 // page's tier and bar. Two lines; each row with --verbose.
@@ -91,8 +91,15 @@ void runEventsHub(DevServer& server, float interval, bool verbose) {
     HVRCommonUtils::initMonthLyCards(loginData.get());
     data->firstPay.parse(loginData.get());
     HVRCommonUtils::initAct7DayTaskInfo(loginData.get(), false);
-    RepayController::getInstance()->initRepayInfo(
-            dictionaryOf({{"startTime", serverMsIn(-600)}, {"endTime", serverMsIn(86400)}, {"payPoint", "300"}}).get());
+    json tiers = json::array();
+    for (int point : {100, 500, 1000, 2000, 5000, 10000})
+        tiers.push_back({{"point", std::to_string(point)},
+                         {"reward", json::array({{{"type", "0"}, {"value", std::to_string(point * 10)}}})}});
+    RepayController::getInstance()->initRepayInfo(dictionaryOf({{"startTime", serverMsIn(-600)},
+                                                                {"endTime", serverMsIn(86400)},
+                                                                {"payPoint", "300"},
+                                                                {"payRewards", tiers}})
+                                                          .get());
     const int paid = data->playerInfo.payTotal;
     data->playerInfo.payTotal = 500;
     server.setReply("first.pay.reward", {{"reward", json::array({{{"type", "5"}, {"total", "1300"}}})}});
@@ -171,7 +178,11 @@ void runEventsHub(DevServer& server, float interval, bool verbose) {
     if (CompTimeForPlay* page = hub->getPlayTimePage()) {
         auto* row = page->getTable() ? dynamic_cast<CompTimeForPlayCell*>(page->getTable()->cellAtIndex(0)) : nullptr;
         task = std::to_string(page->getTaskIds().size()) + " task" + (page->getTaskIds().size() == 1 ? "" : "s");
-        if (row && row->getProgressText()) task += ", first at " + row->getProgressText()->getString();
+        if (row) {
+            const std::string progress = row->getProgressText() ? row->getProgressText()->getString() : "";
+            const std::string what = row->getDesLabel() ? row->getDesLabel()->getString() : "";
+            task += ", the first \"" + what + "\"" + (progress.empty() ? "" : " at " + progress);
+        }
     }
     notices->postNotification(notice::kExcitingEventsChooseIndex, EventsHubChoice::make(kHubRepay, true));
     std::string repay = "no page";
