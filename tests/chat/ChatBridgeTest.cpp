@@ -114,8 +114,9 @@ TEST_F(ChatBridgeTest, EachOperationReachesItsJavaMethodWithItsValues) {
     }
     takeHostCalls();
     ChatServiceTarvel::setPlayerInfo();
+    // VIP level 1: the shipped table's first level starts at 0 points.
     EXPECT_EQ(takeHostCalls(),
-              std::vector<std::string>{"setPlayerInfo|3|" + stamp + "|2|7|Tester|u77|g010|0|0|1|4|99|-1"});
+              std::vector<std::string>{"setPlayerInfo|3|" + stamp + "|2|7|Tester|u77|g010|1|0|1|4|99|-1"});
     // The answers come from the host.
     hostSettings({{"chatChannelInfo", "0|k|3|4"}, {"chatStickMsgs", "pinned"}, {"chatRequestedBefore", "u5"},
                   {"chatInputText", "typed"}, {"chatMailUpdateTime", "17"}});

@@ -351,11 +351,12 @@ const CommandRow kRows[] = {
     // The seasonal events show their errors in hint cards and call nobody.
     {"activity.exchange.info", []() -> CommandBase* { return new AprilFoolActCommand(); }, OnError::kErrorRoad, -1,
      nullptr},
-    {"activity.exchange.reward", []() -> CommandBase* { return new AprilFoolRewardCommand(2); }, OnError::kErrorRoad,
-     -1, nullptr},
     {"christmas.tree", []() -> CommandBase* { return new ChristmasActTimeCommand(); }, OnError::kErrorRoad, -1,
      nullptr},
-    // The winter pages' requests: the error also reaches the fail callback, so the page lets go.
+    // The April-fool exchange and the winter pages' requests: the error also reaches the fail
+    // callback, so the page lets go.
+    {"activity.exchange.reward", []() -> CommandBase* { return new AprilFoolRewardCommand(2); }, OnError::kErrorRoad,
+     NetResult::kServerError, nullptr},
     {"christmas.exchange.init", []() -> CommandBase* { return new ChristmasExchangeInitCommand(0); },
      OnError::kErrorRoad, NetResult::kServerError, nullptr},
     {"christmas.exchange", []() -> CommandBase* { return new ChristmasExchangeCommand(1); }, OnError::kErrorRoad,
