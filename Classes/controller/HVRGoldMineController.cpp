@@ -1,49 +1,435 @@
 #include "controller/HVRGoldMineController.h"
 
+#include <algorithm>
+
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRFriendNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "command/FriendCommands.h"
+#include "controller/HVRGameController.h"
+#include "controller/HVRGuideController.h"
+#include "model/HVRDictReader.h"
+#include "model/HVRFriendInfo.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
 
+using namespace engine;
+using R = HVRDictReader;
+
 namespace {
+
+constexpr char kSeenKey[] = "HVR_APPLYING_UID_KEY";
+constexpr size_t kMaxWorkers = 5;
+constexpr char kFirstMineGuide[] = "11000000";
+
+void post(const char* name, const std::string& uid) {
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(name, String::create(uid));
 }
 
-void HVRGoldMineController::handleResponse(engine::Dictionary* message) {
-    if (!message || !friendSwitch) return;
-    engine::logMessage("HVRGoldMineController::handleResponse %s", message->valueForKey("cmd")->getString().c_str());
+void post(const char* name) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name); }
+
+void hint(const std::string& text, const std::string& icon = "") {
+    HVRCommonUtils::flyHint(icon, "", text, 0, 3.0f, 0, false, 0);
 }
 
-void HVRGoldMineController::handleFriendOnline(engine::Dictionary* message) {
-    if (!message) return;
-    const std::string uid = HVRCommonUtils::castDict(message->objectForKey("params"))->valueForKey("uid")->getString();
+// A friend reply's error in a hint card; true when there was one.
+bool friendError(Dictionary* dict) {
+    if (!R::has(dict, "errorCode")) return false;
+    hint(HVRRecordHelpers::text(R::getString(dict, "errorCode")));
+    return true;
+}
+
+// A mine reply's error in the red notice; true when there was one.
+bool mineError(Dictionary* dict) {
+    if (!R::has(dict, "errorCode")) return false;
+    HVRCommonUtils::flyText(HVRRecordHelpers::text(R::getString(dict, "errorCode")), Color3B::RED, 0.5f);
+    return true;
+}
+
+// The uid a delete, reject or accept reply names: "friendUid", else the one the request kept.
+std::string replyUid(const Dictionary* dict) {
+    return R::has(dict, "friendUid") ? R::getString(dict, "friendUid") : R::getString(dict, "m_friendUid");
+}
+
+const std::string& ownUid() { return HVRRecordHelpers::ownPlayer().uid; }
+
+HVRFriendInfo* recordIn(Dictionary* table, const std::string& uid) {
+    return uid.empty() ? nullptr : dynamic_cast<HVRFriendInfo*>(table->objectForKey(uid));
+}
+
+}  // namespace
+
+HVRGoldMineController::HVRGoldMineController()
+    : m_friendTable(Dictionary::create()), m_applications(Dictionary::create()) {
+    initKuGongInfo();
+}
+
+// --- relations ---
+
+HVRFriendInfo* HVRGoldMineController::getFriend(const std::string& uid) const {
+    return recordIn(m_friendTable.get(), uid);
+}
+
+int HVRGoldMineController::getRelation(const std::string& uid) const {
+    if (HVRFriendInfo* info = getFriend(uid)) return info->stat;
+    if (HVRFriendInfo* info = recordIn(m_applications.get(), uid)) return info->stat;
+    return HVRFriendInfo::kStranger;
+}
+
+bool HVRGoldMineController::isMyFriend(const std::string& uid) const {
+    return getRelation(uid) == HVRFriendInfo::kFriend;
+}
+
+bool HVRGoldMineController::isBeingAppliedByMe(const std::string& uid) const {
+    return getRelation(uid) == HVRFriendInfo::kAppliedByMe || m_appliedByMe.count(uid) > 0;
+}
+
+bool HVRGoldMineController::isApplyingMe(const std::string& uid) const {
+    return getRelation(uid) == HVRFriendInfo::kApplyingMe;
+}
+
+int HVRGoldMineController::getFriendState(const std::string& uid) const {
+    HVRFriendInfo* info = getFriend(uid);
+    return info && info->stat == HVRFriendInfo::kFriend ? info->state : HVRFriendInfo::kNoState;
+}
+
+void HVRGoldMineController::setFriend(const std::string& uid, bool isFriend) {
     if (uid.empty()) return;
-    m_onlineFriends.insert(uid);
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshFriendsState);
+    if (!isFriend) {
+        m_friendTable->removeObjectForKey(uid);
+        return;
+    }
+    HVRFriendInfo* info = HVRFriendInfo::create();
+    info->uid = uid;
+    info->stat = HVRFriendInfo::kFriend;
+    m_friendTable->setObject(info, uid);
 }
+
+bool HVRGoldMineController::hasApplyForMe() const {
+    if (!friendSwitch) return false;
+    for (const auto& entry : *m_friendTable) {
+        auto* info = static_cast<HVRFriendInfo*>(entry.second);
+        if (info->stat == HVRFriendInfo::kApplyingMe) return true;
+    }
+    return false;
+}
+
+void HVRGoldMineController::checkHasNewApplyForMe() {
+    ++applyChecks;
+    const std::set<std::string> seen = readSeen();
+    for (const std::string& uid : m_friendTable->allKeys()) {
+        if (isApplyingMe(uid) && !seen.count(uid)) post(notice::kHasNewFriendApply, uid);
+    }
+}
+
+// --- seen applications ---
+
+std::string HVRGoldMineController::seenKey(const std::string& uid) { return kSeenKey + uid; }
+
+std::set<std::string> HVRGoldMineController::readSeen() const {
+    const std::string stored = UserDefault::getInstance()->getStringForKey(seenKey(ownUid()));
+    const std::vector<std::string> uids = HVRRecordHelpers::split(stored, ";");
+    return std::set<std::string>(uids.begin(), uids.end());
+}
+
+void HVRGoldMineController::writeSeen(const std::set<std::string>& seen) const {
+    std::string text;
+    for (const std::string& uid : seen) text += uid + ";";
+    UserDefault::getInstance()->setStringForKey(seenKey(ownUid()), text);
+}
+
+bool HVRGoldMineController::hasInfoInApplySeenLocal(const std::string& uid) const {
+    return uid.empty() || readSeen().count(uid) > 0;
+}
+
+void HVRGoldMineController::addInfoToApplySeenLocal(const std::string& uid) {
+    if (uid.empty() || uid.find(';') != std::string::npos) return;
+    std::set<std::string> seen = readSeen();
+    if (seen.insert(uid).second) writeSeen(seen);
+}
+
+void HVRGoldMineController::delInfoFromApplySeenLocal(const std::string& uid) {
+    if (uid.empty()) return;
+    std::set<std::string> seen = readSeen();
+    if (seen.erase(uid)) writeSeen(seen);
+}
+
+void HVRGoldMineController::resetLocalSeenApply() {
+    std::set<std::string> seen;
+    for (const std::string& uid : m_friendTable->allKeys())
+        if (isApplyingMe(uid) && uid.find(';') == std::string::npos) seen.insert(uid);
+    writeSeen(seen);
+}
+
+// --- workers ---
+
+void HVRGoldMineController::initKuGongInfo() {
+    m_workers.clear();
+    m_workers.push_back(ownUid());
+}
+
+void HVRGoldMineController::addKuGongInfo(const std::string& uid) {
+    if (std::find(m_workers.begin(), m_workers.end(), uid) != m_workers.end()) return;
+    m_workers.push_back(uid);
+    if (m_workers.size() > kMaxWorkers) m_workers.erase(m_workers.begin());
+}
+
+void HVRGoldMineController::initFirstMineKuGongInfo() {
+    initKuGongInfo();
+    for (const char* uid : {"1", "2", "3", "4", "5"}) addKuGongInfo(uid);
+}
+
+int HVRGoldMineController::getCallBackLeftTime() const {
+    if (m_callBackTime <= 0) return 0;
+    return std::max(0, m_callBackTime - HVRGlobalData::shared()->getTimeStamp());
+}
+
+// --- requests ---
 
 bool HVRGoldMineController::startApplyFriend(const std::string& uids) {
     if (!friendSwitch || uids.empty()) return false;
-    if (m_appliedByMe.count(uids)) {
-        HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("105389"), 2, 3.0f);
+    if (m_applications->objectForKey(uids) || m_appliedByMe.count(uids)) {
+        hint(HVRRecordHelpers::text("105389"));
         return false;
     }
     m_sentApplications.push_back(uids);
-    std::vector<std::string> each;
-    HVRCommonUtils::splitString(uids, ";", each);
+    const std::vector<std::string> each = HVRRecordHelpers::split(uids, ";");
     m_appliedByMe.insert(each.begin(), each.end());
+    (new HVRFriendApplyCmd(uids))->sendAndRelease();
     return true;
 }
 
 bool HVRGoldMineController::startDeleteFriend(const std::string& uid) {
     if (!friendSwitch || uid.empty()) return false;
     m_sentRemovals.push_back(uid);
+    (new HVRFriendDeleteCmd(uid, 0))->sendAndRelease();
     return true;
 }
 
-void HVRGoldMineController::setFriend(const std::string& uid, bool isFriend) {
-    if (isFriend) {
-        m_friends.insert(uid);
-    } else {
-        m_friends.erase(uid);
+void HVRGoldMineController::startRejectApply(const std::string& uid) {
+    if (friendSwitch && getFriend(uid)) (new HVRFriendDeleteCmd(uid, 1))->sendAndRelease();
+}
+
+void HVRGoldMineController::startAcceptApply(const std::string& uid) {
+    if (friendSwitch) (new HVRFriendAcceptCmd(uid))->sendAndRelease();
+}
+
+void HVRGoldMineController::startWork(const std::string& uids) {
+    if (goldMineSwitch) (new HVRFriendWorkCmd(uids))->sendAndRelease();
+}
+
+void HVRGoldMineController::startHelp(const std::string& uids) {
+    if (goldMineSwitch) (new HVRFriendHelpCmd(uids))->sendAndRelease();
+}
+
+void HVRGoldMineController::startCallBackFriend() { (new HVRFriendCallBackCmd())->sendAndRelease(); }
+
+void HVRGoldMineController::startGetFriendsData() {
+    if (!friendSwitch) return;
+    ++friendsRequests;
+    (new HVRFriendGetCmd())->sendAndRelease();
+}
+
+// --- replies ---
+
+void HVRGoldMineController::endApplyFriend(Dictionary* dict, bool silent) {
+    if (HVRGameController* game = HVRGameController::existingInstance()) game->removeWaitInterface();
+    if (!dict || friendError(dict)) return;
+    HVRFriendInfo* info = HVRFriendInfo::create(dict);
+    if (!info || info->uid.empty()) return;
+    const std::string uid = info->uid;
+    m_appliedByMe.erase(uid);
+    if (info->stat == HVRFriendInfo::kAppliedByMe) {
+        m_applications->setObject(info, uid);
+        if (!silent) hint(HVRRecordHelpers::text("115022"));
+    } else if (info->stat == HVRFriendInfo::kFriend) {
+        if (HVRFriendInfo* known = getFriend(uid)) {
+            known->updateInfo(dict);
+            if (!silent) hint(HVRRecordHelpers::text("132114"));
+        }
+        m_applications->removeObjectForKey(uid);
     }
+    post(notice::kRefreshUserInfoState);
+}
+
+void HVRGoldMineController::endDeleteFriend(Dictionary* dict) {
+    if (!dict || friendError(dict)) return;
+    const std::string uid = replyUid(dict);
+    if (uid.empty()) return;
+    {
+        m_applications->removeObjectForKey(uid);
+        m_appliedByMe.erase(uid);
+        if (getFriend(uid)) {
+            m_friendTable->removeObjectForKey(uid);
+            post(notice::kDeleteFriendSuc, uid);
+        }
+    }
+    delInfoFromApplySeenLocal(uid);
+    post(notice::kRefreshUserInfoState);
+    post(notice::kRefreshFriendsState);
+}
+
+void HVRGoldMineController::endRejectApply(Dictionary* dict) {
+    if (!dict || friendError(dict)) return;
+    const std::string uid = replyUid(dict);
+    if (getFriend(uid)) m_friendTable->removeObjectForKey(uid);
+    delInfoFromApplySeenLocal(uid);
+    post(notice::kRejectApplySuc, uid);
+    post(notice::kRefreshUserInfoState);
+}
+
+void HVRGoldMineController::endAcceptApply(Dictionary* dict) {
+    if (!dict || friendError(dict)) return;
+    const std::string uid = replyUid(dict);
+    if (uid.empty()) return;
+    if (HVRFriendInfo* known = getFriend(uid)) {
+        known->updateInfo(dict);
+        known->uid = uid;
+        delInfoFromApplySeenLocal(uid);
+        post(notice::kAcceptFriendApplySuc, uid);
+    }
+    m_applications->removeObjectForKey(uid);
+    post(notice::kRefreshUserInfoState);
+    post(notice::kRefreshFriendsState);
+}
+
+void HVRGoldMineController::endCallBackFriend(Dictionary* dict) {
+    if (!dict || friendError(dict)) return;
+    R::readIfPresent(dict, "callbackts", m_callBackTime);
+    hint(HVRRecordHelpers::text("32002004"));
+    post(notice::kRefreshFriendsState);
+}
+
+void HVRGoldMineController::endGetFriendsData(Dictionary* dict) {
+    if (!dict || R::has(dict, "errorCode")) return;
+    R::readIfPresent(dict, "callbackts", m_callBackTime);
+    R::readIfPresent(dict, "nu", m_firstMine);
+    // A list that is no array changes nothing.
+    if (auto* list = dynamic_cast<Array*>(dict->objectForKey("contactList"))) {
+        m_friendTable->removeAllObjects();
+        m_applications->removeAllObjects();
+        m_appliedByMe.clear();
+        bool announced = false;
+        const std::set<std::string> seen = readSeen();
+        for (Ref* entry : *list) {
+            if (!entry) break;  // a null ends the list
+            auto* item = dynamic_cast<Dictionary*>(entry);
+            if (!item) continue;
+            HVRFriendInfo* info = HVRFriendInfo::create(item);
+            if (!info || info->uid.empty()) continue;
+            if (info->stat == HVRFriendInfo::kAppliedByMe) {
+                m_applications->setObject(info, info->uid);
+            } else {
+                m_friendTable->setObject(info, info->uid);
+            }
+            if (info->stat == HVRFriendInfo::kApplyingMe && !announced && !seen.count(info->uid)) {
+                announced = true;
+                post(notice::kHasNewFriendApply, info->uid);
+            }
+            if (info->state == HVRFriendInfo::kWorking) addKuGongInfo(info->uid);
+        }
+        if (m_firstMine) initFirstMineKuGongInfo();
+        friendsLoaded = true;
+        post(notice::kGetFriendSuc);
+    }
+    if (m_firstMine) HVRGuideController::getInstance()->forceRefreshForeGuide(kFirstMineGuide);
+}
+
+bool HVRGoldMineController::markFriends(Array* uids, int state, bool addWorkers) {
+    if (!uids) return false;
+    for (Ref* entry : *uids) {
+        const std::string uid = R::toString(entry);
+        HVRFriendInfo* info = getFriend(uid);
+        if (!info) continue;
+        info->state = state;
+        if (addWorkers) addKuGongInfo(uid);
+    }
+    return true;
+}
+
+bool HVRGoldMineController::applyMineReply(Dictionary* dict, bool& hadUids) {
+    if (!dict || mineError(dict)) return false;
+    if (Dictionary* goldMine = R::getDict(dict, "goldmine")) parseGoldMine(goldMine);
+    hadUids = markFriends(dynamic_cast<Array*>(dict->objectForKey("uids")), HVRFriendInfo::kWorking, true);
+    return true;
+}
+
+void HVRGoldMineController::endWork(Dictionary* dict) {
+    bool hadUids = false;
+    if (!applyMineReply(dict, hadUids)) return;
+    if (m_firstMine) initFirstMineKuGongInfo();
+    m_idle = false;
+    post(notice::kGoldMineAfterWork);
+}
+
+void HVRGoldMineController::endHelp(Dictionary* dict) {
+    bool hadUids = false;
+    if (!applyMineReply(dict, hadUids)) return;
+    if (hadUids) post(notice::kRefreshFriendsState);
+}
+
+void HVRGoldMineController::endGetReward(Dictionary* dict) {
+    if (!dict || mineError(dict)) return;
+    m_firstMine = false;
+    markFriends(dynamic_cast<Array*>(dict->objectForKey("uids_apply")), HVRFriendInfo::kNotSelectable, false);
+    markFriends(dynamic_cast<Array*>(dict->objectForKey("uids_free")), HVRFriendInfo::kFree, false);
+    m_canGetReward = false;
+    m_idle = true;
+    helpCount = 0;
+    initKuGongInfo();
+    post(notice::kRefreshFriendsState);
+}
+
+// --- pushes ---
+
+void HVRGoldMineController::handleResponse(Dictionary* message) {
+    if (!message || !friendSwitch) return;
+    const std::string cmd = message->valueForKey("cmd")->getString();
+    Dictionary* params = HVRCommonUtils::castDict(message->objectForKey("params"));
+    if (!params) return;
+    if (cmd == "push.hvr.friend.accepted" || cmd == "push.hvr.friend.apply") {
+        HVRFriendInfo* info = HVRFriendInfo::create(params);
+        if (!info || info->uid.empty()) return;
+        const std::string uid = info->uid;
+        const std::string named = HVRRecordHelpers::text(cmd == "push.hvr.friend.apply" ? "32901006" : "32901005", {info->name});
+        m_friendTable->setObject(info, uid);
+        if (cmd == "push.hvr.friend.accepted") {
+            m_applications->removeObjectForKey(uid);
+            m_appliedByMe.erase(uid);
+            delInfoFromApplySeenLocal(uid);
+            hint(named, "icon_addFriend.png");
+            post(notice::kReceiveMyApplyAcceptedPush);
+            return;
+        }
+        hint(named, "icon_addFriend.png");
+        post(notice::kReceiveApplyPush, uid);
+        if (friendListOpen) {
+            addInfoToApplySeenLocal(uid);
+        } else if (!hasInfoInApplySeenLocal(uid)) {
+            post(notice::kHasNewFriendApply, uid);
+        }
+        return;
+    }
+    if (cmd == "push.hvr.friend.delete" || cmd == "push.hvr.friend.refuse") {
+        const std::string uid = R::getString(params, "friendUid");
+        if (uid.empty()) return;
+        m_friendTable->removeObjectForKey(uid);
+        m_applications->removeObjectForKey(uid);
+        m_appliedByMe.erase(uid);
+        delInfoFromApplySeenLocal(uid);
+        post(notice::kReceiveMeDeletedPush, uid);
+        post(notice::kRefreshUserInfoState);
+        post(notice::kRefreshFriendsState);
+    }
+}
+
+void HVRGoldMineController::handleFriendOnline(Dictionary* message) {
+    if (!message) return;
+    const std::string uid = R::getString(HVRCommonUtils::castDict(message->objectForKey("params")), "uid");
+    if (uid.empty()) return;
+    m_onlineFriends.insert(uid);
+    if (HVRFriendInfo* info = getFriend(uid)) info->state = HVRFriendInfo::kFree;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshFriendsState);
 }

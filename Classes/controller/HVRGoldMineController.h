@@ -8,30 +8,71 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
-// The friends' gold mine: keeps the login section "goldmine" for its screens.
+class HVRFriendInfo;
+
+// The in-game friends and the friends' gold mine: the friend records, the applications both ways,
+// the applications the player has seen, the mine's workers; the friend requests and their replies.
 class HVRGoldMineController {
 public:
     HVR_SINGLETON(HVRGoldMineController, getInstance, purgeData)
 
+    // Keeps the login section "goldmine" for its screens.
     void parseGoldMine(engine::Dictionary* goldMine) { m_goldMine = goldMine; }
     engine::Dictionary* getGoldMineData() const { return m_goldMine.get(); }
 
-    // The friend pushes "push.hvr.friend.accepted", ".apply", ".delete" and ".refuse"; ignored
-    // while the friends feature is off. Until the friend lists exist they are only logged.
+    // --- pushes ---
+    // "push.hvr.friend.accepted", ".apply", ".delete" and ".refuse"; ignored while the friends
+    // feature is off.
     void handleResponse(engine::Dictionary* message);
-    // "push.hvr.friend.online": marks the friend "params"."uid" online and posts
-    // "HVR_REFRESH_FRIENDS_STATE".
+    // "push.hvr.friend.online": the friend "params"."uid" is on line (and free for the mine when
+    // a friend record); posts "HVR_REFRESH_FRIENDS_STATE".
     void handleFriendOnline(engine::Dictionary* message);
     bool isFriendOnline(const std::string& uid) const { return m_onlineFriends.count(uid) > 0; }
+
+    // --- relations ---
+    // 0 for an empty or unknown uid; else the record's stat, from the friends first.
+    int getRelation(const std::string& uid) const;
+    bool isMyFriend(const std::string& uid) const;
+    // The player applied to the uid: a stored application, or one sent and not yet answered.
+    bool isBeingAppliedByMe(const std::string& uid) const;
+    bool isApplyingMe(const std::string& uid) const;
+    bool isStranger(const std::string& uid) const { return getRelation(uid) == 0; }
+    // The mine state of a friend (relation 1); 0 otherwise.
+    int getFriendState(const std::string& uid) const;
+    // The record in the friends table (friends and applicants), or null.
+    HVRFriendInfo* getFriend(const std::string& uid) const;
+    engine::Dictionary* getFriends() const { return m_friendTable.get(); }
+    engine::Dictionary* getApplications() const { return m_applications.get(); }
+    // Makes the uid a friend (relation 1) or removes it.
+    void setFriend(const std::string& uid, bool isFriend);
+    // The friends feature is on and somebody applies to the player.
+    bool hasApplyForMe() const;
+    // Posts "HVR_HAS_NEW_FRIEND_APPLY" with the uid for every applicant not seen yet.
+    void checkHasNewApplyForMe();
+    int applyChecks = 0;
+
+    // --- seen applications: an exact set per account, stored as "uid;uid;" ---
+    void addInfoToApplySeenLocal(const std::string& uid);
+    // True for an empty uid.
+    bool hasInfoInApplySeenLocal(const std::string& uid) const;
+    void delInfoFromApplySeenLocal(const std::string& uid);
+    // Only the present applicants count as seen.
+    void resetLocalSeenApply();
+
+    // --- the mine's workers (at most five; the sixth drops the oldest) ---
+    void initKuGongInfo();
+    void addKuGongInfo(const std::string& uid);
+    // The five scripted workers "1" to "5" of the first mine.
+    void initFirstMineKuGongInfo();
+    const std::vector<std::string>& getWorkers() const { return m_workers; }
+    bool isFirstMine() const { return m_firstMine; }
+    // Seconds of the call-back cool-down left; 0 when none.
+    int getCallBackLeftTime() const;
 
     // True while no friend works the mine (the mine's flag then stays hidden in the city); set
     // with the gold mine's screens.
     bool isIdle() const { return m_idle; }
     void setIdle(bool idle) { m_idle = idle; }
-
-    // A friend asks to work the player's gold mine; set by the gold mine's screens when they come.
-    bool hasApplyForMe() const { return applyForMe; }
-    bool applyForMe = false;
     // The mine's reward is waiting, its work's progress (0 to 1) and left seconds; set with the
     // gold mine's screens.
     bool canGetReward() const { return m_canGetReward; }
@@ -43,46 +84,73 @@ public:
     // Takes the reward; until the request comes, each call is counted.
     void startGetReward() { ++m_rewardRequests; }
     int getRewardRequests() const { return m_rewardRequests; }
-
-    // The friends' data: loaded or not (set with the friend lists when they come); the new
-    // applications' check and the request for the data are counted until they come.
-    bool friendsLoaded = false;
-    void checkHasNewApplyForMe() { ++applyChecks; }
-    void startGetFriendsData() { ++friendsRequests; }
-    int applyChecks = 0;
-    int friendsRequests = 0;
-    // The friends working the mine; set with the gold mine's screens.
     int getHelpCount() const { return helpCount; }
     int helpCount = 0;
 
+    // The friend list has been received once since login; the requests for it are counted.
+    bool friendsLoaded = false;
+    // The friend list dialog is open: applications pushed meanwhile count as seen.
+    bool friendListOpen = false;
+    void startGetFriendsData();
+    int friendsRequests = 0;
+
+    // --- requests ---
     // Applies for friendship to one uid or several joined by ";"; false without sending while the
     // friends feature is off, for an empty text, and for a pending application (hint "105389").
-    // Until the friend commands come, each application is kept and its uids count as applied.
     bool startApplyFriend(const std::string& uids);
     const std::vector<std::string>& getSentApplications() const { return m_sentApplications; }
-    // An application of the player to the uid waits; the uid is a friend. Filled with the friend
-    // lists when they come.
-    bool isBeingAppliedByMe(const std::string& uid) const { return m_appliedByMe.count(uid) > 0; }
-    bool isMyFriend(const std::string& uid) const { return m_friends.count(uid) > 0; }
-    void setFriend(const std::string& uid, bool isFriend);
     // Ends the friendship with the uid; false without sending while the friends feature is off or
-    // for an empty uid. Until the friend commands come, each removal is kept.
+    // for an empty uid.
     bool startDeleteFriend(const std::string& uid);
     const std::vector<std::string>& getSentRemovals() const { return m_sentRemovals; }
+    // Refuses the application of a uid of the friends table; accepts an application.
+    void startRejectApply(const std::string& uid);
+    void startAcceptApply(const std::string& uid);
+    // Starts the mine with the uids joined by "|"; more friends help it. Only with the mine on.
+    void startWork(const std::string& uids);
+    void startHelp(const std::string& uids);
+    void startCallBackFriend();
+
+    // --- replies (the params of each) ---
+    void endApplyFriend(engine::Dictionary* dict, bool silent);
+    void endDeleteFriend(engine::Dictionary* dict);
+    void endRejectApply(engine::Dictionary* dict);
+    void endAcceptApply(engine::Dictionary* dict);
+    void endCallBackFriend(engine::Dictionary* dict);
+    void endGetFriendsData(engine::Dictionary* dict);
+    void endWork(engine::Dictionary* dict);
+    void endHelp(engine::Dictionary* dict);
+    void endGetReward(engine::Dictionary* dict);
 
     bool friendSwitch = false;    ///< "friend_gold" k1
     bool goldMineSwitch = false;  ///< "friend_gold" k3
 
+    // The store key of the seen applications of the account with the uid.
+    static std::string seenKey(const std::string& ownUid);
+
 private:
-    HVRGoldMineController() = default;
+    HVRGoldMineController();
+
+    // The seen set of the current account, read from and written to the store.
+    std::set<std::string> readSeen() const;
+    void writeSeen(const std::set<std::string>& seen) const;
+    // Marks the friend records of the uids of the list with the mine state; returns whether the
+    // list was an array. With addWorkers, each marked uid joins the workers.
+    bool markFriends(engine::Array* uids, int state, bool addWorkers);
+    // The mine's work or help reply, steps shared by both; false on an error.
+    bool applyMineReply(engine::Dictionary* dict, bool& hadUids);
 
     HVRSafeObject<engine::Dictionary> m_goldMine;
-    std::set<std::string> m_appliedByMe;      ///< uids the player applied to
-    std::set<std::string> m_friends;          ///< the player's friends
+    HVRSafeObject<engine::Dictionary> m_friendTable;   ///< uid -> HVRFriendInfo, relations 1 and 3
+    HVRSafeObject<engine::Dictionary> m_applications;  ///< uid -> HVRFriendInfo, relation 2
+    std::set<std::string> m_appliedByMe;               ///< applications sent, not yet answered
     std::vector<std::string> m_sentApplications;
     std::vector<std::string> m_sentRemovals;
     std::set<std::string> m_onlineFriends;  ///< uids the server reported online
-    bool m_idle = true;                     ///< no friend works the mine
+    std::vector<std::string> m_workers;
+    int m_callBackTime = 0;  ///< server seconds; end of the call-back cool-down
+    bool m_firstMine = false;
+    bool m_idle = true;
     bool m_canGetReward = false;
     float m_progress = 0;
     int m_leftTime = 0;

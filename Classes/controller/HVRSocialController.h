@@ -11,6 +11,9 @@ public:
 
     void parse(engine::Dictionary* mine) { m_mine = mine; }
     engine::Dictionary* getMineData() const { return m_mine.get(); }
+    // A dig's reply; kept until the treasure mine's records read it.
+    void parseCollect(engine::Dictionary* collect) { m_collect = collect; }
+    engine::Dictionary* getCollectData() const { return m_collect.get(); }
     // The treasure mine: its time (world seconds; 0 none) and its miners.
     double mineTime = 0;
     int minerCount = 0;
@@ -19,4 +22,5 @@ private:
     HVRSocialController() = default;
 
     HVRSafeObject<engine::Dictionary> m_mine;
+    HVRSafeObject<engine::Dictionary> m_collect;
 };

@@ -6,6 +6,7 @@
 #include "Ext/DataParse.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
+#include "Ext/HVRFriendNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "Ext/HVRIniParser.h"
@@ -42,7 +43,9 @@ class TraceRecorder : public Ref {
 public:
     static constexpr const char* kWatched[] = {notice::kLoginInit,          notice::kLoginInitError,
                                                notice::kRefreshFriendsState, notice::kCityResourcesUpdate,
-                                               notice::kUserBindOK,          notice::kGoldExchangeChange};
+                                               notice::kUserBindOK,          notice::kGoldExchangeChange,
+                                               notice::kReceiveMyApplyAcceptedPush, notice::kReceiveApplyPush,
+                                               notice::kHasNewFriendApply};
 
     void start() {
         setLogSink([this](const std::string& line) {
@@ -63,7 +66,6 @@ public:
 Trace pending(const std::string& handler, const std::string& cmd) {
     return {"log " + handler + "::handleResponse " + cmd};
 }
-Trace logged(const std::string& line) { return {"log " + line}; }
 Trace posted(const std::string& name) { return {"posted " + name}; }
 
 std::string maintenanceLine(const std::string& minutes, const std::string& stopMilliseconds) {
@@ -278,10 +280,12 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
         {"push.daily.quest", {}},
         {"push.chat.room.msg", {}},
         {"push.popup.5star", {}},
-        {"push.hvr.friend.accepted", logged("HVRGoldMineController::handleResponse push.hvr.friend.accepted")},
-        {"push.hvr.friend.apply", logged("HVRGoldMineController::handleResponse push.hvr.friend.apply")},
-        {"push.hvr.friend.delete", logged("HVRGoldMineController::handleResponse push.hvr.friend.delete")},
-        {"push.hvr.friend.refuse", logged("HVRGoldMineController::handleResponse push.hvr.friend.refuse")},
+        {"push.hvr.friend.accepted", posted(notice::kReceiveMyApplyAcceptedPush)},
+        {"push.hvr.friend.apply",
+         Trace{"posted " + std::string(notice::kReceiveApplyPush), "posted " + std::string(notice::kHasNewFriendApply)}},
+        // Without "friendUid" nobody is removed.
+        {"push.hvr.friend.delete", Trace{}},
+        {"push.hvr.friend.refuse", Trace{}},
         {"push.hvr.friend.online", posted(notice::kRefreshFriendsState)},
         {"push.vip.queue.open", {}},  // without "params"."vq" nothing opens
         {"build.ccd", {}},            // without a known queue nothing changes
