@@ -13,6 +13,7 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRChatCMDController.h"
 #include "command/CommandBase.h"
 #include "controller/HVRChatController.h"
@@ -33,15 +34,6 @@ bool waitFor(const std::function<bool()>& done, float interval) {
 }
 
 std::string labelText(Label* label) { return label ? label->getString() : std::string(); }
-
-// No command of the name waits for its answer any more.
-bool answered(const char* cmd) {
-    HVRNetController* net = HVRNetController::shared();
-    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
-        for (const auto& command : *queue)
-            if (command->getCommand() == cmd) return false;
-    return true;
-}
 
 }  // namespace
 

@@ -35,14 +35,6 @@ json findingsFixture() {
     return parsed.is_object() ? parsed : json::object();
 }
 
-bool answered(const char* cmd) {
-    HVRNetController* net = HVRNetController::shared();
-    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
-        for (const auto& command : *queue)
-            if (command->getCommand() == cmd) return false;
-    return true;
-}
-
 std::string labelText(WorldBossMailView* reader, const char* member) {
     HVRLabel* label = reader->getText(member);
     return label ? label->getString() : std::string("?");

@@ -22,11 +22,6 @@ using namespace engine;
 
 namespace {
 
-bool idle() {
-    HVRNetController* net = HVRNetController::shared();
-    return net->getSentQueue().empty() && net->getRequestQueue().empty();
-}
-
 std::string textOf(HVRLabel* label) { return label ? label->getString() : std::string("-"); }
 
 void closeAll(float interval) {
@@ -82,7 +77,7 @@ std::string levelUp(float interval, bool verbose) {
     popup->onRewardBtnClick();
     // The server may be another process's: the reply is in once nothing waits any more.
     int frames = 0;
-    const bool answered = stepUntil(interval, [&] { return frames++ >= 3 && idle(); });
+    const bool answered = stepUntil(interval, [&] { return frames++ >= 3 && netIdle(); });
     const int claimed = data->levelUpReward;
     // The next rewarded level's popup comes 1.5 s after the reply.
     HVRUserUpgradeDlg* next = nullptr;

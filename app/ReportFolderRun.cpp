@@ -58,21 +58,6 @@ const char* outcome(const HVRMailMonsterInfo& report) {
     }
 }
 
-bool answered(const char* cmd) {
-    HVRNetController* net = HVRNetController::shared();
-    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
-        for (const auto& command : *queue)
-            if (command->getCommand() == cmd) return false;
-    return true;
-}
-
-size_t receivedOf(const DevServer& server, const char* cmd) {
-    size_t count = 0;
-    for (const json& frame : server.received())
-        if (frame.value("cmd", std::string()) == cmd) ++count;
-    return count;
-}
-
 template <typename Done>
 bool settle(float interval, Done done) {
     for (int span = 0; span < 3; ++span)
@@ -129,7 +114,7 @@ void runReportFolder(DevServer& server, float interval, bool verbose) {
                         height);
         }
     // The list's end pulled up past 30 and let go.
-    const size_t pagesBefore = receivedOf(server, "mread.batch");
+    const size_t pagesBefore = framesOf(server, "mread.batch");
     Touch touch;
     Node* list = view->getInfoList();
     const Size box = list->getContentSize();
@@ -139,13 +124,13 @@ void runReportFolder(DevServer& server, float interval, bool verbose) {
         view->onTouchEnded(&touch, nullptr);
     }
     const bool paged = settle(interval, [&] { return answered("mread.batch") && !view->isWaitingPage() &&
-                                                     receivedOf(server, "mread.batch") > pagesBefore; });
+                                                     framesOf(server, "mread.batch") > pagesBefore; });
     const size_t pagedRows = view->getRows()->count();
-    const size_t readsBefore = receivedOf(server, "chatMail.read");
+    const size_t readsBefore = framesOf(server, "chatMail.read");
     dialogs->removeAllDialog();
-    const bool read = settle(interval, [&] { return receivedOf(server, "chatMail.read") > readsBefore; });
+    const bool read = settle(interval, [&] { return framesOf(server, "chatMail.read") > readsBefore; });
     Director::getInstance()->mainLoop(interval);
-    const size_t reads = receivedOf(server, "chatMail.read") - readsBefore;
+    const size_t reads = framesOf(server, "chatMail.read") - readsBefore;
     view = nullptr;
 
     // A battle report shared in the alliance chat.

@@ -8,6 +8,7 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
 
 // Steps frames until done() holds, for at most 5 s of wall time (the replies come from the
@@ -44,4 +45,13 @@ inline nlohmann::json lastParams(const DevServer& server, const std::string& cmd
 inline bool netIdle() {
     HVRNetController* net = HVRNetController::shared();
     return net->getSentQueue().empty() && net->getRequestQueue().empty();
+}
+
+// True once no command of the name is queued or waits for its answer.
+inline bool answered(const char* cmd) {
+    HVRNetController* net = HVRNetController::shared();
+    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
+        for (const auto& command : *queue)
+            if (command->getCommand() == cmd) return false;
+    return true;
 }
