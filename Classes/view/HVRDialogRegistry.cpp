@@ -23,7 +23,9 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     equipmentDialogRows,               // view/dialog/equipment/
     forgeDialogRows,                   // view/dialog/equip/ (the hero-equipment forge)
     exchangeDialogRows,                // view/dialog/exchange/
+    facebookDialogRows,                // view/dialog/facebook/
     guideDialogRows,                   // view/dialog/guide/
+    goldmineDialogRows,                // view/dialog/goldmine/
     heroDialogRows,                    // view/dialog/hero/
     hospitalDialogRows,                // view/dialog/hospital/
     iconDailyActivitiesDialogRows,     // view/dialog/IconDailyActivities/

@@ -40,7 +40,9 @@ void equipDialogRows(HVRDialogRows& rows);                // view/dialog/equip/
 void equipmentDialogRows(HVRDialogRows& rows);            // view/dialog/equipment/
 void forgeDialogRows(HVRDialogRows& rows);                // view/dialog/equip/ForgeDialogRows.cpp
 void exchangeDialogRows(HVRDialogRows& rows);             // view/dialog/exchange/
+void facebookDialogRows(HVRDialogRows& rows);             // view/dialog/facebook/
 void guideDialogRows(HVRDialogRows& rows);                // view/dialog/guide/
+void goldmineDialogRows(HVRDialogRows& rows);             // view/dialog/goldmine/
 void heroDialogRows(HVRDialogRows& rows);                 // view/dialog/hero/
 void hospitalDialogRows(HVRDialogRows& rows);             // view/dialog/hospital/
 void iconDailyActivitiesDialogRows(HVRDialogRows& rows);  // view/dialog/IconDailyActivities/

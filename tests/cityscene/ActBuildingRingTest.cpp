@@ -18,7 +18,7 @@
 #include "support/HintCards.h"
 #include "view/dialog/Lottery/LotteryAct2View.h"
 #include "view/dialog/Lottery/LotteryActView.h"
-#include "view/dialog/activity/BaoZangView.h"
+#include "view/dialog/facebook/BaoZangView.h"
 #include "view/dialog/activity/HVRMonthCardDlg.h"
 
 using namespace engine;

@@ -11,7 +11,7 @@
 #include "scene/world/HVRFakeWorld.h"
 #include "support/DialogFixture.h"
 #include "view/dialog/HVRYesNoDlg.h"
-#include "view/dialog/activity/HVRGoldMineDlg.h"
+#include "view/dialog/goldmine/HVRGoldMineDlg.h"
 #include "view/dialog/building/HVRBuildListDlg.h"
 #include "view/dialog/building/HVREnemyInfoListDlg.h"
 #include "view/dialog/building/HVRScienceListDlg.h"

@@ -31,7 +31,7 @@
 #include "view/HVRGameUI.h"
 #include "view/dialog/Christmas/ChristmasActTimerView.h"
 #include "view/dialog/Christmas/ChristmasAndNewYearView.h"
-#include "view/dialog/activity/HVRGoldMineDlg.h"
+#include "view/dialog/goldmine/HVRGoldMineDlg.h"
 #include "view/dialog/activity/HVROpenTileDlg.h"
 #include "view/dialog/building/HVRTroopsDlg.h"
 

@@ -18,7 +18,7 @@
 #include "scene/building/HVRBuildingScene.h"
 #include "view/dialog/Lottery/LotteryAct2View.h"
 #include "view/dialog/Lottery/LotteryActView.h"
-#include "view/dialog/activity/BaoZangView.h"
+#include "view/dialog/facebook/BaoZangView.h"
 #include "view/dialog/activity/HVRAprilFoolActDlg.h"
 #include "view/dialog/activity/HVRMonthCardDlg.h"
 

@@ -328,6 +328,8 @@ void dialogRows(HVRDialogRows& rows) {
 
     // The talent tree a scout report's ability tile opens.
     entries.push_back(standIn("HVRGeneralSkillListDlg", "the lord's profile"));
+    // The invitation programme's reward ladder.
+    entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));
     // The kingdom's banner choice and one of its flags.
     entries.push_back({"HVRChooseCountryFlagDlg", HVRChooseCountryFlagDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChooseCountryFlagDlg::create(); }, ""});

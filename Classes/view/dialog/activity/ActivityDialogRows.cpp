@@ -14,7 +14,6 @@
 #include "view/dialog/activity/ActivityListView.h"
 #include "view/dialog/activity/ActivityHistoryView.h"
 #include "view/dialog/activity/ActivityRwdView.h"
-#include "view/dialog/activity/BaoZangView.h"
 #include "view/dialog/activity/BoxInfoCell.h"
 #include "view/dialog/activity/DailyActiveBoxInfoCell.h"
 #include "view/dialog/activity/DailyActiveBoxInfoView.h"
@@ -34,7 +33,6 @@
 #include "view/dialog/activity/HVRExcitingEventsIcon.h"
 #include "view/dialog/activity/HVRExcitingEventsView.h"
 #include "view/dialog/activity/HVRGCMRewardDlg.h"
-#include "view/dialog/activity/HVRGoldMineDlg.h"
 #include "view/dialog/activity/HVRLoginRewardDlg.h"
 #include "view/dialog/activity/HVRMonsterAttackUpDlg.h"
 #include "view/dialog/activity/HVRMonthCardDlg.h"
@@ -131,10 +129,8 @@ void activityDialogRows(HVRDialogRows& rows) {
     entries.push_back({"HVRExcitingEventsView", HVRExcitingEventsView::kLayout, "", Kind::Dialog,
                        [] { return HVRExcitingEventsView::create(); }, ""});
     // What the activity buildings open.
-    entries.push_back(standIn("HVRGoldMineDlg", "the gold mine"));
     entries.push_back({"HVROpenTileDlg", HVROpenTileDlg::kLayout, "", Kind::Dialog,
                        [] { return HVROpenTileDlg::create(3); }, ""});
-    entries.push_back(standIn("BaoZangView", "the social networks"));
     entries.push_back({"HVRAprilFoolActDlg", HVRAprilFoolActDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRAprilFoolActDlg::create(); }, ""});
     entries.push_back({"AprilFoolActCell", AprilFoolActCell::kLayout, "", Kind::Node,
@@ -259,7 +255,6 @@ void activityDialogRows(HVRDialogRows& rows) {
                        },
                        ""});
     // The friends' list the lord profile opens.
-    entries.push_back(standIn("HVRGoldMineFriendListDlg", "the friends' gold mine"));
     // The events hub's strip, tabs and pages: the month card row on the sample card, the
     // first-purchase page and its reward row.
     entries.push_back({"HVRExcitingEventsAdView", HVRExcitingEventsAdView::kLayout, "", Kind::Node,

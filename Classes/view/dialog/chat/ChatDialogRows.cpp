@@ -1,5 +1,6 @@
 #include "view/HVRDialogRows.h"
 
+#include "view/dialog/chat/ChatFunView.h"
 #include "view/dialog/chat/ChatView.h"
 
 namespace {
@@ -12,4 +13,5 @@ using hvr_dialog_rows::standIn;
 void chatDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
     entries.push_back(standIn("ChatView", "the chat"));
+    entries.push_back(standIn("ChatFunView", "the chat"));
 }

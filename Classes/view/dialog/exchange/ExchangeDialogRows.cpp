@@ -19,7 +19,6 @@
 #include "view/dialog/exchange/GoldExchangeView.h"
 #include "view/dialog/exchange/GoldFirstPayView.h"
 #include "view/dialog/exchange/HVRFreeListDlg.h"
-#include "view/dialog/exchange/HVRInviteForGiftDlg.h"
 #include "view/dialog/exchange/HVRRechargeActCell.h"
 #include "view/dialog/exchange/HVRRechargeDlg.h"
 #include "view/dialog/exchange/MonthCardAdvertisingCell.h"
@@ -99,7 +98,6 @@ void exchangeDialogRows(HVRDialogRows& rows) {
     entries.push_back({"FirstPayView", FirstPayView::kLayout, "", Kind::Dialog, [] { return FirstPayView::create(); }, ""});
     entries.push_back({"GoldExchangeSaleCell", "GoldTongyongCell", "", Kind::Node,
                        [] { return GoldExchangeSaleCell::create(1, 1000, "1", 0, nullptr); }, ""});
-    entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));
     // The gift icon is made only while an offer runs: the row puts up a sale of its own.
     entries.push_back({"ActivityBox", "ActivitiesCoin", "", Kind::Node,
                        [] {

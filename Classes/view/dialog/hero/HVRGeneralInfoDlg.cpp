@@ -28,7 +28,7 @@
 #include "view/dialog/HVRChangePicDlg.h"
 #include "view/dialog/HVRGeneralSkillListDlg.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
-#include "view/dialog/activity/HVRGoldMineFriendListDlg.h"
+#include "view/dialog/goldmine/HVRGoldMineFriendListDlg.h"
 #include "view/dialog/hero/ClickTipView.h"
 #include "view/dialog/rank/HVRAllRankListDlg.h"
 #include "view/dialog/rank/HVRHonorDig.h"

@@ -1,4 +1,4 @@
-#include "view/dialog/exchange/HVRInviteForGiftDlg.h"
+#include "view/dialog/HVRInviteForGiftDlg.h"
 
 HVRInviteForGiftDlg* HVRInviteForGiftDlg::create() {
     auto* dialog = new (std::nothrow) HVRInviteForGiftDlg();

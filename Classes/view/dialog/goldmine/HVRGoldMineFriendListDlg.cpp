@@ -1,4 +1,4 @@
-#include "view/dialog/activity/HVRGoldMineFriendListDlg.h"
+#include "view/dialog/goldmine/HVRGoldMineFriendListDlg.h"
 
 HVRGoldMineFriendListDlg* HVRGoldMineFriendListDlg::create() {
     auto* dialog = new HVRGoldMineFriendListDlg();

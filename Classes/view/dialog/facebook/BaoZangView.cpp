@@ -1,4 +1,4 @@
-#include "view/dialog/activity/BaoZangView.h"
+#include "view/dialog/facebook/BaoZangView.h"
 
 BaoZangView* BaoZangView::create() {
     auto* dialog = new BaoZangView();

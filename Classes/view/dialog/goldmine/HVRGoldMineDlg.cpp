@@ -1,4 +1,4 @@
-#include "view/dialog/activity/HVRGoldMineDlg.h"
+#include "view/dialog/goldmine/HVRGoldMineDlg.h"
 
 HVRGoldMineDlg* HVRGoldMineDlg::create() {
     auto* dialog = new HVRGoldMineDlg();
