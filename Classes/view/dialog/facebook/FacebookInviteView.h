@@ -10,7 +10,7 @@ public:
     // "2" asks for help in the treasure mine.
     static FacebookInviteView* create(engine::Array* friends, const std::string& type);
     const std::string& getType() const { return m_type; }
-    engine::Array* getFriends() const { return m_friends; }
+    engine::Array* getFriends() const { return m_friends.get(); }
     std::string getDescription() const override { return "FacebookInviteView"; }
 
 private:
