@@ -65,6 +65,9 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/MerchantCell.h"
 #include "view/dialog/ToolNumSelectView.h"
+#include "view/dialog/InvitationMethodView.h"
+#include "view/dialog/InviteRewardInfoView.h"
+#include "view/dialog/InviteWarningView.h"
 
 namespace {
 
@@ -335,6 +338,15 @@ void dialogRows(HVRDialogRows& rows) {
                        [] { return HVRChooseCountryFlagDlg::create(); }, ""});
     entries.push_back({"CountryFlagCell", CountryFlagCell::kLayout, "", Kind::Node,
                        [] { return CountryFlagCell::create("KR", nullptr); }, ""});
+
+    // The invitation programme's pop-ups: after the link was copied, the reward overview and the
+    // warning before a code is accepted.
+    entries.push_back({"InvitationMethodView", InvitationMethodView::kLayout, "", Kind::Dialog,
+                       [] { return InvitationMethodView::create(); }, ""});
+    entries.push_back({"InviteRewardInfoView", InviteRewardInfoView::kLayout, "", Kind::Dialog,
+                       [] { return InviteRewardInfoView::create(); }, ""});
+    entries.push_back({"InviteWarningView", InviteWarningView::kLayout, "", Kind::Dialog,
+                       [] { return InviteWarningView::create(engine::CallFunc::create([] {}), nullptr); }, ""});
 
     using R = HVRDictReader;
     rows.makers.insert({
