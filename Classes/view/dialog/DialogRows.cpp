@@ -65,6 +65,7 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/MerchantCell.h"
 #include "view/dialog/ToolNumSelectView.h"
+#include "view/dialog/HVRInviteForGiftDlg.h"
 #include "view/dialog/InvitationMethodView.h"
 #include "view/dialog/InviteRewardInfoView.h"
 #include "view/dialog/InviteWarningView.h"
@@ -331,8 +332,9 @@ void dialogRows(HVRDialogRows& rows) {
 
     // The talent tree a scout report's ability tile opens.
     entries.push_back(standIn("HVRGeneralSkillListDlg", "the lord's profile"));
-    // The invitation programme's reward ladder.
-    entries.push_back(standIn("HVRInviteForGiftDlg", "the social features"));
+    // The invitation programme, opened by the gold store's invite offer and the settings.
+    entries.push_back({"HVRInviteForGiftDlg", HVRInviteForGiftDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRInviteForGiftDlg::create(); }, ""});
     // The kingdom's banner choice and one of its flags.
     entries.push_back({"HVRChooseCountryFlagDlg", HVRChooseCountryFlagDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRChooseCountryFlagDlg::create(); }, ""});
