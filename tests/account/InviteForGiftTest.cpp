@@ -211,6 +211,42 @@ TEST_F(InviteForGiftTest, TheCodeIsSentAtOnceOrAfterTheWarning) {
     EXPECT_EQ(framesOf("invite.accept").size(), 2u);
 }
 
+// The gift tab shows the social network's login prompt instead of the requests unless the player
+// is logged in with a bound account or already has an inviter; the invite tab hides both.
+TEST_F(InviteForGiftTest, TheGiftTabAsksToLogInUntilLinked) {
+    const struct {
+        bool loggedIn;
+        const char* bound;
+        bool inviter;
+        bool prompt;
+    } cases[] = {
+        {false, "", false, true}, {true, "", false, true}, {false, "fb-me", false, true},
+        {true, "fb-me", false, false}, {false, "", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.loggedIn ? "in " : "out ") + c.bound + (c.inviter ? " inviter" : ""));
+        HVRDialogController::getInstance()->removeAllDialog();
+        socialKit(c.loggedIn);
+        store()->setStringForKey("facebookUserID", c.bound);
+        serveInfo(c.inviter ? nlohmann::json({{"uid", "u-inv"}, {"name", "Inviter"}, {"server", "3"}})
+                            : nlohmann::json({{"inviteCount", "0"}}));
+        HVRInviteForGiftDlg* invite = openInvite();
+        ASSERT_NE(invite, nullptr);
+        EXPECT_FALSE(invite->getTableViewNode()->isVisible() && invite->getTableViewNode()->getPositionX() == 0);
+        EXPECT_TRUE(invite->getRewardNode()->isVisible());
+        invite->onClickGiftBtn();
+        EXPECT_EQ(invite->getFbNode()->isVisible(), c.prompt);
+        EXPECT_EQ(invite->getUpBgSprite()->isVisible(), c.prompt);
+        EXPECT_EQ(invite->getTableViewNode()->isVisible(), !c.prompt);
+        EXPECT_FALSE(invite->getRewardNode()->isVisible());
+        EXPECT_TRUE(invite->getScrollNode1()->isVisible());
+        invite->onClickInviteBtn();
+        EXPECT_EQ(invite->getTableViewNode()->getPositionX(), 1000);
+        EXPECT_FALSE(invite->getInviteButton()->isEnabled());
+        EXPECT_TRUE(invite->getGiftButton()->isEnabled());
+    }
+}
+
 TEST_F(InviteForGiftTest, TheLinkDataIsOrderedJson) {
     EXPECT_EQ(HVRInviteForGiftDlg::linkDataText("d1", 7, "u1"),
               "{\"deviceid\": \"d1\", \"serverid\": 7, \"type\": \"firend_invite\", \"uid\": \"u1\"}");
