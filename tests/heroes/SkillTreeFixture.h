@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRLoadSprite.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRToolController.h"
@@ -70,6 +71,8 @@ protected:
         for (const char* tree : {"50000", "50001"}) generals()->addGeneralAbility(lord, tree);
         data()->abilityCost = {10, 100, 20};
         setFreePoints(1);
+        // The tree's sheet held first, so that these frames of 20 points stand in for its pictures.
+        HVRLoadSprite::doResourceByCommonIndex(105, true);
         for (const char* frame : {"decorate_xian_2.png", "decorate_xian_3.png", "decorate_dian2_bg.png",
                                   "decorate_dian2_set.png", "skill_fly_ball.png"})
             engine::SpriteFrameCache::getInstance()->addSpriteFrame(
@@ -81,6 +84,7 @@ protected:
         pumpFrames(2);
         data()->generals.clear();
         HVRToolController::purgeData();
+        HVRLoadSprite::doResourceByCommonIndex(105, false);
         CityRoadFixture::TearDown();
     }
 

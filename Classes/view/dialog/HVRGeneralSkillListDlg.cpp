@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -101,7 +102,9 @@ HVRGeneralSkillListDlg* HVRGeneralSkillListDlg::create(HVRGeneralInfo* general, 
 }
 
 HVRGeneralSkillListDlg::~HVRGeneralSkillListDlg() {
-    if (m_sheetHeld) HVRLoadSprite::doResourceByCommonIndex(kSkillSheet, false);
+    if (!m_sheetHeld) return;
+    HVRLoadSprite::doResourceByCommonIndex(kSkillSheet, false);
+    HVRLoadSprite::doResourceByCommonIndex(HVRGeneralSkillCell::kCommonSheet, false);
 }
 
 Vec2 HVRGeneralSkillListDlg::getPointByIndex(int column, int row) {
@@ -210,6 +213,8 @@ HVRGeneralInfo::SkillTree HVRGeneralSkillListDlg::shownTree() const {
 void HVRGeneralSkillListDlg::refreshView(bool reposition) {
     if (!m_sheetHeld) {
         HVRLoadSprite::doResourceByCommonIndex(kSkillSheet, true);
+        // The cells' sheet stays while their tree is rebuilt.
+        HVRLoadSprite::doResourceByCommonIndex(HVRGeneralSkillCell::kCommonSheet, true);
         m_sheetHeld = true;
     }
     refreshPoint();
@@ -271,16 +276,21 @@ void HVRGeneralSkillListDlg::addLine() {
     if (!m_scrollView) return;
     Node* content = m_scrollView->getContainer();
     std::vector<HVRGeneralSkillCell*> cells;
+    std::map<std::string, HVRGeneralSkillCell*> byId;
     for (Node* child : content->getChildren())
-        if (auto* cell = dynamic_cast<HVRGeneralSkillCell*>(child)) cells.push_back(cell);
+        if (auto* cell = dynamic_cast<HVRGeneralSkillCell*>(child)) {
+            cells.push_back(cell);
+            byId.emplace(cell->getSkill()->skillId, cell);
+        }
     for (HVRGeneralSkillCell* cell : cells) {
         HVRGeneralSkillInfo* parent = cell->getSkill();
         const bool parentFull = parent->points == parent->maxPoint;
         std::vector<Vec2> ends;
         std::vector<bool> lit;
         for (const std::string& childId : parent->relations) {
-            HVRGeneralSkillCell* child = childId.empty() ? nullptr : getCell(childId);
-            if (!child) continue;
+            auto found = byId.find(childId);
+            if (found == byId.end()) continue;
+            HVRGeneralSkillCell* child = found->second;
             ends.emplace_back(static_cast<float>(child->getSkill()->column), static_cast<float>(child->getSkill()->row));
             lit.push_back(parentFull && !child->getSkill()->isLocked());
         }
