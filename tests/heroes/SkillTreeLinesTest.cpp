@@ -199,6 +199,14 @@ TEST_F(SkillTreeLinesTest, PiecesDotsAndTagsFollowTheRouteAndLightUpForAFullPare
     }
 }
 
+TEST_F(SkillTreeLinesTest, ARowBeyondTheRangeOfTheGridStillOpens) {
+    // 10^7 rows of 280 points lie below the end of int.
+    HVRGeneralSkillListDlg* dialog = show({{"61001", 1, 2, 5, {"61002"}}, {"61002", 10000000, 4, 0, {}}});
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->getCell("61002"), nullptr);
+    EXPECT_GT(dialog->getScrollView()->getContainer()->getContentSize().height, 0);
+}
+
 TEST_F(SkillTreeLinesTest, LightingBySkillOverlaysEachPieceAfterItsWave) {
     HVRGeneralSkillListDlg* dialog = show({{"61001", 1, 2, 4, {"61002"}}, {"61002", 2, 4, 0, {}}});
     ASSERT_NE(dialog, nullptr);

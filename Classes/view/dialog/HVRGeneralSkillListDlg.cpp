@@ -232,7 +232,8 @@ void HVRGeneralSkillListDlg::refreshView(bool reposition) {
     addLine();
     setBtnState();
 
-    const int height = -m_lowestCell;
+    // A row far down the database's "position" may reach the end of int; its negation may not.
+    const int height = H::clampInt(-static_cast<int64_t>(m_lowestCell));
     for (Node* child : content->getChildren()) child->setPositionY(child->getPositionY() + static_cast<float>(height));
     m_lowestCell = height;
     showFreePoints();
