@@ -13,7 +13,6 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRHeroNotifications.h"
 #include "Ext/HVRLoadSprite.h"
-#include "Ext/HVRMathUtils.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRScreenNotifications.h"
 #include "command/GeneralCommands.h"
