@@ -1,7 +1,9 @@
 // The main job's lord screens: the lord profile (experience and honour as shown), the VIP screen
-// (level, page and bar), and a level-up reward claimed from its popup against the scripted
-// "levelUp.reward", with the next level's popup that follows 1.5 s later. One line; the details
-// with --verbose.
+// (level, page and bar), a level-up reward claimed from its popup against the scripted
+// "levelUp.reward", with the next level's popup that follows 1.5 s later, and a skill of the
+// lord's first tree learnt from its tree and skill dialog against a scripted "skill.save", then
+// used from the skill strip's dialog against a scripted "skill.use". One line; the details with
+// --verbose.
 
 #include <cstdio>
 #include <string>
@@ -11,9 +13,16 @@
 #include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRLabelBMFont.h"
+#include "Ext/HVRHeroNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRGeneralManager.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
+#include "view/dialog/HVRGeneralSkillCell.h"
+#include "view/dialog/HVRGeneralSkillInfoDlg.h"
+#include "view/dialog/HVRGeneralSkillListDlg.h"
+#include "view/dialog/hero/HVRUseSkillDlg.h"
 #include "view/dialog/hero/HVRGeneralInfoDlg.h"
 #include "view/dialog/vip/HVRUserUpgradeDlg.h"
 #include "view/dialog/vip/VipDetailView.h"
@@ -94,10 +103,62 @@ std::string levelUp(float interval, bool verbose) {
            ", rewarded " + std::to_string(claimed) + following;
 }
 
+// The first skill of the lord's tree "50000" that can take a level, learnt from its cell's skill
+// dialog, then used.
+std::string learnAndUse(DevServer& server, float interval, bool verbose) {
+    HVRGlobalData* data = HVRGlobalData::shared();
+    HVRGeneralInfo* lord = data->lordGeneral();
+    if (!lord) return "no lord to learn a skill";
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    HVRSafeObject<HVRGeneralSkillListDlg> tree(HVRGeneralSkillListDlg::create(lord, "50000", ""));
+    if (!tree || dialogs->addDialogInView(tree.get(), true) < 0) return "skill tree not opened";
+    Director::getInstance()->mainLoop(interval);
+    HVRGeneralSkillInfo* skill = nullptr;
+    auto held = lord->skillTrees.find("50000");
+    if (held != lord->skillTrees.end())
+        for (const auto& entry : held->second)
+            if (!skill && entry.second && !entry.second->isLocked() && entry.second->points < entry.second->maxPoint)
+                skill = entry.second.get();
+    HVRGeneralSkillCell* cell = skill ? tree->getCell(skill->skillId) : nullptr;
+    if (!cell) {
+        closeAll(interval);
+        return "no skill to learn";
+    }
+    const int freeBefore = HVRGeneralManager::getInstance()->getTotalFreeSkillPoint(*lord);
+    const int before = skill->points;
+    cell->clickOnCell();
+    auto* detail = dynamic_cast<HVRGeneralSkillInfoDlg*>(dialogs->getCurrentDialog());
+    if (detail) detail->onUpdateClick();
+    server.setReply("skill.save", nlohmann::json::object());
+    const bool saved = stepUntil(interval, [] { return answered("skill.save"); });
+    const std::string id = skill->skillId;
+    const int after = skill->points;
+    closeAll(interval);
+    if (verbose)
+        std::printf("lord:   skill tree 50000: %zu cells, skill %s %d -> %d of %d, free points %d -> %d\n",
+                    held == lord->skillTrees.end() ? size_t{0} : held->second.size(), id.c_str(), before, after,
+                    skill->maxPoint, freeBefore, HVRGeneralManager::getInstance()->getTotalFreeSkillPoint(*lord));
+    std::string line = "skill " + id + " learnt to " + std::to_string(after) + (saved ? "" : " (\"skill.save\" not answered)");
+
+    // The learnt skill used from the skill dialog.
+    server.setReply("skill.use", {{"$echo", {"skillId"}}, {"uuid", "cd-" + id}, {"startTime", "1700000000000"},
+                                  {"endTime", "1700003600000"}});
+    HVRSafeObject<HVRUseSkillDlg> use(HVRUseSkillDlg::create());
+    if (!use || dialogs->addDialog(use.get(), false, true) < 0) return line + ", skill dialog not opened";
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kSkillClick, String::create(id));
+    use->onUseClick();
+    const bool used = stepUntil(interval, [] { return answered("skill.use"); });
+    const auto coolDown = HVRGeneralManager::getInstance()->skillCDs.find(id);
+    const bool cooling = coolDown != HVRGeneralManager::getInstance()->skillCDs.end() && coolDown->second;
+    closeAll(interval);
+    return line + ", used (\"skill.use\" " + (used ? "answered" : "not answered") + ", cool-down " +
+           (cooling ? coolDown->second->uuid : std::string("none")) + ")";
+}
+
 }  // namespace
 
-void runLord(DevServer&, float interval, bool verbose) {
-    const std::string line =
-        profile(interval, verbose) + "; " + vipScreen(interval, verbose) + "; " + levelUp(interval, verbose);
+void runLord(DevServer& server, float interval, bool verbose) {
+    const std::string line = profile(interval, verbose) + "; " + vipScreen(interval, verbose) + "; " +
+                             levelUp(interval, verbose) + "; " + learnAndUse(server, interval, verbose);
     std::printf("lord: %s\n", line.c_str());
 }

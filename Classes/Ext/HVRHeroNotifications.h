@@ -11,6 +11,8 @@ constexpr char kGeneralSkillUpdate[] = "generalSkillUpdate";
 constexpr char kSaveSkillSuccess[] = "saveSkillSuccess";
 // "skill.save" was refused and the skill lowered again; object: the skill id (text).
 constexpr char kSaveSkillFail[] = "saveSkillFAIL";
+// A skill's level changed in the skill dialog and reached its maximum; object: the skill id (text).
+constexpr char kGeneralUnlockSkillUpdate[] = "generalUnlockSkillUpdate";
 // The skills' effect values were rebuilt after a reset.
 constexpr char kSkillResetEffect[] = "Skill_Reset_Effect";
 // An ability offered to a general was drawn again.

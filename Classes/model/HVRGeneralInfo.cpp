@@ -7,6 +7,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRXMLParser.h"
 #include "controller/HVRLocalController.h"
+#include "model/HVRAbilityTree.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralSkillInfo.h"
 #include "model/HVRGlobalData.h"
@@ -108,26 +109,32 @@ void HVRGeneralInfo::setXMLGeneralInfo(const std::string& id) {
     name = getName();
 }
 
-void HVRGeneralInfo::addAbilityTree(const std::string& treeId) {
+HVRGeneralInfo::SkillTree HVRAbilityTree::build(const std::string& treeId, const std::string& generalUid) {
     // The three lists are matched by index, so empty entries are kept in place.
     const Dictionary* item = H::dbItem(treeId);
     const std::vector<std::string> skills = H::splitKeepingEmpty(R::getString(item, "skill"), "|");
-    if (skills.empty()) return;
     const std::vector<std::string> positions = H::splitKeepingEmpty(R::getString(item, "position"), "|");
     const std::vector<std::string> relations = H::splitKeepingEmpty(R::getString(item, "relation"), "|");
-    SkillTree& tree = skillTrees[treeId];
+    HVRGeneralInfo::SkillTree tree;
     for (size_t i = 0; i < skills.size(); ++i) {
         if (skills[i].empty()) continue;
         // A place short of a number is not built.
         const std::vector<std::string> place =
             i < positions.size() ? H::split(positions[i], ";") : std::vector<std::string>();
         if (place.size() < 2 || !R::isDecimalText(place[0]) || !R::isDecimalText(place[1])) continue;
-        HVRGeneralSkillInfo* skill = HVRGeneralSkillInfo::create(skills[i], 0, uuid, treeId);
+        HVRGeneralSkillInfo* skill = HVRGeneralSkillInfo::create(skills[i], 0, generalUid, treeId);
         skill->row = H::parseInt(place[0]);
         skill->column = H::parseInt(place[1]);
         if (i < relations.size()) skill->relations = H::split(relations[i], ";");
         tree[skills[i]] = skill;
     }
+    return tree;
+}
+
+void HVRGeneralInfo::addAbilityTree(const std::string& treeId) {
+    if (H::splitKeepingEmpty(R::getString(H::dbItem(treeId), "skill"), "|").empty()) return;
+    SkillTree& tree = skillTrees[treeId];
+    for (auto& entry : HVRAbilityTree::build(treeId, uuid)) tree[entry.first] = entry.second;
     treeList.push_back(treeId);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGeneralAbilityChoose);
 }

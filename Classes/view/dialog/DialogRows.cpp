@@ -25,6 +25,9 @@
 #include "view/dialog/HVREnemyInfoDetail2Dlg.h"
 #include "view/dialog/HVRGeneralCustomPicDlg.h"
 #include "view/dialog/HVRGeneralPicCell.h"
+#include "view/dialog/HVRGeneralSkillCell.h"
+#include "view/dialog/HVRGeneralSkillInfoDlg.h"
+#include "view/dialog/HVRGeneralSkillListDlg.h"
 #include "view/dialog/HVRGoWorldTipDlg.h"
 #include "view/dialog/HVRHowToPlayDlg.h"
 #include "view/dialog/HVRKoreaPermitDlg.h"
@@ -330,8 +333,26 @@ void dialogRows(HVRDialogRows& rows) {
     entries.push_back({"ChangePicCell", ChangePicCell::kLayout, "", Kind::Node,
                        [] { return ChangePicCell::create("g026"); }, ""});
 
-    // The talent tree a scout report's ability tile opens.
-    entries.push_back(standIn("HVRGeneralSkillListDlg", "the lord's profile"));
+    // The lord's skill trees on the first tree of a general of the game database, a skill cell of
+    // that tree and its skill dialog.
+    entries.push_back({"HVRGeneralSkillListDlg", HVRGeneralSkillListDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRGeneralSkillListDlg::create(HVRGeneralInfo::create(engine::Dictionary::create()), "50000", ""); },
+                       ""});
+    entries.push_back({"HVRGeneralSkillCell", HVRGeneralSkillCell::kLayout, "", Kind::Node,
+                       [] {
+                           return HVRGeneralSkillCell::create(HVRGeneralSkillInfo::create("60101", 1, "", "50000"),
+                                                              HVRGeneralInfo::create(engine::Dictionary::create()),
+                                                              nullptr, false);
+                       },
+                       ""});
+    entries.push_back({"HVRGeneralSkillInfoDlg", "TIPS_skill", "", Kind::Dialog,
+                       [] {
+                           return HVRGeneralSkillInfoDlg::create(HVRGeneralSkillInfo::create("60102", 2, "", "50000"),
+                                                                 HVRGeneralInfo::create(engine::Dictionary::create()));
+                       },
+                       ""});
+    entries.push_back(omitted("LinePath", "the route of a skill's connector lines, drawn by HVRGeneralSkillListDlg"));
+    entries.push_back(omitted("PathLine", "one segment of a connector route, drawn by HVRGeneralSkillListDlg"));
     // The invitation programme, opened by the gold store's invite offer and the settings.
     entries.push_back({"HVRInviteForGiftDlg", HVRInviteForGiftDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRInviteForGiftDlg::create(); }, ""});
