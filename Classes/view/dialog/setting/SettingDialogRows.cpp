@@ -28,8 +28,6 @@ HVRServerInfo sampleServer() {
 // The dialog registry's rows of view/dialog/setting/: its dialogs, views and cells, and their argument makers.
 void settingDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    // What the city's national flag opens.
-    entries.push_back(standIn("LanguageSettingView", "the settings"));
     entries.push_back(standIn("HVRSettingDlg", "the account and settings"));
     // The server list over a stored list (the first opening asks for it).
     entries.push_back({"HVRLoginServiceDlg", HVRLoginServiceDlg::kLayout, "", Kind::Dialog, [] {
@@ -40,4 +38,17 @@ void settingDialogRows(HVRDialogRows& rows) {
     entries.push_back({"HVRServerListCell", HVRServerListCell::kLayout, "", Kind::Node,
                        [] { return HVRServerListCell::create(0, sampleServer()); }, ""});
     entries.push_back({"HVRCDkeyDlg", HVRCDkeyDlg::kLayout, "", Kind::Dialog, [] { return HVRCDkeyDlg::create(); }, ""});
+    // The language picker (the settings' language entry) and the flag picker (the city's flag).
+    entries.push_back({"LanguageSettingView", LanguageSettingView::kLayout, "", Kind::Dialog,
+                       [] { return LanguageSettingView::create(false); }, ""});
+    entries.push_back({"LanguageSettingAndTranslationCell", LanguageSettingAndTranslationCell::kLayout, "", Kind::Node,
+                       [] { return LanguageSettingAndTranslationCell::create("1", false); }, ""});
+    entries.push_back({"LanguageSettingCell", LanguageSettingCell::kLayout, "", Kind::Node,
+                       [] { return LanguageSettingCell::create("12", false); }, ""});
+    entries.push_back({"LanguageTranslationCell", LanguageTranslationCell::kLayout, "", Kind::Node, [] {
+                           auto* item = engine::Dictionary::create();
+                           item->setObject(engine::String::create("102913"), "name");
+                           item->setObject(engine::String::create("en"), "type");
+                           return LanguageTranslationCell::create(item);
+                       }, ""});
 }
