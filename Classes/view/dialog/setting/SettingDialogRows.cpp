@@ -1,10 +1,13 @@
 #include "view/HVRDialogRows.h"
 
 #include "model/HVRGlobalData.h"
+#include "model/HVRPlayerInfo.h"
 #include "view/dialog/setting/HVRCDkeyDlg.h"
 #include "view/dialog/setting/HVRLoginServiceDlg.h"
 #include "view/dialog/setting/HVRSettingDlg.h"
 #include "view/dialog/setting/LanguageSettingView.h"
+#include "view/dialog/setting/MODContactView.h"
+#include "view/dialog/setting/MODView.h"
 
 namespace {
 
@@ -21,6 +24,41 @@ HVRServerInfo sampleServer() {
     server.zone = "HVR1";
     server.level = 12;
     return server;
+}
+
+// The moderator contact and panel, which nothing opens: their views, pop-ups and cells.
+void moderatorDialogRows(std::vector<HVRDialogEntry>& entries) {
+    entries.push_back({"MODContactView", MODContactView::kLayout, "", Kind::Dialog, [] { return MODContactView::create(); }, ""});
+    entries.push_back({"MODLanguageView2", MODLanguageView2::kLayout, "", Kind::Dialog, [] {
+                           auto* list = engine::Array::create();
+                           for (const char* code : {"en", "zh_CN", "ms"}) {
+                               auto* entry = engine::Dictionary::create();
+                               entry->setObject(engine::String::create(code), "lang");
+                               list->addObject(entry);
+                           }
+                           return MODLanguageView2::create(list);
+                       }, ""});
+    entries.push_back({"MODLanguageViewCell", MODLanguageViewCell::kLayout, "", Kind::Node,
+                       [] { return MODLanguageViewCell::create("de"); }, ""});
+    entries.push_back({"IntroPopUpView", IntroPopUpView::kLayout, "", Kind::Dialog, [] { return IntroPopUpView::create(); }, ""});
+    entries.push_back({"MODView", MODView::kLayout, "", Kind::Dialog, []() -> engine::Node* {
+                           auto* view = new (std::nothrow) MODView();
+                           return view ? engine::autoreleasedOrNull(view, view->init()) : nullptr;
+                       }, ""});
+    entries.push_back({"MODManagerPopUpView", MODManagerPopUpView::kLayout, "", Kind::Dialog,
+                       [] { return MODManagerPopUpView::create(1); }, ""});
+    entries.push_back({"MODCell", MODCell::kLayout, "", Kind::Node, [] {
+                           auto* moderator = new HVRPlayerInfo();
+                           moderator->autorelease();
+                           moderator->uid = "m1";
+                           moderator->name = "Moderator";
+                           moderator->level = 20;
+                           moderator->exp = 1500;
+                           moderator->maxExp = 3000;
+                           return MODCell::create(moderator);
+                       }, ""});
+    // The kingdom button of the pop-up's grid has no layout; the pop-up's row builds it.
+    entries.push_back(hvr_dialog_rows::omitted("ServerCell", "no layout: a button the moderator pop-up's grid builds"));
 }
 
 }  // namespace
@@ -51,4 +89,5 @@ void settingDialogRows(HVRDialogRows& rows) {
                            item->setObject(engine::String::create("en"), "type");
                            return LanguageTranslationCell::create(item);
                        }, ""});
+    moderatorDialogRows(entries);
 }
