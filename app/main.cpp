@@ -567,6 +567,8 @@ void runAprilFool(DevServer& server, float interval, bool verbose);
 void runEventsHub(DevServer& server, float interval, bool verbose);
 // The Christmas tree in phase 3: the hub with its socks and log-in pages, one level exchanged (ChristmasRun.cpp).
 void runChristmas(DevServer& server, float interval, bool verbose);
+// The language picker opened as the settings open it: its selectable codes (LanguageRun.cpp).
+void runLanguagePicker(DevServer& server, float interval);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -809,6 +811,7 @@ std::vector<Area> cityAreas() {
         {"christmas",
          {{"tree in phase 3, hub, one socks level exchanged",
            [](DemoContext& c) { runChristmas(c.server, c.interval, g_verbose); }}}},
+        {"language", {{"picker's selectable codes", [](DemoContext& c) { runLanguagePicker(c.server, c.interval); }}}},
     };
 }
 

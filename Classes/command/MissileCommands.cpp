@@ -122,7 +122,7 @@ NetResult* MissileDetailCommand::onError(Dictionary* params) { return NetResult:
 
 NetResult* MODBaseCommand::onError(Dictionary* params) {
     HVRCommonUtils::flyHint("", "", H::text(errorCode(params)), 2, 3.0f);
-    return nullptr;
+    return NetResult::createWithFail(params);
 }
 
 MODCommand::MODCommand(const std::string& lang) : MODBaseCommand("mod.choose", kNoCheck) {
@@ -157,7 +157,8 @@ void MODSetCommand::onSuccess(Dictionary* params) {
 void MODRewardCommand::onSuccess(Dictionary* params) {
     const int amount = HVRModController::getInstance()->getGoldAmount();
     HVRCommonUtils::flyHint("", "", H::text("132007", {std::to_string(amount)}), 1, 3.0f);
-    HVRGlobalData::shared()->playerInfo.gold = R::getInt(params, "gold");
+    // Without "gold" the player's gold stays as it is.
+    if (R::has(params, "gold")) HVRGlobalData::shared()->playerInfo.gold = R::getInt(params, "gold");
     post(notice::kCityResourcesUpdate);
     callSuccess(NetResult::createWithSuccess(params));
 }

@@ -96,7 +96,8 @@ private:
 
 // --- moderators. The client offers these only to moderators; the server checks the right. ---
 
-// The moderator commands' error: a hint card of its text (type 2, 3 s); nobody called back.
+// The moderator commands' error: a hint card of its text (type 2, 3 s), then the fail callback
+// with a server failure (code 4).
 class MODBaseCommand : public CommandBase {
 public:
     using CommandBase::CommandBase;
@@ -148,7 +149,7 @@ public:
 };
 
 // "mod.get.gold": collects the moderator's gold; a success shows "132007" with the amount the
-// moderator figures hold and stores the player's new gold.
+// moderator figures hold and stores the player's new gold when the reply has "gold".
 class MODRewardCommand : public MODBaseCommand {
 public:
     MODRewardCommand() : MODBaseCommand("mod.get.gold", kNoCheck) {}

@@ -98,7 +98,7 @@ std::string HVRLocalController::getLanguageFileName() {
     std::string code = stored.empty() ? getLanguageFileNameBasedOnUserSystem() : stored;
     if (!isTableLanguage(code)) code = "en";
     if (isChineseRegion(HVRGlobalData::shared()->publishRegion)) code = "zh_CN";
-    if (!FileUtils::getInstance()->isFileExist(kLocalFolder + "text_" + code + ".ini")) code = "en";
+    if (!hasTextTable(code)) code = "en";
     m_languageCode = code;
     if (code != stored) {
         // A new language: the next update check fetches its text pack.
@@ -107,6 +107,10 @@ std::string HVRLocalController::getLanguageFileName() {
         store->flush();
     }
     return code;
+}
+
+bool HVRLocalController::hasTextTable(const std::string& code) {
+    return isTableLanguage(code) && FileUtils::getInstance()->isFileExist(kLocalFolder + "text_" + code + ".ini");
 }
 
 std::string HVRLocalController::getLanguageFileNameBasedOnUserSystem() {

@@ -29,6 +29,8 @@ public:
     std::string getLanguageFileName();
     // The code the device language maps to.
     std::string getLanguageFileNameBasedOnUserSystem();
+    // Whether the code has a text table of its own: one of the codes above, shipped under "local/".
+    static bool hasTextTable(const std::string& code);
     // Empties the cached code (the language setting does so before init).
     void clearLanguageCache() { m_languageCode.clear(); }
 

@@ -43,6 +43,7 @@ void (*const kFolderRows[])(HVRDialogRows&) = {
     soldierDialogRows,                 // view/dialog/soldier/
     storeAndBagDialogRows,             // view/dialog/storeAndBag/
     taskDialogRows,                    // view/dialog/task/
+    testFeedBackDialogRows,            // view/dialog/TestFeedBack/
     tipDialogRows,                     // view/dialog/tip/
     titanDialogRows,                   // view/dialog/titan/
     vipDialogRows,                     // view/dialog/vip/

@@ -60,6 +60,7 @@ void settingDialogRows(HVRDialogRows& rows);              // view/dialog/setting
 void soldierDialogRows(HVRDialogRows& rows);              // view/dialog/soldier/
 void storeAndBagDialogRows(HVRDialogRows& rows);          // view/dialog/storeAndBag/
 void taskDialogRows(HVRDialogRows& rows);                 // view/dialog/task/
+void testFeedBackDialogRows(HVRDialogRows& rows);         // view/dialog/TestFeedBack/
 void tipDialogRows(HVRDialogRows& rows);                  // view/dialog/tip/
 void titanDialogRows(HVRDialogRows& rows);                // view/dialog/titan/
 void vipDialogRows(HVRDialogRows& rows);                  // view/dialog/vip/

@@ -1,10 +1,13 @@
 #include "view/HVRDialogRows.h"
 
 #include "model/HVRGlobalData.h"
+#include "model/HVRPlayerInfo.h"
 #include "view/dialog/setting/HVRCDkeyDlg.h"
 #include "view/dialog/setting/HVRLoginServiceDlg.h"
 #include "view/dialog/setting/HVRSettingDlg.h"
 #include "view/dialog/setting/LanguageSettingView.h"
+#include "view/dialog/setting/MODContactView.h"
+#include "view/dialog/setting/MODView.h"
 
 namespace {
 
@@ -23,13 +26,46 @@ HVRServerInfo sampleServer() {
     return server;
 }
 
+// The moderator contact and panel, which nothing opens: their views, pop-ups and cells.
+void moderatorDialogRows(std::vector<HVRDialogEntry>& entries) {
+    entries.push_back({"MODContactView", MODContactView::kLayout, "", Kind::Dialog, [] { return MODContactView::create(); }, ""});
+    entries.push_back({"MODLanguageView2", MODLanguageView2::kLayout, "", Kind::Dialog, [] {
+                           auto* list = engine::Array::create();
+                           for (const char* code : {"en", "zh_CN", "ms"}) {
+                               auto* entry = engine::Dictionary::create();
+                               entry->setObject(engine::String::create(code), "lang");
+                               list->addObject(entry);
+                           }
+                           return MODLanguageView2::create(list);
+                       }, ""});
+    entries.push_back({"MODLanguageViewCell", MODLanguageViewCell::kLayout, "", Kind::Node,
+                       [] { return MODLanguageViewCell::create("de"); }, ""});
+    entries.push_back({"IntroPopUpView", IntroPopUpView::kLayout, "", Kind::Dialog, [] { return IntroPopUpView::create(); }, ""});
+    entries.push_back({"MODView", MODView::kLayout, "", Kind::Dialog, []() -> engine::Node* {
+                           auto* view = new (std::nothrow) MODView();
+                           return view ? engine::autoreleasedOrNull(view, view->init()) : nullptr;
+                       }, ""});
+    entries.push_back({"MODManagerPopUpView", MODManagerPopUpView::kLayout, "", Kind::Dialog,
+                       [] { return MODManagerPopUpView::create(1); }, ""});
+    entries.push_back({"MODCell", MODCell::kLayout, "", Kind::Node, [] {
+                           auto* moderator = new HVRPlayerInfo();
+                           moderator->autorelease();
+                           moderator->uid = "m1";
+                           moderator->name = "Moderator";
+                           moderator->level = 20;
+                           moderator->exp = 1500;
+                           moderator->maxExp = 3000;
+                           return MODCell::create(moderator);
+                       }, ""});
+    // The kingdom button of the pop-up's grid has no layout; the pop-up's row builds it.
+    entries.push_back(hvr_dialog_rows::omitted("ServerCell", "no layout: a button the moderator pop-up's grid builds"));
+}
+
 }  // namespace
 
 // The dialog registry's rows of view/dialog/setting/: its dialogs, views and cells, and their argument makers.
 void settingDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    // What the city's national flag opens.
-    entries.push_back(standIn("LanguageSettingView", "the settings"));
     entries.push_back(standIn("HVRSettingDlg", "the account and settings"));
     // The server list over a stored list (the first opening asks for it).
     entries.push_back({"HVRLoginServiceDlg", HVRLoginServiceDlg::kLayout, "", Kind::Dialog, [] {
@@ -40,4 +76,18 @@ void settingDialogRows(HVRDialogRows& rows) {
     entries.push_back({"HVRServerListCell", HVRServerListCell::kLayout, "", Kind::Node,
                        [] { return HVRServerListCell::create(0, sampleServer()); }, ""});
     entries.push_back({"HVRCDkeyDlg", HVRCDkeyDlg::kLayout, "", Kind::Dialog, [] { return HVRCDkeyDlg::create(); }, ""});
+    // The language picker (the settings' language entry) and the flag picker (the city's flag).
+    entries.push_back({"LanguageSettingView", LanguageSettingView::kLayout, "", Kind::Dialog,
+                       [] { return LanguageSettingView::create(false); }, ""});
+    entries.push_back({"LanguageSettingAndTranslationCell", LanguageSettingAndTranslationCell::kLayout, "", Kind::Node,
+                       [] { return LanguageSettingAndTranslationCell::create("1", false); }, ""});
+    entries.push_back({"LanguageSettingCell", LanguageSettingCell::kLayout, "", Kind::Node,
+                       [] { return LanguageSettingCell::create("12", false); }, ""});
+    entries.push_back({"LanguageTranslationCell", LanguageTranslationCell::kLayout, "", Kind::Node, [] {
+                           auto* item = engine::Dictionary::create();
+                           item->setObject(engine::String::create("102913"), "name");
+                           item->setObject(engine::String::create("en"), "type");
+                           return LanguageTranslationCell::create(item);
+                       }, ""});
+    moderatorDialogRows(entries);
 }

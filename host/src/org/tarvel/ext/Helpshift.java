@@ -14,4 +14,9 @@ public final class Helpshift {
             return 0;
         }
     }
+
+    /** Opens the support desk's conversation screen; the host records the call. */
+    public static void showConversation() {
+        HostRecord.call("showConversation");
+    }
 }
