@@ -1,7 +1,6 @@
 #include "view/dialog/setting/HVRPushSettingDlg.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -65,16 +64,9 @@ bool HVRPushSettingDlg::init() {
     HVRLoadSprite::doResourceByCommonIndex(6, true);
     m_sheetHeld = true;
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
-    const float extend = std::trunc(getExtendHeight());
-    if (m_popupBG) {
-        const Size size = m_popupBG->getPreferredSize();
-        m_popupBG->setPreferredSize(Size(size.width, size.height + extend));
-    }
-    if (m_listContainer) {
-        const Size size = m_listContainer->getContentSize();
-        m_listContainer->setContentSize(Size(size.width, size.height + extend));
-        m_table = createVerticalListIn(m_listContainer.get(), this, this, -1);
-    }
+    setNodeContentSize(m_popupBG.get());
+    setNodeContentSize(m_listContainer.get());
+    m_table = createVerticalListIn(m_listContainer.get(), this, this, -1);
     setDataList();
     return true;
 }

@@ -167,11 +167,7 @@ bool HVRSettingDlg::init() {
     HVRLoadSprite::doResourceByCommonIndex(7, true);
     m_sheetsHeld = true;
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
-    const float extend = std::trunc(getExtendHeight());
-    if (m_popupBG) {
-        const Size size = m_popupBG->getPreferredSize();
-        m_popupBG->setPreferredSize(Size(size.width, size.height + extend));
-    }
+    setNodeContentSize(m_popupBG.get());
     setLabelText(m_Tips.get(), text("101220"));
     generateShowSetting();
     if (m_listContainer) {

@@ -13,6 +13,7 @@
 namespace {
 
 using Kind = HVRDialogEntry::Kind;
+using hvr_dialog_rows::omitted;
 using hvr_dialog_rows::standIn;
 
 // A kingdom of the server list, with the character's level there.
@@ -61,6 +62,7 @@ void settingDialogRows(HVRDialogRows& rows) {
     entries.push_back({"HVRInnerSettingDlg", HVRInnerSettingDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRInnerSettingDlg::create(); }, ""});
     entries.push_back({"InnerCell", InnerCell::kLayout, "", Kind::Node, [] { return InnerCell::create(0); }, ""});
+    entries.push_back(omitted("InnerSettingInfo", "the state of one option row, no screen"));
     // The push settings over one record of kind 2.
     entries.push_back({"HVRPushSettingDlg", HVRPushSettingDlg::kLayout, "", Kind::Dialog, [] {
                            samplePushSetting();
