@@ -517,6 +517,8 @@ void runHeroes(DevServer& server, float interval, bool verbose);
 void runMail(DevServer& server, float interval, bool verbose);
 // Facebook bound from the account panel, the settings' server list and a gift code (AccountRun.cpp).
 void runAccount(DevServer& server, float interval);
+// The settings menu's entries and push kind 2 switched off against "parse.push.set" (SettingRun.cpp).
+void runSettings(DevServer& server, float interval);
 // The workshop's pieces, sites and totals, its views, a piece made and one put on (WorkshopRun.cpp).
 void runWorkshop(DevServer& server, float interval, bool verbose);
 // The quest dialog, a claim and the day's activity (QuestRun.cpp).
@@ -811,6 +813,7 @@ std::vector<Area> cityAreas() {
         {"christmas",
          {{"tree in phase 3, hub, one socks level exchanged",
            [](DemoContext& c) { runChristmas(c.server, c.interval, g_verbose); }}}},
+        {"settings", {{"menu entries and push kind 2 switched off", [](DemoContext& c) { runSettings(c.server, c.interval); }}}},
         {"language", {{"picker's selectable codes", [](DemoContext& c) { runLanguagePicker(c.server, c.interval); }}}},
     };
 }

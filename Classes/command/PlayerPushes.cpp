@@ -203,7 +203,7 @@ void EmailConfirmPush::handleResponse(Dictionary* message) {
 }
 
 void Popup5starPush::handleResponse(Dictionary* message) {
-    if (!message) return;
+    if (!paramsOf(message)) return;
     if (isChannel({"common", "wesmoor", "tencent"}) || HVRGuideController::getInstance()->isInTutorial()) return;
     if (!HVRTaskController::getInstance()->onCheckSpeTask("2900101")) return;
     HVRDialogController* dialogs = HVRDialogController::getInstance();

@@ -71,6 +71,13 @@ protected:
     NetResult* onError(engine::Dictionary* params) override;
 };
 
+// "grade.never.show": the player asked never to be asked for a rating again; its reply is only
+// claimed.
+class EvaluationCmd : public ClaimOnlyCommand {
+public:
+    EvaluationCmd() : ClaimOnlyCommand("grade.never.show") {}
+};
+
 // "parse.push.set" {type, status, audio}: a notice category switched. A success calls the success
 // callback (code 0), an error the fail callback as a server error (code 4); neither carries data.
 class PushSettingCommand : public CommandBase {

@@ -18,7 +18,7 @@
 #include "view/HVRGameUI.h"
 #include "view/dialog/building/HVRMoveBuildingDlg.h"
 #include "view/dialog/building/HVRUnlockBuildingTipDlg.h"
-#include "view/dialog/task/HVRFiveStarTaskDlg.h"
+#include "view/dialog/HVRFiveStarTaskDlg.h"
 #include "view/guiExt/FlyReward.h"
 
 using namespace engine;

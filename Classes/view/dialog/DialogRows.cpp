@@ -44,6 +44,8 @@
 #include "view/dialog/HVRResourceInfoItem.h"
 #include "view/dialog/HVRRoleInfoDlg.h"
 #include "view/dialog/HVRShieldUnlockDlg.h"
+#include "view/dialog/HVRFiveStarTaskDlg.h"
+#include "view/dialog/HVREvaluationDlg.h"
 #include "view/dialog/HVRSacrificeCell.h"
 #include "view/dialog/HVRSacrificeDlg.h"
 #include "view/dialog/HVRSacrificeOneCell.h"
@@ -361,6 +363,11 @@ void dialogRows(HVRDialogRows& rows) {
                        [] { return HVRChooseCountryFlagDlg::create(); }, ""});
     entries.push_back({"CountryFlagCell", CountryFlagCell::kLayout, "", Kind::Node,
                        [] { return CountryFlagCell::create("KR", nullptr); }, ""});
+    // The rating prompts: the praise quest's push opens the first, nothing opens the second.
+    entries.push_back({"HVRFiveStarTaskDlg", HVRFiveStarTaskDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRFiveStarTaskDlg::create(); }, ""});
+    entries.push_back({"HVREvaluationDlg", HVREvaluationDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVREvaluationDlg::create(); }, ""});
 
     // The invitation programme's pop-ups: after the link was copied, the reward overview and the
     // warning before a code is accepted.

@@ -2,9 +2,13 @@
 
 #include "model/HVRGlobalData.h"
 #include "model/HVRPlayerInfo.h"
+#include "model/HVRPushSettingInfo.h"
 #include "view/dialog/setting/HVRCDkeyDlg.h"
 #include "view/dialog/setting/HVRLoginServiceDlg.h"
+#include "view/dialog/setting/HVRInnerSettingDlg.h"
+#include "view/dialog/setting/HVRPushSettingDlg.h"
 #include "view/dialog/setting/HVRSettingDlg.h"
+#include "view/dialog/setting/LanguageNewSettingView.h"
 #include "view/dialog/setting/LanguageSettingView.h"
 #include "view/dialog/setting/MODContactView.h"
 #include "view/dialog/setting/MODView.h"
@@ -12,7 +16,7 @@
 namespace {
 
 using Kind = HVRDialogEntry::Kind;
-using hvr_dialog_rows::standIn;
+using hvr_dialog_rows::omitted;
 
 // A kingdom of the server list, with the character's level there.
 HVRServerInfo sampleServer() {
@@ -59,6 +63,16 @@ void moderatorDialogRows(std::vector<HVRDialogEntry>& entries) {
                        }, ""});
     // The kingdom button of the pop-up's grid has no layout; the pop-up's row builds it.
     entries.push_back(hvr_dialog_rows::omitted("ServerCell", "no layout: a button the moderator pop-up's grid builds"));
+// A push setting of kind 2, switched on, unless the game data holds one.
+void samplePushSetting() {
+    auto& settings = HVRGlobalData::shared()->pushSettings;
+    for (const auto& setting : settings)
+        if (setting && setting->type == 2) return;
+    HVRPushSettingInfo* setting = HVRPushSettingInfo::create();
+    setting->type = 2;
+    setting->status = 1;
+    setting->audio = 1;
+    settings.emplace_back(setting);
 }
 
 }  // namespace
@@ -66,7 +80,6 @@ void moderatorDialogRows(std::vector<HVRDialogEntry>& entries) {
 // The dialog registry's rows of view/dialog/setting/: its dialogs, views and cells, and their argument makers.
 void settingDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    entries.push_back(standIn("HVRSettingDlg", "the account and settings"));
     // The server list over a stored list (the first opening asks for it).
     entries.push_back({"HVRLoginServiceDlg", HVRLoginServiceDlg::kLayout, "", Kind::Dialog, [] {
                            auto& servers = HVRGlobalData::shared()->servers;
@@ -90,4 +103,26 @@ void settingDialogRows(HVRDialogRows& rows) {
                            return LanguageTranslationCell::create(item);
                        }, ""});
     moderatorDialogRows(entries);
+    // The settings menu, its options, push notices and agent switch.
+    entries.push_back({"HVRSettingDlg", HVRSettingDlg::kLayout, "", Kind::Dialog, [] { return HVRSettingDlg::create(); }, ""});
+    entries.push_back({"SettingCell", SettingCell::kLayout, "", Kind::Node, [] { return SettingCell::create(3); }, ""});
+    entries.push_back({"HVRInnerSettingDlg", HVRInnerSettingDlg::kLayout, "", Kind::Dialog,
+                       [] { return HVRInnerSettingDlg::create(); }, ""});
+    entries.push_back({"InnerCell", InnerCell::kLayout, "", Kind::Node, [] { return InnerCell::create(0); }, ""});
+    entries.push_back(omitted("InnerSettingInfo", "the state of one option row, no screen"));
+    // The push settings over one record of kind 2.
+    entries.push_back({"HVRPushSettingDlg", HVRPushSettingDlg::kLayout, "", Kind::Dialog, [] {
+                           samplePushSetting();
+                           return HVRPushSettingDlg::create();
+                       }, ""});
+    entries.push_back({"HVRPushCell", HVRPushCell::kLayout, "", Kind::Node, [] {
+                           samplePushSetting();
+                           return HVRPushCell::create(2);
+                       }, ""});
+    entries.push_back({"LanguageNewSettingView", LanguageNewSettingView::kLayout, "", Kind::Dialog,
+                       [] { return LanguageNewSettingView::create(false); }, ""});
+    entries.push_back({"LanguageNewSettingAndTranslationCell", LanguageNewSettingAndTranslationCell::kLayout, "",
+                       Kind::Node, [] { return LanguageNewSettingAndTranslationCell::create("0", false); }, ""});
+    entries.push_back({"LanguageNewSettingCell", LanguageNewSettingCell::kLayout, "", Kind::Node,
+                       [] { return LanguageNewSettingCell::create("17", false); }, ""});
 }

@@ -2,7 +2,6 @@
 
 #include "model/HVRQuestInfo.h"
 #include "view/dialog/task/AchievementDetailRewardCell.h"
-#include "view/dialog/task/HVRFiveStarTaskDlg.h"
 #include "view/dialog/task/HVRTaskDetailDlg.h"
 #include "view/dialog/task/HVRTaskDlg.h"
 #include "view/dialog/task/HVRTaskNode.h"
@@ -11,7 +10,6 @@ namespace {
 
 using Kind = HVRDialogEntry::Kind;
 using hvr_dialog_rows::omitted;
-using hvr_dialog_rows::standIn;
 
 // A quest in progress with a wood reward, as the server reports one.
 HVRQuestInfo* sampleQuest() {
@@ -42,10 +40,4 @@ void taskDialogRows(HVRDialogRows& rows) {
                        [] { return HVRTaskDetailDlg::create(sampleQuest()); }, ""});
     entries.push_back({"AchievementDetailRewardCell", AchievementDetailRewardCell::kLayout, "", Kind::Node,
                        [] { return AchievementDetailRewardCell::create(sampleQuest(), 0); }, ""});
-    entries.push_back(standIn("HVRFiveStarTaskDlg", "the praise quests"));
-
-    rows.makers.insert({
-        // The rating push.
-        {"HVRFiveStarTaskDlg", [](engine::Dictionary*) -> engine::Node* { return HVRFiveStarTaskDlg::create(); }},
-    });
 }

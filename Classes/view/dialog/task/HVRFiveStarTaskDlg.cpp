@@ -1,6 +1,0 @@
-#include "view/dialog/task/HVRFiveStarTaskDlg.h"
-
-HVRFiveStarTaskDlg* HVRFiveStarTaskDlg::create() {
-    auto* dialog = new HVRFiveStarTaskDlg();
-    return engine::autoreleasedOrNull(dialog, dialog->init());
-}
