@@ -180,3 +180,45 @@ TEST_F(ChatViewTest, TheWelcomeGreetsOnceAndStaysHidden) {
     EXPECT_FALSE(cell->getMember("m_welcomeBtn")->isVisible()) << "hidden for good";
     EXPECT_EQ(openCount("ChatFunView"), 0);
 }
+
+TEST_F(ChatViewTest, AnEmptyChannelAsksItsFirstPageOnOpeningAndOnItsTab) {
+    struct Case {
+        const char* name;
+        const char* reply;   ///< the fixture's reply of "chat.get"
+        size_t rows;         ///< alliance rows after it
+        bool hasMore;
+    } cases[] = {
+        {"a page of 14", "chat.get.alliance", 14, false},
+        {"an error", "chat.get.error", 0, true},
+    };
+    data()->playerInfo.setAllianceId("al-9");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chat()->resetAccountState();
+        add(0, kNow - 60);
+        server.setReply("chat.get", fixture[c.reply]);
+        const size_t before = framesOf("chat.get").size();
+        ChatView* view = openWindow(0);
+        ASSERT_NE(view, nullptr);
+        settleReplies();
+        EXPECT_EQ(framesOf("chat.get").size(), before) << "the kingdom list was not empty";
+
+        view->onUnionClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        ASSERT_TRUE(waitFor("chat.get", before + 1));
+        settleReplies();
+        EXPECT_EQ(lastSent("chat.get").value("type", -1), 2);
+        EXPECT_EQ(view->getChannel(), 2);
+        size_t stored = 0;
+        for (const HVRChatInfo& held : chat()->allianceMessages) stored += held.seqId > 0;
+        EXPECT_EQ(stored, c.rows);
+        EXPECT_EQ(chat()->allianceHasMore, c.hasMore);
+        EXPECT_EQ(view->numberOfCellsInTableView(view->getTableView()), static_cast<ssize_t>(chat()->allianceMessages.size()));
+
+        view->onCountryClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        view->onUnionClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+        settleReplies();
+        EXPECT_EQ(framesOf("chat.get").size(), before + 1) << "asked once per opening";
+        HVRDialogController::getInstance()->removeAllDialog();
+        pumpFrames(2);
+    }
+}
