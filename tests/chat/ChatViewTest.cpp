@@ -222,3 +222,40 @@ TEST_F(ChatViewTest, AnEmptyChannelAsksItsFirstPageOnOpeningAndOnItsTab) {
         pumpFrames(2);
     }
 }
+
+TEST_F(ChatViewTest, TheCommentBoardShowsItsPageAndAppendsTheSentComment) {
+    HVRPlayerInfo& player = data()->playerInfo;
+    player.setAllianceId("al-9");
+    player.allianceInfo.abbr = "NRW";
+    player.allianceInfo.icon = "Sun";
+    ChatView* view = openWindow(3, "al-9");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitFor("al.commentview", 1));
+    settleReplies();
+    EXPECT_EQ(lastSent("al.commentview").value("allianceId", std::string()), "al-9");
+    std::deque<HVRChatInfo>& board = chat()->boardMessages;
+    ASSERT_EQ(board.size(), 2u);
+    EXPECT_EQ(board.front().senderName, "Northern Watch") << "the page's order reversed";
+    EXPECT_EQ(board.front().type, 3);
+    EXPECT_EQ(board.front().typeCopy, 2) << "a post of an alliance as such";
+    EXPECT_FALSE(view->getMember("m_tabNode")->isVisible());
+
+    send(view, "Well met, neighbours");
+    ASSERT_TRUE(waitFor("al.comment", 1));
+    settleReplies();
+    EXPECT_EQ(lastSent("al.comment").value("comment", std::string()), "Well met, neighbours");
+    ASSERT_EQ(board.size(), 3u);
+    EXPECT_EQ(board.back().msg, "Well met, neighbours");
+    EXPECT_EQ(board.back().senderAllianceId, "al-9");
+    EXPECT_EQ(board.back().typeCopy, 2);
+    EXPECT_EQ(board.back().asn, "NRW");
+    // The player's own post opens no menu.
+    ChatCell* own = cellOf(view, 2);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(tap(own, "m_touchNode1"));
+    EXPECT_EQ(openCount("ChatFunView"), 0);
+    ChatCell* other = cellOf(view, 1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(tap(other, "m_touchNode1"));
+    EXPECT_EQ(openCount("ChatFunView"), 1) << "a member's post on the player's own board";
+}
