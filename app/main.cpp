@@ -774,7 +774,7 @@ std::vector<Area> cityAreas() {
           {"offer carousel", [](DemoContext& c) { runOfferCarousel(c.server, c.interval); }},
           {"gift contents", [](DemoContext& c) { runGiftContents(c.interval); }},
           {"wishing pool and resource items", [](DemoContext& c) { runPoolAndResources(c.server, c.interval); }}}},
-        {"chat", {{"history, send and roll", [](DemoContext& c) { runChat(c.server, c.interval, g_verbose); }}}},
+        {"chat", {{"window, history, send, push and roll", [](DemoContext& c) { runChat(c.server, c.interval, g_verbose); }}}},
         {"heroes",
          {{"hero pieces, points and a piece put on",
            [](DemoContext& c) { runHeroes(c.server, c.interval, g_verbose); }},

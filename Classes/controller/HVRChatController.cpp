@@ -699,6 +699,7 @@ void HVRChatController::collectTranslation(float) {
             record->originalLang = job->source;
             record->translationMsg = job->translation;
             record->showOriginal = false;
+            record->textHeight = -1;  // the row is measured again
             updateContent();
         }
     }

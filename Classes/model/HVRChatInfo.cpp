@@ -88,6 +88,7 @@ void HVRChatInfo::composeMessage() {
         const std::string key = HVRChatGreeting::keyOf(msg);
         if (!key.empty()) {
             isNotice = true;
+            isNewMemberMsg = true;
             msg = HVRRecordHelpers::text(key);
         }
     }

@@ -76,7 +76,14 @@ public:
     std::string senderPic;          ///< "senderPic" through setSenderPic, "icon" as received
 
     // Client-only.
+    bool isNew = true;              ///< not drawn by a chat row yet
+    bool timeTitleSet = false;      ///< the row's time row is decided (timeTitle, empty for none)
+    std::string timeTitle;          ///< the time row's text
     bool showOriginal = false;      ///< the row shows the original text; a finished translation clears it
+    bool welcomed = false;          ///< the new member of this greeting was welcomed
+    bool isNewMemberMsg = false;    ///< an alliance greeting of a new member
+    float cellHeight = 130;         ///< the row height of the chat window's table
+    int textHeight = -1;            ///< the measured height of the taller of msg and translationMsg; -1: not yet
     int64_t recordKey = 0;          ///< the chat controller's key of a stored record; 0 for one it never stored
 
 private:

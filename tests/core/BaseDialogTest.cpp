@@ -5,9 +5,19 @@
 #include "support/DialogFixture.h"
 #include "view/dialog/HVRArcBaseDlg.h"
 #include "view/dialog/HVRBaseDialog.h"
-#include "view/dialog/chat/ChatView.h"
 
 using namespace engine;
+
+// A plain dialog: the base dialog initialised, nothing of its own.
+class BaseTestDialog : public HVRBaseDialog {
+public:
+    static BaseTestDialog* create() {
+        auto* dialog = new BaseTestDialog();
+        return engine::autoreleasedOrNull(dialog, dialog->init());
+    }
+    std::string getDescription() const override { return "BaseTestDialog"; }
+};
+
 
 namespace {
 
@@ -17,7 +27,7 @@ protected:
     HVRBaseDialog* popFrom(const Vec2& touched, bool centre = true) {
         dialogs();  // the touch recorder comes with the controller
         view()->tap(touched);
-        HVRBaseDialog* dialog = ChatView::create();
+        HVRBaseDialog* dialog = BaseTestDialog::create();
         dialog->setContentSize(Director::getInstance()->getWinSize());
         dialogs()->addDialog(dialog, true, centre);
         return dialog;
@@ -26,7 +36,7 @@ protected:
 };
 
 TEST_F(BaseDialogTest, InitPutsABlackWindowSizedModalLayerBehind) {
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     HVRModelLayerColor* layer = dialog->getModelLayer();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getParent(), dialog);
@@ -63,7 +73,7 @@ TEST_F(BaseDialogTest, APopupGrowsFromTheTouchedPointToTheCentre) {
 
 TEST_F(BaseDialogTest, APopupAnchoredTopLeftGrowsToTheTopLeftKeepingItsDimming) {
     dialogs()->setTouchPos(Vec2(50, 60));
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     dialog->setAnchorPoint(Vec2(0, 1));
     dialogs()->addDialog(dialog, true, false);
     EXPECT_EQ(modalOpacity(dialog), 175);
@@ -72,7 +82,7 @@ TEST_F(BaseDialogTest, APopupAnchoredTopLeftGrowsToTheTopLeftKeepingItsDimming) 
     run(0.1f);
     EXPECT_EQ(dialog->getPosition(), Vec2(0, 852));
 
-    HVRBaseDialog* bottom = ChatView::create();
+    HVRBaseDialog* bottom = BaseTestDialog::create();
     bottom->setAnchorPoint(Vec2(0, 0.5f));
     dialogs()->addDialog(bottom, true, false);
     run(0.2f);
@@ -80,7 +90,7 @@ TEST_F(BaseDialogTest, APopupAnchoredTopLeftGrowsToTheTopLeftKeepingItsDimming) 
 }
 
 TEST_F(BaseDialogTest, WithoutATouchPointThePopupGrowsFromTheCentre) {
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     dialog->setUseAnimation(true);
     levelLayer(4)->addChild(dialog);
     dialog->addToLayer(-1, -1);
@@ -120,7 +130,7 @@ TEST_F(BaseDialogTest, AClosingDuringTheGrowthDoesNotBringTheDimmingBack) {
 }
 
 TEST_F(BaseDialogTest, AFullScreenViewWithOpenAnimationSlidesInFromTheRight) {
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     dialog->setContentSize(Size(640, 852));
     dialog->setPosition(0, 852);
     levelLayer(2)->addChild(dialog);
@@ -140,7 +150,7 @@ TEST_F(BaseDialogTest, ModalOpacityShowsItsLowByte) {
         int shown;
     };
     for (const Case& c : {Case{300, 44}, Case{175, 175}, Case{256, 0}, Case{-1, 255}}) {
-        HVRBaseDialog* dialog = ChatView::create();
+        HVRBaseDialog* dialog = BaseTestDialog::create();
         dialog->setModelLayerOpacity(c.opacity);
         EXPECT_EQ(dialog->getModelLayerOpacity(), c.opacity);
         EXPECT_EQ(modalOpacity(dialog), c.shown) << c.opacity;
@@ -148,7 +158,7 @@ TEST_F(BaseDialogTest, ModalOpacityShowsItsLowByte) {
 }
 
 TEST_F(BaseDialogTest, ModalLayerHelpers) {
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     dialog->setModelLayerPosition(Vec2(3, 4));
     dialog->setModelLayerContentSize(Size(10, 20));
     dialog->setModelLayerColor(Color3B(1, 2, 3));
@@ -167,7 +177,7 @@ TEST_F(BaseDialogTest, ModalLayerHelpers) {
 }
 
 TEST_F(BaseDialogTest, TouchingTheModalLayerRunsItsCallback) {
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     dialogs()->addDialog(dialog, false, true);
     int touched = 0;
     dialog->setModelLayerTouchCallback([&touched](Touch*) { ++touched; });
@@ -195,14 +205,14 @@ TEST_F(BaseDialogTest, TallWindowHelpers) {
 
 TEST_F(BaseDialogTest, DestructionPostsTheViewId) {
     NotificationLog log;
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     dialog->setViewID(42);
     step();  // the pool drops the only reference
     EXPECT_EQ(log.closedIds, std::vector<int>{42});
 }
 
 TEST_F(BaseDialogTest, CloseSelfAndTitle) {
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     dialogs()->addDialog(dialog, false, true);
     dialog->setTitleName("Store");
     EXPECT_EQ(HVRGameUI::getInstance()->getPopupTitleName(), "Store");
@@ -212,7 +222,7 @@ TEST_F(BaseDialogTest, CloseSelfAndTitle) {
 }
 
 TEST_F(BaseDialogTest, ReturnAndCloseSlides) {
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     dialog->setContentSize(Size(640, 852));
     levelLayer(2)->addChild(dialog);
     dialog->setPosition(-100, 852);
@@ -238,7 +248,7 @@ TEST_F(BaseDialogTest, ReturnAndCloseSlides) {
 }
 
 TEST_F(BaseDialogTest, AViewClosedOffTheScreenLosesItsChildren) {
-    HVRBaseDialog* dialog = ChatView::create();
+    HVRBaseDialog* dialog = BaseTestDialog::create();
     dialog->addChild(Node::create());
     dialog->onRemoveAnimationPlayBack(false);
     EXPECT_EQ(dialog->getChildrenCount(), 0u);
@@ -290,7 +300,7 @@ TEST_F(BaseDialogTest, ArcDialogCoverIsBlackWithAPunchedCircle) {
 }
 
 TEST_F(BaseDialogTest, ArcBackButtonGoesBack) {
-    auto* a = ChatView::create();
+    auto* a = BaseTestDialog::create();
     dialogs()->addDialogInView(a, true);
     HVRArcBaseDlg* arc = HVRArcBaseDlg::create(1);
     dialogs()->addDialogInView(arc, true);

@@ -16,7 +16,6 @@
 #include "view/dialog/Lottery/LotteryActView.h"
 #include "model/HVRMonthCardInfo.h"
 #include "view/dialog/activity/HVRMonthCardDlg.h"
-#include "view/dialog/chat/ChatView.h"
 #include "view/dialog/hero/HeroView.h"
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/kingdom/HVRServerListLayer.h"
@@ -31,6 +30,17 @@
 
 using namespace engine;
 
+// A plain dialog: the base dialog initialised, nothing of its own.
+class ControllerTestDialog : public HVRBaseDialog {
+public:
+    static ControllerTestDialog* create() {
+        auto* dialog = new ControllerTestDialog();
+        return engine::autoreleasedOrNull(dialog, dialog->init());
+    }
+    std::string getDescription() const override { return "ControllerTestDialog"; }
+};
+
+
 namespace {
 
 class DialogControllerTest : public DialogTest {
@@ -43,12 +53,12 @@ protected:
         return view;
     }
     HVRBaseDialog* openInView() {
-        HVRBaseDialog* view = makeView<ChatView>();
+        HVRBaseDialog* view = makeView<ControllerTestDialog>();
         dialogs()->addDialogInView(view, true);
         return view;
     }
     HVRBaseDialog* openPopup() {
-        HVRBaseDialog* dialog = ChatView::create();
+        HVRBaseDialog* dialog = ControllerTestDialog::create();
         dialogs()->addDialog(dialog, false, true);
         return dialog;
     }
@@ -177,11 +187,11 @@ TEST_F(DialogControllerTest, RemoveAllClosesOpenAndHiddenDialogs) {
 }
 
 TEST_F(DialogControllerTest, DeferredDialogs) {
-    HVRBaseDialog* ignored = ChatView::create();
+    HVRBaseDialog* ignored = ControllerTestDialog::create();
     dialogs()->pushDialog(ignored, false);  // nothing open: the caller opens it itself
     EXPECT_EQ(dialogs()->getPushDlgCount(), 0);
 
-    HVRBaseDialog* forced = ChatView::create();
+    HVRBaseDialog* forced = ControllerTestDialog::create();
     dialogs()->pushDialog(forced, true);
     EXPECT_EQ(dialogs()->getPushDlgCount(), 1);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
@@ -195,9 +205,9 @@ TEST_F(DialogControllerTest, DeferredDialogs) {
 
 TEST_F(DialogControllerTest, ALevelUpDialogIsShownBeforeOlderDeferredOnes) {
     HVRBaseDialog* open = openPopup();
-    HVRBaseDialog* first = ChatView::create();
+    HVRBaseDialog* first = ControllerTestDialog::create();
     HVRBaseDialog* levelUp = HVRUserUpgradeDlg::create();
-    HVRBaseDialog* last = ChatView::create();
+    HVRBaseDialog* last = ControllerTestDialog::create();
     for (HVRBaseDialog* dialog : {first, levelUp, last}) dialogs()->pushDialog(dialog, false);
     EXPECT_EQ(dialogs()->getPushDlgCount(), 3);
 
@@ -213,7 +223,7 @@ TEST_F(DialogControllerTest, ALevelUpDialogIsShownBeforeOlderDeferredOnes) {
 
 TEST_F(DialogControllerTest, TheDeferSwitchHoldsDeferredDialogsBack) {
     HVRBaseDialog* open = openPopup();
-    dialogs()->pushDialog(ChatView::create(), false);
+    dialogs()->pushDialog(ControllerTestDialog::create(), false);
     dialogs()->setDeferSwitch(false);
     dialogs()->removeDialog(open, true);
     EXPECT_EQ(dialogs()->getCurrDlgCount(), 0);
@@ -274,7 +284,7 @@ TEST_F(DialogControllerTest, FrameModeByViewClass) {
         {[] { return LotteryActView::create(); }, 8},
         {[] { return LotteryAct2View::create(); }, 8},
         {[] { return HeroView::create(0); }, 8},
-        {[] { return ChatView::create(); }, 0},
+        {[] { return ControllerTestDialog::create(); }, 0},
     };
     for (const Case& c : cases) {
         HVRBaseDialog* view = c.make();
@@ -353,7 +363,7 @@ TEST_F(DialogControllerTest, ClosingAHiddenViewDropsItFromTheGoBackStack) {
 // --- slides ---
 
 TEST_F(DialogControllerTest, SlideInHidesThePreviousViewWhenItEnds) {
-    HVRBaseDialog* a = makeView<ChatView>();
+    HVRBaseDialog* a = makeView<ControllerTestDialog>();
     EXPECT_EQ(dialogs()->addDialogInViewWithAnim(a, true), 1);
     EXPECT_TRUE(dialogs()->isBusy());
     EXPECT_EQ(a->getPositionX(), 640);  // enters from the right
@@ -362,7 +372,7 @@ TEST_F(DialogControllerTest, SlideInHidesThePreviousViewWhenItEnds) {
     EXPECT_EQ(a->getPositionX(), 0);
 
     NotificationLog log;
-    HVRBaseDialog* b = makeView<ChatView>();
+    HVRBaseDialog* b = makeView<ControllerTestDialog>();
     EXPECT_EQ(dialogs()->addDialogInViewWithAnim(b, true), 2);
     EXPECT_TRUE(log.names.empty());  // no "popup_view_in" on this path
     EXPECT_EQ(dialogs()->getCurrentDialog(), b);
@@ -379,10 +389,10 @@ TEST_F(DialogControllerTest, SlideInHidesThePreviousViewWhenItEnds) {
 }
 
 TEST_F(DialogControllerTest, SlideBackBringsThePreviousViewBack) {
-    HVRBaseDialog* a = makeView<ChatView>();
+    HVRBaseDialog* a = makeView<ControllerTestDialog>();
     dialogs()->addDialogInViewWithAnim(a, true);
     run(0.35f);
-    HVRBaseDialog* b = makeView<ChatView>();
+    HVRBaseDialog* b = makeView<ControllerTestDialog>();
     HVRSafeObject<HVRBaseDialog> keepB(b);
     dialogs()->addDialogInViewWithAnim(b, true);
     run(0.35f);
@@ -403,9 +413,9 @@ TEST_F(DialogControllerTest, SlideBackBringsThePreviousViewBack) {
 }
 
 TEST_F(DialogControllerTest, RequestsDuringASlideRunInArrivalOrderWhenItEnds) {
-    HVRBaseDialog* a = makeView<ChatView>();
+    HVRBaseDialog* a = makeView<ControllerTestDialog>();
     dialogs()->addDialogInView(a, true);
-    HVRBaseDialog* b = makeView<ChatView>();
+    HVRBaseDialog* b = makeView<ControllerTestDialog>();
     HVRSafeObject<HVRBaseDialog> keepB(b);
     dialogs()->addDialogInViewWithAnim(b, true);
     run(0.1f);
@@ -427,8 +437,8 @@ TEST_F(DialogControllerTest, RequestsDuringASlideRunInArrivalOrderWhenItEnds) {
 }
 
 TEST_F(DialogControllerTest, ASlideRequestedDuringASlideStartsWhenItEnds) {
-    HVRBaseDialog* a = makeView<ChatView>();
-    HVRBaseDialog* b = makeView<ChatView>();
+    HVRBaseDialog* a = makeView<ControllerTestDialog>();
+    HVRBaseDialog* b = makeView<ControllerTestDialog>();
     dialogs()->addDialogInViewWithAnim(a, true);
     EXPECT_EQ(dialogs()->addDialogInViewWithAnim(b, true), -1);
     EXPECT_EQ(b->getParent(), nullptr);
@@ -442,9 +452,9 @@ TEST_F(DialogControllerTest, ASlideRequestedDuringASlideStartsWhenItEnds) {
 }
 
 TEST_F(DialogControllerTest, RemoveAllEndsARunningSlideAndDropsTheQueue) {
-    dialogs()->addDialogInView(makeView<ChatView>(), true);
-    dialogs()->addDialogInViewWithAnim(makeView<ChatView>(), true);
-    HVRBaseDialog* queued = makeView<ChatView>();
+    dialogs()->addDialogInView(makeView<ControllerTestDialog>(), true);
+    dialogs()->addDialogInViewWithAnim(makeView<ControllerTestDialog>(), true);
+    HVRBaseDialog* queued = makeView<ControllerTestDialog>();
     HVRSafeObject<HVRBaseDialog> keepQueued(queued);
     dialogs()->addDialogInViewWithAnim(queued, true);
     dialogs()->removeAllDialog();
@@ -456,7 +466,7 @@ TEST_F(DialogControllerTest, RemoveAllEndsARunningSlideAndDropsTheQueue) {
     EXPECT_EQ(queued->getParent(), nullptr);
 
     // Not stuck: the next slide runs.
-    dialogs()->addDialogInViewWithAnim(makeView<ChatView>(), true);
+    dialogs()->addDialogInViewWithAnim(makeView<ControllerTestDialog>(), true);
     EXPECT_TRUE(dialogs()->isBusy());
     run(0.35f);
     EXPECT_FALSE(dialogs()->isBusy());

@@ -1,0 +1,167 @@
+// The chat row: the time row it decides, the row height the window's table gets, the uploaded
+// picture, which text it shows (translation or original) and what a reused row leaves behind.
+
+#include "chat/ChatWindowFixture.h"
+
+#include "Ext/HVRCommonUtils.h"
+#include "Ext/GUI/HVRLabel.h"
+#include "Ext/GUI/HVRLabelBMFont.h"
+
+using namespace engine;
+
+namespace {
+
+std::string rowLabel(ChatCell* cell, const std::string& member) {
+    auto* label = dynamic_cast<HVRLabel*>(cell->getMember(member));
+    return label ? label->getString() : std::string("(none)");
+}
+
+bool rowShows(ChatCell* cell, const std::string& member) {
+    Node* node = cell->getMember(member);
+    return node && node->isVisible();
+}
+
+}  // namespace
+
+class ChatCellTest : public ChatWindowFixture {};
+
+TEST_F(ChatCellTest, TheTimeRowFollowsTheGapAndTheDay) {
+    const int yesterday = localMidnight(1);
+    const int today = localMidnight(0);
+    struct Case {
+        const char* name;
+        int channel;
+        int first;    ///< the previous record's time
+        int second;   ///< the drawn record's time
+        bool full;    ///< the row shows the full date and time
+    } cases[] = {
+        {"kingdom, 5 minutes apart", 0, yesterday + 3600, yesterday + 3900, false},
+        {"kingdom, 15 minutes across midnight", 0, today - 300, today + 600, true},
+        {"kingdom, 15 minutes on one day", 0, yesterday + 3600, yesterday + 4500, false},
+        {"alliance, 15 minutes, not today", 2, yesterday + 3600, yesterday + 4500, true},
+        {"alliance, 15 minutes today", 2, today + 60, today + 960, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatCell::listOfChannel(c.channel).clear();
+        add(c.channel, c.first);
+        HVRChatInfo& drawn = add(c.channel, c.second);
+        ChatCell* cell = row(c.channel, 1);
+        ASSERT_NE(cell, nullptr);
+        const std::string full = HVRCommonUtils::timeStampToDHM(c.second);
+        EXPECT_EQ(drawn.timeTitle, c.full ? full : std::string());
+        EXPECT_EQ(rowShows(cell, "m_timeNode"), c.full);
+        if (c.full) {
+            EXPECT_EQ(rowLabel(cell, "m_timeLabel"), full.substr(0, 10)) << "the date above";
+            EXPECT_EQ(rowLabel(cell, "m_msgTime"), full.substr(full.find_first_not_of(' ', 10)));
+        } else {
+            EXPECT_EQ(rowLabel(cell, "m_msgTime"), HVRCommonUtils::timeStampToHour(c.second));
+        }
+        EXPECT_FALSE(drawn.isNew);
+        cell->removeFromParent();
+    }
+}
+
+TEST_F(ChatCellTest, RowHeightsAreMeasuredOnceAndStored) {
+    const int day = localMidnight(0) + 3600;
+    HVRChatInfo& first = add(2, day);
+    HVRChatInfo& second = add(2, day + 60);
+    HVRChatInfo& greeting = add(2, day + 120, {{"msg", "77000053_sanbuqujp20150921"}});
+    HVRChatInfo& ownGreeting = add(2, day + 180, {{"msg", "77000053_sanbuqujp20150921"}, {"senderUid", "u77"}});
+    std::deque<HVRChatInfo>& list = chat()->allianceMessages;
+    EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, 0), 145) << "a one-line message at the top";
+    EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, 1), 110) << "within the time-row gap";
+    EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, 2), 170) << "another's greeting adds the welcome panel";
+    EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, 3), 110) << "the player's own greeting has no panel";
+    EXPECT_FLOAT_EQ(first.cellHeight, 145);
+    EXPECT_FLOAT_EQ(second.cellHeight, 110);
+    EXPECT_FLOAT_EQ(ownGreeting.cellHeight, 110);
+    EXPECT_TRUE(greeting.isNewMemberMsg);
+
+    // A translation of three lines: measured again once the translation changed.
+    second.translationMsg.clear();
+    for (int i = 0; i < 24; ++i) second.translationMsg += "well met ";
+    EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, 1), 110) << "the stored measurement stands until it is dropped";
+    second.textHeight = -1;
+    const int lines = static_cast<int>(ChatCell::getTextDimension(second.translationMsg.c_str()).height);
+    ASSERT_GT(lines, 50);
+    EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, 1), static_cast<float>(lines + 80 - 20));
+    EXPECT_EQ(ChatCell::getTextDimension("\n").width, 0) << "a lone line break measures as a sample";
+}
+
+TEST_F(ChatCellTest, OnlyVersionsOneTo999999HaveAnUploadedPicture) {
+    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {999999, true}, {1000000, false}, {-5, false}};
+    for (const auto& [version, upload] : cases) EXPECT_EQ(ChatCell::showCustomPic(version), upload) << version;
+}
+
+TEST_F(ChatCellTest, TheTranslationShowsWhereTheChannelOffersIt) {
+    struct Case {
+        const char* name;
+        int channel;
+        const char* sender;
+        const char* lang;
+        const char* preference;  ///< "LanguageTranslation.set." + lang
+        const char* gameLanguage;
+        bool translated;
+    } cases[] = {
+        {"another's kingdom message", 0, "u9", "es", "", "en", true},
+        {"kingdom, in the player's language", 0, "u9", "en", "", "en", true},
+        {"kingdom, a language marked not to translate", 0, "u9", "es", "1", "en", true},
+        {"alliance, another language", 2, "u9", "es", "", "en", true},
+        {"alliance, marked not to translate", 2, "u9", "es", "1", "en", false},
+        {"alliance, zh-TW read in zh-CN", 2, "u9", "zh-TW", "", "zh_CN", false},
+        {"alliance, no language", 2, "u9", "", "", "en", false},
+        {"the player's own kingdom message", 0, "u77", "es", "", "en", false},
+        {"the player's own alliance message", 2, "u77", "es", "", "en", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatCell::listOfChannel(c.channel).clear();
+        UserDefault::getInstance()->setStringForKey(std::string(ChatCell::kLanguagePreferenceKey) + c.lang, c.preference);
+        UserDefault::getInstance()->setStringForKey("preferred-language", c.gameLanguage);
+        HVRLocalController::shared()->clearLanguageCache();
+        add(c.channel, kNow - 60,
+            {{"senderUid", c.sender}, {"msg", "hola"}, {"translationMsg", "hello"}, {"originalLang", c.lang}});
+        ChatCell* cell = row(c.channel, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(rowLabel(cell, "m_msgLabel"), c.translated ? "hello" : "hola");
+        EXPECT_EQ(rowLabel(cell, "m_translateLabel"), c.translated ? std::string("from ") + c.lang : "Translate");
+        EXPECT_EQ(cell->isOriginalShown(), !c.translated);
+        cell->removeFromParent();
+        UserDefault::getInstance()->setStringForKey(std::string(ChatCell::kLanguagePreferenceKey) + c.lang, "");
+    }
+    UserDefault::getInstance()->setStringForKey("preferred-language", "en");
+    HVRLocalController::shared()->clearLanguageCache();
+}
+
+TEST_F(ChatCellTest, AReusedRowKeepsNothingOfThePreviousRecord) {
+    data()->playerInfo.setAllianceId("al-9");
+    add(2, kNow - 600, {{"post", "4"}, {"reportUid", "rep-1"}, {"vip", "3"}, {"gmFlag", "2"}});
+    add(2, kNow - 300, {{"msg", "77000053_sanbuqujp20150921"}, {"senderUid", "u8"}});
+    add(0, kNow - 60, {{"post", "6"}, {"gmFlag", "3"}});
+    add(0, kNow - 30);
+    ChatCell* cell = row(2, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(rowShows(cell, "m_joinBtn")) << "the report button";
+    EXPECT_TRUE(cell->getModMark()->isVisible());
+    EXPECT_EQ(dynamic_cast<HVRLabelBMFont*>(cell->getMember("m_vipLabel"))->getString(), "VIP 3");
+
+    cell->setData(2, 1, "");
+    EXPECT_FALSE(rowShows(cell, "m_joinBtn"));
+    EXPECT_FALSE(cell->getModMark()->isVisible());
+    EXPECT_TRUE(cell->getMember("m_welcomeBtn")->getParent()->isVisible()) << "the welcome panel";
+    EXPECT_EQ(rowLabel(cell, "m_welcomeLabel"), "Greet Nia");
+
+    cell->setData(0, 0, "");
+    EXPECT_FALSE(cell->getMember("m_welcomeBtn")->getParent()->isVisible());
+    EXPECT_TRUE(rowShows(cell, "m_noticeleft")) << "another's notice";
+    EXPECT_TRUE(cell->getGmMark()->isVisible());
+
+    cell->setData(0, 1, "");
+    for (const char* member : {"m_joinBtn", "m_noticeleft", "m_noticeBG", "m_sysBG", "m_vipLabel"})
+        EXPECT_FALSE(rowShows(cell, member)) << member;
+    EXPECT_FALSE(cell->getGmMark()->isVisible());
+    EXPECT_FALSE(cell->getModMark()->isVisible());
+    EXPECT_EQ(dynamic_cast<HVRLabelBMFont*>(cell->getMember("m_vipLabel"))->getString(), "");
+    EXPECT_TRUE(rowShows(cell, "m_chatBG"));
+}
