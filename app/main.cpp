@@ -567,6 +567,8 @@ void runAprilFool(DevServer& server, float interval, bool verbose);
 void runEventsHub(DevServer& server, float interval, bool verbose);
 // The Christmas tree in phase 3: the hub with its socks and log-in pages, one level exchanged (ChristmasRun.cpp).
 void runChristmas(DevServer& server, float interval, bool verbose);
+// The social-network treasure mine: the strip of three friends, a dig and its reward (MineRun.cpp).
+void runMine(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -809,6 +811,8 @@ std::vector<Area> cityAreas() {
         {"christmas",
          {{"tree in phase 3, hub, one socks level exchanged",
            [](DemoContext& c) { runChristmas(c.server, c.interval, g_verbose); }}}},
+        {"treasure mine",
+         {{"friends' strip, a dig of five times and its lock", [](DemoContext& c) { runMine(c.server, c.interval, g_verbose); }}}},
     };
 }
 
