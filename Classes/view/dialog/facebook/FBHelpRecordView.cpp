@@ -49,19 +49,24 @@ bool FBHelpRecordView::init() {
     if (m_infoList) m_table = createVerticalListIn(m_infoList.get(), this, this, 0);
     setLabelText(m_tip.get(), text("107066"));
     if (m_tip) m_tip->setVisible(false);
-    auto* command = new MineHelpInfoCommand();
-    command->setSuccessCallback(CallFuncO::create(this, &FBHelpRecordView::getServerData, nullptr));
-    command->sendAndRelease();
     return true;
 }
 
 void FBHelpRecordView::onEnter() {
     HVRBaseDialog::onEnter();
     setTouchEnabled(true);
+    if (m_request) return;
+    // The request's callback holds the pop-up until it has left the screen.
+    auto* command = new MineHelpInfoCommand();
+    command->setSuccessCallback(CallFuncO::create(this, &FBHelpRecordView::getServerData, nullptr));
+    m_request = command;
+    command->sendAndRelease();
 }
 
 void FBHelpRecordView::onExit() {
     setTouchEnabled(false);
+    if (m_request) m_request->cancel();
+    m_request = nullptr;
     HVRBaseDialog::onExit();
 }
 

@@ -7,9 +7,11 @@
 #include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
 
+class CommandBase;
 class HVRLabel;
 
-// The treasure mine's help record (layout "FBHelpRecordView"): asks "mine.help.info" and lists
+// The treasure mine's help record (layout "FBHelpRecordView"): asks "mine.help.info" once it is
+// on screen and lists
 // who helped, one FBHelpRecordCell a record; 107066 when nobody did. A touch that ends outside the
 // background closes it.
 class FBHelpRecordView : public HVRBaseDialog,
@@ -57,6 +59,7 @@ public:
 private:
     FBHelpRecordView();
 
+    HVRSafeObject<CommandBase> m_request;  ///< "mine.help.info", sent once on screen
     HVRSafeObject<engine::Array> m_records;
     HVRSafeObject<engine::TableView> m_table;
     HVRSafeObject<engine::Sprite> m_loading;
