@@ -81,7 +81,6 @@ void runMine(DevServer& server, float interval, bool verbose) {
     const std::string boundBefore = store->getStringForKey("facebookUserID");
     store->setStringForKey("facebookUserID", "fb-7001");
     store->setStringForKey("FaceBook_Name", "Main Tester");
-    store->setStringForKey("installFriendsInfo", fixture.value("installFriendsInfo", json::array()).dump());
     setHostSetting("fbLoggedIn", "true");
     server.setReply("mine.friend", fixture.value("mine.friend", json::object()));
     // The lock the dig starts ends an hour from now.
@@ -108,6 +107,11 @@ void runMine(DevServer& server, float interval, bool verbose) {
     int frames = 0;
     stepUntil(interval, [&] { return ++frames > 10; });
     callHost("org/fernwick/drav/tesmar/sns/FBUtil", "nativeSetFBUID", "fb-7001");
+    // The kit's answer to the friend list the confirmed account asks for.
+    frames = 0;
+    stepUntil(interval, [&] { return ++frames * interval > 0.5f; });
+    callHost("org/fernwick/drav/tesmar/sns/FBUtil", "nativeSendFriendsList",
+             fixture.value("installFriendsInfo", json::array()).dump());
     const bool listed = stepUntil(interval, [&] { return framesOf(server, "mine.friend") > 0 && answered("mine.friend"); });
     frames = 0;
     stepUntil(interval, [&] { return ++frames > 30; });

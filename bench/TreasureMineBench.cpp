@@ -8,6 +8,7 @@
 
 #include "BenchClient.h"
 #include "Engine.h"
+#include "Ext/HVRSettings.h"
 #include "Goals.h"
 #include "Paired.h"
 #include "Smoke.h"
@@ -42,6 +43,7 @@ static void BM_TreasureMineFriendPoll(benchmark::State& state) {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-treasure-mine-bench/").string();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
+    HVRSettings::set("socialGraphHost", "https://127.0.0.1:9");  // the tiles' pictures, refused at once
     BaoZangView* view = BaoZangView::create();
     if (!view) {
         state.SkipWithError("the view was not made");
