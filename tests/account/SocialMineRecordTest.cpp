@@ -114,9 +114,11 @@ TEST_F(SocialMineRecordTest, StatesAndShownLevel) {
 }
 
 TEST_F(SocialMineRecordTest, HelpPushAddsAMinerOnlyWhileUnlockedAndNamesTheHelper) {
+    // Over the wire, as the server pushes it.
     setMine(2, 5);
-    MineHelpPush::handleResponse(push("mine.help.push", {{"name", "Ann"}, {"time", "5"}}));
-    EXPECT_EQ(mine()->miner, 3);
+    server.push({{"cmd", "mine.help.push"}, {"params", {{"name", "Ann"}, {"time", "5"}}}});
+    ASSERT_TRUE(pumpUntil([] { return HVRSocialController::getInstance()->miner == 3; }, 600,
+                          std::chrono::milliseconds(3000)));
     EXPECT_EQ(shownHintText(), "[107075 Ann]");
     removeHintCards();
 
