@@ -627,7 +627,7 @@ void BaoZangView::onTouchEnded(Touch* touch, Event*) {
         return;
     }
     if (!m_clickRewardArea || !isTouchInside(m_clickRewardArea.get(), touch) || m_digCooldown >= 1) return;
-    if (social->isReadyToDig() && !social->isLocked()) {
+    if (social->isReadyToDig()) {
         auto* command = new FBMineDigCommand();
         command->setSuccessCallback(CallFuncO::create(this, &BaoZangView::digMineSuccess, nullptr));
         command->setFailCallback(CallFuncO::create(this, &BaoZangView::digFail, nullptr));
