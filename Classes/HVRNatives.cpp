@@ -20,6 +20,7 @@ JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsLogin
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetIsFBFan(JNIEnv* env, jclass, jboolean flag);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetRequestResult(JNIEnv* env, jclass, jint result, jstring id);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFeedDialogResult(JNIEnv* env, jclass, jint result);
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetAskForHelpResult(JNIEnv* env, jclass, jint result);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFBUID(JNIEnv* env, jclass, jstring uid);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendFriendsList(JNIEnv* env, jclass, jstring list);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendInviteFriendsList(JNIEnv* env, jclass, jstring list);
@@ -256,6 +257,8 @@ const JNINativeMethod kFBUtilMethods[] = {
      reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetRequestResult)},
     {const_cast<char*>("nativeSetFeedDialogResult"), const_cast<char*>("(I)V"),
      reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFeedDialogResult)},
+    {const_cast<char*>("nativeSetAskForHelpResult"), const_cast<char*>("(I)V"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetAskForHelpResult)},
     {const_cast<char*>("nativeSetFBUID"), const_cast<char*>("(Ljava/lang/String;)V"),
      reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFBUID)},
     {const_cast<char*>("nativeSendFriendsList"), const_cast<char*>("(Ljava/lang/String;)V"),

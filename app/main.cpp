@@ -571,6 +571,8 @@ void runEventsHub(DevServer& server, float interval, bool verbose);
 void runChristmas(DevServer& server, float interval, bool verbose);
 // The language picker opened as the settings open it: its selectable codes (LanguageRun.cpp).
 void runLanguagePicker(DevServer& server, float interval);
+// The social-network treasure mine: the strip of three friends, a dig and its reward (MineRun.cpp).
+void runMine(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
     detail("\n");
@@ -815,6 +817,8 @@ std::vector<Area> cityAreas() {
            [](DemoContext& c) { runChristmas(c.server, c.interval, g_verbose); }}}},
         {"settings", {{"menu entries and push kind 2 switched off", [](DemoContext& c) { runSettings(c.server, c.interval); }}}},
         {"language", {{"picker's selectable codes", [](DemoContext& c) { runLanguagePicker(c.server, c.interval); }}}},
+        {"treasure mine",
+         {{"friends' strip, a dig of five times and its lock", [](DemoContext& c) { runMine(c.server, c.interval, g_verbose); }}}},
     };
 }
 

@@ -292,6 +292,11 @@ JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFeedDia
     if (result == 1) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kFBFeedDialogResult);
 }
 
+JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetAskForHelpResult(JNIEnv*, jclass,
+                                                                                         jint result) {
+    if (result == 1) HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kFBAskForHelpResult);
+}
+
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSetFBUID(JNIEnv* env, jclass, jstring uid) {
     storeAndPost("FB_request_user_id", JniHelper::jstring2string(env, uid), notice::kFBRequestUserId);
 }

@@ -20,6 +20,8 @@ constexpr char kFBFans[] = "MFBFans";
 constexpr char kFBRequestResult[] = "MFBRequestResult";
 // A feed post was published.
 constexpr char kFBFeedDialogResult[] = "MFBFeedDialogResult";
+// A help request went out on the social network.
+constexpr char kFBAskForHelpResult[] = "MFBAskForHelpResult";
 // The social user id arrived (saved under the same key).
 constexpr char kFBRequestUserId[] = "FB_request_user_id";
 // The friends who play arrived.

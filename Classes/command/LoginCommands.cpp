@@ -38,6 +38,7 @@
 #include "controller/HVRQueueController.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRScienceController.h"
+#include "controller/HVRSocialController.h"
 #include "controller/HVRTalentController.h"
 #include "controller/HVRTaskController.h"
 #include "controller/HVRTimerController.h"
@@ -268,6 +269,7 @@ void LogoutCommand::doReload(float) {
     HVRTaskController::purgeData();
     HVRTimerController::purgeData();
     HVRGoldMineController::purgeData();
+    HVRSocialController::purgeData();
     HVRAllianceManager::purgeData();
     HVRTitanController::destroyInstance();
     HVRGeneralManager::purgeData();

@@ -215,7 +215,7 @@ void MineHelpPush::handleResponse(Dictionary* message) {
     if (!params) return;
     if (R::getDouble(params, "time") != 0) {
         HVRSocialController* social = HVRSocialController::getInstance();
-        if (social->mineTime == 0 || social->mineTime <= HVRGlobalData::shared()->getWorldTime()) ++social->minerCount;
+        if (!social->isLocked()) ++social->miner;
     }
     const std::string name = R::getString(params, "name");
     if (!name.empty()) hintWithName("107075", name);

@@ -24,15 +24,22 @@ std::string idOf(const Json& item) {
     return std::string();
 }
 
-HVRFBFriendInfo* listed(const std::string& id, const std::string& name) {
+HVRFBFriendInfo* listed(const std::string& id, const std::string& name,
+                        std::string (*picture)(const std::string&) = &HVRFBFriendInfo::pictureAddress) {
     if (id.empty()) return nullptr;
     HVRFBFriendInfo* friendInfo = HVRFBFriendInfo::create();
     if (!friendInfo) return nullptr;
     friendInfo->id = id;
     friendInfo->name = name;
-    friendInfo->picture = HVRFBFriendInfo::pictureAddress(id);
+    friendInfo->picture = picture(id);
     friendInfo->selected = true;
     return friendInfo;
+}
+
+// The graph host setting when it is an https address; the default host otherwise.
+std::string graphHost() {
+    const std::string host = HVRSettings::get("socialGraphHost");
+    return host.rfind("https://", 0) == 0 ? host : kGraphHost;
 }
 
 }  // namespace
@@ -50,17 +57,30 @@ HVRFBFriendInfo* HVRFBFriendInfo::createFromDict(const Dictionary* dict) {
 
 HVRFBFriendInfo::List HVRFBFriendInfo::parseList(const std::string& json) {
     List friends;
+    parseList(json, friends, &HVRFBFriendInfo::pictureAddress);
+    return friends;
+}
+
+bool HVRFBFriendInfo::parseList(const std::string& json, List& friends, std::string (*picture)(const std::string& id)) {
     const Json list = Json::parse(json, nullptr, false);
-    if (!list.is_array()) return friends;
+    if (!list.is_array()) return false;
+    friends.clear();
     friends.reserve(list.size());
     for (const Json& item : list) {
         if (!item.is_object()) continue;
         const auto name = item.find("name");
-        HVRFBFriendInfo* friendInfo =
-            listed(idOf(item), name != item.end() && name->is_string() ? name->get<std::string>() : std::string());
+        HVRFBFriendInfo* friendInfo = listed(
+            idOf(item), name != item.end() && name->is_string() ? name->get<std::string>() : std::string(), picture);
         if (friendInfo) friends.emplace_back(friendInfo);
     }
-    return friends;
+    return true;
+}
+
+std::string HVRFBFriendInfo::digitPictureAddress(const std::string& id) {
+    if (id.empty()) return std::string();
+    for (unsigned char c : id)
+        if (!std::isdigit(c)) return std::string();
+    return graphHost() + "/" + id + "/picture?type=square";
 }
 
 std::string HVRFBFriendInfo::pictureAddress(const std::string& id) {

@@ -19,10 +19,16 @@ public:
     // The friends of a list text, a JSON array of {"id", "name"} in order; items without an id are
     // left out, and a text that is no JSON array gives none.
     static List parseList(const std::string& json);
+    // The same into `friends` (emptied first), each picture address made by `picture`; false, with
+    // `friends` untouched, when the text is no JSON array.
+    static bool parseList(const std::string& json, List& friends, std::string (*picture)(const std::string& id));
     // The square profile picture of the id on the social network's graph host (the setting
     // "socialGraphHost"); the id is percent-encoded but for letters, digits, "-" and "_", so it stays
     // one path step.
     static std::string pictureAddress(const std::string& id);
+    // The same for a mine's friend, whose id goes into the address as it stands: only an id of
+    // digits gets one, and only on an https host (else the default host); empty otherwise.
+    static std::string digitPictureAddress(const std::string& id);
 
     bool init() { return true; }
 

@@ -275,7 +275,7 @@ TEST_F(AccountCommandsTest, LevelUpReplyUpdatesTheRecordsItNames) {
                      {"userGenerals", {{{"uuid", "g-1"}, {"level", "4"}}, {{"uuid", "g-2"}, {"level", "1"}}, {{"level", "9"}}}},
                      {"task", {{{"id", "t1"}}}},
                      {"gold", "321"},
-                     {"mine", {{"state", "1"}}}});
+                     {"mine", {{"miner", "4"}, {"xml_miner", "5"}}}});
     sendAndSettle(new UserLevelCommand());
     EXPECT_EQ(game->soldiers.size(), 1u);
     EXPECT_EQ(game->soldiers["107001"].free, 40);
@@ -288,7 +288,8 @@ TEST_F(AccountCommandsTest, LevelUpReplyUpdatesTheRecordsItNames) {
     EXPECT_EQ(game->lordGenerals["g-1"].level, 4);
     EXPECT_EQ(game->lordGenerals["g-2"].level, 1);
     EXPECT_EQ(game->playerInfo.gold, 321);
-    ASSERT_NE(HVRSocialController::getInstance()->getMineData(), nullptr);
+    EXPECT_EQ(HVRSocialController::getInstance()->miner, 4);
+    EXPECT_EQ(HVRSocialController::getInstance()->xml_miner, 5);
 
     // Without "task" the quests are rebuilt from nothing; a "resource" that is no dictionary and a
     // "gold" that is no number change nothing.

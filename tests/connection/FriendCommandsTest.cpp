@@ -272,7 +272,7 @@ TEST_F(FriendRepliesTest, DigTakesTheGoldFromEitherShapeAndNeverFromAMissingKey)
         int gold;
     };
     const Case cases[] = {
-        {"the dig's dictionary", {{"gold", {{"gold", "120"}}}}, 120},
+        {"the dig's dictionary", {{"gold", {{"gold", "120"}}}, {"miner", "2"}}, 120},
         {"a number", {{"gold", "75"}}, 75},
         {"no gold", {{"other", "1"}}, 40},
         {"a dictionary without gold", {{"gold", {{"x", "1"}}}}, 40},
@@ -287,9 +287,9 @@ TEST_F(FriendRepliesTest, DigTakesTheGoldFromEitherShapeAndNeverFromAMissingKey)
         reply(command, c.params);
         EXPECT_EQ(HVRRecordHelpers::ownPlayer().gold, c.gold);
         EXPECT_EQ(log->codes, std::vector<int>{NetResult::kSuccess});
-        EXPECT_NE(HVRSocialController::getInstance()->getCollectData(), nullptr);
         log->release();
     }
+    EXPECT_EQ(HVRSocialController::getInstance()->miner, 2) << "each reply patches the mine; absent keys keep it";
 }
 
 TEST_F(FriendRepliesTest, InvitationRepliesCallBackThenRefreshTheTools) {

@@ -197,14 +197,19 @@ TEST_F(SocialBridgeTest, ResultNativesPostWhatTheyCarry) {
     callNative("nativeSetIsFBFan", "(Z)V", {flag(true)});
     EXPECT_EQ(recorder.flag, "true");
 
-    SocialNoticeRecorder feed;
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(
-        &feed, &SocialNoticeRecorder::onNotice, notice::kFBFeedDialogResult, nullptr);
-    callNative("nativeSetFeedDialogResult", "(I)V", {number(0)});
-    EXPECT_EQ(feed.count, 0);
-    callNative("nativeSetFeedDialogResult", "(I)V", {number(1)});
-    EXPECT_EQ(feed.count, 1);
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&feed, notice::kFBFeedDialogResult);
+    // A feed post and a help request post only when they went out.
+    for (auto [native, name] : {std::pair<const char*, const char*>{"nativeSetFeedDialogResult", notice::kFBFeedDialogResult},
+                                {"nativeSetAskForHelpResult", notice::kFBAskForHelpResult}}) {
+        SCOPED_TRACE(native);
+        SocialNoticeRecorder feed;
+        HVRNotificationCenter::sharedNotificationCenter()->addObserver(&feed, &SocialNoticeRecorder::onNotice, name,
+                                                                       nullptr);
+        callNative(native, "(I)V", {number(0)});
+        EXPECT_EQ(feed.count, 0);
+        callNative(native, "(I)V", {number(1)});
+        EXPECT_EQ(feed.count, 1);
+        HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&feed, name);
+    }
 
     callNative("nativeSetRequestResult", "(ILjava/lang/String;)V", {number(5)}, {"req-9"});
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("FB_RequestResult"), 5);

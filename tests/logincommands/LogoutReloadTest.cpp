@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRConnectionNotifications.h"
 #include "Ext/HVRDevice.h"
@@ -12,6 +14,7 @@
 #include "controller/HVRFoodShopController.h"
 #include "controller/HVRGCMRdController.h"
 #include "controller/HVRSceneController.h"
+#include "controller/HVRSocialController.h"
 #include "logincommands/LoginCommandsFixture.h"
 
 using namespace engine;
@@ -116,9 +119,17 @@ TEST_F(LogoutReloadTest, ReloadEmptiesTheFeatureRecords) {
     HVRGCMRdController::getInstance()->initGCMRewardData(makeReply({{"pushActivity", {{{"actId", "a1"}}}}}));
     HVRCompTimeForPlayController::getInstance()->setTaskTimer("70011");
     HVRFoodShopController::getInstance()->endTime = 500;
+    HVRSocialController* mine = HVRSocialController::getInstance();
+    mine->miner = 3;
+    mine->level = 4;
+    mine->mineTime = 900;
     LogoutCommand::reloadLocally("hvr", true);
     step(0.03f);
     expectReloaded();
+    // The next account's login set may come without a mine: nothing of this one's is left.
+    HVRCommonUtils::initActivity(makeReply({{"activity", "none"}}));
+    mine = HVRSocialController::getInstance();
+    EXPECT_EQ(std::make_tuple(mine->miner, mine->level, mine->mineTime), std::make_tuple(0, 0, 0.0));
     EXPECT_EQ(HVRActivityController::getInstance()->currentEvent.id, "");
     EXPECT_TRUE(HVRGCMRdController::getInstance()->gcmRewards.empty());
     EXPECT_TRUE(HVRCompTimeForPlayController::getInstance()->taskTimer.empty());

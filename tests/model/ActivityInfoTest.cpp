@@ -87,7 +87,7 @@ TEST_F(ActivityInfoTest, ActivitySectionLeavesTheGoldMineAloneWithoutItsKey) {
     HVRGoldMineController::getInstance()->parseGoldMine(goldMine);
     HVRCommonUtils::initActivity(makeDict({{"scoreAct", makeDict({{"id", "s1"}, {"curPhase", "2"}})},
                                            {"activity", makeArray({makeDict({{"id", "57000"}, {"type", "6"}})})},
-                                           {"mine", makeDict({{"m", "1"}})}}));
+                                           {"mine", makeDict({{"miner", "3"}, {"level", "2"}})}}));
     EXPECT_EQ(HVRGoldMineController::getInstance()->getGoldMineData(), goldMine);
     HVRActivityController* activities = HVRActivityController::getInstance();
     EXPECT_EQ(activities->currentEvent.id, "s1");
@@ -97,7 +97,8 @@ TEST_F(ActivityInfoTest, ActivitySectionLeavesTheGoldMineAloneWithoutItsKey) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->type, 1) << "the kind is the database's";
     EXPECT_EQ(entry->name, "Kill event");
-    EXPECT_NE(HVRSocialController::getInstance()->getMineData(), nullptr);
+    EXPECT_EQ(HVRSocialController::getInstance()->miner, 3);
+    EXPECT_EQ(HVRSocialController::getInstance()->level, 2);
 
     Dictionary* newMine = makeDict({{"k", "w"}});
     HVRCommonUtils::initActivity(makeDict({{"goldmine", newMine}}));

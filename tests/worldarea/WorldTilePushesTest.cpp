@@ -117,14 +117,14 @@ TEST_F(WorldTilePushesTest, RelicTimesTowerStatusesAndTheMineHelp) {
     EXPECT_EQ(march("m-1")->statusTimes.count("501000"), 0u);
 
     HVRSocialController* social = HVRSocialController::getInstance();
-    social->minerCount = 0;
+    social->miner = 0;
     social->mineTime = data()->getWorldTime() + 100.0;
     MineHelpPush::handleResponse(push("mine.help.push", {{"time", 5}}));
-    EXPECT_EQ(social->minerCount, 0) << "the mine still runs";
+    EXPECT_EQ(social->miner, 0) << "the mine still runs";
     social->mineTime = 0;
     MineHelpPush::handleResponse(push("mine.help.push", {{"time", 5}}));
     MineHelpPush::handleResponse(push("mine.help.push", {{"time", 0}}));
-    EXPECT_EQ(social->minerCount, 1);
+    EXPECT_EQ(social->miner, 1);
 }
 
 TEST_F(WorldTilePushesTest, MapRefreshesAskForTheWindowAgain) {

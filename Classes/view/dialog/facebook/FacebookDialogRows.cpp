@@ -1,6 +1,13 @@
 #include "view/HVRDialogRows.h"
 
+#include "model/HVRFBFriendInfo.h"
+#include "view/dialog/facebook/BaoZangRewardView.h"
+#include "view/dialog/facebook/BaoZangView.h"
 #include "view/dialog/facebook/FBAppRequestFriendView.h"
+#include "view/dialog/facebook/FBFriendCell.h"
+#include "view/dialog/facebook/FBHelpRecordCell.h"
+#include "view/dialog/facebook/FBHelpRecordView.h"
+#include "view/dialog/facebook/FBOpenBoxAni.h"
 #include "view/dialog/facebook/FacebookInviteView.h"
 #include "view/dialog/facebook/FriendPicCell.h"
 #include "view/dialog/facebook/RequestFriendCell.h"
@@ -8,7 +15,20 @@
 namespace {
 
 using Kind = HVRDialogEntry::Kind;
-using hvr_dialog_rows::standIn;
+
+// A dig's reply as the reward pop-up shows it: gold with a stamp and an item.
+engine::Dictionary* sampleDigReply() {
+    engine::Dictionary* gold = engine::Dictionary::create();
+    gold->setObject(engine::String::create("500"), "add");
+    gold->setObject(engine::String::create("5"), "multiple");
+    engine::Dictionary* goods = engine::Dictionary::create();
+    goods->setObject(engine::String::create("200001"), "itemId");
+    goods->setObject(engine::String::create("2"), "add");
+    engine::Dictionary* reply = engine::Dictionary::create();
+    reply->setObject(gold, "gold");
+    reply->setObject(goods, "goods");
+    return reply;
+}
 
 // A social-network friend as the picker's callers hand it over.
 engine::Dictionary* sampleFriend(const char* id, const char* name) {
@@ -35,7 +55,6 @@ engine::Dictionary* sampleRequest() {
 // The dialog registry's rows of view/dialog/facebook/: its dialogs, views and cells, and their argument makers.
 void facebookDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    entries.push_back(standIn("BaoZangView", "the social networks"));
     // The friend picker of the invitations, with two friends.
     entries.push_back({"FacebookInviteView", FacebookInviteView::kLayout, "", Kind::Dialog, [] {
                            auto* friends = engine::Array::create();
@@ -54,4 +73,27 @@ void facebookDialogRows(HVRDialogRows& rows) {
                            requests->addObject(sampleRequest());
                            return FBAppRequestFriendView::create(requests);
                        }, ""});
+    // The treasure mine, its tiles, help record and dig sequence.
+    entries.push_back({"BaoZangView", BaoZangView::kLayout, "FadeIn", Kind::Dialog, [] { return BaoZangView::create(); }, ""});
+    entries.push_back({"FBFriendCell", FBFriendCell::kLayout, "", Kind::Node, [] {
+                           FBFriendCell* cell = FBFriendCell::create();
+                           HVRFBFriendInfo* record = HVRFBFriendInfo::create();
+                           if (cell && record) {
+                               record->id = "1001";
+                               record->name = "Ann";
+                               record->askingHelp = 1;
+                               cell->setData(record, nullptr);
+                           }
+                           return cell;
+                       }, ""});
+    entries.push_back({"FBHelpRecordView", FBHelpRecordView::kLayout, "", Kind::Dialog,
+                       [] { return FBHelpRecordView::create(); }, ""});
+    entries.push_back({"FBHelpRecordCell", FBHelpRecordCell::kLayout, "", Kind::Node, [] {
+                           engine::Dictionary* record = engine::Dictionary::create();
+                           record->setObject(engine::String::create("Ann"), "name");
+                           return FBHelpRecordCell::create(record);
+                       }, ""});
+    entries.push_back({"FBOpenBoxAni", FBOpenBoxAni::kLayout, "Coin", Kind::Node, [] { return FBOpenBoxAni::create(5); }, ""});
+    entries.push_back({"BaoZangRewardView", BaoZangRewardView::kLayout, "FadeIn", Kind::Dialog,
+                       [] { return BaoZangRewardView::create(sampleDigReply()); }, ""});
 }

@@ -63,6 +63,8 @@ void moderatorDialogRows(std::vector<HVRDialogEntry>& entries) {
                        }, ""});
     // The kingdom button of the pop-up's grid has no layout; the pop-up's row builds it.
     entries.push_back(hvr_dialog_rows::omitted("ServerCell", "no layout: a button the moderator pop-up's grid builds"));
+}
+
 // A push setting of kind 2, switched on, unless the game data holds one.
 void samplePushSetting() {
     auto& settings = HVRGlobalData::shared()->pushSettings;

@@ -179,6 +179,8 @@ public final class FBUtil {
 
     public static native void nativeSetFeedDialogResult(int result);
 
+    public static native void nativeSetAskForHelpResult(int result);
+
     public static native void nativeSetFBUID(String uid);
 
     public static native void nativeSendFriendsList(String list);
