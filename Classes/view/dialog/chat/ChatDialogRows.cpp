@@ -1,5 +1,6 @@
 #include "view/HVRDialogRows.h"
 
+#include "controller/HVRChatController.h"
 #include "view/dialog/chat/ChatFunView.h"
 #include "view/dialog/chat/ChatView.h"
 
@@ -13,5 +14,18 @@ using hvr_dialog_rows::standIn;
 void chatDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
     entries.push_back(standIn("ChatView", "the chat"));
-    entries.push_back(standIn("ChatFunView", "the chat"));
+    // The menu of another player's kingdom message; one is stored when the list is empty.
+    entries.push_back({"ChatFunView", ChatFunView::kLayout, "", HVRDialogEntry::Kind::Dialog,
+                       [] {
+                           HVRChatController* chat = HVRChatController::getInstance();
+                           if (chat->kingdomMessages.empty()) {
+                               HVRChatInfo record;
+                               record.senderUid = "registry";
+                               record.senderName = "Registry";
+                               record.msg = "hello";
+                               chat->kingdomMessages.push_back(record);
+                           }
+                           return ChatFunView::create(0, 0);
+                       },
+                       ""});
 }
