@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chat/ChatFixture.h"
@@ -9,6 +10,9 @@
 #include "controller/HVRWorldSeam.h"
 #include "scene/world/HVRWorldController.h"
 #include "Ext/ChatService/ChatServiceSnapshot.h"
+#include "Ext/HVRChatNotifications.h"
+#include "Ext/HVRScreenNotifications.h"
+#include "support/PostLog.h"
 
 using namespace engine;
 
@@ -35,6 +39,14 @@ protected:
         javaCall("onResume", {std::to_string(channel)});
     }
     static JNIScheduleObject* schedule() { return JNIScheduleObject::getInstance(); }
+    static std::vector<std::string> split(const std::string& text, char separator) {
+        std::vector<std::string> parts;
+        size_t start = 0;
+        for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+            parts.push_back(text.substr(start, end - start));
+        parts.push_back(text.substr(start));
+        return parts;
+    }
     static int sceneId() { return HVRSceneController::getInstance()->getCurrentSceneId(); }
 };
 
@@ -101,6 +113,57 @@ TEST_F(ChatResumeActionsTest, GotoCoordinateTakesOnlyTilesOfTheMap) {
     HVRWorldSeam* world = HVRWorldSeam::current();
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(HVRWorldController::getIndexByPoint(world->getMapCentreTile()), 408461u);
+}
+
+TEST_F(ChatResumeActionsTest, TheLeftWorkRunsOnTheMainThreadAfterItsDelay) {
+    struct Case {
+        const char* native;
+        std::vector<std::string> args;
+        const char* notice;
+        float delay;
+        const char* object;
+    };
+    const Case cases[] = {
+        {"postUnreadMailNum", {"3"}, notice::kMailListChange, 0.1f, ""},
+        {"helpshiftSessionEnded2", {}, notice::kShowKefuWarn, 1.0f, "-1"},
+        {"selectChatRoomMember", {"", "Ann|Bo", "u1|u2"}, notice::kMailRoomNameRefresh, 1.0f, ""},
+    };
+    PostLog log({notice::kMailListChange, notice::kShowKefuWarn, notice::kMailRoomNameRefresh});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.native);
+        javaCall(c.native, c.args);
+        step(0);
+        step(c.delay * 0.8f);
+        EXPECT_EQ(log.count(c.notice), 0);
+        step(c.delay * 0.3f);
+        EXPECT_EQ(log.objectsOf(c.notice), std::vector<std::string>{c.object});
+        ASSERT_EQ(log.threads.size(), 1u);
+        EXPECT_EQ(log.threads.back(), std::this_thread::get_id());
+        log.names.clear();
+        log.threads.clear();
+        log.objects.clear();
+    }
+    EXPECT_EQ(mails()->getNewMailUnreadNum(), 3);
+    EXPECT_EQ(mails()->newRoomName, "Ann|Bo") << "the members name a room without a name";
+}
+
+TEST_F(ChatResumeActionsTest, AProfileWithAReturnBringsTheJavaChatBackWhenItCloses) {
+    ChatServiceTarvel::m_curPopupWindowNum = 0;
+    recordAndResume("showPlayerInfo", "u9", "", true, 0);
+    step(0);
+    step(0.02f);
+    EXPECT_TRUE(schedule()->waitingForPopupClose);
+    EXPECT_TRUE(ChatServiceTarvel::isChatDialogNeedBack);
+    EXPECT_EQ(schedule()->actionAfterResume, "showPlayerInfo") << "kept for the return";
+    ASSERT_TRUE(pumpUntil([] { return HVRDialogController::getInstance()->getCurrDlgCount() > 0; }));
+    takeHostCalls();
+    HVRDialogController::getInstance()->removeAllDialog();
+    pumpFrames(1);
+    const std::vector<std::string> opened = callsOf(takeHostCalls(), "showChatActivityFromTarvel");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(split(opened[0], '|')[4], "true") << "the chat keeps its position";
+    EXPECT_FALSE(schedule()->waitingForPopupClose);
+    EXPECT_TRUE(schedule()->actionAfterResume.empty());
 }
 
 }  // namespace

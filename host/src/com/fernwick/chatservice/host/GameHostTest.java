@@ -145,6 +145,9 @@ public final class GameHostTest {
                 case "createChatRoom":
                     GameHost.createChatRoom(a[0], a[1], a[2], a[3]);
                     return "";
+                case "selectChatRoomMember":
+                    GameHost.selectChatRoomMember(a[0], a[1], a[2]);
+                    return "";
                 case "getChatRoomMsgRecord":
                     GameHost.getChatRoomMsgRecord(a[0], number(a[1]), number(a[2]));
                     return "";
