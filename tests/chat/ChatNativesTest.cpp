@@ -166,6 +166,24 @@ TEST_F(ChatNativesTest, ActingNativesRunOnTheMainThread) {
     EXPECT_EQ(queuedForMain(), 0u);
 }
 
+TEST_F(ChatNativesTest, TheUserLookUpWaitsATenthOfASecondWhileTheChatIsHidden) {
+    // Hidden chat: the look-up of the "|"-joined uids follows a tenth of a second later.
+    javaCall("getMultiUserInfo", {"u1|u2"});
+    step(0);
+    EXPECT_EQ(ChatServiceTarvel::uidStr, "u1|u2");
+    ASSERT_TRUE(waitFor("get.user.info.multi", 1));
+    EXPECT_EQ(lastSent("get.user.info.multi")["uids"], (json{"u1", "u2"}));
+    EXPECT_TRUE(ChatServiceTarvel::uidStr.empty());
+    // Shown chat: at once, on the main thread.
+    ChatServiceTarvel::isChatShowing = true;
+    javaCall("getMultiUserInfo", {"u3"});
+    EXPECT_TRUE(framesOf("get.user.info.multi").size() == 1u && ChatServiceTarvel::uidStr.empty());
+    step(0);
+    EXPECT_TRUE(ChatServiceTarvel::uidStr.empty());
+    ASSERT_TRUE(waitFor("get.user.info.multi", 2));
+    EXPECT_EQ(lastSent("get.user.info.multi")["uids"], (json{"u3"}));
+}
+
 TEST_F(ChatNativesTest, ValueNativesAnswerFromWhatTheMainThreadPublished) {
     chat()->setNoticePrice(250);
     HVRToolInfo* horn = HVRToolController::getInstance()->getToolInfoById(HVRChatController::kNoticeItemId);
