@@ -234,7 +234,8 @@ void ChatFunView::onBlockBtnClick() {
         return;
     }
     HVRSafeObject<ChatFunView> keep(this);
-    HVRYesNoDlg::show(textFromOne("105313", {m_name}), [keep] { keep->onYesBlock(); }, 0, false, [] {});
+    // The shipped text names the player in {0}, as the other block questions fill it.
+    HVRYesNoDlg::show(text("105313", {m_name}), [keep] { keep->onYesBlock(); }, 0, false, [] {});
 }
 
 void ChatFunView::onYesBlock() {
